@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test: the tests with
+# AddressSanitizer and UndefinedBehaviorSanitizer, then a short benchmark run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/dipendenze.sh
+JOBS=$(nproc)
+
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQN_SANITIZE=ON -DQN_BENCH=OFF
+cmake --build build-test -j "$JOBS"
+QT_QPA_PLATFORM=offscreen ctest --test-dir build-test --output-on-failure -j "$JOBS" --timeout 600
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQN_TESTS=OFF
+cmake --build build -j "$JOBS"
+build/bench/qn_bench --benchmark_min_time=0.05

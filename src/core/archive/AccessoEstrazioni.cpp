@@ -1,0 +1,109 @@
+#include "archive/AccessoEstrazioni.h"
+
+#include <limits>
+
+#include "common/File.h"
+
+namespace qn {
+
+int32_t ContaRecord(const std::string& percorso, int dimensione) {
+    return static_cast<int32_t>(DimensioneFile(percorso).value_or(0) / static_cast<std::uintmax_t>(dimensione));
+}
+
+RecordEstrazione LeggiRecordEstrazione(const std::string& percorso, int32_t indice) {
+    if (indice < 1) throw ErroreArchivio("Indice di estrazione non valido: " + std::to_string(indice));
+    auto b = LeggiBlocco(percorso, std::uintmax_t(indice - 1) * DimensioneRecordEstrazione,
+                         DimensioneRecordEstrazione);
+    if (b.size() != DimensioneRecordEstrazione)
+        throw ErroreArchivio("Estrazione " + std::to_string(indice) + " assente in " + percorso);
+    return DecodificaEstrazione(reinterpret_cast<const unsigned char*>(b.data()));
+}
+
+RecordNazionale LeggiRecordNazionale(const std::string& percorso, int32_t slot) {
+    if (slot < 1) throw ErroreArchivio("Record nazionale non valido: " + std::to_string(slot));
+    auto b = LeggiBlocco(percorso, std::uintmax_t(slot - 1) * DimensioneRecordNazionale, DimensioneRecordNazionale);
+    if (b.size() != DimensioneRecordNazionale)
+        throw ErroreArchivio("Record nazionale " + std::to_string(slot) + " assente in " + percorso);
+    return DecodificaNazionale(reinterpret_cast<const unsigned char*>(b.data()));
+}
+
+int32_t ContaRighe(const std::string& percorso) {
+    const std::string testo = LeggiTutto(percorso);
+    if (testo.empty()) return 0;
+    int32_t n = 0;
+    for (char c : testo)
+        if (c == '\n') ++n;
+    if (testo.back() != '\n') ++n;  // a last line without its line end still counts
+    return n;
+}
+
+void AccessoEstrazioni::ImpostaCartella(const std::string& cartella) {
+    CartellaProgramma = cartella;
+    PercorsoArchivio = cartella + "/Archivio/Lotto.dat";
+    PercorsoArchivioInUso = PercorsoArchivio;
+    PercorsoNazionale = cartella + "/Archivio/Nazionale.dat";
+    PercorsoSuper = cartella + "/Archivio/Super.txt";
+}
+
+void AccessoEstrazioni::LeggiEstrazione() { DatiEstrazione = LeggiRecordEstrazione(PercorsoArchivio, EstrazioneCorrente); }
+
+void AccessoEstrazioni::LeggiEstrazioneInUso() {
+    DatiEstrazione = LeggiRecordEstrazione(PercorsoArchivioInUso, EstrazioneCorrente);
+}
+
+void AccessoEstrazioni::LeggiEstrazioneNazionale() {
+    const int32_t r = EstrazioneCorrente - ScartoNazionale;
+    if (r <= 0) return;
+    DatiNazionale = LeggiRecordNazionale(PercorsoNazionale, r);
+}
+
+void AccessoEstrazioni::AggiungiEstrazione() {
+    auto b = Codifica(DatiEstrazione);
+    // Slot count + 1: a partial record left at the end is overwritten.
+    ScriviBlocco(PercorsoArchivio, std::uintmax_t(NumeroEstrazioni) * DimensioneRecordEstrazione,
+                 std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
+    NumeroEstrazioni += 1;
+    EstrazioneCorrente = NumeroEstrazioni;
+}
+
+void AccessoEstrazioni::ScriviEstrazioneNazionale() {
+    const int32_t r = EstrazioneCorrente - ScartoNazionale;
+    if (r <= 0) return;
+    auto b = Codifica(DatiNazionale);
+    ScriviBlocco(PercorsoNazionale, std::uintmax_t(r - 1) * DimensioneRecordNazionale,
+                 std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
+}
+
+void AccessoEstrazioni::ContaEstrazioni() {
+    EstrazioneCorrente = 0;
+    NumeroEstrazioni = ContaRecord(PercorsoArchivio, DimensioneRecordEstrazione);
+    EstrazioneCorrente = NumeroEstrazioni;
+}
+
+void AccessoEstrazioni::ContaEstrazioniInUso() {
+    const int32_t n = ContaRecord(PercorsoArchivioInUso, DimensioneRecordEstrazione);
+    if (n > std::numeric_limits<int16_t>::max())
+        throw ErroreArchivio("Troppe estrazioni nell'archivio in uso");
+    NumeroEstrazioniInUso = static_cast<int16_t>(n);
+}
+
+void AccessoEstrazioni::ContaEstrazioniSuper() {
+    const int32_t n = ContaRighe(PercorsoSuper);
+    if (n > std::numeric_limits<int16_t>::max())
+        throw ErroreArchivio("Troppe righe in Super.txt");
+    NumeroEstrazioniSuper = static_cast<int16_t>(n);
+}
+
+void AccessoEstrazioni::CaricaNomiRuote() { NomiRuote = NomiRuoteStandard(); }
+
+Istantanea AccessoEstrazioni::IstantaneaArchivio(int32_t primo, int32_t ultimo) const {
+    return CaricaIstantanea(PercorsoArchivio, PercorsoNazionale, primo, ultimo);
+}
+
+Istantanea AccessoEstrazioni::IstantaneaInUso(int32_t primo, int32_t ultimo) const {
+    // A personal archive has no national wheel of its own.
+    const bool completo = PercorsoArchivioInUso == PercorsoArchivio;
+    return CaricaIstantanea(PercorsoArchivioInUso, completo ? PercorsoNazionale : std::string{}, primo, ultimo);
+}
+
+}  // namespace qn

@@ -1,0 +1,69 @@
+#pragma once
+// Draw access: the paths and counts of the archives and the one-record reads and
+// writes. One instance is kept by the main window. Engines never use its buffers:
+// they work on a snapshot (archive/Istantanea.h) read in one pass.
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "archive/Istantanea.h"
+#include "archive/Record.h"
+
+namespace qn {
+
+class ErroreArchivio : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Number of whole records of `dimensione` bytes in a file; a missing file counts 0
+// and a partial record at the end is not counted.
+int32_t ContaRecord(const std::string& percorso, int dimensione);
+
+// One record by 1-based index, in one open, one read, one close. Throws ErroreArchivio
+// when the index is outside the file.
+RecordEstrazione LeggiRecordEstrazione(const std::string& percorso, int32_t indice);
+RecordNazionale LeggiRecordNazionale(const std::string& percorso, int32_t slot);
+
+// Lines of a text file, empty lines included; 0 for a missing file.
+int32_t ContaRighe(const std::string& percorso);
+
+class AccessoEstrazioni {
+public:
+    // Buffers of the one-record procedures (the last record read or written).
+    RecordEstrazione DatiEstrazione;
+    RecordNazionale DatiNazionale;
+    int32_t EstrazioneCorrente = 0;
+    int32_t NumeroEstrazioni = 0;
+    int16_t NumeroEstrazioniInUso = 0;
+    int16_t NumeroEstrazioniSuper = 0;
+
+    std::string CartellaProgramma;   // the program folder
+    std::string PercorsoArchivio;    // <folder>/Archivio/Lotto.dat
+    std::string PercorsoNazionale;   // <folder>/Archivio/Nazionale.dat
+    std::string PercorsoArchivioInUso;
+    std::string PercorsoSuper;       // <folder>/Archivio/Super.txt
+
+    TabellaNomiRuote NomiRuote;
+
+    // Sets every path from the program folder; the archive in use becomes Lotto.dat.
+    void ImpostaCartella(const std::string& cartellaProgramma);
+
+    void LeggiEstrazione();           // record EstrazioneCorrente of PercorsoArchivio
+    void LeggiEstrazioneInUso();      // the same on PercorsoArchivioInUso
+    void LeggiEstrazioneNazionale();  // national record of draw EstrazioneCorrente (only from 7440)
+    void AggiungiEstrazione();        // appends DatiEstrazione as record NumeroEstrazioni + 1
+    void ScriviEstrazioneNazionale(); // writes DatiNazionale as the record of draw EstrazioneCorrente
+    void ContaEstrazioni();
+    void ContaEstrazioniInUso();
+    void ContaEstrazioniSuper();
+    void CaricaNomiRuote();
+
+    // Snapshots of the complete archive and of the archive in use; ultimo <= 0: to the end.
+    Istantanea IstantaneaArchivio(int32_t primo = 1, int32_t ultimo = 0) const;
+    Istantanea IstantaneaInUso(int32_t primo = 1, int32_t ultimo = 0) const;
+};
+
+}  // namespace qn

@@ -1,0 +1,69 @@
+#pragma once
+// Record layouts of the draw archives and their little-endian codecs.
+//
+// Lotto.dat:     106-byte slots, slot n = draw n (oldest first), no header.
+// Nazionale.dat:  18-byte slots, slot r = Lotto draw r + 7439.
+// Every field is a signed 16-bit little-endian integer.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace qn {
+
+inline constexpr int NumeroRuote = 10;          // BA CA FI GE MI NA PA RO TO VE
+inline constexpr int NumeriPerRuota = 5;
+inline constexpr int DimensioneRecordEstrazione = 106;
+inline constexpr int DimensioneRecordNazionale = 18;
+inline constexpr int PrimaEstrazioneNazionale = 7440;  // national record r belongs to draw r + 7439
+inline constexpr int ScartoNazionale = PrimaEstrazioneNazionale - 1;
+
+struct Data {
+    int16_t Giorno = 0;
+    int16_t Mese = 0;
+    int16_t Anno = 0;
+    friend bool operator==(const Data&, const Data&) = default;
+    // Chronological order (year, month, day).
+    friend auto operator<=>(const Data& a, const Data& b) {
+        if (auto c = a.Anno <=> b.Anno; c != 0) return c;
+        if (auto c = a.Mese <=> b.Mese; c != 0) return c;
+        return a.Giorno <=> b.Giorno;
+    }
+};
+
+// One Lotto draw. Numeri[w][p]: wheel w = 0..9 (BA..VE), position p = 0..4 in drawn order.
+// A wheel that was not drawn that day has five zeros.
+struct RecordEstrazione {
+    int16_t Giorno = 0;
+    int16_t Mese = 0;
+    int16_t Anno = 0;
+    std::array<std::array<int16_t, NumeriPerRuota>, NumeroRuote> Numeri{};
+
+    Data data() const { return {Giorno, Mese, Anno}; }
+    bool ruotaEstratta(int ruota0) const { return Numeri[ruota0][0] != 0; }
+    friend bool operator==(const RecordEstrazione&, const RecordEstrazione&) = default;
+};
+
+struct RecordNazionale {
+    int16_t Giorno = 0;
+    int16_t Mese = 0;
+    int16_t Anno = 0;
+    int16_t IndiceEstrazione = 0;   // Lotto index as written for a new draw; tie by slot, not by this
+    std::array<int16_t, NumeriPerRuota> Numeri{};
+    friend bool operator==(const RecordNazionale&, const RecordNazionale&) = default;
+};
+
+using BytesEstrazione = std::array<unsigned char, DimensioneRecordEstrazione>;
+using BytesNazionale = std::array<unsigned char, DimensioneRecordNazionale>;
+
+BytesEstrazione Codifica(const RecordEstrazione& r);
+BytesNazionale Codifica(const RecordNazionale& r);
+RecordEstrazione DecodificaEstrazione(const unsigned char* p);
+RecordNazionale DecodificaNazionale(const unsigned char* p);
+
+// Short wheel names: 0 "Tutte", 1..10 "BA".."VE".
+using TabellaNomiRuote = std::array<std::string, NumeroRuote + 1>;
+const TabellaNomiRuote& NomiRuoteStandard();
+
+}  // namespace qn

@@ -1,0 +1,34 @@
+#pragma once
+// Message boxes of the program: every message is titled with the application title,
+// questions have Italian "Sì"/"No" buttons, and event handlers end in a message
+// instead of letting a failure escape.
+
+#include <QMessageBox>
+#include <QString>
+#include <exception>
+
+class QWidget;
+
+namespace qnui {
+
+QString TitoloApplicazione();  // "Quendrixnova"
+
+void MostraMessaggio(QWidget* padre, const QString& testo, QMessageBox::Icon icona = QMessageBox::NoIcon);
+void MostraErrore(QWidget* padre, const QString& testo);  // critical icon
+// Yes/No question; true for "Sì".
+bool ChiediSiNo(QWidget* padre, const QString& testo, QMessageBox::Icon icona = QMessageBox::Question);
+
+// Runs an event handler; any exception ends in a message box titled with the
+// application title, and the handler returns as if it had finished.
+template <class F>
+void Protetto(QWidget* padre, F&& gestore) {
+    try {
+        gestore();
+    } catch (const std::exception& e) {
+        MostraErrore(padre, QString::fromUtf8(e.what()));
+    } catch (...) {
+        MostraErrore(padre, QStringLiteral("Errore imprevisto"));
+    }
+}
+
+}  // namespace qnui

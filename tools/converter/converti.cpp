@@ -1,0 +1,62 @@
+// Lays out a ready program folder from the public text archives:
+//   <cartella>/Archivio/Lotto.dat, Nazionale.dat, Super.txt
+//   <cartella>/Impostazioni/Quendrix.ini
+//   <cartella>/Backup/
+// Files that already exist are never touched, so the user's draws and settings
+// survive every rebuild.
+//
+// Use: qn_converti <cartella dati> <cartella programma>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "archive/AccessoEstrazioni.h"
+#include "archive/ImportaTesto.h"
+#include "archive/Record.h"
+#include "common/File.h"
+#include "settings/Impostazioni.h"
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "uso: %s <cartella dati> <cartella programma>\n", argv[0]);
+        return 2;
+    }
+    const std::string dati = argv[1];
+    const std::string cartella = argv[2];
+    try {
+        for (const char* sotto : {"Archivio", "Impostazioni", "Backup"}) fs::create_directories(cartella + "/" + sotto);
+
+        const std::string lotto = cartella + "/Archivio/Lotto.dat";
+        const std::string nazionale = cartella + "/Archivio/Nazionale.dat";
+        const bool haLotto = qn::EsisteFile(lotto), haNazionale = qn::EsisteFile(nazionale);
+        int32_t numero = qn::ContaRecord(lotto, qn::DimensioneRecordEstrazione);
+        if (!haLotto && !haNazionale) {
+            auto estrazioni = qn::ImportaLottoTesto(qn::LeggiTutto(dati + "/lotto-storico.txt"));
+            auto file = qn::CostruisciFileArchivio(estrazioni);
+            qn::SostituisciFiles({{lotto, file.lotto}, {nazionale, file.nazionale}});
+            numero = static_cast<int32_t>(estrazioni.size());
+            std::printf("Archivio/Lotto.dat: %d estrazioni\n", numero);
+        } else if (haLotto != haNazionale) {
+            std::fprintf(stderr, "attenzione: manca %s, l'altro archivio resta com'è\n",
+                         haLotto ? "Nazionale.dat" : "Lotto.dat");
+        }
+
+        const std::string super = cartella + "/Archivio/Super.txt";
+        if (!qn::EsisteFile(super)) {
+            std::string testo;
+            for (const auto& e : qn::ImportaSuperTesto(qn::LeggiTutto(dati + "/superenalotto-storico.txt")))
+                testo += qn::RigaSuper(e) + "\r\n";
+            qn::SostituisciFile(super, testo);
+        }
+
+        const std::string ini = cartella + "/Impostazioni/Quendrix.ini";
+        if (!qn::EsisteFile(ini)) qn::SostituisciFile(ini, qn::TestoIniPredefinito(numero));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "qn_converti: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
