@@ -1,0 +1,608 @@
+#include "widgets/FlexGrid.h"
+
+#include "widgets/ModelloFlexGrid.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace qnui {
+
+namespace {
+
+constexpr int kLarghezzaPredefinita = 64;  // pixels
+
+void PreparaVista(QTableView* v) {
+    v->horizontalHeader()->hide();
+    v->verticalHeader()->hide();
+    v->horizontalHeader()->setMinimumSectionSize(1);
+    v->verticalHeader()->setMinimumSectionSize(1);
+    v->horizontalHeader()->setDefaultSectionSize(kLarghezzaPredefinita);
+    v->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    v->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setWordWrap(false);
+    v->setTextElideMode(Qt::ElideNone);
+    v->setCornerButtonEnabled(false);
+}
+
+}  // namespace
+
+FlexGrid::FlexGrid(QWidget* padre) : QTableView(padre), modello_(new ModelloFlexGrid(this)) {
+    PreparaVista(this);
+    setModel(modello_);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+
+    sopra_ = creaSovrapposta();
+    sinistra_ = creaSovrapposta();
+    angolo_ = creaSovrapposta();
+    setRows(2);
+    setCols(2);
+    setFixedRows(1);
+    setFixedCols(1);
+
+    modello_->impostaFontBase(font());
+    modello_->impostaColoreFissi(palette().color(QPalette::Button));
+    aggiornaAltezzaPredefinita();
+
+    connect(this, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& i) { emit clicked(i.row(), i.column()); });
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& i) { emit doubleClicked(i.row(), i.column()); });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& i) {
+                if (i.isValid()) emit rowColChange(i.row(), i.column());
+            });
+
+    // The overlays follow the grid's scrolling: the fixed rows sideways, the fixed
+    // columns up and down; a change of their own range puts them back in step.
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, sopra_->horizontalScrollBar(), &QScrollBar::setValue);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, sinistra_->verticalScrollBar(), &QScrollBar::setValue);
+    connect(sopra_->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this] { sopra_->horizontalScrollBar()->setValue(horizontalScrollBar()->value()); });
+    connect(sinistra_->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this] { sinistra_->verticalScrollBar()->setValue(verticalScrollBar()->value()); });
+    for (QTableView* v : {sopra_, sinistra_, angolo_}) {
+        connect(v->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, v] {
+            const int atteso = v == sinistra_ ? verticalScrollBar()->value() : 0;
+            if (v->verticalScrollBar()->value() != atteso) v->verticalScrollBar()->setValue(atteso);
+        });
+        connect(v->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this, v] {
+            const int atteso = v == sopra_ ? horizontalScrollBar()->value() : 0;
+            if (v->horizontalScrollBar()->value() != atteso) v->horizontalScrollBar()->setValue(atteso);
+        });
+    }
+}
+
+FlexGrid::~FlexGrid() = default;
+
+QTableView* FlexGrid::creaSovrapposta() {
+    auto* v = new QTableView(this);
+    PreparaVista(v);
+    v->setModel(modello_);
+    v->setFrameShape(QFrame::NoFrame);
+    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setSelectionMode(QAbstractItemView::NoSelection);
+    v->setFocusPolicy(Qt::NoFocus);
+    v->setAutoScroll(false);
+    v->viewport()->installEventFilter(this);
+    v->hide();
+    connect(v, &QAbstractItemView::pressed, this, [this](const QModelIndex& i) {
+        setCurrentCell(i.row(), i.column());
+        setFocus(Qt::MouseFocusReason);
+    });
+    connect(v, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& i) { emit clicked(i.row(), i.column()); });
+    connect(v, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& i) { emit doubleClicked(i.row(), i.column()); });
+    return v;
+}
+
+std::array<QTableView*, 4> FlexGrid::viste() const {
+    return {const_cast<FlexGrid*>(this), sopra_, sinistra_, angolo_};
+}
+
+// ---- checks -------------------------------------------------------------------
+
+void FlexGrid::controllaRiga(int riga) const {
+    if (riga < 0 || riga >= rows())
+        throw std::out_of_range("Griglia: riga " + std::to_string(riga) + " inesistente");
+}
+
+void FlexGrid::controllaColonna(int colonna) const {
+    if (colonna < 0 || colonna >= cols())
+        throw std::out_of_range("Griglia: colonna " + std::to_string(colonna) + " inesistente");
+}
+
+void FlexGrid::controlla(int riga, int colonna) const {
+    controllaRiga(riga);
+    controllaColonna(colonna);
+}
+
+// ---- size -----------------------------------------------------------------------
+
+void FlexGrid::setRows(int righe) {
+    righe = std::max(righe, 0);
+    if (righe == rows()) return;
+    modello_->ridimensiona(righe, cols());
+    mergeRighe_.resize(righe, false);
+    segnaUnioni();
+    posizionaSovrapposte();
+}
+
+int FlexGrid::rows() const { return modello_->righe(); }
+
+void FlexGrid::setCols(int colonne) {
+    colonne = std::max(colonne, 0);
+    if (colonne == cols()) return;
+    modello_->ridimensiona(rows(), colonne);
+    mergeColonne_.resize(colonne, false);
+    segnaUnioni();
+    posizionaSovrapposte();
+}
+
+int FlexGrid::cols() const { return modello_->colonne(); }
+
+void FlexGrid::setFixedRows(int righe) {
+    modello_->impostaFisse(righe, fixedCols());
+    segnaUnioni();
+    posizionaSovrapposte();
+}
+
+int FlexGrid::fixedRows() const { return modello_->righeFisse(); }
+
+void FlexGrid::setFixedCols(int colonne) {
+    modello_->impostaFisse(fixedRows(), colonne);
+    segnaUnioni();
+    posizionaSovrapposte();
+}
+
+int FlexGrid::fixedCols() const { return modello_->colonneFisse(); }
+
+// ---- text and values -------------------------------------------------------------
+
+QString FlexGrid::TextMatrix(int riga, int colonna) const {
+    controlla(riga, colonna);
+    return modello_->cella(riga, colonna).testo;
+}
+
+void FlexGrid::setTextMatrix(int riga, int colonna, const QString& testo) {
+    controlla(riga, colonna);
+    modello_->modifica(riga, colonna, [&](CellaFlex& c) {
+        c.testo = testo;
+        c.valore = QVariant();
+    });
+    dopoCambioTesto(riga, colonna);
+}
+
+void FlexGrid::setValue(int riga, int colonna, const QVariant& valore) {
+    controlla(riga, colonna);
+    modello_->modifica(riga, colonna, [&](CellaFlex& c) { c.valore = valore; });
+}
+
+QVariant FlexGrid::value(int riga, int colonna) const {
+    controlla(riga, colonna);
+    return modello_->cella(riga, colonna).valore;
+}
+
+// ---- formatting -------------------------------------------------------------------
+
+void FlexGrid::setCellBackColor(int riga, int colonna, const QColor& colore) {
+    controlla(riga, colonna);
+    modello_->modifica(riga, colonna, [&](CellaFlex& c) { c.sfondo = colore; });
+}
+
+QColor FlexGrid::cellBackColor(int riga, int colonna) const {
+    controlla(riga, colonna);
+    return modello_->cella(riga, colonna).sfondo;
+}
+
+void FlexGrid::setCellForeColor(int riga, int colonna, const QColor& colore) {
+    controlla(riga, colonna);
+    modello_->modifica(riga, colonna, [&](CellaFlex& c) { c.primoPiano = colore; });
+}
+
+QColor FlexGrid::cellForeColor(int riga, int colonna) const {
+    controlla(riga, colonna);
+    return modello_->cella(riga, colonna).primoPiano;
+}
+
+void FlexGrid::setCellFontBold(int riga, int colonna, bool grassetto) {
+    controlla(riga, colonna);
+    modello_->modifica(riga, colonna, [&](CellaFlex& c) { c.grassetto = grassetto ? 1 : 0; });
+}
+
+bool FlexGrid::cellFontBold(int riga, int colonna) const {
+    controlla(riga, colonna);
+    const CellaFlex& c = modello_->cella(riga, colonna);
+    return c.grassetto < 0 ? font().bold() : c.grassetto > 0;
+}
+
+void FlexGrid::setCellFontSize(int riga, int colonna, double punti) {
+    controlla(riga, colonna);
+    modello_->modifica(riga, colonna, [&](CellaFlex& c) { c.dimensione = punti > 0 ? punti : 0; });
+}
+
+double FlexGrid::cellFontSize(int riga, int colonna) const {
+    controlla(riga, colonna);
+    const CellaFlex& c = modello_->cella(riga, colonna);
+    return c.dimensione > 0 ? c.dimensione : font().pointSizeF();
+}
+
+void FlexGrid::setCellAlignment(int riga, int colonna, Qt::Alignment allineamento) {
+    controlla(riga, colonna);
+    modello_->modifica(riga, colonna, [&](CellaFlex& c) { c.allineamento = allineamento; });
+}
+
+Qt::Alignment FlexGrid::cellAlignment(int riga, int colonna) const {
+    controlla(riga, colonna);
+    return modello_->cella(riga, colonna).allineamento;
+}
+
+void FlexGrid::setColAlignment(int colonna, Qt::Alignment allineamento) {
+    controllaColonna(colonna);
+    modello_->impostaAllineamentoColonna(colonna, allineamento);
+}
+
+Qt::Alignment FlexGrid::colAlignment(int colonna) const {
+    controllaColonna(colonna);
+    return modello_->allineamentoColonna(colonna);
+}
+
+void FlexGrid::setColWidth(int colonna, int pixel) {
+    controllaColonna(colonna);
+    for (QTableView* v : viste()) {
+        if (pixel <= 0) {
+            v->setColumnHidden(colonna, true);
+        } else {
+            v->setColumnHidden(colonna, false);
+            v->setColumnWidth(colonna, pixel);
+        }
+    }
+    posizionaSovrapposte();
+}
+
+int FlexGrid::colWidth(int colonna) const {
+    controllaColonna(colonna);
+    return isColumnHidden(colonna) ? 0 : columnWidth(colonna);
+}
+
+void FlexGrid::setRowHeight(int riga, int pixel) {
+    controllaRiga(riga);
+    for (QTableView* v : viste()) {
+        if (pixel <= 0) {
+            v->setRowHidden(riga, true);
+        } else {
+            v->setRowHidden(riga, false);
+            v->verticalHeader()->resizeSection(riga, pixel);
+        }
+    }
+    posizionaSovrapposte();
+}
+
+int FlexGrid::rowHeight(int riga) const {
+    controllaRiga(riga);
+    return isRowHidden(riga) ? 0 : QTableView::rowHeight(riga);
+}
+
+void FlexGrid::aggiornaAltezzaPredefinita() {
+    const int altezza = QFontMetrics(font()).height() + 4;
+    for (QTableView* v : viste()) v->verticalHeader()->setDefaultSectionSize(altezza);
+}
+
+// ---- merging -------------------------------------------------------------------
+
+void FlexGrid::setMergeCells(bool si) {
+    if (merge_ == si) return;
+    merge_ = si;
+    segnaUnioni();
+}
+
+bool FlexGrid::mergeCells() const { return merge_; }
+
+void FlexGrid::setMergeRow(int riga, bool si) {
+    controllaRiga(riga);
+    if (mergeRighe_[riga] == si) return;
+    mergeRighe_[riga] = si;
+    segnaUnioni();
+}
+
+bool FlexGrid::mergeRow(int riga) const {
+    controllaRiga(riga);
+    return mergeRighe_[riga];
+}
+
+void FlexGrid::setMergeCol(int colonna, bool si) {
+    controllaColonna(colonna);
+    if (mergeColonne_[colonna] == si) return;
+    mergeColonne_[colonna] = si;
+    segnaUnioni();
+}
+
+bool FlexGrid::mergeCol(int colonna) const {
+    controllaColonna(colonna);
+    return mergeColonne_[colonna];
+}
+
+void FlexGrid::dopoCambioTesto(int riga, int colonna) {
+    // Only cells of a flagged row or column can belong to a merge.
+    if (merge_ && (mergeRighe_[riga] || mergeColonne_[colonna])) segnaUnioni();
+}
+
+void FlexGrid::segnaUnioni() {
+    if (!merge_ && unioni_.empty()) return;
+    unioniSporche_ = true;
+    if (!ridisegno_ || unioniProgrammate_) return;
+    unioniProgrammate_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            unioniProgrammate_ = false;
+            if (ridisegno_) aggiornaUnioni();
+        },
+        Qt::QueuedConnection);
+}
+
+std::vector<FlexGrid::Unione> FlexGrid::calcolaUnioni() const {
+    std::vector<Unione> esito;
+    if (!merge_) return esito;
+    const int nr = rows();
+    const int nc = cols();
+    const int fr = fixedRows();
+    const int fc = fixedCols();
+    if (nr == 0 || nc == 0) return esito;
+
+    // flaggate[c] = flagged columns before c, to test a whole run at once.
+    std::vector<int> flaggate(nc + 1, 0);
+    for (int c = 0; c < nc; ++c) flaggate[c + 1] = flaggate[c] + (mergeColonne_[c] ? 1 : 0);
+    auto tutteFlaggate = [&](int c1, int c2) { return flaggate[c2 + 1] - flaggate[c1] == c2 - c1 + 1; };
+
+    // fine[r * nc + c]: last column of the run along row r that starts at c (-1 when c
+    // does not start a run).
+    std::vector<int> fine(static_cast<std::size_t>(nr) * nc, -1);
+    for (int r = 0; r < nr; ++r) {
+        int c = 0;
+        while (c < nc) {
+            int e = c;
+            if (mergeRighe_[r]) {
+                const QString& t = modello_->cella(r, c).testo;
+                while (e + 1 < nc && (e + 1 < fc) == (c < fc) && modello_->cella(r, e + 1).testo == t) ++e;
+            }
+            fine[static_cast<std::size_t>(r) * nc + c] = e;
+            c = e + 1;
+        }
+    }
+
+    std::vector<char> preso(static_cast<std::size_t>(nr) * nc, 0);
+    for (int r = 0; r < nr; ++r) {
+        for (int c = 0; c < nc;) {
+            const std::size_t i = static_cast<std::size_t>(r) * nc + c;
+            const int e = fine[i];
+            if (preso[i]) {
+                c = e + 1;
+                continue;
+            }
+            int giu = r + 1;
+            if (tutteFlaggate(c, e)) {
+                const QString& t = modello_->cella(r, c).testo;
+                while (giu < nr && (giu < fr) == (r < fr) &&
+                       fine[static_cast<std::size_t>(giu) * nc + c] == e && modello_->cella(giu, c).testo == t) {
+                    preso[static_cast<std::size_t>(giu) * nc + c] = 1;
+                    ++giu;
+                }
+            }
+            if (giu - r > 1 || e > c) esito.push_back({r, c, giu - r, e - c + 1});
+            c = e + 1;
+        }
+    }
+    return esito;
+}
+
+void FlexGrid::aggiornaUnioni() {
+    if (!unioniSporche_) return;
+    unioniSporche_ = false;
+    std::vector<Unione> nuove = calcolaUnioni();
+    if (nuove == unioni_) return;
+    unioni_ = std::move(nuove);
+    const int fr = fixedRows();
+    const int fc = fixedCols();
+    for (QTableView* v : viste()) v->clearSpans();
+    for (const Unione& u : unioni_) {
+        QTableView::setSpan(u.riga, u.colonna, u.righe, u.colonne);
+        const bool inAlto = u.riga < fr;
+        const bool aSinistra = u.colonna < fc;
+        if (inAlto) sopra_->setSpan(u.riga, u.colonna, u.righe, u.colonne);
+        if (aSinistra) sinistra_->setSpan(u.riga, u.colonna, u.righe, u.colonne);
+        if (inAlto && aSinistra) angolo_->setSpan(u.riga, u.colonna, u.righe, u.colonne);
+    }
+}
+
+// ---- sorting, clearing, redraw ------------------------------------------------------
+
+void FlexGrid::sort(int colonna, int primaRiga, int ultimaRiga, Ordine ordine) {
+    controllaColonna(colonna);
+    primaRiga = std::max(primaRiga, fixedRows());
+    ultimaRiga = std::min(ultimaRiga, rows() - 1);
+    if (primaRiga >= ultimaRiga) return;
+    modello_->ordina(colonna, primaRiga, ultimaRiga, static_cast<OrdineFlex>(ordine));
+    if (merge_) segnaUnioni();
+}
+
+void FlexGrid::sort(int colonna, Ordine ordine) { sort(colonna, fixedRows(), rows() - 1, ordine); }
+
+void FlexGrid::setRedraw(bool si) {
+    ridisegno_ = si;
+    modello_->sospendi(!si);
+    if (!si) {
+        setUpdatesEnabled(false);
+        return;
+    }
+    aggiornaUnioni();
+    posizionaSovrapposte();
+    setUpdatesEnabled(true);
+    for (QTableView* v : viste()) v->viewport()->update();
+}
+
+bool FlexGrid::redraw() const { return ridisegno_; }
+
+void FlexGrid::Clear() { ClearRange(0, 0, rows() - 1, cols() - 1); }
+
+void FlexGrid::ClearRange(int riga1, int colonna1, int riga2, int colonna2) {
+    modello_->pulisci(std::min(riga1, riga2), std::min(colonna1, colonna2), std::max(riga1, riga2),
+                      std::max(colonna1, colonna2));
+    segnaUnioni();
+}
+
+// ---- current cell and selection ------------------------------------------------------
+
+int FlexGrid::row() const {
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() : fixedRows();
+}
+
+int FlexGrid::col() const {
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.column() : fixedCols();
+}
+
+void FlexGrid::setCurrentCell(int riga, int colonna) {
+    controlla(riga, colonna);
+    selectionModel()->setCurrentIndex(modello_->index(riga, colonna), QItemSelectionModel::ClearAndSelect);
+}
+
+QString FlexGrid::testoSelezione() const {
+    int r1 = rows(), r2 = -1, c1 = cols(), c2 = -1;
+    for (const QItemSelectionRange& s : selectionModel()->selection()) {
+        r1 = std::min(r1, s.top());
+        r2 = std::max(r2, s.bottom());
+        c1 = std::min(c1, s.left());
+        c2 = std::max(c2, s.right());
+    }
+    if (r2 < 0) {
+        const QModelIndex i = currentIndex();
+        if (!i.isValid()) return {};
+        r1 = r2 = i.row();
+        c1 = c2 = i.column();
+    }
+    QString testo;
+    for (int r = r1; r <= r2; ++r) {
+        if (r > r1) testo += QLatin1Char('\n');
+        for (int c = c1; c <= c2; ++c) {
+            if (c > c1) testo += QLatin1Char('\t');
+            testo += modello_->cella(r, c).testo;
+        }
+    }
+    return testo;
+}
+
+// ---- frozen fixed area -----------------------------------------------------------
+
+int FlexGrid::altezzaFissa() const {
+    int h = 0;
+    for (int r = 0; r < fixedRows(); ++r) h += isRowHidden(r) ? 0 : QTableView::rowHeight(r);
+    return h;
+}
+
+int FlexGrid::larghezzaFissa() const {
+    int w = 0;
+    for (int c = 0; c < fixedCols(); ++c) w += isColumnHidden(c) ? 0 : columnWidth(c);
+    return w;
+}
+
+void FlexGrid::posizionaSovrapposte() {
+    if (!angolo_) return;  // still being built
+    const QRect vp = viewport()->geometry();
+    const int h = std::min(altezzaFissa(), vp.height());
+    const int w = std::min(larghezzaFissa(), vp.width());
+    sopra_->setGeometry(vp.x(), vp.y(), vp.width(), h);
+    sinistra_->setGeometry(vp.x(), vp.y(), w, vp.height());
+    angolo_->setGeometry(vp.x(), vp.y(), w, h);
+    sopra_->setVisible(h > 0);
+    sinistra_->setVisible(w > 0);
+    angolo_->setVisible(h > 0 && w > 0);
+    sinistra_->raise();
+    sopra_->raise();
+    angolo_->raise();
+    sopra_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    sopra_->verticalScrollBar()->setValue(0);
+    sinistra_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    sinistra_->horizontalScrollBar()->setValue(0);
+}
+
+void FlexGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    posizionaSovrapposte();
+}
+
+void FlexGrid::resizeEvent(QResizeEvent* evento) {
+    QTableView::resizeEvent(evento);
+    posizionaSovrapposte();
+}
+
+void FlexGrid::changeEvent(QEvent* evento) {
+    QTableView::changeEvent(evento);
+    if (!angolo_) return;
+    if (evento->type() == QEvent::FontChange) {
+        modello_->impostaFontBase(font());
+        aggiornaAltezzaPredefinita();
+        posizionaSovrapposte();
+    } else if (evento->type() == QEvent::PaletteChange) {
+        modello_->impostaColoreFissi(palette().color(QPalette::Button));
+    }
+}
+
+bool FlexGrid::eventFilter(QObject* oggetto, QEvent* evento) {
+    // The overlays never scroll by themselves: the wheel turns the grid.
+    const bool sovrapposta = angolo_ && (oggetto == sopra_->viewport() || oggetto == sinistra_->viewport() ||
+                                         oggetto == angolo_->viewport());
+    if (evento->type() == QEvent::Wheel && sovrapposta) {
+        QApplication::sendEvent(viewport(), evento);
+        return true;
+    }
+    return QTableView::eventFilter(oggetto, evento);
+}
+
+void FlexGrid::scrollTo(const QModelIndex& indice, ScrollHint hint) {
+    Q_UNUSED(hint);
+    if (!indice.isValid() || !angolo_) return;
+    const QRect r = visualRect(indice);
+    if (r.isEmpty()) return;
+    // Scrolling cells must come out from under the fixed strips; fixed cells are
+    // always in view along their fixed direction.
+    if (indice.row() >= fixedRows()) {
+        const int alto = altezzaFissa();
+        const int basso = viewport()->height();
+        QScrollBar* s = verticalScrollBar();
+        if (r.top() < alto) s->setValue(s->value() - (alto - r.top()));
+        else if (r.bottom() >= basso) s->setValue(s->value() + std::min(r.bottom() + 1 - basso, r.top() - alto));
+    }
+    if (indice.column() >= fixedCols()) {
+        const int sinistra = larghezzaFissa();
+        const int destra = viewport()->width();
+        QScrollBar* s = horizontalScrollBar();
+        if (r.left() < sinistra) s->setValue(s->value() - (sinistra - r.left()));
+        else if (r.right() >= destra) s->setValue(s->value() + std::min(r.right() + 1 - destra, r.left() - sinistra));
+    }
+}
+
+QModelIndex FlexGrid::moveCursor(CursorAction azione, Qt::KeyboardModifiers modificatori) {
+    // The keyboard moves only among the scrolling cells.
+    const QModelIndex i = QTableView::moveCursor(azione, modificatori);
+    if (!i.isValid() || rows() <= fixedRows() || cols() <= fixedCols()) return currentIndex();
+    return modello_->index(std::max(i.row(), fixedRows()), std::max(i.column(), fixedCols()));
+}
+
+}  // namespace qnui

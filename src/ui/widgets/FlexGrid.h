@@ -1,0 +1,179 @@
+#pragma once
+// FlexGrid: the data grid of the statistics windows. A table of rows x columns of
+// text cells, addressed by (row, column) from (0, 0), whose first rows and columns
+// may be "fixed": headings drawn on the heading background that never scroll and
+// never take part in sorting.
+//
+// How the fixed area stays put: every cell, fixed or not, lives in one model shown by
+// this view; the view's own headers are hidden. Three borderless views of the same
+// model lie over the top-left corner of the viewport: one for the fixed rows (it
+// follows the horizontal scrolling), one for the fixed columns (it follows the
+// vertical scrolling) and one for the corner where they cross (it never scrolls).
+// Scrolling is per pixel, so at rest the overlays cover exactly the fixed cells of
+// the view below them; wheel events over an overlay go to the grid. Row heights,
+// column widths and merged spans are kept the same in all four views.
+//
+// Merging: with merging on (setMergeCells), neighbouring cells of equal text join
+// along a row whose merge flag is on, and down a column whose merge flag is on (a run
+// already joined along a row joins the identical run below it when every column it
+// covers is flagged). Merges never cross the border between fixed and scrolling
+// cells. Spans are worked out after the event loop regains control, or at once by
+// setRedraw(true).
+//
+// Cell access out of the grid throws std::out_of_range, which a handler wrapped in
+// qnui::Protetto turns into a message.
+
+#include <QColor>
+#include <QString>
+#include <QTableView>
+#include <QVariant>
+
+#include <array>
+#include <vector>
+
+namespace qnui {
+
+class ModelloFlexGrid;
+
+class FlexGrid : public QTableView {
+    Q_OBJECT
+public:
+    enum class Ordine {
+        NumericoCrescente,
+        NumericoDecrescente,
+        GenericoCrescente,    // numbers before texts, numbers by value, texts ignoring case
+        GenericoDecrescente,
+        TestoCrescente,       // text ignoring case
+        TestoDecrescente,
+    };
+
+    explicit FlexGrid(QWidget* padre = nullptr);
+    ~FlexGrid() override;
+
+    // Size; a new grid has 2 rows and 2 columns, the first of each fixed. The fixed
+    // counts in force never exceed the rows and columns there are: a count set larger
+    // (or a grid shrunk below it) takes full effect again as the grid grows.
+    void setRows(int righe);
+    int rows() const;
+    void setCols(int colonne);
+    int cols() const;
+    void setFixedRows(int righe);
+    int fixedRows() const;
+    void setFixedCols(int colonne);
+    int fixedCols() const;
+
+    // Text. Writing the text drops the cell's sort value: set the value after the text.
+    QString TextMatrix(int riga, int colonna) const;
+    void setTextMatrix(int riga, int colonna, const QString& testo);
+    // Sort value kept beside the shown text (numbers, dates, texts); sorting uses it
+    // instead of the text when set.
+    void setValue(int riga, int colonna, const QVariant& valore);
+    QVariant value(int riga, int colonna) const;
+
+    // Cell formatting; an invalid colour, a negative size and an empty alignment
+    // bring the default back.
+    void setCellBackColor(int riga, int colonna, const QColor& colore);
+    QColor cellBackColor(int riga, int colonna) const;
+    void setCellForeColor(int riga, int colonna, const QColor& colore);
+    QColor cellForeColor(int riga, int colonna) const;
+    void setCellFontBold(int riga, int colonna, bool grassetto);
+    bool cellFontBold(int riga, int colonna) const;
+    void setCellFontSize(int riga, int colonna, double punti);
+    double cellFontSize(int riga, int colonna) const;  // the grid's font size when not set
+    void setCellAlignment(int riga, int colonna, Qt::Alignment allineamento);
+    Qt::Alignment cellAlignment(int riga, int colonna) const;  // empty when not set
+
+    // Column alignment: every cell of the column, fixed ones included, without an
+    // alignment of its own. Without either, text sits left and vertically centred.
+    void setColAlignment(int colonna, Qt::Alignment allineamento);
+    Qt::Alignment colAlignment(int colonna) const;
+    // Sizes in pixels; 0 hides the column or row.
+    void setColWidth(int colonna, int pixel);
+    int colWidth(int colonna) const;
+    void setRowHeight(int riga, int pixel);
+    int rowHeight(int riga) const;
+
+    void setMergeCells(bool si);
+    bool mergeCells() const;
+    void setMergeRow(int riga, bool si);
+    bool mergeRow(int riga) const;
+    void setMergeCol(int colonna, bool si);
+    bool mergeCol(int colonna) const;
+
+    // Stable sort of rows firstRow..lastRow by `colonna`; whole rows move with their
+    // formatting (row heights stay with the positions). Fixed rows never move: the
+    // range is cut to the scrolling rows.
+    void sort(int colonna, int primaRiga, int ultimaRiga, Ordine ordine);
+    // All scrolling rows.
+    void sort(int colonna, Ordine ordine);
+
+    // Off: changes are neither painted nor announced to the views until it is
+    // switched on again, which refreshes the grid once.
+    void setRedraw(bool si);
+    bool redraw() const;
+
+    // Empties text, sort value and formatting of every cell; size, widths, heights,
+    // column alignments and merge flags stay.
+    void Clear();
+    // The same for the cells of rows r1..r2 and columns c1..c2 (inclusive).
+    void ClearRange(int riga1, int colonna1, int riga2, int colonna2);
+
+    // Current cell; (fixedRows(), fixedCols()) until one is chosen.
+    int row() const;
+    int col() const;
+    void setCurrentCell(int riga, int colonna);
+
+    // The selected rectangle (the current cell when nothing is selected) as text:
+    // "\t" between cells, "\n" between rows.
+    QString testoSelezione() const;
+
+signals:
+    // Grid coordinates of the cell clicked (fixed cells included: a click on a
+    // fixed cell also makes it the current cell).
+    void clicked(int riga, int colonna);
+    void doubleClicked(int riga, int colonna);
+    // The current cell changed.
+    void rowColChange(int riga, int colonna);
+
+protected:
+    void updateGeometries() override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void scrollTo(const QModelIndex& indice, ScrollHint hint = EnsureVisible) override;
+    QModelIndex moveCursor(CursorAction azione, Qt::KeyboardModifiers modificatori) override;
+
+private:
+    struct Unione {
+        int riga, colonna, righe, colonne;
+        bool operator==(const Unione&) const = default;
+    };
+
+    QTableView* creaSovrapposta();
+    std::array<QTableView*, 4> viste() const;
+    void controlla(int riga, int colonna) const;
+    void controllaRiga(int riga) const;
+    void controllaColonna(int colonna) const;
+    void dopoCambioTesto(int riga, int colonna);
+    void segnaUnioni();
+    void aggiornaUnioni();
+    std::vector<Unione> calcolaUnioni() const;
+    void posizionaSovrapposte();
+    int altezzaFissa() const;
+    int larghezzaFissa() const;
+    void aggiornaAltezzaPredefinita();
+
+    ModelloFlexGrid* modello_ = nullptr;
+    QTableView* sopra_ = nullptr;     // fixed rows
+    QTableView* sinistra_ = nullptr;  // fixed columns
+    QTableView* angolo_ = nullptr;    // where they cross
+    std::vector<bool> mergeRighe_;
+    std::vector<bool> mergeColonne_;
+    std::vector<Unione> unioni_;
+    bool merge_ = false;
+    bool ridisegno_ = true;
+    bool unioniSporche_ = false;
+    bool unioniProgrammate_ = false;
+};
+
+}  // namespace qnui

@@ -1,0 +1,94 @@
+#pragma once
+// The data behind a FlexGrid: a plain rows x columns table of cells, each with its
+// shown text, an optional sort value and its own formatting. Rows are kept as
+// separate vectors so that a sort moves whole rows (text and formatting) cheaply.
+// Only FlexGrid uses this class.
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QVariant>
+
+#include <algorithm>
+#include <vector>
+
+namespace qnui {
+
+struct CellaFlex {
+    QString testo;
+    QVariant valore;          // sort value; invalid = sort on the text
+    QColor sfondo;            // invalid = default
+    QColor primoPiano;        // invalid = default
+    qint8 grassetto = -1;     // -1 = default, 0 = normal, 1 = bold
+    double dimensione = 0;    // points; 0 = default
+    Qt::Alignment allineamento;  // empty = column alignment
+};
+
+enum class OrdineFlex {
+    NumericoCrescente,
+    NumericoDecrescente,
+    GenericoCrescente,
+    GenericoDecrescente,
+    TestoCrescente,
+    TestoDecrescente,
+};
+
+class ModelloFlexGrid : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ModelloFlexGrid(QObject* padre = nullptr);
+
+    int rowCount(const QModelIndex& padre = QModelIndex()) const override;
+    int columnCount(const QModelIndex& padre = QModelIndex()) const override;
+    QVariant data(const QModelIndex& indice, int ruolo = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& indice) const override;
+
+    int righe() const { return static_cast<int>(celle_.size()); }
+    int colonne() const { return colonne_; }
+    void ridimensiona(int righe, int colonne);
+    // The fixed counts asked for; those in force never exceed the rows and columns
+    // there are, and grow back as the table grows.
+    void impostaFisse(int righeFisse, int colonneFisse);
+    int righeFisse() const { return std::min(righeFisse_, righe()); }
+    int colonneFisse() const { return std::min(colonneFisse_, colonne_); }
+
+    const CellaFlex& cella(int r, int c) const { return celle_[r][c]; }
+    // Changes a cell in place and tells the views (unless suspended).
+    template <class F>
+    void modifica(int r, int c, F&& f) {
+        f(celle_[r][c]);
+        cambiato(r, c, r, c);
+    }
+
+    Qt::Alignment allineamentoColonna(int c) const { return allineamentiColonne_[c]; }
+    void impostaAllineamentoColonna(int c, Qt::Alignment a);
+
+    void impostaFontBase(const QFont& f);
+    void impostaColoreFissi(const QColor& c);
+
+    // Empties text, value and formatting of the cells in the rectangle (inclusive).
+    void pulisci(int r1, int c1, int r2, int c2);
+    // Stable sort of rows r1..r2 (inclusive) by column `col`; whole rows move.
+    void ordina(int col, int r1, int r2, OrdineFlex ordine);
+
+    // While suspended, changes of content do not notify the views; resuming sends
+    // one notification for the whole table when anything changed.
+    void sospendi(bool si);
+
+private:
+    void cambiato(int r1, int c1, int r2, int c2);
+    bool fissa(int r, int c) const { return r < righeFisse() || c < colonneFisse(); }
+
+    std::vector<std::vector<CellaFlex>> celle_;
+    std::vector<Qt::Alignment> allineamentiColonne_;
+    int colonne_ = 0;
+    int righeFisse_ = 0;
+    int colonneFisse_ = 0;
+    QFont fontBase_;
+    QColor coloreFissi_;
+    bool sospeso_ = false;
+    bool modificato_ = false;
+};
+
+}  // namespace qnui

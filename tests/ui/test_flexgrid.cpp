@@ -1,0 +1,495 @@
+#include "widgets/FlexGrid.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QItemSelectionModel>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+using qnui::FlexGrid;
+
+namespace {
+
+void Attendi() { QCoreApplication::processEvents(); }
+
+// The (row, column) pairs a grid signal carried.
+template <class Segnale>
+class Spia {
+public:
+    Spia(FlexGrid* g, Segnale segnale) {
+        QObject::connect(g, segnale, &contesto_, [this](int r, int c) { celle.emplace_back(r, c); });
+    }
+    int count() const { return static_cast<int>(celle.size()); }
+    std::vector<std::pair<int, int>> celle;
+
+private:
+    QObject contesto_;
+};
+
+// Presses and releases the left button at `punto` (grid coordinates) on whatever
+// widget lies there, as a real click would.
+void Clicca(FlexGrid& g, QPoint punto, bool doppio = false) {
+    QWidget* w = g.childAt(punto);
+    ASSERT_NE(w, nullptr);
+    const QPointF locale = w->mapFrom(&g, punto);
+    const QPointF globale = w->mapToGlobal(locale);
+    QMouseEvent premi(QEvent::MouseButtonPress, locale, globale, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent rilascia(QEvent::MouseButtonRelease, locale, globale, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &premi);
+    QApplication::sendEvent(w, &rilascia);
+    if (doppio) {
+        QMouseEvent doppioClic(QEvent::MouseButtonDblClick, locale, globale, Qt::LeftButton, Qt::LeftButton,
+                               Qt::NoModifier);
+        QApplication::sendEvent(w, &doppioClic);
+        QApplication::sendEvent(w, &rilascia);
+    }
+    Attendi();
+}
+
+std::vector<QString> Colonna(const FlexGrid& g, int c) {
+    std::vector<QString> v;
+    for (int r = 0; r < g.rows(); ++r) v.push_back(g.TextMatrix(r, c));
+    return v;
+}
+
+TEST(FlexGrid, RiempieQuattromilaRigheInFretta) {
+    FlexGrid g;
+    g.setCols(8);
+    g.setFixedRows(1);
+    g.setFixedCols(1);
+    g.resize(600, 400);
+    g.show();
+    Attendi();
+
+    QElapsedTimer t;
+    t.start();
+    g.setRedraw(false);
+    // Rows added one at a time, as the result windows do, then filled and formatted.
+    for (int r = 1; r <= 4005; ++r) {
+        g.setRows(r + 1);
+        for (int c = 0; c < 8; ++c) {
+            g.setTextMatrix(r, c, QString::number(r * 10 + c));
+            g.setValue(r, c, r * 10 + c);
+        }
+        if (r % 2) g.setCellBackColor(r, 3, QColor(224, 224, 224));
+    }
+    g.sort(2, FlexGrid::Ordine::NumericoDecrescente);
+    g.setRedraw(true);
+    Attendi();
+    EXPECT_LT(t.elapsed(), 3000);
+
+    EXPECT_EQ(g.rows(), 4006);
+    EXPECT_EQ(g.TextMatrix(1, 2), QStringLiteral("40052"));
+    EXPECT_EQ(g.TextMatrix(4005, 7), QStringLiteral("17"));
+    EXPECT_EQ(g.cellBackColor(1, 3), QColor(224, 224, 224));  // row 4005 is odd
+    EXPECT_FALSE(g.cellBackColor(2, 3).isValid());
+}
+
+TEST(FlexGrid, SenzaRidisegnoNonAvvisaLeVisteFinoAllaRiaccensione) {
+    FlexGrid g;
+    g.setRows(20);
+    g.setCols(5);
+    int cambi = 0;
+    QObject::connect(g.model(), &QAbstractItemModel::dataChanged, [&cambi] { ++cambi; });
+
+    g.setTextMatrix(1, 1, QStringLiteral("x"));
+    EXPECT_EQ(cambi, 1);
+
+    g.setRedraw(false);
+    EXPECT_FALSE(g.redraw());
+    for (int r = 0; r < 20; ++r) {
+        g.setTextMatrix(r, 2, QString::number(r));
+        g.setCellForeColor(r, 2, Qt::blue);
+    }
+    g.sort(2, 0, 19, FlexGrid::Ordine::NumericoDecrescente);
+    g.Clear();
+    EXPECT_EQ(cambi, 1);
+    g.setRedraw(true);
+    EXPECT_EQ(cambi, 2);
+}
+
+// Rows 0-1 headings; the data rows carry a tag in column 0, the sort key in column 1
+// and formatting in column 2 that must travel with the row.
+class OrdinamentoFlexGrid : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g.setRows(2 + static_cast<int>(chiavi.size()));
+        g.setCols(3);
+        g.setFixedRows(2);
+        g.setFixedCols(1);
+        g.setTextMatrix(0, 1, QStringLiteral("Ritardo"));
+        g.setTextMatrix(1, 1, QStringLiteral("«"));
+        for (std::size_t i = 0; i < chiavi.size(); ++i) {
+            const int r = 2 + static_cast<int>(i);
+            g.setTextMatrix(r, 0, QStringLiteral("r%1").arg(i));
+            g.setTextMatrix(r, 1, chiavi[i]);
+            g.setCellBackColor(r, 2, QColor(static_cast<int>(i) * 10, 0, 0));
+            g.setCellFontBold(r, 2, i % 2 == 0);
+        }
+    }
+    std::vector<QString> Etichette() const {
+        std::vector<QString> v;
+        for (int r = 2; r < g.rows(); ++r) v.push_back(g.TextMatrix(r, 0));
+        return v;
+    }
+    void FormatiSeguonoLeRighe() const {
+        for (int r = 2; r < g.rows(); ++r) {
+            const int i = g.TextMatrix(r, 0).mid(1).toInt();
+            EXPECT_EQ(g.cellBackColor(r, 2), QColor(i * 10, 0, 0)) << "riga " << r;
+            EXPECT_EQ(g.cellFontBold(r, 2), i % 2 == 0) << "riga " << r;
+            EXPECT_EQ(g.TextMatrix(r, 1), chiavi[i]) << "riga " << r;
+        }
+    }
+
+    std::vector<QString> chiavi = {QStringLiteral("10"), QStringLiteral("9"),  QStringLiteral("2,5"),
+                                   QStringLiteral("9"),  QStringLiteral(""),   QStringLiteral("100"),
+                                   QStringLiteral("9"),  QStringLiteral("b"),  QStringLiteral("A")};
+    FlexGrid g;
+};
+
+TEST_F(OrdinamentoFlexGrid, OrdiniStabiliSuTutteLeRigheDati) {
+    struct Caso {
+        FlexGrid::Ordine ordine;
+        std::vector<const char*> atteso;
+    };
+    // Texts without digits count as 0 in a numeric sort; equal keys keep their order.
+    const std::vector<Caso> casi = {
+        {FlexGrid::Ordine::NumericoCrescente, {"r4", "r7", "r8", "r2", "r1", "r3", "r6", "r0", "r5"}},
+        {FlexGrid::Ordine::NumericoDecrescente, {"r5", "r0", "r1", "r3", "r6", "r2", "r4", "r7", "r8"}},
+        {FlexGrid::Ordine::GenericoCrescente, {"r2", "r1", "r3", "r6", "r0", "r5", "r4", "r8", "r7"}},
+        {FlexGrid::Ordine::TestoCrescente, {"r4", "r0", "r5", "r2", "r1", "r3", "r6", "r8", "r7"}},
+        {FlexGrid::Ordine::TestoDecrescente, {"r7", "r8", "r1", "r3", "r6", "r2", "r5", "r0", "r4"}},
+    };
+    for (const auto& c : casi) {
+        SetUp();  // fresh rows in their first order
+        g.sort(1, 0, g.rows() - 1, c.ordine);
+        std::vector<QString> atteso(c.atteso.begin(), c.atteso.end());
+        EXPECT_EQ(Etichette(), atteso) << static_cast<int>(c.ordine);
+        FormatiSeguonoLeRighe();
+        EXPECT_EQ(g.TextMatrix(0, 1), QStringLiteral("Ritardo"));
+        EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("«"));
+    }
+}
+
+TEST_F(OrdinamentoFlexGrid, SottointervalloLasciaFermoIlResto) {
+    // Rows 3..7 hold the keys 9, 2,5, 9, "", 100 of tags r1..r5.
+    g.sort(1, 3, 7, FlexGrid::Ordine::NumericoCrescente);
+    const std::vector<QString> atteso = {"r0", "r4", "r2", "r1", "r3", "r5", "r6", "r7", "r8"};
+    EXPECT_EQ(Etichette(), atteso);
+    FormatiSeguonoLeRighe();
+
+    // A range reaching into the headings is cut to the data rows.
+    g.sort(1, 0, 4, FlexGrid::Ordine::NumericoDecrescente);
+    EXPECT_EQ(g.TextMatrix(0, 1), QStringLiteral("Ritardo"));
+    EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("«"));
+    EXPECT_EQ(g.TextMatrix(2, 0), QStringLiteral("r0"));  // 10, 2,5, then "" as 0
+    EXPECT_EQ(g.TextMatrix(3, 0), QStringLiteral("r2"));
+    EXPECT_EQ(g.TextMatrix(4, 0), QStringLiteral("r4"));
+    EXPECT_EQ(g.TextMatrix(5, 0), QStringLiteral("r1"));  // outside the range
+}
+
+TEST(FlexGrid, OrdinaSulValoreNonSulTestoMostrato) {
+    FlexGrid g;
+    g.setRows(5);
+    g.setCols(1);
+    g.setFixedRows(1);
+    g.setFixedCols(0);
+    const std::vector<std::pair<QString, QVariant>> celle = {
+        {QStringLiteral("1.000"), 1000}, {QStringLiteral("999"), 999}, {QStringLiteral("12,5"), 12.5},
+        {QStringLiteral("02/01/2020"), 20200102}};
+    for (int i = 0; i < 4; ++i) {
+        g.setTextMatrix(i + 1, 0, celle[i].first);
+        g.setValue(i + 1, 0, celle[i].second);
+    }
+    g.sort(0, FlexGrid::Ordine::NumericoCrescente);
+    EXPECT_EQ(Colonna(g, 0), (std::vector<QString>{"", "12,5", "999", "1.000", "02/01/2020"}));
+    EXPECT_EQ(g.value(3, 0).toInt(), 1000);
+
+    // Writing a new text drops the old value.
+    g.setTextMatrix(1, 0, QStringLiteral("5000"));
+    EXPECT_FALSE(g.value(1, 0).isValid());
+    g.sort(0, FlexGrid::Ordine::NumericoDecrescente);
+    EXPECT_EQ(g.TextMatrix(2, 0), QStringLiteral("5000"));
+}
+
+TEST(FlexGrid, UnisceCelleUgualiNelleRigheEColonneAbilitate) {
+    FlexGrid g;
+    g.setRows(6);
+    g.setCols(6);
+    g.setFixedRows(2);
+    g.setFixedCols(1);
+    const QStringList riga0 = {" ", "Bari", "Bari", "Bari", "Cagliari", "Cagliari"};
+    const QStringList riga1 = {" ", "Ri", "Ri", "So", "So", "So"};
+    for (int c = 0; c < 6; ++c) {
+        g.setTextMatrix(0, c, riga0[c]);
+        g.setTextMatrix(1, c, riga1[c]);
+    }
+    for (int r = 2; r < 6; ++r) {
+        g.setTextMatrix(r, 0, QStringLiteral("7"));  // equal, but not in a flagged column
+        g.setTextMatrix(r, 1, r < 5 ? QStringLiteral(" ") : QStringLiteral("x"));
+    }
+    g.setMergeCells(true);
+    g.setMergeRow(0, true);
+    g.setMergeCol(0, true);
+    g.setMergeCol(1, true);
+    Attendi();
+
+    struct Caso {
+        int r, c, righe, colonne;
+    };
+    const std::vector<Caso> casi = {
+        {0, 1, 1, 3},  // "Bari" along row 0
+        {0, 4, 1, 2},  // "Cagliari"
+        {0, 0, 2, 1},  // the corner blank down column 0, not into the data rows
+        {1, 1, 1, 1},  // row 1 is not flagged: "Ri" "Ri" stay apart
+        {1, 3, 1, 1},
+        {2, 1, 3, 1},  // three equal blanks down the flagged data column 1
+        {5, 1, 1, 1},
+        {2, 0, 4, 1},  // column 0 is flagged: the equal "7" of the data rows join
+    };
+    for (const auto& k : casi) {
+        EXPECT_EQ(g.rowSpan(k.r, k.c), k.righe) << k.r << ',' << k.c;
+        EXPECT_EQ(g.columnSpan(k.r, k.c), k.colonne) << k.r << ',' << k.c;
+    }
+
+    // A changed text splits the merge once the grid gets control back.
+    g.setTextMatrix(0, 2, QStringLiteral("Firenze"));
+    Attendi();
+    EXPECT_EQ(g.columnSpan(0, 1), 1);
+    EXPECT_EQ(g.columnSpan(0, 2), 1);
+    EXPECT_EQ(g.columnSpan(0, 4), 2);
+
+    // A run along a flagged row joins the identical run below when all its columns
+    // are flagged; here column 3 is not.
+    g.setMergeRow(1, true);
+    Attendi();
+    EXPECT_EQ(g.columnSpan(1, 3), 3);
+    EXPECT_EQ(g.rowSpan(0, 4), 1);
+
+    g.setMergeCells(false);
+    g.setRedraw(true);
+    EXPECT_EQ(g.columnSpan(0, 4), 1);
+    EXPECT_EQ(g.rowSpan(2, 1), 1);
+    EXPECT_EQ(g.rowSpan(0, 0), 1);
+}
+
+TEST(FlexGrid, ClearSvuotaMaTieneDimensioniELarghezze) {
+    FlexGrid g;
+    g.setRows(10);
+    g.setCols(4);
+    g.setFixedRows(1);
+    g.setColWidth(2, 120);
+    g.setColAlignment(1, Qt::AlignCenter);
+    g.setMergeRow(0, true);
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 4; ++c) {
+            g.setTextMatrix(r, c, QStringLiteral("t"));
+            g.setValue(r, c, r);
+            g.setCellBackColor(r, c, Qt::red);
+            g.setCellForeColor(r, c, Qt::blue);
+            g.setCellFontBold(r, c, true);
+            g.setCellFontSize(r, c, 14);
+            g.setCellAlignment(r, c, Qt::AlignRight);
+        }
+    g.ClearRange(2, 1, 3, 2);
+    EXPECT_TRUE(g.TextMatrix(2, 1).isEmpty());
+    EXPECT_TRUE(g.TextMatrix(3, 2).isEmpty());
+    EXPECT_EQ(g.TextMatrix(2, 0), QStringLiteral("t"));
+    EXPECT_EQ(g.TextMatrix(4, 1), QStringLiteral("t"));
+
+    g.Clear();
+    EXPECT_EQ(g.rows(), 10);
+    EXPECT_EQ(g.cols(), 4);
+    EXPECT_EQ(g.fixedRows(), 1);
+    EXPECT_EQ(g.colWidth(2), 120);
+    EXPECT_EQ(g.colAlignment(1), Qt::AlignCenter);
+    EXPECT_TRUE(g.mergeRow(0));
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_TRUE(g.TextMatrix(r, c).isEmpty());
+            EXPECT_FALSE(g.value(r, c).isValid());
+            EXPECT_FALSE(g.cellBackColor(r, c).isValid());
+            EXPECT_FALSE(g.cellForeColor(r, c).isValid());
+            EXPECT_FALSE(g.cellFontBold(r, c));
+            EXPECT_EQ(g.cellFontSize(r, c), g.font().pointSizeF());
+            EXPECT_EQ(g.cellAlignment(r, c), Qt::Alignment());
+        }
+}
+
+TEST(FlexGrid, DimensioniFormatiEConfini) {
+    FlexGrid g;
+    g.setRows(5);
+    g.setCols(4);
+    g.setColWidth(2, 0);
+    EXPECT_TRUE(g.isColumnHidden(2));
+    EXPECT_EQ(g.colWidth(2), 0);
+    g.setColWidth(2, 37);
+    EXPECT_FALSE(g.isColumnHidden(2));
+    EXPECT_EQ(g.colWidth(2), 37);
+    g.setRowHeight(3, 0);
+    EXPECT_TRUE(g.isRowHidden(3));
+    EXPECT_EQ(g.rowHeight(3), 0);
+    g.setRowHeight(3, 9);
+    EXPECT_EQ(g.rowHeight(3), 9);
+
+    // What the views are told: cell settings win over the column's, fixed cells get the
+    // heading background, bold and size come as a font.
+    g.setFixedRows(1);
+    g.setColAlignment(1, Qt::AlignHCenter);
+    g.setCellAlignment(2, 1, Qt::AlignRight | Qt::AlignTop);
+    g.setCellFontBold(2, 2, true);
+    g.setCellFontSize(2, 2, 14);
+    QAbstractItemModel* m = g.model();
+    EXPECT_EQ(m->data(m->index(1, 1), Qt::TextAlignmentRole).toInt(), int(Qt::AlignHCenter | Qt::AlignVCenter));
+    EXPECT_EQ(m->data(m->index(2, 1), Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignTop));
+    EXPECT_EQ(m->data(m->index(1, 0), Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
+    EXPECT_TRUE(m->data(m->index(0, 3), Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(m->data(m->index(1, 3), Qt::BackgroundRole).isValid());
+    const QFont f = m->data(m->index(2, 2), Qt::FontRole).value<QFont>();
+    EXPECT_TRUE(f.bold());
+    EXPECT_EQ(f.pointSizeF(), 14.0);
+    EXPECT_FALSE(m->data(m->index(2, 3), Qt::FontRole).isValid());
+
+    // The fixed counts in force follow the size: shrinking reduces them, growing
+    // brings back what was asked for, whichever was set first.
+    g.setFixedCols(3);
+    g.setCols(2);
+    EXPECT_EQ(g.fixedCols(), 2);
+    g.setCols(4);
+    EXPECT_EQ(g.fixedCols(), 3);
+    FlexGrid nuova;
+    EXPECT_EQ(nuova.rows(), 2);
+    EXPECT_EQ(nuova.cols(), 2);
+    EXPECT_EQ(nuova.fixedRows(), 1);
+    EXPECT_EQ(nuova.fixedCols(), 1);
+    nuova.setFixedRows(4);
+    EXPECT_EQ(nuova.fixedRows(), 2);
+    nuova.setRows(10);
+    EXPECT_EQ(nuova.fixedRows(), 4);
+    g.setCols(2);
+
+    // Cells out of the grid throw.
+    EXPECT_THROW(g.TextMatrix(5, 0), std::out_of_range);
+    EXPECT_THROW(g.setTextMatrix(0, 2, QStringLiteral("x")), std::out_of_range);
+    EXPECT_THROW(g.setCellBackColor(-1, 0, Qt::red), std::out_of_range);
+    EXPECT_THROW(g.setCurrentCell(0, 7), std::out_of_range);
+}
+
+TEST(FlexGrid, CellaCorrenteESelezioneComeTesto) {
+    FlexGrid g;
+    g.setRows(6);
+    g.setCols(4);
+    g.setFixedRows(1);
+    g.setFixedCols(1);
+    EXPECT_EQ(g.row(), 1);
+    EXPECT_EQ(g.col(), 1);
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 4; ++c) g.setTextMatrix(r, c, QStringLiteral("%1%2").arg(r).arg(c));
+
+    Spia cambi(&g, &FlexGrid::rowColChange);
+    g.setCurrentCell(3, 2);
+    EXPECT_EQ(g.row(), 3);
+    EXPECT_EQ(g.col(), 2);
+    ASSERT_EQ(cambi.count(), 1);
+    EXPECT_EQ(cambi.celle[0].first, 3);
+    EXPECT_EQ(cambi.celle[0].second, 2);
+    EXPECT_EQ(g.testoSelezione(), QStringLiteral("32"));
+
+    QAbstractItemModel* m = g.model();
+    g.selectionModel()->select(QItemSelection(m->index(2, 1), m->index(4, 3)), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(g.testoSelezione(), QStringLiteral("21\t22\t23\n31\t32\t33\n41\t42\t43"));
+}
+
+// 200 rows of 20 pixels under 2 fixed rows and 1 fixed column, in a window small
+// enough to scroll both ways.
+class ScorrimentoFlexGrid : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g.setRows(200);
+        g.setCols(12);
+        g.setFixedRows(2);
+        g.setFixedCols(1);
+        for (int r = 0; r < 200; ++r) {
+            g.setRowHeight(r, 20);
+            for (int c = 0; c < 12; ++c) g.setTextMatrix(r, c, QStringLiteral("%1/%2").arg(r).arg(c));
+        }
+        for (int c = 0; c < 12; ++c) g.setColWidth(c, 60);
+        g.resize(400, 300);
+        g.show();
+        Attendi();
+    }
+    // Centre of the cell at viewport position (x, y) in grid coordinates.
+    QPoint Punto(int x, int y) const { return g.viewport()->mapTo(&g, QPoint(x, y)); }
+
+    FlexGrid g;
+};
+
+TEST_F(ScorrimentoFlexGrid, ClicSuCelleDatiEIntestazioni) {
+    Spia clic(&g, &FlexGrid::clicked);
+    Spia doppi(&g, &FlexGrid::doubleClicked);
+
+    Clicca(g, Punto(60 * 3 + 30, 20 * 5 + 10));
+    ASSERT_EQ(clic.count(), 1);
+    EXPECT_EQ(clic.celle[0].first, 5);
+    EXPECT_EQ(clic.celle[0].second, 3);
+    EXPECT_EQ(g.row(), 5);
+    EXPECT_EQ(g.col(), 3);
+
+    // Heading of column 2: the click reports the fixed cell and moves the column.
+    Clicca(g, Punto(60 * 2 + 30, 10));
+    ASSERT_EQ(clic.count(), 2);
+    EXPECT_EQ(clic.celle[1].first, 0);
+    EXPECT_EQ(clic.celle[1].second, 2);
+    EXPECT_EQ(g.col(), 2);
+
+    Clicca(g, Punto(30, 20 * 7 + 10), true);
+    ASSERT_EQ(doppi.count(), 1);
+    EXPECT_EQ(doppi.celle[0].first, 7);
+    EXPECT_EQ(doppi.celle[0].second, 0);
+}
+
+TEST_F(ScorrimentoFlexGrid, IntestazioniFermeQuandoLaGrigliaScorre) {
+    g.verticalScrollBar()->setValue(1000);    // 50 rows down
+    g.horizontalScrollBar()->setValue(120);   // 2 columns right
+    Attendi();
+    ASSERT_EQ(g.verticalScrollBar()->value(), 1000);
+    ASSERT_EQ(g.horizontalScrollBar()->value(), 120);
+    Spia clic(&g, &FlexGrid::clicked);
+
+    struct Caso {
+        int x, y;       // viewport pixels
+        int riga, colonna;
+    };
+    const std::vector<Caso> casi = {
+        {10, 10, 0, 0},              // the corner never moves
+        {10, 30, 1, 0},
+        {60 + 10, 10, 0, 3},         // fixed rows follow the columns sideways
+        {60 + 10, 30, 1, 3},
+        {10, 40 + 10, 52, 0},        // fixed column follows the rows up and down
+        {60 + 10, 40 + 10, 52, 3},   // first data cell in view, just under the headings
+    };
+    for (std::size_t i = 0; i < casi.size(); ++i) {
+        Clicca(g, Punto(casi[i].x, casi[i].y));
+        ASSERT_EQ(clic.count(), static_cast<int>(i) + 1);
+        EXPECT_EQ(clic.celle[i].first, casi[i].riga) << i;
+        EXPECT_EQ(clic.celle[i].second, casi[i].colonna) << i;
+    }
+
+    // Making a data cell current brings it out from under the headings.
+    g.setCurrentCell(10, 5);
+    Attendi();
+    const QRect r = g.visualRect(g.model()->index(10, 5));
+    EXPECT_GE(r.top(), 40);
+    EXPECT_GE(r.left(), 60);
+    EXPECT_LE(r.bottom(), g.viewport()->height());
+    EXPECT_LE(r.right(), g.viewport()->width());
+}
+
+}  // namespace
