@@ -1,0 +1,117 @@
+#include "app/SlotFinestre.h"
+
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace qnui {
+
+namespace {
+
+QWidget* Voce(const qn::FamigliaSlot<QPointer<QWidget>>& famiglia, std::size_t tabella, int slot) {
+    if (!famiglia.valido(slot) || tabella >= famiglia.Tabelle()) return nullptr;
+    return famiglia.Finestra(tabella, slot).data();
+}
+
+}  // namespace
+
+int TagFinestra(const QObject* finestra) {
+    if (!finestra) return 0;
+    bool ok = false;
+    const int n = finestra->property("Tag").toString().toInt(&ok);
+    return ok ? n : 0;
+}
+
+void ImpostaTag(QObject* finestra, int slot) { finestra->setProperty("Tag", QString::number(slot)); }
+
+SlotFinestre::SlotFinestre(QObject* genitore) : QObject(genitore) {}
+
+SlotFinestre* SlotFinestre::Condivise() {
+    static QPointer<SlotFinestre> condivise;
+    if (!condivise) condivise = new SlotFinestre(QCoreApplication::instance());
+    return condivise;
+}
+
+int SlotFinestre::apri(qn::FamigliaSlot<QPointer<QWidget>>& famiglia, QMdiArea* area,
+                       const FabbricaFinestra& fabbrica, const QString& didascalia,
+                       const std::vector<FabbricaCondizione>& condizioni) {
+    const int k = famiglia.TrovaLibero();
+    QWidget* finestra = fabbrica ? fabbrica(k) : nullptr;
+    if (!finestra) {
+        famiglia.Libera(k);
+        return 0;
+    }
+    // A reused slot shows fresh windows: the condition windows left from the slot's
+    // previous builder go.
+    for (std::size_t t = 1; t < famiglia.Tabelle(); ++t) {
+        if (QWidget* vecchia = famiglia.Finestra(t, k)) vecchia->deleteLater();
+        famiglia.Finestra(t, k) = nullptr;
+    }
+
+    famiglia.Finestra(0, k) = finestra;
+    ImpostaTag(finestra, k);
+    if (!didascalia.isEmpty()) finestra->setWindowTitle(didascalia + QString::number(k));
+    finestra->setAttribute(Qt::WA_DeleteOnClose);
+    // The slot is free again once its window is gone (only if the slot still holds it).
+    auto* fam = &famiglia;
+    const QObject* propria = finestra;
+    connect(finestra, &QObject::destroyed, this, [fam, k, propria] {
+        const QObject* attuale = fam->Finestra(0, k).data();
+        if (attuale == nullptr || attuale == propria) fam->Libera(k);
+    });
+
+    if (area) {
+        QMdiSubWindow* sotto = area->addSubWindow(finestra);
+        sotto->setAttribute(Qt::WA_DeleteOnClose);
+        // A window that closes itself leaves its frame empty: the frame goes too.
+        QPointer<QMdiSubWindow> cornice = sotto;
+        connect(finestra, &QObject::destroyed, area, [area, cornice] {
+            QMetaObject::invokeMethod(
+                area, [cornice] {
+                    if (cornice && !cornice->widget()) cornice->deleteLater();
+                },
+                Qt::QueuedConnection);
+        });
+        sotto->show();
+    } else {
+        finestra->show();
+    }
+
+    QWidget* sopra = area ? area->window() : finestra->window();
+    for (std::size_t i = 0; i < condizioni.size() && i + 1 < famiglia.Tabelle(); ++i) {
+        if (!condizioni[i]) continue;
+        QWidget* c = condizioni[i](k, finestra);
+        if (!c) continue;
+        if (!c->parent()) c->setParent(sopra, c->windowFlags() | Qt::Window);
+        ImpostaTag(c, k);
+        c->hide();
+        famiglia.Finestra(i + 1, k) = c;
+    }
+    return k;
+}
+
+int SlotFinestre::CreaSistemaSuper(QMdiArea* area, const FabbricaFinestra& sistema,
+                                   const std::vector<FabbricaCondizione>& condizioni) {
+    return apri(slot_.SistemiSuper, area, sistema, QStringLiteral("Sistema Superenalotto "), condizioni);
+}
+
+int SlotFinestre::CreaSistemaDieci(QMdiArea* area, const FabbricaFinestra& sistema,
+                                   const std::vector<FabbricaCondizione>& condizioni) {
+    return apri(slot_.SistemiDieci, area, sistema, QStringLiteral("Sistema 10eLotto "), condizioni);
+}
+
+int SlotFinestre::ApriTabella(QMdiArea* area, const FabbricaFinestra& tabella) {
+    return apri(slot_.Tabelle, area, tabella, QString(), {});
+}
+
+QWidget* SlotFinestre::SistemaSuper(int slot) const { return Voce(slot_.SistemiSuper, 0, slot); }
+QWidget* SlotFinestre::CondizioneSuper(qn::CondizioneSuper tipo, int slot) const {
+    return Voce(slot_.SistemiSuper, static_cast<std::size_t>(tipo), slot);
+}
+QWidget* SlotFinestre::SistemaDieci(int slot) const { return Voce(slot_.SistemiDieci, 0, slot); }
+QWidget* SlotFinestre::CondizioneDieci(qn::CondizioneDieci tipo, int slot) const {
+    return Voce(slot_.SistemiDieci, static_cast<std::size_t>(tipo), slot);
+}
+QWidget* SlotFinestre::Tabella(int slot) const { return Voce(slot_.Tabelle, 0, slot); }
+
+}  // namespace qnui

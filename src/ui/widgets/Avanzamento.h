@@ -1,0 +1,149 @@
+#pragma once
+// Progress windows and the runner of long jobs.
+//
+// A long computation runs on a worker thread over its own data (an archive snapshot,
+// never the windows' state) while one of the two progress windows shows how far it has
+// gone: `Form41`, a plain bar that keeps the user out of the other windows until the job
+// ends, or `Loading`, a bar with a stop button that ends the job early. The runner polls
+// the job's progress from the user-interface thread, so the windows stay responsive, and
+// hands the result back on the user-interface thread. Only one job runs at a time.
+
+#include <QDialog>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <utility>
+
+#include "common/Avanzamento.h"
+
+class QProgressBar;
+class QTimer;
+class QToolButton;
+
+namespace qnui {
+
+// Plain progress window: application-modal while shown, so the main window and every
+// tool window ignore the user until the job ends. The user cannot close it.
+class Form41 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form41(QWidget* padre = nullptr);
+    QProgressBar* ProgressBar1 = nullptr;
+
+    void Chiudi();  // closes the window at the end of the job
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;  // Esc does not close it
+
+private:
+    bool chiusuraConsentita_ = false;
+};
+
+// Progress window with a stop button. It does not block the other windows; it opens
+// horizontally centred on the screen, 1000 twips above its vertical centre, above every
+// other window.
+class Loading : public QDialog {
+    Q_OBJECT
+public:
+    explicit Loading(QWidget* padre = nullptr);
+    QProgressBar* ProgressBar1 = nullptr;
+    QToolButton* Command27 = nullptr;
+
+    void Chiudi();  // closes the window at the end of the job
+    void Posiziona();  // centres the window as described above
+
+signals:
+    // The user asked to end the job (stop button, or closing the window).
+    void stopRichiesto();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
+private:
+    void ferma();
+    bool chiusuraConsentita_ = false;
+};
+
+// Which progress window a job shows.
+enum class FinestraAvanzamento { Form41, Loading };
+
+// What a job hands back.
+template <class R>
+struct Esito {
+    std::optional<R> valore;  // empty when the job failed
+    bool fermato = false;     // the user ended the job early: the value may be partial
+    QString errore;           // message of the failure, when the job threw
+};
+
+// Runs one long job at a time on a worker thread. Usage:
+//
+//   lavoro.avvia<Risultato>(this, FinestraAvanzamento::Loading,
+//       [istantanea](qn::Avanzamento& av) { return Calcola(istantanea, av); },
+//       [this](qnui::Esito<Risultato> esito) { ... fill the grid ... });
+//
+// The job function runs on the worker thread: it must not touch any widget, only the data
+// it captured by value and `av` (set the maximum and the position, poll `av.Fermato()`).
+// The completion function runs on the user-interface thread, and only while `padre` still
+// exists: closing the window that started a job stops the job and drops its result.
+class Lavoro : public QObject {
+    Q_OBJECT
+public:
+    explicit Lavoro(QObject* genitore = nullptr);
+    ~Lavoro() override;  // stops and waits for a running job; its result is dropped
+
+    // The runner shared by the whole program (created on first use, owned by the application).
+    static Lavoro* Condiviso();
+
+    bool inCorso() const { return static_cast<bool>(corrente_); }
+    // Asks the running job to stop (stop button, "Chiudi Finestre"); no-op when idle.
+    void ferma();
+    // The progress window of the running job, or null.
+    QDialog* finestra() const { return finestra_; }
+
+    // Starts a job; false (and nothing happens) when another job is still running.
+    template <class R>
+    bool avvia(QWidget* padre, FinestraAvanzamento tipo, std::function<R(qn::Avanzamento&)> lavoro,
+               std::function<void(Esito<R>)> alTermine) {
+        auto esito = std::make_shared<Esito<R>>();
+        auto corpo = [esito, lavoro = std::move(lavoro)](qn::Avanzamento& av) {
+            try {
+                esito->valore.emplace(lavoro(av));
+            } catch (const std::exception& e) {
+                esito->errore = QString::fromUtf8(e.what());
+            } catch (...) {
+                esito->errore = QStringLiteral("Errore imprevisto");
+            }
+        };
+        auto consegna = [esito, alTermine = std::move(alTermine)](bool fermato) {
+            esito->fermato = fermato;
+            if (alTermine) alTermine(std::move(*esito));
+        };
+        return avviaLavoro(padre, tipo, std::move(corpo), std::move(consegna));
+    }
+
+signals:
+    void iniziato();  // a job started: the main window stops its timers
+    void finito();    // the job ended (before its result is handed over)
+    void avanzato(qint64 posizione, qint64 massimo);  // progress, on the user-interface thread
+
+private:
+    struct Stato;
+    bool avviaLavoro(QWidget* padre, FinestraAvanzamento tipo, std::function<void(qn::Avanzamento&)> corpo,
+                     std::function<void(bool fermato)> consegna);
+    void aggiorna();
+    void termina(const std::shared_ptr<Stato>& stato);
+
+    std::shared_ptr<Stato> corrente_;
+    std::thread thread_;
+    QPointer<QDialog> finestra_;
+    QTimer* timer_ = nullptr;
+};
+
+}  // namespace qnui
