@@ -1,0 +1,429 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <algorithm>
+#include <stdexcept>
+
+#include "app/MenuPrincipale.h"
+
+using qnui::MenuPrincipale;
+
+namespace {
+
+// A child window with unsaved work: it refuses to close.
+class Restia : public QWidget {
+protected:
+    void closeEvent(QCloseEvent* e) override { e->ignore(); }
+};
+
+class MenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        area = new QMdiArea;
+        finestra.setCentralWidget(area);
+        menu = new MenuPrincipale(&finestra, area);
+        finestra.resize(1000, 700);
+        finestra.show();
+    }
+
+    QMdiSubWindow* apri(const QString& titolo, QWidget* w = nullptr) {
+        if (!w) w = new QWidget;
+        w->setWindowTitle(titolo);
+        QMdiSubWindow* s = area->addSubWindow(w);
+        s->resize(300, 200);
+        s->show();
+        return s;
+    }
+
+    QStringList nomiIn(const char* menuNome) const {
+        QStringList nomi;
+        for (QAction* a : menu->menu(QString::fromLatin1(menuNome))->actions()) nomi << a->objectName();
+        return nomi;
+    }
+
+    // The window-list entries at the foot of "&File" (after the last fixed entry).
+    QList<QAction*> elencoFinestre() const {
+        QList<QAction*> elenco;
+        bool dopo = false;
+        for (QAction* a : menu->menu(QStringLiteral("mnuFile"))->actions()) {
+            if (dopo && !a->isSeparator()) elenco << a;
+            if (a->objectName() == QLatin1String("mnuImposta")) dopo = true;
+        }
+        return elenco;
+    }
+
+    static void svuota() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    QMainWindow finestra;
+    QMdiArea* area = nullptr;
+    MenuPrincipale* menu = nullptr;
+};
+
+TEST_F(MenuTest, BarraMenuInOrdineConEsciPerPrimo) {
+    QStringList titoli;
+    for (QAction* a : finestra.menuBar()->actions())
+        if (a->isVisible()) titoli << a->text();
+    const QStringList attesi = {"Esci",       "&File",       "F&ormazioni", "&Ruote",
+                                "&Top",       "&Personali",  "Statistica",  QString::fromUtf8("&Utilità"),
+                                "&10eLotto",  "Superenalotto", "&Window",   "&Help"};
+    EXPECT_EQ(titoli, attesi);
+    EXPECT_EQ(finestra.menuBar()->actions().value(0), menu->azione("mnuExit"));
+    EXPECT_EQ(menu->azione("mnuExit")->menu(), nullptr);  // a command, not a menu
+
+    // The range menu is a popup of its own, never on the bar.
+    ASSERT_NE(menu->menu("mnuRicerca"), nullptr);
+    EXPECT_FALSE(finestra.menuBar()->actions().contains(menu->menu("mnuRicerca")->menuAction()));
+}
+
+TEST_F(MenuTest, VociConTestoTastoEPosto) {
+    struct Caso {
+        const char* nome;
+        const char* padre;
+        const char* testo;
+        const char* tasto;
+    };
+    const Caso casi[] = {
+        {"mnuFileItem_0", "mnuFile", "Nuovo File di Testo", ""},
+        {"mnuFileItem_2", "mnuFile", "Salva Come...", ""},
+        {"mnuContro", "mnumatrice_1", "Controfigure", ""},
+        {"mnuArchivio", "mnumatrice_2", "Gestione Estrazioni", "F2"},
+        {"mnuProspetto", "mnumatrice_3", "Ambi  Centenari", ""},
+        {"mnuGestioneSerie", "mnumatrice_4", "Gestione &Serie", "F7"},
+        {"mnuSerieGioca", "mnuCercaSerie", "&Gioca Serie", ""},
+        {"mnuTabella_0", "mnuTabelleUtente", "Organizza Tabelle Utente", ""},
+        {"mnuPrevisioniFast", "mnumatrice_7", "Previsione Fast", "F9"},
+        {"mnucalcola", "mnumatrice_8", "Calcolatrice", "F8"},
+        {"mnusistem", "mnumatrice_8", "Sistemi Ridotti Lotto", "F5"},
+        {"mnuContabilitaS", "mnumatrice_8", "Contabilità", ""},
+        {"mnuMetodi", "mnumatrice_8", "&Metodi lotto", ""},
+        {"mnuMet_nostradamus", "mnuMetodi", "Nostradamus", ""},
+        {"mnuAutoBackup", "mnuGestioneBackup", "Auto Backup", ""},
+        {"mnuDieciSistemi", "mnu10elotto", "Nuovo Sistema", "F6"},
+        {"mnuArchivioSuper", "mnuSuper2", "Gestione Estrazioni", "F3"},
+        {"mnuSuperSistemaNew", "mnuSuper2", "Nuovo Sistema", "F4"},
+        {"mnu_1024x768", "mnuRisoluzione", "1024 x 768", ""},
+        {"mnuIcons", "mnuFinestra", "Disponi Icone", "Ctrl+D"},
+        {"mnuRiduciIcona", "mnuFinestra", "Riduci ad Icona", "Ctrl+I"},
+        {"mnuChiudifinestre", "mnuFinestra", "Chiudi Finestre", ""},
+        {"mnuRipristina", "mnuFinestra", "Ripristina Finestre", "Ctrl+R"},
+        {"mnuArrangiaFinestre", "mnuFinestra", "Arrangia Finestre", ""},
+        {"mnustampa", "mnuFile", "Stampa File di Testo...", ""},
+        {"mnuGuida", "mnuHelp", "Guida in Linea", "F1"},
+        {"WebQuendrix_1", "mnuWebQuendrix", "Software Gratuito", ""},
+        {"mnuInfoQuendrix", "mnuHelp", "About Quendrixnova...", ""},
+        {"mnuRice_8", "mnuQuante", "12-03-1997", ""},
+        {"mnuRice_14", "mnuQuante", "      ", ""},
+        {"mnu0est_7", "mnuElimina", "Tutte-18", ""},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QAction* a = menu->azione(c.nome);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->objectName(), QString::fromLatin1(c.nome));
+        EXPECT_EQ(a->text(), QString::fromUtf8(c.testo));
+        EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(c.tasto)));
+        ASSERT_NE(menu->menu(c.padre), nullptr);
+        EXPECT_TRUE(menu->menu(c.padre)->actions().contains(a));
+    }
+    EXPECT_TRUE(menu->azione("mnuInviamail")->text().startsWith("Mail To: "));
+    EXPECT_TRUE(menu->azione("mnuInviamail")->text().endsWith(MenuPrincipale::IndirizzoPosta));
+    // A submenu answers both lookups.
+    EXPECT_EQ(menu->azione("mnuMetodi"), menu->menu("mnuMetodi")->menuAction());
+}
+
+TEST_F(MenuTest, OrdineESeparatoriDiUtilitaEWindow) {
+    const QStringList utilita = {
+        "mnucalcola",          "barra24",           "mnuStampaSchedina", "mnuImportaSchedina",
+        "Barra25",             "mnuRicevitoria",    "mnusistem",         "mnuArchivioSistemiLotto",
+        "barra11",             "mnuElementiComuni", "separa99",          "mnuVincita",
+        "mnuContabilitaS",     "mnuProgressioni",   "mnuMetodi",         "mnuCerchioCiclo",
+        "mnustampaestrazioni", "mnuMiniArchivio",   "mnuProntuario",     "mnuTutteFormazioni",
+        "mnuQuantoSiVince",    "barra22",           "mnuIntervalloRicerca", "barra9",
+        "mnuGestioneBackup",   "mnuOpzioni"};
+    EXPECT_EQ(nomiIn("mnumatrice_8"), utilita);
+    EXPECT_TRUE(menu->azione("mnuProntuario")->isSeparator());
+
+    const QStringList window = {"mnuBarraStrumenti", "mnuDisplay", "mnuTestoScor", "barra33",
+                                "mnuRisoluzione",    "barra18",    "mnuSfondoFinestra", "separa12",
+                                "mnuFinestra"};
+    EXPECT_EQ(nomiIn("mnuWindow"), window);
+    const QStringList finestraSub = {"mnuIcons", "mnuRiduciIcona", "mnuChiudifinestre", "mnuRipristina",
+                                     "mnuArrangiaFinestre"};
+    EXPECT_EQ(nomiIn("mnuFinestra"), finestraSub);
+
+    QStringList rice;
+    for (int i = 0; i <= 14; ++i) rice << QStringLiteral("mnuRice_%1").arg(i);
+    EXPECT_EQ(nomiIn("mnuQuante"), rice);
+    EXPECT_EQ(nomiIn("mnuRicerca"), (QStringList{"mnuQuante", "mnuElimina"}));
+}
+
+TEST_F(MenuTest, NessunaScorciatoiaTogliaCopiaSelezionaSalvaAiTesti) {
+    const QKeySequence vietate[] = {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+A"), QKeySequence("Ctrl+S")};
+    QList<QAction*> tutte = menu->azioni();
+    tutte += menu->barraStrumenti()->actions();
+    ASSERT_FALSE(menu->azioni().isEmpty());
+    for (QAction* a : tutte)
+        for (const QKeySequence& k : vietate)
+            for (const QKeySequence& s : a->shortcuts()) EXPECT_NE(s, k) << a->objectName().toStdString();
+}
+
+TEST_F(MenuTest, SpunteEVociNascosteAllAvvio) {
+    for (const char* n : {"mnuBarraStrumenti", "mnuDisplay", "mnuSfondo", "mnuAutoBackup"}) {
+        EXPECT_TRUE(menu->azione(n)->isCheckable()) << n;
+        EXPECT_TRUE(menu->azione(n)->isChecked()) << n;
+    }
+    EXPECT_TRUE(menu->azione("mnuTestoScor")->isCheckable());
+    EXPECT_FALSE(menu->azione("mnuTestoScor")->isChecked());
+
+    for (const char* n :
+         {"mnuEstrazioniAnalisi", "mnubarra1", "mnuIsotopi", "mnuDeterminato", "mnusepara23", "mnuLunghette",
+          "mnuCercaSerie", "mnuStatisticaCaduta", "mnuImportaSchedina", "mnuRicevitoria", "mnuSchedina10eLotto",
+          "mnuRisAltre", "mnuTip", "mnuNewVersion", "mnuRice_14", "mnu0est_9"}) {
+        ASSERT_NE(menu->azione(n), nullptr) << n;
+        EXPECT_FALSE(menu->azione(n)->isVisible()) << n;
+    }
+    for (const char* n : {"mnuArchivio", "mnuMetodi", "mnuFinestra", "mnuRice_0", "mnu0est_0"})
+        EXPECT_TRUE(menu->azione(n)->isVisible()) << n;
+
+    // The box of the scrolling help is on the toolbar, hidden until switched on.
+    ASSERT_NE(menu->testoScorrevole(), nullptr);
+    EXPECT_FALSE(menu->testoScorrevole()->isVisible());
+    menu->mostraTestoScorrevole(true);
+    QCoreApplication::processEvents();  // the toolbar lays its widgets out later
+    EXPECT_TRUE(menu->testoScorrevole()->isVisible());
+}
+
+TEST_F(MenuTest, BarraStrumentiGruppiChiaviESuggerimenti) {
+    QStringList visti;
+    for (QAction* a : menu->barraStrumenti()->actions()) {
+        if (a->isSeparator())
+            visti << "|";
+        else if (!a->objectName().isEmpty())
+            visti << a->objectName() + "=" + a->toolTip();
+    }
+    const QStringList attesi = {"|",
+                                "file=Nuovo File di Testo",
+                                "open=Apri File di Testo",
+                                "save=Salva File di Testo",
+                                "stampa=Stampa File di Testo",
+                                "|",
+                                "zqv=Sistemi Ridotti Lotto",
+                                "sistemi=Nuovo sistema Superenalotto",
+                                "dieci=Nuovo sistema 10eLotto",
+                                "|",
+                                "dollaro=Calcolo Vincita",
+                                QString::fromUtf8("contabilita=Contabilità"),
+                                "progressioni=Progressioni di Gioco",
+                                "|",
+                                "archivio=Gestione Estrazioni",
+                                "gestione serie=Gestione Serie",
+                                "tabelle=Gestione Tabelle",
+                                "|",
+                                "opzioni=Opzioni",
+                                "intervallo=Impostazioni Ricerca",
+                                "help=Guida in Linea",
+                                "|",
+                                "chiudi=Chiudi Tutte le Finestre",
+                                "zoom=Lente"};
+    EXPECT_EQ(visti, attesi);
+    // Every button shows a picture (the box of the scrolling help has no name).
+    for (QAction* a : menu->barraStrumenti()->actions()) {
+        if (!a->isSeparator() && !a->objectName().isEmpty())
+            EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
+    }
+    for (const char* n : {"mnuArchivio", "mnuSalvaSerie", "mnuChiudifinestre", "mnuWeb", "mnuGestioneBackup"})
+        EXPECT_FALSE(menu->azione(n)->icon().isNull()) << n;
+}
+
+TEST_F(MenuTest, VociSenzaFinestraSpenteFinoAdAbilita) {
+    for (const char* n : {"mnuDecine", "mnuArchivio", "mnuOpzioni", "mnuGuida", "mnuImposta", "mnucalcola",
+                          "mnuRice_0", "mnuSfondoCambio", "mnu_640x480"})
+        EXPECT_FALSE(menu->azione(n)->isEnabled()) << n;
+    for (const char* k : {"file", "zqv", "archivio", "zoom", "save", "stampa"})
+        EXPECT_FALSE(menu->pulsante(k)->isEnabled()) << k;
+    for (const char* n : {"mnuExit", "mnuChiudifinestre", "mnuIcons", "mnuBarraStrumenti", "mnuAutoBackup"})
+        EXPECT_TRUE(menu->azione(n)->isEnabled()) << n;
+    EXPECT_TRUE(menu->pulsante("chiudi")->isEnabled());
+
+    // Handing over a command enables the entry and the button that shares it.
+    int sistemi = 0;
+    menu->abilita("mnusistem", [&] { ++sistemi; });
+    EXPECT_TRUE(menu->azione("mnusistem")->isEnabled());
+    EXPECT_TRUE(menu->pulsante("zqv")->isEnabled());
+    menu->azione("mnusistem")->trigger();
+    menu->pulsante("zqv")->trigger();
+    EXPECT_EQ(sistemi, 2);
+    // A single-instance window turns its entry off while open; the button still reaches it.
+    menu->azione("mnusistem")->setEnabled(false);
+    EXPECT_TRUE(menu->pulsante("zqv")->isEnabled());
+
+    // A button without menu entry.
+    int lente = 0;
+    menu->abilita("zoom", [&] { ++lente; });
+    menu->pulsante("zoom")->trigger();
+    EXPECT_EQ(lente, 1);
+
+    // "intervallo" turns "Impostazioni Ricerca" off before it opens the panel.
+    bool spentaPrima = false;
+    menu->abilita("mnuIntervalloRicerca",
+                  [&] { spentaPrima = !menu->azione("mnuIntervalloRicerca")->isEnabled(); });
+    EXPECT_TRUE(menu->azione("mnuIntervalloRicerca")->isEnabled());
+    menu->pulsante("intervallo")->trigger();
+    EXPECT_TRUE(spentaPrima);
+
+    // Entries disabled by design keep off; their buttons follow the entry.
+    menu->abilita("mnuFileItem_2", [] {});
+    EXPECT_FALSE(menu->azione("mnuFileItem_2")->isEnabled());
+    EXPECT_FALSE(menu->pulsante("save")->isEnabled());
+    menu->azione("mnuFileItem_2")->setEnabled(true);
+    EXPECT_TRUE(menu->pulsante("save")->isEnabled());
+    menu->azione("mnuFileItem_2")->setEnabled(false);
+    EXPECT_FALSE(menu->pulsante("save")->isEnabled());
+    // The resolution entries never come on.
+    menu->abilita("mnu_800x600", [] {});
+    EXPECT_FALSE(menu->azione("mnu_800x600")->isEnabled());
+
+    // A failing command from the toolbar ends quietly.
+    menu->abilita("mnuArchivio", [] { throw std::runtime_error("nessuna finestra"); });
+    menu->pulsante("archivio")->trigger();
+}
+
+TEST_F(MenuTest, ElencoFinestreInFileEAttivazione) {
+    emit menu->menu("mnuFile")->aboutToShow();
+    EXPECT_TRUE(elencoFinestre().isEmpty());
+
+    QMdiSubWindow* uno = apri("Uno");
+    apri("Due & Tre");
+    QMdiSubWindow* tre = apri("Tre");
+    area->setActiveSubWindow(tre);
+    emit menu->menu("mnuFile")->aboutToShow();
+    auto elenco = elencoFinestre();
+    ASSERT_EQ(elenco.size(), 3);
+    EXPECT_EQ(elenco[0]->text(), "&1 Uno");
+    EXPECT_EQ(elenco[1]->text(), "&2 Due && Tre");
+    EXPECT_EQ(elenco[2]->text(), "&3 Tre");
+    EXPECT_TRUE(elenco[2]->isChecked());
+    EXPECT_FALSE(elenco[0]->isChecked());
+
+    // Choosing a minimised window brings it back and activates it.
+    uno->showMinimized();
+    elenco[0]->trigger();
+    EXPECT_EQ(area->activeSubWindow(), uno);
+    EXPECT_FALSE(uno->isMinimized());
+
+    // Showing the menu again rebuilds the list, not appends to it.
+    emit menu->menu("mnuFile")->aboutToShow();
+    EXPECT_EQ(elencoFinestre().size(), 3);
+}
+
+TEST_F(MenuTest, ComandiFinestra) {
+    QMdiSubWindow* a = apri("A");
+    QMdiSubWindow* b = apri("B");
+    QMdiSubWindow* c = apri("C");
+
+    menu->azione("mnuRiduciIcona")->trigger();
+    for (auto* w : {a, b, c}) EXPECT_TRUE(w->isMinimized());
+
+    // The icons lie along the bottom edge, inside the frame, without overlapping.
+    menu->azione("mnuIcons")->trigger();
+    const QRect spazio = area->viewport()->rect();
+    for (auto* w : {a, b, c}) {
+        EXPECT_TRUE(spazio.contains(w->geometry())) << w->windowTitle().toStdString();
+        EXPECT_EQ(w->geometry().bottom(), spazio.bottom());
+    }
+    EXPECT_FALSE(a->geometry().intersects(b->geometry()));
+    EXPECT_FALSE(b->geometry().intersects(c->geometry()));
+
+    // Restoring brings back the minimised ones and leaves a maximised one as it is.
+    menu->azione("mnuRipristina")->trigger();
+    for (auto* w : {a, b, c}) EXPECT_FALSE(w->isMinimized());
+    a->showMinimized();
+    c->showMaximized();
+    menu->azione("mnuRipristina")->trigger();
+    EXPECT_FALSE(a->isMinimized());
+    EXPECT_TRUE(c->isMaximized());
+
+    // Cascade: every window a step lower and further right than the one before.
+    c->showNormal();
+    menu->azione("mnuArrangiaFinestre")->trigger();
+    QList<int> xs, ys;
+    for (auto* w : {a, b, c}) {
+        xs << w->x();
+        ys << w->y();
+    }
+    std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    EXPECT_LT(xs[0], xs[1]);
+    EXPECT_LT(xs[1], xs[2]);
+    EXPECT_LT(ys[0], ys[1]);
+    EXPECT_LT(ys[1], ys[2]);
+}
+
+TEST_F(MenuTest, ChiudiFinestreChiudeTuttoTranneChiRifiuta) {
+    apri("Uno");
+    apri("Due");
+    apri("Tre");
+    int prima = 0, dopo = 0;
+    int apertePrima = -1;  // windows still open when the first signal comes
+    QObject::connect(menu, &MenuPrincipale::primaDiChiudereFinestre, [&] {
+        ++prima;
+        apertePrima = static_cast<int>(area->subWindowList().size());
+    });
+    QObject::connect(menu, &MenuPrincipale::finestreChiuse, [&] { ++dopo; });
+
+    menu->azione("mnuChiudifinestre")->trigger();
+    svuota();
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    EXPECT_EQ(prima, 1);
+    EXPECT_EQ(apertePrima, 3);
+    EXPECT_EQ(dopo, 1);
+    emit menu->menu("mnuFile")->aboutToShow();
+    EXPECT_TRUE(elencoFinestre().isEmpty());
+
+    // A document with unsaved work may refuse; the others close. Also from the toolbar,
+    // and with no window open at all.
+    apri("Documento", new Restia);
+    apri("Altra");
+    menu->pulsante("chiudi")->trigger();
+    svuota();
+    ASSERT_EQ(area->subWindowList().size(), 1);
+    EXPECT_EQ(area->subWindowList()[0]->windowTitle(), "Documento");
+    EXPECT_EQ(dopo, 2);
+}
+
+TEST_F(MenuTest, BarraStrumentiSiNascondeERitorna) {
+    QList<bool> commutata;
+    QObject::connect(menu, &MenuPrincipale::barraStrumentiCommutata, [&](bool v) { commutata << v; });
+    QAction* voce = menu->azione("mnuBarraStrumenti");
+    ASSERT_TRUE(menu->barraStrumenti()->isVisible());
+
+    voce->trigger();
+    EXPECT_FALSE(menu->barraStrumenti()->isVisible());
+    EXPECT_FALSE(voce->isChecked());
+    voce->trigger();
+    EXPECT_TRUE(menu->barraStrumenti()->isVisible());
+    EXPECT_TRUE(voce->isChecked());
+
+    EXPECT_EQ(commutata, (QList<bool>{false, true}));
+}
+
+TEST_F(MenuTest, EsciChiudeLaFinestraPrincipale) {
+    ASSERT_TRUE(finestra.isVisible());
+    menu->azione("mnuExit")->trigger();
+    EXPECT_FALSE(finestra.isVisible());
+}
+
+}  // namespace
