@@ -15,7 +15,9 @@
 #include "archive/ImportaTesto.h"
 #include "archive/Record.h"
 #include "common/File.h"
+#include "archive/Istantanea.h"
 #include "settings/Impostazioni.h"
+#include "stats/TopRitardi.h"
 
 namespace fs = std::filesystem;
 
@@ -51,6 +53,12 @@ int main(int argc, char** argv) {
                 testo += qn::RigaSuper(e) + "\r\n";
             qn::SostituisciFile(super, testo);
         }
+
+        // The four top-delay files of the archive.
+        bool mancaTop = false;
+        for (int tipo = 0; tipo < 4; ++tipo)
+            mancaTop |= !qn::EsisteFile(cartella + "/Archivio/" + std::string(qn::NomeFileTop(tipo)));
+        if (mancaTop && numero > 0) qn::ScriviFileTop(cartella + "/Archivio", qn::CaricaIstantanea(lotto, nazionale));
 
         const std::string ini = cartella + "/Impostazioni/Quendrix.ini";
         if (!qn::EsisteFile(ini)) qn::SostituisciFile(ini, qn::TestoIniPredefinito(numero));
