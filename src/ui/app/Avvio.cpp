@@ -1,0 +1,48 @@
+#include "app/Avvio.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QMessageBox>
+
+#include "app/MDIForm1.h"
+#include "widgets/Messaggi.h"
+
+namespace qnui {
+
+CopiaUnica::CopiaUnica(const QString& cartella)
+    : blocco_(std::make_unique<QLockFile>(cartella + QStringLiteral("/quendrixnova.lock"))) {
+    // Never by age: the lock is held as long as the program runs. A lock left by a
+    // copy that is no longer running is still taken over.
+    blocco_->setStaleLockTime(0);
+}
+
+CopiaUnica::~CopiaUnica() = default;
+
+bool CopiaUnica::acquisisci() { return blocco_->tryLock(0); }
+
+QString MessaggioCopiaInFunzione(const QString& nome) {
+    return QStringLiteral("Una copia di ") + nome + QStringLiteral(" è già in funzione");
+}
+
+int Main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(TitoloApplicazione());
+    const QString cartella = QCoreApplication::applicationDirPath();
+
+    CopiaUnica copia(cartella);
+    if (!copia.acquisisci()) {
+        QMessageBox box(QMessageBox::NoIcon, TitoloApplicazione(),
+                        MessaggioCopiaInFunzione(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()),
+                        QMessageBox::Ok);
+        box.exec();
+        return 1;
+    }
+
+    MDIForm1 finestra(cartella);
+    if (!finestra.MDIForm_Load()) return 1;
+    finestra.show();
+    return app.exec();
+}
+
+}  // namespace qnui

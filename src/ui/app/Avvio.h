@@ -1,0 +1,29 @@
+#pragma once
+// Start of the program: one running copy per program folder.
+
+#include <QString>
+#include <memory>
+
+class QLockFile;
+
+namespace qnui {
+
+class CopiaUnica {
+public:
+    explicit CopiaUnica(const QString& cartellaProgramma);
+    ~CopiaUnica();
+    // True when no other copy runs on this program folder; the lock is then held
+    // until this object goes away.
+    bool acquisisci();
+
+private:
+    std::unique_ptr<QLockFile> blocco_;
+};
+
+// The refusal shown to a second copy: "Una copia di <nome> è già in funzione".
+QString MessaggioCopiaInFunzione(const QString& nomeEseguibile);
+
+// The start procedure: single-copy test, then the main window. Returns the exit code.
+int Main(int argc, char** argv);
+
+}  // namespace qnui

@@ -1,0 +1,436 @@
+#include "app/MDIForm1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPropertyAnimation>
+#include <QScreen>
+#include <QToolBar>
+
+#include "app/BarraStato.h"
+#include "app/Conferma.h"
+#include "app/MenuPrincipale.h"
+#include "app/PannelloRicerca.h"
+#include "common/File.h"
+#include "services/Backup.h"
+#include "stats/MessaggiStato.h"
+#include "stats/TopRitardi.h"
+#include "widgets/Avanzamento.h"
+#include "widgets/Messaggi.h"
+
+namespace qnui {
+
+namespace {
+std::string u8(const QString& s) { return s.toStdString(); }
+
+QString nomeEseguibile() {
+    const QString n = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return n.isEmpty() ? QStringLiteral("quendrixnova") : n;
+}
+
+QString versione() {
+    return QString::number(QN_VERSIONE_MAGGIORE) + QLatin1Char('.') + QString::number(QN_VERSIONE_MINORE);
+}
+}  // namespace
+
+QString MDIForm1::TestoAiutoPredefinito() {
+    return QString(30, QLatin1Char(' ')) +
+           QStringLiteral(
+               "Tutte le finestre che visualizzano l' impostazione di ricerca possono essere aggiornate ed "
+               "elaborate a seconda dell' intervallo di estrazioni stabilito. Per variare le impostazioni di "
+               "ricerca cliccare col tasto destro del mouse sulla finestra principale del programma, oppure "
+               "attivare <Impostazioni Ricerca> nel menu Utilità. ") +
+           QStringLiteral(
+               " Per aumentare l' intervallo di ricerca di un numero fisso di estrazioni utilizzare il tasto "
+               "<Step> impostando il valore preferito. Con il tasto <Trasla> è invece possibile analizzare un "
+               "identico intervallo di estrazioni antecedente l'ultimo analizzato. Per non visualizzare più "
+               "questo testo scorrevole,spuntare la check che si trova alla voce di menu <Window\\Testo "
+               "Scorrevole>");
+}
+
+MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
+    : QMainWindow(parent), cartella_(QDir(cartellaProgramma).absolutePath()) {
+    setObjectName(QStringLiteral("MDIForm1"));
+    area_ = new QMdiArea(this);
+    area_->setObjectName(QStringLiteral("MDIArea"));
+    area_->viewport()->installEventFilter(this);
+    setCentralWidget(area_);
+    menu_ = new MenuPrincipale(this, area_);
+
+    pannello_ = new PannelloRicerca(this);
+    addToolBar(Qt::BottomToolBarArea, pannello_);
+    pannello_->hide();
+    connect(pannello_, &PannelloRicerca::intervalloCambiato, this, [this](int inizio, int fine) {
+        InizioIntervallo = inizio;
+        FineIntervallo = fine;
+        aggiornaSpunteRicerca();
+        emit intervalloCambiato(inizio, fine);
+    });
+    connect(pannello_, &PannelloRicerca::chiudiRichiesto, this, [this] {
+        pannello_->hide();
+        PannelloRicercaFissato = false;
+        menu_->disponiIcone();
+        if (auto* a = menu_->azione(QStringLiteral("mnuIntervalloRicerca"))) a->setEnabled(true);
+    });
+    connect(pannello_, &PannelloRicerca::menuRicercaRichiesto, this, [this] {
+        if (auto* m = menu_->menu(QStringLiteral("mnuRicerca"))) m->popup(QCursor::pos());
+    });
+
+    barra_ = new BarraStato(this);
+    setStatusBar(barra_);
+    connect(barra_, &BarraStato::puntatoreSopra, this, [this] {
+        if (!pannello_->isVisible() && !PannelloRicercaFissato) VisualizzaToolbar4();
+    });
+
+    Timer2.setInterval(200);
+    Timer3.setInterval(110);
+    connect(&Timer3, &QTimer::timeout, this, &MDIForm1::Timer3_Timer);
+
+    // While a long computation runs the ticker stands still.
+    connect(Lavoro::Condiviso(), &Lavoro::iniziato, this, [this] { barra_->Timer1.stop(); });
+    connect(Lavoro::Condiviso(), &Lavoro::finito, this, [this] {
+        if (barra_->isVisible()) barra_->Timer1.start();
+    });
+    connect(menu_, &MenuPrincipale::primaDiChiudereFinestre, this, [] { Lavoro::Condiviso()->ferma(); });
+    connect(menu_, &MenuPrincipale::finestreChiuse, this, [this] {
+        pannello_->hide();
+        PannelloRicercaFissato = false;
+        if (auto* a = menu_->azione(QStringLiteral("mnuIntervalloRicerca"))) a->setEnabled(true);
+    });
+    connect(menu_, &MenuPrincipale::barraStrumentiCommutata, this, [this](bool visibile) {
+        if (visibile) {
+            barra_->Timer1.start();
+            Timer2.start();
+        } else {
+            barra_->Timer1.stop();
+            Timer2.stop();
+        }
+    });
+
+    auto protetto = [this](void (MDIForm1::*f)()) { return [this, f] { Protetto(this, [this, f] { (this->*f)(); }); }; };
+    menu_->abilita(QStringLiteral("mnuAutoBackup"), protetto(&MDIForm1::mnuAutoBackup_Click));
+    menu_->abilita(QStringLiteral("mnuTestoScor"), protetto(&MDIForm1::mnuTestoScor_Click));
+    menu_->abilita(QStringLiteral("mnuDisplay"), protetto(&MDIForm1::mnuDisplay_Click));
+    menu_->abilita(QStringLiteral("mnuIntervalloRicerca"), protetto(&MDIForm1::mnuIntervalloRicerca_Click));
+    collegaMenuRicerca();
+}
+
+MDIForm1::~MDIForm1() = default;
+
+std::string MDIForm1::percorsoIni() const { return u8(cartella_) + "/Impostazioni/Quendrix.ini"; }
+
+bool MDIForm1::MDIForm_Load() {
+    if (auto* schermo = QGuiApplication::primaryScreen()) resize(schermo->availableGeometry().size());
+    setWindowState(windowState() | Qt::WindowMaximized);
+    try {
+        ImpostazioniIniziali();
+    } catch (const std::exception&) {
+        MostraErrore(this, QStringLiteral("Attenzione: uno o piu file sono stati rimossi o danneggiati") +
+                               QLatin1Char('\n') +
+                               QStringLiteral("Ripristinare manualmente il file interessato.Il programma è "
+                                              "terminato !"));
+        return false;
+    }
+    avviato_ = true;
+    // The search-range panel is shown and fixed at the end of the start.
+    menu_->disponiIcone();
+    VisualizzaToolbar4();
+    PannelloRicercaFissato = true;
+    return true;
+}
+
+void MDIForm1::ImpostazioniIniziali() {
+    // Every path the program uses is relative to its folder.
+    if (!QDir::setCurrent(cartella_)) throw qn::ErroreFile("Cartella del programma non accessibile");
+    setWindowTitle(QStringLiteral("  ") + nomeEseguibile() + QStringLiteral(" Versione ") + versione());
+
+    accesso.ImpostaCartella(u8(cartella_));
+    accesso.ContaEstrazioni();
+    if (accesso.NumeroEstrazioni < 1) throw qn::ErroreArchivio("Archivio vuoto");
+    archivio_ = std::make_shared<const qn::Istantanea>(accesso.IstantaneaArchivio());
+    FineIntervallo = accesso.NumeroEstrazioni;
+    accesso.LeggiEstrazione();
+    accesso.ContaEstrazioniSuper();
+    Display();
+
+    CaricaIni();
+
+    // The stored start of the range is kept within the archive.
+    InizioIntervallo = qn::InizioIntervalloValido(impostazioni.InizioIntervallo, accesso.NumeroEstrazioni);
+    AggiornaRicerca();
+
+    TestoScorrevolePredefinito = TestoAiutoPredefinito();
+    TestoScorrevole = TestoScorrevolePredefinito;
+    QDir::setCurrent(cartella_);
+}
+
+void MDIForm1::CaricaIni() {
+    const auto esito = qn::CaricaIniDaFile(percorsoIni(), impostazioni);
+    for (int i = 0; i < esito.errori; ++i)
+        MostraErrore(this, QString::fromUtf8(qn::MessaggioErroreIni.data(), qsizetype(qn::MessaggioErroreIni.size())));
+
+    auto spunta = [this](const char* nome, bool su) {
+        if (auto* a = menu_->azione(QString::fromLatin1(nome))) a->setChecked(su);
+    };
+    spunta("mnuSfondo", impostazioni.VisualizzaImmagine);
+    const bool testo = qn::LeggiIntero(impostazioni.MostraTestoScorrevole) == 1;
+    spunta("mnuTestoScor", testo);
+    menu_->mostraTestoScorrevole(testo);
+    if (testo) Timer3.start();
+    else Timer3.stop();
+
+    const bool backup = qn::LeggiIntero(impostazioni.ImpostazioneBackup) == 1;
+    spunta("mnuAutoBackup", backup);
+    // The automatic backup runs once, at start: a re-initialisation after an edit must
+    // not overwrite the copy taken before the edit.
+    if (backup && !avviato_) {
+        try {
+            qn::EseguiBackupAutomatico(u8(cartella_) + "/Archivio", u8(cartella_) + "/Backup",
+                                       accesso.DatiEstrazione.data());
+        } catch (const std::exception& e) {
+            MostraErrore(this, QStringLiteral("Backup automatico non riuscito: ") + QString::fromUtf8(e.what()));
+        }
+    }
+}
+
+void MDIForm1::Display() {
+    accesso.EstrazioneCorrente = accesso.NumeroEstrazioni;
+    accesso.LeggiEstrazione();
+    accesso.CaricaNomiRuote();
+    RitardiAttuali = qn::CalcolaRitardiAttuali(*archivio_, archivio_->ultimo);
+
+    const std::string cartellaArchivio = u8(cartella_) + "/Archivio/";
+    qn::FontiTicker fonti;
+    fonti.versione = "Quendrixnova   Versione " + u8(versione());
+    fonti.sitoWeb = "www.quendrixnova.it";
+    fonti.testoSuper = qn::LeggiTutto(accesso.PercorsoSuper);
+    fonti.ambi = qn::LeggiTutto(cartellaArchivio + "Ambi.dat");
+    fonti.terni = qn::LeggiTutto(cartellaArchivio + "Terni.dat");
+    fonti.quartine = qn::LeggiTutto(cartellaArchivio + "Quartine.dat");
+    fonti.cinquine = qn::LeggiTutto(cartellaArchivio + "Cinquine.dat");
+    fonti.ritardi = &RitardiAttuali;
+    barra_->imposta(QString::fromStdString(qn::PannelloUltimaEstrazione(accesso.DatiEstrazione.data())),
+                    QString::fromStdString(qn::PannelloNumeroEstrazioni(accesso.NumeroEstrazioni)),
+                    qn::MessaggiStato(fonti));
+}
+
+void MDIForm1::AggiornaRicerca() {
+    std::vector<qn::Data> date;
+    date.reserve(archivio_->record.size());
+    for (const auto& r : archivio_->record) date.push_back(r.data());
+    pannello_->impostaArchivio(std::move(date));
+    pannello_->AggiornaRicerca(InizioIntervallo);
+    InizioIntervallo = pannello_->InizioIntervallo();
+    FineIntervallo = pannello_->FineIntervallo();
+    aggiornaSpunteRicerca();
+}
+
+void MDIForm1::DecrementaRicerca() {
+    try {
+        qn::RiscriviChiave(percorsoIni(), "EstrazioneIniziale", std::to_string(InizioIntervallo));
+    } catch (const std::exception&) {
+        // The range is still right in memory; the settings keep their old start.
+    }
+}
+
+bool MDIForm1::ArchiviaEstrazione(int esito, const qn::RecordEstrazione& estrazione,
+                                  const std::array<int16_t, qn::NumeriPerRuota>& nazionale) {
+    if (esito == 1) {
+        MostraMessaggio(this, QStringLiteral("I dati non sono conformi"), QMessageBox::Warning);
+        return false;
+    }
+    if (esito != 2) return false;
+    if (!ChiediSiNo(this, QStringLiteral("Archiviare Estrazione ?"))) return false;
+    QCoreApplication::processEvents();
+
+    const bool tickerAttivo = barra_->Timer1.isActive();
+    barra_->Timer1.stop();
+    Timer2.stop();
+    Timer3.stop();
+    // Whatever happens below, the timers and the busy flag come back.
+    struct Ripristino {
+        MDIForm1* f;
+        bool ticker;
+        ~Ripristino() {
+            f->ArchivioOccupato = false;
+            if (ticker || f->barra_->isVisible()) f->barra_->Timer1.start();
+            f->Timer2.start();
+            if (qn::LeggiIntero(f->impostazioni.MostraTestoScorrevole) == 1) f->Timer3.start();
+        }
+    } ripristino{this, tickerAttivo};
+
+    accesso.ContaEstrazioni();
+    accesso.DatiEstrazione = estrazione;
+    accesso.AggiungiEstrazione();
+    qn::RecordNazionale n;
+    n.Giorno = estrazione.Giorno;
+    n.Mese = estrazione.Mese;
+    n.Anno = estrazione.Anno;
+    n.IndiceEstrazione = static_cast<int16_t>(accesso.NumeroEstrazioni);
+    n.Numeri = nazionale;
+    accesso.DatiNazionale = n;
+    accesso.ScriviEstrazioneNazionale();
+
+    archivio_ = std::make_shared<const qn::Istantanea>(accesso.IstantaneaArchivio());
+    RitardiAttuali = qn::CalcolaRitardiAttuali(*archivio_, archivio_->ultimo);
+    try {
+        qn::ScriviFileTop(u8(cartella_) + "/Archivio", *archivio_);
+    } catch (const std::exception& e) {
+        // The draw is stored; the old top files stay until the next rebuild.
+        MostraErrore(this, QStringLiteral("File dei ritardi top non aggiornati: ") + QString::fromUtf8(e.what()));
+    }
+    ArchivioOccupato = false;
+    QDir::setCurrent(cartella_);
+
+    menu_->chiudiFinestre();
+    accesso.ContaEstrazioni();
+    accesso.LeggiEstrazione();
+    InizioIntervallo += 1;
+    DecrementaRicerca();
+    AggiornaRicerca();
+    Display();
+    if (auto* a = menu_->azione(QStringLiteral("mnuDisplay"))) a->setChecked(true);
+    barra_->show();
+
+    auto* notizia = new Conferma(this);
+    connect(notizia, &Conferma::chiusa, this, &MDIForm1::mostraArchivioRichiesto);
+    conferma_ = notizia;
+    notizia->show();
+    return true;
+}
+
+void MDIForm1::VisualizzaToolbar4() {
+    pannello_->show();
+    if (auto* a = menu_->azione(QStringLiteral("mnuIntervalloRicerca"))) a->setEnabled(false);
+}
+
+void MDIForm1::mnuIntervalloRicerca_Click() {
+    menu_->disponiIcone();
+    VisualizzaToolbar4();
+    PannelloRicercaFissato = true;
+}
+
+void MDIForm1::collegaMenuRicerca() {
+    for (int i = 0; i < qn::NumeroPresetInizio; ++i)
+        menu_->abilita(QStringLiteral("mnuRice_%1").arg(i), [this, i] {
+            pannello_->scegliPresetInizio(i);
+            aggiornaSpunteRicerca();
+        });
+    for (int i = 0; i < qn::NumeroPresetFine; ++i)
+        menu_->abilita(QStringLiteral("mnu0est_%1").arg(i), [this, i] {
+            pannello_->scegliPresetFine(i);
+            aggiornaSpunteRicerca();
+        });
+    // The free items only show the current edge: choosing them does nothing.
+    for (const char* libero : {"mnuRice_14", "mnu0est_9"})
+        menu_->abilita(QString::fromLatin1(libero), [this] { aggiornaSpunteRicerca(); });
+}
+
+void MDIForm1::aggiornaSpunteRicerca() {
+    auto spunte = [this](const QString& prefisso, int quanti, int scelta, const QString& libero,
+                         const QString& testoLibero) {
+        for (int i = 0; i < quanti; ++i)
+            if (auto* a = menu_->azione(prefisso + QString::number(i))) a->setChecked(i == scelta);
+        if (auto* a = menu_->azione(libero)) {
+            a->setVisible(scelta < 0);
+            a->setChecked(scelta < 0);
+            if (scelta < 0) a->setText(testoLibero);
+        }
+    };
+    spunte(QStringLiteral("mnuRice_"), qn::NumeroPresetInizio, pannello_->presetInizio(),
+           QStringLiteral("mnuRice_14"), pannello_->testoInizio());
+    spunte(QStringLiteral("mnu0est_"), qn::NumeroPresetFine, pannello_->presetFine(), QStringLiteral("mnu0est_9"),
+           pannello_->testoFine());
+}
+
+void MDIForm1::mnuAutoBackup_Click() {
+    auto* a = menu_->azione(QStringLiteral("mnuAutoBackup"));
+    const bool su = a && a->isChecked();
+    qn::RiscriviChiave(percorsoIni(), "Backup", su ? "1" : "0");
+    impostazioni.ImpostazioneBackup = su ? "1" : "0";
+}
+
+void MDIForm1::mnuTestoScor_Click() {
+    auto* a = menu_->azione(QStringLiteral("mnuTestoScor"));
+    const bool su = a && a->isChecked();
+    menu_->mostraTestoScorrevole(su);
+    if (su) Timer3.start();
+    else Timer3.stop();
+    QDir::setCurrent(cartella_);
+    qn::RiscriviChiave(percorsoIni(), "TipOfTheDay", su ? "1" : "0");
+    impostazioni.MostraTestoScorrevole = su ? "1" : "0";
+}
+
+void MDIForm1::mnuDisplay_Click() {
+    menu_->disponiIcone();
+    auto* a = menu_->azione(QStringLiteral("mnuDisplay"));
+    if (barra_->isVisible()) {
+        barra_->hide();
+        barra_->Timer1.stop();
+        if (a) a->setChecked(false);
+    } else {
+        if (a) a->setChecked(true);
+        barra_->Timer1.start();
+        barra_->show();
+    }
+}
+
+void MDIForm1::Timer3_Timer() {
+    if (TestoScorrevole.size() > 1) TestoScorrevole = TestoScorrevole.mid(1) + TestoScorrevole.left(1);
+    if (auto* t = menu_->testoScorrevole()) t->setText(TestoScorrevole);
+}
+
+bool MDIForm1::eventFilter(QObject* o, QEvent* e) {
+    // A right click on the free area of the main window opens the range menu.
+    if (o == area_->viewport() && e->type() == QEvent::MouseButtonPress) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() == Qt::RightButton) {
+            if (auto* menu = menu_->menu(QStringLiteral("mnuRicerca"))) menu->popup(m->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+void MDIForm1::Esplosione() {
+    if (!isVisible() || QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+    QPropertyAnimation anim(this, "windowOpacity");
+    anim.setDuration(250);
+    anim.setStartValue(1.0);
+    anim.setEndValue(0.0);
+    QEventLoop attesa;
+    connect(&anim, &QPropertyAnimation::finished, &attesa, &QEventLoop::quit);
+    anim.start();
+    QTimer::singleShot(400, &attesa, &QEventLoop::quit);
+    attesa.exec();
+}
+
+void MDIForm1::closeEvent(QCloseEvent* e) {
+    // While the archive is being written or a draw entered, the program stays open.
+    if (ArchivioOccupato) {
+        e->ignore();
+        return;
+    }
+    if (!inChiusura_) {
+        inChiusura_ = true;
+        Lavoro::Condiviso()->ferma();
+        area_->closeAllSubWindows();
+        if (!area_->subWindowList().isEmpty()) {  // a window refused to close
+            inChiusura_ = false;
+            e->ignore();
+            return;
+        }
+        Esplosione();
+    }
+    e->accept();
+}
+
+}  // namespace qnui

@@ -1,0 +1,119 @@
+#pragma once
+// The main window: a multiple-document frame that hosts every tool window, with the
+// menus, the toolbar, the search-range panel, the status bar and the state every
+// window shares.
+
+#include <QMainWindow>
+#include <array>
+#include <QString>
+#include <QTimer>
+#include <atomic>
+#include <memory>
+
+#include "archive/AccessoEstrazioni.h"
+#include "archive/Istantanea.h"
+#include "settings/Impostazioni.h"
+#include "stats/RitardiAttuali.h"
+
+class QMdiArea;
+
+#include <QPointer>
+
+namespace qnui {
+
+class BarraStato;
+class MenuPrincipale;
+class PannelloRicerca;
+
+class MDIForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // cartellaProgramma: the folder that holds Archivio/, Impostazioni/ and Backup/.
+    explicit MDIForm1(const QString& cartellaProgramma, QWidget* parent = nullptr);
+    ~MDIForm1() override;
+
+    // Runs the start-up steps. Returns false when the start-up failed: the critical
+    // message has been shown and the window must not be used.
+    bool MDIForm_Load();
+    // Rereads the archive, the counts, the settings and the range; run again after the
+    // archives change. Throws on failure.
+    void ImpostazioniIniziali();
+    void CaricaIni();
+    // Status bar panels and ticker lines; recomputes the current delays.
+    void Display();
+    // Reset of the search range: the end on the last draw, the start on InizioIntervallo.
+    void AggiornaRicerca();
+    void VisualizzaToolbar4();
+    // Stores the start of the range as the settings' EstrazioneIniziale.
+    void DecrementaRicerca();
+
+    // Archives a new draw checked by the caller: esito 1 means the data are not valid
+    // ("I dati non sono conformi"), 2 that they are valid and may be archived after the
+    // user's consent. Appends the draw and its national record, rebuilds the delays and
+    // the top-delay files, closes the tool windows, moves the range one draw on and
+    // shows the notice. Returns true when the draw was archived.
+    bool ArchiviaEstrazione(int esito, const qn::RecordEstrazione& estrazione,
+                            const std::array<int16_t, qn::NumeriPerRuota>& nazionale);
+    void mnuIntervalloRicerca_Click();
+
+    // The closing effect: a short fade of the main window.
+    void Esplosione();
+
+    QMdiArea* area() const { return area_; }
+    MenuPrincipale* menuPrincipale() const { return menu_; }
+    PannelloRicerca* pannelloRicerca() const { return pannello_; }
+    BarraStato* barraStato() const { return barra_; }
+    const QString& cartellaProgramma() const { return cartella_; }
+    std::string percorsoIni() const;
+
+    // The whole Lotto archive as read at the last (re)initialisation. Windows and jobs
+    // keep the pointer for as long as they need it; a new archive gives a new snapshot.
+    std::shared_ptr<const qn::Istantanea> archivio() const { return archivio_; }
+
+    // Shared state of the program.
+    qn::AccessoEstrazioni accesso;
+    qn::Impostazioni impostazioni;
+    qn::TabellaRitardiAttuali RitardiAttuali;
+    int32_t InizioIntervallo = 0;
+    int32_t FineIntervallo = 0;
+    bool ArchivioOccupato = false;
+    bool PannelloRicercaFissato = false;
+    QString TestoScorrevolePredefinito;
+    QString TestoScorrevole;
+
+    QTimer Timer2;  // 200 ms: the fast-prediction marquee
+    QTimer Timer3;  // 110 ms: the scrolling help line
+    QWidget* finestraConferma() const { return conferma_; }
+
+    static QString TestoAiutoPredefinito();
+
+signals:
+    // The search range changed: every statistics window receives it in PrelevaDate.
+    void intervalloCambiato(int inizio, int fine);
+    // The notice after a new draw was closed: the archive window is shown again.
+    void mostraArchivioRichiesto();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void mnuAutoBackup_Click();
+    void mnuTestoScor_Click();
+    void mnuDisplay_Click();
+    void collegaMenuRicerca();
+    void aggiornaSpunteRicerca();
+    void Timer3_Timer();
+
+    QString cartella_;
+    QMdiArea* area_ = nullptr;
+    MenuPrincipale* menu_ = nullptr;
+    PannelloRicerca* pannello_ = nullptr;
+    BarraStato* barra_ = nullptr;
+    std::shared_ptr<const qn::Istantanea> archivio_;
+    QPointer<QWidget> conferma_;
+    bool avviato_ = false;
+    bool inChiusura_ = false;
+};
+
+}  // namespace qnui

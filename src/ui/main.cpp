@@ -1,0 +1,3 @@
+#include "app/Avvio.h"
+
+int main(int argc, char** argv) { return qnui::Main(argc, argv); }

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "Supporto.h"
+#include "common/File.h"
+#include "series/SerieCorrente.h"
+
+using namespace qn;
+
+TEST(SerieCorrente, Lettura) {
+    struct Caso {
+        std::string testo;
+        std::vector<int> attesi;
+    };
+    const Caso casi[] = {
+        {"01-02-03-04-05-06-07-08-09-90", {1, 2, 3, 4, 5, 6, 7, 8, 9, 90}},
+        {"  5   17 ", {5, 17}},
+        {"5,,17", {5, 17}},
+        {"3 14 15 92   S.12", {3, 14, 15, 92}},
+        {"12 R 34", {12}},
+        {"7 s 9", {7, 9}},
+        {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10,
+                                                                   11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+        {"300", {30}},
+        {"256", {25}},
+        {"2560 4", {25, 4}},
+        {"", {}},
+        {"0 5", {}},  // a 0 ends the list for every reader
+    };
+    for (const auto& c : casi) {
+        const auto n = caricaSerie(c.testo);
+        std::vector<int> letti;
+        for (auto v : n) {
+            if (v == 0) break;
+            letti.push_back(v);
+        }
+        EXPECT_EQ(letti, c.attesi) << '"' << c.testo << '"';
+    }
+}
+
+TEST(SerieCorrente, SalvataggioDallaGriglia) {
+    // Single-number view: the last two characters of the column-3 heading.
+    auto r = SerieDaGriglia(4, "ESTRATTO - 5", {});
+    ASSERT_TRUE(r);
+    EXPECT_EQ((*r)[0], 5);
+    EXPECT_EQ((*r)[1], 0);
+
+    r = SerieDaGriglia(7, "", {"", "3", "14", "15", "92x", "65", "35"});
+    ASSERT_TRUE(r);
+    EXPECT_EQ((*r)[0], 3);
+    EXPECT_EQ((*r)[3], 65);  // "92x" is not a Lotto number: skipped
+    EXPECT_EQ((*r)[4], 35);
+    EXPECT_EQ((*r)[5], 0);
+
+    // An empty first column is packed away instead of saving a leading 0.
+    r = SerieDaGriglia(4 + 2, "", {"", "", "8", "", "44", ""});
+    ASSERT_TRUE(r);
+    EXPECT_EQ((*r)[0], 8);
+    EXPECT_EQ((*r)[1], 44);
+
+    EXPECT_FALSE(SerieDaGriglia(5, "", {"", "", "", "", ""}));
+}
+
+TEST(SerieCorrente, AccodaNellArchivio) {
+    qntest::CartellaTemporanea t;
+    const std::string f = t / "Serie";
+    RecordSerie a{}, b{};
+    a[0] = 5;
+    b[0] = 1;
+    b[1] = 90;
+    AccodaSerie(f, a);
+    AccodaSerie(f, b);
+    const std::string dati = LeggiTutto(f);
+    ASSERT_EQ(dati.size(), 80u);
+    EXPECT_EQ(DecodificaSerie(reinterpret_cast<const unsigned char*>(dati.data() + 40)), b);
+}

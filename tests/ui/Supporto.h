@@ -1,0 +1,49 @@
+#pragma once
+// Helpers shared by the UI tests.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
+#include <QDir>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace qntestui {
+
+// A fresh program folder laid out by the converter from the real data.
+inline bool CreaCartellaProgramma(const QString& cartella) {
+    return QProcess::execute(QStringLiteral(QN_CONVERTI), {QStringLiteral(QN_DATA_DIR), cartella}) == 0;
+}
+
+// Answers every message box that opens while it lives, pressing `risposta`
+// (or the box's default button), and remembers the texts.
+class RispondiMessaggi {
+public:
+    explicit RispondiMessaggi(QMessageBox::StandardButton risposta = QMessageBox::NoButton) : risposta_(risposta) {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (!box || !box->isVisible()) continue;
+                testi.append(box->text());
+                titoli.append(box->windowTitle());
+                QAbstractButton* b = risposta_ != QMessageBox::NoButton ? box->button(risposta_) : nullptr;
+                if (!b) b = box->defaultButton();
+                if (b) b->click();
+                else box->done(0);
+            }
+        });
+        timer_.start();
+    }
+    QStringList testi;
+    QStringList titoli;
+
+private:
+    QMessageBox::StandardButton risposta_;
+    QTimer timer_;
+};
+
+}  // namespace qntestui

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "Supporto.h"
+#include "app/MDIForm1.h"
+#include "common/File.h"
+#include "settings/Impostazioni.h"
+
+using namespace qnui;
+
+namespace {
+qn::RecordEstrazione nuovaEstrazione() {
+    qn::RecordEstrazione r;
+    r.Giorno = 25;
+    r.Mese = 8;
+    r.Anno = 2026;
+    for (int w = 0; w < qn::NumeroRuote; ++w)
+        for (int p = 0; p < qn::NumeriPerRuota; ++p) r.Numeri[w][p] = static_cast<int16_t>(w * 7 + p * 13 % 90 + 1);
+    return r;
+}
+}  // namespace
+
+TEST(ArchiviaEstrazione, AccodaERicostruisce) {
+    QTemporaryDir cartella;
+    ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
+    const std::string ambi = cartella.path().toStdString() + "/Archivio/Ambi.dat";
+    ASSERT_TRUE(qn::EsisteFile(ambi));
+    MDIForm1 f(cartella.path());
+    {
+        qntestui::RispondiMessaggi risposte;
+        ASSERT_TRUE(f.MDIForm_Load());
+    }
+    f.show();
+    const int32_t inizio = f.InizioIntervallo;
+    const std::string lotto = f.accesso.PercorsoArchivio;
+    const auto primaLotto = qn::LeggiTutto(lotto);
+
+    {   // "No" leaves everything as it was.
+        qntestui::RispondiMessaggi risposte(QMessageBox::No);
+        EXPECT_FALSE(f.ArchiviaEstrazione(2, nuovaEstrazione(), {1, 2, 3, 4, 5}));
+        EXPECT_EQ(risposte.testi, QStringList{QStringLiteral("Archiviare Estrazione ?")});
+        EXPECT_EQ(qn::LeggiTutto(lotto), primaLotto);
+    }
+    {
+        qntestui::RispondiMessaggi risposte;
+        EXPECT_FALSE(f.ArchiviaEstrazione(1, nuovaEstrazione(), {1, 2, 3, 4, 5}));
+        EXPECT_EQ(risposte.testi, QStringList{QStringLiteral("I dati non sono conformi")});
+    }
+    const auto primaAmbi = qn::LeggiTutto(ambi);
+    {
+        qntestui::RispondiMessaggi risposte(QMessageBox::Yes);
+        ASSERT_TRUE(f.ArchiviaEstrazione(2, nuovaEstrazione(), {11, 22, 33, 44, 55}));
+    }
+    EXPECT_EQ(f.accesso.NumeroEstrazioni, 10914);
+    EXPECT_EQ(f.accesso.EstrazioneCorrente, 10914);
+    EXPECT_EQ(f.FineIntervallo, 10914);
+    EXPECT_EQ(f.InizioIntervallo, inizio + 1);
+    EXPECT_EQ(qn::DimensioneFile(lotto), std::uintmax_t(106 * 10914));
+    EXPECT_EQ(qn::ContaRecord(f.accesso.PercorsoNazionale, 18), 10914 - 7439);
+    EXPECT_EQ(qn::LeggiRecordNazionale(f.accesso.PercorsoNazionale, 10914 - 7439).Numeri,
+              (std::array<int16_t, 5>{11, 22, 33, 44, 55}));
+    EXPECT_EQ(f.archivio()->quante(), 10914);
+
+    qn::Impostazioni imp;
+    qn::CaricaIniDaFile(f.percorsoIni(), imp);
+    EXPECT_EQ(imp.InizioIntervallo, inizio + 1);
+    EXPECT_NE(qn::LeggiTutto(ambi), primaAmbi);  // the new draw changes the pair delays
+    EXPECT_FALSE(f.ArchivioOccupato);
+
+    // The notice keeps the main window disabled until "Chiudi".
+    ASSERT_NE(f.finestraConferma(), nullptr);
+    EXPECT_FALSE(f.isEnabled());
+    bool archivioRichiesto = false;
+    QObject::connect(&f, &MDIForm1::mostraArchivioRichiesto, [&] { archivioRichiesto = true; });
+    f.finestraConferma()->close();  // not by the title bar
+    EXPECT_NE(f.finestraConferma(), nullptr);
+    f.finestraConferma()->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(archivioRichiesto);
+    EXPECT_TRUE(f.isEnabled());
+}

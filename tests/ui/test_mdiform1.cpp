@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTemporaryDir>
+
+#include "Supporto.h"
+#include "app/Avvio.h"
+#include "app/MDIForm1.h"
+#include "app/MenuPrincipale.h"
+
+using namespace qnui;
+
+TEST(MDIForm1, AvvioSullArchivioReale) {
+    QTemporaryDir cartella;
+    ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
+    MDIForm1 f(cartella.path());
+    qntestui::RispondiMessaggi risposte;
+    ASSERT_TRUE(f.MDIForm_Load());
+    EXPECT_TRUE(risposte.testi.isEmpty()) << risposte.testi.join(" | ").toStdString();
+
+    EXPECT_TRUE(f.windowTitle().startsWith(QStringLiteral("  "))) << f.windowTitle().toStdString();
+    EXPECT_TRUE(f.windowTitle().endsWith(QStringLiteral(" Versione 1.0"))) << f.windowTitle().toStdString();
+    EXPECT_EQ(f.accesso.NumeroEstrazioni, 10913);
+    EXPECT_EQ(f.FineIntervallo, 10913);
+    EXPECT_EQ(f.InizioIntervallo, 10913 - 103);
+    EXPECT_EQ(f.accesso.DatiEstrazione.Anno, 2026);
+    EXPECT_EQ(f.accesso.NumeroEstrazioniSuper, 2901);
+
+    QStringList titoli;
+    for (QAction* a : f.menuBar()->actions()) titoli << a->text();
+    ASSERT_GE(titoli.size(), 12);
+    EXPECT_EQ(titoli.first(), QStringLiteral("Esci"));
+    EXPECT_TRUE(titoli.contains(QStringLiteral("&Utilità")));
+    EXPECT_TRUE(titoli.contains(QStringLiteral("&Help")));
+}
+
+TEST(MDIForm1, UnaSolaCopiaPerCartella) {
+    QTemporaryDir cartella;
+    CopiaUnica prima(cartella.path());
+    ASSERT_TRUE(prima.acquisisci());
+    CopiaUnica seconda(cartella.path());
+    EXPECT_FALSE(seconda.acquisisci());
+    EXPECT_EQ(MessaggioCopiaInFunzione(QStringLiteral("quendrixnova")),
+              QStringLiteral("Una copia di quendrixnova è già in funzione"));
+}
+
+// A settings file without the start of the range, or with one beyond the archive,
+// still starts, with the start kept inside the archive.
+TEST(MDIForm1, InizioIntervalloFuoriArchivio) {
+    for (const char* riga : {"", "EstrazioneIniziale=0\r\n", "EstrazioneIniziale=99999\r\n"}) {
+        QTemporaryDir cartella;
+        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
+        QFile ini(cartella.path() + QStringLiteral("/Impostazioni/Quendrix.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(QByteArray("Ritenuta=60\r\n") + riga);
+        ini.close();
+
+        MDIForm1 f(cartella.path());
+        qntestui::RispondiMessaggi risposte;
+        ASSERT_TRUE(f.MDIForm_Load()) << riga;
+        EXPECT_GE(f.InizioIntervallo, 1) << riga;
+        EXPECT_LE(f.InizioIntervallo, f.FineIntervallo) << riga;
+    }
+}
+
+// With no draws the start-up ends with its critical message.
+TEST(MDIForm1, ArchivioMancanteTerminaLAvvio) {
+    QTemporaryDir cartella;
+    ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
+    ASSERT_TRUE(QFile::remove(cartella.path() + QStringLiteral("/Archivio/Lotto.dat")));
+    MDIForm1 f(cartella.path());
+    qntestui::RispondiMessaggi risposte;
+    EXPECT_FALSE(f.MDIForm_Load());
+    ASSERT_EQ(risposte.testi.size(), 1);
+    EXPECT_TRUE(risposte.testi[0].startsWith(QStringLiteral("Attenzione: uno o piu file sono stati rimossi o danneggiati")));
+    EXPECT_EQ(risposte.titoli[0], QStringLiteral("Quendrixnova"));
+    EXPECT_FALSE(QFile::exists(cartella.path() + QStringLiteral("/Archivio/Lotto.dat")));
+}
+
+// Closing is refused while the archive is busy.
+TEST(MDIForm1, ChiusuraRifiutataConArchivioOccupato) {
+    QTemporaryDir cartella;
+    ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
+    MDIForm1 f(cartella.path());
+    qntestui::RispondiMessaggi risposte;
+    ASSERT_TRUE(f.MDIForm_Load());
+    f.show();
+    f.ArchivioOccupato = true;
+    EXPECT_FALSE(f.close());
+    EXPECT_TRUE(f.isVisible());
+    f.ArchivioOccupato = false;
+    EXPECT_TRUE(f.close());
+}
