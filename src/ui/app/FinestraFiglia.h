@@ -1,0 +1,75 @@
+#pragma once
+// What every tool window shares: it lives in the main window's frame, disables its
+// menu item while open, puts its description into the scrolling help line while
+// active, receives the search range in PrelevaDate and runs its long computations on
+// the worker with its commands disabled.
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include "app/MDIForm1.h"
+#include "widgets/Avanzamento.h"
+
+namespace qnui {
+
+class FinestraFiglia : public QWidget {
+    Q_OBJECT
+public:
+    // nomeMenu: the menu item that opens the window (disabled while it is open);
+    // descrizione: the help line shown while the window is active.
+    FinestraFiglia(MDIForm1* principale, const QString& nomeMenu, const QString& descrizione);
+    ~FinestraFiglia() override;
+
+    MDIForm1* principale() const { return principale_; }
+
+    // The search range changed. The default does nothing.
+    virtual void PrelevaDate(int inizio, int fine);
+
+    // Runs `lavoro` on the worker over the data it captured; `comandi` are disabled
+    // until it ends. Returns false when another computation is already running.
+    template <class R>
+    bool esegui(FinestraAvanzamento finestra, std::function<R(qn::Avanzamento&)> lavoro,
+                std::function<void(Esito<R>)> alTermine) {
+        if (Lavoro::Condiviso()->inCorso()) return false;
+        impostaComandi(false);
+        QPointer<FinestraFiglia> io(this);
+        return Lavoro::Condiviso()->avvia<R>(this, finestra, std::move(lavoro), [io, alTermine](Esito<R> e) {
+            if (!io) return;
+            io->impostaComandi(true);
+            alTermine(std::move(e));
+        });
+    }
+
+    // The widgets disabled while a computation runs.
+    void aggiungiComando(QWidget* w) { comandi_.append(w); }
+
+    // Shows the single window of class T (creating it on first use) in the frame.
+    template <class T>
+    static T* Mostra(MDIForm1* principale) {
+        for (QMdiSubWindow* s : principale->area()->subWindowList())
+            if (auto* f = dynamic_cast<T*>(s->widget())) {
+                s->showNormal();
+                principale->area()->setActiveSubWindow(s);
+                return f;
+            }
+        auto* f = new T(principale);
+        f->inserisci();
+        return f;
+    }
+
+protected:
+    void impostaComandi(bool attivi);
+    // Adds the window to the frame and shows it.
+    void inserisci();
+
+private:
+    MDIForm1* principale_;
+    QString nomeMenu_;
+    QString descrizione_;
+    QList<QPointer<QWidget>> comandi_;
+};
+
+}  // namespace qnui

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include "Supporto.h"
+#include "app/FinestraFiglia.h"
+#include "app/MenuPrincipale.h"
+#include "app/PannelloRicerca.h"
+
+using namespace qnui;
+
+namespace {
+class FinestraProva : public FinestraFiglia {
+public:
+    explicit FinestraProva(MDIForm1* p) : FinestraFiglia(p, QStringLiteral("mnuruota"), QStringLiteral("Aiuto di prova")) {}
+    void PrelevaDate(int inizio, int fine) override { ricevuti.emplace_back(inizio, fine); }
+    std::vector<std::pair<int, int>> ricevuti;
+};
+}  // namespace
+
+// A tool window opens once, disables its menu item while open, shows its help line
+// while active and receives the range.
+TEST(FinestraFiglia, CicloDiVita) {
+    QTemporaryDir cartella;
+    ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
+    MDIForm1 f(cartella.path());
+    qntestui::RispondiMessaggi risposte;
+    ASSERT_TRUE(f.MDIForm_Load());
+    f.show();
+    QCoreApplication::processEvents();
+    auto* voce = f.menuPrincipale()->azione(QStringLiteral("mnuruota"));
+    ASSERT_NE(voce, nullptr);
+
+    auto* a = FinestraFiglia::Mostra<FinestraProva>(&f);
+    EXPECT_EQ(FinestraFiglia::Mostra<FinestraProva>(&f), a);
+    EXPECT_EQ(f.area()->subWindowList().size(), 1);
+    EXPECT_FALSE(voce->isEnabled());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.TestoScorrevole, QStringLiteral("Aiuto di prova"));
+
+    f.pannelloRicerca()->impostaInizio(1234);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(a->ricevuti.empty());
+    EXPECT_EQ(a->ricevuti.back(), (std::pair{1234, 10913}));
+
+    f.area()->closeAllSubWindows();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.area()->subWindowList().isEmpty());
+    EXPECT_EQ(f.TestoScorrevole, f.TestoScorrevolePredefinito);
+}
