@@ -1,0 +1,87 @@
+#include "stats/StatisticaComune.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "common/Testo.h"
+
+namespace qn {
+
+const std::array<std::string, RuotaTutte + 1>& NomiRuoteEstesi() {
+    static const std::array<std::string, RuotaTutte + 1> nomi = {
+        "",       "Bari",   "Cagliari", "Firenze", "Genova", "Milano",
+        "Napoli", "Palermo", "Roma",    "Torino",  "Venezia", "Tutte"};
+    return nomi;
+}
+
+void ControllaRuota(int ruota) {
+    if (ruota < 1 || ruota > RuotaTutte) throw std::invalid_argument("ruota fuori intervallo");
+}
+
+void ControllaNumero(int numero) {
+    if (numero < 1 || numero > 90) throw std::invalid_argument("numero fuori intervallo");
+}
+
+Intervallo LimitaIntervallo(const Istantanea& s, int32_t inizio, int32_t fine) {
+    Intervallo r{std::max(inizio, s.primo), std::min(fine, s.ultimo)};
+    if (r.fine < r.inizio) r.fine = r.inizio - 1;
+    return r;
+}
+
+std::string DueCifre(int n) {
+    std::string t = std::to_string(n);
+    if (t.size() < 2) t.insert(0, 2 - t.size(), '0');
+    return t;
+}
+
+std::string TestoDataEstrazione(Data d) {
+    std::string t(NomeGiornoBreve(GiornoSettimana(d.Giorno, d.Mese, d.Anno)));
+    t += ' ';
+    t += DueCifre(d.Giorno);
+    t += '/';
+    t += DueCifre(d.Mese);
+    t += '/';
+    std::string anno = std::to_string(d.Anno);
+    if (anno.size() < 4) anno.insert(0, 4 - anno.size(), '0');
+    t += anno;
+    return t;
+}
+
+std::string TestoCentesimi(double valore, char separatore) {
+    const long long centesimi = std::llround(valore * 100.0);
+    const long long assoluto = centesimi < 0 ? -centesimi : centesimi;
+    std::string t = centesimi < 0 ? "-" : "";
+    if (assoluto >= 100) t += std::to_string(assoluto / 100);
+    t += separatore;
+    t += DueCifre(static_cast<int>(assoluto % 100));
+    return t;
+}
+
+std::string RigaUscita(const UscitaRuota& u) {
+    std::string t = TestoDataEstrazione(u.data);
+    t += "    ";
+    for (auto n : u.numeri) {
+        t += DueCifre(n);
+        t += ' ';
+    }
+    return t;
+}
+
+ReportPresenze ContaPresenze(const std::vector<UscitaRuota>& uscite, Maschera90 esclusi) {
+    std::array<int32_t, 91> conta{};
+    for (const auto& u : uscite)
+        for (int n : u.numeri)
+            if (n >= 1 && n <= 90) ++conta[n];
+    ReportPresenze r;
+    r.volte = static_cast<int32_t>(uscite.size());
+    for (int n = 1; n <= 90; ++n)
+        if (!esclusi.contiene(n)) r.presenze.push_back({n, conta[n]});
+    std::stable_sort(r.presenze.begin(), r.presenze.end(),
+                     [](const Presenza& a, const Presenza& b) { return a.presenze > b.presenze; });
+    r.righe.reserve(r.presenze.size());
+    for (const auto& p : r.presenze) r.righe.push_back(DueCifre(p.numero) + "  Presenza -----> " + std::to_string(p.presenze));
+    return r;
+}
+
+}  // namespace qn

@@ -1,0 +1,84 @@
+#pragma once
+// Pieces shared by the extract and pair statistics: wheel choice, the texts of dates
+// and outing lines, and the presence report built from a list of outings.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "archive/Istantanea.h"
+
+namespace qn {
+
+// Wheel choice of the statistics windows: 1..10 one wheel (BA..VE), 11 all wheels.
+inline constexpr int RuotaTutte = 11;
+
+inline constexpr std::string_view TestoMaiUscito = "Mai Uscito";
+inline constexpr std::string_view TestoMaiSortiti = "Mai sortiti";
+
+// Full wheel names by choice: [1] "Bari" ... [10] "Venezia", [11] "Tutte"; [0] empty.
+const std::array<std::string, RuotaTutte + 1>& NomiRuoteEstesi();
+
+// Throws std::invalid_argument unless 1 <= ruota <= 11.
+void ControllaRuota(int ruota);
+// Throws std::invalid_argument unless 1 <= numero <= 90.
+void ControllaNumero(int numero);
+
+// The range [inizio, fine] limited to the draws the snapshot holds.
+struct Intervallo {
+    int32_t inizio = 1;
+    int32_t fine = 0;
+    int32_t quante() const { return fine >= inizio ? fine - inizio + 1 : 0; }
+};
+Intervallo LimitaIntervallo(const Istantanea& s, int32_t inizio, int32_t fine);
+
+// A wheel counts as drawn in a draw when its first number is not 0.
+inline bool RuotaEstratta(const Istantanea& s, int32_t indice, int ruota) {
+    return s.estrazione(indice).Numeri[ruota - 1][0] != 0;
+}
+
+// "ddd dd/mm/yyyy" with the Italian weekday abbreviation: "sab 07/01/1871".
+std::string TestoDataEstrazione(Data d);
+// Two digits: 7 -> "07".
+std::string DueCifre(int n);
+// "#.00": two decimals, no digit before the separator below 1 (0.5 -> ".50", 12.345 -> "12.35"
+// with '.'), rounded half away from zero.
+std::string TestoCentesimi(double valore, char separatore);
+
+// One outing on one wheel: the draw and the five numbers of that wheel in drawn order.
+struct UscitaRuota {
+    int32_t indice = 0;
+    Data data;
+    int ruota = 0;  // 1..10
+    std::array<int16_t, NumeriPerRuota> numeri{};
+};
+// The line of an outing list: the date, four blanks, then each number as two digits
+// followed by a blank ("sab 07/01/1871    15 71 18 64 81 ").
+std::string RigaUscita(const UscitaRuota& u);
+
+// A list of outings as the details panel shows it.
+struct ElencoUscite {
+    std::string titolo;                 // "Dettaglio Sortite 7", "Abbinamenti con 7"
+    std::vector<UscitaRuota> uscite;    // archive order; within a draw, wheel order
+    std::vector<std::string> righe;     // RigaUscita of each outing
+};
+
+// Presence report over a list of outings: how many outings each other number shared.
+struct Presenza {
+    int numero = 0;
+    int32_t presenze = 0;
+};
+struct ReportPresenze {
+    std::string titolo;                 // "Analisi Presenze Estratto 7", "Analisi Presenze con Abbinamento 7-45"
+    std::string sottotitolo;            // "Sortito 3 volte", "Abbinato 3 volte"
+    int32_t volte = 0;                  // number of outings
+    std::vector<Presenza> presenze;     // most frequent first, ties by number ascending
+    std::vector<std::string> righe;     // "07  Presenza -----> 3", one per entry of presenze
+};
+// Counts, over the outings, each of their five numbers and ranks every number 1..90 not
+// in `esclusi`. Fills `presenze` and `righe` only.
+ReportPresenze ContaPresenze(const std::vector<UscitaRuota>& uscite, Maschera90 esclusi);
+
+}  // namespace qn

@@ -1,0 +1,177 @@
+#include "stats/StatisticaElementi.h"
+
+#include <algorithm>
+
+namespace qn {
+
+namespace {
+
+// A number outside 1..90 in a drawn wheel (a damaged record) is passed over.
+bool Valido(int x) { return x >= 1 && x <= 90; }
+
+}  // namespace
+
+RisultatoEstratti CalcolaStatisticaEstratti(const Istantanea& s, int32_t inizio, int32_t fine, int ruota) {
+    ControllaRuota(ruota);
+    const Intervallo iv = LimitaIntervallo(s, inizio, fine);
+
+    // Delays as differences of draw counters: `conta` numbers the draws that count (the
+    // drawn draws of the wheel, or every draw with all wheels); ultimo[x] is the counter
+    // at the number's last outing, 0 before the range.
+    std::array<int32_t, 91> ultimo{}, indice{}, sortite{}, storico{};
+    int32_t conta = 0;
+    // A second outing in the same draw (on another wheel) makes a gap of -1, which leaves
+    // storico as it is.
+    auto uscita = [&](int x, int32_t i) {
+        storico[x] = std::max(storico[x], conta - ultimo[x] - 1);
+        ultimo[x] = conta;
+        indice[x] = i;
+        ++sortite[x];
+    };
+    auto ruotaUscite = [&](const std::array<int16_t, NumeriPerRuota>& numeri, int32_t i) {
+        for (int x : numeri)
+            if (Valido(x)) uscita(x, i);
+    };
+    if (ruota != RuotaTutte) {
+        for (int32_t i = iv.inizio; i <= iv.fine; ++i) {
+            const auto& numeri = s.estrazione(i).Numeri[ruota - 1];
+            if (numeri[0] == 0) continue;
+            ++conta;
+            ruotaUscite(numeri, i);
+        }
+    } else {
+        for (int32_t i = iv.inizio; i <= iv.fine; ++i) {
+            ++conta;
+            for (const auto& numeri : s.estrazione(i).Numeri)
+                if (numeri[0] != 0) ruotaUscite(numeri, i);
+        }
+    }
+
+    RisultatoEstratti r;
+    r.ruota = ruota;
+    r.inizio = iv.inizio;
+    r.fine = iv.fine;
+    r.righe.resize(90);
+    for (int x = 1; x <= 90; ++x) {
+        auto& e = r.righe[x - 1];
+        e.numero = x;
+        e.ritardo = conta - ultimo[x];
+        e.sortite = sortite[x];
+        e.storico = storico[x];
+        e.indiceUltimaSortita = indice[x];
+        if (indice[x] > 0) e.dataUltimaSortita = s.data(indice[x]);
+    }
+    // Largest delay first; equal delays by number.
+    std::sort(r.righe.begin(), r.righe.end(), [](const StatisticaEstratto& a, const StatisticaEstratto& b) {
+        return a.ritardo != b.ritardo ? a.ritardo > b.ritardo : a.numero < b.numero;
+    });
+    for (int k = 0; k < 90; ++k) r.righe[k].posizione = k + 1;
+    return r;
+}
+
+std::string TestoUltimaSortita(const StatisticaEstratto& e) {
+    return e.indiceUltimaSortita > 0 ? TestoDataEstrazione(e.dataUltimaSortita) : std::string(TestoMaiUscito);
+}
+
+void OrdinaEstratti(std::vector<StatisticaEstratto>& righe, OrdineEstratti ordine) {
+    auto perPosizione = [](const StatisticaEstratto& a, const StatisticaEstratto& b) { return a.posizione < b.posizione; };
+    switch (ordine) {
+        case OrdineEstratti::Sortite:
+            std::sort(righe.begin(), righe.end(), [&](const StatisticaEstratto& a, const StatisticaEstratto& b) {
+                return a.sortite != b.sortite ? a.sortite > b.sortite : perPosizione(a, b);
+            });
+            break;
+        case OrdineEstratti::Ritardo:
+            std::sort(righe.begin(), righe.end(), perPosizione);
+            break;
+        case OrdineEstratti::Estratto:
+            std::sort(righe.begin(), righe.end(),
+                      [](const StatisticaEstratto& a, const StatisticaEstratto& b) { return a.numero < b.numero; });
+            break;
+    }
+}
+
+RisultatoEstrattoSuRuote CalcolaEstrattoSuRuote(const Istantanea& s, int32_t inizio, int32_t fine, int numero) {
+    ControllaNumero(numero);
+    const Intervallo iv = LimitaIntervallo(s, inizio, fine);
+
+    // Per wheel: `conta` numbers its drawn draws, ultimo is the counter at the last outing.
+    std::array<int32_t, NumeroRuote + 1> conta{}, ultimo{}, storico{}, sortite{};
+    for (int32_t i = iv.inizio; i <= iv.fine; ++i) {
+        for (int w = 1; w <= NumeroRuote; ++w) {
+            if (!RuotaEstratta(s, i, w)) continue;
+            ++conta[w];
+            if (s.maschera(i, w).contiene(numero)) {
+                storico[w] = std::max(storico[w], conta[w] - ultimo[w] - 1);
+                ultimo[w] = conta[w];
+                ++sortite[w];
+            }
+        }
+    }
+
+    RisultatoEstrattoSuRuote r;
+    r.numero = numero;
+    r.inizio = iv.inizio;
+    r.fine = iv.fine;
+    r.titolo = "Estratto " + std::to_string(numero);
+    for (int w = 1; w <= NumeroRuote; ++w) {
+        auto& e = r.righe[w - 1];
+        e.ruota = w;
+        e.ritardo = conta[w] - ultimo[w];
+        e.storico = storico[w];
+        e.sortite = sortite[w];
+        e.estrazioni = conta[w];
+        e.ritardoMedio = static_cast<double>(conta[w]) / std::max(sortite[w], int32_t{1});
+    }
+    return r;
+}
+
+void OrdinaEstrattoSuRuote(std::array<EstrattoSuRuota, NumeroRuote>& righe, OrdineEstrattoSuRuote ordine) {
+    auto chiave = [ordine](const EstrattoSuRuota& e) -> double {
+        switch (ordine) {
+            case OrdineEstrattoSuRuote::Sortite: return e.sortite;
+            case OrdineEstrattoSuRuote::Ritardo: return e.ritardo;
+            case OrdineEstrattoSuRuote::RitardoMedio: return e.ritardoMedio;
+        }
+        return 0;
+    };
+    std::sort(righe.begin(), righe.end(), [&](const EstrattoSuRuota& a, const EstrattoSuRuota& b) {
+        const double ka = chiave(a), kb = chiave(b);
+        return ka != kb ? ka > kb : a.ruota < b.ruota;
+    });
+}
+
+ElencoUscite ElencoSortiteEstratto(const Istantanea& s, int32_t inizio, int32_t fine, int ruota, int numero) {
+    ControllaRuota(ruota);
+    ControllaNumero(numero);
+    const Intervallo iv = LimitaIntervallo(s, inizio, fine);
+    const int primaRuota = ruota == RuotaTutte ? 1 : ruota;
+    const int ultimaRuota = ruota == RuotaTutte ? NumeroRuote : ruota;
+
+    ElencoUscite r;
+    r.titolo = "Dettaglio Sortite " + std::to_string(numero);
+    for (int32_t i = iv.inizio; i <= iv.fine; ++i) {
+        if (!s.maschera(i, 0).contiene(numero)) continue;
+        const auto& rec = s.estrazione(i);
+        for (int w = primaRuota; w <= ultimaRuota; ++w) {
+            if (!RuotaEstratta(s, i, w)) continue;
+            for (int x : rec.Numeri[w - 1])
+                if (x == numero) r.uscite.push_back({i, rec.data(), w, rec.Numeri[w - 1]});
+        }
+    }
+    r.righe.reserve(r.uscite.size());
+    for (const auto& u : r.uscite) r.righe.push_back(RigaUscita(u));
+    return r;
+}
+
+ReportPresenze PresenzeEstratto(const ElencoUscite& elenco, int numero) {
+    ControllaNumero(numero);
+    Maschera90 esclusi;
+    esclusi.aggiungi(numero);
+    ReportPresenze r = ContaPresenze(elenco.uscite, esclusi);
+    r.titolo = "Analisi Presenze Estratto " + std::to_string(numero);
+    r.sottotitolo = "Sortito " + std::to_string(r.volte) + " volte";
+    return r;
+}
+
+}  // namespace qn

@@ -1,0 +1,359 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "SinteticoStatistiche.h"
+#include "stats/StatisticaElementi.h"
+
+using namespace qn;
+using namespace qntest;
+using namespace qntest::stat;
+
+namespace {
+
+// The engine's extract grid equals the step-by-step reference: every figure of every
+// number, the last outing (index and date), and rows ranked by delay with ranks 1..90.
+void ConfrontaEstratti(const Istantanea& s, int32_t inizio, int32_t fine, int ruota) {
+    SCOPED_TRACE("ruota " + std::to_string(ruota) + " da " + std::to_string(inizio) + " a " + std::to_string(fine));
+    const auto r = CalcolaStatisticaEstratti(s, inizio, fine, ruota);
+    const auto rif = RiferimentoEstratti(s, inizio, fine, ruota);
+    ASSERT_EQ(r.righe.size(), 90u);
+    std::array<bool, 91> visto{};
+    for (std::size_t k = 0; k < r.righe.size(); ++k) {
+        const auto& e = r.righe[k];
+        ASSERT_GE(e.numero, 1);
+        ASSERT_LE(e.numero, 90);
+        visto[e.numero] = true;
+        EXPECT_EQ(e.posizione, int(k) + 1);
+        if (k > 0) { EXPECT_GE(r.righe[k - 1].ritardo, e.ritardo); }
+        EXPECT_EQ(e.ritardo, rif.ritardo[e.numero]) << "numero " << e.numero;
+        EXPECT_EQ(e.sortite, rif.sortite[e.numero]) << "numero " << e.numero;
+        EXPECT_EQ(e.storico, rif.storico[e.numero]) << "numero " << e.numero;
+        EXPECT_EQ(e.indiceUltimaSortita, rif.ultima[e.numero]) << "numero " << e.numero;
+        if (e.indiceUltimaSortita > 0) {
+            EXPECT_EQ(e.dataUltimaSortita, s.data(e.indiceUltimaSortita));
+            EXPECT_EQ(TestoUltimaSortita(e), TestoDataEstrazione(s.data(e.indiceUltimaSortita)));
+        } else {
+            EXPECT_EQ(TestoUltimaSortita(e), "Mai Uscito");
+        }
+    }
+    EXPECT_EQ(std::count(visto.begin() + 1, visto.end(), true), 90);
+}
+
+void ConfrontaSuRuote(const Istantanea& s, int32_t inizio, int32_t fine, int numero) {
+    SCOPED_TRACE("numero " + std::to_string(numero) + " da " + std::to_string(inizio) + " a " + std::to_string(fine));
+    const auto r = CalcolaEstrattoSuRuote(s, inizio, fine, numero);
+    const auto rif = RiferimentoEstrattoSuRuote(s, inizio, fine, numero);
+    EXPECT_EQ(r.titolo, "Estratto " + std::to_string(numero));
+    for (int w = 1; w <= 10; ++w) {
+        const auto& e = r.righe[w - 1];
+        EXPECT_EQ(e.ruota, w);
+        // The delay cell shows the drawn draws when the number never came out.
+        EXPECT_EQ(e.ritardo, rif[w].sortite > 0 ? rif[w].ritardo : rif[w].estratte) << "ruota " << w;
+        EXPECT_EQ(e.storico, rif[w].storico) << "ruota " << w;
+        EXPECT_EQ(e.sortite, rif[w].sortite) << "ruota " << w;
+        EXPECT_EQ(e.estrazioni, rif[w].estratte) << "ruota " << w;
+        EXPECT_DOUBLE_EQ(e.ritardoMedio, double(rif[w].estratte) / std::max(rif[w].sortite, 1)) << "ruota " << w;
+    }
+}
+
+void ConfrontaSortite(const Istantanea& s, int32_t inizio, int32_t fine, int ruota, int numero) {
+    SCOPED_TRACE("ruota " + std::to_string(ruota) + " numero " + std::to_string(numero));
+    const auto elenco = ElencoSortiteEstratto(s, inizio, fine, ruota, numero);
+    const auto rif = RiferimentoUscite(s, inizio, fine, ruota, {numero});
+    EXPECT_EQ(elenco.titolo, "Dettaglio Sortite " + std::to_string(numero));
+    ASSERT_EQ(elenco.uscite.size(), rif.size());
+    ASSERT_EQ(elenco.righe.size(), rif.size());
+    for (std::size_t k = 0; k < rif.size(); ++k) {
+        EXPECT_EQ(elenco.uscite[k].indice, rif[k].first);
+        EXPECT_EQ(elenco.uscite[k].ruota, rif[k].second);
+        EXPECT_EQ(elenco.uscite[k].numeri, s.estrazione(rif[k].first).Numeri[rif[k].second - 1]);
+    }
+    // The report read back from the lines' text, as the details grid shows them.
+    const auto report = PresenzeEstratto(elenco, numero);
+    const auto attese = RiferimentoPresenze(elenco.righe, {numero});
+    ASSERT_EQ(report.presenze.size(), 89u);
+    ASSERT_EQ(attese.size(), 89u);
+    for (std::size_t k = 0; k < attese.size(); ++k) {
+        EXPECT_EQ(report.presenze[k].numero, attese[k].first);
+        EXPECT_EQ(report.presenze[k].presenze, attese[k].second);
+        EXPECT_EQ(report.righe[k], DueCifre(attese[k].first) + "  Presenza -----> " + std::to_string(attese[k].second));
+    }
+    EXPECT_EQ(report.volte, int32_t(rif.size()));
+    EXPECT_EQ(report.sottotitolo, "Sortito " + std::to_string(rif.size()) + " volte");
+    EXPECT_EQ(report.titolo, "Analisi Presenze Estratto " + std::to_string(numero));
+}
+
+const StatisticaEstratto& Riga(const RisultatoEstratti& r, int numero) {
+    return *std::find_if(r.righe.begin(), r.righe.end(), [&](const auto& e) { return e.numero == numero; });
+}
+
+Cinquina C(int a, int b, int c, int d, int e) {
+    return {int16_t(a), int16_t(b), int16_t(c), int16_t(d), int16_t(e)};
+}
+
+// A small archive with BA undrawn in draws 2 and 5, and 7 on BA and VE in draw 3.
+//   1: BA 1 2 3 4 5     VE 1 6 7 8 9
+//   2: BA --            VE 10 11 12 13 14
+//   3: BA 6 7 8 9 10    VE 7 20 21 22 23
+//   4: BA 1 11 12 13 14
+//   5: BA --            VE 1 30 31 32 33
+//   6: BA 1 40 41 42 43 VE 50 51 52 53 54
+std::vector<RecordEstrazione> Piccolo() {
+    return {Estrazione(DataProgressiva(0), {{1, C(1, 2, 3, 4, 5)}, {10, C(1, 6, 7, 8, 9)}}),
+            Estrazione(DataProgressiva(1), {{10, C(10, 11, 12, 13, 14)}}),
+            Estrazione(DataProgressiva(2), {{1, C(6, 7, 8, 9, 10)}, {10, C(7, 20, 21, 22, 23)}}),
+            Estrazione(DataProgressiva(3), {{1, C(1, 11, 12, 13, 14)}}),
+            Estrazione(DataProgressiva(4), {{10, C(1, 30, 31, 32, 33)}}),
+            Estrazione(DataProgressiva(5), {{1, C(1, 40, 41, 42, 43)}, {10, C(50, 51, 52, 53, 54)}})};
+}
+
+}  // namespace
+
+TEST(StatisticaEstratti, ComeIlRiferimentoSullArchivioReale) {
+    const auto& s = IstantaneaReale();
+    ASSERT_GT(s.ultimo, 10000);
+    for (int ruota = 1; ruota <= 11; ++ruota) {
+        ConfrontaEstratti(s, s.primo, s.ultimo, ruota);
+        ConfrontaEstratti(s, 1, 3000, ruota);        // wheels not yet drawn in the early archive
+        ConfrontaEstratti(s, 7000, 7100, ruota);
+        ConfrontaEstratti(s, s.ultimo, s.ultimo, ruota);
+    }
+}
+
+TEST(StatisticaEstratti, ComeIlRiferimentoSuArchiviSintetici) {
+    std::mt19937 gen(7);
+    for (uint32_t seme = 1; seme <= 12; ++seme) {
+        const auto s = IstantaneaDa(ArchivioCasuale(seme, 60, 0.6, 12 + int(seme)), 101);
+        for (int prova = 0; prova < 6; ++prova) {
+            int32_t a = std::uniform_int_distribution<int32_t>(s.primo, s.ultimo)(gen);
+            int32_t b = std::uniform_int_distribution<int32_t>(s.primo, s.ultimo)(gen);
+            if (a > b) std::swap(a, b);
+            for (int ruota = 1; ruota <= 11; ++ruota) ConfrontaEstratti(s, a, b, ruota);
+            for (int numero : {1, 5, 12}) ConfrontaSuRuote(s, a, b, numero);
+            for (int ruota : {1, 4, 11}) ConfrontaSortite(s, a, b, ruota, 1 + prova);
+        }
+    }
+}
+
+TEST(StatisticaEstratti, CasiDellArchivioPiccolo) {
+    const auto s = IstantaneaDa(Piccolo());
+    const auto ba = CalcolaStatisticaEstratti(s, 1, 6, 1);  // BA drawn in 1, 3, 4, 6
+    const auto ve = CalcolaStatisticaEstratti(s, 1, 6, 10); // VE drawn in 1, 2, 3, 5, 6
+    const auto tutte = CalcolaStatisticaEstratti(s, 1, 6, RuotaTutte);
+    struct Caso {
+        const char* nome;
+        const RisultatoEstratti* r;
+        int numero;
+        int32_t ritardo, sortite, storico, ultima;
+    };
+    const Caso casi[] = {
+        {"out in the last draw", &ba, 1, 0, 3, 1, 6},
+        {"never out: delay = drawn draws", &ba, 90, 4, 0, 0, 0},
+        {"out only in the first draw", &ba, 2, 3, 1, 0, 1},
+        {"current delay above every gap", &ba, 6, 2, 1, 1, 3},
+        {"undrawn draws add nothing", &ba, 11, 1, 1, 2, 4},
+        {"last outing index despite undrawn draws after it", &ve, 7, 2, 2, 1, 3},
+        {"never out on VE", &ve, 90, 5, 0, 0, 0},
+        {"all wheels: every draw counts", &tutte, 90, 6, 0, 0, 0},
+        {"all wheels: two wheels of one draw count 2", &tutte, 7, 3, 3, 1, 3},
+        {"all wheels: out in the first and the last draws", &tutte, 1, 0, 5, 2, 6},
+        {"all wheels: the gap across draws with BA undrawn", &tutte, 14, 2, 2, 1, 4},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto& e = Riga(*c.r, c.numero);
+        EXPECT_EQ(e.ritardo, c.ritardo);
+        EXPECT_EQ(e.sortite, c.sortite);
+        EXPECT_EQ(e.storico, c.storico);
+        EXPECT_EQ(e.indiceUltimaSortita, c.ultima);
+    }
+    // 7 on VE came out in draw 3; VE was drawn in 5 and 6 but not 4, so the date is draw 3's
+    // (counting back the delay in draws from the end would land on draw 4).
+    EXPECT_EQ(TestoUltimaSortita(Riga(ve, 7)), TestoDataEstrazione(s.data(3)));
+}
+
+TEST(StatisticaEstratti, IntervalloDiUnaSolaEstrazione) {
+    const auto s = IstantaneaDa(Piccolo());
+    // BA drawn in draw 1: its five numbers delay 0, outings 1, historic 0; the rest delay 1.
+    const auto r = CalcolaStatisticaEstratti(s, 1, 1, 1);
+    for (const auto& e : r.righe) {
+        const bool uscito = e.numero <= 5;
+        EXPECT_EQ(e.ritardo, uscito ? 0 : 1);
+        EXPECT_EQ(e.sortite, uscito ? 1 : 0);
+        EXPECT_EQ(e.storico, 0);
+        EXPECT_EQ(TestoUltimaSortita(e), uscito ? TestoDataEstrazione(s.data(1)) : "Mai Uscito");
+    }
+    EXPECT_EQ(r.righe.front().ritardo, 1);
+    EXPECT_EQ(r.righe.back().ritardo, 0);
+    // BA not drawn in draw 2: all delays 0 and never out; with all wheels every delay is 1
+    // except VE's five numbers.
+    for (const auto& e : CalcolaStatisticaEstratti(s, 2, 2, 1).righe) {
+        EXPECT_EQ(e.ritardo, 0);
+        EXPECT_EQ(e.indiceUltimaSortita, 0);
+    }
+    for (const auto& e : CalcolaStatisticaEstratti(s, 2, 2, RuotaTutte).righe)
+        EXPECT_EQ(e.ritardo, e.numero >= 10 && e.numero <= 14 ? 0 : 1);
+}
+
+TEST(StatisticaEstratti, IntervalloLimitatoAllIstantanea) {
+    const auto s = IstantaneaDa(Piccolo(), 11);  // draws 11..16
+    const auto r = CalcolaStatisticaEstratti(s, 1, 99, 1);
+    EXPECT_EQ(r.inizio, 11);
+    EXPECT_EQ(r.fine, 16);
+    EXPECT_EQ(Riga(r, 1).indiceUltimaSortita, 16);
+    const auto vuoto = CalcolaStatisticaEstratti(s, 14, 13, RuotaTutte);
+    for (const auto& e : vuoto.righe) EXPECT_EQ(e.ritardo + e.sortite + e.storico, 0);
+    EXPECT_THROW(CalcolaStatisticaEstratti(s, 11, 16, 0), std::invalid_argument);
+    EXPECT_THROW(CalcolaStatisticaEstratti(s, 11, 16, 12), std::invalid_argument);
+    EXPECT_THROW(CalcolaEstrattoSuRuote(s, 11, 16, 91), std::invalid_argument);
+}
+
+// 53 on Venezia came out on 9 February 2005 after 182 draws of Venezia without it.
+TEST(StatisticaEstratti, Il53SuVeneziaDopo182Estrazioni) {
+    const auto& s = IstantaneaReale();
+    const int32_t uscita = IndiceDiData(s, {9, 2, 2005});
+    ASSERT_GT(uscita, 0);
+    ASSERT_TRUE(s.maschera(uscita, 10).contiene(53));
+    const auto prima = CalcolaStatisticaEstratti(s, 1, uscita - 1, 10);
+    EXPECT_EQ(Riga(prima, 53).ritardo, 182);
+    EXPECT_EQ(prima.righe.front().numero, 53);  // the latest number of Venezia then
+    const auto dopo = CalcolaStatisticaEstratti(s, 1, uscita, 10);
+    EXPECT_EQ(Riga(dopo, 53).ritardo, 0);
+    EXPECT_EQ(Riga(dopo, 53).storico, 182);
+    EXPECT_EQ(TestoUltimaSortita(Riga(dopo, 53)), "mer 09/02/2005");
+    const auto ruote = CalcolaEstrattoSuRuote(s, 1, uscita, 53);
+    EXPECT_EQ(ruote.righe[9].storico, 182);
+    EXPECT_EQ(ruote.righe[9].ritardo, 0);
+}
+
+TEST(StatisticaEstratti, OrdinamentiDellaGriglia) {
+    const auto& s = IstantaneaReale();
+    auto r = CalcolaStatisticaEstratti(s, 9000, s.ultimo, 3);
+    const auto originale = r.righe;
+    OrdinaEstratti(r.righe, OrdineEstratti::Sortite);
+    for (std::size_t k = 1; k < r.righe.size(); ++k) EXPECT_GE(r.righe[k - 1].sortite, r.righe[k].sortite);
+    OrdinaEstratti(r.righe, OrdineEstratti::Estratto);
+    for (std::size_t k = 0; k < r.righe.size(); ++k) EXPECT_EQ(r.righe[k].numero, int(k) + 1);
+    OrdinaEstratti(r.righe, OrdineEstratti::Ritardo);
+    for (std::size_t k = 0; k < r.righe.size(); ++k) {
+        EXPECT_EQ(r.righe[k].numero, originale[k].numero);
+        EXPECT_EQ(r.righe[k].posizione, int(k) + 1);
+    }
+}
+
+TEST(EstrattoSuRuote, ComeIlRiferimentoSullArchivioReale) {
+    const auto& s = IstantaneaReale();
+    for (int numero : {1, 53, 90}) {
+        ConfrontaSuRuote(s, s.primo, s.ultimo, numero);
+        ConfrontaSuRuote(s, 1, 2000, numero);  // Cagliari and Genova not drawn yet
+    }
+}
+
+TEST(EstrattoSuRuote, RuotaMaiEstrattaEMedia) {
+    const auto s = IstantaneaDa(Piccolo());
+    const auto r = CalcolaEstrattoSuRuote(s, 1, 6, 1);
+    // BA: drawn 4 times, 1 out 3 times; VE: drawn 5 times, 1 out twice; FI never drawn.
+    EXPECT_DOUBLE_EQ(r.righe[0].ritardoMedio, 4.0 / 3.0);
+    EXPECT_EQ(TestoCentesimi(r.righe[0].ritardoMedio, ','), "1,33");
+    EXPECT_EQ(TestoCentesimi(r.righe[9].ritardoMedio, ','), "2,50");
+    EXPECT_EQ(r.righe[9].ritardo, 1);
+    const auto& fi = r.righe[2];
+    EXPECT_EQ(fi.estrazioni, 0);
+    EXPECT_EQ(fi.ritardo, 0);
+    EXPECT_EQ(fi.storico, 0);
+    EXPECT_EQ(fi.sortite, 0);
+    EXPECT_EQ(TestoCentesimi(fi.ritardoMedio, ','), ",00");
+    // A number never out: delay and mean are the drawn draws.
+    const auto mai = CalcolaEstrattoSuRuote(s, 1, 6, 90);
+    EXPECT_EQ(mai.righe[9].ritardo, 5);
+    EXPECT_DOUBLE_EQ(mai.righe[9].ritardoMedio, 5.0);
+}
+
+TEST(EstrattoSuRuote, OrdinamentiSuiValori) {
+    const auto& s = IstantaneaReale();
+    const auto r = CalcolaEstrattoSuRuote(s, 5000, s.ultimo, 77);
+    for (auto ordine : {OrdineEstrattoSuRuote::Sortite, OrdineEstrattoSuRuote::Ritardo,
+                        OrdineEstrattoSuRuote::RitardoMedio}) {
+        auto righe = r.righe;
+        OrdinaEstrattoSuRuote(righe, ordine);
+        for (int k = 1; k < 10; ++k) {
+            const auto &a = righe[k - 1], &b = righe[k];
+            if (ordine == OrdineEstrattoSuRuote::Sortite) { EXPECT_GE(a.sortite, b.sortite); }
+            if (ordine == OrdineEstrattoSuRuote::Ritardo) { EXPECT_GE(a.ritardo, b.ritardo); }
+            if (ordine == OrdineEstrattoSuRuote::RitardoMedio) { EXPECT_GE(a.ritardoMedio, b.ritardoMedio); }
+        }
+        std::array<bool, 11> viste{};
+        for (const auto& e : righe) viste[e.ruota] = true;
+        EXPECT_EQ(std::count(viste.begin(), viste.end(), true), 10);
+    }
+    // Means compare as numbers, not as texts: 9.5 stays below 10.25.
+    std::array<EstrattoSuRuota, 10> prova{};
+    for (int w = 1; w <= 10; ++w) prova[w - 1] = {w, 0, 0, 0, 0, w == 2 ? 9.5 : (w == 5 ? 10.25 : 0.5)};
+    OrdinaEstrattoSuRuote(prova, OrdineEstrattoSuRuote::RitardoMedio);
+    EXPECT_EQ(prova[0].ruota, 5);
+    EXPECT_EQ(prova[1].ruota, 2);
+    EXPECT_EQ(prova[2].ruota, 1);  // equal means keep wheel order
+}
+
+TEST(SortiteEstratto, ComeIlRiferimentoSullArchivioReale) {
+    const auto& s = IstantaneaReale();
+    for (int ruota : {1, 5, 10, RuotaTutte})
+        for (int numero : {1, 53, 90}) ConfrontaSortite(s, 8000, s.ultimo, ruota, numero);
+}
+
+TEST(SortiteEstratto, RigheEReport) {
+    const auto s = IstantaneaDa(Piccolo());
+    // 7 with all wheels: one line for VE in draw 1, then BA and VE of draw 3, same date.
+    const auto elenco = ElencoSortiteEstratto(s, 1, 6, RuotaTutte, 7);
+    ASSERT_EQ(elenco.righe.size(), 3u);
+    EXPECT_EQ(elenco.righe[0], "sab 07/01/1871    01 06 07 08 09 ");
+    EXPECT_EQ(elenco.righe[1], TestoDataEstrazione(s.data(3)) + "    06 07 08 09 10 ");
+    EXPECT_EQ(elenco.righe[2], TestoDataEstrazione(s.data(3)) + "    07 20 21 22 23 ");
+    EXPECT_EQ(elenco.uscite[1].ruota, 1);
+    EXPECT_EQ(elenco.uscite[2].ruota, 10);
+    const auto report = PresenzeEstratto(elenco, 7);
+    EXPECT_EQ(report.sottotitolo, "Sortito 3 volte");
+    EXPECT_EQ(report.righe.front(), "06  Presenza -----> 2");
+    EXPECT_EQ(report.righe.back(), "90  Presenza -----> 0");
+    // Out once: four companions with 1, the other 85 numbers with 0.
+    const auto una = PresenzeEstratto(ElencoSortiteEstratto(s, 1, 6, 1, 2), 2);
+    EXPECT_EQ(una.sottotitolo, "Sortito 1 volte");
+    ASSERT_EQ(una.presenze.size(), 89u);
+    for (int k = 0; k < 89; ++k) EXPECT_EQ(una.presenze[k].presenze, k < 4 ? 1 : 0);
+    EXPECT_EQ(una.presenze[0].numero, 1);
+    EXPECT_EQ(una.presenze[4].numero, 6);
+    // Never out: an empty list.
+    EXPECT_TRUE(ElencoSortiteEstratto(s, 1, 6, 1, 90).uscite.empty());
+}
+
+TEST(TestiStatistica, DateENumeri) {
+    EXPECT_EQ(TestoDataEstrazione({7, 1, 1871}), "sab 07/01/1871");
+    EXPECT_EQ(TestoDataEstrazione({9, 2, 2005}), "mer 09/02/2005");
+    EXPECT_EQ(DueCifre(7), "07");
+    EXPECT_EQ(DueCifre(90), "90");
+    struct {
+        double v;
+        const char* atteso;
+    } const centesimi[] = {{0.5, ".50"}, {0, ".00"}, {12.344, "12.34"}, {0.125, ".13"}, {1, "1.00"}, {99.999, "100.00"}};
+    for (const auto& c : centesimi) EXPECT_EQ(TestoCentesimi(c.v, '.'), c.atteso) << c.v;
+    EXPECT_EQ(NomiRuoteEstesi()[1], "Bari");
+    EXPECT_EQ(NomiRuoteEstesi()[10], "Venezia");
+    EXPECT_EQ(NomiRuoteEstesi()[RuotaTutte], "Tutte");
+}
+
+// A damaged record: BA lists 5 twice and holds 95; the positions count as they stand
+// (5 out twice in one draw, as with two wheels) and 95 is passed over.
+TEST(StatisticaEstratti, RecordDanneggiato) {
+    const auto s = IstantaneaDa({Estrazione(DataProgressiva(0), {{1, C(5, 5, 7, 95, 8)}}),
+                                 Estrazione(DataProgressiva(1), {{1, C(1, 2, 3, 4, 6)}})});
+    const auto r = CalcolaStatisticaEstratti(s, 1, 2, 1);
+    EXPECT_EQ(Riga(r, 5).sortite, 2);
+    EXPECT_EQ(Riga(r, 5).storico, 0);
+    EXPECT_EQ(Riga(r, 5).ritardo, 1);
+    int sortite = 0;
+    for (const auto& e : r.righe) sortite += e.sortite;
+    EXPECT_EQ(sortite, 9);
+    EXPECT_EQ(CalcolaEstrattoSuRuote(s, 1, 2, 5).righe[0].sortite, 1);
+}
