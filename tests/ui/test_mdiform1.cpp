@@ -10,6 +10,8 @@
 #include "app/Avvio.h"
 #include "app/MDIForm1.h"
 #include "app/MenuPrincipale.h"
+#include "common/File.h"
+#include "widgets/FlexGrid.h"
 
 using namespace qnui;
 
@@ -93,4 +95,39 @@ TEST(MDIForm1, ChiusuraRifiutataConArchivioOccupato) {
     EXPECT_TRUE(f.isVisible());
     f.ArchivioOccupato = false;
     EXPECT_TRUE(f.close());
+}
+
+// Saving the series shown in a series window appends one record; an empty grid saves
+// nothing.
+TEST(MDIForm1, SalvaSerieDallaGriglia) {
+    QTemporaryDir cartella;
+    ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
+    MDIForm1 f(cartella.path());
+    qntestui::RispondiMessaggi risposte(QMessageBox::Yes);
+    ASSERT_TRUE(f.MDIForm_Load());
+
+    QWidget serie;
+    serie.setWindowTitle(QStringLiteral("Serie_3 Estratto"));
+    auto* g = new FlexGrid(&serie);
+    g->setObjectName(QStringLiteral("MSFlexGrid1"));
+    g->setRows(2);
+    g->setCols(4);
+    g->setTextMatrix(0, 3, QStringLiteral("ESTRATTO - 5"));
+    bool segnalata = false;
+    QObject::connect(&f, &MDIForm1::serieSalvata, [&] { segnalata = true; });
+    ASSERT_TRUE(f.SalvaS(&serie));
+    EXPECT_TRUE(segnalata);
+    EXPECT_TRUE(risposte.testi.contains(QStringLiteral("Salvare Serie_3  ?")));
+
+    g->setCols(6);
+    g->Clear();
+    EXPECT_FALSE(f.SalvaS(&serie));
+    const std::string dati = qn::LeggiTutto(cartella.path().toStdString() + "/Impostazioni/Serie");
+    ASSERT_EQ(dati.size(), 40u);
+    EXPECT_EQ(qn::DecodificaSerie(reinterpret_cast<const unsigned char*>(dati.data()))[0], 5);
+
+    f.SerieCorrente = QStringLiteral("3 - 14 - 15 S.2");
+    f.caricaSerie();
+    EXPECT_EQ(f.NumeriSerie[2], 15);
+    EXPECT_EQ(f.NumeriSerie[3], 0);
 }

@@ -24,6 +24,7 @@
 #include "stats/MessaggiStato.h"
 #include "stats/TopRitardi.h"
 #include "widgets/Avanzamento.h"
+#include "widgets/FlexGrid.h"
 #include "widgets/Messaggi.h"
 
 namespace qnui {
@@ -231,6 +232,31 @@ void MDIForm1::AggiornaRicerca() {
     InizioIntervallo = pannello_->InizioIntervallo();
     FineIntervallo = pannello_->FineIntervallo();
     aggiornaSpunteRicerca();
+}
+
+void MDIForm1::caricaSerie() { NumeriSerie = qn::caricaSerie(SerieCorrente.toStdString()); }
+
+bool MDIForm1::SalvaS(QWidget* finestra) {
+    auto* griglia = finestra ? finestra->findChild<FlexGrid*>(QStringLiteral("MSFlexGrid1")) : nullptr;
+    if (!griglia) return false;
+    griglia->setCurrentCell(0, 0);
+    const QString titolo = finestra->windowTitle();
+    QString nome;
+    if (titolo.left(6) == QLatin1String("Serie ")) nome = titolo.left(20);
+    else if (titolo.left(6) == QLatin1String("Serie_")) nome = titolo.left(8);
+    if (!ChiediSiNo(this, QStringLiteral("Salvare ") + nome + QStringLiteral(" ?"))) return false;
+
+    std::vector<std::string> riga1;
+    for (int c = 0; c < griglia->cols(); ++c)
+        riga1.push_back(griglia->rows() > 1 ? griglia->TextMatrix(1, c).toStdString() : std::string{});
+    const auto record = qn::SerieDaGriglia(griglia->cols(), griglia->cols() > 3 ? griglia->TextMatrix(0, 3).toStdString() : std::string{}, riga1);
+    if (!record) {
+        MostraMessaggio(this, QStringLiteral("La serie è vuota: nessun numero da salvare"), QMessageBox::Warning);
+        return false;
+    }
+    qn::AccodaSerie(u8(cartella_) + "/Impostazioni/Serie", *record);
+    emit serieSalvata();
+    return true;
 }
 
 void MDIForm1::DecrementaRicerca() {

@@ -12,6 +12,7 @@
 
 #include "archive/AccessoEstrazioni.h"
 #include "archive/Istantanea.h"
+#include "series/SerieCorrente.h"
 #include "settings/Impostazioni.h"
 #include "stats/RitardiAttuali.h"
 
@@ -44,6 +45,12 @@ public:
     // Reset of the search range: the end on the last draw, the start on InizioIntervallo.
     void AggiornaRicerca();
     void VisualizzaToolbar4();
+    // The current series: caricaSerie reads SerieCorrente into NumeriSerie.
+    void caricaSerie();
+    // Saves row 1 of the grid "MSFlexGrid1" of a series window as a new record of the
+    // series archive, after the user's consent. Returns true when saved.
+    bool SalvaS(QWidget* finestraSerie);
+
     // Stores the start of the range as the settings' EstrazioneIniziale.
     void DecrementaRicerca();
 
@@ -77,6 +84,8 @@ public:
     int32_t InizioIntervallo = 0;
     int32_t FineIntervallo = 0;
     bool ArchivioOccupato = false;
+    QString SerieCorrente;
+    qn::NumeriSerie NumeriSerie{};
     bool PannelloRicercaFissato = false;
     QString TestoScorrevolePredefinito;
     QString TestoScorrevole;
@@ -92,6 +101,8 @@ signals:
     void intervalloCambiato(int inizio, int fine);
     // The notice after a new draw was closed: the archive window is shown again.
     void mostraArchivioRichiesto();
+    // A series was added to the series archive: the series window reloads its list.
+    void serieSalvata();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
