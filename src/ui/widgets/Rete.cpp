@@ -1,0 +1,52 @@
+#include "widgets/Rete.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+namespace qnui {
+
+RispostaHttp Scarica(const QUrl& indirizzo, int attesaMassimaMs) {
+    RispostaHttp r;
+    const QString schema = indirizzo.scheme().toLower();
+    if (!indirizzo.isValid() || (schema != QLatin1String("http") && schema != QLatin1String("https")) ||
+        indirizzo.host().isEmpty()) {
+        r.errore = QStringLiteral("Indirizzo non valido: ") + indirizzo.toString();
+        return r;
+    }
+    QNetworkAccessManager rete;
+    QNetworkRequest richiesta(indirizzo);
+    richiesta.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    richiesta.setTransferTimeout(attesaMassimaMs);
+    QNetworkReply* risposta = rete.get(richiesta);
+
+    QEventLoop attesa;
+    QTimer limite;
+    limite.setSingleShot(true);
+    bool scaduto = false;
+    QObject::connect(&limite, &QTimer::timeout, &attesa, [&] {
+        scaduto = true;
+        risposta->abort();
+    });
+    QObject::connect(risposta, &QNetworkReply::finished, &attesa, &QEventLoop::quit);
+    limite.start(attesaMassimaMs);
+    if (!risposta->isFinished()) attesa.exec(QEventLoop::ExcludeUserInputEvents);
+
+    r.stato = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    r.dati = risposta->readAll();
+    if (scaduto || risposta->error() == QNetworkReply::OperationCanceledError ||
+        risposta->error() == QNetworkReply::TimeoutError) {
+        r.errore = QStringLiteral("Nessuna risposta da ") + indirizzo.host() + QStringLiteral(" entro ") +
+                   QString::number(attesaMassimaMs / 1000) + QStringLiteral(" secondi");
+    } else if (r.stato != 0 && (r.stato < 200 || r.stato > 299)) {
+        r.errore = QStringLiteral("Il server ha risposto con lo stato HTTP ") + QString::number(r.stato);
+    } else if (risposta->error() != QNetworkReply::NoError) {
+        r.errore = QStringLiteral("Connessione non riuscita: ") + risposta->errorString();
+    }
+    risposta->deleteLater();
+    return r;
+}
+
+}  // namespace qnui

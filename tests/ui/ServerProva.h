@@ -1,0 +1,54 @@
+#pragma once
+// A small HTTP server on 127.0.0.1 for the tests: fixed answers by path.
+
+#include <QHash>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace qntestui {
+
+class ServerProva : public QObject {
+public:
+    struct Risposta {
+        int stato = 200;
+        QByteArray corpo;
+        int tagliaA = -1;    // >= 0: close the connection after this many body bytes
+        bool silenzio = false;  // never answer
+    };
+    QHash<QString, Risposta> risposte;  // by path, e.g. "/download/backup.txt"
+    QStringList richieste;
+
+    ServerProva() {
+        server_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = server_.nextPendingConnection()) {
+                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] { rispondi(s); });
+                QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+            }
+        });
+    }
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
+
+private:
+    void rispondi(QTcpSocket* s) {
+        buffer_[s] += s->readAll();
+        if (!buffer_[s].contains("\r\n\r\n")) return;
+        const QByteArray riga = buffer_[s].left(buffer_[s].indexOf("\r\n"));
+        buffer_.remove(s);
+        const QString percorso = QString::fromLatin1(riga.split(' ').value(1));
+        richieste << percorso;
+        const Risposta r = risposte.value(percorso, Risposta{404, "non trovato"});
+        if (r.silenzio) return;
+        QByteArray corpo = r.corpo;
+        QByteArray testa = "HTTP/1.1 " + QByteArray::number(r.stato) + " X\r\nContent-Length: " +
+                           QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n\r\n";
+        if (r.tagliaA >= 0) corpo = corpo.left(r.tagliaA);
+        s->write(testa + corpo);
+        s->flush();
+        s->disconnectFromHost();
+    }
+    QTcpServer server_;
+    QHash<QTcpSocket*, QByteArray> buffer_;
+};
+
+}  // namespace qntestui
