@@ -1,0 +1,43 @@
+#pragma once
+// Repetitions per wheel: a draw of a wheel repeats when it has an extract, or an ambo,
+// in common with the wheel's previous draw. Over the range, for each wheel:
+//   "Ritardo =" the draws of the wheel since its last repetition (0 when the last
+//               draw of the range brought one);
+//   "Storico =" the largest "Ritardo" reached when a repetition came, the draw that
+//               brought it included;
+//   "Sortite =" how many draws brought a repetition (once per draw, however many
+//               numbers or pairs repeat).
+// Only draws in which the wheel was drawn (first number not 0) after the first draw of
+// the range count. The previous draw is:
+//   - extracts: the draw just before (index - 1); a wheel not drawn there cannot repeat;
+//   - ambi: the wheel's last drawn draw in the range, however far back.
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+
+#include "archive/Istantanea.h"
+
+namespace qn {
+
+enum class TipoRipetizione { Estratto = 0, Ambo = 1 };
+
+struct RipetizioniRuota {
+    int32_t ritardo = 0;
+    int32_t storico = 0;
+    int32_t sortite = 0;
+    // The "Storico =" cell is highlighted when the current gap is longer.
+    bool evidenziato() const { return storico < ritardo; }
+};
+
+struct RisultatoRipetizioni {
+    std::array<RipetizioniRuota, NumeroRuote> ruote{};  // BA..VE
+    // False when the job was stopped: then it holds no figures, and the window keeps
+    // what it showed before.
+    bool completo = true;
+};
+
+RisultatoRipetizioni CalcolaRipetizioni(const Istantanea& s, int32_t inizio, int32_t fine, TipoRipetizione tipo,
+                                        const std::atomic<bool>* stop = nullptr);
+
+}  // namespace qn

@@ -1,0 +1,52 @@
+#pragma once
+// Synchronous delays of levels 1 to 5, per wheel.
+//
+// As of a reference draw p, a draw d <= p in which wheel w was drawn has level k when
+// exactly k of its numbers on w have not come out on w in any draw after d up to p (a
+// number twice in one draw counts once); its delay is p - d. For every wheel and level:
+//   "Rit."  the delay of the oldest level-k draw, as of `fine`;
+//   "Sto."  the largest "Rit." over every reference draw from `inizio` to `fine`;
+//   "Qt."   how many draws have level k, as of `fine`;
+//   "Qt/S"  the largest "Qt." over every reference draw of the range;
+//   the standing numbers of the draw that gives "Rit.", in their drawn order.
+// Levels look back before `inizio`, down to the first draw the snapshot holds: the
+// window passes a snapshot of the whole archive.
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "archive/Istantanea.h"
+
+namespace qn {
+
+inline constexpr int LivelliSincroni = 5;
+
+struct CellaSincroni {
+    // "Rit.": empty when no draw has the level as of `fine` ("Qt." 0).
+    std::optional<int32_t> ritardo;
+    int32_t storico = 0;            // "Sto."
+    int32_t quantita = 0;           // "Qt."
+    int32_t quantitaStorica = 0;    // "Qt/S"
+    std::vector<int> numeri;        // standing numbers of the draw of "Rit."
+    std::string testoNumeri() const;  // each number followed by one blank: "5 17 "
+};
+
+struct RisultatoSincroni {
+    // celle[w - 1][k - 1]: wheel w (1..10, BA..VE), level k (1..5).
+    std::array<std::array<CellaSincroni, LivelliSincroni>, NumeroRuote> celle{};
+    // False when the job was stopped: then it holds no figures, and the window keeps
+    // what it showed before.
+    bool completo = true;
+    const CellaSincroni& cella(int ruota, int livello) const { return celle[ruota - 1][livello - 1]; }
+};
+
+// One pass over the snapshot up to `fine`, keeping for each wheel and level the draws
+// currently at that level; `stop` is polled every few reference draws.
+RisultatoSincroni CalcolaSincroni(const Istantanea& s, int32_t inizio, int32_t fine,
+                                  const std::atomic<bool>* stop = nullptr);
+
+}  // namespace qn

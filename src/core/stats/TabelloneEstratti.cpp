@@ -1,0 +1,44 @@
+#include "stats/TabelloneEstratti.h"
+
+#include <algorithm>
+
+namespace qn {
+
+RisultatoTabellone CalcolaTabelloneEstratti(const Istantanea& s, int32_t inizio, int32_t fine) {
+    RisultatoTabellone ris;
+    inizio = std::max(inizio, s.primo);
+    fine = std::min(fine, s.ultimo);
+
+    // Each wheel's count of its counting draws so far, and the count at each number's
+    // last outing: the delay counter is their difference.
+    std::array<int32_t, RuotaTabelloneTutte + 1> contate{};
+    std::array<std::array<int32_t, RuotaTabelloneTutte + 1>, 91> allUscita{};
+    auto esce = [&](int x, int w) {
+        auto& v = ris.valori[x][w];
+        const int32_t ritardo = contate[w] - allUscita[x][w];
+        v.storico = std::max(v.storico, ritardo - 1);
+        allUscita[x][w] = contate[w];
+        ++v.sortite;
+    };
+
+    for (int32_t k = inizio; k <= fine; ++k) {
+        const auto& r = s.estrazione(k);
+        if (r.Numeri[0][0] == 0 && r.Numeri[NumeroRuote - 1][0] == 0) continue;
+        ++ris.estrazioniContate;
+        ++contate[RuotaTabelloneTutte];
+        for (int w = 1; w <= NumeroRuote; ++w) {
+            if (r.Numeri[w - 1][0] == 0) continue;
+            ++contate[w];
+            for (int16_t x : r.Numeri[w - 1]) {
+                if (x < 1 || x > 90) continue;
+                esce(x, w);
+                esce(x, RuotaTabelloneTutte);
+            }
+        }
+    }
+    for (int x = 1; x <= 90; ++x)
+        for (int w = 1; w <= RuotaTabelloneTutte; ++w) ris.valori[x][w].ritardo = contate[w] - allUscita[x][w];
+    return ris;
+}
+
+}  // namespace qn

@@ -1,0 +1,36 @@
+#pragma once
+// The board of extracts: for every number on each wheel and on all wheels together,
+// the current delay, the historic delay and the outings over the range, read forward.
+//
+// A draw counts only when BA or VE was drawn (first number not 0); a draw that does not
+// count changes nothing. Wheel w counts the counting draws in which it was drawn;
+// "Tutte" counts every counting draw, is cleared by an outing on any wheel and adds every
+// outing on every wheel. The historic delay is the longest delay that ended in an outing
+// (the draws strictly between two outings, or from the start of the range to the first);
+// the delay still running is not part of it.
+
+#include <array>
+#include <cstdint>
+
+#include "archive/Istantanea.h"
+
+namespace qn {
+
+inline constexpr int RuotaTabelloneTutte = 11;
+
+struct ValoriTabellone {
+    int32_t ritardo = 0;   // "Ri="
+    int32_t storico = 0;   // "St="
+    int32_t sortite = 0;   // "So="
+};
+
+struct RisultatoTabellone {
+    // valori[n][w]: number n 1..90, wheel w 1..10 (BA..VE) or 11 ("Tutte"); index 0 unused.
+    std::array<std::array<ValoriTabellone, RuotaTabelloneTutte + 1>, 91> valori{};
+    int32_t estrazioniContate = 0;
+    const ValoriTabellone& operator()(int numero, int ruota) const { return valori[numero][ruota]; }
+};
+
+RisultatoTabellone CalcolaTabelloneEstratti(const Istantanea& s, int32_t inizio, int32_t fine);
+
+}  // namespace qn
