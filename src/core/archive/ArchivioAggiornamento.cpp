@@ -1,0 +1,124 @@
+#include "archive/ArchivioAggiornamento.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "archive/ArchivioTesti.h"
+
+namespace qn {
+
+namespace {
+
+std::string_view Ripulito(std::string_view s) {
+    auto vuoto = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '"'; };
+    while (!s.empty() && vuoto(s.front())) s.remove_prefix(1);
+    while (!s.empty() && vuoto(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::optional<int16_t> Intero16(std::string_view s) {
+    if (s.empty() || s.size() > 5) return std::nullopt;
+    int v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return std::nullopt;
+        v = v * 10 + (c - '0');
+    }
+    if (v > 32767) return std::nullopt;
+    return static_cast<int16_t>(v);
+}
+
+std::string Senza3(std::string_view nome) { return std::string(nome.substr(0, nome.size() - std::min<std::size_t>(3, nome.size()))); }
+
+}  // namespace
+
+std::optional<FileControllo> LeggiFileControllo(std::string_view testo) {
+    std::vector<std::string_view> campi;
+    std::size_t i = 0;
+    while (i <= testo.size()) {
+        std::size_t j = testo.find_first_of(",\n", i);
+        if (j == std::string_view::npos) j = testo.size();
+        campi.push_back(Ripulito(testo.substr(i, j - i)));
+        i = j + 1;
+    }
+    while (!campi.empty() && campi.back().empty()) campi.pop_back();
+    if (campi.size() < 3) return std::nullopt;
+    const auto g = Intero16(campi[0]), m = Intero16(campi[1]), a = Intero16(campi[2]);
+    if (!g || !m || !a || *g == 0) return std::nullopt;
+    FileControllo f;
+    f.data = {*g, *m, *a};
+    if (!DataReale(f.data)) return std::nullopt;
+    if (campi.size() > 3) f.quarto = std::string(campi[3]);
+    return f;
+}
+
+std::string DomandaAggiornamento(const FileControllo& f) {
+    return "Archivio Estrazioni aggiornato al  " + TestoData(f.data) + "\nVuoi prelevare l'aggiornamento?";
+}
+
+std::string NomeRemoto(std::string_view nomeLocale) { return Senza3(nomeLocale) + "txt"; }
+
+std::string PercorsoRemoto(std::string_view nomeLocale) { return std::string(CartellaRemotaArchivio) + NomeRemoto(nomeLocale); }
+
+std::string NomeDopoAggiornamento(std::string_view nomeLocale) {
+    if (nomeLocale == "Super.txt") return std::string(nomeLocale);
+    return Senza3(nomeLocale) + "dat";
+}
+
+EsitoVerificaArchivio VerificaArchivioScaricato(std::string_view lotto, std::string_view nazionale,
+                                                int32_t estrazioniLocali) {
+    EsitoVerificaArchivio e;
+    auto rifiuta = [&](std::string motivo) {
+        e.valido = false;
+        e.motivo = std::move(motivo);
+        return e;
+    };
+    if (lotto.empty()) return rifiuta("L'archivio scaricato è vuoto");
+    if (lotto.size() % DimensioneRecordEstrazione != 0)
+        return rifiuta("L'archivio scaricato (" + std::to_string(lotto.size()) +
+                       " byte) non è formato da estrazioni intere: il file è incompleto o non è un archivio");
+    if (nazionale.size() % DimensioneRecordNazionale != 0)
+        return rifiuta("L'archivio della ruota Nazionale scaricato (" + std::to_string(nazionale.size()) +
+                       " byte) non è formato da estrazioni intere: il file è incompleto o non è un archivio");
+
+    const auto n = static_cast<int32_t>(lotto.size() / DimensioneRecordEstrazione);
+    const auto nn = static_cast<int32_t>(nazionale.size() / DimensioneRecordNazionale);
+    e.estrazioni = n;
+    const int32_t attese = std::max(0, n - ScartoNazionale);
+    if (nn != attese)
+        return rifiuta("L'archivio della ruota Nazionale scaricato ha " + std::to_string(nn) +
+                       " estrazioni invece di " + std::to_string(attese));
+
+    const auto* p = reinterpret_cast<const unsigned char*>(lotto.data());
+    Data prima{};
+    for (int32_t k = 1; k <= n; ++k) {
+        const RecordEstrazione r = DecodificaEstrazione(p + std::size_t(k - 1) * DimensioneRecordEstrazione);
+        const Data d = r.data();
+        if (!DataReale(d) || d.Anno < 1871)
+            return rifiuta("L'estrazione N° " + std::to_string(k) + " dell'archivio scaricato ha una data non valida");
+        if (k > 1 && !(prima < d))
+            return rifiuta("Le date dell'archivio scaricato non sono in ordine (estrazione N° " + std::to_string(k) +
+                           ", " + TestoData(d) + ")");
+        for (const auto& ruota : r.Numeri)
+            for (int16_t v : ruota)
+                if (v < 0 || v > 90)
+                    return rifiuta("L'estrazione N° " + std::to_string(k) +
+                                   " dell'archivio scaricato contiene un numero fuori intervallo");
+        prima = d;
+    }
+    const auto* pn = reinterpret_cast<const unsigned char*>(nazionale.data());
+    for (int32_t r = 1; r <= nn; ++r) {
+        const RecordNazionale rn = DecodificaNazionale(pn + std::size_t(r - 1) * DimensioneRecordNazionale);
+        for (int16_t v : rn.Numeri)
+            if (v < 0 || v > 90)
+                return rifiuta("La ruota Nazionale dell'estrazione N° " + std::to_string(r + ScartoNazionale) +
+                               " dell'archivio scaricato contiene un numero fuori intervallo");
+    }
+    e.ultima = prima;
+    if (n < estrazioniLocali)
+        return rifiuta("L'archivio sul server ha " + std::to_string(n) + " estrazioni, meno delle " +
+                       std::to_string(estrazioniLocali) + " dell'archivio locale: l'aggiornamento è annullato");
+    e.valido = true;
+    return e;
+}
+
+}  // namespace qn

@@ -1,0 +1,93 @@
+#pragma once
+// Entering, correcting, inserting and deleting Lotto draws.
+//
+// The checks read the texts of the entry exactly as the window holds them: the three
+// date lists, the fifty number cells and the five national cells; the value of a text is
+// its leading number (0 when it begins with no digit, so an empty cell or "-" reads 0).
+//
+// A rewrite produces the new bytes of both archives from the old ones and replaces the
+// two files together (SostituisciFiles: all old or all new). National slot r always
+// belongs to draw r + 7439; the field IndiceEstrazione of the national records is copied
+// unchanged, and the national record of an inserted draw takes the one of the draw
+// before it.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "archive/ImportaTesto.h"  // FileArchivio
+#include "archive/Istantanea.h"
+#include "archive/Record.h"
+
+namespace qn {
+
+struct EstrazioneDigitata {
+    std::string giorno, mese, anno;
+    std::array<std::array<std::string, NumeriPerRuota>, NumeroRuote> ruote;  // BA..VE, positions I..V
+    std::array<std::string, NumeriPerRuota> nazionale;
+};
+
+// ---- A new draw --------------------------------------------------------------------
+
+struct EsitoNuovaEstrazione {
+    bool valido = false;
+    std::string messaggio;       // why it was refused
+    RecordEstrazione estrazione;
+    RecordNazionale nazionale;   // IndiceEstrazione = the new draw's index
+};
+
+// Checks a new draw against the whole archive `s` (draws 1..N), in this order:
+// - the date must be a real date, must not be the date of a stored draw and must come
+//   after the last draw's date;
+// - every number 1..90 with no repeat within a wheel (the same number on two wheels is
+//   fine): "I dati non sono conformi";
+// - the national wheel likewise (it may repeat regional numbers), for draw 7440 on;
+// - the fifty numbers must not be those of the last draw (a draw pasted twice).
+EsitoNuovaEstrazione ControllaNuovaEstrazione(const Istantanea& s, const EstrazioneDigitata& voce);
+
+// ---- Correction, insertion, deletion -----------------------------------------------
+
+enum class TipoModifica { Correzione, Inserimento, Eliminazione };
+
+struct Modifica {
+    TipoModifica tipo = TipoModifica::Correzione;
+    int32_t estrazione = 0;  // the draw shown: corrected, inserted after, or deleted
+    RecordEstrazione dati;   // the corrected or inserted draw (not used by a deletion)
+    std::array<int16_t, NumeriPerRuota> nazionale{};  // its national wheel (from draw 7440 on)
+};
+
+// An insertion goes after a draw from 7440 on, a deletion removes a draw from 7440 on:
+// before that a shift would move Lotto draws against national slots that stay put.
+bool InserimentoPermesso(int32_t mostrata);
+bool EliminazionePermessa(int32_t mostrata);
+
+struct EsitoModifica {
+    bool valido = false;
+    std::string messaggio;
+    Modifica modifica;   // ready for SalvaModifica when valido
+};
+
+// Checks a correction of draw `mostrata` or an insertion after it (`tipo` is Correzione
+// or Inserimento) against the whole archive `s`:
+// - a real date, not the date of any other draw (TestoDataEsistente), strictly between
+//   the dates of the draws before and after the new one, so the archive stays in order;
+// - every number 1..90 with no repeat within a wheel; in a correction a wheel left wholly
+//   empty (or "-") is kept as not drawn when the stored draw did not draw it;
+// - the national wheel likewise when the draw is 7440 or later.
+// Number faults give TestoDatiNonConformi. An insertion after a draw up to 7439 gives
+// TestoNoInserimento.
+EsitoModifica ControllaModifica(const Istantanea& s, TipoModifica tipo, int32_t mostrata,
+                                const EstrazioneDigitata& voce);
+
+// The new bytes of both archives; `lotto` and `nazionale` are the old ones. The result
+// holds exactly N' whole Lotto records and max(0, N' - 7439) national records (a missing
+// national record is written with the draw's date, its index and zeros; records beyond
+// the last draw are dropped). Throws ErroreArchivio for a draw outside the archive or an
+// insertion/deletion that is not permitted.
+FileArchivio ApplicaModifica(std::string_view lotto, std::string_view nazionale, const Modifica& m);
+
+// Reads both archives, applies the change and replaces both files together.
+void SalvaModifica(const std::string& percorsoLotto, const std::string& percorsoNazionale, const Modifica& m);
+
+}  // namespace qn

@@ -1,0 +1,367 @@
+// Reading a draw out of pasted text and out of a result page, and the checks of the
+// whole-archive update.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+#include "Supporto.h"
+#include "archive/ArchivioAggiornamento.h"
+#include "archive/ArchivioTesti.h"
+#include "archive/ImportaTesto.h"
+#include "common/File.h"
+
+using namespace qn;
+
+namespace {
+
+using Cinque = std::array<int16_t, 5>;
+
+// The draw every sample below carries.
+const std::array<Cinque, 10> kRuote = {{{12, 45, 67, 3, 88},
+                                        {7, 19, 33, 61, 80},
+                                        {2, 14, 29, 55, 71},
+                                        {40, 41, 42, 43, 44},
+                                        {5, 15, 25, 35, 45},
+                                        {90, 1, 60, 30, 20},
+                                        {8, 18, 28, 38, 48},
+                                        {9, 39, 29, 19, 49},
+                                        {11, 22, 34, 47, 56},
+                                        {66, 77, 87, 10, 21}}};
+const Cinque kNazionale = {13, 24, 36, 46, 57};
+
+void AttesoIlSolito(const NumeriLetti& n) {
+    for (int w = 0; w < 10; ++w) EXPECT_EQ(n.ruote[w], kRuote[w]) << "ruota " << w;
+    EXPECT_EQ(n.nazionale, kNazionale);
+}
+
+const char* kPulito =
+    "Bari 12 45 67 3 88\n"
+    "Cagliari 7 19 33 61 80\n"
+    "Firenze 2 14 29 55 71\n"
+    "Genova 40 41 42 43 44\n"
+    "Milano 5 15 25 35 45\n"
+    "Napoli 90 1 60 30 20\n"
+    "Palermo 8 18 28 38 48\n"
+    "Roma 9 39 29 19 49\n"
+    "Torino 11 22 34 47 56\n"
+    "Venezia 66 77 87 10 21\n"
+    "Nazionale 13 24 36 46 57\n";
+
+// Copied from a results table of a web page: a heading with the weekday, the draw
+// number and the date before the first wheel, tabs, leading zeros, short names.
+const char* kDaTabellaWeb =
+    "Estrazione del Lotto n. 33 di sabato 16 marzo 2024\r\n"
+    "Ruota\tI\tII\tIII\tIV\tV\r\n"
+    "BA\t12\t45\t67\t03\t88\r\n"
+    "CA\t07\t19\t33\t61\t80\r\n"
+    "FI\t02\t14\t29\t55\t71\r\n"
+    "GE\t40\t41\t42\t43\t44\r\n"
+    "MI\t05\t15\t25\t35\t45\r\n"
+    "NA\t90\t01\t60\t30\t20\r\n"
+    "PA\t08\t18\t28\t38\t48\r\n"
+    "RM\t09\t39\t29\t19\t49\r\n"
+    "TO\t11\t22\t34\t47\t56\r\n"
+    "VE\t66\t77\t87\t10\t21\r\n"
+    "NAZ\t13\t24\t36\t46\t57\r\n";
+
+// From a mailing list: prose before the numbers (with the word "mi"), wheels in another
+// order, dashes, a sum after each wheel, a 10eLotto line after the draw.
+const char* kDaMail =
+    "Ciao, come mi hai chiesto ecco l'estrazione di ieri (16/03/2024):\n"
+    "NAZIONALE: 13-24-36-46-57\n"
+    "VENEZIA: 66-77-87-10-21 (somma 261)\n"
+    "BARI: 12-45-67-03-88 (somma 215)\n"
+    "CAGLIARI: 07-19-33-61-80\n"
+    "FIRENZE: 02-14-29-55-71\n"
+    "GENOVA: 40-41-42-43-44\n"
+    "MILANO: 05-15-25-35-45\n"
+    "NAPOLI: 90-01-60-30-20\n"
+    "PALERMO: 08-18-28-38-48\n"
+    "RO: 09-39-29-19-49\n"
+    "TORINO: 11-22-34-47-56\n"
+    "10eLotto: 1 2 3 5 7 8 9 11 12 13 14 15 18 19 20 22 24 25 28 29\n"
+    "Saluti\n";
+
+}  // namespace
+
+// ---- Pasted text -------------------------------------------------------------------
+
+TEST(ArchivioAppunti, TestiRealistici) {
+    for (const char* t : {kPulito, kDaTabellaWeb, kDaMail}) {
+        const auto e = LeggiEstrazioneDaTesto(t);
+        ASSERT_TRUE(e.valido) << e.dettaglio << "\n" << t;
+        AttesoIlSolito(e.numeri);
+    }
+}
+
+// Anything short of five numbers from 1 to 90 for every wheel is refused as a whole:
+// nothing is taken, and the detail names the wheel.
+TEST(ArchivioAppunti, RifiutiSenzaPrendereNulla) {
+    auto sostituisci = [](std::string t, const std::string& da, const std::string& a) {
+        t.replace(t.find(da), da.size(), a);
+        return t;
+    };
+    const std::string pulito = kPulito;
+    struct Caso {
+        const char* nome;
+        std::string testo;
+        std::string dettaglio;
+    } casi[] = {
+        {"vuoto", "", "Manca la ruota di Bari"},
+        {"senza nazionale", sostituisci(pulito, "Nazionale 13 24 36 46 57\n", ""), "Manca la ruota Nazionale"},
+        {"quattro numeri", sostituisci(pulito, "7 19 33 61 80", "7 19 33 61"),
+         "Nella ruota di Cagliari mancano cinque numeri da 1 a 90"},
+        {"91", sostituisci(pulito, "12 45 67 3 88", "12 45 91 3 88"),
+         "Nella ruota di Bari mancano cinque numeri da 1 a 90"},
+        {"00", sostituisci(pulito, "12 45 67 3 88", "12 45 00 3 88"),
+         "Nella ruota di Bari mancano cinque numeri da 1 a 90"},
+        {"nome dentro una parola", sostituisci(pulito, "Bari ", "Barimetro "), "Manca la ruota di Bari"},
+    };
+    for (const auto& c : casi) {
+        const auto e = LeggiEstrazioneDaTesto(c.testo);
+        EXPECT_FALSE(e.valido) << c.nome;
+        EXPECT_EQ(e.messaggio, TestoAppuntiNonValidi) << c.nome;
+        EXPECT_EQ(e.dettaglio, c.dettaglio) << c.nome;
+        EXPECT_EQ(e.numeri.ruote[0], Cinque{}) << c.nome;
+    }
+    // Without the national wheel when it is not asked for.
+    const auto e = LeggiEstrazioneDaTesto(sostituisci(pulito, "Nazionale 13 24 36 46 57\n", ""), false);
+    EXPECT_TRUE(e.valido);
+}
+
+// A heading that names a wheel before its numbers ("Nazionale 2024") does not take the
+// wheel: the first mention followed by five good numbers does.
+TEST(ArchivioAppunti, PrimaMenzioneConCinqueNumeriBuoni) {
+    const std::string t = std::string("Lotto e Nazionale 2024 - estrazione 33\n") + kPulito;
+    const auto e = LeggiEstrazioneDaTesto(t);
+    ASSERT_TRUE(e.valido) << e.dettaglio;
+    AttesoIlSolito(e.numeri);
+}
+
+TEST(ArchivioAppunti, NomiDelleRuote) {
+    struct Caso {
+        const char* parola;
+        int ruota;
+    } casi[] = {{"BA", 0},  {"bari", 0},    {"Cagliari", 1}, {"RO", 7},        {"rm", 7},   {"Roma", 7},
+                {"VE", 9},  {"VENEZIA", 9}, {"NAZ", 10},     {"Nazionale", 10}, {"sabato", -1},
+                {"B", -1},  {"BAR", -1},    {"Naziona", -1}, {"", -1}};
+    for (const auto& c : casi) EXPECT_EQ(RuotaDaParola(c.parola), c.ruota) << c.parola;
+}
+
+// ---- The result page ---------------------------------------------------------------
+
+namespace {
+
+// A text-only result page, CRLF lines, the date with leading zeros.
+const char* kSoloTesto =
+    " LOTTO                    16/03/24 20:15\r\n"
+    "\r\n"
+    "          ESTRAZIONE DEL 05/03/2024\r\n"
+    "\r\n"
+    " BARI       12  45  67   3  88\r\n"
+    " CAGLIARI    7  19  33  61  80\r\n"
+    " FIRENZE     2  14  29  55  71\r\n"
+    " GENOVA     40  41  42  43  44\r\n"
+    " MILANO      5  15  25  35  45\r\n"
+    " NAPOLI     90   1  60  30  20\r\n"
+    " PALERMO     8  18  28  38  48\r\n"
+    " ROMA        9  39  29  19  49\r\n"
+    " TORINO     11  22  34  47  56\r\n"
+    " VENEZIA    66  77  87  10  21\r\n"
+    " NAZIONALE  13  24  36  46  57\r\n"
+    "\r\n"
+    " Prossima estrazione giovedi' 07/03\r\n";
+
+// An HTML page: the date in lower case and followed by a word ("5/3/2024 Martedì").
+const char* kHtml =
+    "<!DOCTYPE html>\n<html lang=\"it\"><head><meta charset=\"utf-8\">"
+    "<title>Estrazioni del Lotto - ultima estrazione</title></head>\n<body>\n"
+    "<div class=\"data\">estrazione del 5/3/2024 Martedì</div>\n"
+    "<table class=\"ruote\">\n<tr><th>Ruota</th><th>1°</th><th>2°</th><th>3°</th><th>4°</th><th>5°</th></tr>\n"
+    "<tr><td>Bari</td><td>12</td><td>45</td><td>67</td><td>3</td><td>88</td></tr>\n"
+    "<tr><td>Cagliari</td><td>7</td><td>19</td><td>33</td><td>61</td><td>80</td></tr>\n"
+    "<tr><td>Firenze</td><td>2</td><td>14</td><td>29</td><td>55</td><td>71</td></tr>\n"
+    "<tr><td>Genova</td><td>40</td><td>41</td><td>42</td><td>43</td><td>44</td></tr>\n"
+    "<tr><td>Milano</td><td>5</td><td>15</td><td>25</td><td>35</td><td>45</td></tr>\n"
+    "<tr><td>Napoli</td><td>90</td><td>1</td><td>60</td><td>30</td><td>20</td></tr>\n"
+    "<tr><td>Palermo</td><td>8</td><td>18</td><td>28</td><td>38</td><td>48</td></tr>\n"
+    "<tr><td>Roma</td><td>9</td><td>39</td><td>29</td><td>19</td><td>49</td></tr>\n"
+    "<tr><td>Torino</td><td>11</td><td>22</td><td>34</td><td>47</td><td>56</td></tr>\n"
+    "<tr><td>Venezia</td><td>66</td><td>77</td><td>87</td><td>10</td><td>21</td></tr>\n"
+    "<tr><td>Nazionale</td><td>13</td><td>24</td><td>36</td><td>46</td><td>57</td></tr>\n"
+    "</table>\n<p>Prossima estrazione: giovedì 7/3/2024</p>\n<p>Superenalotto: 4 8 15 16 23 42</p>\n"
+    "</body></html>\n";
+
+}  // namespace
+
+TEST(ArchivioPagina, PagineRealistiche) {
+    struct Caso {
+        const char* nome;
+        std::string pagina;
+        Data data;
+    } casi[] = {
+        {"pagina solo testo", kSoloTesto, {5, 3, 2024}},
+        {"html con la data seguita da una parola", kHtml, {5, 3, 2024}},
+        // A later "Estrazione" disarms the date until the next "del".
+        {"estrazione straordinaria",
+         std::string("Estrazione del Lotto, Estrazione straordinaria 12/3/2024 annullata; estrazione DEL 16/03/2024\n") +
+             kPulito,
+         {16, 3, 2024}},
+        // "NAZ" followed by a year is dropped; the next "NAZ" gives the national wheel.
+        {"nazionale con l'anno",
+         std::string("ESTRAZIONE DEL 16/03/2024\nRuota NAZIONALE anno 2024 estr. n. 33\n") + kPulito,
+         {16, 3, 2024}},
+        // "sabato" holds "ba": the block starts there, and the wheels still stay put.
+        {"sabato prima di Bari", std::string("Estrazione del 16/03/2024 di sabato\n") + kPulito, {16, 3, 2024}},
+    };
+    for (const auto& c : casi) {
+        const auto e = LeggiPaginaRisultati(c.pagina);
+        ASSERT_TRUE(e.valido) << c.nome << ": " << e.errore;
+        EXPECT_EQ(e.data, c.data) << c.nome;
+        AttesoIlSolito(e.numeri);
+        // The text read: from Bari to the end of the national numbers, nothing after.
+        std::string minuscolo = e.testo;
+        for (auto& ch : minuscolo) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        EXPECT_NE(minuscolo.find("nazionale"), std::string::npos) << c.nome;
+        EXPECT_EQ(minuscolo.find("superenalotto"), std::string::npos) << c.nome;
+        EXPECT_EQ(minuscolo.find("prossima"), std::string::npos) << c.nome;
+    }
+    EXPECT_EQ(DomandaPrelievo({5, 3, 2024}), "Data estrazione : 5-3-2024\nPrelevare Estrazione ? ");
+}
+
+TEST(ArchivioPagina, FallimentiConLaCausa) {
+    const std::string senzaData = "Estrazione del Lotto\n" + std::string(kPulito);
+    struct Caso {
+        const char* nome;
+        std::string pagina;
+        std::string errore;
+    } casi[] = {
+        {"vuota", "", "Nella pagina non c'è la data di un'estrazione (\"Estrazione del\" seguito da una data)"},
+        // After "del" the first digits start a date candidate: here Bari's numbers.
+        {"senza data dopo del", senzaData, "La data trovata nella pagina non è valida (12/45/67)"},
+        {"pagina d'errore", "<html><body>404 Not Found</body></html>",
+         "Nella pagina non c'è la data di un'estrazione (\"Estrazione del\" seguito da una data)"},
+        {"mese in lettere", "Estrazione del 5 marzo 2024\n" + std::string(kPulito),
+         "La data trovata nella pagina non è valida (5/0/202)"},
+        {"senza numeri", "Estrazione del 16/03/2024: risultati non ancora disponibili",
+         "Nella pagina non ci sono i numeri dell'estrazione (manca la ruota di Bari)"},
+        // A "VE" inside a word before the Venezia row closes the block after Bari.
+        {"VE dentro una parola", "Estrazione del 16/03/2024 - numeri VErificati\n" + std::string(kPulito),
+         "I numeri dell'estrazione nella pagina sono incompleti: Manca la ruota di Cagliari"},
+    };
+    for (const auto& c : casi) {
+        const auto e = LeggiPaginaRisultati(c.pagina);
+        EXPECT_FALSE(e.valido) << c.nome;
+        EXPECT_EQ(e.errore, c.errore) << c.nome;
+    }
+}
+
+// ---- Whole-archive update ----------------------------------------------------------
+
+TEST(ArchivioAggiornamento, FileDiControllo) {
+    struct Caso {
+        const char* testo;
+        bool valido;
+        Data data;
+    } casi[] = {
+        {"15,3,2024,1", true, {15, 3, 2024}},
+        {"15,3,2024,1\r\n", true, {15, 3, 2024}},
+        {"15\r\n3\r\n2024\r\n1\r\n", true, {15, 3, 2024}},
+        {" 15 , 3 , 2024", true, {15, 3, 2024}},
+        {"0,3,2024,1", false, {}},
+        {"", false, {}},
+        {"<html><body>Not Found</body></html>", false, {}},
+        {"15,marzo,2024,1", false, {}},
+        {"31,2,2024,1", false, {}},
+        {"15,3", false, {}},
+    };
+    for (const auto& c : casi) {
+        const auto f = LeggiFileControllo(c.testo);
+        ASSERT_EQ(f.has_value(), c.valido) << c.testo;
+        if (f) {
+            EXPECT_EQ(f->data, c.data) << c.testo;
+        }
+    }
+    const auto f = LeggiFileControllo("15,3,2024,1");
+    EXPECT_EQ(f->quarto, "1");
+    EXPECT_EQ(DomandaAggiornamento(*f), "Archivio Estrazioni aggiornato al  15/3/2024\nVuoi prelevare l'aggiornamento?");
+}
+
+TEST(ArchivioAggiornamento, NomiSulServerEDopo) {
+    struct Caso {
+        const char *locale, *remoto, *dopo;
+    } casi[] = {
+        {"Lotto.dat", "Lotto.txt", "Lotto.dat"},
+        {"Nazionale.dat", "Nazionale.txt", "Nazionale.dat"},
+        {"Ambi.dat", "Ambi.txt", "Ambi.dat"},
+        {"Terni.dat", "Terni.txt", "Terni.dat"},
+        {"Quartine.dat", "Quartine.txt", "Quartine.dat"},
+        {"Cinquine.dat", "Cinquine.txt", "Cinquine.dat"},
+        {"Super.txt", "Super.txt", "Super.txt"},
+        {"Note.abc", "Note.txt", "Note.dat"},
+    };
+    for (const auto& c : casi) {
+        EXPECT_EQ(NomeRemoto(c.locale), c.remoto);
+        EXPECT_EQ(NomeDopoAggiornamento(c.locale), c.dopo);
+    }
+    EXPECT_EQ(PercorsoRemoto("Lotto.dat"), "/Download/Archivio/Lotto.txt");
+}
+
+TEST(ArchivioAggiornamento, VerificaDellArchivioScaricato) {
+    static const FileArchivio f =
+        CostruisciFileArchivio(ImportaLottoTesto(LeggiTutto(qntest::CartellaDati() + "/lotto-storico.txt")));
+    const int32_t n = static_cast<int32_t>(f.lotto.size() / 106);
+
+    auto ok = VerificaArchivioScaricato(f.lotto, f.nazionale, n);
+    ASSERT_TRUE(ok.valido) << ok.motivo;
+    EXPECT_EQ(ok.estrazioni, n);
+    EXPECT_EQ(ok.ultima, (Data{21, 8, 2026}));
+
+    auto conRecord = [&](int32_t k, auto cambia) {
+        std::string l = f.lotto;
+        RecordEstrazione r = DecodificaEstrazione(reinterpret_cast<const unsigned char*>(l.data()) + (k - 1) * 106);
+        cambia(r);
+        const auto b = Codifica(r);
+        l.replace(std::size_t(k - 1) * 106, 106, reinterpret_cast<const char*>(b.data()), 106);
+        return l;
+    };
+    std::string nazFuori = f.nazionale;
+    nazFuori[8] = 91;  // first national number of slot 1
+
+    struct Caso {
+        const char* nome;
+        std::string lotto, nazionale;
+        int32_t locali;
+        std::string motivo;
+    } casi[] = {
+        {"meno estrazioni del locale", f.lotto, f.nazionale, n + 1,
+         "L'archivio sul server ha 10913 estrazioni, meno delle 10914 dell'archivio locale: l'aggiornamento è "
+         "annullato"},
+        {"vuoto", "", "", 0, "L'archivio scaricato è vuoto"},
+        {"pagina d'errore", "<html><body>404 Not Found</body></html>", f.nazionale, 0,
+         "L'archivio scaricato (39 byte) non è formato da estrazioni intere: il file è incompleto o non è un "
+         "archivio"},
+        {"troncato", f.lotto.substr(0, f.lotto.size() - 50), f.nazionale, 0,
+         "L'archivio scaricato (1156728 byte) non è formato da estrazioni intere: il file è incompleto o non è "
+         "un archivio"},
+        {"nazionale troncata", f.lotto, f.nazionale.substr(0, f.nazionale.size() - 7), 0,
+         "L'archivio della ruota Nazionale scaricato (62525 byte) non è formato da estrazioni intere: il file è "
+         "incompleto o non è un archivio"},
+        {"nazionale corta", f.lotto, f.nazionale.substr(0, f.nazionale.size() - 18), 0,
+         "L'archivio della ruota Nazionale scaricato ha 3473 estrazioni invece di 3474"},
+        {"date fuori ordine", conRecord(5000, [](RecordEstrazione& r) { r.Anno = 1871; }), f.nazionale, 0,
+         "Le date dell'archivio scaricato non sono in ordine (estrazione N° 5000, 5/11/1871)"},
+        {"data non valida", conRecord(10, [](RecordEstrazione& r) { r.Mese = 13; }), f.nazionale, 0,
+         "L'estrazione N° 10 dell'archivio scaricato ha una data non valida"},
+        {"numero 91", conRecord(9000, [](RecordEstrazione& r) { r.Numeri[4][2] = 91; }), f.nazionale, 0,
+         "L'estrazione N° 9000 dell'archivio scaricato contiene un numero fuori intervallo"},
+        {"nazionale 91", f.lotto, nazFuori, 0,
+         "La ruota Nazionale dell'estrazione N° 7440 dell'archivio scaricato contiene un numero fuori intervallo"},
+    };
+    for (const auto& c : casi) {
+        const auto e = VerificaArchivioScaricato(c.lotto, c.nazionale, c.locali);
+        EXPECT_FALSE(e.valido) << c.nome;
+        EXPECT_EQ(e.motivo, c.motivo) << c.nome;
+    }
+}
