@@ -107,8 +107,8 @@ const StatisticaAmbo& Ambo(const RisultatoAmbi& r, int a, int b) {
                          [&](const StatisticaAmbo& x) { return x.primo == a && x.secondo == b; });
 }
 
-const AmboCapogioco& Altro(const RisultatoCapogioco& r, int altro) {
-    return *std::find_if(r.righe.begin(), r.righe.end(), [&](const AmboCapogioco& x) { return x.altro == altro; });
+const AmboTesta& Altro(const RisultatoAmbiTesta& r, int altro) {
+    return *std::find_if(r.righe.begin(), r.righe.end(), [&](const AmboTesta& x) { return x.altro == altro; });
 }
 
 }  // namespace
@@ -242,16 +242,16 @@ TEST(StatisticaAmbi, OrdinamentiDelCapogioco) {
     for (int capo : {1, 45, 90}) {
         auto r = CalcolaAmbiCapogioco(s, 1, s.ultimo, 4, capo);
         const auto originale = r.righe;
-        OrdinaAmbiCapogioco(r.righe, OrdineCapogioco::Elemento);
+        OrdinaAmbiCapogioco(r.righe, OrdineAmbiTesta::Elemento);
         // Head number first, the other number rising: 01-02..01-90, 90-01..90-89.
         std::vector<std::string> testi;
         for (const auto& a : r.righe) testi.push_back(TestoAmbo(a.capogioco, a.altro));
         EXPECT_TRUE(std::is_sorted(testi.begin(), testi.end()));
         EXPECT_EQ(testi.front(), TestoAmbo(capo, capo == 1 ? 2 : 1));
         EXPECT_EQ(testi.back(), TestoAmbo(capo, capo == 90 ? 89 : 90));
-        OrdinaAmbiCapogioco(r.righe, OrdineCapogioco::Sortite);
+        OrdinaAmbiCapogioco(r.righe, OrdineAmbiTesta::Sortite);
         for (std::size_t k = 1; k < r.righe.size(); ++k) EXPECT_GE(r.righe[k - 1].sortite, r.righe[k].sortite);
-        OrdinaAmbiCapogioco(r.righe, OrdineCapogioco::Ritardo);
+        OrdinaAmbiCapogioco(r.righe, OrdineAmbiTesta::Ritardo);
         for (std::size_t k = 0; k < r.righe.size(); ++k) EXPECT_EQ(r.righe[k].altro, originale[k].altro);
     }
     EXPECT_EQ(TestoAmbo(45, 7), "45-07");

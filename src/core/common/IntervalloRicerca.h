@@ -27,7 +27,7 @@ int IndicePresetFine(int32_t fine, int32_t numeroEstrazioni);
 struct Intervallo {
     int32_t inizio = 1;
     int32_t fine = 1;
-    int32_t quante() const { return fine + 1 - inizio; }
+    int32_t quante() const { return fine >= inizio ? fine + 1 - inizio : 0; }
     friend bool operator==(const Intervallo&, const Intervallo&) = default;
 };
 

@@ -87,7 +87,7 @@ void OrdinaAmbi(std::vector<StatisticaAmbo>& righe, OrdineAmbi ordine) {
     }
 }
 
-RisultatoCapogioco CalcolaAmbiCapogioco(const Istantanea& s, int32_t inizio, int32_t fine, int ruota, int capogioco) {
+RisultatoAmbiTesta CalcolaAmbiCapogioco(const Istantanea& s, int32_t inizio, int32_t fine, int ruota, int capogioco) {
     ControllaRuota(ruota);
     ControllaNumero(capogioco);
     const Intervallo iv = LimitaIntervallo(s, inizio, fine);
@@ -108,7 +108,7 @@ RisultatoCapogioco CalcolaAmbiCapogioco(const Istantanea& s, int32_t inizio, int
         }
     }
 
-    RisultatoCapogioco r;
+    RisultatoAmbiTesta r;
     r.ruota = ruota;
     r.capogioco = capogioco;
     r.inizio = iv.inizio;
@@ -116,7 +116,7 @@ RisultatoCapogioco CalcolaAmbiCapogioco(const Istantanea& s, int32_t inizio, int
     r.righe.reserve(89);
     for (int y = 1; y <= 90; ++y) {
         if (y == capogioco) continue;
-        AmboCapogioco a;
+        AmboTesta a;
         a.capogioco = capogioco;
         a.altro = y;
         a.sortite = sortite[y];
@@ -130,33 +130,33 @@ RisultatoCapogioco CalcolaAmbiCapogioco(const Istantanea& s, int32_t inizio, int
         r.righe.push_back(a);
     }
     std::stable_sort(r.righe.begin(), r.righe.end(),
-                     [](const AmboCapogioco& x, const AmboCapogioco& y) { return x.ritardo > y.ritardo; });
+                     [](const AmboTesta& x, const AmboTesta& y) { return x.ritardo > y.ritardo; });
     for (std::size_t k = 0; k < r.righe.size(); ++k) r.righe[k].posizione = static_cast<int>(k) + 1;
     return r;
 }
 
-std::string TestoUltimaSortita(const AmboCapogioco& a) {
+std::string TestoUltimaSortita(const AmboTesta& a) {
     return a.indiceUltimaSortita > 0 ? TestoDataEstrazione(a.dataUltimaSortita) : std::string(TestoMaiUscito);
 }
 
-std::string TestoIndiceUltimaSortita(const AmboCapogioco& a) {
+std::string TestoIndiceUltimaSortita(const AmboTesta& a) {
     return a.indiceUltimaSortita > 0 ? std::to_string(a.indiceUltimaSortita) : std::string(" -- ");
 }
 
-void OrdinaAmbiCapogioco(std::vector<AmboCapogioco>& righe, OrdineCapogioco ordine) {
+void OrdinaAmbiCapogioco(std::vector<AmboTesta>& righe, OrdineAmbiTesta ordine) {
     switch (ordine) {
-        case OrdineCapogioco::Sortite:
-            std::sort(righe.begin(), righe.end(), [](const AmboCapogioco& x, const AmboCapogioco& y) {
+        case OrdineAmbiTesta::Sortite:
+            std::sort(righe.begin(), righe.end(), [](const AmboTesta& x, const AmboTesta& y) {
                 return x.sortite != y.sortite ? x.sortite > y.sortite : x.posizione < y.posizione;
             });
             break;
-        case OrdineCapogioco::Ritardo:
+        case OrdineAmbiTesta::Ritardo:
             std::sort(righe.begin(), righe.end(),
-                      [](const AmboCapogioco& x, const AmboCapogioco& y) { return x.posizione < y.posizione; });
+                      [](const AmboTesta& x, const AmboTesta& y) { return x.posizione < y.posizione; });
             break;
-        case OrdineCapogioco::Elemento:
+        case OrdineAmbiTesta::Elemento:
             std::sort(righe.begin(), righe.end(),
-                      [](const AmboCapogioco& x, const AmboCapogioco& y) { return x.altro < y.altro; });
+                      [](const AmboTesta& x, const AmboTesta& y) { return x.altro < y.altro; });
             break;
     }
 }

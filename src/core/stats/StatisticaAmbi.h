@@ -55,7 +55,7 @@ void OrdinaAmbi(std::vector<StatisticaAmbo>& righe, OrdineAmbi ordine);
 
 // ---- The pairs of one head number -----------------------------------------------
 
-struct AmboCapogioco {
+struct AmboTesta {
     int posizione = 0;            // rank by delay, 1..89 ("Pos")
     int capogioco = 0;
     int altro = 0;                // the other number
@@ -65,27 +65,27 @@ struct AmboCapogioco {
     Data dataUltimaSortita;           // its date; zero when never out
 };
 
-struct RisultatoCapogioco {
+struct RisultatoAmbiTesta {
     int ruota = 1;
     int capogioco = 0;
     int32_t inizio = 1;
     int32_t fine = 0;
-    std::vector<AmboCapogioco> righe;  // 89 rows, ranked by delay (largest first)
+    std::vector<AmboTesta> righe;  // 89 rows, ranked by delay (largest first)
 };
 
-RisultatoCapogioco CalcolaAmbiCapogioco(const Istantanea& s, int32_t inizio, int32_t fine, int ruota, int capogioco);
+RisultatoAmbiTesta CalcolaAmbiCapogioco(const Istantanea& s, int32_t inizio, int32_t fine, int ruota, int capogioco);
 
 // "Ultima Sortita": "ddd dd/mm/yyyy" or "Mai Uscito"; "Est. N°": the index or " -- ".
-std::string TestoUltimaSortita(const AmboCapogioco& a);
-std::string TestoIndiceUltimaSortita(const AmboCapogioco& a);
+std::string TestoUltimaSortita(const AmboTesta& a);
+std::string TestoIndiceUltimaSortita(const AmboTesta& a);
 
-enum class OrdineCapogioco {
+enum class OrdineAmbiTesta {
     Sortite,   // "Ordina per Sortita": outings, largest first
     Ritardo,   // "Ordina per Ritardo": back to the ranking by delay
     Elemento,  // "Ordina per Elemento": the other number ascending
 };
 // Ties keep the ranking by delay.
-void OrdinaAmbiCapogioco(std::vector<AmboCapogioco>& righe, OrdineCapogioco ordine);
+void OrdinaAmbiCapogioco(std::vector<AmboTesta>& righe, OrdineAmbiTesta ordine);
 
 // ---- Outings of one pair and its presence report ---------------------------------
 

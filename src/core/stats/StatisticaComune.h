@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "archive/Istantanea.h"
+#include "common/IntervalloRicerca.h"
 
 namespace qn {
 
@@ -26,12 +27,8 @@ void ControllaRuota(int ruota);
 // Throws std::invalid_argument unless 1 <= numero <= 90.
 void ControllaNumero(int numero);
 
-// The range [inizio, fine] limited to the draws the snapshot holds.
-struct Intervallo {
-    int32_t inizio = 1;
-    int32_t fine = 0;
-    int32_t quante() const { return fine >= inizio ? fine - inizio + 1 : 0; }
-};
+// The range [inizio, fine] limited to the draws the snapshot holds (empty when
+// fine < inizio).
 Intervallo LimitaIntervallo(const Istantanea& s, int32_t inizio, int32_t fine);
 
 // A wheel counts as drawn in a draw when its first number is not 0.
