@@ -17,6 +17,7 @@
 
 #include "app/BarraStato.h"
 #include "app/Conferma.h"
+#include "app/frmOptions.h"
 #include "app/MenuPrincipale.h"
 #include "app/PannelloRicerca.h"
 #include "common/File.h"
@@ -121,6 +122,7 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     menu_->abilita(QStringLiteral("mnuTestoScor"), protetto(&MDIForm1::mnuTestoScor_Click));
     menu_->abilita(QStringLiteral("mnuDisplay"), protetto(&MDIForm1::mnuDisplay_Click));
     menu_->abilita(QStringLiteral("mnuIntervalloRicerca"), protetto(&MDIForm1::mnuIntervalloRicerca_Click));
+    menu_->abilita(QStringLiteral("mnuOpzioni"), protetto(&MDIForm1::mnuOpzioni_Click));
     collegaMenuRicerca();
 }
 
@@ -407,6 +409,36 @@ void MDIForm1::mnuDisplay_Click() {
         barra_->Timer1.start();
         barra_->show();
     }
+}
+
+void MDIForm1::mnuOpzioni_Click() {
+    for (QMdiSubWindow* s : area_->subWindowList())
+        if (qobject_cast<frmOptions*>(s->widget())) {
+            area_->setActiveSubWindow(s);
+            return;
+        }
+    auto* opzioni = new frmOptions(percorsoIni(), accesso.NumeroEstrazioni, accesso.NumeroEstrazioniSuper, impostazioni);
+    QMdiSubWindow* s = area_->addSubWindow(opzioni);
+    s->setAttribute(Qt::WA_DeleteOnClose);
+    auto* voce = menu_->azione(QStringLiteral("mnuOpzioni"));
+    if (voce) voce->setEnabled(false);
+    connect(opzioni, &QObject::destroyed, this, [this] {
+        if (auto* v = menu_->azione(QStringLiteral("mnuOpzioni"))) v->setEnabled(true);
+        TestoScorrevole = TestoScorrevolePredefinito;
+    });
+    connect(opzioni, &frmOptions::testoScorrevole, this, [this](const QString& t) {
+        TestoScorrevole = t.isEmpty() ? TestoScorrevolePredefinito : t;
+    });
+    connect(opzioni, &frmOptions::impostazioniApplicate, this, [this, opzioni] {
+        Protetto(this, [this, opzioni] {
+            CaricaIni();
+            InizioIntervallo = qn::InizioIntervalloValido(opzioni->impostazioni().InizioIntervallo,
+                                                          accesso.NumeroEstrazioni);
+            AggiornaRicerca();
+        });
+    });
+    opzioni->show();
+    area_->setActiveSubWindow(s);
 }
 
 void MDIForm1::Timer3_Timer() {

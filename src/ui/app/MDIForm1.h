@@ -112,6 +112,7 @@ private:
     void mnuAutoBackup_Click();
     void mnuTestoScor_Click();
     void mnuDisplay_Click();
+    void mnuOpzioni_Click();
     void collegaMenuRicerca();
     void aggiornaSpunteRicerca();
     void Timer3_Timer();
