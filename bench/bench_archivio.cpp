@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ArchivioReale.h"
+
 #include <filesystem>
 #include <random>
 
@@ -21,7 +23,7 @@ struct ArchivioBench {
         cartella = std::filesystem::temp_directory_path() / ("qn-bench-" + std::to_string(rd()));
         std::filesystem::create_directories(cartella / "Archivio");
         accesso.ImpostaCartella(cartella.string());
-        auto f = qn::CostruisciFileArchivio(qn::ImportaLottoTesto(qn::LeggiTutto(std::string(QN_DATA_DIR) + "/lotto-storico.txt")));
+        const auto& f = qntest::FileArchivioReale();
         qn::SostituisciFiles({{accesso.PercorsoArchivio, f.lotto}, {accesso.PercorsoNazionale, f.nazionale}});
         accesso.ContaEstrazioni();
     }

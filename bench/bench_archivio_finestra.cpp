@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ArchivioReale.h"
+
 #include <filesystem>
 #include <random>
 
@@ -30,8 +32,7 @@ struct ArchivioFinestra {
         std::filesystem::create_directories(cartella);
         lotto = (cartella / "Lotto.dat").string();
         nazionale = (cartella / "Nazionale.dat").string();
-        originali = qn::CostruisciFileArchivio(
-            qn::ImportaLottoTesto(qn::LeggiTutto(std::string(QN_DATA_DIR) + "/lotto-storico.txt")));
+        originali = qntest::FileArchivioReale();
         Ripristina();
         s = qn::CaricaIstantanea(lotto, nazionale);
         indici = qn::CalcolaIndici(s);

@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ArchivioReale.h"
+
 #include <algorithm>
 #include <chrono>
 #include <climits>
@@ -15,15 +17,7 @@
 
 namespace {
 
-const qn::Istantanea& reale() {
-    static const qn::Istantanea s = [] {
-        auto f = qn::CostruisciFileArchivio(
-            qn::ImportaLottoTesto(qn::LeggiTutto(std::string(QN_DATA_DIR) + "/lotto-storico.txt")));
-        const auto n = static_cast<int32_t>(f.lotto.size() / qn::DimensioneRecordEstrazione);
-        return qn::CostruisciIstantanea(f.lotto, 1, f.nazionale, n);
-    }();
-    return s;
-}
+const qn::Istantanea& reale() { return qntest::IstantaneaReale(); }
 
 bool Meglio(const qn::GruppoRitardo& a, const qn::GruppoRitardo& b) {
     if (a.ritardo != b.ritardo) return a.ritardo > b.ritardo;

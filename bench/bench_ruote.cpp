@@ -10,7 +10,7 @@
 #include <map>
 #include <random>
 
-#include "../tests/core/SinteticoRuote.h"
+#include "SinteticoRuote.h"
 #include "stats/CapogiocoCon.h"
 #include "stats/RitardoSincroni.h"
 #include "stats/Ripetizioni.h"

@@ -6,7 +6,7 @@
 
 #include <chrono>
 
-#include "../tests/core/SinteticoStatistiche.h"
+#include "SinteticoStatistiche.h"
 #include "stats/StatisticaAmbi.h"
 #include "stats/StatisticaElementi.h"
 

@@ -17,6 +17,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ArchivioReale.h"
 #include "archive/ImportaTesto.h"
 #include "archive/Istantanea.h"
 #include "common/File.h"
@@ -29,15 +30,7 @@ using qn::NumeroRuote;
 using qn::RecordEstrazione;
 
 // The whole real archive (10,913 draws), built once in memory from the text data.
-inline const Istantanea& ArchivioReale() {
-    static const Istantanea s = [] {
-        auto f = qn::CostruisciFileArchivio(
-            qn::ImportaLottoTesto(qn::LeggiTutto(std::string(QN_DATA_DIR) + "/lotto-storico.txt")));
-        const auto n = static_cast<int32_t>(f.lotto.size() / qn::DimensioneRecordEstrazione);
-        return qn::CostruisciIstantanea(f.lotto, 1, f.nazionale, n);
-    }();
-    return s;
-}
+inline const Istantanea& ArchivioReale() { return ::qntest::IstantaneaReale(); }
 
 inline bool Estratta(const RecordEstrazione& r, int w) { return r.Numeri[w - 1][0] != 0; }
 

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "ArchivioReale.h"
 #include "archive/ImportaTesto.h"
 #include "archive/Istantanea.h"
 #include "common/File.h"
@@ -75,15 +76,7 @@ inline std::vector<qn::RecordEstrazione> ArchivioCasuale(uint32_t seme, int n, d
 }
 
 // The whole real archive, built once in memory from the text data.
-inline const qn::Istantanea& IstantaneaReale() {
-    static const qn::Istantanea s = [] {
-        auto f = qn::CostruisciFileArchivio(
-            qn::ImportaLottoTesto(qn::LeggiTutto(std::string(QN_DATA_DIR) + "/lotto-storico.txt")));
-        const auto n = static_cast<int32_t>(f.lotto.size() / qn::DimensioneRecordEstrazione);
-        return qn::CostruisciIstantanea(f.lotto, 1, f.nazionale, n);
-    }();
-    return s;
-}
+using ::qntest::IstantaneaReale;
 
 // Index of the draw of a date; 0 when there is none.
 inline int32_t IndiceDiData(const qn::Istantanea& s, qn::Data d) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "ArchivioReale.h"
 #include "Supporto.h"
 #include "archive/AccessoEstrazioni.h"
 #include "archive/ImportaTesto.h"
@@ -23,7 +24,7 @@ struct ArchivioReale {
         std::filesystem::create_directories(cartella / "Archivio");
         lotto = cartella / "Archivio/Lotto.dat";
         nazionale = cartella / "Archivio/Nazionale.dat";
-        auto f = CostruisciFileArchivio(ImportaLottoTesto(LeggiTutto(qntest::CartellaDati() + "/lotto-storico.txt")));
+        const auto& f = qntest::FileArchivioReale();
         SostituisciFiles({{lotto, f.lotto}, {nazionale, f.nazionale}});
     }
 };

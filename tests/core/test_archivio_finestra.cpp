@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 
+#include "ArchivioReale.h"
 #include "Supporto.h"
 #include "archive/ArchivioAnalisi.h"
 #include "archive/ArchivioIndici.h"
@@ -19,14 +20,7 @@ using namespace qn;
 namespace {
 
 // The real archive, built in memory from the text data once.
-const Istantanea& reale() {
-    static const Istantanea s = [] {
-        auto f = CostruisciFileArchivio(ImportaLottoTesto(LeggiTutto(qntest::CartellaDati() + "/lotto-storico.txt")));
-        const auto n = static_cast<int32_t>(f.lotto.size() / DimensioneRecordEstrazione);
-        return CostruisciIstantanea(f.lotto, 1, f.nazionale, n);
-    }();
-    return s;
-}
+const Istantanea& reale() { return qntest::IstantaneaReale(); }
 
 Istantanea DaDate(const std::vector<Data>& date) {
     std::string lotto;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "ArchivioReale.h"
 #include "Supporto.h"
 #include "archive/AccessoEstrazioni.h"
 #include "archive/ArchivioModifica.h"
@@ -29,9 +30,9 @@ struct Reale {
 const Reale& reale() {
     static const Reale r = [] {
         Reale x;
-        x.file = CostruisciFileArchivio(ImportaLottoTesto(LeggiTutto(qntest::CartellaDati() + "/lotto-storico.txt")));
-        x.n = static_cast<int32_t>(x.file.lotto.size() / DimensioneRecordEstrazione);
-        x.s = CostruisciIstantanea(x.file.lotto, 1, x.file.nazionale, x.n);
+        x.file = qntest::FileArchivioReale();
+        x.s = qntest::IstantaneaReale();
+        x.n = x.s.quante();
         return x;
     }();
     return r;

@@ -5,6 +5,7 @@
 
 #include <cctype>
 
+#include "ArchivioReale.h"
 #include "Supporto.h"
 #include "archive/ArchivioAggiornamento.h"
 #include "archive/ArchivioTesti.h"
@@ -309,8 +310,7 @@ TEST(ArchivioAggiornamento, NomiSulServerEDopo) {
 }
 
 TEST(ArchivioAggiornamento, VerificaDellArchivioScaricato) {
-    static const FileArchivio f =
-        CostruisciFileArchivio(ImportaLottoTesto(LeggiTutto(qntest::CartellaDati() + "/lotto-storico.txt")));
+    const FileArchivio& f = qntest::FileArchivioReale();
     const int32_t n = static_cast<int32_t>(f.lotto.size() / 106);
 
     auto ok = VerificaArchivioScaricato(f.lotto, f.nazionale, n);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "Sintetico.h"
+#include "ArchivioReale.h"
 #include "Supporto.h"
 #include "archive/ImportaTesto.h"
 #include "common/File.h"
@@ -19,14 +20,7 @@ using qntest::IstantaneaDa;
 
 namespace {
 
-const Istantanea& reale() {
-    static const Istantanea s = [] {
-        auto f = CostruisciFileArchivio(ImportaLottoTesto(LeggiTutto(qntest::CartellaDati() + "/lotto-storico.txt")));
-        const auto n = static_cast<int32_t>(f.lotto.size() / DimensioneRecordEstrazione);
-        return CostruisciIstantanea(f.lotto, 1, f.nazionale, n);
-    }();
-    return s;
-}
+const Istantanea& reale() { return qntest::IstantaneaReale(); }
 
 // Reference current delays by a forward sweep over the records.
 std::array<std::array<int32_t, 11>, 91> RitardiAttualiLenti(const Istantanea& s, int32_t ultima) {
