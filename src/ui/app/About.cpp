@@ -1,0 +1,158 @@
+#include "app/About.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadialGradient>
+#include <QStyle>
+#include <algorithm>
+
+#include "widgets/Messaggi.h"
+
+namespace qnui {
+
+namespace {
+
+// Positions of the design, in pixels (15 twips each).
+QRect Px(int sinistra, int alto, int larghezza, int altezza) {
+    return QRect(sinistra / 15, alto / 15, larghezza / 15, altezza / 15);
+}
+
+// The picture at the bottom right: a drawn lottery ball.
+QPixmap Pallina(QSize dimensione) {
+    QPixmap pm(dimensione);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int lato = std::min(dimensione.width(), dimensione.height()) - 6;
+    const QRectF cerchio((dimensione.width() - lato) / 2.0, (dimensione.height() - lato) / 2.0, lato, lato);
+    QRadialGradient luce(cerchio.center() - QPointF(lato / 5.0, lato / 5.0), lato * 0.7);
+    luce.setColorAt(0, QColor(255, 255, 255));
+    luce.setColorAt(1, QColor(180, 180, 200));
+    p.setPen(QPen(QColor(90, 60, 140), 2));
+    p.setBrush(luce);
+    p.drawEllipse(cerchio);
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(lato / 3);
+    p.setFont(f);
+    p.setPen(QColor(100, 10, 180));
+    p.drawText(cerchio, Qt::AlignCenter, QStringLiteral("90"));
+    return pm;
+}
+
+}  // namespace
+
+QString About::TitoloVersione() {
+    QString nome = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    if (nome.isEmpty()) nome = QStringLiteral("quendrixnova");
+    return nome + QStringLiteral(" Ver. ") + QString::number(QN_VERSIONE_MAGGIORE) + QLatin1Char('.') +
+           QString::number(QN_VERSIONE_MINORE);
+}
+
+QString About::MessaggioSysInfo() { return QStringLiteral("System Information Is Unavailable At This Time"); }
+
+About::About(QWidget* principale)
+    : QDialog(principale, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                              Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("About"));
+    setWindowTitle(QStringLiteral("About Quendrixnova"));
+    setFixedSize(5640 / 15, 4425 / 15);
+
+    auto* icona = new QLabel(this);
+    icona->setObjectName(QStringLiteral("Picture1"));
+    icona->setGeometry(Px(360, 240, 630, 555));
+    QIcon ic = principale ? principale->window()->windowIcon() : QApplication::windowIcon();
+    if (ic.isNull()) ic = style()->standardIcon(QStyle::SP_ComputerIcon);
+    icona->setPixmap(ic.pixmap(icona->size().boundedTo(QSize(32, 32))));
+    icona->setAlignment(Qt::AlignCenter);
+
+    auto etichetta = [this](const char* nome, const QString& testo, QRect posto) {
+        auto* l = new QLabel(testo, this);
+        l->setObjectName(QString::fromLatin1(nome));
+        l->setGeometry(posto);
+        return l;
+    };
+    etichetta("Label1", QStringLiteral("Quendrixnova - Copyright © Quendrix"), Px(1200, 60, 4200, 255));
+    etichetta("Label7", QStringLiteral("Tutti i diritti riservati."), Px(1200, 330, 4200, 255));
+    etichetta("Label3", QStringLiteral("Programma concesso in licenza d'uso."), Px(1200, 600, 4200, 315));
+
+    QLabel* avviso = etichetta("Label4", QString(), Px(240, 2520, 5175, 615));
+    avviso->setWordWrap(true);
+    avviso->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont piccolo = avviso->font();
+    piccolo.setPointSizeF(std::max(6.0, piccolo.pointSizeF() * 0.8));
+    avviso->setFont(piccolo);
+    avviso->setText(QStringLiteral("Attenzione: questo programma è tutelato dalle leggi sul diritto d'autore. ") +
+                    QStringLiteral("La riproduzione o la distribuzione non autorizzata, totale o parziale, ") +
+                    QStringLiteral("sarà perseguita a norma delle leggi civili e penali."));
+
+    auto* figura = new QLabel(this);
+    figura->setObjectName(QStringLiteral("Picture2"));
+    figura->setGeometry(Px(3960, 3000, 1530, 1395));
+    figura->setPixmap(Pallina(figura->size()));
+    figura->setToolTip(QStringLiteral("Brenk"));
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setGeometry(Px(240, 3840, 1455, 375));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::close);
+
+    auto* info = new QPushButton(QStringLiteral("&System Info..."), this);
+    info->setObjectName(QStringLiteral("cmdSysInfo"));
+    info->setGeometry(Px(2040, 3840, 1455, 375));
+    connect(info, &QPushButton::clicked, this, [this] { StartSysInfo(); });
+
+    // The title stands under Label3.
+    const QRect sotto = Px(1200, 600, 4200, 315);
+    Text3D(TitoloVersione(), QStringLiteral("Impact"), 28, 30, sotto.bottom() + 1, 10, 100, 10, 180);
+}
+
+About* About::Mostra(QWidget* principale) {
+    static QPointer<About> unica;
+    if (!unica) {
+        unica = new About(principale);
+        unica->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    unica->show();
+    unica->raise();
+    unica->activateWindow();
+    return unica;
+}
+
+void About::Text3D(const QString& testo, const QString& font, int dimensione, int x, int y, int profondita, int rosso,
+                   int verde, int blu) {
+    QFont f(font);
+    f.setPointSize(std::max(1, dimensione));
+    // Where the font is missing its stand-in may be wider: the title is made smaller
+    // rather than cut at the window's edge.
+    while (f.pointSize() > 8 && x + QFontMetrics(f).horizontalAdvance(testo) > width() - 4)
+        f.setPointSize(f.pointSize() - 1);
+    const QColor base(std::clamp(rosso, 0, 255), std::clamp(verde, 0, 255), std::clamp(blu, 0, 255));
+    const QColor chiaro(std::min(255, base.red() + 80), std::min(255, base.green() + 80),
+                        std::min(255, base.blue() + 80));
+    for (int i = 0; i <= std::max(0, profondita); ++i)
+        strati_.push_back({testo, f, QPoint(x - i, y + i), i == profondita ? chiaro : base});
+    update();
+}
+
+void About::paintEvent(QPaintEvent* e) {
+    QDialog::paintEvent(e);
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    for (const Strato& s : strati_) {
+        p.setFont(s.font);
+        p.setPen(s.colore);
+        p.drawText(s.posizione + QPoint(0, QFontMetrics(s.font).ascent()), s.testo);
+    }
+}
+
+void About::StartSysInfo() { MostraMessaggio(this, MessaggioSysInfo()); }
+
+}  // namespace qnui

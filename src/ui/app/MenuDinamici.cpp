@@ -1,0 +1,166 @@
+#include "app/MenuDinamici.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QMenu>
+#include <QUrl>
+#include <QWidget>
+#include <algorithm>
+#include <exception>
+#include <memory>
+
+#include "app/MenuPrincipale.h"
+#include "common/Collegamenti.h"
+#include "common/File.h"
+#include "usertables/TabelleUtente.h"
+#include "widgets/Messaggi.h"
+
+namespace qnui {
+
+namespace {
+
+const char* const kDinamica = "qnVoceDinamica";
+
+QWidget* finestraDi(MenuPrincipale* menu) { return qobject_cast<QWidget*>(menu->parent()); }
+
+QString daUtf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString daLatin1(std::string_view s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+
+// A caption shown as written: "&" would otherwise mark a shortcut letter.
+QString didascalia(QString testo) { return testo.replace(QLatin1Char('&'), QLatin1String("&&")); }
+
+// Removes the entries made at run time from `m`.
+void togliDinamiche(QMenu* m) {
+    for (QAction* a : m->actions()) {
+        if (!a->property(kDinamica).toBool()) continue;
+        m->removeAction(a);
+        a->deleteLater();
+    }
+}
+
+QAction* nuovaVoce(QMenu* m, const QString& nome, const QString& testo) {
+    auto* a = new QAction(didascalia(testo), m);
+    a->setObjectName(nome);
+    a->setProperty(kDinamica, true);
+    m->addAction(a);
+    return a;
+}
+
+class CursoreAttesa {
+public:
+    CursoreAttesa() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CursoreAttesa() { ripristina(); }
+    void ripristina() {
+        if (attivo_) QApplication::restoreOverrideCursor();
+        attivo_ = false;
+    }
+
+private:
+    bool attivo_ = true;
+};
+
+}  // namespace
+
+bool ExecuteLink(QWidget* padre, const QString& link) {
+    const QByteArray testo = link.toUtf8();
+    const QUrl url(link, QUrl::StrictMode);
+    if (!qn::IndirizzoAmmesso(std::string_view(testo.constData(), std::size_t(testo.size()))) || !url.isValid()) {
+        MostraMessaggio(padre,
+                        QStringLiteral("Indirizzo non valido:\n") + link +
+                            QStringLiteral("\nSi possono aprire solo indirizzi web che iniziano con "
+                                           "http:// oppure https://"),
+                        QMessageBox::Warning);
+        return false;
+    }
+    CursoreAttesa attesa;
+    if (QDesktopServices::openUrl(url)) return true;
+    attesa.ripristina();
+    MostraErrore(padre, QStringLiteral("Errore durante il tentativo d'accesso ad Internet.\n"
+                                       "Verificare connessione o contattare l'assistenza per il supporto"));
+    return false;
+}
+
+void CaricaWeb(MenuPrincipale* menu, const qn::Impostazioni& imp) {
+    QMenu* m = menu->menu(QStringLiteral("mnuWeb"));
+    QAction* separatore = menu->azione(QStringLiteral("web_0"));
+    if (!m) return;
+    togliDinamiche(m);
+
+    const QAction* modello = menu->azione(QStringLiteral("WebQuendrix_0"));
+    const QIcon icona = modello ? modello->icon() : QIcon();
+    QWidget* padre = finestraDi(menu);
+    int i = 0;
+    for (const qn::LinkDaMostrare& l : qn::LinkVisibili(imp.LinkWeb)) {
+        ++i;
+        const QString link = daUtf8(l.testo);
+        QAction* a = nuovaVoce(m, QStringLiteral("web_%1").arg(i), daUtf8(qn::DidascaliaLink(l.testo)));
+        a->setIcon(icona);
+        a->setToolTip(link);
+        a->setData(l.indice);
+        QObject::connect(a, &QAction::triggered, m, [padre, link] { ExecuteLink(padre, link); });
+    }
+    if (separatore) separatore->setVisible(i == 0);
+}
+
+void CollegaWebQuendrix(MenuPrincipale* menu) {
+    QWidget* padre = finestraDi(menu);
+    menu->abilita(QStringLiteral("WebQuendrix_0"),
+                  [padre] { ExecuteLink(padre, daLatin1(qn::IndirizzoSitoQuendrix)); });
+    menu->abilita(QStringLiteral("WebQuendrix_1"),
+                  [padre] { ExecuteLink(padre, daLatin1(qn::IndirizzoSoftwareGratuito)); });
+}
+
+void CaricaTabelle(MenuPrincipale* menu, const QString& cartellaProgramma, std::function<void(int)> apriTabella) {
+    QMenu* m = menu->menu(QStringLiteral("mnuTabelleUtente"));
+    if (!m) return;
+    togliDinamiche(m);
+
+    std::vector<std::string> nomi;
+    try {
+        const QString percorso = QDir(cartellaProgramma).filePath(daLatin1(qn::FileTabelle));
+        nomi = qn::NomiTabelle(qn::LeggiTutto(percorso.toStdString()));
+    } catch (const std::exception&) {
+        return;  // an unreadable file simply gives no table entries
+    }
+    auto apri = std::make_shared<std::function<void(int)>>(std::move(apriTabella));
+    int indice = 2;  // after "Organizza Tabelle Utente" and the separator
+    for (const std::string& nome : nomi) {
+        const QString testo = daUtf8(nome);
+        QAction* a = nuovaVoce(m, QStringLiteral("mnuTabella_%1").arg(indice), testo);
+        a->setData(testo);
+        QObject::connect(a, &QAction::triggered, m, [apri, indice] {
+            if (*apri) (*apri)(indice);
+        });
+        ++indice;
+    }
+}
+
+QString NomeTabella(MenuPrincipale* menu, int indice) {
+    QMenu* m = menu->menu(QStringLiteral("mnuTabelleUtente"));
+    if (!m || indice < 2) return {};
+    for (QAction* a : m->actions())
+        if (a->objectName() == QStringLiteral("mnuTabella_%1").arg(indice)) return a->data().toString();
+    return {};
+}
+
+int NumeroTabelleMenu(MenuPrincipale* menu) {
+    // Every entry after "Organizza Tabelle Utente" and its separator is a table.
+    QMenu* m = menu->menu(QStringLiteral("mnuTabelleUtente"));
+    return m ? std::max<int>(0, int(m->actions().size()) - 2) : 0;
+}
+
+void OrganizzaTabelle_Click(QWidget* padre, MenuPrincipale* menu, const std::function<void()>& mostraOrganizza) {
+    if (NumeroTabelleMenu(menu) > 0) {
+        if (mostraOrganizza) mostraOrganizza();
+        return;
+    }
+    MostraMessaggio(padre,
+                    QStringLiteral("Non sono presenti Tabelle Utente\n"
+                                   "Per aggiungere nuove tabelle accedere alla finestra <Gestione Tabelle>\n"
+                                   "alla voce di menu <Personali\\Gestione Tabelle>"),
+                    QMessageBox::Information);
+}
+
+}  // namespace qnui

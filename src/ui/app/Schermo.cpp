@@ -1,0 +1,237 @@
+#include "app/Schermo.h"
+
+#include <QAction>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QLinearGradient>
+#include <QMdiArea>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QWidget>
+
+#include "app/MenuPrincipale.h"
+#include "common/Testo.h"
+#include "widgets/Messaggi.h"
+
+namespace qnui {
+
+QString MessaggioImmagineNonTrovata() {
+    return QStringLiteral("Immagine di sfondo non trovata! Verificare che non sia stata rimossa.");
+}
+
+QString MessaggioImmaginePcx() {
+    return QStringLiteral("Le immagini PCX non possono essere usate come sfondo.\n"
+                          "Scegliere un'immagine BMP, JPEG o PNG.");
+}
+
+bool VerificaCaratteriPiccoli(const QScreen* schermo) {
+    if (!schermo) schermo = QGuiApplication::primaryScreen();
+    return schermo && qRound(schermo->logicalDotsPerInchX()) == 96;
+}
+
+QImage ImmaginePredefinita(int larghezzaSchermo, QSize dimensione) {
+    if (dimensione.isEmpty()) dimensione = QSize(1, 1);
+    struct Disegno {
+        QColor alto, basso, trama;
+    };
+    // 640, 800, 1024 and any other width.
+    static const Disegno disegni[] = {
+        {QColor(40, 70, 120), QColor(10, 20, 50), QColor(255, 255, 255, 18)},
+        {QColor(30, 90, 110), QColor(8, 30, 45), QColor(255, 255, 255, 18)},
+        {QColor(60, 50, 120), QColor(15, 10, 45), QColor(255, 255, 255, 18)},
+        {QColor(45, 80, 100), QColor(12, 22, 40), QColor(255, 255, 255, 16)},
+    };
+    const int scelta = larghezzaSchermo == 640 ? 0 : larghezzaSchermo == 800 ? 1 : larghezzaSchermo == 1024 ? 2 : 3;
+    const Disegno& d = disegni[scelta];
+
+    QImage img(dimensione, QImage::Format_RGB32);
+    QPainter p(&img);
+    QLinearGradient sfumatura(0, 0, dimensione.width(), dimensione.height());
+    sfumatura.setColorAt(0, d.alto);
+    sfumatura.setColorAt(1, d.basso);
+    p.fillRect(img.rect(), sfumatura);
+    // A light diagonal weave.
+    p.setPen(QPen(d.trama, 1));
+    const int passo = 24;
+    for (int x = -dimensione.height(); x < dimensione.width(); x += passo) {
+        p.drawLine(x, 0, x + dimensione.height(), dimensione.height());
+        p.drawLine(x + dimensione.height(), 0, x, dimensione.height());
+    }
+    return img;
+}
+
+QColor ColoreDaImpostazione(int32_t valore) {
+    const qn::ColoreRGB c = qn::ColoreDaBGR(static_cast<std::uint32_t>(valore));
+    return QColor(c.r, c.g, c.b);
+}
+
+int32_t ImpostazioneDaColore(const QColor& colore) {
+    const qn::ColoreRGB c{static_cast<std::uint8_t>(colore.red()), static_cast<std::uint8_t>(colore.green()),
+                          static_cast<std::uint8_t>(colore.blue())};
+    return static_cast<int32_t>(qn::BGRDaColore(c));
+}
+
+namespace {
+
+QString daUtf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+bool ePcx(const QString& percorso) {
+    return QFileInfo(percorso).suffix().compare(QLatin1String("pcx"), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+Schermo::Schermo(QMdiArea* area, MenuPrincipale* menu, QStatusBar* barra, qn::Impostazioni& imp,
+                 std::string percorsoIni, QString cartellaProgramma)
+    : area_(area),
+      menu_(menu),
+      barra_(barra),
+      imp_(imp),
+      percorsoIni_(std::move(percorsoIni)),
+      cartella_(std::move(cartellaProgramma)) {}
+
+QWidget* Schermo::finestra() const { return area_ ? area_->window() : nullptr; }
+
+void Schermo::collega() {
+    menu_->abilita(QStringLiteral("mnuSfondo"), [this] { mnuSfondo_Click(); });
+    menu_->abilita(QStringLiteral("mnuSfondoCambio"), [this] { mnuSfondoCambio_Click(); });
+    menu_->abilita(QStringLiteral("mnuSfondoColore"), [this] { mnuSfondoColore_Click(); });
+}
+
+void Schermo::ImpostaScreen() {
+    const QScreen* schermo = area_ && area_->screen() ? area_->screen() : QGuiApplication::primaryScreen();
+    ImpostaScreen(schermo ? schermo->geometry().size() : QSize(1024, 768));
+}
+
+void Schermo::ImpostaScreen(QSize schermo) {
+    const int w = schermo.width();
+    const int h = schermo.height();
+
+    // The user's picture, stretched to the whole screen.
+    QImage propria;
+    QString problema;
+    if (!imp_.PercorsoImmagine.empty()) {
+        const QString percorso = daUtf8(imp_.PercorsoImmagine);
+        if (ePcx(percorso)) {
+            problema = MessaggioImmaginePcx();
+        } else {
+            QImageReader lettore(percorso);
+            propria = lettore.read();
+            if (propria.isNull()) problema = MessaggioImmagineNonTrovata();
+            else propria = propria.scaled(schermo, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+    }
+
+    if (!problema.isEmpty()) {
+        // The check marks and the status-bar font stay as they were.
+        if (!imp_.VisualizzaImmagine && area_) area_->setBackground(ColoreDaImpostazione(imp_.ColoreSfondo));
+        MostraMessaggio(finestra(), problema, QMessageBox::Warning);
+        immagine_ = ImmaginePredefinita(1024, schermo);
+    } else {
+        auto voce = [this](const char* nome) { return menu_ ? menu_->azione(QString::fromLatin1(nome)) : nullptr; };
+        auto spunta = [&](const char* nome, bool su) {
+            if (QAction* a = voce(nome)) {
+                a->setCheckable(true);
+                a->setChecked(su);
+            }
+        };
+        const bool fissa = w == 640 || w == 800 || w == 1024;
+        spunta("mnu_640x480", w == 640);
+        spunta("mnu_800x600", w == 800);
+        spunta("mnu_1024x768", w == 1024);
+        if (!fissa) {
+            if (QAction* altre = voce("mnuRisAltre")) {
+                altre->setText(QStringLiteral("%1 x %2").arg(w).arg(h));
+                altre->setVisible(true);
+            }
+        }
+        spunta("mnuRisAltre", !fissa);
+
+        if (barra_) {
+            QFont f = barra_->font();
+            if (w == 640) {
+                f.setFamily(QStringLiteral("Small Fonts"));
+                f.setPointSize(6);
+                f.setBold(false);
+            } else if (w == 800) {
+                f.setFamily(QStringLiteral("Verdana"));
+                f.setPointSize(8);
+                f.setBold(false);
+            } else {
+                f.setFamily(QStringLiteral("Verdana"));
+                f.setPointSize(10);
+                if (w == 1024 && VerificaCaratteriPiccoli(area_ ? area_->screen() : nullptr)) f.setBold(true);
+            }
+            barra_->setFont(f);
+        }
+        immagine_ = propria.isNull() ? ImmaginePredefinita(w, schermo) : propria;
+    }
+
+    applicaSfondo();
+}
+
+void Schermo::applicaSfondo() {
+    if (!area_) return;
+    if (imp_.VisualizzaImmagine && !immagine_.isNull())
+        area_->setBackground(QBrush(QPixmap::fromImage(immagine_)));
+    else
+        area_->setBackground(ColoreDaImpostazione(imp_.ColoreSfondo));
+    area_->viewport()->update();
+}
+
+void Schermo::scriviSfondo() {
+    imp_.ImpostazioneSfondo =
+        std::string(imp_.VisualizzaImmagine ? "1" : "0") + "," + std::to_string(imp_.ColoreSfondo);
+    qn::RiscriviChiave(percorsoIni_, "Sfondo", imp_.ImpostazioneSfondo);
+}
+
+void Schermo::mnuSfondo_Click() {
+    const QAction* a = menu_->azione(QStringLiteral("mnuSfondo"));
+    imp_.VisualizzaImmagine = a ? a->isChecked() : !imp_.VisualizzaImmagine;
+    scriviSfondo();
+    ImpostaScreen();
+}
+
+void Schermo::mnuSfondoCambio_Click() {
+    QWidget* padre = finestra();
+    std::string nuovo;
+    if (!imp_.PercorsoImmagine.empty() &&
+        ChiediSiNo(padre, QStringLiteral("Ripristinare sfondo predefinito del programma?"))) {
+        nuovo.clear();
+    } else {
+        const QString scelta = QFileDialog::getOpenFileName(
+            padre, QStringLiteral("Cambia Immagine"), cartella_,
+            QStringLiteral("All image files (*.bmp *.BMP *.jpg *.JPG *.jpeg *.JPEG *.png *.PNG);;"
+                           "BMP files (*.bmp *.BMP);;JPEG files (*.jpg *.JPG *.jpeg *.JPEG);;"
+                           "PNG files (*.png *.PNG)"));
+        if (scelta.isEmpty()) return;
+        if (ePcx(scelta)) {
+            MostraMessaggio(padre, MessaggioImmaginePcx(), QMessageBox::Warning);
+            return;
+        }
+        nuovo = scelta.toStdString();
+    }
+    qn::RiscriviChiave(percorsoIni_, "Immagine", nuovo);
+    imp_.PercorsoImmagine = nuovo;
+    ImpostaScreen();
+}
+
+void Schermo::mnuSfondoColore_Click() {
+    const QColor scelto = QColorDialog::getColor(ColoreDaImpostazione(imp_.ColoreSfondo), finestra(),
+                                                 QStringLiteral("Colore Sfondo"));
+    if (!scelto.isValid()) return;
+    imp_.ColoreSfondo = ImpostazioneDaColore(scelto);
+    scriviSfondo();
+    // Nothing is laid out again: the colour shows where no picture covers it.
+    if (!imp_.VisualizzaImmagine && area_) {
+        area_->setBackground(scelto);
+        area_->viewport()->update();
+    }
+}
+
+}  // namespace qnui

@@ -1,0 +1,87 @@
+#pragma once
+// Layout of the main window by the screen: the background of the window area
+// (picture or plain colour), the status-bar font by screen width, the check marks of
+// "Risoluzione Video" and the commands of "Sfondo Finestra".
+//
+// The display resolution is never changed from here: the items of "Risoluzione Video"
+// stay disabled and only show, with their check mark, the resolution in use.
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <cstdint>
+#include <string>
+
+#include "settings/Impostazioni.h"
+
+class QMdiArea;
+class QScreen;
+class QStatusBar;
+class QWidget;
+
+namespace qnui {
+
+class MenuPrincipale;
+
+// Messages of the background picture.
+QString MessaggioImmagineNonTrovata();  // "Immagine di sfondo non trovata! ..."
+QString MessaggioImmaginePcx();         // PCX pictures cannot be read
+
+// True when the screen runs at 96 logical dots per inch (small fonts). `schermo`
+// defaults to the primary screen.
+bool VerificaCaratteriPiccoli(const QScreen* schermo = nullptr);
+
+// The program's own background for a screen `larghezzaSchermo` pixels wide, drawn at
+// `dimensione`: one design for 640, 800 and 1024 pixels and one for any other width.
+QImage ImmaginePredefinita(int larghezzaSchermo, QSize dimensione);
+
+// A colour of the settings file (red + 256 * green + 65536 * blue) and back.
+QColor ColoreDaImpostazione(int32_t valore);
+int32_t ImpostazioneDaColore(const QColor& colore);
+
+class Schermo {
+public:
+    // `imp` is the main window's settings: the handlers keep VisualizzaImmagine,
+    // ColoreSfondo, ImpostazioneSfondo and PercorsoImmagine in step with the file at
+    // `percorsoIni`. Dialogs open in `cartellaProgramma`. Every pointer must outlive
+    // this object.
+    Schermo(QMdiArea* area, MenuPrincipale* menu, QStatusBar* barra, qn::Impostazioni& imp, std::string percorsoIni,
+            QString cartellaProgramma);
+
+    // Gives "Visualizza Immagine", "Cambia Immagine" and "Colore Sfondo" their commands.
+    void collega();
+
+    // Lays the window out for the screen the window area is on (the primary screen
+    // before it is shown); the overload takes the screen size in pixels.
+    void ImpostaScreen();
+    void ImpostaScreen(QSize schermo);
+
+    // "Visualizza Immagine": the menu has already moved the check mark; the setting
+    // follows it, "Sfondo" is rewritten and the layout runs again.
+    void mnuSfondo_Click();
+    // "Cambia Immagine": back to the program's picture (after a question, when a
+    // picture of the user's is set) or a picture file of the user's; "Immagine" is
+    // rewritten. Cancelling changes nothing.
+    void mnuSfondoCambio_Click();
+    // "Colore Sfondo": the colour dialog; "Sfondo" is rewritten. Cancelling changes nothing.
+    void mnuSfondoColore_Click();
+
+    // The picture of the last layout (null before the first).
+    const QImage& immagine() const { return immagine_; }
+
+private:
+    QWidget* finestra() const;
+    void applicaSfondo();
+    void scriviSfondo();
+
+    QMdiArea* area_;
+    MenuPrincipale* menu_;
+    QStatusBar* barra_;
+    qn::Impostazioni& imp_;
+    std::string percorsoIni_;
+    QString cartella_;
+    QImage immagine_;
+};
+
+}  // namespace qnui

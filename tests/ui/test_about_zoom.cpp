@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QPalette>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "Supporto.h"
+#include "app/About.h"
+#include "app/Zoom.h"
+
+namespace {
+
+// Whether `img` holds a pixel of exactly `colore` inside `zona`.
+bool HaColore(const QImage& img, const QColor& colore, const QRect& zona) {
+    const QRect r = zona & img.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (img.pixelColor(x, y) == colore) return true;
+    return false;
+}
+
+TEST(About, OpensWithItsTextsAndTheThreeDimensionalTitle) {
+    qnui::About about;
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("About Quendrixnova"));
+    EXPECT_TRUE(about.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(about.findChild<QPushButton*>(QStringLiteral("Command1"))->text(), QStringLiteral("OK"));
+    EXPECT_EQ(about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->text(),
+              QStringLiteral("&System Info..."));
+    EXPECT_FALSE(about.findChild<QLabel*>(QStringLiteral("Picture1"))->pixmap().isNull());
+    EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("Picture2"))->toolTip(), QStringLiteral("Brenk"));
+    const QString avviso = about.findChild<QLabel*>(QStringLiteral("Label4"))->text();
+    EXPECT_TRUE(avviso.contains(QStringLiteral("riproduzione"))) << avviso.toStdString();
+    EXPECT_TRUE(avviso.contains(QStringLiteral("penali"))) << avviso.toStdString();
+    EXPECT_TRUE(qnui::About::TitoloVersione().endsWith(
+        QStringLiteral(" Ver. %1.%2").arg(QN_VERSIONE_MAGGIORE).arg(QN_VERSIONE_MINORE)));
+
+    // The title under Label3: shadow layers in the base colour, the top one lighter.
+    const QImage img = about.grab().toImage();
+    const QLabel* label3 = about.findChild<QLabel*>(QStringLiteral("Label3"));
+    const QRect titolo(0, label3->geometry().bottom() + 1, about.width(), 70);
+    EXPECT_TRUE(HaColore(img, QColor(100, 10, 180), titolo));
+    EXPECT_TRUE(HaColore(img, QColor(180, 90, 255), titolo));
+    EXPECT_FALSE(HaColore(img, QColor(180, 90, 255), QRect(0, 0, about.width(), titolo.top())));
+
+    about.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    EXPECT_FALSE(about.isVisible());
+}
+
+TEST(About, SystemInfoSaysItIsUnavailable) {
+    qnui::About about;
+    about.show();
+    qntestui::RispondiMessaggi messaggi;
+    about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->click();
+    EXPECT_EQ(messaggi.testi, QStringList{QStringLiteral("System Information Is Unavailable At This Time")});
+    EXPECT_EQ(messaggi.titoli, QStringList{QStringLiteral("Quendrixnova")});
+}
+
+TEST(About, OneSharedInstance) {
+    QWidget principale;
+    qnui::About* a = qnui::About::Mostra(&principale);
+    EXPECT_EQ(qnui::About::Mostra(&principale), a);
+    EXPECT_TRUE(a->isWindow());
+    a->close();
+}
+
+TEST(Zoom, WithoutScreenCopyItShowsItsNotice) {
+    if (qnui::Zoom::CopiaSchermoPossibile()) GTEST_SKIP() << "questo sistema copia lo schermo";
+    qnui::Zoom zoom;
+    zoom.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&zoom));
+    QTest::qWait(120);
+    const QLabel* avviso = zoom.findChild<QLabel*>(QStringLiteral("Avviso"));
+    ASSERT_TRUE(avviso);
+    EXPECT_TRUE(avviso->isVisible());
+    EXPECT_EQ(avviso->text(), qnui::Zoom::MessaggioNonDisponibile());
+    EXPECT_FALSE(zoom.disponibile());
+    EXPECT_FALSE(zoom.Timer1.isActive());
+    EXPECT_TRUE(zoom.isWindow());
+    EXPECT_TRUE(zoom.windowFlags() & Qt::WindowStaysOnTopHint);
+
+    // A double click closes it.
+    QTest::mouseDClick(&zoom, Qt::LeftButton);
+    EXPECT_FALSE(zoom.isVisible());
+}
+
+// Only where the window system lets the screen be copied (X11): run with
+// QT_QPA_PLATFORM=xcb on a display.
+TEST(Zoom, EnlargesTheScreenAroundThePointer) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "serve X11";
+    QWidget verde;
+    verde.setWindowFlags(Qt::FramelessWindowHint);
+    verde.setAutoFillBackground(true);
+    QPalette tavolozza = verde.palette();
+    tavolozza.setColor(QPalette::Window, QColor(0, 200, 0));
+    verde.setPalette(tavolozza);
+    verde.setGeometry(100, 100, 400, 400);
+    verde.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&verde));
+    QCursor::setPos(300, 300);
+
+    qnui::Zoom zoom;
+    zoom.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&zoom));
+    QTest::qWait(300);
+    ASSERT_TRUE(zoom.disponibile());
+    EXPECT_TRUE(zoom.Timer1.isActive());
+    const QImage img = zoom.grab().toImage();
+    EXPECT_EQ(img.pixelColor(zoom.width() / 2, zoom.width() / 2), QColor(0, 200, 0));
+}
+
+}  // namespace

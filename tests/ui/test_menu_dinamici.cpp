@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <string>
+
+#include "Supporto.h"
+#include "app/MenuDinamici.h"
+#include "app/MenuPrincipale.h"
+#include "app/Schermo.h"
+#include "common/File.h"
+#include "settings/Impostazioni.h"
+
+using qnui::MenuPrincipale;
+
+// Catches every address handed to the desktop, so that nothing is really opened.
+class RaccoltaUrl : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> aperti;
+public slots:
+    void apri(const QUrl& url) { aperti.append(url); }
+};
+
+namespace {
+
+const char* const kSchemi[] = {"http", "https", "file", "mailto", "ftp", "javascript", "smb"};
+
+class MenuDinamiciTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Impostazioni")));
+        area = new QMdiArea;
+        finestra.setCentralWidget(area);
+        menu = new MenuPrincipale(&finestra, area);
+        for (const char* s : kSchemi) QDesktopServices::setUrlHandler(QString::fromLatin1(s), &url, "apri");
+    }
+    void TearDown() override {
+        for (const char* s : kSchemi) QDesktopServices::unsetUrlHandler(QString::fromLatin1(s));
+    }
+
+    QString percorso(const char* nome) const { return QDir(dir.path()).filePath(QString::fromLatin1(nome)); }
+    void scrivi(const char* nome, const QByteArray& testo) const {
+        QFile f(percorso(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(testo);
+    }
+    // The entries made at run time in a submenu, by object name.
+    QList<QAction*> voci(const char* menuNome, const char* prefisso, int da) const {
+        QList<QAction*> trovate;
+        for (QAction* a : menu->menu(QString::fromLatin1(menuNome))->actions()) {
+            const QString nome = a->objectName();
+            if (!nome.startsWith(QString::fromLatin1(prefisso))) continue;
+            if (nome.mid(int(qstrlen(prefisso))).toInt() >= da) trovate << a;
+        }
+        return trovate;
+    }
+
+    QTemporaryDir dir;
+    QMainWindow finestra;
+    QMdiArea* area = nullptr;
+    MenuPrincipale* menu = nullptr;
+    RaccoltaUrl url;
+};
+
+// ---- "Il Lotto sul Web" ----
+
+TEST_F(MenuDinamiciTest, EveryNonEmptyLinkIsShownAndOpensItsOwnAddress) {
+    qn::Impostazioni imp;
+    imp.LinkWeb[0] = "https://www.lotto.example/ultima-estrazione";
+    imp.LinkWeb[1] = "";  // an empty entry in the middle
+    imp.LinkWeb[3] = "https://a.example/?x=1&y=2";
+    imp.LinkWeb[99] = "http://ultimo.example/";
+    qnui::CaricaWeb(menu, imp);
+
+    const QList<QAction*> web = voci("mnuWeb", "web_", 1);
+    ASSERT_EQ(web.size(), 3);
+    EXPECT_EQ(web[0]->text(), QStringLiteral("https://www.lotto.example/ulti..."));
+    EXPECT_EQ(web[1]->text(), QStringLiteral("https://a.example/?x=1&&y=2"));  // "&" shown as written
+    EXPECT_EQ(web[2]->text(), QStringLiteral("http://ultimo.example/"));
+    EXPECT_FALSE(menu->azione(QStringLiteral("web_0"))->isVisible());
+
+    qntestui::RispondiMessaggi messaggi;
+    web[0]->trigger();
+    web[1]->trigger();
+    web[2]->trigger();
+    EXPECT_EQ(url.aperti, (QList<QUrl>{QUrl(QStringLiteral("https://www.lotto.example/ultima-estrazione")),
+                                       QUrl(QStringLiteral("https://a.example/?x=1&y=2")),
+                                       QUrl(QStringLiteral("http://ultimo.example/"))}));
+    EXPECT_TRUE(messaggi.testi.isEmpty());
+
+    // Built again with no links: only the separator is left.
+    qnui::CaricaWeb(menu, qn::Impostazioni{});
+    EXPECT_TRUE(voci("mnuWeb", "web_", 1).isEmpty());
+    EXPECT_TRUE(menu->azione(QStringLiteral("web_0"))->isVisible());
+}
+
+TEST_F(MenuDinamiciTest, AnythingButAWebAddressIsRefusedAndNothingRuns) {
+    const char* const rifiutati[] = {
+        "/usr/bin/xterm", "C:\\WINDOWS\\CALC.EXE", "file:///etc/passwd", "javascript:alert(1)",
+        "ftp://ftp.example/x", "smb://server/share", "mailto:info@example.com", "www.lotto.example",
+    };
+    for (const char* testo : rifiutati) {
+        qntestui::RispondiMessaggi messaggi;
+        EXPECT_FALSE(qnui::ExecuteLink(&finestra, QString::fromUtf8(testo))) << testo;
+        ASSERT_EQ(messaggi.testi.size(), 1) << testo;
+        EXPECT_TRUE(messaggi.testi[0].startsWith(QStringLiteral("Indirizzo non valido"))) << testo;
+        EXPECT_TRUE(messaggi.testi[0].contains(QString::fromUtf8(testo))) << testo;
+    }
+    EXPECT_TRUE(url.aperti.isEmpty());
+
+    // The same through the menu: a program path stored as a link is shown but not run.
+    qn::Impostazioni imp;
+    imp.LinkWeb[2] = "/usr/bin/xterm";
+    qnui::CaricaWeb(menu, imp);
+    const QList<QAction*> web = voci("mnuWeb", "web_", 1);
+    ASSERT_EQ(web.size(), 1);
+    qntestui::RispondiMessaggi messaggi;
+    web[0]->trigger();
+    EXPECT_EQ(messaggi.testi.size(), 1);
+    EXPECT_TRUE(url.aperti.isEmpty());
+}
+
+TEST_F(MenuDinamiciTest, MakerPagesOpenTheirAddresses) {
+    QAction* home = menu->azione(QStringLiteral("WebQuendrix_0"));
+    QAction* gratis = menu->azione(QStringLiteral("WebQuendrix_1"));
+    qnui::CollegaWebQuendrix(menu);
+    ASSERT_TRUE(home->isEnabled());
+    ASSERT_TRUE(gratis->isEnabled());
+    home->trigger();
+    gratis->trigger();
+    ASSERT_EQ(url.aperti.size(), 2);
+    EXPECT_EQ(url.aperti[0].path(), QStringLiteral("/"));
+    EXPECT_EQ(url.aperti[1].path(), QStringLiteral("/gratis.htm"));
+    EXPECT_EQ(url.aperti[0].host(), url.aperti[1].host());
+}
+
+// ---- "Tabelle Utente" ----
+
+TEST_F(MenuDinamiciTest, UserTableEntriesFollowTheTablesFile) {
+    scrivi("Impostazioni/Tabelle", ">Ambi & terni\r\n1 2\r\n3 4\r\n>Vuota\r\n>Terza\r\n5 6 7\r\n");
+    QList<int> aperte;
+    qnui::CaricaTabelle(menu, dir.path(), [&](int i) { aperte << i; });
+
+    QList<QAction*> tabelle = voci("mnuTabelleUtente", "mnuTabella_", 2);
+    ASSERT_EQ(tabelle.size(), 3);
+    EXPECT_EQ(tabelle[0]->text(), QStringLiteral("Ambi && terni"));
+    EXPECT_EQ(tabelle[1]->text(), QStringLiteral("Vuota"));
+    EXPECT_EQ(tabelle[2]->text(), QStringLiteral("Terza"));
+    EXPECT_EQ(qnui::NomeTabella(menu, 2), QStringLiteral("Ambi & terni"));
+    EXPECT_EQ(qnui::NomeTabella(menu, 4), QStringLiteral("Terza"));
+    EXPECT_EQ(qnui::NomeTabella(menu, 5), QString());
+    EXPECT_EQ(qnui::NumeroTabelleMenu(menu), 3);
+
+    tabelle[2]->trigger();
+    tabelle[0]->trigger();
+    EXPECT_EQ(aperte, (QList<int>{4, 2}));
+
+    bool organizza = false;
+    qnui::OrganizzaTabelle_Click(&finestra, menu, [&] { organizza = true; });
+    EXPECT_TRUE(organizza);
+
+    // Loaded again after the file changed: the entries are replaced, not added.
+    scrivi("Impostazioni/Tabelle", ">Sola\r\n1\r\n");
+    qnui::CaricaTabelle(menu, dir.path(), [](int) {});
+    tabelle = voci("mnuTabelleUtente", "mnuTabella_", 2);
+    ASSERT_EQ(tabelle.size(), 1);
+    EXPECT_EQ(tabelle[0]->text(), QStringLiteral("Sola"));
+}
+
+TEST_F(MenuDinamiciTest, MissingTablesFileGivesNoEntriesAndIsNotCreated) {
+    qnui::CaricaTabelle(menu, dir.path(), [](int) { ADD_FAILURE() << "nessuna tabella da aprire"; });
+    EXPECT_EQ(menu->menu(QStringLiteral("mnuTabelleUtente"))->actions().size(), 2);
+    EXPECT_FALSE(QFile::exists(percorso("Impostazioni/Tabelle")));
+
+    qntestui::RispondiMessaggi messaggi;
+    qnui::OrganizzaTabelle_Click(&finestra, menu, [] { ADD_FAILURE() << "finestra aperta senza tabelle"; });
+    ASSERT_EQ(messaggi.testi.size(), 1);
+    EXPECT_TRUE(messaggi.testi[0].startsWith(QStringLiteral("Non sono presenti Tabelle Utente\n")));
+}
+
+// ---- "Sfondo Finestra" and the screen layout ----
+
+class SfondoTest : public MenuDinamiciTest {
+protected:
+    void SetUp() override {
+        MenuDinamiciTest::SetUp();
+        scrivi("Impostazioni/Quendrix.ini", "Ritenuta=60\r\nSfondo=1,255\r\nImmagine=\r\n[Web]\r\nLink=\r\n");
+        imp.VisualizzaImmagine = true;
+        imp.ColoreSfondo = 255;  // red
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSize(9);
+        f.setBold(true);
+        barra.setFont(f);
+        schermo = std::make_unique<qnui::Schermo>(area, menu, &barra, imp,
+                                                  percorso("Impostazioni/Quendrix.ini").toStdString(), dir.path());
+        schermo->collega();
+    }
+    std::string ini() const { return qn::LeggiTutto(percorso("Impostazioni/Quendrix.ini").toStdString()); }
+    bool spuntata(const char* nome) const { return menu->azione(QString::fromLatin1(nome))->isChecked(); }
+
+    qn::Impostazioni imp;
+    QStatusBar barra;
+    std::unique_ptr<qnui::Schermo> schermo;
+};
+
+TEST_F(SfondoTest, ResolutionItemsShowTheScreenInUseButStayDisabled) {
+    schermo->ImpostaScreen(QSize(1280, 1024));
+    QAction* altre = menu->azione(QStringLiteral("mnuRisAltre"));
+    EXPECT_TRUE(altre->isVisible());
+    EXPECT_EQ(altre->text(), QStringLiteral("1280 x 1024"));
+    EXPECT_TRUE(spuntata("mnuRisAltre"));
+    EXPECT_FALSE(spuntata("mnu_640x480") || spuntata("mnu_800x600") || spuntata("mnu_1024x768"));
+    EXPECT_EQ(barra.font().pointSize(), 10);
+    EXPECT_TRUE(barra.font().bold());  // other widths leave the boldness alone
+
+    schermo->ImpostaScreen(QSize(800, 600));
+    EXPECT_TRUE(spuntata("mnu_800x600"));
+    EXPECT_FALSE(spuntata("mnuRisAltre"));
+    EXPECT_TRUE(altre->isVisible());  // the resolution found at start stays listed
+    EXPECT_EQ(barra.font().pointSize(), 8);
+    EXPECT_FALSE(barra.font().bold());
+
+    for (const char* nome : {"mnuRisoluzione", "mnu_640x480", "mnu_800x600", "mnu_1024x768", "mnuRisAltre"})
+        EXPECT_FALSE(menu->azione(QString::fromLatin1(nome))->isEnabled()) << nome;
+}
+
+TEST_F(SfondoTest, ShowPictureTogglesBetweenPictureAndColourAndRewritesSfondo) {
+    schermo->ImpostaScreen(QSize(1024, 768));
+    EXPECT_EQ(area->background().style(), Qt::TexturePattern);
+
+    QAction* visualizza = menu->azione(QStringLiteral("mnuSfondo"));
+    ASSERT_TRUE(visualizza->isChecked());
+    visualizza->trigger();
+    EXPECT_FALSE(imp.VisualizzaImmagine);
+    EXPECT_EQ(ini(), "Ritenuta=60\r\nSfondo=0,255\r\nImmagine=\r\n[Web]\r\nLink=\r\n");
+    EXPECT_EQ(area->background().style(), Qt::SolidPattern);
+    EXPECT_EQ(area->background().color(), QColor(255, 0, 0));
+
+    visualizza->trigger();
+    EXPECT_TRUE(imp.VisualizzaImmagine);
+    EXPECT_EQ(ini(), "Ritenuta=60\r\nSfondo=1,255\r\nImmagine=\r\n[Web]\r\nLink=\r\n");
+    EXPECT_EQ(area->background().style(), Qt::TexturePattern);
+}
+
+TEST_F(SfondoTest, UserPictureOrTheFallbackWithItsMessage) {
+    QImage verde(10, 10, QImage::Format_RGB32);
+    verde.fill(QColor(0, 255, 0));
+    ASSERT_TRUE(verde.save(percorso("verde.bmp")));
+    scrivi("vecchia.pcx", "non un'immagine");
+    const QSize dimensione(1280, 1024);
+
+    struct Caso {
+        const char* file;
+        QString messaggio;  // empty: no message
+    };
+    const Caso casi[] = {
+        {"verde.bmp", QString()},
+        {"sparita.jpg", qnui::MessaggioImmagineNonTrovata()},
+        {"vecchia.pcx", qnui::MessaggioImmaginePcx()},
+    };
+    for (const Caso& c : casi) {
+        // A layout at 800 pixels first: a failing picture leaves its check mark and font.
+        imp.PercorsoImmagine.clear();
+        schermo->ImpostaScreen(QSize(800, 600));
+        imp.PercorsoImmagine = percorso(c.file).toStdString();
+
+        qntestui::RispondiMessaggi messaggi;
+        schermo->ImpostaScreen(dimensione);
+        const QImage& img = schermo->immagine();
+        ASSERT_EQ(img.size(), dimensione) << c.file;
+        if (c.messaggio.isEmpty()) {
+            EXPECT_TRUE(messaggi.testi.isEmpty()) << c.file;
+            EXPECT_EQ(img.pixelColor(640, 512), QColor(0, 255, 0)) << c.file;  // stretched over the screen
+            EXPECT_TRUE(spuntata("mnuRisAltre"));
+        } else {
+            EXPECT_EQ(messaggi.testi, QStringList{c.messaggio}) << c.file;
+            EXPECT_EQ(img, qnui::ImmaginePredefinita(1024, dimensione)) << c.file;
+            EXPECT_TRUE(spuntata("mnu_800x600")) << c.file;
+            EXPECT_FALSE(spuntata("mnuRisAltre")) << c.file;
+            EXPECT_EQ(barra.font().pointSize(), 8) << c.file;
+        }
+        EXPECT_EQ(area->background().style(), Qt::TexturePattern) << c.file;
+    }
+}
+
+TEST_F(SfondoTest, RestoringTheProgramPictureEmptiesImmagine) {
+    scrivi("Impostazioni/Quendrix.ini", "Sfondo=1,255\r\nImmagine=/home/utente/foto.jpg\r\n");
+    imp.PercorsoImmagine = "/home/utente/foto.jpg";
+    qntestui::RispondiMessaggi messaggi(QMessageBox::Yes);
+    menu->azione(QStringLiteral("mnuSfondoCambio"))->trigger();
+    EXPECT_EQ(messaggi.testi, QStringList{QStringLiteral("Ripristinare sfondo predefinito del programma?")});
+    EXPECT_EQ(ini(), "Sfondo=1,255\r\nImmagine=\r\n");
+    EXPECT_TRUE(imp.PercorsoImmagine.empty());
+    EXPECT_EQ(area->background().style(), Qt::TexturePattern);
+}
+
+TEST(ColoriSfondo, SettingsValueIsRedPlus256GreenPlus65536Blue) {
+    const std::pair<int32_t, QColor> casi[] = {
+        {255, QColor(255, 0, 0)}, {65280, QColor(0, 255, 0)}, {16711680, QColor(0, 0, 255)},
+        {8421504, QColor(128, 128, 128)}, {0, QColor(0, 0, 0)}, {16777215, QColor(255, 255, 255)},
+    };
+    for (const auto& [valore, colore] : casi) {
+        EXPECT_EQ(qnui::ColoreDaImpostazione(valore), colore) << valore;
+        EXPECT_EQ(qnui::ImpostazioneDaColore(colore), valore) << valore;
+    }
+}
+
+}  // namespace
+
+#include "test_menu_dinamici.moc"
