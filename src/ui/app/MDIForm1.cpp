@@ -18,7 +18,11 @@
 #include "app/BarraStato.h"
 #include "app/Conferma.h"
 #include "app/frmOptions.h"
+#include "app/About.h"
+#include "app/MenuDinamici.h"
 #include "app/MenuPrincipale.h"
+#include "app/Schermo.h"
+#include "app/Zoom.h"
 #include "app/PannelloRicerca.h"
 #include "common/File.h"
 #include "services/Backup.h"
@@ -123,6 +127,11 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     menu_->abilita(QStringLiteral("mnuDisplay"), protetto(&MDIForm1::mnuDisplay_Click));
     menu_->abilita(QStringLiteral("mnuIntervalloRicerca"), protetto(&MDIForm1::mnuIntervalloRicerca_Click));
     menu_->abilita(QStringLiteral("mnuOpzioni"), protetto(&MDIForm1::mnuOpzioni_Click));
+    menu_->abilita(QStringLiteral("mnuInfoQuendrix"), [this] { About::Mostra(this); });
+    menu_->abilita(QStringLiteral("zoom"), [this] { Zoom::Mostra(this); });
+    CollegaWebQuendrix(menu_);
+    schermo_ = std::make_unique<Schermo>(area_, menu_, barra_, impostazioni, percorsoIni(), cartella_);
+    schermo_->collega();
     collegaMenuRicerca();
 }
 
@@ -143,6 +152,9 @@ bool MDIForm1::MDIForm_Load() {
         return false;
     }
     avviato_ = true;
+    // User tables have no window of their own yet: their menu lists them.
+    CaricaTabelle(menu_, cartella_, [](int) {});
+    schermo_->ImpostaScreen();
     // The search-range panel is shown and fixed at the end of the start.
     menu_->disponiIcone();
     VisualizzaToolbar4();
@@ -190,6 +202,7 @@ void MDIForm1::CaricaIni() {
     if (testo) Timer3.start();
     else Timer3.stop();
 
+    CaricaWeb(menu_, impostazioni);
     const bool backup = qn::LeggiIntero(impostazioni.ImpostazioneBackup) == 1;
     spunta("mnuAutoBackup", backup);
     // The automatic backup runs once, at start: a re-initialisation after an edit must

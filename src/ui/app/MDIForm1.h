@@ -24,6 +24,7 @@ namespace qnui {
 
 class BarraStato;
 class MenuPrincipale;
+class Schermo;
 class PannelloRicerca;
 
 class MDIForm1 : public QMainWindow {
@@ -123,6 +124,7 @@ private:
     PannelloRicerca* pannello_ = nullptr;
     BarraStato* barra_ = nullptr;
     std::shared_ptr<const qn::Istantanea> archivio_;
+    std::unique_ptr<Schermo> schermo_;
     QPointer<QWidget> conferma_;
     bool avviato_ = false;
     bool inChiusura_ = false;
