@@ -11,7 +11,11 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QProcess>
 #include <QPropertyAnimation>
+#include <QStandardPaths>
 #include <QScreen>
 #include <QToolBar>
 
@@ -127,6 +131,8 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     menu_->abilita(QStringLiteral("mnuDisplay"), protetto(&MDIForm1::mnuDisplay_Click));
     menu_->abilita(QStringLiteral("mnuIntervalloRicerca"), protetto(&MDIForm1::mnuIntervalloRicerca_Click));
     menu_->abilita(QStringLiteral("mnuOpzioni"), protetto(&MDIForm1::mnuOpzioni_Click));
+    menu_->abilita(QStringLiteral("mnucalcola"), protetto(&MDIForm1::mnucalcola_Click));
+    menu_->abilita(QStringLiteral("mnuImposta"), [this] { mnuImposta_Click(); });
     menu_->abilita(QStringLiteral("mnuInfoQuendrix"), [this] { About::Mostra(this); });
     menu_->abilita(QStringLiteral("zoom"), [this] { Zoom::Mostra(this); });
     CollegaWebQuendrix(menu_);
@@ -452,6 +458,22 @@ void MDIForm1::mnuOpzioni_Click() {
     });
     opzioni->show();
     area_->setActiveSubWindow(s);
+}
+
+void MDIForm1::mnucalcola_Click() {
+    // The desktop's own calculator: the first one installed, by its fixed program name.
+    for (const char* nome : {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"}) {
+        const QString percorso = QStandardPaths::findExecutable(QString::fromLatin1(nome));
+        if (!percorso.isEmpty() && QProcess::startDetached(percorso, {})) return;
+    }
+    MostraMessaggio(this, QStringLiteral("Nessuna calcolatrice trovata sul sistema"), QMessageBox::Information);
+}
+
+void MDIForm1::mnuImposta_Click() {
+    // Failures, a missing printer included, are ignored.
+    QPrinter stampante;
+    QPageSetupDialog dialogo(&stampante, this);
+    dialogo.exec();
 }
 
 void MDIForm1::Timer3_Timer() {

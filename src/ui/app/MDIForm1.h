@@ -114,6 +114,8 @@ private:
     void mnuTestoScor_Click();
     void mnuDisplay_Click();
     void mnuOpzioni_Click();
+    void mnucalcola_Click();
+    void mnuImposta_Click();
     void collegaMenuRicerca();
     void aggiornaSpunteRicerca();
     void Timer3_Timer();
