@@ -27,6 +27,7 @@
 #include "app/MenuPrincipale.h"
 #include "app/Schermo.h"
 #include "app/Zoom.h"
+#include "archive/GestioneArchiviPersonali.h"
 #include "app/PannelloRicerca.h"
 #include "common/File.h"
 #include "services/Backup.h"
@@ -133,6 +134,7 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     menu_->abilita(QStringLiteral("mnuOpzioni"), protetto(&MDIForm1::mnuOpzioni_Click));
     menu_->abilita(QStringLiteral("mnucalcola"), protetto(&MDIForm1::mnucalcola_Click));
     menu_->abilita(QStringLiteral("mnuImposta"), [this] { mnuImposta_Click(); });
+    menu_->abilita(QStringLiteral("mnuGestioneArchivi"), [this] { Protetto(this, [this] { ApriGestioneArchiviPersonali(this); }); });
     menu_->abilita(QStringLiteral("mnuInfoQuendrix"), [this] { About::Mostra(this); });
     menu_->abilita(QStringLiteral("zoom"), [this] { Zoom::Mostra(this); });
     CollegaWebQuendrix(menu_);
@@ -141,7 +143,11 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     collegaMenuRicerca();
 }
 
-MDIForm1::~MDIForm1() = default;
+MDIForm1::~MDIForm1() {
+    // Tool windows reach back to the main window when they go: they go first, while
+    // it is still whole.
+    for (QMdiSubWindow* s : area_->subWindowList()) delete s;
+}
 
 std::string MDIForm1::percorsoIni() const { return u8(cartella_) + "/Impostazioni/Quendrix.ini"; }
 

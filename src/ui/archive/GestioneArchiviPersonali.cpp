@@ -1,0 +1,467 @@
+#include "archive/GestioneArchiviPersonali.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDate>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
+
+#include "app/MenuPrincipale.h"
+#include "archive/AccessoEstrazioni.h"
+#include "common/File.h"
+#include "widgets/Messaggi.h"
+
+namespace qnui {
+
+namespace {
+
+QString da(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QString descrizione() {
+    return QString(30, QLatin1Char(' ')) +
+           QStringLiteral("La gestione archivio estrazioni personale ci offre la possibilità di elaborare tutte "
+                          "quelle finestre che lo evidenziano e lo richiamano") +
+           QStringLiteral(" attraverso il tasto < Imposta Archivio Personale >. I dati elaborati di queste "
+                          "finestre saranno pertanto relative all'archivio personale che abbiamo richiamato. &");
+}
+
+QListWidget* listaSpunte(const QStringList& voci) {
+    auto* l = new QListWidget;
+    for (const QString& v : voci) {
+        auto* it = new QListWidgetItem(v, l);
+        it->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        it->setCheckState(Qt::Unchecked);
+    }
+    return l;
+}
+
+QGroupBox* gruppo(const QString& titolo, QWidget* contenuto) {
+    auto* g = new QGroupBox(titolo);
+    auto* l = new QVBoxLayout(g);
+    l->setContentsMargins(4, 4, 4, 4);
+    l->addWidget(contenuto);
+    return g;
+}
+
+bool spuntata(const QListWidget* l, int riga) { return l->item(riga)->checkState() == Qt::Checked; }
+
+}  // namespace
+
+GestioneArchiviPersonali::GestioneArchiviPersonali(MDIForm1* principale)
+    : FinestraFiglia(principale, QStringLiteral("mnuGestioneArchivi"), descrizione()) {
+    setObjectName(QStringLiteral("GestioneArchiviPersonali"));
+    setWindowTitle(QStringLiteral("Gestione Archivio Estrazioni Personale"));
+    setWindowIcon(principale->windowIcon());
+
+    // ---- filters
+    Combo1 = new QComboBox;
+    Combo2 = new QComboBox;
+    const int annoCorrente = QDate::currentDate().year();
+    for (int y = 1871; y <= annoCorrente - 1; ++y) {
+        Combo1->addItem(QString::number(y));
+        Combo2->addItem(QString::number(y + 1));
+    }
+    Combo1->setCurrentIndex(0);
+    Combo2->setCurrentIndex(Combo2->count() - 1);
+    auto* range = new QGroupBox(QStringLiteral("Range"));
+    {
+        auto* l = new QGridLayout(range);
+        l->addWidget(new QLabel(QStringLiteral("Dal :")), 0, 0);
+        l->addWidget(Combo1, 0, 1);
+        l->addWidget(new QLabel(QStringLiteral("Al :")), 1, 0);
+        l->addWidget(Combo2, 1, 1);
+    }
+
+    List4 = listaSpunte({QStringLiteral("Pari & Dispari"), QStringLiteral("Pari"), QStringLiteral("Dispari")});
+    QStringList indici;
+    for (int k = 1; k <= 9; ++k) indici << QString::number(k);
+    indici << QStringLiteral("Tutti");
+    List2 = listaSpunte(indici);
+    List6 = listaSpunte({QStringLiteral("GEN"), QStringLiteral("FEB"), QStringLiteral("MAR"), QStringLiteral("APR"),
+                         QStringLiteral("MAG"), QStringLiteral("GIU"), QStringLiteral("LUG"), QStringLiteral("AGO"),
+                         QStringLiteral("SET"), QStringLiteral("OTT"), QStringLiteral("NOV"), QStringLiteral("DIC"),
+                         QStringLiteral("Tutti")});
+    List5 = listaSpunte({QStringLiteral("LUN"), QStringLiteral("MAR"), QStringLiteral("MER"), QStringLiteral("GIO"),
+                         QStringLiteral("VEN"), QStringLiteral("SAB"), QStringLiteral("DOM"), QStringLiteral("Tutti")});
+    List2->item(List2->count() - 1)->setCheckState(Qt::Checked);
+    List5->item(List5->count() - 1)->setCheckState(Qt::Checked);
+    List6->item(List6->count() - 1)->setCheckState(Qt::Checked);
+    List4->item(0)->setCheckState(Qt::Checked);
+    List4->installEventFilter(this);
+
+    Option1[0] = new QRadioButton(QStringLiteral("Reale"));
+    Option1[1] = new QRadioButton(QStringLiteral("Casuale"));
+    Option1[0]->setChecked(true);
+    auto* tipo = new QGroupBox(QStringLiteral("Archivio Tipo:"));
+    {
+        auto* l = new QHBoxLayout(tipo);
+        l->addWidget(Option1[0]);
+        l->addWidget(Option1[1]);
+    }
+
+    Text1 = new QLineEdit;
+    Text1->setMaxLength(qn::LunghezzaMassimaNomeArchivio);
+
+    for (int i = 0; i < 4; ++i) Command1[i] = new QPushButton;
+    Command1[0]->setText(QStringLiteral("Chiudi"));
+    Command1[0]->setToolTip(QStringLiteral("Chiudi Finestra"));
+    Command1[1]->setText(QStringLiteral("Genera"));
+    Command1[1]->setToolTip(QStringLiteral("Genera Archivio"));
+    Command1[2]->setText(QStringLiteral("Dettagli Archivio"));
+    Command1[2]->setToolTip(QStringLiteral("Caratteristiche archivio selezionato"));
+    Command1[3]->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    Command1[3]->setToolTip(QStringLiteral("Guida in Linea"));
+
+    auto* nome = new QGroupBox(QStringLiteral("Nominativo Archivio da Creare"));
+    {
+        auto* l = new QHBoxLayout(nome);
+        l->addWidget(Text1);
+        l->addWidget(Command1[1]);
+    }
+
+    // ---- archive list and panel
+    List3 = new QListWidget;
+    Command3[1] = new QPushButton(QStringLiteral("Carica Archivio"));
+    Command3[1]->setToolTip(QStringLiteral("Carica un archivio personalizzato"));
+    Command3[2] = new QPushButton(QStringLiteral("Elimina Archivio"));
+    Command3[2]->setToolTip(QStringLiteral("Elimina archivio selezionato"));
+    auto* elencoBox = new QGroupBox(QStringLiteral("Elenco Archivi"));
+    {
+        auto* l = new QVBoxLayout(elencoBox);
+        l->addWidget(List3);
+        auto* b = new QHBoxLayout;
+        b->addWidget(Command3[1]);
+        b->addWidget(Command3[2]);
+        l->addLayout(b);
+    }
+
+    Label4 = new QLabel;
+    Label6 = new QLabel;
+    Label1 = new QLabel;
+    Label2 = new QLabel;
+    Label4->setObjectName(QStringLiteral("Label4"));
+    auto* inUso = new QGroupBox(QStringLiteral("Archivio in uso:"));
+    {
+        auto* l = new QVBoxLayout(inUso);
+        for (QLabel* e : {Label4, Label6, Label1, Label2}) l->addWidget(e);
+    }
+
+    RichTextBox1 = new QTextEdit;
+    RichTextBox1->setReadOnly(true);
+    RichTextBox1->setLineWrapMode(QTextEdit::NoWrap);
+    auto* dettagli = new QGroupBox(QStringLiteral("Dettagli archivio :"));
+    {
+        auto* l = new QVBoxLayout(dettagli);
+        l->addWidget(Command1[2]);
+        l->addWidget(RichTextBox1);
+    }
+
+    // ---- layout
+    auto* filtri = new QGridLayout;
+    filtri->addWidget(range, 0, 0);
+    filtri->addWidget(gruppo(QStringLiteral("Anni"), List4), 1, 0);
+    filtri->addWidget(tipo, 2, 0);
+    filtri->addWidget(gruppo(QStringLiteral("Indice Mensile"), List2), 0, 1, 3, 1);
+    filtri->addWidget(gruppo(QStringLiteral("Mesi"), List6), 0, 2, 3, 1);
+    filtri->addWidget(gruppo(QStringLiteral("Giorni"), List5), 0, 3, 3, 1);
+    filtri->addWidget(nome, 3, 0, 1, 4);
+
+    auto* destra = new QVBoxLayout;
+    destra->addWidget(elencoBox);
+    destra->addWidget(inUso);
+
+    auto* sopra = new QHBoxLayout;
+    sopra->addLayout(filtri, 3);
+    sopra->addLayout(destra, 2);
+
+    auto* sotto = new QHBoxLayout;
+    sotto->addWidget(Command1[3]);
+    sotto->addStretch();
+    sotto->addWidget(Command1[0]);
+
+    auto* principaleLayout = new QVBoxLayout(this);
+    principaleLayout->addLayout(sopra);
+    principaleLayout->addWidget(dettagli, 1);
+    principaleLayout->addLayout(sotto);
+
+    // ---- events
+    for (int i = 0; i < 4; ++i)
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command1_Click(i); }); });
+    for (int i = 1; i <= 2; ++i)
+        connect(Command3[i], &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command3_Click(i); }); });
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
+    connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { Combo2_Click(); });
+    for (QListWidget* l : {List2, List5, List6})
+        connect(l, &QListWidget::itemChanged, this, [this, l](QListWidgetItem* it) { regolaTutti(l, it); });
+    for (QListWidget* l : {List3, List4})
+        connect(l, &QListWidget::itemChanged, this, [this, l](QListWidgetItem* it) { regolaSingola(l, it); });
+
+    // Disabled while a creation or a report runs.
+    for (QWidget* w : {static_cast<QWidget*>(Command1[1]), static_cast<QWidget*>(Command1[2]),
+                       static_cast<QWidget*>(Command3[1]), static_cast<QWidget*>(Command3[2])})
+        aggiungiComando(w);
+
+    CaricaElenco();
+    try {
+        AggiornaCaricato();
+    } catch (const std::exception& e) {
+        MostraErrore(this, QString::fromUtf8(e.what()));
+    }
+}
+
+GestioneArchiviPersonali* ApriGestioneArchiviPersonali(MDIForm1* principale) {
+    return FinestraFiglia::Mostra<GestioneArchiviPersonali>(principale);
+}
+
+void GestioneArchiviPersonali::showEvent(QShowEvent* e) {
+    FinestraFiglia::showEvent(e);
+    if (!posizionata_) {
+        posizionata_ = true;
+        if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) s->move(0, 0);
+    }
+}
+
+bool GestioneArchiviPersonali::eventFilter(QObject* o, QEvent* e) {
+    // The space bar unticks every year-parity item (the filter is then off).
+    if (o == List4 && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space) {
+        regolando_ = true;
+        for (int i = 0; i < List4->count(); ++i) List4->item(i)->setCheckState(Qt::Unchecked);
+        regolando_ = false;
+        return true;
+    }
+    return FinestraFiglia::eventFilter(o, e);
+}
+
+std::string GestioneArchiviPersonali::cartellaImpostazioni() const {
+    return qn::CartellaArchiviPersonali(principale()->accesso.CartellaProgramma);
+}
+
+void GestioneArchiviPersonali::avviso(const QString& testo) { MostraMessaggio(this, testo, QMessageBox::Warning); }
+
+// ---------------------------------------------------------------- tick rules
+
+void GestioneArchiviPersonali::regolaTutti(QListWidget* lista, QListWidgetItem* cambiato) {
+    if (regolando_) return;
+    regolando_ = true;
+    const int tutti = lista->count() - 1;
+    if (lista->row(cambiato) == tutti) {
+        for (int i = 0; i < tutti; ++i) lista->item(i)->setCheckState(Qt::Unchecked);
+        lista->item(tutti)->setCheckState(Qt::Checked);
+    } else {
+        lista->item(tutti)->setCheckState(Qt::Unchecked);
+        if (primaSpuntata(lista) < 0) lista->item(tutti)->setCheckState(Qt::Checked);
+    }
+    regolando_ = false;
+}
+
+void GestioneArchiviPersonali::regolaSingola(QListWidget* lista, QListWidgetItem* cambiato) {
+    if (regolando_) return;
+    regolando_ = true;
+    for (int i = 0; i < lista->count(); ++i)
+        lista->item(i)->setCheckState(lista->item(i) == cambiato ? Qt::Checked : Qt::Unchecked);
+    regolando_ = false;
+}
+
+int GestioneArchiviPersonali::primaSpuntata(const QListWidget* lista) const {
+    for (int i = 0; i < lista->count(); ++i)
+        if (spuntata(lista, i)) return i;
+    return -1;
+}
+
+void GestioneArchiviPersonali::Combo1_Click() {
+    if (Combo2->currentIndex() < Combo1->currentIndex()) Combo2->setCurrentIndex(Combo1->currentIndex());
+}
+
+void GestioneArchiviPersonali::Combo2_Click() {
+    if (Combo2->currentIndex() < Combo1->currentIndex()) Combo1->setCurrentIndex(Combo2->currentIndex());
+}
+
+// ---------------------------------------------------------------- list and panel
+
+void GestioneArchiviPersonali::CaricaElenco() {
+    elenco_ = qn::ElencoArchivi(cartellaImpostazioni(), principale()->accesso.PercorsoArchivio);
+    regolando_ = true;
+    List3->clear();
+    for (const auto& v : elenco_) {
+        auto* it = new QListWidgetItem(QString::fromUtf8(v.nome.c_str()), List3);
+        it->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        it->setCheckState(Qt::Unchecked);
+    }
+    regolando_ = false;
+}
+
+void GestioneArchiviPersonali::AggiornaCaricato() {
+    const auto& acc = principale()->accesso;
+    const auto d = qn::DescriviArchivioInUso(acc.PercorsoArchivioInUso, acc.PercorsoArchivio);
+    Label4->setText(QString::fromUtf8(d.tipo.c_str()));
+    Label6->setText(QString::fromUtf8(d.nome.c_str()));
+    Label1->setText(QString::fromUtf8(d.estrazioni.c_str()));
+    Label2->setText(QString::fromUtf8(d.periodo.c_str()));
+}
+
+qn::FiltriArchivio GestioneArchiviPersonali::LeggiFiltri() const {
+    qn::FiltriArchivio f;
+    f.annoDal = Combo1->currentText().toInt();
+    f.annoAl = Combo2->currentText().toInt();
+    f.parita = std::max(0, primaSpuntata(List4));
+    f.tuttiIndici = spuntata(List2, List2->count() - 1);
+    for (int k = 0; k < 9; ++k) f.indici[k] = spuntata(List2, k);
+    f.tuttiMesi = spuntata(List6, List6->count() - 1);
+    for (int k = 0; k < 12; ++k) f.mesi[k] = spuntata(List6, k);
+    f.tuttiGiorni = spuntata(List5, List5->count() - 1);
+    for (int k = 0; k < 7; ++k) f.giorni[k] = spuntata(List5, k);
+    return f;
+}
+
+// ---------------------------------------------------------------- commands
+
+void GestioneArchiviPersonali::Command1_Click(int indice) {
+    switch (indice) {
+        case 0:
+            if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) s->close();
+            else close();
+            break;
+        case 1: Genera(); break;
+        case 2: VisualizzaDettagli(); break;
+        case 3:
+            // The guide, through the main menu's own command.
+            if (auto* a = principale()->menuPrincipale()->azione(QStringLiteral("mnuGuida")); a && a->isEnabled())
+                a->trigger();
+            break;
+        default: break;
+    }
+}
+
+void GestioneArchiviPersonali::Command3_Click(int indice) {
+    if (indice == 1) CaricaArchivio();
+    else if (indice == 2) EliminaArchivio();
+}
+
+void GestioneArchiviPersonali::Genera() {
+    const std::string nome = Text1->text().toStdString();
+    // Checked against the folder as it is now, so that no file placed there since the
+    // list was built can be overwritten.
+    const auto presenti = qn::ElencoArchivi(cartellaImpostazioni(), principale()->accesso.PercorsoArchivio);
+    if (const auto motivo = qn::ControllaNomeArchivio(nome, presenti); !motivo.empty()) {
+        avviso(QString::fromUtf8(motivo.c_str()));
+        return;
+    }
+    const std::string percorso = qn::PercorsoNuovoArchivio(cartellaImpostazioni(), nome);
+    const qn::FiltriArchivio filtri = LeggiFiltri();
+    const bool casuale = Option1[1]->isChecked();
+    const std::shared_ptr<const qn::Istantanea> archivio = principale()->archivio();
+    if (!archivio) return;
+
+    esegui<int32_t>(
+        FinestraAvanzamento::Form41,
+        [percorso, filtri, casuale, archivio](qn::Avanzamento& av) {
+            qn::GeneratoreCasuale generatore;
+            return qn::CreaArchivioPersonale(percorso, *archivio, filtri, casuale, generatore, &av);
+        },
+        [this](Esito<int32_t> esito) {
+            CaricaElenco();
+            if (esito.fermato) return;
+            if (!esito.valore) {
+                MostraErrore(this, esito.errore);
+            } else if (*esito.valore == 0) {
+                avviso(da(qn::MessaggioNessunaEstrazione));
+            } else {
+                avviso(QStringLiteral("Archivio Estrazioni personale Creato"));
+            }
+        });
+}
+
+void GestioneArchiviPersonali::VisualizzaDettagli() {
+    const int riga = primaSpuntata(List3);
+    if (riga < 0 || riga >= static_cast<int>(elenco_.size())) {
+        avviso(QStringLiteral("Selezionare un archivio dal listato"));
+        return;
+    }
+    const auto& voce = elenco_[static_cast<std::size_t>(riga)];
+    const std::string percorso = voce.completo ? principale()->accesso.PercorsoArchivio : voce.percorso;
+    if (!qn::EsisteFile(percorso)) {
+        avviso(QStringLiteral("L'archivio selezionato non esiste più"));
+        CaricaElenco();
+        return;
+    }
+    esegui<std::string>(
+        FinestraAvanzamento::Form41,
+        [percorso](qn::Avanzamento& av) {
+            const qn::Istantanea archivio = qn::CaricaIstantanea(percorso);
+            return qn::DettagliArchivio(archivio, &av);
+        },
+        [this](Esito<std::string> esito) {
+            if (esito.fermato) return;
+            if (!esito.valore) {
+                MostraErrore(this, esito.errore);
+                return;
+            }
+            QString testo = QString::fromUtf8(esito.valore->c_str());
+            if (testo.endsWith(QLatin1Char('\n'))) testo.chop(1);
+            RichTextBox1->setPlainText(testo);
+        });
+}
+
+void GestioneArchiviPersonali::CaricaArchivio() {
+    const int riga = primaSpuntata(List3);
+    if (riga < 0 || riga >= static_cast<int>(elenco_.size())) {
+        avviso(QStringLiteral("Selezionare un Archivio dall'Elenco Archivi"));
+        return;
+    }
+    auto& acc = principale()->accesso;
+    const auto& voce = elenco_[static_cast<std::size_t>(riga)];
+    if (voce.completo) {
+        acc.PercorsoArchivioInUso = acc.PercorsoArchivio;
+    } else {
+        // Only an existing archive with draws may become the archive in use.
+        if (!qn::ArchivioUtilizzabile(voce.percorso)) {
+            avviso(QStringLiteral("L'archivio selezionato è vuoto o non esiste più"));
+            CaricaElenco();
+            return;
+        }
+        acc.PercorsoArchivioInUso = voce.percorso;
+    }
+    AggiornaCaricato();
+}
+
+void GestioneArchiviPersonali::EliminaArchivio() {
+    const int riga = primaSpuntata(List3);
+    if (riga < 0 || riga >= static_cast<int>(elenco_.size())) {
+        avviso(QStringLiteral("Selezionare un Archivio dall'Elenco Archivi"));
+        return;
+    }
+    const auto& acc = principale()->accesso;
+    const qn::VoceArchivio voce = elenco_[static_cast<std::size_t>(riga)];
+    if (const auto motivo = qn::ControllaEliminazione(voce, acc.PercorsoArchivio, acc.PercorsoArchivioInUso);
+        !motivo.empty()) {
+        avviso(QString::fromUtf8(motivo.c_str()));
+        return;
+    }
+    if (!ChiediSiNo(this, QStringLiteral("Eliminare l'archivio ") + QString::fromUtf8(voce.nome.c_str()) +
+                              QStringLiteral("?")))
+        return;
+    try {
+        qn::EliminaArchivioPersonale(voce, acc.PercorsoArchivio, acc.PercorsoArchivioInUso);
+    } catch (...) {
+        CaricaElenco();
+        throw;
+    }
+    CaricaElenco();
+    avviso(QStringLiteral("Archivio Eliminato"));
+}
+
+}  // namespace qnui

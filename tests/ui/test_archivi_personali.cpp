@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+#include "Supporto.h"
+#include "app/MDIForm1.h"
+#include "app/MenuPrincipale.h"
+#include "archive/GestioneArchiviPersonali.h"
+#include "common/File.h"
+#include "widgets/Avanzamento.h"
+
+using namespace qnui;
+
+namespace {
+
+// Runs the event loop until no job is running any more.
+bool AttendiLavoro(int ms = 60000) {
+    QElapsedTimer t;
+    t.start();
+    QCoreApplication::processEvents();
+    while (Lavoro::Condiviso()->inCorso()) {
+        if (t.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    QCoreApplication::processEvents();
+    return true;
+}
+
+int riga(const QListWidget* l, const QString& testo) {
+    for (int i = 0; i < l->count(); ++i)
+        if (l->item(i)->text() == testo) return i;
+    return -1;
+}
+
+void spunta(QListWidget* l, int i, bool su = true) { l->item(i)->setCheckState(su ? Qt::Checked : Qt::Unchecked); }
+
+QStringList spuntate(const QListWidget* l) {
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i)
+        if (l->item(i)->checkState() == Qt::Checked) r << l->item(i)->text();
+    return r;
+}
+
+struct Programma {
+    QTemporaryDir cartella;
+    std::unique_ptr<MDIForm1> f;
+    qntestui::RispondiMessaggi risposte{QMessageBox::Yes};
+    bool avviato = false;
+    Programma() {
+        if (!qntestui::CreaCartellaProgramma(cartella.path())) return;
+        f = std::make_unique<MDIForm1>(cartella.path());
+        if (!f->MDIForm_Load()) return;
+        f->show();
+        risposte.testi.clear();
+        avviato = true;
+    }
+    QString impostazioni(const QString& nome) const { return cartella.path() + QStringLiteral("/Impostazioni/") + nome; }
+};
+
+}  // namespace
+
+// Create an archive from the window, make it the archive in use, refuse to delete it
+// while in use, go back to the complete archive, then delete it after the question.
+TEST(GestioneArchiviPersonali, ArchivioInUsoEAritorno) {
+    Programma p;
+    ASSERT_TRUE(p.avviato);
+    MDIForm1& f = *p.f;
+    auto* voce = f.menuPrincipale()->azione(QStringLiteral("mnuGestioneArchivi"));
+    ASSERT_NE(voce, nullptr);
+
+    auto* w = ApriGestioneArchiviPersonali(&f);
+    EXPECT_EQ(ApriGestioneArchiviPersonali(&f), w);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(voce->isEnabled());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Gestione Archivio Estrazioni Personale"));
+    EXPECT_EQ(w->Label4->text(), QStringLiteral("COMPLETO"));
+    EXPECT_EQ(w->Label6->text(), QStringLiteral("NOME : completo"));
+    EXPECT_EQ(w->Label1->text(), QStringLiteral("Estrazioni: 10913"));
+    EXPECT_EQ(w->Label2->text(), QStringLiteral("Dal 7/1/1871 Al 21/8/2026"));
+    EXPECT_EQ(w->Combo1->currentText(), QStringLiteral("1871"));
+    EXPECT_EQ(spuntate(w->List2), QStringList{QStringLiteral("Tutti")});
+    EXPECT_EQ(spuntate(w->List4), QStringList{QStringLiteral("Pari & Dispari")});
+    EXPECT_TRUE(w->Option1[0]->isChecked());
+    ASSERT_GE(w->List3->count(), 1);
+    EXPECT_EQ(w->List3->item(0)->text(), QStringLiteral("COMPLETO"));
+
+    // Loading with nothing ticked, and a name already taken.
+    w->Command3_Click(1);
+    w->Text1->setText(QStringLiteral("Completo"));
+    w->Command1_Click(1);
+    w->Text1->setText(QStringLiteral("../fuori"));
+    w->Command1_Click(1);
+    ASSERT_EQ(p.risposte.testi.size(), 3);
+    EXPECT_EQ(p.risposte.testi[0], QStringLiteral("Selezionare un Archivio dall'Elenco Archivi"));
+    EXPECT_EQ(p.risposte.testi[1], QStringLiteral("Nominativo già esistente"));
+    EXPECT_TRUE(p.risposte.testi[2].startsWith(QStringLiteral("Nominativo non valido")));
+    EXPECT_FALSE(QFile::exists(p.cartella.path() + QStringLiteral("/FUORI.arc")));
+    p.risposte.testi.clear();
+
+    // 1990-1991, first draw of each month.
+    w->Combo1->setCurrentIndex(w->Combo1->findText(QStringLiteral("1990")));
+    w->Combo2->setCurrentIndex(w->Combo2->findText(QStringLiteral("1991")));
+    spunta(w->List2, 0);
+    EXPECT_EQ(spuntate(w->List2), QStringList{QStringLiteral("1")});
+    w->Text1->setText(QStringLiteral("Estate"));
+    w->Command1_Click(1);
+    ASSERT_TRUE(AttendiLavoro());
+    ASSERT_EQ(p.risposte.testi, QStringList{QStringLiteral("Archivio Estrazioni personale Creato")});
+    p.risposte.testi.clear();
+    const QString estate = p.impostazioni(QStringLiteral("ESTATE.arc"));
+    EXPECT_EQ(QFile(estate).size(), 24 * 106);
+    const int r = riga(w->List3, QStringLiteral("ESTATE"));
+    ASSERT_GT(r, 0);
+    EXPECT_EQ(f.accesso.PercorsoArchivioInUso, f.accesso.PercorsoArchivio);  // created, not loaded
+
+    // Load it: the archive in use is now the personal file.
+    spunta(w->List3, r);
+    w->Command3_Click(1);
+    EXPECT_EQ(QString::fromStdString(f.accesso.PercorsoArchivioInUso), estate);
+    EXPECT_EQ(w->Label4->text(), QStringLiteral("PERSONALIZZATO"));
+    EXPECT_EQ(w->Label6->text(), QStringLiteral("NOME : ESTATE"));
+    EXPECT_EQ(w->Label1->text(), QStringLiteral("Estrazioni: 24"));
+    EXPECT_TRUE(w->Label2->text().startsWith(QStringLiteral("Dal ")));
+    EXPECT_TRUE(w->Label2->text().endsWith(QStringLiteral("/12/1991")));
+    f.accesso.ContaEstrazioniInUso();
+    EXPECT_EQ(f.accesso.NumeroEstrazioniInUso, 24);
+
+    // The details report of the ticked archive.
+    w->Command1_Click(2);
+    ASSERT_TRUE(AttendiLavoro());
+    const QStringList righe = w->RichTextBox1->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_GE(righe.size(), 2);
+    EXPECT_EQ(righe[0], QStringLiteral("Estrazioni :"));
+    EXPECT_EQ(righe[1], QStringLiteral(" 24"));
+    EXPECT_EQ(righe.last(), QStringLiteral("Indice_9 = 0"));
+    EXPECT_TRUE(righe.contains(QStringLiteral("Indice_1 = 24")));
+
+    // The archive in use cannot be deleted.
+    w->Command3_Click(2);
+    EXPECT_EQ(p.risposte.testi, QStringList{QStringLiteral("Impossibile eliminare l'archivio in uso")});
+    EXPECT_TRUE(QFile::exists(estate));
+    p.risposte.testi.clear();
+
+    // Back to the complete archive; the complete archive cannot be deleted.
+    spunta(w->List3, 0);
+    EXPECT_EQ(spuntate(w->List3), QStringList{QStringLiteral("COMPLETO")});
+    w->Command3_Click(1);
+    EXPECT_EQ(f.accesso.PercorsoArchivioInUso, f.accesso.PercorsoArchivio);
+    EXPECT_EQ(w->Label4->text(), QStringLiteral("COMPLETO"));
+    EXPECT_EQ(w->Label1->text(), QStringLiteral("Estrazioni: 10913"));
+    w->Command3_Click(2);
+    EXPECT_EQ(p.risposte.testi, QStringList{QStringLiteral("Impossibile eliminare l'Archivio COMPLETO")});
+    p.risposte.testi.clear();
+
+    // Now ESTATE can go, after the question.
+    spunta(w->List3, riga(w->List3, QStringLiteral("ESTATE")));
+    w->Command3_Click(2);
+    ASSERT_EQ(p.risposte.testi.size(), 2);
+    EXPECT_EQ(p.risposte.testi[0], QStringLiteral("Eliminare l'archivio ESTATE?"));
+    EXPECT_EQ(p.risposte.testi[1], QStringLiteral("Archivio Eliminato"));
+    EXPECT_FALSE(QFile::exists(estate));
+    EXPECT_EQ(riga(w->List3, QStringLiteral("ESTATE")), -1);
+
+    f.area()->closeAllSubWindows();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(voce->isEnabled());
+}
+
+// A hand-placed file in small letters is listed in capitals and loads its own file;
+// filters that no draw satisfies create nothing and say so; the tick rules hold.
+TEST(GestioneArchiviPersonali, NomeRealeFiltriVuotiESpunte) {
+    Programma p;
+    ASSERT_TRUE(p.avviato);
+    MDIForm1& f = *p.f;
+    const QString minuscolo = p.impostazioni(QStringLiteral("inverno.arc"));
+    {
+        const std::string lotto = qn::LeggiTutto(f.accesso.PercorsoArchivio);
+        qn::SostituisciFile(minuscolo.toStdString(), lotto.substr(0, 5 * 106));
+    }
+    auto* w = ApriGestioneArchiviPersonali(&f);
+    const int r = riga(w->List3, QStringLiteral("INVERNO"));
+    ASSERT_GT(r, 0);
+    spunta(w->List3, r);
+    w->Command3_Click(1);
+    EXPECT_TRUE(p.risposte.testi.isEmpty()) << p.risposte.testi.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(QString::fromStdString(f.accesso.PercorsoArchivioInUso), minuscolo);
+    EXPECT_EQ(w->Label1->text(), QStringLiteral("Estrazioni: 5"));
+    EXPECT_EQ(w->Label6->text(), QStringLiteral("NOME : inverno"));
+    EXPECT_FALSE(QFile::exists(p.impostazioni(QStringLiteral("INVERNO.arc"))));
+
+    // Tick rules.
+    const int mar = riga(w->List6, QStringLiteral("MAR"));
+    spunta(w->List6, mar);
+    EXPECT_EQ(spuntate(w->List6), QStringList{QStringLiteral("MAR")});
+    spunta(w->List6, mar, false);
+    EXPECT_EQ(spuntate(w->List6), QStringList{QStringLiteral("Tutti")});
+    spunta(w->List6, mar);
+    const int tutti = riga(w->List6, QStringLiteral("Tutti"));
+    spunta(w->List6, tutti);
+    EXPECT_EQ(spuntate(w->List6), QStringList{QStringLiteral("Tutti")});
+    spunta(w->List6, tutti, false);  // "Tutti" cannot be unticked
+    EXPECT_EQ(spuntate(w->List6), QStringList{QStringLiteral("Tutti")});
+    spunta(w->List4, 2);
+    EXPECT_EQ(spuntate(w->List4), QStringList{QStringLiteral("Dispari")});
+    spunta(w->List4, 2, false);
+    EXPECT_EQ(spuntate(w->List4), QStringList{QStringLiteral("Dispari")});
+    w->Combo2->setCurrentIndex(w->Combo2->findText(QStringLiteral("1950")));
+    w->Combo1->setCurrentIndex(w->Combo1->findText(QStringLiteral("1960")));
+    EXPECT_EQ(w->Combo2->currentText(), QStringLiteral("1961"));
+    w->Combo2->setCurrentIndex(w->Combo2->findText(QStringLiteral("1940")));
+    EXPECT_EQ(w->Combo1->currentText(), QStringLiteral("1939"));
+
+    // Sundays of 1990-1999: no draw, no archive.
+    w->Combo1->setCurrentIndex(w->Combo1->findText(QStringLiteral("1990")));
+    w->Combo2->setCurrentIndex(w->Combo2->findText(QStringLiteral("1999")));
+    spunta(w->List5, riga(w->List5, QStringLiteral("DOM")));
+    w->Option1[1]->setChecked(true);
+    const int prima = w->List3->count();
+    w->Text1->setText(QStringLiteral("Domeniche"));
+    w->Command1_Click(1);
+    ASSERT_TRUE(AttendiLavoro());
+    ASSERT_EQ(p.risposte.testi.size(), 1);
+    EXPECT_EQ(p.risposte.testi[0],
+              QStringLiteral("Nessuna estrazione soddisfa i filtri impostati: l'archivio non è stato creato"));
+    EXPECT_EQ(w->List3->count(), prima);
+    EXPECT_FALSE(QFile::exists(p.impostazioni(QStringLiteral("DOMENICHE.arc"))));
+    EXPECT_EQ(QString::fromStdString(f.accesso.PercorsoArchivioInUso), minuscolo);
+
+    f.area()->closeAllSubWindows();
+    QCoreApplication::processEvents();
+}
