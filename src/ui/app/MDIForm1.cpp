@@ -28,6 +28,11 @@
 #include "app/Schermo.h"
 #include "app/Zoom.h"
 #include "archive/GestioneArchiviPersonali.h"
+#include "stats/CapogiocoCon.h"
+#include "stats/Form2.h"
+#include "stats/Ripetizioni.h"
+#include "stats/RitardoSincroni.h"
+#include "stats/Valenza.h"
 #include "app/PannelloRicerca.h"
 #include "common/File.h"
 #include "services/Backup.h"
@@ -135,6 +140,14 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     menu_->abilita(QStringLiteral("mnucalcola"), protetto(&MDIForm1::mnucalcola_Click));
     menu_->abilita(QStringLiteral("mnuImposta"), [this] { mnuImposta_Click(); });
     menu_->abilita(QStringLiteral("mnuGestioneArchivi"), [this] { Protetto(this, [this] { ApriGestioneArchiviPersonali(this); }); });
+    auto apri = [this](const char* voce, auto funzione) {
+        menu_->abilita(QString::fromLatin1(voce), [this, funzione] { Protetto(this, [this, funzione] { funzione(this); }); });
+    };
+    apri("mnuTutti", &ApriForm2);
+    apri("mnuRipetizioni", &ApriRipetizioni);
+    apri("mnuRitardoSincroni", &ApriRitardoSincroni);
+    apri("mnuValenza", &ApriValenza);
+    apri("mnuCapoConFormazioni", &ApriCapogiocoCon);
     menu_->abilita(QStringLiteral("mnuInfoQuendrix"), [this] { About::Mostra(this); });
     menu_->abilita(QStringLiteral("zoom"), [this] { Zoom::Mostra(this); });
     CollegaWebQuendrix(menu_);

@@ -1,0 +1,487 @@
+#include "stats/CapogiocoCon.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+#include "app/PannelloRicerca.h"
+#include "common/Testo.h"
+#include "widgets/Messaggi.h"
+
+namespace qnui {
+
+namespace {
+
+int px(int twips) { return qn::TwipsInPixel(twips); }
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+constexpr int DimensioneSlot = 1204;
+constexpr int SeriePerFormazione = 300;
+
+const QColor Grigio(128, 128, 128);
+const QColor Argento(192, 192, 192);
+const QColor Ciano(0, 255, 255);
+const QColor Blu(0, 0, 255);
+const QColor BluScuro(0, 0, 192);
+const QColor GialloChiaro(255, 255, 128);
+const QColor GrigioChiaro(224, 224, 224);
+const QColor RossoScuro(128, 0, 0);
+
+QString Descrizione() {
+    return QString(30, QLatin1Char(' ')) +
+           QStringLiteral("Sono possibile due opzioni d'elaborazione: abbinare il capogioco a tutta") +
+           QStringLiteral(" la formazione, oppure abbinarlo ad ogni elemento che compone la") +
+           QStringLiteral(" formazione. E' inoltre visualizzabile la situazione dei ritardi storici relativi. Con il "
+                          "tasto <Visualizza Ambi Singoli>, dopo aver preventivamente ") +
+           QStringLiteral(" selezionato una serie della formazione, si visualizzano tutti gli ambi che la serie stessa "
+                          "genera con il capogioco ed i relativi ritardi.") +
+           QStringLiteral(" Anche la visualizzazione degli ambi singoli prende in considerazione le due diverse opzioni "
+                          "d'elaborazione. Pertanto avremo una visualizzazione ") +
+           QStringLiteral(" degli ambi costituiti da ogni elemento della serie con il capogioco oppure tutti gli ambi "
+                          "che la serie genera compreso il capogioco. ");
+}
+
+QPushButton* Pulsante(QWidget* padre, const QString& testo, const QString& suggerimento, int x, int y) {
+    auto* b = new QPushButton(testo, padre);
+    b->setToolTip(suggerimento);
+    b->setGeometry(px(x), px(y), px(1695), px(915));
+    return b;
+}
+
+}  // namespace
+
+std::vector<FormazioneUtente> LeggiFormazioni(const QString& percorso, bool* danneggiato) {
+    if (danneggiato) *danneggiato = false;
+    std::vector<FormazioneUtente> formazioni;
+    if (!QFile::exists(percorso)) return formazioni;
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (danneggiato) *danneggiato = true;
+        return formazioni;
+    }
+    const QByteArray dati = file.readAll();
+    for (qsizetype inizio = 0; inizio < dati.size(); inizio += DimensioneSlot) {
+        QByteArray slot = dati.mid(inizio, DimensioneSlot);
+        slot.append(QByteArray(DimensioneSlot - slot.size(), '\0'));
+        int pos = 0;
+        bool integro = true;
+        auto testo = [&]() -> std::string {
+            if (!integro || pos + 2 > DimensioneSlot) {
+                integro = false;
+                return {};
+            }
+            const auto lunghezza = static_cast<int16_t>(static_cast<uint8_t>(slot[pos]) |
+                                                        (static_cast<uint8_t>(slot[pos + 1]) << 8));
+            pos += 2;
+            if (lunghezza < 0 || pos + lunghezza > DimensioneSlot) {
+                integro = false;
+                return {};
+            }
+            std::string byte(slot.constData() + pos, static_cast<std::size_t>(lunghezza));
+            pos += lunghezza;
+            return qn::DaWindows1252(byte);
+        };
+        FormazioneUtente f;
+        f.nome = testo();
+        for (int i = 0; i < SeriePerFormazione; ++i) f.serie.push_back(testo());
+        if (!integro) {
+            if (danneggiato) *danneggiato = true;
+            break;
+        }
+        formazioni.push_back(std::move(f));
+    }
+    return formazioni;
+}
+
+CapogiocoCon::CapogiocoCon(MDIForm1* principale)
+    : FinestraFiglia(principale, QStringLiteral("mnuCapoConFormazioni"), Descrizione()) {
+    setObjectName(QStringLiteral("CapogiocoCon"));
+    setWindowTitle(QStringLiteral("Capogioco con Formazione"));
+    setWindowIcon(principale->windowIcon());
+
+    Frame5 = new QGroupBox(QStringLiteral("Ricerca archivio completo"), this);
+    Frame5->setGeometry(px(120), px(120), px(3495), px(975));
+    Label1 = new QLabel(QStringLiteral("Inizio :"), Frame5);
+    Label2 = new QLabel(QStringLiteral("Fine :"), Frame5);
+    Label3 = new QLabel(QStringLiteral("Analizzate :"), Frame5);
+    Label1->setGeometry(px(120), px(240), px(3255), px(195));
+    Label2->setGeometry(px(120), px(480), px(3255), px(195));
+    Label3->setGeometry(px(120), px(720), px(3255), px(195));
+
+    Frame1 = new QGroupBox(QStringLiteral("Opzioni Formazione"), this);
+    Frame1->setGeometry(px(120), px(1100), px(3495), px(2565));
+    Frame4 = new QGroupBox(QStringLiteral("Selezione Capogioco"), Frame1);
+    Frame4->setGeometry(px(120), px(240), px(3255), px(855));
+    Combo1 = new QComboBox(Frame4);
+    Combo1->setGeometry(px(120), px(330), px(3015), px(375));
+    storici = new QCheckBox(QStringLiteral("Visualizza Ritardi Storici"), Frame1);
+    storici->setGeometry(px(120), px(1200), px(3255), px(375));
+    Option1[0] = new QRadioButton(QStringLiteral("Ritardo Ambo con Elemento singolo"), Frame1);
+    Option1[1] = new QRadioButton(QStringLiteral("Ritardo Ambo con Intera Formazione"), Frame1);
+    Option1[0]->setGeometry(px(120), px(1620), px(3255), px(375));
+    Option1[1]->setGeometry(px(120), px(2040), px(3255), px(375));
+    Option1[0]->setChecked(true);
+
+    Command1[2] = Pulsante(this, QString(), QStringLiteral("Guida in Linea"), 120, 3960);
+    Command1[2]->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    Command1[1] = Pulsante(this, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 1920, 3960);
+    Command1[0] = Pulsante(this, QStringLiteral("Elabora Ritardo"), QStringLiteral("Visualizza i Dati"), 120, 5040);
+    Command1[4] = Pulsante(this, QStringLiteral("Elabora Serie"), QStringLiteral("Visualizza i Dati"), 1920, 5040);
+    Command1[3] = Pulsante(this, QStringLiteral("Ambi Singoli"), QStringLiteral("Visualizza Ambi col Capogioco"), 120, 6120);
+    Command1[5] = Pulsante(this, QString(), QStringLiteral("Aggiorna Listato Formazioni"), 1920, 6120);
+    Command1[5]->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+
+    Frame2 = new QGroupBox(QStringLiteral("Selezione Formazione"), this);
+    Frame2->setGeometry(px(120 + 3495 + 200), px(3960 + 915 / 2), px(6135), px(2600));
+    Combo3 = new QComboBox(Frame2);
+    Combo3->setGeometry(px(120), px(300), px(3735), px(375));
+    List1 = new QListWidget(Frame2);
+    List1->setGeometry(px(120), px(780), px(3735), px(1700));
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    Frame6 = new QGroupBox(QStringLiteral("Capogioco :"), Frame2);
+    Frame6->setGeometry(px(4080), px(240), px(1935), px(1215));
+    Label4 = new QLabel(QStringLiteral("90"), Frame6);
+    Label4->setGeometry(px(120), px(300), px(1695), px(795));
+    Label4->setAlignment(Qt::AlignCenter);
+    {
+        QFont f = Label4->font();
+        f.setPointSize(24);
+        f.setBold(true);
+        Label4->setFont(f);
+    }
+
+    MSFlexGrid2 = new FlexGrid(this);
+    MSFlexGrid3 = new FlexGrid(this);
+    MSFlexGrid2->hide();
+    MSFlexGrid3->hide();
+
+    for (int i = 0; i < 6; ++i)
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command1_Click(i); }); });
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
+    connect(Combo3, &QComboBox::activated, this, [this] { Protetto(this, [&] { Combo3_Click(); }); });
+    connect(MSFlexGrid2, &FlexGrid::clicked, this, [this](int r, int c) { MSFlexGrid2_Click(r, c); });
+    connect(principale->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
+        if (s && s->widget() == this) PrelevaDate(this->principale()->InizioIntervallo, this->principale()->FineIntervallo);
+    });
+
+    // The computations and what would start one wait for the running computation.
+    for (int i : {0, 3, 4, 5}) aggiungiComando(Command1[i]);
+    aggiungiComando(Combo3);
+}
+
+void CapogiocoCon::showEvent(QShowEvent* e) {
+    FinestraFiglia::showEvent(e);
+    if (aperta_) return;
+    aperta_ = true;
+    PrelevaDate(principale()->InizioIntervallo, principale()->FineIntervallo);
+    Protetto(this, [this] {
+        ImpostaForm();
+        CaricaFormazioni();
+    });
+}
+
+void CapogiocoCon::PrelevaDate(int inizio, int fine) {
+    Label1->setText(principale()->pannelloRicerca()->testoInizio());
+    Label2->setText(principale()->pannelloRicerca()->testoFine());
+    Label3->setText(QStringLiteral("Estrazioni Analizzate : ") + QString::number(fine + 1 - inizio));
+}
+
+void CapogiocoCon::ImpostaForm() {
+    setMinimumSize(px(14000), px(7305));
+    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        s->move(0, 0);
+        s->resize(s->sizeHint().expandedTo(s->minimumSizeHint()));
+    }
+    Combo1->blockSignals(true);
+    Combo1->clear();
+    for (int n = 1; n <= 90; ++n) Combo1->addItem(QString::number(n));
+    Combo1->setCurrentIndex(0);
+    Combo1->blockSignals(false);
+    Combo1_Click();
+}
+
+void CapogiocoCon::Combo1_Click() {
+    NumeroCapogioco = Combo1->currentIndex() + 1;
+    Label4->setText(QString::number(NumeroCapogioco));
+}
+
+QString CapogiocoCon::percorsoFormazioni() const {
+    return principale()->cartellaProgramma() + QStringLiteral("/Impostazioni/Formazioni");
+}
+
+void CapogiocoCon::CaricaFormazioni() {
+    Combo3->clear();
+    bool danneggiato = false;
+    const auto formazioni = LeggiFormazioni(percorsoFormazioni(), &danneggiato);
+    for (const FormazioneUtente& f : formazioni) {
+        if (f.nome.empty()) break;
+        Combo3->addItem(qs(f.nome));
+    }
+    if (danneggiato)
+        MostraErrore(this, QStringLiteral("Il file delle formazioni è mancante oppure è stato danneggiato"));
+    if (Combo3->count() == 0) return;
+    Combo3->setCurrentIndex(0);
+    Combo3_Click();
+}
+
+void CapogiocoCon::CaricaSerieF() {
+    List1->clear();
+    const std::string nome = Combo3->currentText().toStdString();
+    std::vector<std::string> testi;
+    for (const FormazioneUtente& f : LeggiFormazioni(percorsoFormazioni()))
+        if (f.nome == nome) testi.insert(testi.end(), f.serie.begin(), f.serie.end());
+    for (const std::string& voce : qn::VociSerieCapogioco(testi)) List1->addItem(qs(voce));
+}
+
+void CapogiocoCon::Combo3_Click() {
+    if (Combo3->count() == 0) return;
+    CaricaSerieF();
+    Command1_Click(0);
+}
+
+bool CapogiocoCon::Command1_Click(int indice) {
+    switch (indice) {
+        case 0:
+            return ElaboraRitardo();
+        case 1:
+            if (parentWidget()) parentWidget()->close();
+            else close();
+            return false;
+        case 2:
+            emit aiutoRichiesto(QStringLiteral("Capogioco con formazione"));
+            return false;
+        case 3:
+            return AmbiSingoli();
+        case 4:
+            ElaboraSerie();
+            return false;
+        case 5:
+            CaricaFormazioni();
+            return false;
+    }
+    return false;
+}
+
+qn::OpzioneCapogioco CapogiocoCon::opzione() const {
+    return Option1[1]->isChecked() ? qn::OpzioneCapogioco::InteraFormazione : qn::OpzioneCapogioco::ElementoSingolo;
+}
+
+int CapogiocoCon::serieSelezionata() const {
+    for (int i = 0; i < List1->count(); ++i)
+        if (List1->item(i)->isSelected()) return i;
+    return -1;
+}
+
+bool CapogiocoCon::ElaboraRitardo() {
+    if (Combo3->count() == 0) {
+        MostraMessaggio(this, qs(qn::TestoNessunaFormazione), QMessageBox::Warning);
+        return false;
+    }
+    if (List1->count() == 0) {
+        MSFlexGrid2->hide();
+        return false;
+    }
+    auto snap = principale()->archivio();
+    if (!snap) return false;
+    const int32_t inizio = principale()->InizioIntervallo;
+    const int32_t fine = principale()->FineIntervallo;
+    std::vector<std::string> voci;
+    for (int i = 0; i < List1->count(); ++i) voci.push_back(List1->item(i)->text().toStdString());
+    qn::OpzioniCapogioco opzioni;
+    opzioni.capogioco = NumeroCapogioco;
+    opzioni.opzione = opzione();
+    opzioni.storico = storici->isChecked();
+    opzioni.nomeFormazione = Combo3->currentText().toStdString();
+    return esegui<qn::RisultatoCapogioco>(
+        FinestraAvanzamento::Form41,
+        [snap, inizio, fine, voci, opzioni](qn::Avanzamento& av) {
+            return qn::ElaboraCapogioco(*snap, inizio, fine, voci, opzioni, &av.stop);
+        },
+        [this](Esito<qn::RisultatoCapogioco> e) {
+            if (!e.errore.isEmpty()) {
+                MostraErrore(this, e.errore);
+                return;
+            }
+            // Figures of a run that did not end are never shown: the grid stays as it was.
+            if (e.fermato || !e.valore || !e.valore->completo) return;
+            riempiTabella(*e.valore);
+        });
+}
+
+void CapogiocoCon::VisualizzaTabella(int n, const QString& titolo) {
+    // Result grid.
+    FlexGrid* g = MSFlexGrid2;
+    g->setRedraw(false);
+    g->setRows(qn::RisultatoCapogioco::Righe);
+    g->setCols(n + 2);
+    g->setFixedRows(3);
+    g->setFixedCols(0);
+    g->setRowHeight(0, px(400));
+    g->setRowHeight(1, px(400));
+    const int altezzaRiga = g->rowHeight(2);
+    for (int c = 0; c < n + 2; ++c) {
+        g->setColAlignment(c, Qt::AlignCenter);
+        g->setColWidth(c, px(550));
+    }
+    if (n < 6)
+        for (int c = 1; c <= n; ++c) g->setColWidth(c, px(3300 / n));
+    g->setGeometry(Frame5->x() + Frame5->width() + px(200), Frame5->y(), Frame2->width(),
+                   13 * altezzaRiga + g->rowHeight(0) + g->rowHeight(1) + px(300));
+    for (int r = 3; r < qn::RisultatoCapogioco::Righe; ++r) {
+        g->setCellBackColor(r, 0, Grigio);
+        g->setCellForeColor(r, 0, Ciano);
+    }
+    g->setMergeCells(true);
+    for (int r = 0; r < g->rows(); ++r) g->setMergeRow(r, r <= 1);
+    for (int c = 0; c < g->cols(); ++c) {
+        g->setMergeCol(c, false);
+        g->setTextMatrix(1, c, titolo);
+        g->setCellForeColor(1, c, RossoScuro);
+        g->setCellFontSize(1, c, 10);
+        g->setCellFontSize(0, c, g->cols() <= 10 ? 9 : 12);
+    }
+    g->setRedraw(true);
+    Frame2->move(g->x(), Command1[2]->y() + Command1[2]->height() / 2);
+
+    impostaGrigliaAmbi();
+}
+
+// The pairs grid beside the result grid: two heading rows and the rank column.
+void CapogiocoCon::impostaGrigliaAmbi() {
+    FlexGrid* g = MSFlexGrid2;
+    FlexGrid* a = MSFlexGrid3;
+    a->setRedraw(false);
+    a->setRows(45);
+    a->setCols(4);
+    a->setFixedRows(2);
+    a->setFixedCols(1);
+    a->setColWidth(0, px(500));
+    for (int c = 1; c < 4; ++c) a->setColWidth(c, px(800));
+    for (int c = 0; c < 4; ++c) a->setColAlignment(c, Qt::AlignCenter);
+    a->setMergeCells(true);
+    for (int r = 0; r < a->rows(); ++r) a->setMergeRow(r, r == 0);
+    for (int c = 1; c < 4; ++c) a->setTextMatrix(0, c, QStringLiteral("Reruderu Ambi per Tutte"));
+    const char* titoli[] = {"Pos.", "Ambo", "Ritardo", "Storico"};
+    for (int c = 0; c < 4; ++c) a->setTextMatrix(1, c, QString::fromLatin1(titoli[c]));
+    a->setGeometry(g->x() + g->width() + px(100), g->y(), 3 * a->colWidth(1) + px(350) + a->colWidth(0),
+                   std::max(px(1500), height() - g->y() - Command1[0]->height() - px(600)));
+    a->setRedraw(true);
+}
+
+void CapogiocoCon::riempiTabella(const qn::RisultatoCapogioco& ris) {
+    FlexGrid* g = MSFlexGrid2;
+    const int n = static_cast<int>(ris.serie.size());
+    g->hide();
+    MSFlexGrid3->hide();
+    g->setRedraw(false);
+    g->Clear();
+    MSFlexGrid3->Clear();
+    VisualizzaTabella(n, qs(ris.titoloFormazione));
+    g->setRedraw(false);
+    for (int r = 0; r < qn::RisultatoCapogioco::Righe; ++r)
+        for (int c = 0; c < n + 2; ++c) g->setTextMatrix(r, c, qs(ris.testo(r, c)));
+    for (int c = 1; c <= n + 1; ++c) {
+        g->setCellBackColor(13, c, Argento);
+        g->setCellForeColor(13, c, BluScuro);
+        g->setCellBackColor(14, c, Grigio);
+        g->setCellForeColor(14, c, GialloChiaro);
+    }
+    for (int r = 3; r < qn::RisultatoCapogioco::Righe; ++r) {
+        g->setCellBackColor(r, n + 1, Grigio);
+        g->setCellForeColor(r, n + 1, GrigioChiaro);
+    }
+    for (int r = 3; r <= 12; ++r)
+        for (int c = 1; c <= n; ++c)
+            if (ris.evidenziata(r, c)) {
+                g->setCellBackColor(r, c, Ciano);
+                g->setCellForeColor(r, c, Blu);
+            }
+    g->setRedraw(true);
+    g->show();
+}
+
+bool CapogiocoCon::AmbiSingoli() {
+    if (List1->count() == 0) return false;
+    const int scelta = serieSelezionata();
+    if (scelta < 0) {
+        MostraMessaggio(this, qs(qn::TestoSelezionareSerie), QMessageBox::Warning);
+        return false;
+    }
+    auto snap = principale()->archivio();
+    if (!snap) return false;
+    const int32_t inizio = principale()->InizioIntervallo;
+    const int32_t fine = principale()->FineIntervallo;
+    const std::string voce = List1->item(scelta)->text().toStdString();
+    const int capogioco = NumeroCapogioco;
+    const qn::OpzioneCapogioco scelto = opzione();
+    return esegui<qn::SviluppoAmbiCapogioco>(
+        FinestraAvanzamento::Form41,
+        [snap, inizio, fine, voce, capogioco, scelto](qn::Avanzamento& av) {
+            return qn::SviluppaAmbiCapogioco(*snap, inizio, fine, voce, capogioco, scelto, &av.stop);
+        },
+        [this](Esito<qn::SviluppoAmbiCapogioco> e) {
+            if (!e.errore.isEmpty()) {
+                MostraErrore(this, e.errore);
+                return;
+            }
+            if (e.fermato || !e.valore || !e.valore->completo) return;
+            riempiAmbi(*e.valore);
+        });
+}
+
+void CapogiocoCon::riempiAmbi(const qn::SviluppoAmbiCapogioco& ris) {
+    FlexGrid* a = MSFlexGrid3;
+    if (a->cols() != 4) impostaGrigliaAmbi();
+    a->hide();
+    a->setRedraw(false);
+    const int p = static_cast<int>(ris.ambi.size());
+    if (a->rows() > 2) a->ClearRange(2, 0, a->rows() - 1, a->cols() - 1);
+    a->setRows(p + 2);
+    const QColor finestra = palette().color(QPalette::Base);
+    for (int i = 0; i < p; ++i) {
+        const qn::AmboCapogioco& ambo = ris.ambi[static_cast<std::size_t>(i)];
+        const int r = i + 2;
+        a->setTextMatrix(r, 0, QString::number(i + 1));
+        a->setTextMatrix(r, 1, qs(ambo.testo()));
+        a->setTextMatrix(r, 2, QString::number(ambo.ritardo));
+        a->setTextMatrix(r, 3, QString::number(ambo.storico));
+        a->setCellBackColor(r, 3, ambo.evidenziato() ? Ciano : finestra);
+    }
+    a->setRedraw(true);
+    a->show();
+}
+
+void CapogiocoCon::ElaboraSerie() {
+    if (List1->count() == 0) return;
+    const int scelta = serieSelezionata();
+    if (scelta < 0) {
+        MostraMessaggio(this, qs(qn::TestoSelezionareSerie), QMessageBox::Warning);
+        return;
+    }
+    const auto serie = qn::SerieDaElaborareCapogioco(List1->item(scelta)->text().toStdString(), NumeroCapogioco);
+    if (!serie.accettata) {
+        MostraErrore(this, qs(qn::TestoSerieTroppoLunga));
+        return;
+    }
+    emit serieRichiesta(qs(serie.serieCorrente));
+}
+
+void CapogiocoCon::MSFlexGrid2_Click(int, int colonna) {
+    if (colonna <= 0 || colonna >= MSFlexGrid2->cols() - 1 || colonna > List1->count()) return;
+    List1->clearSelection();
+    List1->setCurrentRow(colonna - 1);
+    List1->item(colonna - 1)->setSelected(true);
+}
+
+CapogiocoCon* ApriCapogiocoCon(MDIForm1* principale) { return FinestraFiglia::Mostra<CapogiocoCon>(principale); }
+
+}  // namespace qnui

@@ -1,0 +1,288 @@
+#include "stats/Form2.h"
+
+#include <cmath>
+
+#include <QCheckBox>
+#include <QFontDialog>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include "app/PannelloRicerca.h"
+#include "common/Testo.h"
+#include "widgets/Messaggi.h"
+
+namespace qnui {
+
+namespace {
+
+int px(int twips) { return qn::TwipsInPixel(twips); }
+
+const QColor Argento(192, 192, 192);
+const QColor GrigioChiaro(224, 224, 224);
+const QColor Grigio(128, 128, 128);
+const QColor Rosso(255, 0, 0);
+const QColor Ciano(0, 255, 255);
+const QColor Bianco(255, 255, 255);
+
+// Wheel names of the board, entries 0..10.
+const std::array<const char*, 11> NomiRuote = {"Bari",   "Cagliari", "Firenze", "Genova", "Milano", "Napoli",
+                                               "Palermo", "Roma",    "Torino",  "Venezia", "Tutte"};
+
+constexpr int Righe = 92;
+constexpr int Colonne = 34;
+
+QString Descrizione() {
+    return QString(30, QLatin1Char(' ')) + QStringLiteral("Prospetto generale di tutti gli elementi per Ruota e per Tutte.") +
+           QStringLiteral(" In evidenza il Ritardo attuale, le Sortite e il Ritardo storico.I dati possono essere "
+                          "aggiornati cambiando le impostazioni di ricerca.") +
+           QStringLiteral(" Ad ogni variazione del range d'estrazioni cliccare sul tasto <Aggiorna> per visualizzarne "
+                          "il prospetto relativo.") +
+           QStringLiteral(" Cliccare sulle singole colonne per organizzare i dati in modo crescente o decrescente.");
+}
+
+void Numero(FlexGrid* g, int r, int c, int64_t v) {
+    g->setTextMatrix(r, c, QString::number(v));
+    g->setValue(r, c, QVariant::fromValue<qlonglong>(v));
+}
+
+}  // namespace
+
+Form2::Form2(MDIForm1* principale)
+    : FinestraFiglia(principale, QStringLiteral("mnuTutti"), Descrizione()) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Tabellone Estratti"));
+    setWindowIcon(principale->windowIcon());
+
+    Frame1 = new QFrame(this);
+    Frame1->setFrameShape(QFrame::StyledPanel);
+    Frame1->setGeometry(0, px(-50), px(14000), px(1000));
+    Label1 = new QLabel(QStringLiteral("Estrazione Iniziale :"), Frame1);
+    Label2 = new QLabel(QStringLiteral("Estrazione Finale :"), Frame1);
+    Label3 = new QLabel(QStringLiteral("Estrazioni Analizzate : "), Frame1);
+    Label1->setGeometry(px(120), px(120), px(4200), px(240));
+    Label2->setGeometry(px(120), px(400), px(4200), px(240));
+    Label3->setGeometry(px(120), px(680), px(4200), px(240));
+
+    auto pulsante = [this](const QString& testo, int x) {
+        auto* b = new QPushButton(testo, Frame1);
+        b->setGeometry(px(x), px(200), px(1300), px(600));
+        return b;
+    };
+    Command1[0] = pulsante(QStringLiteral("Aggiorna"), 4500);
+    Command2 = pulsante(QStringLiteral("Carattere"), 5900);
+    Command1[4] = pulsante(QStringLiteral("Chiudi"), 7300);
+    CmdFlat1 = pulsante(QString(), 8700);
+    CmdFlat1->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    Check1 = new QCheckBox(QStringLiteral("Griglia"), Frame1);
+    Check1->setGeometry(px(10100), px(300), px(1300), px(400));
+    Check1->setChecked(true);
+
+    MSFlexGrid1 = new FlexGrid(this);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+
+    connect(Command1[0], &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command1_Click(0); }); });
+    connect(Command1[4], &QPushButton::clicked, this, [this] { Command1_Click(4); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command2_Click(); }); });
+    connect(CmdFlat1, &QPushButton::clicked, this, [this] { CmdFlat1_Click(); });
+    connect(Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
+    connect(MSFlexGrid1, &FlexGrid::clicked, this,
+            [this](int r, int c) { Protetto(this, [&] { MSFlexGrid1_Click(r, c); }); });
+
+    // While the board is computed it can be neither recomputed, nor restyled, nor sorted.
+    aggiungiComando(Command1[0]);
+    aggiungiComando(Command2);
+    aggiungiComando(MSFlexGrid1);
+}
+
+void Form2::showEvent(QShowEvent* e) {
+    FinestraFiglia::showEvent(e);
+    if (aperta_) return;
+    aperta_ = true;
+    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) s->showMaximized();
+    PrelevaData();
+    Protetto(this, [this] {
+        Disegna();
+        AggiornaScreen();
+        ElaboraTabella();
+    });
+}
+
+void Form2::resizeEvent(QResizeEvent* e) {
+    FinestraFiglia::resizeEvent(e);
+    auto* s = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!s || s->isMaximized()) AggiornaScreen();
+}
+
+void Form2::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        Command1_Click(4);
+        return;
+    }
+    FinestraFiglia::keyPressEvent(e);
+}
+
+void Form2::PrelevaDate(int, int) { PrelevaData(); }
+
+void Form2::PrelevaData() {
+    Label1->setText(principale()->pannelloRicerca()->testoInizio());
+    Label2->setText(principale()->pannelloRicerca()->testoFine());
+    const int quante = principale()->FineIntervallo + 1 - principale()->InizioIntervallo;
+    Label3->setText(QStringLiteral("Estrazioni Analizzate : ") + QString::number(quante));
+}
+
+void Form2::Disegna() {
+    FlexGrid* g = MSFlexGrid1;
+    g->setRedraw(false);
+    g->setRows(Righe);
+    g->setCols(Colonne);
+    g->setFixedRows(2);
+    g->setFixedCols(0);
+
+    // Narrow screens take a smaller font.
+    QFont carattere(QStringLiteral("Arial"), 8);
+    if (const QScreen* schermo = QGuiApplication::primaryScreen(); schermo && schermo->size().width() < 1024)
+        carattere = QFont(QStringLiteral("Small Fonts"), qRound(schermo->logicalDotsPerInchX()) == 96 ? 7 : 5);
+    g->setFont(carattere);
+
+    QPalette tavolozza = g->palette();
+    tavolozza.setColor(QPalette::Base, Argento);
+    g->setPalette(tavolozza);
+
+    for (int c = 0; c < Colonne; ++c) g->setColAlignment(c, Qt::AlignCenter);
+    g->setMergeCells(true);
+    for (int r = 0; r < Righe; ++r) g->setMergeRow(r, r == 0);
+    g->setMergeCol(0, false);
+    for (int n = 1; n <= 90; ++n) Numero(g, n + 1, 0, n);
+    static const char* Sigle[] = {"Ri=", "St=", "So="};
+    for (int c = 1; c < Colonne; ++c) {
+        g->setMergeCol(c, true);
+        g->setCellAlignment(0, c, Qt::AlignCenter);
+        g->setCellAlignment(1, c, Qt::AlignCenter);
+        g->setTextMatrix(0, c, QString::fromLatin1(NomiRuote[static_cast<std::size_t>((c - 1) / 3)]));
+        g->setTextMatrix(1, c, QString::fromLatin1(Sigle[(c - 1) % 3]));
+    }
+    g->setTextMatrix(1, 0, QStringLiteral("Es="));
+    g->setTextMatrix(0, 0, QString());
+
+    // Headings light grey with red text; wheel blocks alternate; "Tutte" dark.
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < Colonne; ++c) {
+            g->setCellBackColor(r, c, GrigioChiaro);
+            g->setCellForeColor(r, c, Rosso);
+        }
+    const QColor luce = palette().color(QPalette::Light);
+    for (int r = 2; r < Righe; ++r) {
+        g->setCellBackColor(r, 0, Grigio);
+        g->setCellForeColor(r, 0, Ciano);
+        for (int c = 1; c < Colonne; ++c) {
+            const int blocco = (c - 1) / 3 + 1;
+            if (blocco == 11) {
+                g->setCellBackColor(r, c, Grigio);
+                g->setCellForeColor(r, c, Bianco);
+            } else {
+                g->setCellBackColor(r, c, blocco % 2 == 1 ? luce : Argento);
+            }
+        }
+    }
+    g->setRedraw(true);
+}
+
+bool Form2::ElaboraTabella() {
+    auto snap = principale()->archivio();
+    if (!snap) return false;
+    const int32_t inizio = principale()->InizioIntervallo;
+    const int32_t fine = principale()->FineIntervallo;
+    return esegui<qn::RisultatoTabellone>(
+        FinestraAvanzamento::Form41,
+        [snap, inizio, fine](qn::Avanzamento&) { return qn::CalcolaTabelloneEstratti(*snap, inizio, fine); },
+        [this](Esito<qn::RisultatoTabellone> e) {
+            if (!e.errore.isEmpty()) {
+                MostraErrore(this, e.errore);
+                return;
+            }
+            if (e.fermato || !e.valore) return;
+            riempi(*e.valore);
+        });
+}
+
+void Form2::riempi(const qn::RisultatoTabellone& r) {
+    FlexGrid* g = MSFlexGrid1;
+    g->setRedraw(false);
+    g->Clear();
+    Disegna();
+    g->setRedraw(false);
+    for (int w = 1; w <= qn::RuotaTabelloneTutte; ++w)
+        for (int n = 1; n <= 90; ++n) {
+            const qn::ValoriTabellone& v = r(n, w);
+            Numero(g, n + 1, 3 * w - 2, v.ritardo);
+            Numero(g, n + 1, 3 * w - 1, v.storico);
+            Numero(g, n + 1, 3 * w, v.sortite);
+        }
+    g->setRedraw(true);
+}
+
+void Form2::AggiornaScreen() {
+    FlexGrid* g = MSFlexGrid1;
+    Frame1->move(0, px(-50));
+    const int larghezza = std::max(px(1000), width() - px(380));
+    const int altezza = std::max(px(1000), height() - Frame1->height() - px(600));
+    g->setGeometry(0, Frame1->y() + Frame1->height(), larghezza, altezza);
+    const int colonna = static_cast<int>(std::lround(double(larghezza) / (g->cols() + 2)));
+    for (int c = 0; c < g->cols(); ++c) g->setColWidth(c, colonna + (c == g->cols() - 1 ? px(200) : 0));
+    Frame1->setGeometry(0, Frame1->y(), larghezza, Frame1->height());
+}
+
+void Form2::Command1_Click(int indice) {
+    if (indice == 0) {
+        ElaboraTabella();
+    } else if (indice == 4) {
+        if (parentWidget()) parentWidget()->close();
+        else close();
+    }
+}
+
+void Form2::Command2_Click() {
+    bool scelto = false;
+    const QFont f = QFontDialog::getFont(&scelto, MSFlexGrid1->font(), this, QStringLiteral("Carattere"));
+    if (!scelto) return;
+    FlexGrid* g = MSFlexGrid1;
+    g->setFont(f);
+    g->setRedraw(false);
+    for (int c = 1; c < Colonne && c < g->cols(); ++c) {
+        g->setCellFontSize(0, c, f.pointSizeF());
+        g->setCellFontBold(0, c, f.bold());
+    }
+    g->setRedraw(true);
+}
+
+void Form2::Check1_Click() {
+    const bool linee = Check1->isChecked();
+    MSFlexGrid1->setShowGrid(linee);
+    for (QTableView* v : MSFlexGrid1->findChildren<QTableView*>()) v->setShowGrid(linee);
+}
+
+void Form2::CmdFlat1_Click() { emit aiutoRichiesto(QStringLiteral("Tabellone estratti")); }
+
+void Form2::MSFlexGrid1_Click(int, int colonna) {
+    FlexGrid* g = MSFlexGrid1;
+    if (colonna < 0 || colonna >= g->cols() || g->rows() <= 2) return;
+    g->setRedraw(false);
+    const QString t = g->TextMatrix(1, colonna);
+    const bool crescente = t.endsWith(QStringLiteral("»")) || t.endsWith(QStringLiteral("="));
+    g->sort(colonna, crescente ? FlexGrid::Ordine::NumericoCrescente : FlexGrid::Ordine::NumericoDecrescente);
+    g->setTextMatrix(1, colonna, t.left(2) + (crescente ? QStringLiteral("«") : QStringLiteral("»")));
+    for (int c = 0; c < g->cols(); ++c)
+        if (c != colonna) g->setTextMatrix(1, c, g->TextMatrix(1, c).left(2) + QStringLiteral("="));
+    g->setRedraw(true);
+}
+
+Form2* ApriForm2(MDIForm1* principale) { return FinestraFiglia::Mostra<Form2>(principale); }
+
+}  // namespace qnui

@@ -1,0 +1,73 @@
+#pragma once
+// "Tabellone Estratti": the board of the 90 numbers on every wheel and on all wheels
+// together, with the current delay ("Ri="), the historic delay ("St=") and the outings
+// ("So=") over the search range; a click on a column sorts the numbers by it.
+//
+// The figures come from qn::CalcolaTabelloneEstratti, run on the worker; the window
+// lays the board out, copies the result into its grid and sorts it.
+
+#include <QString>
+#include <array>
+
+#include "app/FinestraFiglia.h"
+#include "stats/TabelloneEstratti.h"
+#include "widgets/FlexGrid.h"
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace qnui {
+
+class Form2 : public FinestraFiglia {
+    Q_OBJECT
+public:
+    explicit Form2(MDIForm1* principale);
+
+    // The range changed: only the labels follow (PrelevaData).
+    void PrelevaDate(int inizio, int fine) override;
+    void PrelevaData();
+    // The empty board: headings, numbers, colours and fonts.
+    void Disegna();
+    // Computes the board over the search range on the worker and fills the grid when
+    // done (laid out anew); a failed run leaves the grid as it was. False when another
+    // computation is running.
+    bool ElaboraTabella();
+    // Fits the panel and the grid to the window.
+    void AggiornaScreen();
+
+    void Command1_Click(int indice);  // 0 "Aggiorna", 4 "Chiudi"
+    void Command2_Click();            // "Carattere"
+    void Check1_Click();              // "Griglia"
+    void CmdFlat1_Click();            // help
+    // Sort by the clicked column with the markers of its row-1 heading.
+    void MSFlexGrid1_Click(int riga, int colonna);
+
+    QFrame* Frame1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    std::array<QPushButton*, 5> Command1{};  // only 0 and 4 exist
+    QPushButton* Command2 = nullptr;
+    QPushButton* CmdFlat1 = nullptr;
+    QCheckBox* Check1 = nullptr;
+    FlexGrid* MSFlexGrid1 = nullptr;
+
+signals:
+    void aiutoRichiesto(const QString& argomento);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void riempi(const qn::RisultatoTabellone& r);
+    bool aperta_ = false;
+};
+
+// Shows the single "Tabellone Estratti" window (creating it on first use).
+Form2* ApriForm2(MDIForm1* principale);
+
+}  // namespace qnui

@@ -1,0 +1,72 @@
+#pragma once
+// "Ripetizioni ": per wheel, how long it has gone without a draw repeating an extract
+// (or an ambo) of its previous draw, the longest such gap and how many draws repeated,
+// over the search range. A click on a column sorts the wheels by it.
+//
+// The figures come from qn::CalcolaRipetizioni, run on the worker with a stop button;
+// a stopped run leaves the grid exactly as it was (headings, order and figures).
+
+#include <QColor>
+#include <QString>
+#include <array>
+
+#include "app/FinestraFiglia.h"
+// The engine's header, by its path: "stats/Ripetizioni.h" names this header here.
+#include "../../core/stats/Ripetizioni.h"
+#include "widgets/FlexGrid.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace qnui {
+
+class Ripetizioni : public FinestraFiglia {
+    Q_OBJECT
+public:
+    explicit Ripetizioni(MDIForm1* principale);
+
+    void PrelevaDate(int inizio, int fine) override;
+    // Grid size and the option buttons over its corner; selects "Ripetizione Estratto",
+    // which runs the first computation.
+    void ImpostaForm();
+    // Headings, wheel names in order Bari..Venezia, grey data cells, "=" markers.
+    void Disegnagrid();
+
+    // "Aggiorna": runs the computation of the selected option. False when another
+    // computation is running.
+    bool Command1_Click();
+    void Command2_Click();  // help
+    void Command3_Click();  // "Chiudi"
+    void Option1_Click(int indice);
+    void MSFlexGrid1_Click(int riga, int colonna);
+
+    std::array<QRadioButton*, 2> Option1{};
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    FlexGrid* MSFlexGrid1 = nullptr;
+
+    static const QColor ColoreEstratto;  // blue
+    static const QColor ColoreAmbo;      // dark red
+
+signals:
+    void aiutoRichiesto(const QString& argomento);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void riempi(const qn::RisultatoRipetizioni& r, const QColor& colore);
+    bool aperta_ = false;
+};
+
+// Shows the single "Ripetizioni " window (creating it on first use).
+Ripetizioni* ApriRipetizioni(MDIForm1* principale);
+
+}  // namespace qnui

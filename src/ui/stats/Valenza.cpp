@@ -1,0 +1,305 @@
+#include "stats/Valenza.h"
+
+#include <cmath>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+#include "app/PannelloRicerca.h"
+#include "common/Testo.h"
+#include "widgets/Messaggi.h"
+
+namespace qnui {
+
+namespace {
+
+int px(int twips) { return qn::TwipsInPixel(twips); }
+
+const QColor Argento(192, 192, 192);
+const QColor GrigioChiaro(224, 224, 224);
+const QColor Grigio(128, 128, 128);
+const QColor Blu(0, 0, 255);
+const QColor Bianco(255, 255, 255);
+const QColor Arancio(255, 128, 0);
+
+const std::array<const char*, 10> NomiRuoteEstesi = {"Bari",   "Cagliari", "Firenze", "Genova", "Milano",
+                                                     "Napoli", "Palermo",  "Roma",    "Torino", "Venezia"};
+
+constexpr int Colonne = 52;
+constexpr int ColonnaSomma = 51;
+
+QString Descrizione() {
+    return QString(30, QLatin1Char(' ')) +
+           QStringLiteral("Per isocrono a valenza multipla s' intende quello stesso estratto che si trova allo stesso "
+                          "ritardo su ruote differenti.  L' elaborazione opera sulla") +
+           QStringLiteral(" statistica relativa all' estratto singolo, al ritardo per estratto dell' ambo isocrono ( "
+                          "stesso ambo su ruote differenti allo stesso ritardo) ovvero l' ambo isocrono che") +
+           QStringLiteral(" non ha ancora sortito uno dei due estratti che lo compone,oppure al ritardo per ambo degli "
+                          "ambi isocroni ( quegli ambi isocroni che non sono ancora risortiti).");
+}
+
+// The shading of a column: the delay and count columns, and every second wheel.
+QColor SfondoColonna(int c) {
+    if (c == 0 || c == ColonnaSomma) return Argento;
+    if (c >= 1 && c <= 50 && ((c - 1) / 5) % 2 == 1) return GrigioChiaro;
+    return QColor();
+}
+
+void Numero(FlexGrid* g, int r, int c, int64_t v) {
+    g->setTextMatrix(r, c, QString::number(v));
+    g->setValue(r, c, QVariant::fromValue<qlonglong>(v));
+}
+
+}  // namespace
+
+Valenza::Valenza(MDIForm1* principale) : FinestraFiglia(principale, QStringLiteral("mnuValenza"), Descrizione()) {
+    setObjectName(QStringLiteral("Valenza"));
+    setWindowTitle(QStringLiteral("Isocroni a Valenza Multipla"));
+    setWindowIcon(principale->windowIcon());
+
+    Frame1 = new QGroupBox(QStringLiteral("Ricerca archivio completo"), this);
+    Frame1->setGeometry(px(120), px(240), px(3375), px(975));
+    Label1 = new QLabel(QStringLiteral("Inizio :"), Frame1);
+    Label2 = new QLabel(QStringLiteral("Fine :"), Frame1);
+    Label3 = new QLabel(QStringLiteral("Analizzate :"), Frame1);
+    Label1->setGeometry(px(120), px(240), px(3135), px(195));
+    Label2->setGeometry(px(120), px(480), px(3135), px(195));
+    Label3->setGeometry(px(120), px(720), px(3135), px(195));
+
+    const char* opzioni[] = {"Estratti", "Ambi per Estratto", "Ambi"};
+    const int alto[] = {240, 600, 930};
+    const int largo[] = {1215, 1815, 1455};
+    for (int i = 0; i < 3; ++i) {
+        Option1[i] = new QRadioButton(QString::fromLatin1(opzioni[i]), this);
+        Option1[i]->setGeometry(px(3600), px(alto[i]), px(largo[i]), px(375));
+    }
+    Option1[0]->setChecked(true);
+
+    Frame3 = new QGroupBox(QStringLiteral("Evidenzia Estratto"), this);
+    Frame3->setGeometry(px(5400), px(240), px(1815), px(975));
+    Combo1 = new QComboBox(Frame3);
+    Combo1->setGeometry(px(240), px(360), px(1335), px(375));
+    Combo1->addItem(QStringLiteral("Select"));
+    for (int n = 1; n <= 90; ++n) Combo1->addItem(QString::number(n));
+    Combo1->setCurrentIndex(0);
+
+    Frame4 = new QGroupBox(QStringLiteral("Evidenzia Isotopi"), this);
+    Frame4->setGeometry(px(7200), px(240), px(1815), px(975));
+    Check1 = new QCheckBox(QStringLiteral("Select"), Frame4);
+    Check1->setGeometry(px(240), px(360), px(1335), px(435));
+
+    const int sinistra[] = {9120, 10800, 12480};
+    for (int i = 0; i < 3; ++i) {
+        Command1[i] = new QPushButton(this);
+        Command1[i]->setGeometry(px(sinistra[i]), px(360), px(1575), px(855));
+    }
+    Command1[0]->setText(QStringLiteral("Aggiorna"));
+    Command1[0]->setToolTip(QStringLiteral("Visualizza e aggiorna i dati"));
+    Command1[1]->setText(QStringLiteral("Chiudi"));
+    Command1[1]->setToolTip(QStringLiteral("Chiudi Finestra"));
+    Command1[2]->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    Command1[2]->setToolTip(QStringLiteral("Guida In Linea"));
+
+    Frame2 = new QGroupBox(QStringLiteral("Frame2"), this);
+    Frame2->setGeometry(px(120), px(1440), px(11175), px(4935));
+    MSFlexGrid1 = new FlexGrid(Frame2);
+
+    for (int i = 0; i < 3; ++i)
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command1_Click(i); }); });
+    for (int i = 0; i < 3; ++i)
+        connect(Option1[i], &QRadioButton::toggled, this, [this](bool scelto) {
+            if (scelto) Protetto(this, [&] { Command1_Click(0); });
+        });
+    connect(Check1, &QCheckBox::toggled, this, [this] { Protetto(this, [&] { Command1_Click(0); }); });
+    connect(Combo1, &QComboBox::activated, this, [this](int indice) {
+        if (indice > 0) Protetto(this, [&] { Command1_Click(0); });
+    });
+    connect(MSFlexGrid1, &FlexGrid::clicked, this,
+            [this](int r, int c) { Protetto(this, [&] { MSFlexGrid1_Click(r, c); }); });
+    connect(MSFlexGrid1, &FlexGrid::doubleClicked, this,
+            [this](int r, int c) { Protetto(this, [&] { MSFlexGrid1_DblClick(r, c); }); });
+    connect(principale->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
+        if (s && s->widget() == this) PrelevaDate(this->principale()->InizioIntervallo, this->principale()->FineIntervallo);
+    });
+
+    // Every command that starts an elaboration, and the sort, wait for the running one.
+    aggiungiComando(Command1[0]);
+    for (QRadioButton* o : Option1) aggiungiComando(o);
+    aggiungiComando(Combo1);
+    aggiungiComando(Check1);
+    aggiungiComando(MSFlexGrid1);
+}
+
+void Valenza::showEvent(QShowEvent* e) {
+    FinestraFiglia::showEvent(e);
+    if (aperta_) return;
+    aperta_ = true;
+    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) s->showMaximized();
+    PrelevaDate(principale()->InizioIntervallo, principale()->FineIntervallo);
+    Protetto(this, [this] {
+        Disegna();
+        AggiornaScreen();
+        Command1_Click(0);
+    });
+}
+
+void Valenza::resizeEvent(QResizeEvent* e) {
+    FinestraFiglia::resizeEvent(e);
+    auto* s = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!s || s->isMaximized()) AggiornaScreen();
+}
+
+void Valenza::PrelevaDate(int inizio, int fine) {
+    Label1->setText(principale()->pannelloRicerca()->testoInizio());
+    Label2->setText(principale()->pannelloRicerca()->testoFine());
+    Label3->setText(QStringLiteral("Estrazioni Analizzate : ") + QString::number(fine + 1 - inizio));
+}
+
+void Valenza::Disegna() {
+    FlexGrid* g = MSFlexGrid1;
+    g->setRedraw(false);
+    g->Clear();
+    g->setCols(Colonne);
+    g->setRows(1);
+    g->setFixedRows(1);
+    g->setFixedCols(0);
+    g->setMergeCells(true);
+    g->setMergeRow(0, true);
+    for (int c = 0; c < Colonne; ++c) {
+        g->setMergeCol(c, false);
+        g->setColAlignment(c, Qt::AlignCenter);
+        QString testo;
+        if (c == 0)
+            testo = QStringLiteral("Rit.>>");
+        else if (c == ColonnaSomma)
+            testo = QStringLiteral("Somma");
+        else
+            testo = QString::fromLatin1(NomiRuoteEstesi[static_cast<std::size_t>((c - 1) / 5)]);
+        g->setTextMatrix(0, c, testo);
+        if (const QColor s = SfondoColonna(c); s.isValid()) g->setCellBackColor(0, c, s);
+    }
+    g->setCellFontSize(0, 0, 10);
+    g->setRedraw(true);
+}
+
+void Valenza::AggiornaScreen() {
+    FlexGrid* g = MSFlexGrid1;
+    Frame1->move(Frame1->x(), px(200));
+    const int altoPannello = std::max(px(2000), height() - Frame1->height() - Frame1->y());
+    Frame2->setGeometry(0, Frame1->y() + Frame1->height() + px(100), Frame2->width(), altoPannello);
+    int larghezza = std::max(px(3000), width() - px(2000));
+    g->setGeometry(0, px(300), larghezza, std::max(px(800), Frame2->height() - px(1200)));
+    const int colonna = static_cast<int>(std::lround(double(larghezza) / (Colonne + 2)));
+    for (int c = 0; c < g->cols(); ++c)
+        g->setColWidth(c, colonna + (c == 0 || c == ColonnaSomma ? px(400) : 0));
+    larghezza += px(800);
+    g->resize(larghezza, g->height());
+    Frame2->resize(larghezza + px(500), Frame2->height());
+}
+
+bool Valenza::Command1_Click(int indice) {
+    if (indice == 1) {
+        if (parentWidget()) parentWidget()->close();
+        else close();
+        return false;
+    }
+    if (indice == 2) {
+        emit aiutoRichiesto(QStringLiteral("Isocroni a valenza multipla"));
+        return false;
+    }
+
+    auto snap = principale()->archivio();
+    if (!snap) return false;
+    const int32_t inizio = principale()->InizioIntervallo;
+    const int32_t fine = principale()->FineIntervallo;
+    const int opzione = Option1[2]->isChecked() ? 2 : Option1[1]->isChecked() ? 1 : 0;
+    const int numero = Combo1->currentIndex();  // 0: "Select"
+    const bool isotopi = Check1->isChecked();
+    return esegui<qn::RisultatoIsocroni>(
+        FinestraAvanzamento::Form41,
+        [snap, inizio, fine, opzione](qn::Avanzamento&) {
+            switch (opzione) {
+                case 1:
+                    return qn::IsocroniAmbiPerEstratto(*snap, inizio, fine);
+                case 2:
+                    return qn::IsocroniAmbi(*snap, inizio, fine);
+                default:
+                    return qn::IsocroniEstratti(*snap, inizio, fine);
+            }
+        },
+        [this, numero, isotopi](Esito<qn::RisultatoIsocroni> e) {
+            if (!e.errore.isEmpty()) {
+                MostraErrore(this, QStringLiteral("Cambiare intervallo di ricerca"));
+                return;
+            }
+            if (e.fermato || !e.valore) return;
+            riempi(*e.valore, numero, isotopi);
+        });
+}
+
+void Valenza::riempi(const qn::RisultatoIsocroni& ris, int numero, bool isotopi) {
+    Disegna();
+    FlexGrid* g = MSFlexGrid1;
+    g->setRedraw(false);
+    const int righe = static_cast<int>(ris.righe.size());
+    g->setRows(1 + righe);
+    const QColor sfondoRitardo = palette().color(QPalette::HighlightedText);
+    const int alto = px(250);
+    for (int i = 0; i < righe; ++i) {
+        const qn::RigaIsocroni& riga = ris.righe[static_cast<std::size_t>(i)];
+        const int r = i + 1;
+        g->setRowHeight(r, alto);
+        for (int c = 0; c < Colonne; ++c)
+            if (const QColor s = SfondoColonna(c); s.isValid()) g->setCellBackColor(r, c, s);
+        Numero(g, r, 0, riga.ritardo);
+        g->setCellBackColor(r, 0, sfondoRitardo);
+        const auto evidenziati = numero > 0 ? qn::CelleConNumero(riga, numero) : std::bitset<qn::ColonneIsocroni>();
+        const auto isotopo = isotopi ? qn::CelleIsotopi(riga) : std::bitset<qn::ColonneIsocroni>();
+        for (int c = 1; c <= qn::ColonneIsocroni; ++c) {
+            const int x = riga.numeri[static_cast<std::size_t>(c - 1)];
+            if (x == 0) continue;
+            Numero(g, r, c, x);
+            if (riga.valenzaAlta.test(static_cast<std::size_t>(c - 1))) {
+                g->setCellBackColor(r, c, Blu);
+                g->setCellForeColor(r, c, Bianco);
+            }
+            if (evidenziati.test(static_cast<std::size_t>(c - 1))) g->setCellBackColor(r, c, Grigio);
+            if (isotopo.test(static_cast<std::size_t>(c - 1))) g->setCellBackColor(r, c, Arancio);
+        }
+        Numero(g, r, ColonnaSomma, riga.conta);
+        g->setCellBackColor(r, ColonnaSomma, Bianco);
+    }
+    g->setRedraw(true);
+    Frame2->setTitle(QString::fromStdString(ris.titolo));
+    g->show();
+}
+
+void Valenza::MSFlexGrid1_Click(int, int colonna) {
+    if (colonna != 0) return;
+    FlexGrid* g = MSFlexGrid1;
+    g->setRedraw(false);
+    g->setCurrentCell(0, 0);
+    const QString t = g->TextMatrix(0, 0);
+    const bool decrescente = t.endsWith(QStringLiteral(">>"));
+    g->sort(0, decrescente ? FlexGrid::Ordine::NumericoDecrescente : FlexGrid::Ordine::NumericoCrescente);
+    g->setTextMatrix(0, 0, t.left(4) + (decrescente ? QStringLiteral("<<") : QStringLiteral(">>")));
+    g->setRedraw(true);
+}
+
+void Valenza::MSFlexGrid1_DblClick(int riga, int colonna) {
+    if (riga < 1 || colonna < 1 || colonna > qn::ColonneIsocroni) return;
+    const QString testo = MSFlexGrid1->TextMatrix(riga, colonna);
+    if (testo.isEmpty()) return;
+    emit serieRichiesta(testo);
+}
+
+Valenza* ApriValenza(MDIForm1* principale) { return FinestraFiglia::Mostra<Valenza>(principale); }
+
+}  // namespace qnui

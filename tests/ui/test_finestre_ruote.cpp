@@ -1,0 +1,637 @@
+// The wheel statistics windows on a real program folder: each one computes over the
+// search range, shows what its engine gives for that range, keeps its grid when a run
+// is stopped, holds its commands while a run goes on and owns its menu item while open.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include "Supporto.h"
+#include "app/MDIForm1.h"
+#include "app/MenuPrincipale.h"
+#include "app/PannelloRicerca.h"
+#include "stats/CapogiocoCon.h"
+#include "stats/Form2.h"
+#include "stats/Ripetizioni.h"
+#include "stats/RitardoSincroni.h"
+#include "stats/Valenza.h"
+#include "widgets/Avanzamento.h"
+
+using namespace qnui;
+
+namespace {
+
+// Lets the running job end and its result reach the window.
+bool AttendiLavoro(int ms = 60000) {
+    QElapsedTimer t;
+    t.start();
+    while (Lavoro::Condiviso()->inCorso() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::processEvents();
+    return !Lavoro::Condiviso()->inCorso();
+}
+
+// Every cell's text and colours: what "the grid as it was" means.
+std::vector<std::string> Fotografia(const FlexGrid* g) {
+    std::vector<std::string> celle;
+    celle.push_back(std::to_string(g->rows()) + "x" + std::to_string(g->cols()));
+    for (int r = 0; r < g->rows(); ++r)
+        for (int c = 0; c < g->cols(); ++c)
+            celle.push_back(std::to_string(r) + "," + std::to_string(c) + ": " +
+                            (g->TextMatrix(r, c) + "|" + g->cellBackColor(r, c).name() + "|" +
+                             g->cellForeColor(r, c).name())
+                                .toStdString());
+    return celle;
+}
+
+// Names the first cell that differs.
+::testing::AssertionResult Uguali(const std::vector<std::string>& prima, const std::vector<std::string>& dopo) {
+    for (std::size_t i = 0; i < std::min(prima.size(), dopo.size()); ++i)
+        if (prima[i] != dopo[i]) return ::testing::AssertionFailure() << "era " << prima[i] << ", ora " << dopo[i];
+    if (prima.size() != dopo.size()) return ::testing::AssertionFailure() << "celle " << prima.size() << " -> " << dopo.size();
+    return ::testing::AssertionSuccess();
+}
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// One formations slot: the name and the series texts, each a 16-bit length and its bytes.
+QByteArray Slot(const std::string& nome, const std::vector<std::string>& serie) {
+    QByteArray b;
+    auto testo = [&](const std::string& t) {
+        b.append(char(t.size() & 0xff));
+        b.append(char((t.size() >> 8) & 0xff));
+        b.append(t.data(), static_cast<qsizetype>(t.size()));
+    };
+    testo(nome);
+    for (std::size_t i = 0; i < 300; ++i) testo(i < serie.size() ? serie[i] : std::string());
+    b.append(QByteArray(1204 - b.size(), '\0'));
+    return b;
+}
+
+void ScriviFile(const QString& percorso, const QByteArray& dati) {
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(dati);
+}
+
+// The real program folder, converted once for every test here.
+class FinestreRuote : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        cartella_ = new QTemporaryDir;
+        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_->path()));
+    }
+    static void TearDownTestSuite() {
+        delete cartella_;
+        cartella_ = nullptr;
+    }
+
+    void SetUp() override { Avvia(cartella_->path()); }
+
+    void Avvia(const QString& percorso) {
+        f_.reset();
+        f_ = std::make_unique<MDIForm1>(percorso);
+        ASSERT_TRUE(f_->MDIForm_Load());
+        f_->show();
+        QCoreApplication::processEvents();
+    }
+
+    void TearDown() override {
+        AttendiLavoro();
+        if (f_) f_->area()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+        f_.reset();
+    }
+
+    // Moves the search range as the user would.
+    void Intervallo(int inizio, int fine) {
+        f_->pannelloRicerca()->impostaFine(fine);
+        f_->pannelloRicerca()->impostaInizio(inizio);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(f_->InizioIntervallo, inizio);
+        ASSERT_EQ(f_->FineIntervallo, fine);
+    }
+
+    const qn::Istantanea& archivio() const { return *f_->archivio(); }
+    int inizio() const { return f_->InizioIntervallo; }
+    int fine() const { return f_->FineIntervallo; }
+
+    static QTemporaryDir* cartella_;
+    std::unique_ptr<MDIForm1> f_;
+    qntestui::RispondiMessaggi risposte_;
+};
+
+QTemporaryDir* FinestreRuote::cartella_ = nullptr;
+
+}  // namespace
+
+// Each window owns its menu item: disabled while open, enabled again once closed; a
+// second opening shows the same window.
+TEST_F(FinestreRuote, VoceDiMenuDisabilitataMentreAperta) {
+    struct Caso {
+        const char* voce;
+        std::function<QWidget*(MDIForm1*)> apri;
+    };
+    const Caso casi[] = {
+        {"mnuTutti", [](MDIForm1* p) -> QWidget* { return ApriForm2(p); }},
+        {"mnuRipetizioni", [](MDIForm1* p) -> QWidget* { return ApriRipetizioni(p); }},
+        {"mnuRitardoSincroni", [](MDIForm1* p) -> QWidget* { return ApriRitardoSincroni(p); }},
+        {"mnuValenza", [](MDIForm1* p) -> QWidget* { return ApriValenza(p); }},
+        {"mnuCapoConFormazioni", [](MDIForm1* p) -> QWidget* { return ApriCapogiocoCon(p); }},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.voce);
+        const QString nome = QString::fromLatin1(caso.voce);
+        QWidget* aperta = nullptr;
+        MDIForm1* p = f_.get();
+        f_->menuPrincipale()->abilita(nome, [&aperta, p, &caso] { aperta = caso.apri(p); });
+        QAction* voce = f_->menuPrincipale()->azione(nome);
+        ASSERT_NE(voce, nullptr);
+        ASSERT_TRUE(voce->isEnabled());
+
+        voce->trigger();
+        ASSERT_NE(aperta, nullptr);
+        EXPECT_FALSE(voce->isEnabled());
+        ASSERT_TRUE(AttendiLavoro());
+        EXPECT_EQ(caso.apri(p), aperta);
+        EXPECT_EQ(f_->area()->subWindowList().size(), 1);
+        EXPECT_FALSE(voce->isEnabled());
+
+        f_->area()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f_->area()->subWindowList().isEmpty());
+        EXPECT_TRUE(voce->isEnabled());
+    }
+}
+
+// The board shows the engine's figures for the range; a range change moves only the
+// labels until "Aggiorna"; the column sort follows its markers; a stopped run leaves the
+// sorted grid alone.
+TEST_F(FinestreRuote, TabelloneEstratti) {
+    Intervallo(fine() - 300, fine());
+    Form2* w = ApriForm2(f_.get());
+    EXPECT_EQ(w->objectName(), QStringLiteral("Form2"));
+    EXPECT_FALSE(w->Command1[0]->isEnabled());  // the first run is on
+    ASSERT_TRUE(AttendiLavoro());
+    EXPECT_TRUE(w->Command1[0]->isEnabled());
+    FlexGrid* g = w->MSFlexGrid1;
+    ASSERT_EQ(g->rows(), 92);
+    ASSERT_EQ(g->cols(), 34);
+
+    auto controlla = [&](const qn::RisultatoTabellone& atteso) {
+        for (int n = 1; n <= 90; ++n)
+            for (int ruota = 1; ruota <= 11; ++ruota) {
+                const qn::ValoriTabellone& v = atteso(n, ruota);
+                ASSERT_EQ(g->TextMatrix(n + 1, 0).toInt(), n);
+                ASSERT_EQ(g->TextMatrix(n + 1, 3 * ruota - 2), QString::number(v.ritardo)) << n << " " << ruota;
+                ASSERT_EQ(g->TextMatrix(n + 1, 3 * ruota - 1), QString::number(v.storico)) << n << " " << ruota;
+                ASSERT_EQ(g->TextMatrix(n + 1, 3 * ruota), QString::number(v.sortite)) << n << " " << ruota;
+            }
+    };
+    EXPECT_EQ(g->TextMatrix(0, 1), QStringLiteral("Bari"));
+    EXPECT_EQ(g->TextMatrix(0, 33), QStringLiteral("Tutte"));
+    EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("Es="));
+    EXPECT_EQ(g->TextMatrix(1, 32), QStringLiteral("St="));
+    controlla(qn::CalcolaTabelloneEstratti(archivio(), inizio(), fine()));
+
+    // A new range: labels at once, figures only after "Aggiorna".
+    const auto prima = Fotografia(g);
+    Intervallo(fine() - 40, fine());
+    EXPECT_EQ(w->Label3->text(), QStringLiteral("Estrazioni Analizzate : 41"));
+    EXPECT_EQ(w->Label1->text(), f_->pannelloRicerca()->testoInizio());
+    EXPECT_TRUE(Uguali(prima, Fotografia(g)));
+    w->Command1[0]->click();
+    ASSERT_TRUE(AttendiLavoro());
+    controlla(qn::CalcolaTabelloneEstratti(archivio(), inizio(), fine()));
+
+    // Sort by Bari's current delay: up, then down; another column resets the marker.
+    auto colonna = [&](int c) {
+        std::vector<int> v;
+        for (int r = 2; r < 92; ++r) v.push_back(g->TextMatrix(r, c).toInt());
+        return v;
+    };
+    const auto tabellone = qn::CalcolaTabelloneEstratti(archivio(), inizio(), fine());
+    w->MSFlexGrid1_Click(1, 1);
+    EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("Ri«"));
+    auto su = colonna(1);
+    EXPECT_TRUE(std::is_sorted(su.begin(), su.end()));
+    w->MSFlexGrid1_Click(5, 1);
+    EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("Ri»"));
+    auto giu = colonna(1);
+    EXPECT_TRUE(std::is_sorted(giu.rbegin(), giu.rend()));
+    w->MSFlexGrid1_Click(1, 33);
+    EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("Ri="));
+    EXPECT_EQ(g->TextMatrix(1, 33), QStringLiteral("So«"));
+    EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("Es="));
+    // Rows moved whole: every number still stands beside its own figures.
+    for (int r = 2; r < 92; ++r) {
+        const int n = g->TextMatrix(r, 0).toInt();
+        ASSERT_EQ(g->TextMatrix(r, 1), QString::number(tabellone(n, 1).ritardo));
+        ASSERT_EQ(g->TextMatrix(r, 33), QString::number(tabellone(n, 11).sortite));
+    }
+
+    // A run stopped before its end changes nothing.
+    const auto ordinato = Fotografia(g);
+    Intervallo(fine() - 500, fine());
+    w->Command1[0]->click();
+    ASSERT_TRUE(Lavoro::Condiviso()->inCorso());
+    EXPECT_FALSE(w->Command1[0]->isEnabled());
+    EXPECT_FALSE(w->MSFlexGrid1->isEnabled());
+    Lavoro::Condiviso()->ferma();
+    ASSERT_TRUE(AttendiLavoro());
+    EXPECT_TRUE(Uguali(ordinato, Fotografia(g)));
+    EXPECT_TRUE(w->Command1[0]->isEnabled());
+
+    // "Aggiorna" brings the number order and the "=" markers back.
+    w->Command1[0]->click();
+    ASSERT_TRUE(AttendiLavoro());
+    EXPECT_EQ(g->TextMatrix(1, 33), QStringLiteral("So="));
+    controlla(qn::CalcolaTabelloneEstratti(archivio(), inizio(), fine()));
+}
+
+// Repetitions: both options against the engine, the sort markers, and a stopped run
+// after a sort that leaves every figure beside its own wheel.
+TEST_F(FinestreRuote, Ripetizioni) {
+    Intervallo(fine() - 400, fine());
+    Ripetizioni* w = ApriRipetizioni(f_.get());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Ripetizioni "));
+    EXPECT_TRUE(w->Option1[0]->isChecked());
+    EXPECT_FALSE(w->Command1->isEnabled());
+    EXPECT_FALSE(w->Option1[1]->isEnabled());
+    ASSERT_TRUE(AttendiLavoro());
+    EXPECT_TRUE(w->Command1->isEnabled());
+    FlexGrid* g = w->MSFlexGrid1;
+
+    const char* ruote[] = {"Bari", "Cagliari", "Firenze", "Genova", "Milano",
+                           "Napoli", "Palermo", "Roma", "Torino", "Venezia"};
+    auto controlla = [&](qn::TipoRipetizione tipo, const QColor& colore) {
+        const auto atteso = qn::CalcolaRipetizioni(archivio(), inizio(), fine(), tipo);
+        for (int r = 2; r < 12; ++r) {
+            const auto& v = atteso.ruote[static_cast<std::size_t>(r - 2)];
+            EXPECT_EQ(g->TextMatrix(r, 0), QString::fromLatin1(ruote[r - 2]));
+            EXPECT_EQ(g->TextMatrix(r, 1), QString::number(v.ritardo)) << r;
+            EXPECT_EQ(g->TextMatrix(r, 2), QString::number(v.storico)) << r;
+            EXPECT_EQ(g->TextMatrix(r, 3), QString::number(v.sortite)) << r;
+            EXPECT_EQ(g->cellBackColor(r, 2), v.evidenziato() ? QColor(0, 255, 255) : QColor(224, 224, 224)) << r;
+            EXPECT_EQ(g->cellForeColor(r, 1), colore);
+        }
+    };
+    controlla(qn::TipoRipetizione::Estratto, Ripetizioni::ColoreEstratto);
+    EXPECT_TRUE(w->Option1[0]->font().bold());
+
+    w->Option1[1]->setChecked(true);  // choosing the option runs it
+    ASSERT_TRUE(AttendiLavoro());
+    EXPECT_TRUE(w->Option1[1]->font().bold());
+    EXPECT_FALSE(w->Option1[0]->font().bold());
+    controlla(qn::TipoRipetizione::Ambo, Ripetizioni::ColoreAmbo);
+
+    // Three clicks on "Sortite": up, down, up; the other columns show "=".
+    w->MSFlexGrid1_Click(1, 3);
+    EXPECT_EQ(g->TextMatrix(1, 3), QStringLiteral("Sortite «"));
+    EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("Ritardo ="));
+    EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("="));
+    w->MSFlexGrid1_Click(3, 3);
+    EXPECT_EQ(g->TextMatrix(1, 3), QStringLiteral("Sortite »"));
+    std::vector<int> sortite;
+    for (int r = 2; r < 12; ++r) sortite.push_back(g->TextMatrix(r, 3).toInt());
+    EXPECT_TRUE(std::is_sorted(sortite.rbegin(), sortite.rend()));
+    w->MSFlexGrid1_Click(0, 3);
+    EXPECT_EQ(g->TextMatrix(1, 3), QStringLiteral("Sortite «"));
+
+    // Stopped: the sorted grid stays, names and figures together.
+    const auto ordinato = Fotografia(g);
+    w->Option1[0]->setChecked(true);
+    ASSERT_TRUE(Lavoro::Condiviso()->inCorso());
+    EXPECT_FALSE(w->Command1->isEnabled());
+    EXPECT_FALSE(w->Option1[0]->isEnabled());
+    Lavoro::Condiviso()->ferma();
+    ASSERT_TRUE(AttendiLavoro());
+    EXPECT_TRUE(Uguali(ordinato, Fotografia(g)));
+
+    // A full run lays the wheels out in order again.
+    w->Command1->click();
+    ASSERT_TRUE(AttendiLavoro());
+    EXPECT_EQ(g->TextMatrix(1, 3), QStringLiteral("Sortite ="));
+    controlla(qn::TipoRipetizione::Estratto, Ripetizioni::ColoreEstratto);
+}
+
+// Synchronous delays against the engine, the marquees still while it runs, and a stop
+// that keeps the previous figures.
+TEST_F(FinestreRuote, RitardoSincroni) {
+    Intervallo(fine() - 200, fine());
+    f_->Timer3.start();
+    RitardoSincroni* w = ApriRitardoSincroni(f_.get());
+    EXPECT_FALSE(w->Command1->isEnabled());
+    EXPECT_FALSE(f_->Timer3.isActive());
+    ASSERT_TRUE(AttendiLavoro());
+    EXPECT_TRUE(f_->Timer3.isActive());
+    EXPECT_TRUE(w->Command1->isEnabled());
+    FlexGrid* g = w->MSFlexGrid1;
+    ASSERT_EQ(g->rows(), 23);
+    ASSERT_EQ(g->cols(), 21);
+    EXPECT_EQ(g->TextMatrix(1, 5), QStringLiteral("Livello 2"));
+    EXPECT_EQ(g->TextMatrix(2, 4), QStringLiteral("Qt/S"));
+    EXPECT_EQ(g->TextMatrix(3, 0), QStringLiteral("Bari"));
+    EXPECT_EQ(g->TextMatrix(22, 0), QStringLiteral("Venezia"));
+
+    auto controlla = [&](const qn::RisultatoSincroni& atteso) {
+        for (int ruota = 1; ruota <= 10; ++ruota)
+            for (int k = 1; k <= 5; ++k) {
+                const auto& c = atteso.cella(ruota, k);
+                const int r = 2 * ruota + 1;
+                const int c0 = 4 * k - 3;
+                EXPECT_EQ(g->TextMatrix(r, c0), c.ritardo ? QString::number(*c.ritardo) : QString()) << ruota << k;
+                EXPECT_EQ(g->TextMatrix(r, c0 + 1), QString::number(c.storico)) << ruota << k;
+                EXPECT_EQ(g->TextMatrix(r, c0 + 2), QString::number(c.quantita)) << ruota << k;
+                EXPECT_EQ(g->TextMatrix(r, c0 + 3), QString::number(c.quantitaStorica)) << ruota << k;
+                for (int cc = c0; cc < c0 + 4; ++cc) EXPECT_EQ(g->TextMatrix(r + 1, cc), Q(c.testoNumeri()));
+            }
+    };
+    const auto atteso = qn::CalcolaSincroni(archivio(), inizio(), fine());
+    controlla(atteso);
+    // Level 5 of a wheel drawn in the last draw holds at least that draw.
+    EXPECT_GE(g->TextMatrix(3, 19).toInt(), 1);
+    EXPECT_FALSE(g->TextMatrix(4, 17).isEmpty());
+
+    const auto prima = Fotografia(g);
+    Intervallo(fine() - 20, fine());
+    w->Command1->click();
+    ASSERT_TRUE(Lavoro::Condiviso()->inCorso());
+    Lavoro::Condiviso()->ferma();
+    ASSERT_TRUE(AttendiLavoro());
+    EXPECT_TRUE(Uguali(prima, Fotografia(g)));
+    EXPECT_TRUE(f_->Timer3.isActive());
+
+    w->Command1->click();
+    ASSERT_TRUE(AttendiLavoro());
+    controlla(qn::CalcolaSincroni(archivio(), inizio(), fine()));
+}
+
+// Isochronous numbers and pairs against the engines, the highlights, the delay sort and
+// a stop that keeps the grid.
+TEST_F(FinestreRuote, Valenza) {
+    Intervallo(fine() - 600, fine());
+    Valenza* w = ApriValenza(f_.get());
+    EXPECT_FALSE(w->Command1[0]->isEnabled());
+    EXPECT_FALSE(w->Combo1->isEnabled());
+    ASSERT_TRUE(AttendiLavoro());
+    EXPECT_TRUE(w->Command1[0]->isEnabled());
+    FlexGrid* g = w->MSFlexGrid1;
+    ASSERT_EQ(g->cols(), 52);
+    EXPECT_EQ(g->TextMatrix(0, 0), QStringLiteral("Rit.>>"));
+    EXPECT_EQ(g->TextMatrix(0, 6), QStringLiteral("Cagliari"));
+    EXPECT_EQ(g->TextMatrix(0, 51), QStringLiteral("Somma"));
+
+    auto controlla = [&](const qn::RisultatoIsocroni& atteso) {
+        ASSERT_EQ(g->rows(), 1 + static_cast<int>(atteso.righe.size()));
+        EXPECT_EQ(w->Frame2->title(), Q(atteso.titolo));
+        for (std::size_t i = 0; i < atteso.righe.size(); ++i) {
+            const auto& riga = atteso.righe[i];
+            const int r = static_cast<int>(i) + 1;
+            ASSERT_EQ(g->TextMatrix(r, 0), QString::number(riga.ritardo));
+            for (int c = 1; c <= 50; ++c) {
+                const int x = riga.numeri[static_cast<std::size_t>(c - 1)];
+                ASSERT_EQ(g->TextMatrix(r, c), x ? QString::number(x) : QString()) << r << " " << c;
+            }
+            ASSERT_EQ(g->TextMatrix(r, 51), QString::number(riga.conta));
+        }
+    };
+    const auto estratti = qn::IsocroniEstratti(archivio(), inizio(), fine());
+    ASSERT_FALSE(estratti.righe.empty());
+    controlla(estratti);
+    // Three wheels or more: blue with white text.
+    for (std::size_t i = 0; i < estratti.righe.size(); ++i)
+        for (int c = 1; c <= 50; ++c)
+            if (estratti.righe[i].valenzaAlta.test(static_cast<std::size_t>(c - 1))) {
+                EXPECT_EQ(g->cellBackColor(static_cast<int>(i) + 1, c), QColor(0, 0, 255));
+            }
+
+    // The other two elaborations, chosen by their option.
+    w->Option1[2]->setChecked(true);
+    ASSERT_TRUE(AttendiLavoro());
+    controlla(qn::IsocroniAmbi(archivio(), inizio(), fine()));
+    w->Option1[1]->setChecked(true);
+    ASSERT_TRUE(AttendiLavoro());
+    controlla(qn::IsocroniAmbiPerEstratto(archivio(), inizio(), fine()));
+
+    // A chosen number turns grey wherever it stands.
+    w->Option1[0]->setChecked(true);
+    ASSERT_TRUE(AttendiLavoro());
+    int numero = 0;
+    for (uint8_t x : estratti.righe.front().numeri)
+        if (x) numero = x;
+    ASSERT_GT(numero, 0);
+    w->Combo1->setCurrentIndex(numero);
+    emit w->Combo1->activated(numero);
+    ASSERT_TRUE(AttendiLavoro());
+    int grigie = 0;
+    for (int r = 1; r < g->rows(); ++r)
+        for (int c = 1; c <= 50; ++c)
+            if (g->TextMatrix(r, c) == QString::number(numero)) {
+                EXPECT_EQ(g->cellBackColor(r, c), QColor(128, 128, 128));
+                ++grigie;
+            }
+    EXPECT_GE(grigie, 2);
+
+    // Delay sort: the first click puts the longest delay on top.
+    w->MSFlexGrid1_Click(0, 0);
+    EXPECT_EQ(g->TextMatrix(0, 0), QStringLiteral("Rit.<<"));
+    EXPECT_EQ(g->TextMatrix(1, 0), QString::number(estratti.righe.back().ritardo));
+    w->MSFlexGrid1_Click(3, 0);
+    EXPECT_EQ(g->TextMatrix(0, 0), QStringLiteral("Rit.>>"));
+    EXPECT_EQ(g->TextMatrix(1, 0), QString::number(estratti.righe.front().ritardo));
+    w->MSFlexGrid1_Click(1, 5);  // other columns do not sort
+    EXPECT_EQ(g->TextMatrix(0, 0), QStringLiteral("Rit.>>"));
+
+    // A double-click offers a number of the wheel columns only.
+    QStringList offerte;
+    QObject::connect(w, &Valenza::serieRichiesta, [&](const QString& s) { offerte << s; });
+    const QString serie = f_->SerieCorrente;
+    w->MSFlexGrid1_DblClick(1, 51);
+    w->MSFlexGrid1_DblClick(1, 0);
+    w->MSFlexGrid1_DblClick(0, 3);
+    EXPECT_TRUE(offerte.isEmpty());
+    for (int c = 1; c <= 50; ++c)
+        if (!g->TextMatrix(1, c).isEmpty()) {
+            w->MSFlexGrid1_DblClick(1, c);
+            break;
+        }
+    EXPECT_EQ(offerte.size(), 1);
+    EXPECT_EQ(f_->SerieCorrente, serie);
+
+    // Stopped: nothing changes, sort and highlights included.
+    w->MSFlexGrid1_Click(0, 0);
+    const auto prima = Fotografia(g);
+    Intervallo(fine() - 50, fine());
+    w->Check1->setChecked(true);
+    ASSERT_TRUE(Lavoro::Condiviso()->inCorso());
+    EXPECT_FALSE(w->Option1[1]->isEnabled());
+    Lavoro::Condiviso()->ferma();
+    ASSERT_TRUE(AttendiLavoro());
+    EXPECT_TRUE(Uguali(prima, Fotografia(g)));
+}
+
+// Capogioco with a user formation: the formations file is read as it stands, the
+// grid shows the engine's figures for both views, the pair development and the
+// hand-over follow the selected series, a stop keeps the grid.
+TEST_F(FinestreRuote, CapogiocoCon) {
+    const QString percorso = cartella_->path() + QStringLiteral("/Impostazioni/Formazioni");
+    ScriviFile(percorso, Slot("Alfa", {" 5 12 30", "", " 1 2 3 4"}) + Slot("Beta", {" 7 8"}) +
+                             Slot("Alfa", {" 40 41 42"}));
+    Intervallo(fine() - 300, fine());
+
+    CapogiocoCon* w = ApriCapogiocoCon(f_.get());
+    EXPECT_FALSE(w->Command1[0]->isEnabled());
+    EXPECT_FALSE(w->Combo3->isEnabled());
+    ASSERT_TRUE(AttendiLavoro());
+    EXPECT_TRUE(w->Command1[0]->isEnabled());
+    ASSERT_EQ(w->Combo3->count(), 3);
+    EXPECT_EQ(w->Combo3->itemText(1), QStringLiteral("Beta"));
+    EXPECT_EQ(w->Label4->text(), QStringLiteral("1"));
+    // Both "Alfa" slots, numbered on; the empty series adds nothing.
+    ASSERT_EQ(w->List1->count(), 3);
+    EXPECT_EQ(w->List1->item(0)->text(), QStringLiteral(" 5 12 30    S.1"));
+    EXPECT_EQ(w->List1->item(2)->text(), QStringLiteral(" 40 41 42    S.3"));
+
+    std::vector<std::string> voci;
+    for (int i = 0; i < w->List1->count(); ++i) voci.push_back(w->List1->item(i)->text().toStdString());
+    FlexGrid* g = w->MSFlexGrid2;
+    auto controlla = [&](const qn::OpzioniCapogioco& o) {
+        const auto atteso = qn::ElaboraCapogioco(archivio(), inizio(), fine(), voci, o);
+        ASSERT_EQ(g->rows(), 15);
+        ASSERT_EQ(g->cols(), atteso.colonne());
+        EXPECT_TRUE(g->isVisible());
+        for (int r = 0; r < 15; ++r)
+            for (int c = 0; c < atteso.colonne(); ++c) {
+                ASSERT_EQ(g->TextMatrix(r, c), Q(atteso.testo(r, c))) << r << " " << c;
+                if (atteso.evidenziata(r, c)) {
+                    EXPECT_EQ(g->cellBackColor(r, c), QColor(0, 255, 255));
+                }
+            }
+    };
+    qn::OpzioniCapogioco o;
+    o.capogioco = 1;
+    o.nomeFormazione = "Alfa";
+    controlla(o);
+    EXPECT_EQ(g->TextMatrix(1, 2), QStringLiteral("Alfa con Capogioco 1"));
+    EXPECT_EQ(g->TextMatrix(2, 4), QStringLiteral("Min"));
+
+    // Capogioco 12, whole formation, historic view: only after "Elabora Ritardo".
+    w->Combo1->setCurrentIndex(11);
+    EXPECT_EQ(w->Label4->text(), QStringLiteral("12"));
+    EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("Alfa con Capogioco 1"));
+    w->Option1[1]->setChecked(true);
+    w->storici->setChecked(true);
+    w->Command1[0]->click();
+    ASSERT_TRUE(AttendiLavoro());
+    o.capogioco = 12;
+    o.opzione = qn::OpzioneCapogioco::InteraFormazione;
+    o.storico = true;
+    controlla(o);
+    EXPECT_EQ(g->TextMatrix(0, 0), QStringLiteral("Ritardo Storico Ambo con Intera Formazione"));
+
+    // "Ambi Singoli" and "Elabora Serie" want a selected series.
+    w->List1->clearSelection();
+    risposte_.testi.clear();
+    EXPECT_FALSE(w->Command1_Click(3));
+    w->Command1_Click(4);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(risposte_.testi, QStringList({QStringLiteral("Selezionare Serie dalla Formazione"),
+                                            QStringLiteral("Selezionare Serie dalla Formazione")}));
+
+    // A click in the column of series 1 selects it; its ambi with capogioco 12.
+    w->MSFlexGrid2_Click(5, 1);
+    ASSERT_TRUE(w->List1->item(0)->isSelected());
+    EXPECT_FALSE(w->List1->item(2)->isSelected());
+    w->MSFlexGrid2_Click(5, g->cols() - 1);  // the "Min" column selects nothing
+    EXPECT_TRUE(w->List1->item(0)->isSelected());
+    w->Option1[0]->setChecked(true);
+    ASSERT_TRUE(w->Command1_Click(3));
+    ASSERT_TRUE(AttendiLavoro());
+    const auto ambi = qn::SviluppaAmbiCapogioco(archivio(), inizio(), fine(), voci[0], 12,
+                                                qn::OpzioneCapogioco::ElementoSingolo);
+    ASSERT_EQ(ambi.ambi.size(), 2u);  // 5-12 and 12-30
+    FlexGrid* a = w->MSFlexGrid3;
+    EXPECT_TRUE(a->isVisible());
+    ASSERT_EQ(a->rows(), 4);
+    EXPECT_EQ(a->TextMatrix(1, 1), QStringLiteral("Ambo"));
+    for (int i = 0; i < 2; ++i) {
+        const auto& ambo = ambi.ambi[static_cast<std::size_t>(i)];
+        EXPECT_EQ(a->TextMatrix(i + 2, 0), QString::number(i + 1));
+        EXPECT_EQ(a->TextMatrix(i + 2, 1), Q(ambo.testo()));
+        EXPECT_EQ(a->TextMatrix(i + 2, 2), QString::number(ambo.ritardo));
+        EXPECT_EQ(a->TextMatrix(i + 2, 3), QString::number(ambo.storico));
+        if (ambo.evidenziato()) {
+            EXPECT_EQ(a->cellBackColor(i + 2, 3), QColor(0, 255, 255));
+        }
+    }
+
+    // "Elabora Serie" offers the series (the capogioco already in it), nothing more.
+    QStringList offerte;
+    QObject::connect(w, &CapogiocoCon::serieRichiesta, [&](const QString& s) { offerte << s; });
+    const QString serie = f_->SerieCorrente;
+    w->Command1_Click(4);
+    ASSERT_EQ(offerte.size(), 1);
+    EXPECT_EQ(offerte[0], QStringLiteral(" 5 12 30    S.1"));
+    EXPECT_EQ(f_->SerieCorrente, serie);
+
+    // Stopped before its end: the grid stays as it was.
+    const auto prima = Fotografia(g);
+    w->storici->setChecked(false);
+    w->Command1[0]->click();
+    ASSERT_TRUE(Lavoro::Condiviso()->inCorso());
+    Lavoro::Condiviso()->ferma();
+    ASSERT_TRUE(AttendiLavoro());
+    EXPECT_TRUE(Uguali(prima, Fotografia(g)));
+    QFile::remove(percorso);
+}
+
+// Without a formations file: no names, the message of "Elabora Ritardo", and no file
+// created. A damaged slot ends the list with its message; the names before it stay.
+TEST_F(FinestreRuote, CapogiocoSenzaFormazioni) {
+    const QString percorso = cartella_->path() + QStringLiteral("/Impostazioni/Formazioni");
+    QFile::remove(percorso);
+    CapogiocoCon* w = ApriCapogiocoCon(f_.get());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Lavoro::Condiviso()->inCorso());
+    EXPECT_EQ(w->Combo3->count(), 0);
+    risposte_.testi.clear();
+    EXPECT_FALSE(w->Command1_Click(0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(risposte_.testi, QStringList(QStringLiteral("Non ci sono Formazioni in Archivio")));
+    EXPECT_FALSE(QFile::exists(percorso));
+    w->Command1_Click(3);  // empty list: nothing
+    w->Command1_Click(4);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(risposte_.testi.size(), 1);
+
+    // Second slot with a length running past its end.
+    QByteArray guasto = Slot("Gamma", {});
+    guasto[0] = char(0xff);
+    guasto[1] = char(0x7f);
+    ScriviFile(percorso, Slot("Delta", {" 3 4"}) + guasto + Slot("Epsilon", {" 5 6"}));
+    risposte_.testi.clear();
+    w->Command1_Click(5);
+    ASSERT_TRUE(AttendiLavoro());
+    EXPECT_EQ(risposte_.testi,
+              QStringList(QStringLiteral("Il file delle formazioni è mancante oppure è stato danneggiato")));
+    ASSERT_EQ(w->Combo3->count(), 1);
+    EXPECT_EQ(w->Combo3->itemText(0), QStringLiteral("Delta"));
+    EXPECT_EQ(w->List1->count(), 1);
+    QFile::remove(percorso);
+}
