@@ -28,6 +28,8 @@
 #include "app/Schermo.h"
 #include "app/Zoom.h"
 #include "archive/GestioneArchiviPersonali.h"
+#include "archive/Mini3.h"
+#include "archive/StampaEstrazioni.h"
 #include "stats/CapogiocoCon.h"
 #include "stats/Form2.h"
 #include "stats/Ripetizioni.h"
@@ -143,6 +145,8 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     auto apri = [this](const char* voce, auto funzione) {
         menu_->abilita(QString::fromLatin1(voce), [this, funzione] { Protetto(this, [this, funzione] { funzione(this); }); });
     };
+    apri("mnustampaestrazioni", &ApriStampaEstrazioni);
+    apri("mnuMiniArchivio", &ApriMini3);
     apri("mnuTutti", &ApriForm2);
     apri("mnuRipetizioni", &ApriRipetizioni);
     apri("mnuRitardoSincroni", &ApriRitardoSincroni);

@@ -1,0 +1,228 @@
+#include "archive/Mini3.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScrollBar>
+#include <cmath>
+
+#include "app/MDIForm1.h"
+#include "app/MenuPrincipale.h"
+#include "archive/ArchivioStampa.h"
+#include "archive/IconaArchivio.h"
+#include "common/Testo.h"
+#include "widgets/FlexGrid.h"
+
+namespace qnui {
+
+namespace {
+
+int Intero(double v) { return static_cast<int>(std::lround(v)); }
+
+}  // namespace
+
+Mini3::Mini3(MDIForm1* principale)
+    : QWidget(principale, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      archivio_(principale->archivio()) {
+    setObjectName(QStringLiteral("Mini3"));
+    setWindowTitle(QStringLiteral("Archivio Fast"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    if (!principale->windowIcon().isNull()) setWindowIcon(principale->windowIcon());
+    setFixedSize(Larghezza, Altezza);
+
+    Label1 = new QLabel(this);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFixedSize(240, 18);
+    Label1->setStyleSheet(QStringLiteral("color: rgb(255,255,255); font-weight: bold;"));
+    Label2 = new QLabel(QStringLiteral("Archivio Fast"), this);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setFixedSize(120, 16);
+    Label2->setStyleSheet(QStringLiteral("color: rgb(0,255,255);"));
+
+    MSFlexGrid1 = new FlexGrid(this);
+    MSFlexGrid1->setVisible(false);
+    MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MSFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MSFlexGrid1->setStyleSheet(QStringLiteral("QTableView { gridline-color: rgb(192,192,192); }"));
+    VScroll1 = new QScrollBar(Qt::Vertical, this);
+    Command1 = new QPushButton(QStringLiteral("Copy"), this);
+    Command1->setToolTip(QStringLiteral("Copia estrazione negli Appunti di windows"));
+    Command2 = new QPushButton(QStringLiteral("Chiudi"), this);
+    Command2->setToolTip(QStringLiteral("Chiudi Finestra"));
+    for (QPushButton* b : {Command1, Command2}) b->setFixedSize(70, 26);
+
+    // The grid: the ten wheels and the national wheel, names in the fixed column.
+    MSFlexGrid1->setRedraw(false);
+    MSFlexGrid1->setCols(6);
+    MSFlexGrid1->setRows(11);
+    MSFlexGrid1->setFixedRows(0);
+    MSFlexGrid1->setFixedCols(1);
+    const auto& nomi = qn::NomiRuoteStandard();
+    for (int r = 0; r < 11; ++r) {
+        MSFlexGrid1->setTextMatrix(r, 0, r < 10 ? QString::fromStdString(nomi[r + 1]) : QStringLiteral("NAZ"));
+        MSFlexGrid1->setCellBackColor(r, 0, QColor(64, 64, 64));
+        MSFlexGrid1->setCellForeColor(r, 0, QColor(0, 255, 255));
+        for (int c = 1; c < 6; ++c) {
+            MSFlexGrid1->setCellBackColor(r, c, QColor(192, 192, 192));
+            MSFlexGrid1->setCellForeColor(r, c, palette().color(QPalette::WindowText));
+        }
+    }
+    for (int c = 0; c < 6; ++c) MSFlexGrid1->setColAlignment(c, Qt::AlignCenter);
+    MSFlexGrid1->setRedraw(true);
+
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Scroll(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+
+    const int32_t n = archivio_ ? archivio_->quante() : 0;
+    VScroll1->setSingleStep(1);
+    VScroll1->setPageStep(1);
+    if (n > 0) {
+        VScroll1->setRange(1, n);
+        VScroll1->setValue(n);
+        VScroll1_Scroll();
+    } else {
+        VScroll1->setRange(1, 1);
+        VScroll1->setEnabled(false);
+        Command1->setEnabled(false);
+    }
+
+    move(qn::TwipsInPixel(500), qn::TwipsInPixel(500));
+    voce_ = principale->menuPrincipale()->azione(QStringLiteral("mnuMiniArchivio"));
+    if (voce_) voce_->setEnabled(false);
+
+    // The opening: the outline grows from the centre in ten steps, 10 ms apart.
+    animazione_.setInterval(10);
+    connect(&animazione_, &QTimer::timeout, this, [this] {
+        RitagliaForm(k_);
+        ++passo_;
+        k_ += 0.1f;
+        if (k_ > 1.1f) animazione_.stop();
+    });
+    RitagliaForm(k_);
+    k_ += 0.1f;
+}
+
+Mini3::~Mini3() {
+    if (voce_) voce_->setEnabled(true);
+}
+
+QRegion Mini3::Sagoma(float k) {
+    if (k > 1) k = 1;
+    const double cx = Larghezza / 2.0, cy = Altezza / 2.0;
+    const int x1 = Intero(cx - cx * k), y1 = Intero(cy - cy * k);
+    const int x2 = Intero(cx + cx * k), y2 = Intero(cy + cy * k);
+    const int d = Intero(Angolo / 2.0 + Angolo / 2.0 * k);
+    QPainterPath p;
+    p.addRoundedRect(QRectF(x1, y1, x2 - x1, y2 - y1), d / 2.0, d / 2.0);
+    return QRegion(p.toFillPolygon().toPolygon());
+}
+
+void Mini3::RitagliaForm(float k) {
+    if (k > 1) k = 1;
+    setMask(Sagoma(k));
+    update();
+    if (k == 1.0f) VisualizzaControl(0, 0, Larghezza, Altezza, Angolo);
+}
+
+void Mini3::VisualizzaControl(int x1, int y1, int x2, int y2, int) {
+    const int w = x2 - x1;
+    const int hl = Label1->height();
+    const int hc = Command1->height();
+    Label1->move(w / 2 - Label1->width() / 2, y1 + hl);
+    const int gx = x1 + w * 5 / 100;
+    const int gy = Label1->y() + hl;
+    int gw = w - VScroll1->sizeHint().width() - w * 10 / 100;
+    int gh = y2 + 5 - gy - hl - 3 * hc;
+    // Cells share the grid evenly; the grid then closes around them (its frame included).
+    const int bordo = 2 * MSFlexGrid1->frameWidth();
+    const int cw = (gw - bordo) / MSFlexGrid1->cols();
+    const int rh = (gh - bordo) / MSFlexGrid1->rows();
+    for (int c = 0; c < MSFlexGrid1->cols(); ++c) MSFlexGrid1->setColWidth(c, cw);
+    for (int r = 0; r < MSFlexGrid1->rows(); ++r) MSFlexGrid1->setRowHeight(r, rh);
+    gw = cw * MSFlexGrid1->cols() + bordo;
+    gh = rh * MSFlexGrid1->rows() + bordo;
+    MSFlexGrid1->setGeometry(gx, gy, gw, gh);
+    VScroll1->setGeometry(gx + gw, gy, VScroll1->sizeHint().width(), gh);
+    Command1->move(w / 2 - Command1->width(), gy + gh + hl);
+    Command2->move(w / 2, Command1->y());
+    Label2->move(w / 2 - Label2->width() / 2, Command1->y() + hc + hl);
+    MSFlexGrid1->setVisible(true);
+}
+
+void Mini3::VScroll1_Scroll() {
+    if (!archivio_ || archivio_->quante() == 0) return;
+    const int32_t indice = VScroll1->value();
+    const auto& e = archivio_->estrazione(indice);
+    Label1->setText(QString::fromStdString(qn::RigaVisoreEstrazione(indice, archivio_->quante(), e.data())));
+    MSFlexGrid1->setRedraw(false);
+    for (int r = 0; r < qn::NumeroRuote; ++r)
+        for (int c = 1; c <= qn::NumeriPerRuota; ++c)
+            MSFlexGrid1->setTextMatrix(r, c, QString::fromStdString(qn::CellaVisore(e.Numeri[r][c - 1])));
+    for (int c = 1; c <= qn::NumeriPerRuota; ++c) {
+        const int n = indice >= qn::PrimaEstrazioneNazionale ? archivio_->numeriNazionale(indice)[c - 1] : 0;
+        MSFlexGrid1->setTextMatrix(10, c, QString::fromStdString(qn::CellaVisore(n)));
+    }
+    MSFlexGrid1->setRedraw(true);
+}
+
+void Mini3::Command1_Click() {
+    // A failure leaves the clipboard as it was.
+    try {
+        if (!archivio_ || archivio_->quante() == 0) return;
+        QApplication::clipboard()->setText(
+            QString::fromStdString(qn::TestoAppuntiEstrazione(*archivio_, VScroll1->value())));
+    } catch (const std::exception&) {
+    }
+}
+
+void Mini3::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (passo_ == 0) {
+        passo_ = 1;
+        animazione_.start();
+    }
+}
+
+void Mini3::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sfondo(0, 0, 0, Altezza);
+    sfondo.setColorAt(0, QColor(20, 40, 90));
+    sfondo.setColorAt(1, QColor(70, 110, 170));
+    p.fillRect(rect(), sfondo);
+    p.setPen(QPen(QColor(0, 255, 255), 2));
+    p.drawRoundedRect(QRectF(1, 1, Larghezza - 2, Altezza - 2), Angolo / 2.0, Angolo / 2.0);
+}
+
+void Mini3::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    trascina_ = !SpostamentoDiSistema(this);
+    presa_ = e->globalPosition().toPoint() - frameGeometry().topLeft();
+}
+
+void Mini3::mouseMoveEvent(QMouseEvent* e) {
+    if (trascina_ && (e->buttons() & Qt::LeftButton)) move(e->globalPosition().toPoint() - presa_);
+}
+
+void Mini3::mouseReleaseEvent(QMouseEvent*) { trascina_ = false; }
+
+Mini3* ApriMini3(MDIForm1* principale) {
+    for (auto* m : principale->findChildren<Mini3*>(QString(), Qt::FindDirectChildrenOnly))
+        if (m->isVisible()) {
+            m->raise();
+            m->activateWindow();
+            return m;
+        }
+    auto* m = new Mini3(principale);
+    m->show();
+    return m;
+}
+
+}  // namespace qnui

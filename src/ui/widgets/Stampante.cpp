@@ -1,0 +1,410 @@
+#include "widgets/Stampante.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <stdexcept>
+
+namespace qnui {
+
+namespace {
+
+QPageLayout::Orientation InQt(Orientamento o) {
+    return o == Orientamento::Orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+QFont FontDi(const CarattereStampa& c) {
+    QFont f(c.nome);
+    f.setPointSizeF(c.punti > 0 ? c.punti : 1.0);
+    f.setBold(c.grassetto);
+    f.setItalic(c.corsivo);
+    f.setStyleHint(QFont::AnyStyle, QFont::PreferMatch);
+    return f;
+}
+
+// The margins a printer keeps at least: a quarter of an inch around the page.
+constexpr double MargineMm = 6.35;
+
+}  // namespace
+
+QString NomeAzienda() {
+    const QString nome = QCoreApplication::organizationName();
+    return nome.isEmpty() ? QStringLiteral("Quendrixnova") : nome;
+}
+
+QString SitoWebProgramma() { return QStringLiteral("www.quendrixnova.it"); }
+
+// ---- StampanteQt ------------------------------------------------------------------
+
+StampanteQt::StampanteQt(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {}
+
+StampanteQt::StampanteQt(const QString& percorsoPdf)
+    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setOutputFileName(percorsoPdf);
+    printer_->setResolution(600);
+    printer_->setPageSize(QPageSize(QPageSize::A4));
+    printer_->setPageMargins(QMarginsF(MargineMm, MargineMm, MargineMm, MargineMm), QPageLayout::Millimeter);
+    printer_->setCreator(QStringLiteral("Quendrixnova"));
+}
+
+StampanteQt::~StampanteQt() {
+    // A document left open is not sent: only EndDoc prints.
+    if (pittore_ && pittore_->isActive()) annullaDocumento();
+}
+
+double StampanteQt::dpi() const { return printer_->resolution(); }
+
+QPainter& StampanteQt::pittore() {
+    if (!pittore_) {
+        pittore_ = std::make_unique<QPainter>();
+        if (!pittore_->begin(printer_.get())) {
+            pittore_.reset();
+            throw std::runtime_error("Impossibile avviare la stampa: stampante non disponibile");
+        }
+        pittore_->setRenderHint(QPainter::Antialiasing, true);
+        pittore_->setFont(FontDi(carattere_));
+        cambioPagina_ = false;
+    } else if (cambioPagina_) {
+        if (!printer_->newPage()) throw std::runtime_error("Errore di stampa: nuova pagina non riuscita");
+        cambioPagina_ = false;
+    }
+    return *pittore_;
+}
+
+void StampanteQt::impostaOrientamento(Orientamento o) {
+    // Before the document starts this sets the first page; afterwards the printer
+    // takes it at the next page.
+    printer_->setPageOrientation(InQt(o));
+}
+
+void StampanteQt::impostaCarattere(const CarattereStampa& c) {
+    carattere_ = c;
+    if (pittore_) pittore_->setFont(FontDi(c));
+}
+
+void StampanteQt::testo(double x, double y, const QString& t, const QColor& colore) {
+    QPainter& p = pittore();
+    p.setPen(colore);
+    const QFontMetricsF fm(p.font(), printer_.get());
+    p.drawText(QPointF(dev(x), dev(y) + fm.ascent()), t);
+}
+
+void StampanteQt::linea(double x1, double y1, double x2, double y2, int spessore, const QColor& colore) {
+    QPainter& p = pittore();
+    p.setPen(QPen(colore, spessore, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(dev(x1), dev(y1)), QPointF(dev(x2), dev(y2)));
+}
+
+void StampanteQt::rettangolo(double x1, double y1, double x2, double y2, int spessore, const QColor& colore,
+                             bool pieno) {
+    QPainter& p = pittore();
+    const QRectF r = QRectF(QPointF(dev(x1), dev(y1)), QPointF(dev(x2), dev(y2))).normalized();
+    if (pieno) {
+        p.fillRect(r, colore);
+    } else {
+        p.setPen(QPen(colore, spessore));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r);
+    }
+}
+
+void StampanteQt::punto(double x, double y, int spessore, const QColor& colore) {
+    QPainter& p = pittore();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colore);
+    const double r = spessore / 2.0;
+    p.drawEllipse(QPointF(dev(x), dev(y)), r, r);
+}
+
+void StampanteQt::nuovaPagina() {
+    // The printer turns the page only when something is drawn on the new one.
+    if (pittore_) cambioPagina_ = true;
+}
+
+void StampanteQt::fineDocumento() {
+    if (!pittore_) return;  // nothing was drawn: nothing to send
+    const bool ok = pittore_->end();
+    pittore_.reset();
+    cambioPagina_ = false;
+    if (!ok) throw std::runtime_error("Errore di stampa: il documento non è stato inviato");
+}
+
+void StampanteQt::annullaDocumento() {
+    if (!pittore_) return;
+    printer_->abort();
+    pittore_->end();
+    pittore_.reset();
+    cambioPagina_ = false;
+    if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty())
+        QFile::remove(printer_->outputFileName());
+}
+
+double StampanteQt::larghezzaTesto(const QString& t) const {
+    const QFontMetricsF fm(FontDi(carattere_), printer_.get());
+    return fm.horizontalAdvance(t) * 1440.0 / dpi();
+}
+
+double StampanteQt::altezzaTesto() const {
+    const QFontMetricsF fm(FontDi(carattere_), printer_.get());
+    return fm.height() * 1440.0 / dpi();
+}
+
+double StampanteQt::larghezzaPagina() const {
+    return printer_->pageLayout().paintRect(QPageLayout::Inch).width() * 1440.0;
+}
+
+double StampanteQt::altezzaPagina() const {
+    return printer_->pageLayout().paintRect(QPageLayout::Inch).height() * 1440.0;
+}
+
+// ---- StampanteRegistrata ------------------------------------------------------------
+
+namespace {
+
+StampanteRegistrata::Operazione Op(StampanteRegistrata::Tipo tipo, double x1 = 0, double y1 = 0, double x2 = 0,
+                                   double y2 = 0, int spessore = 0, const QColor& colore = {}) {
+    StampanteRegistrata::Operazione op;
+    op.tipo = tipo;
+    op.x1 = x1;
+    op.y1 = y1;
+    op.x2 = x2;
+    op.y2 = y2;
+    op.spessore = spessore;
+    op.colore = colore;
+    return op;
+}
+
+}  // namespace
+
+void StampanteRegistrata::aggiungi(Operazione op) {
+    op.pagina = pagina_;
+    operazioni.push_back(std::move(op));
+}
+
+void StampanteRegistrata::impostaOrientamento(Orientamento o) {
+    orientamento_ = o;
+    Operazione op = Op(Tipo::Orientamento);
+    op.orientamento = o;
+    aggiungi(op);
+}
+
+void StampanteRegistrata::impostaCarattere(const CarattereStampa& c) {
+    carattere_ = c;
+    Operazione op = Op(Tipo::Carattere);
+    op.carattere = c;
+    aggiungi(op);
+}
+
+void StampanteRegistrata::testo(double x, double y, const QString& t, const QColor& colore) {
+    Operazione op = Op(Tipo::Testo);
+    op.x1 = x;
+    op.y1 = y;
+    op.testo = t;
+    op.carattere = carattere_;
+    op.colore = colore;
+    aggiungi(op);
+}
+
+void StampanteRegistrata::linea(double x1, double y1, double x2, double y2, int spessore, const QColor& colore) {
+    aggiungi(Op(Tipo::Linea, x1, y1, x2, y2, spessore, colore));
+}
+
+void StampanteRegistrata::rettangolo(double x1, double y1, double x2, double y2, int spessore,
+                                     const QColor& colore, bool pieno) {
+    Operazione op = Op(Tipo::Rettangolo, x1, y1, x2, y2, spessore, colore);
+    op.pieno = pieno;
+    aggiungi(op);
+}
+
+void StampanteRegistrata::punto(double x, double y, int spessore, const QColor& colore) {
+    aggiungi(Op(Tipo::Punto, x, y, x, y, spessore, colore));
+}
+
+void StampanteRegistrata::nuovaPagina() {
+    aggiungi(Op(Tipo::NuovaPagina));
+    ++pagina_;
+}
+
+void StampanteRegistrata::fineDocumento() { aggiungi(Op(Tipo::FineDocumento)); }
+
+void StampanteRegistrata::annullaDocumento() { aggiungi(Op(Tipo::AnnullaDocumento)); }
+
+double StampanteRegistrata::larghezzaTesto(const QString& t) const { return t.size() * carattere_.punti * 12.0; }
+
+double StampanteRegistrata::altezzaTesto() const { return carattere_.punti * 24.0; }
+
+double StampanteRegistrata::larghezzaPagina() const {
+    return orientamento_ == Orientamento::Verticale ? 10466.0 : 16121.0;
+}
+
+double StampanteRegistrata::altezzaPagina() const {
+    return orientamento_ == Orientamento::Verticale ? 16121.0 : 10466.0;
+}
+
+QStringList StampanteRegistrata::testi(int pagina) const {
+    QStringList l;
+    for (const auto& op : operazioni)
+        if (op.tipo == Tipo::Testo && (pagina <= 0 || op.pagina == pagina)) l.append(op.testo);
+    return l;
+}
+
+std::vector<StampanteRegistrata::Operazione> StampanteRegistrata::di(Tipo tipo) const {
+    std::vector<Operazione> v;
+    for (const auto& op : operazioni)
+        if (op.tipo == tipo) v.push_back(op);
+    return v;
+}
+
+// ---- Stampante ----------------------------------------------------------------------
+
+Stampante::Stampante(std::unique_ptr<SuperficieStampa> superficie) : superficie_(std::move(superficie)) {
+    // The orientation stays the printer's own (as chosen in the print dialog) until set.
+    superficie_->impostaCarattere(carattere_);
+}
+
+Stampante::~Stampante() = default;
+
+std::unique_ptr<Stampante> Stampante::Scegli(QWidget* padre) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    const QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
+    if (!predefinita.isNull()) printer->setPrinterName(predefinita.printerName());
+    printer->setPageMargins(QMarginsF(MargineMm, MargineMm, MargineMm, MargineMm), QPageLayout::Millimeter);
+    QPrintDialog dialogo(printer.get(), padre);
+    dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (dialogo.exec() != QDialog::Accepted) return nullptr;
+    return std::make_unique<Stampante>(std::make_unique<StampanteQt>(std::move(printer)));
+}
+
+std::unique_ptr<Stampante> Stampante::Pdf(const QString& percorso) {
+    return std::make_unique<Stampante>(std::make_unique<StampanteQt>(percorso));
+}
+
+void Stampante::setOrientation(Orientamento o) {
+    orientamento_ = o;
+    superficie_->impostaOrientamento(o);
+}
+
+void Stampante::setFontName(const QString& nome) {
+    carattere_.nome = nome;
+    superficie_->impostaCarattere(carattere_);
+}
+
+void Stampante::setFontSize(double punti) {
+    carattere_.punti = punti;
+    superficie_->impostaCarattere(carattere_);
+}
+
+void Stampante::setFontBold(bool si) {
+    carattere_.grassetto = si;
+    superficie_->impostaCarattere(carattere_);
+}
+
+void Stampante::setFontItalic(bool si) {
+    carattere_.corsivo = si;
+    superficie_->impostaCarattere(carattere_);
+}
+
+void Stampante::primaDiDisegnare() {
+    if (paginaInSospeso_) {
+        superficie_->nuovaPagina();
+        paginaInSospeso_ = false;
+    }
+}
+
+void Stampante::Print(const QString& testo) {
+    QString t = testo;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList righe = t.split(QLatin1Char('\n'));
+    const double h = superficie_->altezzaTesto();
+    for (const QString& riga : righe) {
+        if (!riga.isEmpty()) {
+            primaDiDisegnare();
+            superficie_->testo(CurrentX, CurrentY, riga, colore_);
+        }
+        CurrentX = 0;
+        CurrentY += h;
+    }
+}
+
+void Stampante::PrintSegue(const QString& testo) {
+    if (testo.isEmpty()) return;
+    primaDiDisegnare();
+    superficie_->testo(CurrentX, CurrentY, testo, colore_);
+    CurrentX += superficie_->larghezzaTesto(testo);
+}
+
+void Stampante::Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, colore_); }
+
+void Stampante::Line(double x1, double y1, double x2, double y2, const QColor& colore) {
+    primaDiDisegnare();
+    superficie_->linea(x1, y1, x2, y2, spessore_, colore);
+    CurrentX = x2;
+    CurrentY = y2;
+}
+
+void Stampante::Box(double x1, double y1, double x2, double y2, bool pieno) { Box(x1, y1, x2, y2, colore_, pieno); }
+
+void Stampante::Box(double x1, double y1, double x2, double y2, const QColor& colore, bool pieno) {
+    primaDiDisegnare();
+    superficie_->rettangolo(x1, y1, x2, y2, spessore_, colore, pieno);
+    CurrentX = x2;
+    CurrentY = y2;
+}
+
+void Stampante::PSet(double x, double y) { PSet(x, y, colore_); }
+
+void Stampante::PSet(double x, double y, const QColor& colore) {
+    primaDiDisegnare();
+    superficie_->punto(x, y, spessore_, colore);
+    CurrentX = x;
+    CurrentY = y;
+}
+
+double Stampante::TextWidth(const QString& testo) const {
+    double massimo = 0;
+    for (const QString& riga : QString(testo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split('\n'))
+        massimo = std::max(massimo, superficie_->larghezzaTesto(riga));
+    return massimo;
+}
+
+double Stampante::TextHeight(const QString& testo) const {
+    const auto righe = testo.isEmpty() ? 1 : QString(testo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).count('\n') + 1;
+    return righe * superficie_->altezzaTesto();
+}
+
+double Stampante::ScaleWidth() const { return superficie_->larghezzaPagina(); }
+
+double Stampante::ScaleHeight() const { return superficie_->altezzaPagina(); }
+
+void Stampante::NewPage() {
+    paginaInSospeso_ = true;
+    ++pagina_;
+    CurrentX = 0;
+    CurrentY = 0;
+}
+
+void Stampante::EndDoc() {
+    paginaInSospeso_ = false;
+    pagina_ = 1;
+    CurrentX = 0;
+    CurrentY = 0;
+    superficie_->fineDocumento();
+}
+
+void Stampante::KillDoc() {
+    paginaInSospeso_ = false;
+    pagina_ = 1;
+    CurrentX = 0;
+    CurrentY = 0;
+    superficie_->annullaDocumento();
+}
+
+}  // namespace qnui

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QLabel>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "Supporto.h"
+#include "app/MDIForm1.h"
+#include "app/MenuPrincipale.h"
+#include "archive/ArchivioStampa.h"
+#include "archive/ArchivioTesti.h"
+#include "archive/IconaArchivio.h"
+#include "archive/Mini3.h"
+#include "widgets/FlexGrid.h"
+
+using namespace qnui;
+
+namespace {
+
+class Mini3Test : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        cartella_ = new QTemporaryDir;
+        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_->path()));
+        f_ = new MDIForm1(cartella_->path());
+        qntestui::RispondiMessaggi risposte;
+        ASSERT_TRUE(f_->MDIForm_Load());
+    }
+    static void TearDownTestSuite() {
+        delete f_;
+        delete cartella_;
+        f_ = nullptr;
+        cartella_ = nullptr;
+    }
+    static QTemporaryDir* cartella_;
+    static MDIForm1* f_;
+};
+QTemporaryDir* Mini3Test::cartella_ = nullptr;
+MDIForm1* Mini3Test::f_ = nullptr;
+
+void Attendi(const std::function<bool()>& fatto) {
+    for (int i = 0; i < 200 && !fatto(); ++i) QTest::qWait(10);
+}
+
+}  // namespace
+
+// The viewer opens on the last draw, grows into its rounded outline, shows the national
+// wheel only from draw 7440 on, copies the shown draw and gives its menu item back.
+TEST_F(Mini3Test, VisoreEstrazioni) {
+    MDIForm1& f = *f_;
+    auto* voce = f.menuPrincipale()->azione(QStringLiteral("mnuMiniArchivio"));
+    ASSERT_NE(voce, nullptr);
+    voce->setEnabled(true);
+    const auto archivio = f.archivio();
+    const int32_t n = archivio->quante();
+
+    QPointer<Mini3> m = ApriMini3(&f);
+    EXPECT_EQ(ApriMini3(&f), m.data());
+    EXPECT_FALSE(voce->isEnabled());
+    EXPECT_TRUE(m->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(m->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(m->VScroll1->minimum(), 1);
+    EXPECT_EQ(m->VScroll1->maximum(), n);
+    EXPECT_EQ(m->VScroll1->value(), n);
+    const auto& ultima = archivio->estrazione(n);
+    EXPECT_EQ(m->Label1->text().toStdString(), qn::RigaVisoreEstrazione(n, n, ultima.data()));
+    EXPECT_EQ(m->MSFlexGrid1->TextMatrix(0, 0), QStringLiteral("BA"));
+    EXPECT_EQ(m->MSFlexGrid1->TextMatrix(10, 0), QStringLiteral("NAZ"));
+    EXPECT_EQ(m->MSFlexGrid1->TextMatrix(0, 1), QString::number(ultima.Numeri[0][0]));
+    EXPECT_EQ(m->MSFlexGrid1->TextMatrix(9, 5), QString::number(ultima.Numeri[9][4]));
+    EXPECT_EQ(m->MSFlexGrid1->TextMatrix(10, 3), QString::number(archivio->numeriNazionale(n)[2]));
+
+    // The opening animation ends on the full outline, with the controls inside it.
+    Attendi([&] { return m->animazioneFinita(); });
+    ASSERT_TRUE(m->animazioneFinita());
+    EXPECT_FALSE(m->mask().isEmpty());
+    EXPECT_EQ(m->mask(), Mini3::Sagoma(1.0f));
+    EXPECT_EQ(m->mask().boundingRect(), QRect(0, 0, Mini3::Larghezza, Mini3::Altezza));
+    EXPECT_FALSE(m->mask().contains(QPoint(1, 1)));  // a rounded corner
+    EXPECT_TRUE(m->mask().contains(QPoint(132, 173)));
+    EXPECT_TRUE(m->MSFlexGrid1->isVisible());
+    for (QWidget* c : {static_cast<QWidget*>(m->MSFlexGrid1), static_cast<QWidget*>(m->VScroll1),
+                       static_cast<QWidget*>(m->Command1), static_cast<QWidget*>(m->Command2),
+                       static_cast<QWidget*>(m->Label1)})
+        EXPECT_TRUE(m->mask().boundingRect().contains(c->geometry())) << c->metaObject()->className();
+    // Small scales shrink about the centre.
+    EXPECT_TRUE(Mini3::Sagoma(0.1f).boundingRect().contains(QPoint(132, 173)));
+    EXPECT_LT(Mini3::Sagoma(0.1f).boundingRect().width(), 40);
+
+    // Draw 1 and the first draws with and without the national wheel.
+    m->VScroll1->setValue(1);
+    EXPECT_EQ(m->Label1->text(), QStringLiteral("  1/%1  sab  7/1/1871").arg(n));
+    for (int c = 1; c <= 5; ++c) EXPECT_EQ(m->MSFlexGrid1->TextMatrix(10, c), QStringLiteral(" -- "));
+    m->VScroll1->setValue(7439);
+    EXPECT_EQ(m->MSFlexGrid1->TextMatrix(10, 1), QStringLiteral(" -- "));
+    m->Command1_Click();
+    EXPECT_FALSE(QApplication::clipboard()->text().contains(QStringLiteral("NAZ")));
+    m->VScroll1->setValue(7440);
+    EXPECT_EQ(m->MSFlexGrid1->TextMatrix(10, 1), QString::number(archivio->numeriNazionale(7440)[0]));
+    m->Command1->click();
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), qn::TestoAppuntiEstrazione(*archivio, 7440));
+
+    // A wheel not drawn shows " -- " in its five cells.
+    int32_t senza = 0;
+    int ruota = 0;
+    for (int32_t i = 1; i <= n && !senza; ++i)
+        for (int w = 0; w < qn::NumeroRuote && !senza; ++w)
+            if (archivio->estrazione(i).Numeri[w][0] == 0) senza = i, ruota = w;
+    ASSERT_GT(senza, 0);
+    m->VScroll1->setValue(senza);
+    for (int c = 1; c <= 5; ++c) EXPECT_EQ(m->MSFlexGrid1->TextMatrix(ruota, c), QStringLiteral(" -- "));
+
+    m->Command2->click();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(m.isNull());
+    EXPECT_TRUE(voce->isEnabled());
+}
+
+// Dragging the surface with the left button moves the window; the right button does not.
+TEST_F(Mini3Test, Trascinamento) {
+    Mini3* m = ApriMini3(f_);
+    Attendi([&] { return m->animazioneFinita(); });
+    const QPoint prima = m->pos();
+    QTest::mousePress(m, Qt::RightButton, {}, QPoint(130, 10));
+    QTest::mouseMove(m, QPoint(160, 40));
+    QTest::mouseRelease(m, Qt::RightButton, {}, QPoint(160, 40));
+    EXPECT_EQ(m->pos(), prima);
+    QTest::mousePress(m, Qt::LeftButton, {}, QPoint(130, 10));
+    QTest::mouseMove(m, QPoint(160, 40));
+    QTest::mouseRelease(m, Qt::LeftButton, {}, QPoint(160, 40));
+    EXPECT_EQ(m->pos(), prima + QPoint(30, 30));
+    m->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The badge: its outline table, its caption with the last draw, its shape, and the
+// double click that brings the archive window back.
+TEST_F(Mini3Test, IconaArchivio) {
+    struct Caso {
+        int32_t voce;
+        IconaArchivio::Segmento atteso;
+    };
+    for (const Caso& c : {Caso{25008047, {25, 8, 47}}, Caso{35037057, {35, 37, 57}}, Caso{8047, {0, 8, 47}},
+                          Caso{123, {0, 0, 123}}, Caso{100001002, {100, 1, 2}}})
+        EXPECT_EQ(IconaArchivio::DecodificaSegmento(c.voce), c.atteso) << c.voce;
+
+    const auto& contorno = IconaArchivio::Contorno();
+    ASSERT_GT(contorno.size(), 30u);
+    EXPECT_EQ(contorno[0], 25008047);
+    EXPECT_EQ(contorno[4], 25012057);
+    EXPECT_EQ(contorno[25], 25033057);
+    EXPECT_EQ(contorno[29], 35037057);
+    int ultimaY = 0;
+    for (size_t i = 0; i < contorno.size(); ++i) {
+        const auto s = IconaArchivio::DecodificaSegmento(contorno[i]);
+        EXPECT_LT(s.x1, s.x2);
+        EXPECT_GE(s.x1, 15);
+        EXPECT_LE(s.x2, 66);
+        EXPECT_GE(s.y, ultimaY);  // top to bottom
+        ultimaY = s.y;
+        if (i >= 30) {
+            EXPECT_TRUE((s.y >= 47 && s.y <= 56) || (s.y >= 63 && s.y <= 72)) << contorno[i];
+        }
+    }
+    EXPECT_EQ(ultimaY, 72);
+
+    QWidget archivio;
+    archivio.setObjectName(QStringLiteral("Archivio"));
+    archivio.showMinimized();
+    archivio.hide();
+    QPointer<IconaArchivio> b = MostraIconaArchivio(f_, &archivio);
+    EXPECT_EQ(MostraIconaArchivio(f_, &archivio), b.data());
+    const auto ultima = f_->archivio()->data(f_->archivio()->ultimo);
+    EXPECT_EQ(b->windowTitle().toStdString(), qn::DidascaliaArchivio(ultima));
+    EXPECT_TRUE(b->windowTitle().startsWith(QStringLiteral("Archivio Estrazioni dal 07/01/1871 al ")));
+    EXPECT_EQ(b->size(), QSize(81, 78));
+    EXPECT_EQ(b->mask(), IconaArchivio::RegioneContorno());
+    EXPECT_TRUE(b->mask().contains(QPoint(30, 20)));
+    EXPECT_FALSE(b->mask().contains(QPoint(50, 9)));  // the turned-down corner
+    EXPECT_FALSE(b->mask().contains(QPoint(5, 5)));
+
+    QSignalSpy ripristino(b.data(), &IconaArchivio::ripristinaArchivio);
+    QTest::mouseDClick(b.data(), Qt::LeftButton, {}, QPoint(30, 20));
+    QTest::mouseRelease(b.data(), Qt::LeftButton, {}, QPoint(30, 20));
+    EXPECT_EQ(ripristino.count(), 1);
+    EXPECT_TRUE(archivio.isVisible());
+    EXPECT_FALSE(archivio.windowState() & Qt::WindowMinimized);
+
+    // The archive window closes the badge; a new one can open afterwards.
+    ChiudiIconaArchivio(f_);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(b.isNull());
+    IconaArchivio* nuova = MostraIconaArchivio(f_);
+    EXPECT_NE(nuova, nullptr);
+    ChiudiIconaArchivio(f_);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

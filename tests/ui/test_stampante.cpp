@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QProcess>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "Supporto.h"
+#include "app/MDIForm1.h"
+#include "app/MenuPrincipale.h"
+#include "archive/ArchivioStampa.h"
+#include "archive/StampaEstrazioni.h"
+#include "widgets/Stampante.h"
+
+using namespace qnui;
+using Tipo = StampanteRegistrata::Tipo;
+
+namespace {
+
+// A printer that records, and the recording it writes to.
+struct Registrata {
+    StampanteRegistrata* reg = new StampanteRegistrata;
+    Stampante st{std::unique_ptr<SuperficieStampa>(reg)};
+};
+
+// The text of a PDF page (0: every page), through pdftotext, with every run of blanks
+// made one.
+QString TestoPdf(const QString& percorso, int pagina = 0) {
+    QStringList argomenti{QStringLiteral("-layout")};
+    if (pagina > 0) argomenti << QStringLiteral("-f") << QString::number(pagina) << QStringLiteral("-l") << QString::number(pagina);
+    argomenti << percorso << QStringLiteral("-");
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), argomenti);
+    p.waitForFinished(30000);
+    QString testo = QString::fromUtf8(p.readAllStandardOutput());
+    testo.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+    return testo;
+}
+
+// Where pdftotext finds a word on the first page: its left edge and top, in points.
+QPointF PosizionePdf(const QString& percorso, const QString& parola) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                          QStringLiteral("-l"), QStringLiteral("1"), percorso, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    const QRegularExpression riga(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>") +
+                                  QRegularExpression::escape(parola) + QStringLiteral("</word>"));
+    const auto m = riga.match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QPointF(-1, -1);
+}
+
+int PaginePdf(const QString& percorso) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {percorso});
+    p.waitForFinished(30000);
+    for (const QString& riga : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        if (riga.startsWith(QStringLiteral("Pages:"))) return riga.mid(6).trimmed().toInt();
+    return -1;
+}
+
+// The main window on a fresh program folder, with `quante` draws left in the archive
+// (0: all of them).
+struct Programma {
+    QTemporaryDir cartella;
+    std::unique_ptr<MDIForm1> f;
+    qntestui::RispondiMessaggi risposte;
+
+    explicit Programma(int quante = 0) {
+        if (!qntestui::CreaCartellaProgramma(cartella.path())) return;
+        if (quante > 0) {
+            QFile lotto(cartella.path() + QStringLiteral("/Archivio/Lotto.dat"));
+            if (!lotto.resize(qint64(quante) * qn::DimensioneRecordEstrazione)) return;
+        }
+        f = std::make_unique<MDIForm1>(cartella.path());
+        if (!f->MDIForm_Load()) f.reset();
+    }
+};
+
+}  // namespace
+
+// The printer's current position: a printed line
+// sends it to the start of the next line, a text printed on its line moves it right,
+// lines, boxes and dots leave it on their end point.
+TEST(Stampante, PosizioneCorrente) {
+    Registrata r;
+    Stampante& st = r.st;
+    st.setFontName(QStringLiteral("Courier New"));
+    st.setFontSize(10);
+    EXPECT_EQ(st.TextHeight(), 240);
+    EXPECT_EQ(st.TextHeight(QStringLiteral("a\nb")), 480);
+    EXPECT_EQ(st.TextWidth(QStringLiteral("abcd")), 480);
+    EXPECT_EQ(st.TextWidth(QStringLiteral("ab\r\nabcd")), 480);
+
+    st.CurrentX = 700;
+    st.CurrentY = 1000;
+    st.Print(QStringLiteral("uno"));
+    EXPECT_EQ(st.CurrentX, 0);
+    EXPECT_EQ(st.CurrentY, 1240);
+    st.Print();  // an empty line only moves down
+    EXPECT_EQ(st.CurrentY, 1480);
+    st.PrintSegue(QStringLiteral("ab"));
+    EXPECT_EQ(st.CurrentX, 240);
+    EXPECT_EQ(st.CurrentY, 1480);
+    st.Print(QStringLiteral("cd\r\nef"));
+    EXPECT_EQ(st.CurrentX, 0);
+    EXPECT_EQ(st.CurrentY, 1960);
+    st.Line(0, 2000, 5000, 2100);
+    EXPECT_EQ(st.CurrentX, 5000);
+    EXPECT_EQ(st.CurrentY, 2100);
+    st.setDrawWidth(24);
+    st.PSet(300, 400, Qt::black);
+    EXPECT_EQ(st.CurrentX, 300);
+    EXPECT_EQ(st.CurrentY, 400);
+    st.Box(10, 20, 30, 40, true);
+    EXPECT_EQ(st.CurrentX, 30);
+
+    const auto testi = r.reg->di(Tipo::Testo);
+    ASSERT_EQ(testi.size(), 4u);
+    EXPECT_EQ(testi[0].testo, QStringLiteral("uno"));
+    EXPECT_EQ(testi[0].x1, 700);
+    EXPECT_EQ(testi[0].y1, 1000);
+    EXPECT_EQ(testi[0].carattere.nome, QStringLiteral("Courier New"));
+    EXPECT_EQ(testi[0].carattere.punti, 10);
+    EXPECT_EQ((std::pair{testi[1].x1, testi[1].y1}), (std::pair{0.0, 1480.0}));
+    EXPECT_EQ((std::pair{testi[2].x1, testi[2].y1}), (std::pair{240.0, 1480.0}));  // "cd" after "ab"
+    EXPECT_EQ((std::pair{testi[3].x1, testi[3].y1}), (std::pair{0.0, 1720.0}));    // "ef" from the left edge
+    const auto punti = r.reg->di(Tipo::Punto);
+    ASSERT_EQ(punti.size(), 1u);
+    EXPECT_EQ(punti[0].spessore, 24);
+    ASSERT_EQ(r.reg->di(Tipo::Rettangolo).size(), 1u);
+    EXPECT_TRUE(r.reg->di(Tipo::Rettangolo)[0].pieno);
+}
+
+// Pages: NewPage counts at once and brings the position home; a new page that nothing
+// is drawn on never reaches the printer; EndDoc starts the count again.
+TEST(Stampante, PagineEDocumento) {
+    Registrata r;
+    Stampante& st = r.st;
+    EXPECT_EQ(st.Page(), 1);
+    st.setOrientation(Orientamento::Orizzontale);
+    EXPECT_EQ(st.ScaleWidth(), 16121);
+    st.Print(QStringLiteral("a"));
+    st.NewPage();
+    EXPECT_EQ(st.Page(), 2);
+    EXPECT_EQ(st.CurrentY, 0);
+    st.Print(QStringLiteral("b"));
+    st.NewPage();
+    st.EndDoc();
+    EXPECT_EQ(st.Page(), 1);
+    EXPECT_EQ(r.reg->di(Tipo::NuovaPagina).size(), 1u);
+    EXPECT_EQ(r.reg->testi(1), QStringList{QStringLiteral("a")});
+    EXPECT_EQ(r.reg->testi(2), QStringList{QStringLiteral("b")});
+    ASSERT_EQ(r.reg->di(Tipo::FineDocumento).size(), 1u);
+    st.Print(QStringLiteral("c"));
+    st.KillDoc();
+    EXPECT_EQ(r.reg->di(Tipo::AnnullaDocumento).size(), 1u);
+}
+
+// Into a PDF: the texts come out where asked, the orientation changes from the next
+// page, a cancelled document leaves no file and an empty one writes nothing.
+TEST(Stampante, Pdf) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) non installato";
+    QTemporaryDir dir;
+    const QString percorso = dir.filePath(QStringLiteral("prova.pdf"));
+    {
+        auto st = Stampante::Pdf(percorso);
+        st->setFontName(QStringLiteral("Courier New"));
+        st->setFontSize(10);
+        EXPECT_NEAR(st->ScaleWidth(), 11906 - 2 * 360, 10);  // A4 less a quarter inch each side
+        EXPECT_GT(st->TextHeight(), 150);
+        EXPECT_LT(st->TextHeight(), 350);
+        st->Print(QStringLiteral("Prima riga"));
+        st->CurrentX = 5000;
+        st->Print(QStringLiteral("Spostata"));
+        st->Line(0, st->CurrentY + 40, st->ScaleWidth(), st->CurrentY + 40);
+        st->setOrientation(Orientamento::Orizzontale);
+        st->NewPage();
+        st->Print(QStringLiteral("Pagina %1").arg(st->Page()));
+        st->NewPage();  // nothing drawn on it: no third page
+        st->EndDoc();
+    }
+    ASSERT_TRUE(QFile::exists(percorso));
+    const QString uno = TestoPdf(percorso, 1);
+    EXPECT_TRUE(uno.contains(QStringLiteral("Prima riga"))) << uno.toStdString();
+    EXPECT_TRUE(uno.contains(QStringLiteral("Spostata"))) << uno.toStdString();
+    // 5000 twips from the printable area's left edge, itself a quarter inch in: 268 points.
+    const QPointF spostata = PosizionePdf(percorso, QStringLiteral("Spostata"));
+    EXPECT_NEAR(spostata.x(), 18 + 5000 / 20.0, 1.5);
+    EXPECT_GT(spostata.y(), PosizionePdf(percorso, QStringLiteral("Prima")).y() + 5);
+    EXPECT_TRUE(TestoPdf(percorso, 2).contains(QStringLiteral("Pagina 2")));
+    EXPECT_EQ(PaginePdf(percorso), 2);
+
+    const QString annullato = dir.filePath(QStringLiteral("annullato.pdf"));
+    {
+        auto st = Stampante::Pdf(annullato);
+        st->Print(QStringLiteral("x"));
+        st->KillDoc();
+    }
+    EXPECT_FALSE(QFile::exists(annullato));
+    const QString vuoto = dir.filePath(QStringLiteral("vuoto.pdf"));
+    Stampante::Pdf(vuoto)->EndDoc();
+    EXPECT_FALSE(QFile::exists(vuoto));
+}
+
+// The printing window on the real archive: it opens on the last twelve draws in the
+// single layout, the bars keep first <= last, and its printouts hold the draws.
+TEST(StampaEstrazioni, FinestraEStampa) {
+    Programma p;
+    ASSERT_TRUE(p.f);
+    MDIForm1& f = *p.f;
+    auto* voce = f.menuPrincipale()->azione(QStringLiteral("mnustampaestrazioni"));
+    ASSERT_NE(voce, nullptr);
+    StampaEstrazioni* w = ApriStampaEstrazioni(&f);
+    EXPECT_EQ(ApriStampaEstrazioni(&f), w);
+    EXPECT_FALSE(voce->isEnabled());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Stampa Intervallo Estrazioni..."));
+
+    const auto archivio = f.archivio();
+    const int32_t n = archivio->quante();
+    EXPECT_EQ(w->primo(), n - 11);
+    EXPECT_EQ(w->ultimo(), n);
+    EXPECT_EQ(w->Label4->text(), QStringLiteral("12"));
+    EXPECT_TRUE(w->Option1[1]->isChecked());
+    EXPECT_EQ(w->Label3->text().toStdString(), std::string(qn::DescrizioneSingola));
+    EXPECT_EQ(w->Label2->text().toStdString(), qn::TestoDataStampa(archivio->data(n)));
+    w->Option1[0]->click();
+    EXPECT_EQ(w->Label3->text().toStdString(), std::string(qn::DescrizioneColonnare));
+
+    // Each bar pushes the other along; the count never drops below 1.
+    w->HScroll2->setValue(100);
+    EXPECT_EQ(w->primo(), 100);
+    EXPECT_EQ(w->Label4->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->Label1->text(), w->Label2->text());
+    w->HScroll1->setValue(1);
+    w->HScroll2->setValue(46);
+    EXPECT_EQ(w->Label4->text(), QStringLiteral("46"));
+    EXPECT_EQ(w->Label1->text(), QStringLiteral("07/01/1871 sab"));
+    w->HScroll1->setValue(200);
+    EXPECT_EQ(w->ultimo(), 200);
+
+    // Column layout of draws 1-46 on the recording printer: two pages, laid out as
+    // the layout engine says with the printer's own measures.
+    w->HScroll1->setValue(1);
+    w->HScroll2->setValue(46);
+    {
+        Registrata r;
+        w->Colonnare(r.st);
+        EXPECT_EQ(r.reg->pagine(), 2);
+        ASSERT_EQ(r.reg->di(Tipo::FineDocumento).size(), 1u);
+        qn::ParametriStampa par;
+        par.altezzaRiga = 8 * 24;
+        par.larghezzaPagina = 16121;
+        const auto doc = qn::StampaColonnare(*archivio, 1, 46, par);
+        std::vector<std::tuple<int, double, double, QString>> attesi, stampati;
+        for (size_t k = 0; k < doc.pagine.size(); ++k)
+            for (const auto& e : doc.pagine[k].elementi)
+                if (!e.linea && e.testo.rfind("Pagina", 0) != 0 && e.y > 200)  // the date line varies
+                    attesi.emplace_back(int(k + 1), e.x, e.y, QString::fromStdString(e.testo));
+        for (const auto& op : r.reg->di(Tipo::Testo))
+            if (!op.testo.startsWith(QStringLiteral("Pagina")) && op.y1 > 200)
+                stampati.emplace_back(op.pagina, op.x1, op.y1, op.testo);
+        EXPECT_EQ(stampati, attesi);
+        const auto orientamenti = r.reg->di(Tipo::Orientamento);
+        EXPECT_EQ(orientamenti.back().orientamento, Orientamento::Orizzontale);
+        for (const auto& op : r.reg->di(Tipo::Testo)) {
+            EXPECT_EQ(op.carattere.nome, QStringLiteral("Courier New"));
+            EXPECT_EQ(op.carattere.punti, 8);
+        }
+    }
+
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) non installato: stampa in PDF non verificata";
+    QTemporaryDir dir;
+    const QString colonnare = dir.filePath(QStringLiteral("colonnare.pdf"));
+    w->Colonnare(*Stampante::Pdf(colonnare));
+    EXPECT_EQ(PaginePdf(colonnare), 2);
+    const QString p2 = TestoPdf(colonnare, 2);
+    EXPECT_TRUE(p2.contains(QStringLiteral("Pagina: 2"))) << p2.toStdString();
+    EXPECT_TRUE(p2.contains(QStringLiteral("Estrazioni dal 07/01/1871 sab al "))) << p2.toStdString();
+    EXPECT_TRUE(p2.contains(QString::fromStdString(qn::TestoDataBreve(archivio->data(46))))) << p2.toStdString();
+    EXPECT_TRUE(p2.contains(QStringLiteral("Venezia")));
+
+    // Single layout of the last four draws: every draw's heading and its Bari numbers.
+    w->HScroll2->setValue(n);
+    w->HScroll1->setValue(n - 3);
+    const QString singola = dir.filePath(QStringLiteral("singola.pdf"));
+    w->Singola(*Stampante::Pdf(singola));
+    EXPECT_EQ(PaginePdf(singola), 1);
+    const QString testo = TestoPdf(singola);
+    for (int32_t i = n - 3; i <= n; ++i) {
+        const auto& e = archivio->estrazione(i);
+        const QString titolo = QStringLiteral("Estrazione del %1-%2-%3").arg(e.Giorno).arg(e.Mese).arg(e.Anno);
+        EXPECT_TRUE(testo.contains(titolo)) << titolo.toStdString() << "\n" << testo.toStdString();
+        std::string bari;
+        for (int v : e.Numeri[0]) bari += qn::TestoNumeroStampa(v) + "  ";
+        EXPECT_TRUE(testo.contains(QString::fromStdString(bari).simplified())) << bari;
+    }
+
+    f.area()->closeAllSubWindows();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(voce->isEnabled());
+}
+
+// An archive of fewer than twelve draws: the window opens on the first draw and
+// prints the whole archive.
+TEST(StampaEstrazioni, ArchivioPiccolo) {
+    Programma p(5);
+    ASSERT_TRUE(p.f);
+    ASSERT_EQ(p.f->archivio()->quante(), 5);
+    StampaEstrazioni* w = ApriStampaEstrazioni(p.f.get());
+    EXPECT_EQ(w->primo(), 1);
+    EXPECT_EQ(w->ultimo(), 5);
+    EXPECT_EQ(w->Label4->text(), QStringLiteral("5"));
+    Registrata r;
+    w->Singola(r.st);
+    int intestazioni = 0;
+    for (const QString& t : r.reg->testi()) intestazioni += t.startsWith(QStringLiteral("Estrazione del "));
+    EXPECT_EQ(intestazioni, 5);
+    p.f->area()->closeAllSubWindows();
+    QCoreApplication::processEvents();
+}
