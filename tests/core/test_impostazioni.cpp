@@ -137,6 +137,8 @@ TEST(Impostazioni, LetturaTabella) {
              EXPECT_EQ(i.MostraTestoScorrevole, "1");
              EXPECT_EQ(i.IntervalloRicercaSuper, 180);
          }},
+        {"server di aggiornamento", "ServerAggiornamento=https://archivio.example/base\r\n", 0,
+         [](const Impostazioni& i) { EXPECT_EQ(i.ServerAggiornamento, "https://archivio.example/base"); }},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -302,7 +304,7 @@ TEST(Impostazioni, TestoPredefinito) {
         "Sfondo",       "Premio0",            "Premio1",     "Premio2",       "Premio3",    "Premio4",
         "Premio5",      "TipOfTheDay",        "Backup",      "Costocolonna",  "Spoglio",    "Ritardatari",
         "SuperPunto",   "Margine2sup",        "Margine2sin", "Ricevitoria",   "Immagine",   "10Punto",
-        "Margine210sup", "Margine210sin"};
+        "Margine210sup", "Margine210sin", "ServerAggiornamento"};
     struct Caso {
         int32_t n;
         int32_t inizio;
@@ -320,7 +322,7 @@ TEST(Impostazioni, TestoPredefinito) {
         for (auto p = senzaCrlf.find("\r\n"); p != std::string::npos; p = senzaCrlf.find("\r\n", p))
             senzaCrlf.replace(p, 2, "|");
         EXPECT_EQ(senzaCrlf.find_first_of("\r\n"), std::string::npos);  // CRLF only
-        EXPECT_TRUE(t.ends_with("[Web]\r\nLink=\r\nLink=\r\n"));
+        EXPECT_TRUE(t.ends_with("ServerAggiornamento=\r\n[Web]\r\nLink=\r\nLink=\r\n"));
         auto righe = DividiRighe(t);
         for (const auto& k : chiavi) {
             SCOPED_TRACE(k);
@@ -339,6 +341,7 @@ TEST(Impostazioni, TestoPredefinito) {
     EXPECT_EQ(d.CostoColonnaSuper, 50);
     EXPECT_EQ(d.IntervalloRicercaSuper, 180);
     EXPECT_EQ(d.EstrazioniSpoglio, "14");
+    EXPECT_EQ(d.ServerAggiornamento, "");  // no update server until the user sets one
 }
 
 TEST(Impostazioni, RiscritturaOpzioniSulPosto) {
@@ -415,6 +418,16 @@ TEST(Impostazioni, RiscritturaOpzioniAndataERitorno) {
     Impostazioni riletto;
     EXPECT_EQ(CaricaIni(nuovo, riletto).errori, 0);
     EXPECT_EQ(riletto, imp);
+
+    // The update server is not edited by the options window: its line is carried as it is.
+    std::string conServer = base;
+    const auto p = conServer.find("ServerAggiornamento=\r\n");
+    ASSERT_NE(p, std::string::npos);
+    conServer.insert(p + 20, "https://a.example/x");
+    const std::string dopo = RiscriviImpostazioni(conServer, ValoriOpzioni(imp), {"http://lotto/"});
+    EXPECT_NE(dopo.find("\r\nServerAggiornamento=https://a.example/x\r\n"), std::string::npos);
+    EXPECT_EQ(CaricaIni(dopo, riletto).errori, 0);
+    EXPECT_EQ(riletto.ServerAggiornamento, "https://a.example/x");
 }
 
 TEST(Impostazioni, InizioIntervalloValido) {

@@ -221,6 +221,7 @@ EsitoLettura CaricaIni(std::string_view testoFile, Impostazioni& imp) {
         testo("10Punto", imp.PuntoSchedinaDieci);
         testo("Margine210sup", imp.MargineSuperioreDieci);
         decimale("Margine210sin", imp.MargineSinistroDieci);
+        testo("ServerAggiornamento", imp.ServerAggiornamento);
 
         if (errata) {
             ++esito.errori;
@@ -383,6 +384,7 @@ std::string TestoIniPredefinito(int32_t numeroEstrazioni) {
             valori.emplace_back("Immagine", imp.PercorsoImmagine);
         }
     }
+    valori.emplace_back("ServerAggiornamento", imp.ServerAggiornamento);
     return RiscriviImpostazioni("", valori, {imp.LinkWeb[0], imp.LinkWeb[1]});
 }
 

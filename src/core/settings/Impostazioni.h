@@ -63,6 +63,8 @@ struct Impostazioni {
     std::string PuntoSchedinaDieci;                      // "10Punto", as written
     std::string MargineSuperioreDieci;                   // "Margine210sup", as written
     double MargineSinistroDieci = 0;                     // "Margine210sin"
+    std::string ServerAggiornamento;                     // "ServerAggiornamento": base address of the
+                                                         // archive update server, empty = none
 
     friend bool operator==(const Impostazioni&, const Impostazioni&) = default;
 };
@@ -124,9 +126,12 @@ std::vector<std::pair<std::string, std::string>> ValoriOpzioni(const Impostazion
 
 // The values of a new settings file for an archive of `numeroEstrazioni` draws: the options
 // window's defaults, the search range on the last 104 draws, picture shown, help line on,
-// automatic backup off, empty agency name, built-in picture, empty web addresses.
+// automatic backup off, empty agency name, built-in picture, empty web addresses, no
+// update server.
 Impostazioni ImpostazioniPredefinite(int32_t numeroEstrazioni);
-// The complete default settings file (CRLF) holding ImpostazioniPredefinite.
+// The complete default settings file (CRLF) holding ImpostazioniPredefinite. The menu-driven
+// keys TipOfTheDay, Backup and Immagine follow the prizes; ServerAggiornamento, which no
+// window edits, follows the options and is carried unchanged by the options rewrite.
 std::string TestoIniPredefinito(int32_t numeroEstrazioni);
 
 // Start of the search range to use at start-up: a stored start within 1..N is kept; 0 (missing

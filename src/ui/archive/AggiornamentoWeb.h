@@ -1,0 +1,38 @@
+#pragma once
+// The two network commands of the archive window: reading the latest draw from the
+// result page of the settings, and replacing the whole archive folder with the copy
+// published on the update server.
+
+#include <QString>
+#include <optional>
+
+#include "archive/ArchivioTesti.h"
+
+class QWidget;
+
+namespace qnui {
+
+class MDIForm1;
+
+// Time limits of one request: the result page, and one file of the archive.
+inline constexpr int AttesaPaginaMs = 15000;
+inline constexpr int AttesaFileArchivioMs = 60000;
+
+// Fetches the result page at `indirizzo` (the settings' LinkWeb(0)) and reads the draw
+// in it. On failure a message names the cause (no page configured, no answer, an HTTP
+// status, no draw in the page) and the result is nullopt. Nothing else happens here: the
+// caller asks qn::DomandaPrelievo and starts the entry with the numbers returned.
+std::optional<qn::EsitoPagina> LeggiEstrazioneDalWeb(QWidget* padre, const QString& indirizzo);
+std::optional<qn::EsitoPagina> LeggiEstrazioneDalWeb(QWidget* padre, const QString& indirizzo, int attesaMassimaMs);
+
+// Replaces the files of the folder "Archivio" with the copy on the update server of the
+// settings (ServerAggiornamento): reads the server's check file, asks the user, fetches
+// every file into memory, checks them, and only then replaces the whole set at once. On
+// any failure the old archive stays as it was and a message tells why. After the
+// replacement the tool windows are closed (the archive window included), the archive,
+// settings and search range are read again, the status bar is refreshed and the notice
+// "Aggiornamento Eseguito" is shown. Returns true when the archive was replaced.
+bool AggiornaArchivioDalWeb(MDIForm1* principale);
+bool AggiornaArchivioDalWeb(MDIForm1* principale, int attesaMassimaMs);
+
+}  // namespace qnui
