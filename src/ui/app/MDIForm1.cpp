@@ -28,6 +28,7 @@
 #include "app/Schermo.h"
 #include "app/Zoom.h"
 #include "archive/GestioneArchiviPersonali.h"
+#include "archive/Archivio.h"
 #include "archive/Mini3.h"
 #include "archive/StampaEstrazioni.h"
 #include "stats/CapogiocoCon.h"
@@ -145,6 +146,8 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     auto apri = [this](const char* voce, auto funzione) {
         menu_->abilita(QString::fromLatin1(voce), [this, funzione] { Protetto(this, [this, funzione] { funzione(this); }); });
     };
+    apri("mnuArchivio", &ApriArchivio);
+    connect(this, &MDIForm1::mostraArchivioRichiesto, this, [this] { Protetto(this, [this] { ApriArchivio(this); }); });
     apri("mnustampaestrazioni", &ApriStampaEstrazioni);
     apri("mnuMiniArchivio", &ApriMini3);
     apri("mnuTutti", &ApriForm2);
@@ -349,32 +352,50 @@ bool MDIForm1::ArchiviaEstrazione(int esito, const qn::RecordEstrazione& estrazi
     accesso.DatiNazionale = n;
     accesso.ScriviEstrazioneNazionale();
 
+    return ArchivioCambiato(CambioArchivio::NuovaEstrazione);
+}
+
+bool MDIForm1::ArchivioCambiato(CambioArchivio tipo) {
+    QDir::setCurrent(cartella_);
+    accesso.ContaEstrazioni();
     archivio_ = std::make_shared<const qn::Istantanea>(accesso.IstantaneaArchivio());
-    RitardiAttuali = qn::CalcolaRitardiAttuali(*archivio_, archivio_->ultimo);
-    try {
-        qn::ScriviFileTop(u8(cartella_) + "/Archivio", *archivio_);
-    } catch (const std::exception& e) {
-        // The draw is stored; the old top files stay until the next rebuild.
-        MostraErrore(this, QStringLiteral("File dei ritardi top non aggiornati: ") + QString::fromUtf8(e.what()));
+    if (tipo != CambioArchivio::Sostituzione) {
+        try {
+            qn::ScriviFileTop(u8(cartella_) + "/Archivio", *archivio_);
+        } catch (const std::exception& e) {
+            // The draws are stored; the old top files stay until the next rebuild.
+            MostraErrore(this, QStringLiteral("File dei ritardi top non aggiornati: ") + QString::fromUtf8(e.what()));
+        }
     }
     ArchivioOccupato = false;
-    QDir::setCurrent(cartella_);
-
     menu_->chiudiFinestre();
-    accesso.ContaEstrazioni();
-    accesso.LeggiEstrazione();
-    InizioIntervallo += 1;
-    DecrementaRicerca();
-    AggiornaRicerca();
-    Display();
+    try {
+        if (tipo == CambioArchivio::NuovaEstrazione) {
+            accesso.LeggiEstrazione();
+            InizioIntervallo += 1;
+            DecrementaRicerca();
+            AggiornaRicerca();
+            Display();
+        } else {
+            ImpostazioniIniziali();
+        }
+    } catch (const std::exception& e) {
+        MostraErrore(this, QStringLiteral("Attenzione: il nuovo archivio non può essere letto.\n") +
+                               QString::fromUtf8(e.what()));
+        return false;
+    }
     if (auto* a = menu_->azione(QStringLiteral("mnuDisplay"))) a->setChecked(true);
     barra_->show();
+    barra_->Timer1.start();
+    MostraConferma();
+    return true;
+}
 
+void MDIForm1::MostraConferma() {
     auto* notizia = new Conferma(this);
     connect(notizia, &Conferma::chiusa, this, &MDIForm1::mostraArchivioRichiesto);
     conferma_ = notizia;
     notizia->show();
-    return true;
 }
 
 void MDIForm1::VisualizzaToolbar4() {

@@ -62,6 +62,20 @@ public:
     // shows the notice. Returns true when the draw was archived.
     bool ArchiviaEstrazione(int esito, const qn::RecordEstrazione& estrazione,
                             const std::array<int16_t, qn::NumeriPerRuota>& nazionale);
+
+    // What changed the archive files.
+    enum class CambioArchivio {
+        NuovaEstrazione,  // a draw appended: the range moves one draw on
+        Modifica,         // draws corrected, inserted or deleted
+        Sostituzione,     // the whole archive replaced (its top-delay files came with it)
+    };
+    // After the archive files changed: the top-delay files rebuilt, the tool windows
+    // closed (a window holding unsaved work may refuse and stay), archive, settings
+    // and range read again, the ticker restarted and the notice shown. Returns false
+    // when the new archive cannot be read (a message says so).
+    bool ArchivioCambiato(CambioArchivio tipo);
+    // The notice "Aggiornamento Eseguito"; closing it asks for the archive window.
+    void MostraConferma();
     void mnuIntervalloRicerca_Click();
 
     // The closing effect: a short fade of the main window.

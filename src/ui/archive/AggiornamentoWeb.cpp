@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "app/BarraStato.h"
-#include "app/Conferma.h"
 #include "app/MDIForm1.h"
 #include "app/MenuPrincipale.h"
 #include "archive/AccessoEstrazioni.h"
@@ -95,28 +94,6 @@ QString ScaricaArchivio(MDIForm1* principale, const QString& base, const QString
     return {};
 }
 
-// The main window after a new archive: tool windows closed, archive, settings and range
-// read again, status bar and ticker on the new last draw, and the notice.
-void Reinizializza(MDIForm1* principale) {
-    QDir::setCurrent(principale->cartellaProgramma());
-    principale->menuPrincipale()->chiudiFinestre();
-    try {
-        principale->ImpostazioniIniziali();
-    } catch (const std::exception& e) {
-        MostraErrore(principale, QStringLiteral("Attenzione: il nuovo archivio non può essere letto.\n") +
-                                     QString::fromUtf8(e.what()));
-        return;
-    }
-    principale->Display();
-    principale->barraStato()->show();
-    principale->barraStato()->Timer1.start();
-    if (QAction* a = principale->menuPrincipale()->azione(QStringLiteral("mnuDisplay"))) a->setChecked(true);
-
-    auto* notizia = new Conferma(principale);
-    QObject::connect(notizia, &Conferma::chiusa, principale, &MDIForm1::mostraArchivioRichiesto);
-    notizia->show();
-}
-
 bool Aggiorna(MDIForm1* principale, int attesaMassimaMs) {
     const QString server = QString::fromStdString(principale->impostazioni.ServerAggiornamento).trimmed();
     if (server.isEmpty()) {
@@ -141,7 +118,7 @@ bool Aggiorna(MDIForm1* principale, int attesaMassimaMs) {
 
     const QString cartellaArchivio = principale->cartellaProgramma() + QStringLiteral("/Archivio");
     QStringList nomi = QDir(cartellaArchivio).entryList(QDir::Files, QDir::Name);
-    for (const QString necessario : {QStringLiteral("Lotto.dat"), QStringLiteral("Nazionale.dat")})
+    for (const QString& necessario : {QStringLiteral("Lotto.dat"), QStringLiteral("Nazionale.dat")})
         if (!nomi.contains(necessario)) nomi.append(necessario);
 
     // Everything is fetched into memory first: the archive on disk is not touched yet.
@@ -186,7 +163,7 @@ bool Aggiorna(MDIForm1* principale, int attesaMassimaMs) {
     }
     for (const QString& nome : daTogliere) QFile::remove(cartellaArchivio + QLatin1Char('/') + nome);
 
-    Reinizializza(principale);
+    principale->ArchivioCambiato(MDIForm1::CambioArchivio::Sostituzione);
     return true;
 }
 
