@@ -18,7 +18,8 @@ bool ChiediSiNo(QWidget* padre, const QString& testo, QMessageBox::Icon icona) {
     QMessageBox box(icona, TitoloApplicazione(), testo, QMessageBox::Yes | QMessageBox::No, padre);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
     box.button(QMessageBox::No)->setText(QStringLiteral("No"));
-    box.setDefaultButton(QMessageBox::Yes);
+    // A warning that data will be lost defaults to keeping them.
+    box.setDefaultButton(icona == QMessageBox::Critical ? QMessageBox::No : QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
 

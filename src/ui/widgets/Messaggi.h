@@ -15,7 +15,8 @@ QString TitoloApplicazione();  // "Quendrixnova"
 
 void MostraMessaggio(QWidget* padre, const QString& testo, QMessageBox::Icon icona = QMessageBox::NoIcon);
 void MostraErrore(QWidget* padre, const QString& testo);  // critical icon
-// Yes/No question; true for "Sì".
+// Yes/No question; true for "Sì". "Sì" is the default button, "No" for a question
+// with the critical icon (something will be lost).
 bool ChiediSiNo(QWidget* padre, const QString& testo, QMessageBox::Icon icona = QMessageBox::Question);
 
 // Runs an event handler; any exception ends in a message box titled with the
