@@ -1,0 +1,51 @@
+#pragma once
+// "Statistica Ambi": the 4005 pairs with their delay and outings over the search range
+// on one wheel or on all wheels ("Elabora Ambi"), the 89 pairs of one head number with
+// their last outing ("Capogioco"), and the outings of one of those pairs with the
+// presence report built from them. Built on the frame of "Statistica Estratti".
+
+#include <array>
+
+// The engine's header has the same name as this one: reach it by its own folder.
+#include "../../core/stats/StatisticaAmbi.h"
+#include "stats/StatisticaElementi.h"
+
+namespace qnui {
+
+class StatisticaAmbi : public TelaioStatistica {
+    Q_OBJECT
+public:
+    explicit StatisticaAmbi(MDIForm1* principale);
+
+    // "Elabora Ambi": all pairs on the chosen wheel, or on all wheels.
+    void VisualizzaAmbi();
+    // "Capogioco": the pairs of NumeroCapogioco.
+    void VisualizzaCapogioco();
+    // "Dettagli Sortite": the outings of AmboSelezionato.
+    void DammiAbbinamenti();
+
+    void Command1_Click(int indice);
+    void Command2_Click(int indice);
+    void Command3_Click();
+    void Command4_Click(int indice);
+    void MSFlexGrid1_SelChange(int riga, int colonna);
+    void MSFlexGrid2_SelChange(int riga, int colonna);
+
+    int NumeroCapogioco = 0;                 // picked on the board, 1..90
+    std::array<int, 2> AmboSelezionato{};    // head number, other number; (0, 0) none
+
+protected:
+    void ImpostaForm() override;
+
+private:
+    void riempiAmbi(const qn::RisultatoAmbi& r);
+    void riempiCapogioco(const qn::RisultatoAmbiTesta& r);
+    std::array<int, 2> amboElenco_{};  // the pair of the outing list on screen
+    bool griglia2Piena_ = false;
+    bool inSelezione_ = false;
+};
+
+// Shows the single "Statistica Ambi" window (creating it on first use).
+StatisticaAmbi* ApriStatisticaAmbi(MDIForm1* principale);
+
+}  // namespace qnui

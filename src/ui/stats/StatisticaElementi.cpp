@@ -1,0 +1,654 @@
+#include "stats/StatisticaElementi.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include "app/PannelloRicerca.h"
+#include "common/Testo.h"
+
+namespace qnui {
+
+namespace {
+
+int px(int twips) { return qn::TwipsInPixel(twips); }
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+const QColor Rosso(255, 0, 0);
+const QColor Grigio(128, 128, 128);
+const QColor Bianco(255, 255, 255);
+
+// A command button whose caption wraps onto more lines when it does not fit.
+class PulsanteACapo : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton o;
+        initStyleOption(&o);
+        const QString testo = o.text;
+        o.text.clear();
+        p.drawControl(QStyle::CE_PushButton, o);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        p.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, testo);
+    }
+};
+
+QPushButton* pulsante(const QString& testo, const QString& suggerimento, QWidget* padre, int x, int y, int w, int h) {
+    auto* b = new PulsanteACapo(testo, padre);
+    if (!suggerimento.isEmpty()) b->setToolTip(suggerimento);
+    b->setGeometry(px(x), px(y), px(w), px(h));
+    return b;
+}
+
+// Full names of the wheel choices, 1..11.
+QString NomeRuota(int ruota) { return qs(qn::NomiRuoteEstesi()[ruota]); }
+
+// A number and its sort value.
+void Numero(FlexGrid* g, int r, int c, int64_t v) {
+    g->setTextMatrix(r, c, QString::number(v));
+    g->setValue(r, c, QVariant::fromValue<qlonglong>(v));
+}
+
+}  // namespace
+
+// ============================================================================ frame
+
+TelaioStatistica::TelaioStatistica(MDIForm1* principale, const Testi& t)
+    : FinestraFiglia(principale, t.nomeMenu, QString()) {
+    setWindowTitle(t.titolo);
+    setWindowIcon(principale->windowIcon());
+    setMinimumSize(px(14000), px(8100));
+
+    // Left column.
+    Frame2 = new QGroupBox(QStringLiteral("Selezione Ruota"), this);
+    Frame2->setGeometry(0, 0, px(3135), px(1965));
+    List2 = new QListWidget(Frame2);
+    List2->setGeometry(px(120), px(240), px(3135 - 240), px(1965 - 360));
+    for (int k = 1; k <= qn::RuotaTutte; ++k) {
+        auto* voce = new QListWidgetItem(NomeRuota(k), List2);
+        voce->setFlags(voce->flags() | Qt::ItemIsUserCheckable);
+        voce->setCheckState(k == 1 ? Qt::Checked : Qt::Unchecked);
+    }
+    connect(List2, &QListWidget::itemChanged, this, [this](QListWidgetItem* v) { List2_ItemCheck(v); });
+
+    Frame4 = new QGroupBox(t.frame4, this);
+    Frame4->setGeometry(0, px(1960), px(3135), px(3135));
+    MSFlexGrid1 = new FlexGrid(Frame4);
+    MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MSFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    {
+        // The board: 90 numbers, ten to a row.
+        FlexGrid* g = MSFlexGrid1;
+        const int sinistra = 120;
+        const int larghezza = 3135 - 2 * sinistra;
+        const int altezza = larghezza - 300;
+        g->setRedraw(false);
+        g->setRows(9);
+        g->setCols(10);
+        g->setFixedRows(0);
+        g->setFixedCols(0);
+        for (int c = 0; c < 10; ++c) {
+            g->setColWidth(c, px(larghezza / 10));
+            g->setColAlignment(c, Qt::AlignCenter);
+        }
+        for (int r = 0; r < 9; ++r) g->setRowHeight(r, px(altezza / 9));
+        for (int r = 0; r < 9; ++r)
+            for (int c = 0; c < 10; ++c) {
+                g->setTextMatrix(r, c, QString::number(r * 10 + c + 1));
+                g->setCellBackColor(r, c, t.sfondoTabellone);
+            }
+        const int bordo = 2 * g->frameWidth();
+        g->setGeometry(px(sinistra), px(240), g->colWidth(0) * 10 + bordo, g->rowHeight(0) * 9 + bordo);
+        g->setRedraw(true);
+    }
+    sfondoTabellone_ = t.sfondoTabellone;
+    {
+        // The picked number shows red also while it is the selected cell.
+        QPalette tavolozza = MSFlexGrid1->palette();
+        tavolozza.setColor(QPalette::Highlight, Rosso);
+        tavolozza.setColor(QPalette::HighlightedText, palette().color(QPalette::Text));
+        MSFlexGrid1->setPalette(tavolozza);
+    }
+
+    Command1[2] = pulsante(t.command1[2], QStringLiteral(""), this, 0, 5160, 1455, 540);
+    Command1[0] = pulsante(t.command1[0], QStringLiteral("Visualizza i Dati"), this, 1680, 5160, 1455, 540);
+
+    Frame5 = new QGroupBox(QStringLiteral("Ricerca archivio completo"), this);
+    Frame5->setGeometry(0, px(5760), px(3135), px(975));
+    Label1 = new QLabel(QStringLiteral("Inizio :"), Frame5);
+    Label2 = new QLabel(QStringLiteral("Fine :"), Frame5);
+    Label3 = new QLabel(QStringLiteral("Analizzate :"), Frame5);
+    Label1->setGeometry(px(120), px(220), px(3135 - 240), px(240));
+    Label2->setGeometry(px(120), px(460), px(3135 - 240), px(240));
+    Label3->setGeometry(px(120), px(700), px(3135 - 240), px(240));
+
+    Command1[1] = pulsante(QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), this, 120, 6960, 1335, 700);
+    Command6 = pulsante(QString(), QString(), this, 1560, 6960, 1335, 700);
+    Command6->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+
+    // The two result panels, in one place.
+    const int sinistraPannelli = 1680 + 1455 + 100;
+    for (int i = 0; i < 2; ++i) {
+        Frame1[i] = new QGroupBox(i == 0 ? QStringLiteral("Ambi") : QString(), this);
+        Frame1[i]->setGeometry(px(sinistraPannelli), 0, px(14000 - sinistraPannelli - 180), px(7695));
+        Frame1[i]->hide();
+    }
+    MSFlexGrid2 = new FlexGrid(Frame1[1]);
+    for (int i = 0; i < 4; ++i) Command2[i] = pulsante(t.command2[i], QString(), Frame1[1], 0, 0, 1215, 600);
+    Frame3 = new QFrame(Frame1[1]);
+    Frame3->hide();
+    MSFlexGrid3 = new FlexGrid(Frame3);
+    Command3 = pulsante(t.command3, QString(), Frame3, 200, 0, 1215, 600);
+
+    MSFlexGrid4 = new FlexGrid(Frame1[0]);
+    const int sinistre[] = {360, 1680, 3000, 4320};
+    for (std::size_t i = 0; i < t.command4.size(); ++i)
+        Command4.push_back(pulsante(t.command4[i], QString(), Frame1[0], sinistre[i], 6960, 1215, 600));
+
+    // Every command that starts or reshapes a view waits while a computation runs.
+    for (QPushButton* b : {Command1[0], Command1[2], Command2[0], Command2[1], Command2[2], Command2[3], Command3})
+        aggiungiComando(b);
+    for (QPushButton* b : Command4) aggiungiComando(b);
+
+    connect(Command1[1], &QPushButton::clicked, this, [this] { Chiudi(); });
+
+    // Activating the window refreshes the range panel.
+    connect(principale->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
+        if (s && s->widget() == this) PrelevaDate(this->principale()->InizioIntervallo, this->principale()->FineIntervallo);
+    });
+}
+
+void TelaioStatistica::showEvent(QShowEvent* e) {
+    FinestraFiglia::showEvent(e);
+    if (impostato_) return;
+    impostato_ = true;
+    // Top left corner of the frame, at the window's own size.
+    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        s->move(0, 0);
+        s->resize(s->sizeHint().expandedTo(s->minimumSizeHint()));
+    }
+    Protetto(this, [this] { ImpostaForm(); });
+}
+
+void TelaioStatistica::PrelevaDate(int inizio, int fine) {
+    Label1->setText(principale()->pannelloRicerca()->testoInizio());
+    Label2->setText(principale()->pannelloRicerca()->testoFine());
+    Label3->setText(QStringLiteral("Estrazioni Analizzate : ") + QString::number(fine + 1 - inizio));
+}
+
+void TelaioStatistica::Chiudi() {
+    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        s->close();
+    else
+        close();
+}
+
+void TelaioStatistica::Command6_Click() { emit aiutoRichiesto(QStringLiteral("Statistica ambi / estratti")); }
+
+// Exactly one wheel stays checked: the one whose check changed.
+void TelaioStatistica::List2_ItemCheck(QListWidgetItem* voce) {
+    if (inCheck_) return;
+    inCheck_ = true;
+    for (int i = 0; i < List2->count(); ++i) {
+        QListWidgetItem* v = List2->item(i);
+        const Qt::CheckState stato = v == voce ? Qt::Checked : Qt::Unchecked;
+        if (v->checkState() != stato) v->setCheckState(stato);
+    }
+    inCheck_ = false;
+}
+
+void TelaioStatistica::LeggiRuota() {
+    for (int i = 0; i < List2->count(); ++i)
+        if (List2->item(i)->checkState() == Qt::Checked) RuotaSelezionata = i + 1;
+}
+
+int TelaioStatistica::SelezionaTabellone(int riga, int colonna) {
+    FlexGrid* g = MSFlexGrid1;
+    const int numero = g->TextMatrix(riga, colonna).toInt();
+    g->setRedraw(false);
+    for (int r = 0; r < g->rows(); ++r)
+        for (int c = 0; c < g->cols(); ++c) g->setCellBackColor(r, c, sfondoTabellone_);
+    g->setCellBackColor(riga, colonna, Rosso);
+    g->setRedraw(true);
+    return numero;
+}
+
+void TelaioStatistica::SelezionaPrimoNumero() {
+    MSFlexGrid1->setCurrentCell(0, 0);
+    // The handler of the board has painted it when the current cell moved; not when
+    // it already was (0, 0).
+    SelezionaTabellone(0, 0);
+}
+
+void TelaioStatistica::PosizionaGriglia2() {
+    FlexGrid* g = MSFlexGrid2;
+    int larghezza = px(400);
+    for (int c = 0; c < g->cols(); ++c) larghezza += g->colWidth(c);
+    const int altezza = Frame1[1]->height() - px(1000);
+    g->setGeometry(0, 0, larghezza, altezza);
+    int x = g->x();
+    const int y = g->y() + altezza + px(200);
+    for (QPushButton* b : Command2) {
+        b->move(x, y);
+        x += b->width() + px(100);
+    }
+    Frame3->setGeometry(g->x() + larghezza + px(100), 0, Frame1[1]->width() - larghezza - g->x() - px(300), altezza);
+}
+
+QString TelaioStatistica::EvidenziaRiga2(int riga) {
+    FlexGrid* g = MSFlexGrid2;
+    g->setRedraw(false);
+    for (int r = g->fixedRows(); r < g->rows(); ++r) g->setCellBackColor(r, 2, QColor());
+    g->setCurrentCell(riga, 2);
+    g->clearSelection();  // the red of the cell stays visible
+    g->setCellBackColor(riga, 2, Rosso);
+    g->setRedraw(true);
+    return g->TextMatrix(riga, 2);
+}
+
+void TelaioStatistica::RuotaDaTitolo() {
+    const QString titolo = MSFlexGrid2->TextMatrix(0, 2);
+    for (int k = 1; k <= qn::RuotaTutte; ++k)
+        if (NomeRuota(k) == titolo) RuotaSelezionata = k;
+}
+
+void TelaioStatistica::Intestazione(FlexGrid* g, int riga, int c1, int c2, const QString& testo, double punti,
+                                    bool grassetto) {
+    for (int c = c1; c <= c2; ++c) {
+        g->setTextMatrix(riga, c, testo);
+        g->setCellFontSize(riga, c, punti);
+        g->setCellFontBold(riga, c, grassetto);
+    }
+}
+
+void TelaioStatistica::Ordina(FlexGrid* g, int colonna, FlexGrid::Ordine ordine) {
+    g->setRedraw(false);
+    g->sort(colonna, ordine);
+    g->setRedraw(true);
+}
+
+void TelaioStatistica::PreparaDettagli(const QString& titolo) {
+    FlexGrid* g = MSFlexGrid3;
+    Frame3->resize(Frame3->width(), Frame1[1]->height());
+    g->setRedraw(false);
+    g->hide();
+    g->Clear();
+    g->setCols(2);
+    g->setRows(2);
+    g->setFixedRows(1);
+    g->setFixedCols(1);
+    g->setColWidth(0, px(400));
+    g->setColWidth(1, px(3200));
+    g->setColAlignment(0, Qt::AlignCenter);
+    g->setColAlignment(1, Qt::AlignCenter);
+    g->setRowHeight(0, px(500));
+    g->setGeometry(px(200), MSFlexGrid2->y(), px(400 + 3200 + 400), MSFlexGrid2->height());
+    g->setTextMatrix(0, 1, titolo);
+    g->setCellFontSize(0, 1, 11);
+    g->setCellFontBold(0, 1, true);
+    Command3->move(g->x(), Command2[0]->y());
+    elenco_.reset();
+    dettagli_ = Dettagli::Nulla;
+}
+
+void TelaioStatistica::MostraElenco(const qn::ElencoUscite& elenco) {
+    FlexGrid* g = MSFlexGrid3;
+    g->setRedraw(false);
+    const int k = static_cast<int>(elenco.righe.size());
+    g->setRows(1 + std::max(k, 1));
+    for (int i = 0; i < k; ++i) {
+        Numero(g, i + 1, 0, i + 1);
+        g->setTextMatrix(i + 1, 1, qs(elenco.righe[static_cast<std::size_t>(i)]));
+    }
+    if (k == 0) g->setTextMatrix(1, 1, QString::fromUtf8(qn::TestoMaiSortiti.data(), qn::TestoMaiSortiti.size()));
+    g->setRedraw(true);
+    g->show();
+    Frame3->show();
+    elenco_ = elenco;
+    dettagli_ = Dettagli::Elenco;
+}
+
+bool TelaioStatistica::PresenzeConsentite() {
+    if (dettagli_ == Dettagli::Presenze) {
+        MostraMessaggio(this, QStringLiteral("Visualizzare Dettagli"), QMessageBox::Warning);
+        return false;
+    }
+    if (!elenco_ || elenco_->uscite.empty()) {
+        MostraMessaggio(this, QStringLiteral("Non sono presenti Abbinamenti da filtrare"), QMessageBox::Warning);
+        return false;
+    }
+    return true;
+}
+
+void TelaioStatistica::MostraPresenze(const qn::ReportPresenze& report) {
+    FlexGrid* g = MSFlexGrid3;
+    g->hide();
+    g->setRedraw(false);
+    g->Clear();
+    const int n = static_cast<int>(report.righe.size());
+    g->setRows(2 + n);
+    g->setFixedRows(2);
+    g->setTextMatrix(0, 1, qs(report.titolo));
+    g->setCellFontSize(0, 1, 10);
+    g->setCellFontBold(0, 1, true);
+    g->setTextMatrix(1, 1, qs(report.sottotitolo));
+    g->setCellFontSize(1, 1, 10);
+    g->setCellFontBold(1, 1, true);
+    g->setCellBackColor(1, 1, Grigio);
+    g->setCellForeColor(1, 1, Bianco);
+    for (int i = 0; i < n; ++i) {
+        Numero(g, i + 2, 0, i + 1);
+        g->setTextMatrix(i + 2, 1, qs(report.righe[static_cast<std::size_t>(i)]));
+    }
+    g->setRedraw(true);
+    g->show();
+    dettagli_ = Dettagli::Presenze;
+}
+
+std::shared_ptr<const qn::Istantanea> TelaioStatistica::archivio() const { return principale()->archivio(); }
+int32_t TelaioStatistica::inizio() const { return principale()->InizioIntervallo; }
+int32_t TelaioStatistica::fine() const { return principale()->FineIntervallo; }
+
+// ============================================================================ extracts
+
+namespace {
+
+TelaioStatistica::Testi TestiElementi() {
+    TelaioStatistica::Testi t;
+    t.nomeMenu = QStringLiteral("mnuruota");
+    t.titolo = QStringLiteral("Statistica Estratti");
+    t.command1 = {QStringLiteral("Analisi Ruota"), QStringLiteral("Chiudi"), QStringLiteral("Analisi Estratto")};
+    t.frame4 = QStringLiteral("Selezione Estratto");
+    t.command2 = {QStringLiteral("Ordina per Sortita"), QStringLiteral("Ordina per Ritardo"),
+                  QStringLiteral("Ordina per Estratto"), QStringLiteral("Dettagli   Sortite")};
+    t.command4 = {QStringLiteral("Ordina per Sortita"), QStringLiteral("Ordina per Ritardo"),
+                  QStringLiteral("Ordina Per Rit.Medio"), QStringLiteral("Cronologia")};
+    t.command3 = QStringLiteral("Filtra  Presenze");
+    t.sfondoTabellone = QColor(224, 224, 224);
+    return t;
+}
+
+}  // namespace
+
+StatisticaElementi::StatisticaElementi(MDIForm1* principale) : TelaioStatistica(principale, TestiElementi()) {
+    setObjectName(QStringLiteral("StatisticaElementi"));
+    Command1[2]->setToolTip(QStringLiteral("Analizza Estratto"));
+    for (int i = 0; i < 3; ++i)
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] {
+            if (i != 1) Protetto(this, [&] { Command1_Click(i); });
+        });
+    for (int i = 0; i < 4; ++i)
+        connect(Command2[i], &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command2_Click(i); }); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command3_Click(); }); });
+    for (int i = 0; i < 4; ++i)
+        connect(Command4[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { Protetto(this, [&] { Command4_Click(i); }); });
+    connect(MSFlexGrid1, &FlexGrid::rowColChange, this,
+            [this](int r, int c) { Protetto(this, [&] { MSFlexGrid1_SelChange(r, c); }); });
+    connect(MSFlexGrid2, &FlexGrid::rowColChange, this,
+            [this](int r, int c) { Protetto(this, [&] { MSFlexGrid2_SelChange(r, c); }); });
+}
+
+void StatisticaElementi::ImpostaForm() {
+    RuotaSelezionata = 1;
+    SelezionaPrimoNumero();
+    EstrattoSelezionato = 1;
+    // The extract grid of "Bari", its first row highlighted.
+    eseguiEstratti([this] {
+        if (MSFlexGrid2->rows() > 3) MSFlexGrid2_SelChange(3, 2);
+        PrelevaDate(inizio(), fine());
+    });
+    PrelevaDate(inizio(), fine());
+}
+
+void StatisticaElementi::Command1_Click(int indice) {
+    switch (indice) {
+        case 0:
+            VisualizzaEstratti();
+            break;
+        case 1:
+            Chiudi();
+            break;
+        case 2:
+            if (EstrattoSelezionato < 1 || EstrattoSelezionato > 90)
+                MostraMessaggio(this, QStringLiteral("Selezionare Estratto col mouse"), QMessageBox::Warning);
+            else
+                VisualizzaMedie();
+            break;
+    }
+}
+
+void StatisticaElementi::VisualizzaEstratti() { eseguiEstratti({}); }
+
+void StatisticaElementi::eseguiEstratti(std::function<void()> dopo) {
+    if (occupato()) return;
+    Frame1[0]->hide();
+    Frame1[1]->hide();
+    Frame3->hide();
+    MSFlexGrid4->Clear();
+    LeggiRuota();
+    EstrattoEvidenziato = 0;
+    griglia2Piena_ = false;
+
+    // Layout of the extract grid.
+    FlexGrid* g = MSFlexGrid2;
+    g->setRedraw(false);
+    g->Clear();
+    g->setRows(93);
+    g->setCols(6);
+    g->setFixedRows(3);
+    g->setFixedCols(1);
+    g->setMergeCells(true);
+    for (int r = 0; r < g->rows(); ++r) g->setMergeRow(r, r < 2);
+    for (int c = 0; c < g->cols(); ++c) g->setMergeCol(c, c == 0);
+    g->setRowHeight(0, px(500));
+    const int larghezze[] = {500, 800, 800, 800, 800, 1800};
+    for (int c = 0; c < 6; ++c) {
+        g->setColWidth(c, px(larghezze[c]));
+        g->setColAlignment(c, Qt::AlignCenter);
+    }
+    Intestazione(g, 0, 1, 5, NomeRuota(RuotaSelezionata), 14, true);
+    Intestazione(g, 1, 1, 5, QStringLiteral("Estratti per Ritardo/Sortite/Storico"), 8, false);
+    const char* intestazioni[] = {"Pos", "Ritardo", "Estratto", "Sortite", "Storico", "Ultima Sortita"};
+    for (int c = 0; c < 6; ++c) Intestazione(g, 2, c, c, QString::fromLatin1(intestazioni[c]), 8, false);
+    PosizionaGriglia2();
+    g->setRedraw(true);
+
+    auto snap = archivio();
+    const int32_t a = inizio(), b = fine();
+    const int ruota = RuotaSelezionata;
+    avvia<qn::RisultatoEstratti>(
+        [snap, a, b, ruota] { return qn::CalcolaStatisticaEstratti(*snap, a, b, ruota); },
+        [this, dopo](qn::RisultatoEstratti& r) {
+            riempiEstratti(r);
+            if (dopo) dopo();
+        });
+}
+
+void StatisticaElementi::riempiEstratti(const qn::RisultatoEstratti& ris) {
+    FlexGrid* g = MSFlexGrid2;
+    g->setRedraw(false);
+    int r = 3;
+    for (const qn::StatisticaEstratto& e : ris.righe) {
+        Numero(g, r, 0, e.posizione);
+        Numero(g, r, 1, e.ritardo);
+        g->setTextMatrix(r, 2, qs(qn::DueCifre(e.numero)));
+        g->setValue(r, 2, e.numero);
+        Numero(g, r, 3, e.sortite);
+        Numero(g, r, 4, e.storico);
+        g->setTextMatrix(r, 5, qs(qn::TestoUltimaSortita(e)));
+        g->setCellFontSize(r, 5, 9);
+        for (int c : {1, 3, 4}) {
+            g->setCellBackColor(r, c, Grigio);
+            g->setCellForeColor(r, c, Bianco);
+        }
+        ++r;
+    }
+    g->setMergeCol(1, true);
+    g->setMergeCol(3, true);
+    g->setRedraw(true);
+    Frame1[1]->show();
+    griglia2Piena_ = true;
+}
+
+void StatisticaElementi::Command2_Click(int indice) {
+    switch (indice) {
+        case 0:
+            Ordina(MSFlexGrid2, 3, FlexGrid::Ordine::GenericoDecrescente);
+            break;
+        case 1:
+            Ordina(MSFlexGrid2, 0, FlexGrid::Ordine::GenericoCrescente);
+            break;
+        case 2:
+            Ordina(MSFlexGrid2, 2, FlexGrid::Ordine::NumericoCrescente);
+            break;
+        case 3:
+            if (EstrattoEvidenziato > 0)
+                DammiAbbinamenti();
+            else
+                MostraMessaggio(this, QStringLiteral("Selezionare Estratto col mouse"), QMessageBox::Warning);
+            break;
+    }
+}
+
+void StatisticaElementi::MSFlexGrid1_SelChange(int riga, int colonna) {
+    EstrattoSelezionato = SelezionaTabellone(riga, colonna);
+}
+
+// Whatever cell of a row is clicked, the row's number is taken.
+void StatisticaElementi::MSFlexGrid2_SelChange(int riga, int) {
+    if (inSelezione_ || !griglia2Piena_ || riga < MSFlexGrid2->fixedRows()) return;
+    inSelezione_ = true;
+    const QString testo = EvidenziaRiga2(riga);
+    inSelezione_ = false;
+    EstrattoEvidenziato = testo.left(2).toInt();
+}
+
+void StatisticaElementi::DammiAbbinamenti() {
+    if (occupato()) return;
+    RuotaDaTitolo();
+    const int numero = EstrattoEvidenziato;
+    PreparaDettagli(QStringLiteral("Dettaglio Sortite ") + QString::number(numero));
+    auto snap = archivio();
+    const int32_t a = inizio(), b = fine();
+    const int ruota = RuotaSelezionata;
+    // The list is short work: a stop request does not drop it.
+    avvia<qn::ElencoUscite>(
+        [snap, a, b, ruota, numero] { return qn::ElencoSortiteEstratto(*snap, a, b, ruota, numero); },
+        [this](qn::ElencoUscite& e) { MostraElenco(e); }, true);
+}
+
+void StatisticaElementi::Command3_Click() {
+    if (!PresenzeConsentite()) return;
+    // The number of the list on screen.
+    const int numero = MSFlexGrid3->TextMatrix(0, 1).right(2).trimmed().toInt();
+    EstrattoEvidenziato = numero;
+    MostraPresenze(qn::PresenzeEstratto(*elenco_, numero));
+}
+
+void StatisticaElementi::VisualizzaMedie() {
+    if (occupato()) return;
+    const int numero = EstrattoSelezionato;
+    Frame1[0]->hide();
+    Frame1[1]->hide();
+    Frame3->hide();
+    MSFlexGrid2->Clear();
+    MSFlexGrid3->Clear();
+    griglia2Piena_ = false;
+    dettagli_ = Dettagli::Nulla;
+    elenco_.reset();
+
+    FlexGrid* g = MSFlexGrid4;
+    g->setRedraw(false);
+    g->Clear();
+    g->setRows(12);
+    g->setCols(5);
+    g->setFixedRows(2);
+    g->setFixedCols(1);
+    g->setMergeCells(true);
+    for (int r = 0; r < 12; ++r) g->setMergeRow(r, r < 2);
+    for (int c = 0; c < 5; ++c) g->setMergeCol(c, c == 0);
+    int larghezza = 0;
+    for (int c = 0; c < 5; ++c) {
+        g->setColWidth(c, px(1300));
+        g->setColAlignment(c, Qt::AlignCenter);
+        larghezza += g->colWidth(c);
+    }
+    const int altezza = Frame1[1]->height() - px(1200);
+    g->setGeometry(0, std::max(px(100), Frame1[0]->contentsRect().top()), larghezza + 2 * g->frameWidth(), altezza);
+    for (int r = 0; r < 12; ++r) g->setRowHeight(r, std::max(1, altezza / 12 + 1 - px(30)));
+    g->setTextMatrix(0, 0, QStringLiteral(" "));
+    g->setTextMatrix(1, 0, QStringLiteral(" "));
+    Intestazione(g, 0, 1, 4, QStringLiteral("Estratto ") + QString::number(numero), 16, true);
+    const char* intestazioni[] = {"Ritardo", "Rit.Medio", "Rit.Storico", "Sortite"};
+    for (int c = 1; c <= 4; ++c) Intestazione(g, 1, c, c, QString::fromLatin1(intestazioni[c - 1]), 10, true);
+    for (int w = 1; w <= qn::NumeroRuote; ++w) g->setTextMatrix(w + 1, 0, NomeRuota(w));
+    for (int r = 0; r < 12; ++r) {
+        g->setCellFontSize(r, 0, 12);
+        g->setCellFontBold(r, 0, true);
+    }
+    g->setRedraw(true);
+
+    auto snap = archivio();
+    const int32_t a = inizio(), b = fine();
+    avvia<qn::RisultatoEstrattoSuRuote>(
+        [snap, a, b, numero] { return qn::CalcolaEstrattoSuRuote(*snap, a, b, numero); },
+        [this](qn::RisultatoEstrattoSuRuote& r) { riempiMedie(r); });
+}
+
+void StatisticaElementi::riempiMedie(const qn::RisultatoEstrattoSuRuote& ris) {
+    FlexGrid* g = MSFlexGrid4;
+    // The decimal separator of the regional settings.
+    const QString punto = QLocale::system().decimalPoint();
+    const char separatore = punto == QStringLiteral(",") ? ',' : '.';
+    g->setRedraw(false);
+    for (const qn::EstrattoSuRuota& e : ris.righe) {
+        const int r = e.ruota + 1;
+        Numero(g, r, 4, e.sortite);
+        Numero(g, r, 1, e.ritardo);
+        g->setTextMatrix(r, 2, qs(qn::TestoCentesimi(e.ritardoMedio, separatore)));
+        g->setValue(r, 2, e.ritardoMedio);
+        Numero(g, r, 3, e.storico);
+    }
+    g->setRedraw(true);
+    Frame1[0]->show();
+}
+
+void StatisticaElementi::Command4_Click(int indice) {
+    switch (indice) {
+        case 0:
+            Ordina(MSFlexGrid4, 4, FlexGrid::Ordine::NumericoDecrescente);
+            break;
+        case 1:
+            Ordina(MSFlexGrid4, 1, FlexGrid::Ordine::NumericoDecrescente);
+            break;
+        case 2:
+            Ordina(MSFlexGrid4, 2, FlexGrid::Ordine::NumericoDecrescente);
+            break;
+        case 3:
+            // "Cronologia": takes the wheel choice; nothing is shown.
+            LeggiRuota();
+            MSFlexGrid4->setCurrentCell(0, 2);
+            break;
+    }
+}
+
+StatisticaElementi* ApriStatisticaElementi(MDIForm1* principale) {
+    return FinestraFiglia::Mostra<StatisticaElementi>(principale);
+}
+
+}  // namespace qnui

@@ -1,0 +1,197 @@
+#pragma once
+// "Statistica Estratti": delay, outings, historic delay and last outing of the 90
+// numbers over the search range, on one wheel or on all wheels, ranked by delay; one
+// number on each of the ten wheels ("Analisi Estratto"); the outings of one number and
+// the presence report built from them.
+//
+// TelaioStatistica is the frame this window shares with "Statistica Ambi": wheel list,
+// number board, range panel, the two result panels that lie in one place (at most one
+// shown), the details frame with its grid, the sort buttons and the help button. Every
+// figure comes from the engines in src/core/stats; the windows only lay out, run the
+// engines on the worker and copy their results into the grids.
+
+#include <QColor>
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/FinestraFiglia.h"
+// The engine's header has the same name as this one: reach it by its own folder.
+#include "../../core/stats/StatisticaElementi.h"
+#include "stats/StatisticaComune.h"
+#include "widgets/FlexGrid.h"
+#include "widgets/Messaggi.h"
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+namespace qnui {
+
+class TelaioStatistica : public FinestraFiglia {
+    Q_OBJECT
+public:
+    // The captions that differ between the two windows.
+    struct Testi {
+        QString nomeMenu;
+        QString titolo;
+        std::array<QString, 3> command1;
+        QString frame4;
+        std::array<QString, 4> command2;
+        std::vector<QString> command4;
+        QString command3;
+        QColor sfondoTabellone;  // invalid: the window background of the grid
+    };
+
+    // Copies the range labels of the main window; figures on screen are not recomputed.
+    void PrelevaDate(int inizio, int fine) override;
+    // Help button: asks for the guide on "Statistica ambi / estratti".
+    void Command6_Click();
+
+    // Wheel choice: 1..10 one wheel, 11 all wheels ("Tutte").
+    int RuotaSelezionata = 1;
+
+    // Controls, named as in the window's design.
+    std::array<QPushButton*, 3> Command1{};  // 0 run, 1 "Chiudi", 2 second run
+    std::array<QPushButton*, 4> Command2{};  // sorts of MSFlexGrid2 (0..2) and details (3)
+    std::vector<QPushButton*> Command4;      // sorts of MSFlexGrid4
+    QPushButton* Command3 = nullptr;         // presence report
+    QPushButton* Command6 = nullptr;         // help
+    std::array<QGroupBox*, 2> Frame1{};      // 0: panel of MSFlexGrid4, 1: panel of MSFlexGrid2
+    QGroupBox* Frame2 = nullptr;             // "Selezione Ruota"
+    QFrame* Frame3 = nullptr;                // details, beside MSFlexGrid2
+    QGroupBox* Frame4 = nullptr;             // number board
+    QGroupBox* Frame5 = nullptr;             // "Ricerca archivio completo"
+    QListWidget* List2 = nullptr;
+    FlexGrid* MSFlexGrid1 = nullptr;  // number board
+    FlexGrid* MSFlexGrid2 = nullptr;
+    FlexGrid* MSFlexGrid3 = nullptr;  // details
+    FlexGrid* MSFlexGrid4 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+
+signals:
+    // The help button: open the guide on `argomento`.
+    void aiutoRichiesto(const QString& argomento);
+
+protected:
+    TelaioStatistica(MDIForm1* principale, const Testi& testi);
+
+    void showEvent(QShowEvent* e) override;
+    // Runs once, when the window first shows in the frame: placement and first run.
+    virtual void ImpostaForm() = 0;
+
+    // The last checked item of the wheel list sets RuotaSelezionata (none: unchanged).
+    void LeggiRuota();
+    // Number picked on the board (current cell), repainted; 0 when the cell holds no number.
+    int SelezionaTabellone(int riga, int colonna);
+    // Board cell (0, 0) current and red.
+    void SelezionaPrimoNumero();
+    // Puts MSFlexGrid2 at the top left of its panel, the four Command2 buttons in a row
+    // below it and Frame3 (hidden) beside it; call after setting the grid's columns.
+    void PosizionaGriglia2();
+    // Column 2 of every data row of MSFlexGrid2 back to the window colour, `riga` red and
+    // current; returns the text of that cell.
+    QString EvidenziaRiga2(int riga);
+    // The choice of the shown grid: the wheel whose name is the title of MSFlexGrid2.
+    void RuotaDaTitolo();
+    // Details grid ready for an outing list titled `titolo`; hidden until MostraElenco.
+    void PreparaDettagli(const QString& titolo);
+    void MostraElenco(const qn::ElencoUscite& elenco);
+    // The checks before a presence report; false after the message.
+    bool PresenzeConsentite();
+    void MostraPresenze(const qn::ReportPresenze& report);
+    // `testo` in row `riga`, columns c1..c2, with its font size and weight.
+    void Intestazione(FlexGrid* g, int riga, int c1, int c2, const QString& testo, double punti, bool grassetto);
+    // Sorts the data rows of a grid on `colonna`, redrawing once.
+    static void Ordina(FlexGrid* g, int colonna, FlexGrid::Ordine ordine);
+
+    // The archive and the search range as they are now.
+    std::shared_ptr<const qn::Istantanea> archivio() const;
+    int32_t inizio() const;
+    int32_t fine() const;
+
+    // Runs `calcolo` on the worker with the stop window; `fatto` gets the result (also
+    // when the user stopped the job, when `ancheFermato`). False when another job runs.
+    template <class R>
+    bool avvia(std::function<R()> calcolo, std::function<void(R&)> fatto, bool ancheFermato = false) {
+        const int64_t passi = std::max<int64_t>(1, fine() + 1 - inizio());
+        return esegui<R>(
+            FinestraAvanzamento::Loading,
+            [calcolo = std::move(calcolo), passi](qn::Avanzamento& av) {
+                av.ImpostaMassimo(passi);
+                R r = calcolo();
+                av.ImpostaPosizione(passi);
+                return r;
+            },
+            [this, fatto = std::move(fatto), ancheFermato](Esito<R> e) {
+                if (!e.errore.isEmpty()) {
+                    MostraErrore(this, e.errore);
+                    return;
+                }
+                if (!e.valore || (e.fermato && !ancheFermato)) return;
+                fatto(*e.valore);
+            });
+    }
+    bool occupato() const { return Lavoro::Condiviso()->inCorso(); }
+    // "Chiudi": closes the window.
+    void Chiudi();
+
+    // What the details grid shows.
+    enum class Dettagli { Nulla, Elenco, Presenze };
+    Dettagli dettagli_ = Dettagli::Nulla;
+    std::optional<qn::ElencoUscite> elenco_;
+
+private:
+    void List2_ItemCheck(QListWidgetItem* voce);
+    QColor sfondoTabellone_;
+    bool impostato_ = false;
+    bool inCheck_ = false;
+};
+
+class StatisticaElementi : public TelaioStatistica {
+    Q_OBJECT
+public:
+    explicit StatisticaElementi(MDIForm1* principale);
+
+    // "Analisi Estratto": EstrattoSelezionato on each of the ten wheels.
+    void VisualizzaMedie();
+    // "Analisi Ruota": the 90 numbers on the chosen wheel, or on all wheels.
+    void VisualizzaEstratti();
+    // "Dettagli   Sortite": the outings of EstrattoEvidenziato.
+    void DammiAbbinamenti();
+
+    void Command1_Click(int indice);
+    void Command2_Click(int indice);
+    void Command3_Click();
+    void Command4_Click(int indice);
+    void MSFlexGrid1_SelChange(int riga, int colonna);
+    void MSFlexGrid2_SelChange(int riga, int colonna);
+
+    int EstrattoSelezionato = 0;   // picked on the board, 1..90
+    int EstrattoEvidenziato = 0;   // highlighted row of the extract grid; 0 none
+
+protected:
+    void ImpostaForm() override;
+
+private:
+    // Runs the extract view; `dopo` runs after the grid is filled.
+    void eseguiEstratti(std::function<void()> dopo);
+    void riempiEstratti(const qn::RisultatoEstratti& r);
+    void riempiMedie(const qn::RisultatoEstrattoSuRuote& r);
+    bool griglia2Piena_ = false;
+    bool inSelezione_ = false;
+};
+
+// Shows the single "Statistica Estratti" window (creating it on first use).
+StatisticaElementi* ApriStatisticaElementi(MDIForm1* principale);
+
+}  // namespace qnui

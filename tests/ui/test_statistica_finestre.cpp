@@ -1,0 +1,555 @@
+// The extract and pair statistics windows on a real program folder: what the grids
+// show against the engines for the same range, the sorts, the details and presence
+// views, the range refresh, and the life cycle of the windows.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "Supporto.h"
+#include "app/MenuPrincipale.h"
+#include "app/PannelloRicerca.h"
+#include "stats/StatisticaAmbi.h"
+#include "stats/StatisticaElementi.h"
+#include "widgets/Avanzamento.h"
+#include "widgets/FlexGrid.h"
+
+using namespace qnui;
+
+namespace {
+
+const QColor Rosso(255, 0, 0);
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// Lets the event loop run until the running computation has handed over its result.
+void Aspetta() {
+    QElapsedTimer t;
+    t.start();
+    while (Lavoro::Condiviso()->inCorso() && t.elapsed() < 120000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_FALSE(Lavoro::Condiviso()->inCorso());
+    QCoreApplication::processEvents();
+}
+
+std::vector<QString> Colonna(const FlexGrid* g, int c) {
+    std::vector<QString> v;
+    for (int r = g->fixedRows(); r < g->rows(); ++r) v.push_back(g->TextMatrix(r, c));
+    return v;
+}
+
+std::vector<QStringList> Righe(const FlexGrid* g) {
+    std::vector<QStringList> v;
+    for (int r = g->fixedRows(); r < g->rows(); ++r) {
+        QStringList riga;
+        for (int c = 0; c < g->cols(); ++c) riga << g->TextMatrix(r, c);
+        v.push_back(riga);
+    }
+    return v;
+}
+
+int RigaDi(const FlexGrid* g, int colonna, const QString& testo) {
+    for (int r = g->fixedRows(); r < g->rows(); ++r)
+        if (g->TextMatrix(r, colonna) == testo) return r;
+    return -1;
+}
+
+void ScegliRuota(TelaioStatistica* w, int ruota) { w->List2->item(ruota - 1)->setCheckState(Qt::Checked); }
+
+// One program folder for the whole suite; the windows only read it.
+class StatisticaFinestre : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        cartella_ = new QTemporaryDir;
+        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_->path()));
+    }
+    static void TearDownTestSuite() {
+        delete cartella_;
+        cartella_ = nullptr;
+    }
+
+    void SetUp() override {
+        risposte_ = std::make_unique<qntestui::RispondiMessaggi>();
+        f_ = std::make_unique<MDIForm1>(cartella_->path());
+        ASSERT_TRUE(f_->MDIForm_Load());
+        f_->show();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        Aspetta();
+        f_->area()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+        f_.reset();
+    }
+
+    // Moves the search range as the user would and waits until the windows have it.
+    void Intervallo(int32_t inizio, int32_t fine) {
+        auto* p = f_->pannelloRicerca();
+        p->impostaFine(fine);
+        p->impostaInizio(inizio);
+        QElapsedTimer t;
+        t.start();
+        while ((f_->InizioIntervallo != inizio || f_->FineIntervallo != fine) && t.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_EQ(f_->InizioIntervallo, inizio);
+        ASSERT_EQ(f_->FineIntervallo, fine);
+    }
+
+    // Index of the draw of a date.
+    int32_t Indice(int g, int m, int a) const {
+        const auto s = f_->archivio();
+        for (int32_t i = s->primo; i <= s->ultimo; ++i)
+            if (s->data(i) == qn::Data{int16_t(g), int16_t(m), int16_t(a)}) return i;
+        return 0;
+    }
+
+    QAction* Voce(const char* nome) const { return f_->menuPrincipale()->azione(QString::fromLatin1(nome)); }
+
+    static QTemporaryDir* cartella_;
+    std::unique_ptr<qntestui::RispondiMessaggi> risposte_;
+    std::unique_ptr<MDIForm1> f_;
+};
+
+QTemporaryDir* StatisticaFinestre::cartella_ = nullptr;
+
+// The extract grid against the engine for the same range and wheel.
+void ControllaEstratti(const FlexGrid* g, const qn::RisultatoEstratti& r) {
+    ASSERT_EQ(g->rows(), 93);
+    EXPECT_EQ(g->TextMatrix(0, 1), qs(qn::NomiRuoteEstesi()[r.ruota]));
+    EXPECT_EQ(g->TextMatrix(2, 5), QStringLiteral("Ultima Sortita"));
+    for (int k = 0; k < 90; ++k) {
+        const auto& e = r.righe[static_cast<std::size_t>(k)];
+        const int riga = k + 3;
+        EXPECT_EQ(g->TextMatrix(riga, 0), QString::number(e.posizione)) << riga;
+        EXPECT_EQ(g->TextMatrix(riga, 1), QString::number(e.ritardo)) << riga;
+        EXPECT_EQ(g->TextMatrix(riga, 2), qs(qn::DueCifre(e.numero))) << riga;
+        EXPECT_EQ(g->TextMatrix(riga, 3), QString::number(e.sortite)) << riga;
+        EXPECT_EQ(g->TextMatrix(riga, 4), QString::number(e.storico)) << riga;
+        EXPECT_EQ(g->TextMatrix(riga, 5), qs(qn::TestoUltimaSortita(e))) << riga;
+    }
+}
+
+}  // namespace
+
+// Opening: "Bari" checked, number 1 red on the board, the grid of "Bari" over the
+// current range with its first row highlighted, the range panel filled, the menu item
+// disabled while open and enabled again after "Chiudi". Commands wait for the run.
+TEST_F(StatisticaFinestre, EstrattiApertura) {
+    QAction* voce = Voce("mnuruota");
+    ASSERT_NE(voce, nullptr);
+    auto* w = ApriStatisticaElementi(f_.get());
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(voce->isEnabled());
+    ASSERT_TRUE(Lavoro::Condiviso()->inCorso());
+    EXPECT_FALSE(w->Command1[0]->isEnabled());
+    EXPECT_FALSE(w->Command1[2]->isEnabled());
+    EXPECT_FALSE(w->Command2[0]->isEnabled());
+    Aspetta();
+    EXPECT_TRUE(w->Command1[0]->isEnabled());
+    EXPECT_TRUE(w->Command2[0]->isEnabled());
+    EXPECT_EQ(ApriStatisticaElementi(f_.get()), w);
+    EXPECT_EQ(f_->area()->subWindowList().size(), 1);
+
+    for (int i = 0; i < w->List2->count(); ++i)
+        EXPECT_EQ(w->List2->item(i)->checkState() == Qt::Checked, i == 0) << i;
+    EXPECT_EQ(w->MSFlexGrid1->cellBackColor(0, 0), Rosso);
+    EXPECT_EQ(w->MSFlexGrid1->cellBackColor(0, 1), QColor(224, 224, 224));
+    EXPECT_EQ(w->EstrattoSelezionato, 1);
+
+    EXPECT_TRUE(w->Frame1[1]->isVisible());
+    EXPECT_FALSE(w->Frame1[0]->isVisible());
+    EXPECT_FALSE(w->Frame3->isVisible());
+    ControllaEstratti(w->MSFlexGrid2,
+                      qn::CalcolaStatisticaEstratti(*f_->archivio(), f_->InizioIntervallo, f_->FineIntervallo, 1));
+    EXPECT_EQ(w->MSFlexGrid2->cellBackColor(3, 2), Rosso);
+    EXPECT_EQ(w->EstrattoEvidenziato, w->MSFlexGrid2->TextMatrix(3, 2).toInt());
+
+    EXPECT_EQ(w->Label1->text(), f_->pannelloRicerca()->testoInizio());
+    EXPECT_EQ(w->Label2->text(), f_->pannelloRicerca()->testoFine());
+    EXPECT_EQ(w->Label3->text(),
+              QStringLiteral("Estrazioni Analizzate : ") + QString::number(f_->FineIntervallo + 1 - f_->InizioIntervallo));
+
+    w->Command1[1]->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f_->area()->subWindowList().isEmpty());
+    EXPECT_TRUE(voce->isEnabled());
+    EXPECT_TRUE(risposte_->testi.isEmpty()) << risposte_->testi.join(" | ").toStdString();
+}
+
+// 53 on Venezia up to the draw before 09/02/2005: delay 182, ranked first. A change of
+// the range relabels the panel and leaves the figures as they were; "Tutte" runs on
+// every wheel.
+TEST_F(StatisticaFinestre, EstrattiRuotaETutte) {
+    auto* w = ApriStatisticaElementi(f_.get());
+    Aspetta();
+    const int32_t uscita = Indice(9, 2, 2005);
+    ASSERT_GT(uscita, 1);
+    Intervallo(1, uscita - 1);
+
+    ScegliRuota(w, 10);
+    for (int i = 0; i < w->List2->count(); ++i)
+        EXPECT_EQ(w->List2->item(i)->checkState() == Qt::Checked, i == 9) << i;
+    w->Command1[0]->click();
+    EXPECT_FALSE(w->Frame1[1]->isVisible());  // hidden while the run is on
+    Aspetta();
+    ASSERT_TRUE(w->Frame1[1]->isVisible());
+    FlexGrid* g = w->MSFlexGrid2;
+    EXPECT_EQ(g->TextMatrix(0, 1), QStringLiteral("Venezia"));
+    const int r53 = RigaDi(g, 2, QStringLiteral("53"));
+    ASSERT_GT(r53, 0);
+    EXPECT_EQ(g->TextMatrix(r53, 1), QStringLiteral("182"));
+    EXPECT_EQ(r53, 3);
+    EXPECT_EQ(w->EstrattoEvidenziato, 0);  // a run clears the highlight
+    ControllaEstratti(g, qn::CalcolaStatisticaEstratti(*f_->archivio(), 1, uscita - 1, 10));
+
+    // The range moves: only the labels follow.
+    const auto prima = Righe(g);
+    Intervallo(1000, uscita);
+    EXPECT_EQ(w->Label3->text(), QStringLiteral("Estrazioni Analizzate : ") + QString::number(uscita + 1 - 1000));
+    EXPECT_EQ(w->Label1->text(), f_->pannelloRicerca()->testoInizio());
+    EXPECT_EQ(w->Label2->text(), f_->pannelloRicerca()->testoFine());
+    EXPECT_EQ(Righe(g), prima);
+
+    ScegliRuota(w, qn::RuotaTutte);
+    w->Command1[0]->click();
+    Aspetta();
+    EXPECT_EQ(g->TextMatrix(0, 3), QStringLiteral("Tutte"));
+    ControllaEstratti(g, qn::CalcolaStatisticaEstratti(*f_->archivio(), 1000, uscita, qn::RuotaTutte));
+    // 53 came out on Venezia in the last draw of the range.
+    EXPECT_EQ(g->TextMatrix(RigaDi(g, 2, QStringLiteral("53")), 1), QStringLiteral("0"));
+}
+
+// The sort buttons move whole rows by the stored values; "Ordina per Ritardo" gives
+// back the order of the run. A stopped run leaves the panels hidden.
+TEST_F(StatisticaFinestre, EstrattiOrdinamentiEStop) {
+    auto* w = ApriStatisticaElementi(f_.get());
+    Aspetta();
+    Intervallo(1, f_->FineIntervallo);
+    w->Command1[0]->click();
+    Aspetta();
+    FlexGrid* g = w->MSFlexGrid2;
+    const auto corsa = Righe(g);
+
+    w->Command2[0]->click();  // outings, most first
+    const auto sortite = Colonna(g, 3);
+    const auto pos = Colonna(g, 0);
+    for (std::size_t k = 1; k < sortite.size(); ++k) {
+        ASSERT_GE(sortite[k - 1].toInt(), sortite[k].toInt()) << k;
+        if (sortite[k - 1] == sortite[k]) {
+            EXPECT_LT(pos[k - 1].toInt(), pos[k].toInt()) << k;
+        }
+    }
+    EXPECT_NE(Righe(g), corsa);
+    w->Command2[1]->click();  // back to the ranking, ties included
+    EXPECT_EQ(Righe(g), corsa);
+
+    w->Command2[2]->click();  // number
+    const auto numeri = Colonna(g, 2);
+    for (int k = 0; k < 90; ++k) EXPECT_EQ(numeri[static_cast<std::size_t>(k)], qs(qn::DueCifre(k + 1)));
+    // Each number keeps its own figures.
+    const auto attesi = qn::CalcolaStatisticaEstratti(*f_->archivio(), 1, f_->FineIntervallo, 1);
+    for (const auto& e : attesi.righe) EXPECT_EQ(g->TextMatrix(e.numero + 2, 1), QString::number(e.ritardo));
+
+    w->Command2[1]->click();  // back to the ranking
+    EXPECT_EQ(Righe(g), corsa);
+
+    // Stop: the view is dropped and stays hidden.
+    w->Command1[0]->click();
+    Lavoro::Condiviso()->ferma();
+    Aspetta();
+    EXPECT_FALSE(w->Frame1[1]->isVisible());
+    EXPECT_FALSE(w->Frame1[0]->isVisible());
+    EXPECT_TRUE(w->Command1[0]->isEnabled());
+}
+
+// "Analisi Estratto": the number picked on the board on every wheel, sorted by the
+// stored values; with no number picked, the message.
+TEST_F(StatisticaFinestre, EstrattoSuOgniRuota) {
+    auto* w = ApriStatisticaElementi(f_.get());
+    Aspetta();
+    const int32_t uscita = Indice(9, 2, 2005);
+    Intervallo(1, uscita - 1);
+
+    w->MSFlexGrid1->setCurrentCell(5, 2);  // 53
+    EXPECT_EQ(w->EstrattoSelezionato, 53);
+    EXPECT_EQ(w->MSFlexGrid1->cellBackColor(5, 2), Rosso);
+    EXPECT_EQ(w->MSFlexGrid1->cellBackColor(0, 0), QColor(224, 224, 224));
+    w->Command1[2]->click();
+    Aspetta();
+    ASSERT_TRUE(w->Frame1[0]->isVisible());
+    EXPECT_FALSE(w->Frame1[1]->isVisible());
+    FlexGrid* g = w->MSFlexGrid4;
+    EXPECT_EQ(g->TextMatrix(0, 1), QStringLiteral("Estratto 53"));
+    EXPECT_EQ(g->TextMatrix(1, 2), QStringLiteral("Rit.Medio"));
+    EXPECT_EQ(w->MSFlexGrid2->TextMatrix(3, 2), QString());  // the extract grid was cleared
+
+    const auto r = qn::CalcolaEstrattoSuRuote(*f_->archivio(), 1, uscita - 1, 53);
+    for (const auto& e : r.righe) {
+        const int riga = e.ruota + 1;
+        EXPECT_EQ(g->TextMatrix(riga, 0), qs(qn::NomiRuoteEstesi()[e.ruota]));
+        EXPECT_EQ(g->TextMatrix(riga, 1), QString::number(e.ritardo));
+        EXPECT_EQ(g->TextMatrix(riga, 3), QString::number(e.storico));
+        EXPECT_EQ(g->TextMatrix(riga, 4), QString::number(e.sortite));
+        EXPECT_EQ(g->value(riga, 2).toDouble(), e.ritardoMedio);
+    }
+    EXPECT_EQ(g->TextMatrix(11, 1), QStringLiteral("182"));
+
+    // Each sort puts the largest stored value on top and keeps the rows whole.
+    for (auto [bottone, colonna] : {std::pair{0, 4}, {1, 1}, {2, 2}}) {
+        w->Command4[static_cast<std::size_t>(bottone)]->click();
+        for (int riga = 3; riga <= 11; ++riga)
+            EXPECT_GE(g->value(riga - 1, colonna).toDouble(), g->value(riga, colonna).toDouble()) << bottone;
+        for (int riga = 2; riga <= 11; ++riga)
+            for (const auto& e : r.righe)
+                if (g->TextMatrix(riga, 0) == qs(qn::NomiRuoteEstesi()[e.ruota])) {
+                    EXPECT_EQ(g->TextMatrix(riga, 1), QString::number(e.ritardo)) << bottone;
+                    EXPECT_EQ(g->TextMatrix(riga, 4), QString::number(e.sortite)) << bottone;
+                }
+    }
+
+    w->EstrattoSelezionato = 0;
+    w->Command1[2]->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Lavoro::Condiviso()->inCorso());
+    ASSERT_EQ(risposte_->testi.size(), 1);
+    EXPECT_EQ(risposte_->testi[0], QStringLiteral("Selezionare Estratto col mouse"));
+}
+
+// "Dettagli   Sortite" lists the outings of the highlighted number on the wheel of the
+// grid; "Filtra  Presenze" ranks its companions once per list; the current series is
+// left alone. A number never out gives "Mai sortiti" and nothing to filter.
+TEST_F(StatisticaFinestre, EstrattiDettagliEPresenze) {
+    auto* w = ApriStatisticaElementi(f_.get());
+    Aspetta();
+    const int32_t uscita = Indice(9, 2, 2005);
+    Intervallo(uscita - 400, uscita);
+    ScegliRuota(w, 10);
+    w->Command1[0]->click();
+    Aspetta();
+
+    w->Command2[3]->click();  // nothing highlighted after a run
+    QCoreApplication::processEvents();
+    ASSERT_EQ(risposte_->testi.size(), 1);
+    EXPECT_EQ(risposte_->testi[0], QStringLiteral("Selezionare Estratto col mouse"));
+
+    FlexGrid* g = w->MSFlexGrid2;
+    const int r53 = RigaDi(g, 2, QStringLiteral("53"));
+    ASSERT_GT(r53, 0);
+    g->setCurrentCell(r53, 4);  // any column of the row
+    EXPECT_EQ(w->EstrattoEvidenziato, 53);
+    EXPECT_EQ(g->cellBackColor(r53, 2), Rosso);
+    EXPECT_EQ(g->cellBackColor(3, 2), r53 == 3 ? Rosso : QColor());
+
+    // Another wheel checked meanwhile: the list follows the grid's wheel.
+    ScegliRuota(w, 1);
+    f_->SerieCorrente = QStringLiteral("1 2 3");
+    w->Command2[3]->click();
+    Aspetta();
+    ASSERT_TRUE(w->Frame3->isVisible());
+    FlexGrid* d = w->MSFlexGrid3;
+    const auto elenco = qn::ElencoSortiteEstratto(*f_->archivio(), uscita - 400, uscita, 10, 53);
+    ASSERT_FALSE(elenco.righe.empty());
+    EXPECT_EQ(d->TextMatrix(0, 1), QStringLiteral("Dettaglio Sortite 53"));
+    ASSERT_EQ(d->rows(), 1 + static_cast<int>(elenco.righe.size()));
+    for (std::size_t k = 0; k < elenco.righe.size(); ++k) {
+        EXPECT_EQ(d->TextMatrix(static_cast<int>(k) + 1, 0), QString::number(k + 1));
+        EXPECT_EQ(d->TextMatrix(static_cast<int>(k) + 1, 1), qs(elenco.righe[k]));
+    }
+    EXPECT_TRUE(d->TextMatrix(d->rows() - 1, 1).startsWith(QStringLiteral("mer 09/02/2005    ")));
+
+    w->Command3->click();
+    const auto report = qn::PresenzeEstratto(elenco, 53);
+    EXPECT_EQ(d->TextMatrix(0, 1), QStringLiteral("Analisi Presenze Estratto 53"));
+    EXPECT_EQ(d->TextMatrix(1, 1), QStringLiteral("Sortito ") + QString::number(elenco.righe.size()) + QStringLiteral(" volte"));
+    ASSERT_EQ(d->rows(), 91);
+    for (std::size_t k = 0; k < report.righe.size(); ++k)
+        EXPECT_EQ(d->TextMatrix(static_cast<int>(k) + 2, 1), qs(report.righe[k]));
+    EXPECT_EQ(f_->SerieCorrente, QStringLiteral("1 2 3"));
+
+    w->Command3->click();  // a report is already there
+    QCoreApplication::processEvents();
+    ASSERT_EQ(risposte_->testi.size(), 2);
+    EXPECT_EQ(risposte_->testi[1], QStringLiteral("Visualizzare Dettagli"));
+
+    // One draw: the numbers not drawn have no outing.
+    Intervallo(uscita, uscita);
+    ScegliRuota(w, 10);
+    w->Command1[0]->click();
+    Aspetta();
+    const int mai = RigaDi(g, 5, QStringLiteral("Mai Uscito"));
+    ASSERT_GT(mai, 0);
+    g->setCurrentCell(mai, 1);
+    w->Command2[3]->click();
+    Aspetta();
+    EXPECT_EQ(d->TextMatrix(1, 1), QStringLiteral("Mai sortiti"));
+    w->Command3->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(risposte_->testi.size(), 3);
+    EXPECT_EQ(risposte_->testi[2], QStringLiteral("Non sono presenti Abbinamenti da filtrare"));
+}
+
+// Opening on the pairs of 1 on "Bari" with no pair selected; the menu item follows the
+// window; the range panel follows the range.
+TEST_F(StatisticaFinestre, AmbiApertura) {
+    QAction* voce = Voce("mnuStatAmbi");
+    ASSERT_NE(voce, nullptr);
+    auto* w = ApriStatisticaAmbi(f_.get());
+    EXPECT_FALSE(voce->isEnabled());
+    EXPECT_FALSE(w->Command1[0]->isEnabled());
+    Aspetta();
+    EXPECT_TRUE(w->Command1[0]->isEnabled());
+    EXPECT_EQ(w->NumeroCapogioco, 1);
+    EXPECT_EQ(w->MSFlexGrid1->cellBackColor(0, 0), Rosso);
+    EXPECT_FALSE(w->MSFlexGrid1->cellBackColor(0, 1).isValid());
+    EXPECT_EQ(w->AmboSelezionato, (std::array<int, 2>{0, 0}));
+    ASSERT_TRUE(w->Frame1[1]->isVisible());
+
+    FlexGrid* g = w->MSFlexGrid2;
+    const auto r = qn::CalcolaAmbiCapogioco(*f_->archivio(), f_->InizioIntervallo, f_->FineIntervallo, 1, 1);
+    ASSERT_EQ(g->rows(), 92);
+    EXPECT_EQ(g->TextMatrix(0, 0), QStringLiteral("1"));
+    EXPECT_EQ(g->TextMatrix(0, 1), QStringLiteral("Bari"));
+    EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("Ambi con Capogioco"));
+    EXPECT_EQ(g->TextMatrix(2, 5), QString::fromUtf8("Est. N\u00b0"));
+    for (int k = 0; k < 89; ++k) {
+        const auto& e = r.righe[static_cast<std::size_t>(k)];
+        EXPECT_EQ(g->TextMatrix(k + 3, 0), QString::number(k + 1));
+        EXPECT_EQ(g->TextMatrix(k + 3, 1), QString::number(e.ritardo));
+        EXPECT_EQ(g->TextMatrix(k + 3, 2), qs(qn::TestoAmbo(1, e.altro)));
+        EXPECT_EQ(g->TextMatrix(k + 3, 3), QString::number(e.sortite));
+        EXPECT_EQ(g->TextMatrix(k + 3, 4), qs(qn::TestoUltimaSortita(e)));
+        EXPECT_EQ(g->TextMatrix(k + 3, 5), qs(qn::TestoIndiceUltimaSortita(e)));
+    }
+
+    Intervallo(500, 9000);
+    EXPECT_EQ(w->Label3->text(), QStringLiteral("Estrazioni Analizzate : 8501"));
+    EXPECT_EQ(w->Label1->text(), f_->pannelloRicerca()->testoInizio());
+
+    // Picking a head number computes nothing until "Capogioco".
+    const auto prima = Righe(g);
+    w->MSFlexGrid1->setCurrentCell(0, 6);
+    EXPECT_EQ(w->NumeroCapogioco, 7);
+    EXPECT_FALSE(Lavoro::Condiviso()->inCorso());
+    EXPECT_EQ(Righe(g), prima);
+
+    f_->area()->closeAllSubWindows();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(voce->isEnabled());
+}
+
+// "Elabora Ambi": the 4005 pairs against the engine; the three sorts on stored values,
+// "Ordina per Ritardo" bringing the run's order back.
+TEST_F(StatisticaFinestre, AmbiTutti) {
+    auto* w = ApriStatisticaAmbi(f_.get());
+    Aspetta();
+    const int32_t fine = f_->FineIntervallo;
+    Intervallo(fine - 2000, fine);
+    ScegliRuota(w, qn::RuotaTutte);
+    w->Command1[0]->click();
+    EXPECT_FALSE(w->Command2[0]->isEnabled());
+    EXPECT_FALSE(w->Command4[0]->isEnabled());
+    Aspetta();
+    ASSERT_TRUE(w->Frame1[0]->isVisible());
+    EXPECT_FALSE(w->Frame1[1]->isVisible());
+
+    FlexGrid* g = w->MSFlexGrid4;
+    const auto r = qn::CalcolaStatisticaAmbi(*f_->archivio(), fine - 2000, fine, qn::RuotaTutte);
+    ASSERT_EQ(g->rows(), 4008);
+    EXPECT_EQ(g->TextMatrix(0, 1), QStringLiteral("Tutte"));
+    EXPECT_EQ(g->TextMatrix(1, 2), QStringLiteral("Combinazioni per Ambo"));
+    EXPECT_EQ(g->TextMatrix(2, 0), QStringLiteral("Posiz."));
+    for (int k = 0; k < qn::NumeroAmbi; ++k) {
+        const auto& e = r.righe[static_cast<std::size_t>(k)];
+        ASSERT_EQ(g->TextMatrix(k + 3, 0), QString::number(e.posizione)) << k;
+        ASSERT_EQ(g->TextMatrix(k + 3, 1), QString::number(e.ritardo)) << k;
+        ASSERT_EQ(g->TextMatrix(k + 3, 2), qs(qn::TestoAmbo(e.primo, e.secondo))) << k;
+        ASSERT_EQ(g->TextMatrix(k + 3, 3), QString::number(e.sortite)) << k;
+    }
+    const auto corsa = Righe(g);
+
+    w->Command4[0]->click();
+    const auto sortite = Colonna(g, 3);
+    for (std::size_t k = 1; k < sortite.size(); ++k) ASSERT_GE(sortite[k - 1].toInt(), sortite[k].toInt()) << k;
+    w->Command4[2]->click();
+    EXPECT_EQ(g->TextMatrix(3, 2), QStringLiteral("89-90"));
+    EXPECT_EQ(g->TextMatrix(4, 2), QStringLiteral("88-90"));
+    EXPECT_EQ(g->TextMatrix(4007, 2), QStringLiteral("01-02"));
+    w->Command4[1]->click();
+    EXPECT_EQ(Righe(g), corsa);
+}
+
+// "Capogioco" on a picked number and wheel, a pair selected by its row, its outings
+// and the presence report; the messages when nothing is selected.
+TEST_F(StatisticaFinestre, AmbiCapogiocoDettagli) {
+    auto* w = ApriStatisticaAmbi(f_.get());
+    Aspetta();
+    const int32_t uscita = Indice(9, 2, 2005);
+    Intervallo(1, uscita);
+    ScegliRuota(w, 10);
+    w->MSFlexGrid1->setCurrentCell(5, 2);  // 53
+    w->Command1[2]->click();
+    Aspetta();
+    FlexGrid* g = w->MSFlexGrid2;
+    EXPECT_EQ(g->TextMatrix(0, 0), QStringLiteral("53"));
+    EXPECT_EQ(g->TextMatrix(0, 2), QStringLiteral("Venezia"));
+    const auto r = qn::CalcolaAmbiCapogioco(*f_->archivio(), 1, uscita, 10, 53);
+    for (int k = 0; k < 89; ++k)
+        EXPECT_EQ(g->TextMatrix(k + 3, 2), qs(qn::TestoAmbo(53, r.righe[static_cast<std::size_t>(k)].altro)));
+
+    w->Command2[3]->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(risposte_->testi.size(), 1);
+    EXPECT_EQ(risposte_->testi[0], QStringLiteral("Selezionare un ambo col mouse"));
+
+    // A pair drawn with 53 on 09/02/2005: delay 0 on the last draw of the range.
+    const auto& vene = f_->archivio()->estrazione(uscita).Numeri[9];
+    const int altro = vene[0] == 53 ? vene[1] : vene[0];
+    const QString ambo = qs(qn::TestoAmbo(53, altro));
+    const int riga = RigaDi(g, 2, ambo);
+    ASSERT_GT(riga, 0);
+    EXPECT_EQ(g->TextMatrix(riga, 1), QStringLiteral("0"));
+    EXPECT_EQ(g->TextMatrix(riga, 5), QString::number(uscita));
+    g->setCurrentCell(riga, 0);
+    EXPECT_EQ(w->AmboSelezionato, (std::array<int, 2>{53, altro}));
+    EXPECT_EQ(g->cellBackColor(riga, 2), Rosso);
+
+    // Sorted by the other number, ascending.
+    w->Command2[2]->click();
+    for (int k = 3; k < g->rows(); ++k) EXPECT_EQ(g->TextMatrix(k, 2).left(3), QStringLiteral("53-")) << k;
+    EXPECT_EQ(g->TextMatrix(3, 2), QStringLiteral("53-01"));
+    EXPECT_EQ(g->TextMatrix(91, 2), QStringLiteral("53-90"));
+
+    w->Command2[3]->click();
+    Aspetta();
+    FlexGrid* d = w->MSFlexGrid3;
+    const auto elenco = qn::ElencoSortiteAmbo(*f_->archivio(), 1, uscita, 10, 53, altro);
+    EXPECT_EQ(d->TextMatrix(0, 1), QStringLiteral("Abbinamenti con ") + QString::number(altro));
+    ASSERT_EQ(d->rows(), 1 + static_cast<int>(elenco.righe.size()));
+    for (std::size_t k = 0; k < elenco.righe.size(); ++k)
+        EXPECT_EQ(d->TextMatrix(static_cast<int>(k) + 1, 1), qs(elenco.righe[k]));
+
+    w->Command3->click();
+    const auto report = qn::PresenzeAmbo(elenco, 53, altro);
+    EXPECT_EQ(d->TextMatrix(0, 1), qs(report.titolo));
+    EXPECT_EQ(d->TextMatrix(1, 1), QStringLiteral("Abbinato ") + QString::number(elenco.righe.size()) + QStringLiteral(" volte"));
+    ASSERT_EQ(d->rows(), 90);
+    for (std::size_t k = 0; k < report.righe.size(); ++k)
+        EXPECT_EQ(d->TextMatrix(static_cast<int>(k) + 2, 1), qs(report.righe[k]));
+
+    w->NumeroCapogioco = 0;
+    w->Command1[2]->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(risposte_->testi.size(), 2);
+    EXPECT_EQ(risposte_->testi[1], QStringLiteral("Selezionare Capogioco col mouse"));
+}
