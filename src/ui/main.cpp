@@ -1,3 +1,3 @@
-#include "app/Avvio.h"
+#include "ui/app/Avvio.h"
 
 int main(int argc, char** argv) { return qnui::Main(argc, argv); }

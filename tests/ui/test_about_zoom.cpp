@@ -9,8 +9,8 @@
 #include <QTest>
 
 #include "Supporto.h"
-#include "app/About.h"
-#include "app/Zoom.h"
+#include "ui/app/About.h"
+#include "ui/app/Zoom.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 
 #include "ServerProva.h"
 #include "Supporto.h"
-#include "app/MDIForm1.h"
-#include "archive/AggiornamentoWeb.h"
+#include "ui/app/MDIForm1.h"
+#include "ui/archive/AggiornamentoWeb.h"
 #include "archive/ArchivioAggiornamento.h"
 #include "archive/ArchivioTesti.h"
 #include "archive/Record.h"

@@ -16,11 +16,11 @@
 #include <QTextEdit>
 
 #include "Supporto.h"
-#include "app/MDIForm1.h"
-#include "app/MenuPrincipale.h"
-#include "archive/GestioneArchiviPersonali.h"
+#include "ui/app/MDIForm1.h"
+#include "ui/app/MenuPrincipale.h"
+#include "ui/archive/GestioneArchiviPersonali.h"
 #include "common/File.h"
-#include "widgets/Avanzamento.h"
+#include "ui/widgets/Avanzamento.h"
 
 using namespace qnui;
 

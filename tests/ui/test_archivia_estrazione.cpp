@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "Supporto.h"
-#include "app/MDIForm1.h"
+#include "ui/app/MDIForm1.h"
 #include "common/File.h"
 #include "settings/Impostazioni.h"
 

@@ -20,16 +20,16 @@
 
 #include "ServerProva.h"
 #include "Supporto.h"
-#include "app/Conferma.h"
-#include "app/MDIForm1.h"
-#include "app/MenuPrincipale.h"
+#include "ui/app/Conferma.h"
+#include "ui/app/MDIForm1.h"
+#include "ui/app/MenuPrincipale.h"
 #include <QAction>
 #include "archive/AccessoEstrazioni.h"
-#include "archive/Archivio.h"
+#include "ui/archive/Archivio.h"
 #include "archive/ArchivioTesti.h"
 #include "common/File.h"
 #include "series/SerieCorrente.h"
-#include "widgets/FlexGrid.h"
+#include "ui/widgets/FlexGrid.h"
 
 using namespace qnui;
 

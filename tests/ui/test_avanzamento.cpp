@@ -19,8 +19,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "app/SlotFinestre.h"
-#include "widgets/Avanzamento.h"
+#include "ui/app/SlotFinestre.h"
+#include "ui/widgets/Avanzamento.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 
 #include "Supporto.h"
-#include "app/FinestraFiglia.h"
-#include "app/MenuPrincipale.h"
-#include "app/PannelloRicerca.h"
+#include "ui/app/FinestraFiglia.h"
+#include "ui/app/MenuPrincipale.h"
+#include "ui/app/PannelloRicerca.h"
 
 using namespace qnui;
 

@@ -22,15 +22,15 @@
 #include <memory>
 
 #include "Supporto.h"
-#include "app/MDIForm1.h"
-#include "app/MenuPrincipale.h"
-#include "app/PannelloRicerca.h"
-#include "stats/CapogiocoCon.h"
-#include "stats/Form2.h"
-#include "stats/Ripetizioni.h"
-#include "stats/RitardoSincroni.h"
-#include "stats/Valenza.h"
-#include "widgets/Avanzamento.h"
+#include "ui/app/MDIForm1.h"
+#include "ui/app/MenuPrincipale.h"
+#include "ui/app/PannelloRicerca.h"
+#include "ui/stats/CapogiocoCon.h"
+#include "ui/stats/Form2.h"
+#include "ui/stats/Ripetizioni.h"
+#include "ui/stats/RitardoSincroni.h"
+#include "ui/stats/Valenza.h"
+#include "ui/widgets/Avanzamento.h"
 
 using namespace qnui;
 

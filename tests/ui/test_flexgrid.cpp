@@ -1,4 +1,4 @@
-#include "widgets/FlexGrid.h"
+#include "ui/widgets/FlexGrid.h"
 
 #include <gtest/gtest.h>
 

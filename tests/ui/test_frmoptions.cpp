@@ -19,10 +19,10 @@
 #include <memory>
 
 #include "Supporto.h"
-#include "app/frmOptions.h"
+#include "ui/app/frmOptions.h"
 #include "common/File.h"
 #include "settings/Impostazioni.h"
-#include "widgets/Messaggi.h"
+#include "ui/widgets/Messaggi.h"
 
 using namespace qnui;
 

@@ -7,11 +7,11 @@
 #include <QTemporaryDir>
 
 #include "Supporto.h"
-#include "app/Avvio.h"
-#include "app/MDIForm1.h"
-#include "app/MenuPrincipale.h"
+#include "ui/app/Avvio.h"
+#include "ui/app/MDIForm1.h"
+#include "ui/app/MenuPrincipale.h"
 #include "common/File.h"
-#include "widgets/FlexGrid.h"
+#include "ui/widgets/FlexGrid.h"
 
 using namespace qnui;
 

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/MenuPrincipale.h"
+#include "ui/app/MenuPrincipale.h"
 
 using qnui::MenuPrincipale;
 

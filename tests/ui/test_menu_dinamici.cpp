@@ -13,9 +13,9 @@
 #include <string>
 
 #include "Supporto.h"
-#include "app/MenuDinamici.h"
-#include "app/MenuPrincipale.h"
-#include "app/Schermo.h"
+#include "ui/app/MenuDinamici.h"
+#include "ui/app/MenuPrincipale.h"
+#include "ui/app/Schermo.h"
 #include "common/File.h"
 #include "settings/Impostazioni.h"
 

@@ -9,13 +9,13 @@
 #include <QTest>
 
 #include "Supporto.h"
-#include "app/MDIForm1.h"
-#include "app/MenuPrincipale.h"
+#include "ui/app/MDIForm1.h"
+#include "ui/app/MenuPrincipale.h"
 #include "archive/ArchivioStampa.h"
 #include "archive/ArchivioTesti.h"
-#include "archive/IconaArchivio.h"
-#include "archive/Mini3.h"
-#include "widgets/FlexGrid.h"
+#include "ui/archive/IconaArchivio.h"
+#include "ui/archive/Mini3.h"
+#include "ui/widgets/FlexGrid.h"
 
 using namespace qnui;
 

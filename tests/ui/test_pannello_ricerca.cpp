@@ -6,10 +6,10 @@
 #include <QTemporaryDir>
 
 #include "Supporto.h"
-#include "app/BarraStato.h"
-#include "app/MDIForm1.h"
-#include "app/MenuPrincipale.h"
-#include "app/PannelloRicerca.h"
+#include "ui/app/BarraStato.h"
+#include "ui/app/MDIForm1.h"
+#include "ui/app/MenuPrincipale.h"
+#include "ui/app/PannelloRicerca.h"
 
 using namespace qnui;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ServerProva.h"
-#include "widgets/Rete.h"
+#include "ui/widgets/Rete.h"
 
 using namespace qnui;
 

@@ -10,11 +10,11 @@
 #include <QTemporaryDir>
 
 #include "Supporto.h"
-#include "app/MDIForm1.h"
-#include "app/MenuPrincipale.h"
+#include "ui/app/MDIForm1.h"
+#include "ui/app/MenuPrincipale.h"
 #include "archive/ArchivioStampa.h"
-#include "archive/StampaEstrazioni.h"
-#include "widgets/Stampante.h"
+#include "ui/archive/StampaEstrazioni.h"
+#include "ui/widgets/Stampante.h"
 
 using namespace qnui;
 using Tipo = StampanteRegistrata::Tipo;

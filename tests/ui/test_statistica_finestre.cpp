@@ -19,12 +19,12 @@
 #include <memory>
 
 #include "Supporto.h"
-#include "app/MenuPrincipale.h"
-#include "app/PannelloRicerca.h"
-#include "stats/StatisticaAmbi.h"
-#include "stats/StatisticaElementi.h"
-#include "widgets/Avanzamento.h"
-#include "widgets/FlexGrid.h"
+#include "ui/app/MenuPrincipale.h"
+#include "ui/app/PannelloRicerca.h"
+#include "ui/stats/StatisticaAmbi.h"
+#include "ui/stats/StatisticaElementi.h"
+#include "ui/widgets/Avanzamento.h"
+#include "ui/widgets/FlexGrid.h"
 
 using namespace qnui;
 

@@ -1,4 +1,4 @@
-#include "app/About.h"
+#include "ui/app/About.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -12,7 +12,7 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "widgets/Messaggi.h"
+#include "ui/widgets/Messaggi.h"
 
 namespace qnui {
 

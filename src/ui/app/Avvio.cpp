@@ -1,12 +1,12 @@
-#include "app/Avvio.h"
+#include "ui/app/Avvio.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMessageBox>
 
-#include "app/MDIForm1.h"
-#include "widgets/Messaggi.h"
+#include "ui/app/MDIForm1.h"
+#include "ui/widgets/Messaggi.h"
 
 namespace qnui {
 

@@ -1,4 +1,4 @@
-#include "app/BarraStato.h"
+#include "ui/app/BarraStato.h"
 
 #include <QDateTime>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "app/Conferma.h"
+#include "ui/app/Conferma.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
-#include "app/FinestraFiglia.h"
+#include "ui/app/FinestraFiglia.h"
 
 #include <QAction>
 
-#include "app/MenuPrincipale.h"
+#include "ui/app/MenuPrincipale.h"
 
 namespace qnui {
 

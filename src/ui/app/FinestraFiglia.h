@@ -10,8 +10,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "app/MDIForm1.h"
-#include "widgets/Avanzamento.h"
+#include "ui/app/MDIForm1.h"
+#include "ui/widgets/Avanzamento.h"
 
 namespace qnui {
 

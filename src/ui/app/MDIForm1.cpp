@@ -1,4 +1,4 @@
-#include "app/MDIForm1.h"
+#include "ui/app/MDIForm1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,31 +19,33 @@
 #include <QScreen>
 #include <QToolBar>
 
-#include "app/BarraStato.h"
-#include "app/Conferma.h"
-#include "app/frmOptions.h"
-#include "app/About.h"
-#include "app/MenuDinamici.h"
-#include "app/MenuPrincipale.h"
-#include "app/Schermo.h"
-#include "app/Zoom.h"
-#include "archive/GestioneArchiviPersonali.h"
-#include "archive/Archivio.h"
-#include "archive/Mini3.h"
-#include "archive/StampaEstrazioni.h"
-#include "stats/CapogiocoCon.h"
-#include "stats/Form2.h"
-#include "stats/Ripetizioni.h"
-#include "stats/RitardoSincroni.h"
-#include "stats/Valenza.h"
-#include "app/PannelloRicerca.h"
+#include "ui/app/BarraStato.h"
+#include "ui/app/Conferma.h"
+#include "ui/app/frmOptions.h"
+#include "ui/app/About.h"
+#include "ui/app/MenuDinamici.h"
+#include "ui/app/MenuPrincipale.h"
+#include "ui/app/Schermo.h"
+#include "ui/app/Zoom.h"
+#include "ui/archive/GestioneArchiviPersonali.h"
+#include "ui/archive/Archivio.h"
+#include "ui/archive/Mini3.h"
+#include "ui/archive/StampaEstrazioni.h"
+#include "ui/stats/CapogiocoCon.h"
+#include "ui/stats/StatisticaAmbi.h"
+#include "ui/stats/StatisticaElementi.h"
+#include "ui/stats/Form2.h"
+#include "ui/stats/Ripetizioni.h"
+#include "ui/stats/RitardoSincroni.h"
+#include "ui/stats/Valenza.h"
+#include "ui/app/PannelloRicerca.h"
 #include "common/File.h"
 #include "services/Backup.h"
 #include "stats/MessaggiStato.h"
 #include "stats/TopRitardi.h"
-#include "widgets/Avanzamento.h"
-#include "widgets/FlexGrid.h"
-#include "widgets/Messaggi.h"
+#include "ui/widgets/Avanzamento.h"
+#include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Messaggi.h"
 
 namespace qnui {
 
@@ -150,6 +152,8 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     connect(this, &MDIForm1::mostraArchivioRichiesto, this, [this] { Protetto(this, [this] { ApriArchivio(this); }); });
     apri("mnustampaestrazioni", &ApriStampaEstrazioni);
     apri("mnuMiniArchivio", &ApriMini3);
+    apri("mnuruota", &ApriStatisticaElementi);
+    apri("mnuStatAmbi", &ApriStatisticaAmbi);
     apri("mnuTutti", &ApriForm2);
     apri("mnuRipetizioni", &ApriRipetizioni);
     apri("mnuRitardoSincroni", &ApriRitardoSincroni);

@@ -1,4 +1,4 @@
-#include "app/MenuDinamici.h"
+#include "ui/app/MenuDinamici.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,11 +11,11 @@
 #include <exception>
 #include <memory>
 
-#include "app/MenuPrincipale.h"
+#include "ui/app/MenuPrincipale.h"
 #include "common/Collegamenti.h"
 #include "common/File.h"
 #include "usertables/TabelleUtente.h"
-#include "widgets/Messaggi.h"
+#include "ui/widgets/Messaggi.h"
 
 namespace qnui {
 

@@ -1,4 +1,4 @@
-#include "app/MenuPrincipale.h"
+#include "ui/app/MenuPrincipale.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,7 +18,7 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "widgets/Messaggi.h"
+#include "ui/widgets/Messaggi.h"
 
 namespace qnui {
 

@@ -1,4 +1,4 @@
-#include "app/PannelloRicerca.h"
+#include "ui/app/PannelloRicerca.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "widgets/Messaggi.h"
+#include "ui/widgets/Messaggi.h"
 
 namespace qnui {
 

@@ -1,4 +1,4 @@
-#include "app/Schermo.h"
+#include "ui/app/Schermo.h"
 
 #include <QAction>
 #include <QColorDialog>
@@ -14,9 +14,9 @@
 #include <QStatusBar>
 #include <QWidget>
 
-#include "app/MenuPrincipale.h"
+#include "ui/app/MenuPrincipale.h"
 #include "common/Testo.h"
-#include "widgets/Messaggi.h"
+#include "ui/widgets/Messaggi.h"
 
 namespace qnui {
 

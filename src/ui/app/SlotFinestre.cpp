@@ -1,4 +1,4 @@
-#include "app/SlotFinestre.h"
+#include "ui/app/SlotFinestre.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>

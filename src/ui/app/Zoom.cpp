@@ -1,4 +1,4 @@
-#include "app/Zoom.h"
+#include "ui/app/Zoom.h"
 
 #include <QCursor>
 #include <QGuiApplication>

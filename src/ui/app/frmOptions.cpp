@@ -1,4 +1,4 @@
-#include "app/frmOptions.h"
+#include "ui/app/frmOptions.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -24,7 +24,7 @@
 #include <limits>
 
 #include "common/File.h"
-#include "widgets/Messaggi.h"
+#include "ui/widgets/Messaggi.h"
 
 namespace qnui {
 

@@ -1,4 +1,4 @@
-#include "archive/AggiornamentoWeb.h"
+#include "ui/archive/AggiornamentoWeb.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,15 +13,15 @@
 #include <utility>
 #include <vector>
 
-#include "app/BarraStato.h"
-#include "app/MDIForm1.h"
-#include "app/MenuPrincipale.h"
+#include "ui/app/BarraStato.h"
+#include "ui/app/MDIForm1.h"
+#include "ui/app/MenuPrincipale.h"
 #include "archive/AccessoEstrazioni.h"
 #include "archive/ArchivioAggiornamento.h"
 #include "common/File.h"
-#include "widgets/Avanzamento.h"
-#include "widgets/Messaggi.h"
-#include "widgets/Rete.h"
+#include "ui/widgets/Avanzamento.h"
+#include "ui/widgets/Messaggi.h"
+#include "ui/widgets/Rete.h"
 
 namespace qnui {
 

@@ -1,4 +1,4 @@
-#include "archive/Archivio.h"
+#include "ui/archive/Archivio.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,20 +23,15 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/BarraStato.h"
-#include "app/MenuPrincipale.h"
-#include "archive/IconaArchivio.h"
+#include "ui/app/BarraStato.h"
+#include "ui/app/MenuPrincipale.h"
+#include "ui/archive/IconaArchivio.h"
 #include "common/Testo.h"
 #include "stats/TopRitardi.h"
-#include "widgets/FlexGrid.h"
-#include "widgets/Messaggi.h"
+#include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Messaggi.h"
 
-#if __has_include("archive/AggiornamentoWeb.h")
-#include "archive/AggiornamentoWeb.h"
-#define QN_ARCHIVIO_WEB 1
-#else
-#define QN_ARCHIVIO_WEB 0
-#endif
+#include "ui/archive/AggiornamentoWeb.h"
 
 namespace qnui {
 
@@ -173,10 +168,6 @@ Archivio::Archivio(MDIForm1* principale)
     MSFlexGrid1->installEventFilter(this);
     MSFlexGrid3->installEventFilter(this);
 
-#if !QN_ARCHIVIO_WEB
-    web->setEnabled(false);
-    Command2->setEnabled(false);
-#endif
 
     CaricaPersonali();
     CaricaFormazioni();
@@ -822,7 +813,6 @@ void Archivio::web_Click() {
         MostraMessaggio(this, q(qn::TestoFonteWebAssente), QMessageBox::Warning);
         return;
     }
-#if QN_ARCHIVIO_WEB
     QPointer<Archivio> io(this);
     const std::optional<qn::EsitoPagina> pagina = LeggiEstrazioneDalWeb(this, indirizzo);
     if (!io || !pagina) return;
@@ -833,14 +823,11 @@ void Archivio::web_Click() {
     // The page's numbers go straight into the grids; the clipboard is left alone.
     if (pagina->valido) riempiNumeri(pagina->numeri);
     else VisualizzaClip(QString::fromStdString(pagina->testo));
-#endif
 }
 
 void Archivio::Command2_Click() {
-#if QN_ARCHIVIO_WEB
     if (occupato()) return;
     AggiornaArchivioDalWeb(principale());
-#endif
 }
 
 void Archivio::Salva_Click() {

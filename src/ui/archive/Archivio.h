@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "app/FinestraFiglia.h"
+#include "ui/app/FinestraFiglia.h"
 #include "archive/ArchivioAnalisi.h"
 #include "archive/ArchivioIndici.h"
 #include "archive/ArchivioModifica.h"

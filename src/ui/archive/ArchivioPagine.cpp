@@ -19,12 +19,12 @@
 #include <algorithm>
 #include <functional>
 
-#include "archive/Archivio.h"
+#include "ui/archive/Archivio.h"
 #include "common/File.h"
 #include "common/Testo.h"
 #include "usertables/TabelleUtente.h"
-#include "widgets/FlexGrid.h"
-#include "widgets/Messaggi.h"
+#include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Messaggi.h"
 
 namespace qnui {
 

@@ -1,4 +1,4 @@
-#include "archive/GestioneArchiviPersonali.h"
+#include "ui/archive/GestioneArchiviPersonali.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,10 +20,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/MenuPrincipale.h"
+#include "ui/app/MenuPrincipale.h"
 #include "archive/AccessoEstrazioni.h"
 #include "common/File.h"
-#include "widgets/Messaggi.h"
+#include "ui/widgets/Messaggi.h"
 
 namespace qnui {
 

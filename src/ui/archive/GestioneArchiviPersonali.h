@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "app/FinestraFiglia.h"
+#include "ui/app/FinestraFiglia.h"
 #include "archive/ArchiviPersonali.h"
 
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "archive/IconaArchivio.h"
+#include "ui/archive/IconaArchivio.h"
 
 #include <QLinearGradient>
 #include <QMdiSubWindow>
@@ -7,7 +7,7 @@
 #include <QWindow>
 #include <string>
 
-#include "app/MDIForm1.h"
+#include "ui/app/MDIForm1.h"
 #include "archive/AccessoEstrazioni.h"
 #include "archive/ArchivioTesti.h"
 #include "common/Testo.h"

@@ -1,4 +1,4 @@
-#include "archive/Mini3.h"
+#include "ui/archive/Mini3.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,12 +12,12 @@
 #include <QScrollBar>
 #include <cmath>
 
-#include "app/MDIForm1.h"
-#include "app/MenuPrincipale.h"
+#include "ui/app/MDIForm1.h"
+#include "ui/app/MenuPrincipale.h"
 #include "archive/ArchivioStampa.h"
-#include "archive/IconaArchivio.h"
+#include "ui/archive/IconaArchivio.h"
 #include "common/Testo.h"
-#include "widgets/FlexGrid.h"
+#include "ui/widgets/FlexGrid.h"
 
 namespace qnui {
 

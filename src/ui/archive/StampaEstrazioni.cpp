@@ -1,4 +1,4 @@
-#include "archive/StampaEstrazioni.h"
+#include "ui/archive/StampaEstrazioni.h"
 
 #include <QApplication>
 #include <QDate>
@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "widgets/Messaggi.h"
-#include "widgets/Stampante.h"
+#include "ui/widgets/Messaggi.h"
+#include "ui/widgets/Stampante.h"
 
 namespace qnui {
 

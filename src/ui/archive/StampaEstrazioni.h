@@ -10,7 +10,7 @@
 #include <array>
 #include <memory>
 
-#include "app/FinestraFiglia.h"
+#include "ui/app/FinestraFiglia.h"
 #include "archive/ArchivioStampa.h"
 
 class QGroupBox;

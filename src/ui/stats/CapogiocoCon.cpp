@@ -1,4 +1,4 @@
-#include "stats/CapogiocoCon.h"
+#include "ui/stats/CapogiocoCon.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,9 +12,9 @@
 #include <QRadioButton>
 #include <QStyle>
 
-#include "app/PannelloRicerca.h"
+#include "ui/app/PannelloRicerca.h"
 #include "common/Testo.h"
-#include "widgets/Messaggi.h"
+#include "ui/widgets/Messaggi.h"
 
 namespace qnui {
 

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "app/FinestraFiglia.h"
+#include "ui/app/FinestraFiglia.h"
 // The engine's header, by its path: "stats/CapogiocoCon.h" names this header here.
-#include "../../core/stats/CapogiocoCon.h"
-#include "widgets/FlexGrid.h"
+#include "stats/CapogiocoCon.h"
+#include "ui/widgets/FlexGrid.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "stats/Form2.h"
+#include "ui/stats/Form2.h"
 
 #include <cmath>
 
@@ -14,9 +14,9 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "app/PannelloRicerca.h"
+#include "ui/app/PannelloRicerca.h"
 #include "common/Testo.h"
-#include "widgets/Messaggi.h"
+#include "ui/widgets/Messaggi.h"
 
 namespace qnui {
 

@@ -9,9 +9,9 @@
 #include <QString>
 #include <array>
 
-#include "app/FinestraFiglia.h"
+#include "ui/app/FinestraFiglia.h"
 #include "stats/TabelloneEstratti.h"
-#include "widgets/FlexGrid.h"
+#include "ui/widgets/FlexGrid.h"
 
 class QCheckBox;
 class QFrame;

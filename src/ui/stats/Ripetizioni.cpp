@@ -1,4 +1,4 @@
-#include "stats/Ripetizioni.h"
+#include "ui/stats/Ripetizioni.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -8,9 +8,9 @@
 #include <QRadioButton>
 #include <QStyle>
 
-#include "app/PannelloRicerca.h"
+#include "ui/app/PannelloRicerca.h"
 #include "common/Testo.h"
-#include "widgets/Messaggi.h"
+#include "ui/widgets/Messaggi.h"
 
 namespace qnui {
 

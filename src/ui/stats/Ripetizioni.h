@@ -10,10 +10,10 @@
 #include <QString>
 #include <array>
 
-#include "app/FinestraFiglia.h"
+#include "ui/app/FinestraFiglia.h"
 // The engine's header, by its path: "stats/Ripetizioni.h" names this header here.
-#include "../../core/stats/Ripetizioni.h"
-#include "widgets/FlexGrid.h"
+#include "stats/Ripetizioni.h"
+#include "ui/widgets/FlexGrid.h"
 
 class QGroupBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "stats/RitardoSincroni.h"
+#include "ui/stats/RitardoSincroni.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "app/PannelloRicerca.h"
+#include "ui/app/PannelloRicerca.h"
 #include "common/Testo.h"
-#include "widgets/Messaggi.h"
+#include "ui/widgets/Messaggi.h"
 
 namespace qnui {
 

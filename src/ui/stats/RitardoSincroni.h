@@ -8,10 +8,10 @@
 
 #include <QString>
 
-#include "app/FinestraFiglia.h"
+#include "ui/app/FinestraFiglia.h"
 // The engine's header, by its path: "stats/RitardoSincroni.h" names this header here.
-#include "../../core/stats/RitardoSincroni.h"
-#include "widgets/FlexGrid.h"
+#include "stats/RitardoSincroni.h"
+#include "ui/widgets/FlexGrid.h"
 
 class QGroupBox;
 class QLabel;

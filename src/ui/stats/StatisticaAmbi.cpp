@@ -1,4 +1,4 @@
-#include "stats/StatisticaAmbi.h"
+#include "ui/stats/StatisticaAmbi.h"
 
 #include <QFrame>
 #include <QGroupBox>

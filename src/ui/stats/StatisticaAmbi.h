@@ -7,8 +7,8 @@
 #include <array>
 
 // The engine's header has the same name as this one: reach it by its own folder.
-#include "../../core/stats/StatisticaAmbi.h"
-#include "stats/StatisticaElementi.h"
+#include "stats/StatisticaAmbi.h"
+#include "ui/stats/StatisticaElementi.h"
 
 namespace qnui {
 

@@ -1,4 +1,4 @@
-#include "stats/StatisticaElementi.h"
+#include "ui/stats/StatisticaElementi.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -13,7 +13,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include "app/PannelloRicerca.h"
+#include "ui/app/PannelloRicerca.h"
 #include "common/Testo.h"
 
 namespace qnui {

@@ -19,12 +19,12 @@
 #include <optional>
 #include <vector>
 
-#include "app/FinestraFiglia.h"
+#include "ui/app/FinestraFiglia.h"
 // The engine's header has the same name as this one: reach it by its own folder.
-#include "../../core/stats/StatisticaElementi.h"
+#include "stats/StatisticaElementi.h"
 #include "stats/StatisticaComune.h"
-#include "widgets/FlexGrid.h"
-#include "widgets/Messaggi.h"
+#include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Messaggi.h"
 
 class QFrame;
 class QGroupBox;

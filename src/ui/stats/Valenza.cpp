@@ -1,4 +1,4 @@
-#include "stats/Valenza.h"
+#include "ui/stats/Valenza.h"
 
 #include <cmath>
 
@@ -12,9 +12,9 @@
 #include <QRadioButton>
 #include <QStyle>
 
-#include "app/PannelloRicerca.h"
+#include "ui/app/PannelloRicerca.h"
 #include "common/Testo.h"
-#include "widgets/Messaggi.h"
+#include "ui/widgets/Messaggi.h"
 
 namespace qnui {
 

@@ -10,10 +10,10 @@
 #include <QString>
 #include <array>
 
-#include "app/FinestraFiglia.h"
+#include "ui/app/FinestraFiglia.h"
 // The engine's header, by its path: "stats/Valenza.h" names this header here.
-#include "../../core/stats/Valenza.h"
-#include "widgets/FlexGrid.h"
+#include "stats/Valenza.h"
+#include "ui/widgets/FlexGrid.h"
 
 class QCheckBox;
 class QComboBox;

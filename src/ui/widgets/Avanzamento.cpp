@@ -1,4 +1,4 @@
-#include "widgets/Avanzamento.h"
+#include "ui/widgets/Avanzamento.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -14,7 +14,7 @@
 #include <climits>
 #include <system_error>
 
-#include "widgets/Messaggi.h"
+#include "ui/widgets/Messaggi.h"
 
 namespace qnui {
 

@@ -1,6 +1,6 @@
-#include "widgets/FlexGrid.h"
+#include "ui/widgets/FlexGrid.h"
 
-#include "widgets/ModelloFlexGrid.h"
+#include "ui/widgets/ModelloFlexGrid.h"
 
 #include <QApplication>
 #include <QEvent>

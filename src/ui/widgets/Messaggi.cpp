@@ -1,4 +1,4 @@
-#include "widgets/Messaggi.h"
+#include "ui/widgets/Messaggi.h"
 
 #include <QPushButton>
 #include <QWidget>

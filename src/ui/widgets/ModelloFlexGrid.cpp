@@ -1,4 +1,4 @@
-#include "widgets/ModelloFlexGrid.h"
+#include "ui/widgets/ModelloFlexGrid.h"
 
 #include <QDate>
 

@@ -1,4 +1,4 @@
-#include "widgets/Rete.h"
+#include "ui/widgets/Rete.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>

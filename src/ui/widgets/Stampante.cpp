@@ -1,4 +1,4 @@
-#include "widgets/Stampante.h"
+#include "ui/widgets/Stampante.h"
 
 #include <QCoreApplication>
 #include <QFile>
