@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "ui/app/MenuPrincipale.h"
+#include "ui/app/PannelloRicerca.h"
 
 namespace qnui {
 
@@ -14,6 +15,7 @@ FinestraFiglia::FinestraFiglia(MDIForm1* principale, const QString& nomeMenu, co
     connect(principale_->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
         if (s && s->widget() == this) {
             if (!descrizione_.isEmpty()) principale_->TestoScorrevole = descrizione_;
+            PrelevaDate(principale_->InizioIntervallo, principale_->FineIntervallo);
         } else if (principale_->TestoScorrevole == descrizione_) {
             principale_->TestoScorrevole = principale_->TestoScorrevolePredefinito;
         }
@@ -30,7 +32,18 @@ FinestraFiglia::~FinestraFiglia() {
     }
 }
 
-void FinestraFiglia::PrelevaDate(int, int) {}
+void FinestraFiglia::PrelevaDate(int inizio, int fine) {
+    if (!etichette_[0]) return;
+    etichette_[0]->setText(principale_->pannelloRicerca()->testoInizio());
+    if (etichette_[1]) etichette_[1]->setText(principale_->pannelloRicerca()->testoFine());
+    if (etichette_[2]) etichette_[2]->setText(QStringLiteral("Estrazioni Analizzate : ") + QString::number(fine + 1 - inizio));
+}
+
+void FinestraFiglia::mostraIntervalloIn(QLabel* inizio, QLabel* fine, QLabel* quante) {
+    etichette_[0] = inizio;
+    etichette_[1] = fine;
+    etichette_[2] = quante;
+}
 
 void FinestraFiglia::inserisci() {
     QMdiSubWindow* s = principale_->area()->addSubWindow(this);

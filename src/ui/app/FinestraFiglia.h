@@ -4,6 +4,7 @@
 // active, receives the search range in PrelevaDate and runs its long computations on
 // the worker with its commands disabled.
 
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -25,8 +26,11 @@ public:
 
     MDIForm1* principale() const { return principale_; }
 
-    // The search range changed. The default does nothing.
+    // The search range changed, or the window became the active one. The default
+    // shows the range in the labels given to mostraIntervalloIn(), if any.
     virtual void PrelevaDate(int inizio, int fine);
+    // The labels that show the start, the end and the number of draws of the range.
+    void mostraIntervalloIn(QLabel* inizio, QLabel* fine, QLabel* quante);
 
     // Runs `lavoro` on the worker over the data it captured; `comandi` are disabled
     // until it ends. Returns false when another computation is already running.
@@ -70,6 +74,7 @@ private:
     QString nomeMenu_;
     QString descrizione_;
     QList<QPointer<QWidget>> comandi_;
+    QPointer<QLabel> etichette_[3];
 };
 
 }  // namespace qnui

@@ -525,8 +525,14 @@ void MDIForm1::mnuImposta_Click() {
 }
 
 void MDIForm1::Timer3_Timer() {
-    if (TestoScorrevole.size() > 1) TestoScorrevole = TestoScorrevole.mid(1) + TestoScorrevole.left(1);
-    if (auto* t = menu_->testoScorrevole()) t->setText(TestoScorrevole);
+    // The help line turns one character at a time; TestoScorrevole itself stays as the
+    // windows set it, and a new text starts from its beginning.
+    if (TestoScorrevole != testoInRotazione_) {
+        testoInRotazione_ = TestoScorrevole;
+        rotazione_ = 0;
+    }
+    if (!TestoScorrevole.isEmpty()) rotazione_ = (rotazione_ + 1) % TestoScorrevole.size();
+    if (auto* t = menu_->testoScorrevole()) t->setText(TestoScorrevole.mid(rotazione_) + TestoScorrevole.left(rotazione_));
 }
 
 bool MDIForm1::eventFilter(QObject* o, QEvent* e) {

@@ -142,6 +142,8 @@ private:
     std::shared_ptr<const qn::Istantanea> archivio_;
     std::unique_ptr<Schermo> schermo_;
     QPointer<QWidget> conferma_;
+    QString testoInRotazione_;
+    qsizetype rotazione_ = 0;
     bool avviato_ = false;
     bool inChiusura_ = false;
 };

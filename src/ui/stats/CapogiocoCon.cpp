@@ -169,9 +169,7 @@ CapogiocoCon::CapogiocoCon(MDIForm1* principale)
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
     connect(Combo3, &QComboBox::activated, this, [this] { Protetto(this, [&] { Combo3_Click(); }); });
     connect(MSFlexGrid2, &FlexGrid::clicked, this, [this](int r, int c) { MSFlexGrid2_Click(r, c); });
-    connect(principale->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
-        if (s && s->widget() == this) PrelevaDate(this->principale()->InizioIntervallo, this->principale()->FineIntervallo);
-    });
+    mostraIntervalloIn(Label1, Label2, Label3);
 
     // The computations and what would start one wait for the running computation.
     for (int i : {0, 3, 4, 5}) aggiungiComando(Command1[i]);
@@ -187,12 +185,6 @@ void CapogiocoCon::showEvent(QShowEvent* e) {
         ImpostaForm();
         CaricaFormazioni();
     });
-}
-
-void CapogiocoCon::PrelevaDate(int inizio, int fine) {
-    Label1->setText(principale()->pannelloRicerca()->testoInizio());
-    Label2->setText(principale()->pannelloRicerca()->testoFine());
-    Label3->setText(QStringLiteral("Estrazioni Analizzate : ") + QString::number(fine + 1 - inizio));
 }
 
 void CapogiocoCon::ImpostaForm() {

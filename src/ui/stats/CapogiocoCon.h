@@ -46,7 +46,6 @@ class CapogiocoCon : public FinestraFiglia {
 public:
     explicit CapogiocoCon(MDIForm1* principale);
 
-    void PrelevaDate(int inizio, int fine) override;
     // Capogioco list 1..90 (capogioco 1), wheel names, window size.
     void ImpostaForm();
     // The formation names, up to the first slot without a name; the first formation is

@@ -66,6 +66,7 @@ Form2::Form2(MDIForm1* principale)
     Label1 = new QLabel(QStringLiteral("Estrazione Iniziale :"), Frame1);
     Label2 = new QLabel(QStringLiteral("Estrazione Finale :"), Frame1);
     Label3 = new QLabel(QStringLiteral("Estrazioni Analizzate : "), Frame1);
+    mostraIntervalloIn(Label1, Label2, Label3);
     Label1->setGeometry(px(120), px(120), px(4200), px(240));
     Label2->setGeometry(px(120), px(400), px(4200), px(240));
     Label3->setGeometry(px(120), px(680), px(4200), px(240));
@@ -130,12 +131,7 @@ void Form2::keyPressEvent(QKeyEvent* e) {
 
 void Form2::PrelevaDate(int, int) { PrelevaData(); }
 
-void Form2::PrelevaData() {
-    Label1->setText(principale()->pannelloRicerca()->testoInizio());
-    Label2->setText(principale()->pannelloRicerca()->testoFine());
-    const int quante = principale()->FineIntervallo + 1 - principale()->InizioIntervallo;
-    Label3->setText(QStringLiteral("Estrazioni Analizzate : ") + QString::number(quante));
-}
+void Form2::PrelevaData() { FinestraFiglia::PrelevaDate(principale()->InizioIntervallo, principale()->FineIntervallo); }
 
 void Form2::Disegna() {
     FlexGrid* g = MSFlexGrid1;

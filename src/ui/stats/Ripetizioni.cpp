@@ -84,9 +84,7 @@ Ripetizioni::Ripetizioni(MDIForm1* principale)
         });
     connect(MSFlexGrid1, &FlexGrid::clicked, this,
             [this](int r, int c) { Protetto(this, [&] { MSFlexGrid1_Click(r, c); }); });
-    connect(principale->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
-        if (s && s->widget() == this) PrelevaDate(this->principale()->InizioIntervallo, this->principale()->FineIntervallo);
-    });
+    mostraIntervalloIn(Label1, Label2, Label3);
 
     // Nothing that starts a run or reorders the grid works while a run is going on.
     aggiungiComando(Command1);
@@ -101,12 +99,6 @@ void Ripetizioni::showEvent(QShowEvent* e) {
     aperta_ = true;
     PrelevaDate(principale()->InizioIntervallo, principale()->FineIntervallo);
     Protetto(this, [this] { ImpostaForm(); });
-}
-
-void Ripetizioni::PrelevaDate(int inizio, int fine) {
-    Label1->setText(principale()->pannelloRicerca()->testoInizio());
-    Label2->setText(principale()->pannelloRicerca()->testoFine());
-    Label3->setText(QStringLiteral("Estrazioni Analizzate : ") + QString::number(fine + 1 - inizio));
 }
 
 void Ripetizioni::ImpostaForm() {

@@ -27,7 +27,6 @@ class Ripetizioni : public FinestraFiglia {
 public:
     explicit Ripetizioni(MDIForm1* principale);
 
-    void PrelevaDate(int inizio, int fine) override;
     // Grid size and the option buttons over its corner; selects "Ripetizione Estratto",
     // which runs the first computation.
     void ImpostaForm();

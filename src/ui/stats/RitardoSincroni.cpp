@@ -71,9 +71,7 @@ RitardoSincroni::RitardoSincroni(MDIForm1* principale)
     connect(Command1, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command1_Click(); }); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(principale->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
-        if (s && s->widget() == this) PrelevaDate(this->principale()->InizioIntervallo, this->principale()->FineIntervallo);
-    });
+    mostraIntervalloIn(Label1, Label2, Label3);
 
     aggiungiComando(Command1);
 }
@@ -87,12 +85,6 @@ void RitardoSincroni::showEvent(QShowEvent* e) {
         ImpostaForm();
         Command1_Click();
     });
-}
-
-void RitardoSincroni::PrelevaDate(int inizio, int fine) {
-    Label1->setText(principale()->pannelloRicerca()->testoInizio());
-    Label2->setText(principale()->pannelloRicerca()->testoFine());
-    Label3->setText(QStringLiteral("Estrazioni Analizzate : ") + QString::number(fine + 1 - inizio));
 }
 
 void RitardoSincroni::ImpostaForm() {

@@ -24,7 +24,6 @@ class RitardoSincroni : public FinestraFiglia {
 public:
     explicit RitardoSincroni(MDIForm1* principale);
 
-    void PrelevaDate(int inizio, int fine) override;
     // Window and grid layout: 23 rows (three heading rows, then a value row and a
     // numbers row per wheel) and 21 columns (the wheel, then four per level).
     void ImpostaForm();

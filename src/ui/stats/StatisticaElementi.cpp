@@ -166,10 +166,8 @@ TelaioStatistica::TelaioStatistica(MDIForm1* principale, const Testi& t)
 
     connect(Command1[1], &QPushButton::clicked, this, [this] { Chiudi(); });
 
-    // Activating the window refreshes the range panel.
-    connect(principale->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
-        if (s && s->widget() == this) PrelevaDate(this->principale()->InizioIntervallo, this->principale()->FineIntervallo);
-    });
+    // The range labels follow the main window; figures on screen are not recomputed.
+    mostraIntervalloIn(Label1, Label2, Label3);
 }
 
 void TelaioStatistica::showEvent(QShowEvent* e) {
@@ -182,12 +180,6 @@ void TelaioStatistica::showEvent(QShowEvent* e) {
         s->resize(s->sizeHint().expandedTo(s->minimumSizeHint()));
     }
     Protetto(this, [this] { ImpostaForm(); });
-}
-
-void TelaioStatistica::PrelevaDate(int inizio, int fine) {
-    Label1->setText(principale()->pannelloRicerca()->testoInizio());
-    Label2->setText(principale()->pannelloRicerca()->testoFine());
-    Label3->setText(QStringLiteral("Estrazioni Analizzate : ") + QString::number(fine + 1 - inizio));
 }
 
 void TelaioStatistica::Chiudi() {

@@ -50,8 +50,6 @@ public:
         QColor sfondoTabellone;  // invalid: the window background of the grid
     };
 
-    // Copies the range labels of the main window; figures on screen are not recomputed.
-    void PrelevaDate(int inizio, int fine) override;
     // Help button: asks for the guide on "Statistica ambi / estratti".
     void Command6_Click();
 

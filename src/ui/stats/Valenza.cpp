@@ -125,9 +125,7 @@ Valenza::Valenza(MDIForm1* principale) : FinestraFiglia(principale, QStringLiter
             [this](int r, int c) { Protetto(this, [&] { MSFlexGrid1_Click(r, c); }); });
     connect(MSFlexGrid1, &FlexGrid::doubleClicked, this,
             [this](int r, int c) { Protetto(this, [&] { MSFlexGrid1_DblClick(r, c); }); });
-    connect(principale->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
-        if (s && s->widget() == this) PrelevaDate(this->principale()->InizioIntervallo, this->principale()->FineIntervallo);
-    });
+    mostraIntervalloIn(Label1, Label2, Label3);
 
     // Every command that starts an elaboration, and the sort, wait for the running one.
     aggiungiComando(Command1[0]);
@@ -154,12 +152,6 @@ void Valenza::resizeEvent(QResizeEvent* e) {
     FinestraFiglia::resizeEvent(e);
     auto* s = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (!s || s->isMaximized()) AggiornaScreen();
-}
-
-void Valenza::PrelevaDate(int inizio, int fine) {
-    Label1->setText(principale()->pannelloRicerca()->testoInizio());
-    Label2->setText(principale()->pannelloRicerca()->testoFine());
-    Label3->setText(QStringLiteral("Estrazioni Analizzate : ") + QString::number(fine + 1 - inizio));
 }
 
 void Valenza::Disegna() {

@@ -29,7 +29,6 @@ class Valenza : public FinestraFiglia {
 public:
     explicit Valenza(MDIForm1* principale);
 
-    void PrelevaDate(int inizio, int fine) override;
     // The empty grid: 52 columns, the heading row, the column shading.
     void Disegna();
     // Places the panels and spreads the column widths over the window.

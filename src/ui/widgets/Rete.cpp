@@ -44,6 +44,11 @@ RispostaHttp Scarica(const QUrl& indirizzo, int attesaMassimaMs) {
         r.errore = QStringLiteral("Il server ha risposto con lo stato HTTP ") + QString::number(r.stato);
     } else if (risposta->error() != QNetworkReply::NoError) {
         r.errore = QStringLiteral("Connessione non riuscita: ") + risposta->errorString();
+    } else if (const QVariant lunghezza = risposta->header(QNetworkRequest::ContentLengthHeader);
+               lunghezza.isValid() && lunghezza.toLongLong() != r.dati.size()) {
+        // The connection closed before the whole body arrived.
+        r.errore = QStringLiteral("Connessione interrotta: ricevuti ") + QString::number(r.dati.size()) +
+                   QStringLiteral(" byte su ") + QString::number(lunghezza.toLongLong());
     }
     risposta->deleteLater();
     return r;
