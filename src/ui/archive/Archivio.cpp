@@ -1,4 +1,5 @@
 #include "ui/archive/Archivio.h"
+#include "ui/widgets/Misure.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,7 +39,6 @@ namespace qnui {
 namespace {
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-int px(int twips) { return qn::TwipsInPixel(twips); }
 
 const QColor Bianco(255, 255, 255);
 const QColor Blu(0, 0, 255);

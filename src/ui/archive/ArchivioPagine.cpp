@@ -20,6 +20,7 @@
 #include <functional>
 
 #include "ui/archive/Archivio.h"
+#include "ui/widgets/Misure.h"
 #include "common/File.h"
 #include "common/Testo.h"
 #include "usertables/TabelleUtente.h"
@@ -31,7 +32,6 @@ namespace qnui {
 namespace {
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-int px(int twips) { return qn::TwipsInPixel(twips); }
 
 const QColor Bianco(255, 255, 255);
 const QColor Rosso(255, 0, 0);

@@ -1,4 +1,5 @@
 #include "ui/stats/CapogiocoCon.h"
+#include "ui/widgets/Misure.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +21,6 @@ namespace qnui {
 
 namespace {
 
-int px(int twips) { return qn::TwipsInPixel(twips); }
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 

@@ -1,4 +1,5 @@
 #include "ui/stats/Form2.h"
+#include "ui/widgets/Misure.h"
 
 #include <cmath>
 
@@ -22,7 +23,6 @@ namespace qnui {
 
 namespace {
 
-int px(int twips) { return qn::TwipsInPixel(twips); }
 
 const QColor Argento(192, 192, 192);
 const QColor GrigioChiaro(224, 224, 224);

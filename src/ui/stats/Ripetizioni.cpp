@@ -1,4 +1,5 @@
 #include "ui/stats/Ripetizioni.h"
+#include "ui/widgets/Misure.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -16,7 +17,6 @@ namespace qnui {
 
 namespace {
 
-int px(int twips) { return qn::TwipsInPixel(twips); }
 
 const QColor GrigioChiaro(224, 224, 224);
 const QColor Ciano(0, 255, 255);

@@ -1,4 +1,5 @@
 #include "ui/stats/RitardoSincroni.h"
+#include "ui/widgets/Misure.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -15,7 +16,6 @@ namespace qnui {
 
 namespace {
 
-int px(int twips) { return qn::TwipsInPixel(twips); }
 
 const QColor GrigioChiaro(224, 224, 224);
 const QColor RossoScuro(128, 0, 0);

@@ -1,4 +1,5 @@
 #include "ui/stats/StatisticaAmbi.h"
+#include "ui/widgets/Misure.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -11,7 +12,6 @@ namespace qnui {
 
 namespace {
 
-int px(int twips) { return qn::TwipsInPixel(twips); }
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 

@@ -1,4 +1,5 @@
 #include "ui/stats/StatisticaElementi.h"
+#include "ui/widgets/Misure.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -20,7 +21,6 @@ namespace qnui {
 
 namespace {
 
-int px(int twips) { return qn::TwipsInPixel(twips); }
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
