@@ -316,3 +316,38 @@ TEST(SostituzioneSicura, DueFileInPasso) {
     EXPECT_EQ(LeggiTutto(a), "A2");
     EXPECT_EQ(LeggiTutto(b), "B2");
 }
+
+// A new draw reaches both archives together, or neither.
+TEST(ArchivioLotto, NuovaEstrazioneInEntrambiGliArchivi) {
+    CartellaTemporanea t;
+    std::filesystem::create_directories(t / "Archivio");
+    AccessoEstrazioni acc;
+    acc.ImpostaCartella(t.str());
+    const auto& reale = qntest::FileArchivioReale();
+    // A partial record left at the end is dropped by the append.
+    SostituisciFiles({{acc.PercorsoArchivio, reale.lotto + "parziale"}, {acc.PercorsoNazionale, reale.nazionale}});
+    const auto nuova = estrazioneProva(25, 8, 2026, 7);
+    const std::array<int16_t, 5> naz{1, 2, 3, 4, 5};
+
+    ImpostaPuntoGuasto([](std::string_view passo) {
+        if (passo == "sostituito") throw ErroreFile("guasto simulato");
+    });
+    EXPECT_THROW(acc.ArchiviaNuovaEstrazione(nuova, naz), ErroreFile);
+    ImpostaPuntoGuasto(nullptr);
+    EXPECT_EQ(LeggiTutto(acc.PercorsoArchivio), reale.lotto + "parziale");
+    EXPECT_EQ(LeggiTutto(acc.PercorsoNazionale), reale.nazionale);
+
+    acc.ArchiviaNuovaEstrazione(nuova, naz);
+    EXPECT_EQ(acc.NumeroEstrazioni, 10914);
+    EXPECT_EQ(acc.EstrazioneCorrente, 10914);
+    EXPECT_EQ(LeggiTutto(acc.PercorsoArchivio), reale.lotto + bytes(nuova));
+    const auto n = LeggiRecordNazionale(acc.PercorsoNazionale, 10914 - 7439);
+    EXPECT_EQ(n.Numeri, naz);
+    EXPECT_EQ(n.IndiceEstrazione, 10914);
+    EXPECT_EQ((Data{n.Giorno, n.Mese, n.Anno}), (Data{25, 8, 2026}));
+
+    // A national archive out of step with the draws refuses the new draw.
+    SostituisciFile(acc.PercorsoNazionale, reale.nazionale);
+    EXPECT_THROW(acc.ArchiviaNuovaEstrazione(nuova, naz), ErroreArchivio);
+    EXPECT_EQ(ContaRecord(acc.PercorsoArchivio, 106), 10914);
+}

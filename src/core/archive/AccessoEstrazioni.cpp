@@ -74,6 +74,37 @@ void AccessoEstrazioni::ScriviEstrazioneNazionale() {
                  std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
 }
 
+void AccessoEstrazioni::ArchiviaNuovaEstrazione(const RecordEstrazione& estrazione,
+                                                const std::array<int16_t, NumeriPerRuota>& nazionale) {
+    std::string lotto = LeggiTutto(PercorsoArchivio);
+    lotto.resize(lotto.size() / DimensioneRecordEstrazione * DimensioneRecordEstrazione);
+    const auto nuovo = static_cast<int32_t>(lotto.size() / DimensioneRecordEstrazione) + 1;
+    const auto b = Codifica(estrazione);
+    lotto.append(reinterpret_cast<const char*>(b.data()), b.size());
+
+    RecordNazionale n;
+    n.Giorno = estrazione.Giorno;
+    n.Mese = estrazione.Mese;
+    n.Anno = estrazione.Anno;
+    n.IndiceEstrazione = static_cast<int16_t>(nuovo);
+    n.Numeri = nazionale;
+    std::vector<std::pair<std::string, std::string>> files{{PercorsoArchivio, std::move(lotto)}};
+    if (nuovo >= PrimaEstrazioneNazionale) {
+        std::string naz = LeggiTutto(PercorsoNazionale);
+        const std::size_t attesi = std::size_t(nuovo - PrimaEstrazioneNazionale) * DimensioneRecordNazionale;
+        if (naz.size() != attesi)
+            throw ErroreArchivio("L'archivio della ruota nazionale non corrisponde all'archivio del Lotto");
+        const auto bn = Codifica(n);
+        naz.append(reinterpret_cast<const char*>(bn.data()), bn.size());
+        files.emplace_back(PercorsoNazionale, std::move(naz));
+    }
+    SostituisciFiles(files);
+    DatiEstrazione = estrazione;
+    DatiNazionale = n;
+    NumeroEstrazioni = nuovo;
+    EstrazioneCorrente = nuovo;
+}
+
 void AccessoEstrazioni::ContaEstrazioni() {
     EstrazioneCorrente = 0;
     NumeroEstrazioni = ContaRecord(PercorsoArchivio, DimensioneRecordEstrazione);

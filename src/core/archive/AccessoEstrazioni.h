@@ -56,6 +56,11 @@ public:
     void LeggiEstrazioneNazionale();  // national record of draw EstrazioneCorrente (only from 7440)
     void AggiungiEstrazione();        // appends DatiEstrazione as record NumeroEstrazioni + 1
     void ScriviEstrazioneNazionale(); // writes DatiNazionale as the record of draw EstrazioneCorrente
+    // Appends a new draw and its national record together: both archives are replaced
+    // at once (all old or all new), so a failure can never leave them out of step.
+    // A partial record at the end of Lotto.dat is dropped, as the append overwrites it.
+    void ArchiviaNuovaEstrazione(const RecordEstrazione& estrazione,
+                                 const std::array<int16_t, NumeriPerRuota>& nazionale);
     void ContaEstrazioni();
     void ContaEstrazioniInUso();
     void ContaEstrazioniSuper();

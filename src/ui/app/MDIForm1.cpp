@@ -344,18 +344,7 @@ bool MDIForm1::ArchiviaEstrazione(int esito, const qn::RecordEstrazione& estrazi
         }
     } ripristino{this, tickerAttivo};
 
-    accesso.ContaEstrazioni();
-    accesso.DatiEstrazione = estrazione;
-    accesso.AggiungiEstrazione();
-    qn::RecordNazionale n;
-    n.Giorno = estrazione.Giorno;
-    n.Mese = estrazione.Mese;
-    n.Anno = estrazione.Anno;
-    n.IndiceEstrazione = static_cast<int16_t>(accesso.NumeroEstrazioni);
-    n.Numeri = nazionale;
-    accesso.DatiNazionale = n;
-    accesso.ScriviEstrazioneNazionale();
-
+    accesso.ArchiviaNuovaEstrazione(estrazione, nazionale);
     return ArchivioCambiato(CambioArchivio::NuovaEstrazione);
 }
 
