@@ -173,8 +173,15 @@ void SostituisciFiles(const std::vector<std::pair<std::string, std::string>>& fi
             if (EsisteFile(percorso)) {
                 riserve[fatti] = percorso + ".bak" + std::to_string(::getpid());
                 ::unlink(riserve[fatti].c_str());
-                if (::link(percorso.c_str(), riserve[fatti].c_str()) != 0)
-                    throw ErroreFile(errno_testo("Impossibile conservare", percorso));
+                if (::link(percorso.c_str(), riserve[fatti].c_str()) != 0) {
+                    // A file system without hard links: keep a copy instead.
+                    const std::string vecchio = LeggiTutto(percorso);
+                    const std::string copia = scriviTemporaneo(percorso, vecchio);
+                    if (std::rename(copia.c_str(), riserve[fatti].c_str()) != 0) {
+                        ::unlink(copia.c_str());
+                        throw ErroreFile(errno_testo("Impossibile conservare", percorso));
+                    }
+                }
                 esisteva[fatti] = true;
             }
             if (fatti > 0) passo("sostituito");
