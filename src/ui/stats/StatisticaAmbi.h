@@ -22,27 +22,25 @@ public:
     // "Capogioco": the pairs of NumeroCapogioco.
     void VisualizzaCapogioco();
     // "Dettagli Sortite": the outings of AmboSelezionato.
-    void DammiAbbinamenti();
-
-    void Command1_Click(int indice);
-    void Command2_Click(int indice);
-    void Command3_Click();
-    void Command4_Click(int indice);
-    void MSFlexGrid1_SelChange(int riga, int colonna);
-    void MSFlexGrid2_SelChange(int riga, int colonna);
+    void DammiAbbinamenti() override;
 
     int NumeroCapogioco = 0;                 // picked on the board, 1..90
     std::array<int, 2> AmboSelezionato{};    // head number, other number; (0, 0) none
 
 protected:
-    void ImpostaForm() override;
+    void Elabora() override { VisualizzaAmbi(); }
+    void ElaboraNumero() override { VisualizzaCapogioco(); }
+    // Opens on the pairs of number 1 on "Bari", no pair selected.
+    void PrimoCalcolo() override { Command1_Click(2); }
+    int& NumeroTabellone() override { return NumeroCapogioco; }
+    bool RigaScelta() const override { return AmboSelezionato[0] > 0 && AmboSelezionato[1] > 0; }
+    void ScegliRiga(const QString& testo) override { AmboSelezionato = {testo.left(2).toInt(), testo.right(2).toInt()}; }
+    qn::ReportPresenze Presenze() override;
 
 private:
     void riempiAmbi(const qn::RisultatoAmbi& r);
     void riempiCapogioco(const qn::RisultatoAmbiTesta& r);
     std::array<int, 2> amboElenco_{};  // the pair of the outing list on screen
-    bool griglia2Piena_ = false;
-    bool inSelezione_ = false;
 };
 
 // Shows the single "Statistica Ambi" window (creating it on first use).

@@ -21,9 +21,6 @@ namespace qnui {
 
 namespace {
 
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
 const QColor Rosso(255, 0, 0);
 const QColor Grigio(128, 128, 128);
 const QColor Bianco(255, 255, 255);
@@ -51,15 +48,6 @@ QPushButton* pulsante(const QString& testo, const QString& suggerimento, QWidget
     if (!suggerimento.isEmpty()) b->setToolTip(suggerimento);
     b->setGeometry(px(x), px(y), px(w), px(h));
     return b;
-}
-
-// Full names of the wheel choices, 1..11.
-QString NomeRuota(int ruota) { return qs(qn::NomiRuoteEstesi()[ruota]); }
-
-// A number and its sort value.
-void Numero(FlexGrid* g, int r, int c, int64_t v) {
-    g->setTextMatrix(r, c, QString::number(v));
-    g->setValue(r, c, QVariant::fromValue<qlonglong>(v));
 }
 
 }  // namespace
@@ -115,6 +103,9 @@ TelaioStatistica::TelaioStatistica(MDIForm1* principale, const Testi& t)
         g->setRedraw(true);
     }
     sfondoTabellone_ = t.sfondoTabellone;
+    avvisoTabellone_ = t.avvisoTabellone;
+    avvisoRiga_ = t.avvisoRiga;
+    ordini4_ = t.ordini4;
     {
         // The picked number shows red also while it is the selected cell.
         QPalette tavolozza = MSFlexGrid1->palette();
@@ -123,7 +114,7 @@ TelaioStatistica::TelaioStatistica(MDIForm1* principale, const Testi& t)
         MSFlexGrid1->setPalette(tavolozza);
     }
 
-    Command1[2] = pulsante(t.command1[2], QStringLiteral(""), this, 0, 5160, 1455, 540);
+    Command1[2] = pulsante(t.command1[2], t.suggerimento1, this, 0, 5160, 1455, 540);
     Command1[0] = pulsante(t.command1[0], QStringLiteral("Visualizza i Dati"), this, 1680, 5160, 1455, 540);
 
     Frame5 = new QGroupBox(QStringLiteral("Ricerca archivio completo"), this);
@@ -165,6 +156,18 @@ TelaioStatistica::TelaioStatistica(MDIForm1* principale, const Testi& t)
     for (QPushButton* b : Command4) aggiungiComando(b);
 
     connect(Command1[1], &QPushButton::clicked, this, [this] { Chiudi(); });
+    for (int i : {0, 2})
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command1_Click(i); }); });
+    for (int i = 0; i < 4; ++i)
+        connect(Command2[i], &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command2_Click(i); }); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command3_Click(); }); });
+    for (std::size_t i = 0; i < Command4.size(); ++i)
+        connect(Command4[i], &QPushButton::clicked, this,
+                [this, i] { Protetto(this, [&] { Command4_Click(static_cast<int>(i)); }); });
+    connect(MSFlexGrid1, &FlexGrid::rowColChange, this,
+            [this](int r, int c) { Protetto(this, [&] { MSFlexGrid1_SelChange(r, c); }); });
+    connect(MSFlexGrid2, &FlexGrid::rowColChange, this,
+            [this](int r, int c) { Protetto(this, [&] { MSFlexGrid2_SelChange(r, c); }); });
 
     // The range labels follow the main window; figures on screen are not recomputed.
     mostraIntervalloIn(Label1, Label2, Label3);
@@ -187,6 +190,68 @@ void TelaioStatistica::Chiudi() {
         s->close();
     else
         close();
+}
+
+void TelaioStatistica::ImpostaForm() {
+    RuotaSelezionata = 1;
+    SelezionaPrimoNumero();
+    NumeroTabellone() = 1;
+    PrimoCalcolo();
+    PrelevaDate(inizio(), fine());
+}
+
+void TelaioStatistica::Command1_Click(int indice) {
+    switch (indice) {
+        case 0:
+            Elabora();
+            break;
+        case 1:
+            Chiudi();
+            break;
+        case 2:
+            if (NumeroTabellone() < 1 || NumeroTabellone() > 90)
+                MostraMessaggio(this, avvisoTabellone_, QMessageBox::Warning);
+            else
+                ElaboraNumero();
+            break;
+    }
+}
+
+void TelaioStatistica::Command2_Click(int indice) {
+    static const std::pair<int, FlexGrid::Ordine> ordini[] = {{3, FlexGrid::Ordine::GenericoDecrescente},
+                                                              {0, FlexGrid::Ordine::GenericoCrescente},
+                                                              {2, FlexGrid::Ordine::NumericoCrescente}};
+    if (indice >= 0 && indice < 3) {
+        Ordina(MSFlexGrid2, ordini[indice].first, ordini[indice].second);
+    } else if (indice == 3) {
+        if (RigaScelta())
+            DammiAbbinamenti();
+        else
+            MostraMessaggio(this, avvisoRiga_, QMessageBox::Warning);
+    }
+}
+
+void TelaioStatistica::Command3_Click() {
+    if (!PresenzeConsentite()) return;
+    MostraPresenze(Presenze());
+}
+
+void TelaioStatistica::Command4_Click(int indice) {
+    if (indice < 0 || indice >= static_cast<int>(ordini4_.size())) return;
+    const auto& [colonna, ordine] = ordini4_[static_cast<std::size_t>(indice)];
+    Ordina(MSFlexGrid4, colonna, ordine);
+}
+
+void TelaioStatistica::MSFlexGrid1_SelChange(int riga, int colonna) {
+    NumeroTabellone() = SelezionaTabellone(riga, colonna);
+}
+
+void TelaioStatistica::MSFlexGrid2_SelChange(int riga, int) {
+    if (inSelezione_ || !griglia2Piena_ || riga < MSFlexGrid2->fixedRows()) return;
+    inSelezione_ = true;
+    const QString testo = EvidenziaRiga2(riga);
+    inSelezione_ = false;
+    ScegliRiga(testo);
 }
 
 void TelaioStatistica::Command6_Click() { emit aiutoRichiesto(QStringLiteral("Statistica ambi / estratti")); }
@@ -258,6 +323,110 @@ void TelaioStatistica::RuotaDaTitolo() {
         if (NomeRuota(k) == titolo) RuotaSelezionata = k;
 }
 
+QString TelaioStatistica::NomeRuota(int ruota) { return Testo(qn::NomiRuoteEstesi()[ruota]); }
+
+void TelaioStatistica::Numero(FlexGrid* g, int r, int c, int64_t v) {
+    g->setTextMatrix(r, c, QString::number(v));
+    g->setValue(r, c, QVariant::fromValue<qlonglong>(v));
+}
+
+void TelaioStatistica::Svuota(FlexGrid* g, int righe, int colonne, int fisseRighe, int fisseColonne) {
+    g->setRedraw(false);
+    g->Clear();
+    g->setRows(righe);
+    g->setCols(colonne);
+    g->setFixedRows(fisseRighe);
+    g->setFixedCols(fisseColonne);
+    g->setMergeCells(true);
+}
+
+void TelaioStatistica::SvuotaPannelli() {
+    Frame1[0]->hide();
+    Frame1[1]->hide();
+    Frame3->hide();
+    MSFlexGrid2->Clear();
+    MSFlexGrid3->Clear();
+    MSFlexGrid4->Clear();
+    griglia2Piena_ = false;
+    dettagli_ = Dettagli::Nulla;
+    elenco_.reset();
+}
+
+void TelaioStatistica::PreparaGriglia2(int righe, const std::array<int, 6>& larghezze, const QString& sottotitolo,
+                                       const std::array<QString, 6>& intestazioni, const QString& angolo,
+                                       const QColor& coloreAngolo) {
+    Frame1[0]->hide();
+    Frame1[1]->hide();
+    Frame3->hide();
+    MSFlexGrid4->Clear();
+    LeggiRuota();
+    ScegliRiga(QString());
+    griglia2Piena_ = false;
+
+    FlexGrid* g = MSFlexGrid2;
+    Svuota(g, 3 + righe, 6, 3, 1);
+    for (int r = 0; r < g->rows(); ++r) g->setMergeRow(r, r < 2);
+    for (int c = 0; c < g->cols(); ++c) g->setMergeCol(c, c == 0);
+    g->setRowHeight(0, px(500));
+    for (int c = 0; c < 6; ++c) {
+        g->setColWidth(c, px(larghezze[static_cast<std::size_t>(c)]));
+        g->setColAlignment(c, Qt::AlignCenter);
+    }
+    Intestazione(g, 0, 1, 5, NomeRuota(RuotaSelezionata), 14, true);
+    Intestazione(g, 1, 1, 5, sottotitolo, 8, false);
+    if (!angolo.isEmpty())
+        for (int r = 0; r < 2; ++r) {
+            Intestazione(g, r, 0, 0, angolo, 14, true);
+            g->setCellForeColor(r, 0, coloreAngolo);
+        }
+    for (int c = 0; c < 6; ++c) Intestazione(g, 2, c, c, intestazioni[static_cast<std::size_t>(c)], 8, false);
+    PosizionaGriglia2();
+    g->setRedraw(true);
+}
+
+void TelaioStatistica::RigaGriglia2(int r, int64_t posizione, int64_t ritardo, const QString& elemento,
+                                    const QVariant& valore, int64_t sortite) {
+    FlexGrid* g = MSFlexGrid2;
+    Numero(g, r, 0, posizione);
+    Numero(g, r, 1, ritardo);
+    g->setTextMatrix(r, 2, elemento);
+    g->setValue(r, 2, valore);
+    Numero(g, r, 3, sortite);
+    for (int c : {1, 3}) {
+        g->setCellBackColor(r, c, Grigio);
+        g->setCellForeColor(r, c, Bianco);
+    }
+}
+
+void TelaioStatistica::Griglia2Pronta() {
+    FlexGrid* g = MSFlexGrid2;
+    g->setMergeCol(1, true);
+    g->setMergeCol(3, true);
+    g->setRedraw(true);
+    Frame1[1]->show();
+    griglia2Piena_ = true;
+}
+
+int TelaioStatistica::PosizionaGriglia4(int larghezza) {
+    const int altezza = Frame1[1]->height() - px(1200);
+    MSFlexGrid4->setGeometry(0, std::max(px(100), Frame1[0]->contentsRect().top()), larghezza, altezza);
+    return altezza;
+}
+
+void TelaioStatistica::EseguiElenco(const QString& titolo, Motore<qn::ElencoUscite> motore,
+                                    std::function<void()> dopo) {
+    if (occupato()) return;
+    RuotaDaTitolo();
+    PreparaDettagli(titolo);
+    avvia<qn::ElencoUscite>(
+        std::move(motore),
+        [this, dopo = std::move(dopo)](qn::ElencoUscite& e) {
+            MostraElenco(e);
+            if (dopo) dopo();
+        },
+        true);
+}
+
 void TelaioStatistica::Intestazione(FlexGrid* g, int riga, int c1, int c2, const QString& testo, double punti,
                                     bool grassetto) {
     for (int c = c1; c <= c2; ++c) {
@@ -304,7 +473,7 @@ void TelaioStatistica::MostraElenco(const qn::ElencoUscite& elenco) {
     g->setRows(1 + std::max(k, 1));
     for (int i = 0; i < k; ++i) {
         Numero(g, i + 1, 0, i + 1);
-        g->setTextMatrix(i + 1, 1, qs(elenco.righe[static_cast<std::size_t>(i)]));
+        g->setTextMatrix(i + 1, 1, Testo(elenco.righe[static_cast<std::size_t>(i)]));
     }
     if (k == 0) g->setTextMatrix(1, 1, QString::fromUtf8(qn::TestoMaiSortiti.data(), qn::TestoMaiSortiti.size()));
     g->setRedraw(true);
@@ -334,17 +503,17 @@ void TelaioStatistica::MostraPresenze(const qn::ReportPresenze& report) {
     const int n = static_cast<int>(report.righe.size());
     g->setRows(2 + n);
     g->setFixedRows(2);
-    g->setTextMatrix(0, 1, qs(report.titolo));
+    g->setTextMatrix(0, 1, Testo(report.titolo));
     g->setCellFontSize(0, 1, 10);
     g->setCellFontBold(0, 1, true);
-    g->setTextMatrix(1, 1, qs(report.sottotitolo));
+    g->setTextMatrix(1, 1, Testo(report.sottotitolo));
     g->setCellFontSize(1, 1, 10);
     g->setCellFontBold(1, 1, true);
     g->setCellBackColor(1, 1, Grigio);
     g->setCellForeColor(1, 1, Bianco);
     for (int i = 0; i < n; ++i) {
         Numero(g, i + 2, 0, i + 1);
-        g->setTextMatrix(i + 2, 1, qs(report.righe[static_cast<std::size_t>(i)]));
+        g->setTextMatrix(i + 2, 1, Testo(report.righe[static_cast<std::size_t>(i)]));
     }
     g->setRedraw(true);
     g->show();
@@ -364,6 +533,7 @@ TelaioStatistica::Testi TestiElementi() {
     t.nomeMenu = QStringLiteral("mnuruota");
     t.titolo = QStringLiteral("Statistica Estratti");
     t.command1 = {QStringLiteral("Analisi Ruota"), QStringLiteral("Chiudi"), QStringLiteral("Analisi Estratto")};
+    t.suggerimento1 = QStringLiteral("Analizza Estratto");
     t.frame4 = QStringLiteral("Selezione Estratto");
     t.command2 = {QStringLiteral("Ordina per Sortita"), QStringLiteral("Ordina per Ritardo"),
                   QStringLiteral("Ordina per Estratto"), QStringLiteral("Dettagli   Sortite")};
@@ -371,6 +541,11 @@ TelaioStatistica::Testi TestiElementi() {
                   QStringLiteral("Ordina Per Rit.Medio"), QStringLiteral("Cronologia")};
     t.command3 = QStringLiteral("Filtra  Presenze");
     t.sfondoTabellone = QColor(224, 224, 224);
+    t.avvisoTabellone = QStringLiteral("Selezionare Estratto col mouse");
+    t.avvisoRiga = QStringLiteral("Selezionare Estratto col mouse");
+    t.ordini4 = {{4, FlexGrid::Ordine::NumericoDecrescente},
+                 {1, FlexGrid::Ordine::NumericoDecrescente},
+                 {2, FlexGrid::Ordine::NumericoDecrescente}};
     return t;
 }
 
@@ -378,97 +553,27 @@ TelaioStatistica::Testi TestiElementi() {
 
 StatisticaElementi::StatisticaElementi(MDIForm1* principale) : TelaioStatistica(principale, TestiElementi()) {
     setObjectName(QStringLiteral("StatisticaElementi"));
-    Command1[2]->setToolTip(QStringLiteral("Analizza Estratto"));
-    for (int i = 0; i < 3; ++i)
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] {
-            if (i != 1) Protetto(this, [&] { Command1_Click(i); });
-        });
-    for (int i = 0; i < 4; ++i)
-        connect(Command2[i], &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command2_Click(i); }); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command3_Click(); }); });
-    for (int i = 0; i < 4; ++i)
-        connect(Command4[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { Protetto(this, [&] { Command4_Click(i); }); });
-    connect(MSFlexGrid1, &FlexGrid::rowColChange, this,
-            [this](int r, int c) { Protetto(this, [&] { MSFlexGrid1_SelChange(r, c); }); });
-    connect(MSFlexGrid2, &FlexGrid::rowColChange, this,
-            [this](int r, int c) { Protetto(this, [&] { MSFlexGrid2_SelChange(r, c); }); });
 }
 
-void StatisticaElementi::ImpostaForm() {
-    RuotaSelezionata = 1;
-    SelezionaPrimoNumero();
-    EstrattoSelezionato = 1;
-    // The extract grid of "Bari", its first row highlighted.
+// The extract grid of "Bari", its first row highlighted.
+void StatisticaElementi::PrimoCalcolo() {
     eseguiEstratti([this] {
         if (MSFlexGrid2->rows() > 3) MSFlexGrid2_SelChange(3, 2);
         PrelevaDate(inizio(), fine());
     });
-    PrelevaDate(inizio(), fine());
-}
-
-void StatisticaElementi::Command1_Click(int indice) {
-    switch (indice) {
-        case 0:
-            VisualizzaEstratti();
-            break;
-        case 1:
-            Chiudi();
-            break;
-        case 2:
-            if (EstrattoSelezionato < 1 || EstrattoSelezionato > 90)
-                MostraMessaggio(this, QStringLiteral("Selezionare Estratto col mouse"), QMessageBox::Warning);
-            else
-                VisualizzaMedie();
-            break;
-    }
 }
 
 void StatisticaElementi::VisualizzaEstratti() { eseguiEstratti({}); }
 
 void StatisticaElementi::eseguiEstratti(std::function<void()> dopo) {
     if (occupato()) return;
-    Frame1[0]->hide();
-    Frame1[1]->hide();
-    Frame3->hide();
-    MSFlexGrid4->Clear();
-    LeggiRuota();
-    EstrattoEvidenziato = 0;
-    griglia2Piena_ = false;
-
-    // Layout of the extract grid.
-    FlexGrid* g = MSFlexGrid2;
-    g->setRedraw(false);
-    g->Clear();
-    g->setRows(93);
-    g->setCols(6);
-    g->setFixedRows(3);
-    g->setFixedCols(1);
-    g->setMergeCells(true);
-    for (int r = 0; r < g->rows(); ++r) g->setMergeRow(r, r < 2);
-    for (int c = 0; c < g->cols(); ++c) g->setMergeCol(c, c == 0);
-    g->setRowHeight(0, px(500));
-    const int larghezze[] = {500, 800, 800, 800, 800, 1800};
-    for (int c = 0; c < 6; ++c) {
-        g->setColWidth(c, px(larghezze[c]));
-        g->setColAlignment(c, Qt::AlignCenter);
-    }
-    Intestazione(g, 0, 1, 5, NomeRuota(RuotaSelezionata), 14, true);
-    Intestazione(g, 1, 1, 5, QStringLiteral("Estratti per Ritardo/Sortite/Storico"), 8, false);
-    const char* intestazioni[] = {"Pos", "Ritardo", "Estratto", "Sortite", "Storico", "Ultima Sortita"};
-    for (int c = 0; c < 6; ++c) Intestazione(g, 2, c, c, QString::fromLatin1(intestazioni[c]), 8, false);
-    PosizionaGriglia2();
-    g->setRedraw(true);
-
-    auto snap = archivio();
-    const int32_t a = inizio(), b = fine();
-    const int ruota = RuotaSelezionata;
-    avvia<qn::RisultatoEstratti>(
-        [snap, a, b, ruota] { return qn::CalcolaStatisticaEstratti(*snap, a, b, ruota); },
-        [this, dopo](qn::RisultatoEstratti& r) {
-            riempiEstratti(r);
-            if (dopo) dopo();
-        });
+    PreparaGriglia2(90, {500, 800, 800, 800, 800, 1800}, QStringLiteral("Estratti per Ritardo/Sortite/Storico"),
+                    {QStringLiteral("Pos"), QStringLiteral("Ritardo"), QStringLiteral("Estratto"),
+                     QStringLiteral("Sortite"), QStringLiteral("Storico"), QStringLiteral("Ultima Sortita")});
+    avvia<qn::RisultatoEstratti>(&qn::CalcolaStatisticaEstratti, [this, dopo](qn::RisultatoEstratti& r) {
+        riempiEstratti(r);
+        if (dopo) dopo();
+    });
 }
 
 void StatisticaElementi::riempiEstratti(const qn::RisultatoEstratti& ris) {
@@ -476,102 +581,39 @@ void StatisticaElementi::riempiEstratti(const qn::RisultatoEstratti& ris) {
     g->setRedraw(false);
     int r = 3;
     for (const qn::StatisticaEstratto& e : ris.righe) {
-        Numero(g, r, 0, e.posizione);
-        Numero(g, r, 1, e.ritardo);
-        g->setTextMatrix(r, 2, qs(qn::DueCifre(e.numero)));
-        g->setValue(r, 2, e.numero);
-        Numero(g, r, 3, e.sortite);
+        RigaGriglia2(r, e.posizione, e.ritardo, Testo(qn::DueCifre(e.numero)), e.numero, e.sortite);
         Numero(g, r, 4, e.storico);
-        g->setTextMatrix(r, 5, qs(qn::TestoUltimaSortita(e)));
+        g->setCellBackColor(r, 4, Grigio);
+        g->setCellForeColor(r, 4, Bianco);
+        g->setTextMatrix(r, 5, Testo(qn::TestoUltimaSortita(e)));
         g->setCellFontSize(r, 5, 9);
-        for (int c : {1, 3, 4}) {
-            g->setCellBackColor(r, c, Grigio);
-            g->setCellForeColor(r, c, Bianco);
-        }
         ++r;
     }
-    g->setMergeCol(1, true);
-    g->setMergeCol(3, true);
-    g->setRedraw(true);
-    Frame1[1]->show();
-    griglia2Piena_ = true;
-}
-
-void StatisticaElementi::Command2_Click(int indice) {
-    switch (indice) {
-        case 0:
-            Ordina(MSFlexGrid2, 3, FlexGrid::Ordine::GenericoDecrescente);
-            break;
-        case 1:
-            Ordina(MSFlexGrid2, 0, FlexGrid::Ordine::GenericoCrescente);
-            break;
-        case 2:
-            Ordina(MSFlexGrid2, 2, FlexGrid::Ordine::NumericoCrescente);
-            break;
-        case 3:
-            if (EstrattoEvidenziato > 0)
-                DammiAbbinamenti();
-            else
-                MostraMessaggio(this, QStringLiteral("Selezionare Estratto col mouse"), QMessageBox::Warning);
-            break;
-    }
-}
-
-void StatisticaElementi::MSFlexGrid1_SelChange(int riga, int colonna) {
-    EstrattoSelezionato = SelezionaTabellone(riga, colonna);
-}
-
-// Whatever cell of a row is clicked, the row's number is taken.
-void StatisticaElementi::MSFlexGrid2_SelChange(int riga, int) {
-    if (inSelezione_ || !griglia2Piena_ || riga < MSFlexGrid2->fixedRows()) return;
-    inSelezione_ = true;
-    const QString testo = EvidenziaRiga2(riga);
-    inSelezione_ = false;
-    EstrattoEvidenziato = testo.left(2).toInt();
+    Griglia2Pronta();
 }
 
 void StatisticaElementi::DammiAbbinamenti() {
-    if (occupato()) return;
-    RuotaDaTitolo();
     const int numero = EstrattoEvidenziato;
-    PreparaDettagli(QStringLiteral("Dettaglio Sortite ") + QString::number(numero));
-    auto snap = archivio();
-    const int32_t a = inizio(), b = fine();
-    const int ruota = RuotaSelezionata;
-    // The list is short work: a stop request does not drop it.
-    avvia<qn::ElencoUscite>(
-        [snap, a, b, ruota, numero] { return qn::ElencoSortiteEstratto(*snap, a, b, ruota, numero); },
-        [this](qn::ElencoUscite& e) { MostraElenco(e); }, true);
+    EseguiElenco(QStringLiteral("Dettaglio Sortite ") + QString::number(numero),
+                 [numero](const qn::Istantanea& s, int32_t a, int32_t b, int ruota) {
+                     return qn::ElencoSortiteEstratto(s, a, b, ruota, numero);
+                 });
 }
 
-void StatisticaElementi::Command3_Click() {
-    if (!PresenzeConsentite()) return;
+qn::ReportPresenze StatisticaElementi::Presenze() {
     // The number of the list on screen.
     const int numero = MSFlexGrid3->TextMatrix(0, 1).right(2).trimmed().toInt();
     EstrattoEvidenziato = numero;
-    MostraPresenze(qn::PresenzeEstratto(*elenco_, numero));
+    return qn::PresenzeEstratto(*elenco_, numero);
 }
 
 void StatisticaElementi::VisualizzaMedie() {
     if (occupato()) return;
     const int numero = EstrattoSelezionato;
-    Frame1[0]->hide();
-    Frame1[1]->hide();
-    Frame3->hide();
-    MSFlexGrid2->Clear();
-    MSFlexGrid3->Clear();
-    griglia2Piena_ = false;
-    dettagli_ = Dettagli::Nulla;
-    elenco_.reset();
+    SvuotaPannelli();
 
     FlexGrid* g = MSFlexGrid4;
-    g->setRedraw(false);
-    g->Clear();
-    g->setRows(12);
-    g->setCols(5);
-    g->setFixedRows(2);
-    g->setFixedCols(1);
-    g->setMergeCells(true);
+    Svuota(g, 12, 5, 2, 1);
     for (int r = 0; r < 12; ++r) g->setMergeRow(r, r < 2);
     for (int c = 0; c < 5; ++c) g->setMergeCol(c, c == 0);
     int larghezza = 0;
@@ -580,8 +622,7 @@ void StatisticaElementi::VisualizzaMedie() {
         g->setColAlignment(c, Qt::AlignCenter);
         larghezza += g->colWidth(c);
     }
-    const int altezza = Frame1[1]->height() - px(1200);
-    g->setGeometry(0, std::max(px(100), Frame1[0]->contentsRect().top()), larghezza + 2 * g->frameWidth(), altezza);
+    const int altezza = PosizionaGriglia4(larghezza + 2 * g->frameWidth());
     for (int r = 0; r < 12; ++r) g->setRowHeight(r, std::max(1, altezza / 12 + 1 - px(30)));
     g->setTextMatrix(0, 0, QStringLiteral(" "));
     g->setTextMatrix(1, 0, QStringLiteral(" "));
@@ -595,10 +636,8 @@ void StatisticaElementi::VisualizzaMedie() {
     }
     g->setRedraw(true);
 
-    auto snap = archivio();
-    const int32_t a = inizio(), b = fine();
     avvia<qn::RisultatoEstrattoSuRuote>(
-        [snap, a, b, numero] { return qn::CalcolaEstrattoSuRuote(*snap, a, b, numero); },
+        [numero](const qn::Istantanea& s, int32_t a, int32_t b, int) { return qn::CalcolaEstrattoSuRuote(s, a, b, numero); },
         [this](qn::RisultatoEstrattoSuRuote& r) { riempiMedie(r); });
 }
 
@@ -612,7 +651,7 @@ void StatisticaElementi::riempiMedie(const qn::RisultatoEstrattoSuRuote& ris) {
         const int r = e.ruota + 1;
         Numero(g, r, 4, e.sortite);
         Numero(g, r, 1, e.ritardo);
-        g->setTextMatrix(r, 2, qs(qn::TestoCentesimi(e.ritardoMedio, separatore)));
+        g->setTextMatrix(r, 2, Testo(qn::TestoCentesimi(e.ritardoMedio, separatore)));
         g->setValue(r, 2, e.ritardoMedio);
         Numero(g, r, 3, e.storico);
     }
@@ -621,22 +660,13 @@ void StatisticaElementi::riempiMedie(const qn::RisultatoEstrattoSuRuote& ris) {
 }
 
 void StatisticaElementi::Command4_Click(int indice) {
-    switch (indice) {
-        case 0:
-            Ordina(MSFlexGrid4, 4, FlexGrid::Ordine::NumericoDecrescente);
-            break;
-        case 1:
-            Ordina(MSFlexGrid4, 1, FlexGrid::Ordine::NumericoDecrescente);
-            break;
-        case 2:
-            Ordina(MSFlexGrid4, 2, FlexGrid::Ordine::NumericoDecrescente);
-            break;
-        case 3:
-            // "Cronologia": takes the wheel choice; nothing is shown.
-            LeggiRuota();
-            MSFlexGrid4->setCurrentCell(0, 2);
-            break;
+    if (indice != 3) {
+        TelaioStatistica::Command4_Click(indice);
+        return;
     }
+    // "Cronologia": takes the wheel choice; nothing is shown.
+    LeggiRuota();
+    MSFlexGrid4->setCurrentCell(0, 2);
 }
 
 StatisticaElementi* ApriStatisticaElementi(MDIForm1* principale) {

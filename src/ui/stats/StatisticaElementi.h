@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "ui/app/FinestraFiglia.h"
@@ -38,18 +39,37 @@ namespace qnui {
 class TelaioStatistica : public FinestraFiglia {
     Q_OBJECT
 public:
-    // The captions that differ between the two windows.
+    // The captions and messages that differ between the two windows.
     struct Testi {
         QString nomeMenu;
         QString titolo;
         std::array<QString, 3> command1;
+        QString suggerimento1;  // tooltip of Command1[2]
         QString frame4;
         std::array<QString, 4> command2;
         std::vector<QString> command4;
         QString command3;
         QColor sfondoTabellone;  // invalid: the window background of the grid
+        QString avvisoTabellone;  // Command1[2] with no number picked on the board
+        QString avvisoRiga;       // "Dettagli" with no row picked in MSFlexGrid2
+        // Sorts of MSFlexGrid4, one a Command4 button: column and order.
+        std::vector<std::pair<int, FlexGrid::Ordine>> ordini4;
     };
 
+    // 0 the view on the chosen wheel, 1 close, 2 the view on the number of the board.
+    void Command1_Click(int indice);
+    // 0..2 sorts of MSFlexGrid2, 3 the outings of the picked row.
+    void Command2_Click(int indice);
+    // Presence report from the outing list on screen.
+    void Command3_Click();
+    // Sorts of MSFlexGrid4.
+    virtual void Command4_Click(int indice);
+    // The number picked on the board; nothing is computed until a command is pressed.
+    void MSFlexGrid1_SelChange(int riga, int colonna);
+    // Whatever cell of a row is clicked, the row's element is taken.
+    void MSFlexGrid2_SelChange(int riga, int colonna);
+    // The outings of the picked row in the details grid.
+    virtual void DammiAbbinamenti() = 0;
     // Help button: asks for the guide on "Statistica ambi / estratti".
     void Command6_Click();
 
@@ -83,12 +103,101 @@ signals:
 protected:
     TelaioStatistica(MDIForm1* principale, const Testi& testi);
 
+    // What each window does on its own.
+    virtual void Elabora() = 0;                    // Command1[0]
+    virtual void ElaboraNumero() = 0;              // Command1[2], with a number on the board
+    virtual void PrimoCalcolo() = 0;               // the view the window opens on
+    virtual int& NumeroTabellone() = 0;            // the number picked on the board
+    virtual bool RigaScelta() const = 0;           // a row of MSFlexGrid2 is picked
+    virtual void ScegliRiga(const QString& testo) = 0;  // column 2 of the picked row; empty: none
+    virtual qn::ReportPresenze Presenze() = 0;     // the report of the outing list on screen
+
     void showEvent(QShowEvent* e) override;
-    // Runs once, when the window first shows in the frame: placement and first run.
-    virtual void ImpostaForm() = 0;
+
+    static QString Testo(const std::string& s) { return QString::fromStdString(s); }
+    // Full names of the wheel choices, 1..11.
+    static QString NomeRuota(int ruota);
+    // A number and its sort value.
+    static void Numero(FlexGrid* g, int r, int c, int64_t v);
+    // `g` cleared to `righe` x `colonne` with the fixed rows and columns given and cell
+    // merging on; redraw stays off.
+    static void Svuota(FlexGrid* g, int righe, int colonne, int fisseRighe, int fisseColonne);
 
     // The last checked item of the wheel list sets RuotaSelezionata (none: unchanged).
     void LeggiRuota();
+    // Hides the result panels and empties MSFlexGrid2, the details and MSFlexGrid4.
+    void SvuotaPannelli();
+    // Hides the result panels, empties MSFlexGrid4, reads the wheel list and drops the
+    // picked row; then MSFlexGrid2 ready for a list on that wheel: `righe` rows under three heading rows, six columns of the given widths; the wheel
+    // name and `sottotitolo` on the merged first two heading rows, `angolo` (when not
+    // empty) in their first column in `coloreAngolo`, `intestazioni` on the third.
+    void PreparaGriglia2(int righe, const std::array<int, 6>& larghezze, const QString& sottotitolo,
+                         const std::array<QString, 6>& intestazioni, const QString& angolo = {},
+                         const QColor& coloreAngolo = {});
+    // Row `r` of MSFlexGrid2: position, delay, element with its sort value, outings;
+    // delay and outings white on grey.
+    void RigaGriglia2(int r, int64_t posizione, int64_t ritardo, const QString& elemento, const QVariant& valore,
+                      int64_t sortite);
+    // The list of MSFlexGrid2 is complete: equal delays and outings merge, the panel shows.
+    void Griglia2Pronta();
+    // Puts MSFlexGrid4 at the top left of its panel, `larghezza` wide; returns its height.
+    int PosizionaGriglia4(int larghezza);
+    // `testo` in row `riga`, columns c1..c2, with its font size and weight.
+    static void Intestazione(FlexGrid* g, int riga, int c1, int c2, const QString& testo, double punti,
+                             bool grassetto);
+    // Sorts the data rows of a grid on `colonna`, redrawing once.
+    static void Ordina(FlexGrid* g, int colonna, FlexGrid::Ordine ordine);
+
+    // The archive and the search range as they are now.
+    std::shared_ptr<const qn::Istantanea> archivio() const;
+    int32_t inizio() const;
+    int32_t fine() const;
+
+    // An engine over the archive, the search range and the chosen wheel.
+    template <class R>
+    using Motore = std::function<R(const qn::Istantanea&, int32_t inizio, int32_t fine, int ruota)>;
+
+    // Runs `motore` on the worker over the archive, range and wheel as they are now, with
+    // the stop window; `fatto` gets the result (also when the user stopped the job, when
+    // `ancheFermato`). False when another job runs.
+    template <class R>
+    bool avvia(Motore<R> motore, std::function<void(R&)> fatto, bool ancheFermato = false) {
+        const int64_t passi = std::max<int64_t>(1, fine() + 1 - inizio());
+        return esegui<R>(
+            FinestraAvanzamento::Loading,
+            [motore = std::move(motore), snap = archivio(), a = inizio(), b = fine(), ruota = RuotaSelezionata,
+             passi](qn::Avanzamento& av) {
+                av.ImpostaMassimo(passi);
+                R r = motore(*snap, a, b, ruota);
+                av.ImpostaPosizione(passi);
+                return r;
+            },
+            [this, fatto = std::move(fatto), ancheFermato](Esito<R> e) {
+                if (!e.errore.isEmpty()) {
+                    MostraErrore(this, e.errore);
+                    return;
+                }
+                if (!e.valore || (e.fermato && !ancheFermato)) return;
+                fatto(*e.valore);
+            });
+    }
+    // The outing list computed by `motore` in the details grid titled `titolo`, on the
+    // wheel of the list on screen; `dopo` runs once it shows. A stop request does not
+    // drop it: it is short work.
+    void EseguiElenco(const QString& titolo, Motore<qn::ElencoUscite> motore, std::function<void()> dopo = {});
+    bool occupato() const { return Lavoro::Condiviso()->inCorso(); }
+    // "Chiudi": closes the window.
+    void Chiudi();
+
+    // What the details grid shows.
+    enum class Dettagli { Nulla, Elenco, Presenze };
+    Dettagli dettagli_ = Dettagli::Nulla;
+    std::optional<qn::ElencoUscite> elenco_;
+
+private:
+    // Runs once, when the window first shows in the frame: placement and first run.
+    void ImpostaForm();
+    void List2_ItemCheck(QListWidgetItem* voce);
     // Number picked on the board (current cell), repainted; 0 when the cell holds no number.
     int SelezionaTabellone(int riga, int colonna);
     // Board cell (0, 0) current and red.
@@ -107,52 +216,15 @@ protected:
     // The checks before a presence report; false after the message.
     bool PresenzeConsentite();
     void MostraPresenze(const qn::ReportPresenze& report);
-    // `testo` in row `riga`, columns c1..c2, with its font size and weight.
-    void Intestazione(FlexGrid* g, int riga, int c1, int c2, const QString& testo, double punti, bool grassetto);
-    // Sorts the data rows of a grid on `colonna`, redrawing once.
-    static void Ordina(FlexGrid* g, int colonna, FlexGrid::Ordine ordine);
 
-    // The archive and the search range as they are now.
-    std::shared_ptr<const qn::Istantanea> archivio() const;
-    int32_t inizio() const;
-    int32_t fine() const;
-
-    // Runs `calcolo` on the worker with the stop window; `fatto` gets the result (also
-    // when the user stopped the job, when `ancheFermato`). False when another job runs.
-    template <class R>
-    bool avvia(std::function<R()> calcolo, std::function<void(R&)> fatto, bool ancheFermato = false) {
-        const int64_t passi = std::max<int64_t>(1, fine() + 1 - inizio());
-        return esegui<R>(
-            FinestraAvanzamento::Loading,
-            [calcolo = std::move(calcolo), passi](qn::Avanzamento& av) {
-                av.ImpostaMassimo(passi);
-                R r = calcolo();
-                av.ImpostaPosizione(passi);
-                return r;
-            },
-            [this, fatto = std::move(fatto), ancheFermato](Esito<R> e) {
-                if (!e.errore.isEmpty()) {
-                    MostraErrore(this, e.errore);
-                    return;
-                }
-                if (!e.valore || (e.fermato && !ancheFermato)) return;
-                fatto(*e.valore);
-            });
-    }
-    bool occupato() const { return Lavoro::Condiviso()->inCorso(); }
-    // "Chiudi": closes the window.
-    void Chiudi();
-
-    // What the details grid shows.
-    enum class Dettagli { Nulla, Elenco, Presenze };
-    Dettagli dettagli_ = Dettagli::Nulla;
-    std::optional<qn::ElencoUscite> elenco_;
-
-private:
-    void List2_ItemCheck(QListWidgetItem* voce);
     QColor sfondoTabellone_;
+    QString avvisoTabellone_;
+    QString avvisoRiga_;
+    std::vector<std::pair<int, FlexGrid::Ordine>> ordini4_;
     bool impostato_ = false;
     bool inCheck_ = false;
+    bool griglia2Piena_ = false;
+    bool inSelezione_ = false;
 };
 
 class StatisticaElementi : public TelaioStatistica {
@@ -165,28 +237,27 @@ public:
     // "Analisi Ruota": the 90 numbers on the chosen wheel, or on all wheels.
     void VisualizzaEstratti();
     // "Dettagli   Sortite": the outings of EstrattoEvidenziato.
-    void DammiAbbinamenti();
-
-    void Command1_Click(int indice);
-    void Command2_Click(int indice);
-    void Command3_Click();
-    void Command4_Click(int indice);
-    void MSFlexGrid1_SelChange(int riga, int colonna);
-    void MSFlexGrid2_SelChange(int riga, int colonna);
+    void DammiAbbinamenti() override;
+    // The sorts, and "Cronologia" (3).
+    void Command4_Click(int indice) override;
 
     int EstrattoSelezionato = 0;   // picked on the board, 1..90
     int EstrattoEvidenziato = 0;   // highlighted row of the extract grid; 0 none
 
 protected:
-    void ImpostaForm() override;
+    void Elabora() override { VisualizzaEstratti(); }
+    void ElaboraNumero() override { VisualizzaMedie(); }
+    void PrimoCalcolo() override;
+    int& NumeroTabellone() override { return EstrattoSelezionato; }
+    bool RigaScelta() const override { return EstrattoEvidenziato > 0; }
+    void ScegliRiga(const QString& testo) override { EstrattoEvidenziato = testo.left(2).toInt(); }
+    qn::ReportPresenze Presenze() override;
 
 private:
     // Runs the extract view; `dopo` runs after the grid is filled.
     void eseguiEstratti(std::function<void()> dopo);
     void riempiEstratti(const qn::RisultatoEstratti& r);
     void riempiMedie(const qn::RisultatoEstrattoSuRuote& r);
-    bool griglia2Piena_ = false;
-    bool inSelezione_ = false;
 };
 
 // Shows the single "Statistica Estratti" window (creating it on first use).
