@@ -52,6 +52,44 @@ void FinestraFiglia::inserisci() {
     principale_->area()->setActiveSubWindow(s);
 }
 
+void FinestraFiglia::intitola(const QString& nome, const QString& titolo) {
+    setObjectName(nome);
+    setWindowTitle(titolo);
+    setWindowIcon(principale_->windowIcon());
+}
+
+void FinestraFiglia::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (aperta_) return;
+    aperta_ = true;
+    primaApertura();
+}
+
+void FinestraFiglia::prelevaIntervallo() { PrelevaDate(principale_->InizioIntervallo, principale_->FineIntervallo); }
+
+void FinestraFiglia::chiudiFinestra() {
+    if (parentWidget())
+        parentWidget()->close();
+    else
+        close();
+}
+
+void FinestraFiglia::adattaSottofinestra() {
+    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        s->move(0, 0);
+        s->resize(s->sizeHint().expandedTo(s->minimumSizeHint()));
+    }
+}
+
+void FinestraFiglia::massimizza() {
+    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) s->showMaximized();
+}
+
+bool FinestraFiglia::massimizzataOSola() const {
+    auto* s = qobject_cast<QMdiSubWindow*>(parentWidget());
+    return !s || s->isMaximized();
+}
+
 void FinestraFiglia::impostaComandi(bool attivi) {
     for (auto& w : comandi_)
         if (w) w->setEnabled(attivi);

@@ -69,12 +69,30 @@ protected:
     // Adds the window to the frame and shows it.
     void inserisci();
 
+    // The window's object name and title; its icon is the main window's.
+    void intitola(const QString& nome, const QString& titolo);
+    // Calls primaApertura() the first time the window is shown.
+    void showEvent(QShowEvent* e) override;
+    // The work of the first show (layout, first computation); nothing by default.
+    virtual void primaApertura() {}
+    // PrelevaDate over the current search range of the main window.
+    void prelevaIntervallo();
+    // Closes the window together with its frame in the main window.
+    void chiudiFinestra();
+    // Moves the window's frame to the top left corner and sizes it to its contents.
+    void adattaSottofinestra();
+    // Maximizes the window's frame in the main window.
+    void massimizza();
+    // True when the window's frame is maximized, or the window has no frame.
+    bool massimizzataOSola() const;
+
 private:
     MDIForm1* principale_;
     QString nomeMenu_;
     QString descrizione_;
     QList<QPointer<QWidget>> comandi_;
     QPointer<QLabel> etichette_[3];
+    bool aperta_ = false;
 };
 
 }  // namespace qnui

@@ -7,34 +7,25 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 
-#include "ui/app/PannelloRicerca.h"
 #include "common/Testo.h"
+#include "ui/stats/ComuneRuote.h"
 #include "ui/widgets/Messaggi.h"
 
 namespace qnui {
 
 namespace {
 
-
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 constexpr int DimensioneSlot = 1204;
 constexpr int SeriePerFormazione = 300;
 
-const QColor Grigio(128, 128, 128);
-const QColor Argento(192, 192, 192);
-const QColor Ciano(0, 255, 255);
-const QColor Blu(0, 0, 255);
 const QColor BluScuro(0, 0, 192);
 const QColor GialloChiaro(255, 255, 128);
-const QColor GrigioChiaro(224, 224, 224);
-const QColor RossoScuro(128, 0, 0);
 
 QString Descrizione() {
     return QString(30, QLatin1Char(' ')) +
@@ -104,18 +95,10 @@ std::vector<FormazioneUtente> LeggiFormazioni(const QString& percorso, bool* dan
 
 CapogiocoCon::CapogiocoCon(MDIForm1* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuCapoConFormazioni"), Descrizione()) {
-    setObjectName(QStringLiteral("CapogiocoCon"));
-    setWindowTitle(QStringLiteral("Capogioco con Formazione"));
-    setWindowIcon(principale->windowIcon());
+    intitola(QStringLiteral("CapogiocoCon"), QStringLiteral("Capogioco con Formazione"));
 
-    Frame5 = new QGroupBox(QStringLiteral("Ricerca archivio completo"), this);
-    Frame5->setGeometry(px(120), px(120), px(3495), px(975));
-    Label1 = new QLabel(QStringLiteral("Inizio :"), Frame5);
-    Label2 = new QLabel(QStringLiteral("Fine :"), Frame5);
-    Label3 = new QLabel(QStringLiteral("Analizzate :"), Frame5);
-    Label1->setGeometry(px(120), px(240), px(3255), px(195));
-    Label2->setGeometry(px(120), px(480), px(3255), px(195));
-    Label3->setGeometry(px(120), px(720), px(3255), px(195));
+    CreaCorniceIntervallo(this, 3495, Frame5, Label1, Label2, Label3);
+    Frame5->move(px(120), px(120));
 
     Frame1 = new QGroupBox(QStringLiteral("Opzioni Formazione"), this);
     Frame1->setGeometry(px(120), px(1100), px(3495), px(2565));
@@ -131,8 +114,8 @@ CapogiocoCon::CapogiocoCon(MDIForm1* principale)
     Option1[1]->setGeometry(px(120), px(2040), px(3255), px(375));
     Option1[0]->setChecked(true);
 
-    Command1[2] = Pulsante(this, QString(), QStringLiteral("Guida in Linea"), 120, 3960);
-    Command1[2]->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    Command1[2] = Pulsante(this, QString(), QString(), 120, 3960);
+    ImpostaAiuto(Command1[2], QStringLiteral("Guida in Linea"));
     Command1[1] = Pulsante(this, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 1920, 3960);
     Command1[0] = Pulsante(this, QStringLiteral("Elabora Ritardo"), QStringLiteral("Visualizza i Dati"), 120, 5040);
     Command1[4] = Pulsante(this, QStringLiteral("Elabora Serie"), QStringLiteral("Visualizza i Dati"), 1920, 5040);
@@ -169,18 +152,14 @@ CapogiocoCon::CapogiocoCon(MDIForm1* principale)
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
     connect(Combo3, &QComboBox::activated, this, [this] { Protetto(this, [&] { Combo3_Click(); }); });
     connect(MSFlexGrid2, &FlexGrid::clicked, this, [this](int r, int c) { MSFlexGrid2_Click(r, c); });
-    mostraIntervalloIn(Label1, Label2, Label3);
 
     // The computations and what would start one wait for the running computation.
     for (int i : {0, 3, 4, 5}) aggiungiComando(Command1[i]);
     aggiungiComando(Combo3);
 }
 
-void CapogiocoCon::showEvent(QShowEvent* e) {
-    FinestraFiglia::showEvent(e);
-    if (aperta_) return;
-    aperta_ = true;
-    PrelevaDate(principale()->InizioIntervallo, principale()->FineIntervallo);
+void CapogiocoCon::primaApertura() {
+    prelevaIntervallo();
     Protetto(this, [this] {
         ImpostaForm();
         CaricaFormazioni();
@@ -189,10 +168,7 @@ void CapogiocoCon::showEvent(QShowEvent* e) {
 
 void CapogiocoCon::ImpostaForm() {
     setMinimumSize(px(14000), px(7305));
-    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        s->move(0, 0);
-        s->resize(s->sizeHint().expandedTo(s->minimumSizeHint()));
-    }
+    adattaSottofinestra();
     Combo1->blockSignals(true);
     Combo1->clear();
     for (int n = 1; n <= 90; ++n) Combo1->addItem(QString::number(n));
@@ -245,8 +221,7 @@ bool CapogiocoCon::Command1_Click(int indice) {
         case 0:
             return ElaboraRitardo();
         case 1:
-            if (parentWidget()) parentWidget()->close();
-            else close();
+            chiudiFinestra();
             return false;
         case 2:
             emit aiutoRichiesto(QStringLiteral("Capogioco con formazione"));
@@ -298,15 +273,8 @@ bool CapogiocoCon::ElaboraRitardo() {
         [snap, inizio, fine, voci, opzioni](qn::Avanzamento& av) {
             return qn::ElaboraCapogioco(*snap, inizio, fine, voci, opzioni, &av.stop);
         },
-        [this](Esito<qn::RisultatoCapogioco> e) {
-            if (!e.errore.isEmpty()) {
-                MostraErrore(this, e.errore);
-                return;
-            }
-            // Figures of a run that did not end are never shown: the grid stays as it was.
-            if (e.fermato || !e.valore || !e.valore->completo) return;
-            riempiTabella(*e.valore);
-        });
+        // Figures of a run that did not end are never shown: the grid stays as it was.
+        AlTermine<qn::RisultatoCapogioco>(this, [this](const qn::RisultatoCapogioco& r) { riempiTabella(r); }));
 }
 
 void CapogiocoCon::VisualizzaTabella(int n, const QString& titolo) {
@@ -420,14 +388,7 @@ bool CapogiocoCon::AmbiSingoli() {
         [snap, inizio, fine, voce, capogioco, scelto](qn::Avanzamento& av) {
             return qn::SviluppaAmbiCapogioco(*snap, inizio, fine, voce, capogioco, scelto, &av.stop);
         },
-        [this](Esito<qn::SviluppoAmbiCapogioco> e) {
-            if (!e.errore.isEmpty()) {
-                MostraErrore(this, e.errore);
-                return;
-            }
-            if (e.fermato || !e.valore || !e.valore->completo) return;
-            riempiAmbi(*e.valore);
-        });
+        AlTermine<qn::SviluppoAmbiCapogioco>(this, [this](const qn::SviluppoAmbiCapogioco& r) { riempiAmbi(r); }));
 }
 
 void CapogiocoCon::riempiAmbi(const qn::SviluppoAmbiCapogioco& ris) {

@@ -92,7 +92,7 @@ signals:
     void serieRichiesta(const QString& serie);
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void primaApertura() override;
 
 private:
     bool ElaboraRitardo();
@@ -105,7 +105,6 @@ private:
     void riempiTabella(const qn::RisultatoCapogioco& r);
     void riempiAmbi(const qn::SviluppoAmbiCapogioco& r);
     void impostaGrigliaAmbi();
-    bool aperta_ = false;
 };
 
 // Shows the single "Capogioco con Formazione" window (creating it on first use).

@@ -9,31 +9,21 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 
-#include "ui/app/PannelloRicerca.h"
-#include "common/Testo.h"
+#include "ui/stats/ComuneRuote.h"
 #include "ui/widgets/Messaggi.h"
 
 namespace qnui {
 
 namespace {
 
-
-const QColor Argento(192, 192, 192);
-const QColor GrigioChiaro(224, 224, 224);
-const QColor Grigio(128, 128, 128);
 const QColor Rosso(255, 0, 0);
-const QColor Ciano(0, 255, 255);
-const QColor Bianco(255, 255, 255);
 
 // Wheel names of the board, entries 0..10.
-const std::array<const char*, 11> NomiRuote = {"Bari",   "Cagliari", "Firenze", "Genova", "Milano", "Napoli",
-                                               "Palermo", "Roma",    "Torino",  "Venezia", "Tutte"};
+const std::array<const char*, 11> NomiTabellone = {"Bari",    "Cagliari", "Firenze", "Genova",  "Milano", "Napoli",
+                                                   "Palermo", "Roma",     "Torino",  "Venezia", "Tutte"};
 
 constexpr int Righe = 92;
 constexpr int Colonne = 34;
@@ -47,18 +37,14 @@ QString Descrizione() {
            QStringLiteral(" Cliccare sulle singole colonne per organizzare i dati in modo crescente o decrescente.");
 }
 
-void Numero(FlexGrid* g, int r, int c, int64_t v) {
-    g->setTextMatrix(r, c, QString::number(v));
-    g->setValue(r, c, QVariant::fromValue<qlonglong>(v));
-}
+// A row-1 heading without its sort marker: its first two characters.
+QString Sigla(const QString& t) { return t.left(2); }
 
 }  // namespace
 
 Form2::Form2(MDIForm1* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuTutti"), Descrizione()) {
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Tabellone Estratti"));
-    setWindowIcon(principale->windowIcon());
+    intitola(QStringLiteral("Form2"), QStringLiteral("Tabellone Estratti"));
 
     Frame1 = new QFrame(this);
     Frame1->setFrameShape(QFrame::StyledPanel);
@@ -80,7 +66,7 @@ Form2::Form2(MDIForm1* principale)
     Command2 = pulsante(QStringLiteral("Carattere"), 5900);
     Command1[4] = pulsante(QStringLiteral("Chiudi"), 7300);
     CmdFlat1 = pulsante(QString(), 8700);
-    CmdFlat1->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    ImpostaAiuto(CmdFlat1, QString());
     Check1 = new QCheckBox(QStringLiteral("Griglia"), Frame1);
     Check1->setGeometry(px(10100), px(300), px(1300), px(400));
     Check1->setChecked(true);
@@ -102,11 +88,8 @@ Form2::Form2(MDIForm1* principale)
     aggiungiComando(MSFlexGrid1);
 }
 
-void Form2::showEvent(QShowEvent* e) {
-    FinestraFiglia::showEvent(e);
-    if (aperta_) return;
-    aperta_ = true;
-    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) s->showMaximized();
+void Form2::primaApertura() {
+    massimizza();
     PrelevaData();
     Protetto(this, [this] {
         Disegna();
@@ -117,8 +100,7 @@ void Form2::showEvent(QShowEvent* e) {
 
 void Form2::resizeEvent(QResizeEvent* e) {
     FinestraFiglia::resizeEvent(e);
-    auto* s = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!s || s->isMaximized()) AggiornaScreen();
+    if (massimizzataOSola()) AggiornaScreen();
 }
 
 void Form2::keyPressEvent(QKeyEvent* e) {
@@ -155,13 +137,13 @@ void Form2::Disegna() {
     g->setMergeCells(true);
     for (int r = 0; r < Righe; ++r) g->setMergeRow(r, r == 0);
     g->setMergeCol(0, false);
-    for (int n = 1; n <= 90; ++n) Numero(g, n + 1, 0, n);
+    for (int n = 1; n <= 90; ++n) ScriviNumero(g, n + 1, 0, n);
     static const char* Sigle[] = {"Ri=", "St=", "So="};
     for (int c = 1; c < Colonne; ++c) {
         g->setMergeCol(c, true);
         g->setCellAlignment(0, c, Qt::AlignCenter);
         g->setCellAlignment(1, c, Qt::AlignCenter);
-        g->setTextMatrix(0, c, QString::fromLatin1(NomiRuote[static_cast<std::size_t>((c - 1) / 3)]));
+        g->setTextMatrix(0, c, QString::fromLatin1(NomiTabellone[static_cast<std::size_t>((c - 1) / 3)]));
         g->setTextMatrix(1, c, QString::fromLatin1(Sigle[(c - 1) % 3]));
     }
     g->setTextMatrix(1, 0, QStringLiteral("Es="));
@@ -198,14 +180,7 @@ bool Form2::ElaboraTabella() {
     return esegui<qn::RisultatoTabellone>(
         FinestraAvanzamento::Form41,
         [snap, inizio, fine](qn::Avanzamento&) { return qn::CalcolaTabelloneEstratti(*snap, inizio, fine); },
-        [this](Esito<qn::RisultatoTabellone> e) {
-            if (!e.errore.isEmpty()) {
-                MostraErrore(this, e.errore);
-                return;
-            }
-            if (e.fermato || !e.valore) return;
-            riempi(*e.valore);
-        });
+        AlTermine<qn::RisultatoTabellone>(this, [this](const qn::RisultatoTabellone& r) { riempi(r); }));
 }
 
 void Form2::riempi(const qn::RisultatoTabellone& r) {
@@ -217,9 +192,9 @@ void Form2::riempi(const qn::RisultatoTabellone& r) {
     for (int w = 1; w <= qn::RuotaTabelloneTutte; ++w)
         for (int n = 1; n <= 90; ++n) {
             const qn::ValoriTabellone& v = r(n, w);
-            Numero(g, n + 1, 3 * w - 2, v.ritardo);
-            Numero(g, n + 1, 3 * w - 1, v.storico);
-            Numero(g, n + 1, 3 * w, v.sortite);
+            ScriviNumero(g, n + 1, 3 * w - 2, v.ritardo);
+            ScriviNumero(g, n + 1, 3 * w - 1, v.storico);
+            ScriviNumero(g, n + 1, 3 * w, v.sortite);
         }
     g->setRedraw(true);
 }
@@ -239,8 +214,7 @@ void Form2::Command1_Click(int indice) {
     if (indice == 0) {
         ElaboraTabella();
     } else if (indice == 4) {
-        if (parentWidget()) parentWidget()->close();
-        else close();
+        chiudiFinestra();
     }
 }
 
@@ -269,14 +243,7 @@ void Form2::CmdFlat1_Click() { emit aiutoRichiesto(QStringLiteral("Tabellone est
 void Form2::MSFlexGrid1_Click(int, int colonna) {
     FlexGrid* g = MSFlexGrid1;
     if (colonna < 0 || colonna >= g->cols() || g->rows() <= 2) return;
-    g->setRedraw(false);
-    const QString t = g->TextMatrix(1, colonna);
-    const bool crescente = t.endsWith(QStringLiteral("»")) || t.endsWith(QStringLiteral("="));
-    g->sort(colonna, crescente ? FlexGrid::Ordine::NumericoCrescente : FlexGrid::Ordine::NumericoDecrescente);
-    g->setTextMatrix(1, colonna, t.left(2) + (crescente ? QStringLiteral("«") : QStringLiteral("»")));
-    for (int c = 0; c < g->cols(); ++c)
-        if (c != colonna) g->setTextMatrix(1, c, g->TextMatrix(1, c).left(2) + QStringLiteral("="));
-    g->setRedraw(true);
+    OrdinaConSegni(g, colonna, Sigla);
 }
 
 Form2* ApriForm2(MDIForm1* principale) { return FinestraFiglia::Mostra<Form2>(principale); }

@@ -58,13 +58,12 @@ signals:
     void aiutoRichiesto(const QString& argomento);
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void primaApertura() override;
     void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void riempi(const qn::RisultatoTabellone& r);
-    bool aperta_ = false;
 };
 
 // Shows the single "Tabellone Estratti" window (creating it on first use).

@@ -58,11 +58,10 @@ signals:
     void aiutoRichiesto(const QString& argomento);
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void primaApertura() override;
 
 private:
     void riempi(const qn::RisultatoRipetizioni& r, const QColor& colore);
-    bool aperta_ = false;
 };
 
 // Shows the single "Ripetizioni " window (creating it on first use).

@@ -3,25 +3,14 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
-#include <QStyle>
 
-#include "ui/app/PannelloRicerca.h"
-#include "common/Testo.h"
+#include "ui/stats/ComuneRuote.h"
 #include "ui/widgets/Messaggi.h"
 
 namespace qnui {
 
 namespace {
-
-
-const QColor GrigioChiaro(224, 224, 224);
-const QColor RossoScuro(128, 0, 0);
-
-const std::array<const char*, 10> NomiRuote = {"Bari",   "Cagliari", "Firenze", "Genova", "Milano",
-                                               "Napoli", "Palermo",  "Roma",    "Torino", "Venezia"};
 
 constexpr int Righe = 23;
 constexpr int Colonne = 21;
@@ -36,51 +25,26 @@ QString Descrizione() {
                           "tasto <Aggiorna> per elaborare i dati ad ogni variazione d' impostazione di ricerca.");
 }
 
-void Numero(FlexGrid* g, int r, int c, int64_t v) {
-    g->setTextMatrix(r, c, QString::number(v));
-    g->setValue(r, c, QVariant::fromValue<qlonglong>(v));
-}
-
 }  // namespace
 
 RitardoSincroni::RitardoSincroni(MDIForm1* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuRitardoSincroni"), Descrizione()) {
-    setObjectName(QStringLiteral("RitardoSincroni"));
-    setWindowTitle(QStringLiteral("Sincronismo di Livello"));
-    setWindowIcon(principale->windowIcon());
+    intitola(QStringLiteral("RitardoSincroni"), QStringLiteral("Sincronismo di Livello"));
 
     MSFlexGrid1 = new FlexGrid(this);
-    Command1 = new QPushButton(QStringLiteral("Aggiorna"), this);
-    Command1->setToolTip(QStringLiteral("Visualizza i Dati"));
-    Command2 = new QPushButton(this);
-    Command2->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    Command2->setToolTip(QStringLiteral("Guida In Linea"));
-    Command3 = new QPushButton(QStringLiteral("Chiudi"), this);
-    Command3->setToolTip(QStringLiteral("Chiudi Finestra"));
-    for (QPushButton* b : {Command1, Command2, Command3}) b->resize(px(1300), px(600));
+    CreaPulsantiStandard(this, Command1, Command2, Command3);
 
-    Frame1 = new QGroupBox(QStringLiteral("Ricerca archivio completo"), this);
-    Frame1->resize(px(3375), px(975));
-    Label1 = new QLabel(QStringLiteral("Inizio :"), Frame1);
-    Label2 = new QLabel(QStringLiteral("Fine :"), Frame1);
-    Label3 = new QLabel(QStringLiteral("Analizzate :"), Frame1);
-    Label1->setGeometry(px(120), px(240), px(3135), px(195));
-    Label2->setGeometry(px(120), px(480), px(3135), px(195));
-    Label3->setGeometry(px(120), px(720), px(3135), px(195));
+    CreaCorniceIntervallo(this, 3375, Frame1, Label1, Label2, Label3);
 
     connect(Command1, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command1_Click(); }); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    mostraIntervalloIn(Label1, Label2, Label3);
 
     aggiungiComando(Command1);
 }
 
-void RitardoSincroni::showEvent(QShowEvent* e) {
-    FinestraFiglia::showEvent(e);
-    if (aperta_) return;
-    aperta_ = true;
-    PrelevaDate(principale()->InizioIntervallo, principale()->FineIntervallo);
+void RitardoSincroni::primaApertura() {
+    prelevaIntervallo();
     Protetto(this, [this] {
         ImpostaForm();
         Command1_Click();
@@ -134,16 +98,9 @@ void RitardoSincroni::ImpostaForm() {
         g->setMergeRow(2 * w + 2, true);
     }
 
-    const int sotto = g->y() + g->height() + px(150);
-    Command1->move(g->x(), sotto);
-    Command2->move(Command1->x() + Command1->width() + px(200), sotto);
-    Command3->move(Command2->x() + Command2->width() + px(200), sotto);
-    Frame1->move(Command3->x() + Command3->width() + px(150), Command3->y() - px(100));
+    DisponiSottoGriglia(g, Command1, Command2, Command3, Frame1);
     setMinimumSize(2 * g->x() + g->width() + px(80), g->y() + g->height() + Command1->height() + px(800));
-    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        s->move(0, 0);
-        s->resize(s->sizeHint().expandedTo(s->minimumSizeHint()));
-    }
+    adattaSottofinestra();
     g->setRedraw(true);
 }
 
@@ -168,15 +125,8 @@ bool RitardoSincroni::CaricaSincroni() {
     const bool avviato = esegui<qn::RisultatoSincroni>(
         FinestraAvanzamento::Loading,
         [snap, inizio, fine](qn::Avanzamento& av) { return qn::CalcolaSincroni(*snap, inizio, fine, &av.stop); },
-        [this](Esito<qn::RisultatoSincroni> e) {
-            if (!e.errore.isEmpty()) {
-                MostraErrore(this, e.errore);
-                return;
-            }
-            // A stopped run leaves the previous figures on screen.
-            if (e.fermato || !e.valore || !e.valore->completo) return;
-            riempi(*e.valore);
-        });
+        // A stopped run leaves the previous figures on screen.
+        AlTermine<qn::RisultatoSincroni>(this, [this](const qn::RisultatoSincroni& r) { riempi(r); }));
     if (avviato)
         connect(Lavoro::Condiviso(), &Lavoro::finito, p, riprendi, Qt::SingleShotConnection);
     else
@@ -194,14 +144,14 @@ void RitardoSincroni::riempi(const qn::RisultatoSincroni& ris) {
             const qn::CellaSincroni& cella = ris.cella(w, k);
             // No draw at this level: "Rit." stays blank beside "Qt." 0.
             if (cella.ritardo)
-                Numero(g, r, c0, *cella.ritardo);
+                ScriviNumero(g, r, c0, *cella.ritardo);
             else
                 g->setTextMatrix(r, c0, QString());
             g->setCellForeColor(r, c0, RossoScuro);
             g->setCellFontBold(r, c0, true);
-            Numero(g, r, c0 + 1, cella.storico);
-            Numero(g, r, c0 + 2, cella.quantita);
-            Numero(g, r, c0 + 3, cella.quantitaStorica);
+            ScriviNumero(g, r, c0 + 1, cella.storico);
+            ScriviNumero(g, r, c0 + 2, cella.quantita);
+            ScriviNumero(g, r, c0 + 3, cella.quantitaStorica);
             const QString numeri = QString::fromStdString(cella.testoNumeri());
             for (int c = c0; c < c0 + 4; ++c) {
                 g->setTextMatrix(r + 1, c, numeri);
@@ -214,10 +164,7 @@ void RitardoSincroni::riempi(const qn::RisultatoSincroni& ris) {
 
 void RitardoSincroni::Command2_Click() { emit aiutoRichiesto(QStringLiteral("Sincronismo di livello")); }
 
-void RitardoSincroni::Command3_Click() {
-    if (parentWidget()) parentWidget()->close();
-    else close();
-}
+void RitardoSincroni::Command3_Click() { chiudiFinestra(); }
 
 RitardoSincroni* ApriRitardoSincroni(MDIForm1* principale) {
     return FinestraFiglia::Mostra<RitardoSincroni>(principale);

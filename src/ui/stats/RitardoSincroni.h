@@ -48,11 +48,10 @@ signals:
     void aiutoRichiesto(const QString& argomento);
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void primaApertura() override;
 
 private:
     void riempi(const qn::RisultatoSincroni& r);
-    bool aperta_ = false;
 };
 
 // Shows the single "Sincronismo di Livello" window (creating it on first use).

@@ -7,30 +7,17 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 
-#include "ui/app/PannelloRicerca.h"
-#include "common/Testo.h"
+#include "ui/stats/ComuneRuote.h"
 #include "ui/widgets/Messaggi.h"
 
 namespace qnui {
 
 namespace {
 
-
-const QColor Argento(192, 192, 192);
-const QColor GrigioChiaro(224, 224, 224);
-const QColor Grigio(128, 128, 128);
-const QColor Blu(0, 0, 255);
-const QColor Bianco(255, 255, 255);
 const QColor Arancio(255, 128, 0);
-
-const std::array<const char*, 10> NomiRuoteEstesi = {"Bari",   "Cagliari", "Firenze", "Genova", "Milano",
-                                                     "Napoli", "Palermo",  "Roma",    "Torino", "Venezia"};
 
 constexpr int Colonne = 52;
 constexpr int ColonnaSomma = 51;
@@ -52,26 +39,13 @@ QColor SfondoColonna(int c) {
     return QColor();
 }
 
-void Numero(FlexGrid* g, int r, int c, int64_t v) {
-    g->setTextMatrix(r, c, QString::number(v));
-    g->setValue(r, c, QVariant::fromValue<qlonglong>(v));
-}
-
 }  // namespace
 
 Valenza::Valenza(MDIForm1* principale) : FinestraFiglia(principale, QStringLiteral("mnuValenza"), Descrizione()) {
-    setObjectName(QStringLiteral("Valenza"));
-    setWindowTitle(QStringLiteral("Isocroni a Valenza Multipla"));
-    setWindowIcon(principale->windowIcon());
+    intitola(QStringLiteral("Valenza"), QStringLiteral("Isocroni a Valenza Multipla"));
 
-    Frame1 = new QGroupBox(QStringLiteral("Ricerca archivio completo"), this);
-    Frame1->setGeometry(px(120), px(240), px(3375), px(975));
-    Label1 = new QLabel(QStringLiteral("Inizio :"), Frame1);
-    Label2 = new QLabel(QStringLiteral("Fine :"), Frame1);
-    Label3 = new QLabel(QStringLiteral("Analizzate :"), Frame1);
-    Label1->setGeometry(px(120), px(240), px(3135), px(195));
-    Label2->setGeometry(px(120), px(480), px(3135), px(195));
-    Label3->setGeometry(px(120), px(720), px(3135), px(195));
+    CreaCorniceIntervallo(this, 3375, Frame1, Label1, Label2, Label3);
+    Frame1->move(px(120), px(240));
 
     const char* opzioni[] = {"Estratti", "Ambi per Estratto", "Ambi"};
     const int alto[] = {240, 600, 930};
@@ -104,8 +78,7 @@ Valenza::Valenza(MDIForm1* principale) : FinestraFiglia(principale, QStringLiter
     Command1[0]->setToolTip(QStringLiteral("Visualizza e aggiorna i dati"));
     Command1[1]->setText(QStringLiteral("Chiudi"));
     Command1[1]->setToolTip(QStringLiteral("Chiudi Finestra"));
-    Command1[2]->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    Command1[2]->setToolTip(QStringLiteral("Guida In Linea"));
+    ImpostaAiuto(Command1[2], QStringLiteral("Guida In Linea"));
 
     Frame2 = new QGroupBox(QStringLiteral("Frame2"), this);
     Frame2->setGeometry(px(120), px(1440), px(11175), px(4935));
@@ -125,7 +98,6 @@ Valenza::Valenza(MDIForm1* principale) : FinestraFiglia(principale, QStringLiter
             [this](int r, int c) { Protetto(this, [&] { MSFlexGrid1_Click(r, c); }); });
     connect(MSFlexGrid1, &FlexGrid::doubleClicked, this,
             [this](int r, int c) { Protetto(this, [&] { MSFlexGrid1_DblClick(r, c); }); });
-    mostraIntervalloIn(Label1, Label2, Label3);
 
     // Every command that starts an elaboration, and the sort, wait for the running one.
     aggiungiComando(Command1[0]);
@@ -135,12 +107,9 @@ Valenza::Valenza(MDIForm1* principale) : FinestraFiglia(principale, QStringLiter
     aggiungiComando(MSFlexGrid1);
 }
 
-void Valenza::showEvent(QShowEvent* e) {
-    FinestraFiglia::showEvent(e);
-    if (aperta_) return;
-    aperta_ = true;
-    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) s->showMaximized();
-    PrelevaDate(principale()->InizioIntervallo, principale()->FineIntervallo);
+void Valenza::primaApertura() {
+    massimizza();
+    prelevaIntervallo();
     Protetto(this, [this] {
         Disegna();
         AggiornaScreen();
@@ -150,8 +119,7 @@ void Valenza::showEvent(QShowEvent* e) {
 
 void Valenza::resizeEvent(QResizeEvent* e) {
     FinestraFiglia::resizeEvent(e);
-    auto* s = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!s || s->isMaximized()) AggiornaScreen();
+    if (massimizzataOSola()) AggiornaScreen();
 }
 
 void Valenza::Disegna() {
@@ -173,7 +141,7 @@ void Valenza::Disegna() {
         else if (c == ColonnaSomma)
             testo = QStringLiteral("Somma");
         else
-            testo = QString::fromLatin1(NomiRuoteEstesi[static_cast<std::size_t>((c - 1) / 5)]);
+            testo = QString::fromLatin1(NomiRuote[static_cast<std::size_t>((c - 1) / 5)]);
         g->setTextMatrix(0, c, testo);
         if (const QColor s = SfondoColonna(c); s.isValid()) g->setCellBackColor(0, c, s);
     }
@@ -198,8 +166,7 @@ void Valenza::AggiornaScreen() {
 
 bool Valenza::Command1_Click(int indice) {
     if (indice == 1) {
-        if (parentWidget()) parentWidget()->close();
-        else close();
+        chiudiFinestra();
         return false;
     }
     if (indice == 2) {
@@ -226,14 +193,9 @@ bool Valenza::Command1_Click(int indice) {
                     return qn::IsocroniEstratti(*snap, inizio, fine);
             }
         },
-        [this, numero, isotopi](Esito<qn::RisultatoIsocroni> e) {
-            if (!e.errore.isEmpty()) {
-                MostraErrore(this, QStringLiteral("Cambiare intervallo di ricerca"));
-                return;
-            }
-            if (e.fermato || !e.valore) return;
-            riempi(*e.valore, numero, isotopi);
-        });
+        AlTermine<qn::RisultatoIsocroni>(
+            this, [this, numero, isotopi](const qn::RisultatoIsocroni& r) { riempi(r, numero, isotopi); },
+            QStringLiteral("Cambiare intervallo di ricerca")));
 }
 
 void Valenza::riempi(const qn::RisultatoIsocroni& ris, int numero, bool isotopi) {
@@ -250,14 +212,14 @@ void Valenza::riempi(const qn::RisultatoIsocroni& ris, int numero, bool isotopi)
         g->setRowHeight(r, alto);
         for (int c = 0; c < Colonne; ++c)
             if (const QColor s = SfondoColonna(c); s.isValid()) g->setCellBackColor(r, c, s);
-        Numero(g, r, 0, riga.ritardo);
+        ScriviNumero(g, r, 0, riga.ritardo);
         g->setCellBackColor(r, 0, sfondoRitardo);
         const auto evidenziati = numero > 0 ? qn::CelleConNumero(riga, numero) : std::bitset<qn::ColonneIsocroni>();
         const auto isotopo = isotopi ? qn::CelleIsotopi(riga) : std::bitset<qn::ColonneIsocroni>();
         for (int c = 1; c <= qn::ColonneIsocroni; ++c) {
             const int x = riga.numeri[static_cast<std::size_t>(c - 1)];
             if (x == 0) continue;
-            Numero(g, r, c, x);
+            ScriviNumero(g, r, c, x);
             if (riga.valenzaAlta.test(static_cast<std::size_t>(c - 1))) {
                 g->setCellBackColor(r, c, Blu);
                 g->setCellForeColor(r, c, Bianco);
@@ -265,7 +227,7 @@ void Valenza::riempi(const qn::RisultatoIsocroni& ris, int numero, bool isotopi)
             if (evidenziati.test(static_cast<std::size_t>(c - 1))) g->setCellBackColor(r, c, Grigio);
             if (isotopo.test(static_cast<std::size_t>(c - 1))) g->setCellBackColor(r, c, Arancio);
         }
-        Numero(g, r, ColonnaSomma, riga.conta);
+        ScriviNumero(g, r, ColonnaSomma, riga.conta);
         g->setCellBackColor(r, ColonnaSomma, Bianco);
     }
     g->setRedraw(true);

@@ -62,12 +62,11 @@ signals:
     void serieRichiesta(const QString& serie);
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void primaApertura() override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
     void riempi(const qn::RisultatoIsocroni& r, int numero, bool isotopi);
-    bool aperta_ = false;
 };
 
 // Shows the single "Isocroni a Valenza Multipla" window (creating it on first use).

@@ -1,0 +1,67 @@
+#include "ui/stats/ComuneRuote.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+#include "ui/app/FinestraFiglia.h"
+#include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Misure.h"
+
+namespace qnui {
+
+void CreaCorniceIntervallo(FinestraFiglia* finestra, int larghezza, QGroupBox*& cornice, QLabel*& inizio,
+                           QLabel*& fine, QLabel*& analizzate) {
+    cornice = new QGroupBox(QStringLiteral("Ricerca archivio completo"), finestra);
+    cornice->resize(px(larghezza), px(975));
+    inizio = new QLabel(QStringLiteral("Inizio :"), cornice);
+    fine = new QLabel(QStringLiteral("Fine :"), cornice);
+    analizzate = new QLabel(QStringLiteral("Analizzate :"), cornice);
+    inizio->setGeometry(px(120), px(240), px(larghezza - 240), px(195));
+    fine->setGeometry(px(120), px(480), px(larghezza - 240), px(195));
+    analizzate->setGeometry(px(120), px(720), px(larghezza - 240), px(195));
+    finestra->mostraIntervalloIn(inizio, fine, analizzate);
+}
+
+void ImpostaAiuto(QPushButton* b, const QString& suggerimento) {
+    b->setIcon(b->style()->standardIcon(QStyle::SP_DialogHelpButton));
+    b->setToolTip(suggerimento);
+}
+
+void CreaPulsantiStandard(QWidget* padre, QPushButton*& aggiorna, QPushButton*& aiuto, QPushButton*& chiudi) {
+    aggiorna = new QPushButton(QStringLiteral("Aggiorna"), padre);
+    aggiorna->setToolTip(QStringLiteral("Visualizza i Dati"));
+    aiuto = new QPushButton(padre);
+    ImpostaAiuto(aiuto, QStringLiteral("Guida In Linea"));
+    chiudi = new QPushButton(QStringLiteral("Chiudi"), padre);
+    chiudi->setToolTip(QStringLiteral("Chiudi Finestra"));
+    for (QPushButton* b : {aggiorna, aiuto, chiudi}) b->resize(px(1300), px(600));
+}
+
+void DisponiSottoGriglia(const FlexGrid* g, QPushButton* aggiorna, QPushButton* aiuto, QPushButton* chiudi,
+                         QGroupBox* cornice) {
+    const int sotto = g->y() + g->height() + px(150);
+    aggiorna->move(g->x(), sotto);
+    aiuto->move(aggiorna->x() + aggiorna->width() + px(200), sotto);
+    chiudi->move(aiuto->x() + aiuto->width() + px(200), sotto);
+    cornice->move(chiudi->x() + chiudi->width() + px(150), chiudi->y() - px(100));
+}
+
+void ScriviNumero(FlexGrid* g, int r, int c, int64_t v) {
+    g->setTextMatrix(r, c, QString::number(v));
+    g->setValue(r, c, QVariant::fromValue<qlonglong>(v));
+}
+
+void OrdinaConSegni(FlexGrid* g, int colonna, QString (*radice)(const QString&)) {
+    g->setRedraw(false);
+    const QString t = g->TextMatrix(1, colonna);
+    const bool crescente = t.endsWith(QStringLiteral("»")) || t.endsWith(QStringLiteral("="));
+    g->sort(colonna, crescente ? FlexGrid::Ordine::NumericoCrescente : FlexGrid::Ordine::NumericoDecrescente);
+    g->setTextMatrix(1, colonna, radice(t) + (crescente ? QStringLiteral("«") : QStringLiteral("»")));
+    for (int c = 0; c < g->cols(); ++c)
+        if (c != colonna) g->setTextMatrix(1, c, radice(g->TextMatrix(1, c)) + QStringLiteral("="));
+    g->setRedraw(true);
+}
+
+}  // namespace qnui

@@ -1,0 +1,79 @@
+#pragma once
+// What the wheel statistics windows share: the wheel names and colours of their grids,
+// the range panel "Ricerca archivio completo", the row of the three standard buttons,
+// numeric cells, the sort by a column marked in its heading and the end of a run.
+
+#include <QColor>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "ui/widgets/Avanzamento.h"
+#include "ui/widgets/Messaggi.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace qnui {
+
+class FinestraFiglia;
+class FlexGrid;
+
+// The wheels, Bari..Venezia.
+inline constexpr std::array<const char*, 10> NomiRuote = {"Bari",   "Cagliari", "Firenze", "Genova", "Milano",
+                                                          "Napoli", "Palermo",  "Roma",    "Torino", "Venezia"};
+
+inline const QColor Argento(192, 192, 192);
+inline const QColor GrigioChiaro(224, 224, 224);
+inline const QColor Grigio(128, 128, 128);
+inline const QColor Ciano(0, 255, 255);
+inline const QColor Blu(0, 0, 255);
+inline const QColor Bianco(255, 255, 255);
+inline const QColor RossoScuro(128, 0, 0);
+
+// The panel "Ricerca archivio completo" of `finestra`, `larghezza` twips wide and 975
+// high, with the labels "Inizio :", "Fine :" and "Analizzate :" that show its search
+// range. The caller places the panel.
+void CreaCorniceIntervallo(FinestraFiglia* finestra, int larghezza, QGroupBox*& cornice, QLabel*& inizio,
+                           QLabel*& fine, QLabel*& analizzate);
+
+// The help button look: the help icon and the tooltip.
+void ImpostaAiuto(QPushButton* b, const QString& suggerimento);
+
+// "Aggiorna" ("Visualizza i Dati"), help ("Guida In Linea") and "Chiudi" ("Chiudi
+// Finestra"), created in this order, each 1300 x 600 twips.
+void CreaPulsantiStandard(QWidget* padre, QPushButton*& aggiorna, QPushButton*& aiuto, QPushButton*& chiudi);
+// The three buttons in a row under the grid, the range panel after them.
+void DisponiSottoGriglia(const FlexGrid* g, QPushButton* aggiorna, QPushButton* aiuto, QPushButton* chiudi,
+                         QGroupBox* cornice);
+
+// A number shown in a cell, kept as its value too for the numeric sorts.
+void ScriviNumero(FlexGrid* g, int r, int c, int64_t v);
+
+// Sorts the rows by `colonna` following the marker that ends its row-1 heading: "»" or
+// "=" ascending (the marker becomes "«"), otherwise descending (it becomes "»"); the
+// other headings end in "=". `radice` gives a heading without its marker.
+void OrdinaConSegni(FlexGrid* g, int colonna, QString (*radice)(const QString&));
+
+// The end of a run on the worker: a failure is shown (`errore`, or the failure's own
+// message when empty); a stopped run, or one not complete, leaves the window as it was;
+// otherwise `riempi` shows the result.
+template <class R>
+std::function<void(Esito<R>)> AlTermine(QWidget* finestra, std::function<void(const R&)> riempi,
+                                        const QString& errore = QString()) {
+    return [finestra, riempi = std::move(riempi), errore](Esito<R> e) {
+        if (!e.errore.isEmpty()) {
+            MostraErrore(finestra, errore.isEmpty() ? e.errore : errore);
+            return;
+        }
+        if (e.fermato || !e.valore) return;
+        if constexpr (requires(const R& r) { r.completo; })
+            if (!e.valore->completo) return;
+        riempi(*e.valore);
+    };
+}
+
+}  // namespace qnui
