@@ -11,9 +11,6 @@ namespace qn {
 
 namespace {
 
-constexpr std::array<std::string_view, NumeroRuote> NomiCitta = {
-    "Bari", "Cagliari", "Firenze", "Genova", "Milano", "Napoli", "Palermo", "Roma", "Torino", "Venezia"};
-
 std::string Sempl(Data d) {
     return std::to_string(d.Giorno) + "/" + std::to_string(d.Mese) + "/" + std::to_string(d.Anno);
 }
@@ -87,7 +84,7 @@ int32_t GruppoSingola(Foglio& f, const Istantanea& s, int32_t da, int quante, in
             const auto& numeri = s.estrazione(da + j).Numeri[w - 1];
             std::string ruota;
             for (int n : numeri) ruota += TestoNumeroStampa(n) + "  ";
-            f.stampaIn(500 + 3900 * j, y, std::string(NomiCitta[w - 1]));
+            f.stampaIn(500 + 3900 * j, y, NomiRuoteEstesi()[w]);
             f.stampaIn(1500 + 3900 * j, y, ruota);
         }
     }
@@ -115,7 +112,7 @@ std::string TestoDataStampa(Data d) {
 }
 
 std::string_view NomeRuotaStampa(int ruota) {
-    return ruota >= 1 && ruota <= NumeroRuote ? NomiCitta[ruota - 1] : std::string_view{};
+    return ruota >= 1 && ruota <= NumeroRuote ? std::string_view(NomiRuoteEstesi()[ruota]) : std::string_view{};
 }
 
 DocumentoStampa StampaColonnare(const Istantanea& s, int32_t primo, int32_t ultimo, const ParametriStampa& p) {
@@ -132,7 +129,7 @@ DocumentoStampa StampaColonnare(const Istantanea& s, int32_t primo, int32_t ulti
     while (true) {
         // Page start: the wheel header and its rule.
         int32_t y = f.y;
-        for (int i = 1; i <= NumeroRuote; ++i) f.stampaIn(900 + 1520 * (i - 1), y, std::string(NomiCitta[i - 1]));
+        for (int i = 1; i <= NumeroRuote; ++i) f.stampaIn(900 + 1520 * (i - 1), y, NomiRuoteEstesi()[i]);
         const int32_t riga = f.y + 40;
         f.linea(0, riga, p.larghezzaPagina, riga);
         y = f.y;

@@ -104,9 +104,8 @@ int RuotaDaParola(std::string_view parola) {
 }
 
 std::string_view NomeRuotaEsteso(int ruota0) {
-    static constexpr std::string_view nomi[] = {"Bari",   "Cagliari", "Firenze", "Genova", "Milano",   "Napoli",
-                                                "Palermo", "Roma",     "Torino",  "Venezia", "Nazionale"};
-    return ruota0 >= 0 && ruota0 <= NumeroRuote ? nomi[ruota0] : std::string_view{};
+    if (ruota0 == NumeroRuote) return "Nazionale";
+    return ruota0 >= 0 && ruota0 < NumeroRuote ? std::string_view(NomiRuoteEstesi()[ruota0 + 1]) : std::string_view{};
 }
 
 // ---- Reading a draw out of a text --------------------------------------------------

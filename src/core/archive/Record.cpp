@@ -58,4 +58,11 @@ const TabellaNomiRuote& NomiRuoteStandard() {
     return nomi;
 }
 
+const std::array<std::string, NumeroRuote + 2>& NomiRuoteEstesi() {
+    static const std::array<std::string, NumeroRuote + 2> nomi = {
+        "",       "Bari",    "Cagliari", "Firenze", "Genova",  "Milano",
+        "Napoli", "Palermo", "Roma",     "Torino",  "Venezia", "Tutte"};
+    return nomi;
+}
+
 }  // namespace qn

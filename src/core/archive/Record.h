@@ -65,5 +65,7 @@ RecordNazionale DecodificaNazionale(const unsigned char* p);
 // Short wheel names: 0 "Tutte", 1..10 "BA".."VE".
 using TabellaNomiRuote = std::array<std::string, NumeroRuote + 1>;
 const TabellaNomiRuote& NomiRuoteStandard();
+// Full wheel names: 1..10 "Bari".."Venezia", 11 "Tutte" (entry 0 empty).
+const std::array<std::string, NumeroRuote + 2>& NomiRuoteEstesi();
 
 }  // namespace qn

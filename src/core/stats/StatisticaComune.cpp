@@ -8,13 +8,6 @@
 
 namespace qn {
 
-const std::array<std::string, RuotaTutte + 1>& NomiRuoteEstesi() {
-    static const std::array<std::string, RuotaTutte + 1> nomi = {
-        "",       "Bari",   "Cagliari", "Firenze", "Genova", "Milano",
-        "Napoli", "Palermo", "Roma",    "Torino",  "Venezia", "Tutte"};
-    return nomi;
-}
-
 void ControllaRuota(int ruota) {
     if (ruota < 1 || ruota > RuotaTutte) throw std::invalid_argument("ruota fuori intervallo");
 }

@@ -19,8 +19,6 @@ inline constexpr int RuotaTutte = 11;
 inline constexpr std::string_view TestoMaiUscito = "Mai Uscito";
 inline constexpr std::string_view TestoMaiSortiti = "Mai sortiti";
 
-// Full wheel names by choice: [1] "Bari" ... [10] "Venezia", [11] "Tutte"; [0] empty.
-const std::array<std::string, RuotaTutte + 1>& NomiRuoteEstesi();
 
 // Throws std::invalid_argument unless 1 <= ruota <= 11.
 void ControllaRuota(int ruota);

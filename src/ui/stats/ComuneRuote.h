@@ -22,9 +22,6 @@ namespace qnui {
 class FinestraFiglia;
 class FlexGrid;
 
-// The wheels, Bari..Venezia.
-inline constexpr std::array<const char*, 10> NomiRuote = {"Bari",   "Cagliari", "Firenze", "Genova", "Milano",
-                                                          "Napoli", "Palermo",  "Roma",    "Torino", "Venezia"};
 
 inline const QColor Argento(192, 192, 192);
 inline const QColor GrigioChiaro(224, 224, 224);

@@ -21,9 +21,6 @@ namespace {
 
 const QColor Rosso(255, 0, 0);
 
-// Wheel names of the board, entries 0..10.
-const std::array<const char*, 11> NomiTabellone = {"Bari",    "Cagliari", "Firenze", "Genova",  "Milano", "Napoli",
-                                                   "Palermo", "Roma",     "Torino",  "Venezia", "Tutte"};
 
 constexpr int Righe = 92;
 constexpr int Colonne = 34;
@@ -143,7 +140,7 @@ void Form2::Disegna() {
         g->setMergeCol(c, true);
         g->setCellAlignment(0, c, Qt::AlignCenter);
         g->setCellAlignment(1, c, Qt::AlignCenter);
-        g->setTextMatrix(0, c, QString::fromLatin1(NomiTabellone[static_cast<std::size_t>((c - 1) / 3)]));
+        g->setTextMatrix(0, c, QString::fromStdString(qn::NomiRuoteEstesi()[(c - 1) / 3 + 1]));
         g->setTextMatrix(1, c, QString::fromLatin1(Sigle[(c - 1) % 3]));
     }
     g->setTextMatrix(1, 0, QStringLiteral("Es="));

@@ -125,7 +125,7 @@ void Ripetizioni::Disegnagrid() {
     g->setMergeCol(0, true);
     g->setTextMatrix(0, 0, QStringLiteral(" "));
     g->setTextMatrix(1, 0, QStringLiteral(" "));
-    for (int r = 2; r < Righe; ++r) g->setTextMatrix(r, 0, QString::fromLatin1(NomiRuote[static_cast<std::size_t>(r - 2)]));
+    for (int r = 2; r < Righe; ++r) g->setTextMatrix(r, 0, QString::fromStdString(qn::NomiRuoteEstesi()[r - 1]));
     g->setRedraw(true);
 }
 

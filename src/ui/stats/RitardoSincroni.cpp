@@ -92,7 +92,7 @@ void RitardoSincroni::ImpostaForm() {
     for (int r = 0; r < 3; ++r) g->setTextMatrix(r, 0, QStringLiteral(" "));
     for (int w = 1; w <= 10; ++w) {
         for (int r : {2 * w + 1, 2 * w + 2}) {
-            g->setTextMatrix(r, 0, QString::fromLatin1(NomiRuote[static_cast<std::size_t>(w - 1)]));
+            g->setTextMatrix(r, 0, QString::fromStdString(qn::NomiRuoteEstesi()[w]));
             g->setCellFontSize(r, 0, 12);
         }
         g->setMergeRow(2 * w + 2, true);

@@ -141,7 +141,7 @@ void Valenza::Disegna() {
         else if (c == ColonnaSomma)
             testo = QStringLiteral("Somma");
         else
-            testo = QString::fromLatin1(NomiRuote[static_cast<std::size_t>((c - 1) / 5)]);
+            testo = QString::fromStdString(qn::NomiRuoteEstesi()[(c - 1) / 5 + 1]);
         g->setTextMatrix(0, c, testo);
         if (const QColor s = SfondoColonna(c); s.isValid()) g->setCellBackColor(0, c, s);
     }
