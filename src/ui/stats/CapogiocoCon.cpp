@@ -3,7 +3,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -21,8 +20,6 @@ namespace {
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-constexpr int DimensioneSlot = 1204;
-constexpr int SeriePerFormazione = 300;
 
 const QColor BluScuro(0, 0, 192);
 const QColor GialloChiaro(255, 255, 128);
@@ -49,49 +46,6 @@ QPushButton* Pulsante(QWidget* padre, const QString& testo, const QString& sugge
 }
 
 }  // namespace
-
-std::vector<FormazioneUtente> LeggiFormazioni(const QString& percorso, bool* danneggiato) {
-    if (danneggiato) *danneggiato = false;
-    std::vector<FormazioneUtente> formazioni;
-    if (!QFile::exists(percorso)) return formazioni;
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (danneggiato) *danneggiato = true;
-        return formazioni;
-    }
-    const QByteArray dati = file.readAll();
-    for (qsizetype inizio = 0; inizio < dati.size(); inizio += DimensioneSlot) {
-        QByteArray slot = dati.mid(inizio, DimensioneSlot);
-        slot.append(QByteArray(DimensioneSlot - slot.size(), '\0'));
-        int pos = 0;
-        bool integro = true;
-        auto testo = [&]() -> std::string {
-            if (!integro || pos + 2 > DimensioneSlot) {
-                integro = false;
-                return {};
-            }
-            const auto lunghezza = static_cast<int16_t>(static_cast<uint8_t>(slot[pos]) |
-                                                        (static_cast<uint8_t>(slot[pos + 1]) << 8));
-            pos += 2;
-            if (lunghezza < 0 || pos + lunghezza > DimensioneSlot) {
-                integro = false;
-                return {};
-            }
-            std::string byte(slot.constData() + pos, static_cast<std::size_t>(lunghezza));
-            pos += lunghezza;
-            return qn::DaWindows1252(byte);
-        };
-        FormazioneUtente f;
-        f.nome = testo();
-        for (int i = 0; i < SeriePerFormazione; ++i) f.serie.push_back(testo());
-        if (!integro) {
-            if (danneggiato) *danneggiato = true;
-            break;
-        }
-        formazioni.push_back(std::move(f));
-    }
-    return formazioni;
-}
 
 CapogiocoCon::CapogiocoCon(MDIForm1* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuCapoConFormazioni"), Descrizione()) {
@@ -189,8 +143,8 @@ QString CapogiocoCon::percorsoFormazioni() const {
 void CapogiocoCon::CaricaFormazioni() {
     Combo3->clear();
     bool danneggiato = false;
-    const auto formazioni = LeggiFormazioni(percorsoFormazioni(), &danneggiato);
-    for (const FormazioneUtente& f : formazioni) {
+    const auto formazioni = qn::LeggiFormazioni(percorsoFormazioni().toStdString(), &danneggiato);
+    for (const qn::FormazioneUtente& f : formazioni) {
         if (f.nome.empty()) break;
         Combo3->addItem(qs(f.nome));
     }
@@ -205,7 +159,7 @@ void CapogiocoCon::CaricaSerieF() {
     List1->clear();
     const std::string nome = Combo3->currentText().toStdString();
     std::vector<std::string> testi;
-    for (const FormazioneUtente& f : LeggiFormazioni(percorsoFormazioni()))
+    for (const qn::FormazioneUtente& f : qn::LeggiFormazioni(percorsoFormazioni().toStdString()))
         if (f.nome == nome) testi.insert(testi.end(), f.serie.begin(), f.serie.end());
     for (const std::string& voce : qn::VociSerieCapogioco(testi)) List1->addItem(qs(voce));
 }

@@ -17,6 +17,7 @@
 #include "ui/app/FinestraFiglia.h"
 // The engine's header, by its path: "stats/CapogiocoCon.h" names this header here.
 #include "stats/CapogiocoCon.h"
+#include "usertables/Formazioni.h"
 #include "ui/widgets/FlexGrid.h"
 
 class QCheckBox;
@@ -29,17 +30,6 @@ class QRadioButton;
 
 namespace qnui {
 
-// One slot of the formations file.
-struct FormazioneUtente {
-    std::string nome;
-    std::vector<std::string> serie;  // the 300 series texts, empty ones included
-};
-
-// Every slot of the formations file `percorso`, in file order (a last slot shorter than
-// 1204 bytes reads as if padded with zeros). A missing file holds no slot and is not
-// created. `danneggiato` is set when a slot cannot be read (a text running beyond its
-// slot, a file that cannot be opened); the slots before it are returned.
-std::vector<FormazioneUtente> LeggiFormazioni(const QString& percorso, bool* danneggiato = nullptr);
 
 class CapogiocoCon : public FinestraFiglia {
     Q_OBJECT
