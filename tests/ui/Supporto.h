@@ -23,6 +23,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -30,6 +31,7 @@
 #include <QtTest/QTest>
 #include <QElapsedTimer>
 #include <cstdint>
+#include <utility>
 
 #include "../core/ArchivioReale.h"
 #include "ui/widgets/Avanzamento.h"
@@ -203,6 +205,16 @@ inline bool CliccaVoce(QListWidget* lista, int riga) {
     return lista->currentRow() == riga;
 }
 
+// Clears the selection of `lista` as the user does: a Ctrl+click on each selected item.
+inline bool DeselezionaComeUtente(QListWidget* lista) {
+    if (!lista || !VistoDallUtente(lista) || !lista->isEnabled()) return false;
+    for (QListWidgetItem* voce : lista->selectedItems()) {
+        lista->scrollToItem(voce);
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::ControlModifier, lista->visualItemRect(voce).center());
+    }
+    return lista->selectedItems().isEmpty();
+}
+
 // Ticks (or unticks) item `riga` of `lista` as the user does, by a click on its check
 // box; nothing when it already stands so. False when the user cannot reach it.
 inline bool SpuntaComeUtente(QListWidget* lista, int riga, bool spunta = true) {
@@ -222,13 +234,67 @@ inline bool SpuntaComeUtente(QListWidget* lista, int riga, bool spunta = true) {
     return true;
 }
 
-// A click on cell (riga, colonna) of `griglia`: the cell becomes the current one.
+// Where the user clicks cell (riga, colonna) of `griglia`, scrolled into view first: the
+// widget under the middle of the cell's visible part (the grid's own viewport, or a strip
+// of fixed cells laid over it) and the point in it. Null when the cell is out of view or
+// something else lies over it there.
+inline std::pair<QWidget*, QPoint> PuntoDellaCella(QTableView* griglia, int riga, int colonna) {
+    if (!griglia || !VistoDallUtente(griglia) || !griglia->isEnabled()) return {nullptr, {}};
+    const QModelIndex indice = griglia->model()->index(riga, colonna);
+    griglia->scrollTo(indice);
+    // The cell itself, not the merged cell that may hold it: the user points at its row
+    // and column, scrolling on until it is whole in view when a merge is taller than the view.
+    auto propria = [&] {
+        return QRect(griglia->columnViewportPosition(colonna), griglia->rowViewportPosition(riga),
+                     griglia->columnWidth(colonna), griglia->rowHeight(riga));
+    };
+    const QRect area = griglia->viewport()->rect();
+    if (QScrollBar* s = griglia->verticalScrollBar(); propria().bottom() > area.bottom())
+        s->setValue(s->value() + propria().bottom() - area.bottom());
+    if (QScrollBar* s = griglia->horizontalScrollBar(); propria().right() > area.right())
+        s->setValue(s->value() + propria().right() - area.right());
+    const QRect visibile = propria().intersected(area);
+    if (visibile.isEmpty()) return {nullptr, {}};
+    QWidget* finestra = griglia->window();
+    const QPoint inFinestra = griglia->viewport()->mapTo(finestra, visibile.center());
+    QWidget* bersaglio = finestra->childAt(inFinestra);
+    if (!bersaglio || !griglia->isAncestorOf(bersaglio)) return {nullptr, {}};
+    // The view under the point must show this cell there (or the merged cell holding it).
+    auto* vista = qobject_cast<QTableView*>(bersaglio->parentWidget());
+    if (!vista || vista->viewport() != bersaglio) return {nullptr, {}};
+    const QPoint punto = bersaglio->mapFrom(finestra, inFinestra);
+    const QModelIndex trovato = vista->indexAt(punto);
+    if (!trovato.isValid() || riga < trovato.row() || colonna < trovato.column() ||
+        riga >= trovato.row() + vista->rowSpan(trovato.row(), trovato.column()) ||
+        colonna >= trovato.column() + vista->columnSpan(trovato.row(), trovato.column()))
+        return {nullptr, {}};
+    return {bersaglio, punto};
+}
+
+// A click on cell (riga, colonna) of `griglia`, where the user sees it.
 inline bool CliccaCella(QTableView* griglia, int riga, int colonna) {
-    if (!griglia || !VistoDallUtente(griglia) || !griglia->isEnabled()) return false;
-    const QRect cella = griglia->visualRect(griglia->model()->index(riga, colonna));
-    if (!griglia->viewport()->rect().contains(cella.center())) return false;
-    QTest::mouseClick(griglia->viewport(), Qt::LeftButton, Qt::NoModifier, cella.center());
-    return griglia->currentIndex().row() == riga && griglia->currentIndex().column() == colonna;
+    const auto [bersaglio, punto] = PuntoDellaCella(griglia, riga, colonna);
+    if (!bersaglio) return false;
+    QTest::mouseClick(bersaglio, Qt::LeftButton, Qt::NoModifier, punto);
+    return true;
+}
+
+// A double click on cell (riga, colonna) of `griglia`.
+inline bool DoppioClicCella(QTableView* griglia, int riga, int colonna) {
+    const auto [bersaglio, punto] = PuntoDellaCella(griglia, riga, colonna);
+    if (!bersaglio) return false;
+    // What the window system delivers: a click, then a press that is also a double click.
+    QTest::mouseClick(bersaglio, Qt::LeftButton, Qt::NoModifier, punto);
+    QTest::mousePress(bersaglio, Qt::LeftButton, Qt::NoModifier, punto);
+    QTest::mouseDClick(bersaglio, Qt::LeftButton, Qt::NoModifier, punto);
+    QTest::mouseRelease(bersaglio, Qt::LeftButton, Qt::NoModifier, punto);
+    return true;
+}
+
+// "Stop" on the progress window of the running job; false when its window has none.
+inline bool FermaComeUtente() {
+    auto* finestra = qobject_cast<qnui::Loading*>(qnui::Lavoro::Condiviso()->finestra());
+    return finestra && CliccaComeUtente(finestra->Command27);
 }
 
 // Drags the thumb of `barra` to `valore`. (A drag cannot be aimed at one of thousands of

@@ -70,6 +70,19 @@ std::vector<std::string> Fotografia(const FlexGrid* g) {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// What the user does: a click on a control or on a cell, a double click on a cell, a
+// choice in a list, a check box set as wanted.
+void Premi(QWidget* b) { ASSERT_TRUE(qntestui::CliccaComeUtente(b)) << b->objectName().toStdString(); }
+void Cella(FlexGrid* g, int riga, int colonna) { ASSERT_TRUE(qntestui::CliccaCella(g, riga, colonna)) << riga << "," << colonna; }
+void DoppioClic(FlexGrid* g, int riga, int colonna) {
+    ASSERT_TRUE(qntestui::DoppioClicCella(g, riga, colonna)) << riga << "," << colonna;
+}
+void Scegli(QComboBox* lista, const QString& voce) { ASSERT_TRUE(qntestui::ScegliComeUtente(lista, voce)) << voce.toStdString(); }
+void Imposta(QAbstractButton* casella, bool spuntata) {
+    if (casella->isChecked() != spuntata) Premi(casella);
+    ASSERT_EQ(casella->isChecked(), spuntata);
+}
+
 // One formations slot: the name and the series texts, each a 16-bit length and its bytes.
 QByteArray Slot(const std::string& nome, const std::vector<std::string>& serie) {
     QByteArray b;
@@ -109,6 +122,9 @@ protected:
         f_ = std::make_unique<MDIForm1>(percorso);
         ASSERT_TRUE(f_->MDIForm_Load());
         f_->show();
+        // A desktop screen: every window lies whole in the frame.
+        f_->setWindowState(Qt::WindowNoState);
+        f_->resize(1600, 1000);
         QCoreApplication::processEvents();
     }
 
@@ -165,7 +181,7 @@ TEST_F(FinestreRuote, VoceDiMenuDisabilitataMentreAperta) {
         ASSERT_NE(voce, nullptr);
         ASSERT_TRUE(voce->isEnabled());
 
-        voce->trigger();
+        ASSERT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), voce));
         ASSERT_NE(aperta, nullptr);
         EXPECT_FALSE(voce->isEnabled());
         ASSERT_TRUE(AttendiLavoro());
@@ -217,7 +233,7 @@ TEST_F(FinestreRuote, TabelloneEstratti) {
     EXPECT_EQ(w->Label3->text(), QStringLiteral("Estrazioni Analizzate : 41"));
     EXPECT_EQ(w->Label1->text(), f_->pannelloRicerca()->testoInizio());
     EXPECT_TRUE(Uguali(prima, Fotografia(g)));
-    w->Command1[0]->click();
+    Premi(w->Command1[0]);
     ASSERT_TRUE(AttendiLavoro());
     controlla(qn::CalcolaTabelloneEstratti(archivio(), inizio(), fine(), av));
 
@@ -228,15 +244,15 @@ TEST_F(FinestreRuote, TabelloneEstratti) {
         return v;
     };
     const auto tabellone = qn::CalcolaTabelloneEstratti(archivio(), inizio(), fine(), av);
-    w->MSFlexGrid1_Click(1, 1);
+    Cella(w->MSFlexGrid1, 1, 1);
     EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("Ri«"));
     auto su = colonna(1);
     EXPECT_TRUE(std::is_sorted(su.begin(), su.end()));
-    w->MSFlexGrid1_Click(5, 1);
+    Cella(w->MSFlexGrid1, 5, 1);
     EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("Ri»"));
     auto giu = colonna(1);
     EXPECT_TRUE(std::is_sorted(giu.rbegin(), giu.rend()));
-    w->MSFlexGrid1_Click(1, 33);
+    Cella(w->MSFlexGrid1, 1, 33);
     EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("Ri="));
     EXPECT_EQ(g->TextMatrix(1, 33), QStringLiteral("So«"));
     EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("Es="));
@@ -250,17 +266,17 @@ TEST_F(FinestreRuote, TabelloneEstratti) {
     // A run stopped before its end changes nothing.
     const auto ordinato = Fotografia(g);
     Intervallo(fine() - 500, fine());
-    w->Command1[0]->click();
+    Premi(w->Command1[0]);
     ASSERT_TRUE(Lavoro::Condiviso()->inCorso());
     EXPECT_FALSE(w->Command1[0]->isEnabled());
     EXPECT_FALSE(w->MSFlexGrid1->isEnabled());
-    Lavoro::Condiviso()->ferma();
+    Lavoro::Condiviso()->ferma();  // its progress window has no "Stop": the program stops it (closing windows)
     ASSERT_TRUE(AttendiLavoro());
     EXPECT_TRUE(Uguali(ordinato, Fotografia(g)));
     EXPECT_TRUE(w->Command1[0]->isEnabled());
 
     // "Aggiorna" brings the number order and the "=" markers back.
-    w->Command1[0]->click();
+    Premi(w->Command1[0]);
     ASSERT_TRUE(AttendiLavoro());
     EXPECT_EQ(g->TextMatrix(1, 33), QStringLiteral("So="));
     controlla(qn::CalcolaTabelloneEstratti(archivio(), inizio(), fine(), av));
@@ -297,37 +313,37 @@ TEST_F(FinestreRuote, Ripetizioni) {
     controlla(qn::TipoRipetizione::Estratto, Ripetizioni::ColoreEstratto);
     EXPECT_TRUE(w->Option1[0]->font().bold());
 
-    w->Option1[1]->setChecked(true);  // choosing the option runs it
+    Premi(w->Option1[1]);  // choosing the option runs it
     ASSERT_TRUE(AttendiLavoro());
     EXPECT_TRUE(w->Option1[1]->font().bold());
     EXPECT_FALSE(w->Option1[0]->font().bold());
     controlla(qn::TipoRipetizione::Ambo, Ripetizioni::ColoreAmbo);
 
     // Three clicks on "Sortite": up, down, up; the other columns show "=".
-    w->MSFlexGrid1_Click(1, 3);
+    Cella(w->MSFlexGrid1, 1, 3);
     EXPECT_EQ(g->TextMatrix(1, 3), QStringLiteral("Sortite «"));
     EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("Ritardo ="));
     EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("="));
-    w->MSFlexGrid1_Click(3, 3);
+    Cella(w->MSFlexGrid1, 3, 3);
     EXPECT_EQ(g->TextMatrix(1, 3), QStringLiteral("Sortite »"));
     std::vector<int> sortite;
     for (int r = 2; r < 12; ++r) sortite.push_back(g->TextMatrix(r, 3).toInt());
     EXPECT_TRUE(std::is_sorted(sortite.rbegin(), sortite.rend()));
-    w->MSFlexGrid1_Click(0, 3);
+    Cella(w->MSFlexGrid1, 0, 3);
     EXPECT_EQ(g->TextMatrix(1, 3), QStringLiteral("Sortite «"));
 
     // Stopped: the sorted grid stays, names and figures together.
     const auto ordinato = Fotografia(g);
-    w->Option1[0]->setChecked(true);
+    Premi(w->Option1[0]);
     ASSERT_TRUE(Lavoro::Condiviso()->inCorso());
     EXPECT_FALSE(w->Command1->isEnabled());
     EXPECT_FALSE(w->Option1[0]->isEnabled());
-    Lavoro::Condiviso()->ferma();
+    ASSERT_TRUE(qntestui::FermaComeUtente());
     ASSERT_TRUE(AttendiLavoro());
     EXPECT_TRUE(Uguali(ordinato, Fotografia(g)));
 
     // A full run lays the wheels out in order again.
-    w->Command1->click();
+    Premi(w->Command1);
     ASSERT_TRUE(AttendiLavoro());
     EXPECT_EQ(g->TextMatrix(1, 3), QStringLiteral("Sortite ="));
     controlla(qn::TipoRipetizione::Estratto, Ripetizioni::ColoreEstratto);
@@ -374,14 +390,14 @@ TEST_F(FinestreRuote, RitardoSincroni) {
 
     const auto prima = Fotografia(g);
     Intervallo(fine() - 20, fine());
-    w->Command1->click();
+    Premi(w->Command1);
     ASSERT_TRUE(Lavoro::Condiviso()->inCorso());
-    Lavoro::Condiviso()->ferma();
+    ASSERT_TRUE(qntestui::FermaComeUtente());
     ASSERT_TRUE(AttendiLavoro());
     EXPECT_TRUE(Uguali(prima, Fotografia(g)));
     EXPECT_TRUE(f_->testoAiutoInMovimento());
 
-    w->Command1->click();
+    Premi(w->Command1);
     ASSERT_TRUE(AttendiLavoro());
     controlla(qn::CalcolaSincroni(archivio(), inizio(), fine(), av));
 }
@@ -427,22 +443,21 @@ TEST_F(FinestreRuote, Valenza) {
             }
 
     // The other two elaborations, chosen by their option.
-    w->Option1[2]->setChecked(true);
+    Premi(w->Option1[2]);
     ASSERT_TRUE(AttendiLavoro());
     controlla(qn::IsocroniAmbi(archivio(), inizio(), fine(), av));
-    w->Option1[1]->setChecked(true);
+    Premi(w->Option1[1]);
     ASSERT_TRUE(AttendiLavoro());
     controlla(qn::IsocroniAmbiPerEstratto(archivio(), inizio(), fine(), av));
 
     // A chosen number turns grey wherever it stands.
-    w->Option1[0]->setChecked(true);
+    Premi(w->Option1[0]);
     ASSERT_TRUE(AttendiLavoro());
     int numero = 0;
     for (uint8_t x : estratti.righe.front().numeri)
         if (x) numero = x;
     ASSERT_GT(numero, 0);
-    w->Combo1->setCurrentIndex(numero);
-    emit w->Combo1->activated(numero);
+    Scegli(w->Combo1, w->Combo1->itemText(numero));
     ASSERT_TRUE(AttendiLavoro());
     int grigie = 0;
     for (int r = 1; r < g->rows(); ++r)
@@ -454,26 +469,26 @@ TEST_F(FinestreRuote, Valenza) {
     EXPECT_GE(grigie, 2);
 
     // Delay sort: the first click puts the longest delay on top.
-    w->MSFlexGrid1_Click(0, 0);
+    Cella(w->MSFlexGrid1, 0, 0);
     EXPECT_EQ(g->TextMatrix(0, 0), QStringLiteral("Rit.<<"));
     EXPECT_EQ(g->TextMatrix(1, 0), QString::number(estratti.righe.back().ritardo));
-    w->MSFlexGrid1_Click(3, 0);
+    Cella(w->MSFlexGrid1, 3, 0);
     EXPECT_EQ(g->TextMatrix(0, 0), QStringLiteral("Rit.>>"));
     EXPECT_EQ(g->TextMatrix(1, 0), QString::number(estratti.righe.front().ritardo));
-    w->MSFlexGrid1_Click(1, 5);  // other columns do not sort
+    Cella(w->MSFlexGrid1, 1, 5);  // other columns do not sort
     EXPECT_EQ(g->TextMatrix(0, 0), QStringLiteral("Rit.>>"));
 
     // A double-click on a number of the wheel columns opens a series window on it.
     QStringList offerte;
     QObject::connect(w, &Valenza::serieRichiesta, [&](const QString& s) { offerte << s; });
-    w->MSFlexGrid1_DblClick(1, 51);
-    w->MSFlexGrid1_DblClick(1, 0);
-    w->MSFlexGrid1_DblClick(0, 3);
+    DoppioClic(w->MSFlexGrid1, 1, 51);
+    DoppioClic(w->MSFlexGrid1, 1, 0);
+    DoppioClic(w->MSFlexGrid1, 0, 3);
     EXPECT_TRUE(offerte.isEmpty());
     EXPECT_FALSE(Lavoro::Condiviso()->inCorso());
     for (int c = 1; c <= 50; ++c)
         if (!g->TextMatrix(1, c).isEmpty()) {
-            w->MSFlexGrid1_DblClick(1, c);
+            DoppioClic(w->MSFlexGrid1, 1, c);
             break;
         }
     ASSERT_EQ(offerte.size(), 1);
@@ -486,13 +501,13 @@ TEST_F(FinestreRuote, Valenza) {
     QCoreApplication::processEvents();
 
     // Stopped: nothing changes, sort and highlights included.
-    w->MSFlexGrid1_Click(0, 0);
+    Cella(w->MSFlexGrid1, 0, 0);
     const auto prima = Fotografia(g);
     Intervallo(fine() - 50, fine());
-    w->Check1->setChecked(true);
+    Imposta(w->Check1, true);
     ASSERT_TRUE(Lavoro::Condiviso()->inCorso());
     EXPECT_FALSE(w->Option1[1]->isEnabled());
-    Lavoro::Condiviso()->ferma();
+    Lavoro::Condiviso()->ferma();  // its progress window has no "Stop": the program stops it (closing windows)
     ASSERT_TRUE(AttendiLavoro());
     EXPECT_TRUE(Uguali(prima, Fotografia(g)));
 }
@@ -544,12 +559,12 @@ TEST_F(FinestreRuote, CapogiocoCon) {
     EXPECT_EQ(g->TextMatrix(2, 4), QStringLiteral("Min"));
 
     // Capogioco 12, whole formation, historic view: only after "Elabora Ritardo".
-    w->Combo1->setCurrentIndex(11);
+    Scegli(w->Combo1, w->Combo1->itemText(11));
     EXPECT_EQ(w->Label4->text(), QStringLiteral("12"));
     EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("Alfa con Capogioco 1"));
-    w->Option1[1]->setChecked(true);
-    w->storici->setChecked(true);
-    w->Command1[0]->click();
+    Premi(w->Option1[1]);
+    Imposta(w->storici, true);
+    Premi(w->Command1[0]);
     ASSERT_TRUE(AttendiLavoro());
     o.capogioco = 12;
     o.opzione = qn::OpzioneCapogioco::InteraFormazione;
@@ -558,22 +573,22 @@ TEST_F(FinestreRuote, CapogiocoCon) {
     EXPECT_EQ(g->TextMatrix(0, 0), QStringLiteral("Ritardo Storico Ambo con Intera Formazione"));
 
     // "Ambi Singoli" and "Elabora Serie" want a selected series.
-    w->List1->clearSelection();
+    ASSERT_TRUE(qntestui::DeselezionaComeUtente(w->List1));
     risposte_.testi.clear();
-    EXPECT_FALSE(w->Command1_Click(3));
-    w->Command1_Click(4);
+    Premi(w->Command1[3]);
+    Premi(w->Command1[4]);
     QCoreApplication::processEvents();
     EXPECT_EQ(risposte_.testi, QStringList({QStringLiteral("Selezionare Serie dalla Formazione"),
                                             QStringLiteral("Selezionare Serie dalla Formazione")}));
 
     // A click in the column of series 1 selects it; its ambi with capogioco 12.
-    w->MSFlexGrid2_Click(5, 1);
+    Cella(w->MSFlexGrid2, 5, 1);
     ASSERT_TRUE(w->List1->item(0)->isSelected());
     EXPECT_FALSE(w->List1->item(2)->isSelected());
-    w->MSFlexGrid2_Click(5, g->cols() - 1);  // the "Min" column selects nothing
+    Cella(w->MSFlexGrid2, 5, g->cols() - 1);  // the "Min" column selects nothing
     EXPECT_TRUE(w->List1->item(0)->isSelected());
-    w->Option1[0]->setChecked(true);
-    ASSERT_TRUE(w->Command1_Click(3));
+    Premi(w->Option1[0]);
+    Premi(w->Command1[3]);
     ASSERT_TRUE(AttendiLavoro());
     const auto ambi = qn::SviluppaAmbiCapogioco(archivio(), inizio(), fine(), voci[0], 12,
                                                 qn::OpzioneCapogioco::ElementoSingolo, av);
@@ -596,7 +611,7 @@ TEST_F(FinestreRuote, CapogiocoCon) {
     // "Elabora Serie" opens a series window on the series (the capogioco already in it).
     QStringList offerte;
     QObject::connect(w, &CapogiocoCon::serieRichiesta, [&](const QString& s) { offerte << s; });
-    w->Command1_Click(4);
+    Premi(w->Command1[4]);
     ASSERT_EQ(offerte.size(), 1);
     EXPECT_EQ(offerte[0], QStringLiteral(" 5 12 30    S.1"));
     EXPECT_EQ(f_->sessione().serieCorrente(), offerte[0]);
@@ -611,10 +626,10 @@ TEST_F(FinestreRuote, CapogiocoCon) {
 
     // Stopped before its end: the grid stays as it was.
     const auto prima = Fotografia(g);
-    w->storici->setChecked(false);
-    w->Command1[0]->click();
+    Imposta(w->storici, false);
+    Premi(w->Command1[0]);
     ASSERT_TRUE(Lavoro::Condiviso()->inCorso());
-    Lavoro::Condiviso()->ferma();
+    Lavoro::Condiviso()->ferma();  // its progress window has no "Stop": the program stops it (closing windows)
     ASSERT_TRUE(AttendiLavoro());
     EXPECT_TRUE(Uguali(prima, Fotografia(g)));
     QFile::remove(percorso);
@@ -630,12 +645,12 @@ TEST_F(FinestreRuote, CapogiocoSenzaFormazioni) {
     EXPECT_FALSE(Lavoro::Condiviso()->inCorso());
     EXPECT_EQ(w->Combo3->count(), 0);
     risposte_.testi.clear();
-    EXPECT_FALSE(w->Command1_Click(0));
+    Premi(w->Command1[0]);
     QCoreApplication::processEvents();
     EXPECT_EQ(risposte_.testi, QStringList(QStringLiteral("Non ci sono Formazioni in Archivio")));
     EXPECT_FALSE(QFile::exists(percorso));
-    w->Command1_Click(3);  // empty list: nothing
-    w->Command1_Click(4);
+    Premi(w->Command1[3]);  // empty list: nothing
+    Premi(w->Command1[4]);
     QCoreApplication::processEvents();
     EXPECT_EQ(risposte_.testi.size(), 1);
 
@@ -645,7 +660,7 @@ TEST_F(FinestreRuote, CapogiocoSenzaFormazioni) {
     guasto[1] = char(0x7f);
     ScriviFile(percorso, Slot("Delta", {" 3 4"}) + guasto + Slot("Epsilon", {" 5 6"}));
     risposte_.testi.clear();
-    w->Command1_Click(5);
+    Premi(w->Command1[5]);
     ASSERT_TRUE(AttendiLavoro());
     EXPECT_EQ(risposte_.testi,
               QStringList(QStringLiteral("Il file delle formazioni è mancante oppure è stato danneggiato")));

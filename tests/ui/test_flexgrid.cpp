@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -378,6 +379,32 @@ TEST_F(ScorrimentoFlexGrid, ClicSuCelleDatiEIntestazioni) {
     ASSERT_EQ(doppi.count(), 1);
     EXPECT_EQ(doppi.celle[0].first, 7);
     EXPECT_EQ(doppi.celle[0].second, 0);
+}
+
+// Merging only joins the text: a click inside a merged cell, in the headings or in the
+// data, reports the cell under the pointer and makes it the current cell.
+TEST_F(ScorrimentoFlexGrid, ClicDentroUnaCellaUnitaDaLaCellaSottoIlPuntatore) {
+    g.setMergeCells(true);
+    g.setMergeRow(0, true);
+    g.setMergeCol(4, true);
+    for (int c = 1; c <= 4; ++c) g.setTextMatrix(0, c, QStringLiteral("Titolo"));
+    for (int r = 2; r <= 9; ++r) g.setTextMatrix(r, 4, QStringLiteral("7"));
+    g.setRedraw(true);
+    Attendi();
+    Spia clic(&g, &FlexGrid::clicked);
+    Spia doppi(&g, &FlexGrid::doubleClicked);
+    const std::pair<int, int> casi[] = {{0, 3}, {0, 1}, {6, 4}, {2, 4}};
+    for (const auto& [riga, colonna] : casi) {
+        SCOPED_TRACE(std::to_string(riga) + "," + std::to_string(colonna));
+        Clicca(g, Punto(60 * colonna + 30, 20 * riga + 10));
+        ASSERT_FALSE(clic.celle.empty());
+        EXPECT_EQ(clic.celle.back(), (std::pair{riga, colonna}));
+        EXPECT_EQ(g.row(), riga);
+        EXPECT_EQ(g.col(), colonna);
+    }
+    Clicca(g, Punto(60 * 4 + 30, 20 * 8 + 10), true);
+    ASSERT_EQ(doppi.count(), 1);
+    EXPECT_EQ(doppi.celle[0], (std::pair{8, 4}));
 }
 
 TEST_F(ScorrimentoFlexGrid, IntestazioniFermeQuandoLaGrigliaScorre) {

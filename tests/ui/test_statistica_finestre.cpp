@@ -65,7 +65,12 @@ int RigaDi(const FlexGrid* g, int colonna, const QString& testo) {
     return -1;
 }
 
-void ScegliRuota(TelaioStatistica* w, int ruota) { w->List2->item(ruota - 1)->setCheckState(Qt::Checked); }
+// The user's choice of a wheel: a tick in the wheel list.
+void ScegliRuota(TelaioStatistica* w, int ruota) { ASSERT_TRUE(qntestui::SpuntaComeUtente(w->List2, ruota - 1)); }
+
+// The user's clicks on a button and on a cell.
+void Premi(QWidget* b) { ASSERT_TRUE(qntestui::CliccaComeUtente(b)) << b->objectName().toStdString(); }
+void Cella(FlexGrid* g, int riga, int colonna) { ASSERT_TRUE(qntestui::CliccaCella(g, riga, colonna)) << riga << "," << colonna; }
 
 // One program folder for the whole suite; the windows only read it.
 class StatisticaFinestre : public ::testing::Test {
@@ -84,6 +89,9 @@ protected:
         f_ = std::make_unique<MDIForm1>(cartella_->path());
         ASSERT_TRUE(f_->MDIForm_Load());
         f_->show();
+        // A desktop screen: every window lies whole in the frame.
+        f_->setWindowState(Qt::WindowNoState);
+        f_->resize(1600, 1000);
         QCoreApplication::processEvents();
     }
     void TearDown() override {
@@ -183,7 +191,7 @@ TEST_F(StatisticaFinestre, EstrattiApertura) {
               QStringLiteral("Estrazioni Analizzate : ") +
                   QString::number(f_->sessione().fine() + 1 - f_->sessione().inizio()));
 
-    w->Command1[1]->click();
+    Premi(w->Command1[1]);
     QCoreApplication::processEvents();
     EXPECT_TRUE(f_->area()->subWindowList().isEmpty());
     EXPECT_TRUE(voce->isEnabled());
@@ -204,7 +212,7 @@ TEST_F(StatisticaFinestre, EstrattiRuotaETutte) {
     ScegliRuota(w, 10);
     for (int i = 0; i < w->List2->count(); ++i)
         EXPECT_EQ(w->List2->item(i)->checkState() == Qt::Checked, i == 9) << i;
-    w->Command1[0]->click();
+    Premi(w->Command1[0]);
     EXPECT_FALSE(w->Frame1[1]->isVisible());  // hidden while the run is on
     Aspetta();
     ASSERT_TRUE(w->Frame1[1]->isVisible());
@@ -226,7 +234,7 @@ TEST_F(StatisticaFinestre, EstrattiRuotaETutte) {
     EXPECT_EQ(Righe(g), prima);
 
     ScegliRuota(w, qn::RuotaTutte);
-    w->Command1[0]->click();
+    Premi(w->Command1[0]);
     Aspetta();
     EXPECT_EQ(g->TextMatrix(0, 3), QStringLiteral("Tutte"));
     ControllaEstratti(g, qn::CalcolaStatisticaEstratti(*f_->sessione().archivio(), 1000, uscita, qn::RuotaTutte, av));
@@ -241,12 +249,12 @@ TEST_F(StatisticaFinestre, EstrattiOrdinamentiEStop) {
     auto* w = ApriStatisticaElementi(f_.get());
     Aspetta();
     Intervallo(1, f_->sessione().fine());
-    w->Command1[0]->click();
+    Premi(w->Command1[0]);
     Aspetta();
     FlexGrid* g = w->MSFlexGrid2;
     const auto corsa = Righe(g);
 
-    w->Command2[0]->click();  // outings, most first
+    Premi(w->Command2[0]);  // outings, most first
     const auto sortite = Colonna(g, 3);
     const auto pos = Colonna(g, 0);
     for (std::size_t k = 1; k < sortite.size(); ++k) {
@@ -256,33 +264,33 @@ TEST_F(StatisticaFinestre, EstrattiOrdinamentiEStop) {
         }
     }
     EXPECT_NE(Righe(g), corsa);
-    w->Command2[1]->click();  // back to the ranking, ties included
+    Premi(w->Command2[1]);  // back to the ranking, ties included
     EXPECT_EQ(Righe(g), corsa);
 
     // The highlighted number stays highlighted in the row it moves to.
-    w->MSFlexGrid2_SelChange(20, 2);
+    Cella(g, 20, 2);
     const QString evidenziato = g->TextMatrix(20, 2);
-    w->Command2[0]->click();
+    Premi(w->Command2[0]);
     std::vector<QString> rossi;
     for (int r = 3; r < g->rows(); ++r)
         if (g->cellBackColor(r, 2) == Rosso) rossi.push_back(g->TextMatrix(r, 2));
     EXPECT_EQ(rossi, std::vector<QString>{evidenziato});
     EXPECT_EQ(w->EstrattoEvidenziato, evidenziato.toInt());
-    w->Command2[1]->click();
+    Premi(w->Command2[1]);
 
-    w->Command2[2]->click();  // number
+    Premi(w->Command2[2]);  // number
     const auto numeri = Colonna(g, 2);
     for (int k = 0; k < 90; ++k) EXPECT_EQ(numeri[static_cast<std::size_t>(k)], qs(qn::DueCifre(k + 1)));
     // Each number keeps its own figures.
     const auto attesi = qn::CalcolaStatisticaEstratti(*f_->sessione().archivio(), 1, f_->sessione().fine(), 1, av);
     for (const auto& e : attesi.righe) EXPECT_EQ(g->TextMatrix(e.numero + 2, 1), QString::number(e.ritardo));
 
-    w->Command2[1]->click();  // back to the ranking
+    Premi(w->Command2[1]);  // back to the ranking
     EXPECT_EQ(Righe(g), corsa);
 
     // Stop: the view is dropped and stays hidden.
-    w->Command1[0]->click();
-    Lavoro::Condiviso()->ferma();
+    Premi(w->Command1[0]);
+    ASSERT_TRUE(qntestui::FermaComeUtente());
     Aspetta();
     EXPECT_FALSE(w->Frame1[1]->isVisible());
     EXPECT_FALSE(w->Frame1[0]->isVisible());
@@ -298,11 +306,11 @@ TEST_F(StatisticaFinestre, EstrattoSuOgniRuota) {
     const int32_t uscita = Indice(9, 2, 2005);
     Intervallo(1, uscita - 1);
 
-    w->MSFlexGrid1->setCurrentCell(5, 2);  // 53
+    Cella(w->MSFlexGrid1, 5, 2);  // 53
     EXPECT_EQ(w->EstrattoSelezionato, 53);
     EXPECT_EQ(w->MSFlexGrid1->cellBackColor(5, 2), Rosso);
     EXPECT_EQ(w->MSFlexGrid1->cellBackColor(0, 0), QColor(224, 224, 224));
-    w->Command1[2]->click();
+    Premi(w->Command1[2]);
     Aspetta();
     ASSERT_TRUE(w->Frame1[0]->isVisible());
     EXPECT_FALSE(w->Frame1[1]->isVisible());
@@ -324,7 +332,7 @@ TEST_F(StatisticaFinestre, EstrattoSuOgniRuota) {
 
     // Each sort puts the largest stored value on top and keeps the rows whole.
     for (auto [bottone, colonna] : {std::pair{0, 4}, {1, 1}, {2, 2}}) {
-        w->Command4[static_cast<std::size_t>(bottone)]->click();
+        Premi(w->Command4[static_cast<std::size_t>(bottone)]);
         for (int riga = 3; riga <= 11; ++riga)
             EXPECT_GE(g->value(riga - 1, colonna).toDouble(), g->value(riga, colonna).toDouble()) << bottone;
         for (int riga = 2; riga <= 11; ++riga)
@@ -336,7 +344,7 @@ TEST_F(StatisticaFinestre, EstrattoSuOgniRuota) {
     }
 
     w->EstrattoSelezionato = 0;
-    w->Command1[2]->click();
+    Premi(w->Command1[2]);
     QCoreApplication::processEvents();
     EXPECT_FALSE(Lavoro::Condiviso()->inCorso());
     ASSERT_EQ(risposte_->testi.size(), 1);
@@ -352,10 +360,10 @@ TEST_F(StatisticaFinestre, EstrattiDettagliEPresenze) {
     const int32_t uscita = Indice(9, 2, 2005);
     Intervallo(uscita - 400, uscita);
     ScegliRuota(w, 10);
-    w->Command1[0]->click();
+    Premi(w->Command1[0]);
     Aspetta();
 
-    w->Command2[3]->click();  // nothing highlighted after a run
+    Premi(w->Command2[3]);  // nothing highlighted after a run
     QCoreApplication::processEvents();
     ASSERT_EQ(risposte_->testi.size(), 1);
     EXPECT_EQ(risposte_->testi[0], QStringLiteral("Selezionare Estratto col mouse"));
@@ -363,7 +371,7 @@ TEST_F(StatisticaFinestre, EstrattiDettagliEPresenze) {
     FlexGrid* g = w->MSFlexGrid2;
     const int r53 = RigaDi(g, 2, QStringLiteral("53"));
     ASSERT_GT(r53, 0);
-    g->setCurrentCell(r53, 4);  // any column of the row
+    Cella(g, r53, 4);  // any column of the row
     EXPECT_EQ(w->EstrattoEvidenziato, 53);
     EXPECT_EQ(g->cellBackColor(r53, 2), Rosso);
     EXPECT_EQ(g->cellBackColor(3, 2), r53 == 3 ? Rosso : QColor());
@@ -371,7 +379,7 @@ TEST_F(StatisticaFinestre, EstrattiDettagliEPresenze) {
     // Another wheel checked meanwhile: the list follows the grid's wheel.
     ScegliRuota(w, 1);
     f_->sessione().impostaSerieCorrente(QStringLiteral("1 2 3"));
-    w->Command2[3]->click();
+    Premi(w->Command2[3]);
     Aspetta();
     ASSERT_TRUE(w->Frame3->isVisible());
     FlexGrid* d = w->MSFlexGrid3;
@@ -385,7 +393,7 @@ TEST_F(StatisticaFinestre, EstrattiDettagliEPresenze) {
     }
     EXPECT_TRUE(d->TextMatrix(d->rows() - 1, 1).startsWith(QStringLiteral("mer 09/02/2005    ")));
 
-    w->Command3->click();
+    Premi(w->Command3);
     const auto report = qn::PresenzeEstratto(elenco, 53);
     EXPECT_EQ(d->TextMatrix(0, 1), QStringLiteral("Analisi Presenze Estratto 53"));
     EXPECT_EQ(d->TextMatrix(1, 1), QStringLiteral("Sortito ") + QString::number(elenco.righe.size()) + QStringLiteral(" volte"));
@@ -394,7 +402,7 @@ TEST_F(StatisticaFinestre, EstrattiDettagliEPresenze) {
         EXPECT_EQ(d->TextMatrix(static_cast<int>(k) + 2, 1), qs(report.righe[k]));
     EXPECT_EQ(f_->sessione().serieCorrente(), QStringLiteral("1 2 3"));
 
-    w->Command3->click();  // a report is already there
+    Premi(w->Command3);  // a report is already there
     QCoreApplication::processEvents();
     ASSERT_EQ(risposte_->testi.size(), 2);
     EXPECT_EQ(risposte_->testi[1], QStringLiteral("Visualizzare Dettagli"));
@@ -402,15 +410,15 @@ TEST_F(StatisticaFinestre, EstrattiDettagliEPresenze) {
     // One draw: the numbers not drawn have no outing.
     Intervallo(uscita, uscita);
     ScegliRuota(w, 10);
-    w->Command1[0]->click();
+    Premi(w->Command1[0]);
     Aspetta();
     const int mai = RigaDi(g, 5, QStringLiteral("Mai Uscito"));
     ASSERT_GT(mai, 0);
-    g->setCurrentCell(mai, 1);
-    w->Command2[3]->click();
+    Cella(g, mai, 1);
+    Premi(w->Command2[3]);
     Aspetta();
     EXPECT_EQ(d->TextMatrix(1, 1), QStringLiteral("Mai sortiti"));
-    w->Command3->click();
+    Premi(w->Command3);
     QCoreApplication::processEvents();
     ASSERT_EQ(risposte_->testi.size(), 3);
     EXPECT_EQ(risposte_->testi[2], QStringLiteral("Non sono presenti Abbinamenti da filtrare"));
@@ -457,7 +465,7 @@ TEST_F(StatisticaFinestre, AmbiApertura) {
 
     // Picking a head number computes nothing until "Capogioco".
     const auto prima = Righe(g);
-    w->MSFlexGrid1->setCurrentCell(0, 6);
+    Cella(w->MSFlexGrid1, 0, 6);
     EXPECT_EQ(w->NumeroCapogioco, 7);
     EXPECT_FALSE(Lavoro::Condiviso()->inCorso());
     EXPECT_EQ(Righe(g), prima);
@@ -476,7 +484,7 @@ TEST_F(StatisticaFinestre, AmbiTutti) {
     const int32_t fine = f_->sessione().fine();
     Intervallo(fine - 2000, fine);
     ScegliRuota(w, qn::RuotaTutte);
-    w->Command1[0]->click();
+    Premi(w->Command1[0]);
     EXPECT_FALSE(w->Command2[0]->isEnabled());
     EXPECT_FALSE(w->Command4[0]->isEnabled());
     Aspetta();
@@ -498,14 +506,14 @@ TEST_F(StatisticaFinestre, AmbiTutti) {
     }
     const auto corsa = Righe(g);
 
-    w->Command4[0]->click();
+    Premi(w->Command4[0]);
     const auto sortite = Colonna(g, 3);
     for (std::size_t k = 1; k < sortite.size(); ++k) ASSERT_GE(sortite[k - 1].toInt(), sortite[k].toInt()) << k;
-    w->Command4[2]->click();
+    Premi(w->Command4[2]);
     EXPECT_EQ(g->TextMatrix(3, 2), QStringLiteral("89-90"));
     EXPECT_EQ(g->TextMatrix(4, 2), QStringLiteral("88-90"));
     EXPECT_EQ(g->TextMatrix(4007, 2), QStringLiteral("01-02"));
-    w->Command4[1]->click();
+    Premi(w->Command4[1]);
     EXPECT_EQ(Righe(g), corsa);
 }
 
@@ -518,8 +526,8 @@ TEST_F(StatisticaFinestre, AmbiCapogiocoDettagli) {
     const int32_t uscita = Indice(9, 2, 2005);
     Intervallo(1, uscita);
     ScegliRuota(w, 10);
-    w->MSFlexGrid1->setCurrentCell(5, 2);  // 53
-    w->Command1[2]->click();
+    Cella(w->MSFlexGrid1, 5, 2);  // 53
+    Premi(w->Command1[2]);
     Aspetta();
     FlexGrid* g = w->MSFlexGrid2;
     EXPECT_EQ(g->TextMatrix(0, 0), QStringLiteral("53"));
@@ -528,7 +536,7 @@ TEST_F(StatisticaFinestre, AmbiCapogiocoDettagli) {
     for (int k = 0; k < 89; ++k)
         EXPECT_EQ(g->TextMatrix(k + 3, 2), qs(qn::TestoAmbo(53, r.righe[static_cast<std::size_t>(k)].altro)));
 
-    w->Command2[3]->click();
+    Premi(w->Command2[3]);
     QCoreApplication::processEvents();
     ASSERT_EQ(risposte_->testi.size(), 1);
     EXPECT_EQ(risposte_->testi[0], QStringLiteral("Selezionare un ambo col mouse"));
@@ -541,17 +549,17 @@ TEST_F(StatisticaFinestre, AmbiCapogiocoDettagli) {
     ASSERT_GT(riga, 0);
     EXPECT_EQ(g->TextMatrix(riga, 1), QStringLiteral("0"));
     EXPECT_EQ(g->TextMatrix(riga, 5), QString::number(uscita));
-    g->setCurrentCell(riga, 0);
+    Cella(g, riga, 0);
     EXPECT_EQ(w->AmboSelezionato, (std::array<int, 2>{53, altro}));
     EXPECT_EQ(g->cellBackColor(riga, 2), Rosso);
 
     // Sorted by the other number, ascending.
-    w->Command2[2]->click();
+    Premi(w->Command2[2]);
     for (int k = 3; k < g->rows(); ++k) EXPECT_EQ(g->TextMatrix(k, 2).left(3), QStringLiteral("53-")) << k;
     EXPECT_EQ(g->TextMatrix(3, 2), QStringLiteral("53-01"));
     EXPECT_EQ(g->TextMatrix(91, 2), QStringLiteral("53-90"));
 
-    w->Command2[3]->click();
+    Premi(w->Command2[3]);
     Aspetta();
     FlexGrid* d = w->MSFlexGrid3;
     const auto elenco = qn::ElencoSortiteAmbo(*f_->sessione().archivio(), 1, uscita, 10, 53, altro);
@@ -560,7 +568,7 @@ TEST_F(StatisticaFinestre, AmbiCapogiocoDettagli) {
     for (std::size_t k = 0; k < elenco.righe.size(); ++k)
         EXPECT_EQ(d->TextMatrix(static_cast<int>(k) + 1, 1), qs(elenco.righe[k]));
 
-    w->Command3->click();
+    Premi(w->Command3);
     const auto report = qn::PresenzeAmbo(elenco, 53, altro);
     EXPECT_EQ(d->TextMatrix(0, 1), qs(report.titolo));
     EXPECT_EQ(d->TextMatrix(1, 1), QStringLiteral("Abbinato ") + QString::number(elenco.righe.size()) + QStringLiteral(" volte"));
@@ -569,7 +577,7 @@ TEST_F(StatisticaFinestre, AmbiCapogiocoDettagli) {
         EXPECT_EQ(d->TextMatrix(static_cast<int>(k) + 2, 1), qs(report.righe[k]));
 
     w->NumeroCapogioco = 0;
-    w->Command1[2]->click();
+    Premi(w->Command1[2]);
     QCoreApplication::processEvents();
     ASSERT_EQ(risposte_->testi.size(), 2);
     EXPECT_EQ(risposte_->testi[1], QStringLiteral("Selezionare Capogioco col mouse"));

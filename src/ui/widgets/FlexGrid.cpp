@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -106,10 +107,7 @@ FlexGrid::FlexGrid(QWidget* padre) : QTableView(padre), modello_(new ModelloFlex
     for (const QObject* o : children())
         if (o->isWidgetType()) interni_.push_back(o);
 
-    connect(this, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex& i) { emit clicked(i.row(), i.column()); });
-    connect(this, &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex& i) { emit doubleClicked(i.row(), i.column()); });
+    inoltraClic(this);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& i) {
                 if (i.isValid()) emit rowColChange(i.row(), i.column());
@@ -158,14 +156,23 @@ QTableView* FlexGrid::creaSovrapposta() {
     v->viewport()->installEventFilter(this);
     v->hide();
     connect(v, &QAbstractItemView::pressed, this, [this](const QModelIndex& i) {
-        setCurrentCell(i.row(), i.column());
+        const auto [r, c] = cellaCliccata(i);
+        setCurrentCell(r, c);
         setFocus(Qt::MouseFocusReason);
     });
-    connect(v, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex& i) { emit clicked(i.row(), i.column()); });
-    connect(v, &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex& i) { emit doubleClicked(i.row(), i.column()); });
+    inoltraClic(v);
     return v;
+}
+
+void FlexGrid::inoltraClic(QTableView* vista) {
+    connect(vista, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+        const auto [r, c] = cellaCliccata(i);
+        emit clicked(r, c);
+    });
+    connect(vista, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
+        const auto [r, c] = cellaCliccata(i);
+        emit doubleClicked(r, c);
+    });
 }
 
 std::array<QTableView*, 4> FlexGrid::viste() const {
@@ -641,10 +648,42 @@ void FlexGrid::changeEvent(QEvent* evento) {
     }
 }
 
+void FlexGrid::segnaCellaPremuta(const QTableView* vista, QPoint punto) {
+    cellaPremuta_ = {vista->rowAt(punto.y()), vista->columnAt(punto.x())};
+}
+
+std::pair<int, int> FlexGrid::cellaCliccata(const QModelIndex& indice) const {
+    const auto [r, c] = cellaPremuta_;
+    // The pressed cell when it lies in the cell the view reports (a merged cell holds it).
+    if (r >= indice.row() && c >= indice.column() && r < indice.row() + rowSpan(indice.row(), indice.column()) &&
+        c < indice.column() + columnSpan(indice.row(), indice.column()))
+        return {r, c};
+    return {indice.row(), indice.column()};
+}
+
+void FlexGrid::mousePressEvent(QMouseEvent* evento) {
+    segnaCellaPremuta(this, evento->position().toPoint());
+    QTableView::mousePressEvent(evento);
+    // Inside a merged cell the current cell is the one under the pointer.
+    const QModelIndex i = currentIndex();
+    if (i.isValid()) {
+        const auto [r, c] = cellaCliccata(i);
+        if (r != i.row() || c != i.column()) setCurrentCell(r, c);
+    }
+}
+
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent* evento) {
+    segnaCellaPremuta(this, evento->position().toPoint());
+    QTableView::mouseDoubleClickEvent(evento);
+}
+
 bool FlexGrid::eventFilter(QObject* oggetto, QEvent* evento) {
     // The overlays never scroll by themselves: the wheel turns the grid.
     const bool sovrapposta = angolo_ && (oggetto == sopra_->viewport() || oggetto == sinistra_->viewport() ||
                                          oggetto == angolo_->viewport());
+    if (sovrapposta && (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonDblClick))
+        segnaCellaPremuta(static_cast<QTableView*>(static_cast<QWidget*>(oggetto)->parentWidget()),
+                          static_cast<QMouseEvent*>(evento)->position().toPoint());
     if (evento->type() == QEvent::Wheel && sovrapposta) {
         QApplication::sendEvent(viewport(), evento);
         return true;

@@ -25,6 +25,9 @@
 // A merged cell taller or wider than the view shows its text in the part of its span
 // that is in view, so a run of thousands of equal values still reads.
 //
+// Merging only joins the text: a click inside a merged cell reports the cell under the
+// pointer and makes it the current cell, as on a grid without merging.
+//
 // Widgets laid over the grid by its users (children of the grid added after it was
 // built, such as the date lists of a draw entry) always stay above the three overlays:
 // every pass that raises the overlays raises them after, in their own order.
@@ -38,6 +41,7 @@
 #include <QVariant>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace qnui {
@@ -133,6 +137,8 @@ protected:
     void changeEvent(QEvent* evento) override;
     void scrollContentsBy(int dx, int dy) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseDoubleClickEvent(QMouseEvent* evento) override;
     void scrollTo(const QModelIndex& indice, ScrollHint hint = EnsureVisible) override;
     QModelIndex moveCursor(CursorAction azione, Qt::KeyboardModifiers modificatori) override;
 
@@ -157,6 +163,12 @@ private:
     int larghezzaFissa() const;
     void aggiornaAltezzaPredefinita();
     void uniformaTavolozza();
+    // The cell under the pointer where a view of the grid was pressed, and the cell a
+    // click reports: that cell, even inside a merged cell (merging only joins the text).
+    void segnaCellaPremuta(const QTableView* vista, QPoint punto);
+    std::pair<int, int> cellaCliccata(const QModelIndex& indice) const;
+    // The grid's clicked/doubleClicked for the clicks on `vista` (the grid or an overlay).
+    void inoltraClic(QTableView* vista);
 
     friend class DelegatoFlex;
 
@@ -173,6 +185,7 @@ private:
     bool unioniSporche_ = false;
     bool unioniProgrammate_ = false;
     bool inTavolozza_ = false;
+    std::pair<int, int> cellaPremuta_{-1, -1};  // row, column
 };
 
 }  // namespace qnui
