@@ -49,10 +49,22 @@ inline bool CreaCartellaProgramma(const QString& cartella) {
 }
 
 // Answers every message box that opens while it lives, pressing `risposta`
-// (or the box's default button), and remembers the texts.
+// (or the box's default button), and remembers the texts. Given a list, it answers the
+// boxes in turn with its buttons, then as with no answer given.
 class RispondiMessaggi {
 public:
     explicit RispondiMessaggi(QMessageBox::StandardButton risposta = QMessageBox::NoButton) : risposta_(risposta) {
+        avvia();
+    }
+    explicit RispondiMessaggi(QList<QMessageBox::StandardButton> inSequenza)
+        : risposta_(QMessageBox::NoButton), sequenza_(std::move(inSequenza)) {
+        avvia();
+    }
+    QStringList testi;
+    QStringList titoli;
+
+private:
+    void avvia() {
         timer_.setInterval(20);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -60,7 +72,8 @@ public:
                 if (!box || !box->isVisible()) continue;
                 testi.append(box->text());
                 titoli.append(box->windowTitle());
-                QAbstractButton* b = risposta_ != QMessageBox::NoButton ? box->button(risposta_) : nullptr;
+                const auto risposta = sequenza_.isEmpty() ? risposta_ : sequenza_.takeFirst();
+                QAbstractButton* b = risposta != QMessageBox::NoButton ? box->button(risposta) : nullptr;
                 if (!b) b = box->defaultButton();
                 if (b) QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
                 else box->done(0);
@@ -68,11 +81,9 @@ public:
         });
         timer_.start();
     }
-    QStringList testi;
-    QStringList titoli;
 
-private:
     QMessageBox::StandardButton risposta_;
+    QList<QMessageBox::StandardButton> sequenza_;
     QTimer timer_;
 };
 

@@ -89,7 +89,7 @@ TEST(ArchiviaEstrazione, AccodaERicostruisce) {
     QObject::connect(&f, &MDIForm1::mostraArchivioRichiesto, [&] { archivioRichiesto = true; });
     f.finestraConferma()->close();  // not by the title bar
     EXPECT_NE(f.finestraConferma(), nullptr);
-    f.finestraConferma()->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    ASSERT_TRUE(qntestui::CliccaComeUtente(f.finestraConferma()->findChild<QPushButton*>(QStringLiteral("Command1"))));
     QCoreApplication::processEvents();
     EXPECT_TRUE(archivioRichiesto);
     EXPECT_TRUE(f.isEnabled());

@@ -184,30 +184,6 @@ QString dataPagina(qn::Data d) {
         .arg(d.Anno);
 }
 
-// Answers the message boxes in turn with the buttons given, remembering the texts.
-class RispondiInSequenza {
-public:
-    explicit RispondiInSequenza(QList<QMessageBox::StandardButton> risposte) : risposte_(std::move(risposte)) {
-        timer_.setInterval(20);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* box = qobject_cast<QMessageBox*>(w);
-                if (!box || !box->isVisible()) continue;
-                testi.append(box->text());
-                const auto r = risposte_.isEmpty() ? QMessageBox::Ok : risposte_.takeFirst();
-                if (QAbstractButton* b = box->button(r)) b->click();
-                else box->done(0);
-            }
-        });
-        timer_.start();
-    }
-    QStringList testi;
-
-private:
-    QList<QMessageBox::StandardButton> risposte_;
-    QTimer timer_;
-};
-
 }  // namespace
 
 // Browsing: the draw, its weekday, its indices and the national wheel follow the bar;
@@ -787,7 +763,7 @@ TEST(ArchivioFinestra, PrelievoDalWeb) {
     ASSERT_TRUE(premi(a, Comando::Inserisci));
     ASSERT_TRUE(qntestui::DigitaComeUtente(griglia(a), QStringLiteral("42")));
     {
-        RispondiInSequenza risposte({QMessageBox::Yes, QMessageBox::No});
+        qntestui::RispondiMessaggi risposte(QList<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::No});
         ASSERT_TRUE(premi(a, Comando::DaInternet));
         ASSERT_EQ(risposte.testi.size(), 2);
         EXPECT_EQ(risposte.testi[0], qs(qn::DomandaPrelievo(giorno)));
@@ -796,7 +772,7 @@ TEST(ArchivioFinestra, PrelievoDalWeb) {
     EXPECT_EQ(griglia(a)->TextMatrix(2, 1), QStringLiteral("42"));
 
     {
-        RispondiInSequenza risposte({QMessageBox::Yes, QMessageBox::Yes});
+        qntestui::RispondiMessaggi risposte(QList<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::Yes});
         ASSERT_TRUE(premi(a, Comando::DaInternet));
         EXPECT_EQ(risposte.testi.size(), 2);
     }

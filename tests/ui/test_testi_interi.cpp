@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +16,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -26,8 +30,8 @@
 #include <functional>
 #include <memory>
 
+#include "GiroMenu.h"
 #include "Supporto.h"
-#include "ui/app/About.h"
 #include "ui/app/BarraStato.h"
 #include "ui/app/Conferma.h"
 #include "ui/app/MDIForm1.h"
@@ -36,9 +40,6 @@
 #include "ui/archive/AnalisiEstrazione.h"
 #include "ui/archive/Archivio.h"
 #include "ui/archive/IconaArchivio.h"
-#include "ui/formations/FinestraFormazione.h"
-#include "ui/usertables/OrganizzaTabelle.h"
-#include "ui/usertables/ServiziTabelle.h"
 #include "ui/widgets/Avanzamento.h"
 #include "ui/widgets/Caratteri.h"
 #include "ui/widgets/FlexGrid.h"
@@ -167,7 +168,7 @@ protected:
             f.setPointSize(GetParam());
             QApplication::setFont(f);
         }
-        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_.path()));
+        ASSERT_TRUE(qntestui::CreaCartellaConTabella(cartella_.path()));
         f_ = std::make_unique<MDIForm1>(cartella_.path());
         {
             qntestui::RispondiMessaggi risposte;
@@ -211,33 +212,24 @@ protected:
     QFont predefinito_;
 };
 
-TEST_P(TestiInteri, FinestreDegliStrumenti) {
-    for (const char* voce : {"mnustampaestrazioni", "mnuMiniArchivio", "mnuGestioneArchivi", "mnuruota", "mnuStatAmbi",
-                             "mnuTutti", "mnuRipetizioni", "mnuRitardoSincroni", "mnuValenza", "mnuCapoConFormazioni",
-                             "mnuOpzioni", "mnuPrevisioniElabora", "mnuMet_nostradamus"}) {
-        QWidget* finestra = apri(voce);
-        if (!finestra)  // windows of their own, outside the frame
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->isVisible() && w != f_.get() && w->parentWidget() == f_.get()) finestra = w;
-        verifica(finestra, QString::fromLatin1(voce));
-        if (finestra && finestra->isWindow()) finestra->close();
-        f_->area()->closeAllSubWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+// Every window the menus open, whole: tool windows in the frame, windows and dialogs of
+// their own, panels, the user tables of the menu.
+TEST_P(TestiInteri, OgniFinestraDeiMenu) {
+    qntestui::GiroMenu giro(f_.get());
+    for (QAction* voce : giro.voci()) {
+        const QString nome = voce->objectName();
+        const auto aperto = giro.scegli(voce, [&](QWidget* w) {
+            // The platform's own dialogs (files, colours, printer) are laid out by it;
+            // on a desktop they are usually its native ones.
+            if (qobject_cast<QFileDialog*>(w) || qobject_cast<QColorDialog*>(w) ||
+                qobject_cast<QAbstractPrintDialog*>(w) || qobject_cast<QPageSetupDialog*>(w))
+                return;
+            auto* s = qobject_cast<QMdiSubWindow*>(w);
+            QWidget* finestra = s && s->widget() ? s->widget() : w;
+            verifica(finestra, nome + QLatin1Char(' ') + QString::fromLatin1(finestra->metaObject()->className()));
+        });
+        giro.chiudi(aperto);
     }
-}
-
-TEST_P(TestiInteri, FinestreFormazioneETabelleUtente) {
-    for (const char* voce : {"mnuDecine", "mnuFigure", "mnuCadenze", "mnuContro", "mnuRadicali", "mnuGemelli1",
-                             "mnuVertibili", "mnuSimmetriche", "mnuCinquinePentagonali", "mnuSestineEsagonali",
-                             "mnuAmbiComplementari", "mnuConsecutivi", "mnuAmbiSimmetrici", "mnuFormazioniPersonali"}) {
-        verifica(apri(voce), QString::fromLatin1(voce));
-        f_->area()->closeAllSubWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    auto* tabella = ApriTabellaUtente(f_.get(), QStringLiteral("Tabella"),
-                                      {" 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20", " 90 45"});
-    verifica(tabella, QStringLiteral("TabellaUtente"));
-    verifica(FinestraFiglia::Mostra<OrganizzaTabelle>(f_.get()), QStringLiteral("OrganizzaTabelle"));
 }
 
 TEST_P(TestiInteri, ArchivioFinestraPrincipaleEAvvisi) {
@@ -267,13 +259,6 @@ TEST_P(TestiInteri, ArchivioFinestraPrincipaleEAvvisi) {
 
     verifica(f_->pannelloRicerca(), QStringLiteral("Impostazioni Ricerca"));
     verifica(f_->barraStato(), QStringLiteral("barra di stato"));
-
-    ASSERT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), f_->menuPrincipale()->azione(QStringLiteral("mnuInfoQuendrix"))));
-    About* about = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* x = qobject_cast<About*>(w); x && x->isVisible()) about = x;
-    verifica(about, QStringLiteral("About"));
-    if (about) about->close();
 
     Conferma conferma(f_.get());
     conferma.show();

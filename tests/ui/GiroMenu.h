@@ -1,0 +1,75 @@
+#pragma once
+// A walk through the main window's menus as the user makes it: every entry that opens a
+// window, chosen by clicks, and what it opened gathered (windows in the frame, windows
+// and dialogs of their own, panels of the main window, messages, addresses handed to the
+// desktop), then closed again. The menu guarantees and the whole-text check both walk
+// the program this way, so a window added to the menu is covered by both as it comes.
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace qnui {
+class MDIForm1;
+}
+
+namespace qntestui {
+
+// A program folder from the real data, with one exported user table beside it, so the
+// table entries of "Tabelle Utente" have something to open.
+bool CreaCartellaConTabella(const QString& cartella);
+
+class GiroMenu : public QObject {
+    Q_OBJECT
+public:
+    // What one entry opened.
+    struct Aperto {
+        QList<QPointer<QWidget>> finestre;  // windows and panels that showed up and stayed
+        QStringList dialoghi;               // class names of the modal dialogs (closed at once)
+        QStringList messaggi;               // texts of the message boxes (answered at once)
+        QList<QUrl> indirizzi;              // addresses handed to the desktop
+        bool qualcosa() const { return !finestre.isEmpty() || !dialoghi.isEmpty() || !indirizzi.isEmpty(); }
+    };
+
+    // Takes over the desktop's addresses while it lives.
+    explicit GiroMenu(qnui::MDIForm1* principale);
+    ~GiroMenu() override;
+
+    // The entries to walk: shown, enabled, opening a window of this program (the
+    // desktop's calculator is a program of its own, started by name, and left out).
+    QList<QAction*> voci() const;
+
+    // Chooses `voce` as the user does (an entry of the range menu after a right click on
+    // the free area of the frame), lets the job it starts end, and gathers what opened.
+    // `vedi` sees every window that opened: a modal dialog while it is shown, before it is
+    // closed; the others once the job has ended. False in `scelta` when the user could not
+    // reach the entry.
+    Aperto scegli(QAction* voce, const std::function<void(QWidget*)>& vedi = {}, bool* scelta = nullptr);
+
+    // Back to the bare main window: what `aperto` holds closed, the frame emptied.
+    void chiudi(const Aperto& aperto);
+
+    // The menu of its own that `voce` lies in, opened as the user opens it; null for an
+    // entry of the menu bar.
+    QMenu* radiceDi(QAction* voce);
+
+public slots:
+    void apriIndirizzo(const QUrl& indirizzo) { indirizzi_ << indirizzo; }
+
+private:
+    QSet<QWidget*> finestreVisibili() const;
+
+    qnui::MDIForm1* f_;
+    QList<QUrl> indirizzi_;
+};
+
+}  // namespace qntestui
