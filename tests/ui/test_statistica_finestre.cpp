@@ -343,6 +343,8 @@ TEST_F(StatisticaFinestre, EstrattoSuOgniRuota) {
                 }
     }
 
+    // The board always has a number picked (the first at opening): the guard is reached
+    // only through the window's own state.
     w->EstrattoSelezionato = 0;
     Premi(w->Command1[2]);
     QCoreApplication::processEvents();
@@ -576,6 +578,8 @@ TEST_F(StatisticaFinestre, AmbiCapogiocoDettagli) {
     for (std::size_t k = 0; k < report.righe.size(); ++k)
         EXPECT_EQ(d->TextMatrix(static_cast<int>(k) + 2, 1), qs(report.righe[k]));
 
+    // The board always has a number picked (the first at opening): the guard is reached
+    // only through the window's own state.
     w->NumeroCapogioco = 0;
     Premi(w->Command1[2]);
     QCoreApplication::processEvents();
