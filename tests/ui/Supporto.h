@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -18,6 +20,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionTitleBar>
 #include <QStyleOptionViewItem>
 #include <QStringList>
 #include <QTabBar>
@@ -386,6 +389,63 @@ inline bool ScegliDalMenu(QMenuBar* barra, QAction* voce, QMenu* radice = nullpt
     const QRect r = dove == barra ? barra->actionGeometry(voce) : static_cast<QMenu*>(dove)->actionGeometry(voce);
     QTest::mouseClick(dove, Qt::LeftButton, Qt::NoModifier, r.center());
     return true;
+}
+
+// Brings the window in the frame that holds `w` to the front as the user does: a click on
+// a visible part of its title bar or, when other windows cover it, its entry in the list
+// of open windows at the foot of the main window's first menu. False when neither is in
+// reach.
+inline bool AttivaComeUtente(QWidget* w) {
+    QMdiSubWindow* s = nullptr;
+    for (QWidget* p = w; p && !s; p = p->parentWidget()) s = qobject_cast<QMdiSubWindow*>(p);
+    if (!s || !s->isVisible() || !s->mdiArea()) return false;
+    QMdiArea* area = s->mdiArea();
+    if (area->activeSubWindow() == s) return true;
+    // A click into the main window makes it the active window first, as the window
+    // manager does (the offscreen platform leaves it to the program).
+    if (QApplication::activeWindow() != area->window()) {
+        area->window()->activateWindow();
+        if (!QTest::qWaitForWindowActive(area->window())) return false;
+    }
+    // The caption's part of the title bar, away from its buttons.
+    QStyleOptionTitleBar o;
+    o.initFrom(s);
+    o.rect = QRect(0, 0, s->width(), s->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, s));
+    o.text = s->windowTitle();
+    o.titleBarFlags = s->windowFlags();
+    o.titleBarState = s->windowState();
+    o.subControls = QStyle::SC_All;
+    const QRect didascalia = s->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarLabel, s);
+    for (int x = didascalia.left() + 2; x < didascalia.right() - 2; x += 8) {
+        const QPoint punto(x, didascalia.center().y());
+        if (RaggiuntoIn(s, punto)) {
+            QTest::mouseClick(s, Qt::LeftButton, Qt::NoModifier, punto);
+            QCoreApplication::processEvents();
+            return area->activeSubWindow() == s;
+        }
+    }
+    auto* barra = area->window()->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    QAction* titoloMenu = nullptr;
+    for (QAction* a : barra ? barra->actions() : QList<QAction*>())
+        if (a->menu() && a->isVisible()) {
+            titoloMenu = a;
+            break;
+        }
+    if (!titoloMenu || !titoloMenu->isEnabled()) return false;
+    // The list is written when the menu opens.
+    QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->actionGeometry(titoloMenu).center());
+    QMenu* menu = titoloMenu->menu();
+    for (int attesa = 0; attesa < 50 && !menu->isVisible(); ++attesa) QTest::qWait(10);
+    QString voce = s->windowTitle();
+    voce.replace(QLatin1Char('&'), QLatin1String("&&"));
+    for (QAction* a : menu->actions())
+        if (a->isCheckable() && a->text().endsWith(QLatin1Char(' ') + voce) && !menu->actionGeometry(a).isEmpty()) {
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
+            QCoreApplication::processEvents();
+            return area->activeSubWindow() == s;
+        }
+    ChiudiMenu();
+    return false;
 }
 
 // A click on the button of `barra` that carries `azione`.

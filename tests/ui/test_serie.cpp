@@ -52,6 +52,21 @@ QString TestoPdf(const QString& percorso) {
     return testo;
 }
 
+// What the user does: a click on a button, a tick in a list, a choice in a drop-down list.
+void Premi(QAbstractButton* b) {
+    QWidget* sopra = b->window()->childAt(b->mapTo(b->window(), b->rect().center()));
+    ASSERT_TRUE(qntestui::CliccaComeUtente(b))
+        << b->text().toStdString() << (b->isEnabled() ? "" : " (spento)") << " sotto "
+        << (sopra ? sopra->metaObject()->className() : "niente") << " "
+        << (sopra ? sopra->objectName().toStdString() : std::string());
+}
+void Spunta(QListWidget* lista, int riga, bool spunta = true) {
+    ASSERT_TRUE(qntestui::SpuntaComeUtente(lista, riga, spunta)) << riga;
+}
+void Scegli(QComboBox* lista, int voce) {
+    ASSERT_TRUE(qntestui::ScegliComeUtente(lista, lista->itemText(voce))) << lista->itemText(voce).toStdString();
+}
+
 class SerieUi : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -68,6 +83,9 @@ protected:
         f_ = std::make_unique<MDIForm1>(cartella_->path());
         ASSERT_TRUE(f_->MDIForm_Load());
         f_->show();
+        // A desktop screen: every window lies whole in the frame.
+        f_->setWindowState(Qt::WindowNoState);
+        f_->resize(1600, 1000);
         QCoreApplication::processEvents();
     }
 
@@ -95,8 +113,15 @@ protected:
         w->parentWidget()->close();
         QCoreApplication::processEvents();
     }
-    static void Premi(Ricerca2* r, const char* chiave) {
-        r->Toolbar1->findChild<QAction*>(QString::fromLatin1(chiave))->trigger();
+    // A click on the button `chiave` of the window's toolbar.
+    static void PremiInBarra(Ricerca2* r, const char* chiave) {
+        ASSERT_TRUE(qntestui::CliccaNellaBarra(r->Toolbar1, r->Toolbar1->findChild<QAction*>(QString::fromLatin1(chiave))))
+            << chiave;
+    }
+    // The user's choice of an entry of the main window's menus.
+    void DalMenu(const char* nome) {
+        ASSERT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), f_->menuPrincipale()->azione(QString::fromLatin1(nome))))
+            << nome;
     }
 
     static QTemporaryDir* cartella_;
@@ -120,7 +145,8 @@ TEST_F(SerieUi, FinestreNumerateCheRicominciano) {
         aperte.push_back(r);
     }
     // "aggiorna" computes again and keeps the number.
-    Premi(aperte[1], "aggiorna");
+    ASSERT_TRUE(qntestui::AttivaComeUtente(aperte[1]));
+    PremiInBarra(aperte[1], "aggiorna");
     ASSERT_TRUE(AttendiFineLavoro());
     EXPECT_TRUE(aperte[1]->windowTitle().startsWith(QStringLiteral("Serie_2 ")));
     // The last window is held weakly: closing another one leaves it, closing it empties it.
@@ -129,7 +155,7 @@ TEST_F(SerieUi, FinestreNumerateCheRicominciano) {
     Chiudi(aperte[2]);
     EXPECT_EQ(stato->FinestraRicerca.get(), nullptr);
     // "Chiudi Finestre" closes them all and the numbering starts again.
-    f_->menuPrincipale()->azione(QStringLiteral("mnuChiudifinestre"))->trigger();
+    DalMenu("mnuChiudifinestre");
     QCoreApplication::processEvents();
     EXPECT_TRUE(aperte[1].isNull());
     QPointer<Ricerca2> r = Apri({7});
@@ -138,8 +164,9 @@ TEST_F(SerieUi, FinestreNumerateCheRicominciano) {
     // Esc closes the window, whichever of its parts has the focus.
     f_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f_.get()));
-    r->MSFlexGrid1->setFocus();
-    QTest::keyClick(r->MSFlexGrid1, Qt::Key_Escape);
+    ASSERT_TRUE(qntestui::CliccaCella(r->MSFlexGrid1, 3, 1));
+    ASSERT_TRUE(qntestui::DigitaComeUtente(r->MSFlexGrid1, QString()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(r.isNull());
@@ -175,16 +202,16 @@ TEST_F(SerieUi, CopiaGiocaESalvaPassanoPerINumeri) {
     ASSERT_NE(r, nullptr);
     QApplication::clipboard()->setText(QStringLiteral("altro"));
     risposte_.testi.clear();
-    Premi(r, "copia");
+    PremiInBarra(r, "copia");
     EXPECT_EQ(risposte_.testi, QStringList(QStringLiteral("Copiare elementi negli appunti ?")));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("5 - 12 - 90 - "));
     QApplication::clipboard()->setText(QStringLiteral("altro"));
-    f_->menuPrincipale()->azione(QStringLiteral("mnuSerieGioca"))->trigger();
+    PremiInBarra(r, "gioca");
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("5 - 12 - 90 - "));
 
-    // "&Salva Serie" stores the window's numbers and the management window lists them.
+    // "Salva serie" stores the window's numbers and the management window lists them.
     risposte_.testi.clear();
-    f_->menuPrincipale()->azione(QStringLiteral("mnuSalvaSerie"))->trigger();
+    PremiInBarra(r, "salva");
     QCoreApplication::processEvents();
     ASSERT_FALSE(risposte_.testi.isEmpty());
     // The question names the first eight characters of the caption.
@@ -258,11 +285,11 @@ TEST_F(SerieUi, VentesimoNumeroEIncolla) {
     Serie* w = ApriGestioneSerie(f_.get());
     QCoreApplication::processEvents();
     EXPECT_FALSE(f_->menuPrincipale()->azione(QStringLiteral("mnuGestioneSerie"))->isEnabled());
-    for (int n = 1; n <= 20; ++n) w->List1->item(n - 1)->setCheckState(Qt::Checked);
+    for (int n = 1; n <= 20; ++n) Spunta(w->List1, n - 1);
     EXPECT_EQ(w->Label6->text(), QStringLiteral("20"));
     EXPECT_TRUE(w->Command2[1]->isEnabled());
     risposte_.testi.clear();
-    w->List1->item(40)->setCheckState(Qt::Checked);
+    Spunta(w->List1, 40);
     EXPECT_EQ(risposte_.testi, QStringList(QStringLiteral("Inserire massimo venti elementi")));
     EXPECT_EQ(w->List1->item(40)->checkState(), Qt::Unchecked);
     EXPECT_EQ(w->Label6->text(), QStringLiteral("20"));
@@ -284,16 +311,16 @@ TEST_F(SerieUi, VentesimoNumeroEIncolla) {
         const auto prima = w->NumeriSelezionati();
         QApplication::clipboard()->setText(c.appunti);
         risposte_.testi.clear();
-        w->Command1_Click(8);
+        Premi(w->Command1[8]);
         QCoreApplication::processEvents();
         EXPECT_EQ(w->NumeriSelezionati(), c.attesi.empty() ? prima : c.attesi) << c.appunti.toStdString();
         EXPECT_EQ(risposte_.testi, c.messaggio.isEmpty() ? QStringList() : QStringList(c.messaggio));
     }
     EXPECT_EQ(w->Label5->text(), QStringLiteral("7 44 "));
     // Unchecking the last number empties the text and switches the buttons off.
-    w->List1->item(43)->setCheckState(Qt::Unchecked);
+    Spunta(w->List1, 43, false);
     EXPECT_EQ(w->Label6->text(), QStringLiteral("1"));
-    w->List1->item(6)->setCheckState(Qt::Unchecked);
+    Spunta(w->List1, 6, false);
     EXPECT_EQ(w->Label5->text(), QString());
     EXPECT_EQ(w->Label6->text(), QStringLiteral("0"));
     for (int i : {1, 2, 3, 5}) EXPECT_FALSE(w->Command2[i]->isEnabled()) << i;
@@ -308,14 +335,14 @@ TEST_F(SerieUi, ArchivioDallaFinestra) {
     EXPECT_FALSE(w->Command2[4]->isEnabled());
     EXPECT_FALSE(QFile::exists(percorsoSerie()));  // reading creates nothing
     risposte_.testi.clear();
-    w->Command1_Click(5);
+    Premi(w->Command1[5]);
     EXPECT_EQ(risposte_.testi, QStringList(QStringLiteral("Non sono presenti Serie da  elaborare")));
 
     // Two series stored through the window.
     for (const std::vector<int>& serie : {std::vector<int>{90, 3, 12}, std::vector<int>{7, 8}}) {
-        w->Command2_Click(2);
-        for (int n : serie) w->List1->item(n - 1)->setCheckState(Qt::Checked);
-        w->Command2_Click(3);
+        if (w->Command2[2]->isEnabled()) Premi(w->Command2[2]);  // the earlier numbers cleared
+        for (int n : serie) Spunta(w->List1, n - 1);
+        Premi(w->Command2[3]);
     }
     ASSERT_EQ(w->Combo1->count(), 2);
     EXPECT_EQ(w->Combo1->itemText(0), QStringLiteral("-3 -12-90    S_1"));
@@ -323,11 +350,11 @@ TEST_F(SerieUi, ArchivioDallaFinestra) {
     for (int i = 0; i <= 4; ++i) EXPECT_TRUE(w->Command1[i]->isEnabled());
 
     // "Gioca" leaves the list text on the clipboard.
-    w->Command1_Click(4);
+    Premi(w->Command1[4]);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("-7 -8     S_2"));
     // "Reruderu Per Ambo" wants three numbers.
     risposte_.testi.clear();
-    w->Command1_Click(3);
+    Premi(w->Command1[3]);
     EXPECT_EQ(risposte_.testi, QStringList(QStringLiteral("Elaborare serie con almeno tre elementi")));
     EXPECT_FALSE(Lavoro::Condiviso()->inCorso());
 
@@ -336,8 +363,8 @@ TEST_F(SerieUi, ArchivioDallaFinestra) {
     const QString altrove = cartella_->path() + QStringLiteral("/ImpostazioniAltrove");
     ASSERT_TRUE(QDir().rename(impostazioni, altrove));
     risposte_.testi.clear();
-    w->Combo1->setCurrentIndex(0);
-    w->Command1_Click(1);
+    Scegli(w->Combo1, 0);
+    Premi(w->Command1[1]);
     ASSERT_EQ(risposte_.testi.size(), 2);
     EXPECT_EQ(risposte_.testi[0], QStringLiteral(" Eliminare Serie selezionata ?"));
     EXPECT_TRUE(risposte_.testi[1].startsWith(QStringLiteral("Impossibile aggiornare l'archivio serie: ")));
@@ -346,12 +373,12 @@ TEST_F(SerieUi, ArchivioDallaFinestra) {
     EXPECT_EQ(w->Combo1->count(), 2);
 
     // Deleting the first series moves the second down.
-    w->Combo1->setCurrentIndex(0);
-    w->Command1_Click(1);
+    Scegli(w->Combo1, 0);
+    Premi(w->Command1[1]);
     ASSERT_EQ(w->Combo1->count(), 1);
     EXPECT_EQ(w->Combo1->currentText(), QStringLiteral("-7 -8     S_1"));
     // "Svuota" leaves an empty archive file.
-    w->Command1_Click(2);
+    Premi(w->Command1[2]);
     EXPECT_EQ(w->Combo1->currentText(), QString::fromUtf8(qn::VoceArchivioSerieVuoto.data()));
     EXPECT_TRUE(QFile::exists(percorsoSerie()));
     EXPECT_EQ(QFileInfo(percorsoSerie()).size(), 0);
@@ -379,13 +406,13 @@ TEST_F(SerieUi, DispacciamentoDeiGrafici) {
         {0, 2, {}, QStringLiteral("( 53 )")}, {1, 2, uno, {}},            {2, 2, uno, {}},
     };
     for (bool cronologia : {false, true}) {
-        w->Option1[cronologia ? 1 : 0]->setChecked(true);
+        Premi(w->Option1[cronologia ? 1 : 0]);
         for (const Caso& c : casi) {
             SCOPED_TRACE(std::to_string(c.serie) + "/" + std::to_string(c.sorte));
-            w->Combo1->setCurrentIndex(c.serie);
-            w->Combo2->setCurrentIndex(c.sorte);
+            Scegli(w->Combo1, c.serie);
+            Scegli(w->Combo2, c.sorte);
             risposte_.testi.clear();
-            w->Command1_Click(5);
+            Premi(w->Command1[5]);
             ASSERT_TRUE(AttendiFineLavoro());
             if (!c.avviso.isEmpty()) {
                 EXPECT_EQ(risposte_.testi, QStringList(c.avviso));
@@ -410,7 +437,7 @@ TEST_F(SerieUi, SpoglioESviluppoNelleFinestre) {
     Serie* w = ApriGestioneSerie(f_.get());
     QCoreApplication::processEvents();
 
-    w->Command2_Click(4);
+    Premi(w->Command2[4]);
     ASSERT_TRUE(AttendiFineLavoro());
     auto* s = qobject_cast<FinestraSpoglio*>(Attiva());
     ASSERT_NE(s, nullptr);
@@ -421,21 +448,22 @@ TEST_F(SerieUi, SpoglioESviluppoNelleFinestre) {
     EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("Ambo"));
     EXPECT_TRUE(s->MSFlexGrid2->isVisible());
     // A click sorts the wheels by the column: ascending, then descending; others show "=".
-    s->MSFlexGrid1_Click(1);
+    ASSERT_TRUE(qntestui::CliccaCella(g, 2, 1));
     EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("\u00ab"));
     for (int r = 4; r <= 12; ++r) EXPECT_LE(g->value(r - 1, 1).toLongLong(), g->value(r, 1).toLongLong());
-    s->MSFlexGrid1_Click(1);
+    ASSERT_TRUE(qntestui::CliccaCella(g, 5, 1));  // any row of the column
     EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("\u00bb"));
     for (int r = 4; r <= 12; ++r) EXPECT_GE(g->value(r - 1, 1).toLongLong(), g->value(r, 1).toLongLong());
-    s->MSFlexGrid1_Click(2);
+    ASSERT_TRUE(qntestui::CliccaCella(g, 2, 2));
     EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("="));
     const QString prima = g->TextMatrix(3, 0);
-    s->MSFlexGrid1_Click(0);  // column 0 does nothing
+    ASSERT_TRUE(qntestui::CliccaCella(g, 3, 0));  // column 0 does nothing
     EXPECT_EQ(g->TextMatrix(3, 0), prima);
 
     // The development: four numbers give the ambo and terzina grids.
-    w->Combo4->setCurrentIndex(0);
-    w->Command1_Click(3);
+    ASSERT_TRUE(qntestui::AttivaComeUtente(w));
+    Scegli(w->Combo4, 0);
+    Premi(w->Command1[3]);
     ASSERT_TRUE(AttendiFineLavoro());
     auto* d = qobject_cast<ReruderuSerie*>(Attiva());
     ASSERT_NE(d, nullptr);
@@ -447,7 +475,7 @@ TEST_F(SerieUi, SpoglioESviluppoNelleFinestre) {
     for (int r = 2; r < ambi->rows(); ++r) EXPECT_GE(ambi->TextMatrix(r - 1, 0).toInt(), ambi->TextMatrix(r, 0).toInt());
     const char* intestazioni[] = {"Ambo \u00bb", "Ambo \u00ab", "Ambo \u00bb"};
     for (const char* atteso : intestazioni) {
-        d->MSFlexGrid1_Click(0);
+        ASSERT_TRUE(qntestui::CliccaCella(ambi, 0, 1));
         EXPECT_EQ(ambi->TextMatrix(0, 1), QString::fromUtf8(atteso));
     }
     EXPECT_EQ(d->MSFlexGrid1[1]->TextMatrix(0, 1), QStringLiteral("Terzina ="));

@@ -103,7 +103,9 @@ protected:
     bool massimizzataOSola() const;
 
 private:
-    MDIForm1* principale_;
+    // Weak: a window dropped before it was shown (no frame yet) is deleted on a later
+    // pass of the event loop, which may come after the main window is gone.
+    QPointer<MDIForm1> principale_;
     QString nomeMenu_;
     QString descrizione_;
     QList<QPointer<QWidget>> comandi_;
