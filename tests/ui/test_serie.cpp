@@ -262,6 +262,15 @@ TEST_F(SerieUi, ConsegneRifiutate) {
     QFile::remove(vuoto);
 }
 
+// A window refused before it showed goes on a later pass of the event loop, which may
+// come when its main window is already gone.
+TEST_F(SerieUi, FinestraRifiutataSopravviveAllaPrincipale) {
+    f_->sessione().impostaArchivioInUso((cartella_->path() + QStringLiteral("/Impostazioni/MANCA.arc")).toStdString());
+    EXPECT_EQ(ApriSerie(f_.get(), std::vector<int>{1, 2}), nullptr);
+    f_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(SerieUi, ArchivioPersonaleContaLeEstrazioniLette) {
     // A personal archive of 37 draws: the whole of it is scanned, whatever the range.
     QFile lotto(cartella_->path() + QStringLiteral("/Archivio/Lotto.dat"));
