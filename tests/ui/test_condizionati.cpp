@@ -62,7 +62,7 @@ protected:
     }
 
     Condizionati* Apri() {
-        Voce()->trigger();
+        EXPECT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), Voce()));
         QCoreApplication::processEvents();
         return Finestra();
     }
@@ -126,7 +126,7 @@ TEST_F(SistemiLottoFinestra, SiApreDalMenuEDallaBarraUnaVolta) {
     EXPECT_EQ(Finestra(), nullptr);
     EXPECT_TRUE(Voce()->isEnabled());
     EXPECT_TRUE(f_->menuPrincipale()->pulsante(QStringLiteral("zqv"))->isEnabled());
-    f_->menuPrincipale()->pulsante(QStringLiteral("zqv"))->trigger();
+    ASSERT_TRUE(qntestui::CliccaNellaBarra(f_->menuPrincipale()->barraStrumenti(), f_->menuPrincipale()->pulsante(QStringLiteral("zqv"))));
     QCoreApplication::processEvents();
     w = Finestra();
     ASSERT_NE(w, nullptr);
@@ -155,7 +155,7 @@ TEST_F(SistemiLottoFinestra, ElaboraSviluppaISetteNumeri) {
     EXPECT_TRUE(risposte_->testi.isEmpty());
 
     // "Deseleziona" clears the marks and the list; the development stays.
-    w->SSTab1->setCurrentIndex(0);
+    ASSERT_TRUE(qntestui::ScegliScheda(w->SSTab1, QStringLiteral("Sistemi")));
     ASSERT_TRUE(qntestui::CliccaComeUtente(w->Command2));
     EXPECT_EQ(w->Label1->text(), QString());
     EXPECT_EQ(w->Label4->text(), QStringLiteral("0"));
@@ -194,7 +194,7 @@ TEST_F(SistemiLottoFinestra, UnRifiutoLasciaLoSviluppoPrecedente) {
     const QStringList prima = Colonne(w);
     ASSERT_EQ(prima.size(), 7);
 
-    w->SSTab1->setCurrentIndex(0);
+    ASSERT_TRUE(qntestui::ScegliScheda(w->SSTab1, QStringLiteral("Sistemi")));
     ASSERT_TRUE(w->SelezionaQuanti(QStringLiteral("10")));
     ASSERT_TRUE(qntestui::CliccaComeUtente(w->Command4));
     EXPECT_EQ(risposte_->testi, QStringList{QStringLiteral("La quantità di elementi inseriti non è conforme")});
@@ -252,7 +252,7 @@ TEST_F(SistemiLottoFinestra, UnoSviluppoInterrottoLasciaLaFinestraUsabile) {
     EXPECT_EQ(w->Label2->text(), QStringLiteral("2"));
 
     w->Stato().destinazione = nullptr;
-    w->SSTab1->setCurrentIndex(0);
+    ASSERT_TRUE(qntestui::ScegliScheda(w->SSTab1, QStringLiteral("Sistemi")));
     ASSERT_TRUE(qntestui::CliccaComeUtente(w->Command4));
     EXPECT_EQ(Colonne(w).size(), 7);
     EXPECT_EQ(w->Label2->text(), QStringLiteral("7"));

@@ -86,23 +86,27 @@ protected:
 
     Condizionati* Aperta() const { return f_ ? FinestraFiglia::Trova<Condizionati>(f_.get()) : nullptr; }
     Condizionati* Apri() {
-        f_->menuPrincipale()->azione(QStringLiteral("mnusistem"))->trigger();
+        EXPECT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), f_->menuPrincipale()->azione(QStringLiteral("mnusistem"))));
         QCoreApplication::processEvents();
         return Aperta();
     }
     void Chiudi(Condizionati* w) {
-        w->SSTab1->setCurrentIndex(0);
+        ASSERT_TRUE(qntestui::ScegliScheda(w->SSTab1, QStringLiteral("Sistemi")));
         ASSERT_TRUE(qntestui::CliccaComeUtente(w->Command1));
         QCoreApplication::processEvents();
         ASSERT_EQ(Aperta(), nullptr);
     }
 
     static void Clicca(FlexGrid* g, int riga, int colonna) {
-        const QRect cella = g->visualRect(g->model()->index(riga, colonna));
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, cella.center());
+        ASSERT_TRUE(qntestui::CliccaCella(g, riga, colonna)) << riga << "," << colonna;
     }
     static void Segna(FlexGrid* g, std::initializer_list<int> numeri) {
         for (int n : numeri) Clicca(g, (n - 1) / 10 + 1, (n - 1) % 10 + 1);
+    }
+    // Ticks a check box by a click, when it is not ticked yet.
+    static bool Spunta(QAbstractButton* casella) {
+        if (!casella->isChecked() && !Clic(casella)) return false;
+        return casella->isChecked();
     }
     static bool Clic(QWidget* w) {
         const bool fatto = qntestui::CliccaComeUtente(w);
@@ -175,7 +179,7 @@ TEST_F(CondizioniFinestra, PresenzeDalDialogo) {
     Clicca(d->MSFlexGrid1, 0, 2);  // 12
     Clicca(d->MSFlexGrid1, 0, 0);  // the heading: the first number, 5
     Clicca(d->MSFlexGrid1, 0, 1);  // 5 again: off
-    d->Check1->setChecked(true);
+    ASSERT_TRUE(Spunta(d->Check1));
     ASSERT_TRUE(Clic(d->Command1));
     EXPECT_EQ(w->Dialogo(), nullptr);
     EXPECT_TRUE(Verde(w->Filtri[0]));
@@ -190,7 +194,7 @@ TEST_F(CondizioniFinestra, PresenzeDalDialogo) {
 
     // An OK with "Attiva" ticked and nothing chosen is refused and unticks it; the next
     // OK clears the condition.
-    w->SSTab1->setCurrentIndex(0);
+    ASSERT_TRUE(qntestui::ScegliScheda(w->SSTab1, QStringLiteral("Sistemi")));
     ASSERT_TRUE(Clic(w->Filtri[0]));
     d = DialogoAperto<FiltroPresenze>(w);
     ASSERT_NE(d, nullptr);
@@ -227,7 +231,7 @@ TEST_F(CondizioniFinestra, PariDispariEConsecutiviNelTempo) {
     ASSERT_NE(pd, nullptr);
     EXPECT_TRUE(pd->Scelto(0, 1) && pd->Scelto(1, 2));
     EXPECT_FALSE(pd->Check1->isChecked());
-    pd->Check1->setChecked(true);
+    ASSERT_TRUE(Spunta(pd->Check1));
     ASSERT_TRUE(Clic(pd->Command4));
     EXPECT_TRUE(Verde(w->Filtri[1]));
 
@@ -235,12 +239,12 @@ TEST_F(CondizioniFinestra, PariDispariEConsecutiviNelTempo) {
     FiltroConsecutivi* co = DialogoAperto<FiltroConsecutivi>(w);
     ASSERT_NE(co, nullptr);
     EXPECT_EQ(co->windowTitle(), QStringLiteral("Consecutivi"));
-    co->Check1->setChecked(true);
+    ASSERT_TRUE(Spunta(co->Check1));
     ASSERT_TRUE(Clic(co->Command4));  // nothing chosen
     EXPECT_EQ(risposte_->testi.last(), QStringLiteral("Selezionare Consecutivi"));
     ASSERT_EQ(DialogoAperto<FiltroConsecutivi>(w), co);
     ASSERT_TRUE(Clic(co->Conteggi[0][0]));
-    co->Check1->setChecked(true);
+    ASSERT_TRUE(Spunta(co->Check1));
     ASSERT_TRUE(Clic(co->Command4));
     EXPECT_TRUE(Verde(w->Filtri[2]));
 
@@ -254,7 +258,7 @@ TEST_F(CondizioniFinestra, PariDispariEConsecutiviNelTempo) {
 
     // "Annulla Condizioni": the buttons lose their colour, the lists and columns stay,
     // a dialog opened again shows the values with "Attiva" unticked.
-    w->SSTab1->setCurrentIndex(0);
+    ASSERT_TRUE(qntestui::ScegliScheda(w->SSTab1, QStringLiteral("Sistemi")));
     ASSERT_TRUE(Clic(w->Filtri[3]));
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(Verde(w->Filtri[std::size_t(i)]));
     EXPECT_EQ(Colonne(w).size(), 4);
@@ -270,7 +274,7 @@ TEST_F(CondizioniFinestra, PariDispariEConsecutiviNelTempo) {
     // Closed and opened again: nothing set; the even/odd dialog still shows its counts.
     ASSERT_TRUE(Clic(w->Filtri[1]));
     pd = DialogoAperto<FiltroPariDispari>(w);
-    pd->Check1->setChecked(true);
+    ASSERT_TRUE(Spunta(pd->Check1));
     ASSERT_TRUE(Clic(pd->Command4));
     EXPECT_TRUE(Verde(w->Filtri[1]));
     Chiudi(w);
@@ -279,7 +283,7 @@ TEST_F(CondizioniFinestra, PariDispariEConsecutiviNelTempo) {
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(Verde(w->Filtri[std::size_t(i)]));
     ASSERT_TRUE(Clic(w->Command4));
     EXPECT_EQ(Colonne(w).size(), 7);
-    w->SSTab1->setCurrentIndex(0);
+    ASSERT_TRUE(qntestui::ScegliScheda(w->SSTab1, QStringLiteral("Sistemi")));
     ASSERT_TRUE(Clic(w->Filtri[1]));
     pd = DialogoAperto<FiltroPariDispari>(w);
     ASSERT_NE(pd, nullptr);
@@ -297,7 +301,7 @@ TEST_F(CondizioniFinestra, PariDispariEConsecutiviNelTempo) {
     // "Deseleziona" on the numbers also switches every condition off.
     ASSERT_TRUE(Clic(w->Filtri[2]));
     co = DialogoAperto<FiltroConsecutivi>(w);
-    co->Check1->setChecked(true);
+    ASSERT_TRUE(Spunta(co->Check1));
     ASSERT_TRUE(Clic(co->Command4));
     ASSERT_TRUE(Verde(w->Filtri[2]));
     ASSERT_TRUE(Clic(w->Command2));
@@ -310,14 +314,14 @@ TEST_F(CondizioniFinestra, SpoglioManuale) {
     Avvia();
     Condizionati* w = Apri();
     ASSERT_NE(w, nullptr);
-    w->SSTab1->setCurrentIndex(2);
+    ASSERT_TRUE(qntestui::ScegliScheda(w->SSTab1, QStringLiteral("Spoglio")));
     ASSERT_TRUE(Clic(w->Command12));
     EXPECT_EQ(risposte_->testi, QStringList{QStringLiteral("Elaborare Sistema")});
 
-    w->SSTab1->setCurrentIndex(0);
+    ASSERT_TRUE(qntestui::ScegliScheda(w->SSTab1, QStringLiteral("Sistemi")));
     Segna(w->MSFlexGrid1, {1, 2, 3, 4, 5, 6, 7});
     ASSERT_TRUE(Clic(w->Command4));
-    w->SSTab1->setCurrentIndex(2);
+    ASSERT_TRUE(qntestui::ScegliScheda(w->SSTab1, QStringLiteral("Spoglio")));
     ASSERT_TRUE(Clic(w->Command12));
     EXPECT_EQ(risposte_->testi.last(), QStringLiteral("Inserire Elementi Sortiti"));
 
@@ -370,7 +374,7 @@ TEST_F(CondizioniFinestra, SpoglioPerRuotaSullUltimaEstrazioneDellIntervallo) {
     ASSERT_NE(w, nullptr);
     Segna(w->MSFlexGrid1, {1, 2, 3, 4, 5, 6, 7});
     ASSERT_TRUE(Clic(w->Command4));
-    w->SSTab1->setCurrentIndex(2);
+    ASSERT_TRUE(qntestui::ScegliScheda(w->SSTab1, QStringLiteral("Spoglio")));
     Segna(w->MSFlexGrid2, {60, 61});
 
     // "Ruota": the wheel window, every wheel ticked at first; the marks are gone.
@@ -384,8 +388,8 @@ TEST_F(CondizioniFinestra, SpoglioPerRuotaSullUltimaEstrazioneDellIntervallo) {
     ASSERT_TRUE(Clic(r->Ok));
     EXPECT_EQ(risposte_->testi, QStringList{QStringLiteral("Selezionare almeno una Ruota")});
     ASSERT_EQ(DialogoAperto<CondizionatiRuote>(w), r);
-    r->Check2[0]->setChecked(true);
-    r->Check2[1]->setChecked(true);
+    ASSERT_TRUE(Spunta(r->Check2[0]));
+    ASSERT_TRUE(Spunta(r->Check2[1]));
     ASSERT_TRUE(Clic(r->Ok));
     EXPECT_EQ(w->Dialogo(), nullptr);
     EXPECT_TRUE(w->Option1[1]->isChecked());
@@ -449,7 +453,7 @@ TEST_F(CondizioniFinestra, SpoglioPerRuotaSullArchivioReale) {
     ASSERT_TRUE(w->SelezionaQuanti(QStringLiteral("10")));
     ASSERT_TRUE(Clic(w->Command4));
     ASSERT_EQ(Colonne(w).size(), 30);
-    w->SSTab1->setCurrentIndex(2);
+    ASSERT_TRUE(qntestui::ScegliScheda(w->SSTab1, QStringLiteral("Spoglio")));
     std::array<bool, 10> tutte{};
     tutte.fill(true);
     const auto archivio = f_->sessione().archivio();
@@ -494,11 +498,11 @@ TEST_F(CondizioniFinestra, SalvaECaricaUnSistema) {
     Avvia();
     Condizionati* w = ConSette();
     ASSERT_NE(w, nullptr);
-    w->SSTab1->setCurrentIndex(1);
+    ASSERT_TRUE(qntestui::ScegliScheda(w->SSTab1, QStringLiteral("Reruderu")));
     ASSERT_TRUE(Clic(w->Command14));
     EXPECT_EQ(risposte_->testi, QStringList{QStringLiteral("Elaborare Sistema")});
 
-    w->SSTab1->setCurrentIndex(0);
+    ASSERT_TRUE(qntestui::ScegliScheda(w->SSTab1, QStringLiteral("Sistemi")));
     ASSERT_TRUE(Clic(w->Filtri[1]));
     auto* pd = DialogoAperto<FiltroPariDispari>(w);
     ASSERT_NE(pd, nullptr);
@@ -506,7 +510,7 @@ TEST_F(CondizioniFinestra, SalvaECaricaUnSistema) {
         ASSERT_TRUE(Clic(pd->Conteggi[0][std::size_t(k)]));
         ASSERT_TRUE(Clic(pd->Conteggi[1][std::size_t(k)]));
     }
-    pd->Check1->setChecked(true);
+    ASSERT_TRUE(Spunta(pd->Check1));
     ASSERT_TRUE(Clic(pd->Command4));
     ASSERT_TRUE(Clic(w->Command4));
     const QStringList sviluppo = Colonne(w);
@@ -522,13 +526,13 @@ TEST_F(CondizioniFinestra, SalvaECaricaUnSistema) {
     EXPECT_EQ(qn::LeggiTutto(percorso.toStdString()), atteso);
 
     // A change since the run: refused.
-    w->SSTab1->setCurrentIndex(0);
+    ASSERT_TRUE(qntestui::ScegliScheda(w->SSTab1, QStringLiteral("Sistemi")));
     ASSERT_TRUE(Clic(w->Filtri[3]));
-    w->SSTab1->setCurrentIndex(1);
+    ASSERT_TRUE(qntestui::ScegliScheda(w->SSTab1, QStringLiteral("Reruderu")));
     ASSERT_TRUE(Clic(w->Command14));
     EXPECT_EQ(risposte_->testi.last(),
               QStringLiteral("Il sistema è stato modificato dopo l'ultima elaborazione: premere Elabora prima di salvare"));
-    w->SSTab1->setCurrentIndex(0);
+    ASSERT_TRUE(qntestui::ScegliScheda(w->SSTab1, QStringLiteral("Sistemi")));
     ASSERT_TRUE(Clic(w->Command4));  // now without conditions
 
     // Over an existing file: asked first; "No" leaves it, "Sì" replaces it whole.
@@ -580,7 +584,7 @@ TEST_F(CondizioniFinestra, SalvaECaricaUnSistema) {
     // A faulty file is refused and changes nothing.
     const QString difettoso = cartella_->path() + QStringLiteral("/difettoso.zqv");
     ASSERT_TRUE(Scrivi(difettoso, "Numeri=28\r\nSistema=x\r\nLista= 1\r\n"));
-    w->SSTab1->setCurrentIndex(0);
+    ASSERT_TRUE(qntestui::ScegliScheda(w->SSTab1, QStringLiteral("Sistemi")));
     Segna(w->MSFlexGrid1, {1});
     EXPECT_FALSE(CaricaSistemaLotto(f_.get(), difettoso));
     EXPECT_EQ(risposte_->testi.size(), 1);
