@@ -51,6 +51,9 @@ bool Aspetta(const std::function<bool()>& condizione, int millisecondi = 60000) 
     return condizione();
 }
 
+// A click where the user clicks `b`.
+void Premi(QWidget* b) { ASSERT_TRUE(qntestui::CliccaComeUtente(b)) << b->objectName().toStdString(); }
+
 // Runs `azione` on the save dialog as soon as it shows (while the caller sits in its exec).
 void AlDialogo(std::function<void(OpzionePrevisione*)> azione) {
     auto* timer = new QTimer;
@@ -105,15 +108,15 @@ protected:
     std::string Cartella() const { return cartella_->path().toStdString(); }
 
     TemplateShape* Apri() {
-        Voce("mnuPrevisioniElabora")->trigger();
+        EXPECT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), Voce("mnuPrevisioniElabora")));
         QCoreApplication::processEvents();
         return FinestraFiglia::Trova<TemplateShape>(f_.get());
     }
 
     // Chooses a wheel (0..10) and runs the prediction to its last ball.
     void Esegui(TemplateShape* t, int opzione) {
-        if (opzione >= 0) t->Option1[static_cast<std::size_t>(opzione)]->click();
-        t->Command3->click();
+        if (opzione >= 0) Premi(t->Option1[static_cast<std::size_t>(opzione)]);
+        Premi(t->Command3);
         ASSERT_TRUE(t->inCorso());
         ASSERT_TRUE(Aspetta([&] { return !t->inCorso(); }));
     }
@@ -149,34 +152,34 @@ TEST_F(PrevisioneStatistica, AperturaSenzaRuotaEMessaggi) {
         {t->Command7, "Selezionare una Ruota"}, {t->Command4, "Elaborare Previsione"},
         {t->Command5, "Elaborare Previsione"}};
     for (auto [b, testo] : senzaRuota) {
-        b->click();
+        Premi(b);
         EXPECT_EQ(UltimoMessaggio(), QString::fromUtf8(testo)) << b->objectName().toStdString();
     }
-    t->Option1[7]->click();
-    t->Command6->click();
+    Premi(t->Option1[7]);
+    Premi(t->Command6);
     EXPECT_EQ(UltimoMessaggio(), QStringLiteral("Elaborare Previsioni"));
-    t->Command7->click();
+    Premi(t->Command7);
     EXPECT_EQ(UltimoMessaggio(), QStringLiteral("Elaborare Previsioni"));
     EXPECT_FALSE(t->inCorso());
 
     // "Tutte" switches the outings on one wheel off; a wheel switches it back on, unticked.
-    t->Option1[10]->click();
+    Premi(t->Option1[10]);
     EXPECT_FALSE(t->Check1[3]->isEnabled());
     EXPECT_FALSE(t->Check1[3]->isChecked());
-    t->Option1[2]->click();
+    Premi(t->Option1[2]);
     EXPECT_TRUE(t->Check1[3]->isEnabled());
     EXPECT_FALSE(t->Check1[3]->isChecked());
     // The presence statistics cannot be switched off.
-    t->Check1[0]->click();
+    Premi(t->Check1[0]);
     EXPECT_TRUE(t->Check1[0]->isChecked());
     // The complete prediction disables the wheels; leaving it enables them again.
-    t->Check2->click();
+    Premi(t->Check2);
     for (auto* o : t->Option1) EXPECT_FALSE(o->isEnabled());
-    t->Check2->click();
+    Premi(t->Check2);
     for (auto* o : t->Option1) EXPECT_TRUE(o->isEnabled());
     EXPECT_TRUE(t->Option1[2]->isChecked());
 
-    t->Command2->click();
+    Premi(t->Command2);
     QCoreApplication::processEvents();
     EXPECT_FALSE(FinestraFiglia::Trova<TemplateShape>(f_.get()));
     EXPECT_TRUE(Voce("mnuPrevisioniElabora")->isEnabled());
@@ -216,14 +219,14 @@ TEST_F(PrevisioneStatistica, LePallineAtterranoConILoroColori) {
                 if (x == n) uscita = d;
     if (uscita) {
         t->HScroll1->setValue(uscita);
-        t->Command5->click();
+        Premi(t->Command5);
         bool ciano = false;
         Aspetta([&] {
             for (int k = 1; k <= 5; ++k) ciano = ciano || t->slot(k).riempimento == QColor(0, 255, 255);
             return ciano;
         }, 2000);
         EXPECT_TRUE(ciano);
-        t->Command5->click();
+        Premi(t->Command5);
         for (int k = 1; k <= 5; ++k) {
             EXPECT_EQ(t->slot(k).riempimento, QColor(rossi[static_cast<std::size_t>(k - 1)], 0, 0));
             EXPECT_EQ(t->slot(k).coloreTesto, QColor(0, 255, 255));
@@ -234,11 +237,11 @@ TEST_F(PrevisioneStatistica, LePallineAtterranoConILoroColori) {
 TEST_F(PrevisioneStatistica, UnaRuotaCliccataInVoloFermaTutto) {
     auto* t = Apri();
     ASSERT_TRUE(t);
-    t->Option1[0]->click();
-    t->Command3->click();
+    Premi(t->Option1[0]);
+    Premi(t->Command3);
     ASSERT_TRUE(Aspetta([&] { return t->pallinaInVolo() != nullptr; }));
     QPointer<Palline> volo = t->pallinaInVolo();
-    t->Option1[1]->click();
+    Premi(t->Option1[1]);
     QCoreApplication::processEvents();
     EXPECT_FALSE(t->inCorso());
     EXPECT_FALSE(volo);
@@ -250,9 +253,9 @@ TEST_F(PrevisioneStatistica, UnaRuotaCliccataInVoloFermaTutto) {
     EXPECT_FALSE(t->slot(1).visibile);
 
     // A criterion clicked in flight stops the run as well.
-    t->Command3->click();
+    Premi(t->Command3);
     ASSERT_TRUE(Aspetta([&] { return t->pallinaInVolo() != nullptr; }));
-    t->Check1[2]->click();
+    Premi(t->Check1[2]);
     QCoreApplication::processEvents();
     EXPECT_FALSE(t->inCorso());
     EXPECT_EQ(PallineVisibili(f_->area()->viewport()), 0);
@@ -261,12 +264,12 @@ TEST_F(PrevisioneStatistica, UnaRuotaCliccataInVoloFermaTutto) {
 TEST_F(PrevisioneStatistica, ChiudereInVoloEPulito) {
     auto* t = Apri();
     ASSERT_TRUE(t);
-    t->Option1[10]->click();
-    t->Command3->click();
+    Premi(t->Option1[10]);
+    Premi(t->Command3);
     ASSERT_TRUE(Aspetta([&] { return t->pallinaInVolo() != nullptr; }));
     QPointer<TemplateShape> finestra = t;
     QPointer<Palline> volo = t->pallinaInVolo();
-    t->Command2->click();
+    Premi(t->Command2);
     Aspetta([&] { return finestra.isNull(); }, 2000);
     EXPECT_TRUE(finestra.isNull());
     EXPECT_TRUE(volo.isNull());
@@ -283,8 +286,8 @@ TEST_F(PrevisioneStatistica, SalvaConservaLEstrazioneDellaCorsa) {
     t->HScroll1->setValue(base);
     Esegui(t, 7);
     t->HScroll1->setValue(base + 10);  // browsing the later draws for the highlight
-    AlDialogo([](OpzionePrevisione* d) { d->Command1(1)->click(); });
-    t->Command4->click();
+    AlDialogo([](OpzionePrevisione* d) { Premi(d->Command1(1)); });
+    Premi(t->Command4);
     EXPECT_EQ(UltimoMessaggio(), QStringLiteral("Previsione salvata in Archivio Previsioni"));
     const auto archivio = qn::LeggiPrevisioni(qn::PercorsoArchivioPrevisioni(Cartella()));
     ASSERT_EQ(archivio.size(), 1u);
@@ -292,7 +295,7 @@ TEST_F(PrevisioneStatistica, SalvaConservaLEstrazioneDellaCorsa) {
     EXPECT_EQ(archivio[0].data(), Archivio().data(base));
 
     // The check starts from the run's base draw too.
-    t->Command6->click();
+    Premi(t->Command6);
     QCoreApplication::processEvents();
     auto* v = f_->findChild<VerificaPrevisioni*>();
     ASSERT_TRUE(v);
@@ -317,22 +320,22 @@ TEST_F(PrevisioneStatistica, RecordSalvati) {
     for (const auto& c : casi) {
         const auto primaP = qn::LeggiPrevisioni(statistica).size();
         const auto primaS = qn::LeggiArchivioSerie(serie).record.size();
-        t->Combo1->setCurrentIndex(10 - c.conteggio);
+        ASSERT_TRUE(qntestui::ScegliComeUtente(t->Combo1, t->Combo1->itemText(10 - c.conteggio)));
         if (c.opzione < 0) {
-            if (!t->Check2->isChecked()) t->Check2->click();
+            if (!t->Check2->isChecked()) Premi(t->Check2);
             Esegui(t, -1);
         } else {
-            if (t->Check2->isChecked()) t->Check2->click();
+            if (t->Check2->isChecked()) Premi(t->Check2);
             Esegui(t, c.opzione);
         }
         ASSERT_TRUE(t->previsione()) << c.nome;
-        AlDialogo([](OpzionePrevisione* d) { d->Command1(1)->click(); });
-        t->Command4->click();
-        AlDialogo([](OpzionePrevisione* d) { d->Command1(0)->click(); });
-        t->Command4->click();
+        AlDialogo([](OpzionePrevisione* d) { Premi(d->Command1(1)); });
+        Premi(t->Command4);
+        AlDialogo([](OpzionePrevisione* d) { Premi(d->Command1(0)); });
+        Premi(t->Command4);
         EXPECT_EQ(UltimoMessaggio(), QStringLiteral("Previsione salvata in Archivio Serie"));
-        AlDialogo([](OpzionePrevisione* d) { d->Command1(2)->click(); });  // "Annullla"
-        t->Command4->click();
+        AlDialogo([](OpzionePrevisione* d) { Premi(d->Command1(2)); });  // "Annullla"
+        Premi(t->Command4);
 
         const auto p = qn::LeggiPrevisioni(statistica);
         const auto s = qn::LeggiArchivioSerie(serie).record;
@@ -384,25 +387,25 @@ TEST_F(PrevisioneStatistica, StampaEVerificaSuPdf) {
     EXPECT_FALSE(superficie->di(StampanteRegistrata::Tipo::AnnullaDocumento).empty());
 
     // The check window: its report, and that report printed.
-    t->Command6->click();
+    Premi(t->Command6);
     QCoreApplication::processEvents();
     auto* v = f_->findChild<VerificaPrevisioni*>();
     ASSERT_TRUE(v);
     EXPECT_TRUE(v->isModal());
     EXPECT_EQ(v->windowTitle(), QStringLiteral("Verifica Previsione"));
-    v->Command3->click();
+    Premi(v->Command3);
     EXPECT_EQ(UltimoMessaggio(), QStringLiteral("Elaborare Verifica"));
     EXPECT_EQ(v->HScroll2->value(), Archivio().ultimo);
     EXPECT_EQ(v->Label4->text(), QString::number(Archivio().ultimo - base));
     // The bars move together.
     v->HScroll2->setValue(base - 3);
     EXPECT_EQ(v->HScroll1->value(), base - 3);
-    v->Command2->click();
+    Premi(v->Command2);
     EXPECT_EQ(UltimoMessaggio(), QStringLiteral("Cambiare intervallo delle estrazioni"));
     v->HScroll1->setValue(base);
     EXPECT_EQ(v->HScroll2->value(), base);
     v->HScroll2->setValue(base + 25);
-    v->Command2->click();
+    Premi(v->Command2);
     const auto atteso = qn::VerificaPrevisioneStatistica(Archivio(), *t->previsione(), base, base + 25);
     EXPECT_EQ(v->resoconto(), atteso.testo);
     const QString pdfVerifica = cartella_->filePath(QStringLiteral("verifica.pdf"));
@@ -422,9 +425,9 @@ TEST_F(PrevisioneStatistica, CompletaSenzaRuoteMaiEstratte) {
     // every other row sits beside its own wheel.
     auto* t = Apri();
     ASSERT_TRUE(t);
-    t->Option1[0]->click();
-    t->Check2->click();
-    t->Combo1->setCurrentIndex(9);  // one number per block
+    Premi(t->Option1[0]);
+    Premi(t->Check2);
+    ASSERT_TRUE(qntestui::ScegliComeUtente(t->Combo1, t->Combo1->itemText(9)));  // one number per block
     t->HScroll1->setValue(3000);
     Esegui(t, -1);
     ASSERT_TRUE(t->previsione());
@@ -438,18 +441,18 @@ TEST_F(PrevisioneStatistica, CompletaSenzaRuoteMaiEstratte) {
         EXPECT_NEAR(s.box.center().y(), o->geometry().center().y(), o->height()) << r;
     }
     // Cagliari on its own gets the notice and nothing to save.
-    t->Check2->click();
-    t->Option1[1]->click();
-    t->Command3->click();
+    Premi(t->Check2);
+    Premi(t->Option1[1]);
+    Premi(t->Command3);
     ASSERT_TRUE(Aspetta([&] { return !t->inCorso(); }));
     EXPECT_FALSE(t->previsione());
     EXPECT_TRUE(t->Command3->isEnabled());
-    t->Command4->click();
+    Premi(t->Command4);
     EXPECT_EQ(UltimoMessaggio(), QStringLiteral("Elaborare Previsione"));
 }
 
 TEST_F(PrevisioneStatistica, Nostradamus) {
-    Voce("mnuMet_nostradamus")->trigger();
+    ASSERT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), Voce("mnuMet_nostradamus")));
     QCoreApplication::processEvents();
     auto* n = FinestraFiglia::Trova<qnui::Nostradamus>(f_.get());
     ASSERT_TRUE(n);
@@ -460,7 +463,7 @@ TEST_F(PrevisioneStatistica, Nostradamus) {
     const int32_t fine = Archivio().ultimo;
     f_->pannelloRicerca()->impostaInizio(fine - 26);
     Aspetta([&] { return f_->sessione().inizio() == fine - 26; }, 5000);
-    n->Command1_Click();
+    Premi(n->Command1);
     EXPECT_EQ(UltimoMessaggio(), QStringLiteral("Impostare estrazione iniziale con almeno 28 estrazioni retroattive"));
     EXPECT_TRUE(n->NostradamusTXT->toPlainText().isEmpty());
 
@@ -470,10 +473,10 @@ TEST_F(PrevisioneStatistica, Nostradamus) {
                               ? QString()
                               : f_->barraStato()->findChildren<QLabel*>().front()->text();
     for (int ruota = 1; ruota <= 10; ++ruota) {
-        n->Option1[static_cast<std::size_t>(ruota - 1)]->setChecked(true);
+        Premi(n->Option1[static_cast<std::size_t>(ruota - 1)]);
         const int prima = risposte_->testi.size();
         const QString precedente = n->NostradamusTXT->toPlainText();
-        n->Command1_Click();
+        Premi(n->Command1);
         const auto e = qn::MetodoNostradamus(Archivio(), fine - 27, fine, ruota);
         if (e.messaggio.empty()) {
             EXPECT_EQ(n->NostradamusTXT->toPlainText(), QString::fromStdString(e.testo));
