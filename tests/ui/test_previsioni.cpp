@@ -54,6 +54,34 @@ void Aspetta() {
     QCoreApplication::processEvents();
 }
 
+// What the user does, on the page that holds the control (its tab chosen first): a click
+// on a button, an option or a check box, a tick, a choice in a drop-down list, a click on
+// an item of a list, on a cell of a grid.
+void Premi(QWidget* b) {
+    ASSERT_TRUE(qntestui::PortaInVista(b)) << b->objectName().toStdString();
+    QWidget* sopra = b->window()->childAt(b->mapTo(b->window(), b->rect().center()));
+    ASSERT_TRUE(qntestui::CliccaComeUtente(b))
+        << b->objectName().toStdString() << (b->isEnabled() ? "" : " (spento)") << (b->isVisible() ? "" : " (nascosto)")
+        << " sotto " << (sopra ? sopra->metaObject()->className() : "niente") << " "
+        << (sopra ? sopra->objectName().toStdString() : std::string());
+}
+void Spunta(QAbstractButton* casella) {
+    if (!casella->isChecked()) Premi(casella);
+    ASSERT_TRUE(casella->isChecked());
+}
+void Scegli(QComboBox* lista, int voce) {
+    ASSERT_TRUE(qntestui::PortaInVista(lista));
+    ASSERT_TRUE(qntestui::ScegliComeUtente(lista, lista->itemText(voce))) << lista->itemText(voce).toStdString();
+}
+void ClicSuVoce(QListWidget* lista, int riga) {
+    ASSERT_TRUE(qntestui::PortaInVista(lista));
+    ASSERT_TRUE(qntestui::CliccaVoce(lista, riga)) << riga;
+}
+void Cella(FlexGrid* g, int riga, int colonna) {
+    ASSERT_TRUE(qntestui::PortaInVista(g));
+    ASSERT_TRUE(qntestui::CliccaCella(g, riga, colonna)) << riga << "," << colonna;
+}
+
 // Runs `azione` on the save dialog as soon as it shows (while the caller sits in its exec).
 void AlDialogo(std::function<void(OpzionePrevisione*)> azione) {
     auto* timer = new QTimer;
@@ -79,6 +107,10 @@ protected:
         f_ = std::make_unique<MDIForm1>(cartella_->path());
         ASSERT_TRUE(f_->MDIForm_Load());
         f_->show();
+        // A desktop screen: every window lies whole in the frame (the management window
+        // is tall).
+        f_->setWindowState(Qt::WindowNoState);
+        f_->resize(1600, 1200);
         QCoreApplication::processEvents();
     }
     void TearDown() override {
@@ -104,7 +136,7 @@ protected:
     }
 
     AnalisiElementi* ApriGestione() {
-        Voce("mnuAnalisiElementi")->trigger();
+        EXPECT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), Voce("mnuAnalisiElementi")));
         QCoreApplication::processEvents();
         for (QMdiSubWindow* s : f_->area()->subWindowList())
             if (auto* a = qobject_cast<AnalisiElementi*>(s->widget())) return a;
@@ -120,17 +152,17 @@ TEST_F(Previsioni, PannelloFastCalcolaESalva) {
     auto* p = PannelloPrevisioneFast(f_.get());
     ASSERT_NE(p, nullptr);
     EXPECT_FALSE(p->Toolbar3->isVisible());
-    Voce("mnuPrevisioniFast")->trigger();
+    ASSERT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), Voce("mnuPrevisioniFast")));
     EXPECT_TRUE(p->Toolbar3->isVisible());
     EXPECT_FALSE(Voce("mnuPrevisioniFast")->isEnabled());
 
-    p->Command11_Click(3);  // nothing computed yet
+    Premi(p->Command11[3]);  // nothing computed yet
     EXPECT_EQ(risposte_->testi.last(), QStringLiteral("Elaborare Previsione"));
 
     const auto archivio = f_->sessione().archivio();
     const int32_t base = f_->sessione().fine();
-    p->Combo2->setCurrentIndex(0);
-    p->Command11_Click(0);
+    Scegli(p->Combo2, 0);
+    Premi(p->Command11[0]);
     const auto tutte = qn::CalcolaPrevisioneFast(*archivio, base, true);
     EXPECT_EQ(p->Text3->text(), qs(qn::TestoPrevisioneFast(tutte)));
     EXPECT_TRUE(p->Command11[0]->isEnabled());
@@ -139,8 +171,8 @@ TEST_F(Previsioni, PannelloFastCalcolaESalva) {
     // The text turns; a save still stores the numbers of the run.
     for (int i = 0; i < 37; ++i) p->Timer2_Timer();
     EXPECT_NE(p->Text3->text(), qs(qn::TestoPrevisioneFast(tutte)));
-    AlDialogo([](OpzionePrevisione* d) { d->Command1(1)->click(); });
-    p->Command11_Click(3);
+    AlDialogo([](OpzionePrevisione* d) { Premi(d->Command1(1)); });
+    Premi(p->Command11[3]);
     auto a = Archivio();
     ASSERT_EQ(a.size(), 1u);
     auto atteso = qn::RecordPrevisioneFast(tutte).at(0);
@@ -150,12 +182,12 @@ TEST_F(Previsioni, PannelloFastCalcolaESalva) {
     EXPECT_EQ(risposte_->testi.last(), QStringLiteral("Previsione salvata in Archivio Previsioni"));
 
     // Each wheel on its own: ten records, and ten series in the series archive.
-    p->Combo2->setCurrentIndex(1);
-    p->Command11_Click(0);
+    Scegli(p->Combo2, 1);
+    Premi(p->Command11[0]);
     const auto ruote = qn::CalcolaPrevisioneFast(*archivio, base, false);
     EXPECT_EQ(p->Text3->text(), qs(qn::TestoPrevisioneFast(ruote)));
-    AlDialogo([](OpzionePrevisione* d) { d->Command1(1)->click(); });
-    p->Command11_Click(3);
+    AlDialogo([](OpzionePrevisione* d) { Premi(d->Command1(1)); });
+    Premi(p->Command11[3]);
     a = Archivio();
     ASSERT_EQ(a.size(), 11u);
     for (int w = 1; w <= 10; ++w) {
@@ -163,22 +195,22 @@ TEST_F(Previsioni, PannelloFastCalcolaESalva) {
         EXPECT_EQ(a[w].NumeroRecord, w + 1);
         EXPECT_EQ(a[w].IndiceEstrazione, base);
     }
-    AlDialogo([](OpzionePrevisione* d) { d->Command1(0)->click(); });
-    p->Command11_Click(3);
+    AlDialogo([](OpzionePrevisione* d) { Premi(d->Command1(0)); });
+    Premi(p->Command11[3]);
     EXPECT_EQ(risposte_->testi.last(), QStringLiteral("Previsione salvata in Archivio Serie"));
     const auto serie = qn::LeggiArchivioSerie(qn::PercorsoArchivioSerie(cartella_->path().toStdString()));
     ASSERT_EQ(serie.quante(), 10);
     EXPECT_EQ(qn::NumeriRecordSerie(serie.record[9]), ruote.numeri[10]);
     // "Annullla" writes nothing.
-    AlDialogo([](OpzionePrevisione* d) { d->Command1(2)->click(); });
-    p->Command11_Click(3);
+    AlDialogo([](OpzionePrevisione* d) { Premi(d->Command1(2)); });
+    Premi(p->Command11[3]);
     EXPECT_EQ(Archivio().size(), 11u);
 
     // Pause and resume; a run leaves the scrolling on.
-    p->Command11_Click(1);
+    Premi(p->Command11[1]);
     EXPECT_EQ(p->Command11[1]->text(), QStringLiteral("Continua"));
     EXPECT_FALSE(f_->timerPrevisione().isActive());
-    p->Command11_Click(0);
+    Premi(p->Command11[0]);
     EXPECT_EQ(p->Command11[1]->text(), QStringLiteral("Pausa"));
     EXPECT_TRUE(f_->timerPrevisione().isActive());
 
@@ -187,14 +219,14 @@ TEST_F(Previsioni, PannelloFastCalcolaESalva) {
     EXPECT_EQ(p->Combo2->currentIndex(), 0);
 
     // "Chiudi": hidden, the item back on, and nothing to save until the next run.
-    p->Command11_Click(2);
+    Premi(p->Command11[2]);
     EXPECT_FALSE(p->Toolbar3->isVisible());
     EXPECT_TRUE(Voce("mnuPrevisioniFast")->isEnabled());
-    p->Command11_Click(3);
+    ASSERT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), Voce("mnuPrevisioniFast")));
+    Premi(p->Command11[3]);
     EXPECT_EQ(risposte_->testi.last(), QStringLiteral("Elaborare Previsione"));
-    Voce("mnuPrevisioniFast")->trigger();
-    p->Command11_Click(1);
-    f_->menuPrincipale()->chiudiFinestre();
+    Premi(p->Command11[1]);
+    ASSERT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), Voce("mnuChiudifinestre")));
     EXPECT_FALSE(p->Toolbar3->isVisible());
     EXPECT_EQ(p->Command11[1]->text(), QStringLiteral("Pausa"));
     EXPECT_TRUE(Voce("mnuPrevisioniFast")->isEnabled());
@@ -207,8 +239,8 @@ TEST_F(Previsioni, SerieDatata) {
         EXPECT_EQ(o->windowTitle(), QStringLiteral("Opzioni Archiviazione..."));
         EXPECT_EQ(o->Combo4->currentText(), QStringLiteral("Tutte"));
         o->text1->setDate(QDate(d.Anno, d.Mese, d.Giorno));
-        o->Combo4->setCurrentIndex(2);
-        o->Command1(1)->click();
+        Scegli(o->Combo4, 2);
+        Premi(o->Command1(1));
     });
     MostraOpzionePrevisione3(f_.get(), nullptr, QStringLiteral("4 18 33 90 "));
     auto a = Archivio();
@@ -220,7 +252,7 @@ TEST_F(Previsioni, SerieDatata) {
 
     AlDialogo([](OpzionePrevisione* o) {
         o->text1->setDate(QDate(2100, 1, 1));
-        o->Command1(1)->click();
+        Premi(o->Command1(1));
     });
     MostraOpzionePrevisione3(f_.get(), nullptr, QStringLiteral("4 18 "));
     EXPECT_EQ(risposte_->testi.last(), QStringLiteral("Selezionare una data antecedente o uguale all'ultima estrazione"));
@@ -243,44 +275,44 @@ TEST_F(Previsioni, GestioneStatisticheEOrdinamento) {
     for (int n = 1; n <= 90; ++n)
         for (int c = 1; c <= 12; ++c) ASSERT_EQ(m->TextMatrix(n + 2, c), qs(qn::TestoParametro(v.valori[1][n][c - 1])));
 
-    g->Option1[10]->setChecked(true);
+    Premi(g->Option1[10]);
     EXPECT_EQ(m->TextMatrix(0, 1), QStringLiteral("TUTTE"));
     EXPECT_EQ(m->TextMatrix(3, 2), qs(qn::TestoParametro(v.valori[11][1][1])));
 
     // Three clicks on one column: descending, ascending, descending; another column resets it.
     const char* attesi[] = {"<<", ">>", "<<"};
     for (const char* segno : attesi) {
-        g->MSFlexGrid1_Click(10, 5);
+        Cella(m, 10, 5);
         EXPECT_EQ(m->TextMatrix(2, 5), QString::fromLatin1(segno));
     }
     for (int r = 4; r < 93; ++r)
         EXPECT_GE(v.valori[11][m->TextMatrix(r - 1, 0).toInt()][4], v.valori[11][m->TextMatrix(r, 0).toInt()][4]);
-    g->MSFlexGrid1_Click(10, 7);
+    Cella(m, 10, 7);
     EXPECT_EQ(m->TextMatrix(2, 5), QStringLiteral("=="));
     EXPECT_EQ(m->TextMatrix(2, 7), QStringLiteral("<<"));
 
     // Column widths follow the ticked parameters at the next "Aggiorna".
-    g->Command1_Click(1);
-    g->Command7_Click(0);
+    Premi(g->Command1[1]);
+    Premi(g->Command7[0]);
     EXPECT_EQ(risposte_->testi.last(), QStringLiteral("Selezionare almeno un parametro"));
-    for (int k : {0, 4}) g->Check3[k]->setChecked(true);
-    g->Command7_Click(0);
+    for (int k : {0, 4}) Spunta(g->Check3[static_cast<std::size_t>(k)]);
+    Premi(g->Command7[0]);
     EXPECT_EQ(m->colWidth(1), px(1400));
     EXPECT_EQ(m->colWidth(2), 0);
-    g->Command1_Click(0);
-    g->Command7_Click(0);
+    Premi(g->Command1[0]);
+    Premi(g->Command7[0]);
     EXPECT_EQ(m->colWidth(2), px(500));
 
     // A range of fewer than 18 draws is refused; a range ending earlier lights the rows
     // of the next draw's numbers.
     const int32_t n = f_->sessione().archivio()->ultimo;
     Intervallo(n - 16, n);
-    g->Command7_Click(0);
+    Premi(g->Command7[0]);
     EXPECT_EQ(risposte_->testi.last(), QStringLiteral("Selezionare almeno un ciclo di 18 estrzioni"));
     Intervallo(n - 100, n - 1);
-    g->Option1[0]->setChecked(true);
+    Premi(g->Option1[0]);
     EXPECT_TRUE(g->DaRicalcolare);
-    g->Command7_Click(0);
+    Premi(g->Command7[0]);
     EXPECT_FALSE(g->DaRicalcolare);
     EXPECT_EQ(g->valori()->base, n - 1);
     const auto& prossima = f_->sessione().archivio()->estrazione(n).Numeri[0];
@@ -290,22 +322,22 @@ TEST_F(Previsioni, GestioneStatisticheEOrdinamento) {
     }
     // Only a new range computes again.
     const auto* prima = g->valori();
-    g->Command7_Click(0);
+    Premi(g->Command7[0]);
     EXPECT_EQ(g->valori(), prima);
 }
 
 TEST_F(Previsioni, GestioneGraduatoriaSalvataggiEArchivio) {
     auto* g = ApriGestione();
     ASSERT_NE(g, nullptr);
-    g->Combo3->setCurrentIndex(0);
-    g->Command3_Click();
+    Scegli(g->Combo3, 0);
+    Premi(g->Command3);
     const auto righe = qn::Graduatoria(*g->valori(), g->opzioniGraduatoria());
     ASSERT_EQ(g->List1->count(), static_cast<int>(righe.size()));
     EXPECT_EQ(g->List1->item(0)->text(), qs(qn::TestoRigaGraduatoria(righe[0], qn::ModoGraduatoria::ParametriValori)));
     EXPECT_EQ(g->Label6->text(), QStringLiteral(">= 0,5"));
 
-    g->Combo4->setCurrentIndex(7);  // 8 numbers
-    g->Command6_Click();
+    Scegli(g->Combo4, 7);  // 8 numbers
+    Premi(g->Command6);
     auto a = Archivio();
     ASSERT_EQ(a.size(), 1u);
     EXPECT_EQ(a[0].Ruota, 1);
@@ -316,28 +348,27 @@ TEST_F(Previsioni, GestioneGraduatoriaSalvataggiEArchivio) {
     ASSERT_EQ(g->List3->count(), 1);
 
     // "Automatica": eleven records, BA..VE then all wheels; the list ends on "Tutte".
-    g->Combo3->setCurrentIndex(11);
+    Scegli(g->Combo3, 11);
     EXPECT_EQ(g->List1->count(), 0);
-    g->Command6_Click();
+    Premi(g->Command6);
     EXPECT_EQ(risposte_->testi.last(), QStringLiteral("Non sono presenti previsioni da salvare"));
-    g->Command3_Click();
+    Premi(g->Command3);
     a = Archivio();
     ASSERT_EQ(a.size(), 12u);
     for (int k = 0; k < 11; ++k) EXPECT_EQ(a[k + 1].Ruota, k + 1);
     EXPECT_EQ(risposte_->testi.last(), QStringLiteral("Previsioni salvate con successo"));
 
     // The same prediction twice: deleting one line takes only that record.
-    g->Combo3->setCurrentIndex(0);
-    g->Command3_Click();
-    g->Combo4->setCurrentIndex(7);
-    g->Command6_Click();
+    Scegli(g->Combo3, 0);
+    Premi(g->Command3);
+    Scegli(g->Combo4, 7);
+    Premi(g->Command6);
     ASSERT_EQ(Archivio().size(), 13u);
-    g->List3->setCurrentRow(0);
-    g->List3_Click();
+    ClicSuVoce(g->List3, 0);
     ASSERT_EQ(g->List2->count(), 13);
     EXPECT_EQ(g->List2->item(0)->text(), g->List2->item(12)->text());
-    g->List2->setCurrentRow(12);
-    g->Command9_Click(0);
+    ClicSuVoce(g->List2, 12);
+    Premi(g->Command9[0]);
     EXPECT_EQ(risposte_->testi.last(), QStringLiteral("la previsione è stata eliminata con successo"));
     a = Archivio();
     ASSERT_EQ(a.size(), 12u);
@@ -345,26 +376,25 @@ TEST_F(Previsioni, GestioneGraduatoriaSalvataggiEArchivio) {
     EXPECT_EQ(a[11].Ruota, 11);
 
     // A wheel filter lists only that wheel's predictions; "Tutte" only the all-wheel ones.
-    g->Combo1->setCurrentIndex(10);
-    g->List3->setCurrentRow(0);
-    g->List3_Click();
+    Scegli(g->Combo1, 10);
+    ClicSuVoce(g->List3, 0);
     ASSERT_EQ(g->List2->count(), 1);
     EXPECT_TRUE(g->List2->item(0)->text().startsWith(QStringLiteral("Tutte--->")));
 
     // Nothing selected.
-    g->List2->clearSelection();
-    g->Command9_Click(0);
+    ASSERT_TRUE(qntestui::DeselezionaComeUtente(g->List2));
+    Premi(g->Command9[0]);
     EXPECT_EQ(risposte_->testi.last(), QStringLiteral("Selezionare previsione dal listato"));
-    g->Command8_Click(0);
+    Premi(g->Command8[0]);
     EXPECT_EQ(risposte_->testi.last(), QStringLiteral("Selezionare una previsione dal listato"));
 
-    g->Command9_Click(1);
+    Premi(g->Command9[1]);
     EXPECT_TRUE(Archivio().empty());
     EXPECT_FALSE(qn::EsisteFile(Statistica()));
     EXPECT_EQ(g->List3->count(), 0);
-    g->Command9_Click(0);
+    Premi(g->Command9[0]);
     EXPECT_EQ(risposte_->testi.last(), QStringLiteral("Non sono presenti previsioni da eliminare"));
-    g->Command12_Click();
+    Premi(g->Command12);
     EXPECT_EQ(risposte_->testi.last(), QStringLiteral("Non sono presenti previsioni da verificare"));
 }
 
@@ -378,28 +408,27 @@ TEST_F(Previsioni, GestioneVerifiche) {
     qn::AccodaPrevisione(Statistica(), qn::NuovaPrevisione(1, s->data(base), base, {estratti[3], altro, estratti[1]}));
     auto* g = ApriGestione();
     ASSERT_NE(g, nullptr);
-    g->SSTab1->setCurrentIndex(3);
+    ASSERT_TRUE(qntestui::ScegliScheda(g->SSTab1, QStringLiteral("Archivio Previsioni")));
     ASSERT_EQ(g->List3->count(), 1);
-    g->List3->setCurrentRow(0);
-    g->List3_Click();
+    ClicSuVoce(g->List3, 0);
     ASSERT_EQ(g->List2->count(), 1);
-    g->List2->setCurrentRow(0);
+    ClicSuVoce(g->List2, 0);
 
-    g->Command8_Click(1);  // the chart
+    Premi(g->Command8[1]);  // the chart
     EXPECT_FALSE(g->Command9[0]->isEnabled());
     EXPECT_EQ(g->scroll1->minimum(), base);
     EXPECT_EQ(g->scroll1->value(), base + 10);
     EXPECT_EQ(g->Label9->text(), QStringLiteral("10"));
-    g->scroll1->setValue(base + 25);
-    g->flat1_Click(1);
+    ASSERT_TRUE(qntestui::TrascinaBarra(g->scroll1, base + 25));
+    Premi(g->flat1[1]);
     auto* asse = qobject_cast<QBarCategoryAxis*>(g->Grafico->chart()->axes(Qt::Horizontal).value(0));
     ASSERT_NE(asse, nullptr);
     EXPECT_EQ(asse->count(), 25);
     EXPECT_EQ(g->Grafico->chart()->title(), QStringLiteral("Grafico elementi indovinati sulla Ruota di Bari"));
 
-    g->Command8_Click(0);  // the report, same slider
+    Premi(g->Command8[0]);  // the report, same slider
     EXPECT_EQ(g->scroll1->value(), base + 25);
-    g->flat1_Click(1);
+    Premi(g->flat1[1]);
     const QString testo = g->Text1->toPlainText();
     EXPECT_TRUE(testo.contains(QStringLiteral("Fine elaborazione: Analizzate 25 Estrazioni")));
     const QString linea = QStringLiteral("3° Colpo--->  Ambo %1 - %2   Posizione Pronostico : 3°   1°   ")
@@ -421,24 +450,24 @@ TEST_F(Previsioni, GestioneVerifiche) {
     EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("Ambo %1 - %2").arg(estratti[1]).arg(estratti[3])));
 
     // "Esci", then at the slider's minimum there is nothing to check.
-    g->flat1_Click(0);
+    Premi(g->flat1[0]);
     EXPECT_TRUE(g->Command9[0]->isEnabled());
-    g->Command8_Click(2);
+    Premi(g->Command8[2]);
     EXPECT_EQ(risposte_->testi.last(), QStringLiteral("Visualizzare Spoglio Previsone"));
-    g->Command8_Click(0);
-    g->scroll1->setValue(g->scroll1->minimum());
-    g->flat1_Click(1);
+    Premi(g->Command8[0]);
+    ASSERT_TRUE(qntestui::TrascinaBarra(g->scroll1, g->scroll1->minimum()));
+    Premi(g->flat1[1]);
     EXPECT_EQ(risposte_->testi.last(),
               QStringLiteral("Non ci sono Previsioni da verificare\nAumentare il range d'estrazioni"));
 
     // The archive check runs on the worker and shows its report.
-    g->Command12_Click();
+    Premi(g->Command12);
     Aspetta();
     const QString spoglio = qs(g->testoSpoglio());
     EXPECT_TRUE(spoglio.contains(QStringLiteral("SPOGLIO ARCHIVIO")));
     EXPECT_TRUE(spoglio.contains(linea));
     EXPECT_TRUE(spoglio.contains(QStringLiteral("Ambo     ----->")));
-    g->Command8_Click(0);
+    Premi(g->Command8[0]);
     EXPECT_EQ(risposte_->testi.last(), QStringLiteral("Selezionare data previsione dal listato"));
 }
 
