@@ -210,6 +210,10 @@ TEST(Guida, ArgomentiDelleFinestre) {
     EXPECT_EQ(ArgomentoFinestra("Tabellone", "Command7"), "Tabellone analitico");
     EXPECT_EQ(ArgomentoFinestra("Tabellone", "Command9"), "Fasce ritardi");
     EXPECT_EQ(ArgomentoFinestra("Tabellone"), "Tabellone analitico");
+    // A button of a control array is found by its array's name.
+    EXPECT_EQ(ArgomentoFinestra("Tabellone", "Command9_0"), "Fasce ritardi");
+    EXPECT_EQ(ArgomentoFinestra("Tabellone", "Command9_"), "");
+    EXPECT_EQ(ArgomentoFinestra("PersonaliF", "Command6_1"), "Gestione tabelle");
     EXPECT_EQ(ArgomentoFinestra("Consecutivi"), "Formazioni");
     EXPECT_EQ(ArgomentoFinestra("Archivio"), "Gestione archivio");
     EXPECT_EQ(ArgomentoFinestra("Ricerca2"), "Serie");

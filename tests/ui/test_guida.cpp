@@ -15,6 +15,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include "FinestreDiProva.h"
 #include "Supporto.h"
 #include "services/Guida.h"
 #include "ui/app/FabbricaFinestre.h"
@@ -31,8 +32,12 @@ namespace {
 struct Programma {
     QTemporaryDir cartella;
     std::unique_ptr<MDIForm1> f;
-    Programma() {
+    // `tabella`: a user table in the menu from the start.
+    explicit Programma(bool tabella = false) {
         EXPECT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
+        if (tabella) {
+            EXPECT_TRUE(qntestui::ScriviTabellaUtenteDiProva(cartella.path()));
+        }
         f = std::make_unique<MDIForm1>(cartella.path());
         qntestui::RispondiMessaggi risposte;
         EXPECT_TRUE(f->MDIForm_Load());
@@ -156,7 +161,9 @@ TEST(FinestraGuida, MenuHelpEArgomentoSconosciuto) {
 
 // Every window of this build that has a help button opens the guide at its own topic.
 TEST(FinestraGuida, PulsantiDiAiutoDelleFinestre) {
-    Programma p;
+    // A user table in the menu and the series window by name, so that they open too.
+    Programma p(true);
+    qntestui::RegistraSerieDiProva();
     qntestui::RispondiMessaggi risposte;
     const QImage iconaAiuto = p.f->style()->standardIcon(QStyle::SP_DialogHelpButton).pixmap(16).toImage();
     QStringList provate;
@@ -187,5 +194,7 @@ TEST(FinestraGuida, PulsantiDiAiutoDelleFinestre) {
     EXPECT_TRUE(provate.contains(QStringLiteral("Archivio"))) << provate.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(provate.contains(QStringLiteral("Form2")));
     EXPECT_TRUE(provate.contains(QStringLiteral("frmOptions")));
+    for (const char* nome : {"PersonaliF", "OrganizzaTabelle", "TabellaUtente", "Ricerca2"})
+        EXPECT_TRUE(provate.contains(QString::fromLatin1(nome))) << nome;
     EXPECT_FALSE(risposte.testi.contains(QStringLiteral("Argomento non trovato")));
 }

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <iostream>
 
+#include "FinestreDiProva.h"
 #include "Pdf.h"
 #include "Supporto.h"
 #include "services/ImpaginaStampa.h"
@@ -438,6 +439,9 @@ TEST(StampaFinestra, FilePdf) {
 TEST(StampaFinestra, FinestreVereDellaTabella) {
     QTemporaryDir cartella;
     ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
+    // A user table in the menu and the series window by name, so that they open too.
+    ASSERT_TRUE(qntestui::ScriviTabellaUtenteDiProva(cartella.path()));
+    qntestui::RegistraSerieDiProva();
     MDIForm1 f(cartella.path());
     qntestui::RispondiMessaggi risposte;
     ASSERT_TRUE(f.MDIForm_Load());
@@ -483,5 +487,7 @@ TEST(StampaFinestra, FinestreVereDellaTabella) {
               << "[ non ancora in questa versione ] " << mancanti.join(QLatin1Char(' ')).toStdString() << std::endl;
     EXPECT_TRUE(stampate.contains(QStringLiteral("Archivio")));
     EXPECT_TRUE(stampate.contains(QStringLiteral("Form2")));
+    EXPECT_TRUE(stampate.contains(QStringLiteral("TabellaUtente")));
+    EXPECT_TRUE(stampate.contains(QStringLiteral("Ricerca2")));
     EXPECT_FALSE(risposte.testi.contains(MessaggioNessunaFinestraDaStampare)) << risposte.testi.join(QLatin1Char('|')).toStdString();
 }

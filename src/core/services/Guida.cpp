@@ -242,6 +242,10 @@ std::span<const NodoGuida> NodiGuida() { return Nodi; }
 std::span<const ArgomentoChiamante> ArgomentiChiamanti() { return Chiamanti; }
 
 std::string_view ArgomentoFinestra(std::string_view finestra, std::string_view pulsante) {
+    // An element of a control array ("Command6_1") is the array's button ("Command6").
+    if (const auto segno = pulsante.rfind('_'); segno != std::string_view::npos && segno + 1 < pulsante.size() &&
+        pulsante.find_first_not_of("0123456789", segno + 1) == std::string_view::npos)
+        pulsante = pulsante.substr(0, segno);
     for (const auto& c : Chiamanti)
         if (c.finestra == finestra && (c.pulsante.empty() || pulsante.empty() || c.pulsante == pulsante))
             return c.argomento;

@@ -37,8 +37,9 @@ std::span<const NodoGuida> NodiGuida();
 // ---- Who opens which topic
 // The topic text a window's help button hands to the guide. `pulsante` names the button
 // where a window has two ("Tabellone": "Command7" and "Command9"; "PersonaliF":
-// "Command3" and "Command6"; empty gives the first), otherwise it is empty. Empty text for
-// a window with no topic.
+// "Command3" and "Command6"; empty gives the first; an element of a control array,
+// "Command6_1", counts as its array), otherwise it is empty. Empty text for a window with
+// no topic.
 std::string_view ArgomentoFinestra(std::string_view finestra, std::string_view pulsante = {});
 
 struct ArgomentoChiamante {

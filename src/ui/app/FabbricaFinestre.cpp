@@ -121,6 +121,8 @@ QWidget* ApriFinestraPerNome(MDIForm1* principale, const QString& nome) {
     if (const auto apri = Registrate().value(nome)) return apri(principale);
     const QString voce = VoceMenuFinestra(nome);
     QAction* a = voce.isEmpty() ? nullptr : principale->menuPrincipale()->azione(voce);
+    // Items made at run time (the user tables' entries) are found among the menus' actions.
+    if (!a && !voce.isEmpty()) a = principale->findChild<QAction*>(voce);
     if (!a) return nullptr;
     if (!a->isEnabled()) {
         // A single window keeps its item off while it is open.
