@@ -25,6 +25,7 @@ inline bool ScriviTabellaUtenteDiProva(const QString& cartella) {
 // "Ricerca2" by name.
 inline void RegistraSerieDiProva() {
     qnui::RegistraFinestra(QStringLiteral("Ricerca2"), [](qnui::MDIForm1* p) -> QWidget* {
+        AttendiFineLavoro();  // a run of a window opened before would refuse the series' run
         qnui::Ricerca2* r = qnui::ApriSerie(p, std::vector<int>{1, 2, 3, 4, 5});
         AttendiFineLavoro();
         return r;
