@@ -340,6 +340,19 @@ TEST_F(SistemiSuperFinestra, SalvaERiapriDallArchivio) {
     EXPECT_TRUE(f_->menuPrincipale()->azione(QStringLiteral("mnuSupercaricaSistema"))->isEnabled());
 }
 
+// Opened from its menu item, the window shows its list and its four buttons whole.
+TEST_F(SistemiSuperFinestra, ArchivioApertoDalMenuSiVede) {
+    f_->menuPrincipale()->azione(QStringLiteral("mnuSupercaricaSistema"))->trigger();
+    QCoreApplication::processEvents();
+    auto* s = f_->area()->activeSubWindow();
+    ASSERT_NE(s, nullptr);
+    auto* w = qobject_cast<SistemiSalvati*>(s->widget());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(s->pos(), QPoint(0, 0));
+    EXPECT_GT(w->ListView1->height(), 0);
+    for (QPushButton* b : w->Command1) EXPECT_TRUE(qntestui::VistoDallUtente(b)) << b->text().toStdString();
+}
+
 // The Lotto row lists ".zqv" files and hands one, from any folder, to the Lotto builder.
 TEST_F(SistemiSuperFinestra, RigaLotto) {
     QTemporaryDir altrove;

@@ -222,8 +222,14 @@ void SistemiSalvati::CaricaSistema(const QString& nome) {
 }
 
 void SistemiSalvati::Inserisci() {
+    // The frame takes the size of a window without a layout only when told: without it
+    // the window would open as a bare title bar.
+    const QSize misura = size();
     inserisci();
-    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) s->move(0, 0);
+    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        s->resize(misura + (s->size() - size()));
+        s->move(0, 0);
+    }
 }
 
 SistemiSalvati* ApriSistemiSalvati(MDIForm1* principale, const RigaSistemiSalvati& riga) {
