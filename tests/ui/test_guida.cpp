@@ -194,7 +194,8 @@ TEST(FinestraGuida, PulsantiDiAiutoDelleFinestre) {
     EXPECT_TRUE(provate.contains(QStringLiteral("Archivio"))) << provate.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(provate.contains(QStringLiteral("Form2")));
     EXPECT_TRUE(provate.contains(QStringLiteral("frmOptions")));
-    for (const char* nome : {"PersonaliF", "OrganizzaTabelle", "TabellaUtente", "Ricerca2", "SchedinaE"})
+    for (const char* nome : {"PersonaliF", "OrganizzaTabelle", "TabellaUtente", "Ricerca2", "SchedinaE",
+                             "OrtogonaliSuper"})
         EXPECT_TRUE(provate.contains(QString::fromLatin1(nome))) << nome;
     EXPECT_FALSE(risposte.testi.contains(QStringLiteral("Argomento non trovato")));
 }

@@ -214,7 +214,8 @@ TEST_P(TestiInteri, FinestreDegliStrumenti) {
     for (const char* voce : {"mnustampaestrazioni", "mnuMiniArchivio", "mnuGestioneArchivi", "mnuruota", "mnuStatAmbi",
                              "mnuTutti", "mnuRipetizioni", "mnuRitardoSincroni", "mnuValenza", "mnuCapoConFormazioni",
                              "mnuOpzioni", "mnuPrevisioniElabora", "mnuMet_nostradamus", "mnuBackup", "mnuGuida",
-                             "mnuFileItem_0", "mnuStampaSchedina", "mnuImportaSchedina"}) {
+                             "mnuFileItem_0", "mnuSuperSistemaNew", "mnuSupercaricaSistema", "mnuStampaSchedina",
+                             "mnuImportaSchedina"}) {
         QWidget* finestra = apri(voce);
         if (!finestra)  // windows of their own, outside the frame
             for (QWidget* w : QApplication::topLevelWidgets())

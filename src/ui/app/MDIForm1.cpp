@@ -44,6 +44,7 @@
 #include "ui/services/MenuServizi.h"
 #include "ui/systems/Condizionati.h"
 #include "ui/systems/FinestraSchedina.h"
+#include "ui/systems/SistemiOrtogonali.h"
 #include "ui/app/PannelloRicerca.h"
 #include "ui/predictions/PrevisioneFast.h"
 #include "common/File.h"
@@ -189,6 +190,7 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     CollegaWebQuendrix(menu_);
     CollegaMenuSistemiLotto(this);
     CollegaMenuServizi(this);
+    CollegaMenuSistemiSuper(this);
     CollegaMenuSchedine(this);
     schermo_ = std::make_unique<Schermo>(area_, menu_, barra_, *sessione_);
     schermo_->collega();
