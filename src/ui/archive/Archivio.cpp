@@ -29,6 +29,7 @@
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/services/Guida.h"
 
 namespace qnui {
 
@@ -389,7 +390,7 @@ void Archivio::closeEvent(QCloseEvent* e) {
 }
 
 void Archivio::Info_Click() {
-    if (auto* a = principale()->menuPrincipale()->azione(QStringLiteral("mnuGuida")); a && a->isEnabled()) a->trigger();
+    ApriGuidaFinestra(this);
 }
 
 void Archivio::Command13_Click() {

@@ -24,6 +24,7 @@
 #include "archive/AccessoEstrazioni.h"
 #include "common/File.h"
 #include "ui/widgets/Messaggi.h"
+#include "ui/services/Guida.h"
 
 namespace qnui {
 
@@ -340,9 +341,7 @@ void GestioneArchiviPersonali::Command1_Click(Comando1 comando) {
         case Comando1::Genera: Genera(); break;
         case Comando1::Dettagli: VisualizzaDettagli(); break;
         case Comando1::Guida:
-            // The guide, through the main menu's own command.
-            if (auto* a = principale()->menuPrincipale()->azione(QStringLiteral("mnuGuida")); a && a->isEnabled())
-                a->trigger();
+            ApriGuidaFinestra(this);
             break;
     }
 }
