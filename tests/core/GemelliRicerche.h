@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "archive/Istantanea.h"
+#include "common/IntervalloRicerca.h"
 #include "series/RicercheLunghette.h"
 
 namespace qntest {
@@ -100,6 +102,70 @@ inline std::vector<int32_t> Ritardi(const std::vector<qn::RigaRicerca>& righe) {
     std::vector<int32_t> d;
     for (const auto& r : righe) d.push_back(r.ritardo);
     return d;
+}
+
+}  // namespace qntest
+
+// ---------------------------------------------------------------- series analysis
+namespace qntest {
+
+// The analyses as the window's scans state them, draw by draw and wheel by wheel.
+struct GemelloAnalisi {
+    std::vector<std::array<int64_t, 11>> uscite;    // [group][wheel]: hits, first group per wheel and draw
+    std::vector<std::array<int64_t, 11>> ritardi;   // [group][wheel]: current delays
+    std::array<std::vector<std::string>, 11> vincenti;         // winning outings' texts per wheel
+    std::array<std::vector<std::string>, 11> ritardiVincenti;  // "d> date" per wheel
+    std::array<int64_t, 11> attuale{};                          // current winning delay per wheel
+    std::array<int64_t, 11> estratte{};                         // drawn draws per wheel
+};
+
+inline GemelloAnalisi AnalisiLetterale(const qn::Istantanea& s, qn::Intervallo span, const std::vector<int>& el, int k) {
+    GemelloAnalisi g;
+    const int n = static_cast<int>(el.size());
+    std::vector<std::vector<int>> gruppi;
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j) {
+            if (k == 2) gruppi.push_back({el[i], el[j]});
+            else
+                for (int l = j + 1; l < n; ++l) gruppi.push_back({el[i], el[j], el[l]});
+        }
+    g.uscite.assign(gruppi.size(), {});
+    g.ritardi.assign(gruppi.size(), {});
+    for (int32_t e = span.inizio; e <= span.fine; ++e) {
+        const qn::RecordEstrazione& r = s.estrazione(e);
+        for (int w = 1; w <= 10; ++w) {
+            if (r.Numeri[w - 1][0] == 0) continue;
+            ++g.estratte[w];
+            bool accreditato = false;
+            for (std::size_t x = 0; x < gruppi.size(); ++x) {
+                const int c = UsciteInRuota(r, w, gruppi[x].data(), static_cast<int>(gruppi[x].size()));
+                ++g.ritardi[x][w];
+                if (c >= k) {
+                    g.ritardi[x][w] = 0;
+                    if (!accreditato) ++g.uscite[x][w];
+                    accreditato = true;
+                }
+            }
+            std::string t;
+            int m = 0;
+            for (int x : el)
+                for (int p = 0; p < 5; ++p)
+                    if (r.Numeri[w - 1][p] == x) {
+                        ++m;
+                        t += std::to_string(x) + "-";
+                    }
+            if (m >= 2) {
+                g.vincenti[w].push_back(t);
+                const qn::Data d = r.data();
+                g.ritardiVincenti[w].push_back(std::to_string(g.attuale[w]) + "> " + std::to_string(d.Giorno) + "-" +
+                                               std::to_string(d.Mese) + "-" + std::to_string(d.Anno));
+                g.attuale[w] = 0;
+            } else {
+                ++g.attuale[w];
+            }
+        }
+    }
+    return g;
 }
 
 }  // namespace qntest

@@ -1,0 +1,436 @@
+#include "series/AnalisiSerie.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+#include <stdexcept>
+
+#include "series/ConfrontoLunghette.h"
+#include "series/PassaggioSerie.h"
+
+namespace qn {
+
+std::vector<std::string> VociAnalisiDaArchivio(const ArchivioSerie& a) {
+    std::vector<std::string> v;
+    for (const RecordSerie& r : a.record) {
+        std::string t;
+        for (int16_t x : r)
+            if (x > 0) t += std::to_string(x) + " ";
+        v.push_back(std::move(t));
+    }
+    return v;
+}
+
+namespace {
+
+std::vector<std::string_view> Righe(std::string_view testo) {
+    std::vector<std::string_view> v;
+    std::size_t da = 0;
+    while (da < testo.size()) {
+        std::size_t a = testo.find('\n', da);
+        if (a == std::string_view::npos) a = testo.size();
+        std::string_view r = testo.substr(da, a - da);
+        if (!r.empty() && r.back() == '\r') r.remove_suffix(1);
+        v.push_back(r);
+        da = a + 1;
+    }
+    return v;
+}
+
+}  // namespace
+
+std::vector<std::string> VociAnalisiDaTop(std::string_view testo) {
+    std::vector<std::pair<int, std::string>> voci;
+    for (std::string_view riga : Righe(testo)) {
+        const std::size_t p = riga.find("Rit=");
+        if (p == std::string_view::npos) continue;
+        std::string_view numeri = riga.substr(0, p);
+        while (!numeri.empty() && (numeri.back() == ' ' || numeri.back() == '-')) numeri.remove_suffix(1);
+        const int ritardo = ValoreCella(riga.substr(p + 4));
+        voci.emplace_back(ritardo, std::string(numeri) + "      Rit= " + std::to_string(ritardo));
+    }
+    std::stable_sort(voci.begin(), voci.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<std::string> v;
+    for (auto& x : voci) v.push_back(std::move(x.second));
+    return v;
+}
+
+VociFileSerie VociAnalisiDaFile(std::string_view contenuto, const std::string& percorso) {
+    VociFileSerie esito;
+    const std::vector<std::string_view> righe = contenuto.empty() ? std::vector<std::string_view>{""} : Righe(contenuto);
+    for (std::string_view riga : righe) {
+        const std::vector<int> numeri = NumeriDaTesto(riga, "R");
+        if (numeri.size() > 20 || std::any_of(numeri.begin(), numeri.end(), [](int x) { return x > 90; })) {
+            esito.messaggio = std::string(MessaggioFileSerieIlleggibile) + percorso;
+            return esito;
+        }
+        std::string t;
+        for (int x : numeri) t += std::to_string(x) + "-";
+        esito.voci.push_back(std::move(t));
+    }
+    return esito;
+}
+
+std::vector<int> PrelevaElementi(std::string_view voce) {
+    std::vector<int> v;
+    for (int x : NumeriDaTesto(voce, "R"))
+        if (std::find(v.begin(), v.end(), x) == v.end()) v.push_back(x);
+    return v;
+}
+
+std::string ControllaAnalisi(bool listaVuota, bool qualcheRuota, bool voceScelta, const std::vector<int>& elementi,
+                             AnalisiSortite sortite, AnalisiRitardi ritardi) {
+    if (listaVuota) return "Caricare Serie";
+    if (!qualcheRuota) return "Selezionare almeno una Ruota";
+    if (!voceScelta) return "Selezionare una Serie dal listato";
+    const std::size_t n = elementi.size();
+    if (n <= 1) return "Selezionare Serie che sia composta\nda almeno due elementi";
+    if (n >= 11) return "Selezionare Serie che non sia composta\nda piu di dieci elementi";
+    if (n == 2 && sortite == AnalisiSortite::Terni)
+        return "Impossibile calcolare sortite terni\nLa serie è composta da soli due elementi";
+    if (n == 2 && ritardi == AnalisiRitardi::Terni)
+        return "Impossibile calcolare ritardo terni\nLa serie è composta da soli due elementi";
+    return {};
+}
+
+std::string TestoDataAnalisi(const Data& d) {
+    return std::to_string(d.Giorno) + "-" + std::to_string(d.Mese) + "-" + std::to_string(d.Anno);
+}
+
+namespace {
+
+constexpr const char* Uguale = "   =";
+constexpr const char* Ordinata = "   \xC2\xBB";  // "   »"
+
+// The groups of positions of a series: masks of positions and their labels.
+struct Gruppi {
+    int k = 0;
+    std::vector<uint16_t> maschere;
+    std::vector<std::string> etichette;
+    std::array<int16_t, 1024> primo{};                // first group within a mask, -1 none
+    std::array<std::vector<uint16_t>, 1024> inclusi;  // every group within a mask (masks of <= 5 bits)
+};
+
+Gruppi CostruisciGruppi(const std::vector<int>& el, int k) {
+    Gruppi g;
+    g.k = k;
+    const int n = static_cast<int>(el.size());
+    auto etichetta = [&](std::initializer_list<int> pos) {
+        std::string t;
+        for (int p : pos) t += (t.empty() ? "" : " - ") + std::to_string(el[p]);
+        return t;
+    };
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j) {
+            if (k == 2) {
+                g.maschere.push_back(static_cast<uint16_t>(1u << i | 1u << j));
+                g.etichette.push_back(etichetta({i, j}));
+                continue;
+            }
+            for (int l = j + 1; l < n; ++l) {
+                g.maschere.push_back(static_cast<uint16_t>(1u << i | 1u << j | 1u << l));
+                g.etichette.push_back(etichetta({i, j, l}));
+            }
+        }
+    for (unsigned m = 0; m < 1024; ++m) {
+        g.primo[m] = -1;
+        for (std::size_t x = 0; x < g.maschere.size(); ++x)
+            if ((g.maschere[x] & m) == g.maschere[x]) {
+                if (g.primo[m] < 0) g.primo[m] = static_cast<int16_t>(x);
+                if (std::popcount(m) <= NumeriPerRuota) g.inclusi[m].push_back(static_cast<uint16_t>(x));
+            }
+    }
+    return g;
+}
+
+// Per draw and drawn wheel, the mask of the series positions out there.
+struct Posizioni {
+    std::array<int8_t, 91> pos;
+    explicit Posizioni(const std::vector<int>& el) {
+        pos.fill(-1);
+        for (std::size_t j = 0; j < el.size(); ++j)
+            if (el[j] >= 1 && el[j] <= 90) pos[el[j]] = static_cast<int8_t>(j);
+    }
+    unsigned bits(const EstrazioneSerie& e, int w) const {
+        unsigned b = 0;
+        if (e.k[w] == 0) return b;
+        e.uscite(w).perOgni([&](int x) { b |= 1u << pos[x]; });
+        return b;
+    }
+};
+
+CellaAnalisi Numero(int64_t v, StileCella stile = StileCella::Normale) { return {std::to_string(v), v, stile}; }
+CellaAnalisi Testo(std::string t, StileCella stile = StileCella::Normale) { return {std::move(t), 0, stile}; }
+
+std::string NomeRuota(int w) { return NomiRuoteStandard()[w]; }
+
+// "Sortite Ambi" / "Sortite Terni".
+GrigliaAnalisi SortiteGruppi(const Istantanea& s, Intervallo span, const RichiestaAnalisi& r, const Gruppi& g,
+                             const Posizioni& p, const Maschera90& serie, Avanzamento& av) {
+    const int R = static_cast<int>(g.maschere.size());
+    std::vector<std::array<int64_t, NumeroRuote + 1>> uscite(R);
+    for (auto& u : uscite) u.fill(0);
+    PassaSerie(s, span, serie, Verso::Avanti, 1, NumeroRuote, &av, [&](const EstrazioneSerie& e) {
+        for (int w = 1; w <= NumeroRuote; ++w) {
+            if (e.k[w] < g.k) continue;
+            if (const int x = g.primo[p.bits(e, w)]; x >= 0) ++uscite[x][w];
+        }
+        return true;
+    });
+    GrigliaAnalisi gr;
+    gr.ordinabile = true;
+    gr.larghezze.assign(13, 1000);
+    std::vector<CellaAnalisi> testa(13);
+    for (int w = 1; w <= NumeroRuote; ++w) testa[w + 1] = Testo(NomeRuota(w) + Uguale);
+    testa[12] = Testo(std::string("TUTTE") + Uguale);
+    gr.righe.push_back(std::move(testa));
+    for (int w = 1; w <= NumeroRuote; ++w)
+        if (!r.ruote[w - 1]) gr.larghezze[w + 1] = 0;
+    std::array<int64_t, 13> somme{};
+    for (int x = 0; x < R; ++x) {
+        std::vector<CellaAnalisi> riga(13);
+        riga[0] = Numero(x + 1);
+        riga[1] = Testo(g.etichette[x], StileCella::Grigio);
+        int64_t tutte = 0;
+        for (int w = 1; w <= NumeroRuote; ++w) {
+            riga[w + 1] = Numero(uscite[x][w]);
+            somme[w + 1] += uscite[x][w];
+            if (r.ruote[w - 1]) tutte += uscite[x][w];
+        }
+        riga[12] = Numero(tutte);
+        somme[12] += tutte;
+        gr.righe.push_back(std::move(riga));
+    }
+    std::vector<CellaAnalisi> totali(13);
+    totali[0] = Testo("Somma");
+    for (int c = 2; c <= 12; ++c) totali[c] = Numero(somme[c], StileCella::Grigio);
+    gr.righe.push_back(std::move(totali));
+    return gr;
+}
+
+// "Sortite Vincenti".
+GrigliaAnalisi SortiteVincenti(const Istantanea& s, Intervallo span, const RichiestaAnalisi& r, const Posizioni& p,
+                               const Maschera90& serie, Avanzamento& av) {
+    std::array<std::vector<std::string>, NumeroRuote + 1> celle;
+    PassaSerie(s, span, serie, Verso::Avanti, 1, NumeroRuote, &av, [&](const EstrazioneSerie& e) {
+        for (int w = 1; w <= NumeroRuote; ++w) {
+            if (e.k[w] < 2) continue;
+            const unsigned b = p.bits(e, w);
+            std::string t;
+            for (std::size_t j = 0; j < r.elementi.size(); ++j)
+                if (b >> j & 1u) t += std::to_string(r.elementi[j]) + "-";
+            celle[w].push_back(std::move(t));
+        }
+        return true;
+    });
+    std::size_t H = 0;
+    for (int w = 1; w <= NumeroRuote; ++w) H = std::max(H, celle[w].size());
+    GrigliaAnalisi gr;
+    gr.larghezze.assign(11, 1000);
+    std::vector<CellaAnalisi> testa(11);
+    for (int w = 1; w <= NumeroRuote; ++w) {
+        testa[w] = Testo(NomeRuota(w));
+        if (!r.ruote[w - 1]) gr.larghezze[w] = 0;
+    }
+    gr.righe.push_back(std::move(testa));
+    for (std::size_t i = 0; i < H; ++i) {
+        std::vector<CellaAnalisi> riga(11);
+        riga[0] = Numero(static_cast<int64_t>(i + 1));
+        for (int w = 1; w <= NumeroRuote; ++w)
+            if (i < celle[w].size()) riga[w] = Testo(celle[w][i]);
+        gr.righe.push_back(std::move(riga));
+    }
+    return gr;
+}
+
+// "Ritardo Ambi" / "Ritardo Terni": a group's delay is the wheel's drawn draws since its
+// last hit, kept as the wheel's drawn count at that hit.
+GrigliaAnalisi RitardiGruppi(const Istantanea& s, Intervallo span, const RichiestaAnalisi& r, const Gruppi& g,
+                             const Posizioni& p, const Maschera90& serie, Avanzamento& av) {
+    const int G = static_cast<int>(g.maschere.size());
+    std::array<int64_t, NumeroRuote + 1> estratte{};
+    std::vector<std::array<int64_t, NumeroRuote + 1>> ultima(G);
+    for (auto& u : ultima) u.fill(0);
+    PassaSerie(s, span, serie, Verso::Avanti, 1, NumeroRuote, &av, [&](const EstrazioneSerie& e) {
+        for (int w = 1; w <= NumeroRuote; ++w) {
+            if (!e.estratta(w)) continue;
+            ++estratte[w];
+            if (e.k[w] < g.k) continue;
+            for (uint16_t x : g.inclusi[p.bits(e, w)]) ultima[x][w] = estratte[w];
+        }
+        return true;
+    });
+    GrigliaAnalisi gr;
+    gr.ordinabile = true;
+    gr.larghezze.assign(14, 1000);
+    std::vector<CellaAnalisi> testa(14);
+    for (int w = 1; w <= NumeroRuote; ++w) {
+        testa[w + 1] = Testo(NomeRuota(w) + Uguale);
+        if (!r.ruote[w - 1]) gr.larghezze[w + 1] = 0;
+    }
+    testa[12] = Testo(std::string("Minimo") + Uguale);
+    testa[13] = Testo(std::string("Somma") + Uguale);
+    gr.righe.push_back(std::move(testa));
+
+    constexpr int64_t Nessuno = std::numeric_limits<int64_t>::max();
+    std::array<int64_t, 14> minimo;
+    minimo.fill(Nessuno);
+    std::array<int64_t, 14> somme{};
+    for (int x = 0; x < G; ++x) {
+        std::vector<CellaAnalisi> riga(14);
+        riga[0] = Numero(x + 1);
+        riga[1] = Testo(g.etichette[x], StileCella::Grigio);
+        int64_t min = Nessuno, somma = 0;
+        for (int w = 1; w <= NumeroRuote; ++w) {
+            const int64_t d = estratte[w] - ultima[x][w];
+            riga[w + 1] = Numero(d);
+            minimo[w + 1] = std::min(minimo[w + 1], d);
+            somme[w + 1] += d;
+            if (r.ruote[w - 1]) {
+                min = std::min(min, d);
+                somma += d;
+            }
+        }
+        riga[12] = min == Nessuno ? Testo("", StileCella::GrigioChiaro) : Numero(min, StileCella::GrigioChiaro);
+        riga[13] = Numero(somma, StileCella::Grigio);
+        somme[13] += somma;
+        gr.righe.push_back(std::move(riga));
+    }
+    std::vector<CellaAnalisi> rigaMinimo(14), rigaSomma(14);
+    rigaMinimo[0] = Testo("Minimo");
+    rigaSomma[0] = Testo("Somma");
+    int64_t minimoMostrate = Nessuno;
+    for (int w = 1; w <= NumeroRuote; ++w) {
+        rigaMinimo[w + 1] = Numero(minimo[w + 1], StileCella::GrigioChiaro);
+        rigaSomma[w + 1] = Numero(somme[w + 1], StileCella::Grigio);
+        if (r.ruote[w - 1]) minimoMostrate = std::min(minimoMostrate, minimo[w + 1]);
+    }
+    rigaMinimo[12] = minimoMostrate == Nessuno ? Testo("", StileCella::GrigioChiaro)
+                                                : Numero(minimoMostrate, StileCella::GrigioChiaro);
+    rigaMinimo[13] = Testo("", StileCella::Grigio);
+    rigaSomma[12] = Testo("", StileCella::GrigioChiaro);
+    rigaSomma[13] = Numero(somme[13], StileCella::Grigio);
+    gr.righe.push_back(std::move(rigaMinimo));
+    gr.righe.push_back(std::move(rigaSomma));
+    return gr;
+}
+
+// "Ritardo Sortite Vincenti".
+GrigliaAnalisi RitardiVincenti(const Istantanea& s, Intervallo span, const RichiestaAnalisi& r, const Posizioni& p,
+                               const Maschera90& serie, Avanzamento& av) {
+    (void)p;
+    std::array<std::vector<std::string>, NumeroRuote + 1> celle;
+    std::array<int64_t, NumeroRuote + 1> ritardo{}, somma{};
+    PassaSerie(s, span, serie, Verso::Avanti, 1, NumeroRuote, &av, [&](const EstrazioneSerie& e) {
+        for (int w = 1; w <= NumeroRuote; ++w) {
+            if (!e.estratta(w)) continue;
+            if (e.k[w] >= 2) {
+                celle[w].push_back(std::to_string(ritardo[w]) + "> " + TestoDataAnalisi(s.data(e.indice)));
+                somma[w] += ritardo[w];
+                ritardo[w] = 0;
+            } else {
+                ++ritardo[w];
+            }
+        }
+        return true;
+    });
+    std::size_t H = 0;
+    for (int w = 1; w <= NumeroRuote; ++w) H = std::max(H, celle[w].size());
+    GrigliaAnalisi gr;
+    gr.larghezze.assign(11, 1300);
+    gr.larghezze[0] = 600;
+    std::vector<CellaAnalisi> testa(11);
+    for (int w = 1; w <= NumeroRuote; ++w) {
+        testa[w] = Testo(NomeRuota(w));
+        if (!r.ruote[w - 1]) gr.larghezze[w] = 0;
+    }
+    gr.righe.push_back(std::move(testa));
+    for (std::size_t i = 0; i <= H; ++i) {
+        std::vector<CellaAnalisi> riga(11);
+        riga[0] = Numero(static_cast<int64_t>(i + 1));
+        for (int w = 1; w <= NumeroRuote; ++w) {
+            if (i < celle[w].size()) riga[w] = Testo(celle[w][i]);
+            else if (i == celle[w].size())
+                riga[w] = Testo("Attuale: <" + std::to_string(ritardo[w]) + ">", StileCella::Rosso);
+        }
+        gr.righe.push_back(std::move(riga));
+    }
+    std::vector<CellaAnalisi> totali(11);
+    totali[0] = Testo("Som");
+    for (int w = 1; w <= NumeroRuote; ++w) totali[w] = Numero(somma[w] + ritardo[w], StileCella::Grigio);
+    gr.righe.push_back(std::move(totali));
+    return gr;
+}
+
+const char* TitoloSortite(AnalisiSortite a) {
+    switch (a) {
+        case AnalisiSortite::Vincenti: return "Sortite Vincenti";
+        case AnalisiSortite::Ambi: return "Sortite Ambi";
+        case AnalisiSortite::Terni: return "Sortite Terni";
+    }
+    return "";
+}
+const char* TitoloRitardi(AnalisiRitardi a) {
+    switch (a) {
+        case AnalisiRitardi::Vincenti: return "Ritardo Sortite Vincenti";
+        case AnalisiRitardi::Ambi: return "Ritardo Ambi";
+        case AnalisiRitardi::Terni: return "Ritardo Terni";
+    }
+    return "";
+}
+
+}  // namespace
+
+RisultatoAnalisi AnalizzaSerie(const Istantanea& s, Intervallo span, const RichiestaAnalisi& r, Avanzamento& av) {
+    const bool ruota = std::any_of(r.ruote.begin(), r.ruote.end(), [](bool b) { return b; });
+    if (!ControllaAnalisi(false, ruota, true, r.elementi, r.sortite, r.ritardi).empty())
+        throw std::invalid_argument("richiesta di analisi non valida");
+    for (std::size_t i = 0; i < r.elementi.size(); ++i)
+        if (r.elementi[i] < 0 || r.elementi[i] > 90 ||
+            std::find(r.elementi.begin(), r.elementi.begin() + static_cast<long>(i), r.elementi[i]) !=
+                r.elementi.begin() + static_cast<long>(i))
+            throw std::invalid_argument("serie non valida");
+    const Intervallo dentro{std::max(span.inizio, s.primo), std::min(span.fine, s.ultimo)};
+    av.ImpostaMassimo(2 * static_cast<int64_t>(std::max(dentro.quante(), 1)));
+    av.ImpostaPosizione(0);
+
+    const Posizioni p(r.elementi);
+    const Maschera90 serie = MascheraSerie(r.elementi);
+    RisultatoAnalisi esito;
+    esito.titoloSortite = TitoloSortite(r.sortite);
+    esito.titoloRitardi = TitoloRitardi(r.ritardi);
+    esito.estrazioni = 2 * dentro.quante();
+
+    const Gruppi coppie = r.sortite == AnalisiSortite::Ambi || r.ritardi == AnalisiRitardi::Ambi
+                              ? CostruisciGruppi(r.elementi, 2) : Gruppi{};
+    const Gruppi terne = r.sortite == AnalisiSortite::Terni || r.ritardi == AnalisiRitardi::Terni
+                             ? CostruisciGruppi(r.elementi, 3) : Gruppi{};
+    switch (r.sortite) {
+        case AnalisiSortite::Vincenti: esito.sortite = SortiteVincenti(s, dentro, r, p, serie, av); break;
+        case AnalisiSortite::Ambi: esito.sortite = SortiteGruppi(s, dentro, r, coppie, p, serie, av); break;
+        case AnalisiSortite::Terni: esito.sortite = SortiteGruppi(s, dentro, r, terne, p, serie, av); break;
+    }
+    switch (r.ritardi) {
+        case AnalisiRitardi::Vincenti: esito.ritardi = RitardiVincenti(s, dentro, r, p, serie, av); break;
+        case AnalisiRitardi::Ambi: esito.ritardi = RitardiGruppi(s, dentro, r, coppie, p, serie, av); break;
+        case AnalisiRitardi::Terni: esito.ritardi = RitardiGruppi(s, dentro, r, terne, p, serie, av); break;
+    }
+    return esito;
+}
+
+bool OrdinaGrigliaAnalisi(GrigliaAnalisi& g, int colonna) {
+    const int colonne = g.colonne();
+    if (!g.ordinabile || colonna < 2 || colonna >= colonne || g.righe.size() < 2) return false;
+    std::stable_sort(g.righe.begin() + 1, g.righe.end(), [colonna](const auto& a, const auto& b) {
+        return a[colonna].valore > b[colonna].valore;
+    });
+    for (int c = 2; c < colonne; ++c) {
+        std::string& t = g.righe[0][c].testo;
+        const std::size_t marca = t.rfind("   ");
+        if (marca != std::string::npos) t.resize(marca);
+        t += c == colonna ? Ordinata : Uguale;
+    }
+    return true;
+}
+
+}  // namespace qn
