@@ -16,7 +16,7 @@ namespace {
 const QString Verdana = QStringLiteral("Verdana");
 
 bool StampaConGriglia(const QString& nome) {
-    for (const char* n : {"Consecutivi", "TabellaUtente", "TopAmbi", "SuperTabellone", "Ricerca2"})
+    for (const char* n : {"Consecutivi", "TabellaUtente", "TopAmbi", "SuperTabellone", "Ricerca2", "Lunghette"})
         if (nome == QLatin1String(n)) return true;
     return false;
 }
