@@ -102,13 +102,15 @@ namespace {
 constexpr const char* Uguale = "   =";
 constexpr const char* Ordinata = "   \xC2\xBB";  // "   »"
 
-// The groups of positions of a series: masks of positions and their labels.
+// The groups of positions of a series: masks of positions and their labels; for every
+// mask of positions out on a wheel, the first group within it and every group within it.
 struct Gruppi {
     int k = 0;
     std::vector<uint16_t> maschere;
     std::vector<std::string> etichette;
-    std::array<int16_t, 1024> primo{};                // first group within a mask, -1 none
-    std::array<std::vector<uint16_t>, 1024> inclusi;  // every group within a mask (masks of <= 5 bits)
+    std::array<int16_t, 1024> primo{};
+    std::array<uint16_t, 1025> da{};     // groups within mask m: inclusi[da[m] .. da[m + 1])
+    std::vector<uint16_t> inclusi;
 };
 
 Gruppi CostruisciGruppi(const std::vector<int>& el, int k) {
@@ -132,14 +134,18 @@ Gruppi CostruisciGruppi(const std::vector<int>& el, int k) {
                 g.etichette.push_back(etichetta({i, j, l}));
             }
         }
+    // Each number once: at most five positions come out on a wheel.
     for (unsigned m = 0; m < 1024; ++m) {
         g.primo[m] = -1;
+        g.da[m] = static_cast<uint16_t>(g.inclusi.size());
+        if (m >> n || std::popcount(m) < k || std::popcount(m) > NumeriPerRuota) continue;
         for (std::size_t x = 0; x < g.maschere.size(); ++x)
             if ((g.maschere[x] & m) == g.maschere[x]) {
                 if (g.primo[m] < 0) g.primo[m] = static_cast<int16_t>(x);
-                if (std::popcount(m) <= NumeriPerRuota) g.inclusi[m].push_back(static_cast<uint16_t>(x));
+                g.inclusi.push_back(static_cast<uint16_t>(x));
             }
     }
+    g.da[1024] = static_cast<uint16_t>(g.inclusi.size());
     return g;
 }
 
@@ -153,30 +159,53 @@ struct Posizioni {
     }
     unsigned bits(const EstrazioneSerie& e, int w) const {
         unsigned b = 0;
-        if (e.k[w] == 0) return b;
         e.uscite(w).perOgni([&](int x) { b |= 1u << pos[x]; });
         return b;
     }
 };
 
-CellaAnalisi Numero(int64_t v, StileCella stile = StileCella::Normale) { return {std::to_string(v), v, stile}; }
+// Writes v in decimal at p and moves p past it.
+void Scrivi(char*& p, int64_t v) {
+    char cifre[24];
+    int n = 0;
+    const bool meno = v < 0;
+    uint64_t u = meno ? uint64_t(0) - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+    do {
+        cifre[n++] = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (meno) *p++ = '-';
+    while (n) *p++ = cifre[--n];
+}
+
+CellaAnalisi Numero(int64_t v, StileCella stile = StileCella::Normale) {
+    char b[24];
+    char* p = b;
+    Scrivi(p, v);
+    return {std::string(b, p), v, stile};
+}
+
 CellaAnalisi Testo(std::string t, StileCella stile = StileCella::Normale) { return {std::move(t), 0, stile}; }
 
 std::string NomeRuota(int w) { return NomiRuoteStandard()[w]; }
 
+// What the pass gathers for the two analyses of a run.
+struct Raccolta {
+    // Hits of the groups (first group per wheel and draw): [group][wheel].
+    std::vector<std::array<int64_t, NumeroRuote + 1>> uscite;
+    // Winning outings' texts, per wheel.
+    std::array<std::vector<std::string>, NumeroRuote + 1> vincenti;
+    // Group delays: the wheel's drawn count at the group's last hit.
+    std::array<int64_t, NumeroRuote + 1> estratte{};
+    std::vector<std::array<int64_t, NumeroRuote + 1>> ultima;
+    // Winning-outing delays: the texts, the running delay and the sum per wheel.
+    std::array<std::vector<std::string>, NumeroRuote + 1> ritardiVincenti;
+    std::array<int64_t, NumeroRuote + 1> ritardo{}, somma{};
+};
+
 // "Sortite Ambi" / "Sortite Terni".
-GrigliaAnalisi SortiteGruppi(const Istantanea& s, Intervallo span, const RichiestaAnalisi& r, const Gruppi& g,
-                             const Posizioni& p, const Maschera90& serie, Avanzamento& av) {
+GrigliaAnalisi GrigliaSortiteGruppi(const RichiestaAnalisi& r, const Gruppi& g, const Raccolta& x) {
     const int R = static_cast<int>(g.maschere.size());
-    std::vector<std::array<int64_t, NumeroRuote + 1>> uscite(R);
-    for (auto& u : uscite) u.fill(0);
-    PassaSerie(s, span, serie, Verso::Avanti, 1, NumeroRuote, &av, [&](const EstrazioneSerie& e) {
-        for (int w = 1; w <= NumeroRuote; ++w) {
-            if (e.k[w] < g.k) continue;
-            if (const int x = g.primo[p.bits(e, w)]; x >= 0) ++uscite[x][w];
-        }
-        return true;
-    });
     GrigliaAnalisi gr;
     gr.ordinabile = true;
     gr.larghezze.assign(13, 1000);
@@ -187,15 +216,15 @@ GrigliaAnalisi SortiteGruppi(const Istantanea& s, Intervallo span, const Richies
     for (int w = 1; w <= NumeroRuote; ++w)
         if (!r.ruote[w - 1]) gr.larghezze[w + 1] = 0;
     std::array<int64_t, 13> somme{};
-    for (int x = 0; x < R; ++x) {
+    for (int i = 0; i < R; ++i) {
         std::vector<CellaAnalisi> riga(13);
-        riga[0] = Numero(x + 1);
-        riga[1] = Testo(g.etichette[x], StileCella::Grigio);
+        riga[0] = Numero(i + 1);
+        riga[1] = Testo(g.etichette[i], StileCella::Grigio);
         int64_t tutte = 0;
         for (int w = 1; w <= NumeroRuote; ++w) {
-            riga[w + 1] = Numero(uscite[x][w]);
-            somme[w + 1] += uscite[x][w];
-            if (r.ruote[w - 1]) tutte += uscite[x][w];
+            riga[w + 1] = Numero(x.uscite[i][w]);
+            somme[w + 1] += x.uscite[i][w];
+            if (r.ruote[w - 1]) tutte += x.uscite[i][w];
         }
         riga[12] = Numero(tutte);
         somme[12] += tutte;
@@ -209,22 +238,9 @@ GrigliaAnalisi SortiteGruppi(const Istantanea& s, Intervallo span, const Richies
 }
 
 // "Sortite Vincenti".
-GrigliaAnalisi SortiteVincenti(const Istantanea& s, Intervallo span, const RichiestaAnalisi& r, const Posizioni& p,
-                               const Maschera90& serie, Avanzamento& av) {
-    std::array<std::vector<std::string>, NumeroRuote + 1> celle;
-    PassaSerie(s, span, serie, Verso::Avanti, 1, NumeroRuote, &av, [&](const EstrazioneSerie& e) {
-        for (int w = 1; w <= NumeroRuote; ++w) {
-            if (e.k[w] < 2) continue;
-            const unsigned b = p.bits(e, w);
-            std::string t;
-            for (std::size_t j = 0; j < r.elementi.size(); ++j)
-                if (b >> j & 1u) t += std::to_string(r.elementi[j]) + "-";
-            celle[w].push_back(std::move(t));
-        }
-        return true;
-    });
+GrigliaAnalisi GrigliaSortiteVincenti(const RichiestaAnalisi& r, Raccolta& x) {
     std::size_t H = 0;
-    for (int w = 1; w <= NumeroRuote; ++w) H = std::max(H, celle[w].size());
+    for (int w = 1; w <= NumeroRuote; ++w) H = std::max(H, x.vincenti[w].size());
     GrigliaAnalisi gr;
     gr.larghezze.assign(11, 1000);
     std::vector<CellaAnalisi> testa(11);
@@ -232,34 +248,21 @@ GrigliaAnalisi SortiteVincenti(const Istantanea& s, Intervallo span, const Richi
         testa[w] = Testo(NomeRuota(w));
         if (!r.ruote[w - 1]) gr.larghezze[w] = 0;
     }
+    gr.righe.reserve(H + 1);
     gr.righe.push_back(std::move(testa));
     for (std::size_t i = 0; i < H; ++i) {
         std::vector<CellaAnalisi> riga(11);
         riga[0] = Numero(static_cast<int64_t>(i + 1));
         for (int w = 1; w <= NumeroRuote; ++w)
-            if (i < celle[w].size()) riga[w] = Testo(celle[w][i]);
+            if (i < x.vincenti[w].size()) riga[w].testo = std::move(x.vincenti[w][i]);
         gr.righe.push_back(std::move(riga));
     }
     return gr;
 }
 
-// "Ritardo Ambi" / "Ritardo Terni": a group's delay is the wheel's drawn draws since its
-// last hit, kept as the wheel's drawn count at that hit.
-GrigliaAnalisi RitardiGruppi(const Istantanea& s, Intervallo span, const RichiestaAnalisi& r, const Gruppi& g,
-                             const Posizioni& p, const Maschera90& serie, Avanzamento& av) {
+// "Ritardo Ambi" / "Ritardo Terni".
+GrigliaAnalisi GrigliaRitardiGruppi(const RichiestaAnalisi& r, const Gruppi& g, const Raccolta& x) {
     const int G = static_cast<int>(g.maschere.size());
-    std::array<int64_t, NumeroRuote + 1> estratte{};
-    std::vector<std::array<int64_t, NumeroRuote + 1>> ultima(G);
-    for (auto& u : ultima) u.fill(0);
-    PassaSerie(s, span, serie, Verso::Avanti, 1, NumeroRuote, &av, [&](const EstrazioneSerie& e) {
-        for (int w = 1; w <= NumeroRuote; ++w) {
-            if (!e.estratta(w)) continue;
-            ++estratte[w];
-            if (e.k[w] < g.k) continue;
-            for (uint16_t x : g.inclusi[p.bits(e, w)]) ultima[x][w] = estratte[w];
-        }
-        return true;
-    });
     GrigliaAnalisi gr;
     gr.ordinabile = true;
     gr.larghezze.assign(14, 1000);
@@ -276,13 +279,13 @@ GrigliaAnalisi RitardiGruppi(const Istantanea& s, Intervallo span, const Richies
     std::array<int64_t, 14> minimo;
     minimo.fill(Nessuno);
     std::array<int64_t, 14> somme{};
-    for (int x = 0; x < G; ++x) {
+    for (int i = 0; i < G; ++i) {
         std::vector<CellaAnalisi> riga(14);
-        riga[0] = Numero(x + 1);
-        riga[1] = Testo(g.etichette[x], StileCella::Grigio);
+        riga[0] = Numero(i + 1);
+        riga[1] = Testo(g.etichette[i], StileCella::Grigio);
         int64_t min = Nessuno, somma = 0;
         for (int w = 1; w <= NumeroRuote; ++w) {
-            const int64_t d = estratte[w] - ultima[x][w];
+            const int64_t d = x.estratte[w] - x.ultima[i][w];
             riga[w + 1] = Numero(d);
             minimo[w + 1] = std::min(minimo[w + 1], d);
             somme[w + 1] += d;
@@ -316,26 +319,9 @@ GrigliaAnalisi RitardiGruppi(const Istantanea& s, Intervallo span, const Richies
 }
 
 // "Ritardo Sortite Vincenti".
-GrigliaAnalisi RitardiVincenti(const Istantanea& s, Intervallo span, const RichiestaAnalisi& r, const Posizioni& p,
-                               const Maschera90& serie, Avanzamento& av) {
-    (void)p;
-    std::array<std::vector<std::string>, NumeroRuote + 1> celle;
-    std::array<int64_t, NumeroRuote + 1> ritardo{}, somma{};
-    PassaSerie(s, span, serie, Verso::Avanti, 1, NumeroRuote, &av, [&](const EstrazioneSerie& e) {
-        for (int w = 1; w <= NumeroRuote; ++w) {
-            if (!e.estratta(w)) continue;
-            if (e.k[w] >= 2) {
-                celle[w].push_back(std::to_string(ritardo[w]) + "> " + TestoDataAnalisi(s.data(e.indice)));
-                somma[w] += ritardo[w];
-                ritardo[w] = 0;
-            } else {
-                ++ritardo[w];
-            }
-        }
-        return true;
-    });
+GrigliaAnalisi GrigliaRitardiVincenti(const RichiestaAnalisi& r, Raccolta& x) {
     std::size_t H = 0;
-    for (int w = 1; w <= NumeroRuote; ++w) H = std::max(H, celle[w].size());
+    for (int w = 1; w <= NumeroRuote; ++w) H = std::max(H, x.ritardiVincenti[w].size());
     GrigliaAnalisi gr;
     gr.larghezze.assign(11, 1300);
     gr.larghezze[0] = 600;
@@ -344,20 +330,21 @@ GrigliaAnalisi RitardiVincenti(const Istantanea& s, Intervallo span, const Richi
         testa[w] = Testo(NomeRuota(w));
         if (!r.ruote[w - 1]) gr.larghezze[w] = 0;
     }
+    gr.righe.reserve(H + 3);
     gr.righe.push_back(std::move(testa));
     for (std::size_t i = 0; i <= H; ++i) {
         std::vector<CellaAnalisi> riga(11);
         riga[0] = Numero(static_cast<int64_t>(i + 1));
         for (int w = 1; w <= NumeroRuote; ++w) {
-            if (i < celle[w].size()) riga[w] = Testo(celle[w][i]);
-            else if (i == celle[w].size())
-                riga[w] = Testo("Attuale: <" + std::to_string(ritardo[w]) + ">", StileCella::Rosso);
+            if (i < x.ritardiVincenti[w].size()) riga[w].testo = std::move(x.ritardiVincenti[w][i]);
+            else if (i == x.ritardiVincenti[w].size())
+                riga[w] = Testo("Attuale: <" + std::to_string(x.ritardo[w]) + ">", StileCella::Rosso);
         }
         gr.righe.push_back(std::move(riga));
     }
     std::vector<CellaAnalisi> totali(11);
     totali[0] = Testo("Som");
-    for (int w = 1; w <= NumeroRuote; ++w) totali[w] = Numero(somma[w] + ritardo[w], StileCella::Grigio);
+    for (int w = 1; w <= NumeroRuote; ++w) totali[w] = Numero(x.somma[w] + x.ritardo[w], StileCella::Grigio);
     gr.righe.push_back(std::move(totali));
     return gr;
 }
@@ -391,30 +378,79 @@ RisultatoAnalisi AnalizzaSerie(const Istantanea& s, Intervallo span, const Richi
                 r.elementi.begin() + static_cast<long>(i))
             throw std::invalid_argument("serie non valida");
     const Intervallo dentro{std::max(span.inizio, s.primo), std::min(span.fine, s.ultimo)};
-    av.ImpostaMassimo(2 * static_cast<int64_t>(std::max(dentro.quante(), 1)));
+    av.ImpostaMassimo(std::max(dentro.quante(), 1));
     av.ImpostaPosizione(0);
 
     const Posizioni p(r.elementi);
     const Maschera90 serie = MascheraSerie(r.elementi);
+    const int kSortite = r.sortite == AnalisiSortite::Ambi ? 2 : r.sortite == AnalisiSortite::Terni ? 3 : 0;
+    const int kRitardi = r.ritardi == AnalisiRitardi::Ambi ? 2 : r.ritardi == AnalisiRitardi::Terni ? 3 : 0;
+    const Gruppi gs = kSortite ? CostruisciGruppi(r.elementi, kSortite) : Gruppi{};
+    const Gruppi gr = kRitardi == kSortite ? Gruppi{} : kRitardi ? CostruisciGruppi(r.elementi, kRitardi) : Gruppi{};
+    const Gruppi& gRitardi = kRitardi == kSortite ? gs : gr;
+
+    Raccolta x;
+    // About one drawn wheel in eight holds two of ten numbers.
+    const std::size_t attese = static_cast<std::size_t>(dentro.quante()) / 8 + 16;
+    for (int w = 1; w <= NumeroRuote; ++w) {
+        if (!kSortite) x.vincenti[w].reserve(attese);
+        if (!kRitardi) x.ritardiVincenti[w].reserve(attese);
+    }
+    x.uscite.assign(gs.maschere.size(), {});
+    x.ultima.assign(gRitardi.maschere.size(), {});
+    // Both analyses on one pass over the span: per drawn wheel, the positions out.
+    PassaSerie(s, dentro, serie, Verso::Avanti, 1, NumeroRuote, &av, [&](const EstrazioneSerie& e) {
+        for (int w = 1; w <= NumeroRuote; ++w) {
+            if (!e.estratta(w)) continue;
+            const int k = e.k[w];
+            const unsigned bits = k >= 2 ? p.bits(e, w) : 0u;
+            // Hits.
+            if (kSortite) {
+                if (k >= kSortite)
+                    if (const int g = gs.primo[bits]; g >= 0) ++x.uscite[g][w];
+            } else if (k >= 2) {
+                char testo[64];
+                char* q = testo;
+                for (std::size_t j = 0; j < r.elementi.size(); ++j)
+                    if (bits >> j & 1u) {
+                        Scrivi(q, r.elementi[j]);
+                        *q++ = '-';
+                    }
+                x.vincenti[w].emplace_back(testo, q);
+            }
+            // Delays.
+            if (kRitardi) {
+                const int64_t n = ++x.estratte[w];
+                if (k >= kRitardi)
+                    for (int i = gRitardi.da[bits]; i < gRitardi.da[bits + 1]; ++i) x.ultima[gRitardi.inclusi[i]][w] = n;
+            } else if (k >= 2) {
+                const Data d = s.data(e.indice);
+                char testo[64];
+                char* q = testo;
+                Scrivi(q, x.ritardo[w]);
+                *q++ = '>';
+                *q++ = ' ';
+                Scrivi(q, d.Giorno);
+                *q++ = '-';
+                Scrivi(q, d.Mese);
+                *q++ = '-';
+                Scrivi(q, d.Anno);
+                x.ritardiVincenti[w].emplace_back(testo, q);
+                x.somma[w] += x.ritardo[w];
+                x.ritardo[w] = 0;
+            } else {
+                ++x.ritardo[w];
+            }
+        }
+        return true;
+    });
+
     RisultatoAnalisi esito;
     esito.titoloSortite = TitoloSortite(r.sortite);
     esito.titoloRitardi = TitoloRitardi(r.ritardi);
-    esito.estrazioni = 2 * dentro.quante();
-
-    const Gruppi coppie = r.sortite == AnalisiSortite::Ambi || r.ritardi == AnalisiRitardi::Ambi
-                              ? CostruisciGruppi(r.elementi, 2) : Gruppi{};
-    const Gruppi terne = r.sortite == AnalisiSortite::Terni || r.ritardi == AnalisiRitardi::Terni
-                             ? CostruisciGruppi(r.elementi, 3) : Gruppi{};
-    switch (r.sortite) {
-        case AnalisiSortite::Vincenti: esito.sortite = SortiteVincenti(s, dentro, r, p, serie, av); break;
-        case AnalisiSortite::Ambi: esito.sortite = SortiteGruppi(s, dentro, r, coppie, p, serie, av); break;
-        case AnalisiSortite::Terni: esito.sortite = SortiteGruppi(s, dentro, r, terne, p, serie, av); break;
-    }
-    switch (r.ritardi) {
-        case AnalisiRitardi::Vincenti: esito.ritardi = RitardiVincenti(s, dentro, r, p, serie, av); break;
-        case AnalisiRitardi::Ambi: esito.ritardi = RitardiGruppi(s, dentro, r, coppie, p, serie, av); break;
-        case AnalisiRitardi::Terni: esito.ritardi = RitardiGruppi(s, dentro, r, terne, p, serie, av); break;
-    }
+    esito.estrazioni = dentro.quante();
+    esito.sortite = kSortite ? GrigliaSortiteGruppi(r, gs, x) : GrigliaSortiteVincenti(r, x);
+    esito.ritardi = kRitardi ? GrigliaRitardiGruppi(r, gRitardi, x) : GrigliaRitardiVincenti(r, x);
     return esito;
 }
 
