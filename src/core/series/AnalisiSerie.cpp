@@ -42,12 +42,13 @@ std::vector<std::string_view> Righe(std::string_view testo) {
 std::vector<std::string> VociAnalisiDaTop(std::string_view testo) {
     std::vector<std::pair<int, std::string>> voci;
     for (std::string_view riga : Righe(testo)) {
-        const std::size_t p = riga.find("Rit=");
-        if (p == std::string_view::npos) continue;
-        std::string_view numeri = riga.substr(0, p);
-        while (!numeri.empty() && (numeri.back() == ' ' || numeri.back() == '-')) numeri.remove_suffix(1);
-        const int ritardo = ValoreCella(riga.substr(p + 4));
-        voci.emplace_back(ritardo, std::string(numeri) + "      Rit= " + std::to_string(ritardo));
+        const RigaTopDivisa d = DividiRigaTop(riga);
+        if (!d.conRit) continue;
+        std::string numeri;
+        for (std::size_t i = 0; i < d.campi.size(); ++i) numeri += (i ? "-" : "") + d.campi[i];
+        while (!numeri.empty() && (numeri.back() == ' ' || numeri.back() == '-')) numeri.pop_back();
+        const int ritardo = ValoreCella(d.ritardo);
+        voci.emplace_back(ritardo, numeri + "      Rit= " + std::to_string(ritardo));
     }
     std::stable_sort(voci.begin(), voci.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<std::string> v;

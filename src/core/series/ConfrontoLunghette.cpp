@@ -10,7 +10,8 @@ namespace qn {
 RigaTopDivisa DividiRigaTop(std::string_view riga) {
     RigaTopDivisa d;
     std::size_t r = riga.find("Rit=");
-    if (r == std::string_view::npos) r = riga.find('R');
+    d.conRit = r != std::string_view::npos;
+    if (!d.conRit) r = riga.find('R');
     d.conRitardo = r != std::string_view::npos;
     const std::string_view numeri = riga.substr(0, d.conRitardo ? r : riga.size());
     std::size_t da = 0;

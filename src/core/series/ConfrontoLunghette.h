@@ -24,6 +24,7 @@ struct RigaTopDivisa {
     std::vector<std::string> campi;
     std::string ritardo;
     bool conRitardo = false;  // the line has an "R"
+    bool conRit = false;      // ... and it is the "R" of "Rit="
 };
 RigaTopDivisa DividiRigaTop(std::string_view riga);
 
