@@ -83,6 +83,12 @@ TopConfronto::TopConfronto(MDIForm1* principale)
     ImpostaForm();
     CaricaLunghette();
     AdattaAlTesto(this);
+    // One column of buttons of one width: the widest after growing to fit the texts.
+    int larghezza = 0;
+    for (QPushButton* b : {Command1, Command2, Command3, Command5, Command6, Command7, Command8})
+        larghezza = std::max(larghezza, b->width());
+    for (QPushButton* b : {Command1, Command2, Command3, Command5, Command6, Command7, Command8}) b->resize(larghezza, b->height());
+    setMinimumWidth(std::max(minimumWidth(), Command1->x() + larghezza + px(200)));
 }
 
 void TopConfronto::ImpostaForm() {
@@ -257,6 +263,7 @@ TrovaMigliore::TrovaMigliore(TopConfronto* confronto, MDIForm1* principale)
     MSFlexGrid1 = new FlexGrid(this);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     MSFlexGrid1->setGeometry(px(120), px(600), px(4695), px(4200));
+    MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setGeometry(px(120), px(4900), px(4695), px(250));
     ProgressBar1->hide();
