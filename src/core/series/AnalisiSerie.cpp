@@ -194,13 +194,18 @@ std::string NomeRuota(int w) { return NomiRuoteStandard()[w]; }
 struct Raccolta {
     // Hits of the groups (first group per wheel and draw): [group][wheel].
     std::vector<std::array<int64_t, NumeroRuote + 1>> uscite;
-    // Winning outings' texts, per wheel.
-    std::array<std::vector<std::string>, NumeroRuote + 1> vincenti;
+    // Winning outings per wheel: the series positions out.
+    std::array<std::vector<uint16_t>, NumeroRuote + 1> vincenti;
     // Group delays: the wheel's drawn count at the group's last hit.
     std::array<int64_t, NumeroRuote + 1> estratte{};
     std::vector<std::array<int64_t, NumeroRuote + 1>> ultima;
-    // Winning-outing delays: the texts, the running delay and the sum per wheel.
-    std::array<std::vector<std::string>, NumeroRuote + 1> ritardiVincenti;
+    // Winning-outing delays: each outing's draw and the delay before it, the running delay and
+    // the sum per wheel.
+    struct Vincita {
+        int32_t indice;
+        int32_t ritardo;
+    };
+    std::array<std::vector<Vincita>, NumeroRuote + 1> ritardiVincenti;
     std::array<int64_t, NumeroRuote + 1> ritardo{}, somma{};
 };
 
@@ -239,7 +244,7 @@ GrigliaAnalisi GrigliaSortiteGruppi(const RichiestaAnalisi& r, const Gruppi& g, 
 }
 
 // "Sortite Vincenti".
-GrigliaAnalisi GrigliaSortiteVincenti(const RichiestaAnalisi& r, Raccolta& x) {
+GrigliaAnalisi GrigliaSortiteVincenti(const RichiestaAnalisi& r, const Raccolta& x) {
     std::size_t H = 0;
     for (int w = 1; w <= NumeroRuote; ++w) H = std::max(H, x.vincenti[w].size());
     GrigliaAnalisi gr;
@@ -255,7 +260,17 @@ GrigliaAnalisi GrigliaSortiteVincenti(const RichiestaAnalisi& r, Raccolta& x) {
         std::vector<CellaAnalisi> riga(11);
         riga[0] = Numero(static_cast<int64_t>(i + 1));
         for (int w = 1; w <= NumeroRuote; ++w)
-            if (i < x.vincenti[w].size()) riga[w].testo = std::move(x.vincenti[w][i]);
+            if (i < x.vincenti[w].size()) {
+                const unsigned bits = x.vincenti[w][i];
+                char testo[64];
+                char* q = testo;
+                for (std::size_t j = 0; j < r.elementi.size(); ++j)
+                    if (bits >> j & 1u) {
+                        Scrivi(q, r.elementi[j]);
+                        *q++ = '-';
+                    }
+                riga[w].testo.assign(testo, q);
+            }
         gr.righe.push_back(std::move(riga));
     }
     return gr;
@@ -320,7 +335,7 @@ GrigliaAnalisi GrigliaRitardiGruppi(const RichiestaAnalisi& r, const Gruppi& g, 
 }
 
 // "Ritardo Sortite Vincenti".
-GrigliaAnalisi GrigliaRitardiVincenti(const RichiestaAnalisi& r, Raccolta& x) {
+GrigliaAnalisi GrigliaRitardiVincenti(const Istantanea& s, const RichiestaAnalisi& r, const Raccolta& x) {
     std::size_t H = 0;
     for (int w = 1; w <= NumeroRuote; ++w) H = std::max(H, x.ritardiVincenti[w].size());
     GrigliaAnalisi gr;
@@ -337,7 +352,21 @@ GrigliaAnalisi GrigliaRitardiVincenti(const RichiestaAnalisi& r, Raccolta& x) {
         std::vector<CellaAnalisi> riga(11);
         riga[0] = Numero(static_cast<int64_t>(i + 1));
         for (int w = 1; w <= NumeroRuote; ++w) {
-            if (i < x.ritardiVincenti[w].size()) riga[w].testo = std::move(x.ritardiVincenti[w][i]);
+            if (i < x.ritardiVincenti[w].size()) {
+                const Raccolta::Vincita v = x.ritardiVincenti[w][i];
+                const Data d = s.data(v.indice);
+                char testo[64];
+                char* q = testo;
+                Scrivi(q, v.ritardo);
+                *q++ = '>';
+                *q++ = ' ';
+                Scrivi(q, d.Giorno);
+                *q++ = '-';
+                Scrivi(q, d.Mese);
+                *q++ = '-';
+                Scrivi(q, d.Anno);
+                riga[w].testo.assign(testo, q);
+            }
             else if (i == x.ritardiVincenti[w].size())
                 riga[w] = Testo("Attuale: <" + std::to_string(x.ritardo[w]) + ">", StileCella::Rosso);
         }
@@ -410,14 +439,7 @@ RisultatoAnalisi AnalizzaSerie(const Istantanea& s, Intervallo span, const Richi
                 if (k >= kSortite)
                     if (const int g = gs.primo[bits]; g >= 0) ++x.uscite[g][w];
             } else if (k >= 2) {
-                char testo[64];
-                char* q = testo;
-                for (std::size_t j = 0; j < r.elementi.size(); ++j)
-                    if (bits >> j & 1u) {
-                        Scrivi(q, r.elementi[j]);
-                        *q++ = '-';
-                    }
-                x.vincenti[w].emplace_back(testo, q);
+                x.vincenti[w].push_back(static_cast<uint16_t>(bits));
             }
             // Delays.
             if (kRitardi) {
@@ -425,18 +447,7 @@ RisultatoAnalisi AnalizzaSerie(const Istantanea& s, Intervallo span, const Richi
                 if (k >= kRitardi)
                     for (int i = gRitardi.da[bits]; i < gRitardi.da[bits + 1]; ++i) x.ultima[gRitardi.inclusi[i]][w] = n;
             } else if (k >= 2) {
-                const Data d = s.data(e.indice);
-                char testo[64];
-                char* q = testo;
-                Scrivi(q, x.ritardo[w]);
-                *q++ = '>';
-                *q++ = ' ';
-                Scrivi(q, d.Giorno);
-                *q++ = '-';
-                Scrivi(q, d.Mese);
-                *q++ = '-';
-                Scrivi(q, d.Anno);
-                x.ritardiVincenti[w].emplace_back(testo, q);
+                x.ritardiVincenti[w].push_back({e.indice, static_cast<int32_t>(x.ritardo[w])});
                 x.somma[w] += x.ritardo[w];
                 x.ritardo[w] = 0;
             } else {
@@ -451,7 +462,7 @@ RisultatoAnalisi AnalizzaSerie(const Istantanea& s, Intervallo span, const Richi
     esito.titoloRitardi = TitoloRitardi(r.ritardi);
     esito.estrazioni = dentro.quante();
     esito.sortite = kSortite ? GrigliaSortiteGruppi(r, gs, x) : GrigliaSortiteVincenti(r, x);
-    esito.ritardi = kRitardi ? GrigliaRitardiGruppi(r, gRitardi, x) : GrigliaRitardiVincenti(r, x);
+    esito.ritardi = kRitardi ? GrigliaRitardiGruppi(r, gRitardi, x) : GrigliaRitardiVincenti(s, r, x);
     return esito;
 }
 
