@@ -31,6 +31,7 @@
 #include "ui/series/RicercaLunghette.h"
 #include "ui/series/Ricerca2.h"
 #include "ui/series/TopConfronto.h"
+#include "ui/services/Guida.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Stampante.h"
 
@@ -334,4 +335,23 @@ TEST_F(RicercheUi, LunghetteInPdf) {
             ASSERT_GE(dove, 0) << r << " " << c << " " << cella.toStdString();
             da = dove + cella.size();
         }
+}
+
+// The help buttons open the guide at each window's topic.
+TEST_F(RicercheUi, GuidaDelleFinestre) {
+    qntestui::RispondiMessaggi risposte;
+    RicercaLunghette* c = ApriCapogioco(f_.get());
+    c->Command1_Click(1);
+    HELP* h = GuidaAperta(f_.get());
+    ASSERT_NE(h, nullptr);
+    EXPECT_TRUE(h->vistaArgomento());
+    TopConfronto* t = ApriTopConfronto(f_.get());
+    t->Command2->click();
+    ASSERT_NE(GuidaAperta(f_.get()), nullptr);
+    EXPECT_TRUE(GuidaAperta(f_.get())->vistaArgomento());
+    AnalisiSerie* a = ApriAnalisiSerie(f_.get());
+    a->Command6->click();
+    ASSERT_NE(GuidaAperta(f_.get()), nullptr);
+    EXPECT_TRUE(GuidaAperta(f_.get())->vistaArgomento());
+    EXPECT_FALSE(risposte.testi.contains(QStringLiteral("Argomento non trovato")));
 }

@@ -19,6 +19,7 @@
 #include "ui/app/Sessione.h"
 #include "ui/archive/GestioneArchiviPersonali.h"
 #include "ui/series/ServiziSerie.h"
+#include "ui/services/Guida.h"
 #include "ui/stats/ComuneRuote.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
@@ -182,7 +183,7 @@ AnalisiSerie::AnalisiSerie(MDIForm1* principale)
     connect(Command4[2], &QPushButton::clicked, this,
             [this] { Protetto(this, [this] { ApriGestioneArchiviPersonali(this->principale()); }); });
     connect(Command5, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command5_Click(); }); });
-    connect(Command6, &QPushButton::clicked, this, [this] { emit aiutoRichiesto(QStringLiteral("Analisi serie")); });
+    connect(Command6, &QPushButton::clicked, this, [this] { ApriGuidaFinestra(this); });
     connect(Command1, &QPushButton::clicked, this, [this] { close(); });
     connect(MSFlexGrid3, &FlexGrid::clicked, this, [this](int, int c) { MSFlexGrid3_Click(c); });
     connect(MSFlexGrid2, &FlexGrid::clicked, this, [this](int, int c) { MSFlexGrid2_Click(c); });

@@ -56,9 +56,6 @@ public:
     void MSFlexGrid2_Click(int colonna);
     void MSFlexGrid3_Click(int colonna);
 
-signals:
-    void aiutoRichiesto(const QString& argomento);
-
 protected:
     void primaApertura() override;
 

@@ -15,6 +15,7 @@
 #include "ui/app/Sessione.h"
 #include "ui/services/StampaFinestra.h"
 #include "ui/series/ServiziRicerche.h"
+#include "ui/services/Guida.h"
 #include "ui/stats/ComuneRuote.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
@@ -310,8 +311,7 @@ void RicercaLunghette::Command2_Click(int indice) {
         case 4: {
             if (MSFlexGrid1->rows() > 3 && !MSFlexGrid1->TextMatrix(3, 1).isEmpty()) {
                 MSFlexGrid1->setCurrentCell(3, 2);
-                auto st = Stampante::Scegli(this);
-                if (st) Stampa(*st);
+                StampaGrid(this, *MSFlexGrid1);
             } else {
                 MostraMessaggio(this, QStringLiteral("Elaborare Lunghette"), QMessageBox::Warning);
             }
@@ -323,7 +323,7 @@ void RicercaLunghette::Command2_Click(int indice) {
 void RicercaLunghette::Command1_Click(int indice) {
     switch (indice) {
         case 0: if (!inCorso_) close(); break;
-        case 1: emit aiutoRichiesto(QStringLiteral("Con capogioco")); break;
+        case 1: ApriGuidaFinestra(this); break;
         case 2: if (!inCorso_) SalvaInArchivio(); break;
     }
 }

@@ -61,9 +61,6 @@ public:
     // Prints the results grid ("Stampa" of the long-list window).
     void Stampa(Stampante& st);
 
-signals:
-    void aiutoRichiesto(const QString& argomento);
-
 protected:
     void closeEvent(QCloseEvent* e) override;
 

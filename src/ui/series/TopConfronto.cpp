@@ -15,6 +15,7 @@
 #include "stats/TopRitardi.h"
 #include "ui/app/Sessione.h"
 #include "ui/series/ServiziRicerche.h"
+#include "ui/services/Guida.h"
 #include "ui/series/ServiziSerie.h"
 #include "ui/stats/ComuneRuote.h"
 #include "ui/widgets/FlexGrid.h"
@@ -74,7 +75,7 @@ TopConfronto::TopConfronto(MDIForm1* principale)
     Command8 = pulsante(QStringLiteral("Trova Migliore"), QStringLiteral("Ricerca le Serie Migliori"));
     for (QPushButton* b : {Command3, Command5, Command6}) b->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, [this] { close(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { emit aiutoRichiesto(QStringLiteral("Da estratto a cinquina")); });
+    connect(Command2, &QPushButton::clicked, this, [this] { ApriGuidaFinestra(this); });
     connect(Command3, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command3_Click(); }); });
     connect(Command5, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command5_Click(); }); });
     connect(Command6, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command6_Click(); }); });

@@ -44,9 +44,6 @@ public:
     void Command7_Click();
     void Command8_Click();
 
-signals:
-    void aiutoRichiesto(const QString& argomento);
-
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void resizeEvent(QResizeEvent* e) override;
