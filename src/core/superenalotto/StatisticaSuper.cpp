@@ -101,23 +101,6 @@ Maschera90 MascheraDi(const std::vector<int>& numeri) {
     return m;
 }
 
-// Last hit and longest gap of one sorte (see AnalisiColonne.cpp: the same rule).
-struct Traccia {
-    int32_t ultima = 0, gap = 0, sortite = 0;
-    void colpita(int32_t t, int32_t quante = 1) {
-        if (ultima != t) gap = std::max(gap, t - 1 - ultima);
-        ultima = t;
-        sortite += quante;
-    }
-    SorteSuper chiudi(int32_t n) const {
-        SorteSuper s;
-        s.attuale = n - ultima;
-        s.storico = std::max(gap, s.attuale);
-        s.sortite = sortite;
-        return s;
-    }
-};
-
 }  // namespace
 
 const MembroGruppoSuper& GruppiSuper(GruppoSuper g) {
@@ -135,27 +118,61 @@ const MembroGruppoSuper& GruppiSuper(GruppoSuper g) {
 
 std::vector<RigaGruppo> CalcolaGruppiSuper(const EstrazioniCaricateSuper& e, const std::vector<std::vector<int>>& insiemi,
                                            const std::vector<std::string>& etichette, Avanzamento& av) {
-    av.ImpostaMassimo(static_cast<int64_t>(insiemi.size()));
-    std::vector<RigaGruppo> out;
-    out.reserve(insiemi.size());
+    // Draw by draw, every set at once: the count of a set in a draw is the popcount of
+    // the draw mask and the set mask; each sorte keeps its last hit, its longest gap and
+    // its hits, updated without branches (a hit is 0 or 1, a mask -hit selects).
     const int32_t n = e.quante();
-    for (std::size_t k = 0; k < insiemi.size(); ++k) {
-        const Maschera90 m = MascheraDi(insiemi[k]);
-        Traccia ambo, terno, elem;
-        for (int32_t t = 1; t <= n; ++t) {
-            const int c = (e.estratti[static_cast<std::size_t>(t - 1)] & m).conta();
-            if (c == 0) continue;
-            elem.colpita(t, c);
-            if (c >= 2) ambo.colpita(t);
-            if (c >= 3) terno.colpita(t);
+    const std::size_t k = insiemi.size();
+    av.ImpostaMassimo(std::max<int32_t>(n, 1));
+    std::vector<uint64_t> basso(k), alto(k);
+    for (std::size_t i = 0; i < k; ++i) {
+        const Maschera90 m = MascheraDi(insiemi[i]);
+        basso[i] = m.basso;
+        alto[i] = m.alto;
+    }
+    // [sorte][set]: 0 ambo, 1 terno, 2 elemento.
+    std::vector<int32_t> ultima(3 * k, 0), gap(3 * k, 0), sortite(3 * k, 0);
+    int32_t* ua = ultima.data();
+    int32_t* ut = ua + k;
+    int32_t* ue = ut + k;
+    int32_t* ga = gap.data();
+    int32_t* gt = ga + k;
+    int32_t* ge = gt + k;
+    int32_t* sa = sortite.data();
+    int32_t* st = sa + k;
+    int32_t* se = st + k;
+    for (int32_t t = 1; t <= n; ++t) {
+        const Maschera90 d = e.estratti[static_cast<std::size_t>(t - 1)];
+        for (std::size_t i = 0; i < k; ++i) {
+            const int32_t c = std::popcount(d.basso & basso[i]) + std::popcount(d.alto & alto[i]);
+            const int32_t he = -static_cast<int32_t>(c >= 1), ha = -static_cast<int32_t>(c >= 2),
+                          ht = -static_cast<int32_t>(c >= 3);
+            ge[i] = std::max(ge[i], (t - 1 - ue[i]) & he);
+            ue[i] += (t - ue[i]) & he;
+            se[i] += c;
+            ga[i] = std::max(ga[i], (t - 1 - ua[i]) & ha);
+            ua[i] += (t - ua[i]) & ha;
+            sa[i] -= ha;
+            gt[i] = std::max(gt[i], (t - 1 - ut[i]) & ht);
+            ut[i] += (t - ut[i]) & ht;
+            st[i] -= ht;
         }
-        RigaGruppo r;
-        r.etichetta = k < etichette.size() ? etichette[k] : std::string();
-        r.ambo = ambo.chiudi(n);
-        r.terno = terno.chiudi(n);
-        r.elemento = elem.chiudi(n);
-        out.push_back(std::move(r));
-        av.Passo(static_cast<int64_t>(k + 1), 1);
+        av.Passo(t);
+    }
+    if (n == 0) av.Passo(1, 1);
+    auto chiudi = [n](int32_t u, int32_t g, int32_t s) {
+        SorteSuper x;
+        x.attuale = n - u;
+        x.storico = std::max(g, x.attuale);
+        x.sortite = s;
+        return x;
+    };
+    std::vector<RigaGruppo> out(k);
+    for (std::size_t i = 0; i < k; ++i) {
+        out[i].etichetta = i < etichette.size() ? etichette[i] : std::string();
+        out[i].ambo = chiudi(ua[i], ga[i], sa[i]);
+        out[i].terno = chiudi(ut[i], gt[i], st[i]);
+        out[i].elemento = chiudi(ue[i], ge[i], se[i]);
     }
     return out;
 }
