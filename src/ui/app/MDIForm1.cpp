@@ -43,6 +43,7 @@
 #include "ui/series/ServiziSerie.h"
 #include "ui/services/StampaFinestra.h"
 #include "ui/systems/Condizionati.h"
+#include "ui/superenalotto/ArchivioSuper.h"
 #include "ui/app/PannelloRicerca.h"
 #include "ui/predictions/PrevisioneFast.h"
 #include "common/File.h"
@@ -188,6 +189,7 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     menu_->abilita(QStringLiteral("zoom"), [this] { Zoom::Mostra(this); });
     CollegaWebQuendrix(menu_);
     CollegaMenuSistemiLotto(this);
+    CollegaMenuSuperenalotto(this);
     schermo_ = std::make_unique<Schermo>(area_, menu_, barra_, *sessione_);
     schermo_->collega();
     collegaMenuRicerca();
