@@ -519,8 +519,8 @@ void ArchivioSuper::dopoModifica() {
     MDIForm1* p = principale();
     ArchivioSuperOccupato = 0;
     ModificaInCorso = 0;
+    // This window closes too: nothing of it is used after this point.
     p->menuPrincipale()->chiudiFinestre();
-    QCoreApplication::processEvents();
     p->Display();
     auto* notizia = new Conferma(p);
     QObject::connect(notizia, &Conferma::chiusa, p, [p] { Protetto(p, [p] { ApriArchivioSuper(p); }); });
@@ -607,9 +607,11 @@ void ArchivioSuper::Command2_Click() {
         ErroreWeb(this, QStringLiteral("Il file di controllo del server non indica la data dell'archivio pubblicato"));
         return;
     }
-    QMessageBox domanda(QMessageBox::NoIcon, QStringLiteral("Aggiornamento Disponibile!"), qs(qn::DomandaAggiornamento(*f)),
-                        QMessageBox::Yes | QMessageBox::No, this);
-    if (domanda.exec() != QMessageBox::Yes) return;
+    {
+        QMessageBox domanda(QMessageBox::NoIcon, QStringLiteral("Aggiornamento Disponibile!"),
+                            qs(qn::DomandaAggiornamento(*f)), QMessageBox::Yes | QMessageBox::No, this);
+        if (domanda.exec() != QMessageBox::Yes) return;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const RispostaHttp file = Scarica(QUrl(base + qs(qn::PercorsoRemoto("Super.txt"))), attesaMs, qn::LimiteFileScaricato);
     QApplication::restoreOverrideCursor();

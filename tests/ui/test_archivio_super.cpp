@@ -1,0 +1,314 @@
+// The SuperEnalotto archive window as a user drives it: a draw pasted and saved, a draw
+// read from a result page served on the loopback, the archive replaced from a test
+// server, and every bad case leaving Super.txt whole; the board built on the real archive.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <memory>
+
+#include "ServerProva.h"
+#include "Supporto.h"
+#include "archive/ArchivioAggiornamento.h"
+#include "common/File.h"
+#include "settings/Impostazioni.h"
+#include "superenalotto/IstantaneaSuper.h"
+#include "ui/app/MDIForm1.h"
+#include "ui/superenalotto/ArchivioSuper.h"
+#include "ui/superenalotto/SuperTabellone.h"
+#include "ui/widgets/Stringhe.h"
+
+using namespace qnui;
+
+namespace {
+
+struct Programma {
+    QTemporaryDir cartella;
+    std::string super;
+    std::unique_ptr<MDIForm1> f;
+
+    explicit Programma(const QString& server = {}) {
+        if (!qntestui::CreaCartellaProgramma(cartella.path())) return;
+        super = cartella.path().toStdString() + "/Archivio/Super.txt";
+        if (!server.isEmpty())
+            qn::RiscriviChiave(cartella.path().toStdString() + "/Impostazioni/Quendrix.ini", "ServerAggiornamento",
+                               server.toStdString());
+        f = std::make_unique<MDIForm1>(cartella.path());
+        qntestui::RispondiMessaggi risposte;
+        if (!f->MDIForm_Load()) f.reset();
+    }
+    ArchivioSuper* apri() {
+        ArchivioSuper* a = ApriArchivioSuper(f.get());
+        QCoreApplication::processEvents();
+        a->attesaMs = 3000;
+        return a;
+    }
+    void linkPagina(const QString& indirizzo) {
+        qn::Impostazioni imp = f->sessione().impostazioni();
+        imp.LinkWeb[1] = indirizzo.toStdString();
+        f->sessione().impostaImpostazioni(imp);
+    }
+};
+
+void ChiudiNotizia() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Conferma") && w->isVisible())
+            if (auto* b = w->findChild<QPushButton*>(QStringLiteral("Command1"))) b->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+QString Cella(ArchivioSuper* a, int c) { return a->MSFlexGrid3->TextMatrix(1, c); }
+
+}  // namespace
+
+TEST(ArchivioSuperFinestra, ElencoEIncollaESalva) {
+    Programma p;
+    ASSERT_TRUE(p.f);
+    p.f->show();
+    const std::string prima = qn::LeggiTutto(p.super);
+    const qn::IstantaneaSuper s = qn::CostruisciIstantaneaSuper(prima);
+    ArchivioSuper* a = p.apri();
+    ASSERT_TRUE(a);
+    const int n = s.quante();
+    EXPECT_EQ(a->MSFlexGrid1->rows(), 301);
+    EXPECT_EQ(a->MSFlexGrid1->TextMatrix(1, 0), QString::number(n));
+    EXPECT_EQ(a->Slider1->value(), n - 299);
+    EXPECT_EQ(a->Label1->text(), QString::number(n));
+    EXPECT_TRUE(a->windowTitle().endsWith(qs(s.testoData(n))));
+    // The row of the draw stored unsorted on 27/06/2025 keeps its order and has no pair.
+    a->Slider1->setValue(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(a->MSFlexGrid1->rows(), n + 1);
+    for (int r = 1; r <= n; ++r)
+        if (a->MSFlexGrid1->TextMatrix(r, 2) == QStringLiteral("27/06/2025")) {
+            EXPECT_EQ(a->MSFlexGrid1->TextMatrix(r, 3), QStringLiteral("54"));
+            EXPECT_EQ(a->MSFlexGrid1->TextMatrix(r, 13), QStringLiteral("0"));
+        }
+
+    // Pasted with a leading date: the warning, nothing saved.
+    {
+        QApplication::clipboard()->setText(QStringLiteral("14/03/2013 5 12 33 45 67 89 1 7"));
+        qntestui::RispondiMessaggi r;
+        a->ClipB_Click();
+        EXPECT_EQ(r.testi.size(), 1);
+        EXPECT_EQ(Cella(a, 3), QStringLiteral("2013"));
+        a->Salva_Click();
+    }
+    EXPECT_EQ(qn::LeggiTutto(p.super), prima);
+    a->AnnullaInserimento();
+
+    // Pasted with dashes and letters; the date after the last draw.
+    QApplication::clipboard()->setText(QStringLiteral("5-12-33-45-67-89 J1 S7"));
+    {
+        qntestui::RispondiMessaggi r(QMessageBox::Yes);
+        a->ClipB_Click();
+        EXPECT_TRUE(r.testi.isEmpty()) << r.testi.join('|').toStdString();
+    }
+    for (int c = 1; c <= 8; ++c) EXPECT_FALSE(Cella(a, c).isEmpty());
+    // The date still on the last draw's day is refused by name.
+    {
+        qntestui::RispondiMessaggi r(QMessageBox::Yes);
+        a->Salva_Click();
+        ASSERT_EQ(r.testi.size(), 1);
+        EXPECT_TRUE(r.testi[0].contains(qs(s.testoData(n))));
+    }
+    EXPECT_EQ(qn::LeggiTutto(p.super), prima);
+    a->Combo2[2]->setCurrentIndex(1);  // next year
+    {
+        qntestui::RispondiMessaggi r(QMessageBox::Yes);
+        a->Salva_Click();
+    }
+    const qn::IstantaneaSuper dopo = qn::CaricaIstantaneaSuper(p.super);
+    ASSERT_EQ(dopo.quante(), n + 1);
+    EXPECT_EQ(qn::LeggiTutto(p.super).substr(0, prima.size()), prima);
+    EXPECT_EQ(dopo.righe.back().substr(10), " 05 12 33 45 67 89 01 07");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(p.f->area()->subWindowList().isEmpty());
+    ChiudiNotizia();
+    // Closing the notice shows the window again, on the new file.
+    QCoreApplication::processEvents();
+    auto* riaperta = FinestraFiglia::Trova<ArchivioSuper>(p.f.get());
+    ASSERT_TRUE(riaperta);
+    EXPECT_EQ(riaperta->MSFlexGrid1->TextMatrix(1, 0), QString::number(n + 1));
+}
+
+TEST(ArchivioSuperFinestra, PaginaDeiRisultati) {
+    qntestui::ServerProva server;
+    server.risposte[QStringLiteral("/buona")] = {
+        200, "<html><p>CONCORSO N. 99 DEL 14/03/40</p><p>Jackpot</p><p> 05 12 33 45 67 89</p>"
+             "<p>.................</p><p>Jolly 01</p><p>SuperStar 07</p></html>"};
+    server.risposte[QStringLiteral("/minuscola")] = {200, "<p>concorso del 14/03/2040 jackpot 5 12 33 45 67 89</p>"};
+    server.risposte[QStringLiteral("/muta")] = {200, {}, -1, true};
+    Programma p;
+    ASSERT_TRUE(p.f);
+    p.f->show();
+    const std::string prima = qn::LeggiTutto(p.super);
+    ArchivioSuper* a = p.apri();
+
+    p.linkPagina(server.base() + QStringLiteral("/buona"));
+    {
+        qntestui::RispondiMessaggi r(QMessageBox::Yes);
+        a->web_Click();
+        ASSERT_EQ(r.testi.size(), 1) << r.testi.join('|').toStdString();
+        EXPECT_EQ(r.testi[0], QStringLiteral("Data concorso : 14/03/40</\nPrelevare Estrazione ? "));
+    }
+    EXPECT_EQ(a->ArchivioSuperOccupato, 1);
+    EXPECT_EQ(Cella(a, 1), QStringLiteral("05"));
+    EXPECT_EQ(Cella(a, 7), QStringLiteral("01"));
+    EXPECT_EQ(Cella(a, 8), QStringLiteral("07"));
+    EXPECT_EQ(a->Combo2[1]->currentText(), QStringLiteral("03"));
+    a->AnnullaInserimento();
+
+    for (const char* percorso : {"/minuscola", "/muta", "/assente"}) {
+        p.linkPagina(server.base() + QString::fromLatin1(percorso));
+        qntestui::RispondiMessaggi r(QMessageBox::Yes);
+        a->web_Click();
+        ASSERT_EQ(r.titoli.size(), 1) << percorso;
+        EXPECT_EQ(r.titoli[0], QStringLiteral("Error in Aggiornamento da Internet!")) << percorso;
+        EXPECT_EQ(a->ArchivioSuperOccupato, 0) << percorso;
+    }
+    p.linkPagina(QString());
+    {
+        qntestui::RispondiMessaggi r;
+        a->web_Click();
+        ASSERT_EQ(r.testi.size(), 1);
+        EXPECT_TRUE(r.testi[0].startsWith(QStringLiteral("La fonte web per aggiornare")));
+    }
+    EXPECT_EQ(qn::LeggiTutto(p.super), prima);
+}
+
+TEST(ArchivioSuperFinestra, ArchivioDalServer) {
+    qntestui::ServerProva server;
+    Programma p(server.base());
+    ASSERT_TRUE(p.f);
+    p.f->show();
+    const std::string prima = qn::LeggiTutto(p.super);
+    const auto righe = qn::DividiRighe(prima);
+    const QByteArray buona = QByteArray::fromStdString(prima + "05/01/2040 01 02 03 04 05 06 07 08\r\n");
+    const QString file = qs(qn::PercorsoRemoto("Super.txt"));
+    const QString controllo = qs(qn::PercorsoFileControllo);
+
+    struct Caso {
+        const char* nome;
+        QByteArray controllo;
+        qntestui::ServerProva::Risposta archivio;
+    };
+    std::string vecchia;
+    for (std::size_t i = 0; i + 1 < righe.size(); ++i) vecchia += righe[i] + "\r\n";
+    const Caso casi[] = {
+        {"giorno 0", "0,3,2040,x", {200, buona}},
+        {"controllo vuoto", "", {200, buona}},
+        {"pagina di errore", "5,1,2040,x", {200, "<html><body>404</body></html>"}},
+        {"troncato", "5,1,2040,x", {200, buona, static_cast<int>(buona.size()) - 20}},
+        {"più vecchio", "5,1,2040,x", {200, QByteArray::fromStdString(vecchia)}},
+        {"nessuna risposta", "5,1,2040,x", {200, {}, -1, true}},
+        {"stato HTTP", "5,1,2040,x", {500, "guasto"}},
+    };
+    for (const Caso& c : casi) {
+        server.risposte[controllo] = {200, c.controllo};
+        server.risposte[file] = c.archivio;
+        ArchivioSuper* a = p.apri();
+        qntestui::RispondiMessaggi r(QMessageBox::Yes);
+        a->Command2_Click();
+        EXPECT_EQ(qn::LeggiTutto(p.super), prima) << c.nome;
+        ASSERT_FALSE(r.titoli.isEmpty()) << c.nome;
+        EXPECT_EQ(r.titoli.last(), QStringLiteral("Error in Aggiornamento da Internet!")) << c.nome;
+        EXPECT_FALSE(r.testi.contains(QStringLiteral("Aggiornamento Eseguito"))) << c.nome;
+    }
+
+    server.risposte[controllo] = {200, "15,3,2013,x"};
+    server.risposte[file] = {200, buona};
+    ArchivioSuper* a = p.apri();
+    {
+        qntestui::RispondiMessaggi r(QMessageBox::Yes);
+        a->Command2_Click();
+        ASSERT_FALSE(r.testi.isEmpty());
+        EXPECT_EQ(r.testi[0], QStringLiteral("Archivio Estrazioni aggiornato al  15/3/2013\nVuoi prelevare l'aggiornamento?"));
+        EXPECT_EQ(r.titoli[0], QStringLiteral("Aggiornamento Disponibile!"));
+    }
+    EXPECT_EQ(QByteArray::fromStdString(qn::LeggiTutto(p.super)), buona);
+    ChiudiNotizia();
+}
+
+TEST(ArchivioSuperFinestra, ModificaEdEliminazione) {
+    Programma p;
+    ASSERT_TRUE(p.f);
+    p.f->show();
+    const qn::IstantaneaSuper s = qn::CaricaIstantaneaSuper(p.super);
+    const int n = s.quante();
+    ArchivioSuper* a = p.apri();
+    // Draw n - 1 shown (row 2), its SuperStar changed by typing.
+    a->MSFlexGrid1->setCurrentCell(2, 1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(a->Label1->text(), QString::number(n - 1));
+    {
+        qntestui::RispondiMessaggi r(QMessageBox::Yes);
+        a->Command3_Click();
+    }
+    a->MSFlexGrid3->setCurrentCell(1, 8);
+    QTest::keyClicks(a->MSFlexGrid3, QStringLiteral("9x0"));
+    EXPECT_EQ(Cella(a, 8), QStringLiteral("90"));
+    {
+        qntestui::RispondiMessaggi r(QMessageBox::Yes);
+        a->Command6_Click();
+        EXPECT_TRUE(r.testi.size() == 1) << r.testi.join('|').toStdString();
+    }
+    const qn::IstantaneaSuper m = qn::CaricaIstantaneaSuper(p.super);
+    ASSERT_EQ(m.quante(), n);
+    EXPECT_EQ(m.estrazione(n - 1).superstar, 90);
+    EXPECT_EQ(m.righe[static_cast<std::size_t>(n - 1)], s.righe[static_cast<std::size_t>(n - 1)]);
+    ChiudiNotizia();
+
+    a = FinestraFiglia::Trova<ArchivioSuper>(p.f.get());
+    ASSERT_TRUE(a);
+    a->MSFlexGrid1->setCurrentCell(2, 1);
+    QCoreApplication::processEvents();
+    {
+        qntestui::RispondiMessaggi r(QMessageBox::Yes);
+        a->Command8_Click();
+    }
+    const qn::IstantaneaSuper e = qn::CaricaIstantaneaSuper(p.super);
+    ASSERT_EQ(e.quante(), n - 1);
+    EXPECT_EQ(e.righe.back(), s.righe.back());
+    ChiudiNotizia();
+}
+
+TEST(SuperTabelloneFinestra, TabelloneDellUltimaEstrazione) {
+    Programma p;
+    ASSERT_TRUE(p.f);
+    p.f->show();
+    SuperTabellone* t = ApriSuperTabellone(p.f.get());
+    QCoreApplication::processEvents();
+    const qn::IstantaneaSuper s = qn::CaricaIstantaneaSuper(p.super);
+    const auto& ultima = s.estrazione(s.quante());
+    std::vector<int> sei(ultima.numeri.begin(), ultima.numeri.end());
+    std::sort(sei.begin(), sei.end());
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(t->MSFlexGrid1->TextMatrix(1, c + 1), QString::number(sei[static_cast<std::size_t>(c)]));
+    EXPECT_EQ(t->MSFlexGrid1->TextMatrix(1, 8), QString::number(ultima.superstar));
+    EXPECT_EQ(t->MSFlexGrid1->TextMatrix(1, 9), QStringLiteral("6"));
+    EXPECT_TRUE(t->Label4->text() == QStringLiteral("Estrazione N° ") + QString::number(s.quante()));
+    // Browse to draw 1 and rebuild: the draw's six numbers, a blue empty row for delay 1.
+    t->HScroll1->setValue(1);
+    t->Check4->setChecked(true);
+    t->Command1_Click(1);
+    EXPECT_EQ(t->MSFlexGrid1->rows(), 3);
+    EXPECT_EQ(t->MSFlexGrid1->cellBackColor(2, 0), QColor(0, 0, 255));
+    // The header toggle of the delay column.
+    t->MSFlexGrid1_Click(0, 0);
+    EXPECT_EQ(t->MSFlexGrid1->TextMatrix(0, 0), QStringLiteral("Rit <<"));
+    t->MSFlexGrid1_Click(3, 0);
+    EXPECT_EQ(t->MSFlexGrid1->TextMatrix(0, 0), QStringLiteral("Rit >>"));
+}
