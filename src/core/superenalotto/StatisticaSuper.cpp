@@ -378,3 +378,21 @@ void OrdinaRitardatari(std::vector<RigaRitardatari>& righe, int colonna, bool cr
 }
 
 }  // namespace qn
+
+namespace qn {
+
+ClicRitardatari ClicSuRitardatari(std::string_view marcatore) {
+    ClicRitardatari c;
+    const std::string_view due = marcatore.substr(0, std::min<std::size_t>(2, marcatore.size()));
+    if (due == "==" || due == "<<") {
+        c.ordina = true;
+        c.marcatore = ">>";
+    } else if (due == ">>") {
+        c.ordina = true;
+        c.crescente = true;
+        c.marcatore = "<<";
+    }
+    return c;
+}
+
+}  // namespace qn

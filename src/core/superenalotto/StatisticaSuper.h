@@ -106,3 +106,16 @@ std::string TestoRitardatario(const RigaRitardatari& r);
 void OrdinaRitardatari(std::vector<RigaRitardatari>& righe, int colonna, bool crescente);
 
 }  // namespace qn
+
+namespace qn {
+
+// The click sort of the statistics window's late tables: the marker of the clicked column
+// ("==", ">>", "<<") gives the direction and its new marker; any other text sorts nothing.
+struct ClicRitardatari {
+    bool ordina = false;
+    bool crescente = false;
+    std::string marcatore;
+};
+ClicRitardatari ClicSuRitardatari(std::string_view marcatore);
+
+}  // namespace qn

@@ -21,6 +21,7 @@
 #include "superenalotto/ModificaSuper.h"
 #include "ui/app/Conferma.h"
 #include "ui/app/MenuPrincipale.h"
+#include "ui/superenalotto/SuperStatistica.h"
 #include "ui/superenalotto/SuperTabellone.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -745,6 +746,9 @@ void CollegaMenuSuperenalotto(MDIForm1* principale) {
     });
     principale->menuPrincipale()->abilita(QStringLiteral("mnuSuperTabellone"), [principale] {
         Protetto(principale, [principale] { ApriSuperTabellone(principale); });
+    });
+    principale->menuPrincipale()->abilita(QStringLiteral("mnuStatisticaSuper"), [principale] {
+        Protetto(principale, [principale] { ApriSuperStatistica(principale); });
     });
 }
 
