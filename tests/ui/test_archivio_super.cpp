@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -27,7 +29,9 @@
 #include "superenalotto/IstantaneaSuper.h"
 #include "ui/app/MDIForm1.h"
 #include "ui/superenalotto/ArchivioSuper.h"
+#include "ui/superenalotto/SuperStatistica.h"
 #include "ui/superenalotto/SuperTabellone.h"
+#include "usertables/Formazioni.h"
 #include "ui/widgets/Stringhe.h"
 
 using namespace qnui;
@@ -311,4 +315,75 @@ TEST(SuperTabelloneFinestra, TabelloneDellUltimaEstrazione) {
     EXPECT_EQ(t->MSFlexGrid1->TextMatrix(0, 0), QStringLiteral("Rit <<"));
     t->MSFlexGrid1_Click(3, 0);
     EXPECT_EQ(t->MSFlexGrid1->TextMatrix(0, 0), QStringLiteral("Rit >>"));
+}
+
+TEST(SuperStatisticaFinestra, IntervalloTabelleEOrdinamento) {
+    Programma p;
+    ASSERT_TRUE(p.f);
+    // A formation of 12 series with an empty place between the first two.
+    qn::FormazioneUtente f{"Prova", std::vector<std::string>(300)};
+    f.serie[0] = " 1 2 3";
+    for (int k = 2; k <= 12; ++k) f.serie[static_cast<std::size_t>(k)] = " " + std::to_string(k * 7) + " " + std::to_string(k);
+    qn::ScriviFileFormazioni(p.cartella.path().toStdString() + "/Impostazioni/Formazioni", {f});
+    qn::Impostazioni imp = p.f->sessione().impostazioni();
+    imp.IntervalloRicercaSuper = 180;
+    p.f->sessione().impostaImpostazioni(imp);
+    p.f->show();
+    SuperStatistica* w = ApriSuperStatistica(p.f.get());
+    QCoreApplication::processEvents();
+    const qn::IstantaneaSuper s = qn::CaricaIstantaneaSuper(p.super);
+    const int n = s.quante();
+    EXPECT_EQ(w->InizioSuper, n - 179);
+    EXPECT_EQ(w->FineSuper, n);
+    EXPECT_EQ(w->Label3->text(), QStringLiteral("Estrazioni elaborate : 180"));
+    EXPECT_TRUE(w->Label1->text().startsWith(QStringLiteral("Inizio : ")));
+    EXPECT_TRUE(w->Label1->text().endsWith(QStringLiteral(" (") + QString::number(n - 179) + QStringLiteral(")")));
+    EXPECT_EQ(w->MSFlexGrid1->TextMatrix(0, 1), QStringLiteral("DECINE"));
+    EXPECT_EQ(w->MSFlexGrid1->rows(), 12);
+    // A group table does not sort on a click.
+    const QString prima = w->MSFlexGrid1->TextMatrix(3, 1);
+    w->ClicGriglia(1, 1);
+    EXPECT_EQ(w->MSFlexGrid1->TextMatrix(3, 1), prima);
+
+    // The late extracts: three clicks on the delay column.
+    w->Option1[4]->click();
+    EXPECT_EQ(w->MSFlexGrid1->rows(), 4008);
+    EXPECT_EQ(w->MSFlexGrid2->rows(), 93);
+    const char* attesi[] = {">>", "<<", ">>"};
+    for (const char* m : attesi) {
+        w->ClicGriglia(2, 0);
+        EXPECT_EQ(w->MSFlexGrid2->TextMatrix(2, 0), QString::fromLatin1(m));
+        EXPECT_EQ(w->MSFlexGrid2->TextMatrix(2, 1), QStringLiteral("=="));
+        const int a = w->MSFlexGrid2->TextMatrix(3, 0).toInt(), b = w->MSFlexGrid2->TextMatrix(92, 0).toInt();
+        if (QString::fromLatin1(m) == QStringLiteral(">>")) EXPECT_GE(a, b);
+        else EXPECT_LE(a, b);
+    }
+    // A range of one draw: the pairs of its numbers (with the Jolly) out once, the rest "Mai Uscito".
+    w->HScroll1->setValue(n);
+    EXPECT_EQ(w->Label3->text(), QStringLiteral("Estrazioni elaborate : 1"));
+    w->Command1_Click(0);
+    int uscite = 0;
+    for (int r = 3; r < w->MSFlexGrid1->rows(); ++r) {
+        if (w->MSFlexGrid1->TextMatrix(r, 2) == QStringLiteral("1")) {
+            ++uscite;
+            EXPECT_EQ(w->MSFlexGrid1->TextMatrix(r, 0), QStringLiteral("0"));
+        } else {
+            EXPECT_EQ(w->MSFlexGrid1->TextMatrix(r, 0), QStringLiteral("Mai Uscito"));
+        }
+    }
+    EXPECT_EQ(uscite, 21);
+    // Head number 7: 89 rows, "07-.." each.
+    w->Combo2->setCurrentIndex(6);
+    w->Option1[5]->click();
+    EXPECT_EQ(w->MSFlexGrid1->rows(), 92);
+    EXPECT_EQ(w->MSFlexGrid1->TextMatrix(0, 0), QStringLiteral("7"));
+
+    // The formation page: 12 series, 15 rows, row 5 selects item 2.
+    EXPECT_EQ(w->List4->count(), 12);
+    EXPECT_TRUE(w->List4->item(1)->text().endsWith(QStringLiteral("    S.2")));
+    EXPECT_EQ(w->MSFlexGrid4->rows(), 15);
+    EXPECT_EQ(w->MSFlexGrid4->TextMatrix(14, 0), QStringLiteral("S. 12"));
+    w->SSTab1->setCurrentIndex(1);
+    w->MSFlexGrid4->setCurrentCell(5, 1);
+    EXPECT_EQ(w->List3->currentRow(), 2);
 }
