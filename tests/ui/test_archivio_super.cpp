@@ -11,6 +11,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -28,7 +30,9 @@
 #include "settings/Impostazioni.h"
 #include "superenalotto/IstantaneaSuper.h"
 #include "ui/app/MDIForm1.h"
+#include "ui/services/StampaFinestra.h"
 #include "ui/superenalotto/ArchivioSuper.h"
+#include "ui/widgets/Stampante.h"
 #include "ui/superenalotto/SuperStatistica.h"
 #include "ui/superenalotto/SuperTabellone.h"
 #include "usertables/Formazioni.h"
@@ -386,4 +390,29 @@ TEST(SuperStatisticaFinestra, IntervalloTabelleEOrdinamento) {
     w->SSTab1->setCurrentIndex(1);
     w->MSFlexGrid4->setCurrentCell(5, 1);
     EXPECT_EQ(w->List3->currentRow(), 2);
+}
+
+// The main window's print command prints the board through the grid printout.
+TEST(SuperTabelloneFinestra, StampaSuPdf) {
+    Programma p;
+    ASSERT_TRUE(p.f);
+    p.f->show();
+    SuperTabellone* t = ApriSuperTabellone(p.f.get());
+    QCoreApplication::processEvents();
+    if (auto* s = qobject_cast<QMdiSubWindow*>(t->parentWidget())) p.f->area()->setActiveSubWindow(s);
+    const QString pdf = p.cartella.filePath(QStringLiteral("tabellone.pdf"));
+    {
+        auto st = Stampante::Pdf(pdf);
+        StampaFinestraAttiva(p.f.get(), *st);
+    }
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    QString testo = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    testo.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+    EXPECT_TRUE(testo.contains(QStringLiteral("Super - Tabellone Analitico"))) << testo.left(400).toStdString();
+    // The first row: delay 0, the six numbers of the last draw ascending, its SuperStar, 6.
+    QString riga = QStringLiteral("0");
+    for (int c = 1; c <= 6; ++c) riga += QLatin1Char(' ') + t->MSFlexGrid1->TextMatrix(1, c);
+    EXPECT_TRUE(testo.contains(riga)) << riga.toStdString() << "\n" << testo.left(800).toStdString();
 }
