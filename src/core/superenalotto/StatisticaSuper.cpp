@@ -101,6 +101,28 @@ Maschera90 MascheraDi(const std::vector<int>& numeri) {
     return m;
 }
 
+// One draw's update of every set, from its counts `c`: for each sorte a hit (0 or 1,
+// -hit as a mask) moves the last hit to t and may lengthen the longest gap. Kept apart,
+// with restrict pointers, so that it vectorises.
+void AggiornaSorti(std::size_t k, int32_t t, const int32_t* __restrict__ c, int32_t* __restrict__ ua,
+                   int32_t* __restrict__ ut, int32_t* __restrict__ ue, int32_t* __restrict__ ga, int32_t* __restrict__ gt,
+                   int32_t* __restrict__ ge, int32_t* __restrict__ sa, int32_t* __restrict__ st, int32_t* __restrict__ se) {
+    const int32_t prima = t - 1;
+    for (std::size_t i = 0; i < k; ++i) {
+        const int32_t he = -static_cast<int32_t>(c[i] >= 1), ha = -static_cast<int32_t>(c[i] >= 2),
+                      ht = -static_cast<int32_t>(c[i] >= 3);
+        ge[i] = std::max(ge[i], (prima - ue[i]) & he);
+        ue[i] += (t - ue[i]) & he;
+        se[i] += c[i];
+        ga[i] = std::max(ga[i], (prima - ua[i]) & ha);
+        ua[i] += (t - ua[i]) & ha;
+        sa[i] -= ha;
+        gt[i] = std::max(gt[i], (prima - ut[i]) & ht);
+        ut[i] += (t - ut[i]) & ht;
+        st[i] -= ht;
+    }
+}
+
 }  // namespace
 
 const MembroGruppoSuper& GruppiSuper(GruppoSuper g) {
@@ -130,33 +152,27 @@ std::vector<RigaGruppo> CalcolaGruppiSuper(const EstrazioniCaricateSuper& e, con
         basso[i] = m.basso;
         alto[i] = m.alto;
     }
-    // [sorte][set]: 0 ambo, 1 terno, 2 elemento.
-    std::vector<int32_t> ultima(3 * k, 0), gap(3 * k, 0), sortite(3 * k, 0);
-    int32_t* ua = ultima.data();
-    int32_t* ut = ua + k;
-    int32_t* ue = ut + k;
-    int32_t* ga = gap.data();
-    int32_t* gt = ga + k;
-    int32_t* ge = gt + k;
-    int32_t* sa = sortite.data();
-    int32_t* st = sa + k;
-    int32_t* se = st + k;
+    // Per sorte and set: last hit, longest gap, hits (separate arrays, so the update loop
+    // below is free of aliasing and vectorises).
+    std::vector<int32_t> v[9];
+    for (auto& x : v) x.assign(k, 0);
+    int32_t* __restrict__ ua = v[0].data();
+    int32_t* __restrict__ ut = v[1].data();
+    int32_t* __restrict__ ue = v[2].data();
+    int32_t* __restrict__ ga = v[3].data();
+    int32_t* __restrict__ gt = v[4].data();
+    int32_t* __restrict__ ge = v[5].data();
+    int32_t* __restrict__ sa = v[6].data();
+    int32_t* __restrict__ st = v[7].data();
+    int32_t* __restrict__ se = v[8].data();
+    // The counts of a draw first (two popcounts per set), then the updates over plain
+    // arrays, which the compiler turns into vector code.
+    std::vector<int32_t> conta(k, 0);
+    int32_t* __restrict__ c = conta.data();
     for (int32_t t = 1; t <= n; ++t) {
         const Maschera90 d = e.estratti[static_cast<std::size_t>(t - 1)];
-        for (std::size_t i = 0; i < k; ++i) {
-            const int32_t c = std::popcount(d.basso & basso[i]) + std::popcount(d.alto & alto[i]);
-            const int32_t he = -static_cast<int32_t>(c >= 1), ha = -static_cast<int32_t>(c >= 2),
-                          ht = -static_cast<int32_t>(c >= 3);
-            ge[i] = std::max(ge[i], (t - 1 - ue[i]) & he);
-            ue[i] += (t - ue[i]) & he;
-            se[i] += c;
-            ga[i] = std::max(ga[i], (t - 1 - ua[i]) & ha);
-            ua[i] += (t - ua[i]) & ha;
-            sa[i] -= ha;
-            gt[i] = std::max(gt[i], (t - 1 - ut[i]) & ht);
-            ut[i] += (t - ut[i]) & ht;
-            st[i] -= ht;
-        }
+        for (std::size_t i = 0; i < k; ++i) c[i] = std::popcount(d.basso & basso[i]) + std::popcount(d.alto & alto[i]);
+        AggiornaSorti(k, t, c, ua, ut, ue, ga, gt, ge, sa, st, se);
         av.Passo(t);
     }
     if (n == 0) av.Passo(1, 1);
