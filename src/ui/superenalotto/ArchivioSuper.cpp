@@ -133,12 +133,12 @@ ArchivioSuper::ArchivioSuper(MDIForm1* principale)
     Label1->setGeometry(px(1700, 300, 1500, 280));
     l3->setGeometry(px(150, 580, 1500, 280));
     Label3->setGeometry(px(1700, 580, 1500, 280));
-    f2->setGeometry(px(100, 100, 3800, 2200));
-    MSFlexGrid2->setGeometry(px(100, 300, 3600, 1850));
-    f4->setGeometry(px(100, 2400, 3800, 2000));
-    MSFlexGrid4->setGeometry(px(100, 300, 3600, 1650));
-    f5->setGeometry(px(100, 4500, 3800, 4700));
-    MSFlexGrid5->setGeometry(px(100, 300, 3600, 4300));
+    f2->setGeometry(px(100, 100, 3800, 2650));
+    MSFlexGrid2->setGeometry(px(100, 300, 3600, 2300));
+    f4->setGeometry(px(100, 2850, 3800, 2350));
+    MSFlexGrid4->setGeometry(px(100, 300, 3600, 2000));
+    f5->setGeometry(px(100, 5300, 3800, 4400));
+    MSFlexGrid5->setGeometry(px(100, 300, 3600, 4000));
 
     connect(Inserisci, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Inserisci_Click(); }); });
     connect(ClipB, &QPushButton::clicked, this, [this] { Protetto(this, [&] { ClipB_Click(); }); });
@@ -522,6 +522,12 @@ void ArchivioSuper::dopoModifica() {
     ModificaInCorso = 0;
     // This window closes too: nothing of it is used after this point.
     p->menuPrincipale()->chiudiFinestre();
+    // The session counts the SuperEnalotto draws again with the archive.
+    try {
+        p->sessione().caricaArchivio();
+    } catch (const std::exception&) {
+        // The Lotto archive is not this window's: the main window reports it when it reads it.
+    }
     p->Display();
     auto* notizia = new Conferma(p);
     QObject::connect(notizia, &Conferma::chiusa, p, [p] { Protetto(p, [p] { ApriArchivioSuper(p); }); });
