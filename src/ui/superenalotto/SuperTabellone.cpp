@@ -29,7 +29,9 @@ QColor SuperTabellone::colore(const QPushButton* b) { return b->property("colore
 
 void SuperTabellone::coloraPulsante(QPushButton* b, const QColor& c) {
     b->setProperty("colore", c);
-    b->setStyleSheet(QStringLiteral("background-color: %1").arg(c.name()));
+    // The caption stays readable on a dark colour.
+    b->setStyleSheet(QStringLiteral("background-color: %1; color: %2")
+                         .arg(c.name(), c.lightness() < 128 ? QStringLiteral("white") : QStringLiteral("black")));
 }
 
 SuperTabellone::SuperTabellone(MDIForm1* principale)
@@ -280,6 +282,18 @@ void SuperTabellone::MSFlexGrid1_Click(int riga, int colonna) {
     (void)riga;
     // A number handed to a builder goes to the one activated last; the "Star" column
     // hands nothing over. No builder window exists yet in this program.
+}
+
+void SuperTabellone::resizeEvent(QResizeEvent* e) {
+    FinestraFiglia::resizeEvent(e);
+    if (!SSTab1 || width() < px(2000) || height() < px(2000)) return;  // too small (minimised): nothing moves
+    SSTab1->resize(width() - px(80) - SSTab1->x(), height() - px(80) - SSTab1->y());
+    FlexGrid* g = MSFlexGrid1;
+    g->resize(SSTab1->width() - px(300), SSTab1->height() - px(600));
+    // Every resize makes the ten columns equally wide, the "Star" column included.
+    const int colonna = (g->width() - px(350)) / 10;
+    if (colonna > 0 && g->cols() == 10)
+        for (int c = 0; c < 10; ++c) g->setColWidth(c, colonna);
 }
 
 SuperTabellone* ApriSuperTabellone(MDIForm1* principale) { return FinestraFiglia::Mostra<SuperTabellone>(principale); }

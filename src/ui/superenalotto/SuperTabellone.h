@@ -57,6 +57,7 @@ signals:
 
 protected:
     void primaApertura() override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void mostra(const qn::TabelloneSuper& t);
