@@ -30,6 +30,7 @@
 #include "settings/Impostazioni.h"
 #include "superenalotto/IstantaneaSuper.h"
 #include "ui/app/MDIForm1.h"
+#include "ui/archive/Archivio.h"
 #include "ui/services/StampaFinestra.h"
 #include "ui/superenalotto/ArchivioSuper.h"
 #include "ui/widgets/Stampante.h"
@@ -415,4 +416,20 @@ TEST(SuperTabelloneFinestra, StampaSuPdf) {
     QString riga = QStringLiteral("0");
     for (int c = 1; c <= 6; ++c) riga += QLatin1Char(' ') + t->MSFlexGrid1->TextMatrix(1, c);
     EXPECT_TRUE(testo.contains(riga)) << riga.toStdString() << "\n" << testo.left(800).toStdString();
+}
+
+// The Lotto archive window's "Aggiorna Superenalotto" opens the SuperEnalotto archive window.
+TEST(ArchivioSuperFinestra, DallArchivioLotto) {
+    Programma p;
+    ASSERT_TRUE(p.f);
+    p.f->show();
+    Archivio* lotto = ApriArchivio(p.f.get());
+    ASSERT_TRUE(lotto);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(lotto->Command13->isEnabled());
+    lotto->Command13->click();
+    QCoreApplication::processEvents();
+    auto* a = FinestraFiglia::Trova<ArchivioSuper>(p.f.get());
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->EstrazioniCaricate, qn::CaricaIstantaneaSuper(p.super).quante());
 }
