@@ -433,3 +433,61 @@ TEST(ArchivioSuperFinestra, DallArchivioLotto) {
     ASSERT_TRUE(a);
     EXPECT_EQ(a->EstrazioniCaricate, qn::CaricaIstantaneaSuper(p.super).quante());
 }
+
+// A small archive of its own: fewer than 300 draws, a line whose first number is 00 and a
+// damaged line. Every draw is listed with the slider at 1; the 00 line has no analysis;
+// the damaged line is reported once, with its number, and changes nothing.
+TEST(ArchivioSuperFinestra, ArchivioPiccoloConRigheDanneggiate) {
+    Programma p;
+    ASSERT_TRUE(p.f);
+    qn::SostituisciFile(p.super, "03/01/2023 01 02 03 04 05 06 07 08\r\n"
+                                 "05/01/2023 00 12 13 14 15 16 17 18\r\n"
+                                 "07/01/2023 21 22 2\r\n"
+                                 "10/01/2023 31 32 33 34 35 36 37 38\r\n");
+    p.f->show();
+    ArchivioSuper* a = nullptr;
+    QStringList testi;
+    {
+        qntestui::RispondiMessaggi r;
+        a = p.apri();
+        testi = r.testi;
+    }
+    ASSERT_TRUE(a);
+    ASSERT_EQ(testi.size(), 1);
+    EXPECT_EQ(testi[0], QStringLiteral("Impossibile Trovare colonna del SuperEnalotto\nRiga 3"));
+    EXPECT_EQ(a->MSFlexGrid1->rows(), 5);
+    EXPECT_EQ(a->Slider1->value(), 1);
+    EXPECT_EQ(a->MSFlexGrid1->TextMatrix(3, 2), QStringLiteral("05/01/2023"));
+    EXPECT_TRUE(a->MSFlexGrid1->TextMatrix(3, 11).isEmpty());
+    EXPECT_EQ(a->MSFlexGrid1->TextMatrix(1, 11), QStringLiteral("201"));
+    EXPECT_EQ(a->MSFlexGrid1->TextMatrix(1, 1), QStringLiteral("4"));   // fourth draw of 2023
+    // Two analysed draws: the even/odd split 3 - 3 hit twice, last in the newest draw.
+    EXPECT_EQ(a->MSFlexGrid2->TextMatrix(4, 1), QStringLiteral("0"));
+    EXPECT_EQ(a->MSFlexGrid2->TextMatrix(4, 3), QStringLiteral("2"));
+
+    // The board counts only the two draws; its labels name the board's draw.
+    SuperTabellone* t = nullptr;
+    {
+        qntestui::RispondiMessaggi r;
+        t = ApriSuperTabellone(p.f.get());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(r.testi.size(), 1);
+    }
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->HScroll1->maximum(), 2);
+    EXPECT_EQ(t->Label4->text(), QStringLiteral("Estrazione N° 2"));
+    EXPECT_TRUE(t->Label1->text().endsWith(QStringLiteral("10/01/2023")));
+    t->HScroll1->setValue(1);
+    EXPECT_TRUE(t->Label1->text().endsWith(QStringLiteral("3/01/2023")));
+    // Level 6: the rows of delay 0 and 1 hold six numbers each; the empty row of the
+    // numbers never drawn (delay 2) stays uncoloured.
+    t->HScroll1->setValue(2);
+    t->Check3[5]->setChecked(true);
+    t->Command1_Click(1);
+    ASSERT_EQ(t->MSFlexGrid1->rows(), 4);
+    EXPECT_EQ(t->MSFlexGrid1->TextMatrix(2, 9), QStringLiteral("6"));
+    EXPECT_EQ(t->MSFlexGrid1->cellBackColor(1, 1), QColor(0, 0, 192));
+    EXPECT_EQ(t->MSFlexGrid1->cellBackColor(2, 6), QColor(0, 0, 192));
+    EXPECT_NE(t->MSFlexGrid1->cellBackColor(3, 1), QColor(0, 0, 192));
+    EXPECT_EQ(t->MSFlexGrid1->cellBackColor(3, 0), QColor(0, 0, 255));   // the blue marker
+}

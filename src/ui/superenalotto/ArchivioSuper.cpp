@@ -21,6 +21,7 @@
 #include "superenalotto/ModificaSuper.h"
 #include "ui/app/Conferma.h"
 #include "ui/app/MenuPrincipale.h"
+#include "ui/stats/ComuneRuote.h"
 #include "ui/superenalotto/SuperStatistica.h"
 #include "ui/superenalotto/SuperTabellone.h"
 #include "ui/widgets/Messaggi.h"
@@ -41,7 +42,6 @@ const QString DomandaChiusura =
 const QColor GialloChiaro(255, 255, 128);
 const QColor Azzurro(192, 255, 255);
 const QColor Lilla(192, 192, 255);
-const QColor Grigio(224, 224, 224);
 
 QString Due(int v) { return QString::number(v).rightJustified(2, QLatin1Char('0')); }
 
@@ -107,7 +107,8 @@ ArchivioSuper::ArchivioSuper(MDIForm1* principale)
     MSFlexGrid5 = new FlexGrid(f5);
 
     Esc = Pulsante(this, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"));
-    Guida = Pulsante(this, QStringLiteral("?"), QStringLiteral("Guida in Linea"));
+    Guida = new QPushButton(this);
+    ImpostaAiuto(Guida, QStringLiteral("Guida in Linea"));
 
     // Fixed layout of the tab pages, in twips.
     int y = 300;
@@ -374,7 +375,7 @@ void ArchivioSuper::mostraSomme() {
         const int r = static_cast<int>(k) + 1;
         const qn::RigaSomma& x = somme_[k];
         g->setTextMatrix(r, 0, QString::number(x.somma));
-        g->setCellBackColor(r, 0, Grigio);
+        g->setCellBackColor(r, 0, GrigioChiaro);
         g->setTextMatrix(r, 1, QString::number(x.c.ritardo));
         g->setTextMatrix(r, 2, x.c.sortite > 0 ? QString::number(x.c.storico) : QStringLiteral("--"));
         g->setTextMatrix(r, 3, QString::number(x.c.sortite));

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include "archive/AccessoEstrazioni.h"
+#include "ui/stats/ComuneRuote.h"
 #include "ui/widgets/DialogoColore.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -17,9 +18,7 @@ namespace qnui {
 
 namespace {
 
-const QColor Grigio(128, 128, 128);
 const QColor Oliva(192, 192, 0);
-const QColor Blu(0, 0, 255);
 const QColor Livelli[7] = {{192, 255, 192}, {192, 255, 255}, {192, 192, 255}, {128, 128, 255},
                            {0, 0, 255},     {0, 0, 192},     {0, 0, 64}};
 
@@ -109,8 +108,9 @@ SuperTabellone::SuperTabellone(MDIForm1* principale)
     const char* testi[] = {"Chiudi", "Aggiorna", "?"};
     const char* suggerimenti[] = {"Chiudi Finestra", "Aggiorna Tabellone", "Guida in Linea"};
     for (int k = 0; k < 3; ++k) {
-        auto* b = new QPushButton(QString::fromLatin1(testi[k]), impostazioni);
-        b->setToolTip(QString::fromLatin1(suggerimenti[k]));
+        auto* b = new QPushButton(k == 2 ? QString() : QString::fromLatin1(testi[k]), impostazioni);
+        if (k == 2) ImpostaAiuto(b, QString::fromLatin1(suggerimenti[k]));
+        else b->setToolTip(QString::fromLatin1(suggerimenti[k]));
         b->setGeometry(px(7500 + 0 * k, 300 + 500 * k, 1500, 400));
         Command1[static_cast<std::size_t>(k)] = b;
         connect(b, &QPushButton::clicked, this, [this, k] { Protetto(this, [&] { Command1_Click(k); }); });
