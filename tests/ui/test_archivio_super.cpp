@@ -491,3 +491,25 @@ TEST(ArchivioSuperFinestra, ArchivioPiccoloConRigheDanneggiate) {
     EXPECT_NE(t->MSFlexGrid1->cellBackColor(3, 1), QColor(0, 0, 192));
     EXPECT_EQ(t->MSFlexGrid1->cellBackColor(3, 0), QColor(0, 0, 255));   // the blue marker
 }
+
+// Without Super.txt the three windows open on an empty archive and create no file.
+TEST(ArchivioSuperFinestra, ArchivioMancante) {
+    Programma p;
+    ASSERT_TRUE(p.f);
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(p.super)));
+    p.f->show();
+    qntestui::RispondiMessaggi r;
+    ArchivioSuper* a = p.apri();
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->MSFlexGrid1->rows(), 1);
+    SuperTabellone* t = ApriSuperTabellone(p.f.get());
+    SuperStatistica* w = ApriSuperStatistica(p.f.get());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(t);
+    ASSERT_TRUE(w);
+    w->Option1[4]->click();
+    EXPECT_EQ(w->MSFlexGrid3->TextMatrix(3, 0), QStringLiteral("Mai Uscito"));
+    t->Command1_Click(1);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(p.super)));
+    EXPECT_TRUE(r.testi.isEmpty()) << r.testi.join('|').toStdString();
+}

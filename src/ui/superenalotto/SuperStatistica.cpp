@@ -459,6 +459,15 @@ void SuperStatistica::ElaboraRITARDO() {
     g->show();
 }
 
+void SuperStatistica::resizeEvent(QResizeEvent* e) {
+    FinestraFiglia::resizeEvent(e);
+    if (!SSTab1 || width() < px(4000) || height() < px(3000)) return;  // too small (minimised): nothing moves
+    SSTab1->resize(width() - 2 * SSTab1->x(), height() - 2 * SSTab1->y());
+    const int altezza = SSTab1->height() - px(700);
+    for (FlexGrid* g : {MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, MSFlexGrid4})
+        if (g->height() > altezza || g->rows() > 40) g->resize(g->width(), altezza);
+}
+
 SuperStatistica* ApriSuperStatistica(MDIForm1* principale) { return FinestraFiglia::Mostra<SuperStatistica>(principale); }
 
 }  // namespace qnui

@@ -76,6 +76,7 @@ public:
 
 protected:
     void primaApertura() override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     int opzione() const;

@@ -212,7 +212,7 @@ void SuperTabellone::Vsincroni(int livello) {
     const QColor c = colore(Command3[static_cast<std::size_t>(livello - 1)]);
     for (std::size_t d = 0; d < tabellone_.righe.size(); ++d) {
         if (tabellone_.righe[d].somma != livello) continue;
-        for (int col = 1; col <= 6; ++col) {
+        for (int col = 1; col <= (tabellone_.jolly ? 7 : 6); ++col) {
             g->setCellBackColor(static_cast<int>(d) + 1, col, c);
             g->setCellForeColor(static_cast<int>(d) + 1, col, QColor(128, 0, 0));
         }
@@ -258,13 +258,11 @@ void SuperTabellone::Command1_Click(int indice) {
     ChiamaEstrazione();
     FlexGrid* g = MSFlexGrid1;
     g->setRedraw(false);
-    const int ultima = Check1->isChecked() ? 7 : 6;
     for (int r = 1; r < g->rows(); ++r)
         for (int c = 1; c <= 7; ++c) {
             g->setCellBackColor(r, c, palette().color(QPalette::HighlightedText));
             g->setCellForeColor(r, c, palette().color(QPalette::WindowText));
         }
-    (void)ultima;
     g->setRedraw(true);
     for (int i = 0; i < 7; ++i)
         if (Check3[static_cast<std::size_t>(i)]->isChecked()) Vsincroni(i + 1);
