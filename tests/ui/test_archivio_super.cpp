@@ -30,9 +30,11 @@
 #include "settings/Impostazioni.h"
 #include "superenalotto/IstantaneaSuper.h"
 #include "ui/app/MDIForm1.h"
+#include "ui/app/MenuPrincipale.h"
 #include "ui/archive/Archivio.h"
 #include "ui/services/StampaFinestra.h"
 #include "ui/superenalotto/ArchivioSuper.h"
+#include "ui/systems/SistemiOrtogonali.h"
 #include "ui/widgets/Stampante.h"
 #include "ui/superenalotto/SuperStatistica.h"
 #include "ui/superenalotto/SuperTabellone.h"
@@ -512,4 +514,41 @@ TEST(ArchivioSuperFinestra, ArchivioMancante) {
     t->Command1_Click(1);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(p.super)));
     EXPECT_TRUE(r.testi.isEmpty()) << r.testi.join('|').toStdString();
+}
+
+// The board and the builder activated last: a click toggles a number in its forecast
+// (never from the "Star" column), and the prediction pass colours the chosen numbers.
+TEST(SuperTabelloneFinestra, NumeriAlCostruttore) {
+    Programma p;
+    ASSERT_TRUE(p.f);
+    p.f->show();
+    p.f->menuPrincipale()->azione(QStringLiteral("mnuSuperSistemaNew"))->trigger();
+    QCoreApplication::processEvents();
+    auto* b = FinestraFiglia::Trova<SistemiOrtogonali>(p.f.get());
+    ASSERT_TRUE(b);
+    SuperTabellone* t = ApriSuperTabellone(p.f.get());
+    QCoreApplication::processEvents();
+    FlexGrid* g = t->MSFlexGrid1;
+    const int n = g->TextMatrix(1, 1).toInt();
+    t->MSFlexGrid1_Click(1, 1);
+    EXPECT_EQ(b->Pronostico(), std::vector<uint8_t>{static_cast<uint8_t>(n)});
+    EXPECT_EQ(p.f->area()->activeSubWindow()->widget(), t);   // the board stays in front
+    t->MSFlexGrid1_Click(1, 8);   // the SuperStar hands nothing over
+    t->MSFlexGrid1_Click(0, 3);   // nor does the header
+    t->MSFlexGrid1_Click(2, 9);   // nor "Somma"
+    EXPECT_EQ(b->Pronostico().size(), 1u);
+    // The prediction pass colours the chosen number on the board.
+    t->Command1_Click(1);
+    EXPECT_EQ(g->cellBackColor(1, 1), QColor(0, 128, 128));
+    EXPECT_NE(g->cellBackColor(1, 2), QColor(0, 128, 128));
+    t->MSFlexGrid1_Click(1, 1);
+    EXPECT_TRUE(b->Pronostico().empty());
+
+    // With the builder closed no builder is active: a click changes nothing anywhere.
+    if (auto* s = qobject_cast<QMdiSubWindow*>(b->parentWidget())) s->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    t->MSFlexGrid1_Click(1, 1);
+    t->Command1_Click(1);
+    EXPECT_NE(g->cellBackColor(1, 1), QColor(0, 128, 128));
 }

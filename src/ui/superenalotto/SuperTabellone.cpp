@@ -7,7 +7,12 @@
 #include <QScrollBar>
 #include <QTabWidget>
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 #include "archive/AccessoEstrazioni.h"
+#include "ui/app/SlotFinestre.h"
+#include "ui/systems/SistemiOrtogonali.h"
 #include "ui/stats/ComuneRuote.h"
 #include "ui/widgets/DialogoColore.h"
 #include "ui/widgets/Messaggi.h"
@@ -241,9 +246,35 @@ void SuperTabellone::PrimiCinque() {
     g->setRedraw(true);
 }
 
+namespace {
+
+// The SuperEnalotto builder activated last; null when none is (slot 0) or it is gone.
+SistemiOrtogonali* BuilderAttivo() {
+    SlotFinestre* slot = SlotFinestre::Condivise();
+    if (!slot) return nullptr;
+    const int attivo = slot->SistemaAttivo(FamigliaSistemi::Super);
+    if (attivo == 0) return nullptr;
+    return qobject_cast<SistemiOrtogonali*>(slot->Sistema(FamigliaSistemi::Super, attivo));
+}
+
+}  // namespace
+
 void SuperTabellone::VisPronostico() {
-    // The forecast comes from the builder activated last, through its own accessor; with
-    // no builder open there is nothing to colour.
+    // The forecast of the builder activated last, read through its own accessor.
+    SistemiOrtogonali* b = BuilderAttivo();
+    if (!b) return;
+    std::array<bool, 91> scelto{};
+    for (uint8_t n : b->Pronostico())
+        if (n >= 1 && n <= 90) scelto[n] = true;
+    FlexGrid* g = MSFlexGrid1;
+    g->setRedraw(false);
+    const int ultima = tabellone_.jolly ? 7 : 6;
+    for (int r = 1; r < g->rows(); ++r)
+        for (int c = 1; c <= ultima; ++c) {
+            const int n = g->TextMatrix(r, c).toInt();
+            if (n >= 1 && n <= 90 && scelto[static_cast<std::size_t>(n)]) g->setCellBackColor(r, c, colore(Command2));
+        }
+    g->setRedraw(true);
 }
 
 void SuperTabellone::Command1_Click(int indice) {
@@ -277,9 +308,13 @@ void SuperTabellone::MSFlexGrid1_Click(int riga, int colonna) {
         MSFlexGrid1->setTextMatrix(0, 0, t.left(4) + (t.endsWith(QStringLiteral(">>")) ? QStringLiteral("<<") : QStringLiteral(">>")));
         MSFlexGrid1->setCellFontSize(0, 0, 8);
     }
-    (void)riga;
-    // A number handed to a builder goes to the one activated last; the "Star" column
-    // hands nothing over. No builder window exists yet in this program.
+    // A number goes to the builder activated last (nowhere when there is none); the
+    // header, the delays, the "Star" and the "Somma" columns hand nothing over.
+    SistemiOrtogonali* b = BuilderAttivo();
+    if (!b || riga < 1 || colonna < 1 || colonna > 7) return;
+    b->PrelevaElemento(MSFlexGrid1->TextMatrix(riga, colonna).toInt());
+    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        if (s->mdiArea()) s->mdiArea()->setActiveSubWindow(s);
 }
 
 void SuperTabellone::resizeEvent(QResizeEvent* e) {
