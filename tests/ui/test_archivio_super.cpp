@@ -552,3 +552,53 @@ TEST(SuperTabelloneFinestra, NumeriAlCostruttore) {
     t->Command1_Click(1);
     EXPECT_NE(g->cellBackColor(1, 1), QColor(0, 128, 128));
 }
+
+// The date selectors of an entry: eleven years from the last draw's, and the days of the
+// month chosen; two digits typed into a cell move the cursor on.
+TEST(ArchivioSuperFinestra, SelettoriDataEDigitazione) {
+    Programma p;
+    ASSERT_TRUE(p.f);
+    p.f->show();
+    ArchivioSuper* a = p.apri();
+    a->Inserisci_Click();
+    QComboBox* giorno = a->Combo2[0];
+    QComboBox* mese = a->Combo2[1];
+    QComboBox* anno = a->Combo2[2];
+    ASSERT_EQ(anno->count(), 11);
+    const int primo = anno->itemText(0).toInt();
+    auto scegli = [](QComboBox* c, const QString& testo) {
+        c->setCurrentIndex(c->findText(testo));
+        emit c->activated(c->currentIndex());
+    };
+    struct Caso {
+        int anno;
+        const char* mese;
+        int giorni;
+    };
+    for (const Caso& c : {Caso{2028, "02", 29}, Caso{2027, "02", 28}, Caso{2027, "04", 30}, Caso{2027, "12", 31}}) {
+        if (c.anno < primo || c.anno > primo + 10) continue;
+        scegli(anno, QString::number(c.anno));
+        scegli(mese, QString::fromLatin1(c.mese));
+        EXPECT_EQ(giorno->count(), c.giorni) << c.anno << " " << c.mese;
+        EXPECT_EQ(giorno->itemText(0), QStringLiteral("01"));
+    }
+    // "1" and "2" in column III write 12 there and move to IV; a letter changes nothing.
+    a->MSFlexGrid3->setCurrentCell(1, 3);
+    QTest::keyClicks(a->MSFlexGrid3, QStringLiteral("1a2"));
+    EXPECT_EQ(Cella(a, 3), QStringLiteral("12"));
+    EXPECT_EQ(a->MSFlexGrid3->col(), 4);
+    // From "Star" the cursor wraps to "I".
+    a->MSFlexGrid3->setCurrentCell(1, 8);
+    QTest::keyClicks(a->MSFlexGrid3, QStringLiteral("07"));
+    EXPECT_EQ(a->MSFlexGrid3->col(), 1);
+    // Closing during the entry asks first; No keeps the window and the entry.
+    {
+        qntestui::RispondiMessaggi r(QMessageBox::No);
+        a->Esc_Click();
+        ASSERT_EQ(r.testi.size(), 1);
+        EXPECT_TRUE(r.testi[0].startsWith(QStringLiteral("Gestione Archivio: i dati che hai inserito andranno persi !")));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FinestraFiglia::Trova<ArchivioSuper>(p.f.get()), a);
+    EXPECT_EQ(a->ArchivioSuperOccupato, 1);
+}
