@@ -67,6 +67,8 @@ ArchivioSuper::ArchivioSuper(MDIForm1* principale)
 
     MSFlexGrid1 = new FlexGrid(this);
     Slider1 = new QSlider(Qt::Horizontal, this);
+    // The list is rebuilt when the slider is let go, not at every step of a drag.
+    Slider1->setTracking(false);
     MSFlexGrid3 = new FlexGrid(this);
     for (int i = 0; i < 3; ++i) {
         Combo2[static_cast<std::size_t>(i)] = new QComboBox(MSFlexGrid3);
