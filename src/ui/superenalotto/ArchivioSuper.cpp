@@ -1,4 +1,5 @@
 #include "ui/superenalotto/ArchivioSuper.h"
+#include "ui/services/Guida.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -155,7 +156,7 @@ ArchivioSuper::ArchivioSuper(MDIForm1* principale)
     connect(Command4, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command4_Click(); }); });
     connect(Command8, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command8_Click(); }); });
     connect(Esc, &QPushButton::clicked, this, [this] { Esc_Click(); });
-    connect(Guida, &QPushButton::clicked, this, [this] { emit aiutoRichiesto(QStringLiteral("Gestione archivio")); });
+    connect(Guida, &QPushButton::clicked, this, [this] { ApriGuidaFinestra(this); });
     connect(Slider1, &QSlider::valueChanged, this, [this] {
         if (EstrazioniCaricate >= 1 && FinestraPronta > 0) Protetto(this, [&] { AggiornaSlider(); });
     });

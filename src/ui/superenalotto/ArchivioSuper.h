@@ -95,8 +95,6 @@ public:
     // Time limit of the result page and of the server's files (tests shorten it).
     int attesaMs = 15000;
 
-signals:
-    void aiutoRichiesto(const QString& argomento);
 
 protected:
     void primaApertura() override;

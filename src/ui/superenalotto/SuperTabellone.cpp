@@ -12,6 +12,7 @@
 
 #include "archive/AccessoEstrazioni.h"
 #include "ui/app/SlotFinestre.h"
+#include "ui/services/Guida.h"
 #include "ui/systems/SistemiOrtogonali.h"
 #include "ui/stats/ComuneRuote.h"
 #include "ui/widgets/DialogoColore.h"
@@ -283,7 +284,7 @@ void SuperTabellone::Command1_Click(int indice) {
         return;
     }
     if (indice == 2) {
-        emit aiutoRichiesto(QStringLiteral("Superenalotto"));
+        ApriGuidaFinestra(this);
         return;
     }
     ChiamaEstrazione();

@@ -52,8 +52,6 @@ public:
     QLabel* Label4 = nullptr;
     QLabel* Label1 = nullptr;
 
-signals:
-    void aiutoRichiesto(const QString& argomento);
 
 protected:
     void primaApertura() override;
