@@ -31,6 +31,8 @@
 #include "stats/StatisticaElementi.h"
 #include "stats/TabelloneEstratti.h"
 #include "stats/Valenza.h"
+#include "SuperReale.h"
+#include "superenalotto/StatisticaSuper.h"
 #include "systems/SviluppoOrtogonale.h"
 
 using namespace qn;
@@ -84,6 +86,17 @@ std::vector<Motore> Motori() {
              RichiestaAnalisi r{{5, 12, 90, 33}, AnalisiSortite::Terni, AnalisiRitardi::Vincenti, {}};
              r.ruote.fill(true);
              AnalizzaSerie(s, {1, n}, r, av);
+         }},
+        {"tabelle dei gruppi superenalotto",
+         [](Avanzamento& av) {
+             const IstantaneaSuper& x = qntest::IstantaneaSuperReale();
+             const auto& m = GruppiSuper(GruppoSuper::Controfigure);
+             CalcolaGruppiSuper(CaricaEstrazioniSuper(x, 1, x.quante(), true), m.gruppi, m.etichette, av);
+         }},
+        {"ritardatari superenalotto",
+         [](Avanzamento& av) {
+             const IstantaneaSuper& x = qntest::IstantaneaSuperReale();
+             CalcolaRitardatariSuper(CaricaEstrazioniSuper(x, 1, x.quante(), true), av);
          }},
         {"grafico della cronologia",
          [&s, n](Avanzamento& av) { GraficoCronologia(s, {1, n}, {5, 12, 90}, SorteGrafico::Ambo, 1, "S", av); }},
