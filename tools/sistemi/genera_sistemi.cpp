@@ -10,6 +10,10 @@
 //   --da-zero      ignore the blocks already in the folder (by default a block found there
 //                  is kept when it keeps its guarantee and is not larger than the new one)
 //   --rapido       small search budgets (a quick check of the tool)
+//   --riprendi     blocks already in the folder that keep their guarantee are not searched
+//                  again (to go on after an interrupted run)
+//
+// The files are rewritten after every block found, so an interrupted run keeps its work.
 //
 // Writes superenalotto-immediati.txt, superenalotto-ridotti.txt and
 // superenalotto-dimensioni.md in the folder.
@@ -76,7 +80,7 @@ int main(int argc, char** argv) {
     unsigned fili = 0;
     int fino = MassimoNumeriSuper;
     std::string solo, cartella;
-    bool daZero = false;
+    bool daZero = false, riprendi = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto valore = [&]() -> std::string {
@@ -96,12 +100,14 @@ int main(int argc, char** argv) {
             solo = valore();
         } else if (a == "--da-zero") {
             daZero = true;
+        } else if (a == "--riprendi") {
+            riprendi = true;
         } else if (a == "--rapido") {
             o = OpzioniRapide(o.seme);
         } else if (!a.empty() && a[0] != '-' && cartella.empty()) {
             cartella = a;
         } else {
-            std::fprintf(stderr, "uso: %s [--seme N] [--fili N] [--fino N] [--solo immediati|ridotti] [--da-zero] [--rapido] <cartella>\n",
+            std::fprintf(stderr, "uso: %s [--seme N] [--fili N] [--fino N] [--solo immediati|ridotti] [--da-zero] [--riprendi] [--rapido] <cartella>\n",
                          argv[0]);
             return 2;
         }
@@ -117,81 +123,147 @@ int main(int argc, char** argv) {
     auto ridotti = daZero ? decltype(Esistenti("")){} : Esistenti(fileRidotti);
     Avanzamento av;
 
-    // Immediate systems, on a thread of their own while the halves of the level-3 blocks
-    // are searched; then the reduced blocks.
-    std::vector<std::function<void()>> immediatiDaCercare;
+    // The texts, in catalogue order (called with `uscita` held).
+    auto salva = [&] {
+        std::vector<BloccoImmediato> bi, br;
+        for (const auto& voce : VociImmediateSuper())
+            if (immediati.count(voce)) bi.push_back({voce, Posizioni(immediati[voce])});
+        for (const auto& b : BlocchiRidottiSuper()) {
+            const std::string nome = TestoVoceRidotta(b.numeri, b.livello);
+            if (ridotti.count(nome)) br.push_back({nome, Posizioni(ridotti[nome])});
+        }
+        auto senzaCR = [](std::string t) {
+            std::string r;
+            for (char c : t)
+                if (c != '\r') r += c;
+            return r;
+        };
+        SostituisciFile(fileImmediati, senzaCR(TestoImmediati(bi)));
+        SostituisciFile(fileRidotti, senzaCR(TestoImmediati(br)));
+        std::map<std::string, size_t> dimensioni;
+        for (const auto& b : br) dimensioni[b.nome] = b.colonne.size();
+        SostituisciFile(cartella + "/superenalotto-dimensioni.md", RapportoDimensioniSuper(dimensioni, o.seme));
+    };
+
+    // One pool of work: the immediate systems (the longest single searches) first, then
+    // the halves of the level-3 blocks and the direct searches, largest first. The level-3
+    // blocks built from two halves are put together once every half is known.
+    struct Lavoro {
+        double peso;
+        std::function<void()> fai;
+    };
+    std::vector<Lavoro> lavori;
+    auto valida = [](const ProblemaCopertura& p, const std::vector<MascheraColonna>& c) { return VerificaCopertura(p, c).ok(); };
     if (solo.empty() || solo == "immediati") {
         for (const auto& voce : VociImmediateSuper()) {
-            if (LeggiVoceSistema(voce)->numeri > fino) continue;
-            immediatiDaCercare.push_back([&, voce] {
-                const auto t = std::chrono::steady_clock::now();
-                auto c = GeneraImmediato(voce, o, av);
-                std::lock_guard<std::mutex> l(uscita);
-                if (c.empty()) {
-                    std::printf("%-58s NON TROVATO (%.1f s)\n", voce.c_str(), Secondi(t));
-                    return;
-                }
-                std::printf("%-58s %zu colonne (%.1f s)\n", voce.c_str(), c.size(), Secondi(t));
-                std::fflush(stdout);
-                immediati[voce] = std::move(c);
-            });
+            const auto v = LeggiVoceSistema(voce);
+            if (v->numeri > fino) continue;
+            const ProblemaCopertura p{v->numeri, v->numeriColonna, v->estratti, v->garanzia};
+            if (riprendi && immediati.count(voce) && immediati[voce].size() == static_cast<size_t>(v->colonne) &&
+                valida(p, immediati[voce]))
+                continue;
+            lavori.push_back({1e30, [&, voce] {
+                                  const auto t = std::chrono::steady_clock::now();
+                                  auto c = GeneraImmediato(voce, o, av);
+                                  std::lock_guard<std::mutex> l(uscita);
+                                  if (c.empty()) {
+                                      std::printf("%-58s NON TROVATO (%.1f s)\n", voce.c_str(), Secondi(t));
+                                      return;
+                                  }
+                                  std::printf("%-58s %zu colonne (%.1f s)\n", voce.c_str(), c.size(), Secondi(t));
+                                  std::fflush(stdout);
+                                  immediati[voce] = std::move(c);
+                                  salva();
+                              }});
         }
     }
-    std::thread filoImmediati([&] { EseguiInParallelo(immediatiDaCercare, 1); });
 
-    if (solo.empty() || solo == "ridotti") {
-        MetaLivello3 meta = CercaMetaLivello3(fino, o, fili, av, [](const ProblemaCopertura& p, size_t colonne, double secondi) {
-            Scrivi("meta %2d numeri, %s: %5zu colonne (%.1f s)\n", p.n, p.e == 3 ? "ogni 3 insieme        " : "3 insieme di ogni 4   ",
-                   colonne, secondi);
-        });
-        filoImmediati.join();
-        // The immediate systems are halves too.
-        for (const auto& [voce, colonne] : immediati) {
-            const auto v = LeggiVoceSistema(voce);
-            OffriMeta(meta, {v->numeri, v->numeriColonna, v->estratti, v->garanzia}, colonne);
+    MetaLivello3 meta;
+    std::vector<BloccoRidottoSuper> livello3;
+    // A block found is kept when the old one is valid and not larger.
+    auto registra = [&](const std::string& nome, const ProblemaCopertura& p, std::vector<MascheraColonna> c, double secondi) {
+        const auto vecchio = ridotti.find(nome);
+        const bool tieni = vecchio != ridotti.end() && (c.empty() || vecchio->second.size() <= c.size()) &&
+                           valida(p, vecchio->second);
+        std::printf("%-28s %6zu colonne%s (%.1f s)\n", nome.c_str(), c.size(),
+                    tieni ? (", tenute le " + std::to_string(vecchio->second.size()) + " di prima").c_str() : "", secondi);
+        std::fflush(stdout);
+        if (!tieni && !c.empty()) {
+            ridotti[nome] = std::move(c);
+            salva();
         }
-
-        std::vector<std::function<void()>> lavori;
+    };
+    auto presente = [&](const BloccoRidottoSuper& b) {
+        const auto it = ridotti.find(TestoVoceRidotta(b.numeri, b.livello));
+        return it != ridotti.end() && valida(ProblemaRidotto(b.numeri, b.livello), it->second);
+    };
+    if (solo.empty() || solo == "ridotti") {
+        bool servonoMeta = false;
         for (const auto& b : BlocchiRidottiSuper()) {
             if (b.numeri > fino) continue;
-            lavori.push_back([&, b] {
-                const auto t = std::chrono::steady_clock::now();
-                const std::string nome = TestoVoceRidotta(b.numeri, b.livello);
-                auto c = GeneraRidotto(b.numeri, b.livello, CercaDiretto(b.numeri, b.livello), &meta, o, av);
-                std::lock_guard<std::mutex> l(uscita);
-                const auto vecchio = ridotti.find(nome);
-                const bool tieni = vecchio != ridotti.end() && vecchio->second.size() <= c.size() &&
-                                   VerificaCopertura(ProblemaRidotto(b.numeri, b.livello), vecchio->second).ok();
-                std::printf("%-28s %6zu colonne%s (%.1f s)\n", nome.c_str(), c.size(),
-                            tieni ? (", tenute le " + std::to_string(vecchio->second.size()) + " di prima").c_str() : "",
-                            Secondi(t));
-                std::fflush(stdout);
-                if (!tieni) ridotti[nome] = std::move(c);
-            });
+            if (riprendi && presente(b)) continue;
+            if (b.livello == 3) {
+                livello3.push_back(b);
+                servonoMeta = true;
+            }
+            if (!CercaDiretto(b.numeri, b.livello)) continue;
+            const ProblemaCopertura p = ProblemaRidotto(b.numeri, b.livello);
+            lavori.push_back({static_cast<double>(DimensioneUniverso(p)), [&, b, p] {
+                                  const auto t = std::chrono::steady_clock::now();
+                                  auto c = GeneraRidotto(b.numeri, b.livello, true, nullptr, o, av);
+                                  std::lock_guard<std::mutex> l(uscita);
+                                  registra(TestoVoceRidotta(b.numeri, b.livello), p, std::move(c), Secondi(t));
+                              }});
         }
-        EseguiInParallelo(lavori, fili);
+        if (servonoMeta) {
+            const auto misure = MisureMeta(fino);
+            std::vector<ProblemaCopertura> problemi;
+            for (int a : misure.tre) problemi.push_back(ProblemaMetaTre(a));
+            for (int b : misure.quattro) problemi.push_back(ProblemaMetaQuattro(b));
+            for (const auto& p : problemi)
+                lavori.push_back({static_cast<double>(DimensioneUniverso(p)), [&, p] {
+                                      const auto t = std::chrono::steady_clock::now();
+                                      auto c = CoperturaPiccola(
+                                          p, SemeDi(o.seme, static_cast<uint64_t>(p.e), static_cast<uint64_t>(p.n)), o, av);
+                                      std::lock_guard<std::mutex> l(uscita);
+                                      std::printf("meta %2d numeri, %s: %5zu colonne (%.1f s)\n", p.n,
+                                                  p.e == 3 ? "ogni 3 insieme     " : "3 insieme di ogni 4", c.size(), Secondi(t));
+                                      std::fflush(stdout);
+                                      OffriMeta(meta, p, std::move(c));
+                                  }});
+        }
     }
-    if (filoImmediati.joinable()) filoImmediati.join();
+    std::stable_sort(lavori.begin(), lavori.end(), [](const Lavoro& x, const Lavoro& y) { return x.peso > y.peso; });
+    std::vector<std::function<void()>> fai;
+    for (auto& l : lavori) fai.push_back(std::move(l.fai));
+    EseguiInParallelo(fai, fili);
 
-    // The texts, in catalogue order.
-    std::vector<BloccoImmediato> bi, br;
-    for (const auto& voce : VociImmediateSuper())
-        if (immediati.count(voce)) bi.push_back({voce, Posizioni(immediati[voce])});
-    for (const auto& b : BlocchiRidottiSuper()) {
-        const std::string nome = TestoVoceRidotta(b.numeri, b.livello);
-        if (ridotti.count(nome)) br.push_back({nome, Posizioni(ridotti[nome])});
+    // The immediate systems are halves too.
+    for (const auto& [voce, colonne] : immediati) {
+        const auto v = LeggiVoceSistema(voce);
+        OffriMeta(meta, {v->numeri, v->numeriColonna, v->estratti, v->garanzia}, colonne);
     }
-    auto senzaCR = [](std::string t) {
-        std::string r;
-        for (char c : t)
-            if (c != '\r') r += c;
-        return r;
-    };
-    SostituisciFile(fileImmediati, senzaCR(TestoImmediati(bi)));
-    SostituisciFile(fileRidotti, senzaCR(TestoImmediati(br)));
-    std::map<std::string, size_t> dimensioni;
-    for (const auto& b : br) dimensioni[b.nome] = b.colonne.size();
-    SostituisciFile(cartella + "/superenalotto-dimensioni.md", RapportoDimensioniSuper(dimensioni, o.seme));
+    std::vector<std::function<void()>> unioni;
+    for (const auto& b : livello3)
+        unioni.push_back([&, b] {
+            const auto t = std::chrono::steady_clock::now();
+            auto c = GeneraRidotto(b.numeri, 3, false, &meta, o, av);
+            std::lock_guard<std::mutex> l(uscita);
+            const std::string nome = TestoVoceRidotta(b.numeri, 3);
+            const auto vecchio = ridotti.find(nome);
+            const bool tieni = vecchio != ridotti.end() && (c.empty() || vecchio->second.size() <= c.size()) &&
+                               VerificaCopertura(ProblemaRidotto(b.numeri, 3), vecchio->second).ok();
+            std::printf("%-28s %6zu colonne da due metà%s (%.1f s)\n", nome.c_str(), c.size(),
+                        tieni ? (", tenute le " + std::to_string(vecchio->second.size())).c_str() : "", Secondi(t));
+            std::fflush(stdout);
+            if (!tieni && !c.empty()) ridotti[nome] = std::move(c);
+        });
+    EseguiInParallelo(unioni, fili);
+
+    {
+        std::lock_guard<std::mutex> l(uscita);
+        salva();
+    }
     std::printf("fatto in %.0f s\n", Secondi(inizio));
     return 0;
 }
