@@ -10,6 +10,14 @@
 //   --da-zero      ignore the blocks already in the folder (by default a block found there
 //                  is kept when it keeps its guarantee and is not larger than the new one)
 //   --rapido       small search budgets (a quick check of the tool)
+//   --limite-greedy N   work limit of the greedy that keeps a gain for every column
+//                  (0: always the greedy around random uncovered sets)
+//   --rifinitura N      work of the polish of one small covering
+//   --soglia-completo N  above this work (sets times columns around a set) a reduced
+//                  block is searched with the greedy around random uncovered sets only
+//                  (default 12e9: the greedy that keeps every column's gain is too slow
+//                  beyond it)
+//   --blocco N-L   only the reduced block of N numbers and level L (no file written)
 //   --riprendi     blocks already in the folder that keep their guarantee are not searched
 //                  again (to go on after an interrupted run)
 //
@@ -23,6 +31,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -81,6 +90,9 @@ int main(int argc, char** argv) {
     int fino = MassimoNumeriSuper;
     std::string solo, cartella;
     bool daZero = false, riprendi = false;
+    std::optional<uint64_t> limiteGreedy, rifinitura;
+    int bloccoN = 0, bloccoL = 0;
+    double sogliaCompleto = 12e9;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto valore = [&]() -> std::string {
@@ -100,6 +112,17 @@ int main(int argc, char** argv) {
             solo = valore();
         } else if (a == "--da-zero") {
             daZero = true;
+        } else if (a == "--limite-greedy") {
+            limiteGreedy = std::stoull(valore());
+        } else if (a == "--soglia-completo") {
+            sogliaCompleto = std::stod(valore());
+        } else if (a == "--rifinitura") {
+            rifinitura = std::stoull(valore());
+        } else if (a == "--blocco") {
+            const std::string v = valore();
+            const auto trattino = v.find('-');
+            bloccoN = std::stoi(v.substr(0, trattino));
+            bloccoL = std::stoi(v.substr(trattino + 1));
         } else if (a == "--riprendi") {
             riprendi = true;
         } else if (a == "--rapido") {
@@ -111,6 +134,26 @@ int main(int argc, char** argv) {
                          argv[0]);
             return 2;
         }
+    }
+    if (limiteGreedy) o.greedy.limiteCompleto = *limiteGreedy;
+    if (rifinitura) o.lavoroRifinitura = *rifinitura;
+    // The options of one reduced block.
+    auto opzioniBlocco = [&](int numeri, int livello) {
+        OpzioniGeneraSistemi ob = o;
+        const ProblemaCopertura p = ProblemaRidotto(numeri, livello);
+        if (static_cast<double>(DimensioneUniverso(p)) * static_cast<double>(DimensioneSfera(p)) > sogliaCompleto)
+            ob.greedy.limiteCompleto = 0;
+        return ob;
+    };
+    if (bloccoN != 0) {
+        Avanzamento av;
+        const auto t = std::chrono::steady_clock::now();
+        const auto c = GeneraRidotto(bloccoN, bloccoL, true, nullptr, opzioniBlocco(bloccoN, bloccoL), av);
+        const bool ok = VerificaCopertura(ProblemaRidotto(bloccoN, bloccoL), c).ok();
+        std::printf("%s: %zu colonne, limite %llu, %s (%.1f s)\n", TestoVoceRidotta(bloccoN, bloccoL).c_str(), c.size(),
+                    static_cast<unsigned long long>(LimiteInferioreRidotto(bloccoN, bloccoL)), ok ? "valide" : "NON VALIDE",
+                    Secondi(t));
+        return ok ? 0 : 1;
     }
     if (cartella.empty()) {
         std::fprintf(stderr, "manca la cartella dei dati\n");
@@ -210,7 +253,7 @@ int main(int argc, char** argv) {
             const ProblemaCopertura p = ProblemaRidotto(b.numeri, b.livello);
             lavori.push_back({static_cast<double>(DimensioneUniverso(p)), [&, b, p] {
                                   const auto t = std::chrono::steady_clock::now();
-                                  auto c = GeneraRidotto(b.numeri, b.livello, true, nullptr, o, av);
+                                  auto c = GeneraRidotto(b.numeri, b.livello, true, nullptr, opzioniBlocco(b.numeri, b.livello), av);
                                   std::lock_guard<std::mutex> l(uscita);
                                   registra(TestoVoceRidotta(b.numeri, b.livello), p, std::move(c), Secondi(t));
                               }});
