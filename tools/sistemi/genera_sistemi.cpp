@@ -17,6 +17,8 @@
 //                  block is searched with the greedy around random uncovered sets only
 //                  (default 12e9: the greedy that keeps every column's gain is too slow
 //                  beyond it)
+//   --rifai N-L,...  search these reduced blocks again and keep every other block found in
+//                  the folder (a block found is kept when it is not larger)
 //   --blocco N-L   only the reduced block of N numbers and level L (no file written)
 //   --riprendi     blocks already in the folder that keep their guarantee are not searched
 //                  again (to go on after an interrupted run)
@@ -32,6 +34,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -93,6 +96,7 @@ int main(int argc, char** argv) {
     std::optional<uint64_t> limiteGreedy, rifinitura;
     int bloccoN = 0, bloccoL = 0;
     double sogliaCompleto = 12e9;
+    std::set<std::pair<int, int>> rifai;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto valore = [&]() -> std::string {
@@ -123,6 +127,16 @@ int main(int argc, char** argv) {
             const auto trattino = v.find('-');
             bloccoN = std::stoi(v.substr(0, trattino));
             bloccoL = std::stoi(v.substr(trattino + 1));
+        } else if (a == "--rifai") {
+            const std::string v = valore() + ",";
+            for (size_t da = 0, virgola; (virgola = v.find(',', da)) != std::string::npos; da = virgola + 1) {
+                const std::string b = v.substr(da, virgola - da);
+                const auto trattino = b.find('-');
+                if (trattino == std::string::npos) continue;
+                rifai.insert({std::stoi(b.substr(0, trattino)), std::stoi(b.substr(trattino + 1))});
+            }
+            riprendi = true;
+            solo = "ridotti";
         } else if (a == "--riprendi") {
             riprendi = true;
         } else if (a == "--rapido") {
@@ -244,7 +258,8 @@ int main(int argc, char** argv) {
         bool servonoMeta = false;
         for (const auto& b : BlocchiRidottiSuper()) {
             if (b.numeri > fino) continue;
-            if (riprendi && presente(b)) continue;
+            if (riprendi && presente(b) && !rifai.count({b.numeri, b.livello})) continue;
+            if (!rifai.empty() && !rifai.count({b.numeri, b.livello})) continue;
             if (b.livello == 3) {
                 livello3.push_back(b);
                 servonoMeta = true;
