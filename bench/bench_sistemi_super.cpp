@@ -35,6 +35,7 @@ int64_t IndicizzaTutto() {
 
 // "rapporto": the record-by-record search of every block over the indexed load.
 void BM_IndiceRiduttore(benchmark::State& state) {
+    PercorsoRiduttore();  // the file is written once, before any timing
     int64_t colonne = 0;
     for (auto _ : state) {
         colonne = IndicizzaTutto();
@@ -51,6 +52,7 @@ void BM_IndiceRiduttore(benchmark::State& state) {
     for (int i = 0; i < Ripetizioni; ++i) benchmark::DoNotOptimize(IndicizzaTutto());
     const double indice = std::chrono::duration<double>(Orologio::now() - t0).count() / Ripetizioni;
     state.counters["rapporto"] = ricerca / indice;
+    state.counters["ms"] = indice * 1000;
     state.counters["uguali"] = lente == colonne ? 1 : 0;
     state.counters["colonne"] = static_cast<double>(colonne);
 }
