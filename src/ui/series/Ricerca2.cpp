@@ -11,9 +11,11 @@
 #include <algorithm>
 
 #include "ui/series/ServiziSerie.h"
+#include "ui/systems/FinestraSchedina.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/services/Guida.h"
 
 namespace qnui {
 
@@ -61,8 +63,6 @@ Ricerca2::Ricerca2(MDIForm1* principale, std::vector<int> numeri)
         a->setStatusTip(suggerimento);
         connect(a, &QAction::triggered, this, [this, chiave] { Protetto(this, [&] { Toolbar1_ButtonClick(chiave); }); });
     }
-    // The guide is not part of the program yet.
-    Toolbar1->findChild<QAction*>(QStringLiteral("help"))->setEnabled(false);
 
     MSFlexGrid1 = new FlexGrid(this);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
@@ -178,13 +178,14 @@ QString Ricerca2::PrelevaElementi() {
 
 void Ricerca2::Toolbar1_ButtonClick(const QString& chiave) {
     if (chiave == QLatin1String("gioca")) {
-        // The numbers go to the clipboard, where the ticket reads them.
-        if (QMdiSubWindow* s = principale()->area()->activeSubWindow())
+        // The numbers go to the clipboard, and from there onto the Lotto ticket.
+        MDIForm1* p = principale();
+        if (QMdiSubWindow* s = p->area()->activeSubWindow())
             if (auto* f = dynamic_cast<FinestraConSerie*>(s->widget())) {
-                f->PrelevaElementi();
+                GiocaTesto(p, f->PrelevaElementi());
                 return;
             }
-        PrelevaElementi();
+        GiocaTesto(p, PrelevaElementi());
     } else if (chiave == QLatin1String("salva")) {
         principale()->SalvaS(this);
     } else if (chiave == QLatin1String("chiudi")) {
@@ -195,6 +196,8 @@ void Ricerca2::Toolbar1_ButtonClick(const QString& chiave) {
         SegnaIsocroni();
     } else if (chiave == QLatin1String("aggiorna")) {
         AggiornaSerie();
+    } else if (chiave == QLatin1String("help")) {
+        ApriGuidaFinestra(this);
     }
 }
 

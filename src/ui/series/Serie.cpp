@@ -21,10 +21,12 @@
 #include "ui/series/FinestraSpoglio.h"
 #include "ui/series/GraficiPersonali.h"
 #include "ui/series/ReruderuSerie.h"
+#include "ui/systems/FinestraSchedina.h"
 #include "ui/series/ServiziSerie.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/services/Guida.h"
 
 namespace qnui {
 
@@ -105,8 +107,6 @@ Serie::Serie(MDIForm1* principale) : FinestraFiglia(principale, QStringLiteral("
     Command4->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     Command2[0] = Pulsante(opzioni, QString(), QStringLiteral("Guida in Linea"), 840, 1380, 600, 560);
     Command2[0]->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    // The guide is not part of the program yet.
-    Command2[0]->setEnabled(false);
 
     // ---- "Elabora grafico per"
     QGroupBox* grafico = Cornice(this, QStringLiteral("Elabora grafico per"), 4140, 3240, 4080, 1560);
@@ -396,10 +396,11 @@ void Serie::Command1_Click(int indice) {
         }
         case 4: {
             if (!serieSelezionata()) return;
-            // The list text goes on the clipboard, where the ticket reads it.
+            // The list text goes on the clipboard, and from there onto the Lotto ticket.
             QApplication::clipboard()->clear();
             sessione().impostaSerieCorrente(testoSelezionato());
             QApplication::clipboard()->setText(testoSelezionato());
+            GiocaTesto(principale(), testoSelezionato());
             return;
         }
         case 5:
@@ -418,6 +419,9 @@ void Serie::Command1_Click(int indice) {
 
 void Serie::Command2_Click(int indice) {
     switch (indice) {
+        case 0:
+            ApriGuidaFinestra(this);
+            return;
         case 1:
             ApriSerie(principale(), Label5->text());
             return;
