@@ -1,6 +1,6 @@
 // Lays out a ready program folder from the public text archives:
 //   <cartella>/Archivio/Lotto.dat, Nazionale.dat, Super.txt
-//   <cartella>/Impostazioni/Quendrix.ini
+//   <cartella>/Impostazioni/Quendrix.ini, Immediati, Riduttore
 //   <cartella>/Backup/
 // Files that already exist are never touched, so the user's draws and settings
 // survive every rebuild.
@@ -17,6 +17,7 @@
 #include "common/File.h"
 #include "archive/Istantanea.h"
 #include "settings/Impostazioni.h"
+#include "superenalotto/DatiSistemiSuper.h"
 #include "stats/TopRitardi.h"
 
 namespace fs = std::filesystem;
@@ -59,6 +60,9 @@ int main(int argc, char** argv) {
         for (int tipo = 0; tipo < 4; ++tipo)
             mancaTop |= !qn::EsisteFile(cartella + "/Archivio/" + std::string(qn::NomeFileTop(tipo)));
         if (mancaTop && numero > 0) qn::ScriviFileTop(cartella + "/Archivio", qn::CaricaIstantanea(lotto, nazionale));
+
+        // The immediate and reduced systems of the builders, from the project's block texts.
+        for (const auto& scritto : qn::ScriviDatiSistemi(dati + "/sistemi", cartella)) std::printf("%s\n", scritto.c_str());
 
         const std::string ini = cartella + "/Impostazioni/Quendrix.ini";
         if (!qn::EsisteFile(ini)) qn::SostituisciFile(ini, qn::TestoIniPredefinito(numero));
