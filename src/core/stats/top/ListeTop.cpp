@@ -11,25 +11,32 @@ namespace qn {
 
 namespace {
 
-// Orders candidates already in tie order (earlier = preferred): larger value first.
+// The ten best of candidates offered in tie order (an earlier candidate wins a tie): the
+// largest values, equal values in their order of offer.
+class Primi {
+public:
+    explicit Primi(int quanti = VociTop) : quanti_(static_cast<std::size_t>(quanti)) { v_.reserve(quanti_ + 1); }
+    void offri(const VoceTop& c) {
+        if (v_.size() == quanti_ && c.valore <= v_.back().valore) return;
+        auto dove = std::upper_bound(v_.begin(), v_.end(), c.valore,
+                                     [](int32_t valore, const VoceTop& x) { return valore > x.valore; });
+        v_.insert(dove, c);
+        if (v_.size() > quanti_) v_.pop_back();
+    }
+    std::vector<VoceTop> prendi() { return std::move(v_); }
+
+private:
+    std::size_t quanti_;
+    std::vector<VoceTop> v_;
+};
+
+// Larger value first.
 bool Prima(const VoceTop& a, const VoceTop& b) { return a.valore > b.valore; }
 
-// The `quanti` best of `candidati`, listed in tie order: the largest values, equal
-// values in their listed order.
-std::vector<VoceTop> Migliori(std::vector<VoceTop> candidati, int quanti = VociTop) {
-    const auto n = std::min<std::size_t>(candidati.size(), static_cast<std::size_t>(quanti));
-    // A stable selection: partial_sort is not stable, so the position breaks ties.
-    std::vector<std::pair<VoceTop, std::size_t>> c;
-    c.reserve(candidati.size());
-    for (std::size_t i = 0; i < candidati.size(); ++i) c.emplace_back(candidati[i], i);
-    std::partial_sort(c.begin(), c.begin() + static_cast<std::ptrdiff_t>(n), c.end(), [](const auto& x, const auto& y) {
-        if (x.first.valore != y.first.valore) return Prima(x.first, y.first);
-        return x.second < y.second;
-    });
-    std::vector<VoceTop> esito;
-    esito.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) esito.push_back(c[i].first);
-    return esito;
+std::vector<VoceTop> Migliori(const std::vector<VoceTop>& candidati) {
+    Primi p;
+    for (const VoceTop& c : candidati) p.offri(c);
+    return p.prendi();
 }
 
 // Numbers 1..90 with their values, in number order.
@@ -48,7 +55,7 @@ std::vector<VoceTop> TopTenRuote(const ListaTop& l) {
             v.ruota = w;
             tutte.push_back(v);
         }
-    return Migliori(std::move(tutte));
+    return Migliori(tutte);
 }
 
 void ControllaRuotaTop(int ruota) {
@@ -90,8 +97,13 @@ ListaTop TopEstrattiSortiti(const Istantanea& s, int32_t inizio, int32_t fine) {
     ListaTop l;
     std::array<std::array<int32_t, 91>, GruppoTutte + 1> sortite{};
     for (int32_t x = std::max(inizio, s.primo); x <= std::min(fine, s.ultimo); ++x) {
-        const auto& m = s.maschere[static_cast<std::size_t>(x - s.primo)];
-        for (int w = 1; w <= NumeroRuote; ++w) m[w].perOgni([&](int n) { ++sortite[w][n]; });
+        const RecordEstrazione& r = s.estrazione(x);
+        for (int w = 1; w <= NumeroRuote; ++w) {
+            const auto& numeri = r.Numeri[w - 1];
+            if (numeri[0] == 0) continue;
+            for (int16_t n : numeri)
+                if (n >= 1 && n <= 90) ++sortite[w][n];
+        }
     }
     for (int w = 1; w <= NumeroRuote; ++w)
         for (int n = 1; n <= 90; ++n) sortite[GruppoTutte][n] += sortite[w][n];
@@ -117,20 +129,17 @@ ListaTop TopAmbi(const Istantanea& s, const std::optional<std::string>& fileAmbi
     p.fine = s.ultimo;
     p.perRuota = true;
     p.soloEstratte = true;
-    p.elencoIncontri = true;
+    p.conTabelle = false;
+    p.ultimiIncontri = VociTop;
     const ScansioneAmbi scansione = ScandisciAmbi(s, p);
     for (int w = 1; w <= NumeroRuote; ++w) {
-        const auto& incontri = scansione.incontri[static_cast<std::size_t>(w)];
         auto& gruppo = l.gruppi[w];
-        // Rank 1 is the last pair met (the 4,005th), rank 10 the 3,996th.
-        for (int rango = 1; rango <= VociTop; ++rango) {
-            const std::size_t indice = static_cast<std::size_t>(CoppieDiNumeri - rango);
-            if (indice < incontri.size()) {
-                const IncontroAmbo& a = incontri[indice];
-                gruppo.push_back({a.ritardo, a.secondo, a.primo, 0, false});
-            } else {
-                gruppo.push_back({0, 0, 0, 0, true});
-            }
+        gruppo.assign(VociTop, VoceTop{0, 0, 0, 0, true});
+        // Rank 1 is the 4,005th pair met, rank 10 the 3,996th; a rank no pair reaches stays empty.
+        for (const IncontroAmbo& a : scansione.incontri[static_cast<std::size_t>(w)]) {
+            const int rango = CoppieDiNumeri + 1 - a.ordine;
+            if (rango >= 1 && rango <= VociTop)
+                gruppo[static_cast<std::size_t>(rango - 1)] = {a.ritardo, a.secondo, a.primo, 0, false};
         }
     }
     l.topTen = TopTenRuote(l);
@@ -144,39 +153,49 @@ ListaTop TopAmbi(const Istantanea& s, const std::optional<std::string>& fileAmbi
         if (a.primo != b.primo) return a.primo < b.primo;
         return a.secondo < b.secondo;
     });
-    l.gruppi[GruppoTutte] = Migliori(std::move(tutte));
+    l.gruppi[GruppoTutte] = Migliori(tutte);
     return l;
 }
 
 ListaTop TopAmbiSortiti(const Istantanea& s) {
     ListaTop l;
-    // sortite[w][a][b], a < b; [11] the sum over the wheels.
-    std::vector<std::array<std::array<int32_t, 91>, 91>> sortite(GruppoTutte + 1);
+    // The drawn numbers of each wheel, read once into a compact list; then each wheel is
+    // counted on its own, pair a < b in a compact table small enough for the processor's
+    // cache. "Tutte" sums the wheels' counts.
+    std::vector<std::vector<std::array<uint8_t, NumeriPerRuota>>> estratti(NumeroRuote + 1);
+    for (auto& e : estratti) e.reserve(static_cast<std::size_t>(s.quante()));
     for (int32_t x = s.primo; x <= s.ultimo; ++x) {
         const RecordEstrazione& r = s.estrazione(x);
         for (int w = 1; w <= NumeroRuote; ++w) {
             const auto& numeri = r.Numeri[w - 1];
-            if (numeri[0] == 0) continue;
-            auto& tab = sortite[static_cast<std::size_t>(w)];
-            for (int i = 0; i < NumeriPerRuota - 1; ++i)
-                for (int j = i + 1; j < NumeriPerRuota; ++j) {
-                    int a = numeri[i], b = numeri[j];
-                    if (a < 1 || a > 90 || b < 1 || b > 90 || a == b) continue;
-                    if (a > b) std::swap(a, b);
-                    ++tab[a][b];
-                }
+            if (numeri[0] == 0 || std::any_of(numeri.begin(), numeri.end(), [](int16_t n) { return n < 1 || n > 90; }))
+                continue;
+            std::array<uint8_t, NumeriPerRuota> v{};
+            for (int i = 0; i < NumeriPerRuota; ++i) v[static_cast<std::size_t>(i)] = static_cast<uint8_t>(numeri[i]);
+            estratti[static_cast<std::size_t>(w)].push_back(v);
         }
     }
+    // conteggi[w][91 a + b], a < b; [11] the sum over the wheels.
+    std::vector<std::vector<int32_t>> conteggi(GruppoTutte + 1, std::vector<int32_t>(91 * 91, 0));
+    for (int w = 1; w <= NumeroRuote; ++w) {
+        int32_t* tab = conteggi[static_cast<std::size_t>(w)].data();
+        for (const auto& numeri : estratti[static_cast<std::size_t>(w)])
+            for (int i = 0; i < NumeriPerRuota - 1; ++i)
+                for (int j = i + 1; j < NumeriPerRuota; ++j) {
+                    const int a = numeri[static_cast<std::size_t>(i)], b = numeri[static_cast<std::size_t>(j)];
+                    // The smaller and the larger without a branch (drawn order is random).
+                    const int d = (a - b) & ((a - b) >> 31);
+                    if (a != b) ++tab[91 * (b + d) + (a - d)];
+                }
+    }
     for (int w = 1; w <= NumeroRuote; ++w)
+        for (std::size_t k = 0; k < 91 * 91; ++k) conteggi[GruppoTutte][k] += conteggi[static_cast<std::size_t>(w)][k];
+    for (int g = 1; g <= GruppoTutte; ++g) {
+        Primi primi;
+        const auto& tab = conteggi[static_cast<std::size_t>(g)];
         for (int a = 1; a <= 89; ++a)
-            for (int b = a + 1; b <= 90; ++b) sortite[GruppoTutte][a][b] += sortite[static_cast<std::size_t>(w)][a][b];
-    for (int k = 1; k <= GruppoTutte; ++k) {
-        std::vector<VoceTop> coppie;
-        coppie.reserve(CoppieDiNumeri);
-        const auto& tab = sortite[static_cast<std::size_t>(k)];
-        for (int a = 1; a <= 89; ++a)
-            for (int b = a + 1; b <= 90; ++b) coppie.push_back({tab[a][b], a, b, 0, false});
-        l.gruppi[k] = Migliori(std::move(coppie));
+            for (int b = a + 1; b <= 90; ++b) primi.offri({tab[static_cast<std::size_t>(91 * a + b)], a, b, 0, false});
+        l.gruppi[g] = primi.prendi();
     }
     l.topTen = TopTenRuote(l);
     return l;
@@ -216,7 +235,7 @@ TabellaTopTen CalcolaTabellaTopTen(const TabellaRitardiAttuali& r) {
     }
     tutte[0] = 0;
     t.gruppi[GruppoTutte] = Migliori(Numeri(tutte));
-    t.gruppi[GruppoTopTen] = Migliori(std::move(celle));
+    t.gruppi[GruppoTopTen] = Migliori(celle);
     return t;
 }
 

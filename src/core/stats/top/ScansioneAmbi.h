@@ -29,24 +29,27 @@ struct ParametriScansioneAmbi {
     RuoteScelte ruote = TutteLeRuote;
     bool perRuota = false;       // one table per wheel instead of one for any wheel
     bool soloEstratte = false;   // with perRuota: count only the draws in which the wheel was drawn
-    bool elencoIncontri = false; // keep each table's pairs in the order they were met
+    bool conTabelle = true;      // fill the delay tables
+    int ultimiIncontri = 0;      // keep each table's last pairs met, at most this many
 };
 
 // A pair as the scan met it: the numbers at the earlier and at the later position of
-// the draw, and its delay.
+// the draw, its delay and its place in the meeting order of its table (1 = met first).
 struct IncontroAmbo {
     uint8_t primo = 0;
     uint8_t secondo = 0;
     int32_t ritardo = 0;
+    int32_t ordine = 0;
 };
 
 struct ScansioneAmbi {
     using Tabella = std::array<std::array<int32_t, 91>, 91>;
-    // tabelle[0]: any wheel; tabelle[w], w = 1..10: wheel w (perRuota). A pair never met
-    // holds the length of the span (with soloEstratte, the wheel's drawn draws in it).
+    // With conTabelle: tabelle[0] any wheel; tabelle[w], w = 1..10, wheel w (perRuota). A
+    // pair never met holds the length of the span (with soloEstratte, the wheel's drawn
+    // draws in it).
     std::vector<Tabella> tabelle;
-    // With elencoIncontri: incontri[t], the pairs of table t in meeting order (newest
-    // draw first; within a draw by position pair (1,2), (1,3), ..., (4,5)).
+    // With ultimiIncontri: incontri[t], the last pairs met in table t, in meeting order
+    // (newest draw first; within a draw by position pair (1,2), (1,3), ..., (4,5)).
     std::vector<std::vector<IncontroAmbo>> incontri;
     // One below the oldest draw read.
     int32_t estrazioneCorrente = 0;
