@@ -1,11 +1,15 @@
 #include "ui/widgets/GraficoBarre.h"
 
 #include <QBarCategoryAxis>
+#include <QCategoryAxis>
+#include <QGraphicsSimpleTextItem>
+#include <QLineSeries>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QHash>
+#include <QLocale>
 #include <QValueAxis>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -36,6 +40,19 @@ void GraficoBarre::imposta(const std::vector<double>& valori, const QStringList&
         c->removeAxis(a);
         delete a;
     }
+    qDeleteAll(etichettePunti_);
+    etichettePunti_.clear();
+    // The title keeps its runs of blanks.
+    QString mostrato = titolo.toHtmlEscaped();
+    mostrato.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+    c->setTitle(mostrato);
+    valori_ = valori;
+    etichette_ = etichette;
+    titolo_ = titolo;
+    if (forma_ == Forma::Linea) {
+        impostaLinea(valori, etichette);
+        return;
+    }
     auto* set = new QBarSet(QString());
     double massimo = 0;
     for (double v : valori) {
@@ -48,7 +65,8 @@ void GraficoBarre::imposta(const std::vector<double>& valori, const QStringList&
     c->addSeries(serie);
 
     auto* x = new QBarCategoryAxis;
-    const bool conEtichette = valori.size() <= MassimoEtichette;
+    const bool conEtichette = (passo_ > 0 && static_cast<int>(valori.size()) <= MassimoEtichette * passo_ * 2) ||
+                              valori.size() <= MassimoEtichette;
     QStringList categorie;
     QHash<QString, int> viste;
     for (qsizetype i = 0; i < etichette.size(); ++i) {
@@ -56,6 +74,11 @@ void GraficoBarre::imposta(const std::vector<double>& valori, const QStringList&
         // zero-width marks; with the labels hidden the bar's place stands in.
         if (!conEtichette) {
             categorie << QString::number(i + 1);
+            continue;
+        }
+        // A bar between two labelled ones gets an invisible label of its own.
+        if (passo_ > 1 && i % passo_ != 0) {
+            categorie << QString(static_cast<int>(i + 1), QChar(0x200B));
             continue;
         }
         const int volte = viste[etichette[i]]++;
@@ -72,14 +95,63 @@ void GraficoBarre::imposta(const std::vector<double>& valori, const QStringList&
     y->setLabelFormat(QStringLiteral("%d"));
     c->addAxis(y, Qt::AlignLeft);
     serie->attachAxis(y);
-    // The title keeps its runs of blanks.
-    QString mostrato = titolo.toHtmlEscaped();
-    mostrato.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
-    c->setTitle(mostrato);
+}
 
-    valori_ = valori;
-    etichette_ = etichette;
-    titolo_ = titolo;
+void GraficoBarre::impostaLinea(const std::vector<double>& valori, const QStringList& etichette) {
+    QChart* c = vista_->chart();
+    const auto n = static_cast<qsizetype>(valori.size());
+    const int passo = passo_ > 0 ? passo_ : static_cast<int>(std::max<qsizetype>(1, (n + MassimoEtichette - 1) / MassimoEtichette));
+    auto* serie = new QLineSeries;
+    double massimo = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        serie->append(static_cast<qreal>(i), valori[static_cast<std::size_t>(i)]);
+        massimo = std::max(massimo, valori[static_cast<std::size_t>(i)]);
+    }
+    serie->setPointsVisible(n <= MassimoEtichette * 2);
+    c->addSeries(serie);
+
+    // Labels under the line at every `passo`th point; a category needs a label of its own,
+    // so a label met again gets invisible zero-width marks.
+    auto* x = new QCategoryAxis;
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    x->setRange(-0.5, static_cast<qreal>(std::max<qsizetype>(n, 1)) - 0.5);
+    QHash<QString, int> viste;
+    for (qsizetype i = 0; i < n; i += passo) {
+        const int volte = viste[etichette[i]]++;
+        x->append(etichette[i] + QString(volte, QChar(0x200B)), static_cast<qreal>(i));
+    }
+    x->setLabelsAngle(n / passo > 12 ? -90 : 0);
+    c->addAxis(x, Qt::AlignBottom);
+    serie->attachAxis(x);
+    auto* y = new QValueAxis;
+    y->setRange(0, massimo > 0 ? massimo * 1.15 : 1);
+    y->applyNiceNumbers();
+    y->setLabelFormat(QStringLiteral("%.2f"));
+    c->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+    c->setLocalizeNumbers(true);
+    c->addAxis(y, Qt::AlignLeft);
+    serie->attachAxis(y);
+
+    // Each labelled point carries its own label beside it.
+    for (qsizetype i = 0; i < n; i += passo) {
+        auto* t = new QGraphicsSimpleTextItem(etichette[i], c);
+        t->setData(0, static_cast<qlonglong>(i));
+        etichettePunti_.append(t);
+    }
+    connect(c, &QChart::plotAreaChanged, this, [this] { posizionaEtichettePunti(); }, Qt::UniqueConnection);
+    posizionaEtichettePunti();
+}
+
+void GraficoBarre::posizionaEtichettePunti() {
+    QChart* c = vista_->chart();
+    if (etichettePunti_.isEmpty() || c->series().isEmpty()) return;
+    QAbstractSeries* serie = c->series().constFirst();
+    for (QGraphicsSimpleTextItem* t : etichettePunti_) {
+        const auto i = static_cast<std::size_t>(t->data(0).toLongLong());
+        const QPointF p = c->mapToPosition(QPointF(static_cast<qreal>(i), valori_[i]), serie);
+        const QRectF r = t->boundingRect();
+        t->setPos(p.x() - r.width() / 2, p.y() - r.height() - 4);
+    }
 }
 
 }  // namespace qnui
