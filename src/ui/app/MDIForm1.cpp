@@ -39,6 +39,7 @@
 #include "ui/stats/Ripetizioni.h"
 #include "ui/stats/RitardoSincroni.h"
 #include "ui/stats/Valenza.h"
+#include "ui/stats/MenuPresenzeTop.h"
 #include "ui/series/ServiziSerie.h"
 #include "ui/services/StampaFinestra.h"
 #include "ui/systems/Condizionati.h"
@@ -186,6 +187,7 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     menu_->abilita(QStringLiteral("zoom"), [this] { Zoom::Mostra(this); });
     CollegaWebQuendrix(menu_);
     CollegaMenuSistemiLotto(this);
+    CollegaMenuPresenzeETop(this);
     schermo_ = std::make_unique<Schermo>(area_, menu_, barra_, *sessione_);
     schermo_->collega();
     collegaMenuRicerca();
