@@ -29,6 +29,8 @@ GraficoBarre::GraficoBarre(QWidget* padre) : QWidget(padre) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(vista_);
+    // The labels beside the points of a line follow the plot area.
+    connect(vista_->chart(), &QChart::plotAreaChanged, this, [this] { posizionaEtichettePunti(); });
 }
 
 void GraficoBarre::imposta(const std::vector<double>& valori, const QStringList& etichette, const QString& titolo) {
@@ -138,7 +140,6 @@ void GraficoBarre::impostaLinea(const std::vector<double>& valori, const QString
         t->setData(0, static_cast<qlonglong>(i));
         etichettePunti_.append(t);
     }
-    connect(c, &QChart::plotAreaChanged, this, [this] { posizionaEtichettePunti(); }, Qt::UniqueConnection);
     posizionaEtichettePunti();
 }
 

@@ -208,7 +208,8 @@ void ListeTop::ElaboraAmbi() {
         const auto& voci = lista_.gruppi[static_cast<std::size_t>(k)];
         for (int i = 0; i < qn::VociTop; ++i) {
             const int r = i + 3;
-            if (static_cast<std::size_t>(i) >= voci.size()) {
+            // A slot no pair reaches stays empty.
+            if (static_cast<std::size_t>(i) >= voci.size() || voci[static_cast<std::size_t>(i)].vuota) {
                 g->setTextMatrix(r, c, QString());
                 g->setTextMatrix(r, c + 1, QString());
                 continue;
@@ -241,6 +242,7 @@ void ListeTop::riempiTopTen() {
     for (int j = 0; j < qn::VociTop; ++j) {
         if (static_cast<std::size_t>(j) >= lista_.topTen.size()) break;
         const qn::VoceTop& v = lista_.topTen[static_cast<std::size_t>(j)];
+        if (v.vuota) continue;
         ScriviNumero(t, 1, j, v.valore);
         t->setTextMatrix(2, j, qs(qn::TestoVoce(v)));
         t->setCellFontSize(2, j, 12);

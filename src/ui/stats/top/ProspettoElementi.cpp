@@ -1,6 +1,7 @@
 #include "ui/stats/top/ProspettoElementi.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -95,8 +96,12 @@ void ProspettoElementi::ImpostaForm() {
     for (int r = 0; r < 20; ++r) g->setRowHeight(r, px(r < 3 ? 300 : 250));
     int larghezza = 0;
     for (int c = 0; c <= 20; ++c) larghezza += g->colWidth(c);
+    // Twenty rows in view, under them the horizontal scroll bar.
+    int altezza = 0;
+    for (int r = 0; r < 20; ++r) altezza += g->rowHeight(r);
     g->setGeometry(px(SinistraGriglia), px(50), larghezza + 2 * g->frameWidth() + g->verticalScrollBar()->sizeHint().width(),
-                   px(400 + 3 * 300 + 17 * 250));
+                   std::max(px(400 + 3 * 300 + 17 * 250),
+                            altezza + 2 * g->frameWidth() + g->horizontalScrollBar()->sizeHint().height()));
 
     const int sopra = g->y() + g->height() + px(200);
     Command1->move(px(4 * SinistraGriglia), sopra);
