@@ -4,6 +4,7 @@
 // windows.
 
 #include <QList>
+#include <QMargins>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -47,6 +48,7 @@ private:
     QChartView* vista_ = nullptr;
     Forma forma_ = Forma::Barre;
     int passo_ = 0;
+    QMargins margini_;  // the chart's own margins
     QList<QGraphicsSimpleTextItem*> etichettePunti_;
     std::vector<double> valori_;
     QStringList etichette_;

@@ -15,7 +15,8 @@ namespace qnui {
 
 namespace {
 constexpr int LarghezzaGrafico = 10215;
-constexpr int AltezzaGrafico = 3360;
+// Taller than the design's 3360 twips, so that a label can stand above and under each point.
+constexpr int AltezzaGrafico = 4800;
 }  // namespace
 
 GraficiMarkoviani::GraficiMarkoviani(MDIForm1* principale, qn::GraficoMarkoviano grafico)
