@@ -225,6 +225,16 @@ TEST_P(TestiInteri, FinestreDegliStrumenti) {
     }
 }
 
+TEST_P(TestiInteri, FinestrePresenzeETop) {
+    for (const char* voce : {"mnuStatisticaPresenze", "mnuStatisticheIntegrali", "mnuMarkoviane", "mnuSincroni",
+                             "mnuTopRuota", "mnuTopCaldi", "mnuTop10Ambo", "mnuTopAmbi", "mnuTopAmbiSortiti",
+                             "mnuProspetto"}) {
+        verifica(apri(voce), QString::fromLatin1(voce));
+        f_->area()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_P(TestiInteri, FinestreFormazioneETabelleUtente) {
     for (const char* voce : {"mnuDecine", "mnuFigure", "mnuCadenze", "mnuContro", "mnuRadicali", "mnuGemelli1",
                              "mnuVertibili", "mnuSimmetriche", "mnuCinquinePentagonali", "mnuSestineEsagonali",
