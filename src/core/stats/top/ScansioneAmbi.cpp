@@ -31,17 +31,24 @@ ScansioneAmbi ScandisciAmbi(const Istantanea& s, const ParametriScansioneAmbi& p
 
     std::array<int32_t, NumeroRuote + 1> ordinale{};  // drawn draws of each wheel read so far
     // visti[t][91 a + b]: the pair already met in table t (small enough to stay in cache).
-    std::vector<std::vector<uint8_t>> visti(static_cast<std::size_t>(numeroTabelle), std::vector<uint8_t>(91 * 91, 0));
+    // Flags of bool, not of a character type, which the compiler must assume may alias
+    // every other variable of the loop.
+    std::vector<std::array<bool, 91 * 91>> visti(static_cast<std::size_t>(numeroTabelle));
+    for (auto& v : visti) v.fill(false);
+    const RuoteScelte ruote = p.ruote;
+    const bool perRuota = p.perRuota;
+    const bool soloEstratte = p.soloEstratte && p.perRuota;
+    const bool conTabelle = p.conTabelle;
     int32_t x = fine;
     for (; x >= inizio && aperte > 0; --x) {
         const RecordEstrazione& r = s.estrazione(x);
         for (int w = 1; w <= NumeroRuote; ++w) {
-            if (!(p.ruote & (1u << w)) || r.Numeri[w - 1][0] == 0) continue;
-            const int t = p.perRuota ? w : 0;
+            if (!(ruote & (1u << w)) || r.Numeri[w - 1][0] == 0) continue;
+            const int t = perRuota ? w : 0;
             const int32_t conto = ++ordinale[w];
             if (mancano[t] == 0) continue;
-            const int32_t ritardo = p.soloEstratte && p.perRuota ? conto - 1 : fine - x;
-            uint8_t* visto = visti[static_cast<std::size_t>(t)].data();
+            const int32_t ritardo = soloEstratte ? conto - 1 : fine - x;
+            bool* visto = visti[static_cast<std::size_t>(t)].data();
             const auto& numeri = r.Numeri[w - 1];
             for (int i = 0; i < NumeriPerRuota - 1; ++i) {
                 const int a = numeri[i];
@@ -49,8 +56,8 @@ ScansioneAmbi ScandisciAmbi(const Istantanea& s, const ParametriScansioneAmbi& p
                 for (int j = i + 1; j < NumeriPerRuota; ++j) {
                     const int b = numeri[j];
                     if (b < 1 || b > 90 || a == b || visto[91 * a + b]) continue;
-                    visto[91 * a + b] = visto[91 * b + a] = 1;
-                    if (p.conTabelle) {
+                    visto[91 * a + b] = visto[91 * b + a] = true;
+                    if (conTabelle) {
                         auto& tab = esito.tabelle[static_cast<std::size_t>(t)];
                         tab[a][b] = tab[b][a] = ritardo;
                     }
