@@ -37,9 +37,7 @@
 #include "ui/stats/top/ListeTop.h"
 #include "ui/stats/top/ProspettoElementi.h"
 #include "ui/stats/top/Top10inambo.h"
-#if __has_include("ui/services/frmNotePad.h")
 #include "ui/services/frmNotePad.h"
-#endif
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/GraficoBarre.h"
 #include "ui/widgets/Stringhe.h"
@@ -245,7 +243,6 @@ TEST_F(PresenzeTop, SalvaEApriFile) {
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("I dati sono stati Salvati con Successo"));
     EXPECT_EQ(qn::LeggiTutto(u8(Percorso("StatPresIntBari"))), resoconto + "\r\n" + resoconto + "\r\n");
 
-#if __has_include("ui/services/frmNotePad.h")
     // "Apri File" shows the whole file in a new document named after it, unchanged.
     w->Command1[3]->click();
     QCoreApplication::processEvents();
@@ -255,7 +252,6 @@ TEST_F(PresenzeTop, SalvaEApriFile) {
     EXPECT_FALSE(documenti[0]->modificata());
     // Both saved copies, whole.
     EXPECT_EQ(documenti[0]->testo().count(QStringLiteral(" Ruota di: Bari")), 2);
-#endif
 
     // "Tutte" has a file of its own.
     w->Combo1->setCurrentIndex(10);
