@@ -41,9 +41,11 @@
 #include "ui/stats/RitardoSincroni.h"
 #include "ui/stats/Valenza.h"
 #include "ui/stats/MenuPresenzeTop.h"
+#include "ui/series/ServiziRicerche.h"
 #include "ui/series/ServiziSerie.h"
 #include "ui/services/MenuServizi.h"
 #include "ui/systems/Condizionati.h"
+#include "ui/superenalotto/ArchivioSuper.h"
 #include "ui/systems/FinestraSchedina.h"
 #include "ui/systems/SistemiOrtogonali.h"
 #include "ui/app/PannelloRicerca.h"
@@ -186,11 +188,13 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     CollegaMenuTabelle(this);
     CollegaPrevisioni(this);
     CollegaMenuSerie(this);
+    CollegaMenuRicerche(this);
     menu_->abilita(QStringLiteral("mnuInfoQuendrix"), [this] { About::Mostra(this); });
     menu_->abilita(QStringLiteral("zoom"), [this] { Zoom::Mostra(this); });
     CollegaWebQuendrix(menu_);
     CollegaMenuSistemiLotto(this);
     CollegaMenuPresenzeETop(this);
+    CollegaMenuSuperenalotto(this);
     CollegaMenuServizi(this);
     CollegaMenuSistemiSuper(this);
     CollegaMenuSchedine(this);
