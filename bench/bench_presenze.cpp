@@ -131,7 +131,7 @@ void BM_GraficoMarkoviano(benchmark::State& state) {
 BENCHMARK(BM_GraficoMarkoviano)->Args({1, 0})->Args({2, 3600})->Unit(benchmark::kMicrosecond);
 
 bool StesseVoci(const std::vector<qn::VoceTop>& a, const std::vector<qn::VoceTop>& b) { return a == b; }
-bool StessiGruppi(const qn::ListaTop& a, const qn::ListaTop& b, int ultimo) {
+bool StessiGruppi(const qn::ElenchiTop& a, const qn::ElenchiTop& b, int ultimo) {
     for (int k = 1; k <= ultimo; ++k)
         if (!StesseVoci(a.gruppi[k], b.gruppi[k])) return false;
     return true;
@@ -144,7 +144,7 @@ void BM_TopEstratti(benchmark::State& state) {
     const double veloce = Misura(state, [&] {
         return sortite ? qn::TopEstrattiSortiti(s, 1, s.ultimo) : qn::TopEstratti(s, 1, s.ultimo);
     });
-    qn::ListaTop lenta;
+    qn::ElenchiTop lenta;
     const double t = Secondi([&] {
         lenta = sortite ? qntest::TopEstrattiSortitiLetterale(s, 1, s.ultimo) : qntest::TopEstrattiLetterale(s, 1, s.ultimo);
     });
@@ -160,7 +160,7 @@ void BM_TopAmbi(benchmark::State& state) {
     const bool sortite = state.range(0) != 0;
     const std::optional<std::string> file = qn::START(s, 0, qn::QuantiGruppiTop(0));
     const double veloce = Misura(state, [&] { return sortite ? qn::TopAmbiSortiti(s) : qn::TopAmbi(s, file); });
-    qn::ListaTop lenta;
+    qn::ElenchiTop lenta;
     const double t = Secondi([&] {
         lenta = sortite ? qntest::TopAmbiSortitiLetterale(s) : qntest::TopAmbiRuoteLetterale(s);
         lenta.topTen = qntest::TopTenLetterale(lenta);

@@ -197,7 +197,7 @@ inline std::vector<qn::VoceTop> DieciLetterali(const std::array<int32_t, 91>& va
     return v;
 }
 
-inline qn::ListaTop TopEstrattiLetterale(const qn::Istantanea& s, int32_t inizio, int32_t fine) {
+inline qn::ElenchiTop TopEstrattiLetterale(const qn::Istantanea& s, int32_t inizio, int32_t fine) {
     const int32_t quante = fine + 1 - inizio;
     std::array<std::array<int32_t, 91>, 12> rit{};
     for (auto& g : rit) g.fill(quante);
@@ -215,12 +215,12 @@ inline qn::ListaTop TopEstrattiLetterale(const qn::Istantanea& s, int32_t inizio
                     ++conto;
                 }
         }
-    qn::ListaTop l;
+    qn::ElenchiTop l;
     for (int k = 1; k <= 11; ++k) l.gruppi[k] = DieciLetterali(rit[k], quante);
     return l;
 }
 
-inline qn::ListaTop TopEstrattiSortitiLetterale(const qn::Istantanea& s, int32_t inizio, int32_t fine) {
+inline qn::ElenchiTop TopEstrattiSortitiLetterale(const qn::Istantanea& s, int32_t inizio, int32_t fine) {
     std::array<std::array<int32_t, 91>, 12> sor{};
     for (int32_t x = inizio; x <= fine; ++x)
         for (int w = 1; w <= 10; ++w) {
@@ -231,14 +231,14 @@ inline qn::ListaTop TopEstrattiSortitiLetterale(const qn::Istantanea& s, int32_t
                 ++sor[11][n];
             }
         }
-    qn::ListaTop l;
+    qn::ElenchiTop l;
     for (int k = 1; k <= 11; ++k) l.gruppi[k] = DieciLetterali(sor[k], *std::max_element(sor[k].begin(), sor[k].end()));
     return l;
 }
 
 // Wheel pairs by delay: the backward scan with the wheel's index lowered at every draw in
 // which it was not drawn; the 3,996th to 4,005th pairs met fill slots 1..10.
-inline qn::ListaTop TopAmbiRuoteLetterale(const qn::Istantanea& s) {
+inline qn::ElenchiTop TopAmbiRuoteLetterale(const qn::Istantanea& s) {
     const int32_t N = s.ultimo;
     std::array<int32_t, 11> indice{};
     indice.fill(N);
@@ -265,13 +265,13 @@ inline qn::ListaTop TopAmbiRuoteLetterale(const qn::Istantanea& s) {
                 if (coppie[w] > 7990) slot[w][(coppie[w] - 7990) / 2] = {indice[w] - x, b, a, 0, false};
             }
         }
-    qn::ListaTop l;
+    qn::ElenchiTop l;
     for (int w = 1; w <= 10; ++w)
         for (int k = 10; k >= 1; --k) l.gruppi[w].push_back(slot[w][k]);
     return l;
 }
 
-inline qn::ListaTop TopAmbiSortitiLetterale(const qn::Istantanea& s) {
+inline qn::ElenchiTop TopAmbiSortitiLetterale(const qn::Istantanea& s) {
     std::vector<std::array<std::array<int32_t, 91>, 91>> sor(12);
     for (int32_t x = s.primo; x <= s.ultimo; ++x)
         for (int w = 1; w <= 10; ++w) {
@@ -283,7 +283,7 @@ inline qn::ListaTop TopAmbiSortitiLetterale(const qn::Istantanea& s) {
                     ++sor[w][a][b], ++sor[w][b][a], ++sor[11][a][b], ++sor[11][b][a];
                 }
         }
-    qn::ListaTop l;
+    qn::ElenchiTop l;
     for (int k = 1; k <= 11; ++k) {
         int32_t massimo = 0;
         for (const auto& r : sor[k]) massimo = std::max(massimo, *std::max_element(r.begin(), r.end()));
@@ -296,7 +296,7 @@ inline qn::ListaTop TopAmbiSortitiLetterale(const qn::Istantanea& s) {
 }
 
 // The Top Ten of the hundred wheel entries: the entries sorted by value, stable.
-inline std::vector<qn::VoceTop> TopTenLetterale(const qn::ListaTop& l) {
+inline std::vector<qn::VoceTop> TopTenLetterale(const qn::ElenchiTop& l) {
     std::vector<qn::VoceTop> v;
     for (int w = 1; w <= 10; ++w)
         for (auto e : l.gruppi[w]) {

@@ -54,7 +54,7 @@ void Uguali(const std::vector<VoceTop>& a, const std::vector<VoceTop>& b) {
     }
 }
 
-void UgualiGruppi(const ListaTop& a, const ListaTop& b, int ultimoGruppo = GruppoTutte) {
+void UgualiGruppi(const ElenchiTop& a, const ElenchiTop& b, int ultimoGruppo = GruppoTutte) {
     for (int k = 1; k <= ultimoGruppo; ++k) {
         SCOPED_TRACE("gruppo " + std::to_string(k));
         Uguali(a.gruppi[k], b.gruppi[k]);
@@ -118,10 +118,10 @@ TEST(ListeTop, AmbiComeIlCalcoloPassoPasso) {
     for (const auto& s : sintetici) archivi.push_back(&s);
     for (const Istantanea* s : archivi) {
         SCOPED_TRACE(s->ultimo);
-        const ListaTop ritardo = TopAmbi(*s, std::nullopt);
+        const ElenchiTop ritardo = TopAmbi(*s, std::nullopt);
         UgualiGruppi(ritardo, qntest::TopAmbiRuoteLetterale(*s), NumeroRuote);
         Uguali(ritardo.topTen, qntest::TopTenLetterale(ritardo));
-        const ListaTop sortite = TopAmbiSortiti(*s);
+        const ElenchiTop sortite = TopAmbiSortiti(*s);
         UgualiGruppi(sortite, qntest::TopAmbiSortitiLetterale(*s));
         Uguali(sortite.topTen, qntest::TopTenLetterale(sortite));
 

@@ -48,7 +48,7 @@ std::vector<VoceTop> Numeri(const std::array<int32_t, 91>& valori) {
 }
 
 // The Top Ten of the hundred wheel entries, in wheel then rank order on ties.
-std::vector<VoceTop> TopTenRuote(const ListaTop& l) {
+std::vector<VoceTop> TopTenRuote(const ElenchiTop& l) {
     std::vector<VoceTop> tutte;
     for (int w = 1; w <= NumeroRuote; ++w)
         for (VoceTop v : l.gruppi[w]) {
@@ -74,8 +74,8 @@ std::string TestoVoce(const VoceTop& v, std::string_view separatore) {
     return t;
 }
 
-ListaTop TopEstratti(const Istantanea& s, int32_t inizio, int32_t fine) {
-    ListaTop l;
+ElenchiTop TopEstratti(const Istantanea& s, int32_t inizio, int32_t fine) {
+    ElenchiTop l;
     fine = std::min(fine, s.ultimo);
     const TabellaRitardiAttuali r = CalcolaRitardiAttuali(s, fine, inizio);
     std::array<int32_t, 91> tutte{};
@@ -93,8 +93,8 @@ ListaTop TopEstratti(const Istantanea& s, int32_t inizio, int32_t fine) {
     return l;
 }
 
-ListaTop TopEstrattiSortiti(const Istantanea& s, int32_t inizio, int32_t fine) {
-    ListaTop l;
+ElenchiTop TopEstrattiSortiti(const Istantanea& s, int32_t inizio, int32_t fine) {
+    ElenchiTop l;
     std::array<std::array<int32_t, 91>, GruppoTutte + 1> sortite{};
     for (int32_t x = std::max(inizio, s.primo); x <= std::min(fine, s.ultimo); ++x) {
         const RecordEstrazione& r = s.estrazione(x);
@@ -122,8 +122,8 @@ std::vector<GruppoRitardo> AmbiDelFileTop(std::string_view testo) {
     return esito;
 }
 
-ListaTop TopAmbi(const Istantanea& s, const std::optional<std::string>& fileAmbi) {
-    ListaTop l;
+ElenchiTop TopAmbi(const Istantanea& s, const std::optional<std::string>& fileAmbi) {
+    ElenchiTop l;
     ParametriScansioneAmbi p;
     p.inizio = s.primo;
     p.fine = s.ultimo;
@@ -157,8 +157,8 @@ ListaTop TopAmbi(const Istantanea& s, const std::optional<std::string>& fileAmbi
     return l;
 }
 
-ListaTop TopAmbiSortiti(const Istantanea& s) {
-    ListaTop l;
+ElenchiTop TopAmbiSortiti(const Istantanea& s) {
+    ElenchiTop l;
     // The drawn numbers of each wheel, read once into a compact list; then each wheel is
     // counted on its own, pair a < b in a compact table small enough for the processor's
     // cache. "Tutte" sums the wheels' counts.

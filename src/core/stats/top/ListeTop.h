@@ -47,7 +47,7 @@ struct VoceTop {
 // "12" for a number; the two numbers of a pair joined by `separatore` ("45 12").
 std::string TestoVoce(const VoceTop& v, std::string_view separatore = " ");
 
-struct ListaTop {
+struct ElenchiTop {
     // gruppi[1..10]: the wheels; gruppi[11]: "Tutte". Ten entries each, best first; the
     // "Tutte" group of TopAmbi holds fewer when its file lists fewer pairs.
     std::array<std::vector<VoceTop>, GruppoTutte + 1> gruppi;
@@ -58,18 +58,18 @@ struct ListaTop {
 };
 
 // The ten most delayed numbers of every wheel and of "Tutte" over [inizio, fine].
-ListaTop TopEstratti(const Istantanea& s, int32_t inizio, int32_t fine);
+ElenchiTop TopEstratti(const Istantanea& s, int32_t inizio, int32_t fine);
 // The ten most drawn numbers of every wheel and of "Tutte" over [inizio, fine].
-ListaTop TopEstrattiSortiti(const Istantanea& s, int32_t inizio, int32_t fine);
+ElenchiTop TopEstrattiSortiti(const Istantanea& s, int32_t inizio, int32_t fine);
 // The ten most delayed pairs of every wheel over the whole snapshot and their Top Ten;
 // "Tutte" from the text of "Archivio\Ambi.dat" (nullopt: no file). The wheel lists are
 // the 3,996th to 4,005th pairs the backward scan meets on the wheel, the last met
 // first; a slot no pair reaches stays empty. A pair reads with the number of the later
 // drawn position first.
-ListaTop TopAmbi(const Istantanea& s, const std::optional<std::string>& fileAmbi);
+ElenchiTop TopAmbi(const Istantanea& s, const std::optional<std::string>& fileAmbi);
 // The ten most drawn pairs of every wheel and of "Tutte" over the whole snapshot, and
 // the Top Ten of the wheel entries. A pair reads with the smaller number first.
-ListaTop TopAmbiSortiti(const Istantanea& s);
+ElenchiTop TopAmbiSortiti(const Istantanea& s);
 
 // The pairs of the top-delay file: its valid lines in file order, up to a line whose
 // first number is 0; lines that do not follow the layout are passed over.

@@ -57,7 +57,7 @@ public:
     // "Aggiorna": layout and computation over the search range of the moment.
     void Aggiorna();
     void Aiuto();
-    const qn::ListaTop& lista() const { return lista_; }
+    const qn::ElenchiTop& lista() const { return lista_; }
     const MembroTop& membro() const { return membro_; }
 
 protected:
@@ -70,7 +70,7 @@ private:
     void evidenzia();
 
     MembroTop membro_;
-    qn::ListaTop lista_;
+    qn::ElenchiTop lista_;
 };
 
 class TopEstratti : public ListeTop {
