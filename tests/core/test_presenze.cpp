@@ -84,6 +84,20 @@ TEST(NucleoPresenze, ValoriDiRiferimento) {
     }
 }
 
+// The theoretical count T = c × (17/18)^(r − 1) of L, N and P at the reference delays.
+TEST(NucleoPresenze, ConteggiTeorici) {
+    struct Riga {
+        int32_t r;
+        double l, n, p;
+    };
+    for (const Riga& x : {Riga{1, 5, 50, 10}, Riga{10, 2.989, 29.892, 5.978}, Riga{19, 1.787, 17.871, 3.574},
+                          Riga{37, 0.639, 6.387, 1.277}}) {
+        EXPECT_NEAR(qn::CostanteL * qn::PotenzaPresenza(x.r - 1), x.l, 5e-4) << x.r;
+        EXPECT_NEAR(qn::CostanteN * qn::PotenzaPresenza(x.r - 1), x.n, 5e-4) << x.r;
+        EXPECT_NEAR(qn::CostanteP * qn::PotenzaPresenza(x.r - 1), x.p, 5e-4) << x.r;
+    }
+}
+
 TEST(NucleoPresenze, LivelliMarkoviani) {
     // 30 groups of level 1, 15 of level 2, 6 of level 3, 3 of level 4, none of level 5.
     TabellaPresenze t;

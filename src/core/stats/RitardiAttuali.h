@@ -31,6 +31,9 @@ struct TabellaRitardiAttuali {
 //
 // `ultima` below the snapshot's first draw (an empty archive) gives a table of zeros
 // with estrazioneCorrente = ultima; above its last draw throws std::out_of_range.
-TabellaRitardiAttuali CalcolaRitardiAttuali(const Istantanea& s, int32_t ultima);
+//
+// `prima` (> the snapshot's first draw) bounds the scan to the draws [prima, ultima] of a
+// search range: a number not seen there gets ultima - prima + 1.
+TabellaRitardiAttuali CalcolaRitardiAttuali(const Istantanea& s, int32_t ultima, int32_t prima = 0);
 
 }  // namespace qn

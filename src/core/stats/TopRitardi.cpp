@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/File.h"
+#include "stats/top/ScansioneAmbi.h"
 
 namespace qn {
 
@@ -105,33 +106,14 @@ RitardiAmbi CalcolaRitardiAmbi(const Istantanea& s, int32_t ultima) {
         throw std::out_of_range("estrazione " + std::to_string(ultima) + " oltre l'ultima dell'archivio (" +
                                 std::to_string(s.ultimo) + ")");
 
-    constexpr int Tutti = 90 * 89 / 2;
-    std::array<Maschera90, 91> visti{};  // visti[a]: the b > a already seen with a
-    int contati = 0;
-    for (int32_t i = ultima; i >= s.primo && contati < Tutti; --i) {
-        const auto& m = s.maschere[i - s.primo];
-        const int16_t rit = Ritardo16(ultima - i);
-        for (int w = 1; w <= NumeroRuote; ++w) {
-            if (m[w].vuota()) continue;  // wheel not drawn
-            std::array<int, 90> n{};
-            int quanti = 0;
-            m[w].perOgni([&](int x) { n[quanti++] = x; });
-            for (int p = 0; p < quanti; ++p)
-                for (int q = p + 1; q < quanti; ++q) {
-                    const int a = n[p], b = n[q];
-                    if (visti[a].contiene(b)) continue;
-                    visti[a].aggiungi(b);
-                    r.d[a][b] = r.d[b][a] = rit;
-                    ++contati;
-                }
-        }
-    }
-    if (contati < Tutti) {
-        const int16_t mai = Ritardo16(ultima - s.primo + 1);
-        for (int a = 1; a <= 90; ++a)
-            for (int b = a + 1; b <= 90; ++b)
-                if (!visti[a].contiene(b)) r.d[a][b] = r.d[b][a] = mai;
-    }
+    // Every draw counts, on any of the ten wheels.
+    ParametriScansioneAmbi p;
+    p.inizio = s.primo;
+    p.fine = ultima;
+    const ScansioneAmbi scansione = ScandisciAmbi(s, p);
+    for (int a = 1; a <= 90; ++a)
+        for (int b = 1; b <= 90; ++b)
+            if (a != b) r.d[a][b] = Ritardo16(scansione(0, a, b));
     return r;
 }
 
@@ -230,7 +212,10 @@ std::string TestoTopRitardi(const std::vector<GruppoRitardo>& gruppi) {
     return testo;
 }
 
-bool RigaTopValida(std::string_view riga, int k) {
+std::optional<GruppoRitardo> LeggiRigaTop(std::string_view riga, int k) {
+    if (k < 1 || k > 5) return std::nullopt;
+    GruppoRitardo g;
+    g.k = k;
     std::size_t i = 0;
     auto numero = [&](int massimo, int& v) {
         const std::size_t inizio = i;
@@ -240,15 +225,20 @@ bool RigaTopValida(std::string_view riga, int k) {
     };
     for (int n = 0; n < k; ++n) {
         int v = 0;
-        if (n > 0 && (i >= riga.size() || riga[i++] != '-')) return false;
-        if (!numero(90, v) || v < 1) return false;
+        if (n > 0 && (i >= riga.size() || riga[i++] != '-')) return std::nullopt;
+        if (!numero(90, v) || v < 1) return std::nullopt;
+        g.numeri[static_cast<std::size_t>(n)] = static_cast<uint8_t>(v);
     }
     while (i < riga.size() && riga[i] == ' ') ++i;
-    if (riga.substr(i, 4) != "Rit=") return false;
+    if (riga.substr(i, 4) != "Rit=") return std::nullopt;
     i += 4;
     int ritardo = 0;
-    return numero(32767, ritardo) && i == riga.size();
+    if (!numero(32767, ritardo) || i != riga.size()) return std::nullopt;
+    g.ritardo = ritardo;
+    return g;
 }
+
+bool RigaTopValida(std::string_view riga, int k) { return LeggiRigaTop(riga, k).has_value(); }
 
 std::string_view NomeFileTop(int tipo) {
     static constexpr std::string_view nomi[] = {"Ambi.dat", "Terni.dat", "Quartine.dat", "Cinquine.dat"};

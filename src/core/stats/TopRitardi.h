@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,9 +46,12 @@ std::vector<GruppoRitardo> TopRitardiPerAmbo(const Istantanea& s, int32_t ultima
 
 // One line per group, "n1-n2-...Rit=delay", each ended by CRLF.
 std::string TestoTopRitardi(const std::vector<GruppoRitardo>& gruppi);
-// True when `riga` (without its line end) is a line of TestoTopRitardi for groups of k
-// numbers: k numbers 1..90 joined by "-", "Rit=" (blanks before it allowed) and the delay,
-// 0..32767, with nothing after it.
+// The group of a line of TestoTopRitardi for groups of k numbers (`riga` without its line
+// end): k numbers 1..90 joined by "-", "Rit=" (blanks before it allowed) and the delay,
+// 0..32767, with nothing after it. nullopt for any other line. The numbers keep the
+// line's order.
+std::optional<GruppoRitardo> LeggiRigaTop(std::string_view riga, int k);
+// True when LeggiRigaTop reads the line.
 bool RigaTopValida(std::string_view riga, int k);
 
 // Kind of top file: 0 pairs, 1 triples, 2 quadruples, 3 quintuples.

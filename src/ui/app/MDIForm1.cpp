@@ -40,6 +40,7 @@
 #include "ui/stats/Ripetizioni.h"
 #include "ui/stats/RitardoSincroni.h"
 #include "ui/stats/Valenza.h"
+#include "ui/stats/MenuPresenzeTop.h"
 #include "ui/series/ServiziRicerche.h"
 #include "ui/series/ServiziSerie.h"
 #include "ui/services/MenuServizi.h"
@@ -192,6 +193,7 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     menu_->abilita(QStringLiteral("zoom"), [this] { Zoom::Mostra(this); });
     CollegaWebQuendrix(menu_);
     CollegaMenuSistemiLotto(this);
+    CollegaMenuPresenzeETop(this);
     CollegaMenuSuperenalotto(this);
     CollegaMenuServizi(this);
     CollegaMenuSistemiSuper(this);

@@ -1,11 +1,16 @@
 #include "ui/widgets/GraficoBarre.h"
 
 #include <QBarCategoryAxis>
+#include <QCategoryAxis>
+#include <QGraphicsSimpleTextItem>
+#include <QLineSeries>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetrics>
 #include <QHash>
+#include <QLocale>
 #include <QValueAxis>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -22,9 +27,12 @@ GraficoBarre::GraficoBarre(QWidget* padre) : QWidget(padre) {
     vista_ = new QChartView(new QChart, this);
     vista_->setRenderHint(QPainter::Antialiasing, false);
     vista_->chart()->legend()->hide();
+    margini_ = vista_->chart()->margins();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(vista_);
+    // The labels beside the points of a line follow the plot area.
+    connect(vista_->chart(), &QChart::plotAreaChanged, this, [this] { posizionaEtichettePunti(); });
 }
 
 void GraficoBarre::imposta(const std::vector<double>& valori, const QStringList& etichette, const QString& titolo) {
@@ -35,6 +43,19 @@ void GraficoBarre::imposta(const std::vector<double>& valori, const QStringList&
     for (QAbstractAxis* a : c->axes()) {
         c->removeAxis(a);
         delete a;
+    }
+    qDeleteAll(etichettePunti_);
+    etichettePunti_.clear();
+    // The title keeps its runs of blanks.
+    QString mostrato = titolo.toHtmlEscaped();
+    mostrato.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+    c->setTitle(mostrato);
+    valori_ = valori;
+    etichette_ = etichette;
+    titolo_ = titolo;
+    if (forma_ == Forma::Linea) {
+        impostaLinea(valori, etichette);
+        return;
     }
     auto* set = new QBarSet(QString());
     double massimo = 0;
@@ -48,7 +69,8 @@ void GraficoBarre::imposta(const std::vector<double>& valori, const QStringList&
     c->addSeries(serie);
 
     auto* x = new QBarCategoryAxis;
-    const bool conEtichette = valori.size() <= MassimoEtichette;
+    const bool conEtichette = (passo_ > 0 && static_cast<int>(valori.size()) <= MassimoEtichette * passo_ * 2) ||
+                              valori.size() <= MassimoEtichette;
     QStringList categorie;
     QHash<QString, int> viste;
     for (qsizetype i = 0; i < etichette.size(); ++i) {
@@ -58,28 +80,120 @@ void GraficoBarre::imposta(const std::vector<double>& valori, const QStringList&
             categorie << QString::number(i + 1);
             continue;
         }
+        // A bar between two labelled ones gets an invisible label of its own.
+        if (passo_ > 1 && i % passo_ != 0) {
+            categorie << QString(static_cast<int>(i + 1), QChar(0x200B));
+            continue;
+        }
         const int volte = viste[etichette[i]]++;
         categorie << etichette[i] + QString(volte, QChar(0x200B));
     }
     x->append(categorie);
-    x->setLabelsVisible(conEtichette);
+    // Labels every `passo` bars stand under their bars, level, drawn by the chart itself:
+    // the axis would cut each one down to its bar's width.
+    const bool proprie = conEtichette && passo_ > 1;
+    x->setLabelsVisible(conEtichette && !proprie);
     x->setLabelsAngle(valori.size() > 12 ? -90 : 0);
     c->addAxis(x, Qt::AlignBottom);
     serie->attachAxis(x);
+    QMargins margini = margini_;
+    if (proprie) margini.setBottom(margini.bottom() + QFontMetrics(x->labelsFont()).height());
+    c->setMargins(margini);
+    if (proprie)
+        for (qsizetype i = 0; i < etichette.size(); i += passo_) {
+            auto* t = new QGraphicsSimpleTextItem(etichette[i], c);
+            t->setFont(x->labelsFont());
+            t->setData(0, static_cast<qlonglong>(i));
+            etichettePunti_.append(t);
+        }
     auto* y = new QValueAxis;
     y->setRange(0, massimo > 0 ? massimo : 1);
     y->applyNiceNumbers();
     y->setLabelFormat(QStringLiteral("%d"));
     c->addAxis(y, Qt::AlignLeft);
     serie->attachAxis(y);
-    // The title keeps its runs of blanks.
-    QString mostrato = titolo.toHtmlEscaped();
-    mostrato.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
-    c->setTitle(mostrato);
+    posizionaEtichettePunti();
+}
 
-    valori_ = valori;
-    etichette_ = etichette;
-    titolo_ = titolo;
+void GraficoBarre::impostaLinea(const std::vector<double>& valori, const QStringList& etichette) {
+    QChart* c = vista_->chart();
+    const auto n = static_cast<qsizetype>(valori.size());
+    const int passo = passo_ > 0 ? passo_ : static_cast<int>(std::max<qsizetype>(1, (n + MassimoEtichette - 1) / MassimoEtichette));
+    auto* serie = new QLineSeries;
+    double massimo = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        serie->append(static_cast<qreal>(i), valori[static_cast<std::size_t>(i)]);
+        massimo = std::max(massimo, valori[static_cast<std::size_t>(i)]);
+    }
+    serie->setPointsVisible(n <= MassimoEtichette * 2);
+    c->addSeries(serie);
+
+    // A mark under the line at every `passo`th point; a category needs a label of its own,
+    // so a label met again gets invisible zero-width marks.
+    auto* x = new QCategoryAxis;
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    x->setRange(-0.5, static_cast<qreal>(std::max<qsizetype>(n, 1)) - 0.5);
+    QHash<QString, int> viste;
+    for (qsizetype i = 0; i < n; i += passo) {
+        const int volte = viste[etichette[i]]++;
+        x->append(etichette[i] + QString(volte, QChar(0x200B)), static_cast<qreal>(i));
+    }
+    // The labels stand beside their points (below); the axis keeps only the marks, so the
+    // same text is not shown twice.
+    x->setLabelsVisible(false);
+    QFont piccolo = x->labelsFont();
+    piccolo.setPointSizeF(7);
+    c->addAxis(x, Qt::AlignBottom);
+    serie->attachAxis(x);
+    auto* y = new QValueAxis;
+    y->setRange(0, massimo > 0 ? massimo * 1.15 : 1);
+    y->applyNiceNumbers();
+    y->setLabelFormat(QStringLiteral("%.2f"));
+    c->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+    c->setLocalizeNumbers(true);
+    c->addAxis(y, Qt::AlignLeft);
+    serie->attachAxis(y);
+
+    // Each labelled point carries its own label beside it.
+    for (qsizetype i = 0; i < n; i += passo) {
+        auto* t = new QGraphicsSimpleTextItem(etichette[i], c);
+        t->setFont(piccolo);
+        t->setData(0, static_cast<qlonglong>(i));
+        etichettePunti_.append(t);
+    }
+    posizionaEtichettePunti();
+}
+
+void GraficoBarre::posizionaEtichettePunti() {
+    QChart* c = vista_->chart();
+    if (etichettePunti_.isEmpty() || c->series().isEmpty()) return;
+    QAbstractSeries* serie = c->series().constFirst();
+    if (forma_ == Forma::Barre) {
+        // Under the plot, centred on the bar.
+        for (QGraphicsSimpleTextItem* t : etichettePunti_) {
+            const auto i = static_cast<qreal>(t->data(0).toLongLong());
+            const qreal x = c->mapToPosition(QPointF(i, 0), serie).x();
+            t->setPos(x - t->boundingRect().width() / 2, c->plotArea().bottom() + 4);
+        }
+        return;
+    }
+    // When neighbouring labels would touch, every other one goes under its point.
+    qreal largo = 0;
+    for (const QGraphicsSimpleTextItem* t : etichettePunti_) largo = std::max(largo, t->boundingRect().width());
+    bool alterna = false;
+    if (etichettePunti_.size() > 1) {
+        const auto i0 = static_cast<qreal>(etichettePunti_[0]->data(0).toLongLong());
+        const auto i1 = static_cast<qreal>(etichettePunti_[1]->data(0).toLongLong());
+        const qreal passo = c->mapToPosition(QPointF(i1, 0), serie).x() - c->mapToPosition(QPointF(i0, 0), serie).x();
+        alterna = passo < largo + 2;
+    }
+    for (qsizetype k = 0; k < etichettePunti_.size(); ++k) {
+        QGraphicsSimpleTextItem* t = etichettePunti_[k];
+        const auto i = static_cast<std::size_t>(t->data(0).toLongLong());
+        const QPointF p = c->mapToPosition(QPointF(static_cast<qreal>(i), valori_[i]), serie);
+        const QRectF r = t->boundingRect();
+        t->setPos(p.x() - r.width() / 2, alterna && k % 2 == 1 ? p.y() + 3 : p.y() - r.height() - 3);
+    }
 }
 
 }  // namespace qnui

@@ -1,7 +1,10 @@
 #pragma once
-// A bar chart of one series of values: one bar per value, each with its label under it,
-// and a title above. The chart of the series, prediction and presence windows.
+// A chart of one series of values: one bar per value (or one point of a line), each with
+// its label under it, and a title above. The chart of the series, prediction and presence
+// windows.
 
+#include <QList>
+#include <QMargins>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -9,6 +12,7 @@
 
 class QChart;
 class QChartView;
+class QGraphicsSimpleTextItem;
 
 namespace qnui {
 
@@ -16,6 +20,15 @@ class GraficoBarre : public QWidget {
     Q_OBJECT
 public:
     explicit GraficoBarre(QWidget* padre = nullptr);
+
+    // Bars (the default) or a line through the points, each point labelled with its own
+    // label. Takes effect at the next imposta().
+    enum class Forma { Barre, Linea };
+    void impostaForma(Forma forma) { forma_ = forma; }
+    Forma forma() const { return forma_; }
+    // Labels every `passo` values: under the bars, or under the line and beside its
+    // points. 0 lets the chart choose. Takes effect at the next imposta().
+    void impostaPassoEtichette(int passo) { passo_ = passo; }
 
     // Replaces the chart: `valori[i]` is bar i, `etichette[i]` its label (an empty label
     // shows nothing). Throws std::invalid_argument when the two lists differ in length.
@@ -29,7 +42,14 @@ public:
     QChartView* vista() const { return vista_; }
 
 private:
+    void impostaLinea(const std::vector<double>& valori, const QStringList& etichette);
+    void posizionaEtichettePunti();
+
     QChartView* vista_ = nullptr;
+    Forma forma_ = Forma::Barre;
+    int passo_ = 0;
+    QMargins margini_;  // the chart's own margins
+    QList<QGraphicsSimpleTextItem*> etichettePunti_;
     std::vector<double> valori_;
     QStringList etichette_;
     QString titolo_;

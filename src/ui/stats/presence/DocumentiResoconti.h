@@ -1,0 +1,18 @@
+#pragma once
+// Where the presence and top-list windows reach the program's guide and its text
+// documents.
+
+#include <QString>
+
+class QWidget;
+
+namespace qnui {
+
+class MDIForm1;
+
+// A saved report file in a new text document, top left, named after the file, unchanged.
+void ApriResocontoInDocumento(MDIForm1* principale, const QString& percorso);
+// The guide at the topic of `finestra`'s help button.
+void ApriGuidaResoconto(QWidget* finestra);
+
+}  // namespace qnui

@@ -1,0 +1,95 @@
+#include "ui/stats/presence/GraficiMarkoviani.h"
+
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStyle>
+
+#include "ui/widgets/GraficoBarre.h"
+#include "ui/widgets/Messaggi.h"
+#include "ui/widgets/Misure.h"
+#include "ui/widgets/Stringhe.h"
+
+namespace qnui {
+
+namespace {
+constexpr int LarghezzaGrafico = 10215;
+// Taller than the design's 3360 twips, so that a label can stand above and under each point.
+constexpr int AltezzaGrafico = 4800;
+}  // namespace
+
+GraficiMarkoviani::GraficiMarkoviani(MDIForm1* principale, qn::GraficoMarkoviano grafico)
+    : FinestraFiglia(principale, QString(), QString()), grafico_(std::move(grafico)) {
+    intitola(QStringLiteral("GraficiMarkoviani"), QStringLiteral("Grafico in Costruzione: Attendere"));
+    Graph1 = new GraficoBarre(this);
+    Graph1->setObjectName(QStringLiteral("Graph1"));
+    Graph1->impostaForma(GraficoBarre::Forma::Linea);
+    Graph1->setGeometry(0, 0, px(LarghezzaGrafico), px(AltezzaGrafico));
+
+    Command1 = new QPushButton(this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+    Command1->setToolTip(QStringLiteral("Trasla Grafico"));
+    Command1->setGeometry(px(50, 50, 375, 315));
+    Command2 = new QPushButton(this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    Command2->setGeometry(px(LarghezzaGrafico - 80 - 50 - 375), px(50), px(375), px(315));
+    connect(Command1, &QPushButton::clicked, this, [this] { Protetto(this, [this] { TraslaIndietro(); }); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Protetto(this, [this] { TraslaAvanti(); }); });
+
+    setFixedSize(px(LarghezzaGrafico), px(AltezzaGrafico));
+    mostra();
+    setWindowTitle(qs(qn::DidascaliaGraficoMarkoviano(grafico_.ruota(), grafico_.livello())));
+}
+
+GraficiMarkoviani* GraficiMarkoviani::Apri(MDIForm1* principale, qn::GraficoMarkoviano grafico) {
+    auto* f = new GraficiMarkoviani(principale, std::move(grafico));
+    f->inserisci();
+    if (auto* s = qobject_cast<QMdiSubWindow*>(f->parentWidget())) {
+        s->resize(s->sizeHint().expandedTo(s->minimumSizeHint()));
+        s->move(std::max(0, (principale->area()->viewport()->width() - s->width()) / 2), px(500));
+    }
+    return f;
+}
+
+void GraficiMarkoviani::mostra() {
+    const auto archivio = sessione().archivio();
+    const auto& v = grafico_.centesimi();
+    std::vector<double> valori;
+    QStringList etichette;
+    valori.reserve(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        valori.push_back(v[i] / 100.0);
+        etichette << qs(grafico_.Etichetta(static_cast<int>(i)));
+    }
+    const int passo = qn::PassoEtichetteMarkoviane(grafico_.punti());
+    Graph1->impostaPassoEtichette(passo > 0 ? passo : 1);
+    Graph1->imposta(valori, etichette, qs(grafico_.Titolo(*archivio)));
+}
+
+void GraficiMarkoviani::TraslaIndietro() {
+    if (!grafico_.Indietro(*sessione().archivio())) {
+        MostraMessaggio(this,
+                        QStringLiteral("Impossibile generare Grafico ! ") + QLatin1Char('\n') +
+                            QStringLiteral("Cambiare Impostazioni di ricerca"),
+                        QMessageBox::Information);
+        return;
+    }
+    mostra();
+}
+
+void GraficiMarkoviani::TraslaAvanti() {
+    if (grafico_.Avanti(*sessione().archivio())) mostra();
+}
+
+void GraficiMarkoviani::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        chiudiFinestra();
+        return;
+    }
+    FinestraFiglia::keyPressEvent(e);
+}
+
+}  // namespace qnui

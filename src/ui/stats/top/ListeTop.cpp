@@ -1,0 +1,311 @@
+#include "ui/stats/top/ListeTop.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+
+#include "common/File.h"
+#include "stats/RitardiAttuali.h"
+#include "ui/stats/ComuneRuote.h"
+#include "ui/stats/presence/DocumentiResoconti.h"
+#include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Messaggi.h"
+#include "ui/widgets/Misure.h"
+#include "ui/widgets/Stringhe.h"
+
+namespace qnui {
+
+namespace {
+
+constexpr int Righe = 13;
+constexpr int Colonne = 22;
+const QColor RossoValori(192, 0, 0);
+const QColor Rosso(255, 0, 0);
+
+QFont Verdana(double punti) {
+    QFont f(QStringLiteral("Verdana"));
+    f.setPointSizeF(punti);
+    return f;
+}
+
+}  // namespace
+
+QString TestoAmbiDatMancante() {
+    return QStringLiteral("Archivio\\Ambi.dat mancante o danneggiato: elenco per Tutte non disponibile");
+}
+
+ListeTop::ListeTop(MDIForm1* principale, MembroTop membro)
+    : FinestraFiglia(principale, membro.voceMenu, QString()), membro_(std::move(membro)) {
+    intitola(membro_.nome, membro_.titolo);
+    MSFlexGrid1 = new FlexGrid(this);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1->setFont(Verdana(8.25));
+
+    Command1 = new QPushButton(this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    ImpostaAiuto(Command1, QStringLiteral("Guida In Linea"));
+    Command1->resize(px(1215), px(800));
+    Command2 = new QPushButton(QStringLiteral("Chiudi"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setToolTip(QStringLiteral("Chiudi Finestra"));
+    Command2->resize(px(1215), px(800));
+    connect(Command1, &QPushButton::clicked, this, [this] { Aiuto(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { chiudiFinestra(); });
+
+    if (coppie()) {
+        MSFlexGrid2 = new FlexGrid(this);
+        MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
+        MSFlexGrid2->setFont(Verdana(8.25));
+    } else {
+        Command3 = new QPushButton(QStringLiteral("Aggiorna"), this);
+        Command3->setObjectName(QStringLiteral("Command3"));
+        Command3->setToolTip(QStringLiteral("Visualizza i Dati"));
+        Command3->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+        Command3->resize(px(1215), px(795));
+        connect(Command3, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Aggiorna(); }); });
+        Frame4 = new QGroupBox(QStringLiteral("Ricerca archivio completo"), this);
+        Frame4->setObjectName(QStringLiteral("Frame4"));
+        Frame4->resize(px(9015), px(800));
+        Label1 = new QLabel(QStringLiteral("Estrazione Iniziale :"), Frame4);
+        Label2 = new QLabel(QStringLiteral("Estrazione Finale :"), Frame4);
+        Label3 = new QLabel(QStringLiteral("Estrazioni Analizzate :"), Frame4);
+        Label1->setObjectName(QStringLiteral("Label1"));
+        Label2->setObjectName(QStringLiteral("Label2"));
+        Label3->setObjectName(QStringLiteral("Label3"));
+        Label1->setGeometry(px(120, 360, 2900, 255));
+        Label2->setGeometry(px(3120, 360, 2900, 255));
+        Label3->setGeometry(px(6120, 360, 2800, 255));
+        mostraIntervalloIn(Label1, Label2, Label3);
+    }
+}
+
+bool ListeTop::coppie() const {
+    return membro_.tipo == MembroTop::Tipo::AmbiRitardo || membro_.tipo == MembroTop::Tipo::AmbiSortite;
+}
+
+void ListeTop::primaApertura() {
+    prelevaIntervallo();
+    Protetto(this, [this] { Aggiorna(); });
+}
+
+void ListeTop::Aggiorna() {
+    ImpostaForm();
+    ElaboraAmbi();
+}
+
+void ListeTop::ImpostaForm() {
+    FlexGrid* g = MSFlexGrid1;
+    const bool ambi = coppie();
+    g->setRedraw(false);
+    g->Clear();
+    g->setCols(Colonne);
+    g->setRows(Righe);
+    g->setFixedRows(3);
+    g->setFixedCols(0);
+    g->setMergeCells(true);
+    for (int r = 0; r < Righe; ++r) g->setMergeRow(r, r <= 1);
+    int larghezza = 0;
+    for (int c = 0; c < Colonne; ++c) {
+        const int k = c / 2 + 1;
+        const bool valore = c % 2 == 0;
+        g->setMergeCol(c, true);
+        g->setColAlignment(c, Qt::AlignCenter);
+        g->setColWidth(c, px(ambi ? (valore ? 550 : 600) : (valore ? 500 : 720)));
+        g->setTextMatrix(1, c, qs(qn::NomiRuoteEstesi()[static_cast<std::size_t>(k)]));
+        if (membro_.tipo == MembroTop::Tipo::EstrattiRitardo) g->setCellFontSize(1, c, 12);
+        g->setTextMatrix(2, c, valore ? membro_.valore : membro_.voce);
+        if (membro_.tipo == MembroTop::Tipo::EstrattiRitardo) g->setCellFontSize(2, c, 8);
+        g->setTextMatrix(0, c, membro_.titoloGriglia);
+        g->setCellFontBold(0, c, true);
+        g->setCellFontSize(0, c, 12);
+        larghezza += g->colWidth(c);
+        // Bari, Firenze, Milano, Palermo, Torino and Tutte are shaded.
+        if ((c / 2) % 2 == 0)
+            for (int r = 3; r < Righe; ++r) g->setCellBackColor(r, c, GrigioChiaro);
+    }
+    int altezza = 0;
+    for (int r = 0; r < Righe; ++r) {
+        g->setRowHeight(r, px(r <= 1 ? 500 : 300));
+        altezza += g->rowHeight(r);
+    }
+    const int bordo = 2 * g->frameWidth();
+    g->setGeometry(px(50), px(100), larghezza + bordo, altezza + bordo);
+
+    const int sotto = 2 * g->y() + g->height();
+    if (ambi) {
+        Command1->move(2 * g->x(), sotto);
+        Command2->move(Command1->x() + Command1->width() + px(100), sotto);
+        FlexGrid* t = MSFlexGrid2;
+        t->setRedraw(false);
+        t->Clear();
+        t->setCols(10);
+        t->setRows(4);
+        t->setFixedRows(1);
+        t->setFixedCols(0);
+        t->setMergeCells(true);
+        t->setMergeRow(0, true);
+        int lt = 0;
+        for (int c = 0; c < 10; ++c) {
+            t->setColWidth(c, px(990));
+            t->setColAlignment(c, Qt::AlignCenter);
+            t->setTextMatrix(0, c, QStringLiteral("Top Ten"));
+            t->setCellFontBold(0, c, true);
+            t->setCellBackColor(1, c, Grigio);
+            t->setCellForeColor(1, c, Ciano);
+            lt += t->colWidth(c);
+        }
+        for (int r = 0; r < 4; ++r) t->setRowHeight(r, px(300));
+        const int bt = 2 * t->frameWidth();
+        t->setGeometry(g->x() + g->width() - (lt + bt), g->y() + g->height(), lt + bt, 4 * px(300) + bt);
+        // The buttons end beside the Top Ten, one grid-top lower.
+        Command1->move(Command1->x(), 3 * g->y() + g->height());
+        Command2->move(Command2->x(), Command1->y());
+        setMinimumSize(g->x() + g->width() + px(80),
+                       std::max(t->y() + t->height(), Command1->y() + Command1->height()) + px(300));
+    } else {
+        Command3->move(2 * g->x(), sotto);
+        Command1->move(Command3->x() + Command3->width() + px(100), sotto);
+        Command2->move(Command1->x() + Command1->width() + px(100), sotto);
+        const int scarto = membro_.tipo == MembroTop::Tipo::EstrattiSortite ? 400 : 300;
+        Frame4->move(Command2->x() + Command2->width() + px(scarto), sotto);
+        setMinimumSize(std::max(g->x() + g->width(), Frame4->x() + Frame4->width()) + px(80),
+                       Command1->y() + Command1->height() + px(300));
+    }
+    resize(minimumSize());
+    adattaSottofinestra();
+}
+
+void ListeTop::ElaboraAmbi() {
+    const auto archivio = sessione().archivio();
+    const qn::Istantanea& s = *archivio;
+    switch (membro_.tipo) {
+        case MembroTop::Tipo::EstrattiRitardo: lista_ = qn::TopEstratti(s, sessione().inizio(), sessione().fine()); break;
+        case MembroTop::Tipo::EstrattiSortite:
+            lista_ = qn::TopEstrattiSortiti(s, sessione().inizio(), sessione().fine());
+            break;
+        case MembroTop::Tipo::AmbiRitardo: {
+            const std::string percorso = sessione().percorsoFile("Archivio/Ambi.dat");
+            std::optional<std::string> file;
+            try {
+                if (qn::EsisteFile(percorso)) file = qn::LeggiTutto(percorso);
+            } catch (const qn::ErroreFile&) {
+                file.reset();
+            }
+            lista_ = qn::TopAmbi(s, file);
+            break;
+        }
+        case MembroTop::Tipo::AmbiSortite: lista_ = qn::TopAmbiSortiti(s); break;
+    }
+
+    FlexGrid* g = MSFlexGrid1;
+    g->setRedraw(false);
+    const bool ambi = coppie();
+    for (int k = 1; k <= qn::GruppoTutte; ++k) {
+        const int c = 2 * (k - 1);
+        const auto& voci = lista_.gruppi[static_cast<std::size_t>(k)];
+        for (int i = 0; i < qn::VociTop; ++i) {
+            const int r = i + 3;
+            // A slot no pair reaches stays empty.
+            if (static_cast<std::size_t>(i) >= voci.size() || voci[static_cast<std::size_t>(i)].vuota) {
+                g->setTextMatrix(r, c, QString());
+                g->setTextMatrix(r, c + 1, QString());
+                continue;
+            }
+            const qn::VoceTop& v = voci[static_cast<std::size_t>(i)];
+            ScriviNumero(g, r, c, v.valore);
+            g->setTextMatrix(r, c + 1, qs(qn::TestoVoce(v)));
+            if (!ambi) g->setCellFontSize(r, c + 1, 12);
+            switch (membro_.tipo) {
+                case MembroTop::Tipo::EstrattiRitardo: break;
+                case MembroTop::Tipo::EstrattiSortite:
+                    g->setCellForeColor(r, c, RossoValori);
+                    if (k == qn::GruppoTutte) g->setCellFontSize(r, c, 8);
+                    break;
+                case MembroTop::Tipo::AmbiRitardo: g->setCellForeColor(r, c, Blu); break;
+                case MembroTop::Tipo::AmbiSortite: g->setCellForeColor(r, c, RossoScuro); break;
+            }
+        }
+    }
+    if (ambi) riempiTopTen();
+    evidenzia();
+    g->setRedraw(true);
+    if (MSFlexGrid2) MSFlexGrid2->setRedraw(true);
+    if (membro_.tipo == MembroTop::Tipo::AmbiRitardo && !lista_.fileTutte)
+        MostraMessaggio(this, TestoAmbiDatMancante(), QMessageBox::Warning);
+}
+
+void ListeTop::riempiTopTen() {
+    FlexGrid* t = MSFlexGrid2;
+    for (int j = 0; j < qn::VociTop; ++j) {
+        if (static_cast<std::size_t>(j) >= lista_.topTen.size()) break;
+        const qn::VoceTop& v = lista_.topTen[static_cast<std::size_t>(j)];
+        if (v.vuota) continue;
+        ScriviNumero(t, 1, j, v.valore);
+        t->setTextMatrix(2, j, qs(qn::TestoVoce(v)));
+        t->setCellFontSize(2, j, 12);
+        t->setTextMatrix(3, j, qs(qn::NomiRuoteEstesi()[static_cast<std::size_t>(v.ruota)]));
+        t->setCellFontSize(3, j, 8);
+    }
+}
+
+void ListeTop::evidenzia() {
+    FlexGrid* g = MSFlexGrid1;
+    if (membro_.tipo == MembroTop::Tipo::EstrattiRitardo) {
+        for (int k = 1; k <= qn::GruppoTutte; ++k) {
+            const auto& voci = lista_.gruppi[static_cast<std::size_t>(k)];
+            for (std::size_t i = 0; i < voci.size(); ++i) {
+                const auto e = qn::EvidenzaRitardoEstratto(voci[i].valore);
+                if (e == qn::Evidenza::Ciano) g->setCellBackColor(static_cast<int>(i) + 3, 2 * (k - 1), Ciano);
+                else if (e == qn::Evidenza::Rossa) g->setCellBackColor(static_cast<int>(i) + 3, 2 * (k - 1), Rosso);
+            }
+        }
+        return;
+    }
+    if (!coppie()) return;
+    // In each wheel's pair column, the pairs of the wheel's most delayed number.
+    const auto archivio = sessione().archivio();
+    const qn::TabellaRitardiAttuali attuali = qn::CalcolaRitardiAttuali(*archivio, archivio->ultimo);
+    for (int w = 1; w <= qn::NumeroRuote; ++w) {
+        const int n = qn::NumeroPiuRitardato(attuali, w);
+        const auto& voci = lista_.gruppi[static_cast<std::size_t>(w)];
+        for (std::size_t i = 0; i < voci.size(); ++i)
+            if (qn::VoceConNumero(voci[i], n)) g->setCellBackColor(static_cast<int>(i) + 3, 2 * w - 1, Ciano);
+    }
+}
+
+void ListeTop::Aiuto() { ApriGuidaResoconto(this); }
+
+TopEstratti::TopEstratti(MDIForm1* principale)
+    : ListeTop(principale, {MembroTop::Tipo::EstrattiRitardo, QStringLiteral("TopEstratti"),
+                            QStringLiteral("Estratti Top per Ritardo"), QStringLiteral("mnuTopRuota"),
+                            QStringLiteral("I Dieci Estratti più ritardati per Ruota e per Tutte"), QStringLiteral("Rit."),
+                            QStringLiteral("Estratto")}) {}
+
+TopEstrattiSortiti::TopEstrattiSortiti(MDIForm1* principale)
+    : ListeTop(principale, {MembroTop::Tipo::EstrattiSortite, QStringLiteral("TopEstrattiSortiti"),
+                            QStringLiteral("Estratti Top per Sortite"), QStringLiteral("mnuTopCaldi"),
+                            QStringLiteral("I Dieci Estratti più sortiti per Ruota e per Tutte"), QStringLiteral("Sor."),
+                            QStringLiteral("Estratto")}) {}
+
+TopAmbi::TopAmbi(MDIForm1* principale)
+    : ListeTop(principale, {MembroTop::Tipo::AmbiRitardo, QStringLiteral("TopAmbi"), QStringLiteral("Ambi Top per Ritardo"),
+                            QStringLiteral("mnuTopAmbi"), QStringLiteral("I Dieci Ambi più ritardati per Ruota e per Tutte"),
+                            QStringLiteral("Rit."), QStringLiteral("Ambo")}) {}
+
+TopAmbiSortiti::TopAmbiSortiti(MDIForm1* principale)
+    : ListeTop(principale, {MembroTop::Tipo::AmbiSortite, QStringLiteral("TopAmbiSortiti"),
+                            QStringLiteral("Ambi Top per Sortite"), QStringLiteral("mnuTopAmbiSortiti"),
+                            QStringLiteral("I Dieci Ambi più sortiti per Ruota e per Tutte"), QStringLiteral("Sor."),
+                            QStringLiteral("Ambo")}) {}
+
+TopEstratti* ApriTopEstratti(MDIForm1* principale) { return FinestraFiglia::Mostra<TopEstratti>(principale); }
+TopEstrattiSortiti* ApriTopEstrattiSortiti(MDIForm1* principale) {
+    return FinestraFiglia::Mostra<TopEstrattiSortiti>(principale);
+}
+TopAmbi* ApriTopAmbi(MDIForm1* principale) { return FinestraFiglia::Mostra<TopAmbi>(principale); }
+TopAmbiSortiti* ApriTopAmbiSortiti(MDIForm1* principale) { return FinestraFiglia::Mostra<TopAmbiSortiti>(principale); }
+
+}  // namespace qnui

@@ -1,0 +1,190 @@
+#include "ui/stats/top/ProspettoElementi.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QResizeEvent>
+
+#include "ui/stats/ComuneRuote.h"
+#include "ui/stats/presence/DocumentiResoconti.h"
+#include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/GraficoBarre.h"
+#include "ui/widgets/Messaggi.h"
+#include "ui/widgets/Misure.h"
+#include "ui/widgets/Stringhe.h"
+
+namespace qnui {
+
+namespace {
+
+constexpr int Colonne = 181;
+constexpr int SinistraGriglia = 80;
+
+QString Descrizione() {
+    return QStringLiteral("    Questo è il prospetto di tutti gli Ambi formati da ogni elemento e che hanno un ritardo "
+                          "superiore") +
+           QStringLiteral(" alle 100 estrazioni su Tutte le ruote");
+}
+
+}  // namespace
+
+ProspettoElementi::ProspettoElementi(MDIForm1* principale)
+    : FinestraFiglia(principale, QStringLiteral("mnuProspetto"), Descrizione()) {
+    intitola(QStringLiteral("ProspettoElementi"), QStringLiteral("Ambi Centenari"));
+    MSFlexGrid1 = new FlexGrid(this);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    QFont f(QStringLiteral("Verdana"));
+    f.setPointSizeF(8.25);
+    MSFlexGrid1->setFont(f);
+    Graph1 = new GraficoBarre(this);
+    Graph1->setObjectName(QStringLiteral("Graph1"));
+    // Ninety labels side by side would overlap: every third element is named.
+    Graph1->impostaPassoEtichette(3);
+    Graph1->hide();
+
+    Command1 = new QPushButton(this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    ImpostaAiuto(Command1, QStringLiteral("Guida In Linea"));
+    Command2 = new QPushButton(QStringLiteral("Chiudi"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setToolTip(QStringLiteral("Chiudi Finestra"));
+    Command3 = new QPushButton(QStringLiteral("Grafico"), this);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command3->setToolTip(QStringLiteral("Visualizza Grafico"));
+    for (QPushButton* b : {Command1, Command2, Command3}) b->resize(px(1215), px(800));
+    connect(Command1, &QPushButton::clicked, this, [this] { Aiuto(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { chiudiFinestra(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+}
+
+void ProspettoElementi::primaApertura() {
+    Protetto(this, [this] {
+        ImpostaForm();
+        AmbiCapogioco();
+    });
+}
+
+void ProspettoElementi::ImpostaForm() {
+    FlexGrid* g = MSFlexGrid1;
+    g->setRedraw(false);
+    g->setCols(Colonne);
+    g->setRows(20);
+    g->setFixedRows(3);
+    g->setFixedCols(1);
+    g->setMergeCells(true);
+    g->setMergeRow(0, true);
+    g->setMergeRow(1, true);
+    g->setColWidth(0, px(400));
+    g->setColAlignment(0, Qt::AlignCenter);
+    for (int c = 0; c < Colonne; ++c) g->setMergeCol(c, true);
+    for (int i = 1; i < Colonne; ++i) {
+        const int k = (i + 1) / 2;
+        const bool ritardo = i % 2 == 1;
+        g->setColAlignment(i, Qt::AlignCenter);
+        g->setColWidth(i, px(ritardo ? 400 : 580));
+        g->setTextMatrix(0, i, QStringLiteral("Ambi ritardatari centenari per Tutte"));
+        g->setCellFontBold(0, i, true);
+        g->setCellFontSize(0, i, 12);
+        g->setTextMatrix(1, i, QString::number(k));
+        g->setCellFontBold(1, i, true);
+        g->setCellFontSize(1, i, 14);
+        g->setTextMatrix(2, i, ritardo ? QStringLiteral("Rit.") : QStringLiteral("Ambo"));
+        g->setCellFontSize(2, i, 8);
+    }
+    for (int r = 0; r < 20; ++r) g->setRowHeight(r, px(r < 3 ? 300 : 250));
+    int larghezza = 0;
+    for (int c = 0; c <= 20; ++c) larghezza += g->colWidth(c);
+    // Twenty rows in view, under them the horizontal scroll bar.
+    int altezza = 0;
+    for (int r = 0; r < 20; ++r) altezza += g->rowHeight(r);
+    g->setGeometry(px(SinistraGriglia), px(50), larghezza + 2 * g->frameWidth() + g->verticalScrollBar()->sizeHint().width(),
+                   std::max(px(400 + 3 * 300 + 17 * 250),
+                            altezza + 2 * g->frameWidth() + g->horizontalScrollBar()->sizeHint().height()));
+
+    const int sopra = g->y() + g->height() + px(200);
+    Command1->move(px(4 * SinistraGriglia), sopra);
+    Command2->move(Command1->x() + Command1->width() + px(100), sopra);
+    Command3->move(Command2->x() + Command2->width() + px(100), sopra);
+    setMinimumSize(2 * g->x() + g->width(), Command1->y() + Command1->height() + px(300));
+    resize(minimumSize());
+    adattaSottofinestra();
+}
+
+void ProspettoElementi::AmbiCapogioco() {
+    prospetto_ = qn::CalcolaProspettoCentenari(*sessione().archivio());
+    FlexGrid* g = MSFlexGrid1;
+    g->setRedraw(false);
+    const int righe = prospetto_.righe;
+    g->setRows(righe);
+    for (int r = 20; r < righe; ++r) g->setRowHeight(r, px(250));
+    for (int e = 1; e <= 90; ++e) {
+        const auto& elenco = prospetto_.elenchi[static_cast<std::size_t>(e)];
+        for (std::size_t i = 0; i < elenco.size(); ++i) {
+            const int r = static_cast<int>(i) + 3;
+            ScriviNumero(g, r, 2 * e - 1, elenco[i].valore);
+            g->setCellForeColor(r, 2 * e - 1, Blu);
+            g->setTextMatrix(r, 2 * e, qs(qn::TestoVoce(elenco[i], "-")));
+            g->setCellForeColor(r, 2 * e, RossoScuro);
+        }
+        if (e % 2 == 0)
+            for (int r = 3; r < righe; ++r) {
+                g->setCellBackColor(r, 2 * e - 1, GrigioChiaro);
+                g->setCellBackColor(r, 2 * e, GrigioChiaro);
+            }
+    }
+    const QColor faccia = QApplication::palette().color(QPalette::Button);
+    for (int r = 0; r < righe; ++r) {
+        g->setTextMatrix(r, 0, QString::number(r - 2));
+        g->setCellFontSize(r, 0, 8);
+        g->setCellBackColor(r, 0, faccia);
+        g->setCellForeColor(r, 0, Qt::black);
+    }
+    g->setTextMatrix(0, 0, QStringLiteral(" "));
+    g->setTextMatrix(1, 0, QStringLiteral(" "));
+    g->setTextMatrix(2, 0, QStringLiteral("Pos"));
+    g->setRedraw(true);
+}
+
+void ProspettoElementi::Command3_Click() {
+    if (Graph1->isVisible()) {
+        Graph1->hide();
+        MSFlexGrid1->raise();
+        Command3->setText(QStringLiteral("Grafico"));
+        return;
+    }
+    try {
+        std::vector<double> valori;
+        QStringList etichette;
+        for (int k = 1; k <= 90; ++k) {
+            valori.push_back(static_cast<double>(prospetto_.elenchi[static_cast<std::size_t>(k)].size()));
+            etichette << QString::number(k);
+        }
+        Graph1->setGeometry(MSFlexGrid1->x(), MSFlexGrid1->y(), MSFlexGrid1->width(), px(4000));
+        Graph1->imposta(valori, etichette, qs(qn::TitoloGraficoCentenari(prospetto_)));
+    } catch (const std::exception&) {
+        MostraMessaggio(this, QStringLiteral("Errore nella visualizzazione: riprova"), QMessageBox::Warning);
+        return;
+    }
+    Command3->setText(QStringLiteral("Chiudi"));
+    Graph1->show();
+    Graph1->raise();
+}
+
+void ProspettoElementi::resizeEvent(QResizeEvent* e) {
+    FinestraFiglia::resizeEvent(e);
+    if (!MSFlexGrid1->isVisible() && !Graph1->isVisible()) return;
+    // The grid follows the window's width; so does the chart over it.
+    const int larghezza = std::max(px(2000), width() - 2 * MSFlexGrid1->x());
+    MSFlexGrid1->resize(larghezza, MSFlexGrid1->height());
+    Graph1->resize(larghezza, Graph1->height());
+}
+
+void ProspettoElementi::Aiuto() { ApriGuidaResoconto(this); }
+
+ProspettoElementi* ApriProspettoElementi(MDIForm1* principale) {
+    return FinestraFiglia::Mostra<ProspettoElementi>(principale);
+}
+
+}  // namespace qnui
