@@ -24,6 +24,37 @@ std::array<bool, NumeroRuote + 1> Ruote(std::initializer_list<int> quali) {
 }
 std::array<bool, NumeroRuote + 1> Tutte() { return Ruote({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}); }
 
+// Equal, or the first field that differs.
+::testing::AssertionResult Uguali(const TabelloneDinamico& a, const TabelloneDinamico& b) {
+    if (a == b) return ::testing::AssertionSuccess();
+    auto diversi = [](const std::string& cosa, auto x, auto y) {
+        return ::testing::AssertionFailure() << cosa << ": " << x << " / " << y;
+    };
+    if (a.ruotaSegnata != b.ruotaSegnata) return diversi("ruota segnata", a.ruotaSegnata, b.ruotaSegnata);
+    for (int w = 1; w <= NumeroRuote; ++w) {
+        const RuotaDinamica& x = a.ruote[std::size_t(w)];
+        const RuotaDinamica& y = b.ruote[std::size_t(w)];
+        const std::string r = "ruota " + std::to_string(w) + " ";
+        if (x.ritardoAmbo != y.ritardoAmbo) return diversi(r + "ritardo ambo", x.ritardoAmbo, y.ritardoAmbo);
+        if (x.sortiteAmbo != y.sortiteAmbo) return diversi(r + "sortite ambo", x.sortiteAmbo, y.sortiteAmbo);
+        if (x.storicoAmbo != y.storicoAmbo) return diversi(r + "storico ambo", x.storicoAmbo, y.storicoAmbo);
+        if (x.primaMeta != y.primaMeta || x.secondaMeta != y.secondaMeta) return diversi(r + "meta", x.primaMeta, y.primaMeta);
+        if (x.posizioniPrecedenti != y.posizioniPrecedenti)
+            return diversi(r + "posizioni precedenti", x.posizioniPrecedenti.size(), y.posizioniPrecedenti.size());
+        for (int c = 0; c < CaselleRuota; ++c) {
+            const CasellaDinamica& p = x.caselle[std::size_t(c)];
+            const CasellaDinamica& q = y.caselle[std::size_t(c)];
+            const std::string k = r + "casella " + std::to_string(c + 1) + " ";
+            if (p.numeri != q.numeri) return diversi(k + "numeri", int(p.numeri[0]), int(q.numeri[0]));
+            if (p.minimo != q.minimo || p.massimo != q.massimo) return diversi(k + "min/max", p.minimo, q.minimo);
+            if (p.ritardo != q.ritardo) return diversi(k + "rit", p.ritardo, q.ritardo);
+            if (p.sortite != q.sortite) return diversi(k + "sor", p.sortite, q.sortite);
+            if (p.storico != q.storico) return diversi(k + "sto", p.storico, q.storico);
+        }
+    }
+    return ::testing::AssertionFailure() << "altro";
+}
+
 TEST(TabelloneDinamico, IlLimiteDel3950) {
     const auto& s = Reale();
     EXPECT_EQ(InizioAnalisiDinamica(3971, 1), 3950);
@@ -49,11 +80,11 @@ TEST(TabelloneDinamico, ComeIlReplayLetteraleSullArchivioReale) {
     // 3971 with one cycle holds the draw of 23/11/1946, in which a wheel was not drawn.
     for (const Caso& c : {Caso{3971, 1}, Caso{3980, 1}, Caso{4500, 3}, Caso{s.ultimo, 1}, Caso{s.ultimo, 18},
                           Caso{s.ultimo - 137, 7}})
-        EXPECT_EQ(ElaboraTabelloneDinamico(s, c.fine, c.cicli, Tutte()),
-                  qntest::rif::CaselleLetterali(s, c.fine, c.cicli, Tutte()))
+        EXPECT_TRUE(Uguali(ElaboraTabelloneDinamico(s, c.fine, c.cicli, Tutte()),
+                           qntest::rif::CaselleLetterali(s, c.fine, c.cicli, Tutte())))
             << c.fine << " " << c.cicli;
     const auto alcune = Ruote({2, 5, 10});
-    EXPECT_EQ(ElaboraTabelloneDinamico(s, s.ultimo, 2, alcune), qntest::rif::CaselleLetterali(s, s.ultimo, 2, alcune));
+    EXPECT_TRUE(Uguali(ElaboraTabelloneDinamico(s, s.ultimo, 2, alcune), qntest::rif::CaselleLetterali(s, s.ultimo, 2, alcune)));
     // The draw of 23/11/1946 lacks a wheel: on it every delay grows and nothing is credited.
     int32_t incompleta = 0;
     int mancante = 0;
@@ -92,8 +123,8 @@ TEST(TabelloneDinamico, ComeIlReplayLetteraleSuArchiviCasuali) {
         const Istantanea s = qntest::IstantaneaDa(v, 3901);
         for (int cicli : {1, 2, 4}) {
             const auto scelte = prova % 2 ? Tutte() : Ruote({1, 3, 4, 9});
-            ASSERT_EQ(ElaboraTabelloneDinamico(s, s.ultimo, cicli, scelte),
-                      qntest::rif::CaselleLetterali(s, s.ultimo, cicli, scelte))
+            ASSERT_TRUE(Uguali(ElaboraTabelloneDinamico(s, s.ultimo, cicli, scelte),
+                               qntest::rif::CaselleLetterali(s, s.ultimo, cicli, scelte)))
                 << prova << " " << cicli;
         }
     }
