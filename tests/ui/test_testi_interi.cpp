@@ -34,6 +34,9 @@
 #include "ui/app/PannelloRicerca.h"
 #include "ui/archive/Archivio.h"
 #include "ui/archive/IconaArchivio.h"
+#include "ui/formations/FinestraFormazione.h"
+#include "ui/usertables/OrganizzaTabelle.h"
+#include "ui/usertables/ServiziTabelle.h"
 #include "ui/widgets/Avanzamento.h"
 #include "ui/widgets/Caratteri.h"
 #include "ui/widgets/FlexGrid.h"
@@ -220,6 +223,20 @@ TEST_P(TestiInteri, FinestreDegliStrumenti) {
         f_->area()->closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_P(TestiInteri, FinestreFormazioneETabelleUtente) {
+    for (const char* voce : {"mnuDecine", "mnuFigure", "mnuCadenze", "mnuContro", "mnuRadicali", "mnuGemelli1",
+                             "mnuVertibili", "mnuSimmetriche", "mnuCinquinePentagonali", "mnuSestineEsagonali",
+                             "mnuAmbiComplementari", "mnuConsecutivi", "mnuAmbiSimmetrici", "mnuFormazioniPersonali"}) {
+        verifica(apri(voce), QString::fromLatin1(voce));
+        f_->area()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    auto* tabella = ApriTabellaUtente(f_.get(), QStringLiteral("Tabella"),
+                                      {" 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20", " 90 45"});
+    verifica(tabella, QStringLiteral("TabellaUtente"));
+    verifica(FinestraFiglia::Mostra<OrganizzaTabelle>(f_.get()), QStringLiteral("OrganizzaTabelle"));
 }
 
 TEST_P(TestiInteri, ArchivioFinestraPrincipaleEAvvisi) {

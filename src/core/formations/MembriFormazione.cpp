@@ -199,6 +199,22 @@ const std::vector<MembroFormazione>& MembriFormazione() {
     return membri;
 }
 
+const MembroFormazione& MembroTabellaUtente() {
+    static const MembroFormazione m = [] {
+        MembroFormazione t;
+        t.nome = "TabellaUtente";
+        t.prefisso = "S.";
+        t.base = 1;
+        t.istanzaUnica = false;
+        t.fermaTicker = false;
+        t.aggiornaAttivazione = false;
+        t.stampa = StampaFormazione::Griglia;
+        t.disposizione = DisposizioneFormazione::SottoLaGriglia;
+        return t;
+    }();
+    return m;
+}
+
 const MembroFormazione* TrovaMembroFormazione(std::string_view nome) {
     for (const MembroFormazione& m : MembriFormazione())
         if (m.nome == nome) return &m;

@@ -20,6 +20,14 @@ enum class StampaFormazione {
     Tabellone,         // the board printout
 };
 
+// Where a window puts its controls.
+enum class DisposizioneFormazione {
+    Fissa,           // the places of the built-in tables: the window sized to its buttons
+    SottoLaGriglia,  // the user tables: grid at the top left, the frames laid under it at
+                     // every layout, the window sized by its opener, the grid as wide as
+                     // the normal window (or the maximised window less a margin)
+};
+
 struct MembroFormazione {
     std::string nome;      // window name: the range refresh and the print command find it by this
     std::string titolo;    // caption and table name
@@ -35,17 +43,21 @@ struct MembroFormazione {
     int aggiuntaLarghezza = 80;    // twips added to the window width on opening
     int sinistraElaboraSerie = 5160;  // left of "Elabora Serie" in the frame "Opzioni:", twips
     bool listaASpunte = false;     // the group list shows a tick box per item
-    bool istanzaUnica = true;      // one window, or one per free slot
+    bool istanzaUnica = true;      // one window, or one in each slot of the user-table windows
     bool fermaTicker = true;       // a run stops the main window's ticker
     bool aggiornaAttivazione = true;  // activation, deactivation and focus refresh the range
     bool chiudiConEsc = false;     // "Chiudi" is the window's cancel button: Esc closes the window
     StampaFormazione stampa = StampaFormazione::ImmagineFinestra;
+    DisposizioneFormazione disposizione = DisposizioneFormazione::Fissa;
 };
 
 // The members with the cage view (Decine, Figure, Cadenze, Controfigure), then the
 // formation grid windows (Radicali, Gemelli, Vertibili, TerzineSim, CinquinePentagonali,
 // SestineEsagonali, Complementari, Consecutivi, Simmetrici).
 const std::vector<MembroFormazione>& MembriFormazione();
+// The user-table window: no menu item, no built-in groups (its opener hands them in with
+// the table's name as caption), as many windows as slots, the ticker left running.
+const MembroFormazione& MembroTabellaUtente();
 // The member of that window name, or null.
 const MembroFormazione* TrovaMembroFormazione(std::string_view nome);
 

@@ -16,7 +16,7 @@ FinestraFiglia::FinestraFiglia(MDIForm1* principale, const QString& nomeMenu, co
     connect(principale_->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
         if (s && s->widget() == this) {
             if (!descrizione_.isEmpty()) principale_->impostaTestoAiuto(descrizione_);
-            prelevaIntervallo();
+            if (aggiornaAttivazione_) prelevaIntervallo();
         } else if (principale_->testoAiuto() == descrizione_) {
             principale_->impostaTestoAiuto({});
         }

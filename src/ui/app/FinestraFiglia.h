@@ -86,6 +86,9 @@ protected:
     void intitola(const QString& nome, const QString& titolo);
     // Calls primaApertura() the first time the window is shown.
     void showEvent(QShowEvent* e) override;
+    // Whether becoming the active window refreshes the range (on by default); a window
+    // that takes the range only from the session's changes turns it off.
+    void aggiornaAllAttivazione(bool si) { aggiornaAttivazione_ = si; }
     // The work of the first show (layout, first computation); nothing by default.
     virtual void primaApertura() {}
     // PrelevaDate over the current search range of the session.
@@ -106,6 +109,7 @@ private:
     QList<QPointer<QWidget>> comandi_;
     QPointer<QLabel> etichette_[3];
     bool aperta_ = false;
+    bool aggiornaAttivazione_ = true;
 };
 
 }  // namespace qnui

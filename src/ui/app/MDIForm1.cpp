@@ -30,6 +30,7 @@
 #include "ui/app/Zoom.h"
 #include "ui/archive/GestioneArchiviPersonali.h"
 #include "ui/formations/FinestraFormazione.h"
+#include "ui/usertables/ServiziTabelle.h"
 #include "ui/archive/Archivio.h"
 #include "ui/archive/Mini3.h"
 #include "ui/archive/StampaEstrazioni.h"
@@ -180,6 +181,7 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     apri("mnuValenza", &ApriValenza);
     apri("mnuCapoConFormazioni", &ApriCapogiocoCon);
     CollegaMenuFormazioni(this);
+    CollegaMenuTabelle(this);
     CollegaPrevisioni(this);
     CollegaMenuSerie(this);
     menu_->abilita(QStringLiteral("mnustampa"), [this] { StampaFinestraAttiva(this); });
@@ -246,8 +248,8 @@ bool MDIForm1::MDIForm_Load() {
         return false;
     }
     avviato_ = true;
-    // User tables have no window of their own yet: their menu lists them.
-    CaricaTabelle(menu_, sessione_->cartella(), [](int) {});
+    // The exported user tables, each opening in a user-table window.
+    CaricaMenuTabelle(this);
     schermo_->ImpostaScreen();
     // The search-range panel is shown and fixed at the end of the start.
     menu_->disponiIcone();

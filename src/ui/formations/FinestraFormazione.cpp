@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <string_view>
 
@@ -29,6 +30,7 @@
 #include "ui/app/BarraStato.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/PannelloRicerca.h"
+#include "ui/app/SlotFinestre.h"
 #include "ui/archive/GestioneArchiviPersonali.h"
 #include "ui/series/ServiziSerie.h"
 #include "ui/widgets/DialogoColore.h"
@@ -60,6 +62,10 @@ struct ErroreEsecuzione {
 };
 
 
+// Where a layout puts the controls, in twips (left, top, width, height).
+struct Posto {
+    int x, y, l, a;
+};
 QPushButton* Pulsante(const QString& testo, QWidget* padre, int x, int y, int l, int a) {
     auto* b = new QPushButton(testo, padre);
     b->setGeometry(px(x), px(y), px(l), px(a));
@@ -87,6 +93,37 @@ QFont Carattere(const QString& famiglia, double punti) {
 void ColoreSfondoPulsante(QPushButton* b, const QColor& c) {
     b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; }").arg(c.name()));
 }
+
+struct Posti {
+    Posto opzioni, aiuto, chiudi, serie, lista, archivio, tipoArchivio, personale, evidenzia, soglia, colore, ok,
+        ricerca;
+    int sinistraEtichette, larghezzaEtichette;
+    const char* titoloArchivio;
+    int sinistraGriglia, altoGriglia, larghezzaSor;
+    int larghezzaGriglia;     // normal state; 0: the window's width less the margins
+    int margineMassimizzata;  // maximised: the window's width less this (with a fixed width above)
+    int larghezzaFinestra, altezzaFinestra;  // the size the opener gives (0 wide: up to "Chiudi")
+    bool suggerimenti;        // the tooltips of the user tables
+};
+
+const Posti& PostiDi(qn::DisposizioneFormazione d) {
+    static const Posti fissa{
+        {120, 4200, 8295, 765}, {8520, 4320, 1335, 615}, {9960, 4320, 1335, 615}, {120, 5040, 4575, 1935},
+        {120, 240, 4290, 1500}, {4800, 5040, 1695, 1935}, {240, 480, 825, 210}, {120, 960, 1455, 735},
+        {6600, 5040, 4695, 645}, {240, 240, 915, 285}, {1440, 240, 1395, 300}, {3000, 240, 1395, 300},
+        {6600, 5760, 4695, 1215}, 720, 3855, "Archivio :", 20, 50, 700, 0, 0, 0, 7580, false};
+    // The user tables: the frames are moved under the grid at every layout; the heights
+    // of the group list and archive frames follow the range and highlight frames.
+    static const Posti sottoGriglia{
+        {0, 4080, 6735, 765}, {6960, 3960, 1335, 500}, {8520, 3960, 1335, 500}, {0, 4800, 5055, 2295},
+        {120, 240, 4815, 1740}, {5040, 4800, 1695, 1935}, {120, 360, 1455, 210}, {120, 960, 1455, 735},
+        {6720, 4680, 3255, 765}, {120, 300, 735, 285}, {960, 270, 1035, 330}, {2100, 270, 1035, 330},
+        {6720, 5400, 3255, 1335}, 120, 3015, "Archivio in uso", 0, 0, 800, 9980, 80, 10060, 7800, true};
+    return d == qn::DisposizioneFormazione::SottoLaGriglia ? sottoGriglia : fissa;
+}
+
+QPushButton* Pulsante(const QString& testo, QWidget* padre, const Posto& p) { return Pulsante(testo, padre, p.x, p.y, p.l, p.a); }
+QGroupBox* Cornice(const QString& titolo, QWidget* padre, const Posto& p) { return Cornice(titolo, padre, p.x, p.y, p.l, p.a); }
 
 // The index of the archive in use, built once per snapshot of the complete archive.
 std::shared_ptr<const qn::IndiceFormazioni> IndiceDi(const std::shared_ptr<const qn::Istantanea>& archivio,
@@ -145,6 +182,8 @@ FinestraFormazione::MotoreFormazione& FinestraFormazione::Motore() {
 FinestraFormazione::FinestraFormazione(MDIForm1* principale, const qn::MembroFormazione& membro)
     : FinestraFiglia(principale, qs(membro.voceMenu), QString()), membro_(membro) {
     intitola(qs(membro_.nome), qs(membro_.titolo));
+    aggiornaAllAttivazione(membro_.aggiornaAttivazione);
+    const Posti& p = PostiDi(membro_.disposizione);
     // Frames, buttons, the threshold box and the range labels in Verdana; the grids,
     // the group list and the archive kind in Arial.
     setFont(Carattere(QStringLiteral("Verdana"), 8.25));
@@ -168,7 +207,7 @@ FinestraFormazione::FinestraFormazione(MDIForm1* principale, const qn::MembroFor
         Combo1->hide();
     }
 
-    Frame2 = Cornice(QStringLiteral("Opzioni:"), this, 120, 4200, 8295, 765);
+    Frame2 = Cornice(QStringLiteral("Opzioni:"), this, p.opzioni);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     const int sinistre[4] = {0, 120, 1800, 3480};
     for (int i = 1; i <= 3; ++i) {
@@ -181,20 +220,21 @@ FinestraFormazione::FinestraFormazione(MDIForm1* principale, const qn::MembroFor
     Command1[6] = Pulsante(membro_.gabbia ? QStringLiteral("Elabora Gabbie") : QStringLiteral("Gabbie"), Frame2, 6720,
                            240, 1455, 375);
     Command1[6]->setVisible(membro_.gabbia);
-    Command1[4] = Pulsante(QString(), this, 8520, 4320, 1335, 615);
+    Command1[4] = Pulsante(QString(), this, p.aiuto);
     Command1[4]->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
     Command1[4]->setToolTip(QStringLiteral("Guida In Linea"));
-    Command1[5] = Pulsante(QStringLiteral("Chiudi"), this, 9960, 4320, 1335, 615);
+    Command1[5] = Pulsante(QStringLiteral("Chiudi"), this, p.chiudi);
     for (int i = 0; i < 7; ++i) {
         Command1[std::size_t(i)]->setObjectName(QStringLiteral("Command1_%1").arg(i));
         connect(Command1[std::size_t(i)], &QPushButton::clicked, this,
                 [this, i] { Protetto(this, [&] { Command1_Click(i); }); });
     }
 
-    auto* serie = Cornice(QStringLiteral("Serie in Formazione"), this, 120, 5040, 4575, 1935);
-    List1 = new QListWidget(serie);
+    Frame1 = Cornice(QStringLiteral("Serie in Formazione"), this, p.serie);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    List1 = new QListWidget(Frame1);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(px(120), px(240), px(4290), px(1500));
+    List1->setGeometry(px(p.lista.x, p.lista.y, p.lista.l, p.lista.a));
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     List1->setFont(Carattere(QStringLiteral("Arial"), 8.25));
     // A tick list keeps one tick at most, and a tick goes only by ticking another group:
@@ -215,38 +255,52 @@ FinestraFormazione::FinestraFormazione(MDIForm1* principale, const qn::MembroFor
         if (membro_.listaASpunte) voce->setCheckState(Qt::Checked);
     });
 
-    auto* archivio = Cornice(QStringLiteral("Archivio :"), this, 4800, 5040, 1695, 1935);
-    Label1 = Etichetta(QStringLiteral("COMPLETO"), archivio, 240, 480, 825, 210);
+    Frame3 = Cornice(qs(p.titoloArchivio), this, p.archivio);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    Label1 = Etichetta(QStringLiteral("COMPLETO"), Frame3, p.tipoArchivio.x, p.tipoArchivio.y, p.tipoArchivio.l,
+                       p.tipoArchivio.a);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(Carattere(QStringLiteral("Arial"), 8.25));
-    Command4 = Pulsante(QStringLiteral("Imposta Archivio\nPersonale"), archivio, 120, 960, 1455, 735);
+    Command4 = Pulsante(QStringLiteral("Imposta Archivio\nPersonale"), Frame3, p.personale);
     connect(Command4, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command4_Click(); }); });
 
-    auto* evidenzia = Cornice(QStringLiteral("Evidenzia Ritardi Maggiori di :"), this, 6600, 5040, 4695, 645);
-    text1 = new QLineEdit(evidenzia);
+    Frame4 = Cornice(QStringLiteral("Evidenzia Ritardi Maggiori di :"), this, p.evidenzia);
+    Frame4->setObjectName(QStringLiteral("Frame4"));
+    text1 = new QLineEdit(Frame4);
     text1->setObjectName(QStringLiteral("text1"));
-    text1->setGeometry(px(240), px(240), px(915), px(285));
+    text1->setGeometry(px(p.soglia.x, p.soglia.y, p.soglia.l, p.soglia.a));
     text1->setMaxLength(qn::LunghezzaMassimaSoglia);
     // Digits and "/" only, typed or pasted.
     text1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9/]{0,5}")), text1));
     text1->installEventFilter(this);
-    Command2 = Pulsante(QStringLiteral("Colore"), evidenzia, 1440, 240, 1395, 300);
+    Command2 = Pulsante(QStringLiteral("Colore"), Frame4, p.colore);
     ColoreSfondoPulsante(Command2, colore_);
-    Command3 = Pulsante(QStringLiteral("OK"), evidenzia, 3000, 240, 1395, 300);
+    Command3 = Pulsante(QStringLiteral("OK"), Frame4, p.ok);
     Command3->setFont(Carattere(QStringLiteral("Verdana"), 9.75));
     ColoreSfondoPulsante(Command3, Argento);
     connect(Command2, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command2_Click(); }); });
     connect(Command3, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command3_Click(); }); });
 
-    auto* ricerca = Cornice(QStringLiteral("Ricerca archivio completo"), this, 6600, 5760, 4695, 1215);
-    Label2 = Etichetta(QString(), ricerca, 720, 360, 3855, 210);
-    Label3 = Etichetta(QString(), ricerca, 720, 600, 3855, 210);
-    Label4 = Etichetta(QString(), ricerca, 720, 840, 3855, 210);
+    Frame7 = Cornice(QStringLiteral("Ricerca archivio completo"), this, p.ricerca);
+    Frame7->setObjectName(QStringLiteral("Frame7"));
+    Label2 = Etichetta(QString(), Frame7, p.sinistraEtichette, 360, p.larghezzaEtichette, 210);
+    Label3 = Etichetta(QString(), Frame7, p.sinistraEtichette, 600, p.larghezzaEtichette, 210);
+    Label4 = Etichetta(QString(), Frame7, p.sinistraEtichette, 840, p.larghezzaEtichette, 210);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label3->setObjectName(QStringLiteral("Label3"));
     Label4->setObjectName(QStringLiteral("Label4"));
     Label2->setStyleSheet(QStringLiteral("color: rgb(128,0,0); background: rgb(192,192,192);"));
     Label3->setStyleSheet(QStringLiteral("color: rgb(0,0,255);"));
+
+    if (p.suggerimenti) {
+        const char* const suggerimenti[6] = {"Visualizza Serie selezionata", "Elabora tabella per ambo",
+                                             "Elabora tabella per terno", "Elabora tabella per estratto",
+                                             "Guida In Linea", "Chiudi Finestra"};
+        for (int i = 0; i < 6; ++i) Command1[std::size_t(i)]->setToolTip(QString::fromUtf8(suggerimenti[i]));
+        Command2->setToolTip(QStringLiteral("Imposta colore evidenziazione"));
+        Command3->setToolTip(QStringLiteral("Evidenzia ritardi"));
+        Command4->setToolTip(QStringLiteral("Richiama gestione archivi"));
+    }
 
     if (Combo1) {
         // The depth list waits for the first cage view: until then a choice runs nothing.
@@ -310,6 +364,7 @@ void FinestraFormazione::PrelevaDate(int inizio, int fine) {
     Label3->setText(principale()->pannelloRicerca()->testoFine());
     Label4->setText(QStringLiteral("Estrazioni Analizzate : ") + QString::number(int64_t(fine) + 1 - inizio));
     AdattaAlTesto(this);
+    allineaCornici();
     AggiornaArchivioPersonale();
 }
 
@@ -369,13 +424,50 @@ void FinestraFormazione::VisualizzaTabella(const QStringList& gruppi, const QStr
     }
     Command1_Click(1);
     setWindowTitle(titolo);
-    if (!qobject_cast<QMdiSubWindow*>(parentWidget())) inserisci();
-    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        s->showNormal();
-        const int larghezza = Command1[5]->x() + Command1[5]->width() + Frame2->x() + px(membro_.aggiuntaLarghezza);
-        s->setGeometry(0, 0, larghezza, px(7580));
+    // A window of a slot is shown by its opener, in its slot.
+    if (membro_.istanzaUnica && !qobject_cast<QMdiSubWindow*>(parentWidget())) inserisci();
+    dimensiona();
+}
+
+void FinestraFormazione::dimensiona() {
+    auto* s = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!s) return;
+    s->showNormal();
+    const Posti& p = PostiDi(membro_.disposizione);
+    int larghezza = Command1[5]->x() + Command1[5]->width() + Frame2->x() + px(membro_.aggiuntaLarghezza);
+    if (p.larghezzaFinestra > 0) {
+        // The opener's size, unless the controls (grown to fit their texts) need more.
+        int destra = 0;
+        for (QWidget* w : {static_cast<QWidget*>(Frame7), static_cast<QWidget*>(Frame4), static_cast<QWidget*>(Command1[5])})
+            destra = std::max(destra, w->geometry().right());
+        larghezza = std::max(px(p.larghezzaFinestra), destra + px(60) + s->width() - width());
     }
+    s->setGeometry(0, 0, larghezza, px(p.altezzaFinestra));
     impostaLarghezzaGriglia();
+}
+
+FinestraFormazione* FinestraFormazione::ApriTabellaUtente(MDIForm1* principale, const QString& nome,
+                                                         const QStringList& gruppi) {
+    FinestraFormazione* f = nullptr;
+    std::exception_ptr errore;
+    const int slot = SlotFinestre::Condivise()->ApriTabella(principale->area(), [&](int) -> QWidget* {
+        try {
+            f = new FinestraFormazione(principale, qn::MembroTabellaUtente());
+            f->prelevaIntervallo();
+            f->VisualizzaTabella(gruppi, nome);
+            return f;
+        } catch (...) {
+            // The slot goes back when no window comes.
+            errore = std::current_exception();
+            delete f;
+            f = nullptr;
+            return nullptr;
+        }
+    });
+    if (errore) std::rethrow_exception(errore);
+    if (slot == 0 || !f) return nullptr;
+    f->dimensiona();
+    return f;
 }
 
 // ------------------------------------------------------------------- commands
@@ -486,6 +578,7 @@ void FinestraFormazione::ElaboraSerieSelezionata() {
 QColor FinestraFormazione::sfondoStriscia(int colonna) const { return qn::BloccoPari(colonna) ? GrigioChiaro : Bianco; }
 
 void FinestraFormazione::RidisegnaTabella(int indice) {
+    const Posti& p = PostiDi(membro_.disposizione);
     FlexGrid* g = MSFlexGrid1;
     const int G = List1->count();
     const int colonne = qn::ColonneTabellaFormazione(G);
@@ -504,11 +597,12 @@ void FinestraFormazione::RidisegnaTabella(int indice) {
     for (int c = 0; c < colonne; ++c) {
         g->setMergeCol(c, c == 0);
         g->setColAlignment(c, Qt::AlignCenter);
-        g->setColWidth(c, px(c > 0 && c % 3 == 0 ? 700 : 500));
+        g->setColWidth(c, px(c > 0 && c % 3 == 0 ? p.larghezzaSor : 500));
     }
-    g->move(px(20), px(50));
+    g->move(px(p.sinistraGriglia), px(p.altoGriglia));
     g->resize(g->width(), px((qn::RigheTabellaFormazione + 1) * 240 + 300));
     impostaLarghezzaGriglia();
+    if (membro_.disposizione == qn::DisposizioneFormazione::SottoLaGriglia) disponiCornici();
     const auto& nomi = qn::NomiRuoteStandard();
     for (int r = qn::RigaTutteFormazione; r < qn::RigheTabellaFormazione; ++r)
         g->setTextMatrix(r, 0, qs(nomi[std::size_t(r - qn::RigaTutteFormazione)]));
@@ -710,9 +804,46 @@ void FinestraFormazione::ElaboraGabbie() {
 
 // ------------------------------------------------------------------- layout
 
+void FinestraFormazione::disponiCornici() {
+    // Under the grid: "Opzioni:" and the highlight side by side, the group list and the
+    // archive under "Opzioni:" as tall as the highlight and range frames together, the
+    // range under the highlight, help and "Chiudi" at the bottom right.
+    Frame2->move(Frame2->x(), MSFlexGrid1->y() + MSFlexGrid1->height() + px(50));
+    Frame1->move(Frame1->x(), Frame2->y() + Frame2->height());
+    Frame3->move(Frame3->x(), Frame1->y());
+    Frame4->move(Frame4->x(), Frame2->y());
+    Frame1->resize(Frame1->width(), Frame7->height() + Frame4->height());
+    Frame3->resize(Frame3->width(), Frame1->height());
+    Frame7->move(Frame7->x(), Frame4->y() + Frame4->height());
+    Command1[4]->move(Command1[4]->x(), Frame3->y() + Frame3->height() - Command1[4]->height() - px(130));
+    Command1[5]->move(Command1[5]->x(), Command1[4]->y());
+    List1->resize(List1->width(), std::max(0, Frame1->height() - List1->y() - px(120)));
+    allineaCornici();
+}
+
+void FinestraFormazione::allineaCornici() {
+    // Texts grown to fit may push the range frame right: the highlight frame above it
+    // follows, so the right-hand column stays one.
+    if (membro_.disposizione != qn::DisposizioneFormazione::SottoLaGriglia) return;
+    const int x = std::max(Frame4->x(), Frame7->x());
+    Frame4->move(x, Frame4->y());
+    Frame7->move(x, Frame7->y());
+}
+
+void FinestraFormazione::showEvent(QShowEvent* e) {
+    FinestraFiglia::showEvent(e);
+    allineaCornici();
+}
+
 void FinestraFormazione::impostaLarghezzaGriglia() {
     auto* s = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (s && s->isMinimized()) return;
+    const Posti& p = PostiDi(membro_.disposizione);
+    if (p.larghezzaGriglia > 0) {
+        const int l = s && s->isMaximized() ? s->width() - px(p.margineMassimizzata) : px(p.larghezzaGriglia);
+        MSFlexGrid1->resize(std::max(l, 0), MSFlexGrid1->height());
+        return;
+    }
     const int finestra = s ? s->width() : width();
     const int sinistra = MSFlexGrid1->x();
     const int l = s && s->isMaximized() ? finestra - sinistra - px(400) : finestra - 2 * sinistra - px(150);

@@ -50,6 +50,10 @@ public:
     // Opens the window of a member: the one already open is brought to the front;
     // otherwise a new one is laid out, computes its ambo table and shows itself.
     static FinestraFormazione* Apri(MDIForm1* principale, const qn::MembroFormazione& membro);
+    // Opens a user table in a new window, in the lowest free slot of the user-table windows
+    // (Tag = slot): captioned with the table's name, laid out for its groups (at most 300,
+    // each item cut before its first "S"), its ambo table computed, at the top left.
+    static FinestraFormazione* ApriTabellaUtente(MDIForm1* principale, const QString& nome, const QStringList& gruppi);
     // The window of a member that is open, or null.
     static FinestraFormazione* Aperta(MDIForm1* principale, const QString& nome);
 
@@ -106,7 +110,11 @@ public:
     QLabel* Label2 = nullptr;         // first draw of the range
     QLabel* Label3 = nullptr;         // last draw of the range
     QLabel* Label4 = nullptr;         // "Estrazioni Analizzate : " and the count
+    QGroupBox* Frame1 = nullptr;      // "Serie in Formazione"
     QGroupBox* Frame2 = nullptr;      // "Opzioni:"
+    QGroupBox* Frame3 = nullptr;      // the archive in use
+    QGroupBox* Frame4 = nullptr;      // "Evidenzia Ritardi Maggiori di :"
+    QGroupBox* Frame7 = nullptr;      // "Ricerca archivio completo"
 
     // The highlight colour (the background of "Colore").
     QColor coloreEvidenza() const { return colore_; }
@@ -115,6 +123,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -129,6 +138,9 @@ private:
     void scriviRigaTutte();
     QColor sfondoStriscia(int colonna) const;
     void impostaLarghezzaGriglia();
+    void disponiCornici();
+    void allineaCornici();
+    void dimensiona();
     void aggiornaComandi();
 
     qn::MembroFormazione membro_;

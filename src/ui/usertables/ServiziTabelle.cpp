@@ -1,0 +1,60 @@
+#include "ui/usertables/ServiziTabelle.h"
+
+#include "common/File.h"
+#include "formations/MembriFormazione.h"
+#include "ui/app/FinestraFiglia.h"
+#include "ui/app/MDIForm1.h"
+#include "ui/app/MenuDinamici.h"
+#include "ui/app/MenuPrincipale.h"
+#include "ui/formations/FinestraFormazione.h"
+#include "ui/usertables/OrganizzaTabelle.h"
+#include "ui/usertables/PersonaliF.h"
+#include "ui/widgets/Messaggi.h"
+#include "ui/widgets/Stringhe.h"
+#include "usertables/TabelleUtente.h"
+
+namespace qnui {
+
+FinestraFormazione* ApriTabellaUtente(MDIForm1* principale, const QString& nome, const std::vector<std::string>& gruppi) {
+    QStringList scelti;
+    for (const std::string& g : gruppi)
+        if (!qn::NumeriDelGruppo(g).vuota()) scelti << qs(g);
+    if (scelti.isEmpty()) {
+        MostraMessaggio(principale, MessaggioTabellaSenzaSerie, QMessageBox::Warning);
+        return nullptr;
+    }
+    if (scelti.size() > qsizetype(qn::MassimoGruppiTabella)) {
+        MostraMessaggio(principale, MessaggioOltre300Serie, QMessageBox::Information);
+        scelti = scelti.mid(0, qsizetype(qn::MassimoGruppiTabella));
+    }
+    return FinestraFormazione::ApriTabellaUtente(principale, nome, scelti);
+}
+
+FinestraFormazione* ApriTabellaDalMenu(MDIForm1* principale, int indice) {
+    const QString nome = NomeTabella(principale->menuPrincipale(), indice);
+    if (nome.isEmpty()) return nullptr;
+    const std::string testo = qn::LeggiTutto(principale->sessione().percorsoFile(qn::FileTabelle));
+    const auto righe = qn::RigheTabella(testo, u8(nome));
+    if (!righe) return nullptr;
+    return ApriTabellaUtente(principale, nome, *righe);
+}
+
+void CaricaMenuTabelle(MDIForm1* principale) {
+    CaricaTabelle(principale->menuPrincipale(), principale->sessione().cartella(), [principale](int indice) {
+        Protetto(principale, [&] { ApriTabellaDalMenu(principale, indice); });
+    });
+}
+
+void CollegaMenuTabelle(MDIForm1* principale) {
+    MenuPrincipale* menu = principale->menuPrincipale();
+    menu->abilita(QStringLiteral("mnuFormazioniPersonali"),
+                  [principale] { Protetto(principale, [&] { FinestraFiglia::Mostra<PersonaliF>(principale); }); });
+    menu->abilita(QStringLiteral("mnuTabella_0"), [principale] {
+        Protetto(principale, [&] {
+            OrganizzaTabelle_Click(principale, principale->menuPrincipale(),
+                                   [principale] { FinestraFiglia::Mostra<OrganizzaTabelle>(principale); });
+        });
+    });
+}
+
+}  // namespace qnui

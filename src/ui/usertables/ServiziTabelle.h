@@ -1,0 +1,37 @@
+#pragma once
+// What the user tables share: the opening of a table in a user-table window (from the
+// menu "Tabelle Utente" and from the table manager), the menu's table entries kept in
+// step with "Impostazioni/Tabelle", and the hook-up of the main window's commands
+// "Gestione Tabelle" and "Organizza Tabelle Utente".
+
+#include <QString>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace qnui {
+
+class MDIForm1;
+class FinestraFormazione;
+
+inline const QString MessaggioTabellaSenzaSerie = QStringLiteral("La Tabella selezionata non contiene Serie");
+inline const QString MessaggioOltre300Serie =
+    QStringLiteral("La tabella contiene più di 300 serie: vengono elaborate le prime 300");
+
+// Opens a user-table window on the groups of a table (texts of numbers; lines that hold
+// no number are left out). No group: "La Tabella selezionata non contiene Serie" and
+// nothing opens; more than 300: the first 300, after saying so. Returns the window.
+FinestraFormazione* ApriTabellaUtente(MDIForm1* principale, const QString& nome, const std::vector<std::string>& gruppi);
+
+// The table of entry `indice` of "Tabelle Utente", read from the tables file (the first
+// table of that name); nothing opens when the file holds no such table.
+FinestraFormazione* ApriTabellaDalMenu(MDIForm1* principale, int indice);
+
+// Builds the table entries of "Tabelle Utente" from the tables file again.
+void CaricaMenuTabelle(MDIForm1* principale);
+
+// "Gestione Tabelle" and "Organizza Tabelle Utente".
+void CollegaMenuTabelle(MDIForm1* principale);
+
+}  // namespace qnui
