@@ -2,20 +2,31 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <numeric>
 
-#include "stats/RitardiAttuali.h"
 
 namespace qn {
 
 namespace {
 
+// The rankings are rebuilt by copying blocks of 16 places: a block may write past the
+// end of its run, into places the next run (or the spare room) overwrites.
+constexpr int Blocco = 16;
+constexpr std::size_t Spazio = 90 + 2 * Blocco;
+inline void CopiaBlocchi(uint8_t* a, const uint8_t* da, int quanti) {
+    for (int i = 0; i < quanti; i += Blocco) std::memcpy(a + i, da + i, Blocco);
+}
+
 // One wheel's replay. The boxes' delays are kept as the draw of their last outing: a
 // box's delay at draw d is d - uscitaCasella, and its historic delay is the largest
 // delay it showed after a draw, which a new outing can only close (at d - 1).
 struct Replay {
-    std::array<uint8_t, 96> ordine{};    // the numbers by rank (ascending delay, then number)
-    std::array<uint8_t, 96> appoggio{};
+    // The numbers by rank (ascending delay, then number), and the buffer the next ranking
+    // is built in; both with room for a block copy past the ninetieth place.
+    std::array<uint8_t, Spazio> ordine{};
+    std::array<uint8_t, Spazio> appoggio{};
+    std::array<uint8_t, 91> rango{};     // rank (0..89) of each number
     std::array<int32_t, 91> uscita{};    // draw of each number's latest outing
     std::array<int32_t, CaselleRuota> uscitaCasella{}, sortite{}, storico{};
     int32_t uscitaAmbo = 0;
@@ -35,64 +46,73 @@ TabelloneDinamico ElaboraTabelloneDinamico(const Istantanea& s, int32_t fine, in
     t.prima = InizioAnalisiDinamica(fine, cicli);
     t.ultima = fine;
     const int32_t prima = t.prima;
-    // The board before the first draw: the delays as of the draw before it.
-    const TabellaRitardiAttuali iniziali = CalcolaRitardiAttuali(s, prima - 1);
 
     for (int w = 1; w <= NumeroRuote; ++w) {
         if (!scelte[std::size_t(w)]) continue;
         RuotaDinamica& ruota = t.ruote[std::size_t(w)];
         ruota.analizzata = true;
         Replay x;
-        std::array<uint32_t, 90> chiavi{};
-        for (int n = 1; n <= 90; ++n) {
-            x.uscita[std::size_t(n)] = (prima - 1) - iniziali(n, w);
-            chiavi[std::size_t(n - 1)] = uint32_t(uint16_t(iniziali(n, w))) << 7 | uint32_t(n);
+        // The board before the first draw, by the current-delay rule as of the draw before
+        // it: back from that draw, the numbers in the order they are met (a draw's own
+        // numbers ascending), those never met last, ascending.
+        {
+            Maschera90 visti;
+            int messi = 0;
+            for (int32_t i = prima - 1; i >= s.primo && messi < 90; --i) {
+                const Maschera90 m = s.maschere[std::size_t(i - s.primo)][std::size_t(w)];
+                const Maschera90 nuovi{m.basso & ~visti.basso, m.alto & ~visti.alto};
+                if (nuovi.vuota()) continue;
+                nuovi.perOgni([&](int n) {
+                    x.ordine[std::size_t(messi++)] = uint8_t(n);
+                    x.uscita[std::size_t(n)] = i;
+                });
+                visti |= nuovi;
+            }
+            for (int n = 1; n <= 90 && messi < 90; ++n)
+                if (!visti.contiene(n)) {
+                    x.ordine[std::size_t(messi++)] = uint8_t(n);
+                    x.uscita[std::size_t(n)] = s.primo - 1;
+                }
         }
-        std::sort(chiavi.begin(), chiavi.end());
-        for (int i = 0; i < 90; ++i) x.ordine[std::size_t(i)] = uint8_t(chiavi[std::size_t(i)] & 127u);
         x.uscitaCasella.fill(prima - 1);
         x.uscitaAmbo = prima - 1;
 
-        std::array<uint8_t, 91> estratto{};
+        for (int i = 0; i < 90; ++i) x.rango[x.ordine[std::size_t(i)]] = uint8_t(i);
+        uint8_t* ordine = x.ordine.data();
+        uint8_t* appoggio = x.appoggio.data();
+
         for (int32_t d = prima; d <= fine; ++d) {
             const Maschera90 m = s.maschere[std::size_t(d - s.primo)][std::size_t(w)];
             if (m.vuota()) continue;
-            std::array<uint8_t, 5> numeri{};
+            // The drawn numbers (ascending) and the places they held before the draw.
+            std::array<uint8_t, 8> numeri{};
+            std::array<int, 5> posti{};
             int k = 0;
             m.perOgni([&](int n) {
                 if (k == 5) return;
-                numeri[std::size_t(k++)] = uint8_t(n);
-                estratto[std::size_t(n)] = 1;
+                numeri[std::size_t(k)] = uint8_t(n);
+                posti[std::size_t(k++)] = x.rango[std::size_t(n)];
             });
-            // The places the drawn numbers held before the draw, in rank order.
-            // One pass with no branch on the data: a place is written every time and kept
-            // only where a drawn number stands.
-            std::array<int, 6> posti{};
-            int trovati = 0;
-            for (int i = 0; i < 90; ++i) {
-                posti[std::size_t(trovati)] = i;
-                trovati += estratto[x.ordine[std::size_t(i)]];
-            }
-            std::array<uint8_t, CaselleRuota> crediti{};
-            for (int j = 0; j < trovati; ++j) {
-                const int rango = posti[std::size_t(j)];
-                const std::size_t b = std::size_t(rango / 5);
-                if (crediti[b]++ == 0) {
+            if (d == fine)
+                for (int j = 0; j < k; ++j)
+                    ruota.posizioniPrecedenti.push_back({posti[std::size_t(j)] / 5 + 1, posti[std::size_t(j)] % 5 + 1});
+            // The places in rank order, so the outings of one box stand side by side.
+            for (int i = 1; i < k; ++i)
+                for (int j = i; j > 0 && posti[std::size_t(j)] < posti[std::size_t(j - 1)]; --j)
+                    std::swap(posti[std::size_t(j)], posti[std::size_t(j - 1)]);
+            for (int j = 0; j < k; ++j) {
+                const std::size_t b = std::size_t(posti[std::size_t(j)] / 5);
+                if (j == 0 || posti[std::size_t(j - 1)] / 5 != int(b)) {
                     x.storico[b] = std::max(x.storico[b], d - 1 - x.uscitaCasella[b]);
                     x.uscitaCasella[b] = d;
                 }
                 ++x.sortite[b];
                 ++(b < CaselleRuota / 2 ? ruota.primaMeta : ruota.secondaMeta);
             }
-            if (d == fine) {
-                // In the order of the numbers.
-                for (int j = 0; j < k; ++j)
-                    for (int i = 0; i < trovati; ++i)
-                        if (x.ordine[std::size_t(posti[std::size_t(i)])] == numeri[std::size_t(j)])
-                            ruota.posizioniPrecedenti.push_back({posti[std::size_t(i)] / 5 + 1, posti[std::size_t(i)] % 5 + 1});
-            }
-            for (uint8_t c : crediti)
-                if (c >= 2) {
+            // A box pair counts once per box: at the box's second outing in the draw.
+            for (int j = 1; j < k; ++j)
+                if (posti[std::size_t(j)] / 5 == posti[std::size_t(j - 1)] / 5 &&
+                    (j == 1 || posti[std::size_t(j - 2)] / 5 != posti[std::size_t(j)] / 5)) {
                     ++ruota.sortiteAmbo;
                     if (x.uscitaAmbo != d) {
                         ruota.storicoAmbo = std::max(ruota.storicoAmbo, d - 1 - x.uscitaAmbo);
@@ -100,22 +120,22 @@ TabelloneDinamico ElaboraTabelloneDinamico(const Istantanea& s, int32_t fine, in
                     }
                 }
             // The drawn numbers go first, in ascending order; the others keep their order.
-            std::copy(numeri.begin(), numeri.begin() + k, x.appoggio.begin());
+            // Only the numbers up to the last place a drawn number left change rank.
+            std::memcpy(appoggio, numeri.data(), numeri.size());
             int scritti = k, da = 0;
-            for (int j = 0; j < trovati; ++j) {
+            for (int j = 0; j < k; ++j) {
                 const int a = posti[std::size_t(j)];
-                std::copy(x.ordine.begin() + da, x.ordine.begin() + a, x.appoggio.begin() + scritti);
+                CopiaBlocchi(appoggio + scritti, ordine + da, a - da);
                 scritti += a - da;
                 da = a + 1;
             }
-            std::copy(x.ordine.begin() + da, x.ordine.begin() + 90, x.appoggio.begin() + scritti);
-            std::swap(x.ordine, x.appoggio);
-            for (int j = 0; j < k; ++j) {
-                x.uscita[numeri[std::size_t(j)]] = d;
-                estratto[numeri[std::size_t(j)]] = 0;
-            }
+            CopiaBlocchi(appoggio + scritti, ordine + da, 90 - da);
+            std::swap(ordine, appoggio);
+            for (int i = 0; i < da; ++i) x.rango[ordine[i]] = uint8_t(i);
+            for (int j = 0; j < k; ++j) x.uscita[numeri[std::size_t(j)]] = d;
         }
 
+        if (ordine != x.ordine.data()) std::copy(ordine, ordine + 90, x.ordine.begin());
         ruota.ritardoAmbo = fine - x.uscitaAmbo;
         ruota.storicoAmbo = std::max(ruota.storicoAmbo, ruota.ritardoAmbo);
         for (int b = 0; b < CaselleRuota; ++b) {
@@ -146,14 +166,18 @@ std::vector<VoceCasella> ElencoCaselle(const TabelloneDinamico& t, int ruota) {
     std::vector<VoceCasella> v;
     if (ruota < 1 || ruota > NumeroRuote || !t.ruote[std::size_t(ruota)].analizzata) return v;
     const RuotaDinamica& r = t.ruote[std::size_t(ruota)];
+    v.reserve(CaselleRuota);
     for (int b = 0; b < CaselleRuota; ++b) {
         const CasellaDinamica& c = r.caselle[std::size_t(b)];
         VoceCasella x;
-        x.cinquina.reserve(15);
+        char testo[16];
+        std::size_t lunghezza = 0;
         for (uint8_t n : c.numeri) {
-            x.cinquina += ' ';
-            x.cinquina += TestoNumero(n);
+            testo[lunghezza++] = ' ';
+            if (n >= 10) testo[lunghezza++] = char('0' + n / 10);
+            testo[lunghezza++] = char('0' + n % 10);
         }
+        x.cinquina.assign(testo, lunghezza);
         x.sortite = c.sortite;
         x.ritardo = c.ritardo;
         x.casella = b + 1;
