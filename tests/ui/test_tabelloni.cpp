@@ -32,7 +32,9 @@
 #include "ui/boards/EvidenziaFormazioni.h"
 #include "ui/boards/PulsanteColore.h"
 #include "ui/boards/Tabellone.h"
+#include "ui/services/StampaFinestra.h"
 #include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Stampante.h"
 
 using namespace qnui;
 
@@ -497,6 +499,35 @@ TEST_F(Tabelloni, TabelloneDinamicoConRuoteNonScelte) {
     c->Command10_Click(4);
     EXPECT_EQ(c->MSFlexGrid2->rows(), 20);
     EXPECT_EQ(c->MSFlexGrid2->TextMatrix(0, 0), QStringLiteral("MI"));
+}
+
+// ---------------------------------------------------------------- printing
+
+// The print command prints the active board's grid; the dynamic board has no printout.
+TEST_F(Tabelloni, StampaDelTabelloneEDellArchivioEsteso) {
+    QTemporaryDir uscita;
+    auto stampa = [&](const QString& nome) {
+        const QString pdf = uscita.path() + QLatin1Char('/') + nome + QStringLiteral(".pdf");
+        {
+            auto st = Stampante::Pdf(pdf);
+            StampaFinestraAttiva(f_.get(), *st);
+        }
+        return QFile::exists(pdf) ? qntestui::TestoPdf(pdf) : QString();
+    };
+    ASSERT_NE(apri<Tabellone>("mnuTabelloneAnalitico"), nullptr);
+    const QString tabellone = stampa(QStringLiteral("tabellone"));
+    for (const char* t : {"Tabellone Analitico", "Bari", "Venezia", "81 7 27 51 46"})
+        EXPECT_TRUE(tabellone.contains(QString::fromUtf8(t))) << t << "\n" << tabellone.left(3000).toStdString();
+
+    ASSERT_NE(apri<ArchivioAnnuale>("mnuArchivioEsteso"), nullptr);
+    const QString anno = stampa(QStringLiteral("anno"));
+    for (const char* t : {"2026", "Bari", "Venezia", "21-8", "81 7 27 51 46"})
+        EXPECT_TRUE(anno.contains(QString::fromUtf8(t))) << t << "\n" << anno.left(3000).toStdString();
+
+    ASSERT_NE(apri<Caselle>("mnuTabelloneDinamico"), nullptr);
+    qntestui::RispondiMessaggi risposte;
+    EXPECT_TRUE(stampa(QStringLiteral("caselle")).isEmpty());
+    EXPECT_TRUE(risposte.testi.contains(MessaggioNessunaFinestraDaStampare));
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ namespace {
 const QString Verdana = QStringLiteral("Verdana");
 
 bool StampaConGriglia(const QString& nome) {
-    for (const char* n : {"Consecutivi", "TabellaUtente", "TopAmbi", "SuperTabellone", "Ricerca2"})
+    for (const char* n : {"Consecutivi", "TabellaUtente", "TopAmbi", "SuperTabellone", "Ricerca2", "Tabellone",
+                          "ArchivioEsteso"})
         if (nome == QLatin1String(n)) return true;
     return false;
 }

@@ -26,7 +26,7 @@ void StampaGrid(Stampante& st, FlexGrid& griglia, const QString& nomeFinestra, c
 
 // The main window's print command: prints the active child window on the printer the
 // user chooses. Windows with a grid printout: "Consecutivi", "TabellaUtente", "TopAmbi",
-// "SuperTabellone", "Ricerca2". Any other window gets MessaggioNessunaFinestraDaStampare.
+// "SuperTabellone", "Ricerca2", "Tabellone", "ArchivioEsteso". Any other window gets MessaggioNessunaFinestraDaStampare.
 void StampaFinestraAttiva(MDIForm1* principale);
 // The same into a given printer (the tests print into a PDF file).
 void StampaFinestraAttiva(MDIForm1* principale, Stampante& st);
