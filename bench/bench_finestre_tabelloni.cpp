@@ -15,7 +15,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 #include "ui/app/MDIForm1.h"
 #include "ui/boards/Caselle.h"
@@ -25,43 +24,35 @@
 namespace {
 
 // The program shown offscreen on a program folder of its own, the search range ending at
-// the last draw.
-struct ProgrammaTabelloni {
-    std::unique_ptr<QApplication> applicazione;
-    QTemporaryDir cartella;
-    std::unique_ptr<qnui::MDIForm1> principale;
-
-    ProgrammaTabelloni() {
+// the last draw. Its window is never destroyed: destroying widgets while the process
+// exits would race Qt's own globals (and the other benchmarks' windows) in the exit
+// handlers; the folder is removed at exit.
+qnui::MDIForm1* Programma() {
+    static QTemporaryDir cartella;
+    static qnui::MDIForm1* principale = [] {
         if (!QCoreApplication::instance()) {
             if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
             static int argc = 1;
             static char nome[] = "qn_bench";
             static char* argv[] = {nome, nullptr};
-            applicazione = std::make_unique<QApplication>(argc, argv);
+            new QApplication(argc, argv);
         }
         if (QProcess::execute(QStringLiteral(QN_CONVERTI), {QStringLiteral(QN_DATA_DIR), cartella.path()}) != 0) {
             std::fprintf(stderr, "the program folder could not be laid out\n");
             std::exit(EXIT_FAILURE);
         }
-        principale = std::make_unique<qnui::MDIForm1>(cartella.path());
-        if (!principale->MDIForm_Load()) std::exit(EXIT_FAILURE);
-        principale->resize(1600, 1000);
-        principale->show();
+        auto* p = new qnui::MDIForm1(cartella.path());
+        if (!p->MDIForm_Load()) std::exit(EXIT_FAILURE);
+        p->resize(1600, 1000);
+        p->show();
         QCoreApplication::processEvents();
-    }
-    ~ProgrammaTabelloni() {
-        principale->area()->closeAllSubWindows();
-        QCoreApplication::processEvents();
-    }
-};
-
-ProgrammaTabelloni& Avviato() {
-    static ProgrammaTabelloni p;
-    return p;
+        return p;
+    }();
+    return principale;
 }
 
 void BM_FinestraTabelloneAggiorna(benchmark::State& state) {
-    qnui::Tabellone* t = qnui::ApriTabellone(Avviato().principale.get());
+    qnui::Tabellone* t = qnui::ApriTabellone(Programma());
     QCoreApplication::processEvents();
     t->Combo3->setCurrentIndex(12);  // a decade
     t->Combo2->setCurrentIndex(1);   // "Massimi"
@@ -75,7 +66,7 @@ void BM_FinestraTabelloneAggiorna(benchmark::State& state) {
 BENCHMARK(BM_FinestraTabelloneAggiorna)->Unit(benchmark::kMillisecond);
 
 void BM_FinestraCaselleElabora(benchmark::State& state) {
-    qnui::Caselle* c = qnui::ApriCaselle(Avviato().principale.get());
+    qnui::Caselle* c = qnui::ApriCaselle(Programma());
     QCoreApplication::processEvents();
     c->Combo5->setCurrentIndex(17);  // 18 cycles
     c->Combo3->setCurrentIndex(12);
