@@ -113,8 +113,7 @@ TEST_F(SistemiLottoFinestra, SiApreDalMenuEDallaBarraUnaVolta) {
     EXPECT_EQ(w->Label4->text(), QStringLiteral("0"));
     EXPECT_EQ(w->Label1->text(), QString());
     EXPECT_EQ(w->Label2->text(), QStringLiteral("0"));
-    // The tickets and the listing stand there, disabled.
-    for (QPushButton* b : {w->Command5, w->Command6}) EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+    for (QPushButton* b : {w->Command5, w->Command6}) EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
     for (QComboBox* c : w->Combo3) EXPECT_TRUE(c->isHidden());
 
     // The toolbar button is off with the menu entry while the window is open.

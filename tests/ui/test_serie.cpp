@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "Supporto.h"
+#include "ui/systems/FinestraSchedina.h"
 #include "series/ArchivioSerie.h"
 #include "series/RitardiSerie.h"
 #include "ui/app/MDIForm1.h"
@@ -181,6 +182,11 @@ TEST_F(SerieUi, CopiaGiocaESalvaPassanoPerINumeri) {
     QApplication::clipboard()->setText(QStringLiteral("altro"));
     f_->menuPrincipale()->azione(QStringLiteral("mnuSerieGioca"))->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("5 - 12 - 90 - "));
+    // The Lotto ticket opens with the three numbers marked.
+    FinestraSchedina* schedina = FinestraSchedina::Aperta(f_.get(), qn::SchedinaLotto());
+    ASSERT_NE(schedina, nullptr);
+    EXPECT_EQ(schedina->Segni().Quanti(), 3u);
+    f_->area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(r->parentWidget()));
 
     // "&Salva Serie" stores the window's numbers and the management window lists them.
     risposte_.testi.clear();
@@ -322,9 +328,12 @@ TEST_F(SerieUi, ArchivioDallaFinestra) {
     EXPECT_EQ(w->Combo1->currentText(), QStringLiteral("-7 -8     S_2"));
     for (int i = 0; i <= 4; ++i) EXPECT_TRUE(w->Command1[i]->isEnabled());
 
-    // "Gioca" leaves the list text on the clipboard.
+    // "Gioca" leaves the list text on the clipboard and marks its numbers on the ticket.
     w->Command1_Click(4);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("-7 -8     S_2"));
+    FinestraSchedina* schedina = FinestraSchedina::Aperta(f_.get(), qn::SchedinaLotto());
+    ASSERT_NE(schedina, nullptr);
+    EXPECT_EQ(schedina->Segni().Quanti(), 2u);
     // "Reruderu Per Ambo" wants three numbers.
     risposte_.testi.clear();
     w->Command1_Click(3);

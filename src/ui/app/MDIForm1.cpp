@@ -44,6 +44,7 @@
 #include "ui/series/ServiziSerie.h"
 #include "ui/services/StampaFinestra.h"
 #include "ui/systems/Condizionati.h"
+#include "ui/systems/FinestraSchedina.h"
 #include "ui/app/PannelloRicerca.h"
 #include "ui/predictions/PrevisioneFast.h"
 #include "common/File.h"
@@ -190,6 +191,7 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     CollegaWebQuendrix(menu_);
     CollegaMenuSistemiLotto(this);
     CollegaMenuTabelloni(this);
+    CollegaMenuSchedine(this);
     schermo_ = std::make_unique<Schermo>(area_, menu_, barra_, *sessione_);
     schermo_->collega();
     collegaMenuRicerca();
@@ -262,6 +264,7 @@ void MDIForm1::ImpostazioniIniziali() {
     // A replace cut short by a crash is settled before anything reads the files.
     qn::RecuperaFileProgramma(u8(sessione_->cartella()));
     setWindowTitle(QStringLiteral("  ") + nomeEseguibile() + QStringLiteral(" Versione ") + versione());
+    ImpostaModoStampaSchedina(*sessione_, qn::ModoStampaSchedina::Segnata);
 
     // Statistics run on the whole archive until a personal archive is chosen.
     sessione_->caricaArchivio();

@@ -149,7 +149,7 @@ const Voce kVoci[] = {
     {"mnumatrice_8", "mnucalcola", "Calcolatrice", "F8", 0, nullptr},
     {"mnumatrice_8", "barra24", "-", nullptr, 0, nullptr},
     {"mnumatrice_8", "mnuStampaSchedina", "Schedina Lotto", nullptr, 0, nullptr},
-    {"mnumatrice_8", "mnuImportaSchedina", "Importa Schedina", nullptr, Nascosta, nullptr},
+    {"mnumatrice_8", "mnuImportaSchedina", "Importa Schedina", nullptr, 0, nullptr},
     {"mnumatrice_8", "Barra25", "-", nullptr, 0, nullptr},
     {"mnumatrice_8", "mnuRicevitoria", "Ricevitoria", nullptr, Nascosta, nullptr},
     {"mnumatrice_8", "mnusistem", "Sistemi Ridotti Lotto", "F5", 0, nullptr},

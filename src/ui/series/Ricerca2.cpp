@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "ui/series/ServiziSerie.h"
+#include "ui/systems/FinestraSchedina.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
@@ -178,13 +179,14 @@ QString Ricerca2::PrelevaElementi() {
 
 void Ricerca2::Toolbar1_ButtonClick(const QString& chiave) {
     if (chiave == QLatin1String("gioca")) {
-        // The numbers go to the clipboard, where the ticket reads them.
-        if (QMdiSubWindow* s = principale()->area()->activeSubWindow())
+        // The numbers go to the clipboard, and from there onto the Lotto ticket.
+        MDIForm1* p = principale();
+        if (QMdiSubWindow* s = p->area()->activeSubWindow())
             if (auto* f = dynamic_cast<FinestraConSerie*>(s->widget())) {
-                f->PrelevaElementi();
+                GiocaTesto(p, f->PrelevaElementi());
                 return;
             }
-        PrelevaElementi();
+        GiocaTesto(p, PrelevaElementi());
     } else if (chiave == QLatin1String("salva")) {
         principale()->SalvaS(this);
     } else if (chiave == QLatin1String("chiudi")) {

@@ -21,6 +21,7 @@
 #include "ui/series/FinestraSpoglio.h"
 #include "ui/series/GraficiPersonali.h"
 #include "ui/series/ReruderuSerie.h"
+#include "ui/systems/FinestraSchedina.h"
 #include "ui/series/ServiziSerie.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -396,10 +397,11 @@ void Serie::Command1_Click(int indice) {
         }
         case 4: {
             if (!serieSelezionata()) return;
-            // The list text goes on the clipboard, where the ticket reads it.
+            // The list text goes on the clipboard, and from there onto the Lotto ticket.
             QApplication::clipboard()->clear();
             sessione().impostaSerieCorrente(testoSelezionato());
             QApplication::clipboard()->setText(testoSelezionato());
+            GiocaTesto(principale(), testoSelezionato());
             return;
         }
         case 5:

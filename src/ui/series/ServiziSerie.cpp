@@ -10,6 +10,7 @@
 #include "ui/app/MenuPrincipale.h"
 #include "ui/series/Ricerca2.h"
 #include "ui/series/Serie.h"
+#include "ui/systems/FinestraSchedina.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Stringhe.h"
 
@@ -92,8 +93,8 @@ void CollegaMenuSerie(MDIForm1* principale) {
     });
     menu->abilita(QStringLiteral("mnuSerieGioca"), [principale] {
         Protetto(principale, [principale] {
-            // The numbers go to the clipboard; the ticket reads them from there.
-            if (FinestraConSerie* f = SerieAttiva(principale)) f->PrelevaElementi();
+            // The numbers go to the clipboard, and from there onto the Lotto ticket.
+            if (FinestraConSerie* f = SerieAttiva(principale)) GiocaTesto(principale, f->PrelevaElementi());
         });
     });
     // "&Salva Serie" and "&Gioca Serie" are on exactly while a series window is active.

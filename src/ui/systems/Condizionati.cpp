@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDate>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,14 +19,17 @@
 #include <algorithm>
 
 #include "ui/app/MenuPrincipale.h"
+#include "ui/services/StampaElenco.h"
 #include "ui/stats/ComuneRuote.h"
 #include "ui/systems/CondizionatiRuote.h"
+#include "ui/systems/FinestraSchedina.h"
 #include "ui/systems/FiltriCondizioni.h"
 #include "ui/systems/GrigliaNumeri.h"
 #include "ui/systems/ModelloColonne.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/Stampante.h"
 #include "ui/widgets/Stringhe.h"
 
 namespace qnui {
@@ -219,10 +223,10 @@ void Condizionati::paginaReruderu(QWidget* p) {
     PosaInPagina(Command14, 7680, 3300, 1575, 630);
     Command6 = Pulsante(p, QStringLiteral("Stampa"), QStringLiteral("Stampa Reruderu"));
     PosaInPagina(Command6, 7680, 4280, 1575, 630);
-    // Tickets and the listing come with their own parts.
-    for (QPushButton* b : {Command5, Command6}) b->setEnabled(false);
 
     connect(Command8, &QPushButton::clicked, this, [this] { chiudiFinestra(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command5_Click(); }); });
+    connect(Command6, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command6_Click(); }); });
     connect(Command14, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command14_Click(); }); });
 }
 
@@ -563,6 +567,85 @@ void Condizionati::ApplicaSistema(const qn::SistemaLotto& sistema) {
     SelezionaSistema(qs(sistema.descrizione));
     const qn::RisultatoElabora r = stato_.CaricaSistema(sistema);
     dopoElabora(r);
+}
+
+// ---- Tickets and listing
+
+void Condizionati::Command5_Click() {
+    if (stato_.colonne.Vuota()) return avviso(std::string(qn::MessaggioElaborareSistema));
+    MDIForm1* p = principale();
+    FinestraSchedina::ChiudiSeAperta(p, qn::SchedinaLotto());
+    ImpostaModoStampaSchedina(sessione(), qn::ModoStampaSchedina::Sistema);
+    FinestraSchedina* schedina = FinestraSchedina::Apri(p, qn::SchedinaLotto());
+    schedina->setFocus();
+    QMessageBox domanda(QMessageBox::NoIcon, TitoloApplicazione(),
+                        QStringLiteral("Impostare i parametri di stampa ed eventualmente finire di \n"
+                                       "compilare la schedina selezionando le ruote e le puntate.\n"
+                                       "Cliccare sul tasto <Stampa>.Tutto lo reruderu del sistema sarà stampato "
+                                       "automaticamente !\n"
+                                       "Per Annullare premere <Stop> durante la stampa"),
+                        QMessageBox::Ok | QMessageBox::Cancel, schedina);
+    domanda.setDefaultButton(QMessageBox::Ok);
+    if (domanda.exec() == QMessageBox::Ok) return;
+    FinestraSchedina::ChiudiSeAperta(p, qn::SchedinaLotto());
+    ImpostaModoStampaSchedina(p->sessione(), qn::ModoStampaSchedina::Segnata);
+}
+
+void Condizionati::Command6_Click() {
+    if (stato_.colonne.Vuota()) return avviso(std::string(qn::MessaggioElaborareSistema));
+    std::unique_ptr<Stampante> st = Stampante::Scegli(this);
+    if (st) StampaSviluppo(*st);
+}
+
+qn::DatiIntestazioneLotto Condizionati::datiIntestazione() const {
+    qn::DatiIntestazioneLotto d;
+    const QDate oggi = QDate::currentDate();
+    d.oggi = {static_cast<int16_t>(oggi.day()), static_cast<int16_t>(oggi.month()), static_cast<int16_t>(oggi.year())};
+    d.azienda = u8(NomeAzienda());
+    d.sitoWeb = u8(SitoWebProgramma());
+    d.titolo = u8(windowTitle());
+    d.sistema = stato_.SistemaTipo;
+    // The numbers the columns were developed from, which the grid may have left since.
+    d.elementi = stato_.SistemaSviluppato().lista;
+    if (d.elementi.empty()) d.elementi = stato_.griglia.Lista();
+    return d;
+}
+
+namespace {
+
+qn::IntestazioneElenco IntestazioneLotto(int pagina, const qn::DatiIntestazioneLotto& d) {
+    return qn::IntestazioneElencoLotto(pagina, d);
+}
+
+const CarattereStampa CarattereElenco{QStringLiteral("Courier New"), 9.0, false, false};
+
+}  // namespace
+
+void Condizionati::StampaIntestazione(Stampante& st) {
+    StampaIntestazioneElenco(st, IntestazioneLotto(st.Page(), datiIntestazione()), CarattereElenco);
+}
+
+bool Condizionati::StampaSviluppo(Stampante& st) {
+    if (stato_.colonne.Vuota()) {
+        avviso(std::string(qn::MessaggioElaborareSistema));
+        return false;
+    }
+    ElencoPaginato e;
+    e.righe = stato_.colonne.Quante();
+    e.righePrimaPagina = qn::RighePrimaPaginaLotto;
+    e.righeAltrePagine = qn::RigheAltrePagineLotto;
+    e.carattere = CarattereElenco;
+    e.orientamento = Orientamento::Verticale;
+    e.intestazione = [d = datiIntestazione()](int pagina) { return IntestazioneLotto(pagina, d); };
+    e.riga = [this](std::size_t i) { return qn::RigaElencoLotto(i + 1, stato_.colonne.Testo(i).vista()); };
+    qn::Avanzamento av;
+    try {
+        StampaElencoPaginato(st, e, av);
+    } catch (...) {
+        MostraErrore(this, QStringLiteral("Errore di Stampa"));
+        return false;
+    }
+    return true;
 }
 
 bool CaricaSistemaLotto(MDIForm1* principale, const QString& percorso) {

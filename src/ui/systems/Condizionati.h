@@ -10,14 +10,15 @@
 // takes back.
 //
 // The window shows the builder's state (systems/StatoCondizionati.h) and computes
-// nothing. The play tickets work on the same state; their controls stand here, laid
-// out and disabled, until they are built.
+// nothing. "Gioca Sistema" hands the columns to the Lotto ticket, which prints one
+// ticket per column; "Stampa" prints them as a numbered listing.
 
 #include <QPointer>
 #include <QString>
 #include <array>
 #include <vector>
 
+#include "systems/ElencoSviluppo.h"
 #include "systems/StatoCondizionati.h"
 #include "ui/app/FinestraFiglia.h"
 
@@ -36,6 +37,7 @@ namespace qnui {
 class FlexGrid;
 class MemoriaCondizioni;
 class ModelloColonne;
+class Stampante;
 
 class Condizionati : public FinestraFiglia {
     Q_OBJECT
@@ -111,6 +113,19 @@ public:
     bool CaricaSistema(const QString& percorso);
     void ApplicaSistema(const qn::SistemaLotto& sistema);
 
+    // ---- Tickets and listing
+    // "Gioca Sistema": the Lotto ticket opens in the system's print mode, so that its
+    // "Stampa" prints one ticket per developed column; the question's Cancel closes it.
+    void Command5_Click();
+    // "Stampa": the numbered listing of the columns on the printer the user chooses.
+    void Command6_Click();
+    // The listing into a given printer: a heading on every page, then one line per
+    // column. False when there is no column ("Elaborare Sistema") or the printer failed
+    // ("Errore di Stampa"); a failed printout is cancelled.
+    bool StampaSviluppo(Stampante& st);
+    // The page heading at the printer's current position.
+    void StampaIntestazione(Stampante& st);
+
     QTabWidget* SSTab1 = nullptr;  // "Sistemi", "Reruderu", "Spoglio"
     // Page "Sistemi"
     FlexGrid* MSFlexGrid1 = nullptr;
@@ -157,6 +172,7 @@ private:
     void paginaReruderu(QWidget* pagina);
     void paginaSpoglio(QWidget* pagina);
     void avviso(const std::string& testo);
+    qn::DatiIntestazioneLotto datiIntestazione() const;
     void adattaAlTesto();
     void adattaAltezza();
 

@@ -169,6 +169,7 @@ bool Lavoro::avviaLavoro(QWidget* padre, FinestraAvanzamento tipo, std::function
         finestra = new Form41(sopra);
     } else {
         auto* loading = new Loading(sopra);
+        if (tipo == FinestraAvanzamento::LoadingModale) loading->setWindowModality(Qt::ApplicationModal);
         connect(loading, &Loading::stopRichiesto, this, &Lavoro::ferma);
         finestra = loading;
     }

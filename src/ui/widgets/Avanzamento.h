@@ -71,8 +71,9 @@ private:
     bool chiusuraConsentita_ = false;
 };
 
-// Which progress window a job shows.
-enum class FinestraAvanzamento { Form41, Loading };
+// Which progress window a job shows. LoadingModale is `Loading` keeping the user out of
+// every other window until the job ends: only its stop button answers.
+enum class FinestraAvanzamento { Form41, Loading, LoadingModale };
 
 // What a job hands back.
 template <class R>

@@ -1,0 +1,418 @@
+#include "ui/systems/FinestraSchedina.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <stdexcept>
+
+#include "settings/Impostazioni.h"
+#include "ui/app/MenuPrincipale.h"
+#include "ui/stats/ComuneRuote.h"
+#include "ui/systems/Condizionati.h"
+#include "ui/systems/DisegniSchedina.h"
+#include "ui/systems/ImpostaSchedina.h"
+#include "ui/widgets/Figura.h"
+#include "ui/widgets/Messaggi.h"
+#include "ui/widgets/Misure.h"
+#include "ui/widgets/Stampante.h"
+#include "ui/widgets/Stringhe.h"
+#include "ui/widgets/Urna.h"
+
+namespace qnui {
+
+namespace {
+
+// The window's client area and the ticket picture, in twips.
+constexpr int LarghezzaFinestra = 11325, AltezzaFinestra = 7050;
+constexpr int LarghezzaFigura = 5295, AltezzaFigura = 7035;
+constexpr int SinistraComandi = 5280;
+
+const char* const ProprietaModo = "ModoStampaSchedina";
+
+const QString Istruzioni = QStringLiteral(
+    "Posizionare la schedina verticalmente e con la scritta LOTTO verso il basso.                                  "
+    "Per impostare i margini in modo permanente accedere alla finestra <Utilità / Opzioni > alla voce <Schedina Lotto>");
+
+const QColor GialloUrna(255, 255, 0);
+
+QString Centimetri(int centesimi) { return qs(qn::TestoNumero(centesimi / 100.0)); }
+
+QScrollBar* Barra(QWidget* padre, int minimo, int massimo, int passoPagina) {
+    auto* b = new QScrollBar(Qt::Vertical, padre);
+    b->setRange(minimo, massimo);
+    b->setSingleStep(1);
+    b->setPageStep(passoPagina);
+    return b;
+}
+
+// A frame of the settings column: the value's box on the left, its scroll bar on the right.
+QGroupBox* CorniceValore(QWidget* padre, const QString& titolo, int alto, int altezza) {
+    auto* f = new QGroupBox(titolo, padre);
+    f->setGeometry(px(240, alto, 1575, altezza));
+    return f;
+}
+
+QPushButton* Pulsante(QWidget* padre, const QString& testo, const QString& suggerimento, int alto) {
+    auto* b = new QPushButton(testo, padre);
+    b->setToolTip(suggerimento);
+    b->setGeometry(px(240, alto, 1575, 570));
+    return b;
+}
+
+// How a run over the columns ended.
+enum class EsitoGiro { Completato, ErroreBiglietto, Errore };
+
+// Prints the marks of one ticket: with `numeroPagina`, the page number first, at the
+// top-left corner in the printer's current font; then every mark as a black dot.
+void StampaSegni(Stampante& st, std::span<const qn::SegnoSchedina> segni, int dimensione, int margineSinistro,
+                 int margineSuperiore, bool numeroPagina) {
+    if (numeroPagina) {
+        st.CurrentX = 0;
+        st.CurrentY = 0;
+        st.Print(qs(qn::TestoNumeroPagina(st.Page())));
+    }
+    st.setDrawWidth(qn::LarghezzaPuntoStampa(dimensione));
+    for (const qn::SegnoSchedina& s : segni) {
+        const qn::PuntoStampa p = qn::PosizioneStampa(s, margineSinistro, margineSuperiore);
+        st.PSet(p.x, p.y, Qt::black);
+    }
+}
+
+QString MessaggioStampante() {
+    return qs(qn::MessaggioProblemiStampa) + QLatin1Char('\n') + qs(qn::MessaggioVerificareStampante);
+}
+
+}  // namespace
+
+qn::ModoStampaSchedina ModoStampaSchedina(const Sessione& sessione) {
+    return sessione.property(ProprietaModo).toInt() == 1 ? qn::ModoStampaSchedina::Sistema
+                                                         : qn::ModoStampaSchedina::Segnata;
+}
+
+void ImpostaModoStampaSchedina(Sessione& sessione, qn::ModoStampaSchedina modo) {
+    sessione.setProperty(ProprietaModo, static_cast<int>(modo));
+}
+
+FinestraSchedina::FinestraSchedina(MDIForm1* principale, const qn::MembroSchedina& membro)
+    // The menu entry is handled here: it goes back on when the window closes, even when
+    // a new window of the member opens before this one is gone.
+    : FinestraFiglia(principale, QString(), QString()), membro_(membro) {
+    intitola(qs(membro.nome), qs(membro.titolo));
+    if (QAction* a = principale->menuPrincipale()->azione(qs(membro.voceMenu))) a->setEnabled(false);
+
+    Picture1 = new Figura(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(px(0, 0, LarghezzaFigura, AltezzaFigura));
+    Picture1->ImpostaScala(membro.larghezza, membro.altezza);
+    Picture1->ImpostaDisegno(DisegnoDellaSchedina(membro));
+
+    auto* comandi = new QGroupBox(this);
+    comandi->setGeometry(px(SinistraComandi, 0, LarghezzaFinestra - SinistraComandi, AltezzaFinestra));
+
+    auto* superiore = CorniceValore(comandi, QStringLiteral("Margine Superiore"), 240, 735);
+    text1 = new QLineEdit(superiore);
+    text1->setGeometry(px(120, 300, 1000, 315));
+    VScroll2 = Barra(superiore, qn::MargineMinimo, qn::MargineMassimo, 10);
+    VScroll2->setGeometry(px(1200, 200, 255, 460));
+    auto* sinistro = CorniceValore(comandi, QStringLiteral("Margine Sinistro"), 1440, 735);
+    Text2 = new QLineEdit(sinistro);
+    Text2->setGeometry(px(120, 300, 1000, 315));
+    VScroll3 = Barra(sinistro, qn::MargineMinimo, qn::MargineMassimo, 10);
+    VScroll3->setGeometry(px(1200, 200, 255, 460));
+    // The boxes only show the margins.
+    for (QLineEdit* t : {text1, Text2}) {
+        t->setReadOnly(true);
+        t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    auto* marcatore = CorniceValore(comandi, QStringLiteral("Marcatore"), 2520, 1095);
+    Label1 = new QLabel(marcatore);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setGeometry(px(120, 420, 1000, 315));
+    VScroll1 = Barra(marcatore, qn::DimensioneMarcatoreMinima, qn::DimensioneMarcatoreMassima, 1);
+    VScroll1->setGeometry(px(1200, 240, 255, 735));
+
+    Command1 = Pulsante(comandi, QStringLiteral("Cancella"), QStringLiteral("Cancella tutti i punti"), 3840);
+    Command2 = Pulsante(comandi, QStringLiteral("Stampa"), QStringLiteral("Stampa Schedina"), 4560);
+    Command3 = Pulsante(comandi, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 5280);
+    Command4 = Pulsante(comandi, QString(), QString(), 6000);
+    ImpostaAiuto(Command4, QStringLiteral("Guida in Linea"));
+    for (QPushButton* b : {Command1, Command2, Command3, Command4}) aggiungiComando(b);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command4->setObjectName(QStringLiteral("Command4"));
+
+    if (membro.urna) {
+        FrameUrna = new QGroupBox(QStringLiteral("URNA"), comandi);
+        FrameUrna->setGeometry(px(2040, 120, 3735, 3492));
+        Command9 = CostruisciUrna(FrameUrna);
+        for (int i = 0; i < 90; ++i)
+            connect(Command9[std::size_t(i)], &QAbstractButton::clicked, this,
+                    [this, i] { Protetto(this, [&] { Command9_Click(i); }); });
+    }
+    if (membro.istruzioni) {
+        Label2 = new QLabel(Istruzioni, comandi);
+        Label2->setWordWrap(true);
+        Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        Label2->setGeometry(px(2160, 4080, 3855, 1215));
+    }
+
+    setFixedSize(px(LarghezzaFinestra), px(AltezzaFinestra));
+
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { Label1->setText(QString::number(v)); });
+    connect(VScroll2, &QScrollBar::valueChanged, this, [this](int v) { text1->setText(Centimetri(v)); });
+    connect(VScroll3, &QScrollBar::valueChanged, this, [this](int v) { Text2->setText(Centimetri(v)); });
+    connect(Picture1, &Figura::cliccato, this, [this](QPointF p) { Protetto(this, [&] { Picture1_Click(p); }); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command1_Click(); }); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command2_Click(); }); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+
+    // The settings the window starts from; they live only while it is open.
+    const qn::ValoriSchedina v = membro.valori ? membro.valori(sessione().impostazioni()) : qn::ValoriSchedina{};
+    VScroll1->setValue(v.dimensione);
+    VScroll2->setValue(v.margineSuperiore);
+    VScroll3->setValue(v.margineSinistro);
+    Label1->setText(QString::number(VScroll1->value()));
+    text1->setText(Centimetri(VScroll2->value()));
+    Text2->setText(Centimetri(VScroll3->value()));
+}
+
+FinestraSchedina::~FinestraSchedina() {
+    // A window that goes without closing (the program ending) gives its entry back too.
+    if (!chiusa_ && principale())
+        if (QAction* a = principale()->menuPrincipale()->azione(qs(membro_.voceMenu))) a->setEnabled(true);
+}
+
+FinestraSchedina* FinestraSchedina::Aperta(MDIForm1* principale, const qn::MembroSchedina& membro) {
+    for (QMdiSubWindow* s : principale->area()->subWindowList())
+        if (auto* f = dynamic_cast<FinestraSchedina*>(s->widget()); f && !f->chiusa_ && &f->membro_ == &membro)
+            return f;
+    return nullptr;
+}
+
+FinestraSchedina* FinestraSchedina::Apri(MDIForm1* principale, const qn::MembroSchedina& membro) {
+    if (FinestraSchedina* f = Aperta(principale, membro)) {
+        if (auto* s = qobject_cast<QMdiSubWindow*>(f->parentWidget())) {
+            s->showNormal();
+            principale->area()->setActiveSubWindow(s);
+        }
+        return f;
+    }
+    auto* f = new FinestraSchedina(principale, membro);
+    f->inserisci();
+    return f;
+}
+
+void FinestraSchedina::ChiudiSeAperta(MDIForm1* principale, const qn::MembroSchedina& membro) {
+    if (FinestraSchedina* f = Aperta(principale, membro)) f->chiudiFinestra();
+}
+
+void FinestraSchedina::primaApertura() { adattaSottofinestra(); }
+
+void FinestraSchedina::closeEvent(QCloseEvent* e) {
+    // No closing while a run prints.
+    if (!biglietti_.empty() && Lavoro::Condiviso()->inCorso()) {
+        e->ignore();
+        return;
+    }
+    if (!chiusa_) {
+        chiusa_ = true;
+        if (QAction* a = principale()->menuPrincipale()->azione(qs(membro_.voceMenu))) a->setEnabled(true);
+        ImpostaModoStampaSchedina(sessione(), qn::ModoStampaSchedina::Segnata);
+        Command1_Click();
+    }
+    FinestraFiglia::closeEvent(e);
+}
+
+int FinestraSchedina::DimensioneMarcatore() const { return VScroll1->value(); }
+int FinestraSchedina::MargineSuperiore() const { return VScroll2->value(); }
+int FinestraSchedina::MargineSinistro() const { return VScroll3->value(); }
+
+void FinestraSchedina::segna(qn::SegnoSchedina s) {
+    segni_.Aggiungi(s);
+    Picture1->PSet(QPointF(s.x, s.y), qn::LarghezzaSegnoSchermo(DimensioneMarcatore()));
+}
+
+void FinestraSchedina::segnaNumero(int n) {
+    if (const auto p = qn::PosizioneNumero(membro_.griglia, n)) segna(*p);
+}
+
+void FinestraSchedina::Picture1_Click(QPointF unita) { segna({unita.x(), unita.y()}); }
+
+void FinestraSchedina::Command9_Click(int indice) {
+    if (!membro_.urna || indice < 0 || indice >= 90) return;
+    const auto i = std::size_t(indice);
+    if (StatoUrna[i]) {
+        // The mark it made stays.
+        Command9[i]->ImpostaColore(QColor());
+        StatoUrna[i] = false;
+        return;
+    }
+    Command9[i]->ImpostaColore(GialloUrna);
+    StatoUrna[i] = true;
+    segnaNumero(indice + 1);
+}
+
+void FinestraSchedina::CaricaElementi(const std::vector<int>& numeri) {
+    ImpostaModoStampaSchedina(sessione(), qn::ModoStampaSchedina::Segnata);
+    Command1_Click();
+    for (int n : qn::NumeriPerSchedina(std::span<const int>(numeri))) segnaNumero(n);
+}
+
+void FinestraSchedina::Command1_Click() {
+    if (membro_.urna)
+        for (std::size_t i = 0; i < Command9.size(); ++i) {
+            Command9[i]->ImpostaColore(QColor());
+            StatoUrna[i] = false;
+        }
+    Picture1->Cls();
+    segni_.Cancella();
+}
+
+void FinestraSchedina::Command2_Click() {
+    if (!membro_.messaggioVuota.empty() && segni_.Vuota()) {
+        MostraErrore(this, qs(membro_.messaggioVuota));
+        return;
+    }
+    std::unique_ptr<Stampante> st = Stampante::Scegli(this);
+    if (!st) return;
+    Stampa(std::shared_ptr<Stampante>(std::move(st)));
+}
+
+void FinestraSchedina::Stampa(std::shared_ptr<Stampante> st) {
+    if (!st) return;
+    if (!membro_.messaggioVuota.empty() && segni_.Vuota()) {
+        MostraErrore(this, qs(membro_.messaggioVuota));
+        return;
+    }
+    if (ModoStampaSchedina(sessione()) == qn::ModoStampaSchedina::Sistema) CaricaElementiSchedine(std::move(st));
+    else StampaTutto(*st);
+}
+
+void FinestraSchedina::StampaTutto(Stampante& st) {
+    try {
+        StampaSegni(st, segni_.Segni(), DimensioneMarcatore(), MargineSinistro(), MargineSuperiore(), false);
+        st.EndDoc();
+    } catch (...) {
+        st.KillDoc();
+        MostraErrore(this, MessaggioStampante());
+        chiudiFinestra();
+    }
+}
+
+// The run over the developed columns: the columns are taken now, so nothing done in
+// the builder while the tickets print can change them; every ticket carries the marks
+// made by hand plus its column's numbers.
+void FinestraSchedina::CaricaElementiSchedine(std::shared_ptr<Stampante> st) {
+    Condizionati* sistema = FinestraFiglia::Trova<Condizionati>(principale());
+    if (!sistema || sistema->Stato().colonne.Vuota()) {
+        MostraMessaggio(this, qs(qn::MessaggioElaborareSistema), QMessageBox::Warning);
+        return;
+    }
+    std::vector<std::vector<qn::SegnoSchedina>> biglietti;
+    const std::span<const qn::SegnoSchedina> fissi = segni_.Segni();
+    for (const qn::ColonnaSistema& c : sistema->Stato().colonne.Colonne()) {
+        std::vector<qn::SegnoSchedina> b(fissi.begin(), fissi.end());
+        for (uint8_t n : c.Numeri())
+            if (const auto p = qn::PosizioneNumero(membro_.griglia, n)) b.push_back(*p);
+        biglietti.push_back(std::move(b));
+    }
+    const int dimensione = DimensioneMarcatore(), sinistro = MargineSinistro(), superiore = MargineSuperiore();
+
+    auto lavoro = [st, biglietti, dimensione, sinistro, superiore](qn::Avanzamento& av) {
+        av.ImpostaMassimo(static_cast<int64_t>(biglietti.size()));
+        for (std::size_t j = 0; j < biglietti.size(); ++j) {
+            try {
+                StampaSegni(*st, biglietti[j], dimensione, sinistro, superiore, true);
+                st->NewPage();
+            } catch (...) {
+                st->KillDoc();
+                return EsitoGiro::ErroreBiglietto;
+            }
+            try {
+                av.Passo(static_cast<int64_t>(j + 1), 1);
+            } catch (const qn::LavoroFermato&) {
+                st->KillDoc();
+                throw;
+            }
+        }
+        try {
+            st->EndDoc();
+        } catch (...) {
+            st->KillDoc();
+            return EsitoGiro::Errore;
+        }
+        return EsitoGiro::Completato;
+    };
+    biglietti_ = std::move(biglietti);
+    const QMetaObject::Connection avanzamento =
+        connect(Lavoro::Condiviso(), &Lavoro::avanzato, this, [this](qint64 pos, qint64) {
+            if (pos > 0) mostraBiglietto(static_cast<std::size_t>(pos - 1));
+        });
+    const bool avviato = esegui<EsitoGiro>(
+        FinestraAvanzamento::LoadingModale, lavoro, [this, avanzamento](Esito<EsitoGiro> e) {
+            disconnect(avanzamento);
+            biglietti_.clear();
+            // A stop says nothing: the document is cancelled and the window closes.
+            if (e.valore == EsitoGiro::ErroreBiglietto) MostraErrore(this, MessaggioStampante());
+            else if (e.valore == EsitoGiro::Errore || (!e.valore && !e.fermato))
+                MostraErrore(this, qs(qn::MessaggioProblemiStampa));
+            chiudiDopoStampa();
+        });
+    if (!avviato) {
+        disconnect(avanzamento);
+        biglietti_.clear();
+        MostraMessaggio(this, QStringLiteral("Attendere la fine dell'elaborazione in corso"), QMessageBox::Warning);
+    }
+}
+
+// The ticket the run has reached, as it goes to the printer.
+void FinestraSchedina::mostraBiglietto(std::size_t indice) {
+    if (indice >= biglietti_.size()) return;
+    Picture1->Cls();
+    for (const qn::SegnoSchedina& s : biglietti_[indice])
+        Picture1->PSet(QPointF(s.x, s.y), qn::LarghezzaSegnoSchermo(DimensioneMarcatore()));
+}
+
+void FinestraSchedina::chiudiDopoStampa() {
+    ImpostaModoStampaSchedina(sessione(), qn::ModoStampaSchedina::Segnata);
+    chiudiFinestra();
+}
+
+void FinestraSchedina::Command3_Click() { chiudiFinestra(); }
+
+void FinestraSchedina::Command4_Click() { emit aiutoRichiesto(qs(membro_.argomentoGuida)); }
+
+FinestraSchedina* CaricaElementiSchedina(MDIForm1* principale, const std::vector<int>& numeri) {
+    FinestraSchedina* f = FinestraSchedina::Apri(principale, qn::SchedinaLotto());
+    f->CaricaElementi(numeri);
+    return f;
+}
+
+FinestraSchedina* GiocaNumeri(MDIForm1* principale, const std::vector<int>& numeri) {
+    FinestraSchedina::ChiudiSeAperta(principale, qn::SchedinaLotto());
+    return CaricaElementiSchedina(principale, numeri);
+}
+
+FinestraSchedina* GiocaTesto(MDIForm1* principale, const QString& testo) {
+    return GiocaNumeri(principale, qn::NumeriPerSchedina(u8(testo)));
+}
+
+void CollegaMenuSchedine(MDIForm1* principale) {
+    MenuPrincipale* menu = principale->menuPrincipale();
+    menu->abilita(QStringLiteral("mnuStampaSchedina"), [principale] {
+        Protetto(principale, [principale] { FinestraSchedina::Apri(principale, qn::SchedinaLotto()); });
+    });
+    menu->abilita(QStringLiteral("mnuImportaSchedina"),
+                  [principale] { Protetto(principale, [principale] { ApriImpostaSchedina(principale); }); });
+}
+
+}  // namespace qnui
