@@ -25,6 +25,7 @@
 
 #include "Supporto.h"
 #include "boards/TabelloneDinamico.h"
+#include "systems/Schedina.h"
 #include "ui/app/MDIForm1.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/boards/ArchivioAnnuale.h"
@@ -33,6 +34,7 @@
 #include "ui/boards/PulsanteColore.h"
 #include "ui/boards/Tabellone.h"
 #include "ui/services/StampaFinestra.h"
+#include "ui/systems/FinestraSchedina.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Stampante.h"
 
@@ -295,6 +297,30 @@ TEST_F(TabelloniConSerie, SerieSenzaAppunti) {
             }
         }
     EXPECT_EQ(dipinte, 30);
+
+    // "&Gioca Serie" with the board active hands the chosen series to the Lotto ticket
+    // directly; the clipboard stays the user's. With "Archivio Serie" chosen the ticket
+    // opens with no mark.
+    QAction* gioca = f_->menuPrincipale()->azione(QStringLiteral("mnuSerieGioca"));
+    ASSERT_TRUE(gioca->isEnabled());
+    EXPECT_FALSE(f_->menuPrincipale()->azione(QStringLiteral("mnuSalvaSerie"))->isEnabled());
+    gioca->trigger();
+    QCoreApplication::processEvents();
+    FinestraSchedina* biglietto = FinestraSchedina::Aperta(f_.get(), qn::SchedinaLotto());
+    ASSERT_NE(biglietto, nullptr);
+    std::vector<qn::SegnoSchedina> attesi;
+    for (int n : {5, 17, 33}) attesi.push_back(*qn::PosizioneNumero(qn::SchedinaLotto().griglia, n));
+    const auto segni = biglietto->Segni().Segni();
+    EXPECT_EQ(std::vector<qn::SegnoSchedina>(segni.begin(), segni.end()), attesi);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("appunti dell'utente"));
+    f_->area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(t->parentWidget()));
+    c->setCurrentIndex(0);
+    gioca->trigger();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    biglietto = FinestraSchedina::Aperta(f_.get(), qn::SchedinaLotto());
+    ASSERT_NE(biglietto, nullptr);
+    EXPECT_TRUE(biglietto->Segni().Vuota());
     // Reading the list never wrote the file.
     QFile f(cartella_.path() + QStringLiteral("/Impostazioni/Serie"));
     EXPECT_EQ(f.size(), 127);

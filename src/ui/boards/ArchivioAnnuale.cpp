@@ -416,6 +416,10 @@ void ArchivioAnnuale::Command2_Click() {
 // ---------------------------------------------------------------- highlights
 
 void ArchivioAnnuale::PrelevaElementi() { evidenzia_->PrelevaElementi(); }
+std::vector<int> ArchivioAnnuale::NumeriDaGiocare() {
+    PrelevaElementi();
+    return evidenzia_->NumeriSerie;
+}
 void ArchivioAnnuale::CaricaPersonali() { evidenzia_->CaricaPersonali(); }
 void ArchivioAnnuale::Velemento() { evidenzia_->Velemento(); }
 void ArchivioAnnuale::PrimiCinque() { evidenzia_->PrimiCinque(); }

@@ -17,6 +17,7 @@
 
 #include "boards/Evidenzia.h"
 #include "boards/IndiceAnni.h"
+#include "ui/app/FinestraConGioco.h"
 #include "ui/app/FinestraFiglia.h"
 #include "ui/boards/EvidenziaFormazioni.h"
 
@@ -57,7 +58,7 @@ struct MembroAnnuale {
 // The Lotto year archive.
 MembroAnnuale MembroArchivioEstesoLotto();
 
-class ArchivioAnnuale : public FinestraFiglia {
+class ArchivioAnnuale : public FinestraFiglia, public FinestraConGioco {
     Q_OBJECT
 public:
     ArchivioAnnuale(MDIForm1* principale, const MembroAnnuale& membro);
@@ -69,6 +70,8 @@ public:
 
     // ---- public methods
     void PrelevaElementi();
+    // "&Gioca Serie": the numbers of the series chosen in Combo6.
+    std::vector<int> NumeriDaGiocare() override;
     void AggiornaScreen();
     void ImpostazioniIniziali();
     void CaricaPersonali();

@@ -607,6 +607,10 @@ void Caselle::E1_30() { evidenzia_->Formazione(); }
 void Caselle::E31_60() { evidenzia_->Formazione(); }
 void Caselle::E61_90() { evidenzia_->Formazione(); }
 void Caselle::PrelevaElementi() { evidenzia_->PrelevaElementi(); }
+std::vector<int> Caselle::NumeriDaGiocare() {
+    PrelevaElementi();
+    return evidenzia_->NumeriSerie;
+}
 void Caselle::Vpersonali() { evidenzia_->Vpersonali(); }
 void Caselle::CaricaPersonali() { evidenzia_->CaricaPersonali(); }
 

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "boards/TabelloneDinamico.h"
+#include "ui/app/FinestraConGioco.h"
 #include "ui/app/FinestraFiglia.h"
 
 class QCheckBox;
@@ -29,7 +30,7 @@ class EvidenziaFormazioni;
 class FlexGrid;
 class PulsanteColore;
 
-class Caselle : public FinestraFiglia {
+class Caselle : public FinestraFiglia, public FinestraConGioco {
     Q_OBJECT
 public:
     explicit Caselle(MDIForm1* principale);
@@ -54,6 +55,8 @@ public:
     void E31_60();
     void E61_90();
     void PrelevaElementi();
+    // "&Gioca Serie": the numbers of the series chosen in Combo6.
+    std::vector<int> NumeriDaGiocare() override;
     void Vpersonali();
     void CaricaPersonali();
 

@@ -551,6 +551,10 @@ void Tabellone::Emax() { evidenzia_->Emax(); }
 void Tabellone::Ecentenari() { evidenzia_->Ecentenari(); }
 void Tabellone::CaricaPersonali() { evidenzia_->CaricaPersonali(); }
 void Tabellone::PrelevaElementi() { evidenzia_->PrelevaElementi(); }
+std::vector<int> Tabellone::NumeriDaGiocare() {
+    PrelevaElementi();
+    return evidenzia_->NumeriSerie;
+}
 void Tabellone::Vpersonali() { evidenzia_->Vpersonali(); }
 
 void Tabellone::PrimiCinque() {

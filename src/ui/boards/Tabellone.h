@@ -15,6 +15,7 @@
 
 #include "boards/FasceRitardo.h"
 #include "boards/TabelloneAnalitico.h"
+#include "ui/app/FinestraConGioco.h"
 #include "ui/app/FinestraFiglia.h"
 
 class QCheckBox;
@@ -33,7 +34,7 @@ class EvidenziaFormazioni;
 class FlexGrid;
 class PulsanteColore;
 
-class Tabellone : public FinestraFiglia {
+class Tabellone : public FinestraFiglia, public FinestraConGioco {
     Q_OBJECT
 public:
     explicit Tabellone(MDIForm1* principale);
@@ -60,6 +61,8 @@ public:
     void Vritardi();
     void Emax();
     void PrelevaElementi();
+    // "&Gioca Serie": the numbers of the series chosen in Combo6.
+    std::vector<int> NumeriDaGiocare() override;
     void Ecentenari();
     void Epari();
     void Edispari();
