@@ -29,6 +29,7 @@
 #include "stats/StatisticaElementi.h"
 #include "stats/TabelloneEstratti.h"
 #include "stats/Valenza.h"
+#include "systems/SviluppoOrtogonale.h"
 
 using namespace qn;
 
@@ -77,6 +78,14 @@ std::vector<Motore> Motori() {
          }},
         {"grafico della cronologia",
          [&s, n](Avanzamento& av) { GraficoCronologia(s, {1, n}, {5, 12, 90}, SorteGrafico::Ambo, 1, "S", av); }},
+        {"sviluppo di un sistema superenalotto",
+         [](Avanzamento& av) {
+             RichiestaSviluppo r;
+             r.membro = &MembroSuper();
+             for (int x = 1; x <= 20; ++x) r.elementi.push_back(static_cast<uint8_t>(x));
+             r.voce = "20 numeri sistema Integrale";
+             (void)Sviluppa(r, av);
+         }},
     };
 }
 

@@ -213,8 +213,8 @@ protected:
 TEST_P(TestiInteri, FinestreDegliStrumenti) {
     for (const char* voce : {"mnustampaestrazioni", "mnuMiniArchivio", "mnuGestioneArchivi", "mnuruota", "mnuStatAmbi",
                              "mnuTutti", "mnuRipetizioni", "mnuRitardoSincroni", "mnuValenza", "mnuCapoConFormazioni",
-                             "mnuOpzioni", "mnuPrevisioniElabora", "mnuMet_nostradamus", "mnuStampaSchedina",
-                             "mnuImportaSchedina"}) {
+                             "mnuOpzioni", "mnuPrevisioniElabora", "mnuMet_nostradamus", "mnuSuperSistemaNew",
+                             "mnuSupercaricaSistema", "mnuStampaSchedina", "mnuImportaSchedina"}) {
         QWidget* finestra = apri(voce);
         if (!finestra)  // windows of their own, outside the frame
             for (QWidget* w : QApplication::topLevelWidgets())

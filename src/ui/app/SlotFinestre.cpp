@@ -104,6 +104,35 @@ int SlotFinestre::ApriTabella(QMdiArea* area, const FabbricaFinestra& tabella) {
     return apri(slot_.Tabelle, area, tabella, QString(), {});
 }
 
+qn::FamigliaSlot<QPointer<QWidget>>& SlotFinestre::famiglia(FamigliaSistemi f) {
+    return f == FamigliaSistemi::Super ? slot_.SistemiSuper : slot_.SistemiDieci;
+}
+
+const qn::FamigliaSlot<QPointer<QWidget>>& SlotFinestre::famiglia(FamigliaSistemi f) const {
+    return f == FamigliaSistemi::Super ? slot_.SistemiSuper : slot_.SistemiDieci;
+}
+
+int SlotFinestre::ApriSistema(FamigliaSistemi f, QMdiArea* area, const FabbricaFinestra& sistema) {
+    return apri(famiglia(f), area, sistema, QString(), {});
+}
+
+QWidget* SlotFinestre::Sistema(FamigliaSistemi f, int slot) const { return Voce(famiglia(f), 0, slot); }
+
+QWidget* SlotFinestre::Condizione(FamigliaSistemi f, std::size_t tabella, int slot) const {
+    return tabella == 0 ? nullptr : Voce(famiglia(f), tabella, slot);
+}
+
+void SlotFinestre::ImpostaCondizione(FamigliaSistemi f, std::size_t tabella, int slot, QWidget* finestra) {
+    auto& fam = famiglia(f);
+    if (tabella == 0 || tabella >= fam.Tabelle() || !fam.valido(slot)) return;
+    if (finestra) ImpostaTag(finestra, slot);
+    fam.Finestra(tabella, slot) = finestra;
+}
+
+int SlotFinestre::SistemaAttivo(FamigliaSistemi f) const { return attivo_[f == FamigliaSistemi::Super ? 0 : 1]; }
+
+void SlotFinestre::ImpostaSistemaAttivo(FamigliaSistemi f, int slot) { attivo_[f == FamigliaSistemi::Super ? 0 : 1] = slot; }
+
 QWidget* SlotFinestre::SistemaSuper(int slot) const { return Voce(slot_.SistemiSuper, 0, slot); }
 QWidget* SlotFinestre::CondizioneSuper(qn::CondizioneSuper tipo, int slot) const {
     return Voce(slot_.SistemiSuper, static_cast<std::size_t>(tipo), slot);

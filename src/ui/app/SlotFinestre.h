@@ -26,6 +26,9 @@ using FabbricaFinestra = std::function<QWidget*(int slot)>;
 // Creates a condition window of slot `slot` for the builder `sistema`.
 using FabbricaCondizione = std::function<QWidget*(int slot, QWidget* sistema)>;
 
+// The two families of system builders.
+enum class FamigliaSistemi { Super, Dieci };
+
 // Slot number kept in a window's "Tag" property; 0 when it has none.
 int TagFinestra(const QObject* finestra);
 void ImpostaTag(QObject* finestra, int slot);
@@ -55,6 +58,21 @@ public:
     // Opens a user-table window in a new slot (Tag = slot; the window sets its own caption).
     int ApriTabella(QMdiArea* area, const FabbricaFinestra& tabella);
 
+    // Opens a builder of the family in a new slot (Tag = slot) with no caption and no
+    // condition windows: a builder opened on a saved system takes the file's name as
+    // caption and creates each condition window when it first uses it. Returns the slot,
+    // 0 when the builder could not be created.
+    int ApriSistema(FamigliaSistemi famiglia, QMdiArea* area, const FabbricaFinestra& sistema);
+    // The builder of a slot, and its condition window of table `tabella` (1.., in the
+    // family's order); null when there is none.
+    QWidget* Sistema(FamigliaSistemi famiglia, int slot) const;
+    QWidget* Condizione(FamigliaSistemi famiglia, std::size_t tabella, int slot) const;
+    // Puts `finestra` into the slot's entry of table `tabella` (Tag = slot).
+    void ImpostaCondizione(FamigliaSistemi famiglia, std::size_t tabella, int slot, QWidget* finestra);
+    // The slot of the builder of the family activated last; 0 after any of them closes.
+    int SistemaAttivo(FamigliaSistemi famiglia) const;
+    void ImpostaSistemaAttivo(FamigliaSistemi famiglia, int slot);
+
     QWidget* SistemaSuper(int slot) const;
     QWidget* CondizioneSuper(qn::CondizioneSuper tipo, int slot) const;
     QWidget* SistemaDieci(int slot) const;
@@ -65,7 +83,11 @@ private:
     int apri(qn::FamigliaSlot<QPointer<QWidget>>& famiglia, QMdiArea* area, const FabbricaFinestra& fabbrica,
              const QString& didascalia, const std::vector<FabbricaCondizione>& condizioni);
 
+    qn::FamigliaSlot<QPointer<QWidget>>& famiglia(FamigliaSistemi f);
+    const qn::FamigliaSlot<QPointer<QWidget>>& famiglia(FamigliaSistemi f) const;
+
     qn::SlotFinestre<QPointer<QWidget>> slot_;
+    int attivo_[2] = {0, 0};
 };
 
 }  // namespace qnui

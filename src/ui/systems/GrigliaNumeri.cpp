@@ -1,5 +1,6 @@
 #include "ui/systems/GrigliaNumeri.h"
 
+#include <QFontMetrics>
 #include <QPalette>
 
 #include "ui/widgets/FlexGrid.h"
@@ -18,6 +19,15 @@ void PreparaGrigliaNumeri(FlexGrid* g) {
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A mark is a colour: no selection highlight may hide it.
     g->setSelectionMode(QAbstractItemView::NoSelection);
+    // Two digits must fit a cell whatever the font in use: a font too large for the
+    // cells is taken smaller.
+    QFont carattere = g->font();
+    for (double punti = carattere.pointSizeF(); punti > 5; punti -= 0.5) {
+        carattere.setPointSizeF(punti);
+        const QFontMetrics m(carattere);
+        if (m.horizontalAdvance(QStringLiteral("88")) + 6 <= px(300) && m.height() + 2 <= px(300)) break;
+    }
+    if (carattere != g->font()) g->setFont(carattere);
     for (int c = 0; c < 11; ++c) {
         g->setColWidth(c, px(300));
         g->setColAlignment(c, Qt::AlignCenter);

@@ -1,0 +1,873 @@
+#include "ui/systems/SistemiOrtogonali.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListView>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "systems/DatiSviluppo.h"
+#include "ui/app/MenuPrincipale.h"
+#include "ui/stats/ComuneRuote.h"
+#include "ui/systems/GrigliaNumeri.h"
+#include "ui/systems/ModelloSviluppo.h"
+#include "ui/systems/SistemiSalvati.h"
+#include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Messaggi.h"
+#include "ui/widgets/Misure.h"
+#include "ui/widgets/Stringhe.h"
+
+namespace qnui {
+
+namespace {
+
+// The tab control: 10815 x 6975 twips at (50, 50); the window around it 180 wider and
+// 580 taller.
+constexpr int LarghezzaTab = 10815, AltezzaTab = 6975;
+
+const QColor VerdeCondizione(0, 192, 0);
+
+void Posa(QWidget* w, int sinistra, int alto, int larghezza, int altezza) {
+    w->setGeometry(px(sinistra, alto, larghezza, altezza));
+}
+
+QGroupBox* Cornice(QWidget* padre, const QString& titolo, int sinistra, int alto, int larghezza, int altezza) {
+    auto* f = new QGroupBox(titolo, padre);
+    Posa(f, sinistra, alto, larghezza, altezza);
+    return f;
+}
+
+QPushButton* Pulsante(QWidget* padre, const QString& testo, const char* nome, const QString& suggerimento = QString()) {
+    auto* b = new QPushButton(testo, padre);
+    b->setObjectName(QString::fromLatin1(nome));
+    if (!suggerimento.isEmpty()) b->setToolTip(suggerimento);
+    return b;
+}
+
+QLabel* Etichetta(QWidget* padre, const char* nome, Qt::Alignment allineamento = Qt::AlignCenter) {
+    auto* l = new QLabel(padre);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setAlignment(allineamento);
+    return l;
+}
+
+// A label in its own frame, as the figures of the pages stand.
+QLabel* Riquadro(QWidget* padre, const QString& titolo, const char* nome, int sinistra, int alto, int larghezza,
+                 int altezza = 675) {
+    auto* f = Cornice(padre, titolo, sinistra, alto, larghezza, altezza);
+    QLabel* l = Etichetta(f, nome);
+    Posa(l, 120, 270, larghezza - 240, altezza - 360);
+    return l;
+}
+
+void Colora(QPushButton* b, bool attiva) {
+    QPalette p = b->palette();
+    if (attiva) p.setColor(QPalette::Button, VerdeCondizione);
+    else p = b->style()->standardPalette();
+    b->setPalette(p);
+    b->setAutoFillBackground(attiva);
+}
+
+QStringList Testi(const std::vector<std::string>& v) {
+    QStringList l;
+    for (const auto& s : v) l << qs(s);
+    return l;
+}
+
+std::vector<std::string> Testi(const QStringList& l) {
+    std::vector<std::string> v;
+    for (const QString& s : l) v.push_back(u8(s));
+    return v;
+}
+
+double CentesimiSuper(const SistemiOrtogonali& s) { return s.sessione().impostazioni().CostoColonnaSuper; }
+
+QString FiltroQt(std::string_view filtro) {
+    // "Sistemi Files (*.sup)|*.sup": the text before the bar is the dialog's filter.
+    const std::string_view t = filtro.substr(0, filtro.find('|'));
+    return qs(t);
+}
+
+}  // namespace
+
+const MembroFinestra& FinestraSuper() {
+    static const MembroFinestra m = [] {
+        MembroFinestra f;
+        f.membro = &qn::MembroSuper();
+        f.famiglia = FamigliaSistemi::Super;
+        f.tabelle[std::size_t(TipoCondizione::Presenze)] = std::size_t(qn::CondizioneSuper::Presenze);
+        f.tabelle[std::size_t(TipoCondizione::PariDispari)] = std::size_t(qn::CondizioneSuper::PariDispari);
+        f.tabelle[std::size_t(TipoCondizione::Consecutivi)] = std::size_t(qn::CondizioneSuper::Consecutivi);
+        f.tabelle[std::size_t(TipoCondizione::Somma)] = std::size_t(qn::CondizioneSuper::Somma);
+        f.tabelle[std::size_t(TipoCondizione::Gruppi)] = std::size_t(qn::CondizioneSuper::Gruppi);
+        f.condizioni = {{{TipoCondizione::Presenze, "FiltroPresenzeSuper", "Presenze"},
+                         {TipoCondizione::PariDispari, "FiltroPariDispari2", "Pari/Dispari"},
+                         {TipoCondizione::Consecutivi, "FiltroConsecutivi2", "Consecutivi"},
+                         {TipoCondizione::Somma, "FiltroSomma", "Somma"},
+                         {TipoCondizione::Gruppi, "FiltroGruppi", "Gruppi"}}};
+        f.centesimiColonna = &CentesimiSuper;
+        return f;
+    }();
+    return m;
+}
+
+std::function<QString(QWidget*, const QString&, const QString&)> SistemiOrtogonali::ScegliFile =
+    [](QWidget* padre, const QString& cartella, const QString& filtro) {
+        return QFileDialog::getSaveFileName(padre, QString(), cartella, filtro, nullptr, QFileDialog::DontConfirmOverwrite);
+    };
+
+SistemiOrtogonali::SistemiOrtogonali(MDIForm1* principale, const MembroFinestra& membro, int slot)
+    : FinestraFiglia(principale, QString(), QString()), membro_(&membro), slot_(slot), stato_(*membro.membro) {
+    intitola(qs(membro.membro->nome), qs(membro.membro->prefissoTitolo) + QString::number(slot));
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    QFont verdana = SSTab1->font();
+    verdana.setFamily(QStringLiteral("Verdana"));
+    SSTab1->setFont(verdana);
+    Posa(SSTab1, 50, 50, LarghezzaTab, AltezzaTab);
+    const char* titoli[] = {"Sistemi", "Reruderu", "Spoglio", "Schedina"};
+    std::array<QWidget*, 4> pagine{};
+    for (int i = 0; i < 4; ++i) {
+        pagine[std::size_t(i)] = new QWidget;
+        SSTab1->addTab(pagine[std::size_t(i)], QString::fromLatin1(titoli[i]));
+    }
+    paginaSistemi(pagine[0]);
+    paginaReruderu(pagine[1]);
+    paginaSpoglio(pagine[2]);
+    paginaSchedina(pagine[3]);
+    // The slip picture shows only on its own page.
+    auto* frame35 = pagine[3]->findChild<QGroupBox*>(QStringLiteral("Frame35"));
+    connect(SSTab1, &QTabWidget::currentChanged, this, [frame35](int i) { frame35->setVisible(i == 3); });
+    for (int i = 0; i < 4; ++i) {
+        connect(Command13[std::size_t(i)], &QPushButton::clicked, this, [this] { chiudiFinestra(); });
+        connect(Command3[std::size_t(i)], &QPushButton::clicked, this,
+                [this] { emit aiutoRichiesto(qs(membro_->membro->argomentoGuida)); });
+    }
+    setFixedSize(px(LarghezzaTab + 100), px(AltezzaTab + 100));
+
+    // The builder activated last is the one the board talks to.
+    connect(principale->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
+        if (s && s->widget() == this) SlotFinestre::Condivise()->ImpostaSistemaAttivo(membro_->famiglia, slot_);
+    });
+    ImpostaForm();
+}
+
+SistemiOrtogonali::~SistemiOrtogonali() {
+    SlotFinestre::Condivise()->ImpostaSistemaAttivo(membro_->famiglia, 0);
+    // A window that goes in the middle of a run gives the main window back.
+    if (stato_.InCorso() && principale()) principaleAttiva(true);
+    for (auto& f : proprie_) delete f.data();
+}
+
+// ---- layout -------------------------------------------------------------------------------
+
+void SistemiOrtogonali::paginaSistemi(QWidget* p) {
+    auto* pronostico = Cornice(p, QStringLiteral("Pronostico"), 120, 60, 4560, 4560);
+    MSFlexGrid1 = new FlexGrid(pronostico);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    PreparaGrigliaNumeri(MSFlexGrid1);
+    for (int r = 1; r <= 9; ++r) MSFlexGrid1->setTextMatrix(r, 0, QStringLiteral("»"));
+    MSFlexGrid1->move(px(300), px(300));
+    Command2 = Pulsante(pronostico, QStringLiteral("Deseleziona"), "Command2");
+    Posa(Command2, 100, 3480, 1335, 375);
+    Label4 = Riquadro(pronostico, QStringLiteral("In Gioco"), "Label4", 4560 - 1140 - 100, 4560 - 795 - 100, 1140, 795);
+    Label21 = Riquadro(pronostico, QStringLiteral("Par/Dis"), "Label21", 4560 - 2 * 1140 - 200, 4560 - 795 - 100, 1140, 795);
+
+    auto* elementi = Cornice(p, QStringLiteral("Elementi :"), 4800, 60, 1400, 795);
+    Combo2 = new QComboBox(elementi);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Posa(Combo2, 120, 300, 1160, 330);
+    for (const std::string& q : stato_.Quantita()) Combo2->addItem(qs(q));
+    Label13[1] = Riquadro(p, QStringLiteral("Combinazioni Integrali"), "Label13_1", 6300, 60, 2400, 795);
+    Frame2 = Cornice(p, QStringLiteral("Sistemi disponibili con 10 numeri"), 4800, 960, 5880, 795);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Combo1 = new QComboBox(Frame2);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Posa(Combo1, 120, 300, 5640, 330);
+
+    auto* condizioni = Cornice(p, QStringLiteral("Condizioni"), 4800, 1860, 5880, 1320);
+    condizioni->setObjectName(QStringLiteral("Frame1"));
+    const std::pair<QPushButton**, std::pair<const char*, const char*>> bottoni[] = {
+        {&Command15, {"Fisse", "Command15"}},       {&Command16, {"Pari/Dispari", "Command16"}},
+        {&Command17, {"Consecutivi", "Command17"}}, {&Command23, {"Somma", "Command23"}},
+        {&Command24, {"Gruppi", "Command24"}}};
+    for (int i = 0; i < 5; ++i) {
+        *bottoni[i].first = Pulsante(condizioni, QString::fromLatin1(bottoni[i].second.first), bottoni[i].second.second);
+        Posa(*bottoni[i].first, 120 + 1140 * i, 300, 1060, 375);
+    }
+    Command1 = Pulsante(condizioni, QStringLiteral("Annulla Condizioni"), "Command1", QStringLiteral("Annulla Condizioni Attive"));
+    Posa(Command1, 120, 780, 2160, 375);
+
+    Command4 = Pulsante(p, QStringLiteral("Elabora"), "Command4", QStringLiteral("Elabora Sistema"));
+    Posa(Command4, 4800, 3300, 1800, 495);
+    Label19 = Etichetta(p, "Label19", Qt::AlignLeft | Qt::AlignVCenter);
+    Label19->setText(QStringLiteral("Colonne:"));
+    Posa(Label19, 6720, 3300, 900, 300);
+    Label20 = Etichetta(p, "Label20", Qt::AlignLeft | Qt::AlignVCenter);
+    Posa(Label20, 7620, 3300, 1400, 300);
+    Label11 = Etichetta(p, "Label11", Qt::AlignLeft | Qt::AlignVCenter);
+    Posa(Label11, 6720, 3600, 2300, 300);
+    Command13[0] = Pulsante(p, QStringLiteral("Chiudi"), "Command13_0", QStringLiteral("Chiudi Finestra"));
+    Posa(Command13[0], 9120, 3300, 1560, 495);
+    Command3[0] = Pulsante(p, QString(), "Command3_0");
+    ImpostaAiuto(Command3[0], QStringLiteral("Guida in Linea"));
+    Posa(Command3[0], 9120, 3900, 1560, 495);
+    Label22 = Etichetta(p, "Label22", Qt::AlignLeft | Qt::AlignTop);
+    Label22->setWordWrap(true);
+    Label22->setText(QStringLiteral(
+        "Selezionare col mouse almeno 10 numeri dal pronostico. Selezionando il pronostico  vengono  automaticamente  "
+        "visualizzati i sistemi disponibili per la quantità di numeri scelti.   Dopo aver impostato prima il sistema "
+        "disponibile e successivamente le condizioni preferite  cliccare sul tasto <Elabora> per visualizzarne lo "
+        "reruderu."));
+    Posa(Label22, 4800, 4500, 5880, 1980);
+
+    auto* lista = Cornice(p, QStringLiteral("Lista Elementi Sistema"), 120, 4740, 4560, 1740);
+    Label1 = Etichetta(lista, "Label1", Qt::AlignLeft | Qt::AlignTop);
+    Label1->setWordWrap(true);
+    Posa(Label1, 120, 270, 4320, 1350);
+
+    connect(MSFlexGrid1, &FlexGrid::clicked, this,
+            [this](int r, int c) { Protetto(this, [&] { MSFlexGrid1_Click(r, c); }); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command2_Click(); }); });
+    connect(Combo2, &QComboBox::activated, this, [this] { Protetto(this, [this] { Combo2_Click(); }); });
+    connect(Combo1, &QComboBox::activated, this, [this] { Protetto(this, [this] { Combo1_Click(); }); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command4_Click(); }); });
+    connect(Command15, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command15_Click(); }); });
+    connect(Command16, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command16_Click(); }); });
+    connect(Command17, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command17_Click(); }); });
+    connect(Command23, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command23_Click(); }); });
+    connect(Command24, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command24_Click(); }); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command1_Click(); }); });
+}
+
+void SistemiOrtogonali::paginaReruderu(QWidget* p) {
+    auto* colonne = Cornice(p, QStringLiteral("Colonne"), 120, 60, 4200, 6420);
+    Testo = new QListView(colonne);
+    Testo->setObjectName(QStringLiteral("Testo"));
+    Testo->setUniformItemSizes(true);
+    Testo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Posa(Testo, 120, 270, 3960, 6030);
+    modello_ = new ModelloSviluppo(this);
+    Testo->setModel(modello_);
+
+    Label7 = Riquadro(p, QStringLiteral("Sistema Tipo"), "Label7", 4440, 60, 6240);
+    Label2 = Riquadro(p, QStringLiteral("Combinazioni Giocate"), "Label2", 4440, 780, 3060);
+    Label13[0] = Riquadro(p, QStringLiteral("Combinazioni Integrali"), "Label13_0", 7620, 780, 3060);
+    Label10 = Riquadro(p, QStringLiteral("Costo Sistema Elaborato"), "Label10", 4440, 1500, 3060);
+    Label14 = Riquadro(p, QStringLiteral("Costo Sistema Integrale"), "Label14", 7620, 1500, 3060);
+    Label15 = Riquadro(p, QStringLiteral("Risparmio "), "Label15", 4440, 2220, 3060);
+    Label8 = Riquadro(p, QStringLiteral("Percentuale Riduzione"), "Label8", 7620, 2220, 3060);
+    Label17 = Riquadro(p, QStringLiteral("Schedine Totali"), "Label17", 4440, 2940, 3060);
+
+    auto* condizioni = Cornice(p, QStringLiteral("Condizioni"), 4440, 3660, 6240, 1860);
+    condizioni->setObjectName(QStringLiteral("Frame24"));
+    const std::pair<const char*, int> riquadri[] = {{"Fisse", 0}, {"Pari / Dispari", 1}, {"Somma", 2}, {"Consecutivi", 3}};
+    for (int i = 0; i < 4; ++i) {
+        auto* f = Cornice(condizioni, QString::fromLatin1(riquadri[i].first), 120 + 1500 * i, 240, 1440, 675);
+        QComboBox*& c = Combo3[std::size_t(riquadri[i].second)];
+        c = new QComboBox(f);
+        c->setObjectName(QStringLiteral("Combo3_%1").arg(riquadri[i].second));
+        Posa(c, 120, 270, 1200, 330);
+    }
+    auto* gruppi = Cornice(condizioni, QStringLiteral("Gruppi"), 120, 960, 5940, 840);
+    List4 = new QListWidget(gruppi);
+    List4->setObjectName(QStringLiteral("List4"));
+    Posa(List4, 120, 240, 5700, 540);
+
+    Command14 = Pulsante(p, QStringLiteral("Salva"), "Command14", QStringLiteral("Salva Sistema su File"));
+    Posa(Command14, 4440, 5640, 1150, 495);
+    Command6 = Pulsante(p, QStringLiteral("Stampa"), "Command6", QStringLiteral("Stampa Reruderu"));
+    Posa(Command6, 5660, 5640, 1150, 495);
+    Command5 = Pulsante(p, QStringLiteral("Gioca Sistema"), "Command5", QStringLiteral("Stampa Reruderu su Schedina"));
+    Posa(Command5, 6880, 5640, 1500, 495);
+    Command13[1] = Pulsante(p, QStringLiteral("Chiudi"), "Command13_1", QStringLiteral("Chiudi Finestra"));
+    Posa(Command13[1], 8460, 5640, 1100, 495);
+    Command3[1] = Pulsante(p, QString(), "Command3_1");
+    ImpostaAiuto(Command3[1], QStringLiteral("Guida in Linea"));
+    Posa(Command3[1], 9640, 5640, 1040, 495);
+    // The listing and the slips come with their own part of the builder.
+    Command6->setEnabled(false);
+    Command5->setEnabled(false);
+
+    connect(Command14, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command14_Click(); }); });
+    connect(List4, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* v) { Protetto(this, [&] { List4_Click(List4->row(v)); }); });
+}
+
+void SistemiOrtogonali::paginaSpoglio(QWidget* p) {
+    auto* sortiti = Cornice(p, QStringLiteral("Elementi Sortiti"), 120, 60, 4560, 4560);
+    MSFlexGrid2 = new FlexGrid(sortiti);
+    MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
+    PreparaGrigliaNumeri(MSFlexGrid2);
+    MSFlexGrid2->move(px(300), px(300));
+    auto* command10 = Pulsante(sortiti, QStringLiteral("Deseleziona"), "Command10");
+    Posa(command10, 100, 3480, 1335, 375);
+    auto* command25 = Pulsante(sortiti, QStringLiteral("Colonna da Archivo"), "Command25");
+    Posa(command25, 100 + 1335 + 100, 3480, 1800, 375);
+    auto* command26 = Pulsante(sortiti, QStringLiteral("Colonna Casuale"), "Command26");
+    Posa(command26, 100 + 1335 + 100, 3480 + 375 + 50, 1800, 375);
+
+    auto* listaSortiti = Cornice(p, QStringLiteral("Lista Elementi Sortiti"), 120, 4740, 4560, 795);
+    Label5 = Etichetta(listaSortiti, "Label5", Qt::AlignLeft | Qt::AlignVCenter);
+    Posa(Label5, 120, 270, 4320, 360);
+    auto* listaSistema = Cornice(p, QStringLiteral("Lista Elementi Sistema"), 120, 5640, 10560, 840);
+    Label3 = Etichetta(listaSistema, "Label3", Qt::AlignLeft | Qt::AlignTop);
+    Label3->setWordWrap(true);
+    Posa(Label3, 120, 240, 10320, 540);
+
+    auto* combinazioni = Cornice(p, QStringLiteral("Combinazioni Sortite"), 4800, 60, 2400, 4320);
+    const char* classi[] = {"DUE", "TRE", "QUATTRO", "CINQUE", "CINQUE+1", "SEI"};
+    for (int i = 0; i < 6; ++i) {
+        Label6[std::size_t(i)] = Riquadro(combinazioni, QString::fromLatin1(classi[i]), "Label6", 120, 270 + 660 * i, 2160, 600);
+        Label6[std::size_t(i)]->setObjectName(QStringLiteral("Label6_%1").arg(i));
+    }
+    Label9 = Riquadro(p, QStringLiteral("Quanti Indovinati"), "Label9", 7320, 60, 1800);
+    auto* indovinati = Cornice(p, QStringLiteral("Elementi Indovinati"), 7320, 840, 1800, 675);
+    Combo5 = new QComboBox(indovinati);
+    Combo5->setObjectName(QStringLiteral("Combo5"));
+    Posa(Combo5, 120, 270, 1560, 330);
+    auto* command12 = Pulsante(p, QStringLiteral("Spoglio"), "Command12", QStringLiteral("Ricerca Vincite"));
+    Posa(command12, 7320, 1680, 1800, 495);
+    auto* command22 = Pulsante(p, QStringLiteral("Schedine Vincenti"), "Command22", QStringLiteral("Visualizza schedine vincenti"));
+    Posa(command22, 7320, 2280, 1800, 495);
+    auto* command21 = Pulsante(p, QStringLiteral("Spoglio da Archivio"), "Command21", QStringLiteral("Esegue Spoglio Archivio"));
+    Posa(command21, 7320, 2880, 1800, 495);
+    Command13[2] = Pulsante(p, QStringLiteral("Chiudi"), "Command13_2", QStringLiteral("Chiudi Finestra"));
+    Posa(Command13[2], 7320, 3600, 1800, 495);
+    Command3[2] = Pulsante(p, QString(), "Command3_2");
+    ImpostaAiuto(Command3[2], QStringLiteral("Guida in Linea"));
+    Posa(Command3[2], 9240, 3600, 1440, 495);
+    // The check against drawn numbers comes with its own part of the builder.
+    for (QWidget* w : std::initializer_list<QWidget*>{MSFlexGrid2, command10, command25, command26, command12, command22,
+                                                     command21, Combo5})
+        w->setEnabled(false);
+}
+
+void SistemiOrtogonali::paginaSchedina(QWidget* p) {
+    auto* frame35 = Cornice(p, QString(), 120, 60, 4200, 6420);
+    frame35->setObjectName(QStringLiteral("Frame35"));
+    auto* picture1 = new QLabel(frame35);
+    picture1->setObjectName(QStringLiteral("Picture1"));
+    picture1->setAutoFillBackground(true);
+    QPalette bianco = picture1->palette();
+    bianco.setColor(QPalette::Window, Qt::white);
+    picture1->setPalette(bianco);
+    Posa(picture1, 120, 120, 3960, 6180);
+
+    // The urn: 90 buttons of 345 x 255 twips in rows of ten, wider when two digits of the
+    // font in use need it; the middle column is as wide as the urn.
+    QFont piccolo = p->font();
+    piccolo.setPointSizeF(std::min(piccolo.pointSizeF(), 7.0));
+    QToolButton prova;
+    prova.setFont(piccolo);
+    prova.setText(QStringLiteral("88"));
+    const int cella = std::max(px(345), prova.sizeHint().width());
+    const int larghezzaUrna = 2 * px(120) + 10 * cella;
+    const int sinistra = px(4440);
+
+    auto* seleziona = new QGroupBox(QStringLiteral("Seleziona schedina"), p);
+    seleziona->setObjectName(QStringLiteral("Frame38"));
+    seleziona->setGeometry(sinistra, px(60), larghezzaUrna, px(2400));
+    auto* label12a = Etichetta(seleziona, "Label12_0", Qt::AlignLeft | Qt::AlignVCenter);
+    label12a->setText(QStringLiteral("Stampa da "));
+    Posa(label12a, 120, 300, 1200, 300);
+    auto* combo70 = new QComboBox(seleziona);
+    combo70->setObjectName(QStringLiteral("Combo7_0"));
+    Posa(combo70, 1380, 300, 2100, 330);
+    auto* label12b = Etichetta(seleziona, "Label12_1", Qt::AlignLeft | Qt::AlignVCenter);
+    label12b->setText(QStringLiteral("Fino a "));
+    Posa(label12b, 120, 780, 1200, 300);
+    auto* combo71 = new QComboBox(seleziona);
+    combo71->setObjectName(QStringLiteral("Combo7_1"));
+    Posa(combo71, 1380, 780, 2100, 330);
+    auto* check1 = new QCheckBox(QStringLiteral("Intervallo"), seleziona);
+    check1->setObjectName(QStringLiteral("Check1"));
+    Posa(check1, 120, 1260, 1500, 300);
+    auto* combo6 = new QComboBox(seleziona);
+    combo6->setObjectName(QStringLiteral("Combo6"));
+    Posa(combo6, 120, 1740, 3360, 330);
+
+    auto* urna = new QGroupBox(QStringLiteral("URNA"), p);
+    urna->setGeometry(sinistra, px(2580), larghezzaUrna, px(3900));
+    auto* command11 = Pulsante(urna, QStringLiteral("Reset"), "Command11");
+    Posa(command11, 120, 240, 1000, 300);
+    auto* combo4 = new QComboBox(urna);
+    combo4->setObjectName(QStringLiteral("Combo4"));
+    Posa(combo4, 1240, 240, 2300, 330);
+    // The buttons lie on a board of their own, so that they keep their rows whatever the
+    // controls above them need.
+    auto* tavola = new QWidget(urna);
+    tavola->setObjectName(QStringLiteral("Urna"));
+    tavola->setGeometry(px(120), px(600), 10 * cella, 9 * px(255));
+    for (int n = 1; n <= 90; ++n) {
+        // Tool buttons: no margins, so two digits fit the urn's small cells.
+        auto* b = new QToolButton(tavola);
+        b->setText(QString::number(n));
+        b->setFont(piccolo);
+        b->setObjectName(QStringLiteral("Command9_%1").arg(n));
+        b->setGeometry(cella * ((n - 1) % 10), px(255) * ((n - 1) / 10), cella, px(255));
+        b->setEnabled(false);
+    }
+
+    const int destra = sinistra + larghezzaUrna + px(120);
+    const int larghezzaDestra = px(LarghezzaTab - 135) - destra;
+    auto* command8 = Pulsante(p, QStringLiteral("Stampa "), "Command8", QStringLiteral("Stampa Schedine"));
+    command8->setGeometry(destra, px(60), larghezzaDestra, px(495));
+    auto* command7 = Pulsante(p, QStringLiteral("Cancel"), "Command7", QStringLiteral("Pulisci Schedina"));
+    command7->setGeometry(destra, px(660), larghezzaDestra, px(495));
+    Command13[3] = Pulsante(p, QStringLiteral("Chiudi"), "Command13_3", QStringLiteral("Chiudi Finestra"));
+    Command13[3]->setGeometry(destra, px(1260), larghezzaDestra, px(495));
+    Command3[3] = Pulsante(p, QString(), "Command3_3");
+    ImpostaAiuto(Command3[3], QStringLiteral("Guida in Linea"));
+    Command3[3]->setGeometry(destra, px(1860), larghezzaDestra, px(495));
+    Label16 = Etichetta(p, "Label16", Qt::AlignLeft | Qt::AlignTop);
+    Label16->setWordWrap(true);
+    Label16->setGeometry(destra, px(2580), larghezzaDestra, px(900));
+    Label24 = Etichetta(p, "Label24", Qt::AlignLeft | Qt::AlignTop);
+    Label24->setWordWrap(true);
+    Label24->setText(QStringLiteral("Per impostare i margini accedere alla voce di menu < Utilità / opzioni >              "
+                                    "Posizionare le schedine verticalmente e rovesciate cioè a testa in giu."));
+    Label24->setGeometry(destra, px(3600), larghezzaDestra, px(2880));
+    // The slips and the urn come with their own part of the builder.
+    for (QWidget* w : std::initializer_list<QWidget*>{picture1, seleziona, command11, combo4, command8, command7})
+        w->setEnabled(false);
+}
+
+void SistemiOrtogonali::primaApertura() { adattaSottofinestra(); }
+
+// ---- state on screen ------------------------------------------------------------------------
+
+void SistemiOrtogonali::ImpostaForm() {
+    Label7->clear();
+    Label2->setText(QStringLiteral("0"));
+    Label9->setText(QStringLiteral("0"));
+    Label8->setText(QStringLiteral("0 %"));
+    for (QLabel* l : Label6) l->setText(QStringLiteral("0"));
+    Label11->clear();
+    Label16->clear();
+    Label17->clear();
+    ColoraGrigliaNumeri(MSFlexGrid2, [](int) { return false; }, RossoSortito);
+    Mostra();
+    Label19->hide();
+    Label20->hide();
+    SSTab1->setCurrentIndex(0);
+}
+
+void SistemiOrtogonali::mostraPronostico() {
+    const qn::PronosticoOrtogonale& p = stato_.Pronostico();
+    ColoraGrigliaNumeri(MSFlexGrid1, [&p](int n) { return p.Scelto(n); }, VerdeScelto);
+    Label1->setText(qs(p.Testo()));
+    Label4->setText(QString::number(p.Quanti()));
+    Label21->setText(qs(p.PariDispari()));
+    Label13[1]->setText(qs(p.Integrali()));
+}
+
+void SistemiOrtogonali::mostraCatalogo() {
+    Combo2->setCurrentIndex(stato_.IndiceQuanti());
+    const QStringList voci = Testi(stato_.Voci());
+    if (voci != vociMostrate_) {
+        Combo1->clear();
+        Combo1->addItems(voci);
+        vociMostrate_ = voci;
+    }
+    Combo1->setCurrentIndex(stato_.IndiceVoce());
+    Frame2->setTitle(qs(stato_.TitoloVoci()));
+}
+
+void SistemiOrtogonali::mostraCondizioni() {
+    const qn::CondizioniOrtogonali& c = stato_.Condizioni();
+    Colora(Command15, c.presenzeAttiva);
+    Colora(Command16, c.pariDispariAttiva);
+    Colora(Command17, c.consecutiviAttiva);
+    Colora(Command23, c.sommaAttiva);
+    Colora(Command24, c.gruppiAttiva);
+}
+
+void SistemiOrtogonali::mostraRisultati() {
+    const qn::CostiSistema& k = stato_.Costi();
+    Label7->setText(qs(stato_.SistemaTipo()));
+    Label2->setText(qs(k.combinazioniGiocate));
+    Label13[0]->setText(qs(k.combinazioniIntegrali));
+    Label10->setText(qs(k.costoElaborato));
+    Label14->setText(qs(k.costoIntegrale));
+    Label15->setText(qs(k.risparmio));
+    Label8->setText(qs(k.percentuale));
+    Label3->setText(qs(stato_.ElementiSviluppati()));
+    Label17->setText(qs(stato_.Schedine()));
+    const qn::RiepilogoCondizioni& r = stato_.Riepilogo();
+    const std::optional<std::vector<std::string>> somma =
+        r.somma ? std::optional<std::vector<std::string>>(std::vector<std::string>{*r.somma}) : std::nullopt;
+    const std::array<const std::optional<std::vector<std::string>>*, 4> voci = {&r.fisse, &r.pariDispari, &somma,
+                                                                                  &r.consecutivi};
+    for (std::size_t i = 0; i < 4; ++i) {
+        Combo3[i]->clear();
+        if (*voci[i]) {
+            Combo3[i]->addItems(Testi(**voci[i]));
+            Combo3[i]->setCurrentIndex(Combo3[i]->count() > 0 ? 0 : -1);
+        }
+        Combo3[i]->setVisible(voci[i]->has_value());
+    }
+    List4->clear();
+    List4->addItems(Testi(r.gruppi));
+    List4->setVisible(!r.gruppi.empty());
+    if (modello_->Colonne() != stato_.Colonne()) modello_->Imposta(stato_.Colonne());
+}
+
+void SistemiOrtogonali::Mostra() {
+    mostraPronostico();
+    mostraCatalogo();
+    mostraCondizioni();
+    mostraRisultati();
+}
+
+void SistemiOrtogonali::avviso(const std::string& testo) {
+    if (!testo.empty()) MostraMessaggio(this, qs(testo), QMessageBox::Warning);
+}
+
+// ---- forecast and catalogue ------------------------------------------------------------------
+
+void SistemiOrtogonali::AzzeraGrupeFis() {
+    // The state clears them at every change of the forecast; here only the buttons follow.
+    mostraCondizioni();
+}
+
+void SistemiOrtogonali::MSFlexGrid1_Click(int riga, int colonna) {
+    Label19->hide();
+    Label20->hide();
+    const std::string rifiuto = stato_.Clic(riga, colonna);
+    mostraPronostico();
+    mostraCatalogo();
+    mostraCondizioni();
+    avviso(rifiuto);
+}
+
+void SistemiOrtogonali::PrelevaElemento(int numero) {
+    Label19->hide();
+    Label20->hide();
+    const std::string rifiuto = stato_.PrelevaElemento(numero);
+    mostraPronostico();
+    mostraCatalogo();
+    mostraCondizioni();
+    if (!rifiuto.empty()) {
+        avviso(rifiuto);
+        MSFlexGrid1->setFocus();
+    }
+}
+
+void SistemiOrtogonali::Command2_Click() {
+    stato_.Deseleziona();
+    mostraPronostico();
+    mostraCatalogo();
+    mostraCondizioni();
+}
+
+void SistemiOrtogonali::Combo2_Click() {
+    stato_.SelezionaQuanti(Combo2->currentIndex());
+    mostraCatalogo();
+}
+
+void SistemiOrtogonali::Combo1_Click() {
+    stato_.SelezionaVoce(Combo1->currentIndex());
+    Frame2->setTitle(qs(stato_.TitoloVoci()));
+}
+
+bool SistemiOrtogonali::SelezionaQuanti(const QString& quanti) {
+    const int i = Combo2->findText(quanti, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i < 0) return false;
+    Combo2->setCurrentIndex(i);
+    Combo2_Click();
+    return true;
+}
+
+bool SistemiOrtogonali::SelezionaSistema(const QString& voce) {
+    const int i = Combo1->findText(voce, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i < 0) return false;
+    Combo1->setCurrentIndex(i);
+    Combo1_Click();
+    return true;
+}
+
+// ---- conditions -------------------------------------------------------------------------------
+
+FinestraCondizione* SistemiOrtogonali::FinestraDi(TipoCondizione tipo) {
+    const std::size_t t = membro_->tabelle[std::size_t(tipo)];
+    SlotFinestre* slot = SlotFinestre::Condivise();
+    auto* f = qobject_cast<FinestraCondizione*>(t ? slot->Condizione(membro_->famiglia, t, slot_) : proprie_[std::size_t(tipo)].data());
+    if (f && f->Sistema() == this) return f;
+    // A window left by the slot's previous builder serves no one any more.
+    if (f) f->deleteLater();
+    const RigaCondizione& riga = membro_->condizioni[std::size_t(tipo)];
+    QWidget* padre = principale();
+    switch (tipo) {
+        case TipoCondizione::Somma: f = new FiltroSomma(this, riga, padre); break;
+        case TipoCondizione::Gruppi: f = new FiltroGruppi(this, riga, membro_->membro->punteggioMassimoGruppi, padre); break;
+        default: f = new FiltroLista(this, riga, padre); break;
+    }
+    f->hide();
+    if (t) slot->ImpostaCondizione(membro_->famiglia, t, slot_, f);
+    else proprie_[std::size_t(tipo)] = f;
+    return f;
+}
+
+void SistemiOrtogonali::Command15_Click() {
+    const qn::AperturaLista a = stato_.ApriFisse();
+    if (!a.rifiuto.empty()) return avviso(a.rifiuto);
+    avviso(a.avviso);
+    mostraCondizioni();
+    auto* f = static_cast<FiltroLista*>(FinestraDi(TipoCondizione::Presenze));
+    f->Riempi(a);
+    f->Mostra();
+}
+
+void SistemiOrtogonali::Command16_Click() {
+    auto* f = static_cast<FiltroLista*>(FinestraDi(TipoCondizione::PariDispari));
+    f->Riempi(stato_.ApriPariDispari());
+    f->Mostra();
+}
+
+void SistemiOrtogonali::Command17_Click() {
+    auto* f = static_cast<FiltroLista*>(FinestraDi(TipoCondizione::Consecutivi));
+    f->Riempi(stato_.ApriConsecutivi());
+    f->Mostra();
+}
+
+void SistemiOrtogonali::Command23_Click() {
+    const qn::AperturaSomma a = stato_.ApriSomma();
+    if (!a.rifiuto.empty()) return avviso(a.rifiuto);
+    auto* f = static_cast<FiltroSomma*>(FinestraDi(TipoCondizione::Somma));
+    f->Riempi(a);
+    f->Mostra();
+}
+
+void SistemiOrtogonali::Command24_Click() {
+    const qn::AperturaGruppi a = stato_.ApriGruppi();
+    if (!a.rifiuto.empty()) return avviso(a.rifiuto);
+    auto* f = static_cast<FiltroGruppi*>(FinestraDi(TipoCondizione::Gruppi));
+    f->Riempi(a, slot_);
+    f->Mostra();
+}
+
+void SistemiOrtogonali::SalvaPresenze() {
+    auto* f = static_cast<FiltroLista*>(FinestraDi(TipoCondizione::Presenze));
+    stato_.SalvaPresenze(Testi(f->Scelti()), f->Attiva());
+    mostraCondizioni();
+}
+
+void SistemiOrtogonali::SalvaPariDispari() {
+    auto* f = static_cast<FiltroLista*>(FinestraDi(TipoCondizione::PariDispari));
+    stato_.SalvaPariDispari(Testi(f->Scelti()), f->Attiva());
+    mostraCondizioni();
+}
+
+void SistemiOrtogonali::SalvaConsecutivi() {
+    auto* f = static_cast<FiltroLista*>(FinestraDi(TipoCondizione::Consecutivi));
+    stato_.SalvaConsecutivi(Testi(f->Scelti()), f->Attiva());
+    mostraCondizioni();
+}
+
+void SistemiOrtogonali::SalvaSomma() {
+    auto* f = static_cast<FiltroSomma*>(FinestraDi(TipoCondizione::Somma));
+    stato_.SalvaSomma(f->Attiva(), f->Minimo(), f->Massimo());
+    mostraCondizioni();
+}
+
+void SistemiOrtogonali::SalvaGruppi() {
+    auto* f = static_cast<FiltroGruppi*>(FinestraDi(TipoCondizione::Gruppi));
+    stato_.SalvaGruppi(f->Gruppi(), f->Attiva());
+    mostraCondizioni();
+    f->close();
+}
+
+void SistemiOrtogonali::Command1_Click() {
+    stato_.AnnullaCondizioni();
+    mostraCondizioni();
+}
+
+void SistemiOrtogonali::List4_Click(int riga) {
+    if (riga < 0) return;
+    MostraMessaggio(this, qs(stato_.DettaglioGruppo(static_cast<std::size_t>(riga))));
+}
+
+// ---- development ------------------------------------------------------------------------------
+
+double SistemiOrtogonali::centesimi() const { return membro_->centesimiColonna ? membro_->centesimiColonna(*this) : 0; }
+
+void SistemiOrtogonali::principaleAttiva(bool attiva) {
+    principale()->area()->setEnabled(attiva);
+    if (QMenuBar* m = principale()->menuBar()) m->setEnabled(attiva);
+    if (QToolBar* t = principale()->menuPrincipale()->barraStrumenti()) t->setEnabled(attiva);
+}
+
+void SistemiOrtogonali::Command4_Click() {
+    if (Lavoro::Condiviso()->inCorso()) return;
+    qn::PreparazioneSviluppo p = stato_.PreparaSviluppo(qn::DatiSviluppo::Di(u8(sessione().cartella())));
+    if (!p.richiesta) return avviso(p.rifiuto);
+    qn::RichiestaSviluppo r = std::move(*p.richiesta);
+    sviluppate_ = std::make_shared<std::atomic<int64_t>>(0);
+    r.sviluppate = sviluppate_;
+
+    stato_.AvviaSviluppo();
+    mostraRisultati();
+    Label13[1]->setText(qs(stato_.Pronostico().Integrali()));
+    Label11->setText(QStringLiteral("Attendere..."));
+    Label19->show();
+    Label20->show();
+    Label20->setText(QStringLiteral("0"));
+    SSTab1->setEnabled(false);
+    principaleAttiva(false);
+
+    auto contatore = sviluppate_;
+    QPointer<QLabel> etichetta = Label20;
+    auto avanza = connect(Lavoro::Condiviso(), &Lavoro::avanzato, this, [etichetta, contatore] {
+        if (etichetta) etichetta->setText(QString::number(contatore->load(std::memory_order_relaxed)));
+    });
+    const bool avviato = esegui<qn::EsitoSviluppo>(
+        FinestraAvanzamento::Loading, [r](qn::Avanzamento& av) { return qn::Sviluppa(r, av); },
+        [this, r, avanza](Esito<qn::EsitoSviluppo> e) {
+            disconnect(avanza);
+            qn::EsitoSviluppo esito = e.valore ? std::move(*e.valore) : qn::EsitoSviluppo{};
+            concludi(std::move(esito), e.fermato, e.errore, r);
+        });
+    if (!avviato) {
+        disconnect(avanza);
+        concludi(qn::EsitoSviluppo{qn::StatoSviluppo::Interrotto, {}, {}, {}}, true, QString(), r);
+    }
+}
+
+void SistemiOrtogonali::concludi(qn::EsitoSviluppo esito, bool fermato, const QString& errore, const qn::RichiestaSviluppo& r) {
+    principaleAttiva(true);
+    SSTab1->setEnabled(true);
+    Label11->clear();
+    if (fermato) {
+        esito.stato = qn::StatoSviluppo::Interrotto;
+    } else if (!errore.isEmpty()) {
+        esito.stato = qn::StatoSviluppo::Fallito;
+        esito.errore = u8(errore);
+    }
+    const qn::StatoSviluppo stato = esito.stato;
+    if (stato == qn::StatoSviluppo::Completato) Label20->setText(QString::number(esito.colonne.Quante()));
+    stato_.ConcludiSviluppo(std::move(esito), r, centesimi());
+    mostraRisultati();
+    switch (stato) {
+        case qn::StatoSviluppo::Completato:
+            Label19->hide();
+            Label20->hide();
+            SSTab1->setCurrentIndex(1);
+            break;
+        case qn::StatoSviluppo::Interrotto: SSTab1->setCurrentIndex(1); break;
+        case qn::StatoSviluppo::Fallito: MostraErrore(this, qs(qn::MessaggioErroreSviluppo)); break;
+    }
+}
+
+// ---- saved systems ----------------------------------------------------------------------------
+
+void SistemiOrtogonali::Command14_Click() {
+    if (!stato_.DaSalvare()) {
+        MostraMessaggio(this, QStringLiteral("Elaborare Sistema"), QMessageBox::Warning);
+        return;
+    }
+    QString percorso = ScegliFile(this, sessione().cartella(), FiltroQt(membro_->membro->filtroFile));
+    if (percorso.isEmpty()) return;
+    if (membro_->membro->aggiungiEstensione && QFileInfo(percorso).suffix().isEmpty())
+        percorso += qs(membro_->membro->estensione);
+    SalvaSistema(percorso);
+}
+
+bool SistemiOrtogonali::SalvaSistema(const QString& percorso) {
+    const auto s = stato_.DaSalvare();
+    if (!s) {
+        MostraMessaggio(this, QStringLiteral("Elaborare Sistema"), QMessageBox::Warning);
+        return false;
+    }
+    const QFileInfo info(percorso);
+    const QString titolo = info.fileName();
+    if (info.exists() &&
+        !ChiediSiNo(this, QStringLiteral("Attenzione: Vuoi sovrascivere il file ") + titolo + QStringLiteral(" ?"),
+                    QMessageBox::Warning))
+        return false;
+    try {
+        qn::ScriviSistema(u8(percorso), *s);
+    } catch (const std::exception& e) {
+        MostraErrore(this, TestoScritturaFallita(e, QStringLiteral("Errore nel salvataggio sistema: il file non è stato "
+                                                                   "modificato.")));
+        return false;
+    }
+    if (titolo.size() > 4) setWindowTitle(titolo.left(titolo.size() - 4));
+    return true;
+}
+
+bool SistemiOrtogonali::CaricaSistema(const QString& percorso, QString* errore) {
+    const qn::LetturaSistema l = qn::CaricaSistemaDaFile(u8(percorso), *membro_->membro);
+    if (!l.valido) {
+        if (errore) *errore = qs(l.errore);
+        return false;
+    }
+    stato_.CaricaSistema(l.righe);
+    Mostra();
+    Command4_Click();
+    return true;
+}
+
+// ---- opening -------------------------------------------------------------------------------
+
+namespace {
+
+std::vector<FabbricaCondizione> FabbricheCondizioni(const MembroFinestra& m) {
+    // In the order of the family's condition tables (1, 2, ...).
+    std::vector<std::pair<std::size_t, TipoCondizione>> ordine;
+    for (std::size_t t = 0; t < 5; ++t)
+        if (m.tabelle[t]) ordine.push_back({m.tabelle[t], static_cast<TipoCondizione>(t)});
+    std::sort(ordine.begin(), ordine.end());
+    std::vector<FabbricaCondizione> f;
+    for (const auto& [tabella, tipo] : ordine) {
+        (void)tabella;
+        f.push_back([tipo](int, QWidget* sistema) -> QWidget* {
+            auto* s = qobject_cast<SistemiOrtogonali*>(sistema);
+            return s ? s->FinestraDi(tipo) : nullptr;
+        });
+    }
+    return f;
+}
+
+}  // namespace
+
+SistemiOrtogonali* SistemaDiSlot(FamigliaSistemi famiglia, int slot) {
+    return qobject_cast<SistemiOrtogonali*>(SlotFinestre::Condivise()->Sistema(famiglia, slot));
+}
+
+SistemiOrtogonali* CreaSistemaSuper(MDIForm1* principale) {
+    const MembroFinestra& m = FinestraSuper();
+    const int slot = SlotFinestre::Condivise()->CreaSistemaSuper(
+        principale->area(), [principale, &m](int k) -> QWidget* { return new SistemiOrtogonali(principale, m, k); },
+        FabbricheCondizioni(m));
+    SistemiOrtogonali* s = slot ? SistemaDiSlot(FamigliaSistemi::Super, slot) : nullptr;
+    if (s) {
+        AdattaAlTesto(s);
+        if (auto* sotto = qobject_cast<QMdiSubWindow*>(s->parentWidget())) principale->area()->setActiveSubWindow(sotto);
+    }
+    return s;
+}
+
+void CollegaMenuSistemiSuper(MDIForm1* principale) {
+    MenuPrincipale* menu = principale->menuPrincipale();
+    menu->abilita(QStringLiteral("mnuSuperSistemaNew"),
+                  [principale] { Protetto(principale, [principale] { CreaSistemaSuper(principale); }); });
+    menu->abilita(QStringLiteral("mnuSupercaricaSistema"), [principale] {
+        Protetto(principale, [principale] { ApriSistemiSalvati(principale, RigaSistemiSuper()); });
+    });
+    menu->abilita(QStringLiteral("mnuArchivioSistemiLotto"), [principale] {
+        Protetto(principale, [principale] { ApriSistemiSalvati(principale, RigaSistemiLotto()); });
+    });
+}
+
+}  // namespace qnui

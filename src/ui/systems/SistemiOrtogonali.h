@@ -1,0 +1,203 @@
+#pragma once
+// The system builder of SuperEnalotto (and, with its own member values, of 10eLotto):
+// one window per numbered slot. The user picks a forecast on the grid of page
+// "Sistemi", a system of that size from the catalogue and the conditions, and
+// "Elabora" develops it on the worker thread into the columns shown on page
+// "Reruderu" with their costs and the summary of the conditions; "Salva" writes it to
+// a saved-system file, which the saved-systems window opens again in a new builder.
+//
+// The window shows the builder's state (systems/StatoOrtogonale.h) and computes
+// nothing; the development lives in memory in each builder. The pages "Spoglio" and
+// "Schedina" hold their controls, which stand disabled here.
+
+#include <QColor>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include "systems/StatoOrtogonale.h"
+#include "ui/app/FinestraFiglia.h"
+#include "ui/app/SlotFinestre.h"
+#include "ui/systems/CondizioniSistema.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListView;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+
+namespace qnui {
+
+class FlexGrid;
+class ModelloSviluppo;
+class SistemiOrtogonali;
+
+// What a member of the family adds for its window: its engine values, its slot tables
+// and the table of each condition window in them (0: the builder keeps the window
+// itself), the rows of its condition windows, and the stake of a column.
+struct MembroFinestra {
+    const qn::MembroOrtogonale* membro = nullptr;
+    FamigliaSistemi famiglia = FamigliaSistemi::Super;
+    std::array<std::size_t, 5> tabelle{};              // by TipoCondizione
+    std::array<RigaCondizione, 5> condizioni{};        // by TipoCondizione
+    double (*centesimiColonna)(const SistemiOrtogonali&) = nullptr;  // euro cents a column
+};
+
+// The SuperEnalotto member.
+const MembroFinestra& FinestraSuper();
+
+class SistemiOrtogonali : public FinestraFiglia {
+    Q_OBJECT
+public:
+    SistemiOrtogonali(MDIForm1* principale, const MembroFinestra& membro, int slot);
+    ~SistemiOrtogonali() override;
+
+    int Slot() const { return slot_; }
+    const MembroFinestra& Membro() const { return *membro_; }
+    qn::StatoOrtogonale& Stato() { return stato_; }
+    const qn::StatoOrtogonale& Stato() const { return stato_; }
+
+    // ---- the builder's public operations
+    void ImpostaForm();
+    // Switches fixed numbers, sum and groups off (their buttons lose the green).
+    void AzzeraGrupeFis();
+    // The condition windows' "OK": each reads this builder's window of its kind.
+    void SalvaPariDispari();
+    void SalvaConsecutivi();
+    void SalvaSomma();
+    void SalvaGruppi();
+    void SalvaPresenze();
+    // A number handed over from the board: toggled, at most 50 numbers.
+    void PrelevaElemento(int numero);
+    // The forecast, for the board.
+    std::vector<uint8_t> Pronostico() const { return stato_.Pronostico().Elenco(); }
+    // Loads a saved system (its full path) and develops it. False when the file is
+    // refused; `errore` then says why and nothing was applied.
+    bool CaricaSistema(const QString& percorso, QString* errore = nullptr);
+    // Writes the system to `percorso`, asking first when the file exists; false when
+    // nothing was written.
+    bool SalvaSistema(const QString& percorso);
+
+    // ---- handlers
+    void MSFlexGrid1_Click(int riga, int colonna);
+    void Command2_Click();   // "Deseleziona"
+    void Combo2_Click();     // a size chosen
+    void Combo1_Click();     // a system chosen
+    void Command4_Click();   // "Elabora"
+    void Command15_Click();  // "Fisse"
+    void Command16_Click();  // "Pari/Dispari"
+    void Command17_Click();  // "Consecutivi"
+    void Command23_Click();  // "Somma"
+    void Command24_Click();  // "Gruppi"
+    void Command1_Click();   // "Annulla Condizioni"
+    void Command14_Click();  // "Salva"
+    void List4_Click(int riga);
+    // Selects a size or a system by its text as a user's choice; false when not offered.
+    bool SelezionaQuanti(const QString& quanti);
+    bool SelezionaSistema(const QString& voce);
+
+    // The condition window of a kind, created for this builder when its slot has none.
+    FinestraCondizione* FinestraDi(TipoCondizione tipo);
+
+    // How "Salva" asks for the file: the program folder and the filter in, the chosen
+    // path out ("" when cancelled). A save dialog that asks nothing of its own.
+    static std::function<QString(QWidget* padre, const QString& cartella, const QString& filtro)> ScegliFile;
+
+    // Shows the state again.
+    void Mostra();
+
+    QTabWidget* SSTab1 = nullptr;
+    // "Sistemi"
+    FlexGrid* MSFlexGrid1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QLabel* Label1 = nullptr;   // the forecast list
+    QLabel* Label4 = nullptr;   // in play
+    QLabel* Label21 = nullptr;  // even/odd
+    QComboBox* Combo2 = nullptr;  // sizes
+    QComboBox* Combo1 = nullptr;  // systems of the size
+    QGroupBox* Frame2 = nullptr;  // "Sistemi disponibili con 10 numeri"
+    std::array<QLabel*, 2> Label13{};  // integral columns: (0) on "Reruderu", (1) on "Sistemi"
+    QPushButton* Command15 = nullptr;
+    QPushButton* Command16 = nullptr;
+    QPushButton* Command17 = nullptr;
+    QPushButton* Command23 = nullptr;
+    QPushButton* Command24 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QLabel* Label19 = nullptr;  // "Colonne:"
+    QLabel* Label20 = nullptr;  // running count
+    QLabel* Label11 = nullptr;  // "Attendere..."
+    QLabel* Label22 = nullptr;  // instructions
+    std::array<QPushButton*, 4> Command13{};  // "Chiudi" on each page
+    std::array<QPushButton*, 4> Command3{};   // help on each page
+    // "Reruderu"
+    QListView* Testo = nullptr;
+    QLabel* Label7 = nullptr;   // system type
+    QLabel* Label2 = nullptr;   // columns played
+    QLabel* Label10 = nullptr;  // cost of the development
+    QLabel* Label14 = nullptr;  // cost of the integral
+    QLabel* Label15 = nullptr;  // saving
+    QLabel* Label8 = nullptr;   // reduction
+    QLabel* Label17 = nullptr;  // slips
+    std::array<QComboBox*, 4> Combo3{};  // fixed, even/odd, sum, consecutive
+    QListWidget* List4 = nullptr;        // groups
+    QPushButton* Command14 = nullptr;    // "Salva"
+    QPushButton* Command6 = nullptr;     // "Stampa"
+    QPushButton* Command5 = nullptr;     // "Gioca Sistema"
+    // "Spoglio"
+    FlexGrid* MSFlexGrid2 = nullptr;
+    QLabel* Label3 = nullptr;   // the forecast of the last development
+    QLabel* Label5 = nullptr;   // drawn numbers
+    QLabel* Label9 = nullptr;   // how many guessed
+    std::array<QLabel*, 6> Label6{};
+    QComboBox* Combo5 = nullptr;
+    // "Schedina"
+    QLabel* Label16 = nullptr;
+    QLabel* Label24 = nullptr;
+
+signals:
+    void aiutoRichiesto(const QString& argomento);
+
+protected:
+    void primaApertura() override;
+
+private:
+    void paginaSistemi(QWidget* p);
+    void paginaReruderu(QWidget* p);
+    void paginaSpoglio(QWidget* p);
+    void paginaSchedina(QWidget* p);
+    void mostraPronostico();
+    void mostraCatalogo();
+    void mostraCondizioni();
+    void mostraRisultati();
+    void avviso(const std::string& testo);
+    void concludi(qn::EsitoSviluppo esito, bool fermato, const QString& errore, const qn::RichiestaSviluppo& r);
+    void principaleAttiva(bool attiva);
+    double centesimi() const;
+
+    const MembroFinestra* membro_;
+    int slot_;
+    qn::StatoOrtogonale stato_;
+    ModelloSviluppo* modello_ = nullptr;
+    QStringList vociMostrate_;
+    std::array<QPointer<FinestraCondizione>, 5> proprie_{};  // condition windows kept here
+    std::shared_ptr<std::atomic<int64_t>> sviluppate_;
+};
+
+// Opens a new SuperEnalotto builder from the menu, in the lowest free slot; null when
+// it could not be created.
+SistemiOrtogonali* CreaSistemaSuper(MDIForm1* principale);
+// The builder of `slot` of the family, null when none.
+SistemiOrtogonali* SistemaDiSlot(FamigliaSistemi famiglia, int slot);
+// Hands "Nuovo Sistema" of the menu "Superenalotto" (and its toolbar button) and the
+// saved-systems entries over to their windows.
+void CollegaMenuSistemiSuper(MDIForm1* principale);
+
+}  // namespace qnui

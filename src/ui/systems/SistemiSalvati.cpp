@@ -1,0 +1,247 @@
+#include "ui/systems/SistemiSalvati.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStyle>
+
+#include "ui/systems/Condizionati.h"
+#include "ui/systems/SistemiOrtogonali.h"
+#include "ui/widgets/Messaggi.h"
+#include "ui/widgets/Misure.h"
+
+namespace qnui {
+
+namespace {
+
+void Posa(QWidget* w, int sinistra, int alto, int larghezza, int altezza) {
+    w->setGeometry(px(sinistra, alto, larghezza, altezza));
+}
+
+constexpr int LarghezzaGestione = 7200, AltezzaGestione = 2400;
+
+// A SuperEnalotto system opened in a new builder of its own slot, captioned with the
+// file's name, its conditions switched off; a file that fails to load takes the builder
+// away again before the message.
+void ApriSistemaSuper(MDIForm1* principale, const QString& cartella, const QString& nome) {
+    const MembroFinestra& m = FinestraSuper();
+    const int slot = SlotFinestre::Condivise()->ApriSistema(
+        FamigliaSistemi::Super, principale->area(),
+        [principale, &m](int k) -> QWidget* { return new SistemiOrtogonali(principale, m, k); });
+    SistemiOrtogonali* s = slot ? SistemaDiSlot(FamigliaSistemi::Super, slot) : nullptr;
+    if (!s) {
+        MostraErrore(principale, QStringLiteral("Errore nel caricamento sistema"));
+        return;
+    }
+    s->setWindowTitle(nome);
+    AdattaAlTesto(s);
+    auto* sotto = qobject_cast<QMdiSubWindow*>(s->parentWidget());
+    if (sotto) principale->area()->setActiveSubWindow(sotto);
+    s->Command1_Click();
+    if (!s->CaricaSistema(QDir(cartella).filePath(nome))) {
+        if (sotto) delete sotto;
+        else delete s;
+        MostraErrore(principale, QStringLiteral("Errore nel caricamento sistema"));
+    }
+}
+
+// A Lotto system goes to the one Lotto builder, which reports a file it cannot take.
+void ApriSistemaLotto(MDIForm1* principale, const QString& cartella, const QString& nome) {
+    CaricaSistemaLotto(principale, QDir(cartella).filePath(nome));
+}
+
+}  // namespace
+
+const RigaSistemiSalvati& RigaSistemiSuper() {
+    static const RigaSistemiSalvati r{"Sistemi", "Archivio Sistemi Superenalotto", "sup", "mnuSupercaricaSistema",
+                                      &ApriSistemaSuper};
+    return r;
+}
+
+const RigaSistemiSalvati& RigaSistemiLotto() {
+    static const RigaSistemiSalvati r{"ArchivioSistemiLotto", "Archivio Sistemi Lotto", "zqv", "mnuArchivioSistemiLotto",
+                                      &ApriSistemaLotto};
+    return r;
+}
+
+const RigaSistemiSalvati& RigaSistemi10eLotto() {
+    static const RigaSistemiSalvati r{"ArchivioSistemi10eLotto", "Archivio Sistemi 10eLotto", "ten",
+                                      "mnuDieciArchivioSistemi", {}};
+    return r;
+}
+
+SistemiSalvati::SistemiSalvati(MDIForm1* principale, const RigaSistemiSalvati& riga)
+    : FinestraFiglia(principale, QString::fromLatin1(riga.menu), QString()), riga_(&riga) {
+    intitola(QString::fromLatin1(riga.nome), QString::fromLatin1(riga.titolo));
+
+    ListView1 = new QListWidget(this);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setViewMode(QListView::ListMode);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    auto* gestione = new QGroupBox(QStringLiteral("Gestione Archivio :"), this);
+    gestione->setObjectName(QStringLiteral("Frame1"));
+    gestione_ = gestione;
+    Posa(gestione, 200, 0, LarghezzaGestione, AltezzaGestione);
+    const std::array<std::pair<const char*, const char*>, 4> pulsanti = {{
+        {"Svuota Archivio", "Elimina tutti i sistemi presenti in archivio"},
+        {"Elimina Sistema", "Elimina il sistema selezionato"},
+        {"Visualizza Sistema", "Richiama il sistema selezionato"},
+        {"Chiudi", "Chiudi Finestra"},
+    }};
+    QFont verdana = font();
+    verdana.setFamily(QStringLiteral("Verdana"));
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new QPushButton(QString::fromLatin1(pulsanti[std::size_t(i)].first), gestione);
+        b->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        b->setToolTip(QString::fromLatin1(pulsanti[std::size_t(i)].second));
+        b->setFont(verdana);
+        Posa(b, 120 + 2160 * (i % 2), 360 + 600 * (i / 2), 2040, 480);
+        Command1[std::size_t(i)] = b;
+        connect(b, &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command1_Click(i); }); });
+    }
+    auto* cambia = new QGroupBox(QStringLiteral("Cambia Cartella"), gestione);
+    Posa(cambia, 4560, 240, 2520, 2040);
+    Percorso = new QLabel(cambia);
+    Percorso->setObjectName(QStringLiteral("Percorso"));
+    Posa(Percorso, 120, 270, 2280, 300);
+    Dir1 = new QListWidget(cambia);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Posa(Dir1, 120, 600, 2280, 1320);
+
+    connect(ListView1, &QListWidget::itemSelectionChanged, this, [this] { aggiornaPulsanti(); });
+    connect(ListView1, &QListWidget::itemDoubleClicked, this, [this] { Protetto(this, [this] { ListView1_DblClick(); }); });
+    connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* v) {
+        Protetto(this, [&] { ImpostaCartella(QDir(cartella_).absoluteFilePath(v->text())); });
+    });
+    // The list is read again each time the window becomes the active one.
+    connect(principale->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
+        if (s && s->widget() == this) AggiornaArchivio();
+    });
+
+    resize(px(2 * 200 + LarghezzaGestione + 80), px(6600));
+    ImpostaCartella(sessione().cartella());
+}
+
+void SistemiSalvati::resizeEvent(QResizeEvent* e) {
+    FinestraFiglia::resizeEvent(e);
+    const int alto = std::max(0, height() - px(2600));
+    ListView1->setGeometry(0, 0, width(), alto);
+    gestione_->move(px(200), alto + px(200));
+}
+
+QStringList SistemiSalvati::file() const {
+    QDir d(cartella_);
+    d.setNameFilters({QStringLiteral("*.") + QString::fromLatin1(riga_->estensione)});
+    // Files of this folder only, whatever the letter case of their names.
+    d.setFilter(QDir::Files | QDir::Hidden);
+    d.setSorting(QDir::Name | QDir::IgnoreCase);
+    return d.entryList();
+}
+
+void SistemiSalvati::AggiornaArchivio() {
+    ListView1->clear();
+    const QIcon icona = style()->standardIcon(QStyle::SP_FileIcon);
+    for (const QString& f : file()) ListView1->addItem(new QListWidgetItem(icona, f));
+    aggiornaPulsanti();
+}
+
+void SistemiSalvati::aggiornaCartelle() {
+    Dir1->clear();
+    QDir d(cartella_);
+    if (!d.isRoot()) Dir1->addItem(QStringLiteral(".."));
+    Dir1->addItems(d.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
+    // A long path shows its end, the whole of it in the tooltip.
+    const QString percorso = QDir::toNativeSeparators(cartella_);
+    Percorso->setText(Percorso->fontMetrics().elidedText(percorso, Qt::ElideLeft, Percorso->width()));
+    Percorso->setToolTip(percorso);
+}
+
+void SistemiSalvati::ImpostaCartella(const QString& cartella) {
+    cartella_ = QDir(cartella).absolutePath();
+    aggiornaCartelle();
+    AggiornaArchivio();
+}
+
+QString SistemiSalvati::selezionato() const {
+    const auto scelti = ListView1->selectedItems();
+    return scelti.isEmpty() ? QString() : scelti.front()->text();
+}
+
+void SistemiSalvati::aggiornaPulsanti() {
+    const bool scelto = !selezionato().isEmpty();
+    Command1[0]->setEnabled(ListView1->count() > 0);
+    Command1[1]->setEnabled(scelto);
+    Command1[2]->setEnabled(scelto);
+}
+
+void SistemiSalvati::Command1_Click(int indice) {
+    const QString nome = selezionato();
+    switch (indice) {
+        case 0: {
+            const QStringList elenco = file();
+            if (elenco.isEmpty()) return;
+            if (!ChiediSiNo(this, QStringLiteral("Eliminare Tutti i Sistemi Presenti in Archivio ?"), QMessageBox::NoIcon))
+                return;
+            QStringList falliti;
+            for (const QString& f : elenco)
+                if (!QFile::remove(QDir(cartella_).filePath(f))) falliti << f;
+            AggiornaArchivio();
+            if (!falliti.isEmpty())
+                MostraErrore(this, QStringLiteral("Impossibile eliminare:\n") + falliti.join(QLatin1Char('\n')));
+            break;
+        }
+        case 1:
+            if (nome.isEmpty()) return;
+            if (!ChiediSiNo(this, QStringLiteral("Eliminare Sistema Nominato : ") + nome, QMessageBox::NoIcon)) return;
+            if (!QFile::remove(QDir(cartella_).filePath(nome)))
+                MostraErrore(this, QStringLiteral("Impossibile eliminare ") + nome);
+            AggiornaArchivio();
+            break;
+        case 2:
+            if (nome.isEmpty()) return;
+            if (!ChiediSiNo(this, QStringLiteral("Visualizzare Sistema Nominato : ") + nome, QMessageBox::NoIcon)) return;
+            CaricaSistema(nome);
+            break;
+        case 3: chiudiFinestra(); break;
+        default: break;
+    }
+}
+
+void SistemiSalvati::ListView1_DblClick() {
+    const QString nome = selezionato();
+    if (!nome.isEmpty()) CaricaSistema(nome);
+}
+
+void SistemiSalvati::CaricaSistema(const QString& nome) {
+    if (riga_->apri) riga_->apri(principale(), cartella_, nome);
+}
+
+void SistemiSalvati::Inserisci() {
+    // The frame takes the size of a window without a layout only when told: without it
+    // the window would open as a bare title bar.
+    const QSize misura = size();
+    inserisci();
+    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        s->resize(misura + (s->size() - size()));
+        s->move(0, 0);
+    }
+}
+
+SistemiSalvati* ApriSistemiSalvati(MDIForm1* principale, const RigaSistemiSalvati& riga) {
+    for (QMdiSubWindow* s : principale->area()->subWindowList())
+        if (auto* f = qobject_cast<SistemiSalvati*>(s->widget()); f && &f->Riga() == &riga) {
+            s->showNormal();
+            principale->area()->setActiveSubWindow(s);
+            return f;
+        }
+    auto* f = new SistemiSalvati(principale, riga);
+    f->Inserisci();
+    return f;
+}
+
+}  // namespace qnui
