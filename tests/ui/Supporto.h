@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -78,16 +77,6 @@ inline bool AttendiFineLavoro(int ms = 60000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QCoreApplication::processEvents();
     return !qnui::Lavoro::Condiviso()->inCorso();
-}
-
-// The text of a PDF through pdftotext (layout kept), every run of blanks made one.
-inline QString TestoPdf(const QString& percorso) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), percorso, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    QString testo = QString::fromUtf8(p.readAllStandardOutput());
-    testo.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
-    return testo;
 }
 
 }  // namespace qntestui

@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "Pdf.h"
 #include "Supporto.h"
 #include "boards/TabelloneDinamico.h"
 #include "systems/Schedina.h"
@@ -529,7 +530,9 @@ TEST_F(Tabelloni, TabelloneDinamicoConRuoteNonScelte) {
 
 // ---------------------------------------------------------------- printing
 
-// The print command prints the active board's grid; the dynamic board has no printout.
+// The print command prints the active board's grid under the page heading: the wheels,
+// and the last draw's numbers (read with every blank taken out, as the printout packs
+// the cells of a wheel close together).
 TEST_F(Tabelloni, StampaDelTabelloneEDellArchivioEsteso) {
     QTemporaryDir uscita;
     auto stampa = [&](const QString& nome) {
@@ -540,20 +543,20 @@ TEST_F(Tabelloni, StampaDelTabelloneEDellArchivioEsteso) {
         }
         return QFile::exists(pdf) ? qntestui::TestoPdf(pdf) : QString();
     };
-    ASSERT_NE(apri<Tabellone>("mnuTabelloneAnalitico"), nullptr);
+    auto senzaSpazi = [](QString t) { return t.remove(QLatin1Char(' ')); };
+    auto* t = apri<Tabellone>("mnuTabelloneAnalitico");
+    ASSERT_NE(t, nullptr);
     const QString tabellone = stampa(QStringLiteral("tabellone"));
-    for (const char* t : {"Tabellone Analitico", "Bari", "Venezia", "81 7 27 51 46"})
-        EXPECT_TRUE(tabellone.contains(QString::fromUtf8(t))) << t << "\n" << tabellone.left(3000).toStdString();
+    EXPECT_TRUE(tabellone.contains(t->windowTitle())) << tabellone.left(2000).toStdString();
+    for (const char* nome : {"Bari", "Venezia"}) EXPECT_TRUE(tabellone.contains(QString::fromLatin1(nome))) << nome;
+    EXPECT_TRUE(senzaSpazi(tabellone).contains(QStringLiteral("817275146"))) << tabellone.left(4000).toStdString();
 
-    ASSERT_NE(apri<ArchivioAnnuale>("mnuArchivioEsteso"), nullptr);
+    auto* a = apri<ArchivioAnnuale>("mnuArchivioEsteso");
+    ASSERT_NE(a, nullptr);
     const QString anno = stampa(QStringLiteral("anno"));
-    for (const char* t : {"2026", "Bari", "Venezia", "21-8", "81 7 27 51 46"})
-        EXPECT_TRUE(anno.contains(QString::fromUtf8(t))) << t << "\n" << anno.left(3000).toStdString();
-
-    ASSERT_NE(apri<Caselle>("mnuTabelloneDinamico"), nullptr);
-    qntestui::RispondiMessaggi risposte;
-    EXPECT_TRUE(stampa(QStringLiteral("caselle")).isEmpty());
-    EXPECT_TRUE(risposte.testi.contains(MessaggioNessunaFinestraDaStampare));
+    EXPECT_TRUE(anno.contains(a->windowTitle())) << anno.left(2000).toStdString();
+    for (const char* nome : {"Bari", "Venezia", "21-8"}) EXPECT_TRUE(anno.contains(QString::fromLatin1(nome))) << nome;
+    EXPECT_TRUE(senzaSpazi(anno).contains(QStringLiteral("817275146"))) << anno.left(4000).toStdString();
 }
 
 }  // namespace

@@ -213,8 +213,9 @@ protected:
 TEST_P(TestiInteri, FinestreDegliStrumenti) {
     for (const char* voce : {"mnustampaestrazioni", "mnuMiniArchivio", "mnuGestioneArchivi", "mnuruota", "mnuStatAmbi",
                              "mnuTutti", "mnuRipetizioni", "mnuRitardoSincroni", "mnuValenza", "mnuCapoConFormazioni",
-                             "mnuOpzioni", "mnuPrevisioniElabora", "mnuMet_nostradamus", "mnuSuperSistemaNew",
-                             "mnuSupercaricaSistema", "mnuStampaSchedina", "mnuImportaSchedina"}) {
+                             "mnuOpzioni", "mnuPrevisioniElabora", "mnuMet_nostradamus", "mnuBackup", "mnuGuida",
+                             "mnuFileItem_0", "mnuSuperSistemaNew", "mnuSupercaricaSistema", "mnuStampaSchedina",
+                             "mnuImportaSchedina"}) {
         QWidget* finestra = apri(voce);
         if (!finestra)  // windows of their own, outside the frame
             for (QWidget* w : QApplication::topLevelWidgets())

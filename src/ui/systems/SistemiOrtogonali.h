@@ -162,9 +162,6 @@ public:
     QLabel* Label16 = nullptr;
     QLabel* Label24 = nullptr;
 
-signals:
-    void aiutoRichiesto(const QString& argomento);
-
 protected:
     void primaApertura() override;
 
