@@ -21,6 +21,7 @@
 #include "boards/TabelloneAnalitico.h"
 #include "ui/app/Schermo.h"
 #include "ui/boards/PulsanteColore.h"
+#include "ui/services/Guida.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -113,6 +114,7 @@ ArchivioAnnuale::ArchivioAnnuale(MDIForm1* principale, const MembroAnnuale& memb
         connect(b, &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command3_Click(i); }); });
     }
     Command3[2]->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    Command3[2]->setObjectName(QStringLiteral("Command3_2"));
 
     auto* sfoglia = new QGroupBox(QStringLiteral("Sfoglia Anni :"), impostazioni);
     sfoglia->setGeometry(px(240, 600, 4572, 1212));
@@ -349,7 +351,7 @@ void ArchivioAnnuale::Command3_Click(int indice) {
         return;
     }
     if (indice == 2) {
-        emit aiutoRichiesto(membro_.argomentoGuida);
+        ApriGuida(this, membro_.argomentoGuida);
         return;
     }
     if (!qualcheRuota()) {

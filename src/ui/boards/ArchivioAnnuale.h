@@ -124,9 +124,6 @@ public:
 
     EvidenziaFormazioni* evidenzia() const { return evidenzia_; }
 
-signals:
-    void aiutoRichiesto(const QString& argomento);
-
 protected:
     void primaApertura() override;
     void resizeEvent(QResizeEvent* e) override;

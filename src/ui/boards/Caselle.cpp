@@ -21,6 +21,7 @@
 #include "ui/app/Schermo.h"
 #include "ui/boards/EvidenziaFormazioni.h"
 #include "ui/boards/PulsanteColore.h"
+#include "ui/services/Guida.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -139,6 +140,7 @@ Caselle::Caselle(MDIForm1* principale) : FinestraFiglia(principale, QStringLiter
     Command7[2]->setGeometry(px(120, 900, 1215, 500));
     Command7[2]->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
     Command7[2]->setToolTip(QStringLiteral("Guida in Linea"));
+    Command7[2]->setObjectName(QStringLiteral("Command7_2"));
     auto* cicli = cornice(QStringLiteral("Cicli Teorici x 10"), elabora, 1500, 240, 2000, 660);
     Combo5 = new QComboBox(cicli);
     Combo5->setGeometry(px(120, 270, 1200, 315));
@@ -476,7 +478,7 @@ void Caselle::Command7_Click(int indice) {
         return;
     }
     if (indice == 2) {
-        emit aiutoRichiesto(QStringLiteral("Tabellone dinamico"));
+        ApriGuida(this, QStringLiteral("Tabellone dinamico"));
         return;
     }
     if (!qualcheRuota()) {

@@ -120,9 +120,6 @@ public:
     // The seconds of the clock the blinking reads (the time of day; tests set their own).
     std::function<int()> Secondi;
 
-signals:
-    void aiutoRichiesto(const QString& argomento);
-
 protected:
     void primaApertura() override;
     void resizeEvent(QResizeEvent* e) override;

@@ -23,6 +23,7 @@
 #include "ui/app/Schermo.h"
 #include "ui/boards/EvidenziaFormazioni.h"
 #include "ui/boards/PulsanteColore.h"
+#include "ui/services/Guida.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -115,6 +116,7 @@ Tabellone::Tabellone(MDIForm1* principale)
     Command7[0]->setToolTip(QStringLiteral("Aggiorna Tabellone"));
     Command7[1]->setToolTip(QStringLiteral("Chiudi Finestra"));
     Command7[2]->setToolTip(QStringLiteral("Guida in Linea"));
+    Command7[2]->setObjectName(QStringLiteral("Command7_2"));
     Command7[2]->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
 
     Frame1 = cornice(QStringLiteral("Ruote :"), impostazioni, 6000, 360, 2652, 2295);
@@ -205,6 +207,7 @@ Tabellone::Tabellone(MDIForm1* principale)
     Command9[0] = new QPushButton(QStringLiteral("Aggiorna Fasce"), Frame9);
     Command9[0]->setGeometry(px(120, 1020, 1800, 400));
     Command9[1] = new QPushButton(Frame9);
+    Command9[1]->setObjectName(QStringLiteral("Command9_1"));
     Command9[1]->setGeometry(px(2040, 1020, 735, 400));
     Command9[1]->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
     Command9[1]->setToolTip(QStringLiteral("Guida in Linea"));
@@ -447,7 +450,7 @@ void Tabellone::Command7_Click(int indice) {
         return;
     }
     if (indice == 2) {
-        emit aiutoRichiesto(QStringLiteral("Tabellone analitico"));
+        ApriGuida(this, QStringLiteral("Tabellone analitico"));
         return;
     }
     if (!qualcheRuota()) {
@@ -723,7 +726,7 @@ void Tabellone::Option1_Click(int indice) {
 
 void Tabellone::Command9_Click(int indice) {
     if (indice == 1) {
-        emit aiutoRichiesto(QStringLiteral("Fasce ritardi"));
+        ApriGuida(this, QStringLiteral("Fasce ritardi"));
         return;
     }
     MSFlexGrid3->hide();

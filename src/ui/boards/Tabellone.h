@@ -137,9 +137,6 @@ public:
     const std::optional<qn::TabelloneAnalitico>& tabellone() const { return tabellone_; }
     EvidenziaFormazioni* evidenzia() const { return evidenzia_; }
 
-signals:
-    void aiutoRichiesto(const QString& argomento);
-
 protected:
     void primaApertura() override;
     void resizeEvent(QResizeEvent* e) override;
