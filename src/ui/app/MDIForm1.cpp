@@ -44,6 +44,7 @@
 #include "ui/series/ServiziSerie.h"
 #include "ui/services/MenuServizi.h"
 #include "ui/systems/Condizionati.h"
+#include "ui/superenalotto/ArchivioSuper.h"
 #include "ui/systems/FinestraSchedina.h"
 #include "ui/systems/SistemiOrtogonali.h"
 #include "ui/app/PannelloRicerca.h"
@@ -191,6 +192,7 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     CollegaWebQuendrix(menu_);
     CollegaMenuSistemiLotto(this);
     CollegaMenuTabelloni(this);
+    CollegaMenuSuperenalotto(this);
     CollegaMenuServizi(this);
     CollegaMenuSistemiSuper(this);
     CollegaMenuSchedine(this);
