@@ -1,3 +1,4 @@
+#include "ui/boards/MenuTabelloni.h"
 #include "ui/app/MDIForm1.h"
 
 #include <QAction>
@@ -194,6 +195,7 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     CollegaWebQuendrix(menu_);
     CollegaMenuSistemiLotto(this);
     CollegaMenuPresenzeETop(this);
+    CollegaMenuTabelloni(this);
     CollegaMenuSuperenalotto(this);
     CollegaMenuServizi(this);
     CollegaMenuSistemiSuper(this);
