@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <thread>
 
 #include "superenalotto/IstantaneaSuper.h"
@@ -226,6 +227,65 @@ int ClasseDelPeso(const MembroSpoglio& m, int peso) {
     return -1;
 }
 
+namespace {
+
+// The histogram of s + 8 j of `n` columns (masks basso/alto) against one draw: s the
+// drawn numbers a column holds, j whether it holds the Jolly (word `parola` 0 or 1, bit
+// `bit`; parola 2: no Jolly). s is at most 7 bits' worth here only for columns of up to
+// seven numbers; wider columns (no Jolly) use s alone, below 32.
+template <bool Hw>
+[[gnu::always_inline]] inline int Conta(uint64_t v) {
+    if constexpr (Hw) return __builtin_popcountll(v);
+    else return std::popcount(v);
+}
+
+template <bool Hw>
+[[gnu::always_inline]] inline void ContaPesiCon(const uint64_t* basso, const uint64_t* alto, std::size_t n, uint64_t db, uint64_t da, int parola,
+                  int bit, int64_t* istogramma) {
+    uint32_t h[4][32] = {};
+    const uint64_t* w = parola == 0 ? basso : alto;
+    const int spostamento = parola == 2 ? 0 : bit;
+    const uint64_t unoJ = parola == 2 ? 0 : 1;
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4)
+        for (std::size_t u = 0; u < 4; ++u) {
+            const unsigned s = static_cast<unsigned>(Conta<Hw>(basso[i + u] & db) + Conta<Hw>(alto[i + u] & da));
+            const unsigned j = static_cast<unsigned>((w[i + u] >> spostamento) & unoJ);
+            ++h[u][(s + 8 * j) & 31];
+        }
+    for (; i < n; ++i) {
+        const unsigned s = static_cast<unsigned>(Conta<Hw>(basso[i] & db) + Conta<Hw>(alto[i] & da));
+        const unsigned j = static_cast<unsigned>((w[i] >> spostamento) & unoJ);
+        ++h[0][(s + 8 * j) & 31];
+    }
+    for (int p = 0; p < 32; ++p) istogramma[p] += h[0][p] + h[1][p] + h[2][p] + h[3][p];
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((target("popcnt"))) void ContaPesiHw(const uint64_t* b, const uint64_t* a, std::size_t n, uint64_t db,
+                                                   uint64_t da, int parola, int bit, int64_t* ist) {
+    ContaPesiCon<true>(b, a, n, db, da, parola, bit, ist);
+}
+bool PopcntDisponibile() {
+    static const bool si = __builtin_cpu_supports("popcnt");
+    return si;
+}
+#else
+void ContaPesiHw(const uint64_t* b, const uint64_t* a, std::size_t n, uint64_t db, uint64_t da, int parola, int bit,
+                 int64_t* ist) {
+    ContaPesiCon<false>(b, a, n, db, da, parola, bit, ist);
+}
+bool PopcntDisponibile() { return false; }
+#endif
+
+void ContaPesi(const uint64_t* b, const uint64_t* a, std::size_t n, uint64_t db, uint64_t da, int parola, int bit,
+               int64_t* ist) {
+    if (PopcntDisponibile()) ContaPesiHw(b, a, n, db, da, parola, bit, ist);
+    else ContaPesiCon<false>(b, a, n, db, da, parola, bit, ist);
+}
+
+}  // namespace
+
 std::vector<RigaSpoglioArchivio> SpoglioArchivio(const MembroSpoglio& m, const ColonneOrtogonali& colonne,
                                                  std::span<const uint8_t> sistema,
                                                  const std::vector<EstrazioneSpoglio>& estrazioni, Avanzamento& av) {
@@ -244,19 +304,26 @@ std::vector<RigaSpoglioArchivio> SpoglioArchivio(const MembroSpoglio& m, const C
         if (cl >= 0) righe[d].pronostico[static_cast<std::size_t>(cl)] = 1;
     }
 
-    // Every column against every draw. Per number, a row of bytes over the draws with
-    // its weight in each (1 when drawn, pesoJolly when it is the Jolly): a column's
-    // weights are the sum of its numbers' rows, and each class a masked compare, all on
-    // whole rows the compiler turns into vector operations. Byte counters per class and
-    // draw are emptied into the totals every 255 columns.
-    const std::size_t Dp = (D + 31) / 32 * 32;
-    std::vector<uint8_t> pesi(91 * Dp, 0);
+    // Every column against every draw, in blocks of columns: each column's numbers as a
+    // 90-bit mask once per block, then for each draw p = the drawn numbers it holds
+    // (two popcounts) and j = one bit; a histogram of s + 8 j per draw (four of them
+    // interleaved, so that neighbouring columns do not wait on one counter) becomes the
+    // classes at the end.
+    struct Sorteggio {
+        uint64_t basso, alto;
+        int parola, bit;  // where the Jolly lies; parola 2: no Jolly
+    };
+    std::vector<Sorteggio> sorteggi(D);
     for (std::size_t d = 0; d < D; ++d) {
-        for (uint8_t n : estrazioni[d].numeri)
-            if (n >= 1 && n <= 90) pesi[n * Dp + d] = static_cast<uint8_t>(pesi[n * Dp + d] + 1);
+        Maschera90 m6;
+        for (uint8_t n : estrazioni[d].numeri) m6.aggiungi(n);
         const int j = estrazioni[d].jolly;
-        if (j >= 1 && j <= 90) pesi[static_cast<std::size_t>(j) * Dp + d] = static_cast<uint8_t>(pesi[static_cast<std::size_t>(j) * Dp + d] + m.pesoJolly);
+        sorteggi[d] = {m6.basso, m6.alto, j >= 1 && j <= 64 ? 0 : j >= 65 && j <= 90 ? 1 : 2,
+                       j >= 1 && j <= 64 ? j - 1 : j >= 65 && j <= 90 ? j - 65 : 0};
     }
+    constexpr int Pesi = 32;  // s (up to 20) + 8 j stays below 32 only for six-number
+                              // columns; a larger column is counted by its exact s
+    const bool conJolly = m.pesoJolly != 0;
 
     const std::size_t quante = colonne.Quante();
     const std::size_t k = static_cast<std::size_t>(colonne.NumeriColonna());
@@ -269,42 +336,32 @@ std::vector<RigaSpoglioArchivio> SpoglioArchivio(const MembroSpoglio& m, const C
 
     auto lavora = [&](std::vector<std::array<int64_t, 8>>& totali) {
         totali.assign(D, {});
-        std::vector<uint8_t> somma(Dp);
-        std::vector<uint8_t> conta(C * Dp, 0);
-        int inConta = 0;
-        auto svuota = [&] {
-            for (std::size_t c = 0; c < C; ++c)
-                for (std::size_t d = 0; d < D; ++d) totali[d][c] += conta[c * Dp + d];
-            std::fill(conta.begin(), conta.end(), uint8_t{0});
-            inConta = 0;
-        };
+        std::vector<uint64_t> basso(Blocco), alto(Blocco);
+        std::vector<int64_t> istogramma(D * Pesi, 0);
         for (;;) {
             if (fermato.load(std::memory_order_relaxed)) break;
             const std::size_t b = prossimo.fetch_add(1);
             if (b >= blocchi) break;
-            const std::size_t fine = std::min(quante, (b + 1) * Blocco);
-            for (std::size_t i = b * Blocco; i < fine; ++i) {
-                const uint8_t* col = colonne.Colonna(i).data();
-                const uint8_t* r0 = &pesi[col[0] * Dp];
-                for (std::size_t d = 0; d < Dp; ++d) somma[d] = r0[d];
-                for (std::size_t x = 1; x < k; ++x) {
-                    const uint8_t* r = &pesi[col[x] * Dp];
-                    uint8_t* s = somma.data();
-                    for (std::size_t d = 0; d < Dp; ++d) s[d] = static_cast<uint8_t>(s[d] + r[d]);
-                }
-                for (std::size_t c = 0; c < C; ++c) {
-                    const uint8_t ma = m.classiArchivio[c].maschera, va = m.classiArchivio[c].valore;
-                    uint8_t* ct = &conta[c * Dp];
-                    const uint8_t* s = somma.data();
-                    for (std::size_t d = 0; d < Dp; ++d) ct[d] = static_cast<uint8_t>(ct[d] + ((s[d] & ma) == va));
-                }
-                if (++inConta == 255) svuota();
+            const std::size_t inizio = b * Blocco, fine = std::min(quante, inizio + Blocco), nb = fine - inizio;
+            const uint8_t* col = colonne.Colonna(inizio).data();
+            for (std::size_t i = 0; i < nb; ++i, col += k) {
+                Maschera90 mc;
+                for (std::size_t x = 0; x < k; ++x) mc.aggiungi(col[x]);
+                basso[i] = mc.basso;
+                alto[i] = mc.alto;
             }
-            av.ImpostaPosizione(fatte.fetch_add(static_cast<int64_t>(fine - b * Blocco)) +
-                                static_cast<int64_t>(fine - b * Blocco));
+            for (std::size_t d = 0; d < D; ++d)
+                ContaPesi(basso.data(), alto.data(), nb, sorteggi[d].basso, sorteggi[d].alto,
+                          conJolly ? sorteggi[d].parola : 2, sorteggi[d].bit, &istogramma[d * Pesi]);
+            av.ImpostaPosizione(fatte.fetch_add(static_cast<int64_t>(nb)) + static_cast<int64_t>(nb));
             if (av.Fermato()) fermato.store(true);
         }
-        svuota();
+        for (std::size_t d = 0; d < D; ++d)
+            for (int p = 0; p < Pesi; ++p) {
+                const int peso = conJolly ? (p & 7) + ((p >> 3) & 1) * m.pesoJolly : p;
+                const int cl = ClasseDelPeso(m, peso);
+                if (cl >= 0) totali[d][static_cast<std::size_t>(cl)] += istogramma[d * Pesi + static_cast<std::size_t>(p)];
+            }
     };
 
     const unsigned fili = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
