@@ -1,6 +1,7 @@
 #include "ui/systems/SistemiOrtogonali.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,7 +16,12 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "superenalotto/IstantaneaSuper.h"
 #include "systems/DatiSviluppo.h"
+#include "systems/SchedinaOrtogonale.h"
+#include "ui/services/StampaElenco.h"
+#include "ui/systems/SchedineVincenti.h"
+#include "ui/widgets/Stampante.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/stats/ComuneRuote.h"
 #include "ui/systems/GrigliaNumeri.h"
@@ -115,6 +121,7 @@ const MembroFinestra& FinestraSuper() {
                          {TipoCondizione::Somma, "FiltroSomma", "Somma"},
                          {TipoCondizione::Gruppi, "FiltroGruppi", "Gruppi"}}};
         f.centesimiColonna = &CentesimiSuper;
+        f.spoglio = &qn::SpoglioSuper();
         return f;
     }();
     return m;
@@ -126,7 +133,11 @@ std::function<QString(QWidget*, const QString&, const QString&)> SistemiOrtogona
     };
 
 SistemiOrtogonali::SistemiOrtogonali(MDIForm1* principale, const MembroFinestra& membro, int slot)
-    : FinestraFiglia(principale, QString(), QString()), membro_(&membro), slot_(slot), stato_(*membro.membro) {
+    : FinestraFiglia(principale, QString(), QString()),
+      membro_(&membro),
+      slot_(slot),
+      stato_(*membro.membro),
+      sortiti_(*membro.spoglio) {
     intitola(qs(membro.membro->nome), qs(membro.membro->prefissoTitolo) + QString::number(slot));
 
     SSTab1 = new QTabWidget(this);
@@ -295,9 +306,9 @@ void SistemiOrtogonali::paginaReruderu(QWidget* p) {
     Command3[1] = Pulsante(p, QString(), "Command3_1");
     ImpostaAiuto(Command3[1], QStringLiteral("Guida in Linea"));
     Posa(Command3[1], 9640, 5640, 1040, 495);
-    // The listing and the slips come with their own part of the builder.
-    Command6->setEnabled(false);
+    // The slips come with their own part of the builder.
     Command5->setEnabled(false);
+    connect(Command6, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command6_Click(); }); });
 
     connect(Command14, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command14_Click(); }); });
     connect(List4, &QListWidget::itemClicked, this,
@@ -310,12 +321,12 @@ void SistemiOrtogonali::paginaSpoglio(QWidget* p) {
     MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
     PreparaGrigliaNumeri(MSFlexGrid2);
     MSFlexGrid2->move(px(300), px(300));
-    auto* command10 = Pulsante(sortiti, QStringLiteral("Deseleziona"), "Command10");
-    Posa(command10, 100, 3480, 1335, 375);
-    auto* command25 = Pulsante(sortiti, QStringLiteral("Colonna da Archivo"), "Command25");
-    Posa(command25, 100 + 1335 + 100, 3480, 1800, 375);
-    auto* command26 = Pulsante(sortiti, QStringLiteral("Colonna Casuale"), "Command26");
-    Posa(command26, 100 + 1335 + 100, 3480 + 375 + 50, 1800, 375);
+    Command10 = Pulsante(sortiti, QStringLiteral("Deseleziona"), "Command10");
+    Posa(Command10, 100, 3480, 1335, 375);
+    Command25 = Pulsante(sortiti, QStringLiteral("Colonna da Archivo"), "Command25");
+    Posa(Command25, 100 + 1335 + 100, 3480, 1800, 375);
+    Command26 = Pulsante(sortiti, QStringLiteral("Colonna Casuale"), "Command26");
+    Posa(Command26, 100 + 1335 + 100, 3480 + 375 + 50, 1800, 375);
 
     auto* listaSortiti = Cornice(p, QStringLiteral("Lista Elementi Sortiti"), 120, 4740, 4560, 795);
     Label5 = Etichetta(listaSortiti, "Label5", Qt::AlignLeft | Qt::AlignVCenter);
@@ -336,21 +347,27 @@ void SistemiOrtogonali::paginaSpoglio(QWidget* p) {
     Combo5 = new QComboBox(indovinati);
     Combo5->setObjectName(QStringLiteral("Combo5"));
     Posa(Combo5, 120, 270, 1560, 330);
-    auto* command12 = Pulsante(p, QStringLiteral("Spoglio"), "Command12", QStringLiteral("Ricerca Vincite"));
-    Posa(command12, 7320, 1680, 1800, 495);
-    auto* command22 = Pulsante(p, QStringLiteral("Schedine Vincenti"), "Command22", QStringLiteral("Visualizza schedine vincenti"));
-    Posa(command22, 7320, 2280, 1800, 495);
-    auto* command21 = Pulsante(p, QStringLiteral("Spoglio da Archivio"), "Command21", QStringLiteral("Esegue Spoglio Archivio"));
-    Posa(command21, 7320, 2880, 1800, 495);
+    Command12 = Pulsante(p, QStringLiteral("Spoglio"), "Command12", QStringLiteral("Ricerca Vincite"));
+    Posa(Command12, 7320, 1680, 1800, 495);
+    Command22 = Pulsante(p, QStringLiteral("Schedine Vincenti"), "Command22", QStringLiteral("Visualizza schedine vincenti"));
+    Posa(Command22, 7320, 2280, 1800, 495);
+    Command21 = Pulsante(p, QStringLiteral("Spoglio da Archivio"), "Command21", QStringLiteral("Esegue Spoglio Archivio"));
+    Posa(Command21, 7320, 2880, 1800, 495);
     Command13[2] = Pulsante(p, QStringLiteral("Chiudi"), "Command13_2", QStringLiteral("Chiudi Finestra"));
     Posa(Command13[2], 7320, 3600, 1800, 495);
     Command3[2] = Pulsante(p, QString(), "Command3_2");
     ImpostaAiuto(Command3[2], QStringLiteral("Guida in Linea"));
     Posa(Command3[2], 9240, 3600, 1440, 495);
-    // The check against drawn numbers comes with its own part of the builder.
-    for (QWidget* w : std::initializer_list<QWidget*>{MSFlexGrid2, command10, command25, command26, command12, command22,
-                                                     command21, Combo5})
-        w->setEnabled(false);
+    // The archive check comes with its own window, not built yet.
+    Command21->setEnabled(false);
+
+    connect(MSFlexGrid2, &FlexGrid::clicked, this,
+            [this](int r, int c) { Protetto(this, [&] { MSFlexGrid2_Click(r, c); }); });
+    connect(Command10, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command10_Click(); }); });
+    connect(Command25, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command25_Click(); }); });
+    connect(Command26, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command26_Click(); }); });
+    connect(Command12, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command12_Click(); }); });
+    connect(Command22, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command22_Click(); }); });
 }
 
 void SistemiOrtogonali::paginaSchedina(QWidget* p) {
@@ -868,6 +885,165 @@ void CollegaMenuSistemiSuper(MDIForm1* principale) {
     menu->abilita(QStringLiteral("mnuArchivioSistemiLotto"), [principale] {
         Protetto(principale, [principale] { ApriSistemiSalvati(principale, RigaSistemiLotto()); });
     });
+}
+
+}  // namespace qnui
+
+namespace qnui {
+
+// ---- page "Spoglio" ---------------------------------------------------------------------------
+
+void SistemiOrtogonali::mostraSortiti() {
+    MSFlexGrid2->setRedraw(false);
+    for (int r = 1; r < 10; ++r)
+        for (int c = 1; c < 11; ++c) {
+            const int n = 10 * (r - 1) + c;
+            QColor colore(Qt::white);
+            switch (sortiti_.Colore(n)) {
+                case qn::ColoreSortito::Bianco: break;
+                case qn::ColoreSortito::Rosso: colore = RossoSortito; break;
+                case qn::ColoreSortito::Ciano: colore = QColor(0, 255, 255); break;
+            }
+            MSFlexGrid2->setCellBackColor(r, c, colore);
+        }
+    MSFlexGrid2->setRedraw(true);
+    Label5->setText(qs(sortiti_.Testo()));
+}
+
+void SistemiOrtogonali::MSFlexGrid2_Click(int riga, int colonna) {
+    if (riga < 1 || colonna < 1 || riga > 9 || colonna > 10) return;
+    const std::string rifiuto = sortiti_.Clic(10 * (riga - 1) + colonna);
+    if (!rifiuto.empty()) return avviso(rifiuto);
+    mostraSortiti();
+}
+
+void SistemiOrtogonali::Command10_Click() {
+    sortiti_.Deseleziona();
+    mostraSortiti();
+}
+
+void SistemiOrtogonali::Command25_Click() {
+    Command10_Click();
+    const qn::IstantaneaSuper archivio = qn::CaricaIstantaneaSuper(sessione().percorsoFile("Archivio/Super.txt"));
+    const std::vector<int> ultima = qn::UltimaColonnaSuper(archivio);
+    if (ultima.empty()) {
+        MostraErrore(this, qs(qn::MessaggioCaricareColonna));
+        return;
+    }
+    sortiti_.Imposta(ultima);
+    mostraSortiti();
+}
+
+void SistemiOrtogonali::Command26_Click() {
+    const std::vector<int> c = qn::ColonnaCasuale(qn::GeneratoreProgramma());
+    sortiti_.Imposta(c);
+    mostraSortiti();
+}
+
+void SistemiOrtogonali::Command12_Click() { avviaSpoglio(false); }
+void SistemiOrtogonali::Command22_Click() { avviaSpoglio(true); }
+
+void SistemiOrtogonali::mostraSpoglio(const qn::EsitoVerifica& esito) {
+    for (std::size_t i = 0; i < Label6.size(); ++i)
+        Label6[i]->setText(QString::number(i < esito.contatori.size() ? esito.contatori[i] : 0));
+    Combo5->clear();
+    for (int n : esito.indovinati) Combo5->addItem(QString::number(n));
+    if (Combo5->count() > 0) Combo5->setCurrentIndex(0);
+    Label9->setText(QString::number(Combo5->count()));
+}
+
+void SistemiOrtogonali::avviaSpoglio(bool elenca) {
+    if (Lavoro::Condiviso()->inCorso()) return;
+    std::shared_ptr<const qn::ColonneOrtogonali> colonne = stato_.Colonne();
+    if (!colonne || colonne->Vuota()) return avviso(std::string(qn::MessaggioElaborareSistema));
+    if (sortiti_.Vuota()) return avviso(std::string(qn::MessaggioInserireSortiti));
+    mostraSpoglio(qn::EsitoVerifica{});
+    QPointer<SchedineV> elenco = SchedineV::Condivisa(principale());
+    elenco->Svuota();
+    SSTab1->setEnabled(false);
+    principaleAttiva(false);
+
+    // The counts reached stay in `esito` also when the check is stopped.
+    auto esito = std::make_shared<qn::EsitoVerifica>();
+    const qn::MembroSpoglio* membro = membro_->spoglio;
+    const std::vector<int> sortiti = sortiti_.Lista();
+    const std::vector<uint8_t> sistema = stato_.ElementiSistema();
+    const bool avviato = esegui<bool>(
+        FinestraAvanzamento::Loading,
+        [=](qn::Avanzamento& av) {
+            qn::VerificaColonne(*membro, *colonne, sortiti, sistema, elenca, *esito, av);
+            return true;
+        },
+        [this, esito, elenca, elenco, membro](Esito<bool> e) {
+            principaleAttiva(true);
+            SSTab1->setEnabled(true);
+            mostraSpoglio(*esito);
+            if (!e.errore.isEmpty()) {
+                MostraMessaggio(this, qs(qn::MessaggioNonConformi), QMessageBox::Warning);
+                return;
+            }
+            if (elenca && e.valore && elenco) {
+                elenco->Riempi(*membro, std::make_shared<const std::vector<qn::VincitaColonna>>(std::move(esito->vincenti)));
+                elenco->show();
+                elenco->raise();
+            }
+        });
+    if (!avviato) {
+        principaleAttiva(true);
+        SSTab1->setEnabled(true);
+    }
+}
+
+// ---- the listing --------------------------------------------------------------------------------
+
+void SistemiOrtogonali::Command6_Click() {
+    if (!stato_.Colonne() || stato_.Colonne()->Vuota()) return avviso(std::string(qn::MessaggioElaborareSistema));
+    std::unique_ptr<Stampante> st = Stampante::Scegli(this);
+    if (st) StampaSviluppo(std::shared_ptr<Stampante>(std::move(st)));
+}
+
+bool SistemiOrtogonali::StampaSviluppo(std::shared_ptr<Stampante> stampante) {
+    std::shared_ptr<const qn::ColonneOrtogonali> colonne = stato_.Colonne();
+    if (!colonne || colonne->Vuota()) {
+        avviso(std::string(qn::MessaggioElaborareSistema));
+        return false;
+    }
+    if (Lavoro::Condiviso()->inCorso()) return false;
+    qn::DatiIntestazioneOrtogonale d;
+    const QDate oggi = QDate::currentDate();
+    d.oggi = {static_cast<int16_t>(oggi.day()), static_cast<int16_t>(oggi.month()), static_cast<int16_t>(oggi.year())};
+    d.titoloApplicazione = u8(TitoloApplicazione());
+    d.azienda = u8(NomeAzienda());
+    d.sitoWeb = u8(SitoWebProgramma());
+    d.titolo = u8(windowTitle());
+    d.sistema = u8(Label7->text());
+    d.elementi = u8(Label1->text());
+    d.costo = u8(Label10->text());
+    const qn::RiepilogoCondizioni& r = stato_.Riepilogo();
+    d.pariDispari = r.pariDispari;
+    d.fisse = r.fisse;
+    d.consecutivi = r.consecutivi;
+    d.somma = r.somma;
+    for (std::size_t i = 0; i < r.gruppi.size(); ++i) d.gruppi.push_back(stato_.DettaglioGruppo(i));
+
+    ElencoPaginato e;
+    e.righe = colonne->Quante();
+    e.righePrimaPagina = qn::RighePrimaPaginaOrtogonale;
+    e.righeAltrePagine = qn::RigheAltrePagineOrtogonale;
+    e.carattere = CarattereStampa{QStringLiteral("Courier New"), 9.0, false, false};
+    e.orientamento = Orientamento::Verticale;
+    e.intestazione = [d](int pagina) { return qn::IntestazioneElencoOrtogonale(pagina, d); };
+    e.riga = [colonne](std::size_t i) { return colonne->RigaReruderu(i); };
+    const bool avviato = esegui<bool>(
+        FinestraAvanzamento::Loading,
+        [stampante, e](qn::Avanzamento& av) {
+            StampaElencoPaginato(*stampante, e, av);
+            return true;
+        },
+        [this](Esito<bool> esito) {
+            if (!esito.errore.isEmpty()) MostraErrore(this, QStringLiteral("Errore di Stampa"));
+        });
+    return avviato;
 }
 
 }  // namespace qnui

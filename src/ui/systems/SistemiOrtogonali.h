@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+#include "systems/SpoglioOrtogonale.h"
 #include "systems/StatoOrtogonale.h"
 #include "ui/app/FinestraFiglia.h"
 #include "ui/app/SlotFinestre.h"
@@ -48,6 +49,7 @@ struct MembroFinestra {
     std::array<std::size_t, 5> tabelle{};              // by TipoCondizione
     std::array<RigaCondizione, 5> condizioni{};        // by TipoCondizione
     double (*centesimiColonna)(const SistemiOrtogonali&) = nullptr;  // euro cents a column
+    const qn::MembroSpoglio* spoglio = nullptr;        // the checks of a development
 };
 
 // The SuperEnalotto member.
@@ -102,6 +104,20 @@ public:
     // Selects a size or a system by its text as a user's choice; false when not offered.
     bool SelezionaQuanti(const QString& quanti);
     bool SelezionaSistema(const QString& voce);
+
+    // ---- page "Spoglio": the drawn numbers and the check of the development
+    const qn::ElementiSortiti& Sortiti() const { return sortiti_; }
+    void MSFlexGrid2_Click(int riga, int colonna);
+    void Command10_Click();  // "Deseleziona"
+    void Command25_Click();  // "Colonna da Archivo"
+    void Command26_Click();  // "Colonna Casuale"
+    void Command12_Click();  // "Spoglio"
+    void Command22_Click();  // "Schedine Vincenti"
+    // ---- page "Reruderu": the printed listing of the development
+    void Command6_Click();
+    // The listing into `stampante`, on the worker under the progress window with Stop;
+    // false when it did not start.
+    bool StampaSviluppo(std::shared_ptr<class Stampante> stampante);
 
     // The condition window of a kind, created for this builder when its slot has none.
     FinestraCondizione* FinestraDi(TipoCondizione tipo);
@@ -158,6 +174,12 @@ public:
     QLabel* Label9 = nullptr;   // how many guessed
     std::array<QLabel*, 6> Label6{};
     QComboBox* Combo5 = nullptr;
+    QPushButton* Command10 = nullptr;
+    QPushButton* Command25 = nullptr;
+    QPushButton* Command26 = nullptr;
+    QPushButton* Command12 = nullptr;
+    QPushButton* Command22 = nullptr;
+    QPushButton* Command21 = nullptr;
     // "Schedina"
     QLabel* Label16 = nullptr;
     QLabel* Label24 = nullptr;
@@ -180,6 +202,9 @@ private:
     void avviso(const std::string& testo);
     void concludi(qn::EsitoSviluppo esito, bool fermato, const QString& errore, const qn::RichiestaSviluppo& r);
     void principaleAttiva(bool attiva);
+    void mostraSortiti();
+    void avviaSpoglio(bool elenca);
+    void mostraSpoglio(const qn::EsitoVerifica& esito);
     double centesimi() const;
 
     const MembroFinestra* membro_;
@@ -189,6 +214,7 @@ private:
     QStringList vociMostrate_;
     std::array<QPointer<FinestraCondizione>, 5> proprie_{};  // condition windows kept here
     std::shared_ptr<std::atomic<int64_t>> sviluppate_;
+    qn::ElementiSortiti sortiti_;
 };
 
 // Opens a new SuperEnalotto builder from the menu, in the lowest free slot; null when

@@ -1,0 +1,169 @@
+// The SuperEnalotto builder's page "Spoglio" and its listing: drawn numbers marked on the
+// grid (the Jolly by place), the check with its counters and the winning-slips list, and
+// the development printed as a paged listing into a PDF file.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QListView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "Supporto.h"
+#include "ui/app/MenuPrincipale.h"
+#include "ui/systems/SchedineVincenti.h"
+#include "ui/systems/SistemiOrtogonali.h"
+#include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Stampante.h"
+
+using namespace qnui;
+
+namespace {
+
+QString Esegui(const QString& programma, const QStringList& argomenti) {
+    QProcess p;
+    p.start(programma, argomenti);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int Pagine(const QString& pdf) {
+    for (const QString& riga : Esegui(QStringLiteral("pdfinfo"), {pdf}).split(QLatin1Char('\n')))
+        if (riga.startsWith(QStringLiteral("Pages:"))) return riga.mid(6).trimmed().toInt();
+    return -1;
+}
+
+QString TestoPagina(const QString& pdf, int pagina) {
+    QString t = Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(pagina),
+                                                     QStringLiteral("-l"), QString::number(pagina), pdf, QStringLiteral("-")});
+    t.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+    return t;
+}
+
+class SpoglioSuperFinestra : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        cartella_ = new QTemporaryDir;
+        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_->path()));
+    }
+    static void TearDownTestSuite() {
+        delete cartella_;
+        cartella_ = nullptr;
+    }
+    void SetUp() override {
+        risposte_ = std::make_unique<qntestui::RispondiMessaggi>(QMessageBox::Yes);
+        f_ = std::make_unique<MDIForm1>(cartella_->path());
+        ASSERT_TRUE(f_->MDIForm_Load());
+        f_->show();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        qntestui::AttendiFineLavoro();
+        f_->area()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+        f_.reset();
+        risposte_.reset();
+    }
+    SistemiOrtogonali* Nuovo() {
+        f_->menuPrincipale()->azione(QStringLiteral("mnuSuperSistemaNew"))->trigger();
+        QCoreApplication::processEvents();
+        return qobject_cast<SistemiOrtogonali*>(f_->area()->activeSubWindow()->widget());
+    }
+    // The integral of the numbers 1 to 10 (210 columns).
+    static void Sviluppa10(SistemiOrtogonali* s) {
+        s->MSFlexGrid1_Click(1, 0);
+        s->Command4->click();
+        ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    }
+
+    static QTemporaryDir* cartella_;
+    std::unique_ptr<qntestui::RispondiMessaggi> risposte_;
+    std::unique_ptr<MDIForm1> f_;
+};
+QTemporaryDir* SpoglioSuperFinestra::cartella_ = nullptr;
+
+TEST_F(SpoglioSuperFinestra, SortitiSegnatiEJollyPerPosto) {
+    SistemiOrtogonali* s = Nuovo();
+    for (int c : {3, 1, 2, 4, 5, 6, 7}) s->MSFlexGrid2_Click(1, c);
+    EXPECT_EQ(s->Label5->text(), QStringLiteral("3 1 2 4 5 6 7 "));
+    EXPECT_EQ(s->MSFlexGrid2->cellBackColor(1, 7), QColor(0, 255, 255));
+    EXPECT_EQ(s->MSFlexGrid2->cellBackColor(1, 3), QColor(255, 0, 0));
+    s->MSFlexGrid2_Click(2, 1);
+    EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Inserire massimo 7 elementi"));
+    EXPECT_EQ(s->MSFlexGrid2->cellBackColor(2, 1), QColor(Qt::white));
+    // A removal rewrites the rest ascending: 7 is no longer the Jolly.
+    s->MSFlexGrid2_Click(1, 3);
+    EXPECT_EQ(s->Label5->text(), QStringLiteral("1 2 4 5 6 7 "));
+    EXPECT_EQ(s->MSFlexGrid2->cellBackColor(1, 7), QColor(255, 0, 0));
+    EXPECT_EQ(s->MSFlexGrid2->cellBackColor(1, 3), QColor(Qt::white));
+    s->Command26->click();
+    EXPECT_EQ(s->Sortiti().Lista().size(), 6u);
+    s->Command10->click();
+    EXPECT_EQ(s->Label5->text(), QString());
+}
+
+TEST_F(SpoglioSuperFinestra, SpoglioESchedineVincenti) {
+    SistemiOrtogonali* s = Nuovo();
+    s->Command12->click();
+    EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Elaborare Sistema"));
+    Sviluppa10(s);
+    s->Command12->click();
+    EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Inserire Elementi Sortiti"));
+
+    // Drawn 1 to 6 and the Jolly 7: of the 210 columns of 1..10 one holds the six.
+    for (int c = 1; c <= 7; ++c) s->MSFlexGrid2_Click(1, c);
+    s->Command22->click();
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    EXPECT_EQ(s->Label6[5]->text(), QStringLiteral("1"));
+    EXPECT_EQ(s->Label6[4]->text(), QStringLiteral("6"));  // five of 1..6 with the 7
+    EXPECT_EQ(s->Label9->text(), QStringLiteral("7"));
+    SchedineV* v = SchedineV::Condivisa(f_.get());
+    ASSERT_TRUE(v->isVisible());
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("Elenco schedine vincenti"));
+    EXPECT_EQ(v->Riga(0), QStringLiteral("\tPunti 6       Schedina N° 1"));
+    const int righe = v->Righe();
+    EXPECT_GT(righe, 7);
+    // A plain check empties the open list.
+    s->Command12->click();
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    EXPECT_EQ(v->Righe(), 0);
+    // Esc closes it, also from its list.
+    v->List1->setFocus();
+    QTest::keyClick(v->List1, Qt::Key_Escape);
+    EXPECT_FALSE(v->isVisible());
+}
+
+TEST_F(SpoglioSuperFinestra, ElencoStampatoAPagine) {
+    SistemiOrtogonali* s = Nuovo();
+    s->Command6->click();
+    EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Elaborare Sistema"));
+    Sviluppa10(s);  // 210 columns: 44 + 46 * 4 = 228 -> 5 pages
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("elenco.pdf"));
+    ASSERT_TRUE(s->StampaSviluppo(std::shared_ptr<Stampante>(Stampante::Pdf(pdf))));
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    EXPECT_EQ(Pagine(pdf), 5);
+    const QString p1 = TestoPagina(pdf, 1);
+    for (const char* t : {"Pagina: 1", " Nome Sistema : Sistema Superenalotto", "Elementi:", "Costo sistema:", "RERUDERU",
+                          "44 >", "1 > 1-2-3-4-5-6"})
+        EXPECT_TRUE(p1.contains(QString::fromUtf8(t))) << t;
+    EXPECT_FALSE(p1.contains(QStringLiteral("45 >")));
+    EXPECT_FALSE(p1.contains(QStringLiteral("Condizionato")));
+    const QString p2 = TestoPagina(pdf, 2);
+    EXPECT_TRUE(p2.contains(QStringLiteral("Pagina: 2")));
+    EXPECT_TRUE(p2.contains(QStringLiteral("45 >")));
+    EXPECT_TRUE(p2.contains(QStringLiteral("90 >")));
+    EXPECT_FALSE(p2.contains(QStringLiteral("91 >")));
+}
+
+}  // namespace
