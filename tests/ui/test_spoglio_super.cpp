@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QListView>
 #include <QMdiArea>
@@ -16,12 +17,15 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QFile>
 
 #include <memory>
 
 #include "Supporto.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/systems/SchedineVincenti.h"
+#include "ui/systems/SpoglioArchivio.h"
 #include "ui/systems/SistemiOrtogonali.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Stampante.h"
@@ -164,6 +168,62 @@ TEST_F(SpoglioSuperFinestra, ElencoStampatoAPagine) {
     EXPECT_TRUE(p2.contains(QStringLiteral("45 >")));
     EXPECT_TRUE(p2.contains(QStringLiteral("90 >")));
     EXPECT_FALSE(p2.contains(QStringLiteral("91 >")));
+}
+
+// "Colonna da Archivo" reads the last draw of the program folder's archive; with no
+// archive it says so and leaves the list empty.
+TEST_F(SpoglioSuperFinestra, ColonnaDaArchivio) {
+    SistemiOrtogonali* s = Nuovo();
+    QFile f(cartella_->filePath(QStringLiteral("Archivio/Super.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList righe = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    f.close();
+    const QStringList campi = righe.back().split(QLatin1Char(' '));
+    QString atteso;
+    for (int i = 1; i <= 7; ++i) atteso += QString::number(campi[i].toInt()) + QLatin1Char(' ');
+    s->MSFlexGrid2_Click(9, 10);
+    s->Command25->click();
+    EXPECT_EQ(s->Label5->text(), atteso);
+    const int jolly = campi[7].toInt();
+    EXPECT_EQ(s->MSFlexGrid2->cellBackColor((jolly - 1) / 10 + 1, (jolly - 1) % 10 + 1), QColor(0, 255, 255));
+
+    QTemporaryDir vuota;
+    ASSERT_TRUE(QDir().mkpath(vuota.filePath(QStringLiteral("Archivio"))));
+    ASSERT_TRUE(QFile::copy(f.fileName(), vuota.filePath(QStringLiteral("Archivio/Super.txt"))));
+    ASSERT_TRUE(QFile::remove(f.fileName()));
+    s->Command25->click();
+    EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Impossibile caricare colonna"));
+    EXPECT_EQ(s->Label5->text(), QString());
+    ASSERT_TRUE(QFile::copy(vuota.filePath(QStringLiteral("Archivio/Super.txt")), f.fileName()));
+}
+
+TEST_F(SpoglioSuperFinestra, SpoglioDaArchivio) {
+    SistemiOrtogonali* s = Nuovo();
+    s->Command21->click();
+    EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Elaborare Sistema"));
+    Sviluppa10(s);
+    QString titolo, intestazione, ultimaData, primaData;
+    int righe = 0;
+    QTimer::singleShot(50, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<SpoglioArchivioFinestra*>(w); d && d->isVisible()) {
+                titolo = d->windowTitle();
+                righe = d->MSFlexGrid2->rows();
+                intestazione = d->MSFlexGrid2->TextMatrix(0, 4);
+                ultimaData = d->MSFlexGrid2->TextMatrix(1, 1);
+                primaData = d->MSFlexGrid2->TextMatrix(14, 1);
+                d->Command1->click();
+            }
+    });
+    s->Command21->click();
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    for (int i = 0; i < 50 && titolo.isEmpty(); ++i) QTest::qWait(20);
+    EXPECT_EQ(titolo, QStringLiteral("Spoglio ultime 14 colonne vincenti superenalotto"));
+    EXPECT_EQ(righe, 15);
+    EXPECT_EQ(intestazione, QStringLiteral("Pun. 5+1"));
+    EXPECT_FALSE(ultimaData.isEmpty());
+    EXPECT_FALSE(primaData.isEmpty());
+    EXPECT_TRUE(f_->area()->isEnabled());
 }
 
 }  // namespace

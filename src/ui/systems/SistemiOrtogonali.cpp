@@ -16,11 +16,13 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "common/Testo.h"
 #include "superenalotto/IstantaneaSuper.h"
 #include "systems/DatiSviluppo.h"
 #include "systems/SchedinaOrtogonale.h"
 #include "ui/services/StampaElenco.h"
 #include "ui/systems/SchedineVincenti.h"
+#include "ui/systems/SpoglioArchivio.h"
 #include "ui/widgets/Stampante.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/stats/ComuneRuote.h"
@@ -358,8 +360,7 @@ void SistemiOrtogonali::paginaSpoglio(QWidget* p) {
     Command3[2] = Pulsante(p, QString(), "Command3_2");
     ImpostaAiuto(Command3[2], QStringLiteral("Guida in Linea"));
     Posa(Command3[2], 9240, 3600, 1440, 495);
-    // The archive check comes with its own window, not built yet.
-    Command21->setEnabled(false);
+    connect(Command21, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command21_Click(); }); });
 
     connect(MSFlexGrid2, &FlexGrid::clicked, this,
             [this](int r, int c) { Protetto(this, [&] { MSFlexGrid2_Click(r, c); }); });
@@ -987,6 +988,41 @@ void SistemiOrtogonali::avviaSpoglio(bool elenca) {
                 elenco->show();
                 elenco->raise();
             }
+        });
+    if (!avviato) {
+        principaleAttiva(true);
+        SSTab1->setEnabled(true);
+    }
+}
+
+void SistemiOrtogonali::Command21_Click() {
+    if (Lavoro::Condiviso()->inCorso()) return;
+    std::shared_ptr<const qn::ColonneOrtogonali> colonne = stato_.Colonne();
+    if (!colonne || colonne->Vuota()) return avviso(std::string(qn::MessaggioElaborareSistema));
+    const int n = static_cast<int>(std::min<long long>(qn::ValoreNumerico(sessione().impostazioni().EstrazioniSpoglio), 1000000));
+    // The bound is the SuperEnalotto archive's own count of draws.
+    const qn::IstantaneaSuper archivio = qn::CaricaIstantaneaSuper(sessione().percorsoFile("Archivio/Super.txt"));
+    if (!qn::SpoglioArchivioAmmesso(qn::RigheNonVuote(archivio), n))
+        return avviso(std::string(qn::MessaggioVariareSpoglio));
+    auto estrazioni = std::make_shared<const std::vector<qn::EstrazioneSpoglio>>(qn::UltimeEstrazioniSuper(archivio, n));
+    const qn::MembroSpoglio* membro = membro_->spoglio;
+    const std::vector<uint8_t> sistema = stato_.ElementiSistema();
+    principaleAttiva(false);
+    SSTab1->setEnabled(false);
+    const bool avviato = esegui<std::vector<qn::RigaSpoglioArchivio>>(
+        FinestraAvanzamento::Loading,
+        [=](qn::Avanzamento& av) { return qn::SpoglioArchivio(*membro, *colonne, sistema, *estrazioni, av); },
+        [this, n, estrazioni, membro](Esito<std::vector<qn::RigaSpoglioArchivio>> e) {
+            principaleAttiva(true);
+            SSTab1->setEnabled(true);
+            // A stopped check shows nothing.
+            if (!e.valore) {
+                if (!e.errore.isEmpty()) MostraErrore(this, e.errore);
+                return;
+            }
+            SpoglioArchivioFinestra finestra(this, *membro, n, *estrazioni, *e.valore);
+            finestra.setWindowModality(Qt::ApplicationModal);
+            finestra.exec();
         });
     if (!avviato) {
         principaleAttiva(true);

@@ -113,6 +113,7 @@ public:
     void Command26_Click();  // "Colonna Casuale"
     void Command12_Click();  // "Spoglio"
     void Command22_Click();  // "Schedine Vincenti"
+    void Command21_Click();  // "Spoglio da Archivio"
     // ---- page "Reruderu": the printed listing of the development
     void Command6_Click();
     // The listing into `stampante`, on the worker under the progress window with Stop;
