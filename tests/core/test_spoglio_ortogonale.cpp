@@ -340,6 +340,54 @@ TEST(SchedinaSuper, SchedineDiUnoSviluppo) {
     EXPECT_EQ(qn::SegniDellaSchedina(qn::SchedinaSuper(), c, 1)[4 * 6], *qn::PosizioneNumeroSuper(5, 4));
 }
 
+TEST(SchedinaSuper, UrnaPannelliESchedineMostrate) {
+    qn::PaginaSchedine p(qn::SchedinaSuper());
+    // Number 7 in panel 1: selected and marked; again: only deselected.
+    EXPECT_TRUE(p.ClicUrna(6));
+    EXPECT_EQ(p.Urna(6), qn::StatoUrna::Scelto);
+    ASSERT_EQ(p.Segni().Quanti(), 1u);
+    EXPECT_NEAR(p.Segni().Segni()[0].x, 0.38, 1e-9);
+    EXPECT_NEAR(p.Segni().Segni()[0].y, 0.847, 1e-9);
+    EXPECT_FALSE(p.ClicUrna(6));
+    EXPECT_EQ(p.Urna(6), qn::StatoUrna::Deselezionato);
+    EXPECT_EQ(p.Segni().Quanti(), 1u);
+    // Before the slips are listed a panel change keeps every mark; a third click marks
+    // the number again, now in panel 2.
+    p.ScegliPannello(1);
+    EXPECT_TRUE(p.ClicUrna(6));
+    ASSERT_EQ(p.Segni().Quanti(), 2u);
+    EXPECT_EQ(p.Segni().Segni()[1], *qn::PosizioneNumeroSuper(7, 1));
+
+    ColonneOrtogonali c(6);
+    for (int i = 0; i < 12; ++i) c.Accoda(std::array<uint8_t, 6>{uint8_t(1 + i), 20, 30, 40, 50, 60});
+    p.ElencaSchedine(c.Quante());
+    EXPECT_TRUE(p.Pronte());
+    EXPECT_EQ(p.Schedine(), 3);
+    EXPECT_EQ(p.Segni().Quanti(), 0u);
+    EXPECT_EQ(p.Urna(6), qn::StatoUrna::Libero);
+    p.ScegliSchedina(1, c);
+    p.ScegliSchedina(2, c);
+    EXPECT_EQ(p.Segni().Quanti(), 30u);  // only slip 2's marks
+    EXPECT_EQ(p.Segni().Segni()[0], *qn::PosizioneNumeroSuper(6, 0));
+    // "TUTTE" wipes the marks of the slip shown; hand marks made then stay.
+    p.ScegliSchedina(0, c);
+    EXPECT_EQ(p.Segni().Quanti(), 0u);
+    p.ClicUrna(0);
+    p.ScegliSchedina(0, c);
+    EXPECT_EQ(p.Segni().Quanti(), 1u);
+    // Once listed, a panel chosen by hand wipes the slip and the urn.
+    p.ScegliPannello(2);
+    EXPECT_EQ(p.Segni().Quanti(), 0u);
+    EXPECT_EQ(p.Urna(0), qn::StatoUrna::Libero);
+    // Cancelled "Gioca Sistema": a slip chosen is not shown.
+    p.AnnullaGioca();
+    p.ScegliSchedina(3, c);
+    EXPECT_EQ(p.Segni().Quanti(), 0u);
+    p.NuovoSviluppo();
+    EXPECT_FALSE(p.Pronte());
+    EXPECT_EQ(p.Schedine(), 0);
+}
+
 TEST(SchedinaSuper, PaginaDiRiepilogo) {
     std::vector<uint8_t> numeri;
     for (uint8_t n = 1; n <= 12; ++n) numeri.push_back(uint8_t(n * 3));

@@ -65,6 +65,60 @@ std::vector<SegnoSchedina> SegniDellaSchedina(const GeometriaSchedinaOrtogonale&
 
 std::string VoceSchedina(int64_t schedina) { return "Scheda N° " + std::to_string(schedina); }
 
+bool PaginaSchedine::ClicUrna(int indice) {
+    if (indice < 0 || indice >= 90) return false;
+    StatoUrna& u = urna_[static_cast<std::size_t>(indice)];
+    if (u == StatoUrna::Scelto) {
+        u = StatoUrna::Deselezionato;
+        return false;
+    }
+    u = StatoUrna::Scelto;
+    if (auto p = geometria_->posizione(indice + 1, pannello_)) segni_.Aggiungi(*p);
+    return true;
+}
+
+void PaginaSchedine::Reset() {
+    urna_.fill(StatoUrna::Libero);
+    segni_.Cancella();
+}
+
+void PaginaSchedine::Pulisci() {
+    Reset();
+    mostrata_ = 0;
+}
+
+void PaginaSchedine::ScegliPannello(int pannello) {
+    if (pannello < 0 || pannello >= geometria_->pannelli) return;
+    pannello_ = pannello;
+    if (libera_) Reset();
+}
+
+void PaginaSchedine::NuovoSviluppo() {
+    Pulisci();
+    pronte_ = false;
+    libera_ = false;
+    schedine_ = 0;
+}
+
+void PaginaSchedine::ElencaSchedine(int64_t colonne) {
+    Pulisci();
+    schedine_ = QuanteSchedine(colonne);
+    pronte_ = schedine_ > 0;
+    libera_ = pronte_;
+}
+
+void PaginaSchedine::ScegliSchedina(int64_t k, const ColonneOrtogonali& colonne) {
+    if (!pronte_ || !libera_ || k < 0 || k > schedine_) return;
+    if (k == 0) {
+        if (mostrata_ != 0) segni_.Cancella();
+        mostrata_ = 0;
+        return;
+    }
+    segni_.Cancella();
+    for (const SegnoSchedina& s : SegniDellaSchedina(*geometria_, colonne, k)) segni_.Aggiungi(s);
+    mostrata_ = k;
+}
+
 std::vector<std::string> RigheRiepilogoSchedine(Data oggi, std::string_view azienda,
                                                 const std::vector<uint8_t>& numeri, std::string_view costo) {
     std::vector<std::string> r{TestoDataBreve(oggi), "Quendrixnova    " + std::string(azienda), "",

@@ -10,6 +10,7 @@
 // The listing is the development, one column a line, under a heading on every page that
 // names the system, its numbers, its active conditions and its cost.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -81,6 +82,59 @@ inline constexpr std::string_view TestoProntoStampa = "Sistema pronto per la sta
 inline constexpr std::string_view NotaSchedinaSuper =
     "Per impostare i margini accedere alla voce di menu < Utilità / opzioni >              "
     "Posizionare le schedine verticalmente e rovesciate cioè a testa in giu.";
+
+// The slip page of a builder: the marks on the slip picture (by the urn, by clicks on the
+// picture, or those of a slip of the development shown), the panel the urn marks in, the
+// urn buttons' states, and whether the slips of the development are listed ("pronte")
+// and the page is waiting for the user ("libera": a slip chosen is shown, and choosing a
+// panel by hand wipes the slip).
+enum class StatoUrna : uint8_t { Libero, Scelto, Deselezionato };
+
+class PaginaSchedine {
+public:
+    explicit PaginaSchedine(const GeometriaSchedinaOrtogonale& g) : geometria_(&g) {}
+
+    const SegniSchedina& Segni() const { return segni_; }
+    int Pannello() const { return pannello_; }
+    bool Pronte() const { return pronte_; }
+    bool Libera() const { return libera_; }
+    int64_t Schedine() const { return schedine_; }
+    int64_t Mostrata() const { return mostrata_; }  // the slip shown, 0 for none ("TUTTE")
+    StatoUrna Urna(int indice) const { return urna_[static_cast<std::size_t>(indice)]; }
+
+    // Urn button `indice` (number indice + 1): selected, it marks the number in the
+    // current panel (true); pressed again it is only deselected.
+    bool ClicUrna(int indice);
+    // A click on the picture at `s` (cm): a mark there.
+    void ClicFigura(SegnoSchedina s) { segni_.Aggiungi(s); }
+    // "Reset": the urn released, no mark.
+    void Reset();
+    // "Pulisci Schedina": as "Reset", and "TUTTE" chosen again.
+    void Pulisci();
+    // A panel (0 .. pannelli - 1) chosen by hand: while the page waits for the user the
+    // slip is wiped first.
+    void ScegliPannello(int pannello);
+    // A new development: no slip listed, no mark.
+    void NuovoSviluppo();
+    // "Gioca Sistema" confirmed: the slips of `colonne` columns listed.
+    void ElencaSchedine(int64_t colonne);
+    // "Gioca Sistema" cancelled.
+    void AnnullaGioca() { pronte_ = false; }
+    // A slip chosen in the list (0 = "TUTTE"): slip k replaces the marks with its own;
+    // "TUTTE" wipes the marks of a slip shown before, so that only marks made by hand go
+    // onto every slip. Nothing happens unless the slips are listed and the page waits.
+    void ScegliSchedina(int64_t k, const ColonneOrtogonali& colonne);
+
+private:
+    const GeometriaSchedinaOrtogonale* geometria_;
+    SegniSchedina segni_;
+    int pannello_ = 0;
+    bool pronte_ = false;
+    bool libera_ = false;
+    int64_t schedine_ = 0;
+    int64_t mostrata_ = 0;
+    std::array<StatoUrna, 90> urna_{};
+};
 
 // The summary page after all slips: the date, "Quendrixnova    " and the company, an
 // empty line, "Numeri in gioco:", the numbers five a line joined by "-", an empty line and
