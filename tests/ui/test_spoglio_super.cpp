@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -27,6 +28,7 @@
 #include "ui/systems/SchedineVincenti.h"
 #include "ui/systems/SpoglioArchivio.h"
 #include "ui/systems/SistemiOrtogonali.h"
+#include "ui/widgets/Figura.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Stampante.h"
 
@@ -224,6 +226,101 @@ TEST_F(SpoglioSuperFinestra, SpoglioDaArchivio) {
     EXPECT_FALSE(ultimaData.isEmpty());
     EXPECT_FALSE(primaData.isEmpty());
     EXPECT_TRUE(f_->area()->isEnabled());
+}
+
+// A printer that records what it is asked to draw.
+struct Registrata {
+    StampanteRegistrata* reg = nullptr;
+    std::shared_ptr<Stampante> st;
+    Registrata() {
+        auto r = std::make_unique<StampanteRegistrata>();
+        reg = r.get();
+        st = std::make_shared<Stampante>(std::move(r));
+    }
+    int documenti() const { return int(reg->di(StampanteRegistrata::Tipo::FineDocumento).size()); }
+};
+
+TEST_F(SpoglioSuperFinestra, SegniStampatiEDisegnati) {
+    qn::Impostazioni imp = f_->sessione().impostazioni();
+    imp.MargineSinistroSuper = "0";
+    imp.MargineSuperioreSuper = "0";
+    imp.PuntoSchedinaSuper = "10";
+    f_->sessione().impostaImpostazioni(imp);
+    SistemiOrtogonali* s = Nuovo();
+    s->Command9_Click(0);  // number 1, panel 1
+    ASSERT_EQ(s->Picture1->Punti().size(), 1u);
+    EXPECT_EQ(s->Picture1->Punti()[0].larghezza, 5);
+    Registrata r;
+    ASSERT_TRUE(s->StampaSchedine(r.st));
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    auto punti = r.reg->di(StampanteRegistrata::Tipo::Punto);
+    ASSERT_EQ(punti.size(), 1u);
+    EXPECT_NEAR(punti[0].x1, 2483.46, 0.01);
+    EXPECT_NEAR(punti[0].y1, 311.85, 0.01);
+    EXPECT_EQ(punti[0].spessore, 30);
+    EXPECT_EQ(r.documenti(), 1);
+    EXPECT_TRUE(r.reg->testi().isEmpty());  // no slip number
+
+    imp.MargineSinistroSuper = "100";
+    imp.PuntoSchedinaSuper = "5";
+    f_->sessione().impostaImpostazioni(imp);
+    Registrata r2;
+    ASSERT_TRUE(s->StampaSchedine(r2.st));
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    punti = r2.reg->di(StampanteRegistrata::Tipo::Punto);
+    ASSERT_EQ(punti.size(), 1u);
+    EXPECT_NEAR(punti[0].x1, 3050.46, 0.01);
+    EXPECT_EQ(punti[0].spessore, 15);
+    // "Reset" wipes marks and urn.
+    s->Command11->click();
+    EXPECT_TRUE(s->Picture1->Punti().empty());
+}
+
+TEST_F(SpoglioSuperFinestra, GiocaSistemaSchedineEIntervalli) {
+    SistemiOrtogonali* s = Nuovo();
+    Sviluppa10(s);  // 210 columns: 42 slips
+    s->VisualizzaSelezioneSchede();
+    EXPECT_EQ(s->Combo6->count(), 43);
+    EXPECT_EQ(s->Combo6->itemText(0), QStringLiteral("TUTTE"));
+    EXPECT_EQ(s->Combo6->itemText(42), QStringLiteral("Scheda N° 42"));
+    EXPECT_EQ(s->Combo7[1]->itemText(0), QStringLiteral("Scheda N° 1"));
+    EXPECT_EQ(s->Label16->text(), QStringLiteral("Sistema pronto per la stampa"));
+
+    // A slip shown: its 30 numbers on the picture.
+    s->Combo6->setCurrentIndex(2);
+    s->Combo6_Click(2);
+    EXPECT_EQ(s->Picture1->Punti().size(), 30u);
+
+    // A reversed range is refused; 2 to 4 gives three documents numbered 2, 3, 4.
+    s->Check1->setChecked(true);
+    s->Combo7[0]->setCurrentIndex(2);
+    s->Combo7[1]->setCurrentIndex(1);
+    Registrata no;
+    EXPECT_FALSE(s->StampaSchedine(no.st));
+    EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Cambiare l'intervallo di stampa"));
+    s->Combo7[0]->setCurrentIndex(1);
+    s->Combo7[1]->setCurrentIndex(3);
+    Registrata r;
+    ASSERT_TRUE(s->StampaSchedine(r.st));
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    EXPECT_EQ(r.documenti(), 3);
+    EXPECT_EQ(r.reg->testi(), (QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
+    EXPECT_EQ(r.reg->di(StampanteRegistrata::Tipo::Punto).size(), 90u);
+
+    // All slips and the summary page to PDF: 42 slips, then the summary.
+    s->Check1->setChecked(false);
+    s->Combo6->setCurrentIndex(0);
+    s->Combo6_Click(0);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("schedine.pdf"));
+    ASSERT_TRUE(s->StampaSchedine(std::shared_ptr<Stampante>(Stampante::Pdf(pdf))));
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    EXPECT_EQ(Pagine(pdf), 43);
+    EXPECT_TRUE(TestoPagina(pdf, 42).contains(QStringLiteral("42")));
+    const QString riepilogo = TestoPagina(pdf, 43);
+    for (const char* t : {"Quendrixnova", "Numeri in gioco:", "1-2-3-4-5", "6-7-8-9-10", "Costo sistema:"})
+        EXPECT_TRUE(riepilogo.contains(QString::fromUtf8(t))) << t;
+    EXPECT_EQ(s->Label16->text(), QString());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 // "Schedina" hold their controls, which stand disabled here.
 
 #include <QColor>
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+#include "systems/SchedinaOrtogonale.h"
 #include "systems/SpoglioOrtogonale.h"
 #include "systems/StatoOrtogonale.h"
 #include "ui/app/FinestraFiglia.h"
@@ -33,11 +35,14 @@ class QListView;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
+class QToolButton;
 
 namespace qnui {
 
+class Figura;
 class FlexGrid;
 class ModelloSviluppo;
+class Stampante;
 class SistemiOrtogonali;
 
 // What a member of the family adds for its window: its engine values, its slot tables
@@ -50,6 +55,7 @@ struct MembroFinestra {
     std::array<RigaCondizione, 5> condizioni{};        // by TipoCondizione
     double (*centesimiColonna)(const SistemiOrtogonali&) = nullptr;  // euro cents a column
     const qn::MembroSpoglio* spoglio = nullptr;        // the checks of a development
+    const qn::GeometriaSchedinaOrtogonale* schedina = nullptr;  // the play slip
 };
 
 // The SuperEnalotto member.
@@ -118,7 +124,24 @@ public:
     void Command6_Click();
     // The listing into `stampante`, on the worker under the progress window with Stop;
     // false when it did not start.
-    bool StampaSviluppo(std::shared_ptr<class Stampante> stampante);
+    bool StampaSviluppo(std::shared_ptr<Stampante> stampante);
+
+    // ---- page "Schedina": the slips of the development and the urn
+    const qn::PaginaSchedine& Schedine() const { return schedine_; }
+    void Command5_Click();             // "Gioca Sistema"
+    // "Gioca Sistema" confirmed: the slips listed.
+    void VisualizzaSelezioneSchede();
+    void Combo6_Click(int indice);     // a slip chosen ("TUTTE" = 0)
+    void Combo4_Click(int indice);     // a panel chosen
+    void Command9_Click(int indice);   // urn button (number indice + 1)
+    void Picture1_Click(QPointF unita);
+    void Command11_Click();            // "Reset"
+    void Command7_Click();             // "Cancel": "Pulisci Schedina"
+    void Command8_Click();             // "Stampa "
+    // "Stampa " into `stampante`: the range, all slips with the summary page, the slip
+    // shown, or the marks as made. Runs under the progress window with Stop; false when
+    // nothing was started.
+    bool StampaSchedine(std::shared_ptr<Stampante> stampante);
 
     // The condition window of a kind, created for this builder when its slot has none.
     FinestraCondizione* FinestraDi(TipoCondizione tipo);
@@ -184,6 +207,16 @@ public:
     // "Schedina"
     QLabel* Label16 = nullptr;
     QLabel* Label24 = nullptr;
+    Figura* Picture1 = nullptr;
+    QComboBox* Combo4 = nullptr;   // panels
+    QComboBox* Combo6 = nullptr;   // "TUTTE", the slips
+    std::array<QComboBox*, 2> Combo7{};  // "Stampa da ", "Fino a "
+    QCheckBox* Check1 = nullptr;   // "Intervallo"
+    QGroupBox* Frame38 = nullptr;  // "Seleziona schedina"
+    QPushButton* Command8 = nullptr;
+    QPushButton* Command7 = nullptr;
+    QPushButton* Command11 = nullptr;
+    std::array<QToolButton*, 90> Command9{};
 
 signals:
     void aiutoRichiesto(const QString& argomento);
@@ -216,6 +249,8 @@ private:
     std::array<QPointer<FinestraCondizione>, 5> proprie_{};  // condition windows kept here
     std::shared_ptr<std::atomic<int64_t>> sviluppate_;
     qn::ElementiSortiti sortiti_;
+    qn::PaginaSchedine schedine_;
+    void mostraSchedina();
 };
 
 // Opens a new SuperEnalotto builder from the menu, in the lowest free slot; null when
