@@ -85,6 +85,12 @@ protected:
         QCoreApplication::processEvents();
         return qobject_cast<SistemiOrtogonali*>(f_->area()->activeSubWindow()->widget());
     }
+    int Aperti() const {
+        int n = 0;
+        for (QMdiSubWindow* w : f_->area()->subWindowList())
+            if (qobject_cast<SistemiOrtogonali*>(w->widget())) ++n;
+        return n;
+    }
     // The integral of the numbers 1 to 10 (210 columns).
     static void Sviluppa10(SistemiOrtogonali* s) {
         s->MSFlexGrid1_Click(1, 0);
@@ -321,6 +327,35 @@ TEST_F(SpoglioSuperFinestra, GiocaSistemaSchedineEIntervalli) {
     for (const char* t : {"Quendrixnova", "Numeri in gioco:", "1-2-3-4-5", "6-7-8-9-10", "Costo sistema:"})
         EXPECT_TRUE(riepilogo.contains(QString::fromUtf8(t))) << t;
     EXPECT_EQ(s->Label16->text(), QString());
+}
+
+// A printer that fails at its `guasto`-th dot.
+class StampanteGuasta : public StampanteRegistrata {
+public:
+    int guasto = 40;
+    void punto(double x, double y, int spessore, const QColor& colore) override {
+        if (--guasto == 0) throw std::runtime_error("carta inceppata");
+        StampanteRegistrata::punto(x, y, spessore, colore);
+    }
+};
+
+// A printer failure while all slips print is reported and cancels the job; the builder
+// stays open with its development and its slips.
+TEST_F(SpoglioSuperFinestra, GuastoDiStampaNonChiudeIlCostruttore) {
+    SistemiOrtogonali* s = Nuovo();
+    Sviluppa10(s);
+    s->VisualizzaSelezioneSchede();
+    auto* guasta = new StampanteGuasta;
+    auto st = std::make_shared<Stampante>(std::unique_ptr<SuperficieStampa>(guasta));
+    ASSERT_TRUE(s->StampaSchedine(st));
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    EXPECT_EQ(risposte_->testi.back(),
+              QStringLiteral("Problemi durante l'operazione di Stampa\nverificare impostazioni stampante"));
+    EXPECT_FALSE(guasta->di(StampanteRegistrata::Tipo::AnnullaDocumento).empty());
+    EXPECT_TRUE(guasta->di(StampanteRegistrata::Tipo::FineDocumento).empty());
+    ASSERT_EQ(Aperti(), 1);
+    EXPECT_EQ(s->Stato().Colonne()->Quante(), 210u);
+    EXPECT_TRUE(s->Schedine().Pronte());
 }
 
 }  // namespace

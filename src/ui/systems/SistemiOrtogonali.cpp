@@ -138,6 +138,12 @@ private:
     int64_t schedine_ = 0;
 };
 
+// The SuperEnalotto archive: its non-empty lines are its draws.
+FonteSpoglio FonteSpoglioSuper(const Sessione& sessione, int n) {
+    const qn::IstantaneaSuper archivio = qn::CaricaIstantaneaSuper(sessione.percorsoFile("Archivio/Super.txt"));
+    return {qn::RigheNonVuote(archivio), qn::UltimeEstrazioniSuper(archivio, n)};
+}
+
 void ImpostaSchedine(QComboBox* c, int64_t schedine) {
     static_cast<ModelloSchedine*>(c->model())->Imposta(schedine);
     if (c->count() > 0) c->setCurrentIndex(0);
@@ -163,6 +169,7 @@ const MembroFinestra& FinestraSuper() {
         f.centesimiColonna = &CentesimiSuper;
         f.spoglio = &qn::SpoglioSuper();
         f.schedina = &qn::SchedinaSuper();
+        f.fonteSpoglio = &FonteSpoglioSuper;
         return f;
     }();
     return m;
@@ -1059,6 +1066,11 @@ void SistemiOrtogonali::avviaSpoglio(bool elenca) {
             }
             if (elenca && e.valore && elenco) {
                 elenco->Riempi(*membro, std::make_shared<const std::vector<qn::VincitaColonna>>(std::move(esito->vincenti)));
+                if (!elenco->isVisible()) {
+                    // First shown beside the builder, over the main window's free area.
+                    const QPoint angolo = mapToGlobal(QPoint(width(), 0));
+                    elenco->move(angolo + QPoint(px(120), 0));
+                }
                 elenco->show();
                 elenco->raise();
             }
@@ -1074,11 +1086,10 @@ void SistemiOrtogonali::Command21_Click() {
     std::shared_ptr<const qn::ColonneOrtogonali> colonne = stato_.Colonne();
     if (!colonne || colonne->Vuota()) return avviso(std::string(qn::MessaggioElaborareSistema));
     const int n = static_cast<int>(std::min<long long>(qn::ValoreNumerico(sessione().impostazioni().EstrazioniSpoglio), 1000000));
-    // The bound is the SuperEnalotto archive's own count of draws.
-    const qn::IstantaneaSuper archivio = qn::CaricaIstantaneaSuper(sessione().percorsoFile("Archivio/Super.txt"));
-    if (!qn::SpoglioArchivioAmmesso(qn::RigheNonVuote(archivio), n))
-        return avviso(std::string(qn::MessaggioVariareSpoglio));
-    auto estrazioni = std::make_shared<const std::vector<qn::EstrazioneSpoglio>>(qn::UltimeEstrazioniSuper(archivio, n));
+    // The bound is the member's own archive's count of draws.
+    FonteSpoglio fonte = membro_->fonteSpoglio(sessione(), n);
+    if (!qn::SpoglioArchivioAmmesso(fonte.estrazioni, n)) return avviso(std::string(qn::MessaggioVariareSpoglio));
+    auto estrazioni = std::make_shared<const std::vector<qn::EstrazioneSpoglio>>(std::move(fonte.ultime));
     const qn::MembroSpoglio* membro = membro_->spoglio;
     const std::vector<uint8_t> sistema = stato_.ElementiSistema();
     principaleAttiva(false);

@@ -40,10 +40,18 @@ class QToolButton;
 namespace qnui {
 
 class Figura;
+class Sessione;
 class FlexGrid;
 class ModelloSviluppo;
 class Stampante;
 class SistemiOrtogonali;
+
+// The draws "Spoglio da Archivio" checks: how many draws the member's archive holds, and
+// the last n of them, oldest first.
+struct FonteSpoglio {
+    int64_t estrazioni = 0;
+    std::vector<qn::EstrazioneSpoglio> ultime;
+};
 
 // What a member of the family adds for its window: its engine values, its slot tables
 // and the table of each condition window in them (0: the builder keeps the window
@@ -56,6 +64,7 @@ struct MembroFinestra {
     double (*centesimiColonna)(const SistemiOrtogonali&) = nullptr;  // euro cents a column
     const qn::MembroSpoglio* spoglio = nullptr;        // the checks of a development
     const qn::GeometriaSchedinaOrtogonale* schedina = nullptr;  // the play slip
+    FonteSpoglio (*fonteSpoglio)(const Sessione& sessione, int n) = nullptr;
 };
 
 // The SuperEnalotto member.
