@@ -25,6 +25,7 @@
 
 #include "Supporto.h"
 #include "ui/app/MenuPrincipale.h"
+#include "systems/MembroOrtogonale.h"
 #include "ui/systems/SchedineVincenti.h"
 #include "ui/systems/SpoglioArchivio.h"
 #include "ui/systems/SistemiOrtogonali.h"
@@ -356,6 +357,52 @@ TEST_F(SpoglioSuperFinestra, GuastoDiStampaNonChiudeIlCostruttore) {
     ASSERT_EQ(Aperti(), 1);
     EXPECT_EQ(s->Stato().Colonne()->Quante(), 210u);
     EXPECT_TRUE(s->Schedine().Pronte());
+}
+
+// The first page holds 44 columns, every later one 46, each under its own heading; with a
+// condition the heading says "Condizionato" and names it.
+TEST_F(SpoglioSuperFinestra, PagineDellElenco) {
+    SistemiOrtogonali* s = Nuovo();
+    struct Caso {
+        std::size_t colonne;
+        bool gruppi;
+        int pagine;
+    };
+    for (const Caso& c : {Caso{44, false, 1}, Caso{45, false, 2}, Caso{90, true, 2}, Caso{91, true, 3}}) {
+        SCOPED_TRACE(c.colonne);
+        qn::ColonneOrtogonali col(6);
+        for (std::size_t i = 0; i < c.colonne; ++i)
+            col.Accoda(std::array<uint8_t, 6>{1, 2, 3, 4, 5, uint8_t(6 + i % 80)});
+        qn::RichiestaSviluppo r;
+        r.membro = &qn::MembroSuper();
+        for (uint8_t n = 1; n <= 90; ++n) r.elementi.push_back(n);
+        r.voce = "prova";
+        r.condizioni = qn::CondizioniOrtogonali(6);
+        if (c.gruppi) {
+            r.condizioni.gruppiAttiva = true;
+            r.condizioni.gruppi = {{"-3-17-25", 1, 2}};
+        }
+        qn::EsitoSviluppo e;
+        e.stato = qn::StatoSviluppo::Completato;
+        e.colonne = std::move(col);
+        s->Stato().AvviaSviluppo();
+        s->Stato().ConcludiSviluppo(std::move(e), r, 50);
+        s->Mostra();
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("elenco.pdf"));
+        ASSERT_TRUE(s->StampaSviluppo(std::shared_ptr<Stampante>(Stampante::Pdf(pdf))));
+        ASSERT_TRUE(qntestui::AttendiFineLavoro());
+        ASSERT_EQ(Pagine(pdf), c.pagine);
+        for (int p = 1; p <= c.pagine; ++p) {
+            const QString t = TestoPagina(pdf, p);
+            EXPECT_TRUE(t.contains(QStringLiteral("Pagina: %1").arg(p)));
+            EXPECT_TRUE(t.contains(QStringLiteral("RERUDERU")));
+            EXPECT_EQ(t.contains(QStringLiteral("Condizionato")), c.gruppi);
+            EXPECT_EQ(t.contains(QStringLiteral("Gr_1 Punti: 1 - 2 -----> -3-17-25")), c.gruppi);
+        }
+        const QString ultima = TestoPagina(pdf, c.pagine);
+        EXPECT_TRUE(ultima.contains(QStringLiteral("%1 >").arg(c.colonne)));
+    }
 }
 
 }  // namespace
