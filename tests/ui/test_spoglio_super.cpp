@@ -213,7 +213,10 @@ TEST_F(SpoglioSuperFinestra, SpoglioDaArchivio) {
     Sviluppa10(s);
     QString titolo, intestazione, ultimaData, primaData;
     int righe = 0;
-    QTimer::singleShot(50, [&] {
+    // The window is modal: a timer reads it and closes it once it shows.
+    QTimer lettore;
+    lettore.setInterval(20);
+    QObject::connect(&lettore, &QTimer::timeout, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* d = qobject_cast<SpoglioArchivioFinestra*>(w); d && d->isVisible()) {
                 titolo = d->windowTitle();
@@ -224,6 +227,7 @@ TEST_F(SpoglioSuperFinestra, SpoglioDaArchivio) {
                 d->Command1->click();
             }
     });
+    lettore.start();
     s->Command21->click();
     ASSERT_TRUE(qntestui::AttendiFineLavoro());
     for (int i = 0; i < 50 && titolo.isEmpty(); ++i) QTest::qWait(20);

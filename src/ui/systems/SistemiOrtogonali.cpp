@@ -26,6 +26,7 @@
 #include "ui/systems/FinestraSchedina.h"
 #include "ui/systems/SchedineVincenti.h"
 #include "ui/widgets/Figura.h"
+#include "ui/widgets/Urna.h"
 #include "ui/systems/SpoglioArchivio.h"
 #include "ui/widgets/Stampante.h"
 #include "ui/app/MenuPrincipale.h"
@@ -429,16 +430,13 @@ void SistemiOrtogonali::paginaSchedina(QWidget* p) {
     Picture1->setGeometry(px(120), px(200), geo.pixelLarghezza, geo.pixelAltezza);
     frame35->resize(Picture1->width() + px(240), Picture1->height() + px(320));
 
-    // The urn: 90 buttons of 345 x 255 twips in rows of ten, wider when two digits of the
-    // font in use need it; the middle column is as wide as the urn.
-    QFont piccolo = p->font();
-    piccolo.setPointSizeF(std::min(piccolo.pointSizeF(), 7.0));
-    QToolButton prova;
-    prova.setFont(piccolo);
-    prova.setText(QStringLiteral("88"));
-    const int cella = std::max(px(345), prova.sizeHint().width());
-    const int larghezzaUrna = 2 * px(120) + 10 * cella;
+    // The urn: the ticket family's 90 buttons of 350 x 255 twips in rows of ten; the
+    // frame takes the row's width, and the slip lists above it are as wide.
     const int sinistra = px(4440);
+    auto* urna = new QGroupBox(QStringLiteral("URNA"), p);
+    urna->setGeometry(sinistra, px(2580), px(3695), px(3900));
+    const auto pulsanti = CostruisciUrna(urna);
+    const int larghezzaUrna = urna->width();
 
     auto* seleziona = new QGroupBox(QStringLiteral("Seleziona schedina"), p);
     seleziona->setObjectName(QStringLiteral("Frame38"));
@@ -467,8 +465,6 @@ void SistemiOrtogonali::paginaSchedina(QWidget* p) {
     Posa(combo6, 120, 1740, 3360, 330);
     Combo6 = combo6;
 
-    auto* urna = new QGroupBox(QStringLiteral("URNA"), p);
-    urna->setGeometry(sinistra, px(2580), larghezzaUrna, px(3900));
     auto* command11 = Pulsante(urna, QStringLiteral("Reset"), "Command11");
     Posa(command11, 120, 240, 1000, 300);
     Command11 = command11;
@@ -477,21 +473,10 @@ void SistemiOrtogonali::paginaSchedina(QWidget* p) {
     Posa(combo4, 1240, 240, 2300, 330);
     Combo4 = combo4;
     for (int i = 1; i <= 5; ++i) combo4->addItem(QStringLiteral("Pannello %1").arg(i));
-    // The buttons lie on a board of their own, so that they keep their rows whatever the
-    // controls above them need.
-    auto* tavola = new QWidget(urna);
-    tavola->setObjectName(QStringLiteral("Urna"));
-    tavola->setGeometry(px(120), px(600), 10 * cella, 9 * px(255));
-    for (int n = 1; n <= 90; ++n) {
-        // Tool buttons: no margins, so two digits fit the urn's small cells.
-        auto* b = new QToolButton(tavola);
-        b->setText(QString::number(n));
-        b->setFont(piccolo);
-        b->setObjectName(QStringLiteral("Command9_%1").arg(n));
-        b->setGeometry(cella * ((n - 1) % 10), px(255) * ((n - 1) / 10), cella, px(255));
-        b->setAutoFillBackground(true);
-        Command9[std::size_t(n - 1)] = b;
-        connect(b, &QToolButton::clicked, this, [this, n] { Protetto(this, [&] { Command9_Click(n - 1); }); });
+    for (int i = 0; i < 90; ++i) {
+        Command9[std::size_t(i)] = pulsanti[std::size_t(i)];
+        connect(pulsanti[std::size_t(i)], &QAbstractButton::clicked, this,
+                [this, i] { Protetto(this, [&] { Command9_Click(i); }); });
     }
 
     const int destra = sinistra + larghezzaUrna + px(120);
@@ -1207,14 +1192,12 @@ void SistemiOrtogonali::mostraSchedina() {
         qn::ValoriSchedinaOrtogonale(*membro_->schedina, sessione().impostazioni()).punto);
     for (const qn::SegnoSchedina& m : schedine_.Segni().Segni()) Picture1->PSet({m.x, m.y}, std::max(1, larghezza));
     for (int i = 0; i < 90; ++i) {
-        QToolButton* b = Command9[std::size_t(i)];
-        QPalette pal = b->palette();
+        PulsanteUrna* b = Command9[std::size_t(i)];
         switch (schedine_.Urna(i)) {
-            case qn::StatoUrna::Libero: pal = QToolButton().palette(); break;
-            case qn::StatoUrna::Scelto: pal.setColor(QPalette::Button, GialloUrna); break;
-            case qn::StatoUrna::Deselezionato: pal.setColor(QPalette::Button, GrigioUrna); break;
+            case qn::StatoUrna::Libero: b->ImpostaColore(QColor()); break;
+            case qn::StatoUrna::Scelto: b->ImpostaColore(GialloUrna); break;
+            case qn::StatoUrna::Deselezionato: b->ImpostaColore(GrigioUrna); break;
         }
-        b->setPalette(pal);
     }
 }
 
@@ -1365,7 +1348,12 @@ bool SistemiOrtogonali::StampaSchedine(std::shared_ptr<Stampante> stampante) {
                                               stampante->KillDoc();
                                               MostraErrore(this, MessaggioStampaSchedine());
                                           }
-                                          if (tutte && e.valore) Label16->clear();
+                                          // Afterwards the picture is clear; the marks made
+                                          // by hand stay for the next printout.
+                                          if (tutte && e.valore) {
+                                              Label16->clear();
+                                              Picture1->Cls();
+                                          }
                                       });
     return avviato;
 }

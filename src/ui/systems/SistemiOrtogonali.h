@@ -35,7 +35,6 @@ class QListView;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
-class QToolButton;
 
 namespace qnui {
 
@@ -43,6 +42,7 @@ class Figura;
 class Sessione;
 class FlexGrid;
 class ModelloSviluppo;
+class PulsanteUrna;
 class Stampante;
 class SistemiOrtogonali;
 
@@ -225,7 +225,7 @@ public:
     QPushButton* Command8 = nullptr;
     QPushButton* Command7 = nullptr;
     QPushButton* Command11 = nullptr;
-    std::array<QToolButton*, 90> Command9{};
+    std::array<PulsanteUrna*, 90> Command9{};
 
 signals:
     void aiutoRichiesto(const QString& argomento);
