@@ -1,14 +1,18 @@
-// The automatic backup at start: a new folder named after the last draw, written whole
-// or not at all, never over an existing backup and never of a damaged archive.
+// Backups of the draw archive: the folder named after the last draw, written whole or not
+// at all and never over an existing one, never of a damaged archive; the check of a
+// backup before a restore, the restore all together, emptying and deleting backups, and
+// the check file of the update server.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "ArchivioReale.h"
 #include "Supporto.h"
 #include "archive/AccessoEstrazioni.h"
+#include "archive/ArchivioAggiornamento.h"
 #include "common/File.h"
 #include "services/Backup.h"
 
@@ -24,9 +28,17 @@ std::map<std::string, std::string> Contenuto(const std::string& cartella) {
     return c;
 }
 
+std::vector<std::string> Nomi(const std::string& cartella) {
+    std::vector<std::string> n;
+    for (const auto& e : fs::directory_iterator(cartella)) n.push_back(e.path().filename().string());
+    std::sort(n.begin(), n.end());
+    return n;
+}
+
+// A program folder with the real archive (the "Backup" folder is not there yet).
 struct Cartelle {
     CartellaTemporanea t;
-    std::string archivio = t / "Archivio", backup = t / "Backup";
+    std::string programma = t.str(), archivio = t / "Archivio", backup = t / "Backup";
     Cartelle() {
         fs::create_directories(archivio);
         const auto& f = qntest::FileArchivioReale();
@@ -37,35 +49,78 @@ struct Cartelle {
     }
 };
 
-}  // namespace
-
-TEST(BackupAutomatico, CartellaNuovaMaiSovrascritta) {
-    Cartelle c;
-    const Data ultima{21, 8, 2026};
-    const auto fatta = EseguiBackupAutomatico(c.archivio, c.backup, ultima);
-    ASSERT_TRUE(fatta);
-    EXPECT_EQ(*fatta, c.backup + "/21_8_2026_BK");
-    EXPECT_EQ(Contenuto(*fatta), Contenuto(c.archivio));
-
-    // The archive changes (a bad edit) with the same last draw: the good backup stays.
-    const auto buono = Contenuto(*fatta);
-    SostituisciFile(c.archivio + "/Super.txt", "");
-    EXPECT_FALSE(EseguiBackupAutomatico(c.archivio, c.backup, ultima));
-    EXPECT_EQ(Contenuto(*fatta), buono);
-    // Even an empty folder of that name is kept as it is.
-    fs::create_directories(c.backup + "/22_8_2026_BK");
-    EXPECT_FALSE(EseguiBackupAutomatico(c.archivio, c.backup, {22, 8, 2026}));
-    EXPECT_TRUE(fs::is_empty(c.backup + "/22_8_2026_BK"));
+void ScriviInt16(std::string& s, std::size_t pos, int v) {
+    s[pos] = static_cast<char>(v & 0xFF);
+    s[pos + 1] = static_cast<char>((v >> 8) & 0xFF);
 }
 
-// A damaged archive is not copied; a failure while writing leaves no folder and no
-// temporary file.
-TEST(BackupAutomatico, NienteCopieDanneggiateOParziali) {
+}  // namespace
+
+TEST(Backup, NomiDelleCartelle) {
+    EXPECT_EQ(NomeCartellaBackup({7, 11, 2004}), "7_11_2004_BK");
+    EXPECT_EQ(NomeCartellaBackup({12, 10, 2004}), "12_10_2004_BK");
+    EXPECT_TRUE(NomeDiBackup("5_3_2005_BK"));
+    EXPECT_TRUE(NomeDiBackup("copia_BK"));
+    EXPECT_FALSE(NomeDiBackup("5_3_2005_bk"));
+    EXPECT_FALSE(NomeDiBackup("5_3_2005_BK "));
+    EXPECT_FALSE(NomeDiBackup("BK"));
+    EXPECT_EQ(DomandaCreaBackup({21, 8, 2026}), "Eseguire il backup aggiornato\nall'estrazione del 21/8/2026");
+    EXPECT_EQ(MessaggioBackupEseguito("21_8_2026_BK", "/p/Backup"),
+              "Il Backup è stato eseguito con successo \nE' stata creata la nuova cartella 21_8_2026_BK\nal seguente "
+              "indirizzo: /p/Backup");
+    EXPECT_EQ(TestoNessunFile("*.*"), "Nessun file *.* trovato.");
+}
+
+TEST(Backup, CartellaNuovaMaiSovrascritta) {
+    Cartelle c;
+    const Data ultima{21, 8, 2026};
+    // "Backup" is created when missing; the copy sits in the backup's own "Archivio".
+    const auto fatto = BackupAutomatico(c.programma, ultima);
+    ASSERT_EQ(fatto.esito, EsitoBackup::Creato);
+    EXPECT_EQ(fatto.cartella, c.backup + "/21_8_2026_BK");
+    EXPECT_EQ(Nomi(fatto.cartella), std::vector<std::string>{"Archivio"});
+    EXPECT_EQ(Contenuto(fatto.cartella + "/Archivio"), Contenuto(c.archivio));
+
+    // A second backup for the same last draw (a start after a bad edit, a second create):
+    // the good backup stays as it was.
+    const auto buono = Contenuto(fatto.cartella + "/Archivio");
+    SostituisciFile(c.archivio + "/Super.txt", "");
+    const auto secondo = CreaBackup(c.archivio, c.backup, ultima);
+    EXPECT_EQ(secondo.esito, EsitoBackup::GiaPresente);
+    EXPECT_EQ(Contenuto(fatto.cartella + "/Archivio"), buono);
+    // Even an empty folder of that name is kept as it is.
+    fs::create_directories(c.backup + "/22_8_2026_BK");
+    EXPECT_EQ(CreaBackup(c.archivio, c.backup, {22, 8, 2026}).esito, EsitoBackup::GiaPresente);
+    EXPECT_TRUE(fs::is_empty(c.backup + "/22_8_2026_BK"));
+
+    // Another parent folder (the backup window's current folder).
+    const auto altrove = CreaBackup(c.archivio, c.t / "Chiavetta", ultima);
+    EXPECT_EQ(altrove.esito, EsitoBackup::Creato);
+    EXPECT_TRUE(fs::exists(c.t / "Chiavetta/21_8_2026_BK/Archivio/Lotto.dat"));
+}
+
+TEST(Backup, CopiaDiCartelle) {
+    Cartelle c;
+    // A source that does not exist, or has no file the filter takes: nothing is created.
+    auto r = rgbCopyFiles(c.t / "Manca", c.t / "Dest", "*.*", "Archivio/");
+    EXPECT_EQ(r.esito, EsitoBackup::NessunFile);
+    EXPECT_FALSE(fs::exists(c.t / "Dest"));
+    r = rgbCopyFiles(c.archivio, c.t / "Dest", "*.xyz", "Archivio/");
+    EXPECT_EQ(r.esito, EsitoBackup::NessunFile);
+    // A filter.
+    r = rgbCopyFiles(c.archivio, c.t / "Dest", "*.dat", "Archivio/");
+    ASSERT_EQ(r.esito, EsitoBackup::Creato);
+    EXPECT_EQ(Nomi(c.t / "Dest/Archivio"), (std::vector<std::string>{"Lotto.dat", "Nazionale.dat"}));
+}
+
+// A damaged archive is not copied; a failure while writing leaves no backup folder and,
+// once the folder is settled, nothing at all.
+TEST(Backup, NienteCopieDanneggiateOParziali) {
     Cartelle c;
     const auto& f = qntest::FileArchivioReale();
     SostituisciFile(c.archivio + "/Nazionale.dat", f.nazionale.substr(18));
     try {
-        EseguiBackupAutomatico(c.archivio, c.backup, {21, 8, 2026});
+        CreaBackup(c.archivio, c.backup, {21, 8, 2026});
         ADD_FAILURE() << "archivio danneggiato copiato";
     } catch (const ErroreArchivio& e) {
         EXPECT_NE(std::string(e.what()).find("Archivio/Nazionale.dat"), std::string::npos) << e.what();
@@ -73,13 +128,128 @@ TEST(BackupAutomatico, NienteCopieDanneggiateOParziali) {
     EXPECT_FALSE(fs::exists(c.backup + "/21_8_2026_BK"));
 
     SostituisciFile(c.archivio + "/Nazionale.dat", f.nazionale);
-    for (const auto& [passo, volta] : {std::pair{"scritto", 1}, {"sincronizza", 1}, {"sostituzione", 1}, {"sincronizza", 2}}) {
+    for (const auto& [passo, volta] :
+         {std::pair{"scritto", 1}, {"sincronizza", 1}, {"sincronizza", 2}, {"sostituzione", 1}, {"sincronizza", 3}}) {
         int n = 0;
         ImpostaPuntoGuasto([&](std::string_view p) {
             if (p == passo && ++n == volta) throw ErroreFile("disco pieno");
         });
-        EXPECT_THROW(EseguiBackupAutomatico(c.archivio, c.backup, {21, 8, 2026}), ErroreFile) << passo;
+        EXPECT_THROW(CreaBackup(c.archivio, c.backup, {21, 8, 2026}), ErroreFile) << passo << volta;
         ImpostaPuntoGuasto(nullptr);
-        EXPECT_TRUE(fs::is_empty(c.backup)) << passo;
+        EXPECT_TRUE(CartelleBackup(c.backup).empty()) << passo << volta;
+        RecuperaCartella(c.backup);
+        EXPECT_TRUE(fs::is_empty(c.backup)) << passo << volta;
     }
+}
+
+// Every kind of bad backup is refused with a text naming the file; a sound one passes.
+TEST(Backup, VerificaPrimaDelRipristino) {
+    Cartelle c;
+    const std::string nome = "21_8_2026_BK";
+    ASSERT_EQ(CreaBackup(c.archivio, c.backup, {21, 8, 2026}).esito, EsitoBackup::Creato);
+    const std::string copia = c.backup + "/" + nome;
+    EXPECT_EQ(VerificaBackup(copia), std::nullopt);
+
+    const auto& f = qntest::FileArchivioReale();
+    struct Caso {
+        const char* descrizione;
+        std::function<void()> guasta;
+        const char* nel;  // part of the text
+    };
+    const std::string a = copia + "/Archivio/";
+    std::string dateInDisordine = f.lotto;
+    ScriviInt16(dateInDisordine, 106 * 2 + 4, 1870);  // draw 3 before draw 2
+    std::string numero91 = f.lotto;
+    ScriviInt16(numero91, 106 * 5 + 6, 91);
+    const Caso casi[] = {
+        {"Lotto.dat tagliato", [&] { SostituisciFile(a + "Lotto.dat", f.lotto.substr(0, f.lotto.size() - 50)); }, "Lotto.dat"},
+        {"date in disordine", [&] { SostituisciFile(a + "Lotto.dat", dateInDisordine); }, "Lotto.dat"},
+        {"numero 91", [&] { SostituisciFile(a + "Lotto.dat", numero91); }, "Lotto.dat"},
+        {"Lotto.dat mancante", [&] { fs::remove(a + "Lotto.dat"); }, "Lotto.dat"},
+        {"Nazionale.dat tagliato", [&] { SostituisciFile(a + "Nazionale.dat", f.nazionale.substr(0, f.nazionale.size() - 5)); }, "Nazionale.dat"},
+        {"Nazionale.dat senza l'ultima estrazione", [&] { SostituisciFile(a + "Nazionale.dat", f.nazionale.substr(18)); }, "Nazionale.dat"},
+        {"Super.txt non in colonne", [&] { SostituisciFile(a + "Super.txt", "<html>errore</html>\r\n"); }, "Super.txt"},
+        {"cartella Archivio mancante", [&] { fs::remove_all(copia + "/Archivio"); }, "Archivio"},
+    };
+    for (const auto& caso : casi) {
+        fs::remove_all(copia);
+        ASSERT_EQ(CreaBackup(c.archivio, c.backup, {21, 8, 2026}).esito, EsitoBackup::Creato);
+        caso.guasta();
+        const auto g = VerificaBackup(copia);
+        ASSERT_TRUE(g.has_value()) << caso.descrizione;
+        EXPECT_NE(g->find(caso.nel), std::string::npos) << caso.descrizione << ": " << *g;
+        EXPECT_NE(g->find(nome), std::string::npos) << caso.descrizione << ": " << *g;
+    }
+}
+
+TEST(Backup, RipristinoTuttoInsieme) {
+    Cartelle c;
+    ASSERT_EQ(CreaBackup(c.archivio, c.backup, {21, 8, 2026}).esito, EsitoBackup::Creato);
+    const std::string copia = c.backup + "/21_8_2026_BK";
+    const auto buono = Contenuto(c.archivio);
+    // The archive is damaged after the backup; a file the backup lacks is carried over.
+    SostituisciFile(c.archivio + "/Lotto.dat", "rovinato");
+    SostituisciFile(c.archivio + "/Nuovo file.txt", "solo qui");
+    // A failure half way leaves the damaged archive as it was, not a mix.
+    const auto prima = Contenuto(c.archivio);
+    ImpostaPuntoGuasto([](std::string_view p) {
+        if (p == "sostituito") throw ErroreFile("disco pieno");
+    });
+    EXPECT_THROW(RipristinaBackup(copia, c.archivio), ErroreFile);
+    ImpostaPuntoGuasto(nullptr);
+    EXPECT_EQ(Contenuto(c.archivio), prima);
+
+    RipristinaBackup(copia, c.archivio);
+    auto atteso = buono;
+    atteso["Nuovo file.txt"] = "solo qui";
+    EXPECT_EQ(Contenuto(c.archivio), atteso);
+}
+
+TEST(Backup, SvuotareEdEliminare) {
+    Cartelle c;
+    ASSERT_EQ(CreaBackup(c.archivio, c.backup, {20, 8, 2026}).esito, EsitoBackup::Creato);
+    ASSERT_EQ(CreaBackup(c.archivio, c.backup, {21, 8, 2026}).esito, EsitoBackup::Creato);
+    fs::create_directories(c.backup + "/Mie copie/sotto");
+    fs::create_directories(c.backup + "/vuota_BK");  // a backup folder without "Archivio"
+    EXPECT_EQ(CartelleBackup(c.backup),
+              (std::vector<std::string>{c.backup + "/20_8_2026_BK", c.backup + "/21_8_2026_BK", c.backup + "/vuota_BK"}));
+    EXPECT_THROW(EliminaBackup(c.backup + "/Mie copie"), std::invalid_argument);
+    EliminaBackup(c.backup + "/21_8_2026_BK");
+    EXPECT_EQ(Nomi(c.backup), (std::vector<std::string>{"20_8_2026_BK", "Mie copie", "vuota_BK"}));
+    EXPECT_THROW(EliminaBackup(c.backup + "/21_8_2026_BK"), ErroreFile);
+    EXPECT_EQ(SvuotaBackup(c.backup), 2);
+    EXPECT_EQ(Nomi(c.backup), std::vector<std::string>{"Mie copie"});
+    EXPECT_TRUE(fs::exists(c.backup + "/Mie copie/sotto"));
+    EXPECT_EQ(SvuotaBackup(c.backup), 0);
+}
+
+// One reader of the server's check file for every update command.
+TEST(Backup, FileDiControlloDelServer) {
+    const Data locale{21, 8, 2026};
+    struct Caso {
+        const char* testo;
+        StatoControllo stato;
+        Data data;
+        const char* quarto;
+    } casi[] = {
+        {"22,8,2026,https://esempio.it/pagina", StatoControllo::Nuovo, {22, 8, 2026}, "https://esempio.it/pagina"},
+        {"1\r\n1\r\n2027\r\nhttp://x.it\r\n", StatoControllo::Nuovo, {1, 1, 2027}, "http://x.it"},
+        {"21,8,2026,https://esempio.it", StatoControllo::Aggiornato, {21, 8, 2026}, "https://esempio.it"},
+        {"3,4,2019,https://esempio.it", StatoControllo::Aggiornato, {3, 4, 2019}, "https://esempio.it"},
+        {"0,8,2026,https://esempio.it", StatoControllo::Aggiornato, {0, 8, 2026}, "https://esempio.it"},
+        {"0,0,0", StatoControllo::Aggiornato, {0, 0, 0}, ""},
+        {"ventidue,8,2026,https://esempio.it", StatoControllo::NonValido, {}, ""},
+        {"31,2,2027,https://esempio.it", StatoControllo::NonValido, {31, 2, 2027}, "https://esempio.it"},
+        {"<html>404</html>", StatoControllo::NonValido, {}, ""},
+        {"", StatoControllo::NonValido, {}, ""},
+    };
+    for (const auto& c : casi) {
+        const EsitoControllo e = ConfrontaFileControllo(c.testo, locale);
+        EXPECT_EQ(e.stato, c.stato) << c.testo;
+        if (c.stato != StatoControllo::NonValido || e.file.data.Anno) {
+            EXPECT_EQ(e.file.data, c.data) << c.testo;
+            EXPECT_EQ(e.file.quarto, c.quarto) << c.testo;
+        }
+    }
+    EXPECT_EQ(TestoArchivioAggiornato(locale), "Archivio già aggiornato all'estrazione del 21/8/2026");
 }

@@ -188,7 +188,7 @@ TEST(AggiornamentoWeb, ArchivioSostituitoDalServer) {
         ASSERT_TRUE(nota.open(QIODevice::WriteOnly));
         nota.write("nota dell'utente");
     }
-    Pubblica(server, copia, "15,3,2024,1\r\n");
+    Pubblica(server, copia, "15,3,2027,1\r\n");
     for (const char* remoto : {"/Download/Archivio/Note.txt", "/Download/Archivio/Mie note.txt"})
         server.risposte[QString::fromUtf8(remoto)] = {200, "<html>qualsiasi cosa</html>"};
 
@@ -203,7 +203,7 @@ TEST(AggiornamentoWeb, ArchivioSostituitoDalServer) {
         testi = risposte.testi;
     }
     ASSERT_TRUE(fatto) << testi.join('|').toStdString();
-    EXPECT_EQ(testi, QStringList{QStringLiteral("Archivio Estrazioni aggiornato al  15/3/2024\nVuoi prelevare l'aggiornamento?")});
+    EXPECT_EQ(testi, QStringList{QStringLiteral("Archivio Estrazioni aggiornato al  15/3/2027\nVuoi prelevare l'aggiornamento?")});
 
     QStringList attese{qs(qn::PercorsoFileControllo)};
     for (const char* remoto : {"Ambi", "Cinquine", "Lotto", "Nazionale", "Quartine", "Super", "Terni"})
@@ -261,8 +261,14 @@ TEST(AggiornamentoWeb, AggiornamentiRifiutati) {
         {"file di controllo assente",
          [&] { server.risposte.remove(qs(qn::PercorsoFileControllo)); },
          {qs(qn::TestoErroreAggiornamento), QStringLiteral("File di controllo"), QStringLiteral("404")}, false},
-        {"file di controllo con giorno 0",
+        {"file di controllo con giorno 0: archivio aggiornato",
          [&] { server.risposte[qs(qn::PercorsoFileControllo)] = {200, "0,3,2024,1"}; },
+         {QStringLiteral("Archivio già aggiornato all'estrazione del 21/8/2026")}, false},
+        {"file di controllo con la data dell'ultima estrazione locale",
+         [&] { server.risposte[qs(qn::PercorsoFileControllo)] = {200, "21,8,2026,1"}; },
+         {QStringLiteral("Archivio già aggiornato all'estrazione del 21/8/2026")}, false},
+        {"file di controllo senza data",
+         [&] { server.risposte[qs(qn::PercorsoFileControllo)] = {200, "<html>errore</html>"}; },
          {qs(qn::TestoErroreAggiornamento), QStringLiteral("non indica la data")}, false},
         {"pagina d'errore HTML al posto di Lotto.dat",
          [&] { server.risposte[remotoLotto] = {200, "<html><body><h1>404 Not Found</h1></body></html>"}; },
@@ -303,11 +309,11 @@ TEST(AggiornamentoWeb, AggiornamentiRifiutati) {
              if (passo == "sostituito" && ++*conta == 3) throw qn::ErroreFile("guasto simulato");
          }},
     };
-    const QString domanda = QStringLiteral("Archivio Estrazioni aggiornato al  15/3/2024\nVuoi prelevare l'aggiornamento?");
+    const QString domanda = QStringLiteral("Archivio Estrazioni aggiornato al  15/3/2027\nVuoi prelevare l'aggiornamento?");
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         server.risposte.clear();
-        Pubblica(server, buona, "15,3,2024,1");
+        Pubblica(server, buona, "15,3,2027,1");
         c.prepara();
         qn::Impostazioni imp = f.sessione().impostazioni();
         imp.ServerAggiornamento = (c.server == QLatin1String("=") ? server.base() : c.server).toStdString();
@@ -339,7 +345,7 @@ TEST(AggiornamentoWeb, AggiornamentiRifiutati) {
 
     // "No" to the question: only the check file is fetched.
     server.risposte.clear();
-    Pubblica(server, buona, "15,3,2024,1");
+    Pubblica(server, buona, "15,3,2027,1");
     qn::Impostazioni imp = f.sessione().impostazioni();
     imp.ServerAggiornamento = server.base().toStdString();
     f.sessione().impostaImpostazioni(imp);

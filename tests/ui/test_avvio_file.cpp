@@ -144,7 +144,7 @@ TEST(AvvioFile, BackupAutomaticoMaiSovrascritto) {
     QStringList nuove = Cartelle(backup);
     for (const QString& c : prima) nuove.removeAll(c);
     ASSERT_EQ(nuove.size(), 1);
-    const std::string copia = (backup + QLatin1Char('/') + nuove[0] + QStringLiteral("/Super.txt")).toStdString();
+    const std::string copia = (backup + QLatin1Char('/') + nuove[0] + QStringLiteral("/Archivio/Super.txt")).toStdString();
     const std::string buona = qn::LeggiTutto(copia);
     EXPECT_EQ(buona, qn::LeggiTutto(Percorso(cartella, "Archivio/Super.txt")));
 

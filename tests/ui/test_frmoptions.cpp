@@ -21,6 +21,8 @@
 #include <memory>
 
 #include "Supporto.h"
+#include "ui/services/Guida.h"
+#include <QLabel>
 #include "ui/app/MDIForm1.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/frmOptions.h"
@@ -517,13 +519,14 @@ TEST(frmOptions, CaselleNumericheEAppunti) {
 // "Chiudi" drops what was not applied; the help button asks for the guide on "Opzioni".
 TEST(frmOptions, ChiudiEAiuto) {
     Finestra a(IniCompleto);
-    QSignalSpy aiuto(a.f.get(), &frmOptions::aiutoRichiesto);
     a.f->show();
     a.f->Command4_Click();
     a.spinner("VScroll11")->setValue(10);
     a.w<QPushButton>("cmdCancel")->click();
-    ASSERT_EQ(aiuto.count(), 1);
-    EXPECT_EQ(aiuto.at(0).at(0).toString(), QStringLiteral("Opzioni"));
+    HELP* guida = GuidaAperta(a.principale.get());
+    ASSERT_NE(guida, nullptr);
+    EXPECT_TRUE(guida->Label1->text().endsWith(QStringLiteral(" - Opzioni")));
+    guida->close();
     a.w<QPushButton>("cmdOK")->click();
     EXPECT_FALSE(a.f->isVisible());
     EXPECT_EQ(a.file(), IniCompleto);

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "Pdf.h"
 #include "Supporto.h"
 #include "ui/app/MDIForm1.h"
 #include "ui/app/MenuPrincipale.h"
@@ -17,6 +18,9 @@
 #include "ui/widgets/Stampante.h"
 
 using namespace qnui;
+using qntestui::PaginePdf;
+using qntestui::PosizionePdf;
+using qntestui::TestoPdf;
 using Tipo = StampanteRegistrata::Tipo;
 
 namespace {
@@ -26,41 +30,6 @@ struct Registrata {
     StampanteRegistrata* reg = new StampanteRegistrata;
     Stampante st{std::unique_ptr<SuperficieStampa>(reg)};
 };
-
-// The text of a PDF page (0: every page), through pdftotext, with every run of blanks
-// made one.
-QString TestoPdf(const QString& percorso, int pagina = 0) {
-    QStringList argomenti{QStringLiteral("-layout")};
-    if (pagina > 0) argomenti << QStringLiteral("-f") << QString::number(pagina) << QStringLiteral("-l") << QString::number(pagina);
-    argomenti << percorso << QStringLiteral("-");
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), argomenti);
-    p.waitForFinished(30000);
-    QString testo = QString::fromUtf8(p.readAllStandardOutput());
-    testo.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
-    return testo;
-}
-
-// Where pdftotext finds a word on the first page: its left edge and top, in points.
-QPointF PosizionePdf(const QString& percorso, const QString& parola) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
-                                          QStringLiteral("-l"), QStringLiteral("1"), percorso, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    const QRegularExpression riga(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>") +
-                                  QRegularExpression::escape(parola) + QStringLiteral("</word>"));
-    const auto m = riga.match(QString::fromUtf8(p.readAllStandardOutput()));
-    return m.hasMatch() ? QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QPointF(-1, -1);
-}
-
-int PaginePdf(const QString& percorso) {
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {percorso});
-    p.waitForFinished(30000);
-    for (const QString& riga : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
-        if (riga.startsWith(QStringLiteral("Pages:"))) return riga.mid(6).trimmed().toInt();
-    return -1;
-}
 
 // The main window on a fresh program folder, with `quante` draws left in the archive
 // (0: all of them).

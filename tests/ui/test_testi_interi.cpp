@@ -213,8 +213,9 @@ protected:
 TEST_P(TestiInteri, FinestreDegliStrumenti) {
     for (const char* voce : {"mnustampaestrazioni", "mnuMiniArchivio", "mnuGestioneArchivi", "mnuruota", "mnuStatAmbi",
                              "mnuTutti", "mnuRipetizioni", "mnuRitardoSincroni", "mnuValenza", "mnuCapoConFormazioni",
-                             "mnuOpzioni", "mnuPrevisioniElabora", "mnuMet_nostradamus", "mnuSuperSistemaNew",
-                             "mnuSupercaricaSistema", "mnuStampaSchedina", "mnuImportaSchedina"}) {
+                             "mnuOpzioni", "mnuPrevisioniElabora", "mnuMet_nostradamus", "mnuBackup", "mnuGuida",
+                             "mnuFileItem_0", "mnuSuperSistemaNew", "mnuSupercaricaSistema", "mnuStampaSchedina",
+                             "mnuImportaSchedina"}) {
         QWidget* finestra = apri(voce);
         if (!finestra)  // windows of their own, outside the frame
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -238,6 +239,14 @@ TEST_P(TestiInteri, FinestreFormazioneETabelleUtente) {
                                       {" 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20", " 90 45"});
     verifica(tabella, QStringLiteral("TabellaUtente"));
     verifica(FinestraFiglia::Mostra<OrganizzaTabelle>(f_.get()), QStringLiteral("OrganizzaTabelle"));
+}
+
+TEST_P(TestiInteri, FinestreSuperenalotto) {
+    for (const char* voce : {"mnuArchivioSuper", "mnuSuperTabellone", "mnuStatisticaSuper"}) {
+        verifica(apri(voce), QString::fromLatin1(voce));
+        f_->area()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_P(TestiInteri, ArchivioFinestraPrincipaleEAvvisi) {

@@ -33,9 +33,8 @@ std::optional<int16_t> Intero16(std::string_view s) {
 
 std::string Senza3(std::string_view nome) { return std::string(nome.substr(0, nome.size() - std::min<std::size_t>(3, nome.size()))); }
 
-}  // namespace
-
-std::optional<FileControllo> LeggiFileControllo(std::string_view testo) {
+// The values of the check file: three whole numbers and the rest as it is.
+std::optional<FileControllo> CampiControllo(std::string_view testo) {
     std::vector<std::string_view> campi;
     std::size_t i = 0;
     while (i <= testo.size()) {
@@ -47,12 +46,38 @@ std::optional<FileControllo> LeggiFileControllo(std::string_view testo) {
     while (!campi.empty() && campi.back().empty()) campi.pop_back();
     if (campi.size() < 3) return std::nullopt;
     const auto g = Intero16(campi[0]), m = Intero16(campi[1]), a = Intero16(campi[2]);
-    if (!g || !m || !a || *g == 0) return std::nullopt;
+    if (!g || !m || !a) return std::nullopt;
     FileControllo f;
     f.data = {*g, *m, *a};
-    if (!DataReale(f.data)) return std::nullopt;
     if (campi.size() > 3) f.quarto = std::string(campi[3]);
     return f;
+}
+
+}  // namespace
+
+std::optional<FileControllo> LeggiFileControllo(std::string_view testo) {
+    auto f = CampiControllo(testo);
+    if (!f || f->data.Giorno == 0 || !DataReale(f->data)) return std::nullopt;
+    return f;
+}
+
+EsitoControllo ConfrontaFileControllo(std::string_view testo, const Data& ultimaLocale) {
+    EsitoControllo e;
+    const auto f = CampiControllo(testo);
+    if (!f) return e;
+    e.file = *f;
+    if (f->data.Giorno == 0) {
+        e.stato = StatoControllo::Aggiornato;
+    } else if (!DataReale(f->data)) {
+        e.stato = StatoControllo::NonValido;
+    } else {
+        e.stato = f->data <= ultimaLocale ? StatoControllo::Aggiornato : StatoControllo::Nuovo;
+    }
+    return e;
+}
+
+std::string TestoArchivioAggiornato(const Data& ultimaLocale) {
+    return "Archivio già aggiornato all'estrazione del " + TestoData(ultimaLocale);
 }
 
 std::string DomandaAggiornamento(const FileControllo& f) {
@@ -122,35 +147,44 @@ EsitoVerificaArchivio VerificaAggiornamento(const std::vector<std::pair<std::str
     e = VerificaArchivioScaricato(*dati("Lotto.dat"), *dati("Nazionale.dat"), estrazioniLocali);
     if (!e.valido) return e;
 
-    // A text file line by line: the first line that `valida` refuses, 1-based, or 0.
-    auto rigaErrata = [](std::string_view testo, auto valida) -> std::size_t {
-        std::size_t numero = 0;
-        for (const std::string& riga : DividiRighe(testo)) {
-            ++numero;
-            if (!riga.empty() && !valida(riga)) return numero;
-        }
-        return 0;
-    };
     auto rifiuta = [&](const std::string& nome, std::string motivo) {
         e.valido = false;
         e.motivo = "Il file " + nome + " scaricato " + std::move(motivo);
         return e;
     };
-    if (auto r = rigaErrata(*dati("Super.txt"), [](std::string_view riga) { return RigaSuperValida(riga); }))
-        return rifiuta("Super.txt", "non è un archivio del Superenalotto (riga " + std::to_string(r) + ")");
+    for (const std::string& nome : {std::string("Super.txt"), std::string(NomeFileTop(0)), std::string(NomeFileTop(1)),
+                                   std::string(NomeFileTop(2)), std::string(NomeFileTop(3))})
+        if (auto motivo = VerificaTestoArchivio(nome, *dati(nome))) return rifiuta(nome, std::move(*motivo));
+    return e;
+}
+
+std::optional<std::string> VerificaTestoArchivio(std::string_view nome, std::string_view testo) {
+    // A text file line by line: the first line that `valida` refuses, 1-based, or 0.
+    auto rigaErrata = [](std::string_view t, auto valida) -> std::size_t {
+        std::size_t numero = 0;
+        for (const std::string& riga : DividiRighe(t)) {
+            ++numero;
+            if (!riga.empty() && !valida(riga)) return numero;
+        }
+        return 0;
+    };
+    if (nome == "Super.txt") {
+        if (auto r = rigaErrata(testo, [](std::string_view riga) { return RigaSuperValida(riga); }))
+            return "non è un archivio del Superenalotto (riga " + std::to_string(r) + ")";
+        return std::nullopt;
+    }
     for (int tipo = 0; tipo < 4; ++tipo) {
-        const std::string nome(NomeFileTop(tipo));
-        const std::string& testo = *dati(nome);
+        if (nome != NomeFileTop(tipo)) continue;
         const int k = tipo + 2;
         if (auto r = rigaErrata(testo, [k](std::string_view riga) { return RigaTopValida(riga, k); }))
-            return rifiuta(nome, "non è un file dei ritardi (riga " + std::to_string(r) + ")");
+            return "non è un file dei ritardi (riga " + std::to_string(r) + ")";
         std::size_t righe = 0;
         for (const std::string& riga : DividiRighe(testo)) righe += !riga.empty();
         if (righe > static_cast<std::size_t>(QuantiGruppiTop(tipo)))
-            return rifiuta(nome, "ha " + std::to_string(righe) + " righe invece di " +
-                                     std::to_string(QuantiGruppiTop(tipo)) + " al più");
+            return "ha " + std::to_string(righe) + " righe invece di " + std::to_string(QuantiGruppiTop(tipo)) +
+                   " al più";
     }
-    return e;
+    return std::nullopt;
 }
 
 }  // namespace qn

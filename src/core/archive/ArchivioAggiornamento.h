@@ -30,6 +30,26 @@ std::optional<FileControllo> LeggiFileControllo(std::string_view testo);
 // "Archivio Estrazioni aggiornato al  d/m/yyyy\nVuoi prelevare l'aggiornamento?"
 std::string DomandaAggiornamento(const FileControllo& f);
 
+// The one reader of the check file for every update command (the whole archive, the
+// backup check, the SuperEnalotto archive): the first three values must be whole numbers
+// and the fourth, when present, is kept as it is. A day 0, or a date not after the last
+// local draw `ultimaLocale`, means the local archive is up to date; only a real date after
+// it means that the server has newer draws.
+enum class StatoControllo { Nuovo, Aggiornato, NonValido };
+struct EsitoControllo {
+    StatoControllo stato = StatoControllo::NonValido;
+    FileControllo file;  // the date read (day 0 as it is) and the fourth value
+};
+EsitoControllo ConfrontaFileControllo(std::string_view testo, const Data& ultimaLocale);
+// "Archivio già aggiornato all'estrazione del " and the date, d/m/yyyy.
+std::string TestoArchivioAggiornato(const Data& ultimaLocale);
+
+// The check of one text file of the folder "Archivio" by its own format: "Super.txt" made
+// of RigaSuper lines, each top-delay file made of at most QuantiGruppiTop lines of its
+// RigaTopRitardo layout (empty lines allowed). The fault ("non è un archivio del
+// Superenalotto (riga 3)"), or nullopt when the file is sound or is not one of them.
+std::optional<std::string> VerificaTestoArchivio(std::string_view nome, std::string_view testo);
+
 // The files of the folder "Archivio" that the update fetches and replaces, in name order.
 // They are the files the program owns there; any other file of the folder (the user's
 // notes, say) is never fetched nor touched.

@@ -48,15 +48,21 @@ void RichiediNazionaleAllineato(int32_t estrazioni, int32_t presenti) {
         throw ErroreArchivio(std::string(TestoFileDanneggiati) + "\n" + g->testo());
 }
 
-std::optional<GuastoArchivio> VerificaArchivio(const Istantanea& s, int32_t recordNazionali, const NomiArchivio& nomi) {
+namespace {
+
+// The checks of every draw from `primo` to `ultimo`: `estrazione(k)` gives draw k, `nazionale(k)`
+// the national numbers of draw k (from 7440 on).
+template <class Estrazione, class Nazionale>
+std::optional<GuastoArchivio> VerificaEstrazioni(int32_t primo, int32_t ultimo, int32_t recordNazionali,
+                                                 const NomiArchivio& nomi, Estrazione estrazione, Nazionale nazionale) {
     const auto& ruote = NomiRuoteEstesi();
     Data prima{};
-    for (int32_t k = s.primo; k <= s.ultimo; ++k) {
-        const RecordEstrazione& r = s.estrazione(k);
+    for (int32_t k = primo; k <= ultimo; ++k) {
+        const RecordEstrazione& r = estrazione(k);
         const Data d = r.data();
         if (!DataReale(d) || d.Anno < 1871)
             return GuastoArchivio{nomi.lotto, k, "la data " + TestoData(d) + " non è valida"};
-        if (k > s.primo && d < prima)
+        if (k > primo && d < prima)
             return GuastoArchivio{nomi.lotto, k,
                                   "la data " + TestoData(d) + " precede quella dell'estrazione precedente (" +
                                       TestoData(prima) + ")"};
@@ -65,17 +71,42 @@ std::optional<GuastoArchivio> VerificaArchivio(const Istantanea& s, int32_t reco
             if (auto g = GuastoCinquina(r.Numeri[w]); !g.empty())
                 return GuastoArchivio{nomi.lotto, k, "sulla ruota di " + ruote[w + 1] + " " + g};
         if (k >= PrimaEstrazioneNazionale)
-            if (auto g = GuastoCinquina(s.numeriNazionale(k)); !g.empty())
+            if (auto g = GuastoCinquina(nazionale(k)); !g.empty())
                 return GuastoArchivio{nomi.nazionale, k, "sulla ruota Nazionale " + g};
     }
-    return VerificaConteggioNazionale(s.ultimo, recordNazionali, nomi.nazionale);
+    return VerificaConteggioNazionale(ultimo, recordNazionali, nomi.nazionale);
+}
+
+}  // namespace
+
+std::optional<GuastoArchivio> VerificaArchivio(const Istantanea& s, int32_t recordNazionali, const NomiArchivio& nomi) {
+    return VerificaEstrazioni(
+        s.primo, s.ultimo, recordNazionali, nomi, [&s](int32_t k) -> const RecordEstrazione& { return s.estrazione(k); },
+        [&s](int32_t k) -> const std::array<int16_t, NumeriPerRuota>& { return s.numeriNazionale(k); });
 }
 
 std::optional<GuastoArchivio> VerificaArchivio(std::string_view lotto, std::string_view nazionale,
                                                const NomiArchivio& nomi) {
+    // Straight on the bytes: the records are decoded one at a time, no snapshot is built.
     const auto n = static_cast<int32_t>(lotto.size() / DimensioneRecordEstrazione);
-    const Istantanea s = CostruisciIstantanea(lotto, 1, nazionale, n);
-    return VerificaArchivio(s, static_cast<int32_t>(nazionale.size() / DimensioneRecordNazionale), nomi);
+    const auto nn = static_cast<int32_t>(nazionale.size() / DimensioneRecordNazionale);
+    const auto* l = reinterpret_cast<const unsigned char*>(lotto.data());
+    const auto* z = reinterpret_cast<const unsigned char*>(nazionale.data());
+    RecordEstrazione r;
+    std::array<int16_t, NumeriPerRuota> vuota{};
+    std::array<int16_t, NumeriPerRuota> numeri{};
+    return VerificaEstrazioni(
+        1, n, nn, nomi,
+        [&](int32_t k) -> const RecordEstrazione& {
+            r = DecodificaEstrazione(l + std::size_t(k - 1) * DimensioneRecordEstrazione);
+            return r;
+        },
+        [&](int32_t k) -> const std::array<int16_t, NumeriPerRuota>& {
+            const int32_t slot = k - ScartoNazionale;
+            if (slot < 1 || slot > nn) return vuota;
+            numeri = DecodificaNazionale(z + std::size_t(slot - 1) * DimensioneRecordNazionale).Numeri;
+            return numeri;
+        });
 }
 
 }  // namespace qn

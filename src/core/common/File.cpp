@@ -464,12 +464,28 @@ void CreaCartella(const std::string& cartella, const std::vector<std::pair<std::
     provvisoria.assign(buf.data());
     try {
         ::chmod(provvisoria.c_str(), 0755);
+        std::vector<std::string> sottocartelle;  // created inside, deepest last
         for (const auto& [n, contenuto] : files) {
-            if (!nomeSemplice(n)) throw std::invalid_argument("CreaCartella: nome di file non valido: " + n);
-            const std::string tmp = scriviTemporaneo(provvisoria, n, SegnoNuovo, contenuto, PermessiNuovoFile);
-            rinomina(unisci(provvisoria, tmp), unisci(provvisoria, n));
+            // "Archivio/Lotto.dat": the file in a subfolder of the new folder.
+            std::string cartellaFile = provvisoria;
+            std::string_view resto = n;
+            for (auto barra = resto.find('/'); barra != std::string_view::npos; barra = resto.find('/')) {
+                const std::string_view parte = resto.substr(0, barra);
+                if (!nomeSemplice(parte)) throw std::invalid_argument("CreaCartella: nome di file non valido: " + n);
+                cartellaFile = unisci(cartellaFile, parte);
+                if (!esiste(cartellaFile)) {
+                    if (::mkdir(cartellaFile.c_str(), 0755) != 0)
+                        throw ErroreFile(errnoTesto("Impossibile creare la cartella", cartellaFile));
+                    sottocartelle.push_back(cartellaFile);
+                }
+                resto.remove_prefix(barra + 1);
+            }
+            if (!nomeSemplice(resto)) throw std::invalid_argument("CreaCartella: nome di file non valido: " + n);
+            const std::string tmp = scriviTemporaneo(cartellaFile, resto, SegnoNuovo, contenuto, PermessiNuovoFile);
+            rinomina(unisci(cartellaFile, tmp), unisci(cartellaFile, resto));
         }
         passo("scritto");
+        for (auto it = sottocartelle.rbegin(); it != sottocartelle.rend(); ++it) sincronizza(*it);
         sincronizza(provvisoria);
         passo("sostituzione");
         // Never over an existing folder, not even an empty one.

@@ -73,7 +73,8 @@ void SostituisciFiles(const std::vector<std::pair<std::string, std::string>>& fi
 
 // Creates the folder `cartella` holding `files` (name, content), all or nothing: the
 // files are written into a hidden temporary folder beside it, synced, and that folder is
-// renamed into place. An existing `cartella` is never replaced: ErroreFile.
+// renamed into place. A name may hold "/" to put the file in a subfolder, created with it
+// ("Archivio/Lotto.dat"). An existing `cartella` is never replaced: ErroreFile.
 void CreaCartella(const std::string& cartella, const std::vector<std::pair<std::string, std::string>>& files);
 
 struct EsitoRecupero {

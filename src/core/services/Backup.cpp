@@ -1,44 +1,203 @@
 #include "services/Backup.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <random>
+#include <stdexcept>
 #include <utility>
-#include <vector>
 
+#include "archive/ArchivioAggiornamento.h"
+#include "archive/ArchivioTesti.h"
 #include "archive/VerificaArchivio.h"
 #include "common/File.h"
 
 namespace qn {
 namespace fs = std::filesystem;
 
+namespace {
+
+// '*' any run of characters, '?' one character; "*.*" matches every name.
+bool Corrisponde(std::string_view nome, std::string_view filtro) {
+    if (filtro == "*.*" || filtro == "*") return true;
+    std::size_t n = 0, f = 0, stella = std::string_view::npos, ripresa = 0;
+    while (n < nome.size()) {
+        if (f < filtro.size() && (filtro[f] == '?' || filtro[f] == nome[n])) {
+            ++n;
+            ++f;
+        } else if (f < filtro.size() && filtro[f] == '*') {
+            stella = f++;
+            ripresa = n;
+        } else if (stella != std::string_view::npos) {
+            f = stella + 1;
+            n = ++ripresa;
+        } else {
+            return false;
+        }
+    }
+    while (f < filtro.size() && filtro[f] == '*') ++f;
+    return f == filtro.size();
+}
+
+// The regular files of a folder (our temporaries left out), in name order.
+std::vector<std::pair<std::string, std::string>> FileDellaCartella(const std::string& cartella,
+                                                                   std::string_view filtro = "*.*") {
+    std::vector<std::pair<std::string, std::string>> files;
+    std::error_code ec;
+    fs::directory_iterator it(cartella, ec);
+    if (ec) throw ErroreFile("Impossibile leggere la cartella " + cartella + ": " + ec.message());
+    for (const auto& voce : it) {
+        const std::string nome = voce.path().filename().string();
+        std::error_code e2;
+        if (!voce.is_regular_file(e2) || NomeTemporaneo(nome) || !Corrisponde(nome, filtro)) continue;
+        files.emplace_back(nome, LeggiTutto(voce.path().string()));
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+const std::string* Contenuto(const std::vector<std::pair<std::string, std::string>>& files, std::string_view nome) {
+    for (const auto& [n, d] : files)
+        if (n == nome) return &d;
+    return nullptr;
+}
+
+}  // namespace
+
 std::string NomeCartellaBackup(const Data& d) {
     return std::to_string(d.Giorno) + "_" + std::to_string(d.Mese) + "_" + std::to_string(d.Anno) + "_BK";
 }
 
-std::optional<std::string> EseguiBackupAutomatico(const std::string& cartellaArchivio,
-                                                  const std::string& cartellaBackup, const Data& ultima) {
-    const fs::path dest = fs::path(cartellaBackup) / NomeCartellaBackup(ultima);
-    std::error_code ec;
-    if (fs::exists(dest, ec)) return std::nullopt;
+bool NomeDiBackup(std::string_view nome) { return nome.size() >= 3 && nome.substr(nome.size() - 3) == "_BK"; }
 
+RisultatoBackup rgbCopyFiles(const std::string& sorgente, const std::string& destinazione, std::string_view filtro,
+                             std::string_view nomeCartella) {
+    RisultatoBackup r;
+    r.cartella = fs::path(destinazione).lexically_normal().string();
+    while (r.cartella.size() > 1 && r.cartella.back() == '/') r.cartella.pop_back();
+    std::error_code ec;
+    if (fs::exists(r.cartella, ec)) {
+        r.esito = EsitoBackup::GiaPresente;
+        return r;
+    }
     std::vector<std::pair<std::string, std::string>> files;
-    for (const auto& voce : fs::directory_iterator(cartellaArchivio)) {
-        const std::string nome = voce.path().filename().string();
-        if (!voce.is_regular_file() || NomeTemporaneo(nome)) continue;
-        files.emplace_back(nome, LeggiTutto(voce.path().string()));
+    if (fs::is_directory(sorgente, ec)) files = FileDellaCartella(sorgente, filtro);
+    if (files.empty()) {
+        r.esito = EsitoBackup::NessunFile;
+        return r;
     }
     // The copy is checked as it will be stored.
-    std::string_view lotto, nazionale;
-    for (const auto& [nome, dati] : files) {
-        if (nome == "Lotto.dat") lotto = dati;
-        if (nome == "Nazionale.dat") nazionale = dati;
-    }
-    if (auto g = VerificaArchivio(lotto, nazionale))
-        throw ErroreArchivio("l'archivio è danneggiato e non è stato copiato: " + g->testo());
+    const std::string* lotto = Contenuto(files, "Lotto.dat");
+    const std::string* nazionale = Contenuto(files, "Nazionale.dat");
+    if (lotto)
+        if (auto g = VerificaArchivio(*lotto, nazionale ? *nazionale : std::string()))
+            throw ErroreArchivio("l'archivio è danneggiato e non è stato copiato: " + g->testo());
 
-    fs::create_directories(cartellaBackup, ec);
-    if (ec) throw ErroreFile("Impossibile creare la cartella " + cartellaBackup + ": " + ec.message());
-    CreaCartella(dest.string(), files);
-    return dest.string();
+    std::string sotto(nomeCartella);
+    while (!sotto.empty() && sotto.back() == '/') sotto.pop_back();
+    if (!sotto.empty())
+        for (auto& [nome, _] : files) nome = sotto + "/" + nome;
+    CreaCartella(r.cartella, files);
+    r.esito = EsitoBackup::Creato;
+    return r;
+}
+
+RisultatoBackup CreaBackup(const std::string& cartellaArchivio, const std::string& cartellaGenitore, const Data& ultima) {
+    std::error_code ec;
+    fs::create_directories(cartellaGenitore, ec);
+    if (ec) throw ErroreFile("Impossibile creare la cartella " + cartellaGenitore + ": " + ec.message());
+    return rgbCopyFiles(cartellaArchivio, (fs::path(cartellaGenitore) / NomeCartellaBackup(ultima)).string(), "*.*",
+                        "Archivio");
+}
+
+RisultatoBackup BackupAutomatico(const std::string& cartellaProgramma, const Data& ultima) {
+    return CreaBackup((fs::path(cartellaProgramma) / "Archivio").string(), (fs::path(cartellaProgramma) / "Backup").string(),
+                      ultima);
+}
+
+std::string DomandaCreaBackup(const Data& d) {
+    return "Eseguire il backup aggiornato\nall'estrazione del " + TestoData(d);
+}
+
+std::string MessaggioBackupEseguito(std::string_view nomeCartella, std::string_view cartellaGenitore) {
+    return "Il Backup è stato eseguito con successo \nE' stata creata la nuova cartella " + std::string(nomeCartella) +
+           "\nal seguente indirizzo: " + std::string(cartellaGenitore);
+}
+
+std::string TestoNessunFile(std::string_view filtro) { return "Nessun file " + std::string(filtro) + " trovato."; }
+
+std::optional<std::string> VerificaBackup(const std::string& cartellaBackup) {
+    const std::string nome = fs::path(cartellaBackup).filename().string();
+    const std::string archivio = (fs::path(cartellaBackup) / "Archivio").string();
+    std::error_code ec;
+    if (!fs::is_directory(archivio, ec)) return "Il backup " + nome + " non contiene la cartella Archivio";
+    const auto files = FileDellaCartella(archivio);
+    auto percorso = [&](std::string_view file) { return nome + "/Archivio/" + std::string(file); };
+    const std::string* lotto = Contenuto(files, "Lotto.dat");
+    if (!lotto || lotto->empty()) return "Il backup " + nome + " non contiene le estrazioni: manca " + percorso("Lotto.dat");
+    if (lotto->size() % DimensioneRecordEstrazione != 0)
+        return percorso("Lotto.dat") + ": " + std::to_string(lotto->size()) +
+               " byte, non un numero intero di estrazioni da " + std::to_string(DimensioneRecordEstrazione) + " byte";
+    const std::string* nazionale = Contenuto(files, "Nazionale.dat");
+    const std::string vuoto;
+    if (!nazionale) nazionale = &vuoto;
+    if (nazionale->size() % DimensioneRecordNazionale != 0)
+        return percorso("Nazionale.dat") + ": " + std::to_string(nazionale->size()) +
+               " byte, non un numero intero di estrazioni da " + std::to_string(DimensioneRecordNazionale) + " byte";
+    if (auto g = VerificaArchivio(*lotto, *nazionale, {percorso("Lotto.dat"), percorso("Nazionale.dat")})) return g->testo();
+    for (const auto& [n, d] : files)
+        if (auto motivo = VerificaTestoArchivio(n, d)) return percorso(n) + " " + *motivo;
+    return std::nullopt;
+}
+
+void RipristinaBackup(const std::string& cartellaBackup, const std::string& cartellaArchivio) {
+    auto files = FileDellaCartella((fs::path(cartellaBackup) / "Archivio").string());
+    if (files.empty()) throw ErroreFile("Il backup " + cartellaBackup + " non contiene file da ripristinare");
+    std::error_code ec;
+    fs::create_directories(cartellaArchivio, ec);
+    for (auto& [nome, _] : files) nome = (fs::path(cartellaArchivio) / nome).string();
+    SostituisciFiles(files);
+}
+
+std::vector<std::string> CartelleBackup(const std::string& cartella) {
+    std::vector<std::string> c;
+    std::error_code ec;
+    fs::directory_iterator it(cartella, ec);
+    if (ec) return c;
+    for (const auto& voce : it) {
+        const std::string nome = voce.path().filename().string();
+        std::error_code e2;
+        if (voce.is_directory(e2) && NomeDiBackup(nome)) c.push_back(voce.path().string());
+    }
+    std::sort(c.begin(), c.end());
+    return c;
+}
+
+void EliminaBackup(const std::string& cartellaBackup) {
+    const fs::path p = fs::path(cartellaBackup).lexically_normal();
+    const std::string nome = p.filename().string();
+    if (!NomeDiBackup(nome)) throw std::invalid_argument("EliminaBackup: non è una cartella di backup: " + cartellaBackup);
+    std::error_code ec;
+    if (!fs::is_directory(p, ec)) throw ErroreFile("La cartella " + p.string() + " non esiste");
+    // Out of sight first, under a name the program takes for a leftover of its own: a
+    // removal cut short never leaves a folder that looks like a whole backup.
+    std::random_device caso;
+    std::string nascosta;
+    do {
+        nascosta = (p.parent_path() / ("." + nome + ".qn-vecchio-" + std::to_string(caso() % 900000 + 100000))).string();
+    } while (fs::exists(nascosta, ec));
+    fs::rename(p, nascosta, ec);
+    if (ec) throw ErroreFile("Impossibile eliminare la cartella " + p.string() + ": " + ec.message());
+    fs::remove_all(nascosta, ec);
+    if (ec) throw ErroreFile("Impossibile eliminare la cartella " + p.string() + ": " + ec.message());
+}
+
+int SvuotaBackup(const std::string& cartella) {
+    int rimossi = 0;
+    for (const std::string& c : CartelleBackup(cartella)) {
+        EliminaBackup(c);
+        ++rimossi;
+    }
+    return rimossi;
 }
 
 }  // namespace qn

@@ -1,21 +1,80 @@
 #pragma once
+// Backups of the draw archive: a folder named after the last archived draw
+// (day_month_year_BK, no leading zeros) holding a folder "Archivio" with a copy of every
+// file of the program's "Archivio".
+//
+// A backup is written into a hidden temporary folder (whose name does not end in "_BK")
+// and renamed into place only when whole, never over an existing folder; an archive that
+// fails its check is never copied. A restore checks the backup first and replaces the
+// archive's files all together, so a failure leaves the old archive whole.
+
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "archive/Record.h"
 
 namespace qn {
 
-// Name of the backup folder of a draw date: day_month_year_BK, no leading zeros.
+// "7_11_2004_BK" for the draw of 07/11/2004.
 std::string NomeCartellaBackup(const Data& ultimaEstrazione);
+// A folder is a backup when its name ends in "_BK", compared exactly.
+bool NomeDiBackup(std::string_view nome);
 
-// The automatic backup: copies every file of `cartellaArchivio` into the new folder
-// `cartellaBackup`/<NomeCartellaBackup>, written as one transaction (CreaCartella: the
-// folder appears whole or not at all). Returns the folder written, or nullopt when a
-// folder of that name exists already: an existing backup is never overwritten. An archive
-// that fails VerificaArchivio is never backed up: ErroreArchivio names the fault.
-// ErroreFile when the copy cannot be written.
-std::optional<std::string> EseguiBackupAutomatico(const std::string& cartellaArchivio,
-                                                  const std::string& cartellaBackup, const Data& ultimaEstrazione);
+enum class EsitoBackup {
+    Creato,       // the new backup folder is whole
+    GiaPresente,  // a folder of that name exists: nothing was written
+    NessunFile,   // no file to copy: nothing was written
+};
+struct RisultatoBackup {
+    EsitoBackup esito = EsitoBackup::Creato;
+    std::string cartella;  // the backup folder (created or already there)
+};
+
+// Copies the files of `sorgente` whose names match `filtro` ("*.*", "*.dat": '*' and '?'
+// as wildcards) into `destinazione`/`nomeCartella`, the whole of `destinazione` appearing
+// at once. Our temporary files and subfolders of `sorgente` are not copied. Lotto.dat and
+// Nazionale.dat among them must pass the archive check (ErroreArchivio otherwise); a
+// failure to write throws ErroreFile and leaves nothing behind.
+RisultatoBackup rgbCopyFiles(const std::string& sorgente, const std::string& destinazione, std::string_view filtro,
+                             std::string_view nomeCartella);
+
+// The backup of `cartellaArchivio` as of `ultima`, inside `cartellaGenitore` (created when
+// missing): the one procedure of the backup window and of the automatic backup.
+RisultatoBackup CreaBackup(const std::string& cartellaArchivio, const std::string& cartellaGenitore, const Data& ultima);
+// The automatic backup at start: the program's "Archivio" into its "Backup".
+RisultatoBackup BackupAutomatico(const std::string& cartellaProgramma, const Data& ultima);
+
+// ---- Texts of the backup commands
+std::string DomandaCreaBackup(const Data& ultima);
+std::string MessaggioBackupEseguito(std::string_view nomeCartella, std::string_view cartellaGenitore);
+inline constexpr std::string_view TestoBackupPresente =
+    "Attenzione il backup è gia presente:\ncambiare cartella di destinazione";
+std::string TestoNessunFile(std::string_view filtro);  // "Nessun file *.* trovato."
+
+// ---- Restore
+// The first fault of the backup folder `cartellaBackup` (its "Archivio"): a missing folder
+// or Lotto.dat, Lotto.dat not a whole number of 106-byte draws or failing the archive check
+// (dates in order, numbers 0-90), Nazionale.dat not a whole number of 18-byte records or
+// without one record per draw from 7440 on, Super.txt or a top-delay file not in its
+// format. The text names the file. nullopt when the backup is sound.
+std::optional<std::string> VerificaBackup(const std::string& cartellaBackup);
+// Puts the backup's files in place of those of `cartellaArchivio`, all together (files
+// the backup lacks stay as they are). Throws ErroreFile (the archive unchanged) or
+// ErroreRipristino.
+void RipristinaBackup(const std::string& cartellaBackup, const std::string& cartellaArchivio);
+
+// ---- Deleting
+// The backup folders ("_BK") inside `cartella`, in name order.
+std::vector<std::string> CartelleBackup(const std::string& cartella);
+// Removes one backup folder whole: it is first renamed to a hidden temporary name (so
+// that a half-removed folder is never taken for a backup), then removed. Throws
+// ErroreFile naming the folder and the cause; std::invalid_argument for a folder whose
+// name does not end in "_BK".
+void EliminaBackup(const std::string& cartellaBackup);
+// Removes every backup folder inside `cartella`; folders with other names stay. Returns
+// how many were removed; ErroreFile at the first that cannot be (those before it are gone).
+int SvuotaBackup(const std::string& cartella);
 
 }  // namespace qn

@@ -23,7 +23,6 @@ const MembroOrtogonale& MembroSuper() {
         s.filtroFile = "Sistemi Files (*.sup)|*.sup";
         s.aggiungiEstensione = false;
         s.prefissoTitolo = "Sistema Superenalotto ";
-        s.argomentoGuida = "Superenalotto";
         return s;
     }();
     return m;

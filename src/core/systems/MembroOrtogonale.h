@@ -37,7 +37,6 @@ struct MembroOrtogonale {
     bool aggiungiEstensione = false;  // a name typed without extension gets it
     // Identity.
     std::string_view prefissoTitolo;  // caption of a builder opened from the menu, before the slot
-    std::string_view argomentoGuida;  // the guide's topic
 };
 
 // The SuperEnalotto builder.

@@ -19,7 +19,6 @@ const MembroSchedina Lotto{
     .nome = "SchedinaE",
     .titolo = "Stampa Schedina Lotto",
     .voceMenu = "mnuStampaSchedina",
-    .argomentoGuida = "Schedina",
     .larghezza = 10,
     .altezza = 13.2,
     .griglia = {.perRiga = 15, .origineX = 0.07, .passoX = 0.612, .origineY = 2.50, .passoY = 0.45},

@@ -77,7 +77,6 @@ struct MembroSchedina {
     std::string_view nome;            // the window's name ("SchedinaE")
     std::string_view titolo;          // its caption
     std::string_view voceMenu;        // the main-menu entry disabled while it is open
-    std::string_view argomentoGuida;  // the guide's topic of its help button
     double larghezza = 10;            // the ticket picture's scale, in units
     double altezza = 13.2;
     GrigliaSchedina griglia;

@@ -41,8 +41,9 @@
 #include "ui/stats/RitardoSincroni.h"
 #include "ui/stats/Valenza.h"
 #include "ui/series/ServiziSerie.h"
-#include "ui/services/StampaFinestra.h"
+#include "ui/services/MenuServizi.h"
 #include "ui/systems/Condizionati.h"
+#include "ui/superenalotto/ArchivioSuper.h"
 #include "ui/systems/FinestraSchedina.h"
 #include "ui/systems/SistemiOrtogonali.h"
 #include "ui/app/PannelloRicerca.h"
@@ -185,11 +186,12 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     CollegaMenuTabelle(this);
     CollegaPrevisioni(this);
     CollegaMenuSerie(this);
-    menu_->abilita(QStringLiteral("mnustampa"), [this] { StampaFinestraAttiva(this); });
     menu_->abilita(QStringLiteral("mnuInfoQuendrix"), [this] { About::Mostra(this); });
     menu_->abilita(QStringLiteral("zoom"), [this] { Zoom::Mostra(this); });
     CollegaWebQuendrix(menu_);
     CollegaMenuSistemiLotto(this);
+    CollegaMenuSuperenalotto(this);
+    CollegaMenuServizi(this);
     CollegaMenuSistemiSuper(this);
     CollegaMenuSchedine(this);
     schermo_ = std::make_unique<Schermo>(area_, menu_, barra_, *sessione_);
@@ -300,13 +302,14 @@ void MDIForm1::CaricaIni() {
     const bool backup = qn::LeggiIntero(impostazioni.ImpostazioneBackup) == 1;
     spunta("mnuAutoBackup", backup);
     // The automatic backup runs once, at start: a re-initialisation after an edit must
-    // not overwrite the copy taken before the edit.
+    // not overwrite the copy taken before the edit (it never overwrites a backup anyway).
     if (backup && !avviato_) {
         try {
-            qn::EseguiBackupAutomatico(sessione_->percorsoFile("Archivio"), sessione_->percorsoFile("Backup"),
-                                       sessione_->accesso().DatiEstrazione.data());
+            const auto r = qn::BackupAutomatico(u8(sessione_->cartella()), sessione_->accesso().DatiEstrazione.data());
+            if (r.esito == qn::EsitoBackup::NessunFile) MostraMessaggio(this, qs(qn::TestoNessunFile("*.*")));
         } catch (const std::exception& e) {
-            MostraErrore(this, QStringLiteral("Backup automatico non riuscito: ") + QString::fromUtf8(e.what()));
+            // Reported once; the start goes on.
+            MostraErrore(this, QStringLiteral("Backup automatico non eseguito: ") + QString::fromUtf8(e.what()));
         }
     }
 }

@@ -27,6 +27,7 @@
 #include "settings/ControlloOpzioni.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/services/Guida.h"
 
 namespace qnui {
 
@@ -628,7 +629,7 @@ bool frmOptions::cmdApply_Click() {
 
 void frmOptions::cmdOK_Click() { chiudiFinestra(); }
 
-void frmOptions::cmdCancel_Click() { emit aiutoRichiesto(QStringLiteral("Opzioni")); }
+void frmOptions::cmdCancel_Click() { ApriGuidaFinestra(this); }
 
 // ---------------------------------------------------------------- events
 

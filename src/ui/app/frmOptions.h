@@ -69,8 +69,6 @@ signals:
     // The settings file was rewritten: reread it (settings, web links menu, menu icons)
     // and move the start of the search range to impostazioni().InizioIntervallo.
     void impostazioniApplicate();
-    // The help button: open the guide on `argomento` ("Opzioni").
-    void aiutoRichiesto(const QString& argomento);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

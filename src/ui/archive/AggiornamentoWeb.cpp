@@ -28,9 +28,6 @@ namespace {
 
 std::string_view vista(const QByteArray& b) { return {b.constData(), static_cast<std::size_t>(b.size())}; }
 
-const QString TestoServerAssente = QStringLiteral(
-    "Nessun server di aggiornamento configurato.\n"
-    "Indicare il suo indirizzo alla voce ServerAggiornamento del file Impostazioni/Quendrix.ini");
 const QString TestoArchivioIntatto = QStringLiteral("L'archivio attuale non è stato modificato.");
 
 // The program's own error text, followed by the real cause.
@@ -50,13 +47,6 @@ RispostaHttp ScaricaConAttesa(const QUrl& indirizzo, int attesaMassimaMs,
     return Scarica(indirizzo, attesaMassimaMs, limiteByte);
 }
 
-// The server's address as written by the user ("archivio.example" becomes
-// "http://archivio.example"), without a trailing "/".
-QString IndirizzoBase(const QString& testo) {
-    QString base = QUrl::fromUserInput(testo).toString();
-    while (base.endsWith(QLatin1Char('/'))) base.chop(1);
-    return base;
-}
 
 struct FileScaricato {
     QString nome;      // local name in the folder "Archivio"
@@ -93,12 +83,11 @@ QString ScaricaArchivio(MDIForm1* principale, const QString& base, const QString
 }
 
 bool Aggiorna(MDIForm1* principale, int attesaMassimaMs) {
-    const QString server = QString::fromStdString(principale->sessione().impostazioni().ServerAggiornamento).trimmed();
-    if (server.isEmpty()) {
-        MostraMessaggio(principale, TestoServerAssente, QMessageBox::Warning);
+    const QString base = IndirizzoServerAggiornamento(principale->sessione().impostazioni());
+    if (base.isEmpty()) {
+        MostraMessaggio(principale, TestoServerAssente(), QMessageBox::Warning);
         return false;
     }
-    const QString base = IndirizzoBase(server);
 
     // The check file tells up to which draw the published archive goes.
     const RispostaHttp controllo =
@@ -107,13 +96,19 @@ bool Aggiorna(MDIForm1* principale, int attesaMassimaMs) {
         MostraErrore(principale, ErroreAggiornamento(QStringLiteral("File di controllo del server: ") + controllo.errore));
         return false;
     }
-    const auto fileControllo = qn::LeggiFileControllo(vista(controllo.dati));
-    if (!fileControllo) {
+    // Only a date after the last local draw offers the update.
+    const qn::Data ultima = principale->sessione().accesso().DatiEstrazione.data();
+    const qn::EsitoControllo fileControllo = qn::ConfrontaFileControllo(vista(controllo.dati), ultima);
+    if (fileControllo.stato == qn::StatoControllo::NonValido) {
         MostraErrore(principale, ErroreAggiornamento(QStringLiteral(
                                      "Il file di controllo del server non indica la data dell'archivio pubblicato")));
         return false;
     }
-    if (!ChiediSiNo(principale, qs(qn::DomandaAggiornamento(*fileControllo)), QMessageBox::NoIcon)) return false;
+    if (fileControllo.stato == qn::StatoControllo::Aggiornato) {
+        MostraMessaggio(principale, qs(qn::TestoArchivioAggiornato(ultima)), QMessageBox::Information);
+        return false;
+    }
+    if (!ChiediSiNo(principale, qs(qn::DomandaAggiornamento(fileControllo.file)), QMessageBox::NoIcon)) return false;
 
     // Only the files the program owns are fetched and replaced; nothing else in the folder
     // is ever touched.
@@ -181,6 +176,22 @@ std::optional<qn::EsitoPagina> LeggiEstrazioneDalWeb(QWidget* padre, const QStri
         return std::nullopt;
     }
     return esito;
+}
+
+QString TestoServerAssente() {
+    return QStringLiteral(
+        "Nessun server di aggiornamento configurato.\n"
+        "Indicare il suo indirizzo alla voce ServerAggiornamento del file Impostazioni/Quendrix.ini");
+}
+
+QString IndirizzoServerAggiornamento(const qn::Impostazioni& impostazioni) {
+    const QString testo = QString::fromStdString(impostazioni.ServerAggiornamento).trimmed();
+    if (testo.isEmpty()) return {};
+    // As written by the user ("archivio.example" becomes "http://archivio.example"),
+    // without a trailing "/".
+    QString base = QUrl::fromUserInput(testo).toString();
+    while (base.endsWith(QLatin1Char('/'))) base.chop(1);
+    return base;
 }
 
 bool AggiornaArchivioDalWeb(MDIForm1* principale) { return AggiornaArchivioDalWeb(principale, AttesaFileArchivioMs); }

@@ -7,12 +7,19 @@
 #include <optional>
 
 #include "archive/ArchivioTesti.h"
+#include "settings/Impostazioni.h"
 
 class QWidget;
 
 namespace qnui {
 
 class MDIForm1;
+
+// The update server of the settings (ServerAggiornamento) as a base address
+// ("archivio.example" becomes "http://archivio.example", no trailing "/"); empty when none
+// is configured, and then TestoServerAssente() is the answer of every update command.
+QString IndirizzoServerAggiornamento(const qn::Impostazioni& impostazioni);
+QString TestoServerAssente();
 
 // Time limits of one request: the result page, and one file of the archive.
 inline constexpr int AttesaPaginaMs = 15000;
@@ -27,7 +34,8 @@ std::optional<qn::EsitoPagina> LeggiEstrazioneDalWeb(QWidget* padre, const QStri
 
 // Replaces the archive files of the folder "Archivio" (qn::FileAggiornati, nothing else)
 // with the copy on the update server of the settings (ServerAggiornamento): reads the
-// server's check file, asks the user, fetches each file into memory (no larger than
+// server's check file (a date not after the last local draw, or day 0, only tells that
+// the archive is up to date), asks the user, fetches each file into memory (no larger than
 // qn::LimiteFileScaricato), checks every one by its own format, and only then replaces the
 // whole set at once. On
 // any failure the old archive stays as it was and a message tells why. After the

@@ -34,6 +34,7 @@
 
 #include "ui/archive/AggiornamentoWeb.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/services/Guida.h"
 
 namespace qnui {
 
@@ -590,7 +591,7 @@ void Archivio::closeEvent(QCloseEvent* e) {
 }
 
 void Archivio::Info_Click() {
-    if (auto* a = principale()->menuPrincipale()->azione(QStringLiteral("mnuGuida")); a && a->isEnabled()) a->trigger();
+    ApriGuidaFinestra(this);
 }
 
 void Archivio::Command13_Click() {

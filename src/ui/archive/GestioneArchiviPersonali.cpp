@@ -24,6 +24,7 @@
 #include "archive/AccessoEstrazioni.h"
 #include "common/File.h"
 #include "ui/widgets/Messaggi.h"
+#include "ui/services/Guida.h"
 
 namespace qnui {
 
@@ -338,9 +339,7 @@ void GestioneArchiviPersonali::Command1_Click(int indice) {
         case 1: Genera(); break;
         case 2: VisualizzaDettagli(); break;
         case 3:
-            // The guide, through the main menu's own command.
-            if (auto* a = principale()->menuPrincipale()->azione(QStringLiteral("mnuGuida")); a && a->isEnabled())
-                a->trigger();
+            ApriGuidaFinestra(this);
             break;
         default: break;
     }

@@ -38,6 +38,7 @@
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/services/Guida.h"
 
 namespace qnui {
 
@@ -320,7 +321,6 @@ FinestraFormazione::FinestraFormazione(MDIForm1* principale, const qn::MembroFor
         });
     // Another archive in use, or the archive reread: the labels and the span follow.
     connect(&sessione(), &Sessione::archivioCambiato, this, [this] { prelevaIntervallo(); });
-    aggiornaComandi();
 }
 
 FinestraFormazione::~FinestraFormazione() { disconnect(uscita_); }
@@ -347,11 +347,6 @@ FinestraFormazione* FinestraFormazione::Apri(MDIForm1* principale, const qn::Mem
     f->AggiornaArchivioPersonale();
     f->VisualizzaTabella(gruppi, qs(membro.titolo));
     return f;
-}
-
-void FinestraFormazione::aggiornaComandi() {
-    // The guide is not part of the program yet.
-    Command1[4]->setEnabled(false);
 }
 
 // ------------------------------------------------------------------- range and span
@@ -490,7 +485,7 @@ void FinestraFormazione::Command1_Click(int indice) {
         MSFlexGrid1->show();
         break;
     }
-    case 4: break;  // the guide
+    case 4: ApriGuidaFinestra(this); break;
     case 5: chiudiFinestra(); break;
     case 6:
         if (membro_.gabbia) Gabbie();

@@ -141,7 +141,6 @@ private:
     void disponiCornici();
     void allineaCornici();
     void dimensiona();
-    void aggiornaComandi();
 
     qn::MembroFormazione membro_;
     QColor colore_{255, 255, 0};

@@ -24,6 +24,7 @@
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Stringhe.h"
 #include "ui/widgets/Misure.h"
+#include "ui/services/Guida.h"
 
 namespace qnui {
 
@@ -559,7 +560,7 @@ void AnalisiElementi::Command7_Click(int indice) {
         return;
     }
     if (indice == 2) {
-        emit aiutoRichiesto(QStringLiteral("Analisi e archivio previsioni"));
+        ApriGuidaFinestra(this);
         return;
     }
     if (std::none_of(Check3.begin(), Check3.end(), [](QCheckBox* c) { return c->isChecked(); })) {

@@ -179,9 +179,6 @@ public:
     // The scrolling help text while the window is active.
     static QString Descrizione();
 
-signals:
-    void aiutoRichiesto(const QString& argomento);
-
 protected:
     void primaApertura() override;
     void resizeEvent(QResizeEvent* e) override;

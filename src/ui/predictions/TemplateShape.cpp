@@ -26,6 +26,7 @@
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stampante.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/services/Guida.h"
 
 namespace qnui {
 
@@ -181,7 +182,7 @@ void TemplateShape::costruisci() {
     Command6 = pulsante(QStringLiteral("Command6"), QStringLiteral("Verifica"), 2880,
                         QStringLiteral("Analizza Previsione visualizzata"));
     Command3 = pulsante(QStringLiteral("Command3"), QStringLiteral("Elabora"), 3564, QStringLiteral("Elabora Previsione"));
-    connect(Command1, &QPushButton::clicked, this, [this] { emit aiutoRichiesto(QStringLiteral("Previsione completa")); });
+    connect(Command1, &QPushButton::clicked, this, [this] { ApriGuidaFinestra(this); });
     connect(Command2, &QPushButton::clicked, this, [this] { chiudiFinestra(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command3_Click(); }); });
     connect(Command4, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command4_Click(); }); });

@@ -122,9 +122,6 @@ public:
                 int verde, int blu);
     void NessunaPrevisione();
 
-signals:
-    void aiutoRichiesto(const QString& argomento);
-
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

@@ -15,6 +15,7 @@
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/services/Guida.h"
 
 namespace qnui {
 
@@ -62,8 +63,6 @@ Ricerca2::Ricerca2(MDIForm1* principale, std::vector<int> numeri)
         a->setStatusTip(suggerimento);
         connect(a, &QAction::triggered, this, [this, chiave] { Protetto(this, [&] { Toolbar1_ButtonClick(chiave); }); });
     }
-    // The guide is not part of the program yet.
-    Toolbar1->findChild<QAction*>(QStringLiteral("help"))->setEnabled(false);
 
     MSFlexGrid1 = new FlexGrid(this);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
@@ -197,6 +196,8 @@ void Ricerca2::Toolbar1_ButtonClick(const QString& chiave) {
         SegnaIsocroni();
     } else if (chiave == QLatin1String("aggiorna")) {
         AggiornaSerie();
+    } else if (chiave == QLatin1String("help")) {
+        ApriGuidaFinestra(this);
     }
 }
 

@@ -26,6 +26,7 @@
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/services/Guida.h"
 
 namespace qnui {
 
@@ -106,8 +107,6 @@ Serie::Serie(MDIForm1* principale) : FinestraFiglia(principale, QStringLiteral("
     Command4->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     Command2[0] = Pulsante(opzioni, QString(), QStringLiteral("Guida in Linea"), 840, 1380, 600, 560);
     Command2[0]->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    // The guide is not part of the program yet.
-    Command2[0]->setEnabled(false);
 
     // ---- "Elabora grafico per"
     QGroupBox* grafico = Cornice(this, QStringLiteral("Elabora grafico per"), 4140, 3240, 4080, 1560);
@@ -420,6 +419,9 @@ void Serie::Command1_Click(int indice) {
 
 void Serie::Command2_Click(int indice) {
     switch (indice) {
+        case 0:
+            ApriGuidaFinestra(this);
+            return;
         case 1:
             ApriSerie(principale(), Label5->text());
             return;

@@ -1,9 +1,22 @@
 #pragma once
-// Printing of the active window: the page heading, the cell-by-cell printout of a
-// window's grid and the print command of the main window, which picks the printout by
-// the active child window's name.
+// Printing of the active window: the page heading, the grid printout, the other layouts of
+// the print command, the text-flow helper, and the print command itself, which picks the
+// printout by the active child window's name (qn::TabellaInstradamento).
+//
+// A window needs nothing to be printed: the command finds it by its object name and
+// reads its controls by their names ("MSFlexGrid1", "text1", "Combo2_0" ...). A window
+// that prints a grid from a button of its own calls
+//   StampaGrid(this, *MSFlexGrid1);
+// and a window that prints a long text under the page heading calls
+//   StampaTesto(this, testo);
+// Both ask for the printer, print under the page heading and report failures themselves.
 
 #include <QString>
+#include <functional>
+
+#include "services/ImpaginaStampa.h"
+
+class QWidget;
 
 namespace qnui {
 
@@ -14,21 +27,43 @@ class Stampante;
 inline const QString MessaggioNessunaFinestraDaStampare = QStringLiteral("Errore: Nessuna Finestra da Stampare");
 
 // The heading of a page: "-Pagina: " and the page number, a rule, the agency name in 14
-// points, a rule, then "**** " & caption & " ****". Leaves the pen at x 0 under it, in
-// "Verdana" 10 points regular.
+// points, a rule, then "**** " & caption & " ****" at x 1000. Leaves the pen at x 0 under
+// it, in "Verdana" 10 points regular.
 void StampaTestataPagina(Stampante& st, const QString& titolo, const QString& ricevitoria);
 
-// The grid cell by cell, sixty rows to a page, each page under the heading; landscape
-// for the series window ("Ricerca2"), portrait otherwise. Columns that do not fit the
-// page go on further pages, each starting again with column 0. Ends the document.
+// The grid cell by cell, sixty rows to a page, each page under the heading; landscape for
+// the series window ("Ricerca2"), portrait otherwise. Columns that do not fit the page go
+// on further pages, each starting again with column 0. Ends the document.
 void StampaGrid(Stampante& st, FlexGrid& griglia, const QString& nomeFinestra, const QString& titolo,
                 const QString& ricevitoria);
+// The same for a window's own "Stampa" button: asks for the printer, takes the window's
+// name and caption and the agency name, and reports a failure in a message.
+void StampaGrid(QWidget* finestra, FlexGrid& griglia);
 
-// The main window's print command: prints the active child window on the printer the
-// user chooses. Windows with a grid printout: "Consecutivi", "TabellaUtente", "TopAmbi",
-// "SuperTabellone", "Ricerca2". Any other window gets MessaggioNessunaFinestraDaStampare.
+// A table printout (grid, board, account, archive draw) with the layout `imp`: cells come
+// from `cella`; `prologo` runs under the first heading (the archive's date line). Ends the
+// document.
+void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe, int colonne,
+                   const std::function<QString(int, int)>& cella, const QString& titolo, const QString& ricevitoria,
+                   const std::function<void()>& prologo = {});
+
+// Prints `testo` from the pen's position, at x `x`: each line wrapped at word boundaries to
+// the printable width (a word longer than the width is cut), and a new page opened through
+// `nuovaPagina` (which prints the next heading) when the next line would not fit. The pen
+// ends at x 0 under the last line.
+void StampaTestoScorrevole(Stampante& st, const QString& testo, double x, const std::function<void()>& nuovaPagina);
+// A whole text under the page heading, "Verdana" 10 points, pages as needed: asks for the
+// printer, reports a failure in a message.
+void StampaTesto(QWidget* finestra, const QString& testo);
+
+// The main window's print command: prints the active child window on the printer the user
+// chooses. No child window, or a window without the control its printout reads:
+// MessaggioNessunaFinestraDaStampare. A failing printer: "Errore di stampa: " and the
+// cause. The job is cancelled on any failure.
 void StampaFinestraAttiva(MDIForm1* principale);
-// The same into a given printer (the tests print into a PDF file).
+// The same into a given printer (the tests print into a PDF file or a recording).
 void StampaFinestraAttiva(MDIForm1* principale, Stampante& st);
+// Prints `finestra` (a child window) as the print command would.
+void StampaFinestra(MDIForm1* principale, QWidget* finestra, Stampante& st);
 
 }  // namespace qnui

@@ -15,6 +15,7 @@
 #include "ui/stats/ComuneRuote.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/services/Guida.h"
 
 namespace qnui {
 
@@ -179,7 +180,7 @@ bool CapogiocoCon::Command1_Click(int indice) {
             chiudiFinestra();
             return false;
         case 2:
-            emit aiutoRichiesto(QStringLiteral("Capogioco con formazione"));
+            ApriGuidaFinestra(this);
             return false;
         case 3:
             return AmbiSingoli();

@@ -76,7 +76,6 @@ public:
     FlexGrid* MSFlexGrid3 = nullptr;  // pairs grid
 
 signals:
-    void aiutoRichiesto(const QString& argomento);
     // "Elabora Serie": the text for the current series of the series window, the
     // capogioco first unless the series holds it.
     void serieRichiesta(const QString& serie);

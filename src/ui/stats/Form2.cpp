@@ -14,6 +14,7 @@
 
 #include "ui/stats/ComuneRuote.h"
 #include "ui/widgets/Messaggi.h"
+#include "ui/services/Guida.h"
 
 namespace qnui {
 
@@ -250,7 +251,7 @@ void Form2::Check1_Click() {
     for (QTableView* v : MSFlexGrid1->findChildren<QTableView*>()) v->setShowGrid(linee);
 }
 
-void Form2::CmdFlat1_Click() { emit aiutoRichiesto(QStringLiteral("Tabellone estratti")); }
+void Form2::CmdFlat1_Click() { ApriGuidaFinestra(this); }
 
 void Form2::MSFlexGrid1_Click(int, int colonna) {
     if (!ris_ || colonna < 0 || colonna >= Colonne) return;

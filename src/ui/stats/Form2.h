@@ -57,9 +57,6 @@ public:
     QCheckBox* Check1 = nullptr;
     FlexGrid* MSFlexGrid1 = nullptr;
 
-signals:
-    void aiutoRichiesto(const QString& argomento);
-
 protected:
     void primaApertura() override;
     void resizeEvent(QResizeEvent* e) override;

@@ -8,6 +8,7 @@
 
 #include "ui/stats/ComuneRuote.h"
 #include "ui/widgets/Messaggi.h"
+#include "ui/services/Guida.h"
 
 namespace qnui {
 
@@ -176,7 +177,7 @@ void Ripetizioni::mostra() {
     g->setRedraw(true);
 }
 
-void Ripetizioni::Command2_Click() { emit aiutoRichiesto(QStringLiteral("Ripetizione estratti e ambi")); }
+void Ripetizioni::Command2_Click() { ApriGuidaFinestra(this); }
 
 void Ripetizioni::Command3_Click() { chiudiFinestra(); }
 

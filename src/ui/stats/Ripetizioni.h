@@ -57,9 +57,6 @@ public:
     static const QColor ColoreEstratto;  // blue
     static const QColor ColoreAmbo;      // dark red
 
-signals:
-    void aiutoRichiesto(const QString& argomento);
-
 protected:
     void primaApertura() override;
 

@@ -7,6 +7,7 @@
 
 #include "ui/stats/ComuneRuote.h"
 #include "ui/widgets/Messaggi.h"
+#include "ui/services/Guida.h"
 
 namespace qnui {
 
@@ -150,7 +151,7 @@ void RitardoSincroni::riempi(const qn::RisultatoSincroni& ris) {
     g->setRedraw(true);
 }
 
-void RitardoSincroni::Command2_Click() { emit aiutoRichiesto(QStringLiteral("Sincronismo di livello")); }
+void RitardoSincroni::Command2_Click() { ApriGuidaFinestra(this); }
 
 void RitardoSincroni::Command3_Click() { chiudiFinestra(); }
 

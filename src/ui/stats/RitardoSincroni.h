@@ -44,9 +44,6 @@ public:
     QLabel* Label3 = nullptr;
     FlexGrid* MSFlexGrid1 = nullptr;
 
-signals:
-    void aiutoRichiesto(const QString& argomento);
-
 protected:
     void primaApertura() override;
 

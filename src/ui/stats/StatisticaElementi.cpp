@@ -16,6 +16,7 @@
 
 #include "ui/app/PannelloRicerca.h"
 #include "common/Testo.h"
+#include "ui/services/Guida.h"
 
 namespace qnui {
 
@@ -248,7 +249,7 @@ void TelaioStatistica::MSFlexGrid2_SelChange(int riga, int) {
     ScegliRiga(testo);
 }
 
-void TelaioStatistica::Command6_Click() { emit aiutoRichiesto(QStringLiteral("Statistica ambi / estratti")); }
+void TelaioStatistica::Command6_Click() { ApriGuidaFinestra(this); }
 
 // Exactly one wheel stays checked: the one whose check changed.
 void TelaioStatistica::List2_ItemCheck(QListWidgetItem* voce) {

@@ -94,10 +94,6 @@ public:
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
 
-signals:
-    // The help button: open the guide on `argomento`.
-    void aiutoRichiesto(const QString& argomento);
-
 protected:
     TelaioStatistica(MDIForm1* principale, const Testi& testi);
 

@@ -13,6 +13,7 @@
 
 #include "ui/stats/ComuneRuote.h"
 #include "ui/widgets/Messaggi.h"
+#include "ui/services/Guida.h"
 
 namespace qnui {
 
@@ -173,7 +174,7 @@ bool Valenza::Command1_Click(int indice) {
         return false;
     }
     if (indice == 2) {
-        emit aiutoRichiesto(QStringLiteral("Isocroni a valenza multipla"));
+        ApriGuidaFinestra(this);
         return false;
     }
 

@@ -59,7 +59,6 @@ public:
     FlexGrid* MSFlexGrid1 = nullptr;
 
 signals:
-    void aiutoRichiesto(const QString& argomento);
     // A cell's number chosen to be opened as a series (the text for the current series).
     void serieRichiesta(const QString& serie);
 

@@ -31,6 +31,7 @@
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stampante.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/services/Guida.h"
 
 namespace qnui {
 
@@ -183,7 +184,7 @@ void Condizionati::paginaSistemi(QWidget* p) {
             [this](int r, int c) { Protetto(this, [&] { MSFlexGrid1_Click(r, c); }); });
     connect(Command2, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command2_Click(); }); });
     connect(Command1, &QPushButton::clicked, this, [this] { chiudiFinestra(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { emit aiutoRichiesto(QStringLiteral("Sistemi condizionati")); });
+    connect(Command3, &QPushButton::clicked, this, [this] { ApriGuidaFinestra(this); });
     connect(Command4, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command4_Click(); }); });
     connect(Combo2, &QComboBox::activated, this, [this] { Protetto(this, [&] { Combo2_Click(); }); });
     const std::array<void (Condizionati::*)(), 4> gestori = {&Condizionati::Command15_Click, &Condizionati::Command16_Click,

@@ -159,9 +159,6 @@ public:
     QPushButton* Command12 = nullptr;  // "Spoglio"
     QProgressBar* ProgressBar2 = nullptr;
 
-signals:
-    void aiutoRichiesto(const QString& argomento);
-
 protected:
     void primaApertura() override;
 

@@ -14,6 +14,7 @@
 
 #include "settings/Impostazioni.h"
 #include "ui/app/MenuPrincipale.h"
+#include "ui/services/Guida.h"
 #include "ui/stats/ComuneRuote.h"
 #include "ui/systems/Condizionati.h"
 #include "ui/systems/DisegniSchedina.h"
@@ -394,7 +395,7 @@ void FinestraSchedina::chiudiDopoStampa() {
 
 void FinestraSchedina::Command3_Click() { chiudiFinestra(); }
 
-void FinestraSchedina::Command4_Click() { emit aiutoRichiesto(qs(membro_.argomentoGuida)); }
+void FinestraSchedina::Command4_Click() { ApriGuidaFinestra(this); }
 
 FinestraSchedina* CaricaElementiSchedina(MDIForm1* principale, const std::vector<int>& numeri) {
     FinestraSchedina* f = FinestraSchedina::Apri(principale, qn::SchedinaLotto());

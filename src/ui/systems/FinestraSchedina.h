@@ -102,9 +102,6 @@ public:
     std::array<PulsanteUrna*, 90> Command9{};
     std::array<bool, 90> StatoUrna{};
 
-signals:
-    void aiutoRichiesto(const QString& argomento);
-
 protected:
     void primaApertura() override;
     void closeEvent(QCloseEvent* e) override;

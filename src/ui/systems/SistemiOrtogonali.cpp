@@ -30,6 +30,7 @@
 #include "ui/systems/SpoglioArchivio.h"
 #include "ui/widgets/Stampante.h"
 #include "ui/app/MenuPrincipale.h"
+#include "ui/services/Guida.h"
 #include "ui/stats/ComuneRuote.h"
 #include "ui/systems/GrigliaNumeri.h"
 #include "ui/systems/ModelloSviluppo.h"
@@ -211,8 +212,7 @@ SistemiOrtogonali::SistemiOrtogonali(MDIForm1* principale, const MembroFinestra&
     connect(SSTab1, &QTabWidget::currentChanged, this, [frame35](int i) { frame35->setVisible(i == 3); });
     for (int i = 0; i < 4; ++i) {
         connect(Command13[std::size_t(i)], &QPushButton::clicked, this, [this] { chiudiFinestra(); });
-        connect(Command3[std::size_t(i)], &QPushButton::clicked, this,
-                [this] { emit aiutoRichiesto(qs(membro_->membro->argomentoGuida)); });
+        connect(Command3[std::size_t(i)], &QPushButton::clicked, this, [this] { ApriGuidaFinestra(this); });
     }
     setFixedSize(px(LarghezzaTab + 100), px(AltezzaTab + 100));
 

@@ -227,9 +227,6 @@ public:
     QPushButton* Command11 = nullptr;
     std::array<PulsanteUrna*, 90> Command9{};
 
-signals:
-    void aiutoRichiesto(const QString& argomento);
-
 protected:
     void primaApertura() override;
 

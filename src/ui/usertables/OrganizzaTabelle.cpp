@@ -10,6 +10,7 @@
 #include "common/File.h"
 #include "ui/app/MenuDinamici.h"
 #include "ui/app/MenuPrincipale.h"
+#include "ui/services/Guida.h"
 #include "ui/usertables/ServiziTabelle.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -65,8 +66,6 @@ OrganizzaTabelle::OrganizzaTabelle(MDIForm1* principale) : FinestraFiglia(princi
         Command[std::size_t(v.indice)] = b;
     }
     Command[2]->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    // The guide is not part of the program yet.
-    Command[2]->setEnabled(false);
     connect(Command[1], &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command1_Click(); }); });
     connect(Command[2], &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command2_Click(); }); });
     connect(Command[3], &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command3_Click(); }); });
@@ -93,7 +92,7 @@ void OrganizzaTabelle::Form_Load() {
 
 void OrganizzaTabelle::Command1_Click() { chiudiFinestra(); }
 
-void OrganizzaTabelle::Command2_Click() {}
+void OrganizzaTabelle::Command2_Click() { ApriGuidaFinestra(this); }
 
 void OrganizzaTabelle::Command7_Click() {
     if (List1->count() == 0) {

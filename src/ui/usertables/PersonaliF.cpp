@@ -13,6 +13,7 @@
 #include "common/File.h"
 #include "formations/MembriFormazione.h"
 #include "ui/series/ServiziSerie.h"
+#include "ui/services/Guida.h"
 #include "ui/systems/GrigliaNumeri.h"
 #include "ui/usertables/ServiziTabelle.h"
 #include "ui/widgets/CasellaInput.h"
@@ -107,6 +108,7 @@ PersonaliF::PersonaliF(MDIForm1* principale)
                 [this, i] { Protetto(this, [&] { Command4_Click(i); }); });
     }
     Command3 = Pulsante(gestione, QString(), QStringLiteral("Guida in Linea"), 8895, 3420, 1695, 420);
+    Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
     Command1 = Pulsante(gestione, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 8895, 3915, 1695, 420);
 
@@ -158,9 +160,6 @@ PersonaliF::PersonaliF(MDIForm1* principale)
         for (int i = 0; i < List3->count(); ++i)
             if (List3->item(i) != cambiato) List3->item(i)->setCheckState(Qt::Unchecked);
     });
-    // The guide is not part of the program yet.
-    Command3->setEnabled(false);
-    Command6[1]->setEnabled(false);
 
     ImpostaForm();
     Protetto(this, [this] { CaricaFormazioni(); });
@@ -433,7 +432,7 @@ void PersonaliF::Command6_Click(int indice) {
 
 void PersonaliF::Command1_Click() { chiudiFinestra(); }
 
-void PersonaliF::Command3_Click() {}
+void PersonaliF::Command3_Click() { ApriGuidaFinestra(this, QStringLiteral("Command3")); }
 
 void PersonaliF::AggiungiSerieInFormazione() {
     TabellaSelezionata = List2->currentRow();

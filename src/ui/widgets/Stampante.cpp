@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -39,6 +40,10 @@ QString NomeAzienda() {
 }
 
 QString SitoWebProgramma() { return QStringLiteral("www.quendrixnova.it"); }
+
+void SuperficieStampa::immagine(double, double, double, double, const QImage&) {
+    throw std::runtime_error("questa stampante non stampa immagini");
+}
 
 // ---- StampanteQt ------------------------------------------------------------------
 
@@ -121,6 +126,11 @@ void StampanteQt::punto(double x, double y, int spessore, const QColor& colore) 
     p.setBrush(colore);
     const double r = spessore / 2.0;
     p.drawEllipse(QPointF(dev(x), dev(y)), r, r);
+}
+
+void StampanteQt::immagine(double x, double y, double larghezza, double altezza, const QImage& figura) {
+    QPainter& p = pittore();
+    p.drawImage(QRectF(dev(x), dev(y), dev(larghezza), dev(altezza)), figura);
 }
 
 void StampanteQt::nuovaPagina() {
@@ -227,6 +237,12 @@ void StampanteRegistrata::punto(double x, double y, int spessore, const QColor& 
     aggiungi(Op(Tipo::Punto, x, y, x, y, spessore, colore));
 }
 
+void StampanteRegistrata::immagine(double x, double y, double larghezza, double altezza, const QImage& figura) {
+    Operazione op = Op(Tipo::Immagine, x, y, x + larghezza, y + altezza);
+    op.dimensioneImmagine = figura.size();
+    aggiungi(op);
+}
+
 void StampanteRegistrata::nuovaPagina() {
     aggiungi(Op(Tipo::NuovaPagina));
     ++pagina_;
@@ -291,22 +307,27 @@ void Stampante::setOrientation(Orientamento o) {
     superficie_->impostaOrientamento(o);
 }
 
+// A font that does not change is not set again.
 void Stampante::setFontName(const QString& nome) {
+    if (carattere_.nome == nome) return;
     carattere_.nome = nome;
     superficie_->impostaCarattere(carattere_);
 }
 
 void Stampante::setFontSize(double punti) {
+    if (carattere_.punti == punti) return;
     carattere_.punti = punti;
     superficie_->impostaCarattere(carattere_);
 }
 
 void Stampante::setFontBold(bool si) {
+    if (carattere_.grassetto == si) return;
     carattere_.grassetto = si;
     superficie_->impostaCarattere(carattere_);
 }
 
 void Stampante::setFontItalic(bool si) {
+    if (carattere_.corsivo == si) return;
     carattere_.corsivo = si;
     superficie_->impostaCarattere(carattere_);
 }
@@ -319,11 +340,21 @@ void Stampante::primaDiDisegnare() {
 }
 
 void Stampante::Print(const QString& testo) {
+    const double h = superficie_->altezzaTesto();
+    if (!testo.contains(QLatin1Char('\n')) && !testo.contains(QLatin1Char('\r'))) {
+        // One line: the common case, without splitting.
+        if (!testo.isEmpty()) {
+            primaDiDisegnare();
+            superficie_->testo(CurrentX, CurrentY, testo, colore_);
+        }
+        CurrentX = 0;
+        CurrentY += h;
+        return;
+    }
     QString t = testo;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList righe = t.split(QLatin1Char('\n'));
-    const double h = superficie_->altezzaTesto();
     for (const QString& riga : righe) {
         if (!riga.isEmpty()) {
             primaDiDisegnare();
@@ -366,6 +397,11 @@ void Stampante::PSet(double x, double y, const QColor& colore) {
     superficie_->punto(x, y, spessore_, colore);
     CurrentX = x;
     CurrentY = y;
+}
+
+void Stampante::PaintPicture(const QImage& figura, double x, double y, double larghezza, double altezza) {
+    primaDiDisegnare();
+    superficie_->immagine(x, y, larghezza, altezza, figura);
 }
 
 double Stampante::TextWidth(const QString& testo) const {

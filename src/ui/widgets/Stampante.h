@@ -11,11 +11,13 @@
 // its position, so that layouts can be checked without a printer.
 
 #include <QColor>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <vector>
 
+class QImage;
 class QPainter;
 class QPrinter;
 class QWidget;
@@ -56,6 +58,9 @@ public:
                             bool pieno) = 0;
     // A round dot `spessore` printer pixels across, centred on (x, y).
     virtual void punto(double x, double y, int spessore, const QColor& colore) = 0;
+    // A picture stretched over the box with top-left corner (x, y). Surfaces that cannot
+    // draw pictures throw std::runtime_error.
+    virtual void immagine(double x, double y, double larghezza, double altezza, const QImage& figura);
 
     virtual void nuovaPagina() = 0;
     // Sends the document to its destination. Throws std::runtime_error on failure.
@@ -88,6 +93,7 @@ public:
     void rettangolo(double x1, double y1, double x2, double y2, int spessore, const QColor& colore,
                     bool pieno) override;
     void punto(double x, double y, int spessore, const QColor& colore) override;
+    void immagine(double x, double y, double larghezza, double altezza, const QImage& figura) override;
     void nuovaPagina() override;
     void fineDocumento() override;
     void annullaDocumento() override;
@@ -115,7 +121,7 @@ private:
 class StampanteRegistrata : public SuperficieStampa {
 public:
     enum class Tipo { Orientamento, Carattere, Testo, Linea, Rettangolo, Punto, NuovaPagina, FineDocumento,
-                      AnnullaDocumento };
+                      AnnullaDocumento, Immagine };
     struct Operazione {
         Tipo tipo = Tipo::Testo;
         int pagina = 1;  // page of the document the operation belongs to (counted from 1)
@@ -126,6 +132,7 @@ public:
         int spessore = 0;
         QColor colore;
         bool pieno = false;
+        QSize dimensioneImmagine;  // Immagine: the picture's own size in pixels (x2, y2: the box's corner)
     };
 
     void impostaOrientamento(Orientamento o) override;
@@ -135,6 +142,7 @@ public:
     void rettangolo(double x1, double y1, double x2, double y2, int spessore, const QColor& colore,
                     bool pieno) override;
     void punto(double x, double y, int spessore, const QColor& colore) override;
+    void immagine(double x, double y, double larghezza, double altezza, const QImage& figura) override;
     void nuovaPagina() override;
     void fineDocumento() override;
     void annullaDocumento() override;
@@ -214,6 +222,8 @@ public:
     // A dot DrawWidth printer pixels across at (x, y), which becomes the current position.
     void PSet(double x, double y);
     void PSet(double x, double y, const QColor& colore);
+    // A picture stretched over the box (x, y, larghezza, altezza).
+    void PaintPicture(const QImage& figura, double x, double y, double larghezza, double altezza);
 
     double TextWidth(const QString& testo) const;
     double TextHeight(const QString& testo = QString()) const;  // one line per line of `testo`

@@ -1,0 +1,370 @@
+#include "ui/services/Backup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QNetworkInterface>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QUrl>
+
+#include "archive/ArchivioAggiornamento.h"
+#include "archive/ArchivioTesti.h"
+#include "common/Collegamenti.h"
+#include "services/Backup.h"
+#include "ui/app/MDIForm1.h"
+#include "ui/app/MenuDinamici.h"
+#include "ui/app/MenuPrincipale.h"
+#include "ui/archive/AggiornamentoWeb.h"
+#include "ui/services/Guida.h"
+#include "ui/services/ListaCartelle.h"
+#include "ui/widgets/Messaggi.h"
+#include "ui/widgets/Misure.h"
+#include "ui/widgets/Rete.h"
+#include "ui/widgets/Stringhe.h"
+
+namespace qnui {
+
+namespace {
+
+ApriPagina& Apertura() {
+    static ApriPagina a;
+    return a;
+}
+
+QPushButton* Pulsante(QWidget* padre, const QString& nome, const QString& testo, const QString& suggerimento,
+                      int x, int y, int larghezza, int altezza) {
+    auto* b = new QPushButton(testo, padre);
+    b->setObjectName(nome);
+    b->setToolTip(suggerimento);
+    b->setGeometry(px(x), px(y), px(larghezza), px(altezza));
+    return b;
+}
+
+const QString TitoloErroreWeb = QStringLiteral("Error in Aggiornamento da Internet!");
+const QString TestoErroreWeb = QStringLiteral(
+    "Errore durante il tentativo dell'aggiornamento.\n"
+    "Verificare connessione o contattare l'assistenza per il supporto");
+
+void ErroreWeb(QWidget* padre, const QString& causa) {
+    QMessageBox box(QMessageBox::Critical, TitoloErroreWeb, TestoErroreWeb + QStringLiteral("\n\n") + causa,
+                    QMessageBox::Ok, padre);
+    box.exec();
+}
+
+// The server runs on this machine: no network connection is needed to reach it.
+bool ServerLocale(const QString& host) {
+    if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0) return true;
+    const QHostAddress a(host);
+    if (a.isNull()) return false;
+    if (a.isLoopback()) return true;
+    return QNetworkInterface::allAddresses().contains(a);
+}
+
+struct CursoreAttesa {
+    CursoreAttesa() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CursoreAttesa() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+QString Backup::TestoAiuto() {
+    return QString(30, QLatin1Char(' ')) +
+           QStringLiteral(
+               "    Effettuare il Backup dei dati prima di inserire nuove estrazioni é un obbligo che spesso non viene "
+               "rispettato, e che altrettanto spesso provoca crisi di disperazione. Quendrixnova fa questo in modo "
+               "automatico, basta spuntare la check di abilitazione nella voce di menu <Utilità/Gestione Backup/Auto "
+               "Backup>. I dati verranno salvati nella cartella predefinita di Backup del programma ad ogni avvio di "
+               "sessione.");
+}
+
+Backup::Backup(MDIForm1* principale) : FinestraFiglia(principale, QStringLiteral("mnuBackup"), TestoAiuto()) {
+    intitola(QStringLiteral("Backup"), QStringLiteral("Gestione Backup"));
+    setFixedSize(px(6960), px(4455));
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->setGeometry(px(120), px(120), px(6720), px(3660));
+
+    auto* crea = new QWidget;
+    Dir1 = new ListaCartelle(crea);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Dir1->setGeometry(px(120), px(120), px(4200), px(3000));
+    Command2[1] = Pulsante(crea, QStringLiteral("Command2_1"), QStringLiteral("Crea Backup"),
+                           QStringLiteral("Crea un nuovo backup"), 4500, 300, 1950, 450);
+    Command2[2] = Pulsante(crea, QStringLiteral("Command2_2"), QStringLiteral("Svuota Backup"),
+                           QStringLiteral("Elimina tutte le cartelle di backup"), 4500, 900, 1950, 450);
+    SSTab1->addTab(crea, QStringLiteral("Crea Backup"));
+
+    auto* ripristina = new QWidget;
+    Dir2 = new ListaCartelle(ripristina);
+    Dir2->setObjectName(QStringLiteral("Dir2"));
+    Dir2->setGeometry(px(120), px(120), px(3000), px(3000));
+    File1 = new QListWidget(ripristina);
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->setGeometry(px(3240), px(120), px(1900), px(3000));
+    File1->setSelectionMode(QAbstractItemView::NoSelection);
+    Command2[0] = Pulsante(ripristina, QStringLiteral("Command2_0"), QStringLiteral("Ripristina"),
+                           QStringLiteral("Aggiorna estrazioni "), 5280, 300, 1200, 450);
+    SSTab1->addTab(ripristina, QStringLiteral("Ripristina Backup"));
+
+    auto* web = new QWidget;
+    Label1 = new QLabel(
+        QStringLiteral("Prima di scaricare il Backup assicurarsi di aver avviato la connessione internet"), web);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setGeometry(px(360), px(480), px(5900), px(900));
+    Command3 = Pulsante(web, QStringLiteral("Command3"), QStringLiteral("Scarica Backup"),
+                        QStringLiteral("Preleva il backup da Internet"), 2340, 1800, 1950, 450);
+    SSTab1->addTab(web, QStringLiteral("Preleva dal Web"));
+
+    Command1[0] = Pulsante(this, QStringLiteral("Command1_0"), QStringLiteral("Chiudi"),
+                           QStringLiteral("Chiudi Finestra"), 120, 3900, 1215, 450);
+    Command1[1] = Pulsante(this, QStringLiteral("Command1_1"), QString(), QStringLiteral("Guida in Linea"), 1455,
+                           3900, 450, 450);
+    Command1[1]->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+
+    auto protetto = [this](void (Backup::*f)()) { return [this, f] { Protetto(this, [this, f] { (this->*f)(); }); }; };
+    connect(Command1[0], &QPushButton::clicked, this, [this] { chiudiFinestra(); });
+    connect(Command1[1], &QPushButton::clicked, this, [this] { ApriGuidaFinestra(this); });
+    connect(Command2[1], &QPushButton::clicked, this, protetto(&Backup::Crea_Click));
+    connect(Command2[2], &QPushButton::clicked, this, protetto(&Backup::Svuota_Click));
+    connect(Command2[0], &QPushButton::clicked, this, protetto(&Backup::Ripristina_Click));
+    connect(Command3, &QPushButton::clicked, this, protetto(&Backup::Command3_Click));
+    connect(Dir1, &ListaCartelle::pressioneDestra, this, [this] { Protetto(this, [this] { EliminaSelezionata(Dir1); }); });
+    connect(Dir2, &ListaCartelle::pressioneDestra, this, [this] { Protetto(this, [this] { EliminaSelezionata(Dir2); }); });
+    connect(Dir2, &ListaCartelle::cartellaCambiata, this, [this] { aggiornaFile(); });
+    connect(Dir2, &QListWidget::itemSelectionChanged, this, [this] { aggiornaFile(); });
+
+    // Both lists start in "Backup", which is created when missing.
+    QDir().mkpath(cartellaBackup());
+    tornaABackup();
+    SSTab1->setCurrentIndex(0);
+}
+
+QString Backup::cartellaBackup() const { return sessione().percorso(u"Backup"); }
+
+void Backup::tornaABackup() {
+    Dir1->impostaCartella(cartellaBackup());
+    Dir2->impostaCartella(cartellaBackup());
+    aggiornaFile();
+}
+
+void Backup::aggiornaFile() {
+    File1->clear();
+    QString cartella = Dir2->selezionata();
+    if (qn::NomeDiBackup(u8(QFileInfo(cartella).fileName()))) cartella += QStringLiteral("/Archivio");
+    for (const QFileInfo& f : QDir(cartella).entryInfoList(QDir::Files, QDir::Name)) File1->addItem(f.fileName());
+}
+
+void Backup::Crea_Click() {
+    const qn::Data ultima = sessione().accesso().DatiEstrazione.data();
+    const QString genitore = Dir1->cartella();
+    if (!ChiediSiNo(this, qs(qn::DomandaCreaBackup(ultima)))) return;
+    qn::RisultatoBackup r;
+    try {
+        CursoreAttesa attesa;
+        r = qn::CreaBackup(u8(sessione().percorso(u"Archivio")), u8(genitore), ultima);
+    } catch (const std::exception& e) {
+        MostraErrore(this, QStringLiteral("Backup non eseguito: ") + QString::fromUtf8(e.what()));
+        return;
+    }
+    switch (r.esito) {
+        case qn::EsitoBackup::GiaPresente:
+            MostraErrore(this, qs(qn::TestoBackupPresente));
+            return;
+        case qn::EsitoBackup::NessunFile:
+            MostraMessaggio(this, qs(qn::TestoNessunFile("*.*")));
+            return;
+        case qn::EsitoBackup::Creato:
+            break;
+    }
+    MostraMessaggio(this, qs(qn::MessaggioBackupEseguito(qn::NomeCartellaBackup(ultima), u8(genitore))),
+                    QMessageBox::Warning);
+    tornaABackup();
+}
+
+void Backup::Svuota_Click() {
+    const QString cartella = cartellaBackup();
+    Dir1->impostaCartella(cartella);
+    if (qn::CartelleBackup(u8(cartella)).empty()) {
+        MostraMessaggio(this, QStringLiteral("La cartella di backup è già vuota"), QMessageBox::Warning);
+        return;
+    }
+    if (!ChiediSiNo(this, QStringLiteral("Eliminare tutte le cartelle di backup dalla cartella backup"))) return;
+    try {
+        qn::SvuotaBackup(u8(cartella));
+    } catch (const std::exception& e) {
+        MostraErrore(this, QStringLiteral("Svuotamento non completato: ") + QString::fromUtf8(e.what()));
+    }
+    tornaABackup();
+}
+
+void Backup::Ripristina_Click() {
+    QString sorgente;
+    if (qn::NomeDiBackup(u8(QFileInfo(Dir2->cartella()).fileName()))) sorgente = Dir2->cartella();
+    else if (Dir2->voceSottocartella() && qn::NomeDiBackup(u8(QFileInfo(Dir2->selezionata()).fileName())))
+        sorgente = Dir2->selezionata();
+    if (sorgente.isEmpty()) {
+        MostraMessaggio(this, QStringLiteral("Selezionare una cartella di backup \ndel tipo g_m_aaaa_BK"),
+                        QMessageBox::Warning);
+        return;
+    }
+    if (!ChiediSiNo(this, QStringLiteral("Ripristinare il backup relativo\nalla seguente cartella\n") +
+                              QFileInfo(sorgente).fileName()))
+        return;
+    // The restore closes this window: nothing of it is used from here on.
+    RipristinaArchivioDaBackup(principale(), sorgente);
+}
+
+void Backup::EliminaSelezionata(ListaCartelle* lista) {
+    if (!lista->voceSottocartella()) return;
+    const QString cartella = lista->selezionata();
+    const QString nome = QFileInfo(cartella).fileName();
+    if (!qn::NomeDiBackup(u8(nome))) return;
+    if (!ChiediSiNo(this, QStringLiteral("Eliminare la cartella di Backup ") + nome + QStringLiteral(" ?"),
+                    QMessageBox::NoIcon))
+        return;
+    try {
+        qn::EliminaBackup(u8(cartella));
+    } catch (const std::exception& e) {
+        MostraErrore(this, (lista == Dir1 ? QStringLiteral("Attenzione: si è verificato un errore nell'eliminazione della cartella !!")
+                                          : QStringLiteral("Attenzione: si è verificato un errore nella cancellazione della cartella !!")) +
+                               QLatin1Char('\n') + QString::fromUtf8(e.what()));
+        return;
+    }
+    MostraMessaggio(this, QStringLiteral("La cartella selezionata è stata eliminta con successo"), QMessageBox::Warning);
+    tornaABackup();
+}
+
+void Backup::Command3_Click() { ControllaAggiornamentoBackup(principale(), this, attesaMs); }
+
+Backup* ApriBackup(MDIForm1* principale) {
+    const bool nuova = !FinestraFiglia::Trova<Backup>(principale);
+    Backup* b = FinestraFiglia::Mostra<Backup>(principale);
+    if (nuova) {
+        // 500 twips from the top, centred.
+        if (auto* s = qobject_cast<QMdiSubWindow*>(b->parentWidget())) {
+            s->adjustSize();
+            s->move(std::max(0, principale->area()->width() / 2 - s->width() / 2), px(500));
+        }
+    }
+    return b;
+}
+
+bool RipristinaArchivioDaBackup(MDIForm1* principale, const QString& sorgente) {
+    Sessione& sessione = principale->sessione();
+    if (sessione.occupato()) {
+        MostraMessaggio(principale, QStringLiteral("Archivio occupato: riprovare al termine dell'operazione in corso"),
+                        QMessageBox::Warning);
+        return false;
+    }
+    // A bad backup is refused before anything changes.
+    std::optional<std::string> guasto;
+    try {
+        guasto = qn::VerificaBackup(u8(sorgente));
+    } catch (const std::exception& e) {
+        guasto = e.what();
+    }
+    if (guasto) {
+        MostraErrore(principale, QStringLiteral("Il backup non può essere ripristinato:\n") + qs(*guasto) +
+                                     QStringLiteral("\nL'archivio non è stato modificato."));
+        return false;
+    }
+    // Every window closes; one that keeps unsaved work open stops the restore.
+    principale->menuPrincipale()->chiudiFinestre();
+    QCoreApplication::processEvents();
+    for (QMdiSubWindow* s : principale->area()->subWindowList())
+        if (s->isVisible()) return false;
+
+    try {
+        CursoreAttesa attesa;
+        qn::RipristinaBackup(u8(sorgente), u8(sessione.percorso(u"Archivio")));
+    } catch (const std::exception& e) {
+        MostraErrore(principale,
+                     TestoScritturaFallita(e, QStringLiteral("Ripristino non eseguito: l'archivio non è stato modificato.")));
+        return false;
+    }
+    MostraMessaggio(principale,
+                    QStringLiteral("Il Ripristino è stato eseguito con successo \nil programma verrà riavviato per "
+                                   "rendere\neffettivi i cambiamenti"),
+                    QMessageBox::Warning);
+    try {
+        principale->ImpostazioniIniziali();
+    } catch (const std::exception& e) {
+        MostraErrore(principale, QStringLiteral("Attenzione: il nuovo archivio non può essere letto.\n") +
+                                     QString::fromUtf8(e.what()));
+        return false;
+    }
+    principale->show();
+    return true;
+}
+
+bool ConnessioneDisponibile() {
+    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
+        const auto f = i.flags();
+        if ((f & QNetworkInterface::IsUp) && (f & QNetworkInterface::IsRunning) && !(f & QNetworkInterface::IsLoopBack))
+            return true;
+    }
+    return false;
+}
+
+void ImpostaApriPagina(ApriPagina apri) { Apertura() = std::move(apri); }
+
+bool ControllaAggiornamentoBackup(MDIForm1* principale, QWidget* padre, int attesaMs) {
+    const QString base = IndirizzoServerAggiornamento(principale->sessione().impostazioni());
+    if (base.isEmpty()) {
+        MostraMessaggio(padre, TestoServerAssente(), QMessageBox::Warning);
+        return false;
+    }
+    const QUrl indirizzo(base + qs(qn::PercorsoFileControllo));
+    if (!ServerLocale(indirizzo.host()) && !ConnessioneDisponibile()) {
+        MostraErrore(padre, QStringLiteral("Errore: Avviare Connessione Internet"));
+        return false;
+    }
+    RispostaHttp r;
+    {
+        CursoreAttesa attesa;
+        r = Scarica(indirizzo, attesaMs, qn::LimiteFileControllo);
+    }
+    if (!r.riuscita()) {
+        ErroreWeb(padre, QStringLiteral("File di controllo del server: ") + r.errore);
+        return false;
+    }
+    // Read in memory: nothing is written to the program folder.
+    const qn::Data ultima = principale->sessione().accesso().DatiEstrazione.data();
+    const qn::EsitoControllo e = qn::ConfrontaFileControllo(
+        std::string_view(r.dati.constData(), static_cast<std::size_t>(r.dati.size())), ultima);
+    if (e.stato == qn::StatoControllo::NonValido) {
+        ErroreWeb(padre, QStringLiteral("Il file di controllo del server non indica una data valida: ") +
+                             QString::fromUtf8(r.dati.left(200)).simplified());
+        return false;
+    }
+    if (e.stato == qn::StatoControllo::Aggiornato) {
+        MostraMessaggio(padre, qs(qn::TestoArchivioAggiornato(ultima)), QMessageBox::Information);
+        return false;
+    }
+    QMessageBox domanda(QMessageBox::NoIcon, QStringLiteral("Aggiornamento Disponibile!"),
+                        QStringLiteral("Estrazioni aggiornate al :") + qs(qn::TestoData(e.file.data)) +
+                            QStringLiteral("\nVuoi prelevare l'aggiornamento?"),
+                        QMessageBox::Yes | QMessageBox::No, padre);
+    domanda.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
+    domanda.button(QMessageBox::No)->setText(QStringLiteral("No"));
+    if (domanda.exec() != QMessageBox::Yes) return false;
+    // The address comes from the server: only a web page is ever opened, nothing is run.
+    const QString pagina = qs(e.file.quarto);
+    if (!qn::IndirizzoAmmesso(e.file.quarto)) {
+        MostraMessaggio(padre, QStringLiteral("Indirizzo della pagina non valido: ") + pagina, QMessageBox::Warning);
+        return false;
+    }
+    return Apertura() ? Apertura()(padre, pagina) : ExecuteLink(padre, pagina);
+}
+
+}  // namespace qnui

@@ -1,0 +1,35 @@
+#pragma once
+// What the tests that walk every window by name need so that no window is left out for
+// lack of data: a user table in the "Tabelle Utente" menu, and an opener for the series
+// window (no menu item opens it; the program hands it a series of numbers).
+
+#include <QFile>
+#include <QString>
+#include <vector>
+
+#include "Supporto.h"
+#include "ui/app/FabbricaFinestre.h"
+#include "ui/series/Ricerca2.h"
+#include "ui/series/ServiziSerie.h"
+
+namespace qntestui {
+
+// Writes a "Tabelle Utente" file holding one table ("Prova", two groups) into the program
+// folder `cartella`, before the program starts. True when written.
+inline bool ScriviTabellaUtenteDiProva(const QString& cartella) {
+    QFile file(cartella + QStringLiteral("/Impostazioni/Tabelle"));
+    return file.open(QIODevice::WriteOnly) && file.write(">Prova\r\n 1 2\r\n 3 4\r\n") > 0;
+}
+
+// The series window opens on the series 1 2 3 4 5, its run finished, when a test asks for
+// "Ricerca2" by name.
+inline void RegistraSerieDiProva() {
+    qnui::RegistraFinestra(QStringLiteral("Ricerca2"), [](qnui::MDIForm1* p) -> QWidget* {
+        AttendiFineLavoro();  // a run of a window opened before would refuse the series' run
+        qnui::Ricerca2* r = qnui::ApriSerie(p, std::vector<int>{1, 2, 3, 4, 5});
+        AttendiFineLavoro();
+        return r;
+    });
+}
+
+}  // namespace qntestui

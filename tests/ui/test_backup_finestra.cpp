@@ -1,0 +1,326 @@
+// The backup window in a temporary program folder: create, a second create refused,
+// empty, delete one, restore (and every way it is refused), the automatic backup at
+// start, and the update check against a test server on 127.0.0.1.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include "ServerProva.h"
+#include "Supporto.h"
+#include "archive/ArchivioAggiornamento.h"
+#include "common/File.h"
+#include "services/Backup.h"
+#include "settings/Impostazioni.h"
+#include "ui/app/FabbricaFinestre.h"
+#include "ui/app/MDIForm1.h"
+#include "ui/app/MenuPrincipale.h"
+#include "ui/services/Backup.h"
+#include "ui/services/ListaCartelle.h"
+#include "ui/services/frmNotePad.h"
+#include "ui/widgets/Stringhe.h"
+
+using namespace qnui;
+
+namespace {
+
+using Cartella = QMap<QString, QByteArray>;
+
+Cartella Leggi(const QString& percorso) {
+    Cartella c;
+    const QDir d(percorso);
+    for (const QString& nome : d.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        QFile f(d.filePath(nome));
+        if (f.open(QIODevice::ReadOnly)) c[nome] = f.readAll();
+    }
+    return c;
+}
+
+void Scrivi(const QString& percorso, const QByteArray& b) {
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(b);
+}
+
+struct Programma {
+    QTemporaryDir cartella;
+    QString archivio = cartella.path() + QStringLiteral("/Archivio");
+    QString backup = cartella.path() + QStringLiteral("/Backup");
+    std::unique_ptr<MDIForm1> f;
+    explicit Programma(bool autoBackup = false) {
+        EXPECT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
+        if (autoBackup) qn::RiscriviChiave(u8(cartella.path() + QStringLiteral("/Impostazioni/Quendrix.ini")), "Backup", "1");
+        avvia();
+    }
+    void avvia() {
+        f = std::make_unique<MDIForm1>(cartella.path());
+        qntestui::RispondiMessaggi risposte;
+        EXPECT_TRUE(f->MDIForm_Load()) << risposte.testi.join(QLatin1Char('|')).toStdString();
+        f->show();
+    }
+    Backup* finestra() {
+        auto* w = qobject_cast<Backup*>(ApriFinestraPerNome(f.get(), QStringLiteral("Backup")));
+        EXPECT_NE(w, nullptr);
+        return w;
+    }
+    void server(const QString& base) {
+        qn::Impostazioni imp = f->sessione().impostazioni();
+        imp.ServerAggiornamento = u8(base);
+        f->sessione().impostaImpostazioni(imp);
+    }
+};
+
+}  // namespace
+
+TEST(FinestraBackup, CreaSvuotaElimina) {
+    Programma p;
+    QDir(p.backup).removeRecursively();  // "Backup" is created when the window opens
+    Backup* b = p.finestra();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->windowTitle(), QStringLiteral("Gestione Backup"));
+    EXPECT_FALSE(p.f->menuPrincipale()->azione(QStringLiteral("mnuBackup"))->isEnabled());
+    EXPECT_EQ(b->Dir1->cartella(), QDir::cleanPath(p.backup));
+    {
+        qntestui::RispondiMessaggi si(QMessageBox::Yes);
+        b->Crea_Click();
+        ASSERT_EQ(si.testi.size(), 2) << si.testi.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(si.testi[0], QStringLiteral("Eseguire il backup aggiornato\nall'estrazione del 21/8/2026"));
+        EXPECT_EQ(si.testi[1], QStringLiteral("Il Backup è stato eseguito con successo \nE' stata creata la nuova "
+                                              "cartella 21_8_2026_BK\nal seguente indirizzo: ") +
+                                   QDir::cleanPath(p.backup));
+    }
+    EXPECT_EQ(Leggi(p.backup + QStringLiteral("/21_8_2026_BK/Archivio")), Leggi(p.archivio));
+    // The lists go back to "Backup", where the next backup would go.
+    EXPECT_EQ(b->Dir1->cartella(), QDir::cleanPath(p.backup));
+    EXPECT_EQ(b->Dir1->sottocartelle(), QStringList{p.backup + QStringLiteral("/21_8_2026_BK")});
+    // A second create for the same draw is refused and changes nothing.
+    {
+        qntestui::RispondiMessaggi si(QMessageBox::Yes);
+        b->Crea_Click();
+        ASSERT_EQ(si.testi.size(), 2);
+        EXPECT_EQ(si.testi[1], QStringLiteral("Attenzione il backup è gia presente:\ncambiare cartella di destinazione"));
+    }
+    // A right press on an entry that is not a backup does nothing; on a backup it asks.
+    QDir(p.backup).mkpath(QStringLiteral("Mie copie"));
+    b->Dir1->aggiorna();
+    {
+        qntestui::RispondiMessaggi si(QMessageBox::Yes);
+        ASSERT_TRUE(b->Dir1->seleziona(p.backup + QStringLiteral("/Mie copie")));
+        b->EliminaSelezionata(b->Dir1);
+        EXPECT_TRUE(si.testi.isEmpty());
+        ASSERT_TRUE(b->Dir1->seleziona(p.backup + QStringLiteral("/21_8_2026_BK")));
+        b->EliminaSelezionata(b->Dir1);
+        EXPECT_EQ(si.testi, (QStringList{QStringLiteral("Eliminare la cartella di Backup 21_8_2026_BK ?"),
+                                          QStringLiteral("La cartella selezionata è stata eliminta con successo")}));
+    }
+    EXPECT_FALSE(QDir(p.backup + QStringLiteral("/21_8_2026_BK")).exists());
+    // Empty: only the backup folders go.
+    QDir(p.backup).mkpath(QStringLiteral("1_1_2020_BK/Archivio"));
+    QDir(p.backup).mkpath(QStringLiteral("2_1_2020_BK"));
+    {
+        qntestui::RispondiMessaggi si(QMessageBox::Yes);
+        b->Svuota_Click();
+        EXPECT_EQ(si.testi, QStringList{QStringLiteral("Eliminare tutte le cartelle di backup dalla cartella backup")});
+        b->Svuota_Click();
+        EXPECT_EQ(si.testi.last(), QStringLiteral("La cartella di backup è già vuota"));
+    }
+    EXPECT_EQ(QDir(p.backup).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Mie copie")});
+}
+
+TEST(FinestraBackup, RipristinoRiparaLArchivio) {
+    Programma p;
+    const Cartella buono = Leggi(p.archivio);
+    const int32_t estrazioni = p.f->sessione().numeroEstrazioni();
+    Backup* b = p.finestra();
+    {
+        qntestui::RispondiMessaggi si(QMessageBox::Yes);
+        b->Crea_Click();
+    }
+    // Restore needs a backup folder.
+    {
+        qntestui::RispondiMessaggi si(QMessageBox::Yes);
+        b->Ripristina_Click();
+        EXPECT_EQ(si.testi, QStringList{QStringLiteral("Selezionare una cartella di backup \ndel tipo g_m_aaaa_BK")});
+    }
+    // Lotto.dat gets damaged; a tool window is open.
+    QByteArray rovinato = buono[QStringLiteral("Lotto.dat")];
+    rovinato.chop(qn::DimensioneRecordEstrazione * 10 + 7);
+    Scrivi(p.archivio + QStringLiteral("/Lotto.dat"), rovinato);
+    ApriFinestraPerNome(p.f.get(), QStringLiteral("Form2"));
+    ASSERT_TRUE(b->Dir2->seleziona(p.backup + QStringLiteral("/21_8_2026_BK")));
+    bool fatto = false;
+    {
+        qntestui::RispondiMessaggi si(QMessageBox::Yes);
+        b->Ripristina_Click();
+        ASSERT_EQ(si.testi.size(), 2) << si.testi.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(si.testi[0], QStringLiteral("Ripristinare il backup relativo\nalla seguente cartella\n21_8_2026_BK"));
+        EXPECT_EQ(si.testi[1], QStringLiteral("Il Ripristino è stato eseguito con successo \nil programma verrà "
+                                              "riavviato per rendere\neffettivi i cambiamenti"));
+        fatto = true;
+    }
+    ASSERT_TRUE(fatto);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Leggi(p.archivio), buono);
+    // The program works on: every window closed, the main window on the restored archive.
+    EXPECT_TRUE(p.f->area()->subWindowList().isEmpty());
+    EXPECT_EQ(p.f->sessione().numeroEstrazioni(), estrazioni);
+    EXPECT_EQ(p.f->sessione().archivio()->quante(), estrazioni);
+    EXPECT_TRUE(p.f->menuPrincipale()->azione(QStringLiteral("mnuBackup"))->isEnabled());
+    // No scratch file in the program folder.
+    EXPECT_FALSE(QFile::exists(p.cartella.path() + QStringLiteral("/backupchk.txt")));
+}
+
+// Every refusal leaves the archive as it was.
+TEST(FinestraBackup, RipristiniRifiutati) {
+    Programma p;
+    {
+        Backup* b = p.finestra();
+        qntestui::RispondiMessaggi si(QMessageBox::Yes);
+        b->Crea_Click();
+    }
+    const QString copia = p.backup + QStringLiteral("/21_8_2026_BK");
+    const Cartella prima = Leggi(p.archivio);
+
+    // A damaged backup, named in the message.
+    QFile lotto(copia + QStringLiteral("/Archivio/Lotto.dat"));
+    ASSERT_TRUE(lotto.resize(lotto.size() - 3));
+    {
+        qntestui::RispondiMessaggi si;
+        EXPECT_FALSE(RipristinaArchivioDaBackup(p.f.get(), copia));
+        ASSERT_EQ(si.testi.size(), 1);
+        EXPECT_TRUE(si.testi[0].contains(QStringLiteral("21_8_2026_BK/Archivio/Lotto.dat"))) << si.testi[0].toStdString();
+        EXPECT_TRUE(si.testi[0].contains(QStringLiteral("non è stato modificato")));
+    }
+    ASSERT_TRUE(lotto.resize(lotto.size() + 3));
+    ASSERT_TRUE(QFile::remove(copia + QStringLiteral("/Archivio/Lotto.dat")));
+    Scrivi(copia + QStringLiteral("/Archivio/Lotto.dat"), prima[QStringLiteral("Lotto.dat")]);
+    EXPECT_EQ(Leggi(p.archivio), prima);
+
+    // The archive busy with an entry.
+    p.f->sessione().impostaOccupato(true);
+    {
+        qntestui::RispondiMessaggi si;
+        EXPECT_FALSE(RipristinaArchivioDaBackup(p.f.get(), copia));
+        EXPECT_EQ(si.testi, QStringList{QStringLiteral("Archivio occupato: riprovare al termine dell'operazione in corso")});
+    }
+    p.f->sessione().impostaOccupato(false);
+
+    // A changed document whose close is cancelled stops the restore.
+    frmNotePad* d = CreaNuovoTesto(p.f.get());
+    d->text1->setPlainText(QStringLiteral("non salvato"));
+    {
+        qntestui::RispondiMessaggi annulla(QMessageBox::Cancel);
+        EXPECT_FALSE(RipristinaArchivioDaBackup(p.f.get(), copia));
+    }
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(Leggi(p.archivio), prima);
+    d->impostaModificata(false);
+}
+
+// With "Auto Backup" on, a start makes the backup of the last draw once; later starts
+// with the same last draw leave it alone.
+TEST(FinestraBackup, BackupAutomaticoAllAvvio) {
+    Programma p(true);
+    EXPECT_TRUE(p.f->menuPrincipale()->azione(QStringLiteral("mnuAutoBackup"))->isChecked());
+    const QString copia = p.backup + QStringLiteral("/21_8_2026_BK/Archivio");
+    const Cartella primo = Leggi(copia);
+    EXPECT_EQ(primo, Leggi(p.archivio));
+    // The archive changes (a correction of an older draw) and the program starts again.
+    Scrivi(p.archivio + QStringLiteral("/Super.txt"), "");
+    p.avvia();
+    EXPECT_EQ(Leggi(copia), primo);
+    EXPECT_EQ(QDir(p.backup).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{QStringLiteral("21_8_2026_BK")});
+
+    // A failing backup is reported once and the start goes on.
+    QDir(p.backup).removeRecursively();
+    qn::ImpostaPuntoGuasto([](std::string_view passo) {
+        if (passo == "scritto") throw qn::ErroreFile("disco pieno");
+    });
+    p.f = std::make_unique<MDIForm1>(p.cartella.path());
+    {
+        qntestui::RispondiMessaggi risposte;
+        EXPECT_TRUE(p.f->MDIForm_Load());
+        qn::ImpostaPuntoGuasto(nullptr);
+        ASSERT_EQ(risposte.testi.size(), 1);
+        EXPECT_TRUE(risposte.testi[0].startsWith(QStringLiteral("Backup automatico non eseguito: ")));
+        EXPECT_TRUE(risposte.testi[0].contains(QStringLiteral("disco pieno")));
+    }
+    EXPECT_TRUE(qn::CartelleBackup(u8(p.backup)).empty());
+}
+
+TEST(FinestraBackup, ControlloDelServer) {
+    Programma p;
+    qntestui::ServerProva server;
+    p.server(server.base());
+    QStringList aperte;
+    ImpostaApriPagina([&](QWidget*, const QString& indirizzo) {
+        aperte << indirizzo;
+        return true;
+    });
+    const QString file = qs(qn::PercorsoFileControllo);
+    const QString erroreWeb = QStringLiteral("Errore durante il tentativo dell'aggiornamento.\nVerificare connessione "
+                                             "o contattare l'assistenza per il supporto");
+    struct Caso {
+        const char* nome;
+        qntestui::ServerProva::Risposta risposta;
+        QStringList testi;    // the messages, in order (a prefix each)
+        QString titolo;       // of the last message
+        QStringList aperte;
+    };
+    const QString aggiornato = QStringLiteral("Archivio già aggiornato all'estrazione del 21/8/2026");
+    const std::vector<Caso> casi = {
+        {"data più recente",
+         {200, "22,8,2026,https://www.esempio.it/estrazioni"},
+         {QStringLiteral("Estrazioni aggiornate al :22/8/2026\nVuoi prelevare l'aggiornamento?")},
+         QStringLiteral("Aggiornamento Disponibile!"),
+         {QStringLiteral("https://www.esempio.it/estrazioni")}},
+        {"stessa data", {200, "21,8,2026,https://www.esempio.it"}, {aggiornato}, {}, {}},
+        {"giorno 0", {200, "0,8,2026,https://www.esempio.it"}, {aggiornato}, {}, {}},
+        {"valore non numerico", {200, "ventidue,8,2026,https://www.esempio.it"}, {erroreWeb},
+         QStringLiteral("Error in Aggiornamento da Internet!"), {}},
+        {"HTTP 404", {404, "non trovato"}, {erroreWeb}, QStringLiteral("Error in Aggiornamento da Internet!"), {}},
+        {"nessuna risposta", {200, "", -1, true}, {erroreWeb}, QStringLiteral("Error in Aggiornamento da Internet!"), {}},
+        {"indirizzo file:",
+         {200, "1,1,2027,file:///etc/passwd"},
+         {QStringLiteral("Estrazioni aggiornate al :1/1/2027"), QStringLiteral("Indirizzo della pagina non valido: file:///etc/passwd")},
+         {},
+         {}},
+        {"indirizzo javascript:",
+         {200, "1,1,2027,javascript:alert(1)"},
+         {QStringLiteral("Estrazioni aggiornate al :1/1/2027"), QStringLiteral("Indirizzo della pagina non valido: javascript:alert(1)")},
+         {},
+         {}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        server.risposte.clear();
+        server.risposte[file] = c.risposta;
+        aperte.clear();
+        qntestui::RispondiMessaggi si(QMessageBox::Yes);
+        ControllaAggiornamentoBackup(p.f.get(), p.f.get(), 600);
+        ASSERT_EQ(si.testi.size(), c.testi.size()) << si.testi.join(QLatin1Char('|')).toStdString();
+        for (int i = 0; i < c.testi.size(); ++i) EXPECT_TRUE(si.testi[i].startsWith(c.testi[i])) << si.testi[i].toStdString();
+        if (!c.titolo.isEmpty()) {
+            EXPECT_EQ(si.titoli.last(), c.titolo);
+        }
+        EXPECT_EQ(aperte, c.aperte);
+    }
+    // The causes are named.
+    server.risposte[file] = {404, "non trovato"};
+    {
+        qntestui::RispondiMessaggi si;
+        ControllaAggiornamentoBackup(p.f.get(), p.f.get(), 600);
+        ASSERT_EQ(si.testi.size(), 1);
+        EXPECT_TRUE(si.testi[0].contains(QStringLiteral("404"))) << si.testi[0].toStdString();
+    }
+    // Nothing is left in the program folder.
+    EXPECT_FALSE(QFile::exists(p.cartella.path() + QStringLiteral("/backupchk.txt")));
+    ImpostaApriPagina(nullptr);
+}

@@ -1,0 +1,201 @@
+// The guide window: contents and topic views, its buttons, the Help menu and the help
+// button of every window of the program that has one.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include "FinestreDiProva.h"
+#include "Supporto.h"
+#include "services/Guida.h"
+#include "ui/app/FabbricaFinestre.h"
+#include "ui/app/MDIForm1.h"
+#include "ui/app/MenuPrincipale.h"
+#include "ui/services/Guida.h"
+#include "ui/services/ServiziProgramma.h"
+#include "ui/widgets/Stringhe.h"
+
+using namespace qnui;
+
+namespace {
+
+struct Programma {
+    QTemporaryDir cartella;
+    std::unique_ptr<MDIForm1> f;
+    // `tabella`: a user table in the menu from the start.
+    explicit Programma(bool tabella = false) {
+        EXPECT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
+        if (tabella) {
+            EXPECT_TRUE(qntestui::ScriviTabellaUtenteDiProva(cartella.path()));
+        }
+        f = std::make_unique<MDIForm1>(cartella.path());
+        qntestui::RispondiMessaggi risposte;
+        EXPECT_TRUE(f->MDIForm_Load());
+        f->show();
+    }
+    QAction* voce(const char* nome) const { return f->menuPrincipale()->azione(QString::fromLatin1(nome)); }
+};
+
+QString Intestazione(const QString& argomento) { return HELP::IntestazioneSommario() + QStringLiteral(" - ") + argomento; }
+
+}  // namespace
+
+TEST(FinestraGuida, SommarioEVistaArgomento) {
+    Programma p;
+    p.voce("mnuGuida")->trigger();
+    HELP* g = GuidaAperta(p.f.get());
+    ASSERT_NE(g, nullptr);
+    // A window of its own, owned by the main window, fixed, without minimise or maximise.
+    EXPECT_TRUE(g->isWindow());
+    EXPECT_EQ(g->parentWidget(), p.f.get());
+    EXPECT_FALSE(g->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(g->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(g->minimumSize(), g->maximumSize());
+    EXPECT_EQ(g->windowTitle(), QStringLiteral("Guida In Linea"));
+    EXPECT_EQ(g->Label1->text(), HELP::IntestazioneSommario());
+    EXPECT_TRUE(g->tv->isVisible());
+    EXPECT_FALSE(g->Command1->isVisible());
+    EXPECT_FALSE(g->Argomento[0]->isVisible());
+    EXPECT_FALSE(g->Argomento[1]->isVisible());
+    // The 52 nodes in their order of creation, groups closed, none selected.
+    int n = 0;
+    for (QTreeWidgetItemIterator it(g->tv); *it; ++it) {
+        const qn::NodoGuida& atteso = qn::NodiGuida()[static_cast<std::size_t>(n)];
+        EXPECT_EQ((*it)->text(0), qs(atteso.testo));
+        EXPECT_EQ(g->nodo(n + 1), *it);
+        EXPECT_FALSE((*it)->isExpanded());
+        ++n;
+    }
+    EXPECT_EQ(n, 52);
+    EXPECT_EQ(g->tv->currentItem(), nullptr);
+    const int larghezza = g->width();
+
+    // A topic node: the topic view at twice the width, the node remembered.
+    g->tv_NodeClick(g->nodo(13));  // "Tabellone estratti"
+    EXPECT_EQ(p.f->findChild<ServiziProgramma*>()->NodoGuida, 13);
+    EXPECT_TRUE(g->vistaArgomento());
+    EXPECT_EQ(g->width(), 2 * larghezza);
+    EXPECT_FALSE(g->tv->isVisible());
+    EXPECT_TRUE(g->Argomento[0]->isVisible());
+    EXPECT_TRUE(g->Command1->isVisible());
+    EXPECT_EQ(g->Label1->text(), Intestazione(QStringLiteral("Tabellone estratti")));
+    EXPECT_EQ(g->Argomento[0]->toPlainText(), qs(*qn::RicercaArgomento(qn::TestoGuida(), "Tabellone estratti")));
+
+    // "Sommario": a fresh contents view with that node selected.
+    g->Command1->click();
+    QCoreApplication::processEvents();
+    HELP* g2 = GuidaAperta(p.f.get());
+    ASSERT_NE(g2, nullptr);
+    EXPECT_FALSE(g2->vistaArgomento());
+    EXPECT_EQ(g2->width(), larghezza);
+    ASSERT_NE(g2->tv->currentItem(), nullptr);
+    EXPECT_EQ(g2->tv->currentItem()->text(0), QStringLiteral("Tabellone estratti"));
+
+    // A group node changes the node remembered but shows no text.
+    g2->tv_NodeClick(g2->nodo(7));  // "Finestre"
+    EXPECT_EQ(p.f->findChild<ServiziProgramma*>()->NodoGuida, 7);
+    EXPECT_FALSE(g2->vistaArgomento());
+
+    // "Chiudi": the next "Sommario" starts from "Presentazione".
+    g2->Command2->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(GuidaAperta(p.f.get()), nullptr);
+    EXPECT_EQ(p.f->findChild<ServiziProgramma*>()->NodoGuida, 1);
+    HELP* g3 = ApriGuida(p.f.get(), QStringLiteral("Opzioni"));
+    ASSERT_NE(g3, nullptr);
+    g3->Command1->click();
+    QCoreApplication::processEvents();
+    HELP* g4 = GuidaAperta(p.f.get());
+    ASSERT_NE(g4, nullptr);
+    ASSERT_NE(g4->tv->currentItem(), nullptr);
+    EXPECT_EQ(g4->tv->currentItem()->text(0), QStringLiteral("Presentazione"));
+
+    // The guide goes with the main window.
+    QPointer<HELP> resta(g4);
+    p.f.reset();
+    EXPECT_TRUE(resta.isNull());
+}
+
+TEST(FinestraGuida, MenuHelpEArgomentoSconosciuto) {
+    Programma p;
+    // F1 is the shortcut of "Guida in Linea"; the toolbar's "help" runs it too.
+    EXPECT_EQ(p.voce("mnuGuida")->shortcut(), QKeySequence(QStringLiteral("F1")));
+    p.f->menuPrincipale()->pulsante(QStringLiteral("help"))->trigger();
+    ASSERT_NE(GuidaAperta(p.f.get()), nullptr);
+    EXPECT_FALSE(GuidaAperta(p.f.get())->vistaArgomento());
+
+    struct Caso {
+        const char* voce;
+        const char* argomento;
+    } casi[] = {{"mnuLottoStory", "Storia del Lotto"},
+                {"mnuRegolamento", "Regolamento del Lotto"},
+                {"mnuRegolamentoSuper", "Regolamento del Superenalotto"},
+                {"mnuRegolamento_10elotto", "Regolamento del 10eLotto"}};
+    for (const auto& c : casi) {
+        ASSERT_TRUE(p.voce(c.voce)->isEnabled()) << c.voce;
+        p.voce(c.voce)->trigger();
+        QCoreApplication::processEvents();
+        HELP* g = GuidaAperta(p.f.get());
+        ASSERT_NE(g, nullptr) << c.voce;
+        EXPECT_EQ(g->Label1->text(), Intestazione(QString::fromUtf8(c.argomento))) << c.voce;
+        // One guide at a time.
+        EXPECT_EQ(p.f->findChildren<HELP*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+    }
+
+    qntestui::RispondiMessaggi risposte;
+    EXPECT_EQ(ApriGuida(p.f.get(), QStringLiteral("Argomento inesistente")), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(risposte.testi, QStringList{QStringLiteral("Argomento non trovato")});
+    EXPECT_EQ(GuidaAperta(p.f.get()), nullptr);
+}
+
+// Every window of this build that has a help button opens the guide at its own topic.
+TEST(FinestraGuida, PulsantiDiAiutoDelleFinestre) {
+    // A user table in the menu and the series window by name, so that they open too.
+    Programma p(true);
+    qntestui::RegistraSerieDiProva();
+    qntestui::RispondiMessaggi risposte;
+    const QImage iconaAiuto = p.f->style()->standardIcon(QStyle::SP_DialogHelpButton).pixmap(16).toImage();
+    QStringList provate;
+    for (const QString& nome : NomiFinestre()) {
+        if (ArgomentoGuida(nome).isEmpty()) continue;
+        QWidget* w = ApriFinestraPerNome(p.f.get(), nome);
+        if (!w) continue;  // not in this build yet
+        QList<QAbstractButton*> aiuti;
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            const bool suggerimento = b->toolTip().compare(QStringLiteral("Guida in Linea"), Qt::CaseInsensitive) == 0;
+            const bool icona = !b->icon().isNull() && b->icon().pixmap(16).toImage() == iconaAiuto;
+            if (suggerimento || icona) aiuti << b;
+        }
+        EXPECT_FALSE(aiuti.isEmpty()) << nome.toStdString();
+        for (QAbstractButton* b : aiuti) {
+            b->click();
+            QCoreApplication::processEvents();
+            HELP* g = GuidaAperta(p.f.get());
+            ASSERT_NE(g, nullptr) << nome.toStdString();
+            EXPECT_TRUE(g->vistaArgomento()) << nome.toStdString();
+            EXPECT_EQ(g->Label1->text(), Intestazione(ArgomentoGuida(nome, b->objectName()))) << nome.toStdString();
+            g->close();
+        }
+        provate << nome;
+        p.f->area()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(provate.contains(QStringLiteral("Archivio"))) << provate.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(provate.contains(QStringLiteral("Form2")));
+    EXPECT_TRUE(provate.contains(QStringLiteral("frmOptions")));
+    for (const char* nome : {"PersonaliF", "OrganizzaTabelle", "TabellaUtente", "Ricerca2", "SchedinaE",
+                             "OrtogonaliSuper"})
+        EXPECT_TRUE(provate.contains(QString::fromLatin1(nome))) << nome;
+    EXPECT_FALSE(risposte.testi.contains(QStringLiteral("Argomento non trovato")));
+}

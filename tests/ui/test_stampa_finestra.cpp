@@ -1,0 +1,493 @@
+// The print command, route by route, on stand-in child windows that carry each route's
+// window name and controls (so every layout is checked before its real window exists),
+// into the recording printer and into PDF files; then every real window of this build
+// that the routing table names, printed to PDF.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <iostream>
+
+#include "FinestreDiProva.h"
+#include "Pdf.h"
+#include "Supporto.h"
+#include "services/ImpaginaStampa.h"
+#include "ui/app/FabbricaFinestre.h"
+#include "ui/app/MDIForm1.h"
+#include "ui/services/StampaFinestra.h"
+#include "ui/services/frmNotePad.h"
+#include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Stampante.h"
+#include "ui/widgets/Stringhe.h"
+
+using namespace qnui;
+using Tipo = StampanteRegistrata::Tipo;
+using qntestui::ImmaginiPdf;
+using qntestui::PaginePdf;
+using qntestui::TestoPdf;
+
+namespace {
+
+struct Registrata {
+    StampanteRegistrata* reg = new StampanteRegistrata;
+    Stampante st{std::unique_ptr<SuperficieStampa>(reg)};
+    std::vector<StampanteRegistrata::Operazione> testi(const QString& testo) const {
+        std::vector<StampanteRegistrata::Operazione> v;
+        for (const auto& op : reg->di(Tipo::Testo))
+            if (op.testo == testo) v.push_back(op);
+        return v;
+    }
+    const StampanteRegistrata::Operazione* testo(const QString& t) const {
+        for (const auto& op : reg->operazioni)
+            if (op.tipo == Tipo::Testo && op.testo == t) return &op;
+        return nullptr;
+    }
+};
+
+// A main window without archive, for stand-in child windows.
+struct Cornice {
+    MDIForm1 f{QStringLiteral("/nessuna/cartella")};
+    qntestui::RispondiMessaggi risposte;
+    Cornice() {
+        qn::Impostazioni imp = f.sessione().impostazioni();
+        imp.NomeRicevitoria = "Ricevitoria Centrale";
+        f.sessione().impostaImpostazioni(imp);
+        f.resize(1200, 800);
+        f.show();
+    }
+    // A child window named `nome`, with title `titolo`, made active.
+    QWidget* figlia(const QString& nome, const QString& titolo = QStringLiteral("Finestra di prova")) {
+        auto* w = new QWidget;
+        w->setObjectName(nome);
+        w->setWindowTitle(titolo);
+        w->resize(500, 350);
+        QMdiSubWindow* s = f.area()->addSubWindow(w);
+        s->setAttribute(Qt::WA_DeleteOnClose);
+        s->resize(520, 400);
+        w->show();
+        f.area()->setActiveSubWindow(s);
+        return w;
+    }
+};
+
+FlexGrid* Griglia(QWidget* padre, int righe, int colonne, const QString& nome = QStringLiteral("MSFlexGrid1"),
+                  const QString& prefisso = QStringLiteral("r")) {
+    auto* g = new FlexGrid(padre);
+    g->setObjectName(nome);
+    g->setRows(righe);
+    g->setCols(colonne);
+    for (int r = 0; r < righe; ++r)
+        for (int c = 0; c < colonne; ++c) g->setTextMatrix(r, c, QStringLiteral("%1%2c%3").arg(prefisso).arg(r).arg(c));
+    return g;
+}
+
+QString Pdf(const QTemporaryDir& d, const char* nome) { return d.path() + QLatin1Char('/') + QString::fromLatin1(nome); }
+
+}  // namespace
+
+TEST(StampaFinestra, NessunaFinestraOControlloMancante) {
+    Cornice c;
+    {
+        Registrata r;
+        StampaFinestraAttiva(&c.f, r.st);
+        EXPECT_TRUE(r.reg->di(Tipo::Testo).empty());
+        EXPECT_TRUE(r.reg->di(Tipo::FineDocumento).empty());
+    }
+    // A board without its grid, a document without its text box.
+    c.figlia(QStringLiteral("Form2"));
+    {
+        Registrata r;
+        StampaFinestraAttiva(&c.f, r.st);
+        EXPECT_TRUE(r.reg->di(Tipo::Testo).empty());
+    }
+    c.figlia(QStringLiteral("frmNotePad"));
+    {
+        Registrata r;
+        StampaFinestraAttiva(&c.f, r.st);
+        EXPECT_TRUE(r.reg->di(Tipo::Testo).empty());
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c.risposte.testi, QStringList(3, QStringLiteral("Errore: Nessuna Finestra da Stampare")));
+}
+
+// A printer that fails says so, and the job is cancelled.
+TEST(StampaFinestra, StampanteCheNonRiesce) {
+    struct Guasta : StampanteRegistrata {
+        void fineDocumento() override { throw std::runtime_error("carta esaurita"); }
+    };
+    Cornice c;
+    QWidget* w = c.figlia(QStringLiteral("Consecutivi"));
+    Griglia(w, 3, 3);
+    auto* g = new Guasta;
+    Stampante st{std::unique_ptr<SuperficieStampa>(g)};
+    StampaFinestraAttiva(&c.f, st);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c.risposte.testi, QStringList{QStringLiteral("Errore di stampa: carta esaurita")});
+    EXPECT_EQ(g->di(Tipo::AnnullaDocumento).size(), 1u);
+}
+
+TEST(StampaFinestra, GrigliaELaSuaTestata) {
+    Cornice c;
+    QWidget* w = c.figlia(QStringLiteral("TopAmbi"), QStringLiteral("Ambi Top per Ritardo"));
+    Griglia(w, 4, 4);
+    Registrata r;
+    StampaFinestraAttiva(&c.f, r.st);
+    // The heading: page number as a number item, the two rules, the agency, the caption.
+    const QStringList t = r.reg->testi(1);
+    ASSERT_GE(t.size(), 4);
+    EXPECT_EQ(t[0], QStringLiteral("-Pagina: "));
+    EXPECT_EQ(t[1], QStringLiteral(" 1 "));
+    EXPECT_EQ(t[2], QStringLiteral("Ricevitoria Centrale"));
+    EXPECT_EQ(t[3], QStringLiteral("**** Ambi Top per Ritardo ****"));
+    const auto caption = r.testo(QStringLiteral("**** Ambi Top per Ritardo ****"));
+    EXPECT_EQ(caption->x1, 1000);
+    EXPECT_EQ(caption->carattere, (CarattereStampa{QStringLiteral("Verdana"), 10, true, false}));
+    const auto regole = r.reg->di(Tipo::Linea);
+    ASSERT_EQ(regole.size(), 2u);
+    for (const auto& l : regole) {
+        EXPECT_EQ(l.spessore, 2);
+        EXPECT_EQ(l.x1, 0);
+        EXPECT_EQ(l.y1, l.y2);
+    }
+    EXPECT_EQ(r.testo(QStringLiteral("Ricevitoria Centrale"))->carattere.punti, 14);
+    // The top lists step 700 after every column; even columns bold.
+    for (int col = 0; col < 4; ++col) {
+        const auto* cella = r.testo(QStringLiteral("r2c%1").arg(col));
+        ASSERT_NE(cella, nullptr);
+        EXPECT_EQ(cella->x1, 700 * col);
+        EXPECT_EQ(cella->carattere.grassetto, col % 2 == 0);
+    }
+    // One job, ended.
+    EXPECT_EQ(r.reg->di(Tipo::FineDocumento).size(), 1u);
+    EXPECT_TRUE(r.reg->di(Tipo::AnnullaDocumento).empty());
+}
+
+TEST(StampaFinestra, LaSerieInOrizzontaleLeAltreInVerticale) {
+    for (const char* nome : {"Ricerca2", "Consecutivi", "TabellaUtente", "SuperTabellone"}) {
+        Cornice c;
+        Griglia(c.figlia(QString::fromLatin1(nome)), 2, 2);
+        Registrata r;
+        StampaFinestraAttiva(&c.f, r.st);
+        const auto o = r.reg->di(Tipo::Orientamento);
+        ASSERT_FALSE(o.empty()) << nome;
+        EXPECT_EQ(o.front().orientamento,
+                  QString::fromLatin1(nome) == QLatin1String("Ricerca2") ? Orientamento::Orizzontale : Orientamento::Verticale)
+            << nome;
+        EXPECT_TRUE(r.testo(QStringLiteral("r1c1"))) << nome;
+    }
+}
+
+TEST(StampaFinestra, EstrazioneDellArchivio) {
+    Cornice c;
+    QWidget* w = c.figlia(QStringLiteral("Archivio"), QStringLiteral("Archivio Estrazioni"));
+    FlexGrid* g = Griglia(w, 12, 7);
+    for (int col = 1; col <= 5; ++col) g->setTextMatrix(0, col, QStringLiteral("ven   21/08/2026"));
+    QComboBox* liste[3];
+    for (int i = 0; i < 3; ++i) {
+        liste[i] = new QComboBox(g);
+        liste[i]->setObjectName(QStringLiteral("Combo2_%1").arg(i));
+    }
+    {
+        Registrata r;
+        StampaFinestraAttiva(&c.f, r.st);
+        const auto* data = r.testo(QStringLiteral("Estrazione del : ven   21/08/2026"));
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->x1, 2000);
+        EXPECT_EQ(data->carattere.punti, 12);
+        EXPECT_EQ(r.reg->pagine(), 1);
+        // Rows 1 to 11, columns 0 to 5 at x 500, 2500, 3500 ...; row 0 and column 6 not printed.
+        for (int riga = 1; riga < 12; ++riga)
+            for (int col = 0; col < 6; ++col) {
+                const auto* cella = r.testo(QStringLiteral("r%1c%2").arg(riga).arg(col));
+                ASSERT_NE(cella, nullptr) << riga << "," << col;
+                EXPECT_EQ(cella->x1, col == 0 ? 500 : 2500 + 1000 * (col - 1));
+            }
+        EXPECT_FALSE(r.testo(QStringLiteral("r1c6")));
+        EXPECT_FALSE(r.testo(QStringLiteral("r0c0")));
+    }
+    // During an entry the date comes from the three lists.
+    for (int col = 1; col <= 5; ++col) g->setTextMatrix(0, col, QString());
+    liste[0]->addItem(QStringLiteral("22"));
+    liste[1]->addItem(QStringLiteral("08"));
+    liste[2]->addItem(QStringLiteral("2026"));
+    Registrata r;
+    StampaFinestraAttiva(&c.f, r.st);
+    EXPECT_TRUE(r.testo(QStringLiteral("Estrazione del : sab   22/08/2026")));
+}
+
+TEST(StampaFinestra, Contabilita) {
+    Cornice c;
+    QWidget* w = c.figlia(QStringLiteral("Contabilita"), QStringLiteral("Contabilità"));
+    FlexGrid* g = Griglia(w, 1, 5);
+    {
+        Registrata r;
+        StampaFinestraAttiva(&c.f, r.st);
+        EXPECT_TRUE(r.reg->di(Tipo::Testo).empty());
+        EXPECT_EQ(r.reg->di(Tipo::AnnullaDocumento).size(), 1u);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(c.risposte.testi, QStringList{QStringLiteral("Nessun dato da stampare")});
+    }
+    // 51 entries: the heading row and fifty rows on page 1, row 50 opens page 2.
+    delete g;
+    Griglia(w, 52, 5);
+    Registrata r;
+    StampaFinestraAttiva(&c.f, r.st);
+    EXPECT_EQ(r.reg->pagine(), 2);
+    EXPECT_EQ(r.testo(QStringLiteral("r49c0"))->pagina, 1);
+    EXPECT_EQ(r.testo(QStringLiteral("r50c0"))->pagina, 2);
+    EXPECT_EQ(r.reg->testi(2).value(1), QStringLiteral(" 2 "));
+    for (int col = 0; col < 5; ++col) EXPECT_EQ(r.testo(QStringLiteral("r3c%1").arg(col))->x1, 1000 + 1300 * col);
+}
+
+TEST(StampaFinestra, Tabelloni) {
+    // Tabellone: 91 rows; the wheel line on page 1 only, the 100-twip gap before row 1,
+    // a bar after every fifth column, the last one included.
+    Cornice c;
+    Griglia(c.figlia(QStringLiteral("Tabellone")), 91, 11);
+    Registrata r;
+    StampaFinestraAttiva(&c.f, r.st);
+    EXPECT_EQ(r.reg->pagine(), 2);
+    const auto* ba = r.testo(QStringLiteral("BA"));
+    ASSERT_NE(ba, nullptr);
+    EXPECT_EQ(ba->x1, 980);
+    EXPECT_EQ(r.testo(QStringLiteral("CA"))->x1, 1970);
+    EXPECT_EQ(r.testo(QStringLiteral("VE"))->x1, 980 + 9 * 990);
+    EXPECT_EQ(r.testi(QStringLiteral("BA")).size(), 1u);
+    EXPECT_EQ(ba->carattere, (CarattereStampa{QStringLiteral("Small Fonts"), 7, false, false}));
+    EXPECT_EQ(r.testo(QStringLiteral("r89c0"))->pagina, 1);
+    EXPECT_EQ(r.testo(QStringLiteral("r90c0"))->pagina, 2);
+    const double y0 = r.testo(QStringLiteral("r0c0"))->y1, y1 = r.testo(QStringLiteral("r1c0"))->y1,
+                 y2 = r.testo(QStringLiteral("r2c0"))->y1;
+    EXPECT_NEAR((y1 - y0) - (y2 - y1), 100, 0.01);
+    EXPECT_EQ(r.testo(QStringLiteral("r5c1"))->x1, 630);
+    EXPECT_EQ(r.testo(QStringLiteral("r5c6"))->x1, 1620);
+    std::vector<double> barre;
+    for (const auto& op : r.testi(QStringLiteral("|")))
+        if (op.y1 == r.testo(QStringLiteral("r5c0"))->y1) barre.push_back(op.x1);
+    EXPECT_EQ(barre, (std::vector<double>{1455, 2445}));
+    for (const auto& op : r.reg->di(Tipo::Testo)) {
+        if (op.testo.startsWith(QLatin1Char('r'))) {
+            EXPECT_EQ(op.carattere.nome, QStringLiteral("Small Fonts"));
+        }
+    }
+
+    // Form2: no bar after the last column even when it is a multiple of 3; no gap.
+    Cornice c2;
+    Griglia(c2.figlia(QStringLiteral("Form2")), 90, 7);
+    Registrata r2;
+    StampaFinestraAttiva(&c2.f, r2.st);
+    EXPECT_EQ(r2.reg->pagine(), 1);
+    EXPECT_EQ(r2.testo(QStringLiteral("CA"))->x1, 1930);
+    std::vector<double> barre2;
+    for (const auto& op : r2.testi(QStringLiteral("|")))
+        if (op.y1 == r2.testo(QStringLiteral("r7c0"))->y1) barre2.push_back(op.x1);
+    EXPECT_EQ(barre2, (std::vector<double>{1500}));
+    const double a0 = r2.testo(QStringLiteral("r0c0"))->y1, a1 = r2.testo(QStringLiteral("r1c0"))->y1,
+                 a2 = r2.testo(QStringLiteral("r2c0"))->y1;
+    EXPECT_NEAR(a1 - a0, a2 - a1, 0.01);
+    // Every row stays on the page.
+    for (const auto& op : r2.reg->di(Tipo::Testo)) EXPECT_LE(op.y1 + 7 * 24, 16121 + 0.01) << op.testo.toStdString();
+
+    // The hexagonal sextuples print as the symmetric triples: column 1 at 1000.
+    for (const char* nome : {"TerzineSim", "SestineEsagonali", "CinquinePentagonali"}) {
+        Cornice c3;
+        Griglia(c3.figlia(QString::fromLatin1(nome)), 3, 4);
+        Registrata r3;
+        StampaFinestraAttiva(&c3.f, r3.st);
+        ASSERT_TRUE(r3.testo(QStringLiteral("r1c1"))) << nome;
+        EXPECT_EQ(r3.testo(QStringLiteral("r1c1"))->x1, 1000) << nome;
+        EXPECT_EQ(r3.testo(QStringLiteral("r1c3"))->x1, 1500) << nome;
+    }
+}
+
+TEST(StampaFinestra, TreGriglieEProspetto) {
+    Cornice c;
+    QWidget* w = c.figlia(QStringLiteral("Top10inambo"), QStringLiteral("Estratti Top in Ambo"));
+    Griglia(w, 11, 3, QStringLiteral("MSFlexGrid1"), QStringLiteral("a"));
+    Griglia(w, 30, 4, QStringLiteral("MSFlexGrid2"), QStringLiteral("b"));
+    Griglia(w, 30, 4, QStringLiteral("MSFlexGrid3"), QStringLiteral("d"));
+    Registrata r;
+    StampaFinestraAttiva(&c.f, r.st);
+    // Every cell once, in the grid printout's columns, one heading a page.
+    for (const char* p : {"a", "b", "d"})
+        EXPECT_EQ(r.testi(QLatin1String(p) + QStringLiteral("5c1")).size(), 1u) << p;
+    EXPECT_EQ(r.testo(QStringLiteral("b5c1"))->x1, 1500);
+    EXPECT_EQ(r.reg->pagine(), 2);  // 11 + 1 + 30 + 1 + 30 grid lines
+    EXPECT_EQ(r.testi(QStringLiteral("**** Estratti Top in Ambo ****")).size(), 2u);
+
+    // The pairs delayed a hundred draws: one line per column, 8 points, a new page at 46.
+    Cornice c2;
+    QWidget* p = c2.figlia(QStringLiteral("ProspettoElementi"), QStringLiteral("Ambi Centenari"));
+    auto* g = new FlexGrid(p);
+    g->setObjectName(QStringLiteral("MSFlexGrid1"));
+    g->setRows(4);
+    g->setCols(50);
+    g->setTextMatrix(1, 5, QStringLiteral("12"));
+    g->setTextMatrix(3, 5, QStringLiteral("40"));
+    Registrata r2;
+    StampaFinestraAttiva(&c2.f, r2.st);
+    const auto* riga = r2.testo(QStringLiteral("(5)  12/40/"));
+    ASSERT_NE(riga, nullptr);
+    EXPECT_EQ(riga->carattere.punti, 8);
+    EXPECT_EQ(riga->x1, 0);
+    EXPECT_EQ(r2.testo(QStringLiteral("(45)  "))->pagina, 1);
+    EXPECT_EQ(r2.testo(QStringLiteral("(46)  "))->pagina, 2);
+}
+
+TEST(StampaFinestra, Documento) {
+    Cornice c;
+    QWidget* w = c.figlia(QStringLiteral("frmNotePad"), QStringLiteral("/tmp/NOTE.TXT"));
+    auto* testo = new QPlainTextEdit(w);
+    testo->setObjectName(QStringLiteral("text1"));
+    QStringList righe;
+    for (int i = 1; i <= 300; ++i) righe << QStringLiteral("Riga numero %1").arg(i);
+    righe << QString(400, QLatin1Char('x'));  // longer than the page is wide
+    righe << QStringLiteral("Ultima riga");
+    testo->setPlainText(righe.join(QLatin1Char('\n')));
+    Registrata r;
+    StampaFinestraAttiva(&c.f, r.st);
+    EXPECT_GT(r.reg->pagine(), 3);
+    EXPECT_TRUE(r.testo(QStringLiteral("Riga numero 300")));
+    EXPECT_TRUE(r.testo(QStringLiteral("Ultima riga")));
+    for (int p = 1; p <= r.reg->pagine(); ++p) EXPECT_EQ(r.reg->testi(p).value(3), QStringLiteral("**** /tmp/NOTE.TXT ****"));
+    // Nothing runs off the page, and the long line is wrapped, not cut.
+    int x = 0;
+    for (const auto& op : r.reg->di(Tipo::Testo)) {
+        EXPECT_LE(op.x1 + op.testo.size() * op.carattere.punti * 12, 10466 + 0.01) << op.testo.toStdString();
+        EXPECT_LE(op.y1 + op.carattere.punti * 24, 16121 + 0.01) << op.testo.toStdString();
+        if (op.testo.startsWith(QLatin1Char('x'))) x += static_cast<int>(op.testo.size());
+    }
+    EXPECT_EQ(x, 400);
+}
+
+// Any other window prints its own image, without heading.
+TEST(StampaFinestra, Immagine) {
+    Cornice c2;
+    QWidget* s = c2.figlia(QStringLiteral("Serie"));
+    new QLabel(QStringLiteral("Serie di prova"), s);
+    Registrata r2;
+    StampaFinestraAttiva(&c2.f, r2.st);
+    EXPECT_TRUE(r2.reg->di(Tipo::Testo).empty());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(c2.risposte.testi.isEmpty()) << c2.risposte.testi.join(QLatin1Char('|')).toStdString();
+    const auto img = r2.reg->di(Tipo::Immagine);
+    ASSERT_EQ(img.size(), 1u);
+    EXPECT_EQ(img[0].dimensioneImmagine, s->size());
+    EXPECT_EQ(r2.reg->di(Tipo::FineDocumento).size(), 1u);
+}
+
+// Into PDF files: the pages and texts a reader of the file sees.
+TEST(StampaFinestra, FilePdf) {
+    QTemporaryDir d;
+    struct Caso {
+        const char* nome;
+        int righe, colonne;
+        int pagine;
+    } casi[] = {
+        {"Consecutivi", 60, 5, 1}, {"Consecutivi", 61, 5, 2}, {"Tabellone", 90, 51, 1},
+        {"Tabellone", 91, 51, 2},  {"Contabilita", 52, 5, 2},
+    };
+    int k = 0;
+    for (const auto& caso : casi) {
+        Cornice c;
+        Griglia(c.figlia(QString::fromLatin1(caso.nome), QStringLiteral("Titolo %1").arg(caso.nome)), caso.righe, caso.colonne);
+        const QString pdf = d.path() + QStringLiteral("/s%1.pdf").arg(k++);
+        auto st = Stampante::Pdf(pdf);
+        StampaFinestraAttiva(&c.f, *st);
+        EXPECT_EQ(PaginePdf(pdf), caso.pagine) << caso.nome << " " << caso.righe;
+        const QString testo = TestoPdf(pdf);
+        EXPECT_TRUE(testo.contains(QStringLiteral("**** Titolo %1 ****").arg(caso.nome))) << caso.nome;
+        EXPECT_TRUE(testo.contains(QStringLiteral("Ricevitoria Centrale"))) << caso.nome;
+        EXPECT_TRUE(testo.contains(QStringLiteral("r%1c0").arg(caso.righe - 1))) << caso.nome;
+        EXPECT_TRUE(TestoPdf(pdf, caso.pagine).contains(QStringLiteral("-Pagina: %1").arg(caso.pagine))) << caso.nome;
+    }
+
+    // A document of a few hundred lines: its last line is there.
+    Cornice c;
+    QWidget* w = c.figlia(QStringLiteral("frmNotePad"), QStringLiteral("SenzaNome:1"));
+    auto* testo = new QPlainTextEdit(w);
+    testo->setObjectName(QStringLiteral("text1"));
+    QStringList righe;
+    for (int i = 1; i <= 400; ++i) righe << QStringLiteral("Riga %1 del documento").arg(i);
+    testo->setPlainText(righe.join(QLatin1Char('\n')));
+    const QString doc = Pdf(d, "doc.pdf");
+    auto st = Stampante::Pdf(doc);
+    StampaFinestraAttiva(&c.f, *st);
+    EXPECT_GT(PaginePdf(doc), 4);
+    EXPECT_TRUE(TestoPdf(doc).contains(QStringLiteral("Riga 400 del documento")));
+
+    // The image of any other window: one picture, no text.
+    Cornice c2;
+    QWidget* s = c2.figlia(QStringLiteral("Cerchio"));
+    new QLabel(QStringLiteral("Cerchio"), s);
+    const QString img = Pdf(d, "img.pdf");
+    auto st2 = Stampante::Pdf(img);
+    StampaFinestraAttiva(&c2.f, *st2);
+    EXPECT_EQ(PaginePdf(img), 1);
+    EXPECT_EQ(ImmaginiPdf(img), 1);
+    EXPECT_TRUE(TestoPdf(img).trimmed().isEmpty());
+}
+
+// Every window of the routing table that this build has, opened as its menu opens it on
+// the bundled archive and printed to PDF: its heading and one of its cells are there.
+TEST(StampaFinestra, FinestreVereDellaTabella) {
+    QTemporaryDir cartella;
+    ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
+    // A user table in the menu and the series window by name, so that they open too.
+    ASSERT_TRUE(qntestui::ScriviTabellaUtenteDiProva(cartella.path()));
+    qntestui::RegistraSerieDiProva();
+    MDIForm1 f(cartella.path());
+    qntestui::RispondiMessaggi risposte;
+    ASSERT_TRUE(f.MDIForm_Load());
+    f.show();
+    QTemporaryDir d;
+    // QN_TIENI_PDF=1 keeps the files, to look at them.
+    d.setAutoRemove(qEnvironmentVariableIsEmpty("QN_TIENI_PDF"));
+    QStringList stampate, mancanti;
+    for (const qn::VoceInstradamento& v : qn::TabellaInstradamento()) {
+        for (std::string_view n : v.nomi) {
+            const QString nome = qs(n);
+            QWidget* w = ApriFinestraPerNome(&f, nome);
+            if (!w) {
+                mancanti << nome;
+                continue;
+            }
+            if (auto* d = qobject_cast<frmNotePad*>(w)) {
+                d->impostaTesto(QStringLiteral("Testo del documento di prova"));
+                d->impostaModificata(false);  // closes without asking
+            }
+            QCoreApplication::processEvents();
+            const QString pdf = d.path() + QLatin1Char('/') + nome + QStringLiteral(".pdf");
+            auto st = Stampante::Pdf(pdf);
+            StampaFinestraAttiva(&f, *st);
+            const QString testo = TestoPdf(pdf);
+            EXPECT_TRUE(testo.contains(QStringLiteral("**** ") + w->windowTitle().simplified())) << nome.toStdString();
+            QString cella;
+            if (v.percorso == qn::PercorsoStampa::Documento) {
+                cella = QStringLiteral("Testo del documento di prova");
+            } else if (auto* g = w->findChild<FlexGrid*>(QStringLiteral("MSFlexGrid1"))) {
+                for (int r = g->rows() - 1; r >= 1 && cella.isEmpty(); --r) cella = g->TextMatrix(r, 1).simplified();
+            }
+            if (!cella.isEmpty()) {
+                EXPECT_TRUE(testo.contains(cella)) << nome.toStdString() << ": " << cella.toStdString();
+            }
+            stampate << nome;
+            f.area()->closeAllSubWindows();
+            QCoreApplication::processEvents();
+        }
+    }
+    if (!d.autoRemove()) std::cout << "[ PDF in ] " << d.path().toStdString() << "\n";
+    std::cout << "[ stampate ] " << stampate.join(QLatin1Char(' ')).toStdString() << "\n"
+              << "[ non ancora in questa versione ] " << mancanti.join(QLatin1Char(' ')).toStdString() << std::endl;
+    EXPECT_TRUE(stampate.contains(QStringLiteral("Archivio")));
+    EXPECT_TRUE(stampate.contains(QStringLiteral("Form2")));
+    EXPECT_TRUE(stampate.contains(QStringLiteral("TabellaUtente")));
+    EXPECT_TRUE(stampate.contains(QStringLiteral("Ricerca2")));
+    EXPECT_FALSE(risposte.testi.contains(MessaggioNessunaFinestraDaStampare)) << risposte.testi.join(QLatin1Char('|')).toStdString();
+}
