@@ -50,6 +50,10 @@ struct Costruttore {
         QCoreApplication::processEvents();
     }
 
+    // The window stays to the end of the run: the main window of another benchmark may
+    // share the program's single objects with it. Only the program folder goes.
+    ~Costruttore() { (void)principale.release(); }
+
     // The builder's development: the first `quante` columns of the integral of `numeri`.
     void Sviluppo(int numeri, std::size_t quante) {
         std::vector<uint8_t> e;
