@@ -61,6 +61,10 @@ struct Programma {
     ~Programma() {
         principale->area()->closeAllSubWindows();
         QCoreApplication::processEvents();
+        // The windows and the application stay to the end of the run: at exit Qt's own
+        // per-thread data may already be gone, and tearing a window down then crashes.
+        (void)principale.release();
+        (void)applicazione.release();
     }
 };
 

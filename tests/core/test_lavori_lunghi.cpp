@@ -33,11 +33,23 @@
 #include "stats/Valenza.h"
 #include "SuperReale.h"
 #include "superenalotto/StatisticaSuper.h"
+#include "systems/SpoglioOrtogonale.h"
 #include "systems/SviluppoOrtogonale.h"
 
 using namespace qn;
 
 namespace {
+
+// 20,000 columns of six numbers.
+const ColonneOrtogonali& ColonneDiProva() {
+    static const ColonneOrtogonali c = [] {
+        ColonneOrtogonali x(6);
+        for (int i = 0; i < 20000; ++i)
+            x.Accoda(std::array<uint8_t, 6>{uint8_t(1 + i % 80), 82, 83, 84, 85, uint8_t(86 + i % 5)});
+        return x;
+    }();
+    return c;
+}
 
 struct Motore {
     const char* nome;
@@ -107,6 +119,18 @@ std::vector<Motore> Motori() {
              for (int x = 1; x <= 20; ++x) r.elementi.push_back(static_cast<uint8_t>(x));
              r.voce = "20 numeri sistema Integrale";
              (void)Sviluppa(r, av);
+         }},
+        {"spoglio di uno sviluppo superenalotto",
+         [](Avanzamento& av) {
+             EsitoVerifica e;
+             VerificaColonne(SpoglioSuper(), ColonneDiProva(), std::vector<int>{1, 2, 3, 4, 5, 6, 7}, {}, true, e, av);
+         }},
+        {"spoglio da archivio superenalotto",
+         [](Avanzamento& av) {
+             EstrazioneSpoglio e;
+             e.numeri = {1, 2, 3, 4, 5, 6};
+             e.jolly = 7;
+             (void)SpoglioArchivio(SpoglioSuper(), ColonneDiProva(), {}, {e, e}, av);
          }},
     };
 }

@@ -126,6 +126,34 @@ void DisegnaLotto(QPainter& p, double ux, double uy) {
 
 }  // namespace
 
+// The builders' slip: five panels stacked down the slip, each a frame with the box of every
+// number where the member's geometry puts it.
+DisegnoSchedina DisegnoSchedinaOrtogonale(const qn::GeometriaSchedinaOrtogonale& g) {
+    return [&g](QPainter& p, double ux, double uy) {
+        Tela t(p, ux, uy);
+        p.fillRect(t.rettangolo(0, 0, g.larghezza, g.altezza), Carta);
+        for (int pannello = 0; pannello < g.pannelli; ++pannello) {
+            const auto primo = g.posizione(7, pannello);
+            const auto ultimo = g.posizione(90, pannello);
+            const auto uno = g.posizione(1, pannello);
+            if (!primo || !ultimo || !uno) continue;
+            p.setPen(QPen(Inchiostro, std::max(1.0, 0.02 * ux)));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(t.rettangolo(0.08, uno->y - 0.17, g.larghezza - 0.16, ultimo->y - uno->y + 0.32));
+            t.carattere(0.2, true);
+            t.testo(t.rettangolo(0.2, uno->y - 0.15, 3.5, 0.3), QStringLiteral("PANNELLO %1").arg(pannello + 1),
+                    Qt::AlignLeft | Qt::AlignVCenter);
+            t.carattere(0.16);
+            for (int n = 1; n <= 90; ++n) {
+                const auto c = g.posizione(n, pannello);
+                if (!c) continue;
+                t.casella(c->x, c->y, 0.42, 0.24);
+                t.testo(t.centrato(c->x, c->y, 0.42, 0.24), QString::number(n));
+            }
+        }
+    };
+}
+
 DisegnoSchedina DisegnoDellaSchedina(const qn::MembroSchedina& membro) {
     if (membro.nome == qn::SchedinaLotto().nome) return &DisegnaLotto;
     return {};

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "systems/Schedina.h"
+#include "systems/SchedinaOrtogonale.h"
 
 namespace qnui {
 
@@ -14,5 +15,8 @@ using DisegnoSchedina = std::function<void(QPainter&, double unitaX, double unit
 
 // The drawing of a member's ticket; an empty function for a member without one.
 DisegnoSchedina DisegnoDellaSchedina(const qn::MembroSchedina& membro);
+
+// The drawing of a system builder's slip (panels of number boxes).
+DisegnoSchedina DisegnoSchedinaOrtogonale(const qn::GeometriaSchedinaOrtogonale& g);
 
 }  // namespace qnui

@@ -79,11 +79,7 @@ void StampaSegni(Stampante& st, std::span<const qn::SegnoSchedina> segni, int di
         st.CurrentY = 0;
         st.Print(qs(qn::TestoNumeroPagina(st.Page())));
     }
-    st.setDrawWidth(qn::LarghezzaPuntoStampa(dimensione));
-    for (const qn::SegnoSchedina& s : segni) {
-        const qn::PuntoStampa p = qn::PosizioneStampa(s, margineSinistro, margineSuperiore);
-        st.PSet(p.x, p.y, Qt::black);
-    }
+    StampaSegniSchedina(st, segni, qn::LarghezzaPuntoStampa(dimensione), margineSinistro, margineSuperiore);
 }
 
 QString MessaggioStampante() {
@@ -91,6 +87,15 @@ QString MessaggioStampante() {
 }
 
 }  // namespace
+
+void StampaSegniSchedina(Stampante& st, std::span<const qn::SegnoSchedina> segni, int larghezzaPunto,
+                         int margineSinistro, int margineSuperiore) {
+    st.setDrawWidth(larghezzaPunto);
+    for (const qn::SegnoSchedina& s : segni) {
+        const qn::PuntoStampa p = qn::PosizioneStampa(s, margineSinistro, margineSuperiore);
+        st.PSet(p.x, p.y, Qt::black);
+    }
+}
 
 qn::ModoStampaSchedina ModoStampaSchedina(const Sessione& sessione) {
     return sessione.property(ProprietaModo).toInt() == 1 ? qn::ModoStampaSchedina::Sistema

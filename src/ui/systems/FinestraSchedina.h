@@ -15,6 +15,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "systems/Schedina.h"
@@ -32,6 +33,12 @@ class Figura;
 class PulsanteUrna;
 class Stampante;
 class Sessione;
+
+// Prints marks as black dots `larghezzaPunto` printer pixels wide, each at its place on
+// the ticket shifted by the margins (hundredths of a centimetre). Every ticket printout
+// of the program draws its marks with it.
+void StampaSegniSchedina(Stampante& st, std::span<const qn::SegnoSchedina> segni, int larghezzaPunto,
+                         int margineSinistro, int margineSuperiore);
 
 // The print mode shared by the ticket printers of a session (normal at start).
 qn::ModoStampaSchedina ModoStampaSchedina(const Sessione& sessione);

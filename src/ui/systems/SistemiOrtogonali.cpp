@@ -1,6 +1,8 @@
 #include "ui/systems/SistemiOrtogonali.h"
 
+#include <QAbstractListModel>
 #include <QCheckBox>
+#include <QDate>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,7 +17,18 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "common/Testo.h"
+#include "superenalotto/IstantaneaSuper.h"
 #include "systems/DatiSviluppo.h"
+#include "systems/SchedinaOrtogonale.h"
+#include "ui/services/StampaElenco.h"
+#include "ui/systems/DisegniSchedina.h"
+#include "ui/systems/FinestraSchedina.h"
+#include "ui/systems/SchedineVincenti.h"
+#include "ui/widgets/Figura.h"
+#include "ui/widgets/Urna.h"
+#include "ui/systems/SpoglioArchivio.h"
+#include "ui/widgets/Stampante.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/services/Guida.h"
 #include "ui/stats/ComuneRuote.h"
@@ -100,6 +113,46 @@ QString FiltroQt(std::string_view filtro) {
 
 }  // namespace
 
+namespace {
+
+// The slip lists: "TUTTE" (when asked) and then "Scheda N° k" for every slip, each line
+// made when it is shown, so that hundreds of thousands of slips list at once.
+class ModelloSchedine : public QAbstractListModel {
+public:
+    ModelloSchedine(bool tutte, QObject* padre) : QAbstractListModel(padre), tutte_(tutte) {}
+    void Imposta(int64_t schedine) {
+        beginResetModel();
+        schedine_ = schedine;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& padre = {}) const override {
+        if (padre.isValid()) return 0;
+        return static_cast<int>(schedine_ + (tutte_ && schedine_ > 0 ? 1 : 0));
+    }
+    QVariant data(const QModelIndex& i, int ruolo) const override {
+        if (ruolo != Qt::DisplayRole || i.row() < 0 || i.row() >= rowCount()) return {};
+        const int64_t k = tutte_ ? i.row() : i.row() + 1;
+        return k == 0 ? QStringLiteral("TUTTE") : qs(qn::VoceSchedina(k));
+    }
+
+private:
+    bool tutte_;
+    int64_t schedine_ = 0;
+};
+
+// The SuperEnalotto archive: its non-empty lines are its draws.
+FonteSpoglio FonteSpoglioSuper(const Sessione& sessione, int n) {
+    const qn::IstantaneaSuper archivio = qn::CaricaIstantaneaSuper(sessione.percorsoFile("Archivio/Super.txt"));
+    return {qn::RigheNonVuote(archivio), qn::UltimeEstrazioniSuper(archivio, n)};
+}
+
+void ImpostaSchedine(QComboBox* c, int64_t schedine) {
+    static_cast<ModelloSchedine*>(c->model())->Imposta(schedine);
+    if (c->count() > 0) c->setCurrentIndex(0);
+}
+
+}  // namespace
+
 const MembroFinestra& FinestraSuper() {
     static const MembroFinestra m = [] {
         MembroFinestra f;
@@ -116,6 +169,9 @@ const MembroFinestra& FinestraSuper() {
                          {TipoCondizione::Somma, "FiltroSomma", "Somma"},
                          {TipoCondizione::Gruppi, "FiltroGruppi", "Gruppi"}}};
         f.centesimiColonna = &CentesimiSuper;
+        f.spoglio = &qn::SpoglioSuper();
+        f.schedina = &qn::SchedinaSuper();
+        f.fonteSpoglio = &FonteSpoglioSuper;
         return f;
     }();
     return m;
@@ -127,7 +183,12 @@ std::function<QString(QWidget*, const QString&, const QString&)> SistemiOrtogona
     };
 
 SistemiOrtogonali::SistemiOrtogonali(MDIForm1* principale, const MembroFinestra& membro, int slot)
-    : FinestraFiglia(principale, QString(), QString()), membro_(&membro), slot_(slot), stato_(*membro.membro) {
+    : FinestraFiglia(principale, QString(), QString()),
+      membro_(&membro),
+      slot_(slot),
+      stato_(*membro.membro),
+      sortiti_(*membro.spoglio),
+      schedine_(*membro.schedina) {
     intitola(qs(membro.membro->nome), qs(membro.membro->prefissoTitolo) + QString::number(slot));
 
     SSTab1 = new QTabWidget(this);
@@ -295,9 +356,8 @@ void SistemiOrtogonali::paginaReruderu(QWidget* p) {
     Command3[1] = Pulsante(p, QString(), "Command3_1");
     ImpostaAiuto(Command3[1], QStringLiteral("Guida in Linea"));
     Posa(Command3[1], 9640, 5640, 1040, 495);
-    // The listing and the slips come with their own part of the builder.
-    Command6->setEnabled(false);
-    Command5->setEnabled(false);
+    connect(Command5, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command5_Click(); }); });
+    connect(Command6, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command6_Click(); }); });
 
     connect(Command14, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command14_Click(); }); });
     connect(List4, &QListWidget::itemClicked, this,
@@ -310,12 +370,12 @@ void SistemiOrtogonali::paginaSpoglio(QWidget* p) {
     MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
     PreparaGrigliaNumeri(MSFlexGrid2);
     MSFlexGrid2->move(px(300), px(300));
-    auto* command10 = Pulsante(sortiti, QStringLiteral("Deseleziona"), "Command10");
-    Posa(command10, 100, 3480, 1335, 375);
-    auto* command25 = Pulsante(sortiti, QStringLiteral("Colonna da Archivo"), "Command25");
-    Posa(command25, 100 + 1335 + 100, 3480, 1800, 375);
-    auto* command26 = Pulsante(sortiti, QStringLiteral("Colonna Casuale"), "Command26");
-    Posa(command26, 100 + 1335 + 100, 3480 + 375 + 50, 1800, 375);
+    Command10 = Pulsante(sortiti, QStringLiteral("Deseleziona"), "Command10");
+    Posa(Command10, 100, 3480, 1335, 375);
+    Command25 = Pulsante(sortiti, QStringLiteral("Colonna da Archivo"), "Command25");
+    Posa(Command25, 100 + 1335 + 100, 3480, 1800, 375);
+    Command26 = Pulsante(sortiti, QStringLiteral("Colonna Casuale"), "Command26");
+    Posa(Command26, 100 + 1335 + 100, 3480 + 375 + 50, 1800, 375);
 
     auto* listaSortiti = Cornice(p, QStringLiteral("Lista Elementi Sortiti"), 120, 4740, 4560, 795);
     Label5 = Etichetta(listaSortiti, "Label5", Qt::AlignLeft | Qt::AlignVCenter);
@@ -336,44 +396,47 @@ void SistemiOrtogonali::paginaSpoglio(QWidget* p) {
     Combo5 = new QComboBox(indovinati);
     Combo5->setObjectName(QStringLiteral("Combo5"));
     Posa(Combo5, 120, 270, 1560, 330);
-    auto* command12 = Pulsante(p, QStringLiteral("Spoglio"), "Command12", QStringLiteral("Ricerca Vincite"));
-    Posa(command12, 7320, 1680, 1800, 495);
-    auto* command22 = Pulsante(p, QStringLiteral("Schedine Vincenti"), "Command22", QStringLiteral("Visualizza schedine vincenti"));
-    Posa(command22, 7320, 2280, 1800, 495);
-    auto* command21 = Pulsante(p, QStringLiteral("Spoglio da Archivio"), "Command21", QStringLiteral("Esegue Spoglio Archivio"));
-    Posa(command21, 7320, 2880, 1800, 495);
+    Command12 = Pulsante(p, QStringLiteral("Spoglio"), "Command12", QStringLiteral("Ricerca Vincite"));
+    Posa(Command12, 7320, 1680, 1800, 495);
+    Command22 = Pulsante(p, QStringLiteral("Schedine Vincenti"), "Command22", QStringLiteral("Visualizza schedine vincenti"));
+    Posa(Command22, 7320, 2280, 1800, 495);
+    Command21 = Pulsante(p, QStringLiteral("Spoglio da Archivio"), "Command21", QStringLiteral("Esegue Spoglio Archivio"));
+    Posa(Command21, 7320, 2880, 1800, 495);
     Command13[2] = Pulsante(p, QStringLiteral("Chiudi"), "Command13_2", QStringLiteral("Chiudi Finestra"));
     Posa(Command13[2], 7320, 3600, 1800, 495);
     Command3[2] = Pulsante(p, QString(), "Command3_2");
     ImpostaAiuto(Command3[2], QStringLiteral("Guida in Linea"));
     Posa(Command3[2], 9240, 3600, 1440, 495);
-    // The check against drawn numbers comes with its own part of the builder.
-    for (QWidget* w : std::initializer_list<QWidget*>{MSFlexGrid2, command10, command25, command26, command12, command22,
-                                                     command21, Combo5})
-        w->setEnabled(false);
+    connect(Command21, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command21_Click(); }); });
+
+    connect(MSFlexGrid2, &FlexGrid::clicked, this,
+            [this](int r, int c) { Protetto(this, [&] { MSFlexGrid2_Click(r, c); }); });
+    connect(Command10, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command10_Click(); }); });
+    connect(Command25, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command25_Click(); }); });
+    connect(Command26, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command26_Click(); }); });
+    connect(Command12, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command12_Click(); }); });
+    connect(Command22, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command22_Click(); }); });
 }
 
 void SistemiOrtogonali::paginaSchedina(QWidget* p) {
     auto* frame35 = Cornice(p, QString(), 120, 60, 4200, 6420);
     frame35->setObjectName(QStringLiteral("Frame35"));
-    auto* picture1 = new QLabel(frame35);
-    picture1->setObjectName(QStringLiteral("Picture1"));
-    picture1->setAutoFillBackground(true);
-    QPalette bianco = picture1->palette();
-    bianco.setColor(QPalette::Window, Qt::white);
-    picture1->setPalette(bianco);
-    Posa(picture1, 120, 120, 3960, 6180);
+    // The slip picture: 275 x 419 pixels on a scale of 7.27 x 11.08 cm.
+    const qn::GeometriaSchedinaOrtogonale& geo = *membro_->schedina;
+    Picture1 = new Figura(frame35);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->ImpostaScala(geo.larghezza, geo.altezza);
+    Picture1->ImpostaDisegno(DisegnoSchedinaOrtogonale(geo));
+    Picture1->setGeometry(px(120), px(200), geo.pixelLarghezza, geo.pixelAltezza);
+    frame35->resize(Picture1->width() + px(240), Picture1->height() + px(320));
 
-    // The urn: 90 buttons of 345 x 255 twips in rows of ten, wider when two digits of the
-    // font in use need it; the middle column is as wide as the urn.
-    QFont piccolo = p->font();
-    piccolo.setPointSizeF(std::min(piccolo.pointSizeF(), 7.0));
-    QToolButton prova;
-    prova.setFont(piccolo);
-    prova.setText(QStringLiteral("88"));
-    const int cella = std::max(px(345), prova.sizeHint().width());
-    const int larghezzaUrna = 2 * px(120) + 10 * cella;
+    // The urn: the ticket family's 90 buttons of 350 x 255 twips in rows of ten; the
+    // frame takes the row's width, and the slip lists above it are as wide.
     const int sinistra = px(4440);
+    auto* urna = new QGroupBox(QStringLiteral("URNA"), p);
+    urna->setGeometry(sinistra, px(2580), px(3695), px(3900));
+    const auto pulsanti = CostruisciUrna(urna);
+    const int larghezzaUrna = urna->width();
 
     auto* seleziona = new QGroupBox(QStringLiteral("Seleziona schedina"), p);
     seleziona->setObjectName(QStringLiteral("Frame38"));
@@ -384,39 +447,36 @@ void SistemiOrtogonali::paginaSchedina(QWidget* p) {
     auto* combo70 = new QComboBox(seleziona);
     combo70->setObjectName(QStringLiteral("Combo7_0"));
     Posa(combo70, 1380, 300, 2100, 330);
+    Frame38 = seleziona;
+    Combo7[0] = combo70;
     auto* label12b = Etichetta(seleziona, "Label12_1", Qt::AlignLeft | Qt::AlignVCenter);
     label12b->setText(QStringLiteral("Fino a "));
     Posa(label12b, 120, 780, 1200, 300);
     auto* combo71 = new QComboBox(seleziona);
     combo71->setObjectName(QStringLiteral("Combo7_1"));
     Posa(combo71, 1380, 780, 2100, 330);
+    Combo7[1] = combo71;
     auto* check1 = new QCheckBox(QStringLiteral("Intervallo"), seleziona);
     check1->setObjectName(QStringLiteral("Check1"));
     Posa(check1, 120, 1260, 1500, 300);
+    Check1 = check1;
     auto* combo6 = new QComboBox(seleziona);
     combo6->setObjectName(QStringLiteral("Combo6"));
     Posa(combo6, 120, 1740, 3360, 330);
+    Combo6 = combo6;
 
-    auto* urna = new QGroupBox(QStringLiteral("URNA"), p);
-    urna->setGeometry(sinistra, px(2580), larghezzaUrna, px(3900));
     auto* command11 = Pulsante(urna, QStringLiteral("Reset"), "Command11");
     Posa(command11, 120, 240, 1000, 300);
+    Command11 = command11;
     auto* combo4 = new QComboBox(urna);
     combo4->setObjectName(QStringLiteral("Combo4"));
     Posa(combo4, 1240, 240, 2300, 330);
-    // The buttons lie on a board of their own, so that they keep their rows whatever the
-    // controls above them need.
-    auto* tavola = new QWidget(urna);
-    tavola->setObjectName(QStringLiteral("Urna"));
-    tavola->setGeometry(px(120), px(600), 10 * cella, 9 * px(255));
-    for (int n = 1; n <= 90; ++n) {
-        // Tool buttons: no margins, so two digits fit the urn's small cells.
-        auto* b = new QToolButton(tavola);
-        b->setText(QString::number(n));
-        b->setFont(piccolo);
-        b->setObjectName(QStringLiteral("Command9_%1").arg(n));
-        b->setGeometry(cella * ((n - 1) % 10), px(255) * ((n - 1) / 10), cella, px(255));
-        b->setEnabled(false);
+    Combo4 = combo4;
+    for (int i = 1; i <= 5; ++i) combo4->addItem(QStringLiteral("Pannello %1").arg(i));
+    for (int i = 0; i < 90; ++i) {
+        Command9[std::size_t(i)] = pulsanti[std::size_t(i)];
+        connect(pulsanti[std::size_t(i)], &QAbstractButton::clicked, this,
+                [this, i] { Protetto(this, [&] { Command9_Click(i); }); });
     }
 
     const int destra = sinistra + larghezzaUrna + px(120);
@@ -425,6 +485,8 @@ void SistemiOrtogonali::paginaSchedina(QWidget* p) {
     command8->setGeometry(destra, px(60), larghezzaDestra, px(495));
     auto* command7 = Pulsante(p, QStringLiteral("Cancel"), "Command7", QStringLiteral("Pulisci Schedina"));
     command7->setGeometry(destra, px(660), larghezzaDestra, px(495));
+    Command8 = command8;
+    Command7 = command7;
     Command13[3] = Pulsante(p, QStringLiteral("Chiudi"), "Command13_3", QStringLiteral("Chiudi Finestra"));
     Command13[3]->setGeometry(destra, px(1260), larghezzaDestra, px(495));
     Command3[3] = Pulsante(p, QString(), "Command3_3");
@@ -438,9 +500,23 @@ void SistemiOrtogonali::paginaSchedina(QWidget* p) {
     Label24->setText(QStringLiteral("Per impostare i margini accedere alla voce di menu < Utilità / opzioni >              "
                                     "Posizionare le schedine verticalmente e rovesciate cioè a testa in giu."));
     Label24->setGeometry(destra, px(3600), larghezzaDestra, px(2880));
-    // The slips and the urn come with their own part of the builder.
-    for (QWidget* w : std::initializer_list<QWidget*>{picture1, seleziona, command11, combo4, command8, command7})
-        w->setEnabled(false);
+    Label24->setText(qs(qn::NotaSchedinaSuper));
+    seleziona->hide();
+    combo6->setModel(new ModelloSchedine(true, combo6));
+    for (QComboBox* c : Combo7) {
+        c->setModel(new ModelloSchedine(false, c));
+        c->setEnabled(false);
+    }
+
+    connect(Picture1, &Figura::cliccato, this, [this](QPointF u) { Protetto(this, [&] { Picture1_Click(u); }); });
+    connect(combo4, &QComboBox::activated, this, [this](int i) { Protetto(this, [&] { Combo4_Click(i); }); });
+    connect(combo6, &QComboBox::activated, this, [this](int i) { Protetto(this, [&] { Combo6_Click(i); }); });
+    connect(check1, &QCheckBox::toggled, this, [this](bool si) {
+        for (QComboBox* c : Combo7) c->setEnabled(si);
+    });
+    connect(command11, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command11_Click(); }); });
+    connect(command7, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command7_Click(); }); });
+    connect(command8, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command8_Click(); }); });
 }
 
 void SistemiOrtogonali::primaApertura() { adattaSottofinestra(); }
@@ -717,6 +793,14 @@ void SistemiOrtogonali::Command4_Click() {
     r.sviluppate = sviluppate_;
 
     stato_.AvviaSviluppo();
+    // A new development: no slip listed, no mark.
+    schedine_.NuovoSviluppo();
+    Frame38->hide();
+    Label16->clear();
+    Check1->setChecked(false);
+    ImpostaSchedine(Combo6, 0);
+    for (QComboBox* c : Combo7) ImpostaSchedine(c, 0);
+    mostraSchedina();
     mostraRisultati();
     Label13[1]->setText(qs(stato_.Pronostico().Integrali()));
     Label11->setText(QStringLiteral("Attendere..."));
@@ -868,6 +952,410 @@ void CollegaMenuSistemiSuper(MDIForm1* principale) {
     menu->abilita(QStringLiteral("mnuArchivioSistemiLotto"), [principale] {
         Protetto(principale, [principale] { ApriSistemiSalvati(principale, RigaSistemiLotto()); });
     });
+}
+
+}  // namespace qnui
+
+namespace qnui {
+
+// ---- page "Spoglio" ---------------------------------------------------------------------------
+
+void SistemiOrtogonali::mostraSortiti() {
+    MSFlexGrid2->setRedraw(false);
+    for (int r = 1; r < 10; ++r)
+        for (int c = 1; c < 11; ++c) {
+            const int n = 10 * (r - 1) + c;
+            QColor colore(Qt::white);
+            switch (sortiti_.Colore(n)) {
+                case qn::ColoreSortito::Bianco: break;
+                case qn::ColoreSortito::Rosso: colore = RossoSortito; break;
+                case qn::ColoreSortito::Ciano: colore = QColor(0, 255, 255); break;
+            }
+            MSFlexGrid2->setCellBackColor(r, c, colore);
+        }
+    MSFlexGrid2->setRedraw(true);
+    Label5->setText(qs(sortiti_.Testo()));
+}
+
+void SistemiOrtogonali::MSFlexGrid2_Click(int riga, int colonna) {
+    if (riga < 1 || colonna < 1 || riga > 9 || colonna > 10) return;
+    const std::string rifiuto = sortiti_.Clic(10 * (riga - 1) + colonna);
+    if (!rifiuto.empty()) return avviso(rifiuto);
+    mostraSortiti();
+}
+
+void SistemiOrtogonali::Command10_Click() {
+    sortiti_.Deseleziona();
+    mostraSortiti();
+}
+
+void SistemiOrtogonali::Command25_Click() {
+    Command10_Click();
+    const qn::IstantaneaSuper archivio = qn::CaricaIstantaneaSuper(sessione().percorsoFile("Archivio/Super.txt"));
+    const std::vector<int> ultima = qn::UltimaColonnaSuper(archivio);
+    if (ultima.empty()) {
+        MostraErrore(this, qs(qn::MessaggioCaricareColonna));
+        return;
+    }
+    sortiti_.Imposta(ultima);
+    mostraSortiti();
+}
+
+void SistemiOrtogonali::Command26_Click() {
+    const std::vector<int> c = qn::ColonnaCasuale(qn::GeneratoreProgramma());
+    sortiti_.Imposta(c);
+    mostraSortiti();
+}
+
+void SistemiOrtogonali::Command12_Click() { avviaSpoglio(false); }
+void SistemiOrtogonali::Command22_Click() { avviaSpoglio(true); }
+
+void SistemiOrtogonali::mostraSpoglio(const qn::EsitoVerifica& esito) {
+    for (std::size_t i = 0; i < Label6.size(); ++i)
+        Label6[i]->setText(QString::number(i < esito.contatori.size() ? esito.contatori[i] : 0));
+    Combo5->clear();
+    for (int n : esito.indovinati) Combo5->addItem(QString::number(n));
+    if (Combo5->count() > 0) Combo5->setCurrentIndex(0);
+    Label9->setText(QString::number(Combo5->count()));
+}
+
+void SistemiOrtogonali::avviaSpoglio(bool elenca) {
+    if (Lavoro::Condiviso()->inCorso()) return;
+    std::shared_ptr<const qn::ColonneOrtogonali> colonne = stato_.Colonne();
+    if (!colonne || colonne->Vuota()) return avviso(std::string(qn::MessaggioElaborareSistema));
+    if (sortiti_.Vuota()) return avviso(std::string(qn::MessaggioInserireSortiti));
+    mostraSpoglio(qn::EsitoVerifica{});
+    QPointer<SchedineV> elenco = SchedineV::Condivisa(principale());
+    elenco->Svuota();
+    SSTab1->setEnabled(false);
+    principaleAttiva(false);
+
+    // The counts reached stay in `esito` also when the check is stopped.
+    auto esito = std::make_shared<qn::EsitoVerifica>();
+    const qn::MembroSpoglio* membro = membro_->spoglio;
+    const std::vector<int> sortiti = sortiti_.Lista();
+    const std::vector<uint8_t> sistema = stato_.ElementiSistema();
+    const bool avviato = esegui<bool>(
+        FinestraAvanzamento::Loading,
+        [=](qn::Avanzamento& av) {
+            qn::VerificaColonne(*membro, *colonne, sortiti, sistema, elenca, *esito, av);
+            return true;
+        },
+        [this, esito, elenca, elenco, membro](Esito<bool> e) {
+            principaleAttiva(true);
+            SSTab1->setEnabled(true);
+            mostraSpoglio(*esito);
+            if (!e.errore.isEmpty()) {
+                MostraMessaggio(this, qs(qn::MessaggioNonConformi), QMessageBox::Warning);
+                return;
+            }
+            if (elenca && e.valore && elenco) {
+                elenco->Riempi(*membro, std::make_shared<const std::vector<qn::VincitaColonna>>(std::move(esito->vincenti)));
+                if (!elenco->isVisible()) {
+                    // First shown beside the builder, over the main window's free area.
+                    const QPoint angolo = mapToGlobal(QPoint(width(), 0));
+                    elenco->move(angolo + QPoint(px(120), 0));
+                }
+                elenco->show();
+                elenco->raise();
+            }
+        });
+    if (!avviato) {
+        principaleAttiva(true);
+        SSTab1->setEnabled(true);
+    }
+}
+
+void SistemiOrtogonali::Command21_Click() {
+    if (Lavoro::Condiviso()->inCorso()) return;
+    std::shared_ptr<const qn::ColonneOrtogonali> colonne = stato_.Colonne();
+    if (!colonne || colonne->Vuota()) return avviso(std::string(qn::MessaggioElaborareSistema));
+    const int n = static_cast<int>(std::min<long long>(qn::ValoreNumerico(sessione().impostazioni().EstrazioniSpoglio), 1000000));
+    // The bound is the member's own archive's count of draws.
+    FonteSpoglio fonte = membro_->fonteSpoglio(sessione(), n);
+    if (!qn::SpoglioArchivioAmmesso(fonte.estrazioni, n)) return avviso(std::string(qn::MessaggioVariareSpoglio));
+    auto estrazioni = std::make_shared<const std::vector<qn::EstrazioneSpoglio>>(std::move(fonte.ultime));
+    const qn::MembroSpoglio* membro = membro_->spoglio;
+    const std::vector<uint8_t> sistema = stato_.ElementiSistema();
+    principaleAttiva(false);
+    SSTab1->setEnabled(false);
+    const bool avviato = esegui<std::vector<qn::RigaSpoglioArchivio>>(
+        FinestraAvanzamento::Loading,
+        [=](qn::Avanzamento& av) { return qn::SpoglioArchivio(*membro, *colonne, sistema, *estrazioni, av); },
+        [this, n, estrazioni, membro](Esito<std::vector<qn::RigaSpoglioArchivio>> e) {
+            principaleAttiva(true);
+            SSTab1->setEnabled(true);
+            // A stopped check shows nothing.
+            if (!e.valore) {
+                if (!e.errore.isEmpty()) MostraErrore(this, e.errore);
+                return;
+            }
+            SpoglioArchivioFinestra finestra(this, *membro, n, *estrazioni, *e.valore);
+            finestra.setWindowModality(Qt::ApplicationModal);
+            finestra.exec();
+        });
+    if (!avviato) {
+        principaleAttiva(true);
+        SSTab1->setEnabled(true);
+    }
+}
+
+// ---- the listing --------------------------------------------------------------------------------
+
+void SistemiOrtogonali::Command6_Click() {
+    if (!stato_.Colonne() || stato_.Colonne()->Vuota()) return avviso(std::string(qn::MessaggioElaborareSistema));
+    std::unique_ptr<Stampante> st = Stampante::Scegli(this);
+    if (st) StampaSviluppo(std::shared_ptr<Stampante>(std::move(st)));
+}
+
+bool SistemiOrtogonali::StampaSviluppo(std::shared_ptr<Stampante> stampante) {
+    std::shared_ptr<const qn::ColonneOrtogonali> colonne = stato_.Colonne();
+    if (!colonne || colonne->Vuota()) {
+        avviso(std::string(qn::MessaggioElaborareSistema));
+        return false;
+    }
+    if (Lavoro::Condiviso()->inCorso()) return false;
+    qn::DatiIntestazioneOrtogonale d;
+    const QDate oggi = QDate::currentDate();
+    d.oggi = {static_cast<int16_t>(oggi.day()), static_cast<int16_t>(oggi.month()), static_cast<int16_t>(oggi.year())};
+    d.titoloApplicazione = u8(TitoloApplicazione());
+    d.azienda = u8(NomeAzienda());
+    d.sitoWeb = u8(SitoWebProgramma());
+    d.titolo = u8(windowTitle());
+    d.sistema = u8(Label7->text());
+    d.elementi = u8(Label1->text());
+    d.costo = u8(Label10->text());
+    const qn::RiepilogoCondizioni& r = stato_.Riepilogo();
+    d.pariDispari = r.pariDispari;
+    d.fisse = r.fisse;
+    d.consecutivi = r.consecutivi;
+    d.somma = r.somma;
+    for (std::size_t i = 0; i < r.gruppi.size(); ++i) d.gruppi.push_back(stato_.DettaglioGruppo(i));
+
+    ElencoPaginato e;
+    e.righe = colonne->Quante();
+    e.righePrimaPagina = qn::RighePrimaPaginaOrtogonale;
+    e.righeAltrePagine = qn::RigheAltrePagineOrtogonale;
+    e.carattere = CarattereStampa{QStringLiteral("Courier New"), 9.0, false, false};
+    e.orientamento = Orientamento::Verticale;
+    e.intestazione = [d](int pagina) { return qn::IntestazioneElencoOrtogonale(pagina, d); };
+    e.riga = [colonne](std::size_t i) { return colonne->RigaReruderu(i); };
+    const bool avviato = esegui<bool>(
+        FinestraAvanzamento::Loading,
+        [stampante, e](qn::Avanzamento& av) {
+            StampaElencoPaginato(*stampante, e, av);
+            return true;
+        },
+        [this](Esito<bool> esito) {
+            if (!esito.errore.isEmpty()) MostraErrore(this, QStringLiteral("Errore di Stampa"));
+        });
+    return avviato;
+}
+
+}  // namespace qnui
+
+namespace qnui {
+
+// ---- page "Schedina" --------------------------------------------------------------------------
+
+namespace {
+
+const QColor GialloUrna(255, 255, 0);
+const QColor GrigioUrna(192, 192, 192);
+
+struct ValoriStampa {
+    int larghezzaPunto = 0;
+    int margineSinistro = 0;
+    int margineSuperiore = 0;
+};
+
+// One slip: its number on a line of its own 1 cm from the top (none for 0), then its marks.
+void StampaSchedinaNumerata(Stampante& st, std::span<const qn::SegnoSchedina> segni, int64_t numero,
+                            const ValoriStampa& v) {
+    if (numero > 0) {
+        st.CurrentX = 0;
+        st.CurrentY = qn::TwipsPerUnitaSchedina;
+        st.Print(QString::number(numero));
+    }
+    StampaSegniSchedina(st, segni, v.larghezzaPunto, v.margineSinistro, v.margineSuperiore);
+}
+
+QString MessaggioStampaSchedine() {
+    return qs(qn::MessaggioProblemiStampa) + QLatin1Char('\n') + qs(qn::MessaggioVerificareStampante);
+}
+
+}  // namespace
+
+void SistemiOrtogonali::mostraSchedina() {
+    Picture1->Cls();
+    const int larghezza = qn::PuntoSchedinaFigura(
+        qn::ValoriSchedinaOrtogonale(*membro_->schedina, sessione().impostazioni()).punto);
+    for (const qn::SegnoSchedina& m : schedine_.Segni().Segni()) Picture1->PSet({m.x, m.y}, std::max(1, larghezza));
+    for (int i = 0; i < 90; ++i) {
+        PulsanteUrna* b = Command9[std::size_t(i)];
+        switch (schedine_.Urna(i)) {
+            case qn::StatoUrna::Libero: b->ImpostaColore(QColor()); break;
+            case qn::StatoUrna::Scelto: b->ImpostaColore(GialloUrna); break;
+            case qn::StatoUrna::Deselezionato: b->ImpostaColore(GrigioUrna); break;
+        }
+    }
+}
+
+void SistemiOrtogonali::Command5_Click() {
+    if (!stato_.Colonne() || stato_.Colonne()->Vuota()) return avviso(std::string(qn::MessaggioElaborareSistema));
+    QMessageBox domanda(QMessageBox::NoIcon, TitoloApplicazione(), qs(qn::AvvisoGiocaSistema),
+                        QMessageBox::Ok | QMessageBox::Cancel, this);
+    domanda.setDefaultButton(QMessageBox::Ok);
+    if (domanda.exec() != QMessageBox::Ok) {
+        schedine_.AnnullaGioca();
+        return;
+    }
+    VisualizzaSelezioneSchede();
+}
+
+void SistemiOrtogonali::VisualizzaSelezioneSchede() {
+    std::shared_ptr<const qn::ColonneOrtogonali> colonne = stato_.Colonne();
+    if (!colonne || colonne->Vuota()) return;
+    Check1->setChecked(false);
+    Label16->setText(qs(qn::TestoCaricamentoSchedine));
+    SSTab1->setCurrentIndex(3);
+    schedine_.ElencaSchedine(static_cast<int64_t>(colonne->Quante()));
+    ImpostaSchedine(Combo6, schedine_.Schedine());
+    for (QComboBox* c : Combo7) ImpostaSchedine(c, schedine_.Schedine());
+    Label16->setText(qs(qn::TestoProntoStampa));
+    Frame38->show();
+    mostraSchedina();
+}
+
+void SistemiOrtogonali::Combo6_Click(int indice) {
+    if (stato_.Colonne()) schedine_.ScegliSchedina(indice, *stato_.Colonne());
+    mostraSchedina();
+}
+
+void SistemiOrtogonali::Combo4_Click(int indice) {
+    schedine_.ScegliPannello(indice);
+    mostraSchedina();
+}
+
+void SistemiOrtogonali::Command9_Click(int indice) {
+    schedine_.ClicUrna(indice);
+    mostraSchedina();
+}
+
+void SistemiOrtogonali::Picture1_Click(QPointF unita) {
+    schedine_.ClicFigura({unita.x(), unita.y()});
+    mostraSchedina();
+}
+
+void SistemiOrtogonali::Command11_Click() {
+    schedine_.Reset();
+    mostraSchedina();
+}
+
+void SistemiOrtogonali::Command7_Click() {
+    schedine_.Pulisci();
+    if (Combo6->count() > 0) Combo6->setCurrentIndex(0);
+    mostraSchedina();
+}
+
+void SistemiOrtogonali::Command8_Click() {
+    std::unique_ptr<Stampante> st = Stampante::Scegli(this);
+    if (st) StampaSchedine(std::shared_ptr<Stampante>(std::move(st)));
+}
+
+bool SistemiOrtogonali::StampaSchedine(std::shared_ptr<Stampante> stampante) {
+    if (Lavoro::Condiviso()->inCorso()) return false;
+    const qn::ValoriStampaSchedina imp = qn::ValoriSchedinaOrtogonale(*membro_->schedina, sessione().impostazioni());
+    const ValoriStampa v{qn::PuntoSchedinaCarta(imp.punto), imp.margineSinistro, imp.margineSuperiore};
+    std::shared_ptr<const qn::ColonneOrtogonali> colonne = stato_.Colonne();
+    const qn::GeometriaSchedinaOrtogonale* geo = membro_->schedina;
+    const std::vector<qn::SegnoSchedina> aMano(schedine_.Segni().Segni().begin(), schedine_.Segni().Segni().end());
+    const bool pronte = schedine_.Pronte() && colonne && !colonne->Vuota();
+
+    std::function<bool(qn::Avanzamento&)> lavoro;
+    if (pronte && Check1->isChecked()) {
+        // A range: every slip a document of its own, with its own marks only.
+        const int a = Combo7[0]->currentIndex(), b = Combo7[1]->currentIndex();
+        if (b < a) {
+            avviso(std::string(qn::MessaggioIntervalloStampa));
+            return false;
+        }
+        lavoro = [=](qn::Avanzamento& av) {
+            av.ImpostaMassimo(b - a + 1);
+            for (int k = a + 1; k <= b + 1; ++k) {
+                StampaSchedinaNumerata(*stampante, qn::SegniDellaSchedina(*geo, *colonne, k), k, v);
+                stampante->EndDoc();
+                av.Passo(k - a, 1);
+            }
+            return true;
+        };
+    } else if (pronte && Combo6->currentIndex() == 0) {
+        // Every slip with the marks made by hand, then the summary page, in one document.
+        qn::DatiIntestazioneOrtogonale d;
+        const QDate oggi = QDate::currentDate();
+        const qn::Data data{static_cast<int16_t>(oggi.day()), static_cast<int16_t>(oggi.month()),
+                            static_cast<int16_t>(oggi.year())};
+        const std::vector<std::string> riepilogo =
+            qn::RigheRiepilogoSchedine(data, u8(NomeAzienda()), stato_.ElementiSistema(), u8(Label10->text()));
+        lavoro = [=](qn::Avanzamento& av) {
+            const int64_t schedine = qn::QuanteSchedine(static_cast<int64_t>(colonne->Quante()));
+            av.ImpostaMassimo(schedine);
+            try {
+                for (int64_t k = 1; k <= schedine; ++k) {
+                    std::vector<qn::SegnoSchedina> segni = aMano;
+                    for (const auto& m : qn::SegniDellaSchedina(*geo, *colonne, k)) segni.push_back(m);
+                    StampaSchedinaNumerata(*stampante, segni, stampante->Page(), v);
+                    stampante->NewPage();
+                    av.Passo(k, 1);
+                }
+            } catch (const qn::LavoroFermato&) {
+                stampante->KillDoc();
+                throw;
+            }
+            stampante->CurrentX = 0;
+            stampante->CurrentY = qn::TwipsPerUnitaSchedina;
+            stampante->setFontName(QStringLiteral("MS Sans Serif"));
+            stampante->setFontBold(true);
+            stampante->setFontSize(10);
+            for (const std::string& r : riepilogo) stampante->Print(qs(r));
+            stampante->EndDoc();
+            return true;
+        };
+    } else if (pronte && Combo6->currentIndex() > 0) {
+        const int64_t k = Combo6->currentIndex();
+        lavoro = [=](qn::Avanzamento& av) {
+            av.ImpostaMassimo(1);
+            StampaSchedinaNumerata(*stampante, aMano, k, v);
+            stampante->EndDoc();
+            av.Passo(1, 1);
+            return true;
+        };
+    } else {
+        lavoro = [=](qn::Avanzamento& av) {
+            av.ImpostaMassimo(1);
+            StampaSchedinaNumerata(*stampante, aMano, 0, v);
+            stampante->EndDoc();
+            av.Passo(1, 1);
+            return true;
+        };
+    }
+    const bool tutte = pronte && !Check1->isChecked() && Combo6->currentIndex() == 0;
+    const bool avviato = esegui<bool>(FinestraAvanzamento::Loading, std::move(lavoro),
+                                      [this, stampante, tutte](Esito<bool> e) {
+                                          if (!e.errore.isEmpty()) {
+                                              // The job is cancelled; the window and its
+                                              // development stay.
+                                              stampante->KillDoc();
+                                              MostraErrore(this, MessaggioStampaSchedine());
+                                          }
+                                          // Afterwards the picture is clear; the marks made
+                                          // by hand stay for the next printout.
+                                          if (tutte && e.valore) {
+                                              Label16->clear();
+                                              Picture1->Cls();
+                                          }
+                                      });
+    return avviato;
 }
 
 }  // namespace qnui

@@ -11,6 +11,7 @@
 // "Schedina" hold their controls, which stand disabled here.
 
 #include <QColor>
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,8 @@
 #include <functional>
 #include <memory>
 
+#include "systems/SchedinaOrtogonale.h"
+#include "systems/SpoglioOrtogonale.h"
 #include "systems/StatoOrtogonale.h"
 #include "ui/app/FinestraFiglia.h"
 #include "ui/app/SlotFinestre.h"
@@ -35,9 +38,20 @@ class QTabWidget;
 
 namespace qnui {
 
+class Figura;
+class Sessione;
 class FlexGrid;
 class ModelloSviluppo;
+class PulsanteUrna;
+class Stampante;
 class SistemiOrtogonali;
+
+// The draws "Spoglio da Archivio" checks: how many draws the member's archive holds, and
+// the last n of them, oldest first.
+struct FonteSpoglio {
+    int64_t estrazioni = 0;
+    std::vector<qn::EstrazioneSpoglio> ultime;
+};
 
 // What a member of the family adds for its window: its engine values, its slot tables
 // and the table of each condition window in them (0: the builder keeps the window
@@ -48,6 +62,9 @@ struct MembroFinestra {
     std::array<std::size_t, 5> tabelle{};              // by TipoCondizione
     std::array<RigaCondizione, 5> condizioni{};        // by TipoCondizione
     double (*centesimiColonna)(const SistemiOrtogonali&) = nullptr;  // euro cents a column
+    const qn::MembroSpoglio* spoglio = nullptr;        // the checks of a development
+    const qn::GeometriaSchedinaOrtogonale* schedina = nullptr;  // the play slip
+    FonteSpoglio (*fonteSpoglio)(const Sessione& sessione, int n) = nullptr;
 };
 
 // The SuperEnalotto member.
@@ -102,6 +119,38 @@ public:
     // Selects a size or a system by its text as a user's choice; false when not offered.
     bool SelezionaQuanti(const QString& quanti);
     bool SelezionaSistema(const QString& voce);
+
+    // ---- page "Spoglio": the drawn numbers and the check of the development
+    const qn::ElementiSortiti& Sortiti() const { return sortiti_; }
+    void MSFlexGrid2_Click(int riga, int colonna);
+    void Command10_Click();  // "Deseleziona"
+    void Command25_Click();  // "Colonna da Archivo"
+    void Command26_Click();  // "Colonna Casuale"
+    void Command12_Click();  // "Spoglio"
+    void Command22_Click();  // "Schedine Vincenti"
+    void Command21_Click();  // "Spoglio da Archivio"
+    // ---- page "Reruderu": the printed listing of the development
+    void Command6_Click();
+    // The listing into `stampante`, on the worker under the progress window with Stop;
+    // false when it did not start.
+    bool StampaSviluppo(std::shared_ptr<Stampante> stampante);
+
+    // ---- page "Schedina": the slips of the development and the urn
+    const qn::PaginaSchedine& Schedine() const { return schedine_; }
+    void Command5_Click();             // "Gioca Sistema"
+    // "Gioca Sistema" confirmed: the slips listed.
+    void VisualizzaSelezioneSchede();
+    void Combo6_Click(int indice);     // a slip chosen ("TUTTE" = 0)
+    void Combo4_Click(int indice);     // a panel chosen
+    void Command9_Click(int indice);   // urn button (number indice + 1)
+    void Picture1_Click(QPointF unita);
+    void Command11_Click();            // "Reset"
+    void Command7_Click();             // "Cancel": "Pulisci Schedina"
+    void Command8_Click();             // "Stampa "
+    // "Stampa " into `stampante`: the range, all slips with the summary page, the slip
+    // shown, or the marks as made. Runs under the progress window with Stop; false when
+    // nothing was started.
+    bool StampaSchedine(std::shared_ptr<Stampante> stampante);
 
     // The condition window of a kind, created for this builder when its slot has none.
     FinestraCondizione* FinestraDi(TipoCondizione tipo);
@@ -158,9 +207,25 @@ public:
     QLabel* Label9 = nullptr;   // how many guessed
     std::array<QLabel*, 6> Label6{};
     QComboBox* Combo5 = nullptr;
+    QPushButton* Command10 = nullptr;
+    QPushButton* Command25 = nullptr;
+    QPushButton* Command26 = nullptr;
+    QPushButton* Command12 = nullptr;
+    QPushButton* Command22 = nullptr;
+    QPushButton* Command21 = nullptr;
     // "Schedina"
     QLabel* Label16 = nullptr;
     QLabel* Label24 = nullptr;
+    Figura* Picture1 = nullptr;
+    QComboBox* Combo4 = nullptr;   // panels
+    QComboBox* Combo6 = nullptr;   // "TUTTE", the slips
+    std::array<QComboBox*, 2> Combo7{};  // "Stampa da ", "Fino a "
+    QCheckBox* Check1 = nullptr;   // "Intervallo"
+    QGroupBox* Frame38 = nullptr;  // "Seleziona schedina"
+    QPushButton* Command8 = nullptr;
+    QPushButton* Command7 = nullptr;
+    QPushButton* Command11 = nullptr;
+    std::array<PulsanteUrna*, 90> Command9{};
 
 protected:
     void primaApertura() override;
@@ -177,6 +242,9 @@ private:
     void avviso(const std::string& testo);
     void concludi(qn::EsitoSviluppo esito, bool fermato, const QString& errore, const qn::RichiestaSviluppo& r);
     void principaleAttiva(bool attiva);
+    void mostraSortiti();
+    void avviaSpoglio(bool elenca);
+    void mostraSpoglio(const qn::EsitoVerifica& esito);
     double centesimi() const;
 
     const MembroFinestra* membro_;
@@ -186,6 +254,9 @@ private:
     QStringList vociMostrate_;
     std::array<QPointer<FinestraCondizione>, 5> proprie_{};  // condition windows kept here
     std::shared_ptr<std::atomic<int64_t>> sviluppate_;
+    qn::ElementiSortiti sortiti_;
+    qn::PaginaSchedine schedine_;
+    void mostraSchedina();
 };
 
 // Opens a new SuperEnalotto builder from the menu, in the lowest free slot; null when

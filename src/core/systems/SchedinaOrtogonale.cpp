@@ -1,0 +1,167 @@
+#include "systems/SchedinaOrtogonale.h"
+
+#include <cstdlib>
+
+#include "archive/ArchivioStampa.h"
+#include "common/Testo.h"
+#include "systems/SpoglioOrtogonale.h"
+
+namespace qn {
+
+std::optional<SegnoSchedina> PosizioneNumeroSuper(int n, int pannello) {
+    if (n < 1 || n > 90 || pannello < 0 || pannello > 4) return std::nullopt;
+    const double y0 = 0.55 + 2.12 * pannello;
+    if (n <= 6) return SegnoSchedina{4.38 + 0.5 * (n - 1), y0};
+    const int r = (n - 7) / 14 + 1;
+    const int f = 7 + 14 * (r - 1);
+    return SegnoSchedina{0.38 + 0.5 * (n - f), 0.55 + 0.297 * r + 2.12 * pannello};
+}
+
+const GeometriaSchedinaOrtogonale& SchedinaSuper() {
+    static const GeometriaSchedinaOrtogonale g = [] {
+        GeometriaSchedinaOrtogonale x;
+        x.posizione = PosizioneNumeroSuper;
+        x.margineSinistro = &Impostazioni::MargineSinistroSuper;
+        x.margineSuperiore = &Impostazioni::MargineSuperioreSuper;
+        x.punto = &Impostazioni::PuntoSchedinaSuper;
+        return x;
+    }();
+    return g;
+}
+
+double ValoreImpostazione(std::string_view testo) {
+    while (!testo.empty() && testo.front() == ' ') testo.remove_prefix(1);
+    std::size_t fine = 0;
+    if (fine < testo.size() && (testo[fine] == '-' || testo[fine] == '+')) ++fine;
+    while (fine < testo.size() && ((testo[fine] >= '0' && testo[fine] <= '9') || testo[fine] == '.' || testo[fine] == ','))
+        ++fine;
+    if (auto v = LeggiDecimale(testo.substr(0, fine))) return *v;
+    return 0;
+}
+
+ValoriStampaSchedina ValoriSchedinaOrtogonale(const GeometriaSchedinaOrtogonale& g, const Impostazioni& imp) {
+    ValoriStampaSchedina v;
+    v.margineSinistro = static_cast<int>(ArrotondaPari(ValoreImpostazione(imp.*g.margineSinistro)));
+    v.margineSuperiore = static_cast<int>(ArrotondaPari(ValoreImpostazione(imp.*g.margineSuperiore)));
+    v.punto = ValoreImpostazione(imp.*g.punto);
+    return v;
+}
+
+int PuntoSchedinaCarta(double punto) { return static_cast<int>(ArrotondaPari(3 * punto)); }
+int PuntoSchedinaFigura(double punto) { return static_cast<int>(ArrotondaPari(punto / 2)); }
+
+std::vector<SegnoSchedina> SegniDellaSchedina(const GeometriaSchedinaOrtogonale& g, const ColonneOrtogonali& colonne,
+                                              int64_t schedina) {
+    std::vector<SegnoSchedina> segni;
+    if (schedina < 1) return segni;
+    const auto prima = static_cast<std::size_t>((schedina - 1) * ColonnePerSchedina);
+    for (std::size_t c = prima; c < colonne.Quante() && c < prima + ColonnePerSchedina; ++c) {
+        const int pannello = static_cast<int>(c - prima);
+        for (uint8_t n : colonne.Colonna(c))
+            if (auto s = g.posizione(n, pannello)) segni.push_back(*s);
+    }
+    return segni;
+}
+
+std::string VoceSchedina(int64_t schedina) { return "Scheda N° " + std::to_string(schedina); }
+
+bool PaginaSchedine::ClicUrna(int indice) {
+    if (indice < 0 || indice >= 90) return false;
+    StatoUrna& u = urna_[static_cast<std::size_t>(indice)];
+    if (u == StatoUrna::Scelto) {
+        u = StatoUrna::Deselezionato;
+        return false;
+    }
+    u = StatoUrna::Scelto;
+    if (auto p = geometria_->posizione(indice + 1, pannello_)) segni_.Aggiungi(*p);
+    return true;
+}
+
+void PaginaSchedine::Reset() {
+    urna_.fill(StatoUrna::Libero);
+    segni_.Cancella();
+}
+
+void PaginaSchedine::Pulisci() {
+    Reset();
+    mostrata_ = 0;
+}
+
+void PaginaSchedine::ScegliPannello(int pannello) {
+    if (pannello < 0 || pannello >= geometria_->pannelli) return;
+    pannello_ = pannello;
+    if (libera_) Reset();
+}
+
+void PaginaSchedine::NuovoSviluppo() {
+    Pulisci();
+    pronte_ = false;
+    libera_ = false;
+    schedine_ = 0;
+}
+
+void PaginaSchedine::ElencaSchedine(int64_t colonne) {
+    Pulisci();
+    schedine_ = QuanteSchedine(colonne);
+    pronte_ = schedine_ > 0;
+    libera_ = pronte_;
+}
+
+void PaginaSchedine::ScegliSchedina(int64_t k, const ColonneOrtogonali& colonne) {
+    if (!pronte_ || !libera_ || k < 0 || k > schedine_) return;
+    if (k == 0) {
+        if (mostrata_ != 0) segni_.Cancella();
+        mostrata_ = 0;
+        return;
+    }
+    segni_.Cancella();
+    for (const SegnoSchedina& s : SegniDellaSchedina(*geometria_, colonne, k)) segni_.Aggiungi(s);
+    mostrata_ = k;
+}
+
+std::vector<std::string> RigheRiepilogoSchedine(Data oggi, std::string_view azienda,
+                                                const std::vector<uint8_t>& numeri, std::string_view costo) {
+    std::vector<std::string> r{TestoDataBreve(oggi), "Quendrixnova    " + std::string(azienda), "",
+                               "Numeri in gioco:"};
+    std::string riga;
+    for (std::size_t i = 0; i < numeri.size(); ++i) {
+        if (!riga.empty()) riga += '-';
+        riga += std::to_string(numeri[i]);
+        if (i % 5 == 4 || i + 1 == numeri.size()) {
+            r.push_back(riga);
+            riga.clear();
+        }
+    }
+    r.push_back("");
+    r.push_back("Costo sistema: " + std::string(costo));
+    return r;
+}
+
+IntestazioneElenco IntestazioneElencoOrtogonale(int pagina, const DatiIntestazioneOrtogonale& d) {
+    IntestazioneElenco i;
+    const std::string banner =
+        "   " + d.titoloApplicazione + "  " + d.azienda + "   <" + d.sitoWeb + ">";
+    i.sopra = {"Pagina: " + std::to_string(pagina), TestoDataBreve(d.oggi) + banner};
+    const bool condizionato = d.pariDispari || d.fisse || d.consecutivi || d.somma || !d.gruppi.empty();
+    auto& s = i.sotto;
+    s = {"", " Nome Sistema : " + d.titolo, "", "", "", d.sistema + (condizionato ? "    Condizionato" : ""), "",
+         "Elementi:", d.elementi, ""};
+    if (condizionato) {
+        auto elenco = [](std::string testa, const std::vector<std::string>& voci, std::string_view dopo) {
+            for (const auto& v : voci) testa += v + std::string(dopo);
+            return testa;
+        };
+        if (d.pariDispari) s.push_back(elenco("Pari/Dispari: ", *d.pariDispari, "   "));
+        if (d.fisse) s.push_back(elenco("Fisse: ", *d.fisse, " "));
+        if (d.consecutivi) s.push_back(elenco("Consecutivi: ", *d.consecutivi, " "));
+        if (d.somma) s.push_back("Somma: " + *d.somma);
+        if (!d.gruppi.empty()) {
+            s.push_back("Gruppi:");
+            for (const auto& g : d.gruppi) s.push_back(g);
+        }
+    }
+    s.insert(s.end(), {"", "Costo sistema:  " + d.costo, "", "", "", "RERUDERU", "", ""});
+    return i;
+}
+
+}  // namespace qn

@@ -1,0 +1,387 @@
+#include "systems/SpoglioOrtogonale.h"
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <thread>
+
+#include "superenalotto/IstantaneaSuper.h"
+
+namespace qn {
+
+namespace {
+
+// The SuperEnalotto classes by (Jolly held, numbers drawn held, the Jolly included):
+// the Jolly is discounted in every class but five numbers and the Jolly.
+int ClasseSuper(int p, bool j) {
+    if (!j) {
+        switch (p) {
+            case 2: return 0;  // DUE
+            case 3: return 1;  // TRE
+            case 4: return 2;  // QUATTRO
+            case 5: return 3;  // CINQUE
+            case 6: return 5;  // SEI
+            default: return -1;
+        }
+    }
+    switch (p) {
+        case 3: return 0;
+        case 4: return 1;
+        case 5: return 2;
+        case 6: return 4;  // CINQUE+1
+        default: return -1;
+    }
+}
+
+MembroSpoglio CreaSpoglioSuper() {
+    MembroSpoglio m;
+    m.numeriColonna = 6;
+    m.massimoSortiti = 7;
+    m.conJolly = true;
+    m.contatori = {"DUE", "TRE", "QUATTRO", "CINQUE", "CINQUE+1", "SEI"};
+    m.classe = ClasseSuper;
+    m.testiLista = {"", "Punti 3 ", "Punti 4 ", "Punti 5 ", "Punti 5 + 1 ", "Punti 6 "};
+    m.titoloArchivio = " colonne vincenti superenalotto";
+    m.larghezzeArchivio = {600, 1000, 2500};
+    m.pesoJolly = 8;
+    // peso = s + 8 j with s <= 6: the low three bits are s.
+    m.classiArchivio = {{"Punti 6", 0x07, 6, 700},
+                        {"Pun. 5+1", 0xFF, 5 + 8, 800},
+                        {"Punti 5", 0xFF, 5, 700},
+                        {"Punti 4", 0x07, 4, 700},
+                        {"Punti 3", 0x07, 3, 700}};
+    return m;
+}
+
+}  // namespace
+
+const MembroSpoglio& SpoglioSuper() {
+    static const MembroSpoglio m = CreaSpoglioSuper();
+    return m;
+}
+
+// ---- drawn numbers -------------------------------------------------------------------------
+
+bool ElementiSortiti::Segnato(int n) const { return std::find(lista_.begin(), lista_.end(), n) != lista_.end(); }
+
+int ElementiSortiti::Jolly() const {
+    if (!membro_->conJolly || static_cast<int>(lista_.size()) < membro_->massimoSortiti) return 0;
+    return lista_.back();
+}
+
+ColoreSortito ElementiSortiti::Colore(int n) const {
+    if (!Segnato(n)) return ColoreSortito::Bianco;
+    return n == Jolly() ? ColoreSortito::Ciano : ColoreSortito::Rosso;
+}
+
+std::string ElementiSortiti::Clic(int n) {
+    if (n < 1 || n > 90) return {};
+    if (Segnato(n)) {
+        std::vector<int> resto;
+        for (int v : lista_)
+            if (v != n) resto.push_back(v);
+        std::sort(resto.begin(), resto.end());
+        lista_ = std::move(resto);
+        return {};
+    }
+    if (static_cast<int>(lista_.size()) >= membro_->massimoSortiti)
+        return "Inserire massimo " + std::to_string(membro_->massimoSortiti) + " elementi";
+    lista_.push_back(n);
+    return {};
+}
+
+void ElementiSortiti::Imposta(std::span<const int> numeri) {
+    lista_.clear();
+    for (int n : numeri) {
+        if (n < 1 || n > 90 || Segnato(n)) continue;
+        if (static_cast<int>(lista_.size()) >= membro_->massimoSortiti) break;
+        lista_.push_back(n);
+    }
+}
+
+std::string ElementiSortiti::Testo() const {
+    std::string t;
+    for (int n : lista_) t += std::to_string(n) + ' ';
+    return t;
+}
+
+std::vector<int> UltimaColonnaSuper(const IstantaneaSuper& archivio) {
+    for (int32_t i = archivio.quante(); i >= 1; --i) {
+        if (!archivio.valida[static_cast<std::size_t>(i - 1)]) continue;
+        const CampiSuper& c = archivio.estrazione(i);
+        std::vector<int> r;
+        for (uint8_t n : c.numeri)
+            if (n) r.push_back(n);
+        if (c.jolly) r.push_back(c.jolly);
+        return r;
+    }
+    return {};
+}
+
+std::vector<int> ColonnaCasuale(std::mt19937& generatore) {
+    std::uniform_int_distribution<int> numero(1, 90);
+    for (;;) {
+        std::vector<int> r;
+        for (int i = 0; i < 6; ++i) r.push_back(numero(generatore));
+        std::vector<int> ordinati = r;
+        std::sort(ordinati.begin(), ordinati.end());
+        if (std::adjacent_find(ordinati.begin(), ordinati.end()) == ordinati.end()) return r;
+    }
+}
+
+std::mt19937& GeneratoreProgramma() {
+    static std::mt19937 g{std::random_device{}()};
+    return g;
+}
+
+// ---- the check -----------------------------------------------------------------------------
+
+void VerificaColonne(const MembroSpoglio& m, const ColonneOrtogonali& colonne, std::span<const int> sortiti,
+                     std::span<const uint8_t> sistema, bool elenca, EsitoVerifica& esito, Avanzamento& av) {
+    esito = EsitoVerifica{};
+    esito.contatori.assign(m.contatori.size(), 0);
+    const int jolly =
+        (m.conJolly && static_cast<int>(sortiti.size()) >= m.massimoSortiti) ? sortiti[sortiti.size() - 1] : 0;
+    // Weight of a number: 1 when drawn, 64 more for the Jolly; a column's sum holds p in
+    // its low bits and J in bit 6.
+    std::array<uint8_t, 256> peso{};
+    for (int n : sortiti)
+        if (n >= 1 && n <= 90) peso[static_cast<std::size_t>(n)] = 1;
+    if (jolly >= 1 && jolly <= 90) peso[static_cast<std::size_t>(jolly)] = 1 + 64;
+    std::array<int8_t, 256> classe{};
+    for (int v = 0; v < 256; ++v) classe[static_cast<std::size_t>(v)] = static_cast<int8_t>(
+        (v & 63) <= m.numeriColonna ? m.classe(v & 63, (v & 64) != 0) : -1);
+
+    for (int n : sortiti)
+        if (std::find(sistema.begin(), sistema.end(), n) != sistema.end()) esito.indovinati.push_back(n);
+
+    const std::size_t quante = colonne.Quante();
+    const std::size_t k = static_cast<std::size_t>(colonne.NumeriColonna());
+    av.ImpostaMassimo(static_cast<int64_t>(quante));
+    constexpr std::size_t Blocco = 1 << 14;
+    for (std::size_t inizio = 0; inizio < quante; inizio += Blocco) {
+        const std::size_t fine = std::min(quante, inizio + Blocco);
+        const uint8_t* c = colonne.Colonna(inizio).data();
+        for (std::size_t i = inizio; i < fine; ++i, c += k) {
+            unsigned somma = 0;
+            for (std::size_t x = 0; x < k; ++x) somma += peso[c[x]];
+            const int cl = classe[somma & 255];
+            if (cl < 0) continue;
+            ++esito.contatori[static_cast<std::size_t>(cl)];
+            if (elenca && !m.testiLista[static_cast<std::size_t>(cl)].empty())
+                esito.vincenti.push_back({static_cast<uint32_t>(i), static_cast<uint8_t>(cl)});
+        }
+        esito.lette = static_cast<int64_t>(fine);
+        av.Passo(static_cast<int64_t>(fine), 1);
+    }
+}
+
+std::string RigaVincente(const MembroSpoglio& m, const VincitaColonna& v) {
+    return "\t" + std::string(m.testiLista[v.contatore]) + "      Schedina N° " +
+           std::to_string(SchedinaDiColonna(static_cast<int64_t>(v.colonna) + 1));
+}
+
+// ---- the archive check ---------------------------------------------------------------------
+
+int32_t RigheNonVuote(const IstantaneaSuper& archivio) {
+    int32_t n = 0;
+    for (const std::string& r : archivio.righe)
+        if (!r.empty()) ++n;
+    return n;
+}
+
+namespace {
+
+std::string NumeroSenzaZeri(int n) { return std::to_string(n); }
+
+}  // namespace
+
+std::vector<EstrazioneSpoglio> UltimeEstrazioniSuper(const IstantaneaSuper& archivio, int n) {
+    std::vector<EstrazioneSpoglio> r;
+    if (n <= 0) return r;
+    const int32_t totali = RigheNonVuote(archivio);
+    int32_t p = 0;
+    for (int32_t i = 1; i <= archivio.quante(); ++i) {
+        const std::string& riga = archivio.righe[static_cast<std::size_t>(i - 1)];
+        if (riga.empty()) continue;
+        ++p;
+        if (p <= totali - n) continue;
+        EstrazioneSpoglio e;
+        e.numero = p;
+        e.data = riga.substr(0, 10);
+        const CampiSuper& c = archivio.estrazione(i);
+        for (uint8_t v : c.numeri) {
+            e.numeri.push_back(v);
+            e.vincente += NumeroSenzaZeri(v) + "-";
+        }
+        e.jolly = c.jolly;
+        e.vincente += " J " + NumeroSenzaZeri(c.jolly);
+        r.push_back(std::move(e));
+    }
+    return r;
+}
+
+int ClasseDelPeso(const MembroSpoglio& m, int peso) {
+    for (std::size_t c = 0; c < m.classiArchivio.size(); ++c)
+        if ((peso & m.classiArchivio[c].maschera) == m.classiArchivio[c].valore) return static_cast<int>(c);
+    return -1;
+}
+
+namespace {
+
+// The histogram of s + 8 j of `n` columns (masks basso/alto) against one draw: s the
+// drawn numbers a column holds, j whether it holds the Jolly (word `parola` 0 or 1, bit
+// `bit`; parola 2: no Jolly). s is at most 7 bits' worth here only for columns of up to
+// seven numbers; wider columns (no Jolly) use s alone, below 32.
+template <bool Hw>
+[[gnu::always_inline]] inline int Conta(uint64_t v) {
+    if constexpr (Hw) return __builtin_popcountll(v);
+    else return std::popcount(v);
+}
+
+template <bool Hw>
+[[gnu::always_inline]] inline void ContaPesiCon(const uint64_t* basso, const uint64_t* alto, std::size_t n, uint64_t db, uint64_t da, int parola,
+                  int bit, int64_t* istogramma) {
+    uint32_t h[4][32] = {};
+    const uint64_t* w = parola == 0 ? basso : alto;
+    const int spostamento = parola == 2 ? 0 : bit;
+    const uint64_t unoJ = parola == 2 ? 0 : 1;
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4)
+        for (std::size_t u = 0; u < 4; ++u) {
+            const unsigned s = static_cast<unsigned>(Conta<Hw>(basso[i + u] & db) + Conta<Hw>(alto[i + u] & da));
+            const unsigned j = static_cast<unsigned>((w[i + u] >> spostamento) & unoJ);
+            ++h[u][(s + 8 * j) & 31];
+        }
+    for (; i < n; ++i) {
+        const unsigned s = static_cast<unsigned>(Conta<Hw>(basso[i] & db) + Conta<Hw>(alto[i] & da));
+        const unsigned j = static_cast<unsigned>((w[i] >> spostamento) & unoJ);
+        ++h[0][(s + 8 * j) & 31];
+    }
+    for (int p = 0; p < 32; ++p) istogramma[p] += h[0][p] + h[1][p] + h[2][p] + h[3][p];
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((target("popcnt"))) void ContaPesiHw(const uint64_t* b, const uint64_t* a, std::size_t n, uint64_t db,
+                                                   uint64_t da, int parola, int bit, int64_t* ist) {
+    ContaPesiCon<true>(b, a, n, db, da, parola, bit, ist);
+}
+bool PopcntDisponibile() {
+    static const bool si = __builtin_cpu_supports("popcnt");
+    return si;
+}
+#else
+void ContaPesiHw(const uint64_t* b, const uint64_t* a, std::size_t n, uint64_t db, uint64_t da, int parola, int bit,
+                 int64_t* ist) {
+    ContaPesiCon<false>(b, a, n, db, da, parola, bit, ist);
+}
+bool PopcntDisponibile() { return false; }
+#endif
+
+void ContaPesi(const uint64_t* b, const uint64_t* a, std::size_t n, uint64_t db, uint64_t da, int parola, int bit,
+               int64_t* ist) {
+    if (PopcntDisponibile()) ContaPesiHw(b, a, n, db, da, parola, bit, ist);
+    else ContaPesiCon<false>(b, a, n, db, da, parola, bit, ist);
+}
+
+}  // namespace
+
+std::vector<RigaSpoglioArchivio> SpoglioArchivio(const MembroSpoglio& m, const ColonneOrtogonali& colonne,
+                                                 std::span<const uint8_t> sistema,
+                                                 const std::vector<EstrazioneSpoglio>& estrazioni, Avanzamento& av) {
+    const std::size_t D = estrazioni.size();
+    std::vector<RigaSpoglioArchivio> righe(D);
+    const std::size_t C = m.classiArchivio.size();
+
+    // The system's numbers as a whole.
+    Maschera90 sis;
+    for (uint8_t n : sistema) sis.aggiungi(n);
+    for (std::size_t d = 0; d < D; ++d) {
+        Maschera90 estratti;
+        for (uint8_t n : estrazioni[d].numeri) estratti.aggiungi(n);
+        const int peso = (sis & estratti).conta() + (sis.contiene(estrazioni[d].jolly) ? m.pesoJolly : 0);
+        const int cl = ClasseDelPeso(m, peso);
+        if (cl >= 0) righe[d].pronostico[static_cast<std::size_t>(cl)] = 1;
+    }
+
+    // Every column against every draw, in blocks of columns: each column's numbers as a
+    // 90-bit mask once per block, then for each draw p = the drawn numbers it holds
+    // (two popcounts) and j = one bit; a histogram of s + 8 j per draw (four of them
+    // interleaved, so that neighbouring columns do not wait on one counter) becomes the
+    // classes at the end.
+    struct Sorteggio {
+        uint64_t basso, alto;
+        int parola, bit;  // where the Jolly lies; parola 2: no Jolly
+    };
+    std::vector<Sorteggio> sorteggi(D);
+    for (std::size_t d = 0; d < D; ++d) {
+        Maschera90 m6;
+        for (uint8_t n : estrazioni[d].numeri) m6.aggiungi(n);
+        const int j = estrazioni[d].jolly;
+        sorteggi[d] = {m6.basso, m6.alto, j >= 1 && j <= 64 ? 0 : j >= 65 && j <= 90 ? 1 : 2,
+                       j >= 1 && j <= 64 ? j - 1 : j >= 65 && j <= 90 ? j - 65 : 0};
+    }
+    constexpr int Pesi = 32;  // s (up to 20) + 8 j stays below 32 only for six-number
+                              // columns; a larger column is counted by its exact s
+    const bool conJolly = m.pesoJolly != 0;
+
+    const std::size_t quante = colonne.Quante();
+    const std::size_t k = static_cast<std::size_t>(colonne.NumeriColonna());
+    constexpr std::size_t Blocco = 4096;
+    const std::size_t blocchi = (quante + Blocco - 1) / Blocco;
+    av.ImpostaMassimo(static_cast<int64_t>(quante));
+    std::atomic<std::size_t> prossimo{0};
+    std::atomic<int64_t> fatte{0};
+    std::atomic<bool> fermato{false};
+
+    auto lavora = [&](std::vector<std::array<int64_t, 8>>& totali) {
+        totali.assign(D, {});
+        std::vector<uint64_t> basso(Blocco), alto(Blocco);
+        std::vector<int64_t> istogramma(D * Pesi, 0);
+        for (;;) {
+            if (fermato.load(std::memory_order_relaxed)) break;
+            const std::size_t b = prossimo.fetch_add(1);
+            if (b >= blocchi) break;
+            const std::size_t inizio = b * Blocco, fine = std::min(quante, inizio + Blocco), nb = fine - inizio;
+            const uint8_t* col = colonne.Colonna(inizio).data();
+            for (std::size_t i = 0; i < nb; ++i, col += k) {
+                Maschera90 mc;
+                for (std::size_t x = 0; x < k; ++x) mc.aggiungi(col[x]);
+                basso[i] = mc.basso;
+                alto[i] = mc.alto;
+            }
+            for (std::size_t d = 0; d < D; ++d)
+                ContaPesi(basso.data(), alto.data(), nb, sorteggi[d].basso, sorteggi[d].alto,
+                          conJolly ? sorteggi[d].parola : 2, sorteggi[d].bit, &istogramma[d * Pesi]);
+            av.ImpostaPosizione(fatte.fetch_add(static_cast<int64_t>(nb)) + static_cast<int64_t>(nb));
+            if (av.Fermato()) fermato.store(true);
+        }
+        for (std::size_t d = 0; d < D; ++d)
+            for (int p = 0; p < Pesi; ++p) {
+                const int peso = conJolly ? (p & 7) + ((p >> 3) & 1) * m.pesoJolly : p;
+                const int cl = ClasseDelPeso(m, peso);
+                if (cl >= 0) totali[d][static_cast<std::size_t>(cl)] += istogramma[d * Pesi + static_cast<std::size_t>(p)];
+            }
+    };
+
+    const unsigned fili = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
+    const unsigned aiutanti = blocchi > 1 ? std::min<unsigned>(fili, static_cast<unsigned>(blocchi)) - 1 : 0;
+    std::vector<std::vector<std::array<int64_t, 8>>> parziali(aiutanti + 1);
+    std::vector<std::thread> altri;
+    for (unsigned t = 0; t < aiutanti; ++t) altri.emplace_back([&, t] { lavora(parziali[t + 1]); });
+    lavora(parziali[0]);
+    for (auto& t : altri) t.join();
+    av.ImpostaPosizione(fatte.load());
+    if (fermato.load() || av.Fermato()) throw LavoroFermato();
+
+    for (const auto& p : parziali)
+        for (std::size_t d = 0; d < D; ++d)
+            for (std::size_t c = 0; c < C; ++c) righe[d].sviluppo[c] += p[d][c];
+    return righe;
+}
+
+std::string TitoloSpoglioArchivio(const MembroSpoglio& m, int n) {
+    return "Spoglio ultime " + std::to_string(n) + std::string(m.titoloArchivio);
+}
+
+}  // namespace qn

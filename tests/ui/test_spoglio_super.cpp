@@ -1,0 +1,412 @@
+// The SuperEnalotto builder's page "Spoglio" and its listing: drawn numbers marked on the
+// grid (the Jolly by place), the check with its counters and the winning-slips list, and
+// the development printed as a paged listing into a PDF file.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QListView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QFile>
+
+#include <memory>
+
+#include "Supporto.h"
+#include "ui/app/MenuPrincipale.h"
+#include "systems/MembroOrtogonale.h"
+#include "ui/systems/SchedineVincenti.h"
+#include "ui/systems/SpoglioArchivio.h"
+#include "ui/systems/SistemiOrtogonali.h"
+#include "ui/widgets/Figura.h"
+#include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Stampante.h"
+
+using namespace qnui;
+
+namespace {
+
+QString Esegui(const QString& programma, const QStringList& argomenti) {
+    QProcess p;
+    p.start(programma, argomenti);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int Pagine(const QString& pdf) {
+    for (const QString& riga : Esegui(QStringLiteral("pdfinfo"), {pdf}).split(QLatin1Char('\n')))
+        if (riga.startsWith(QStringLiteral("Pages:"))) return riga.mid(6).trimmed().toInt();
+    return -1;
+}
+
+QString TestoPagina(const QString& pdf, int pagina) {
+    QString t = Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(pagina),
+                                                     QStringLiteral("-l"), QString::number(pagina), pdf, QStringLiteral("-")});
+    t.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+    return t;
+}
+
+class SpoglioSuperFinestra : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        cartella_ = new QTemporaryDir;
+        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_->path()));
+    }
+    static void TearDownTestSuite() {
+        delete cartella_;
+        cartella_ = nullptr;
+    }
+    void SetUp() override {
+        risposte_ = std::make_unique<qntestui::RispondiMessaggi>(QMessageBox::Yes);
+        f_ = std::make_unique<MDIForm1>(cartella_->path());
+        ASSERT_TRUE(f_->MDIForm_Load());
+        f_->show();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        qntestui::AttendiFineLavoro();
+        f_->area()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+        f_.reset();
+        risposte_.reset();
+    }
+    SistemiOrtogonali* Nuovo() {
+        f_->menuPrincipale()->azione(QStringLiteral("mnuSuperSistemaNew"))->trigger();
+        QCoreApplication::processEvents();
+        return qobject_cast<SistemiOrtogonali*>(f_->area()->activeSubWindow()->widget());
+    }
+    int Aperti() const {
+        int n = 0;
+        for (QMdiSubWindow* w : f_->area()->subWindowList())
+            if (qobject_cast<SistemiOrtogonali*>(w->widget())) ++n;
+        return n;
+    }
+    // The integral of the numbers 1 to 10 (210 columns).
+    static void Sviluppa10(SistemiOrtogonali* s) {
+        s->MSFlexGrid1_Click(1, 0);
+        s->Command4->click();
+        ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    }
+
+    static QTemporaryDir* cartella_;
+    std::unique_ptr<qntestui::RispondiMessaggi> risposte_;
+    std::unique_ptr<MDIForm1> f_;
+};
+QTemporaryDir* SpoglioSuperFinestra::cartella_ = nullptr;
+
+TEST_F(SpoglioSuperFinestra, SortitiSegnatiEJollyPerPosto) {
+    SistemiOrtogonali* s = Nuovo();
+    for (int c : {3, 1, 2, 4, 5, 6, 7}) s->MSFlexGrid2_Click(1, c);
+    EXPECT_EQ(s->Label5->text(), QStringLiteral("3 1 2 4 5 6 7 "));
+    EXPECT_EQ(s->MSFlexGrid2->cellBackColor(1, 7), QColor(0, 255, 255));
+    EXPECT_EQ(s->MSFlexGrid2->cellBackColor(1, 3), QColor(255, 0, 0));
+    s->MSFlexGrid2_Click(2, 1);
+    EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Inserire massimo 7 elementi"));
+    EXPECT_EQ(s->MSFlexGrid2->cellBackColor(2, 1), QColor(Qt::white));
+    // A removal rewrites the rest ascending: 7 is no longer the Jolly.
+    s->MSFlexGrid2_Click(1, 3);
+    EXPECT_EQ(s->Label5->text(), QStringLiteral("1 2 4 5 6 7 "));
+    EXPECT_EQ(s->MSFlexGrid2->cellBackColor(1, 7), QColor(255, 0, 0));
+    EXPECT_EQ(s->MSFlexGrid2->cellBackColor(1, 3), QColor(Qt::white));
+    s->Command26->click();
+    EXPECT_EQ(s->Sortiti().Lista().size(), 6u);
+    s->Command10->click();
+    EXPECT_EQ(s->Label5->text(), QString());
+}
+
+TEST_F(SpoglioSuperFinestra, SpoglioESchedineVincenti) {
+    SistemiOrtogonali* s = Nuovo();
+    s->Command12->click();
+    EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Elaborare Sistema"));
+    Sviluppa10(s);
+    s->Command12->click();
+    EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Inserire Elementi Sortiti"));
+
+    // Drawn 1 to 6 and the Jolly 7: of the 210 columns of 1..10 one holds the six.
+    for (int c = 1; c <= 7; ++c) s->MSFlexGrid2_Click(1, c);
+    s->Command22->click();
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    EXPECT_EQ(s->Label6[5]->text(), QStringLiteral("1"));
+    EXPECT_EQ(s->Label6[4]->text(), QStringLiteral("6"));  // five of 1..6 with the 7
+    EXPECT_EQ(s->Label9->text(), QStringLiteral("7"));
+    SchedineV* v = SchedineV::Condivisa(f_.get());
+    ASSERT_TRUE(v->isVisible());
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("Elenco schedine vincenti"));
+    EXPECT_EQ(v->Riga(0), QStringLiteral("\tPunti 6       Schedina N° 1"));
+    const int righe = v->Righe();
+    EXPECT_GT(righe, 7);
+    // A plain check empties the open list.
+    s->Command12->click();
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    EXPECT_EQ(v->Righe(), 0);
+    // Esc closes it, also from its list.
+    v->List1->setFocus();
+    QTest::keyClick(v->List1, Qt::Key_Escape);
+    EXPECT_FALSE(v->isVisible());
+}
+
+TEST_F(SpoglioSuperFinestra, ElencoStampatoAPagine) {
+    SistemiOrtogonali* s = Nuovo();
+    s->Command6->click();
+    EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Elaborare Sistema"));
+    Sviluppa10(s);  // 210 columns: 44 + 46 * 4 = 228 -> 5 pages
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("elenco.pdf"));
+    ASSERT_TRUE(s->StampaSviluppo(std::shared_ptr<Stampante>(Stampante::Pdf(pdf))));
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    EXPECT_EQ(Pagine(pdf), 5);
+    const QString p1 = TestoPagina(pdf, 1);
+    for (const char* t : {"Pagina: 1", " Nome Sistema : Sistema Superenalotto", "Elementi:", "Costo sistema:", "RERUDERU",
+                          "44 >", "1 > 1-2-3-4-5-6"})
+        EXPECT_TRUE(p1.contains(QString::fromUtf8(t))) << t;
+    EXPECT_FALSE(p1.contains(QStringLiteral("45 >")));
+    EXPECT_FALSE(p1.contains(QStringLiteral("Condizionato")));
+    const QString p2 = TestoPagina(pdf, 2);
+    EXPECT_TRUE(p2.contains(QStringLiteral("Pagina: 2")));
+    EXPECT_TRUE(p2.contains(QStringLiteral("45 >")));
+    EXPECT_TRUE(p2.contains(QStringLiteral("90 >")));
+    EXPECT_FALSE(p2.contains(QStringLiteral("91 >")));
+}
+
+// "Colonna da Archivo" reads the last draw of the program folder's archive; with no
+// archive it says so and leaves the list empty.
+TEST_F(SpoglioSuperFinestra, ColonnaDaArchivio) {
+    SistemiOrtogonali* s = Nuovo();
+    QFile f(cartella_->filePath(QStringLiteral("Archivio/Super.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList righe = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    f.close();
+    const QStringList campi = righe.back().split(QLatin1Char(' '));
+    QString atteso;
+    for (int i = 1; i <= 7; ++i) atteso += QString::number(campi[i].toInt()) + QLatin1Char(' ');
+    s->MSFlexGrid2_Click(9, 10);
+    s->Command25->click();
+    EXPECT_EQ(s->Label5->text(), atteso);
+    const int jolly = campi[7].toInt();
+    EXPECT_EQ(s->MSFlexGrid2->cellBackColor((jolly - 1) / 10 + 1, (jolly - 1) % 10 + 1), QColor(0, 255, 255));
+
+    QTemporaryDir vuota;
+    ASSERT_TRUE(QDir().mkpath(vuota.filePath(QStringLiteral("Archivio"))));
+    ASSERT_TRUE(QFile::copy(f.fileName(), vuota.filePath(QStringLiteral("Archivio/Super.txt"))));
+    ASSERT_TRUE(QFile::remove(f.fileName()));
+    s->Command25->click();
+    EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Impossibile caricare colonna"));
+    EXPECT_EQ(s->Label5->text(), QString());
+    ASSERT_TRUE(QFile::copy(vuota.filePath(QStringLiteral("Archivio/Super.txt")), f.fileName()));
+}
+
+TEST_F(SpoglioSuperFinestra, SpoglioDaArchivio) {
+    SistemiOrtogonali* s = Nuovo();
+    s->Command21->click();
+    EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Elaborare Sistema"));
+    Sviluppa10(s);
+    QString titolo, intestazione, ultimaData, primaData;
+    int righe = 0;
+    // The window is modal: a timer reads it and closes it once it shows.
+    QTimer lettore;
+    lettore.setInterval(20);
+    QObject::connect(&lettore, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<SpoglioArchivioFinestra*>(w); d && d->isVisible()) {
+                titolo = d->windowTitle();
+                righe = d->MSFlexGrid2->rows();
+                intestazione = d->MSFlexGrid2->TextMatrix(0, 4);
+                ultimaData = d->MSFlexGrid2->TextMatrix(1, 1);
+                primaData = d->MSFlexGrid2->TextMatrix(14, 1);
+                d->Command1->click();
+            }
+    });
+    lettore.start();
+    s->Command21->click();
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    for (int i = 0; i < 50 && titolo.isEmpty(); ++i) QTest::qWait(20);
+    EXPECT_EQ(titolo, QStringLiteral("Spoglio ultime 14 colonne vincenti superenalotto"));
+    EXPECT_EQ(righe, 15);
+    EXPECT_EQ(intestazione, QStringLiteral("Pun. 5+1"));
+    EXPECT_FALSE(ultimaData.isEmpty());
+    EXPECT_FALSE(primaData.isEmpty());
+    EXPECT_TRUE(f_->area()->isEnabled());
+}
+
+// A printer that records what it is asked to draw.
+struct Registrata {
+    StampanteRegistrata* reg = nullptr;
+    std::shared_ptr<Stampante> st;
+    Registrata() {
+        auto r = std::make_unique<StampanteRegistrata>();
+        reg = r.get();
+        st = std::make_shared<Stampante>(std::move(r));
+    }
+    int documenti() const { return int(reg->di(StampanteRegistrata::Tipo::FineDocumento).size()); }
+};
+
+TEST_F(SpoglioSuperFinestra, SegniStampatiEDisegnati) {
+    qn::Impostazioni imp = f_->sessione().impostazioni();
+    imp.MargineSinistroSuper = "0";
+    imp.MargineSuperioreSuper = "0";
+    imp.PuntoSchedinaSuper = "10";
+    f_->sessione().impostaImpostazioni(imp);
+    SistemiOrtogonali* s = Nuovo();
+    s->Command9_Click(0);  // number 1, panel 1
+    ASSERT_EQ(s->Picture1->Punti().size(), 1u);
+    EXPECT_EQ(s->Picture1->Punti()[0].larghezza, 5);
+    Registrata r;
+    ASSERT_TRUE(s->StampaSchedine(r.st));
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    auto punti = r.reg->di(StampanteRegistrata::Tipo::Punto);
+    ASSERT_EQ(punti.size(), 1u);
+    EXPECT_NEAR(punti[0].x1, 2483.46, 0.01);
+    EXPECT_NEAR(punti[0].y1, 311.85, 0.01);
+    EXPECT_EQ(punti[0].spessore, 30);
+    EXPECT_EQ(r.documenti(), 1);
+    EXPECT_TRUE(r.reg->testi().isEmpty());  // no slip number
+
+    imp.MargineSinistroSuper = "100";
+    imp.PuntoSchedinaSuper = "5";
+    f_->sessione().impostaImpostazioni(imp);
+    Registrata r2;
+    ASSERT_TRUE(s->StampaSchedine(r2.st));
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    punti = r2.reg->di(StampanteRegistrata::Tipo::Punto);
+    ASSERT_EQ(punti.size(), 1u);
+    EXPECT_NEAR(punti[0].x1, 3050.46, 0.01);
+    EXPECT_EQ(punti[0].spessore, 15);
+    // "Reset" wipes marks and urn.
+    s->Command11->click();
+    EXPECT_TRUE(s->Picture1->Punti().empty());
+}
+
+TEST_F(SpoglioSuperFinestra, GiocaSistemaSchedineEIntervalli) {
+    SistemiOrtogonali* s = Nuovo();
+    Sviluppa10(s);  // 210 columns: 42 slips
+    s->VisualizzaSelezioneSchede();
+    EXPECT_EQ(s->Combo6->count(), 43);
+    EXPECT_EQ(s->Combo6->itemText(0), QStringLiteral("TUTTE"));
+    EXPECT_EQ(s->Combo6->itemText(42), QStringLiteral("Scheda N° 42"));
+    EXPECT_EQ(s->Combo7[1]->itemText(0), QStringLiteral("Scheda N° 1"));
+    EXPECT_EQ(s->Label16->text(), QStringLiteral("Sistema pronto per la stampa"));
+
+    // A slip shown: its 30 numbers on the picture.
+    s->Combo6->setCurrentIndex(2);
+    s->Combo6_Click(2);
+    EXPECT_EQ(s->Picture1->Punti().size(), 30u);
+
+    // A reversed range is refused; 2 to 4 gives three documents numbered 2, 3, 4.
+    s->Check1->setChecked(true);
+    s->Combo7[0]->setCurrentIndex(2);
+    s->Combo7[1]->setCurrentIndex(1);
+    Registrata no;
+    EXPECT_FALSE(s->StampaSchedine(no.st));
+    EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Cambiare l'intervallo di stampa"));
+    s->Combo7[0]->setCurrentIndex(1);
+    s->Combo7[1]->setCurrentIndex(3);
+    Registrata r;
+    ASSERT_TRUE(s->StampaSchedine(r.st));
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    EXPECT_EQ(r.documenti(), 3);
+    EXPECT_EQ(r.reg->testi(), (QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
+    EXPECT_EQ(r.reg->di(StampanteRegistrata::Tipo::Punto).size(), 90u);
+
+    // All slips and the summary page to PDF: 42 slips, then the summary.
+    s->Check1->setChecked(false);
+    s->Combo6->setCurrentIndex(0);
+    s->Combo6_Click(0);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("schedine.pdf"));
+    ASSERT_TRUE(s->StampaSchedine(std::shared_ptr<Stampante>(Stampante::Pdf(pdf))));
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    EXPECT_EQ(Pagine(pdf), 43);
+    EXPECT_TRUE(TestoPagina(pdf, 42).contains(QStringLiteral("42")));
+    const QString riepilogo = TestoPagina(pdf, 43);
+    for (const char* t : {"Quendrixnova", "Numeri in gioco:", "1-2-3-4-5", "6-7-8-9-10", "Costo sistema:"})
+        EXPECT_TRUE(riepilogo.contains(QString::fromUtf8(t))) << t;
+    EXPECT_EQ(s->Label16->text(), QString());
+}
+
+// A printer that fails at its `guasto`-th dot.
+class StampanteGuasta : public StampanteRegistrata {
+public:
+    int guasto = 40;
+    void punto(double x, double y, int spessore, const QColor& colore) override {
+        if (--guasto == 0) throw std::runtime_error("carta inceppata");
+        StampanteRegistrata::punto(x, y, spessore, colore);
+    }
+};
+
+// A printer failure while all slips print is reported and cancels the job; the builder
+// stays open with its development and its slips.
+TEST_F(SpoglioSuperFinestra, GuastoDiStampaNonChiudeIlCostruttore) {
+    SistemiOrtogonali* s = Nuovo();
+    Sviluppa10(s);
+    s->VisualizzaSelezioneSchede();
+    auto* guasta = new StampanteGuasta;
+    auto st = std::make_shared<Stampante>(std::unique_ptr<SuperficieStampa>(guasta));
+    ASSERT_TRUE(s->StampaSchedine(st));
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    EXPECT_EQ(risposte_->testi.back(),
+              QStringLiteral("Problemi durante l'operazione di Stampa\nverificare impostazioni stampante"));
+    EXPECT_FALSE(guasta->di(StampanteRegistrata::Tipo::AnnullaDocumento).empty());
+    EXPECT_TRUE(guasta->di(StampanteRegistrata::Tipo::FineDocumento).empty());
+    ASSERT_EQ(Aperti(), 1);
+    EXPECT_EQ(s->Stato().Colonne()->Quante(), 210u);
+    EXPECT_TRUE(s->Schedine().Pronte());
+}
+
+// The first page holds 44 columns, every later one 46, each under its own heading; with a
+// condition the heading says "Condizionato" and names it.
+TEST_F(SpoglioSuperFinestra, PagineDellElenco) {
+    SistemiOrtogonali* s = Nuovo();
+    struct Caso {
+        std::size_t colonne;
+        bool gruppi;
+        int pagine;
+    };
+    for (const Caso& c : {Caso{44, false, 1}, Caso{45, false, 2}, Caso{90, true, 2}, Caso{91, true, 3}}) {
+        SCOPED_TRACE(c.colonne);
+        qn::ColonneOrtogonali col(6);
+        for (std::size_t i = 0; i < c.colonne; ++i)
+            col.Accoda(std::array<uint8_t, 6>{1, 2, 3, 4, 5, uint8_t(6 + i % 80)});
+        qn::RichiestaSviluppo r;
+        r.membro = &qn::MembroSuper();
+        for (uint8_t n = 1; n <= 90; ++n) r.elementi.push_back(n);
+        r.voce = "prova";
+        r.condizioni = qn::CondizioniOrtogonali(6);
+        if (c.gruppi) {
+            r.condizioni.gruppiAttiva = true;
+            r.condizioni.gruppi = {{"-3-17-25", 1, 2}};
+        }
+        qn::EsitoSviluppo e;
+        e.stato = qn::StatoSviluppo::Completato;
+        e.colonne = std::move(col);
+        s->Stato().AvviaSviluppo();
+        s->Stato().ConcludiSviluppo(std::move(e), r, 50);
+        s->Mostra();
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("elenco.pdf"));
+        ASSERT_TRUE(s->StampaSviluppo(std::shared_ptr<Stampante>(Stampante::Pdf(pdf))));
+        ASSERT_TRUE(qntestui::AttendiFineLavoro());
+        ASSERT_EQ(Pagine(pdf), c.pagine);
+        for (int p = 1; p <= c.pagine; ++p) {
+            const QString t = TestoPagina(pdf, p);
+            EXPECT_TRUE(t.contains(QStringLiteral("Pagina: %1").arg(p)));
+            EXPECT_TRUE(t.contains(QStringLiteral("RERUDERU")));
+            EXPECT_EQ(t.contains(QStringLiteral("Condizionato")), c.gruppi);
+            EXPECT_EQ(t.contains(QStringLiteral("Gr_1 Punti: 1 - 2 -----> -3-17-25")), c.gruppi);
+        }
+        const QString ultima = TestoPagina(pdf, c.pagine);
+        EXPECT_TRUE(ultima.contains(QStringLiteral("%1 >").arg(c.colonne)));
+    }
+}
+
+}  // namespace
