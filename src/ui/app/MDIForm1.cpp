@@ -45,6 +45,7 @@
 #include "ui/systems/Condizionati.h"
 #include "ui/systems/FinestraSchedina.h"
 #include "ui/systems/SistemiOrtogonali.h"
+#include "ui/tools/Strumenti.h"
 #include "ui/app/PannelloRicerca.h"
 #include "ui/predictions/PrevisioneFast.h"
 #include "common/File.h"
@@ -192,6 +193,7 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     CollegaMenuServizi(this);
     CollegaMenuSistemiSuper(this);
     CollegaMenuSchedine(this);
+    CollegaMenuStrumenti(this);
     schermo_ = std::make_unique<Schermo>(area_, menu_, barra_, *sessione_);
     schermo_->collega();
     collegaMenuRicerca();

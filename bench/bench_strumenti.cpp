@@ -1,0 +1,53 @@
+// Betting progressions: the closed-form stake of every draw against the step-by-step
+// ladder. "rapporto" is the ladder's time over the closed form's on the 100 planned
+// draws; "uguali" is 1 when both give the same rows.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "tools/Progressione.h"
+
+namespace {
+
+qn::ParametriProgressione Esempio(int estrazioni, int recupero) {
+    qn::ParametriProgressione p;
+    p.elementi = 1;
+    p.ruote = 1;
+    p.sorte = 0;
+    p.puntataEuro = 0;
+    p.puntataVentesimi = 20;
+    p.percentuale = 35;
+    p.estrazioni = estrazioni;
+    p.recupero = recupero;
+    p.percentualeRecupero = 35;
+    p.giorno = 12;
+    p.mese = 3;
+    p.anno = 2005;
+    p.premio = 11.23;
+    p.ritenuta = 60;
+    return p;
+}
+
+void BM_Progressione200(benchmark::State& state) {
+    const qn::ParametriProgressione p = Esempio(100, 100);
+    for (auto _ : state) benchmark::DoNotOptimize(qn::CalcolaProgressione(p));
+
+    const qn::ParametriProgressione cento = Esempio(100, 0);
+    using Orologio = std::chrono::steady_clock;
+    auto t0 = Orologio::now();
+    const auto scala = qn::CalcolaProgressioneScala(cento, 1'000'000'000);
+    const double lento = std::chrono::duration<double>(Orologio::now() - t0).count();
+    constexpr int Ripetizioni = 200;
+    qn::Progressione chiusa;
+    t0 = Orologio::now();
+    for (int i = 0; i < Ripetizioni; ++i) chiusa = qn::CalcolaProgressione(cento);
+    const double veloce = std::chrono::duration<double>(Orologio::now() - t0).count() / Ripetizioni;
+    bool uguali = scala && scala->righe.size() == chiusa.righe.size();
+    for (std::size_t i = 0; uguali && i < chiusa.righe.size(); ++i) uguali = scala->righe[i].celle == chiusa.righe[i].celle;
+    state.counters["rapporto"] = lento / veloce;
+    state.counters["uguali"] = uguali ? 1 : 0;
+}
+BENCHMARK(BM_Progressione200)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
