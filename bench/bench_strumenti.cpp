@@ -44,7 +44,7 @@ void BM_Progressione200(benchmark::State& state) {
     for (int i = 0; i < Ripetizioni; ++i) chiusa = qn::CalcolaProgressione(cento);
     const double veloce = std::chrono::duration<double>(Orologio::now() - t0).count() / Ripetizioni;
     bool uguali = scala && scala->righe.size() == chiusa.righe.size();
-    for (std::size_t i = 0; uguali && i < chiusa.righe.size(); ++i) uguali = scala->righe[i].celle == chiusa.righe[i].celle;
+    for (std::size_t i = 0; uguali && i < chiusa.righe.size(); ++i) uguali = TestiRiga(scala->righe[i]) == TestiRiga(chiusa.righe[i]);
     state.counters["rapporto"] = lento / veloce;
     state.counters["uguali"] = uguali ? 1 : 0;
 }

@@ -58,7 +58,7 @@ TEST(Progressione, EsempioRigaPerRiga) {
         {12, "gio  07/04/2005", "2,00", "15,50", "21,11", "5,61", "36,21"},
     };
     for (const Caso& c : casi) {
-        const auto& r = pr.righe[static_cast<std::size_t>(c.riga - 1)].celle;
+        const auto& r = TestiRiga(pr.righe[static_cast<std::size_t>(c.riga - 1)]);
         SCOPED_TRACE(c.riga);
         EXPECT_EQ(r[0], c.data);
         EXPECT_EQ(r[1], std::to_string(c.riga));
@@ -81,23 +81,23 @@ TEST(Progressione, RecuperoDueRuoteLunediERifiuti) {
     EXPECT_FALSE(pr.righe[8].recupero);
     EXPECT_TRUE(pr.righe[9].recupero);
     EXPECT_TRUE(pr.righe[10].recupero);
-    EXPECT_EQ(pr.righe[10].celle[2], "1,50");
-    EXPECT_EQ(pr.righe[10].celle[3], "13,00");
-    EXPECT_EQ(pr.righe[10].celle[5], "2,83");
-    EXPECT_EQ(pr.righe[10].celle[6], "21,80");
+    EXPECT_EQ(TestiRiga(pr.righe[10])[2], "1,50");
+    EXPECT_EQ(TestiRiga(pr.righe[10])[3], "13,00");
+    EXPECT_EQ(TestiRiga(pr.righe[10])[5], "2,83");
+    EXPECT_EQ(TestiRiga(pr.righe[10])[6], "21,80");
 
     p = Esempio();
     p.ruote = 2;
     pr = CalcolaProgressione(p);
     ASSERT_FALSE(pr.righe.empty());
-    EXPECT_EQ(pr.righe[0].celle[3], "2,00");
-    EXPECT_EQ(pr.righe[0].celle[5], "8,56");
+    EXPECT_EQ(TestiRiga(pr.righe[0])[3], "2,00");
+    EXPECT_EQ(TestiRiga(pr.righe[0])[5], "8,56");
 
     p = Esempio();
     p.giorno = 14;  // Monday 14/03/2005
     pr = CalcolaProgressione(p);
-    EXPECT_EQ(pr.righe[0].celle[0], "lun  14/03/2005");
-    EXPECT_EQ(pr.righe[1].celle[0], "mar  15/03/2005");
+    EXPECT_EQ(TestiRiga(pr.righe[0])[0], "lun  14/03/2005");
+    EXPECT_EQ(TestiRiga(pr.righe[1])[0], "mar  15/03/2005");
 
     // Too few numbers for the sorte: refused before anything is computed.
     for (auto [sorte, n] : {std::pair{1, 1}, std::pair{4, 4}}) {
@@ -142,7 +142,7 @@ bool ConfrontaConScala(const ParametriProgressione& p) {
     EXPECT_EQ(chiusa.esito, scala->esito);
     EXPECT_EQ(chiusa.righe.size(), scala->righe.size());
     for (std::size_t i = 0; i < std::min(chiusa.righe.size(), scala->righe.size()); ++i) {
-        EXPECT_EQ(chiusa.righe[i].celle, scala->righe[i].celle) << "draw " << i + 1;
+        EXPECT_EQ(TestiRiga(chiusa.righe[i]), TestiRiga(scala->righe[i])) << "draw " << i + 1;
         EXPECT_EQ(chiusa.righe[i].puntata, scala->righe[i].puntata) << "draw " << i + 1;
     }
     return true;
@@ -397,7 +397,7 @@ TEST(Strumenti, PremioConVirgolaOPuntoSuOgniLocale) {
             EXPECT_EQ(Mostra(CalcolaVincita(1, 1, {1, 0, 0, 0, 0, 0}, SortiAbilitate(1), 0, p))[0], "10,56");
             ParametriProgressione pp = Esempio();
             pp.premio = *ValoreImpostazione(premio);
-            EXPECT_EQ(CalcolaProgressione(pp).righe[0].celle[4], "10,56");
+            EXPECT_EQ(TestiRiga(CalcolaProgressione(pp).righe[0])[4], "10,56");
             EXPECT_EQ(LeggiPuntata("12.5"), 12.5);
         }
     }

@@ -146,13 +146,15 @@ Preparazione Prepara(const ParametriProgressione& p) {
 
 RigaProgressione Riga(int i, bool recupero, double s, const Prova& pr, int g, int m, int a) {
     RigaProgressione r;
+    r.estrazione = i;
+    r.giorno = g;
+    r.mese = m;
+    r.anno = a;
     r.recupero = recupero;
     r.puntata = s;
     r.spesa = pr.T;
     r.vincita = pr.W;
     r.netta = pr.NW;
-    r.celle = {DataProgressione(g, m, a), std::to_string(i), Importo(s), Importo(pr.T), Importo(pr.W),
-               Importo(pr.NW), Importo(100 * pr.NW / pr.T)};
     return r;
 }
 
@@ -193,6 +195,11 @@ Progressione Esegui(const ParametriProgressione& p, Scelta scegli) {
 }
 
 }  // namespace
+
+std::array<std::string, 7> TestiRiga(const RigaProgressione& r) {
+    return {DataProgressione(r.giorno, r.mese, r.anno), std::to_string(r.estrazione), Importo(r.puntata),
+            Importo(r.spesa), Importo(r.vincita), Importo(r.netta), Importo(100 * r.netta / r.spesa)};
+}
 
 Progressione CalcolaProgressione(const ParametriProgressione& p) {
     return Esegui(p, [](const Calcolo& c, double s, double T, double pc) -> std::optional<double> {

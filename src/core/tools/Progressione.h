@@ -28,10 +28,15 @@ struct ParametriProgressione {
 };
 
 struct RigaProgressione {
-    std::array<std::string, 7> celle;  // "Data", "Estr.", "Puntata", ... as shown
+    int estrazione = 0;                // 1-based draw of the progression
+    int giorno = 0, mese = 0, anno = 0;
     bool recupero = false;             // a recovery draw (shown dark red)
     double puntata = 0, spesa = 0, vincita = 0, netta = 0;
 };
+
+// The texts of a row as the grid shows them: "Data", "Estr.", "Puntata", "Spesa Totale",
+// "Vincita", "Vincita Netta", "Vincita Netta %".
+std::array<std::string, 7> TestiRiga(const RigaProgressione& r);
 
 enum class EsitoProgressione {
     Completa,

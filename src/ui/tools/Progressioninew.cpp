@@ -259,9 +259,10 @@ void Progressioninew::CalcolaProgress() {
     const QColor rossoScuro(192, 0, 0);
     for (std::size_t i = 0; i < pr.righe.size(); ++i) {
         const int r = static_cast<int>(i) + 1;
+        const std::array<std::string, 7> testi = qn::TestiRiga(pr.righe[i]);
         for (int c = 0; c < 7; ++c) {
             if (pr.righe[i].recupero) g->setCellForeColor(r, c, rossoScuro);
-            g->setTextMatrix(r, c, qs(pr.righe[i].celle[static_cast<std::size_t>(c)]));
+            g->setTextMatrix(r, c, qs(testi[static_cast<std::size_t>(c)]));
         }
     }
     g->setRedraw(true);
