@@ -51,3 +51,34 @@ void BM_Progressione200(benchmark::State& state) {
 BENCHMARK(BM_Progressione200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+#include <random>
+#include <string>
+
+#include "tools/ElementiComuni.h"
+
+namespace {
+
+// "Filtra" on 10,000 pasted numbers: read, count, report. "rapporto" is the position-by-
+// position count's time over the one-count-per-number filter's.
+void BM_FiltraElementi10000(benchmark::State& state) {
+    std::mt19937 gen(90);
+    std::string testo;
+    for (int i = 0; i < 10000; ++i)
+        testo += std::to_string(std::uniform_int_distribution<int>(1, 90)(gen)) + (i % 10 == 9 ? " - \r\n" : " - ");
+    for (auto _ : state) benchmark::DoNotOptimize(qn::FiltraElementi(testo));
+    using Orologio = std::chrono::steady_clock;
+    auto t0 = Orologio::now();
+    const qn::ReportComuni lento = qn::FiltraElementiConfronto(testo);
+    const double tLento = std::chrono::duration<double>(Orologio::now() - t0).count();
+    constexpr int Ripetizioni = 50;
+    qn::ReportComuni veloce;
+    t0 = Orologio::now();
+    for (int i = 0; i < Ripetizioni; ++i) veloce = qn::FiltraElementi(testo);
+    const double tVeloce = std::chrono::duration<double>(Orologio::now() - t0).count() / Ripetizioni;
+    state.counters["rapporto"] = tLento / tVeloce;
+    state.counters["uguali"] = lento.righe == veloce.righe ? 1 : 0;
+}
+BENCHMARK(BM_FiltraElementi10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

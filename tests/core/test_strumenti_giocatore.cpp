@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/File.h"
+#include "tools/ElementiComuni.h"
 #include "tools/FormazioniNumeriche.h"
 #include "tools/Progressione.h"
 #include "tools/Sorte.h"
@@ -474,6 +475,65 @@ TEST(FormazioniNumeriche, TestiSecondoLeRegole) {
     EXPECT_EQ(gruppi(9).size(), 28u);
     EXPECT_EQ(gruppi(5).size(), 18u);
     EXPECT_EQ(gruppi(6).size(), 15u);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace qn;
+
+// ---------------------------------------------------------------- common elements
+
+TEST(ElementiComuni, LetturaEGruppi) {
+    using V = std::vector<long long>;
+    struct Caso {
+        const char* testo;
+        V numeri;
+    };
+    const Caso casi[] = {
+        {"7,15;33", {7, 15, 33}},
+        {"abc", {}},
+        {"1 2 3", {1, 2, 3}},    // typed by hand: every number read
+        {"300 - 05 - 0", {300, 5}},  // a run is read whole; zeros are no number
+        {"5 - 12 - 78 - \r\n", {5, 12, 78}},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(LeggiElementi(c.testo), c.numeri) << c.testo;
+    EXPECT_EQ(LineaElementi({5, 12, 78}), "5 - 12 - 78 - ");
+    EXPECT_EQ(ElementiGruppo(10), (V{90, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(ElementiGruppo(40), (V{3, 14, 25, 36, 47, 58, 69, 80, 11}));
+    EXPECT_EQ(ElementiGruppo(8), (V{8, 80, 88, 89}));
+    EXPECT_EQ(ElementiGruppo(37), (V{10, 20, 30, 40, 50, 60, 70, 80, 90}));
+}
+
+TEST(ElementiComuni, Report) {
+    const std::string testo = LineaElementi({5, 12, 78}) + "\r\n" + LineaElementi({12, 40, 5}) + "\r\n" +
+                              LineaElementi({5, 33}) + "\r\n";
+    const ReportComuni r = FiltraElementi(testo);
+    const std::vector<std::string> atteso{"Presenze---> 3", "       Elementi---> 1", "5 - ",
+                                          "-----------------------------", "Presenze---> 2",
+                                          "       Elementi---> 1", "12 - ", "-----------------------------"};
+    EXPECT_EQ(r.righe, atteso);
+    EXPECT_FALSE(r.troppi);
+    // Numbers outside 1..90 are never counted (300 is not 30); a number twice in one list counts twice.
+    EXPECT_EQ(FiltraElementi("300 - 30 - 91 - 91 - 7 - 7 - ").righe,
+              (std::vector<std::string>{"Presenze---> 2", "       Elementi---> 1", "7 - ",
+                                        "-----------------------------"}));
+    EXPECT_TRUE(FiltraElementi("1 - 2 - 3 - ").righe.empty());
+
+    // Past 10,000 numbers the first 10,000 are counted and the excess is flagged.
+    std::string molti;
+    for (int i = 0; i < 10001; ++i) molti += std::to_string(i % 90 + 1) + " - ";
+    const ReportComuni m = FiltraElementi(molti);
+    EXPECT_TRUE(m.troppi);
+    EXPECT_EQ(m.righe[0], "Presenze---> 112");  // 10000 = 111 x 90 + 10
+    EXPECT_EQ(m.righe[1], "       Elementi---> 10");
+
+    // The one-count-per-number filter against the position-by-position count.
+    std::mt19937 gen(7);
+    std::string misto;
+    for (int i = 0; i < 1500; ++i) misto += std::to_string(std::uniform_int_distribution<int>(0, 120)(gen)) + (i % 7 ? " - " : "\r\n");
+    EXPECT_EQ(FiltraElementi(misto).righe, FiltraElementiConfronto(misto).righe);
 }
 
 }  // namespace

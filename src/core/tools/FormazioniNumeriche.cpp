@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "formations/FormazioniClassiche.h"
+#include "tools/ElementiComuni.h"
 
 namespace qn {
 
@@ -52,12 +53,8 @@ std::string Serie(int n, int passo, int quanti) {
 Righe Decine() {
     Righe r{"Nove serie numeriche costituite da 10 elementi", "consecutivi", Vuota2};
     for (int k = 0; k <= 8; ++k) {
-        std::vector<int> n = NumeriFormazioneClassica(PrimaDecina + k);
-        if (k == 0 && !n.empty() && n.back() == 90) {  // decina 0 reads 90 first
-            n.pop_back();
-            n.insert(n.begin(), 90);
-        }
-        r.push_back(Nominata("Decina", k, n));
+        const std::vector<long long> g = ElementiGruppo(PrimaDecina + k);  // decina 0 reads 90 first
+        r.push_back(Nominata("Decina", k, std::vector<int>(g.begin(), g.end())));
     }
     r.insert(r.end(), {Vuota, "Ogni singola decina genera 45 Ambi"});
     return r;
