@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -27,6 +28,7 @@
 #include "ui/app/MDIForm1.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/Sessione.h"
+#include "ui/tools/ElementiComuni.h"
 #include "ui/tools/Form40.h"
 #include "ui/tools/FormazioniNumeriche.h"
 #include "ui/tools/Progressioninew.h"
@@ -264,6 +266,45 @@ TEST_F(StrumentiGiocatore, ProntuarioVinciteEFormazioni) {
     QTest::keyClick(fn->List2, Qt::Key_Escape);
     QCoreApplication::processEvents();
     EXPECT_TRUE(Voce("mnuTutteFormazioni")->isEnabled());
+}
+
+TEST_F(StrumentiGiocatore, ElementiComuniIncollaFiltraStampa) {
+    ElementiComuni* e = Apri<ElementiComuni>("mnuElementiComuni");
+    ASSERT_NE(e, nullptr);
+    QClipboard* appunti = QApplication::clipboard();
+    appunti->setText(QStringLiteral("solo lettere"));
+    ASSERT_TRUE(CliccaComeUtente(e->Command1[3]));
+    EXPECT_EQ(risposte_->testi, QStringList{QStringLiteral("Gli Appunti non contengono dati validi")});
+    EXPECT_TRUE(e->Text1->toPlainText().isEmpty());
+
+    appunti->setText(QStringLiteral("7,15;33"));
+    ASSERT_TRUE(CliccaComeUtente(e->Command1[3]));
+    e->Combo3->setCurrentIndex(10);  // Decina 0
+    ASSERT_TRUE(CliccaComeUtente(e->Command1[3]));
+    EXPECT_EQ(e->Combo3->currentIndex(), 0);
+    appunti->setText(QStringLiteral("7 e 90"));
+    ASSERT_TRUE(CliccaComeUtente(e->Command1[3]));
+    EXPECT_EQ(e->Text1->toPlainText(), QStringLiteral("7 - 15 - 33 - \n90 - 1 - 2 - 3 - 4 - 5 - 6 - 7 - 8 - 9 - \n7 - 90 - \n"));
+
+    ASSERT_TRUE(CliccaComeUtente(e->Command1[2]));
+    EXPECT_EQ(e->Text1->toPlainText(), QStringLiteral("Presenze---> 3\n       Elementi---> 1\n7 - \n-----------------------------\n"
+                                                      "Presenze---> 2\n       Elementi---> 1\n90 - \n-----------------------------\n"));
+    EXPECT_EQ(appunti->text(), QStringLiteral("7 e 90"));  // the clipboard is the user's
+    risposte_->testi.clear();
+    ASSERT_TRUE(CliccaComeUtente(e->Command1[2]));  // a report is not filtered again
+    EXPECT_EQ(risposte_->testi, QStringList{QStringLiteral("Inserire Elementi")});
+
+    const QString pdf = file("comuni.pdf");
+    {
+        std::unique_ptr<Stampante> st = Stampante::Pdf(pdf);
+        e->StampaTextBox(*st);
+    }
+    const QString testo = qntestui::TestoPdf(pdf);
+    EXPECT_TRUE(testo.contains(QStringLiteral("Filtra Elementi Comuni")));
+    EXPECT_TRUE(testo.contains(QStringLiteral("Presenze---> 3")));
+
+    ASSERT_TRUE(CliccaComeUtente(e->Command1[5]));
+    EXPECT_TRUE(e->Text1->toPlainText().isEmpty());
 }
 
 }  // namespace
