@@ -537,3 +537,151 @@ TEST(ElementiComuni, Report) {
 }
 
 }  // namespace
+
+#include "tools/Contabilita.h"
+
+namespace {
+
+using namespace qn;
+
+// ---------------------------------------------------------------- account of plays
+
+RecordContabilita Voce(const char* g, const char* m, const char* a, const char* gioc, const char* vinc,
+                       const char* nota = "") {
+    const auto r = ControllaVoce(g, m, a, gioc, vinc, nota);
+    EXPECT_TRUE(r) << g << "/" << m;
+    return r.value_or(RecordContabilita{});
+}
+
+TEST(Contabilita, SlotAlByte) {
+    const RecordContabilita r = Voce("7", "3", "2005", "12,50", "0", "più");
+    EXPECT_EQ(r.Giorno, "07");
+    EXPECT_EQ(r.Mese, "03");
+    const std::optional<std::string> s = CodificaContabilita(r);
+    ASSERT_TRUE(s);
+    std::string atteso("\x02\x00" "07" "\x02\x00" "03" "\x04\x00" "2005"
+                       "\x08\x00\x05\x00" "12,50"
+                       "\x02\x00\x00\x00"
+                       "pi\xf9",
+                       30);
+    atteso += std::string(122, ' ');
+    atteso.resize(169, '\0');
+    EXPECT_EQ(*s, atteso);
+    EXPECT_EQ(DecodificaContabilita(*s), r);
+}
+
+TEST(Contabilita, ControlliDellaVoce) {
+    struct Caso {
+        const char *g, *m, *a, *gioc, *vinc;
+        bool accettata;
+    };
+    const Caso casi[] = {
+        {"0", "3", "2005", "", "", false},  {"00", "3", "2005", "", "", false}, {"32", "3", "2005", "", "", false},
+        {"", "3", "2005", "", "", false},   {"5", "0", "2005", "", "", false},  {"5", "13", "2005", "", "", false},
+        {"31", "02", "2005", "", "", true}, {"5", "3", "", "", "", true},       {"5", "3", "2005", "1,2,3", "", false},
+        {"5", "3", "2005", "", "abc", false},
+        {"5", "3", "2005", "12345678901", "12345678901", true},    // 22 characters: the slot is full
+        {"5", "3", "2005", "12345678901", "123456789012", false},  // one more does not fit
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(ControllaVoce(c.g, c.m, c.a, c.gioc, c.vinc, "").has_value(), c.accettata)
+            << c.g << "/" << c.m << "/" << c.a << " " << c.gioc << " " << c.vinc;
+    // A character the code page cannot hold is refused, not stored as "?".
+    EXPECT_FALSE(ControllaVoce("5", "3", "2005", "", "", "€ ok ✓"));
+    EXPECT_TRUE(ControllaVoce("5", "3", "2005", "", "", "€ ok"));
+    for (const char* zero : {"", "0", "0,00"}) {
+        const RecordContabilita r = Voce("5", "3", "2005", zero, "0,50");
+        EXPECT_FALSE(r.Giocata.testo) << zero;
+        EXPECT_TRUE(r.Vincita.testo);
+        EXPECT_EQ(r.Vincita.t, "0,50");
+    }
+    EXPECT_EQ(Voce("5", "3", "2005", "", "", std::string(200, 'x').c_str()).Note, std::string(125, 'x'));
+    EXPECT_EQ(Voce("5", "3", "2005", "", "", "abc").Note, "abc" + std::string(122, ' '));
+    EXPECT_TRUE(Voce("5", "3", "", "", "").Anno.empty());
+}
+
+class FileContabilita : public FileProgressione {};
+
+TEST_F(FileContabilita, FineListaDanniEliminazione) {
+    const std::string f = percorso("Contabilita");
+    EXPECT_TRUE(CaricaContabilita(f).empty());
+    EXPECT_FALSE(std::filesystem::exists(f));  // reading never creates it
+    AccodaContabilita(f, 0, Voce("1", "2", "2005", "10", ""));
+    AccodaContabilita(f, 1, Voce("3", "2", "2005", "", "25,5"));
+    AccodaContabilita(f, 2, Voce("3", "2", "2005", "30", ""));  // same date as slot 2
+    AccodaContabilita(f, 3, Voce("5", "2", "2006", "1", ""));
+    ASSERT_EQ(std::filesystem::file_size(f), 4 * 169u);
+    ASSERT_EQ(CaricaContabilita(f).size(), 4u);
+
+    // Deleting slot 3 removes exactly that entry, not the other one of 03/02/2005.
+    EliminaContabilita(f, 3);
+    auto v = CaricaContabilita(f);
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_EQ(TestoImporto(v[1].r.Vincita), "25,5");
+    EXPECT_EQ(v[2].r.Anno, "2006");
+    EXPECT_EQ(v[2].slot, 3);
+
+    // A failed replace leaves the old file whole.
+    const std::string prima = LeggiTutto(f);
+    ImpostaPuntoGuasto([](std::string_view passo) {
+        if (passo == "sostituzione") throw ErroreFile("guasto simulato");
+    });
+    EXPECT_THROW(EliminaContabilita(f, 1), ErroreFile);
+    ImpostaPuntoGuasto(nullptr);
+    EXPECT_EQ(LeggiTutto(f), prima);
+
+    // An empty day in the middle ends the list, but a deletion keeps every later slot.
+    std::string byte = prima;
+    byte.replace(169, 169, std::string(169, '\0'));
+    SostituisciFile(f, byte);
+    EXPECT_EQ(CaricaContabilita(f).size(), 1u);
+    EliminaContabilita(f, 1);
+    EXPECT_EQ(LeggiTutto(f), byte.substr(169));
+
+    // Damaged slots end the list: a bad tag, a length past the slot, a short file.
+    std::string danno = prima;
+    danno[169 + 14] = 5;  // the tag of the second entry's amount played
+    EXPECT_EQ(LeggiContabilita(danno).size(), 1u);
+    danno = prima;
+    danno[169] = static_cast<char>(0xFF);  // day length 255
+    EXPECT_EQ(LeggiContabilita(danno).size(), 1u);
+    EXPECT_EQ(LeggiContabilita(prima.substr(0, 300)).size(), 1u);
+    EXPECT_TRUE(LeggiContabilita(std::string(169 * 3, '\0')).empty());
+}
+
+TEST(Contabilita, BilancioEFiltri) {
+    std::vector<VoceContabilita> voci;
+    auto aggiungi = [&](const RecordContabilita& r) { voci.push_back({static_cast<int>(voci.size()) + 1, r}); };
+    BilancioContabilita b = CalcolaBilancio(voci, "", 0);
+    EXPECT_TRUE(b.righe.empty());
+    EXPECT_EQ(b.testoBilancio, "€  0,00");
+    EXPECT_FALSE(b.negativo);
+
+    aggiungi(Voce("1", "3", "2005", "10", "25,5"));
+    b = CalcolaBilancio(voci, "", 0);
+    EXPECT_EQ(b.righe[0].giocata, "10");
+    EXPECT_EQ(b.righe[0].vincita, "25,5");
+    EXPECT_EQ(b.testoGiocate, "€  10,00");
+    EXPECT_EQ(b.testoVincite, "€  25,50");
+    EXPECT_EQ(b.testoBilancio, "€  15,50");
+
+    aggiungi(Voce("2", "4", "2006", "30", ""));
+    aggiungi(Voce("9", "3", "2006", "5", "0"));
+    aggiungi(Voce("9", "3", "05", "1", "1"));  // "05" is not the year 2005
+    EXPECT_EQ(AnniContabilita(voci), (std::vector<std::string>{"2005", "2006", "05"}));
+    b = CalcolaBilancio(voci, "", 3);
+    ASSERT_EQ(b.righe.size(), 3u);
+    EXPECT_EQ(b.righe[1].numero, "2");
+    EXPECT_EQ(b.righe[1].data, "09/03/2006");
+    b = CalcolaBilancio(voci, "2006", 0);
+    ASSERT_EQ(b.righe.size(), 2u);
+    EXPECT_EQ(b.testoBilancio, "€  -35,00");
+    EXPECT_TRUE(b.negativo);
+    // A stored amount that is not a number counts as 0 and never stops the load.
+    RecordContabilita strano = Voce("1", "1", "2007", "1", "");
+    strano.Giocata = {true, "1,2,3", 0};
+    aggiungi(strano);
+    EXPECT_EQ(CalcolaBilancio(voci, "2007", 0).testoGiocate, "€  0,00");
+}
+
+}  // namespace
