@@ -28,7 +28,9 @@
 #include "ui/app/MDIForm1.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/Sessione.h"
+#include "ui/tools/Contabilita.h"
 #include "ui/tools/ElementiComuni.h"
+#include "ui/services/StampaFinestra.h"
 #include "ui/tools/Form40.h"
 #include "ui/tools/FormazioniNumeriche.h"
 #include "ui/tools/Progressioninew.h"
@@ -305,6 +307,83 @@ TEST_F(StrumentiGiocatore, ElementiComuniIncollaFiltraStampa) {
 
     ASSERT_TRUE(CliccaComeUtente(e->Command1[5]));
     EXPECT_TRUE(e->Text1->toPlainText().isEmpty());
+}
+
+TEST_F(StrumentiGiocatore, ContabilitaInserisceFiltraEliminaEStampa) {
+    Form40* calcolo = Apri<Form40>("mnuVincita");
+    ASSERT_NE(calcolo, nullptr);
+    ASSERT_TRUE(CliccaComeUtente(calcolo->Command1[0]));  // "Contabilità"
+    QCoreApplication::processEvents();
+    Contabilita* c = nullptr;
+    for (QMdiSubWindow* s : f_->area()->subWindowList())
+        if (auto* w = qobject_cast<Contabilita*>(s->widget())) c = w;
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->MSFlexGrid1->rows(), 1);
+    EXPECT_EQ(c->Text3->text(), QStringLiteral("€  0,00"));
+    EXPECT_EQ(c->Combo1->count(), 1);
+
+    auto inserisci = [&](const char* giorno, const char* mese, const char* anno, const char* giocata, const char* vincita) {
+        ASSERT_TRUE(CliccaComeUtente(c->Command1[2]));
+        QCoreApplication::processEvents();
+        for (const char* parte : {giorno, mese, anno}) {
+            QWidget* fuoco = QApplication::focusWidget();
+            ASSERT_NE(fuoco, nullptr);
+            QTest::keyClicks(fuoco, QString::fromLatin1(parte));
+        }
+        // After four digits of the year the focus is on the amount played.
+        EXPECT_EQ(QApplication::focusWidget(), c->Text5[3]);
+        QTest::keyClicks(c->Text5[3], QString::fromLatin1(giocata));
+        c->Text5[4]->setFocus();
+        QTest::keyClicks(c->Text5[4], QString::fromLatin1(vincita));
+        ASSERT_TRUE(CliccaComeUtente(c->Command1[3]));
+        QCoreApplication::processEvents();
+    };
+    inserisci("01", "02", "2005", "10", "25,5");
+    inserisci("03", "03", "2005", "30", "");
+    inserisci("05", "03", "2006", "1.5", "2");  // the point is not typed: 15
+    ASSERT_EQ(c->MSFlexGrid1->rows(), 4);
+    EXPECT_EQ(c->MSFlexGrid1->TextMatrix(3, 2), QStringLiteral("15"));
+    EXPECT_EQ(c->MSFlexGrid1->TextMatrix(1, 1), QStringLiteral("01/02/2005"));
+    EXPECT_EQ(c->Text1->text(), QStringLiteral("€  55,00"));
+    EXPECT_EQ(c->Text3->text(), QStringLiteral("€  -27,50"));
+    EXPECT_EQ(c->Combo1->count(), 3);
+    c->Combo2->setCurrentIndex(3);  // Marzo
+    EXPECT_EQ(c->MSFlexGrid1->rows(), 3);
+    EXPECT_EQ(c->MSFlexGrid1->TextMatrix(2, 0), QStringLiteral("2"));
+    c->Combo2->setCurrentIndex(0);
+
+    // A refused day: the message, and the entry stays as typed.
+    ASSERT_TRUE(CliccaComeUtente(c->Command1[2]));
+    QTest::keyClicks(c->Text5[0], QStringLiteral("32"));
+    QTest::keyClicks(c->Text5[1], QStringLiteral("01"));
+    risposte_->testi.clear();
+    ASSERT_TRUE(CliccaComeUtente(c->Command1[3]));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(risposte_->testi, QStringList{QStringLiteral("I dati non sono conformi")});
+    EXPECT_TRUE(c->inserimento());
+    EXPECT_EQ(c->Text5[0]->text(), QStringLiteral("32"));
+    ASSERT_TRUE(CliccaComeUtente(c->Command1[4]));  // "Annulla"
+
+    // Printed through the print command, the account's route.
+    const QString pdf = file("contabilita.pdf");
+    {
+        std::unique_ptr<Stampante> st = Stampante::Pdf(pdf);
+        StampaFinestraAttiva(f_.get(), *st);
+    }
+    EXPECT_TRUE(qntestui::TestoPdf(pdf).contains(QStringLiteral("03/03/2005")));
+
+    // The right button on row 2 asks, No first: nothing happens; Yes removes that entry only.
+    c->MSFlexGrid1->setCurrentCell(2, 1);
+    const QPoint riga2 = c->MSFlexGrid1->visualRect(c->MSFlexGrid1->model()->index(2, 1)).center();
+    risposte_->testi.clear();
+    QTest::mouseClick(c->MSFlexGrid1->viewport(), Qt::RightButton, Qt::NoModifier, riga2);
+    EXPECT_EQ(risposte_->testi, QStringList{QStringLiteral("Eliminare la giocata 2 ?")});
+    EXPECT_EQ(c->MSFlexGrid1->rows(), 4);
+    risposte_ = std::make_unique<qntestui::RispondiMessaggi>(QMessageBox::Yes);
+    c->MSFlexGrid1->setCurrentCell(2, 1);
+    QTest::mouseClick(c->MSFlexGrid1->viewport(), Qt::RightButton, Qt::NoModifier, riga2);
+    ASSERT_EQ(c->MSFlexGrid1->rows(), 3);
+    EXPECT_EQ(c->MSFlexGrid1->TextMatrix(2, 1), QStringLiteral("05/03/2006"));
 }
 
 }  // namespace
