@@ -29,6 +29,8 @@
 #include "stats/StatisticaElementi.h"
 #include "stats/TabelloneEstratti.h"
 #include "stats/Valenza.h"
+#include "SuperReale.h"
+#include "superenalotto/StatisticaSuper.h"
 #include "systems/SviluppoOrtogonale.h"
 
 using namespace qn;
@@ -75,6 +77,17 @@ std::vector<Motore> Motori() {
              std::vector<Maschera90> gruppi;
              for (const auto& voce : VociListaMembro(MembriFormazione()[0])) gruppi.push_back(NumeriDelGruppo(voce));
              CalcolaFormazione(x, x.primo, x.ultimo, gruppi, Sorte::Ambo, av);
+         }},
+        {"tabelle dei gruppi superenalotto",
+         [](Avanzamento& av) {
+             const IstantaneaSuper& x = qntest::IstantaneaSuperReale();
+             const auto& m = GruppiSuper(GruppoSuper::Controfigure);
+             CalcolaGruppiSuper(CaricaEstrazioniSuper(x, 1, x.quante(), true), m.gruppi, m.etichette, av);
+         }},
+        {"ritardatari superenalotto",
+         [](Avanzamento& av) {
+             const IstantaneaSuper& x = qntest::IstantaneaSuperReale();
+             CalcolaRitardatariSuper(CaricaEstrazioniSuper(x, 1, x.quante(), true), av);
          }},
         {"grafico della cronologia",
          [&s, n](Avanzamento& av) { GraficoCronologia(s, {1, n}, {5, 12, 90}, SorteGrafico::Ambo, 1, "S", av); }},

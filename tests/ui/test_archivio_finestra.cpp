@@ -780,8 +780,8 @@ TEST(ArchivioFinestra, ListeDateInVistaEInserimentoAMano) {
     Archivio* a = p.a;
     const int32_t n = p.f->sessione().archivio()->ultimo;
     const auto ultima = qn::LeggiRecordEstrazione(p.lotto, n);
-    // The SuperEnalotto archive is not there yet: its button stands disabled.
-    EXPECT_FALSE(a->Command13->isEnabled());
+    // The button "Aggiorna Superenalotto" is live: the SuperEnalotto archive window exists.
+    EXPECT_TRUE(a->Command13->isEnabled());
 
     qntestui::ServerProva server;
     server.risposte.insert(QStringLiteral("/lotto"),

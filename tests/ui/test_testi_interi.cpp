@@ -241,6 +241,14 @@ TEST_P(TestiInteri, FinestreFormazioneETabelleUtente) {
     verifica(FinestraFiglia::Mostra<OrganizzaTabelle>(f_.get()), QStringLiteral("OrganizzaTabelle"));
 }
 
+TEST_P(TestiInteri, FinestreSuperenalotto) {
+    for (const char* voce : {"mnuArchivioSuper", "mnuSuperTabellone", "mnuStatisticaSuper"}) {
+        verifica(apri(voce), QString::fromLatin1(voce));
+        f_->area()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_P(TestiInteri, ArchivioFinestraPrincipaleEAvvisi) {
     auto* a = qobject_cast<Archivio*>(apri("mnuArchivio"));
     ASSERT_NE(a, nullptr);

@@ -5,6 +5,7 @@
 
 #include "archive/ArchivioTesti.h"  // DataReale
 #include "common/File.h"
+#include "superenalotto/IstantaneaSuper.h"
 
 namespace qn {
 namespace {
@@ -142,24 +143,12 @@ std::string RigaSuper(const EstrazioneSuper& e) {
 }
 
 bool RigaSuperValida(std::string_view riga) {
-    while (!riga.empty() && riga.back() == ' ') riga.remove_suffix(1);
-    if (riga.size() != 34 || riga[2] != '/' || riga[5] != '/') return false;
-    auto cifre = [&](std::size_t da, std::size_t quante, int& v) {
-        v = 0;
-        for (std::size_t i = da; i < da + quante; ++i) {
-            if (riga[i] < '0' || riga[i] > '9') return false;
-            v = v * 10 + (riga[i] - '0');
-        }
-        return true;
-    };
-    int g = 0, m = 0, a = 0;
-    if (!cifre(0, 2, g) || !cifre(3, 2, m) || !cifre(6, 4, a)) return false;
-    if (!DataReale({static_cast<int16_t>(g), static_cast<int16_t>(m), static_cast<int16_t>(a)})) return false;
-    for (int campo = 0; campo < 8; ++campo) {
-        const std::size_t pos = 11 + 3 * static_cast<std::size_t>(campo);
-        int v = 0;
-        if (riga[pos - 1] != ' ' || !cifre(pos, 2, v) || v > 90 || (campo < 6 && v < 1)) return false;
-    }
+    // The layout is read by the SuperEnalotto archive's own reader; an archive line also
+    // needs a real date and six numbers from 01.
+    const auto c = LeggiRigaSuper(riga);
+    if (!c || !DataReale(c->data)) return false;
+    for (uint8_t n : c->numeri)
+        if (n < 1) return false;
     return true;
 }
 

@@ -43,6 +43,7 @@
 #include "ui/series/ServiziSerie.h"
 #include "ui/services/MenuServizi.h"
 #include "ui/systems/Condizionati.h"
+#include "ui/superenalotto/ArchivioSuper.h"
 #include "ui/systems/FinestraSchedina.h"
 #include "ui/systems/SistemiOrtogonali.h"
 #include "ui/tools/Strumenti.h"
@@ -190,6 +191,7 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     menu_->abilita(QStringLiteral("zoom"), [this] { Zoom::Mostra(this); });
     CollegaWebQuendrix(menu_);
     CollegaMenuSistemiLotto(this);
+    CollegaMenuSuperenalotto(this);
     CollegaMenuServizi(this);
     CollegaMenuSistemiSuper(this);
     CollegaMenuSchedine(this);

@@ -1,0 +1,115 @@
+#include "superenalotto/IstantaneaSuper.h"
+
+#include <cstdio>
+
+#include "common/File.h"
+#include "common/Testo.h"
+
+namespace qn {
+
+namespace {
+
+bool Cifre(std::string_view s, std::size_t da, std::size_t quante, int& v) {
+    v = 0;
+    for (std::size_t i = da; i < da + quante; ++i) {
+        if (s[i] < '0' || s[i] > '9') return false;
+        v = v * 10 + (s[i] - '0');
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<CampiSuper> LeggiRigaSuper(std::string_view riga) {
+    while (riga.size() > LunghezzaRigaSuper && riga.back() == ' ') riga.remove_suffix(1);
+    if (riga.size() != LunghezzaRigaSuper || riga[2] != '/' || riga[5] != '/') return std::nullopt;
+    int g = 0, m = 0, a = 0;
+    if (!Cifre(riga, 0, 2, g) || !Cifre(riga, 3, 2, m) || !Cifre(riga, 6, 4, a)) return std::nullopt;
+    CampiSuper c;
+    c.data = {static_cast<int16_t>(g), static_cast<int16_t>(m), static_cast<int16_t>(a)};
+    for (int k = 0; k < 8; ++k) {
+        const std::size_t pos = 11 + 3 * static_cast<std::size_t>(k);
+        int v = 0;
+        if (riga[pos - 1] != ' ' || !Cifre(riga, pos, 2, v) || v > 90) return std::nullopt;
+        if (k < 6) c.numeri[static_cast<std::size_t>(k)] = static_cast<uint8_t>(v);
+        else if (k == 6) c.jolly = static_cast<uint8_t>(v);
+        else c.superstar = static_cast<uint8_t>(v);
+    }
+    return c;
+}
+
+std::string ComponiRigaSuper(const CampiSuper& c) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d %02d %02d %02d %02d %02d %02d %02d", c.data.Giorno % 100,
+                  c.data.Mese % 100, c.data.Anno % 10000, c.numeri[0] % 100, c.numeri[1] % 100, c.numeri[2] % 100,
+                  c.numeri[3] % 100, c.numeri[4] % 100, c.numeri[5] % 100, c.jolly % 100, c.superstar % 100);
+    return buf;
+}
+
+IstantaneaSuper CostruisciIstantaneaSuper(std::string_view testo) {
+    IstantaneaSuper s;
+    std::size_t stimate = testo.size() / (LunghezzaRigaSuper + 2) + 1;
+    s.righe.reserve(stimate);
+    s.campi.reserve(stimate);
+    s.valida.reserve(stimate);
+    s.sei.reserve(stimate);
+    s.sette.reserve(stimate);
+    s.annuale.reserve(stimate);
+    int annoPrecedente = -1;
+    int32_t contatore = 0;
+    std::size_t pos = 0;
+    while (pos < testo.size()) {
+        std::size_t fine = testo.find('\n', pos);
+        const bool ultima = fine == std::string_view::npos;
+        if (ultima) fine = testo.size();
+        std::string_view riga = testo.substr(pos, fine - pos);
+        if (!riga.empty() && riga.back() == '\r') riga.remove_suffix(1);
+        pos = ultima ? testo.size() : fine + 1;
+
+        const auto c = LeggiRigaSuper(riga);
+        s.righe.emplace_back(riga);
+        s.campi.push_back(c ? *c : CampiSuper{});
+        s.valida.push_back(c ? 1 : 0);
+        Maschera90 m6, m7;
+        if (c) {
+            for (uint8_t n : c->numeri) m6.aggiungi(n);
+            m7 = m6;
+            m7.aggiungi(c->jolly);
+        } else if (s.primaDanneggiata == 0) {
+            s.primaDanneggiata = static_cast<int32_t>(s.righe.size());
+        }
+        s.sei.push_back(m6);
+        s.sette.push_back(m7);
+        // The year is read from columns 7-10 whatever the rest of the line holds.
+        int anno = 0;
+        if (riga.size() >= 10 && !Cifre(riga, 6, 4, anno)) anno = 0;
+        if (anno != annoPrecedente) contatore = 0;
+        annoPrecedente = anno;
+        s.annuale.push_back(++contatore);
+    }
+    return s;
+}
+
+IstantaneaSuper CaricaIstantaneaSuper(const std::string& percorso) { return CostruisciIstantaneaSuper(LeggiTutto(percorso)); }
+
+std::string TestoRigaDanneggiata(int32_t riga) {
+    return "Impossibile Trovare colonna del SuperEnalotto\nRiga " + std::to_string(riga);
+}
+
+std::string TestoDataSuper(Data d) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", d.Giorno % 100, d.Mese % 100, d.Anno % 10000);
+    return buf;
+}
+
+std::string DataConGiorno(Data d) {
+    return std::string(NomeGiornoBreve(GiornoSettimana(d.Giorno, d.Mese, d.Anno))) + " " + TestoDataSuper(d);
+}
+
+std::string DataConGiornoBreve(Data d) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%d/%02d/%04d", d.Giorno % 100, d.Mese % 100, d.Anno % 10000);
+    return std::string(NomeGiornoBreve(GiornoSettimana(d.Giorno, d.Mese, d.Anno))) + " " + buf;
+}
+
+}  // namespace qn

@@ -1,0 +1,62 @@
+#pragma once
+// The SuperEnalotto analytic board: every number grouped by its current delay as of a
+// chosen draw, one row per delay from 0 to the largest, with the SuperStar of that
+// SuperStar delay and the count of the row's numbers; and its highlight passes.
+//
+// Only lines whose first number is not 0 (and that are RigaSuper lines) are draws of the
+// board: the v-th such line is board draw v. The fill is built from occurrence lists per
+// number (IndiceTabelloneSuper, made once per snapshot), so a fill as of any draw costs
+// 90 predecessor look-ups rather than a read of the archive up to that draw.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "superenalotto/IstantaneaSuper.h"
+
+namespace qn {
+
+struct IndiceTabelloneSuper {
+    std::vector<int32_t> righe;                        // board draw v -> line number (v = 1..)
+    std::array<std::vector<int32_t>, 91> uscite6;      // board draws where n was one of the six
+    std::array<std::vector<int32_t>, 91> uscite7;      // ... one of the six or the Jolly
+    std::array<std::vector<int32_t>, 91> usciteStar;   // board draws where n was the SuperStar
+    std::vector<int32_t> conStar;                      // prefix count: draws 1..v having a SuperStar
+    int32_t quante() const { return static_cast<int32_t>(righe.size()); }
+};
+IndiceTabelloneSuper IndicizzaTabelloneSuper(const IstantaneaSuper& s);
+
+// Board draw index of a line (the count of board draws up to and including it); used by
+// the browse labels so that they name the board's draw.
+struct RigaTabelloneSuper {
+    int32_t ritardo = 0;
+    std::array<uint8_t, 7> numeri{};   // columns 1..7, ascending, 0 = empty
+    uint8_t star = 0;                  // the SuperStar with this SuperStar delay, 0 = none
+    int somma = 0;                     // numbers in the row (0 shows empty)
+};
+
+struct TabelloneSuper {
+    int32_t estrazione = 0;            // the board's draw v
+    bool jolly = false;
+    int32_t ritardoMassimoNumeri = 0;  // the row of the blue marker
+    std::vector<RigaTabelloneSuper> righe;   // row d = delay d
+};
+
+// How SuperStar delays grow: at opening, only over draws that have a SuperStar; at a
+// refresh, over every board draw.
+enum class ModoStar { SoloConStar, OgniEstrazione };
+
+TabelloneSuper CalcolaTabelloneSuper(const IndiceTabelloneSuper& ix, int32_t v, bool jolly, ModoStar modo);
+
+// Presences pass: each number of the board's draw v is written, in the board's order,
+// into the row of the draw in which it last came out before v. Result: per row d, the
+// numbers added to that row (in the order the pass writes them).
+std::vector<std::vector<uint8_t>> PresenzeTabelloneSuper(const IndiceTabelloneSuper& ix, const IstantaneaSuper& s,
+                                                         const TabelloneSuper& t);
+
+// The literal fill, re-reading the draws from the first up to v; kept as the twin of the
+// fast fill in tests and benchmarks.
+TabelloneSuper CalcolaTabelloneSuperLetterale(const IstantaneaSuper& s, int32_t v, bool jolly, ModoStar modo);
+std::vector<std::vector<uint8_t>> PresenzeTabelloneSuperLetterale(const IstantaneaSuper& s, const TabelloneSuper& t);
+
+}  // namespace qn

@@ -1,0 +1,765 @@
+#include "ui/superenalotto/ArchivioSuper.h"
+#include "ui/services/Guida.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QUrl>
+#include <algorithm>
+
+#include "archive/AccessoEstrazioni.h"
+#include "archive/ArchivioAggiornamento.h"
+#include "archive/ArchivioTesti.h"
+#include "common/File.h"
+#include "superenalotto/ModificaSuper.h"
+#include "ui/app/Conferma.h"
+#include "ui/app/MenuPrincipale.h"
+#include "ui/stats/ComuneRuote.h"
+#include "ui/superenalotto/SuperStatistica.h"
+#include "ui/superenalotto/SuperTabellone.h"
+#include "ui/widgets/Messaggi.h"
+#include "ui/widgets/Misure.h"
+#include "ui/widgets/Rete.h"
+#include "ui/widgets/Stringhe.h"
+
+namespace qnui {
+
+namespace {
+
+constexpr int RigheElencate = 300;
+const QString DomandaPerdita =
+    QStringLiteral("Attenzione:i dati che hai inserito andranno persi !\nVuoi continuare?");
+const QString DomandaChiusura =
+    QStringLiteral("Gestione Archivio: i dati che hai inserito andranno persi !\nVuoi continuare?");
+
+const QColor GialloChiaro(255, 255, 128);
+const QColor Azzurro(192, 255, 255);
+const QColor Lilla(192, 192, 255);
+
+QString Due(int v) { return QString::number(v).rightJustified(2, QLatin1Char('0')); }
+
+QPushButton* Pulsante(QWidget* padre, const QString& testo, const QString& suggerimento) {
+    auto* b = new QPushButton(testo, padre);
+    b->setToolTip(suggerimento);
+    return b;
+}
+
+// The program's failure message of the network commands, with the real cause.
+void ErroreWeb(QWidget* padre, const QString& causa) {
+    QMessageBox m(QMessageBox::Critical, qs(qn::TitoloErroreAggiornamento),
+                  qs(qn::TestoErroreAggiornamento) + QStringLiteral("\n\n") + causa, QMessageBox::Ok, padre);
+    m.exec();
+}
+
+}  // namespace
+
+ArchivioSuper::ArchivioSuper(MDIForm1* principale)
+    : FinestraFiglia(principale, QString(), QString()) {
+    intitola(QStringLiteral("ArchivioSuper"), QStringLiteral("Super - Archivio Estrazioni"));
+    aggiornaAllAttivazione(false);
+
+    MSFlexGrid1 = new FlexGrid(this);
+    Slider1 = new QSlider(Qt::Horizontal, this);
+    // The list is rebuilt when the slider is let go, not at every step of a drag.
+    Slider1->setTracking(false);
+    MSFlexGrid3 = new FlexGrid(this);
+    for (int i = 0; i < 3; ++i) {
+        Combo2[static_cast<std::size_t>(i)] = new QComboBox(MSFlexGrid3);
+        Combo2[static_cast<std::size_t>(i)]->hide();
+    }
+    SSTab1 = new QTabWidget(this);
+    auto* pagina1 = new QWidget;
+    auto* pagina2 = new QWidget;
+    SSTab1->addTab(pagina1, QStringLiteral("Inserisci/Modifica"));
+    SSTab1->addTab(pagina2, QStringLiteral("Analisi Colonne"));
+
+    Frame1 = new QGroupBox(QStringLiteral("Inserisci Ultima  Estrazione"), pagina1);
+    Inserisci = Pulsante(Frame1, QStringLiteral("Inserisci Manualmente"), QStringLiteral("Inserisci estrazione manualmente"));
+    ClipB = Pulsante(Frame1, QStringLiteral("Inserisci da Appunti"),
+                     QStringLiteral("Inserisce estrazione prelevandola dagli appunti di windows"));
+    web = Pulsante(Frame1, QStringLiteral("Preleva da Internet"), QStringLiteral("Preleva ultima estrazione da internet"));
+    Salva = Pulsante(Frame1, QStringLiteral("Salva Estrazione"), QStringLiteral("Salva estrazione inserita"));
+    Command7 = Pulsante(Frame1, QStringLiteral("Annulla Inserimento"), QStringLiteral("Annulla Inserimento"));
+    Frame2 = new QGroupBox(QStringLiteral("Aggiorna Archivio dal Web"), pagina1);
+    Command2 = Pulsante(Frame2, QStringLiteral("Preleva Archivio"), QStringLiteral("Preleva Archivio"));
+    Frame3 = new QGroupBox(QStringLiteral("Modifica Estrazione N°"), pagina1);
+    Command3 = Pulsante(Frame3, QStringLiteral("Modifica Estrazione"), QStringLiteral("Modifica estrazione visualizzata"));
+    Command6 = Pulsante(Frame3, QStringLiteral("Salva Modifica"), QStringLiteral("Salva modifiche apportate"));
+    Command4 = Pulsante(Frame3, QStringLiteral("Annulla Modifica"), QStringLiteral("Annulla Modifica"));
+    Command5 = Pulsante(Frame3, QStringLiteral("Inserisci Estrazione Mancante"), QStringLiteral("Inserisce estrazione mancante"));
+    Command8 = Pulsante(Frame3, QStringLiteral("Elimina Estrazione"), QStringLiteral("Elimina estrazione selezionata"));
+    auto* indici = new QGroupBox(QStringLiteral("Indici"), pagina1);
+    auto* l1 = new QLabel(QStringLiteral("Estrazione N°"), indici);
+    auto* l3 = new QLabel(QStringLiteral("Annuale:"), indici);
+    Label1 = new QLabel(indici);
+    Label3 = new QLabel(indici);
+
+    auto* f2 = new QGroupBox(QStringLiteral("Pari / Dispari"), pagina2);
+    auto* f4 = new QGroupBox(QStringLiteral("Consecutivi"), pagina2);
+    auto* f5 = new QGroupBox(QStringLiteral("Somma"), pagina2);
+    MSFlexGrid2 = new FlexGrid(f2);
+    MSFlexGrid4 = new FlexGrid(f4);
+    MSFlexGrid5 = new FlexGrid(f5);
+
+    Esc = Pulsante(this, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"));
+    Guida = new QPushButton(this);
+    ImpostaAiuto(Guida, QStringLiteral("Guida in Linea"));
+
+    // Fixed layout of the tab pages, in twips.
+    int y = 300;
+    Frame1->setGeometry(px(100, y, 3800, 2500));
+    int yb = 300;
+    for (QPushButton* b : {Inserisci, ClipB, web, Salva, Command7}) {
+        b->setGeometry(px(150, yb, 3500, 400));
+        yb += 430;
+    }
+    y += 2600;
+    Frame2->setGeometry(px(100, y, 3800, 800));
+    Command2->setGeometry(px(150, 300, 3500, 400));
+    y += 900;
+    Frame3->setGeometry(px(100, y, 3800, 2500));
+    yb = 300;
+    for (QPushButton* b : {Command3, Command6, Command4, Command5, Command8}) {
+        b->setGeometry(px(150, yb, 3500, 400));
+        yb += 430;
+    }
+    y += 2600;
+    indici->setGeometry(px(100, y, 3800, 900));
+    l1->setGeometry(px(150, 300, 1500, 280));
+    Label1->setGeometry(px(1700, 300, 1500, 280));
+    l3->setGeometry(px(150, 580, 1500, 280));
+    Label3->setGeometry(px(1700, 580, 1500, 280));
+    f2->setGeometry(px(100, 100, 3800, 2650));
+    MSFlexGrid2->setGeometry(px(100, 300, 3600, 2300));
+    f4->setGeometry(px(100, 2850, 3800, 2350));
+    MSFlexGrid4->setGeometry(px(100, 300, 3600, 2000));
+    f5->setGeometry(px(100, 5300, 3800, 4400));
+    MSFlexGrid5->setGeometry(px(100, 300, 3600, 4000));
+
+    connect(Inserisci, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Inserisci_Click(); }); });
+    connect(ClipB, &QPushButton::clicked, this, [this] { Protetto(this, [&] { ClipB_Click(); }); });
+    connect(web, &QPushButton::clicked, this, [this] { Protetto(this, [&] { web_Click(); }); });
+    connect(Salva, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Salva_Click(); }); });
+    connect(Command7, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command7_Click(); }); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command2_Click(); }); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command3_Click(); }); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command5_Click(); }); });
+    connect(Command6, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command6_Click(); }); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command4_Click(); }); });
+    connect(Command8, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command8_Click(); }); });
+    connect(Esc, &QPushButton::clicked, this, [this] { Esc_Click(); });
+    connect(Guida, &QPushButton::clicked, this, [this] { ApriGuidaFinestra(this); });
+    connect(Slider1, &QSlider::valueChanged, this, [this] {
+        if (EstrazioniCaricate >= 1 && FinestraPronta > 0) Protetto(this, [&] { AggiornaSlider(); });
+    });
+    connect(MSFlexGrid1, &FlexGrid::rowColChange, this, [this](int r, int) {
+        if (r > 0 && FinestraPronta > 0) mostraRiga(r);
+    });
+    connect(MSFlexGrid1, &FlexGrid::clicked, this, [this](int r, int) {
+        if (r > 0 && FinestraPronta > 0) mostraRiga(r);
+    });
+    connect(MSFlexGrid3, &FlexGrid::rowColChange, this, [this](int, int c) {
+        cifre_ = 0;
+        caratteri_.clear();
+        if ((ArchivioSuperOccupato == 1 || ModificaInCorso == -1) && c == 9) MSFlexGrid3->setCurrentCell(1, 1);
+    });
+    connect(MSFlexGrid5, &FlexGrid::clicked, this, [this](int, int c) { MSFlexGrid5_Click(c); });
+    connect(MSFlexGrid5, &FlexGrid::doubleClicked, this, [this](int, int c) { MSFlexGrid5_DblClick(c); });
+    for (int i = 0; i < 3; ++i)
+        connect(Combo2[static_cast<std::size_t>(i)], qOverload<int>(&QComboBox::activated), this, [this, i] {
+            if (Combo2[static_cast<std::size_t>(i)]->currentText().isEmpty()) return;
+            if (i > 0) ScriviGiorni(Combo2[0]->currentText() + QLatin1Char('/') + Combo2[1]->currentText() +
+                                    QLatin1Char('/') + Combo2[2]->currentText());
+        });
+    MSFlexGrid3->installEventFilter(this);
+}
+
+void ArchivioSuper::primaApertura() {
+    Protetto(this, [this] {
+        EstrazioniCaricate = 0;
+        ImpostaFinestra();
+        AnnullaInserimento();
+        CaricaEstrazioneSuper();
+        MSFlexGrid3->hide();
+        FinestraPronta = 1;
+    });
+}
+
+void ArchivioSuper::ImpostaFinestra() {
+    static const int Larghezze[] = {600, 745, 1100, 450, 450, 450, 450, 450, 450, 450, 450, 700, 700, 700};
+    static const char* Titoli[] = {"N°", "Annuale", "Data", "I", "II", "III", "IV", "V", "VI",
+                                   "Jolly", "Star", "Som.", "Par/Dis", "Cons."};
+    FlexGrid* g = MSFlexGrid1;
+    g->setRedraw(false);
+    g->setCols(14);
+    g->setRows(2);
+    g->setFixedRows(1);
+    g->setFixedCols(0);
+    int larghezza = px(300);
+    for (int c = 0; c < 14; ++c) {
+        g->setColWidth(c, px(Larghezze[c]));
+        g->setColAlignment(c, Qt::AlignCenter);
+        g->setTextMatrix(0, c, QString::fromUtf8(Titoli[c]));
+        larghezza += g->colWidth(c);
+    }
+    g->setRowHeight(0, px(315));
+    const int riga = px(315 / 2 + 50);
+    // The list is as tall as the tab beside it, so the slider and the buttons sit below both.
+    (void)riga;
+    g->setGeometry(0, 0, larghezza, px(10400));
+    Slider1->setGeometry(0, g->y() + g->height() + px(100), larghezza, px(400));
+
+    FlexGrid* e = MSFlexGrid3;
+    e->setRedraw(false);
+    e->setCols(10);
+    e->setRows(2);
+    e->setFixedRows(1);
+    e->setFixedCols(0);
+    static const char* Entrata[] = {"Data", "I", "II", "III", "IV", "V", "VI", "Jolly", "Star", ""};
+    int le = 0;
+    for (int c = 0; c < 10; ++c) {
+        e->setColWidth(c, c == 0 ? px(2445) : c == 9 ? 0 : px(750));
+        e->setColAlignment(c, Qt::AlignCenter);
+        e->setTextMatrix(0, c, QString::fromLatin1(Entrata[c]));
+        le += e->colWidth(c);
+    }
+    e->setRowHeight(0, px(315));
+    e->setRowHeight(1, px(400));
+    e->setGeometry(0, g->y() + g->height(), std::min(le + px(50), larghezza + px(900)), px(315 + 400 + 100));
+    e->setRedraw(true);
+    const int terzo = px(2445) / 3;
+    Combo2[0]->setGeometry(0, e->rowHeight(0), terzo - px(50), px(380));
+    Combo2[1]->setGeometry(terzo - px(50), e->rowHeight(0), terzo - px(50), px(380));
+    Combo2[2]->setGeometry(2 * terzo - px(100), e->rowHeight(0), terzo + px(100), px(380));
+    Combo2[1]->clear();
+    for (int m = 1; m <= 12; ++m) Combo2[1]->addItem(Due(m));
+
+    SSTab1->setGeometry(larghezza + px(100), px(100), px(4200), px(10300));
+    Esc->setGeometry(SSTab1->x(), SSTab1->y() + SSTab1->height() + px(100), px(1400), px(400));
+    Guida->setGeometry(Esc->x() + Esc->width() + px(100), Esc->y(), px(500), px(400));
+
+    // Analysis grids.
+    for (FlexGrid* a : {MSFlexGrid2, MSFlexGrid4}) {
+        const int righe = a == MSFlexGrid2 ? 8 : 7;
+        a->setRedraw(false);
+        a->setCols(4);
+        a->setRows(righe);
+        a->setFixedRows(1);
+        a->setFixedCols(1);
+        for (int c = 0; c < 4; ++c) {
+            a->setColWidth(c, px(c == 0 ? 500 : 700));
+            a->setColAlignment(c, Qt::AlignCenter);
+        }
+        a->setTextMatrix(0, 1, QStringLiteral("Ritardo"));
+        a->setTextMatrix(0, 2, QStringLiteral("Storico"));
+        a->setTextMatrix(0, 3, QStringLiteral("Sortite"));
+        for (int i = 0; i + 1 < righe; ++i)
+            a->setTextMatrix(i + 1, 0, a == MSFlexGrid2 ? qs(qn::TestoPariDispari(i)) : QString::number(i));
+        a->setRedraw(true);
+    }
+    MSFlexGrid2->setColWidth(0, px(600));
+    FlexGrid* s = MSFlexGrid5;
+    s->setRedraw(false);
+    s->setCols(4);
+    s->setRows(qn::SommaMassima - qn::SommaMinima + 2);
+    s->setFixedRows(1);
+    s->setFixedCols(0);
+    for (int c = 0; c < 4; ++c) {
+        s->setColWidth(c, px(800));
+        s->setColAlignment(c, Qt::AlignCenter);
+    }
+    OrdineSomme = 0;
+    s->setTextMatrix(0, 0, QStringLiteral("Som. ="));
+    s->setTextMatrix(0, 1, QStringLiteral("Rit. »"));
+    s->setTextMatrix(0, 2, QStringLiteral("Sto. ="));
+    s->setTextMatrix(0, 3, QStringLiteral("Sor. ="));
+    s->setRedraw(true);
+
+    setMinimumSize(SSTab1->x() + SSTab1->width() + px(150), std::max(Esc->y() + Esc->height(), Slider1->y() + Slider1->height()) + px(200));
+    adattaSottofinestra();
+    g->setRedraw(true);
+}
+
+void ArchivioSuper::CaricaEstrazioneSuper() {
+    archivio_ = std::make_shared<const qn::IstantaneaSuper>(qn::CaricaIstantaneaSuper(sessione().accesso().PercorsoSuper));
+    const qn::IstantaneaSuper& s = *archivio_;
+    const int n = s.quante();
+    EstrazioniCaricate = n;
+    if (n > 0)
+        setWindowTitle(QStringLiteral("Super - Archivio Estrazioni dal ") + qs(s.testoData(1)) + QStringLiteral(" al ") +
+                       qs(s.testoData(n)));
+    FinestraPronta = 0;
+    Slider1->setRange(1, std::max(n, 1));
+    // Fewer than 300 draws: all of them, the slider at 1.
+    Slider1->setValue(std::max(1, n - RigheElencate + 1));
+    elenca(Slider1->value());
+    if (s.primaDanneggiata > 0) MostraErrore(this, qs(qn::TestoRigaDanneggiata(s.primaDanneggiata)));
+}
+
+void ArchivioSuper::AggiornaSlider() {
+    FinestraPronta = 0;
+    Slider1->setEnabled(false);
+    elenca(Slider1->value());
+    Slider1->setEnabled(true);
+}
+
+void ArchivioSuper::elenca(int prima) {
+    const qn::IstantaneaSuper& s = *archivio_;
+    const int n = s.quante();
+    FlexGrid* g = MSFlexGrid1;
+    g->setRedraw(false);
+    const int righe = n > 0 ? n - prima + 1 : 0;
+    g->setRows(righe + 1);
+    g->ClearRange(1, 0, righe, 13);
+    const qn::AnalisiColonne a = qn::AnalizzaColonne(s, prima);
+    const int altezza = px(315 / 2 + 50);
+    for (int i = prima; i <= n; ++i) {
+        const int r = n - i + 1;
+        const auto k = static_cast<std::size_t>(i - 1);
+        const std::string& riga = s.righe[k];
+        g->setRowHeight(r, altezza);
+        g->setTextMatrix(r, 0, QString::number(i));
+        g->setTextMatrix(r, 1, QString::number(s.annuale[k]));
+        g->setTextMatrix(r, 2, qs(riga.substr(0, 10)));
+        for (int c = 0; c < 8; ++c) {
+            const std::size_t pos = 11 + 3 * static_cast<std::size_t>(c);
+            g->setTextMatrix(r, 3 + c, pos < riga.size() ? qs(riga.substr(pos, 2)) : QString());
+        }
+        if (const auto& m = a.misure[static_cast<std::size_t>(i - prima)]) {
+            g->setTextMatrix(r, 11, QString::number(m->somma));
+            g->setTextMatrix(r, 12, qs(qn::TestoPariDispari(m->pari)));
+            g->setTextMatrix(r, 13, QString::number(m->consecutivi));
+        }
+        g->setCellBackColor(r, 0, GialloChiaro);
+        g->setCellBackColor(r, 2, Azzurro);
+        g->setCellBackColor(r, 9, Azzurro);
+        g->setCellBackColor(r, 10, Lilla);
+    }
+    g->setRedraw(true);
+    Slider1->setToolTip(QString::number(righe));
+    riempiAnalisi(a);
+    FinestraPronta = 1;
+    if (righe > 0) {
+        g->setCurrentCell(1, 1);
+        mostraRiga(1);
+    }
+}
+
+void ArchivioSuper::riempiAnalisi(const qn::AnalisiColonne& a) {
+    auto scrivi = [](FlexGrid* g, int r, const qn::ClasseAnalisi& c) {
+        g->setTextMatrix(r, 1, QString::number(c.ritardo));
+        g->setTextMatrix(r, 2, c.sortite > 0 ? QString::number(c.storico) : QStringLiteral("--"));
+        g->setTextMatrix(r, 3, QString::number(c.sortite));
+    };
+    MSFlexGrid2->setRedraw(false);
+    for (int i = 0; i < 7; ++i) scrivi(MSFlexGrid2, i + 1, a.pariDispari[static_cast<std::size_t>(i)]);
+    MSFlexGrid2->setRedraw(true);
+    MSFlexGrid4->setRedraw(false);
+    for (int i = 0; i < 6; ++i) scrivi(MSFlexGrid4, i + 1, a.consecutivi[static_cast<std::size_t>(i)]);
+    MSFlexGrid4->setRedraw(true);
+    // After every load the sums grid lists the smallest current delay first.
+    somme_ = qn::RigheSomme(a);
+    qn::OrdinaSomme(somme_, 1, true);
+    mostraSomme();
+}
+
+void ArchivioSuper::mostraSomme() {
+    FlexGrid* g = MSFlexGrid5;
+    g->setRedraw(false);
+    for (std::size_t k = 0; k < somme_.size(); ++k) {
+        const int r = static_cast<int>(k) + 1;
+        const qn::RigaSomma& x = somme_[k];
+        g->setTextMatrix(r, 0, QString::number(x.somma));
+        g->setCellBackColor(r, 0, GrigioChiaro);
+        g->setTextMatrix(r, 1, QString::number(x.c.ritardo));
+        g->setTextMatrix(r, 2, x.c.sortite > 0 ? QString::number(x.c.storico) : QStringLiteral("--"));
+        g->setTextMatrix(r, 3, QString::number(x.c.sortite));
+    }
+    g->setRedraw(true);
+}
+
+void ArchivioSuper::MSFlexGrid5_Click(int colonna) {
+    if (colonna < 0 || colonna > 3) return;
+    const bool crescente = OrdineSomme == -1;
+    qn::OrdinaSomme(somme_, colonna, crescente);
+    OrdineSomme = crescente ? 0 : -1;
+    static const char* Nomi[] = {"Som.", "Rit.", "Sto.", "Sor."};
+    for (int c = 0; c < 4; ++c)
+        MSFlexGrid5->setTextMatrix(0, c, QString::fromLatin1(Nomi[c]) +
+                                             (c == colonna ? (crescente ? QStringLiteral(" »") : QStringLiteral(" «"))
+                                                           : QStringLiteral(" =")));
+    mostraSomme();
+}
+
+void ArchivioSuper::MSFlexGrid5_DblClick(int colonna) {
+    if (colonna < 0 || colonna > 3) return;
+    qn::OrdinaSomme(somme_, colonna, false);
+    mostraSomme();
+}
+
+void ArchivioSuper::mostraRiga(int riga) {
+    const int k = EstrazioniCaricate - riga + 1;
+    if (k < 1 || k > EstrazioniCaricate) return;
+    Label1->setText(QString::number(k));
+    Frame3->setTitle(QStringLiteral("Modifica Estrazione N°") + QString::number(k));
+    TrovaAnnuale(k);
+}
+
+void ArchivioSuper::TrovaAnnuale(int k) {
+    if (!archivio_ || k < 1 || k > archivio_->quante()) return;
+    Label3->setText(QString::number(archivio_->annuale[static_cast<std::size_t>(k - 1)]));
+}
+
+int ArchivioSuper::estrazioneMostrata() const { return Label1->text().toInt(); }
+
+void ArchivioSuper::ScriviGiorni(const QString& data) {
+    const QStringList p = data.split(QLatin1Char('/'));
+    const int mese = p.size() > 1 ? p[1].toInt() : 1;
+    const int anno = p.size() > 2 ? p[2].toInt() : 2000;
+    const int giorni = std::max(qn::GiorniDelMese(mese, anno), 28);
+    Combo2[0]->clear();
+    for (int d = 1; d <= giorni; ++d) Combo2[0]->addItem(Due(d));
+    Combo2[0]->setCurrentIndex(0);
+}
+
+void ArchivioSuper::selezionaData(qn::Data d) {
+    Combo2[2]->clear();
+    for (int a = d.Anno; a <= d.Anno + 10; ++a) Combo2[2]->addItem(QString::number(a));
+    Combo2[2]->setCurrentIndex(0);
+    Combo2[1]->setCurrentIndex(std::clamp<int>(d.Mese - 1, 0, 11));
+    ScriviGiorni(Due(d.Giorno) + QLatin1Char('/') + Due(d.Mese) + QLatin1Char('/') + QString::number(d.Anno));
+    Combo2[0]->setCurrentIndex(std::clamp<int>(d.Giorno - 1, 0, Combo2[0]->count() - 1));
+}
+
+void ArchivioSuper::apriEntrata(int indiceData) {
+    qn::Data d{1, 1, 2009};
+    if (indiceData >= 1 && indiceData <= archivio_->quante() && archivio_->valida[static_cast<std::size_t>(indiceData - 1)])
+        d = archivio_->estrazione(indiceData).data;
+    selezionaData(d);
+    MSFlexGrid3->setEnabled(true);
+    MSFlexGrid3->show();
+    for (QComboBox* c : Combo2) {
+        c->show();
+        c->raise();
+    }
+    cifre_ = 0;
+    caratteri_.clear();
+    MSFlexGrid3->setCurrentCell(1, 1);
+    MSFlexGrid3->setFocus();
+}
+
+void ArchivioSuper::AnnullaInserimento() {
+    for (QComboBox* c : Combo2) c->hide();
+    Combo2[2]->clear();
+    for (int c = 1; c <= 8; ++c) MSFlexGrid3->setTextMatrix(1, c, QString());
+    MSFlexGrid3->hide();
+    MSFlexGrid3->setEnabled(false);
+    MSFlexGrid1->setEnabled(true);
+    Slider1->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{Frame1, Frame2, Frame3, Command3, Command8, Command5}) w->setEnabled(true);
+    ArchivioSuperOccupato = 0;
+    ModificaInCorso = 0;
+    cifre_ = 0;
+}
+
+void ArchivioSuper::Inserisci_Click() {
+    if (ArchivioSuperOccupato == 1 && !ChiediSiNo(this, DomandaPerdita, QMessageBox::Critical)) return;
+    AnnullaInserimento();
+    ArchivioSuperOccupato = 1;
+    Slider1->hide();
+    Frame2->setEnabled(false);
+    Frame3->setEnabled(false);
+    if (MSFlexGrid1->rows() > 1) MSFlexGrid1->setCurrentCell(1, 2);
+    apriEntrata(archivio_->quante());
+}
+
+void ArchivioSuper::ClipB_Click() {
+    if (ArchivioSuperOccupato == 1) {
+        if (!ChiediSiNo(this, DomandaPerdita, QMessageBox::Critical)) return;
+        AnnullaInserimento();
+    }
+    Inserisci_Click();
+    VisualizzaClip(QApplication::clipboard()->text());
+}
+
+void ArchivioSuper::VisualizzaClip(const QString& testo) {
+    const qn::CelleLette l = qn::LeggiCelleSuper(u8(testo));
+    for (int c = 0; c < 8; ++c) MSFlexGrid3->setTextMatrix(1, c + 1, qs(l.celle[static_cast<std::size_t>(c)]));
+    if (!l.valide) {
+        MSFlexGrid3->setCurrentCell(1, std::min(l.primaErrata, 7) + 1);
+        MostraMessaggio(this, qs(qn::TestoAppuntiNonValidi), QMessageBox::Warning);
+    }
+}
+
+qn::CelleSuper ArchivioSuper::celle() const {
+    qn::CelleSuper c;
+    for (int k = 0; k < 8; ++k) c[static_cast<std::size_t>(k)] = u8(MSFlexGrid3->TextMatrix(1, k + 1).trimmed());
+    return c;
+}
+
+qn::Data ArchivioSuper::dataScelta() const {
+    return {static_cast<int16_t>(Combo2[0]->currentText().toInt()), static_cast<int16_t>(Combo2[1]->currentText().toInt()),
+            static_cast<int16_t>(Combo2[2]->currentText().toInt())};
+}
+
+bool ArchivioSuper::riscrivi(const std::string& testo) {
+    try {
+        qn::SostituisciFile(sessione().accesso().PercorsoSuper, testo);
+    } catch (const std::exception& e) {
+        MostraErrore(this, TestoScritturaFallita(e, QStringLiteral("L'archivio SuperEnalotto non è stato modificato.")));
+        return false;
+    }
+    return true;
+}
+
+void ArchivioSuper::dopoModifica() {
+    MDIForm1* p = principale();
+    ArchivioSuperOccupato = 0;
+    ModificaInCorso = 0;
+    // This window closes too: nothing of it is used after this point.
+    p->menuPrincipale()->chiudiFinestre();
+    // The session counts the SuperEnalotto draws again with the archive.
+    try {
+        p->sessione().caricaArchivio();
+    } catch (const std::exception&) {
+        // The Lotto archive is not this window's: the main window reports it when it reads it.
+    }
+    p->Display();
+    auto* notizia = new Conferma(p);
+    QObject::connect(notizia, &Conferma::chiusa, p, [p] { Protetto(p, [p] { ApriArchivioSuper(p); }); });
+    notizia->show();
+}
+
+void ArchivioSuper::Salva_Click() {
+    if (ArchivioSuperOccupato != 1) return;
+    const qn::EsitoEntrata e = qn::ControllaEntrataSuper(celle(), dataScelta(), qn::VincoliNuova(*archivio_), false);
+    if (!e.valido) {
+        if (e.cellaErrata >= 0) MSFlexGrid3->setCurrentCell(1, e.cellaErrata + 1);
+        MostraErrore(this, qs(e.messaggio));
+        return;
+    }
+    if (!ChiediSiNo(this, QStringLiteral("Salvare estrazione inserita?"))) return;
+    if (!riscrivi(qn::TestoConRigaAggiunta(*archivio_, qn::ComponiRigaSuper(e.campi)))) return;
+    dopoModifica();
+}
+
+void ArchivioSuper::Command7_Click() {
+    if (ArchivioSuperOccupato == 1 && !ChiediSiNo(this, DomandaPerdita, QMessageBox::Critical)) return;
+    AnnullaInserimento();
+}
+
+void ArchivioSuper::web_Click() {
+    AnnullaInserimento();
+    const QString link = QString::fromStdString(sessione().impostazioni().LinkWeb[1]).trimmed();
+    if (link.isEmpty()) {
+        MostraMessaggio(this, qs(qn::TestoFonteWebAssente), QMessageBox::Warning);
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const RispostaHttp r = Scarica(QUrl::fromUserInput(link), attesaMs);
+    QApplication::restoreOverrideCursor();
+    if (!r.riuscita()) {
+        ErroreWeb(this, QStringLiteral("Pagina dei risultati: ") + r.errore);
+        return;
+    }
+    const qn::PaginaSuper p = qn::LeggiPaginaSuper(std::string_view(r.dati.constData(), static_cast<std::size_t>(r.dati.size())));
+    if (!p.valido) {
+        ErroreWeb(this, qs(p.errore));
+        return;
+    }
+    if (!ChiediSiNo(this, QString::fromLatin1(p.testoData.data(), static_cast<qsizetype>(p.testoData.size()))
+                                  .prepend(QStringLiteral("Data concorso : ")) +
+                              QStringLiteral("\nPrelevare Estrazione ? ")))
+        return;
+    Inserisci_Click();
+    auto scegli = [](QComboBox* c, int valore) {
+        for (int i = 0; i < c->count(); ++i) {
+            c->setCurrentIndex(i);
+            if (c->itemText(i).toInt() == valore) return;
+        }
+    };
+    scegli(Combo2[2], p.data.Anno);
+    scegli(Combo2[1], p.data.Mese);
+    ScriviGiorni(Combo2[0]->currentText() + QLatin1Char('/') + Combo2[1]->currentText() + QLatin1Char('/') +
+                 Combo2[2]->currentText());
+    scegli(Combo2[0], p.data.Giorno);
+    // The pieces go straight into the entry row; the clipboard is left alone.
+    VisualizzaClip(QString::fromLatin1(p.numeri.data(), static_cast<qsizetype>(p.numeri.size())));
+}
+
+void ArchivioSuper::Command2_Click() {
+    const QString server = QString::fromStdString(sessione().impostazioni().ServerAggiornamento).trimmed();
+    if (server.isEmpty()) {
+        MostraMessaggio(this,
+                        QStringLiteral("Nessun server di aggiornamento configurato.\nIndicare il suo indirizzo alla voce "
+                                       "ServerAggiornamento del file Impostazioni/Quendrix.ini"),
+                        QMessageBox::Warning);
+        return;
+    }
+    QString base = QUrl::fromUserInput(server).toString();
+    while (base.endsWith(QLatin1Char('/'))) base.chop(1);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const RispostaHttp controllo = Scarica(QUrl(base + qs(qn::PercorsoFileControllo)), attesaMs, qn::LimiteFileControllo);
+    QApplication::restoreOverrideCursor();
+    if (!controllo.riuscita()) {
+        ErroreWeb(this, QStringLiteral("File di controllo del server: ") + controllo.errore);
+        return;
+    }
+    const auto f = qn::LeggiFileControllo(std::string_view(controllo.dati.constData(), static_cast<std::size_t>(controllo.dati.size())));
+    if (!f) {
+        ErroreWeb(this, QStringLiteral("Il file di controllo del server non indica la data dell'archivio pubblicato"));
+        return;
+    }
+    {
+        QMessageBox domanda(QMessageBox::NoIcon, QStringLiteral("Aggiornamento Disponibile!"),
+                            qs(qn::DomandaAggiornamento(*f)), QMessageBox::Yes | QMessageBox::No, this);
+        if (domanda.exec() != QMessageBox::Yes) return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const RispostaHttp file = Scarica(QUrl(base + qs(qn::PercorsoRemoto("Super.txt"))), attesaMs, qn::LimiteFileScaricato);
+    QApplication::restoreOverrideCursor();
+    const QString intatto = QStringLiteral("\nL'archivio SuperEnalotto attuale non è stato modificato.");
+    if (!file.riuscita()) {
+        ErroreWeb(this, QStringLiteral("Archivio SuperEnalotto: ") + file.errore + intatto);
+        return;
+    }
+    const std::string testo(file.dati.constData(), static_cast<std::size_t>(file.dati.size()));
+    const qn::EsitoVerificaSuper v = qn::VerificaSuperScaricato(testo, archivio_->quante());
+    if (!v.valido) {
+        ErroreWeb(this, QStringLiteral("Archivio SuperEnalotto scaricato non valido: ") + qs(v.motivo) + intatto);
+        return;
+    }
+    if (!riscrivi(testo)) return;
+    dopoModifica();
+}
+
+void ArchivioSuper::Command3_Click() {
+    const int n = estrazioneMostrata();
+    if (n < 1 || n > archivio_->quante()) return;
+    if (!ChiediSiNo(this, QStringLiteral("Modificare Estrazione Visualizzata N° ") + Label1->text())) return;
+    AnnullaInserimento();
+    Frame1->setEnabled(false);
+    Frame2->setEnabled(false);
+    Command5->setEnabled(false);
+    Command8->setEnabled(false);
+    Slider1->hide();
+    ModificaInCorso = -1;
+    apriEntrata(n);
+    MSFlexGrid1->setEnabled(false);
+    const std::string& riga = archivio_->righe[static_cast<std::size_t>(n - 1)];
+    for (int c = 0; c < 8; ++c) {
+        const std::size_t pos = 11 + 3 * static_cast<std::size_t>(c);
+        MSFlexGrid3->setTextMatrix(1, c + 1, pos < riga.size() ? qs(riga.substr(pos, 2)) : QString());
+    }
+}
+
+void ArchivioSuper::Command5_Click() {
+    const int n = estrazioneMostrata();
+    if (n < 1 || n > archivio_->quante()) return;
+    if (!ChiediSiNo(this, QStringLiteral("Inserire estrazione mancante dopo l'estrazione visualizzata N° ") + Label1->text()))
+        return;
+    AnnullaInserimento();
+    Frame1->setEnabled(false);
+    Frame2->setEnabled(false);
+    Command3->setEnabled(false);
+    Command8->setEnabled(false);
+    Slider1->hide();
+    ModificaInCorso = -1;
+    apriEntrata(n);
+    MSFlexGrid1->setEnabled(false);
+}
+
+void ArchivioSuper::Command6_Click() {
+    if (ModificaInCorso != -1) return;
+    if (!ChiediSiNo(this, QStringLiteral("Vuoi Salvare la Modifica ?"))) return;
+    const int n = estrazioneMostrata();
+    const bool modifica = Command3->isEnabled();
+    const qn::EsitoEntrata e = qn::ControllaEntrataSuper(
+        celle(), dataScelta(), modifica ? qn::VincoliModifica(*archivio_, n) : qn::VincoliInserimento(*archivio_, n),
+        // A stored draw without SuperStar keeps its "00".
+        modifica && archivio_->valida[static_cast<std::size_t>(n - 1)] && archivio_->estrazione(n).superstar == 0);
+    if (!e.valido) {
+        if (e.cellaErrata >= 0) MSFlexGrid3->setCurrentCell(1, e.cellaErrata + 1);
+        MostraErrore(this, qs(e.messaggio));
+        return;
+    }
+    const std::string riga = qn::ComponiRigaSuper(e.campi);
+    if (!riscrivi(modifica ? qn::TestoConRigaSostituita(*archivio_, n, riga) : qn::TestoConRigaInserita(*archivio_, n, riga)))
+        return;
+    dopoModifica();
+}
+
+void ArchivioSuper::Command4_Click() { AnnullaInserimento(); }
+
+void ArchivioSuper::Command8_Click() {
+    const int n = estrazioneMostrata();
+    if (n < 1 || n > archivio_->quante()) return;
+    if (!ChiediSiNo(this, QStringLiteral("Eliminare estrazione N° ") + Label1->text())) return;
+    if (!riscrivi(qn::TestoSenzaRiga(*archivio_, n))) return;
+    dopoModifica();
+}
+
+void ArchivioSuper::Esc_Click() {
+    if (ArchivioSuperOccupato == 1) {
+        if (!ChiediSiNo(this, DomandaChiusura, QMessageBox::Critical)) return;
+        for (QComboBox* c : Combo2) c->hide();
+    }
+    ArchivioSuperOccupato = 0;
+    chiudiFinestra();
+}
+
+void ArchivioSuper::closeEvent(QCloseEvent* e) {
+    if (ArchivioSuperOccupato == 1 && !ChiediSiNo(this, DomandaChiusura, QMessageBox::Critical)) {
+        e->ignore();
+        return;
+    }
+    ArchivioSuperOccupato = 0;
+    EstrazioniCaricate = 0;
+    FinestraPronta = 0;
+    FinestraFiglia::closeEvent(e);
+}
+
+bool ArchivioSuper::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == MSFlexGrid3 && evento->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(evento);
+        const QString t = k->text();
+        if (t.size() == 1 && t[0].isDigit() && t[0].unicode() < 128) {
+            if (ArchivioSuperOccupato == 1 || ModificaInCorso == -1) {
+                const int col = MSFlexGrid3->col();
+                if (col >= 1 && col <= 8) {
+                    ++cifre_;
+                    caratteri_ += t;
+                    MSFlexGrid3->setTextMatrix(1, col, caratteri_.left(2));
+                    if (cifre_ >= 2) MSFlexGrid3->setCurrentCell(1, col + 1 > 8 ? 1 : col + 1);
+                }
+            }
+            return true;
+        }
+        if (!t.isEmpty() && t[0].isPrint()) return true;  // other characters change nothing
+    }
+    return FinestraFiglia::eventFilter(oggetto, evento);
+}
+
+ArchivioSuper* ApriArchivioSuper(MDIForm1* principale) { return FinestraFiglia::Mostra<ArchivioSuper>(principale); }
+
+void CollegaMenuSuperenalotto(MDIForm1* principale) {
+    principale->menuPrincipale()->abilita(QStringLiteral("mnuArchivioSuper"), [principale] {
+        Protetto(principale, [principale] { ApriArchivioSuper(principale); });
+    });
+    principale->menuPrincipale()->abilita(QStringLiteral("mnuSuperTabellone"), [principale] {
+        Protetto(principale, [principale] { ApriSuperTabellone(principale); });
+    });
+    principale->menuPrincipale()->abilita(QStringLiteral("mnuStatisticaSuper"), [principale] {
+        Protetto(principale, [principale] { ApriSuperStatistica(principale); });
+    });
+}
+
+}  // namespace qnui

@@ -1,0 +1,335 @@
+#include "ui/superenalotto/SuperTabellone.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "archive/AccessoEstrazioni.h"
+#include "ui/app/SlotFinestre.h"
+#include "ui/services/Guida.h"
+#include "ui/systems/SistemiOrtogonali.h"
+#include "ui/stats/ComuneRuote.h"
+#include "ui/widgets/DialogoColore.h"
+#include "ui/widgets/Messaggi.h"
+#include "ui/widgets/Misure.h"
+#include "ui/widgets/Stringhe.h"
+
+namespace qnui {
+
+namespace {
+
+const QColor Oliva(192, 192, 0);
+const QColor Livelli[7] = {{192, 255, 192}, {192, 255, 255}, {192, 192, 255}, {128, 128, 255},
+                           {0, 0, 255},     {0, 0, 192},     {0, 0, 64}};
+
+}  // namespace
+
+QColor SuperTabellone::colore(const QPushButton* b) { return b->property("colore").value<QColor>(); }
+
+void SuperTabellone::coloraPulsante(QPushButton* b, const QColor& c) {
+    b->setProperty("colore", c);
+    // The caption stays readable on a dark colour.
+    b->setStyleSheet(QStringLiteral("background-color: %1; color: %2")
+                         .arg(c.name(), c.lightness() < 128 ? QStringLiteral("white") : QStringLiteral("black")));
+}
+
+SuperTabellone::SuperTabellone(MDIForm1* principale)
+    : FinestraFiglia(principale, QStringLiteral("mnuSuperTabellone"), QString()) {
+    intitola(QStringLiteral("SuperTabellone"), QStringLiteral("Super - Tabellone Analitico"));
+    aggiornaAllAttivazione(false);
+
+    SSTab1 = new QTabWidget(this);
+    auto* impostazioni = new QWidget;
+    auto* pagina = new QWidget;
+    SSTab1->addTab(impostazioni, QStringLiteral("Impostazioni"));
+    SSTab1->addTab(pagina, QStringLiteral("Tabellone Analitico"));
+    MSFlexGrid1 = new FlexGrid(pagina);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+
+    auto* sincroni = new QGroupBox(QStringLiteral("Visualizza Sincroni"), impostazioni);
+    sincroni->setGeometry(px(200, 200, 3600, 3800));
+    for (int i = 0; i < 7; ++i) {
+        Check3[static_cast<std::size_t>(i)] = new QCheckBox(QStringLiteral("Liv_%1").arg(i + 1), sincroni);
+        Check3[static_cast<std::size_t>(i)]->setGeometry(px(200, 350 + 420 * i, 1400, 350));
+        Command3[static_cast<std::size_t>(i)] = new QPushButton(QStringLiteral("Col"), sincroni);
+        Command3[static_cast<std::size_t>(i)]->setGeometry(px(1700, 350 + 420 * i, 700, 350));
+        coloraPulsante(Command3[static_cast<std::size_t>(i)], Livelli[i]);
+        connect(Command3[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] {
+            if (auto c = ScegliColore(this)) coloraPulsante(Command3[static_cast<std::size_t>(i)], *c);
+        });
+    }
+    Command5[0] = new QPushButton(QStringLiteral("Tutti"), sincroni);
+    Command5[1] = new QPushButton(QStringLiteral("Nessuno"), sincroni);
+    Command5[0]->setGeometry(px(2500, 350, 1000, 400));
+    Command5[1]->setGeometry(px(2500, 800, 1000, 400));
+    for (int k = 0; k < 2; ++k)
+        connect(Command5[static_cast<std::size_t>(k)], &QPushButton::clicked, this, [this, k] {
+            for (QCheckBox* c : Check3) c->setChecked(k == 0);
+        });
+
+    auto* presenze = new QGroupBox(QStringLiteral("Presenze ultimi estratti "), impostazioni);
+    presenze->setGeometry(px(4000, 200, 3200, 900));
+    Command4 = new QPushButton(QStringLiteral("Color"), presenze);
+    Command4->setGeometry(px(200, 350, 900, 400));
+    coloraPulsante(Command4, QColor(255, 128, 0));
+    Check4 = new QCheckBox(QStringLiteral("Visualizza"), presenze);
+    Check4->setGeometry(px(1300, 350, 1700, 400));
+    connect(Command4, &QPushButton::clicked, this, [this] {
+        if (auto c = ScegliColore(this)) coloraPulsante(Command4, *c);
+    });
+
+    auto* pronostico = new QGroupBox(QStringLiteral("Visualizza Pronostico"), impostazioni);
+    pronostico->setGeometry(px(4000, 1250, 3200, 900));
+    Command2 = new QPushButton(QStringLiteral("Color"), pronostico);
+    Command2->setGeometry(px(200, 350, 900, 400));
+    coloraPulsante(Command2, QColor(0, 128, 128));
+    Check5 = new QCheckBox(QStringLiteral("Visualizza"), pronostico);
+    Check5->setGeometry(px(1300, 350, 1700, 400));
+    Check5->setChecked(true);
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        if (auto c = ScegliColore(this)) coloraPulsante(Command2, *c);
+    });
+
+    auto* jolly = new QGroupBox(QStringLiteral("Considera Jolly"), impostazioni);
+    jolly->setGeometry(px(4000, 2300, 3200, 900));
+    Check1 = new QCheckBox(QStringLiteral("Inserisci Jolly"), jolly);
+    Check1->setGeometry(px(200, 350, 2800, 400));
+
+    auto* sfoglia = new QGroupBox(QStringLiteral("Sfoglia Estrazioni"), impostazioni);
+    sfoglia->setGeometry(px(200, 4200, 7000, 1300));
+    HScroll1 = new QScrollBar(Qt::Horizontal, sfoglia);
+    HScroll1->setGeometry(px(200, 350, 6600, 300));
+    Label4 = new QLabel(sfoglia);
+    Label4->setGeometry(px(200, 750, 3000, 400));
+    Label1 = new QLabel(sfoglia);
+    Label1->setGeometry(px(3400, 750, 3400, 400));
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) { etichette(v); });
+
+    const char* testi[] = {"Chiudi", "Aggiorna", "?"};
+    const char* suggerimenti[] = {"Chiudi Finestra", "Aggiorna Tabellone", "Guida in Linea"};
+    for (int k = 0; k < 3; ++k) {
+        auto* b = new QPushButton(k == 2 ? QString() : QString::fromLatin1(testi[k]), impostazioni);
+        if (k == 2) ImpostaAiuto(b, QString::fromLatin1(suggerimenti[k]));
+        else b->setToolTip(QString::fromLatin1(suggerimenti[k]));
+        b->setGeometry(px(7500 + 0 * k, 300 + 500 * k, 1500, 400));
+        Command1[static_cast<std::size_t>(k)] = b;
+        connect(b, &QPushButton::clicked, this, [this, k] { Protetto(this, [&] { Command1_Click(k); }); });
+    }
+    connect(MSFlexGrid1, &FlexGrid::clicked, this, [this](int r, int c) { MSFlexGrid1_Click(r, c); });
+}
+
+void SuperTabellone::primaApertura() {
+    Protetto(this, [this] {
+        ImpostaForm();
+        Aggiorna();
+    });
+}
+
+void SuperTabellone::ImpostaForm() {
+    SSTab1->setGeometry(px(50, 150, 10000, 7000));
+    FlexGrid* g = MSFlexGrid1;
+    g->setRedraw(false);
+    g->setCols(10);
+    g->setRows(1);
+    g->setFixedRows(1);
+    g->setFixedCols(0);
+    g->setColWidth(0, px(650));
+    g->setColAlignment(0, Qt::AlignCenter);
+    for (int c = 1; c <= 9; ++c) {
+        g->setColWidth(c, px(980));
+        g->setColAlignment(c, Qt::AlignCenter);
+    }
+    g->setColWidth(8, px(350 + 400));
+    static const char* Titoli[] = {"I", "II", "III", "IV", "V", "VI", "Jolly", "Star", "Somma"};
+    for (int c = 1; c <= 9; ++c) {
+        g->setTextMatrix(0, c, QString::fromLatin1(Titoli[c - 1]));
+        g->setCellFontSize(0, c, 10);
+        g->setCellForeColor(0, c, c == 9 ? QColor(255, 0, 0) : QColor(0, 0, 255));
+    }
+    g->setTextMatrix(0, 0, QStringLiteral("Rit >>"));
+    g->setCellFontSize(0, 0, 8);
+    g->setGeometry(px(50, 100, 9800, 6400));
+    g->setRedraw(true);
+    SSTab1->setCurrentIndex(1);
+    setMinimumSize(SSTab1->x() + SSTab1->width() + px(150), SSTab1->y() + SSTab1->height() + px(100));
+    adattaSottofinestra();
+}
+
+void SuperTabellone::Aggiorna() {
+    archivio_ = std::make_shared<const qn::IstantaneaSuper>(qn::CaricaIstantaneaSuper(sessione().accesso().PercorsoSuper));
+    indice_ = qn::IndicizzaTabelloneSuper(*archivio_);
+    const int n = indice_.quante();
+    tabellone_ = qn::CalcolaTabelloneSuper(indice_, n, Check1->isChecked(), qn::ModoStar::SoloConStar);
+    HScroll1->setRange(std::min(1, n), n);
+    HScroll1->setValue(n);
+    etichette(n);
+    mostra(tabellone_);
+    if (archivio_->primaDanneggiata > 0) MostraErrore(this, qs(qn::TestoRigaDanneggiata(archivio_->primaDanneggiata)));
+}
+
+void SuperTabellone::ChiamaEstrazione() {
+    if (!archivio_) return;
+    tabellone_ = qn::CalcolaTabelloneSuper(indice_, HScroll1->value(), Check1->isChecked(), qn::ModoStar::OgniEstrazione);
+    mostra(tabellone_);
+}
+
+void SuperTabellone::etichette(int v) {
+    // The labels name the board's draw: the v-th line that is a draw.
+    if (v < 1 || v > indice_.quante()) return;
+    const int riga = indice_.righe[static_cast<std::size_t>(v - 1)];
+    Label1->setText(qs(qn::DataConGiornoBreve(archivio_->estrazione(riga).data)));
+    Label4->setText(QStringLiteral("Estrazione N° ") + QString::number(v));
+}
+
+void SuperTabellone::mostra(const qn::TabelloneSuper& t) {
+    FlexGrid* g = MSFlexGrid1;
+    g->setRedraw(false);
+    const int righe = static_cast<int>(t.righe.size());
+    g->setRows(righe + 1);
+    g->ClearRange(1, 0, righe, 9);
+    const QColor testoEvidenziato = palette().color(QPalette::HighlightedText);
+    for (int d = 0; d < righe; ++d) {
+        const qn::RigaTabelloneSuper& r = t.righe[static_cast<std::size_t>(d)];
+        const int gr = d + 1;
+        g->setTextMatrix(gr, 0, QString::number(d));
+        for (int c = 0; c < 7; ++c)
+            if (r.numeri[static_cast<std::size_t>(c)] > 0) g->setTextMatrix(gr, c + 1, QString::number(r.numeri[static_cast<std::size_t>(c)]));
+        if (r.star > 0) g->setTextMatrix(gr, 8, QString::number(r.star));
+        if (r.somma > 0) g->setTextMatrix(gr, 9, QString::number(r.somma));
+        for (int c : {0, 9}) {
+            g->setCellBackColor(gr, c, Grigio);
+            g->setCellForeColor(gr, c, testoEvidenziato);
+        }
+        g->setCellBackColor(gr, 8, Oliva);
+    }
+    if (t.ritardoMassimoNumeri + 1 <= righe) g->setCellBackColor(t.ritardoMassimoNumeri + 1, 0, Blu);
+    g->setRedraw(true);
+}
+
+void SuperTabellone::Vsincroni(int livello) {
+    FlexGrid* g = MSFlexGrid1;
+    g->setRedraw(false);
+    const QColor c = colore(Command3[static_cast<std::size_t>(livello - 1)]);
+    for (std::size_t d = 0; d < tabellone_.righe.size(); ++d) {
+        if (tabellone_.righe[d].somma != livello) continue;
+        for (int col = 1; col <= (tabellone_.jolly ? 7 : 6); ++col) {
+            g->setCellBackColor(static_cast<int>(d) + 1, col, c);
+            g->setCellForeColor(static_cast<int>(d) + 1, col, QColor(128, 0, 0));
+        }
+    }
+    g->setRedraw(true);
+}
+
+void SuperTabellone::PrimiCinque() {
+    if (!archivio_) return;
+    FlexGrid* g = MSFlexGrid1;
+    g->setRedraw(false);
+    const auto presenze = qn::PresenzeTabelloneSuper(indice_, *archivio_, tabellone_);
+    const int ultima = tabellone_.jolly ? 7 : 6;
+    for (std::size_t k = 1; k < presenze.size(); ++k) {
+        const int r = static_cast<int>(k) + 1;
+        for (uint8_t n : presenze[k]) {
+            for (int c = 1; c <= ultima; ++c) {
+                if (!g->TextMatrix(r, c).isEmpty()) continue;
+                g->setTextMatrix(r, c, QString::number(n));
+                g->setCellBackColor(r, c, colore(Command4));
+                g->setCellForeColor(r, c, Qt::white);
+                break;
+            }
+        }
+    }
+    g->setRedraw(true);
+}
+
+namespace {
+
+// The SuperEnalotto builder activated last; null when none is (slot 0) or it is gone.
+SistemiOrtogonali* BuilderAttivo() {
+    SlotFinestre* slot = SlotFinestre::Condivise();
+    if (!slot) return nullptr;
+    const int attivo = slot->SistemaAttivo(FamigliaSistemi::Super);
+    if (attivo == 0) return nullptr;
+    return qobject_cast<SistemiOrtogonali*>(slot->Sistema(FamigliaSistemi::Super, attivo));
+}
+
+}  // namespace
+
+void SuperTabellone::VisPronostico() {
+    // The forecast of the builder activated last, read through its own accessor.
+    SistemiOrtogonali* b = BuilderAttivo();
+    if (!b) return;
+    std::array<bool, 91> scelto{};
+    for (uint8_t n : b->Pronostico())
+        if (n >= 1 && n <= 90) scelto[n] = true;
+    FlexGrid* g = MSFlexGrid1;
+    g->setRedraw(false);
+    const int ultima = tabellone_.jolly ? 7 : 6;
+    for (int r = 1; r < g->rows(); ++r)
+        for (int c = 1; c <= ultima; ++c) {
+            const int n = g->TextMatrix(r, c).toInt();
+            if (n >= 1 && n <= 90 && scelto[static_cast<std::size_t>(n)]) g->setCellBackColor(r, c, colore(Command2));
+        }
+    g->setRedraw(true);
+}
+
+void SuperTabellone::Command1_Click(int indice) {
+    if (indice == 0) {
+        chiudiFinestra();
+        return;
+    }
+    if (indice == 2) {
+        ApriGuidaFinestra(this);
+        return;
+    }
+    ChiamaEstrazione();
+    FlexGrid* g = MSFlexGrid1;
+    g->setRedraw(false);
+    for (int r = 1; r < g->rows(); ++r)
+        for (int c = 1; c <= 7; ++c) {
+            g->setCellBackColor(r, c, palette().color(QPalette::HighlightedText));
+            g->setCellForeColor(r, c, palette().color(QPalette::WindowText));
+        }
+    g->setRedraw(true);
+    for (int i = 0; i < 7; ++i)
+        if (Check3[static_cast<std::size_t>(i)]->isChecked()) Vsincroni(i + 1);
+    if (Check4->isChecked()) PrimiCinque();
+    if (Check5->isChecked()) VisPronostico();
+    SSTab1->setCurrentIndex(1);
+}
+
+void SuperTabellone::MSFlexGrid1_Click(int riga, int colonna) {
+    if (colonna == 0) {
+        const QString t = MSFlexGrid1->TextMatrix(0, 0);
+        MSFlexGrid1->setTextMatrix(0, 0, t.left(4) + (t.endsWith(QStringLiteral(">>")) ? QStringLiteral("<<") : QStringLiteral(">>")));
+        MSFlexGrid1->setCellFontSize(0, 0, 8);
+    }
+    // A number goes to the builder activated last (nowhere when there is none); the
+    // header, the delays, the "Star" and the "Somma" columns hand nothing over.
+    SistemiOrtogonali* b = BuilderAttivo();
+    if (!b || riga < 1 || colonna < 1 || colonna > 7) return;
+    b->PrelevaElemento(MSFlexGrid1->TextMatrix(riga, colonna).toInt());
+    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        if (s->mdiArea()) s->mdiArea()->setActiveSubWindow(s);
+}
+
+void SuperTabellone::resizeEvent(QResizeEvent* e) {
+    FinestraFiglia::resizeEvent(e);
+    if (!SSTab1 || width() < px(2000) || height() < px(2000)) return;  // too small (minimised): nothing moves
+    SSTab1->resize(width() - px(80) - SSTab1->x(), height() - px(80) - SSTab1->y());
+    FlexGrid* g = MSFlexGrid1;
+    g->resize(SSTab1->width() - px(300), SSTab1->height() - px(600));
+    // Every resize makes the ten columns equally wide, the "Star" column included.
+    const int colonna = (g->width() - px(350)) / 10;
+    if (colonna > 0 && g->cols() == 10)
+        for (int c = 0; c < 10; ++c) g->setColWidth(c, colonna);
+}
+
+SuperTabellone* ApriSuperTabellone(MDIForm1* principale) { return FinestraFiglia::Mostra<SuperTabellone>(principale); }
+
+}  // namespace qnui

@@ -1,0 +1,73 @@
+#pragma once
+// "Super - Tabellone Analitico": every number grouped by its current delay as of a chosen
+// SuperEnalotto draw, with the SuperStar of each delay and the count of each row; the
+// browse bar picks the draw, "Aggiorna" rebuilds the board and applies the highlights
+// (levels, presences of the board's draw, the forecast of the active builder).
+
+#include <QColor>
+#include <array>
+#include <memory>
+
+#include "superenalotto/IstantaneaSuper.h"
+#include "superenalotto/TabelloneSuper.h"
+#include "ui/app/FinestraFiglia.h"
+#include "ui/widgets/FlexGrid.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QTabWidget;
+
+namespace qnui {
+
+class SuperTabellone : public FinestraFiglia {
+    Q_OBJECT
+public:
+    explicit SuperTabellone(MDIForm1* principale);
+
+    void ImpostaForm();
+    void Aggiorna();            // the opening fill, as of the last draw
+    void ChiamaEstrazione();    // the refresh fill, as of the browsed draw
+    void Vsincroni(int livello);
+    void PrimiCinque();
+    void VisPronostico();
+    void Command1_Click(int indice);   // 0 "Chiudi", 1 "Aggiorna", 2 help
+    void MSFlexGrid1_Click(int riga, int colonna);
+
+    const qn::TabelloneSuper& tabellone() const { return tabellone_; }
+
+    QTabWidget* SSTab1 = nullptr;
+    FlexGrid* MSFlexGrid1 = nullptr;
+    std::array<QPushButton*, 3> Command1{};
+    std::array<QCheckBox*, 7> Check3{};
+    std::array<QPushButton*, 7> Command3{};
+    std::array<QPushButton*, 2> Command5{};
+    QPushButton* Command4 = nullptr;
+    QCheckBox* Check4 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QCheckBox* Check5 = nullptr;
+    QCheckBox* Check1 = nullptr;
+    QScrollBar* HScroll1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label1 = nullptr;
+
+
+protected:
+    void primaApertura() override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void mostra(const qn::TabelloneSuper& t);
+    void etichette(int v);
+    static QColor colore(const QPushButton* b);
+    static void coloraPulsante(QPushButton* b, const QColor& c);
+
+    std::shared_ptr<const qn::IstantaneaSuper> archivio_;
+    qn::IndiceTabelloneSuper indice_;
+    qn::TabelloneSuper tabellone_;
+};
+
+SuperTabellone* ApriSuperTabellone(MDIForm1* principale);
+
+}  // namespace qnui
