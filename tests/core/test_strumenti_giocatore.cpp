@@ -685,3 +685,127 @@ TEST(Contabilita, BilancioEFiltri) {
 }
 
 }  // namespace
+
+#include "ArchivioReale.h"
+#include "tools/Cerchio.h"
+
+namespace {
+
+using namespace qn;
+
+// ---------------------------------------------------------------- cyclometric circle
+
+TEST(Cerchio, GeometriaEAncore) {
+    struct Caso {
+        int n;
+        PuntoCerchio p;
+    };
+    const Caso casi[] = {{90, {400, 3409}}, {1, {407, 3190}},    {22, {3292, 401}}, {23, {3502, 401}},
+                         {45, {6399, 3395}}, {67, {3511, 6397}}, {68, {3302, 6398}}, {0, {400, 3400}}};
+    for (const Caso& c : casi) EXPECT_EQ(PosizioneCerchio(c.n), c.p) << c.n;
+    // Sides 45 apart: the label at the centre, 150 twips up and left.
+    EXPECT_EQ(AncoraDistanza(10, 55), (PuntoCerchio{3250, 3250}));
+    // A side of length 0 (a repeated number) puts its label on the circle at the number's angle.
+    const double a = 5 * 3.1416 / 45;
+    EXPECT_EQ(AncoraDistanza(5, 5), (PuntoCerchio{static_cast<int>(std::floor(3400 - 3000 * std::cos(a))) - 150,
+                                                  static_cast<int>(std::floor(3400 - 3000 * std::sin(a))) - 150}));
+    // A side longer than 45 (5 to 80): the label sits near the middle of the chord.
+    const PuntoCerchio m = AncoraDistanza(5, 80);
+    const PuntoCerchio p5 = PosizioneCerchio(5), p80 = PosizioneCerchio(80);
+    EXPECT_NEAR(m.x + 150, (p5.x + p80.x) / 2.0, 12);
+    EXPECT_NEAR(m.y + 150, (p5.y + p80.y) / 2.0, 12);
+}
+
+TEST(Cerchio, SorgentiERotazione) {
+    std::vector<int> s = OrdinaCerchio({62, 3, 88, 17, 45});
+    EXPECT_EQ(UnisciDueSpazi(s), "3  17  45  62  88");
+    EXPECT_EQ(UnisciDueSpazi(DistanzeCerchio(s)), "5  14  28  17  26");
+    EXPECT_EQ(UnisciDueSpazi(DiametraliCerchio(s)), "17  43  48  62  90");
+
+    struct Caso {
+        const char* testo;
+        EsitoManuale esito;
+        std::vector<int> numeri;
+    };
+    const Caso casi[] = {
+        {"10 20 30 40 50", EsitoManuale::Letta, {10, 20, 30, 40, 50}},
+        {"10/20/30", EsitoManuale::Letta, {10, 20, 30}},
+        {"/10", EsitoManuale::Vuota, {}},
+        {"0 0", EsitoManuale::Vuota, {}},
+        {"", EsitoManuale::Vuota, {}},
+        {"0 10", EsitoManuale::NonValida, {}},
+        {"91", EsitoManuale::NonValida, {}},
+        {"007 5 5", EsitoManuale::Letta, {7, 5, 5}},
+    };
+    for (const Caso& c : casi) {
+        std::vector<int> n;
+        EXPECT_EQ(LeggiManuale(c.testo, n), c.esito) << c.testo;
+        EXPECT_EQ(n, c.numeri) << c.testo;
+    }
+    s = OrdinaCerchio({10, 20, 30, 40, 50});
+    EXPECT_EQ(UnisciSpazioDopo(DistanzeCerchio(s)), "50 10 10 10 10 ");
+    EXPECT_EQ(UnisciSpazioDopo(DiametraliCerchio(s)), "5 55 65 75 85 ");
+    EXPECT_EQ(DistanzeCerchio(DiametraliCerchio(s)), (std::vector<int>{10, 50, 10, 10, 10}));
+    EXPECT_EQ(DistanzeCerchio(OrdinaCerchio({5, 5, 10})), (std::vector<int>{85, 0, 5}));
+    EXPECT_EQ(DistanzeCerchio({42}), (std::vector<int>{90}));
+
+    EXPECT_EQ(OrdinaCerchio(RuotaCerchio({1, 20, 30, 40, 50}, -1)), (std::vector<int>{19, 29, 39, 49, 90}));
+    EXPECT_EQ(OrdinaCerchio(RuotaCerchio({50, 60, 70, 80, 90}, 1)), (std::vector<int>{1, 51, 61, 71, 81}));
+    EXPECT_EQ(RuotaCerchio({0, 0, 0, 0, 0}, 1), (std::vector<int>(5, 1)));
+    EXPECT_EQ(RuotaCerchio({0, 0, 0, 0, 0}, -1), (std::vector<int>(5, 90)));
+}
+
+TEST(Cerchio, PianoDiDisegno) {
+    auto conta = [](const Disegno& d, TipoDisegno t, int colore) {
+        int n = 0;
+        for (const auto& c : d) n += c.tipo == t && c.colore == colore ? 1 : 0;
+        return n;
+    };
+    const std::vector<int> s{3, 17, 45, 62, 88};
+    OpzioniCerchio o;
+    Disegno d = DisegnoCerchio(s, false, o);
+    EXPECT_EQ(d.front(), (ComandoDisegno{TipoDisegno::Cerchio, 3400, 3400, 3000, 0, 1, 1, 8, {}}));
+    EXPECT_EQ(conta(d, TipoDisegno::Punto, 10), 180);
+    EXPECT_EQ(conta(d, TipoDisegno::Testo, 5), 90);
+    EXPECT_EQ(conta(d, TipoDisegno::Linea, 12), 5);
+    EXPECT_EQ(conta(d, TipoDisegno::Linea, 2), 0);
+    // The closing side goes from the last corner back to the first.
+    const ComandoDisegno& chiusura = d.back();
+    EXPECT_EQ((PuntoCerchio{chiusura.x1, chiusura.y1}), PosizioneCerchio(88));
+    EXPECT_EQ((PuntoCerchio{chiusura.x2, chiusura.y2}), PosizioneCerchio(3));
+    EXPECT_EQ(chiusura.spessore, 1);
+
+    o.valoriDistanze = o.diametrali = o.tracceSpesse = true;
+    d = DisegnoCerchio(s, false, o);
+    EXPECT_EQ(conta(d, TipoDisegno::Linea, 2), 5);
+    EXPECT_EQ(conta(d, TipoDisegno::Testo, 12), 5);
+    EXPECT_EQ(conta(d, TipoDisegno::Testo, 2), 5);
+    for (const auto& c : d) {
+        if (c.tipo == TipoDisegno::Linea) {
+            EXPECT_EQ(c.spessore, 2);
+        }
+    }
+
+    // Manual entries: black traces, any count (here 300 numbers, past an 8-bit counter).
+    std::vector<int> molti;
+    for (int i = 0; i < 300; ++i) molti.push_back(i % 90 + 1);
+    o = {};
+    o.soloDiametrali = true;
+    d = DisegnoCerchio(OrdinaCerchio(molti), true, o);
+    EXPECT_EQ(conta(d, TipoDisegno::Linea, 2), 300);
+    EXPECT_EQ(conta(d, TipoDisegno::Linea, 0), 0);
+}
+
+TEST(Cerchio, ArchivioReale) {
+    const Istantanea& a = qntest::IstantaneaReale();
+    const RecordEstrazione& ultima = a.estrazione(a.ultimo);
+    EXPECT_EQ((std::array<int, 3>{ultima.Giorno, ultima.Mese, ultima.Anno}), (std::array<int, 3>{21, 8, 2026}));
+    std::vector<int> bari(ultima.Numeri[0].begin(), ultima.Numeri[0].end());
+    const std::vector<int> s = OrdinaCerchio(bari);
+    EXPECT_EQ(UnisciDueSpazi(s), "20  63  64  81  87");
+    EXPECT_EQ(UnisciDueSpazi(DistanzeCerchio(s)), "23  43  1  17  6");
+    EXPECT_EQ(UnisciDueSpazi(DiametraliCerchio(s)), "18  19  36  42  65");
+    EXPECT_FALSE(a.estrazione(a.primo).ruotaEstratta(0));  // Bari, 07/01/1871
+}
+
+}  // namespace
