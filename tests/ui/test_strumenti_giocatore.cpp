@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
@@ -28,6 +29,7 @@
 #include "ui/app/MDIForm1.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/Sessione.h"
+#include "ui/tools/Cerchio.h"
 #include "ui/tools/Contabilita.h"
 #include "ui/tools/ElementiComuni.h"
 #include "ui/services/StampaFinestra.h"
@@ -384,6 +386,53 @@ TEST_F(StrumentiGiocatore, ContabilitaInserisceFiltraEliminaEStampa) {
     QTest::mouseClick(c->MSFlexGrid1->viewport(), Qt::RightButton, Qt::NoModifier, riga2);
     ASSERT_EQ(c->MSFlexGrid1->rows(), 3);
     EXPECT_EQ(c->MSFlexGrid1->TextMatrix(2, 1), QStringLiteral("05/03/2006"));
+}
+
+TEST_F(StrumentiGiocatore, CerchioSegueIlPeriodoEInserimentoManuale) {
+    Cerchio* c = Apri<Cerchio>("mnuCerchioCiclo");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Label2->text(), QStringLiteral("Estrazione del: 21/8/2026"));
+    EXPECT_TRUE(c->disegno().empty());
+    ASSERT_TRUE(CliccaComeUtente(c->Option1[0]));
+    EXPECT_EQ(c->Label1->text(), QStringLiteral("20  63  64  81  87"));
+    EXPECT_EQ(c->Label3->text(), QStringLiteral("BARI"));
+    EXPECT_EQ(c->Text2->text(), QStringLiteral("23  43  1  17  6"));
+    EXPECT_EQ(c->Text3->text(), QStringLiteral("18  19  36  42  65"));
+    EXPECT_FALSE(c->disegno().empty());
+
+    // The range ends at the first draw: the active window redraws, and Bari was not drawn.
+    f_->sessione().impostaIntervallo(1, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c->Label2->text(), QStringLiteral("Estrazione del: 7/1/1871"));
+    EXPECT_EQ(risposte_->testi, QStringList{QStringLiteral("Estrazione non avvenuta")});
+    EXPECT_TRUE(c->Text2->text().isEmpty());
+    EXPECT_EQ(c->Label1->text(), QStringLiteral("20  63  64  81  87"));  // the numbers before stay
+    // Rotating checks the draw the window shows.
+    risposte_->testi.clear();
+    ASSERT_TRUE(CliccaComeUtente(c->Command5));
+    EXPECT_EQ(risposte_->testi, QStringList{QStringLiteral("Estrazione non avvenuta")});
+
+    // Manual entry: letters are not typed, the clipboard stays the user's.
+    QApplication::clipboard()->setText(QStringLiteral("appunti"));
+    ASSERT_TRUE(CliccaComeUtente(c->Check5));
+    EXPECT_EQ(c->Label2->text(), QStringLiteral("Inserimento manuale attivato"));
+    c->text1->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClicks(c->text1, QStringLiteral("10a 20/30 40 50"));
+    EXPECT_EQ(c->text1->text(), QStringLiteral("10 20/30 40 50"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("appunti"));
+    risposte_->testi.clear();
+    ASSERT_TRUE(CliccaComeUtente(c->Command1));
+    EXPECT_EQ(c->Text2->text(), QStringLiteral("50 10 10 10 10 "));
+    EXPECT_EQ(c->Text3->text(), QStringLiteral("5 55 65 75 85 "));
+    ASSERT_TRUE(CliccaComeUtente(c->Command5));
+    EXPECT_EQ(c->text1->text(), QStringLiteral("11 21 31 41 51 "));
+    c->text1->setText(QStringLiteral("0 10"));
+    ASSERT_TRUE(CliccaComeUtente(c->Command1));
+    c->text1->clear();
+    ASSERT_TRUE(CliccaComeUtente(c->Command1));
+    EXPECT_EQ(risposte_->testi, (QStringList{QStringLiteral("Gli elementi inseriti non sono validi"),
+                                             QStringLiteral("Inserire elementi")}));
 }
 
 }  // namespace

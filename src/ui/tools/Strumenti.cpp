@@ -5,6 +5,7 @@
 #include "ui/app/MDIForm1.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/Sessione.h"
+#include "ui/tools/Cerchio.h"
 #include "ui/tools/Contabilita.h"
 #include "ui/tools/ElementiComuni.h"
 #include "ui/tools/Form40.h"
@@ -32,6 +33,7 @@ void CollegaMenuStrumenti(MDIForm1* principale) {
         f->text1[0]->setFocus();
     });
     menu->abilita(QStringLiteral("mnuProgressioni"), [principale] { ApriProgressioni(principale); });
+    menu->abilita(QStringLiteral("mnuCerchioCiclo"), [principale] { ApriCerchio(principale); });
     menu->abilita(QStringLiteral("mnuContabilitaS"), [principale] { ApriContabilita(principale); });
     menu->abilita(QStringLiteral("mnuElementiComuni"), [principale] { ApriElementiComuni(principale); });
 }
