@@ -233,13 +233,12 @@ std::string DataProgressione(int giorno, int mese, int anno) {
 }
 
 void ProssimaEstrazione(int& giorno, int& mese, int& anno) {
-    int64_t z = GiorniDaCivile(anno, static_cast<unsigned>(mese), static_cast<unsigned>(giorno));
-    for (;;) {
-        ++z;
-        CivileDaGiorni(z, giorno, mese, anno);
-        const int gs = GiornoSettimana(giorno, mese, anno);
-        if (gs == 1 || gs == 3 || gs == 5) return;  // mar, gio, sab
-    }
+    const int64_t z = GiorniDaCivile(anno, static_cast<unsigned>(mese), static_cast<unsigned>(giorno));
+    // 1 January 1970 was a Thursday: weekday 0 = Monday.
+    const int gs = static_cast<int>(((z + 3) % 7 + 7) % 7);
+    // Days to the next Tuesday (1), Thursday (3) or Saturday (5), at least one.
+    static constexpr int Avanti[7] = {1, 2, 1, 2, 1, 3, 2};
+    CivileDaGiorni(z + Avanti[gs], giorno, mese, anno);
 }
 
 double DataOle(int giorno, int mese, int anno) {
