@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Supporto.h"
+#include "tools/Contabilita.h"
 #include "ui/app/FabbricaFinestre.h"
 #include "ui/series/Ricerca2.h"
 #include "ui/series/ServiziSerie.h"
@@ -19,6 +20,15 @@ namespace qntestui {
 inline bool ScriviTabellaUtenteDiProva(const QString& cartella) {
     QFile file(cartella + QStringLiteral("/Impostazioni/Tabelle"));
     return file.open(QIODevice::WriteOnly) && file.write(">Prova\r\n 1 2\r\n 3 4\r\n") > 0;
+}
+
+// Writes an account of plays holding one entry (07/03/2005, played 12,50) into the program
+// folder `cartella`, before the program starts, so that the account window has rows to print.
+inline bool ScriviContabilitaDiProva(const QString& cartella) {
+    const auto voce = qn::ControllaVoce("7", "3", "2005", "12,50", "", "Giocata di prova");
+    if (!voce) return false;
+    qn::AccodaContabilita((cartella + QStringLiteral("/Impostazioni/Contabilita")).toStdString(), 0, *voce);
+    return true;
 }
 
 // The series window opens on the series 1 2 3 4 5, its run finished, when a test asks for

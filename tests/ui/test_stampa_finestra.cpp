@@ -441,6 +441,7 @@ TEST(StampaFinestra, FinestreVereDellaTabella) {
     ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
     // A user table in the menu and the series window by name, so that they open too.
     ASSERT_TRUE(qntestui::ScriviTabellaUtenteDiProva(cartella.path()));
+    ASSERT_TRUE(qntestui::ScriviContabilitaDiProva(cartella.path()));
     qntestui::RegistraSerieDiProva();
     MDIForm1 f(cartella.path());
     qntestui::RispondiMessaggi risposte;

@@ -1,0 +1,114 @@
+#pragma once
+// Betting progressions: the stake to play at each future draw so that a win at that
+// draw, net of withholding, returns at least a chosen percentage of everything spent
+// so far; the calendar of the draws; the ".prg" parameter file.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qn {
+
+struct ParametriProgressione {
+    int elementi = 1;          // numbers played N, 1..10
+    int ruote = 1;             // wheels R, 1..10
+    int sorte = 0;             // TabellaPremi index, 0 Estratto .. 5 Determinato
+    int puntataEuro = 0;       // whole euros of the first stake
+    int puntataVentesimi = 20; // twentieths of a euro of the first stake
+    int percentuale = 35;      // minimum net win, percent of the total spent
+    int estrazioni = 10;       // planned draws, 1..100
+    int recupero = 0;          // recovery draws, 0..100
+    int percentualeRecupero = 10;
+    int giorno = 1, mese = 1, anno = 2000;  // the first draw's date
+    double premio = 0;         // payout per unit stake of the sorte
+    double ritenuta = 0;       // withholding, per mille
+};
+
+struct RigaProgressione {
+    int estrazione = 0;                // 1-based draw of the progression
+    int giorno = 0, mese = 0, anno = 0;
+    bool recupero = false;             // a recovery draw (shown dark red)
+    double puntata = 0, spesa = 0, vincita = 0, netta = 0;
+};
+
+// The texts of a row as the grid shows them: "Data", "Estr.", "Puntata", "Spesa Totale",
+// "Vincita", "Vincita Netta", "Vincita Netta %".
+std::array<std::string, 7> TestiRiga(const RigaProgressione& r);
+
+enum class EsitoProgressione {
+    Completa,
+    PocheCifre,      // the sorte needs more numbers than those played
+    Impossibile,     // the first draw cannot reach the target (no rows)
+    Irraggiungibile  // a later draw can never reach the target (rows before kept)
+};
+
+struct Progressione {
+    EsitoProgressione esito = EsitoProgressione::Completa;
+    std::vector<RigaProgressione> righe;  // row i-1 is draw i
+};
+
+// The column headers of the progression grid.
+extern const std::array<std::string_view, 7> IntestazioniProgressione;
+
+// "Impossibile calcolare per la sorte di <name>\n Aumentare il numero di elementi".
+std::string TestoSorteRifiutata(int sorte);
+// "Impossibile calcolare la progressione di gioco\nCambiare i parametri".
+std::string TestoProgressioneImpossibile();
+
+// The whole progression. Each draw's stake is found in closed form: the smallest value
+// of the stake ladder (+0.5, and 10 more once above 500) that reaches the target,
+// confirmed by the same floating-point test a step-by-step search makes.
+Progressione CalcolaProgressione(const ParametriProgressione& p);
+
+// The step-by-step search, kept to check the closed form: at most `passiMassimi` ladder
+// steps in all (nullopt when they run out).
+std::optional<Progressione> CalcolaProgressioneScala(const ParametriProgressione& p, uint64_t passiMassimi);
+
+// "ddd  dd/mm/yyyy" with the Italian weekday ("sab  12/03/2005").
+std::string DataProgressione(int giorno, int mese, int anno);
+// The next Tuesday, Thursday or Saturday after the date (at least one day on).
+void ProssimaEstrazione(int& giorno, int& mese, int& anno);
+
+// OLE Automation dates: whole days since 30 December 1899.
+double DataOle(int giorno, int mese, int anno);
+void DaDataOle(double valore, int& giorno, int& mese, int& anno);
+
+// The 26-byte ".prg" record, little-endian.
+struct RecordProgressione {
+    int16_t ElementiInGioco = 0;
+    int16_t Ruote = 0;
+    int16_t PuntataVentesimi = 0;
+    int16_t PuntataEuro = 0;
+    int16_t PercentualeMinima = 0;
+    int16_t Estrazioni = 0;
+    int16_t Sorte = 0;
+    double DataIniziale = 0;
+    int16_t EstrazioniDiRecupero = 0;
+    int16_t PercentualeRecupero = 0;
+    friend bool operator==(const RecordProgressione&, const RecordProgressione&) = default;
+};
+inline constexpr std::size_t DimensioneRecordProgressione = 26;
+
+std::string CodificaProgressione(const RecordProgressione& r);
+// The first 26 bytes of `byte`; nullopt when there are fewer.
+std::optional<RecordProgressione> DecodificaProgressione(std::string_view byte);
+
+RecordProgressione RecordDaParametri(const ParametriProgressione& p);
+// Whether every field lies in its control's range (an empty record does not).
+bool RecordProgressioneValido(const RecordProgressione& r);
+// The parameters of a valid record; payout and withholding are left as in `base`.
+ParametriProgressione ParametriDaRecord(const RecordProgressione& r, ParametriProgressione base);
+
+enum class EsitoFilePrg { Letto, Vuoto, NonValido, NonApribile };
+// Reads a ".prg" file; never creates it. Vuoto: an empty file or a record whose first
+// field is 0 (nothing changes, silently); NonValido: shorter than a record, or a field out of range.
+EsitoFilePrg LeggiFilePrg(const std::string& percorso, RecordProgressione& r);
+// Writes a fresh 26-byte file through the safe replace (throws ErroreFile on failure).
+void ScriviFilePrg(const std::string& percorso, const RecordProgressione& r);
+// The name with ".prg" added when it has no extension.
+std::string ConEstensionePrg(const std::string& percorso);
+
+}  // namespace qn

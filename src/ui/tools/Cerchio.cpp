@@ -1,0 +1,328 @@
+#include "ui/tools/Cerchio.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "archive/Istantanea.h"
+#include "ui/services/Guida.h"
+#include "ui/stats/ComuneRuote.h"
+#include "ui/widgets/FiltroTasti.h"
+#include "ui/widgets/Messaggi.h"
+#include "ui/widgets/Misure.h"
+#include "ui/widgets/Stringhe.h"
+
+namespace qnui {
+
+namespace {
+
+QString Descrizione() {
+    return QString(30, QLatin1Char(' ')) +
+           QStringLiteral(
+               "Rappresentazione grafica degli elementi estratti secondo le regole della ciclometria. Il metodo è basato "
+               "sulla disposizione dei numeri lungo una circonferenza, unendo tali numeri con delle linee si ottengono "
+               "delle figure geometriche. Dai vertici di queste figure si ricavano gli estratti da giocare. Le figure "
+               "ottenute possono essere ruotate di 360 gradi in senso orario ed antiorario, dalle stesse si possono "
+               "ricavare le figure generate dai corrispondenti elementi diametrali, cioè quelli distanti da ogni "
+               "elemento di 45 unità.Ogni figura può essere rappresentata con le rispettive distanze, ovvero la "
+               "quantità di punti che intercorrono tra un elemento e l’altro.La funzione offre anche la possibilità di "
+               "tracciare figure attraverso elementi introdotti dall’utente. Sfogliare le estrazioni attivando la "
+               "finestra delle   <Impostazioni Ricerca>");
+}
+
+QColor Colore(int indice) {
+    switch (indice) {
+        case 1: return {0, 0, 128};
+        case 2: return {0, 128, 0};
+        case 5: return {128, 0, 128};
+        case 10: return {0, 255, 0};
+        case 12: return {255, 0, 0};
+        default: return {0, 0, 0};
+    }
+}
+
+const char* const NomiRuote[10] = {"Bari", "Cagliari", "Firenze", "Genova", "Milano",
+                                   "Napoli", "Palermo", "Roma", "Torino", "Venezia"};
+
+template <class T>
+T* In(QWidget* padre, int x, int y, int l, int a, T* w) {
+    w->setParent(padre);
+    w->setGeometry(px(x), px(y), px(l), px(a));
+    return w;
+}
+
+}  // namespace
+
+Cerchio::Cerchio(MDIForm1* principale) : FinestraFiglia(principale, QStringLiteral("mnuCerchioCiclo"), Descrizione()) {
+    intitola(QStringLiteral("Cerchio"), QStringLiteral("Cerchio Ciclometrico"));
+    QPalette sfondo = palette();
+    sfondo.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(sfondo);
+    setAutoFillBackground(true);
+
+    Frame1 = In(this, 7000, 0, 4500, 7150, new QGroupBox);
+    Command2 = In(Frame1, 3360, 360, 1000, 615, new QPushButton(QStringLiteral("Chiudi")));
+    Command2->setToolTip(QStringLiteral("Chiudi Finestra"));
+    Command3 = In(Frame1, 3360, 1080, 1000, 615, new QPushButton);
+    ImpostaAiuto(Command3, QStringLiteral("Guida In Linea"));
+    Command1 = In(Frame1, 3360, 1800, 1000, 615, new QPushButton(QStringLiteral("Traccia")));
+    Command1->setToolTip(QStringLiteral("Disegna Tracce sul cerchio"));
+    Command4 = In(Frame1, 3360, 2520, 1000, 615, new QPushButton(QStringLiteral("◀ Ruota")));
+    Command4->setToolTip(QStringLiteral("Ruota elementi a sinistra"));
+    Command5 = In(Frame1, 3360, 3240, 1000, 615, new QPushButton(QStringLiteral("Ruota ▶")));
+    Command5->setToolTip(QStringLiteral("Ruota elementi a destra"));
+    for (auto [b, n] : {std::pair{Command1, "Command1"}, std::pair{Command2, "Command2"}, std::pair{Command3, "Command3"},
+                        std::pair{Command4, "Command4"}, std::pair{Command5, "Command5"}})
+        b->setObjectName(QString::fromLatin1(n));
+
+    QGroupBox* frame2 = In(Frame1, 480, 240, 2700, 2175, new QGroupBox(QStringLiteral("Ruote")));
+    for (int k = 0; k < 10; ++k) {
+        auto* o = In(frame2, k < 5 ? 240 : 1320, 240 + 240 * (k % 5), 1300, 240,
+                     new QRadioButton(QString::fromLatin1(NomiRuote[k])));
+        o->setObjectName(QStringLiteral("Option1_%1").arg(k));
+        connect(o, &QRadioButton::clicked, this, [this] {
+            Protetto(this, [&] {
+                if (Check5->isChecked()) Check5->setChecked(false);  // runs the unticked branch
+                Command1_Click();
+            });
+        });
+        Option1[static_cast<std::size_t>(k)] = o;
+    }
+    Label1 = In(frame2, 120, 1560, 2460, 460, new QLabel);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAutoFillBackground(true);
+    QPalette nero = Label1->palette();
+    nero.setColor(QPalette::Window, Qt::black);
+    nero.setColor(QPalette::WindowText, Qt::cyan);
+    Label1->setPalette(nero);
+    QFont f12 = Label1->font();
+    f12.setPointSize(12);
+    Label1->setFont(f12);
+    Label1->setAlignment(Qt::AlignCenter);
+
+    QGroupBox* frame6 = In(Frame1, 480, 2520, 2700, 1092, new QGroupBox(QStringLiteral("Inserisci elementi :")));
+    text1 = In(frame6, 240, 260, 2300, 372, new QLineEdit);
+    text1->setObjectName(QStringLiteral("text1"));
+    text1->setEnabled(false);
+    FiltraTasti(text1, QStringLiteral("/0123456789 "));  // the clipboard is left alone
+    Check5 = In(frame6, 240, 700, 2300, 300, new QCheckBox(QStringLiteral("Attiva inserimento")));
+    Check5->setObjectName(QStringLiteral("Check5"));
+    connect(Check5, &QCheckBox::toggled, this, [this] { Protetto(this, [&] { Check5_Click(); }); });
+
+    QGroupBox* frame4 = In(Frame1, 480, 3720, 2700, 660, new QGroupBox(QStringLiteral("Distanze :")));
+    Text2 = In(frame4, 120, 260, 2460, 320, new QLineEdit);
+    QGroupBox* frame5 = In(Frame1, 480, 4440, 2700, 660, new QGroupBox(QStringLiteral("Diametrali :")));
+    Text3 = In(frame5, 120, 260, 2460, 320, new QLineEdit);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text3->setObjectName(QStringLiteral("Text3"));
+    Text2->setReadOnly(true);
+    Text3->setReadOnly(true);
+
+    QGroupBox* frame3 = In(Frame1, 480, 5160, 2900, 1400, new QGroupBox(QStringLiteral("Opzioni")));
+    const char* opzioni[4] = {"Visualizza valori distanze", "Traccia diametrali", "Tracce spesse", "Solo diametrali"};
+    QCheckBox** caselle[4] = {&Check1, &Check2, &Check3, &Check4};
+    for (int i = 0; i < 4; ++i) {
+        *caselle[i] = In(frame3, 240, 300 + 250 * i, 2400, 250, new QCheckBox(QString::fromLatin1(opzioni[i])));
+        (*caselle[i])->setObjectName(QStringLiteral("Check%1").arg(i + 1));
+    }
+
+    Label2 = new QLabel(this);
+    Label3 = new QLabel(this);
+    QFont verdana = Label2->font();
+    verdana.setFamily(QStringLiteral("Verdana"));
+    verdana.setPointSize(12);
+    for (QLabel* l : {Label2, Label3}) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, QColor(0, 0, 128));
+        l->setPalette(p);
+        l->setFont(verdana);
+    }
+    verdana.setBold(true);
+    Label3->setFont(verdana);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label2->move(px(45), px(45));
+    Label3->move(px(5520), px(45));
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command1_Click(); }); });
+    connect(Command2, &QPushButton::clicked, this, [this] { chiudiFinestra(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { ApriGuidaFinestra(this); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Ruota(-1); }); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Ruota(1); }); });
+
+    // A new range redraws the window when it is the active one.
+    connect(&sessione(), &Sessione::intervalloCambiato, this, [this] {
+        QMdiSubWindow* s = this->principale()->area()->activeSubWindow();
+        if (s && s->widget() == this) Protetto(this, [&] { Command1_Click(); });
+    });
+    setFixedSize(px(11500), px(7150));
+    prelevaIntervallo();
+}
+
+void Cerchio::PrelevaDate(int /*inizio*/, int fine) {
+    if (Check5->isChecked()) return;
+    auto snap = sessione().archivio();
+    if (!snap || fine < snap->primo || fine > snap->ultimo) return;
+    estrazione_ = snap->estrazione(fine);
+    Label2->setText(QStringLiteral("Estrazione del: %1/%2/%3").arg(estrazione_.Giorno).arg(estrazione_.Mese).arg(estrazione_.Anno));
+    Label2->adjustSize();
+}
+
+qn::OpzioniCerchio Cerchio::opzioni() const {
+    qn::OpzioniCerchio o;
+    o.valoriDistanze = Check1->isChecked();
+    o.diametrali = Check2->isChecked();
+    o.tracceSpesse = Check3->isChecked();
+    o.soloDiametrali = Check4->isChecked();
+    return o;
+}
+
+int Cerchio::ruotaScelta() const {
+    for (int k = 0; k < 10; ++k)
+        if (Option1[static_cast<std::size_t>(k)]->isChecked()) return k;
+    return -1;
+}
+
+void Cerchio::svuota() {
+    disegno_.clear();
+    qn::DisegnaCerchioVuoto(disegno_);
+    Text2->clear();
+    Text3->clear();
+    update();
+}
+
+void Cerchio::mostraNumeri() {
+    Label1->setText(qs(qn::UnisciDueSpazi(elementi_)));
+    Text2->setText(qs(qn::UnisciDueSpazi(qn::DistanzeCerchio(elementi_))));
+    Text3->setText(qs(qn::UnisciDueSpazi(qn::DiametraliCerchio(elementi_))));
+}
+
+void Cerchio::PrelevaNumeri(int k) {
+    Label1->clear();
+    const auto& numeri = estrazione_.Numeri[static_cast<std::size_t>(k)];
+    const std::vector<int> v(numeri.begin(), numeri.end());
+    const std::vector<int> s = qn::OrdinaCerchio(v);
+    if (s.size() == v.size()) elementi_ = s;  // a wheel not drawn leaves the previous numbers
+    Label3->setText(QString::fromLatin1(NomiRuote[k]).toUpper());
+    Label3->adjustSize();
+    mostraNumeri();
+}
+
+bool Cerchio::manuale(std::vector<int>& numeri) {
+    switch (qn::LeggiManuale(u8(text1->text()), numeri)) {
+        case qn::EsitoManuale::Vuota:
+            MostraMessaggio(this, QStringLiteral("Inserire elementi"), QMessageBox::Information);
+            return false;
+        case qn::EsitoManuale::NonValida:
+            MostraMessaggio(this, QStringLiteral("Gli elementi inseriti non sono validi"), QMessageBox::Warning);
+            return false;
+        case qn::EsitoManuale::Letta: return true;
+    }
+    return false;
+}
+
+void Cerchio::disegnaManuale(const std::vector<int>& numeri) {
+    const std::vector<int> s = qn::OrdinaCerchio(numeri);
+    Text2->setText(qs(qn::UnisciSpazioDopo(qn::DistanzeCerchio(s))));
+    Text3->setText(qs(qn::UnisciSpazioDopo(qn::DiametraliCerchio(s))));
+    disegno_ = qn::DisegnoCerchio(s, true, opzioni());
+    update();
+}
+
+void Cerchio::Command1_Click() {
+    svuota();
+    if (Check5->isChecked()) {
+        std::vector<int> numeri;
+        if (manuale(numeri)) disegnaManuale(numeri);
+        return;
+    }
+    prelevaIntervallo();
+    const int k = ruotaScelta();
+    if (k >= 0) {
+        PrelevaNumeri(k);
+        if (!estrazione_.ruotaEstratta(k)) {
+            Text2->clear();
+            Text3->clear();
+            MostraMessaggio(this, QStringLiteral("Estrazione non avvenuta"), QMessageBox::Warning);
+            return;
+        }
+    }
+    disegno_ = qn::DisegnoCerchio(elementi_, false, opzioni());
+    update();
+}
+
+void Cerchio::Ruota(int passo) {
+    svuota();
+    if (Check5->isChecked()) {
+        std::vector<int> numeri;
+        if (!manuale(numeri)) return;
+        const std::vector<int> ruotati = qn::RuotaCerchio(numeri, passo);
+        text1->setText(qs(qn::UnisciSpazioDopo(ruotati)));
+        disegnaManuale(ruotati);
+        return;
+    }
+    // The check looks at the draw this window shows, not at any other buffer.
+    const int k = ruotaScelta();
+    if (k >= 0 && !estrazione_.ruotaEstratta(k)) {
+        MostraMessaggio(this, QStringLiteral("Estrazione non avvenuta"), QMessageBox::Warning);
+        return;
+    }
+    elementi_ = qn::OrdinaCerchio(qn::RuotaCerchio(elementi_, passo));
+    Label1->clear();
+    mostraNumeri();
+    disegno_ = qn::DisegnoCerchio(elementi_, false, opzioni());
+    update();
+}
+
+void Cerchio::Check5_Click() {
+    if (Check5->isChecked()) {
+        text1->setEnabled(true);
+        Label2->setText(QStringLiteral("Inserimento manuale attivato"));
+        Label2->adjustSize();
+        Label3->setText(QStringLiteral(" "));
+        svuota();
+    } else {
+        text1->clear();
+        text1->setEnabled(false);
+        Command1_Click();
+    }
+}
+
+void Cerchio::paintEvent(QPaintEvent* e) {
+    FinestraFiglia::paintEvent(e);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont f = font();
+    for (const qn::ComandoDisegno& c : disegno_) {
+        QPen penna(Colore(c.colore));
+        penna.setWidth(c.spessore);
+        p.setPen(penna);
+        switch (c.tipo) {
+            case qn::TipoDisegno::Cerchio:
+                p.setBrush(Qt::NoBrush);
+                p.drawEllipse(QPoint(px(c.x1), px(c.y1)), px(c.x2), px(c.x2));
+                break;
+            case qn::TipoDisegno::Punto:
+                penna.setCapStyle(Qt::RoundCap);
+                p.setPen(penna);
+                p.drawPoint(px(c.x1), px(c.y1));
+                break;
+            case qn::TipoDisegno::Linea: p.drawLine(px(c.x1), px(c.y1), px(c.x2), px(c.y2)); break;
+            case qn::TipoDisegno::Testo:
+                f.setPointSize(c.punti);
+                p.setFont(f);
+                p.drawText(QRect(px(c.x1), px(c.y1), px(1000), px(400)), Qt::AlignLeft | Qt::AlignTop, qs(c.testo));
+                break;
+        }
+    }
+}
+
+Cerchio* ApriCerchio(MDIForm1* principale) { return FinestraFiglia::Mostra<Cerchio>(principale); }
+
+}  // namespace qnui

@@ -1,0 +1,334 @@
+#include "ui/tools/Contabilita.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ui/services/Guida.h"
+#include "ui/stats/ComuneRuote.h"
+#include "ui/widgets/FiltroTasti.h"
+#include "ui/widgets/Messaggi.h"
+#include "ui/widgets/Misure.h"
+#include "ui/widgets/Stringhe.h"
+
+namespace qnui {
+
+namespace {
+
+QString Descrizione() {
+    return QString(30, QLatin1Char(' ')) +
+           QStringLiteral("Per eliminare i dati: col tasto sinistro del mouse selezionare dal listato la riga "
+                          "corrispondente ") +
+           QStringLiteral("al dato che si vuole eliminare. Successivamente cliccare sulla stessa col tasto destro del "
+                          "mouse.");
+}
+
+const QString NonConformi = QStringLiteral("I dati non sono conformi");
+
+void Colori(QWidget* w, const QColor& sfondo, const QColor& testo) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, sfondo);
+    p.setColor(QPalette::Text, testo);
+    w->setPalette(p);
+}
+
+QGroupBox* Cornice(QWidget* padre, const QString& titolo, int x, int y, int l, int a) {
+    auto* f = new QGroupBox(titolo, padre);
+    f->setGeometry(px(x), px(y), px(l), px(a));
+    return f;
+}
+
+}  // namespace
+
+Contabilita::Contabilita(MDIForm1* principale)
+    : FinestraFiglia(principale, QStringLiteral("mnuContabilitaS"), Descrizione()) {
+    intitola(QStringLiteral("Contabilita"), QStringLiteral("Contabilità"));
+    aggiornaAllAttivazione(false);
+
+    MSFlexGrid1 = new FlexGrid(this);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1->viewport()->installEventFilter(this);
+    connect(MSFlexGrid1, &FlexGrid::clicked, this, [this] { MSFlexGrid1_Click(); });
+
+    QGroupBox* frame8 = Cornice(this, QStringLiteral("Note :"), 120, 3600, 4800, 1335);
+    Nota = new QPlainTextEdit(frame8);
+    Nota->setObjectName(QStringLiteral("Text5_5"));
+    Nota->setGeometry(px(120), px(280), px(4560), px(960));
+
+    QGroupBox* frame4 = Cornice(this, QStringLiteral("Inserimento"), 5040, 120, 2295, 4815);
+    FrameInserimento[0] = Cornice(frame4, QStringLiteral("Data (gg/mm/aaaa)"), 120, 360, 2055, 645);
+    FrameInserimento[1] = Cornice(frame4, QStringLiteral("Importo Giocata :"), 120, 1080, 2055, 645);
+    FrameInserimento[2] = Cornice(frame4, QStringLiteral("Importo Vincita :"), 120, 1800, 2055, 645);
+    const int xData[3] = {120, 600, 1080};
+    const int lData[3] = {420, 420, 855};
+    for (int i = 0; i < 5; ++i) {
+        QWidget* padre = FrameInserimento[static_cast<std::size_t>(i < 3 ? 0 : i - 2)];
+        auto* b = new QLineEdit(padre);
+        b->setObjectName(QStringLiteral("Text5_%1").arg(i));
+        if (i < 3) {
+            b->setGeometry(px(xData[i]), px(260), px(lData[i]), px(315));
+            b->setMaxLength(i == 2 ? 4 : 2);
+            FiltraTasti(b, QStringLiteral("0123456789"), false);
+            b->installEventFilter(this);  // the jumps to the next field
+        } else {
+            b->setGeometry(px(120), px(260), px(1815), px(315));
+            FiltraTasti(b, QStringLiteral("0123456789,"));
+        }
+        Colori(b, Qt::black, Qt::white);
+        Text5[static_cast<std::size_t>(i)] = b;
+    }
+
+    static const char* Testi[5] = {"Chiudi", "", "Inserisci", "Salva", "Annulla"};
+    static const char* Suggerimenti[5] = {"Chiudi Finestra", "Guida in Linea", "Inserisci Giocata", "Salva",
+                                          "Annulla Inserimento"};
+    for (int i = 0; i < 5; ++i) {
+        QWidget* padre = i >= 3 ? static_cast<QWidget*>(frame4) : this;
+        auto* b = i == 1 ? new QPushButton(padre) : new QPushButton(QString::fromLatin1(Testi[i]), padre);
+        b->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        if (i == 1)
+            ImpostaAiuto(b, QString::fromLatin1(Suggerimenti[i]));
+        else
+            b->setToolTip(QString::fromLatin1(Suggerimenti[i]));
+        connect(b, &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command1_Click(i); }); });
+        Command1[static_cast<std::size_t>(i)] = b;
+    }
+    Command1[3]->setGeometry(px(120), px(3240), px(2055), px(645));
+    Command1[4]->setGeometry(px(120), px(3960), px(2055), px(645));
+    Command1[2]->setGeometry(px(5160), px(2640), px(2055), px(645));
+    Command1[2]->raise();
+    Command1[0]->setGeometry(px(7440), px(240), px(1575), px(960));
+    Command1[1]->setGeometry(px(9120), px(240), px(1575), px(960));
+
+    QGroupBox* frame1 = Cornice(this, QStringLiteral("Bilancio"), 7440, 1320, 3315, 3615);
+    QGroupBox* frame2 = Cornice(frame1, QStringLiteral("Anno :"), 150, 360, 1400, 720);
+    QGroupBox* frame3 = Cornice(frame1, QStringLiteral("Mese :"), 1580, 360, 1600, 720);
+    Combo1 = new QComboBox(frame2);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setGeometry(px(100), px(280), px(1200), px(360));
+    Combo2 = new QComboBox(frame3);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo2->setGeometry(px(100), px(280), px(1400), px(360));
+    Combo2->addItem(QStringLiteral("Tutti"));
+    for (int m = 1; m <= 12; ++m) {
+        QString nome = qs(qn::NomeMese(m));
+        nome[0] = nome[0].toUpper();
+        Combo2->addItem(nome);
+    }
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] {
+        if (Combo1->isEnabled() && !caricando_) Calcola();
+    });
+    connect(Combo2, &QComboBox::currentIndexChanged, this, [this] {
+        if (Combo2->isEnabled() && !caricando_) Calcola();
+    });
+    const char* etichette[3] = {"Giocate", "Vincite", "Bilancio"};
+    QLineEdit** risultati[3] = {&Text1, &Text2, &Text3};
+    for (int i = 0; i < 3; ++i) {
+        auto* l = new QLabel(QString::fromLatin1(etichette[i]), frame1);
+        l->setGeometry(px(240), px(1440 + 600 * i), px(900), px(300));
+        auto* b = new QLineEdit(frame1);
+        b->setObjectName(QStringLiteral("Text%1").arg(i + 1));
+        b->setGeometry(px(1200), px(1320 + 600 * i), px(1812), px(375));
+        b->setReadOnly(true);
+        if (i < 2) Colori(b, QColor(0x80, 0x80, 0x80), Qt::white);
+        *risultati[i] = b;
+    }
+    setFixedSize(px(10845), px(5115));
+
+    // Coming back from another window reloads the account (an entry being typed is dropped);
+    // the return from this window's own message box is no such activation.
+    connect(principale->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
+        if (!s) return;
+        if (s->widget() == this && ultimaAttiva_ != this) Protetto(this, [&] { Carica(); });
+        ultimaAttiva_ = s->widget();
+    });
+    Imposta();
+    Carica();
+}
+
+std::string Contabilita::percorso() const { return sessione().percorsoFile("Impostazioni/Contabilita"); }
+
+void Contabilita::Imposta() {
+    FlexGrid* g = MSFlexGrid1;
+    g->setGeometry(0, 0, px(5000), px(3300));
+    g->setCols(5);
+    g->setRows(1);
+    g->setFixedRows(1);
+    g->setFixedCols(1);
+    for (int c = 0; c < 5; ++c) g->setColWidth(c, px(c == 0 ? 400 : 1100));
+    g->setColAlignment(0, Qt::AlignCenter);
+    static const char* Testa[5] = {"", "Data", "Giocata", "Vincita", "Note"};
+    for (int c = 1; c < 5; ++c) g->setTextMatrix(0, c, QString::fromLatin1(Testa[c]));
+}
+
+void Contabilita::bloccaCampi(bool bloccati) {
+    for (QLineEdit* b : Text5) {
+        b->clear();
+        b->setReadOnly(bloccati);
+    }
+    Nota->clear();
+    Nota->setReadOnly(bloccati);
+    for (QGroupBox* f : FrameInserimento) f->setVisible(!bloccati);
+    const QPalette p = palette();
+    if (bloccati)
+        Colori(Nota, p.color(QPalette::Base), p.color(QPalette::Text));
+    else
+        Colori(Nota, Qt::black, Qt::white);
+}
+
+void Contabilita::Carica() {
+    modoInserimento_ = false;
+    bloccaCampi(true);
+    setWindowTitle(QStringLiteral("Contabilità"));
+    voci_ = qn::CaricaContabilita(percorso());
+    caricando_ = true;
+    Combo1->clear();
+    Combo1->addItem(QStringLiteral("Tutti"));
+    for (const std::string& a : qn::AnniContabilita(voci_)) Combo1->addItem(qs(a));
+    Combo1->setCurrentIndex(0);
+    Combo2->setCurrentIndex(0);
+    caricando_ = false;
+    Calcola();
+    MSFlexGrid1_Click();
+    MSFlexGrid1->setFocus();
+}
+
+void Contabilita::Calcola() {
+    CalcolaEuro();
+    Combo1->setEnabled(true);
+    Combo2->setEnabled(true);
+}
+
+void Contabilita::CalcolaEuro() {
+    const QString anno = Combo1->currentIndex() > 0 ? Combo1->currentText() : QString();
+    const qn::BilancioContabilita b = qn::CalcolaBilancio(voci_, u8(anno), Combo2->currentIndex());
+    FlexGrid* g = MSFlexGrid1;
+    g->setRedraw(false);
+    g->setRows(1 + static_cast<int>(b.righe.size()));
+    slotRighe_.clear();
+    for (std::size_t i = 0; i < b.righe.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        const qn::RigaContabilita& x = b.righe[i];
+        g->setTextMatrix(r, 0, qs(x.numero));
+        g->setTextMatrix(r, 1, qs(x.data));
+        g->setTextMatrix(r, 2, qs(x.giocata));
+        g->setTextMatrix(r, 3, qs(x.vincita));
+        g->setTextMatrix(r, 4, qs(x.nota));
+        slotRighe_.push_back(x.slot);
+    }
+    g->setCurrentCell(b.righe.empty() ? 0 : static_cast<int>(b.righe.size()), 4);
+    g->setRedraw(true);
+    Text1->setText(qs(b.testoGiocate));
+    Text2->setText(qs(b.testoVincite));
+    Text3->setText(qs(b.testoBilancio));
+    Colori(Text3, Qt::black, b.negativo ? Qt::red : Qt::white);
+}
+
+void Contabilita::SalvaC() {
+    const std::optional<qn::RecordContabilita> r =
+        qn::ControllaVoce(u8(Text5[0]->text()), u8(Text5[1]->text()), u8(Text5[2]->text()), u8(Text5[3]->text()),
+                          u8(Text5[4]->text()), u8(Nota->toPlainText()));
+    if (!r) {
+        // The entry stays as typed.
+        MostraMessaggio(this, NonConformi, QMessageBox::Warning);
+        return;
+    }
+    try {
+        qn::AccodaContabilita(percorso(), voci_.size(), *r);
+    } catch (const std::exception& e) {
+        MostraErrore(this, TestoScritturaFallita(e, QStringLiteral("La giocata non è stata salvata.")));
+        return;
+    }
+    Imposta();
+    Carica();
+}
+
+void Contabilita::Command1_Click(int i) {
+    switch (i) {
+        case 0: chiudiFinestra(); break;
+        case 1: ApriGuidaFinestra(this); break;
+        case 2:
+            modoInserimento_ = true;
+            bloccaCampi(false);
+            Text5[0]->setFocus();
+            cifreDigitate_ = 0;
+            break;
+        case 3:
+            if (modoInserimento_) SalvaC();
+            break;
+        default:
+            bloccaCampi(true);
+            modoInserimento_ = false;
+            break;
+    }
+}
+
+void Contabilita::MSFlexGrid1_Click() {
+    FlexGrid* g = MSFlexGrid1;
+    if (g->rows() < 2 || modoInserimento_) return;
+    const int r = std::max(1, g->row());
+    const QString data = g->TextMatrix(r, 1);
+    Nota->setPlainText(g->TextMatrix(r, 4));
+    Text5[4]->setText(g->TextMatrix(r, 3));
+    Text5[3]->setText(g->TextMatrix(r, 2));
+    Text5[0]->setText(data.mid(0, 2));
+    Text5[1]->setText(data.mid(3, 2));
+    Text5[2]->setText(data.mid(6, 4));
+}
+
+void Contabilita::EliminaRigaCorrente() {
+    FlexGrid* g = MSFlexGrid1;
+    if (g->rows() < 2) return;
+    const int r = std::max(1, g->row());
+    g->setCurrentCell(r, 0);
+    const QString domanda = QStringLiteral("Eliminare la giocata ") + g->TextMatrix(r, 0) + QStringLiteral(" ?");
+    QMessageBox box(QMessageBox::Question, TitoloApplicazione(), domanda, QMessageBox::Yes | QMessageBox::No, this);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
+    box.setDefaultButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes) return;
+    const std::size_t indice = static_cast<std::size_t>(r - 1);
+    if (indice >= slotRighe_.size()) return;
+    try {
+        qn::EliminaContabilita(percorso(), slotRighe_[indice]);
+    } catch (const std::exception& e) {
+        MostraErrore(this, TestoScritturaFallita(e, QStringLiteral("La giocata non è stata eliminata.")));
+        return;
+    }
+    Imposta();
+    Carica();
+}
+
+bool Contabilita::eventFilter(QObject* o, QEvent* e) {
+    if (o == MSFlexGrid1->viewport() && e->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+        Protetto(this, [&] { EliminaRigaCorrente(); });
+        return true;
+    }
+    if (e->type() == QEvent::KeyPress) {
+        for (int i = 0; i < 3; ++i) {
+            if (o != Text5[static_cast<std::size_t>(i)]) continue;
+            auto* k = static_cast<QKeyEvent*>(e);
+            const QString t = k->text();
+            if (t.size() != 1 || !t.at(0).isDigit() || Text5[static_cast<std::size_t>(i)]->isReadOnly()) break;
+            // The digit goes into this field; the shared counter moves the focus on.
+            Text5[static_cast<std::size_t>(i)]->insert(t);
+            ++cifreDigitate_;
+            const int soglia = i == 2 ? 4 : 2;
+            if (cifreDigitate_ == soglia) {
+                cifreDigitate_ = 0;
+                Text5[static_cast<std::size_t>(i + 1)]->setFocus();
+            }
+            return true;
+        }
+    }
+    return FinestraFiglia::eventFilter(o, e);
+}
+
+Contabilita* ApriContabilita(MDIForm1* principale) { return FinestraFiglia::Mostra<Contabilita>(principale); }
+
+}  // namespace qnui

@@ -1,0 +1,394 @@
+#include "ui/tools/Progressioninew.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <algorithm>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "common/File.h"
+#include "settings/Impostazioni.h"
+#include "tools/Sorte.h"
+#include "ui/services/Guida.h"
+#include "ui/stats/ComuneRuote.h"
+#include "ui/tools/Strumenti.h"
+#include "ui/widgets/FiltroTasti.h"
+#include "ui/widgets/Messaggi.h"
+#include "ui/widgets/Misure.h"
+#include "ui/widgets/Stampante.h"
+#include "ui/widgets/Stringhe.h"
+
+namespace qnui {
+
+namespace {
+
+const QString NienteDaSalvare = QStringLiteral("Elaborare progressione di gioco");
+const QString SuggerimentoPercentuale =
+    QStringLiteral("Stabilisce quanto vuoi vincere in % rispetto al capitale impiegato");
+
+QString Decimale(double v) { return qs(qn::TestoNumero(v)); }
+
+}  // namespace
+
+Progressioninew::Progressioninew(MDIForm1* principale)
+    : FinestraFiglia(principale, QStringLiteral("mnuProgressioni"), QString()) {
+    intitola(QStringLiteral("Progressioninew"), QStringLiteral("Progressioni di Gioco"));
+    aggiornaAllAttivazione(false);
+
+    auto* impostazioni = new QGroupBox(QStringLiteral("Impostazioni di gioco"), this);
+    impostazioni->setGeometry(px(60), px(0), px(9840), px(2300));
+    struct Controllo {
+        int indice;
+        const char* cornice;
+        int minimo, massimo;
+        const char* suggerimento;
+        int x, y;
+    };
+    // Frames left to right; the recovery pair sits in a frame of its own.
+    const Controllo controlli[] = {
+        {4, "Elementi in Gioco", 1, 10, "Quanti numeri stai giocando", 120, 260},
+        {5, "Su Quante Ruote", 1, 10, "Su quante ruote vuoi giocare", 1500, 260},
+        {3, "Per quante estrazioni", 1, 100, "Imposta per quante estrazioni giocare", 2880, 260},
+        {2, "Vincita minima netta %", 1, 20000, "", 4260, 260},
+        {6, "Puntata Iniziale", 0, 20000, "Stabilisce la puntata di partenza", 120, 1260},
+    };
+    for (const Controllo& c : controlli) {
+        auto* f = new QGroupBox(QString::fromUtf8(c.cornice), impostazioni);
+        f->setGeometry(px(c.x), px(c.y), px(c.indice == 6 ? 2700 : 1320), px(900));
+        auto* s = new QScrollBar(Qt::Vertical, f);
+        s->setObjectName(QStringLiteral("VScroll%1").arg(c.indice));
+        s->setRange(c.minimo, c.massimo);
+        s->setGeometry(px(c.indice == 6 ? 2340 : 960), px(240), px(255), px(600));
+        VScroll[static_cast<std::size_t>(c.indice)] = s;
+        if (c.indice == 6) {
+            // The twentieths of a euro beside the whole euros.
+            auto* v = new QScrollBar(Qt::Vertical, f);
+            v->setObjectName(QStringLiteral("VScroll1"));
+            v->setRange(10, 20000);
+            v->setGeometry(px(2040), px(240), px(255), px(600));
+            VScroll[1] = v;
+            s->setPageStep(5);
+        }
+        const int li = c.indice == 6 ? 1 : c.indice;
+        auto* l = new QLabel(f);
+        l->setObjectName(QStringLiteral("Label%1").arg(li));
+        l->setGeometry(px(120), px(360), px(c.indice == 6 ? 1850 : 800), px(360));
+        l->setToolTip(c.indice == 2 ? SuggerimentoPercentuale : QString::fromUtf8(c.suggerimento));
+        Label[static_cast<std::size_t>(li)] = l;
+    }
+    auto* fs = new QGroupBox(QStringLiteral("Per la Sorte di"), impostazioni);
+    fs->setGeometry(px(5640), px(260), px(1800), px(900));
+    Combo1 = new QComboBox(fs);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    for (const auto& s : qn::Sorti) Combo1->addItem(qs(s.nome));
+    Combo1->setToolTip(QStringLiteral("Imposta per quale sorte giochi"));
+    Combo1->setGeometry(px(120), px(360), px(1560), px(360));
+    auto* fd = new QGroupBox(QStringLiteral("Data Iniziale:"), impostazioni);
+    fd->setGeometry(px(2880), px(1260), px(2700), px(900));
+    text1 = new QDateEdit(fd);
+    text1->setObjectName(QStringLiteral("text1"));
+    text1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    text1->setCalendarPopup(true);
+    text1->setToolTip(QStringLiteral("Imposta la data di partenza"));
+    text1->setGeometry(px(120), px(360), px(2000), px(360));
+    FiltraTasti(text1->findChild<QLineEdit*>(), QStringLiteral("/0123456789-"));
+    auto* fr = new QGroupBox(QStringLiteral("Estrazioni di recupero"), impostazioni);
+    fr->setGeometry(px(5640), px(1260), px(4080), px(980));
+    const Controllo recupero[] = {
+        {7, "Quante estrazioni", 0, 100, "Imposta per quante estrazioni giocare", 120, 240},
+        {8, "Vincita minima netta %", -20000, 20000, "", 2040, 240},
+    };
+    for (const Controllo& c : recupero) {
+        auto* f = new QGroupBox(QString::fromUtf8(c.cornice), fr);
+        f->setGeometry(px(c.x), px(c.y), px(1920), px(700));
+        auto* s = new QScrollBar(Qt::Vertical, f);
+        s->setObjectName(QStringLiteral("VScroll%1").arg(c.indice));
+        s->setRange(c.minimo, c.massimo);
+        s->setGeometry(px(1560), px(220), px(255), px(440));
+        VScroll[static_cast<std::size_t>(c.indice)] = s;
+        auto* l = new QLabel(f);
+        l->setObjectName(QStringLiteral("Label%1").arg(c.indice));
+        l->setGeometry(px(120), px(280), px(1350), px(320));
+        l->setToolTip(c.indice == 8 ? SuggerimentoPercentuale : QString::fromUtf8(c.suggerimento));
+        Label[static_cast<std::size_t>(c.indice)] = l;
+    }
+
+    MSFlexGrid1 = new FlexGrid(this);
+    MSFlexGrid1->setCols(7);
+    MSFlexGrid1->setFixedCols(0);
+    MSFlexGrid1->setFixedRows(1);
+    static const int Larghezze[7] = {1500, 400, 1000, 1300, 1000, 1000, 1300};
+    int larghezza = 0;
+    const QFontMetrics fm(MSFlexGrid1->font());
+    for (int c = 0; c < 7; ++c) {
+        // The widths of the layout, wider where a heading would not fit.
+        const QString testa = c == 0 ? QStringLiteral("mer  28/08/2026")
+                                     : qs(qn::IntestazioniProgressione[static_cast<std::size_t>(c)]);
+        MSFlexGrid1->setColWidth(c, std::max(px(Larghezze[c]), fm.horizontalAdvance(testa) + px(150)));
+        MSFlexGrid1->setColAlignment(c, Qt::AlignCenter);
+        larghezza += MSFlexGrid1->colWidth(c);
+    }
+    MSFlexGrid1->setGeometry(px(60), px(2400), larghezza + 2 * MSFlexGrid1->frameWidth() + px(300), px(4000));
+    const int xb = MSFlexGrid1->x() + MSFlexGrid1->width() + px(150);
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setGeometry(px(60), px(6450), larghezza, px(250));
+    ProgressBar1->hide();
+
+    struct Bottone {
+        QPushButton** dove;
+        const char* nome;
+        const char* testo;
+        const char* suggerimento;
+    };
+    const Bottone bottoni[] = {
+        {&Command4, "Command4", "Elabora", "Visualizza Progressione di Gioco"},
+        {&Command5, "Command5", "Termina", "Termina elaborazione in corso"},
+        {&Command3, "Command3", "Stampa", "Stampa Progressione visualizzata"},
+        {&Command6[0], "Command6_0", "Salva", "Salva Progressione visualizzata"},
+        {&Command6[1], "Command6_1", "Archivio", "Archivio Progressioni"},
+        {&Command2, "Command2", "Chiudi", "Chiudi Finestra"},
+    };
+    int y = 2400;
+    for (const Bottone& b : bottoni) {
+        *b.dove = new QPushButton(QString::fromLatin1(b.testo), this);
+        (*b.dove)->setObjectName(QString::fromLatin1(b.nome));
+        (*b.dove)->setToolTip(QString::fromLatin1(b.suggerimento));
+        (*b.dove)->setGeometry(xb, px(y), px(1500), px(500));
+        y += 560;
+    }
+    Info = new QPushButton(this);
+    Info->setObjectName(QStringLiteral("Info"));
+    ImpostaAiuto(Info, QStringLiteral("Guida in Linea"));
+    Info->setGeometry(xb, px(y), px(1500), px(500));
+
+    connect(Command4, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command4_Click(); }); });
+    // The computation ends at once: there is nothing to stop.
+    Command5->setEnabled(false);
+    connect(Command3, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command3_Click(); }); });
+    connect(Command6[0], &QPushButton::clicked, this, [this] { Protetto(this, [&] { SalvaProgressione(); }); });
+    connect(Command6[1], &QPushButton::clicked, this, [this] { Protetto(this, [&] { CaricaProgressione(); }); });
+    connect(Command2, &QPushButton::clicked, this, [this] { chiudiFinestra(); });
+    connect(Info, &QPushButton::clicked, this, [this] { ApriGuidaFinestra(this); });
+
+    for (std::size_t i = 1; i <= 8; ++i)
+        connect(VScroll[i], &QScrollBar::valueChanged, this, [this, i] {
+            aggiornaEtichette();
+            if (i == 3 || i == 7) impostaRighe();
+        });
+
+    VScroll[4]->setValue(1);
+    VScroll[5]->setValue(1);
+    VScroll[1]->setValue(20);
+    VScroll[2]->setValue(35);
+    VScroll[3]->setValue(10);
+    Combo1->setCurrentIndex(0);
+    VScroll[6]->setValue(0);
+    VScroll[7]->setValue(0);
+    VScroll[8]->setValue(10);
+    aggiornaEtichette();
+    impostaRighe();
+    const qn::RecordEstrazione& ultima = sessione().accesso().DatiEstrazione;
+    text1->setDate(QDate(ultima.Anno, ultima.Mese, ultima.Giorno));
+    setMinimumSize(std::max(xb + px(1700), impostazioni->x() + impostazioni->width() + px(60)), px(6800));
+}
+
+void Progressioninew::aggiornaEtichette() {
+    Label[1]->setText(Decimale(VScroll[6]->value() + VScroll[1]->value() / 20.0) + QStringLiteral(" €"));
+    Label[2]->setText(QString::number(VScroll[2]->value()) + QStringLiteral(" %"));
+    Label[3]->setText(QString::number(VScroll[3]->value()));
+    Label[4]->setText(QString::number(VScroll[4]->value()));
+    Label[5]->setText(QString::number(VScroll[5]->value()));
+    Label[7]->setText(QString::number(VScroll[7]->value()));
+    Label[8]->setText(QString::number(VScroll[8]->value()) + QStringLiteral(" %"));
+}
+
+void Progressioninew::impostaRighe() {
+    MSFlexGrid1->setRedraw(false);
+    MSFlexGrid1->setRows(VScroll[3]->value() + VScroll[7]->value() + 1);
+    for (int c = 0; c < 7; ++c)
+        if (MSFlexGrid1->TextMatrix(0, c).isEmpty())
+            MSFlexGrid1->setTextMatrix(0, c, qs(qn::IntestazioniProgressione[static_cast<std::size_t>(c)]));
+    MSFlexGrid1->setRedraw(true);
+}
+
+qn::ParametriProgressione Progressioninew::parametri() const {
+    qn::ParametriProgressione p;
+    p.elementi = VScroll[4]->value();
+    p.ruote = VScroll[5]->value();
+    p.sorte = Combo1->currentIndex();
+    p.puntataEuro = VScroll[6]->value();
+    p.puntataVentesimi = VScroll[1]->value();
+    p.percentuale = VScroll[2]->value();
+    p.estrazioni = VScroll[3]->value();
+    p.recupero = VScroll[7]->value();
+    p.percentualeRecupero = VScroll[8]->value();
+    const QDate d = text1->date();
+    p.giorno = d.day();
+    p.mese = d.month();
+    p.anno = d.year();
+    const qn::PremiTesto premi = PremiSessione(sessione());
+    p.premio = qn::ValorePremio(premi.premi[static_cast<std::size_t>(p.sorte)]);
+    p.ritenuta = qn::LeggiNumero(premi.ritenuta);
+    return p;
+}
+
+void Progressioninew::Command4_Click() {
+    const qn::ParametriProgressione p = parametri();
+    if (p.sorte >= 1 && p.sorte <= 4 && p.elementi <= p.sorte) {
+        MostraMessaggio(this, qs(qn::TestoSorteRifiutata(p.sorte)), QMessageBox::Warning);
+        return;
+    }
+    CalcolaProgress();
+    MemoParametri();
+}
+
+void Progressioninew::CalcolaProgress() {
+    const qn::Progressione pr = qn::CalcolaProgressione(parametri());
+    FlexGrid* g = MSFlexGrid1;
+    g->setRedraw(false);
+    g->Clear();
+    for (int c = 0; c < 7; ++c) g->setTextMatrix(0, c, qs(qn::IntestazioniProgressione[static_cast<std::size_t>(c)]));
+    const QColor rossoScuro(192, 0, 0);
+    for (std::size_t i = 0; i < pr.righe.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        const std::array<std::string, 7> testi = qn::TestiRiga(pr.righe[i]);
+        for (int c = 0; c < 7; ++c) {
+            if (pr.righe[i].recupero) g->setCellForeColor(r, c, rossoScuro);
+            g->setTextMatrix(r, c, qs(testi[static_cast<std::size_t>(c)]));
+        }
+    }
+    g->setRedraw(true);
+    if (pr.esito == qn::EsitoProgressione::Impossibile || pr.esito == qn::EsitoProgressione::Irraggiungibile)
+        MostraMessaggio(this, qs(qn::TestoProgressioneImpossibile()), QMessageBox::Warning);
+}
+
+void Progressioninew::MemoParametri() { visualizzata_ = qn::RecordDaParametri(parametri()); }
+
+bool Progressioninew::vuota() const { return MSFlexGrid1->rows() < 2 || MSFlexGrid1->TextMatrix(1, 0).isEmpty(); }
+
+void Progressioninew::SalvaProgressione() {
+    if (vuota()) {
+        MostraMessaggio(this, NienteDaSalvare, QMessageBox::Warning);
+        return;
+    }
+    QFileDialog d(this, QStringLiteral("File Progressioni"), sessione().cartella(),
+                  QStringLiteral("Progress Files (*.prg)"));
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setDefaultSuffix(QStringLiteral("prg"));  // the dialog also asks before replacing a file
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
+    SalvaFilePrg(d.selectedFiles().first());
+}
+
+bool Progressioninew::SalvaFilePrg(const QString& percorso) {
+    try {
+        qn::ScriviFilePrg(u8(percorso), visualizzata_);
+        return true;
+    } catch (const std::exception& e) {
+        MostraErrore(this, TestoScritturaFallita(e, QStringLiteral("La progressione non è stata salvata.")));
+        return false;
+    }
+}
+
+void Progressioninew::CaricaProgressione() {
+    const QString percorso = QFileDialog::getOpenFileName(this, QStringLiteral("File Progressioni"),
+                                                          sessione().cartella(), QStringLiteral("Progress Files (*.prg)"));
+    if (percorso.isEmpty()) return;
+    ApriFilePrg(percorso);
+}
+
+void Progressioninew::ApriFilePrg(const QString& percorso) {
+    qn::RecordProgressione r;
+    switch (qn::LeggiFilePrg(u8(percorso), r)) {
+        case qn::EsitoFilePrg::NonApribile:
+            MostraMessaggio(this, QStringLiteral("Impossibile Aprire il File: ") + percorso);
+            return;
+        case qn::EsitoFilePrg::Vuoto: return;
+        case qn::EsitoFilePrg::NonValido:
+            MostraMessaggio(this, QStringLiteral("Il file non contiene una progressione valida"), QMessageBox::Warning);
+            return;
+        case qn::EsitoFilePrg::Letto: break;
+    }
+    const qn::ParametriProgressione p = qn::ParametriDaRecord(r, qn::ParametriProgressione{});
+    VScroll[4]->setValue(p.elementi);
+    VScroll[5]->setValue(p.ruote);
+    VScroll[1]->setValue(p.puntataVentesimi);
+    VScroll[6]->setValue(p.puntataEuro);
+    VScroll[2]->setValue(p.percentuale);
+    VScroll[3]->setValue(p.estrazioni);
+    Combo1->setCurrentIndex(p.sorte);
+    text1->setDate(QDate(p.anno, p.mese, p.giorno));
+    VScroll[7]->setValue(p.recupero);
+    VScroll[8]->setValue(p.percentualeRecupero);
+    visualizzata_ = r;
+    Command4_Click();
+}
+
+void Progressioninew::StampaPagina(Stampante& st) {
+    st.setFontName(QStringLiteral("Courier New"));
+    st.setFontBold(true);
+    st.setFontSize(9);
+    st.CurrentX = 100;
+    st.CurrentY = 200;
+    st.Print(QStringLiteral("-Pagina: ") + QStringLiteral(" %1 ").arg(st.Page()));
+    st.CurrentX = 0;
+    st.Print(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) +
+             QStringLiteral(" Pelmorastic Brenk & C. Reruderu  <") + SitoWebProgramma() + QStringLiteral(">"));
+    st.setDrawWidth(2);
+    const double y = st.CurrentY + 40;
+    st.Line(0, y, st.ScaleWidth(), y);
+    st.CurrentX = 0;
+    st.Print();
+    st.CurrentX = 100;
+    st.Print(QStringLiteral("Progressioni di Gioco") + QStringLiteral(" ****") + QStringLiteral("  Sorte di: ") +
+             Combo1->currentText() + QStringLiteral(" ** Ruote: ") + Label[5]->text() +
+             QStringLiteral(" ** Percentuale minima netta garantita: ") + Label[2]->text());
+    st.setFontBold(false);
+    st.Print();
+    st.CurrentX = 0;
+}
+
+void Progressioninew::Stampa(Stampante& st) {
+    StampaPagina(st);
+    st.Print();
+    st.Print();
+    for (int i = 0; i < MSFlexGrid1->rows(); ++i) {
+        if (i > 0 && i % 60 == 0) {
+            st.NewPage();
+            StampaPagina(st);
+        }
+        const double y = st.CurrentY;
+        for (int j = 0; j < 7; ++j) {
+            st.CurrentX = 1500.0 * j;
+            st.CurrentY = y;
+            st.Print(MSFlexGrid1->TextMatrix(i, j));
+        }
+    }
+    st.EndDoc();
+}
+
+void Progressioninew::Command3_Click() {
+    if (vuota()) {
+        MostraMessaggio(this, NienteDaSalvare, QMessageBox::Warning);
+        return;
+    }
+    std::unique_ptr<Stampante> st = Stampante::Scegli(this);
+    if (!st) return;
+    try {
+        Stampa(*st);
+    } catch (const std::exception& e) {
+        st->KillDoc();
+        MostraErrore(this, QStringLiteral("Errore di stampa: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+Progressioninew* ApriProgressioni(MDIForm1* principale) { return FinestraFiglia::Mostra<Progressioninew>(principale); }
+
+}  // namespace qnui

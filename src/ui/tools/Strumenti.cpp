@@ -1,0 +1,41 @@
+#include "ui/tools/Strumenti.h"
+
+#include <QLineEdit>
+
+#include "ui/app/MDIForm1.h"
+#include "ui/app/MenuPrincipale.h"
+#include "ui/app/Sessione.h"
+#include "ui/tools/Cerchio.h"
+#include "ui/tools/Contabilita.h"
+#include "ui/tools/ElementiComuni.h"
+#include "ui/tools/Form40.h"
+#include "ui/tools/FormazioniNumeriche.h"
+#include "ui/tools/Progressioninew.h"
+#include "ui/tools/QuantoSiVince.h"
+
+namespace qnui {
+
+qn::PremiTesto PremiSessione(const Sessione& sessione) {
+    qn::PremiTesto p;
+    const qn::Impostazioni& imp = sessione.impostazioni();
+    for (std::size_t i = 0; i < p.premi.size() && i < imp.TabellaPremi.size(); ++i) p.premi[i] = imp.TabellaPremi[i];
+    p.ritenuta = imp.RitenutaFiscale;
+    return p;
+}
+
+void CollegaMenuStrumenti(MDIForm1* principale) {
+    MenuPrincipale* menu = principale->menuPrincipale();
+    menu->abilita(QStringLiteral("mnuQuantoSiVince"), [principale] { ApriQuantoSiVince(principale); });
+    menu->abilita(QStringLiteral("mnuTutteFormazioni"), [principale] { ApriFormazioniNumeriche(principale); });
+    // The menu item and the toolbar's "dollaro": the window, with the Estratto stake box ready.
+    menu->abilita(QStringLiteral("mnuVincita"), [principale] {
+        Form40* f = ApriForm40(principale);
+        f->text1[0]->setFocus();
+    });
+    menu->abilita(QStringLiteral("mnuProgressioni"), [principale] { ApriProgressioni(principale); });
+    menu->abilita(QStringLiteral("mnuCerchioCiclo"), [principale] { ApriCerchio(principale); });
+    menu->abilita(QStringLiteral("mnuContabilitaS"), [principale] { ApriContabilita(principale); });
+    menu->abilita(QStringLiteral("mnuElementiComuni"), [principale] { ApriElementiComuni(principale); });
+}
+
+}  // namespace qnui

@@ -1,0 +1,438 @@
+// The player tools on a real program folder: progressions (defaults, computation, ".prg"
+// files, printout), the win calculator (stake boxes, clipboard, worked case), the payout
+// table and the formations reference.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "Pdf.h"
+#include "Supporto.h"
+#include "ui/app/MDIForm1.h"
+#include "ui/app/MenuPrincipale.h"
+#include "ui/app/Sessione.h"
+#include "ui/tools/Cerchio.h"
+#include "ui/tools/Contabilita.h"
+#include "ui/tools/ElementiComuni.h"
+#include "ui/services/StampaFinestra.h"
+#include "ui/tools/Form40.h"
+#include "ui/tools/FormazioniNumeriche.h"
+#include "ui/tools/Progressioninew.h"
+#include "ui/tools/QuantoSiVince.h"
+#include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Stampante.h"
+
+using namespace qnui;
+using qntestui::CliccaComeUtente;
+
+namespace {
+
+class StrumentiGiocatore : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        cartella_ = new QTemporaryDir;
+        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_->path()));
+    }
+    static void TearDownTestSuite() {
+        delete cartella_;
+        cartella_ = nullptr;
+    }
+    void SetUp() override {
+        risposte_ = std::make_unique<qntestui::RispondiMessaggi>();
+        f_ = std::make_unique<MDIForm1>(cartella_->path());
+        ASSERT_TRUE(f_->MDIForm_Load());
+        f_->show();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        f_->area()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+        f_.reset();
+    }
+    QAction* Voce(const char* nome) const { return f_->menuPrincipale()->azione(QString::fromLatin1(nome)); }
+    template <class T>
+    T* Apri(const char* voce) {
+        Voce(voce)->trigger();
+        QCoreApplication::processEvents();
+        for (QMdiSubWindow* s : f_->area()->subWindowList())
+            if (auto* w = qobject_cast<T*>(s->widget())) return w;
+        return nullptr;
+    }
+    QString file(const char* nome) const { return tmp_.filePath(QString::fromLatin1(nome)); }
+
+    static QTemporaryDir* cartella_;
+    QTemporaryDir tmp_;
+    std::unique_ptr<qntestui::RispondiMessaggi> risposte_;
+    std::unique_ptr<MDIForm1> f_;
+};
+QTemporaryDir* StrumentiGiocatore::cartella_ = nullptr;
+
+TEST_F(StrumentiGiocatore, ProgressioneApreCalcolaSalvaERiapre) {
+    Progressioninew* p = Apri<Progressioninew>("mnuProgressioni");
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(Voce("mnuProgressioni")->isEnabled());
+    const QStringList etichette{QStringLiteral("1 €"), QStringLiteral("35 %"), QStringLiteral("10"), QStringLiteral("1"),
+                                QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("10 %")};
+    const int indici[] = {1, 2, 3, 4, 5, 7, 8};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(p->Label[static_cast<std::size_t>(indici[i])]->text(), etichette[i]);
+    EXPECT_EQ(p->MSFlexGrid1->rows(), 11);
+    const auto& ultima = f_->sessione().accesso().DatiEstrazione;
+    EXPECT_EQ(p->text1->date(), QDate(ultima.Anno, ultima.Mese, ultima.Giorno));
+    p->VScroll[7]->setValue(5);
+    EXPECT_EQ(p->MSFlexGrid1->rows(), 16);
+    p->VScroll[1]->setValue(21);
+    p->VScroll[6]->setValue(5);
+    EXPECT_EQ(p->Label[1]->text(), QStringLiteral("6,05 €"));
+
+    // Nothing computed yet: nothing to save.
+    ASSERT_TRUE(CliccaComeUtente(p->Command6[0]));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(risposte_->testi.contains(QStringLiteral("Elaborare progressione di gioco")));
+
+    // The worked example from 12/03/2005, with the bundled payout 11,23 and withholding 60.
+    p->VScroll[1]->setValue(20);
+    p->VScroll[6]->setValue(0);
+    p->VScroll[3]->setValue(12);
+    p->VScroll[7]->setValue(0);
+    p->text1->setDate(QDate(2005, 3, 12));
+    ASSERT_TRUE(CliccaComeUtente(p->Command4));
+    EXPECT_EQ(p->MSFlexGrid1->TextMatrix(1, 0), QStringLiteral("sab  12/03/2005"));
+    EXPECT_EQ(p->MSFlexGrid1->TextMatrix(1, 6), QStringLiteral("955,62"));
+    EXPECT_EQ(p->MSFlexGrid1->TextMatrix(8, 2), QStringLiteral("1,50"));
+    EXPECT_EQ(p->MSFlexGrid1->TextMatrix(11, 5), QStringLiteral("7,61"));
+
+    // "Salva" writes the progression shown, not controls moved since.
+    ASSERT_TRUE(p->SalvaFilePrg(file("a.prg")));
+    p->VScroll[4]->setValue(7);
+    p->VScroll[3]->setValue(40);
+    ASSERT_TRUE(p->SalvaFilePrg(file("b.prg")));
+    QFile a(file("a.prg")), b(file("b.prg"));
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    const QByteArray byte = a.readAll();
+    EXPECT_EQ(byte.size(), 26);
+    EXPECT_EQ(byte, b.readAll());
+    EXPECT_EQ(byte.mid(14, 8), QByteArray::fromHex("00000000e0c2e240"));
+
+    // Reopening restores every control and computes again.
+    p->ApriFilePrg(file("a.prg"));
+    EXPECT_EQ(p->VScroll[4]->value(), 1);
+    EXPECT_EQ(p->VScroll[3]->value(), 12);
+    EXPECT_EQ(p->text1->date(), QDate(2005, 3, 12));
+    EXPECT_EQ(p->MSFlexGrid1->TextMatrix(12, 0), QStringLiteral("gio  07/04/2005"));
+
+    // A bad file or a missing one: a message, and nothing changes (nor is created).
+    QFile corto(file("corto.prg"));
+    ASSERT_TRUE(corto.open(QIODevice::WriteOnly));
+    corto.write(byte.left(20));
+    corto.close();
+    p->VScroll[4]->setValue(3);
+    risposte_->testi.clear();
+    p->ApriFilePrg(file("corto.prg"));
+    p->ApriFilePrg(file("manca.prg"));
+    EXPECT_EQ(p->VScroll[4]->value(), 3);
+    EXPECT_FALSE(QFile::exists(file("manca.prg")));
+    EXPECT_EQ(risposte_->testi, (QStringList{QStringLiteral("Il file non contiene una progressione valida"),
+                                             QStringLiteral("Impossibile Aprire il File: ") + file("manca.prg")}));
+
+    // A target out of reach in recovery: the message, and the planned rows stay.
+    p->VScroll[4]->setValue(1);
+    p->VScroll[3]->setValue(9);
+    p->VScroll[7]->setValue(3);
+    p->VScroll[8]->setValue(20000);
+    risposte_->testi.clear();
+    p->Command4_Click();
+    EXPECT_EQ(risposte_->testi.value(0),
+              QStringLiteral("Impossibile calcolare la progressione di gioco\nCambiare i parametri"));
+    EXPECT_EQ(p->MSFlexGrid1->TextMatrix(9, 1), QStringLiteral("9"));
+    EXPECT_TRUE(p->MSFlexGrid1->TextMatrix(10, 0).isEmpty());
+
+    CliccaComeUtente(p->Command2);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Voce("mnuProgressioni")->isEnabled());
+}
+
+TEST_F(StrumentiGiocatore, ProgressioneStampataInTrePagine) {
+    Progressioninew* p = Apri<Progressioninew>("mnuProgressioni");
+    ASSERT_NE(p, nullptr);
+    p->VScroll[3]->setValue(100);
+    p->VScroll[7]->setValue(20);
+    p->Command4_Click();
+    const QString pdf = file("progressione.pdf");
+    {
+        std::unique_ptr<Stampante> st = Stampante::Pdf(pdf);
+        p->Stampa(*st);
+    }
+    EXPECT_EQ(qntestui::PaginePdf(pdf), 3);
+    const QString prima = qntestui::TestoPdf(pdf, 1);
+    EXPECT_TRUE(prima.contains(QStringLiteral("-Pagina: 1")));
+    EXPECT_TRUE(prima.contains(QStringLiteral(
+        "Progressioni di Gioco **** Sorte di: Estratto ** Ruote: 1 ** Percentuale minima netta garantita: 35 %")));
+    EXPECT_TRUE(prima.contains(QStringLiteral("Spesa Totale")));
+    EXPECT_TRUE(qntestui::TestoPdf(pdf, 3).contains(QStringLiteral("-Pagina: 3")));
+    EXPECT_TRUE(qntestui::TestoPdf(pdf, 3).contains(QStringLiteral(" 120 ")));
+}
+
+TEST_F(StrumentiGiocatore, CalcoloVincitaCasellePuntataEAppunti) {
+    QApplication::clipboard()->setText(QStringLiteral("appunti dell'utente"));
+    Form40* f = Apri<Form40>("mnuVincita");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->text1[14]->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->text1[16]->text(), QStringLiteral("0"));
+    EXPECT_FALSE(f->text1[2]->isEnabled());
+    EXPECT_FALSE(f->Option1[2]->isEnabled());
+    EXPECT_EQ(f->text1[21]->text(), QStringLiteral("6  %"));
+
+    f->VScroll1[0]->setValue(3);
+    EXPECT_TRUE(f->text1[3]->isEnabled());
+    EXPECT_FALSE(f->text1[4]->isEnabled());
+    for (int box : {0, 2, 3}) {
+        QLineEdit* b = f->text1[static_cast<std::size_t>(box)];
+        b->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClicks(b, QStringLiteral("1a,-"));  // only the digit goes in
+        EXPECT_EQ(b->text(), QStringLiteral("1"));
+    }
+    // A paste with letters is refused whole; typed "12.5/3" reads as 12.5 on leaving.
+    f->text1[1]->setFocus();
+    QCoreApplication::processEvents();
+    f->text1[1]->insert(QStringLiteral("abc"));
+    EXPECT_TRUE(f->text1[1]->text().isEmpty());
+    QTest::keyClicks(f->text1[1], QStringLiteral("12.5/3"));
+    f->Command1[1]->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->text1[1]->text(), QStringLiteral("12,50"));
+    EXPECT_EQ(f->Importi[1], 12.5);
+    f->text1[1]->setFocus();  // focusing empties the box and its amount, not the clipboard
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f->text1[1]->text().isEmpty());
+    EXPECT_EQ(f->Importi[1], 0.0);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("appunti dell'utente"));
+    // A result box hands the focus to "Cancella".
+    f->text1[9]->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f->Command1[1]->hasFocus());
+
+    ASSERT_TRUE(CliccaComeUtente(f->Option1[3]));
+    EXPECT_EQ(f->text1[7]->text(), QStringLiteral("10,56"));
+    EXPECT_EQ(f->text1[9]->text(), QStringLiteral("235,00"));
+    EXPECT_EQ(f->text1[10]->text(), QStringLiteral("4230,00"));
+    EXPECT_EQ(f->text1[13]->text(), QStringLiteral("4475,56"));
+    EXPECT_EQ(f->text1[6]->text(), QStringLiteral("3,00"));
+    // Changing the wheels deselects the realised sorte; "Cancella" empties the amounts.
+    f->VScroll1[1]->setValue(2);
+    EXPECT_FALSE(f->Option1[3]->isChecked());
+    ASSERT_TRUE(CliccaComeUtente(f->Command1[1]));
+    EXPECT_TRUE(f->text1[13]->text().isEmpty());
+    EXPECT_EQ(f->text1[17]->text(), QStringLiteral("1"));
+    EXPECT_TRUE(risposte_->testi.isEmpty());
+}
+
+TEST_F(StrumentiGiocatore, ProntuarioVinciteEFormazioni) {
+    QuantoSiVince* q = Apri<QuantoSiVince>("mnuQuantoSiVince");
+    ASSERT_NE(q, nullptr);
+    ASSERT_TRUE(CliccaComeUtente(q->Option1[1]));
+    EXPECT_EQ(q->MSFlexGrid1->TextMatrix(2, 1), QStringLiteral("250,00"));
+    EXPECT_EQ(q->MSFlexGrid1->TextMatrix(9, 2), QStringLiteral("6,52"));
+    EXPECT_TRUE(q->MSFlexGrid1->TextMatrix(1, 0).isEmpty());
+    ASSERT_TRUE(CliccaComeUtente(q->Option1[3]));
+    EXPECT_EQ(q->MSFlexGrid1->TextMatrix(8, 0), QStringLiteral("10"));
+    EXPECT_TRUE(q->MSFlexGrid1->TextMatrix(9, 0).isEmpty());
+    EXPECT_EQ(risposte_->testi, QStringList{QStringLiteral("Per ogni Quaterna si realizzano anche 4 Terni e 6 Ambi")});
+
+    FormazioniNumeriche* fn = Apri<FormazioniNumeriche>("mnuTutteFormazioni");
+    ASSERT_NE(fn, nullptr);
+    EXPECT_EQ(fn->List2->currentItem()->text(), QStringLiteral("Decine"));
+    EXPECT_EQ(fn->List1->item(3)->text(), QStringLiteral("Decina_0 --> 90-1-2-3-4-5-6-7-8-9"));
+    fn->List2->setCurrentRow(4);
+    fn->List2->setCurrentRow(7);
+    EXPECT_EQ(fn->List1->count(), 9);
+    EXPECT_FALSE(Voce("mnuTutteFormazioni")->isEnabled());
+    fn->activateWindow();
+    fn->List2->setFocus();
+    QTest::keyClick(fn->List2, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Voce("mnuTutteFormazioni")->isEnabled());
+}
+
+TEST_F(StrumentiGiocatore, ElementiComuniIncollaFiltraStampa) {
+    ElementiComuni* e = Apri<ElementiComuni>("mnuElementiComuni");
+    ASSERT_NE(e, nullptr);
+    QClipboard* appunti = QApplication::clipboard();
+    appunti->setText(QStringLiteral("solo lettere"));
+    ASSERT_TRUE(CliccaComeUtente(e->Command1[3]));
+    EXPECT_EQ(risposte_->testi, QStringList{QStringLiteral("Gli Appunti non contengono dati validi")});
+    EXPECT_TRUE(e->Text1->toPlainText().isEmpty());
+
+    appunti->setText(QStringLiteral("7,15;33"));
+    ASSERT_TRUE(CliccaComeUtente(e->Command1[3]));
+    e->Combo3->setCurrentIndex(10);  // Decina 0
+    ASSERT_TRUE(CliccaComeUtente(e->Command1[3]));
+    EXPECT_EQ(e->Combo3->currentIndex(), 0);
+    appunti->setText(QStringLiteral("7 e 90"));
+    ASSERT_TRUE(CliccaComeUtente(e->Command1[3]));
+    EXPECT_EQ(e->Text1->toPlainText(), QStringLiteral("7 - 15 - 33 - \n90 - 1 - 2 - 3 - 4 - 5 - 6 - 7 - 8 - 9 - \n7 - 90 - \n"));
+
+    ASSERT_TRUE(CliccaComeUtente(e->Command1[2]));
+    EXPECT_EQ(e->Text1->toPlainText(), QStringLiteral("Presenze---> 3\n       Elementi---> 1\n7 - \n-----------------------------\n"
+                                                      "Presenze---> 2\n       Elementi---> 1\n90 - \n-----------------------------\n"));
+    EXPECT_EQ(appunti->text(), QStringLiteral("7 e 90"));  // the clipboard is the user's
+    risposte_->testi.clear();
+    ASSERT_TRUE(CliccaComeUtente(e->Command1[2]));  // a report is not filtered again
+    EXPECT_EQ(risposte_->testi, QStringList{QStringLiteral("Inserire Elementi")});
+
+    const QString pdf = file("comuni.pdf");
+    {
+        std::unique_ptr<Stampante> st = Stampante::Pdf(pdf);
+        e->StampaTextBox(*st);
+    }
+    const QString testo = qntestui::TestoPdf(pdf);
+    EXPECT_TRUE(testo.contains(QStringLiteral("Filtra Elementi Comuni")));
+    EXPECT_TRUE(testo.contains(QStringLiteral("Presenze---> 3")));
+
+    ASSERT_TRUE(CliccaComeUtente(e->Command1[5]));
+    EXPECT_TRUE(e->Text1->toPlainText().isEmpty());
+}
+
+TEST_F(StrumentiGiocatore, ContabilitaInserisceFiltraEliminaEStampa) {
+    Form40* calcolo = Apri<Form40>("mnuVincita");
+    ASSERT_NE(calcolo, nullptr);
+    ASSERT_TRUE(CliccaComeUtente(calcolo->Command1[0]));  // "Contabilità"
+    QCoreApplication::processEvents();
+    Contabilita* c = nullptr;
+    for (QMdiSubWindow* s : f_->area()->subWindowList())
+        if (auto* w = qobject_cast<Contabilita*>(s->widget())) c = w;
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->MSFlexGrid1->rows(), 1);
+    EXPECT_EQ(c->Text3->text(), QStringLiteral("€  0,00"));
+    EXPECT_EQ(c->Combo1->count(), 1);
+
+    auto inserisci = [&](const char* giorno, const char* mese, const char* anno, const char* giocata, const char* vincita) {
+        ASSERT_TRUE(CliccaComeUtente(c->Command1[2]));
+        QCoreApplication::processEvents();
+        for (const char* parte : {giorno, mese, anno}) {
+            QWidget* fuoco = QApplication::focusWidget();
+            ASSERT_NE(fuoco, nullptr);
+            QTest::keyClicks(fuoco, QString::fromLatin1(parte));
+        }
+        // After four digits of the year the focus is on the amount played.
+        EXPECT_EQ(QApplication::focusWidget(), c->Text5[3]);
+        QTest::keyClicks(c->Text5[3], QString::fromLatin1(giocata));
+        c->Text5[4]->setFocus();
+        QTest::keyClicks(c->Text5[4], QString::fromLatin1(vincita));
+        ASSERT_TRUE(CliccaComeUtente(c->Command1[3]));
+        QCoreApplication::processEvents();
+    };
+    inserisci("01", "02", "2005", "10", "25,5");
+    inserisci("03", "03", "2005", "30", "");
+    inserisci("05", "03", "2006", "1.5", "2");  // the point is not typed: 15
+    ASSERT_EQ(c->MSFlexGrid1->rows(), 4);
+    EXPECT_EQ(c->MSFlexGrid1->TextMatrix(3, 2), QStringLiteral("15"));
+    EXPECT_EQ(c->MSFlexGrid1->TextMatrix(1, 1), QStringLiteral("01/02/2005"));
+    EXPECT_EQ(c->Text1->text(), QStringLiteral("€  55,00"));
+    EXPECT_EQ(c->Text3->text(), QStringLiteral("€  -27,50"));
+    EXPECT_EQ(c->Combo1->count(), 3);
+    c->Combo2->setCurrentIndex(3);  // Marzo
+    EXPECT_EQ(c->MSFlexGrid1->rows(), 3);
+    EXPECT_EQ(c->MSFlexGrid1->TextMatrix(2, 0), QStringLiteral("2"));
+    c->Combo2->setCurrentIndex(0);
+
+    // A refused day: the message, and the entry stays as typed.
+    ASSERT_TRUE(CliccaComeUtente(c->Command1[2]));
+    QTest::keyClicks(c->Text5[0], QStringLiteral("32"));
+    QTest::keyClicks(c->Text5[1], QStringLiteral("01"));
+    risposte_->testi.clear();
+    ASSERT_TRUE(CliccaComeUtente(c->Command1[3]));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(risposte_->testi, QStringList{QStringLiteral("I dati non sono conformi")});
+    EXPECT_TRUE(c->inserimento());
+    EXPECT_EQ(c->Text5[0]->text(), QStringLiteral("32"));
+    ASSERT_TRUE(CliccaComeUtente(c->Command1[4]));  // "Annulla"
+
+    // Printed through the print command, the account's route.
+    const QString pdf = file("contabilita.pdf");
+    {
+        std::unique_ptr<Stampante> st = Stampante::Pdf(pdf);
+        StampaFinestraAttiva(f_.get(), *st);
+    }
+    EXPECT_TRUE(qntestui::TestoPdf(pdf).contains(QStringLiteral("03/03/2005")));
+
+    // The right button on row 2 asks, No first: nothing happens; Yes removes that entry only.
+    c->MSFlexGrid1->setCurrentCell(2, 1);
+    const QPoint riga2 = c->MSFlexGrid1->visualRect(c->MSFlexGrid1->model()->index(2, 1)).center();
+    risposte_->testi.clear();
+    QTest::mouseClick(c->MSFlexGrid1->viewport(), Qt::RightButton, Qt::NoModifier, riga2);
+    EXPECT_EQ(risposte_->testi, QStringList{QStringLiteral("Eliminare la giocata 2 ?")});
+    EXPECT_EQ(c->MSFlexGrid1->rows(), 4);
+    risposte_ = std::make_unique<qntestui::RispondiMessaggi>(QMessageBox::Yes);
+    c->MSFlexGrid1->setCurrentCell(2, 1);
+    QTest::mouseClick(c->MSFlexGrid1->viewport(), Qt::RightButton, Qt::NoModifier, riga2);
+    ASSERT_EQ(c->MSFlexGrid1->rows(), 3);
+    EXPECT_EQ(c->MSFlexGrid1->TextMatrix(2, 1), QStringLiteral("05/03/2006"));
+}
+
+TEST_F(StrumentiGiocatore, CerchioSegueIlPeriodoEInserimentoManuale) {
+    Cerchio* c = Apri<Cerchio>("mnuCerchioCiclo");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Label2->text(), QStringLiteral("Estrazione del: 21/8/2026"));
+    EXPECT_TRUE(c->disegno().empty());
+    ASSERT_TRUE(CliccaComeUtente(c->Option1[0]));
+    EXPECT_EQ(c->Label1->text(), QStringLiteral("20  63  64  81  87"));
+    EXPECT_EQ(c->Label3->text(), QStringLiteral("BARI"));
+    EXPECT_EQ(c->Text2->text(), QStringLiteral("23  43  1  17  6"));
+    EXPECT_EQ(c->Text3->text(), QStringLiteral("18  19  36  42  65"));
+    EXPECT_FALSE(c->disegno().empty());
+
+    // The range ends at the first draw: the active window redraws, and Bari was not drawn.
+    f_->sessione().impostaIntervallo(1, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(c->Label2->text(), QStringLiteral("Estrazione del: 7/1/1871"));
+    EXPECT_EQ(risposte_->testi, QStringList{QStringLiteral("Estrazione non avvenuta")});
+    EXPECT_TRUE(c->Text2->text().isEmpty());
+    EXPECT_EQ(c->Label1->text(), QStringLiteral("20  63  64  81  87"));  // the numbers before stay
+    // Rotating checks the draw the window shows.
+    risposte_->testi.clear();
+    ASSERT_TRUE(CliccaComeUtente(c->Command5));
+    EXPECT_EQ(risposte_->testi, QStringList{QStringLiteral("Estrazione non avvenuta")});
+
+    // Manual entry: letters are not typed, the clipboard stays the user's.
+    QApplication::clipboard()->setText(QStringLiteral("appunti"));
+    ASSERT_TRUE(CliccaComeUtente(c->Check5));
+    EXPECT_EQ(c->Label2->text(), QStringLiteral("Inserimento manuale attivato"));
+    c->text1->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClicks(c->text1, QStringLiteral("10a 20/30 40 50"));
+    EXPECT_EQ(c->text1->text(), QStringLiteral("10 20/30 40 50"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("appunti"));
+    risposte_->testi.clear();
+    ASSERT_TRUE(CliccaComeUtente(c->Command1));
+    EXPECT_EQ(c->Text2->text(), QStringLiteral("50 10 10 10 10 "));
+    EXPECT_EQ(c->Text3->text(), QStringLiteral("5 55 65 75 85 "));
+    ASSERT_TRUE(CliccaComeUtente(c->Command5));
+    EXPECT_EQ(c->text1->text(), QStringLiteral("11 21 31 41 51 "));
+    c->text1->setText(QStringLiteral("0 10"));
+    ASSERT_TRUE(CliccaComeUtente(c->Command1));
+    c->text1->clear();
+    ASSERT_TRUE(CliccaComeUtente(c->Command1));
+    EXPECT_EQ(risposte_->testi, (QStringList{QStringLiteral("Gli elementi inseriti non sono validi"),
+                                             QStringLiteral("Inserire elementi")}));
+}
+
+}  // namespace
