@@ -397,7 +397,7 @@ TEST(Strumenti, PremioConVirgolaOPuntoSuOgniLocale) {
             EXPECT_EQ(CalcolaPagamenti(0, p).righe[0].netto, "10,56");
             EXPECT_EQ(Mostra(CalcolaVincita(1, 1, {1, 0, 0, 0, 0, 0}, SortiAbilitate(1), 0, p))[0], "10,56");
             ParametriProgressione pp = Esempio();
-            pp.premio = *ValoreImpostazione(premio);
+            pp.premio = *ImportoImpostazione(premio);
             EXPECT_EQ(TestiRiga(CalcolaProgressione(pp).righe[0])[4], "10,56");
             EXPECT_EQ(LeggiPuntata("12.5"), 12.5);
         }

@@ -17,7 +17,7 @@ struct PremiTesto {
 
 // A settings value as a number: "," or "." as the decimal separator; an empty text (a key
 // never set) is 0; nullopt when the text is not a number.
-std::optional<double> ValoreImpostazione(std::string_view testo);
+std::optional<double> ImportoImpostazione(std::string_view testo);
 
 // --- Win calculator. Sorte positions: 0 Estratto, 1 Determinato, 2 Ambo, 3 Terno,
 // 4 Quaterna, 5 Cinquina.
