@@ -212,6 +212,36 @@ TEST(RuotaNazionale, LetturaDellArchivio) {
     EXPECT_EQ(LeggiNazionale("", 8000).errore, TestoNazionaleMancante);
 }
 
+
+TEST(RuotaNazionale, TabelloneEAnni) {
+    ArchivioNazionale a;
+    auto metti = [&](int anno, std::array<int16_t, 5> n) {
+        a.numeri.push_back(n);
+        a.maschere.push_back(M({n[0], n[1], n[2], n[3], n[4]}));
+        a.date.push_back(Data{1, 3, static_cast<int16_t>(anno)});
+    };
+    metti(2000, {1, 2, 3, 4, 5});
+    metti(2000, {6, 7, 8, 9, 10});
+    metti(2001, {6, 7, 8, 9, 10});   // record 3: the same five as record 2
+    metti(2001, {11, 2, 12, 13, 14});
+    // As of record 4: row 0 its five; row 1 (record 3) five; row 2 (record 2) all placed
+    // later: empty with count 0; row 3 (record 1) only 1, 3, 4, 5.
+    const auto t = CalcolaTabelloneNazionale(a, 4);
+    ASSERT_EQ(t.righe.size(), 4u);
+    EXPECT_EQ(t.conteggi, (std::vector<int>{5, 5, 0, 4}));
+    EXPECT_EQ(t.righe[0], (std::array<int16_t, 5>{11, 2, 12, 13, 14}));
+    EXPECT_EQ(t.righe[3], (std::array<int16_t, 5>{1, 0, 3, 4, 5}));
+    const auto uno = CalcolaTabelloneNazionale(a, 1);  // record 1: one row, five placed
+    ASSERT_EQ(uno.righe.size(), 1u);
+    EXPECT_EQ(uno.conteggi[0], 5);
+    const auto anni = IndiceAnniNazionale(a);
+    EXPECT_EQ(anni, (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(RecordDellAnno(a, anni, 0), (std::pair<int32_t, int32_t>{1, 2}));
+    EXPECT_EQ(RecordDellAnno(a, anni, 1), (std::pair<int32_t, int32_t>{3, 4}));
+    EXPECT_EQ(GiornoMese(a.date[0]), "1-3");
+    EXPECT_EQ(DataConSettimana(Data{21, 8, 2026}), "Ven 21-8-2026");
+}
+
 // ---- the real archive
 
 const ArchivioNazionale& Reale() {
@@ -260,6 +290,23 @@ TEST(RuotaNazionaleReale, RitardatariComeIlGemelloEFattiNoti) {
     EXPECT_EQ(ambi.front().sortite, 21);
     EXPECT_EQ(ambi.back().rango, 4005);
     EXPECT_TRUE(std::none_of(ambi.begin(), ambi.end(), [R](const RigaRitardo& r) { return r.ritardo == R; }));
+}
+
+TEST(RuotaNazionaleReale, TabelloneDelVentunoAgosto2026) {
+    const auto& a = Reale();
+    int32_t r = 0;
+    for (int32_t k = 1; k <= a.quante(); ++k)
+        if (a.date[static_cast<std::size_t>(k - 1)] == Data{21, 8, 2026}) r = k;
+    ASSERT_GT(r, 0);
+    const auto t = CalcolaTabelloneNazionale(a, r);
+    EXPECT_EQ(t.righe[0], (std::array<int16_t, 5>{51, 89, 82, 70, 37}));
+    EXPECT_EQ(t.conteggi[0], 5);
+    int piazzati = 0;
+    for (int c : t.conteggi) piazzati += c;
+    EXPECT_EQ(piazzati, 90);
+    const auto anni = IndiceAnniNazionale(a);
+    EXPECT_EQ(RecordDellAnno(a, anni, static_cast<int>(anni.size()) - 1).second, a.quante());
+    EXPECT_EQ(anni.front(), 1);
 }
 
 }  // namespace

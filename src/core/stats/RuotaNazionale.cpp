@@ -114,3 +114,58 @@ int VoceDaRiga(int riga, int voci) {
 }
 
 }  // namespace qn
+
+#include "common/Testo.h"
+
+namespace qn {
+
+TabelloneNazionale CalcolaTabelloneNazionale(const ArchivioNazionale& a, int32_t da) {
+    TabelloneNazionale t;
+    da = std::min(da, a.quante());
+    Maschera90 visti;
+    int piazzati = 0;
+    for (int32_t r = da; r >= 1 && piazzati < 90; --r) {
+        std::array<int16_t, NumeriPerRuota> riga{};
+        int conta = 0;
+        const auto& n = a.numeri[static_cast<std::size_t>(r - 1)];
+        for (std::size_t p = 0; p < n.size(); ++p) {
+            if (visti.contiene(n[p])) continue;
+            visti.aggiungi(n[p]);
+            riga[p] = n[p];
+            ++conta;
+        }
+        piazzati += conta;
+        t.righe.push_back(riga);
+        t.conteggi.push_back(conta);
+    }
+    return t;
+}
+
+std::vector<int32_t> IndiceAnniNazionale(const ArchivioNazionale& a) {
+    std::vector<int32_t> inizio;
+    int anno = 0;
+    for (int32_t r = 1; r <= a.quante(); ++r) {
+        const int y = a.date[static_cast<std::size_t>(r - 1)].Anno;
+        if (y != anno) {
+            inizio.push_back(r);
+            anno = y;
+        }
+    }
+    return inizio;
+}
+
+std::pair<int32_t, int32_t> RecordDellAnno(const ArchivioNazionale& a, const std::vector<int32_t>& indice, int k) {
+    if (k < 0 || k >= static_cast<int>(indice.size())) return {1, 0};
+    const auto i = static_cast<std::size_t>(k);
+    return {indice[i], i + 1 < indice.size() ? indice[i + 1] - 1 : a.quante()};
+}
+
+std::string GiornoMese(const Data& d) { return std::to_string(d.Giorno) + "-" + std::to_string(d.Mese); }
+
+std::string DataConSettimana(const Data& d) {
+    std::string g(NomeGiornoBreve(GiornoSettimana(d.Giorno, d.Mese, d.Anno)));
+    if (!g.empty()) g[0] = static_cast<char>(g[0] - 'a' + 'A');
+    return g + " " + std::to_string(d.Giorno) + "-" + std::to_string(d.Mese) + "-" + std::to_string(d.Anno);
+}
+
+}  // namespace qn

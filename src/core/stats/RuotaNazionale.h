@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "archive/Maschera90.h"
@@ -67,5 +68,29 @@ std::vector<SerieElencata> SerieDellaTabella(const std::vector<FormazioneUtente>
 // The list item that a row of the formation grid selects: row - 3, or -1 above row 3 or
 // past the list.
 int VoceDaRiga(int riga, int voci);
+
+}  // namespace qn
+
+namespace qn {
+
+// ---- board and year view of the national wheel
+
+// The board as of record `da` (1-based): each number in the row of its delay (row d for
+// the d-th record read backwards, from 0) and the column of its place in that record.
+struct TabelloneNazionale {
+    std::vector<std::array<int16_t, NumeriPerRuota>> righe;  // 0 = no number in that place
+    std::vector<int> conteggi;                               // numbers placed in each row
+};
+// Reads back from `da` until 90 numbers are placed or record 1 has been read.
+TabelloneNazionale CalcolaTabelloneNazionale(const ArchivioNazionale& a, int32_t da);
+
+// Where each calendar year of the national archive begins (1-based records).
+std::vector<int32_t> IndiceAnniNazionale(const ArchivioNazionale& a);
+// The records of year k (0-based) of the index: [prima, ultima].
+std::pair<int32_t, int32_t> RecordDellAnno(const ArchivioNazionale& a, const std::vector<int32_t>& indice, int k);
+
+// "d-m" of the year view and "Sab 21-8-2026" of the board label.
+std::string GiornoMese(const Data& d);
+std::string DataConSettimana(const Data& d);
 
 }  // namespace qn
