@@ -178,10 +178,10 @@ TEST(RuotaNazionale, SerieDelleTabelleUtente) {
     slot[0].serie = {" 10 20", "", " 5 5 7"};
     slot[1].nome = "Altra";
     slot[1].serie = {" 1 2"};
-    slot[2].nome = "MIA";  // same name: its series follow, numbered on
+    slot[2].nome = "Mia";  // same name: its series follow, numbered on
     slot[2].serie = {"", " 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22"};
     slot[3].nome = "";     // the tables end before an empty name
-    EXPECT_EQ(NomiTabelle(slot), (std::vector<std::string>{"Mia", "Altra"}));
+    EXPECT_EQ(NomiTabelle(slot), (std::vector<std::string>{"Mia", "Altra", "Mia"}));
     const auto s = SerieDellaTabella(slot, "Mia");
     ASSERT_EQ(s.size(), 3u);
     EXPECT_EQ(s[0].voce, " 10 20    S.1");

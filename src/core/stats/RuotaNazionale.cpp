@@ -82,21 +82,14 @@ const TabellaGruppi& GruppiNazionale(TipoGruppi t) {
 std::vector<std::string> NomiTabelle(const std::vector<FormazioneUtente>& slot) {
     std::vector<std::string> nomi;
     const int n = NumeroTabelle(slot);
-    for (int i = 0; i < n; ++i) {
-        const std::string& nome = slot[static_cast<std::size_t>(i)].nome;
-        bool gia = false;
-        for (const auto& x : nomi) gia = gia || StessoNome(x, nome);
-        if (!gia) nomi.push_back(nome);
-    }
+    for (int i = 0; i < n; ++i) nomi.push_back(slot[static_cast<std::size_t>(i)].nome);
     return nomi;
 }
 
 std::vector<SerieElencata> SerieDellaTabella(const std::vector<FormazioneUtente>& slot, std::string_view nome) {
     std::vector<SerieElencata> out;
-    const int n = NumeroTabelle(slot);
-    for (int i = 0; i < n; ++i) {
-        const FormazioneUtente& f = slot[static_cast<std::size_t>(i)];
-        if (!StessoNome(f.nome, nome)) continue;
+    for (const FormazioneUtente& f : slot) {
+        if (f.nome.empty() || f.nome != nome) continue;
         for (const std::string& testo : f.serie) {
             if (testo.empty()) continue;
             SerieElencata s;

@@ -53,16 +53,16 @@ const TabellaGruppi& GruppiNazionale(TipoGruppi t);
 
 // ---- user tables on the "Personali" tab
 
-// The table names of the file, each once, in file order (the slots before the first
-// empty name; names equal as the table manager compares them are one table).
+// The table names of the file in file order: one per slot before the first empty name
+// (two slots of one name give the name twice; either lists the series of both).
 std::vector<std::string> NomiTabelle(const std::vector<FormazioneUtente>& slot);
 
 struct SerieElencata {
     std::string voce;         // the list item: the series text, "    S." and its number
     std::vector<int> numeri;  // its numbers, each once, at most 20
 };
-// The series of every slot named `nome` (before the first empty name), in slot order,
-// empty places skipped, numbered on from one slot to the next.
+// The series of every slot named exactly `nome`, in slot order, empty places skipped,
+// numbered on from one slot to the next.
 std::vector<SerieElencata> SerieDellaTabella(const std::vector<FormazioneUtente>& slot, std::string_view nome);
 
 // The list item that a row of the formation grid selects: row - 3, or -1 above row 3 or
