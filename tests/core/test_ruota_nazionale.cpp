@@ -133,14 +133,18 @@ TEST(RuotaNazionale, GruppiDelleQuattroTabelle) {
 }
 
 TEST(RuotaNazionale, OrdinamentoDaIntestazione) {
-    // The marker cycle: "=" -> ascending "«", again -> descending "»", again -> ascending.
-    SegnoColonna s = SegnoColonna::Uguale;
-    EXPECT_EQ(Intestazione("Ritardo  ", s), "Ritardo  =");
-    s = DopoClic(s);
-    EXPECT_EQ(Intestazione("Ritardo  ", s), "Ritardo  \u00ab");
-    s = DopoClic(s);
-    EXPECT_EQ(Intestazione("Ritardo  ", s), "Ritardo  \u00bb");
-    EXPECT_EQ(DopoClic(s), SegnoColonna::Crescente);
+    // The marker cycle of one column: "=" -> ascending "«" -> descending "»" -> ascending;
+    // a click elsewhere gives it "=" again.
+    OrdineColonne o;
+    EXPECT_EQ(Intestazione("Ritardo", o, 1), "Ritardo  =");
+    const char* attesi[] = {"Ritardo  \u00ab", "Ritardo  \u00bb", "Ritardo  \u00ab"};
+    for (const char* a : attesi) {
+        o = ClicSuColonna(o, 1);
+        EXPECT_EQ(Intestazione("Ritardo", o, 1), a);
+    }
+    o = ClicSuColonna(o, 3);
+    EXPECT_EQ(Intestazione("Ritardo", o, 1), "Ritardo  =");
+    EXPECT_TRUE(o.crescente);
 
     std::vector<RigaRitardo> r{{1, 0, 5, 3, 2, 0}, {2, 0, 5, 0, 0, 0}, {3, 0, 1, 9, 4, 0}, {4, 0, 5, 0, 1, 0}};
     OrdinaRitardi(r, TabellaRitardi::Estratti, 2, true);  // "--" (no hit) below every number
@@ -153,7 +157,7 @@ TEST(RuotaNazionale, OrdinamentoDaIntestazione) {
     EXPECT_FALSE(ColonnaOrdinabile(TabellaRitardi::Ambi, 0));
     std::vector<RigaRitardo> coppie{{10, 2, 0, 0, 0, 1}, {9, 80, 0, 0, 0, 2}, {10, 1, 0, 0, 0, 3}};
     OrdinaRitardi(coppie, TabellaRitardi::Capogioco, 1, true);  // pair texts by their numbers
-    EXPECT_EQ(TestoAmbo(coppie[0]), "9 80");
+    EXPECT_EQ(TestoAmboRitardo(coppie[0]), "9 80");
     EXPECT_EQ(TestoCapogioco(coppie[1]), "10  1");
 }
 
@@ -181,7 +185,7 @@ TEST(RuotaNazionale, SerieDelleTabelleUtente) {
     slot[2].nome = "Mia";  // same name: its series follow, numbered on
     slot[2].serie = {"", " 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22"};
     slot[3].nome = "";     // the tables end before an empty name
-    EXPECT_EQ(NomiTabelle(slot), (std::vector<std::string>{"Mia", "Altra", "Mia"}));
+    EXPECT_EQ(NomiTabelleFormazioni(slot), (std::vector<std::string>{"Mia", "Altra", "Mia"}));
     const auto s = SerieDellaTabella(slot, "Mia");
     ASSERT_EQ(s.size(), 3u);
     EXPECT_EQ(s[0].voce, " 10 20    S.1");
@@ -286,7 +290,7 @@ TEST(RuotaNazionaleReale, RitardatariComeIlGemelloEFattiNoti) {
     const auto ambi = RigheAmbi(ContaCoppie(a.maschere));
     ASSERT_EQ(ambi.size(), 4005u);
     EXPECT_EQ(ambi, RigheAmbiLetterale(a.maschere));
-    EXPECT_EQ(TestoAmbo(ambi.front()), "72 77");
+    EXPECT_EQ(TestoAmboRitardo(ambi.front()), "72 77");
     EXPECT_EQ(ambi.front().sortite, 21);
     EXPECT_EQ(ambi.back().rango, 4005);
     EXPECT_TRUE(std::none_of(ambi.begin(), ambi.end(), [R](const RigaRitardo& r) { return r.ritardo == R; }));

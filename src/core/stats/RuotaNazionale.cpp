@@ -79,7 +79,7 @@ const TabellaGruppi& GruppiNazionale(TipoGruppi t) {
     }
 }
 
-std::vector<std::string> NomiTabelle(const std::vector<FormazioneUtente>& slot) {
+std::vector<std::string> NomiTabelleFormazioni(const std::vector<FormazioneUtente>& slot) {
     std::vector<std::string> nomi;
     const int n = NumeroTabelle(slot);
     for (int i = 0; i < n; ++i) nomi.push_back(slot[static_cast<std::size_t>(i)].nome);

@@ -55,7 +55,7 @@ const TabellaGruppi& GruppiNazionale(TipoGruppi t);
 
 // The table names of the file in file order: one per slot before the first empty name
 // (two slots of one name give the name twice; either lists the series of both).
-std::vector<std::string> NomiTabelle(const std::vector<FormazioneUtente>& slot);
+std::vector<std::string> NomiTabelleFormazioni(const std::vector<FormazioneUtente>& slot);
 
 struct SerieElencata {
     std::string voce;         // the list item: the series text, "    S." and its number

@@ -22,7 +22,7 @@ struct Binomiali {
 constexpr Binomiali binomiali;
 
 int32_t Peso(const SorteGruppo& s, int c) {
-    if (s.peso == PesoSorte::UnaVolta) return 1;
+    if (s.peso == PesoSorteGruppo::UnaVolta) return 1;
     const int n = std::min(c, MassimoComune), k = std::min(s.soglia, MassimoComune);
     return binomiali.v[n][k];
 }
@@ -38,13 +38,13 @@ ContatoreSorte Chiudi(int32_t n, int32_t ultima, int32_t corsa, int32_t sortite,
 }  // namespace
 
 const PoliticaGruppi& PoliticaNazionale() {
-    static const PoliticaGruppi p{{{2, PesoSorte::Combinazioni}, {3, PesoSorte::Combinazioni}, {1, PesoSorte::Combinazioni}},
+    static const PoliticaGruppi p{{{2, PesoSorteGruppo::Combinazioni}, {3, PesoSorteGruppo::Combinazioni}, {1, PesoSorteGruppo::Combinazioni}},
                                   RegolaStorico::SoloCorseChiuse};
     return p;
 }
 
 const PoliticaGruppi& PoliticaSuperEnalotto() {
-    static const PoliticaGruppi p{{{2, PesoSorte::UnaVolta}, {3, PesoSorte::UnaVolta}, {1, PesoSorte::Combinazioni}},
+    static const PoliticaGruppi p{{{2, PesoSorteGruppo::UnaVolta}, {3, PesoSorteGruppo::UnaVolta}, {1, PesoSorteGruppo::Combinazioni}},
                                   RegolaStorico::ConCorsaAperta};
     return p;
 }
@@ -108,7 +108,7 @@ std::vector<ContatoriGruppo> ContaGruppiLetterale(std::span<const Maschera90> es
                 if (c >= so.soglia) {
                     if (r[s].attuale >= r[s].storico) r[s].storico = r[s].attuale;
                     r[s].attuale = 0;
-                    if (so.peso == PesoSorte::UnaVolta) {
+                    if (so.peso == PesoSorteGruppo::UnaVolta) {
                         r[s].sortite += 1;
                     } else {
                         long long comb = 1;
@@ -183,17 +183,17 @@ std::array<RitardoNumero, 91> ContaEstrattiLetterale(std::span<const Maschera90>
     return out;
 }
 
-int32_t TabellaCoppie::ritardo(int a, int b) const {
+int32_t CoppieRitardo::ritardo(int a, int b) const {
     if (a > b) std::swap(a, b);
     return estrazioni - ultima[static_cast<std::size_t>(a * 91 + b)];
 }
-int32_t TabellaCoppie::uscite(int a, int b) const {
+int32_t CoppieRitardo::uscite(int a, int b) const {
     if (a > b) std::swap(a, b);
     return sortite[static_cast<std::size_t>(a * 91 + b)];
 }
 
-TabellaCoppie ContaCoppie(std::span<const Maschera90> estrazioni) {
-    TabellaCoppie t;
+CoppieRitardo ContaCoppie(std::span<const Maschera90> estrazioni) {
+    CoppieRitardo t;
     t.estrazioni = static_cast<int32_t>(estrazioni.size());
     std::array<int, 90> numeri{};
     for (int32_t k = 1; k <= t.estrazioni; ++k) {
@@ -223,7 +223,7 @@ void Classifica(std::vector<RigaRitardo>& righe) {
 }
 }  // namespace
 
-std::vector<RigaRitardo> RigheAmbi(const TabellaCoppie& t) {
+std::vector<RigaRitardo> RigheAmbi(const CoppieRitardo& t) {
     std::vector<RigaRitardo> out;
     out.reserve(4005);
     for (int i = 1; i <= 89; ++i)
@@ -234,7 +234,7 @@ std::vector<RigaRitardo> RigheAmbi(const TabellaCoppie& t) {
     return out;
 }
 
-std::vector<RigaRitardo> RigheCapogioco(const TabellaCoppie& t, int h) {
+std::vector<RigaRitardo> RigheCapogioco(const CoppieRitardo& t, int h) {
     std::vector<RigaRitardo> out;
     if (h < 1 || h > 90) return out;
     for (int x = 1; x <= 90; ++x)
@@ -265,25 +265,13 @@ std::vector<RigaRitardo> RigheAmbiLetterale(std::span<const Maschera90> estrazio
     return out;
 }
 
-std::string TestoAmbo(const RigaRitardo& r) { return std::to_string(r.a) + " " + std::to_string(r.b); }
+std::string TestoAmboRitardo(const RigaRitardo& r) { return std::to_string(r.a) + " " + std::to_string(r.b); }
 std::string TestoCapogioco(const RigaRitardo& r) { return std::to_string(r.a) + "  " + std::to_string(r.b); }
 
-std::string_view TestoSegno(SegnoColonna s) {
-    switch (s) {
-        case SegnoColonna::Crescente: return "\u00ab";
-        case SegnoColonna::Decrescente: return "\u00bb";
-        default: return "=";
-    }
-}
-
-std::string Intestazione(std::string_view etichetta, SegnoColonna s) {
+std::string Intestazione(std::string_view etichetta, const OrdineColonne& ordine, int colonna) {
     std::string t(etichetta.substr(0, 9));
     t.resize(9, ' ');
-    return t + std::string(TestoSegno(s));
-}
-
-SegnoColonna DopoClic(SegnoColonna s) {
-    return s == SegnoColonna::Crescente ? SegnoColonna::Decrescente : SegnoColonna::Crescente;
+    return t + std::string(SegnoColonna(ordine, colonna));
 }
 
 bool ColonnaOrdinabile(TabellaRitardi tabella, int colonna) {

@@ -15,6 +15,7 @@
 
 #include "archive/Maschera90.h"
 #include "common/Avanzamento.h"
+#include "common/OrdineColonne.h"
 
 namespace qn {
 
@@ -22,10 +23,10 @@ namespace qn {
 
 // A sorte scores in a draw when at least `soglia` numbers of the group are drawn.
 // Combinazioni: the hits grow by C(c, soglia); UnaVolta: by 1 per scoring draw.
-enum class PesoSorte { Combinazioni, UnaVolta };
+enum class PesoSorteGruppo { Combinazioni, UnaVolta };
 struct SorteGruppo {
     int soglia = 1;
-    PesoSorte peso = PesoSorte::Combinazioni;
+    PesoSorteGruppo peso = PesoSorteGruppo::Combinazioni;
 };
 // SoloCorseChiuse: the historic delay is the longest run without a score that ended in
 // a score (the run before the first score included); ConCorsaAperta: the open run at the
@@ -84,14 +85,14 @@ std::array<RitardoNumero, 91> ContaEstrattiLetterale(std::span<const Maschera90>
 
 // Pair counters over the stream, draws of any size: `ultima[a][b]` the 1-based draw of the
 // last outing (0 never), `sortite[a][b]` the outings; kept for a < b only.
-struct TabellaCoppie {
+struct CoppieRitardo {
     int32_t estrazioni = 0;
     std::vector<int32_t> ultima, sortite;  // 91 x 91
-    TabellaCoppie() : ultima(91 * 91, 0), sortite(91 * 91, 0) {}
+    CoppieRitardo() : ultima(91 * 91, 0), sortite(91 * 91, 0) {}
     int32_t ritardo(int a, int b) const;
     int32_t uscite(int a, int b) const;
 };
-TabellaCoppie ContaCoppie(std::span<const Maschera90> estrazioni);
+CoppieRitardo ContaCoppie(std::span<const Maschera90> estrazioni);
 
 // A row of a late table: a number (b = 0) or a pair a < b, or for the head-number
 // table the head a and the other number b (which may be smaller).
@@ -101,6 +102,7 @@ struct RigaRitardo {
     int32_t storico = 0;   // numbers only
     int32_t sortite = 0;
     int32_t rango = 0;     // the rank written beside the pair tables after their fill
+    bool evidenziaStorico() const { return sortite > 0 && ritardo > storico; }
     friend bool operator==(const RigaRitardo&, const RigaRitardo&) = default;
 };
 
@@ -108,26 +110,17 @@ struct RigaRitardo {
 std::vector<RigaRitardo> RigheEstratti(const std::array<RitardoNumero, 91>& e);
 // "Ambi Ritardatari": the 4005 pairs, by hits descending (equal hits keep the pair
 // order), ranked 1.. from the top.
-std::vector<RigaRitardo> RigheAmbi(const TabellaCoppie& t);
+std::vector<RigaRitardo> RigheAmbi(const CoppieRitardo& t);
 // "Ambi Capogioco": the 89 pairs of head h, by delay ascending (stable), ranked.
-std::vector<RigaRitardo> RigheCapogioco(const TabellaCoppie& t, int h);
+std::vector<RigaRitardo> RigheCapogioco(const CoppieRitardo& t, int h);
 // The literal twin of the pair tables: one scan of the stream for each pair.
 std::vector<RigaRitardo> RigheAmbiLetterale(std::span<const Maschera90> estrazioni);
 
 // Texts of a pair: "i j" in the pair table, "h  x" in the head-number table.
-std::string TestoAmbo(const RigaRitardo& r);
+std::string TestoAmboRitardo(const RigaRitardo& r);
 std::string TestoCapogioco(const RigaRitardo& r);
 
-// ---- header sort of the late tables
-
-// The marker of a column header: "=" not the key, "«" after an ascending sort, "»" after
-// a descending one.
-enum class SegnoColonna { Uguale, Crescente, Decrescente };
-std::string_view TestoSegno(SegnoColonna s);
-// A header: nine characters of label and its marker.
-std::string Intestazione(std::string_view etichetta, SegnoColonna s);
-// The direction a click gives: a header at "=" or "»" sorts ascending, at "«" descending.
-SegnoColonna DopoClic(SegnoColonna s);
+// ---- header sort of the late tables (the click rule and markers of common/OrdineColonne.h)
 
 enum class TabellaRitardi { Estratti, Ambi, Capogioco };
 // Sorts the rows stably by column `colonna` of the table as shown: Estratti 0 number,
@@ -136,5 +129,7 @@ enum class TabellaRitardi { Estratti, Ambi, Capogioco };
 void OrdinaRitardi(std::vector<RigaRitardo>& righe, TabellaRitardi tabella, int colonna, bool crescente);
 // Whether a click on column `colonna` sorts: column 0 only in the numbers table.
 bool ColonnaOrdinabile(TabellaRitardi tabella, int colonna);
+// A header: the first nine characters of `etichetta` (padded) and the column's marker.
+std::string Intestazione(std::string_view etichetta, const OrdineColonne& ordine, int colonna);
 
 }  // namespace qn

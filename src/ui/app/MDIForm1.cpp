@@ -39,6 +39,7 @@
 #include "ui/stats/Form2.h"
 #include "ui/stats/Ripetizioni.h"
 #include "ui/stats/RitardoSincroni.h"
+#include "ui/stats/Nazionale.h"
 #include "ui/stats/Valenza.h"
 #include "ui/series/ServiziSerie.h"
 #include "ui/services/MenuServizi.h"
@@ -194,6 +195,7 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     CollegaMenuServizi(this);
     CollegaMenuSistemiSuper(this);
     CollegaMenuSchedine(this);
+    CollegaMenuNazionale(this);
     schermo_ = std::make_unique<Schermo>(area_, menu_, barra_, *sessione_);
     schermo_->collega();
     collegaMenuRicerca();
