@@ -249,6 +249,10 @@ TEST_P(TestiInteri, FinestreSuperenalotto) {
     }
 }
 
+TEST_P(TestiInteri, RuotaNazionale) {
+    verifica(apri("mnuNazionale"), QStringLiteral("mnuNazionale"));
+}
+
 TEST_P(TestiInteri, ArchivioFinestraPrincipaleEAvvisi) {
     auto* a = qobject_cast<Archivio*>(apri("mnuArchivio"));
     ASSERT_NE(a, nullptr);
