@@ -1,3 +1,4 @@
+#include "ui/boards/MenuTabelloni.h"
 #include "ui/app/MDIForm1.h"
 
 #include <QAction>
@@ -191,6 +192,7 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     menu_->abilita(QStringLiteral("zoom"), [this] { Zoom::Mostra(this); });
     CollegaWebQuendrix(menu_);
     CollegaMenuSistemiLotto(this);
+    CollegaMenuTabelloni(this);
     CollegaMenuSuperenalotto(this);
     CollegaMenuServizi(this);
     CollegaMenuSistemiSuper(this);

@@ -83,6 +83,8 @@ public:
     const QString& serieCorrente() const { return serieCorrente_; }
     const qn::NumeriSerie& numeriSerie() const { return numeriSerie_; }
     void impostaSerieCorrente(const QString& testo);
+    // The numbers alone, as the boards take them from their series box (the text stays).
+    void impostaNumeriSerie(const qn::NumeriSerie& numeri) { numeriSerie_ = numeri; }
 
 signals:
     void intervalloCambiato(int inizio, int fine);

@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 
 #include "series/PassaggioSerie.h"
+#include "ui/app/FinestraConGioco.h"
 #include "ui/app/FinestraConSerie.h"
 #include "ui/app/MDIForm1.h"
 #include "ui/app/MenuPrincipale.h"
@@ -21,6 +22,10 @@ namespace {
 FinestraConSerie* SerieAttiva(MDIForm1* principale) {
     QMdiSubWindow* s = principale->area()->activeSubWindow();
     return s ? dynamic_cast<FinestraConSerie*>(s->widget()) : nullptr;
+}
+FinestraConGioco* GiocoAttivo(MDIForm1* principale) {
+    QMdiSubWindow* s = principale->area()->activeSubWindow();
+    return s ? dynamic_cast<FinestraConGioco*>(s->widget()) : nullptr;
 }
 }  // namespace
 
@@ -95,13 +100,17 @@ void CollegaMenuSerie(MDIForm1* principale) {
         Protetto(principale, [principale] {
             // The numbers go to the clipboard, and from there onto the Lotto ticket.
             if (FinestraConSerie* f = SerieAttiva(principale)) GiocaTesto(principale, f->PrelevaElementi());
+            // The boards hand their chosen series to the ticket directly.
+            else if (FinestraConGioco* g = GiocoAttivo(principale)) GiocaNumeri(principale, g->NumeriDaGiocare());
         });
     });
-    // "&Salva Serie" and "&Gioca Serie" are on exactly while a series window is active.
+    // "&Salva Serie" and "&Gioca Serie" are on exactly while a series window is active;
+    // "&Gioca Serie" also while a board is.
     QObject::connect(principale->area(), &QMdiArea::subWindowActivated, stato, [principale](QMdiSubWindow* s) {
         const bool serie = s && dynamic_cast<FinestraConSerie*>(s->widget());
-        for (const char* voce : {"mnuSalvaSerie", "mnuSerieGioca"})
-            if (QAction* a = principale->menuPrincipale()->azione(QString::fromLatin1(voce))) a->setEnabled(serie);
+        const bool gioco = s && dynamic_cast<FinestraConGioco*>(s->widget());
+        if (QAction* a = principale->menuPrincipale()->azione(QStringLiteral("mnuSalvaSerie"))) a->setEnabled(serie);
+        if (QAction* a = principale->menuPrincipale()->azione(QStringLiteral("mnuSerieGioca"))) a->setEnabled(serie || gioco);
     });
     QObject::connect(menu, &MenuPrincipale::finestreChiuse, stato, [stato] { stato->AzzeraContatore(); });
     QObject::connect(principale, &MDIForm1::serieSalvata, stato, [principale] {

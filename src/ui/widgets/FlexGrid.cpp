@@ -299,6 +299,32 @@ double FlexGrid::cellFontSize(int riga, int colonna) const {
     return c.dimensione > 0 ? c.dimensione : font().pointSizeF();
 }
 
+void FlexGrid::setCellFontName(int riga, int colonna, const QString& famiglia) {
+    controlla(riga, colonna);
+    modello_->modifica(riga, colonna, [&](CellaFlex& c) { c.famiglia = famiglia; });
+}
+
+QString FlexGrid::cellFontName(int riga, int colonna) const {
+    controlla(riga, colonna);
+    const CellaFlex& c = modello_->cella(riga, colonna);
+    return c.famiglia.isEmpty() ? font().family() : c.famiglia;
+}
+
+void FlexGrid::setCellFontItalic(int riga, int colonna, int corsivo) {
+    controlla(riga, colonna);
+    modello_->modifica(riga, colonna, [&](CellaFlex& c) { c.corsivo = corsivo < 0 ? -1 : corsivo > 0 ? 1 : 0; });
+}
+
+void FlexGrid::resetCellFont(int riga, int colonna) {
+    controlla(riga, colonna);
+    modello_->modifica(riga, colonna, [&](CellaFlex& c) {
+        c.famiglia.clear();
+        c.grassetto = -1;
+        c.corsivo = -1;
+        c.dimensione = 0;
+    });
+}
+
 void FlexGrid::setCellAlignment(int riga, int colonna, Qt::Alignment allineamento) {
     controlla(riga, colonna);
     modello_->modifica(riga, colonna, [&](CellaFlex& c) { c.allineamento = allineamento; });
@@ -504,6 +530,12 @@ void FlexGrid::setRedraw(bool si) {
 }
 
 bool FlexGrid::redraw() const { return ridisegno_; }
+
+void FlexGrid::permutaRighe(int da, const std::vector<int>& ordine) {
+    if (da < 0 || da + int(ordine.size()) > rows()) throw std::out_of_range("FlexGrid: righe fuori dalla griglia");
+    modello_->permutaRighe(da, ordine);
+    segnaUnioni();
+}
 
 void FlexGrid::Clear() { ClearRange(0, 0, rows() - 1, cols() - 1); }
 

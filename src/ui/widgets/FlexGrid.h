@@ -79,6 +79,13 @@ public:
     bool cellFontBold(int riga, int colonna) const;
     void setCellFontSize(int riga, int colonna, double punti);
     double cellFontSize(int riga, int colonna) const;  // the grid's font size when not set
+    // Font family and italic of a cell; an empty family and a negative italic bring the
+    // grid's own back.
+    void setCellFontName(int riga, int colonna, const QString& famiglia);
+    QString cellFontName(int riga, int colonna) const;  // the grid's family when not set
+    void setCellFontItalic(int riga, int colonna, int corsivo);
+    // Every font setting of the cell back to the grid's font.
+    void resetCellFont(int riga, int colonna);
     void setCellAlignment(int riga, int colonna, Qt::Alignment allineamento);
     Qt::Alignment cellAlignment(int riga, int colonna) const;  // empty when not set
 
@@ -103,6 +110,11 @@ public:
     // switched on again, which refreshes the grid once.
     void setRedraw(bool si);
     bool redraw() const;
+
+    // Rows da, da + 1, ... take, whole (text, value and formatting), the rows da + ordine[0],
+    // da + ordine[1], ... had: `ordine` is a permutation of 0 .. its size - 1 (a core sort's
+    // result). Row heights stay with their places.
+    void permutaRighe(int da, const std::vector<int>& ordine);
 
     // Empties text, stored value and formatting of every cell; size, widths, heights,
     // column alignments and merge flags stay.

@@ -29,9 +29,11 @@ QVariant ModelloFlexGrid::data(const QModelIndex& indice, int ruolo) const {
         if (c.primoPiano.isValid()) return c.primoPiano;
         return {};
     case Qt::FontRole: {
-        if (c.grassetto < 0 && c.dimensione <= 0) return {};
+        if (c.grassetto < 0 && c.dimensione <= 0 && c.famiglia.isEmpty() && c.corsivo < 0) return {};
         QFont f = fontBase_;
+        if (!c.famiglia.isEmpty()) f.setFamily(c.famiglia);
         if (c.grassetto >= 0) f.setBold(c.grassetto > 0);
+        if (c.corsivo >= 0) f.setItalic(c.corsivo > 0);
         if (c.dimensione > 0) f.setPointSizeF(c.dimensione);
         return f;
     }
@@ -120,6 +122,13 @@ void ModelloFlexGrid::pulisci(int r1, int c1, int r2, int c2) {
     for (int r = r1; r <= r2; ++r)
         for (int c = c1; c <= c2; ++c) celle_[r][c] = CellaFlex();
     cambiato(r1, c1, r2, c2);
+}
+
+void ModelloFlexGrid::permutaRighe(int da, const std::vector<int>& ordine) {
+    if (da < 0 || ordine.empty() || da + int(ordine.size()) > righe()) return;
+    std::vector<std::vector<CellaFlex>> prima(celle_.begin() + da, celle_.begin() + da + int(ordine.size()));
+    for (std::size_t i = 0; i < ordine.size(); ++i) celle_[std::size_t(da) + i] = std::move(prima[std::size_t(ordine[i])]);
+    cambiato(da, 0, da + int(ordine.size()) - 1, std::max(colonne_ - 1, 0));
 }
 
 void ModelloFlexGrid::sospendi(bool si) {

@@ -21,6 +21,8 @@ struct CellaFlex {
     QColor primoPiano;        // invalid = default
     qint8 grassetto = -1;     // -1 = default, 0 = normal, 1 = bold
     double dimensione = 0;    // points; 0 = default
+    QString famiglia;         // font family; empty = default
+    qint8 corsivo = -1;       // -1 = default, 0 = upright, 1 = italic
     Qt::Alignment allineamento;  // empty = column alignment
 };
 
@@ -59,6 +61,8 @@ public:
 
     // Empties text, value and formatting of the cells in the rectangle (inclusive).
     void pulisci(int r1, int c1, int r2, int c2);
+    // Rows da, da + 1, ... take the cells of rows da + ordine[0], da + ordine[1], ...
+    void permutaRighe(int da, const std::vector<int>& ordine);
 
     // While suspended, changes of content do not notify the views; resuming sends
     // one notification for the whole table when anything changed.

@@ -1,0 +1,73 @@
+#pragma once
+// The delay bands of the analytic board: the numbers of every wheel sorted by their delay
+// on the board into two to six consecutive bands.
+//
+// Limits L0 < L1 < L2 < L3 < L4; limit k moves between k and 180 + k. With n active
+// bands (2..6): band 1 holds the delays 0..L0, band k (2 <= k <= n - 1) the delays
+// L(k-2) + 1 .. L(k-1), band n every delay above L(n-2). The active bands are always an
+// unbroken run from band 2 up (band 1 is always there).
+//
+// The count and the detail use the board's own delay (ComponiTabellone): a wheel's row
+// of the band table adds up to the numbers on its board.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "boards/TabelloneAnalitico.h"
+
+namespace qn {
+
+inline constexpr int MassimoFasce = 6;
+inline constexpr int MinimoFasce = 2;
+
+struct LimitiFasce {
+    std::array<int, 5> limite{5, 17, 40, 80, 100};  // L0..L4
+    int attive = MassimoFasce;                      // n, 2..6
+    friend bool operator==(const LimitiFasce&, const LimitiFasce&) = default;
+};
+
+// Range of limit k.
+inline constexpr int MinimoLimite(int k) { return k; }
+inline constexpr int MassimoLimite(int k) { return 180 + k; }
+
+// Limit `indice` (0..4) moved to `valore` (kept within its range): every higher limit
+// rises to at least one above the limit below it, every lower limit falls to at most
+// one below the limit above it; the moved limit keeps its value.
+LimitiFasce MuoviLimite(LimitiFasce l, int indice, int valore);
+
+// The captions of the six bands ("Da 0 a 5", "Da 6 a 17", ..., "Oltre 100"); the
+// captions of inactive bands are empty.
+std::array<std::string, MassimoFasce> DidascalieFasce(const LimitiFasce& l);
+
+// The band box `indice` (0..4, standing for bands 2..6) asked to become `spuntata`.
+// Band 2 cannot be switched off; a band goes off only when every band above it is off
+// and on only when every band below it is on. Returns the bands that result (unchanged
+// when the change is refused).
+LimitiFasce CambiaFascia(LimitiFasce l, int indice, bool spuntata);
+// True when box `indice` is ticked with `l.attive` bands.
+inline bool FasciaSpuntata(const LimitiFasce& l, int indice) { return indice + 2 <= l.attive; }
+// True when the bar of limit `indice` can be moved with `l.attive` bands.
+inline bool LimiteAttivo(const LimitiFasce& l, int indice) { return indice <= l.attive - 2; }
+
+// The band (1..n) of a delay.
+int FasciaDiRitardo(const LimitiFasce& l, int32_t ritardo);
+
+// Per wheel (1..10) and band (1..6), how many numbers of the wheel's board lie in the
+// band. A wheel whose board is empty counts 0 everywhere.
+using ConteggiFasce = std::array<std::array<int32_t, MassimoFasce + 1>, NumeroRuote + 1>;
+ConteggiFasce ContaFasce(const std::array<TabelloneRuota, NumeroRuote + 1>& tabelloni, const LimitiFasce& l);
+// The boards of the ten wheels as of draw `estrazione`, and their band counts.
+ConteggiFasce ContaFasce(const Istantanea& s, int32_t estrazione, const LimitiFasce& l);
+
+// The band detail of one wheel: band b (1..n) and position p (0..4) list the numbers of
+// the band whose last outing was at position p, by increasing delay.
+struct DettaglioFasce {
+    std::array<std::array<std::vector<int>, 5>, MassimoFasce + 1> numeri;  // [band][position]
+    // Grid rows: two heading rows and the longest list, at least 3.
+    int righe() const;
+};
+DettaglioFasce DettaglioFasceRuota(const TabelloneRuota& t, const LimitiFasce& l);
+
+}  // namespace qn

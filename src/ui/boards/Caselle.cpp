@@ -1,0 +1,619 @@
+#include "ui/boards/Caselle.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QStyle>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTime>
+#include <QTimer>
+#include <cmath>
+
+#include "boards/TabelloneAnalitico.h"
+#include "ui/app/Schermo.h"
+#include "ui/boards/EvidenziaFormazioni.h"
+#include "ui/boards/PulsanteColore.h"
+#include "ui/services/Guida.h"
+#include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Messaggi.h"
+#include "ui/widgets/Misure.h"
+#include "ui/widgets/Stringhe.h"
+
+namespace qnui {
+
+namespace {
+
+const QColor Bianco(255, 255, 255);
+const QColor Ciano(0, 255, 255);
+const QColor Giallo(255, 255, 0);
+const QColor Rosso(255, 0, 0);
+const QColor Grigio(128, 128, 128);
+const QColor Lilla(128, 128, 255);
+
+constexpr int Righe = qn::RigheTabelloneDinamico;
+constexpr int Colonne = qn::ColonneTabelloneDinamico;
+constexpr int RigaAmbi = qn::RigaAmbiDinamica;
+
+int Larghezza(double twips) { return px(static_cast<int>(std::nearbyint(twips))); }
+
+const QString Intestazioni[] = {QStringLiteral("Min"), QStringLiteral("Rit"), QStringLiteral("Sor"), QStringLiteral("Sto"),
+                                QStringLiteral("Max")};
+
+}  // namespace
+
+Caselle* ApriCaselle(MDIForm1* principale) { return FinestraFiglia::Mostra<Caselle>(principale); }
+
+Caselle::Caselle(MDIForm1* principale) : FinestraFiglia(principale, QStringLiteral("mnuTabelloneDinamico"), QString()) {
+    intitola(QStringLiteral("Caselle"), QStringLiteral("Tabellone Dinamico"));
+    Secondi = [] { return QTime::currentTime().second(); };
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    auto* impostazioni = new QWidget;
+    auto* tabellone = new QWidget;
+    auto* analisi = new QWidget;
+    SSTab1->addTab(impostazioni, QStringLiteral("Impostazioni"));
+    SSTab1->addTab(tabellone, QStringLiteral("Tabellone Dinamico"));
+    SSTab1->addTab(analisi, QStringLiteral("Analisi Caselle"));
+
+    MSFlexGrid1 = new FlexGrid(tabellone);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    evidenzia_ = new EvidenziaFormazioni(this, MSFlexGrid1, sessione(), MembroCaselle());
+
+    auto cornice = [](const QString& titolo, QWidget* padre, int x, int y, int l, int a) {
+        auto* f = new QGroupBox(titolo, padre);
+        f->setGeometry(px(x, y, l, a));
+        return f;
+    };
+    auto etichetta = [](const QString& testo, QWidget* padre, int x, int y, int l, int a) {
+        auto* e = new QLabel(testo, padre);
+        e->setGeometry(px(x, y, l, a));
+        return e;
+    };
+
+    // ---- page 0
+    auto* ruote = cornice(QStringLiteral("Ruote :"), impostazioni, 240, 360, 2652, 2295);
+    for (int k = 0; k < 10; ++k) {
+        Check2[std::size_t(k)] = new QCheckBox(qs(qn::NomiRuoteEstesi()[std::size_t(k + 1)]), ruote);
+        Check2[std::size_t(k)]->setGeometry(px(240 + 1200 * (k / 5), 300 + 300 * (k % 5), 1140, 255));
+        Check2[std::size_t(k)]->setChecked(true);
+    }
+    Command8[0] = new QPushButton(QStringLiteral("Tutte"), ruote);
+    Command8[1] = new QPushButton(QStringLiteral("Nessuna"), ruote);
+    Command8[0]->setGeometry(px(240, 1860, 1000, 300));
+    Command8[1]->setGeometry(px(1440, 1860, 1000, 300));
+
+    auto* ricerca = cornice(QStringLiteral("Ricerca archivio completo"), impostazioni, 3000, 360, 4200, 1100);
+    Label1 = etichetta(QStringLiteral("Estrazione Iniziale :"), ricerca, 120, 300, 3900, 240);
+    Label2 = etichetta(QStringLiteral("Estrazione Finale :"), ricerca, 120, 540, 3900, 240);
+    Label3 = etichetta(QStringLiteral("Estrazioni Analizzate :"), ricerca, 120, 780, 3900, 240);
+    mostraIntervalloIn(Label1, Label2, Label3);
+
+    auto* tabella = cornice(QStringLiteral("Tabella :"), impostazioni, 3000, 1560, 4200, 900);
+    Check5 = new QCheckBox(QStringLiteral("Zoom"), tabella);
+    Check5->setGeometry(px(240, 420, 1000, 255));
+    Check1 = new QCheckBox(QStringLiteral("Griglia"), tabella);
+    Check1->setGeometry(px(1320, 420, 1100, 255));
+    Check1->setChecked(true);
+    Command2 = new QPushButton(QStringLiteral("Carattere"), tabella);
+    Command2->setGeometry(px(2640, 360, 1400, 375));
+
+    Command7[1] = new QPushButton(QStringLiteral("Chiudi"), impostazioni);
+    Command7[1]->setGeometry(px(7440, 480, 1215, 612));
+    Command7[1]->setToolTip(QStringLiteral("Chiudi Finestra"));
+
+    auto* evidenzia = cornice(QStringLiteral("Evidenzia :"), impostazioni, 240, 2760, 11400, 3120);
+    Combo1 = evidenzia_->Combo1;
+    Combo3 = evidenzia_->Combo3;
+    Combo6 = evidenzia_->Combo6;
+    Command1_2 = evidenzia_->Command1_2;
+    for (std::size_t i = 0; i < 4; ++i) Command6[i] = evidenzia_->colori[i];
+    Combo1->setParent(evidenzia);
+    Combo1->setGeometry(px(240, 360, 1212, 315));
+    Command6[0]->setParent(evidenzia);
+    Command6[0]->setGeometry(px(240, 720, 1212, 255));
+    Combo3->setParent(evidenzia);
+    Combo3->setGeometry(px(1560, 360, 1692, 315));
+    Command6[2]->setParent(evidenzia);
+    Command6[2]->setGeometry(px(1560, 720, 1692, 255));
+    Combo6->setParent(evidenzia);
+    Combo6->setGeometry(px(3360, 360, 3800, 315));
+    Command6[3]->setParent(evidenzia);
+    Command6[3]->setGeometry(px(3360, 720, 3800, 255));
+    Command1_2->setParent(evidenzia);
+    Command1_2->setGeometry(px(7260, 360, 735, 615));
+    Command1_2->setToolTip(QStringLiteral("Aggiorna archivio serie"));
+
+    auto* elabora = cornice(QStringLiteral("Analisi Caselle"), evidenzia, 240, 1140, 6600, 1860);
+    Command7[0] = new QPushButton(QStringLiteral("Elabora"), elabora);
+    Command7[0]->setGeometry(px(120, 300, 1215, 500));
+    Command7[0]->setToolTip(QStringLiteral("Aggiorna Tabellone dinamico"));
+    Command7[2] = new QPushButton(elabora);
+    Command7[2]->setGeometry(px(120, 900, 1215, 500));
+    Command7[2]->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    Command7[2]->setToolTip(QStringLiteral("Guida in Linea"));
+    Command7[2]->setObjectName(QStringLiteral("Command7_2"));
+    auto* cicli = cornice(QStringLiteral("Cicli Teorici x 10"), elabora, 1500, 240, 2000, 660);
+    Combo5 = new QComboBox(cicli);
+    Combo5->setGeometry(px(120, 270, 1200, 315));
+    Label16 = etichetta(QStringLiteral("1 ciclo teorico X 10 = 22 estrazioni"), elabora, 3600, 360, 2900, 240);
+    Label15 = etichetta(QStringLiteral("Se elabori per ambo:     impostare 2 cicli"), elabora, 1500, 1020, 4900, 240);
+    Label14 = etichetta(QStringLiteral("Se elabori per estratto:  impostare 1 ciclo "), elabora, 1500, 1320, 4900, 240);
+
+    auto* storici = cornice(QStringLiteral("Evidenzia Storici e lampeggia:"), evidenzia, 6960, 1140, 4200, 800);
+    Check3 = new QCheckBox(QStringLiteral("Attiva"), storici);
+    Check3->setGeometry(px(120, 360, 1200, 255));
+    Command3 = new PulsanteColore(QStringLiteral("Color"), QColor(255, 0, 0), storici);
+    Command3->setGeometry(px(1440, 340, 1200, 255));
+    auto* posizione = cornice(QStringLiteral("Posizione precedente ultimi 5 estratti :"), evidenzia, 6960, 2100, 4200, 800);
+    Check4 = new QCheckBox(QStringLiteral("Attiva"), posizione);
+    Check4->setGeometry(px(120, 360, 1200, 255));
+    Command4 = new PulsanteColore(QStringLiteral("Color"), QColor(255, 128, 0), posizione);
+    Command4->setGeometry(px(1440, 340, 1200, 255));
+    Command4->setToolTip(QStringLiteral("Imposta colore"));
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    Timer1->start();
+
+    // ---- page 2
+    auto* quanteRuote = cornice(QStringLiteral("Quante Ruote"), analisi, 240, 240, 1500, 720);
+    Combo4 = new QComboBox(quanteRuote);
+    Combo4->setGeometry(px(120, 300, 1200, 315));
+    auto* quanteCaselle = cornice(QStringLiteral("Quante Caselle"), analisi, 1860, 240, 1500, 720);
+    Combo2 = new QComboBox(quanteCaselle);
+    Combo2->setGeometry(px(120, 300, 1200, 315));
+    Command9[0] = new QPushButton(QStringLiteral("Trova Migliore"), analisi);
+    Command9[0]->setGeometry(px(3480, 360, 1680, 500));
+    MSFlexGrid2 = new FlexGrid(analisi);
+    MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
+    MSFlexGrid2->move(px(240), px(1080));
+    Label13 = etichetta(QStringLiteral("Ciclo teorico per ESTRATTO a CASELLA= 3,6 estrazioni"), analisi, 5400, 240, 5000, 240);
+    Label4 = etichetta(QStringLiteral("Ciclo teorico per AMBO a RUOTA= 2,22 estrazioni"), analisi, 5400, 540, 5000, 240);
+
+    auto* ambi = cornice(QStringLiteral("Sortite Ambo"), analisi, 5400, 900, 7700, 1800);
+    auto* teorico = cornice(QStringLiteral("Teorico"), ambi, 120, 300, 900, 700);
+    Label12 = etichetta(QString(), teorico, 60, 300, 780, 255);
+    for (int k = 0; k < 10; ++k) {
+        auto* f = cornice(qs(qn::NomiRuoteStandard()[std::size_t(k + 1)]), ambi, 1100 + 650 * k, 300, 620, 1380);
+        Label10[std::size_t(k)] = etichetta(QString(), f, 60, 300, 500, 255);
+        Label11[std::size_t(k)] = etichetta(QString(), f, 60, 600, 500, 255);
+        Command10[std::size_t(k)] = new QPushButton(QStringLiteral("v"), f);
+        Command10[std::size_t(k)]->setGeometry(px(60, 960, 500, 300));
+    }
+    for (int gruppo = 0; gruppo < 2; ++gruppo) {
+        auto* d = cornice(QStringLiteral("Distribuzione delle sortite estratto:"), analisi, 5400, 2820 + 2040 * gruppo, 7700, 1920);
+        for (int j = 0; j < 5; ++j) {
+            const int k = 5 * gruppo + j;
+            const QString sigla = qs(qn::NomiRuoteStandard()[std::size_t(k + 1)]);
+            auto* prima = cornice(sigla + QStringLiteral(" Casella 1- 9"), d, 120 + 1300 * j, 300, 1260, 560);
+            Label5[std::size_t(k)] = etichetta(QString(), prima, 60, 260, 1100, 255);
+            auto* seconda = cornice(QStringLiteral("Casella 10- 18"), d, 120 + 1300 * j, 900, 1260, 560);
+            Label6[std::size_t(k)] = etichetta(QString(), seconda, 60, 260, 1100, 255);
+            Label7[std::size_t(k)] = etichetta(QString(), d, 120 + 1300 * j, 1520, 1260, 300);
+            Label7[std::size_t(k)]->setAlignment(Qt::AlignCenter);
+        }
+        auto* t = cornice(QStringLiteral("Teorico"), d, 6660, 300, 900, 700);
+        (gruppo == 0 ? Label8 : Label9) = etichetta(QString(), t, 60, 300, 780, 255);
+    }
+
+    // ---- handlers
+    for (int i = 0; i < 3; ++i)
+        connect(Command7[std::size_t(i)], &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command7_Click(i); }); });
+    for (int i = 0; i < 2; ++i) connect(Command8[std::size_t(i)], &QPushButton::clicked, this, [this, i] { Command8_Click(i); });
+    connect(Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
+    connect(Check5, &QCheckBox::toggled, this, [this] { Check5_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Check3, &QCheckBox::clicked, this, [this] { Check3_Click(); });
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    connect(Command9[0], &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command9_Click(0); }); });
+    for (int k = 0; k < 10; ++k)
+        connect(Command10[std::size_t(k)], &QPushButton::clicked, this, [this, k] { Protetto(this, [&] { Command10_Click(k); }); });
+}
+
+// ---------------------------------------------------------------- opening and layout
+
+void Caselle::primaApertura() {
+    massimizza();
+    Protetto(this, [this] {
+        ImpostaForm();
+        CaricaPersonali();
+        ErroreIntervallo = 0;
+        ElaboraCaselle();
+        AggiornaScreen();
+        if (ErroreIntervallo == -1) {
+            Timer1->stop();
+            MSFlexGrid1->Clear();
+        }
+    });
+}
+
+void Caselle::resizeEvent(QResizeEvent* e) {
+    FinestraFiglia::resizeEvent(e);
+    if (massimizzataOSola()) AggiornaScreen();
+}
+
+void Caselle::ImpostaForm() {
+    for (int k = 0; k < 10; ++k)
+        for (QLabel* l : {Label5[std::size_t(k)], Label6[std::size_t(k)], Label7[std::size_t(k)], Label10[std::size_t(k)],
+                          Label11[std::size_t(k)]})
+            l->clear();
+    Label8->clear();
+    Label9->clear();
+    Label12->clear();
+
+    FlexGrid* g = MSFlexGrid1;
+    g->setRows(Righe);
+    g->setCols(Colonne);
+    g->setFixedRows(2);
+    g->setFixedCols(0);
+    g->setRowHeight(RigaAmbi, px(250));
+    for (int c = 0; c < Colonne; ++c) {
+        g->setColWidth(c, 0);
+        g->setColAlignment(c, Qt::AlignCenter);
+    }
+    g->setMergeCells(true);
+    g->setMergeRow(0, true);
+
+    FlexGrid* a = MSFlexGrid2;
+    a->setRows(2);
+    a->setCols(5);
+    a->setFixedRows(2);
+    a->setFixedCols(0);
+    a->setMergeCells(true);
+    a->setMergeRow(0, true);
+    a->setColWidth(0, px(1500));
+    for (int c = 1; c < 5; ++c) a->setColWidth(c, px(580));
+    static const char* const Titoli[] = {"Cinquina", "Sort", "Rit.", "Cas."};
+    for (int c = 0; c < 5; ++c) {
+        a->setColAlignment(c, Qt::AlignCenter);
+        a->setTextMatrix(0, c, QStringLiteral(" "));
+        if (c < 4) a->setTextMatrix(1, c, QString::fromLatin1(Titoli[c]));
+    }
+    a->resize(px(3820) + 4, 2 * std::max(a->rowHeight(0), 1) + 4);
+
+    Combo5->clear();
+    Combo2->clear();
+    Combo4->clear();
+    for (int i = 1; i <= qn::MassimoCicli; ++i) {
+        Combo5->addItem(QString::number(i));
+        Combo2->addItem(QString::number(i));
+        if (i <= 10) Combo4->addItem(QString::number(i));
+    }
+    Combo5->setCurrentIndex(0);
+    Combo3->setCurrentIndex(0);
+    Combo2->setCurrentIndex(0);
+    Combo1->setCurrentIndex(0);
+    Combo4->setCurrentIndex(0);
+    SSTab1->setCurrentIndex(1);
+}
+
+void Caselle::AggiornaScreen() {
+    SSTab1->setGeometry(px(10), px(10), std::max(width() - px(220), px(2000)), std::max(height() - px(200), px(2000)));
+    const int larghezzaPagina = SSTab1->width() - px(60);
+    const int altezzaPagina = SSTab1->height() - SSTab1->tabBar()->sizeHint().height() - px(60);
+    MSFlexGrid1->setGeometry(px(20), px(20), std::max(larghezzaPagina - px(80), px(1000)),
+                             std::max(altezzaPagina - px(60), px(1000)));
+    LarghezzaColonna = (double(MSFlexGrid1->width() - MSFlexGrid1->verticalScrollBar()->sizeHint().width()) * 15.0 - 340) /
+                       MSFlexGrid1->cols();
+    MSFlexGrid1->setColWidth(0, Larghezza(LarghezzaColonna - 100));
+    for (int c = 1; c < MSFlexGrid1->cols(); ++c) {
+        const bool nascosta = c <= 50 && !Check2[std::size_t((c - 1) / 5)]->isChecked();
+        MSFlexGrid1->setColWidth(c, nascosta ? 0 : Larghezza(LarghezzaColonna));
+    }
+    MSFlexGrid1->setMergeCells(true);
+    MSFlexGrid1->setMergeRow(0, true);
+}
+
+void Caselle::PrelevaDate(int inizio, int fine) { FinestraFiglia::PrelevaDate(inizio, fine); }
+
+// ---------------------------------------------------------------- the analysis
+
+bool Caselle::qualcheRuota() const {
+    return std::any_of(Check2.begin(), Check2.end(), [](QCheckBox* c) { return c->isChecked(); });
+}
+
+std::array<bool, qn::NumeroRuote + 1> Caselle::ruoteScelte() const {
+    std::array<bool, qn::NumeroRuote + 1> r{};
+    for (int w = 1; w <= qn::NumeroRuote; ++w) r[std::size_t(w)] = Check2[std::size_t(w - 1)]->isChecked();
+    return r;
+}
+
+void Caselle::ElaboraCaselle() {
+    auto snap = sessione().archivio();
+    if (!snap) return;
+    const QScreen* schermo = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int punti = qn::PuntiCarattereTabellone(VerificaCaratteriPiccoli(schermo), schermo ? schermo->size().width() : 1024,
+                                                  Check5->isChecked());
+    QFont carattere = MSFlexGrid1->font();
+    carattere.setPointSize(punti);
+    MSFlexGrid1->setFont(carattere);
+    try {
+        analisi_ = qn::ElaboraTabelloneDinamico(*snap, sessione().fine(), Combo5->currentIndex() + 1, ruoteScelte());
+    } catch (const qn::ErroreIntervalloDinamico& e) {
+        analisi_.reset();
+        ErroreIntervallo = -1;
+        MostraErrore(this, QString::fromUtf8(e.what()));
+        return;
+    }
+    Timer1->stop();
+    scriviAnalisi(*analisi_);
+    SSTab1->setCurrentIndex(1);
+    Timer1->start();
+}
+
+void Caselle::scriviAnalisi(const qn::TabelloneDinamico& t) {
+    FlexGrid* g = MSFlexGrid1;
+    g->setRedraw(false);
+    g->Clear();
+    for (int c = 1; c <= 50; ++c) {
+        const int w = (c - 1) / 5 + 1;
+        g->setCellFontSize(0, c, 10);
+        g->setTextMatrix(0, c, qs(qn::NomiRuoteEstesi()[std::size_t(w)]));
+        g->setCellForeColor(1, c, QColor(0, 0, 255));
+        g->setTextMatrix(1, c, Intestazioni[(c - 1) % 5]);
+    }
+    for (int r = 2; r <= RigaAmbi; r += 2) {
+        g->setCellBackColor(r, 0, Grigio);
+        g->setCellForeColor(r, 0, Ciano);
+        g->setCellFontName(r, 0, QStringLiteral("Arial"));
+        g->setCellFontSize(r, 0, 10);
+        g->setTextMatrix(r, 0, r == RigaAmbi ? QStringLiteral("A") : QString::number(r / 2));
+    }
+    for (int b = 1; b <= qn::CaselleRuota; ++b) g->setRowHeight(2 * b + 1, px(270));
+
+    int posto = 0;
+    for (int w = 1; w <= qn::NumeroRuote; ++w) {
+        const qn::RuotaDinamica& r = t.ruote[std::size_t(w)];
+        const int c0 = 5 * (w - 1);
+        for (int p = 1; p <= 5; ++p) g->setColWidth(c0 + p, r.analizzata ? Larghezza(LarghezzaColonna) : 0);
+        if (!r.analizzata) continue;
+        const bool dispari = ++posto % 2 == 1;
+        const QColor sfondoNumeri = dispari ? QColor(255, 192, 192) : Lilla;
+        const QColor testoNumeri = dispari ? QColor(128, 0, 0) : Bianco;
+        const QColor sfondoStatistiche = dispari ? Grigio : QColor(0, 0, 64);
+        for (int b = 1; b <= qn::CaselleRuota; ++b) {
+            const qn::CasellaDinamica& c = r.caselle[std::size_t(b - 1)];
+            for (int j = 1; j <= 5; ++j) {
+                g->setCellBackColor(2 * b, c0 + j, sfondoNumeri);
+                g->setCellForeColor(2 * b, c0 + j, testoNumeri);
+                g->setCellFontSize(2 * b, c0 + j, 10);
+                g->setTextMatrix(2 * b, c0 + j, QString::number(c.numeri[std::size_t(j - 1)]));
+            }
+            const int32_t valori[] = {c.minimo, c.ritardo, c.sortite, c.storico, c.massimo};
+            const QColor testi[] = {Bianco, Ciano, Rosso, Giallo, Bianco};
+            for (int j = 1; j <= 5; ++j) {
+                g->setCellBackColor(2 * b + 1, c0 + j, sfondoStatistiche);
+                g->setCellForeColor(2 * b + 1, c0 + j, testi[j - 1]);
+                g->setCellFontSize(2 * b + 1, c0 + j, 8);
+                g->setTextMatrix(2 * b + 1, c0 + j, QString::number(valori[j - 1]));
+            }
+        }
+        const int32_t ambi[] = {r.ritardoAmbo, r.sortiteAmbo, r.storicoAmbo};
+        for (int j = 0; j < 3; ++j) {
+            const int c = c0 + 2 + j;
+            g->setCellFontName(RigaAmbi, c, QStringLiteral("Verdana"));
+            g->setCellFontSize(RigaAmbi, c, j == 1 ? 8 : 10);
+            g->setCellBackColor(RigaAmbi, c, j == 1 ? Ciano : Lilla);
+            if (j != 1) g->setCellForeColor(RigaAmbi, c, Bianco);
+            g->setTextMatrix(RigaAmbi, c, QString::number(ambi[j]));
+        }
+    }
+    g->setRedraw(true);
+
+    // The analysis page: the halves and the box pairs against their theory.
+    const QString teoricoMeta = QString::number(t.teoricoMeta());
+    Label8->setText(teoricoMeta);
+    Label9->setText(teoricoMeta);
+    Label12->setText(QString::number(t.teoricoAmbi()));
+    for (int k = 0; k < 10; ++k) {
+        const qn::RuotaDinamica& r = t.ruote[std::size_t(k + 1)];
+        QLabel* differenza = Label7[std::size_t(k)];
+        differenza->setStyleSheet(QStringLiteral("QLabel { color: rgb(128,0,0); }"));
+        QFont f = differenza->font();
+        f.setPointSize(10);
+        f.setBold(true);
+        differenza->setFont(f);
+        Command10[std::size_t(k)]->setStyleSheet(QString());
+        if (!r.analizzata) {
+            for (QLabel* l : {Label5[std::size_t(k)], Label6[std::size_t(k)], differenza, Label10[std::size_t(k)],
+                              Label11[std::size_t(k)]})
+                l->clear();
+            continue;
+        }
+        Label5[std::size_t(k)]->setText(QString::number(r.primaMeta));
+        Label6[std::size_t(k)]->setText(QString::number(r.secondaMeta));
+        differenza->setText(QString::number(std::abs(r.primaMeta - r.secondaMeta)));
+        Label10[std::size_t(k)]->setText(QString::number(r.sortiteAmbo));
+        Label11[std::size_t(k)]->setText(QString::number(r.sortiteAmbo - t.teoricoAmbi()));
+    }
+    if (t.ruotaSegnata > 0)
+        Command10[std::size_t(t.ruotaSegnata - 1)]->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(255,0,0); }"));
+}
+
+void Caselle::VisualizzaPosizione() {
+    if (!analisi_) return;
+    FlexGrid* g = MSFlexGrid1;
+    g->setRedraw(false);
+    for (int w = 1; w <= qn::NumeroRuote; ++w) {
+        const qn::RuotaDinamica& r = analisi_->ruote[std::size_t(w)];
+        for (int p = 1; p <= 5; ++p) g->setColWidth(5 * (w - 1) + p, r.analizzata ? Larghezza(LarghezzaColonna) : 0);
+        for (const auto& [casella, posto] : r.posizioniPrecedenti) g->setCellBackColor(2 * casella, 5 * (w - 1) + posto, Command4->colore());
+    }
+    g->setRedraw(true);
+}
+
+void Caselle::Timer1_Timer() {
+    const qn::FaseLampeggio fase = qn::Lampeggio(Secondi(), Check3->isChecked());
+    const QColor sfondo = fase.pari ? Command3->colore() : QColor(0, 0, 192);
+    const QColor testo = fase.pari ? QColor(64, 64, 64) : Ciano;
+    FlexGrid* g = MSFlexGrid1;
+    if (g->rows() == Righe && g->cols() == Colonne) {
+        const bool ridisegno = g->redraw();
+        g->setRedraw(false);
+        for (const qn::Cella& c : qn::CelleLampeggianti(evidenzia_->leggi())) {
+            g->setCellBackColor(c.riga, c.colonna, sfondo);
+            g->setCellForeColor(c.riga, c.colonna, testo);
+        }
+        g->setRedraw(ridisegno);
+    }
+    if (!fase.continua) Timer1->stop();
+}
+
+void Caselle::Check3_Click() { Timer1->start(); }
+
+// ---------------------------------------------------------------- commands
+
+void Caselle::Command7_Click(int indice) {
+    if (indice == 1) {
+        chiudiFinestra();
+        return;
+    }
+    if (indice == 2) {
+        ApriGuida(this, QStringLiteral("Tabellone dinamico"));
+        return;
+    }
+    if (!qualcheRuota()) {
+        MostraMessaggio(this, QStringLiteral("Selezionare almeno una ruota"), QMessageBox::Warning);
+        return;
+    }
+    Timer1->start();
+    ErroreIntervallo = 0;
+    ElaboraCaselle();
+    if (ErroreIntervallo == -1) {
+        Timer1->stop();
+        MSFlexGrid1->Clear();
+        return;
+    }
+    if (Check4->isChecked()) VisualizzaPosizione();
+    if (Combo1->currentIndex() > 0) Velemento();
+    if (Combo3->currentIndex() > 0) Vformazione();
+    if (Combo6->currentIndex() > 0) {
+        PrelevaElementi();
+        Vpersonali();
+    }
+    SSTab1->setCurrentIndex(1);
+}
+
+void Caselle::Command8_Click(int indice) {
+    for (QCheckBox* c : Check2) c->setChecked(indice == 0);
+}
+
+void Caselle::Command1_Click(int indice) {
+    if (indice != 2) return;
+    Combo6->clear();
+    CaricaPersonali();
+}
+
+void Caselle::Check1_Click() { MSFlexGrid1->setShowGrid(Check1->isChecked()); }
+
+void Caselle::Check5_Click() {
+    LarghezzaColonna = double(MSFlexGrid1->width() - MSFlexGrid1->verticalScrollBar()->sizeHint().width()) * 15.0 /
+                       (MSFlexGrid1->cols() + 4) * (Check5->isChecked() ? 2 : 1);
+}
+
+void Caselle::Command2_Click() {
+    bool scelto = false;
+    const QFont f = QFontDialog::getFont(&scelto, MSFlexGrid1->font(), this, QStringLiteral("Carattere"));
+    if (!scelto) return;
+    MSFlexGrid1->setRedraw(false);
+    MSFlexGrid1->setFont(f);
+    for (int c = 1; c < MSFlexGrid1->cols(); ++c) MSFlexGrid1->resetCellFont(0, c);
+    MSFlexGrid1->setRedraw(true);
+}
+
+void Caselle::preparaTabella(int colonne, int righe, const QString& titolo) {
+    FlexGrid* a = MSFlexGrid2;
+    a->setRedraw(false);
+    a->Clear();
+    a->setCols(colonne);
+    a->setRows(righe);
+    a->setFixedRows(2);
+    a->setFixedCols(0);
+    a->setMergeCells(true);
+    a->setMergeRow(0, true);
+    static const char* const Titoli[] = {"Cinquina", "Sort", "Rit.", "Cas.", "Arr", "Ruota"};
+    int larghezza = 0;
+    for (int c = 0; c < colonne; ++c) {
+        a->setColWidth(c, px(c == 0 ? 1500 : 580));
+        larghezza += a->colWidth(c);
+        a->setColAlignment(c, Qt::AlignCenter);
+        a->setTextMatrix(0, c, titolo);
+        a->setTextMatrix(1, c, QString::fromLatin1(Titoli[c]));
+    }
+    a->resize(larghezza + 4 + (colonne == 6 ? px(350) : 0), a->height());
+}
+
+void Caselle::scriviVoce(int riga, const qn::VoceCasella& v, bool conRuota) {
+    FlexGrid* a = MSFlexGrid2;
+    a->setTextMatrix(riga, 0, qs(v.cinquina));
+    a->setTextMatrix(riga, 1, QString::number(v.sortite));
+    a->setTextMatrix(riga, 2, QString::number(v.ritardo));
+    a->setTextMatrix(riga, 3, QString::number(v.casella));
+    a->setTextMatrix(riga, 4, QString::number(v.arr));
+    if (conRuota) a->setTextMatrix(riga, 5, qs(qn::NomiRuoteStandard()[std::size_t(v.ruota)]));
+}
+
+void Caselle::Command10_Click(int indice) {
+    const int ruota = indice + 1;
+    const std::vector<qn::VoceCasella> elenco = analisi_ ? qn::ElencoCaselle(*analisi_, ruota) : std::vector<qn::VoceCasella>{};
+    preparaTabella(5, 2 + int(elenco.size()), qs(qn::NomiRuoteStandard()[std::size_t(ruota)]));
+    FlexGrid* a = MSFlexGrid2;
+    a->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (std::size_t i = 0; i < elenco.size(); ++i) {
+        scriviVoce(int(i) + 2, elenco[i], false);
+        a->setCellBackColor(int(i) + 2, 4, QColor(224, 224, 224));
+        a->setCellForeColor(int(i) + 2, 4, Rosso);
+    }
+    int altezza = 4;
+    for (int r = 0; r < a->rows(); ++r) altezza += a->rowHeight(r);
+    a->resize(a->width(), altezza);
+    a->setRedraw(true);
+}
+
+void Caselle::Command9_Click(int indice) {
+    if (indice != 0) return;
+    const int quanteRuote = Combo4->currentIndex() + 1;
+    const int quanteCaselle = Combo2->currentIndex() + 1;
+    const std::vector<qn::VoceCasella> migliori =
+        analisi_ ? qn::MiglioriCinquine(*analisi_, quanteRuote, quanteCaselle) : std::vector<qn::VoceCasella>{};
+    preparaTabella(6, quanteRuote * quanteCaselle + 2, QStringLiteral("Migliori Cinquine"));
+    FlexGrid* a = MSFlexGrid2;
+    a->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    for (std::size_t i = 0; i < migliori.size(); ++i) scriviVoce(int(i) + 2, migliori[i], true);
+    a->resize(a->width(), 20 * std::max(a->rowHeight(0), 1));
+    a->setRedraw(true);
+}
+
+// ---------------------------------------------------------------- highlights
+
+void Caselle::Velemento() { evidenzia_->Velemento(); }
+void Caselle::Vformazione() { evidenzia_->Vformazione(); }
+void Caselle::Eradicali() { evidenzia_->Formazione(); }
+void Caselle::Egemelli() { evidenzia_->Formazione(); }
+void Caselle::Edecine() { evidenzia_->Formazione(); }
+void Caselle::Efigure() { evidenzia_->Formazione(); }
+void Caselle::Ecadenze() { evidenzia_->Formazione(); }
+void Caselle::Econtrofigure() { evidenzia_->Formazione(); }
+void Caselle::Epari() { evidenzia_->Formazione(); }
+void Caselle::Edispari() { evidenzia_->Formazione(); }
+void Caselle::E1_30() { evidenzia_->Formazione(); }
+void Caselle::E31_60() { evidenzia_->Formazione(); }
+void Caselle::E61_90() { evidenzia_->Formazione(); }
+void Caselle::PrelevaElementi() { evidenzia_->PrelevaElementi(); }
+std::vector<int> Caselle::NumeriDaGiocare() {
+    PrelevaElementi();
+    return evidenzia_->NumeriSerie;
+}
+void Caselle::Vpersonali() { evidenzia_->Vpersonali(); }
+void Caselle::CaricaPersonali() { evidenzia_->CaricaPersonali(); }
+
+}  // namespace qnui

@@ -1,0 +1,23 @@
+#include "ui/boards/MenuTabelloni.h"
+
+#include "ui/app/MDIForm1.h"
+#include "ui/app/MenuPrincipale.h"
+#include "ui/boards/ArchivioAnnuale.h"
+#include "ui/boards/Caselle.h"
+#include "ui/boards/Tabellone.h"
+#include "ui/widgets/Messaggi.h"
+
+namespace qnui {
+
+void CollegaMenuTabelloni(MDIForm1* principale) {
+    auto apri = [principale](const char* voce, auto funzione) {
+        principale->menuPrincipale()->abilita(QString::fromLatin1(voce), [principale, funzione] {
+            Protetto(principale, [principale, funzione] { funzione(principale); });
+        });
+    };
+    apri("mnuTabelloneAnalitico", &ApriTabellone);
+    apri("mnuArchivioEsteso", &ApriArchivioEsteso);
+    apri("mnuTabelloneDinamico", &ApriCaselle);
+}
+
+}  // namespace qnui

@@ -1,0 +1,740 @@
+#include "ui/boards/Tabellone.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <cmath>
+
+#include "boards/IndiceAnni.h"
+#include "ui/app/Schermo.h"
+#include "ui/boards/EvidenziaFormazioni.h"
+#include "ui/boards/PulsanteColore.h"
+#include "ui/services/Guida.h"
+#include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Messaggi.h"
+#include "ui/widgets/Misure.h"
+#include "ui/widgets/Stringhe.h"
+
+namespace qnui {
+
+namespace {
+
+const QColor GrigioChiaro(224, 224, 224);
+const QColor RossoScuro(128, 0, 0);
+const QColor Grigio(128, 128, 128);
+const QColor Ciano(0, 255, 255);
+const QColor GrigioScuro(64, 64, 64);
+const QColor Verde(0, 255, 0);
+
+constexpr int Colonne = qn::ColonneTabelloneAnalitico;
+
+QString Descrizione() {
+    return QString(30, QLatin1Char(' ')) +
+           QStringLiteral("Sono in evidenza  il  ritardo  dell'ultima sortita e la posizione estrazionale di origine") +
+           QStringLiteral(" Sfogliando le estrazioni è possibile visionare la situazione relativa alle estrazioni precedenti.") +
+           QStringLiteral("Le formazioni numeriche, le serie archiviate, i ritardi massimi, i centenari ed i singoli elementi possono") +
+           QStringLiteral(" essere evidenziate mediante l' impostazione dei vari colori corrispondenti.") +
+           QStringLiteral("E' inoltre possibile evidenziare la posizione estrazionale precedente relativa agli ultimi cinque estratti di ogni ruota.") +
+           QStringLiteral("Dopo aver impostato i parametri voluti cliccare sul tasto aggiorna per avere la panoramica completa del tabellone");
+}
+
+const QString Posizioni[] = {QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III"), QStringLiteral("IV"),
+                             QStringLiteral("V")};
+
+// Twips rounded to the nearest whole twip (halves to even), then to pixels.
+int Larghezza(double twips) { return px(static_cast<int>(std::nearbyint(twips))); }
+
+// The grid font of the boards: 96 dots per inch or not, and the screen's width.
+int PuntiSchermo(const QWidget* w, bool zoom) {
+    const QScreen* schermo = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    const int larghezza = schermo ? schermo->size().width() : 1024;
+    return qn::PuntiCarattereTabellone(VerificaCaratteriPiccoli(schermo), larghezza, zoom);
+}
+
+}  // namespace
+
+Tabellone* ApriTabellone(MDIForm1* principale) { return FinestraFiglia::Mostra<Tabellone>(principale); }
+
+Tabellone::Tabellone(MDIForm1* principale)
+    : FinestraFiglia(principale, QStringLiteral("mnuTabelloneAnalitico"), Descrizione()) {
+    intitola(QStringLiteral("Tabellone"), QStringLiteral("Tabellone Analitico"));
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->setFont(QFont(QStringLiteral("Verdana"), 8));
+    auto* impostazioni = new QWidget;
+    auto* scheda1 = new QWidget;
+    auto* scheda2 = new QWidget;
+    SSTab1->addTab(impostazioni, QStringLiteral("Impostazioni"));
+    SSTab1->addTab(scheda1, QStringLiteral("Tabellone Analitico"));
+    SSTab1->addTab(scheda2, QStringLiteral("Fasce Ritardi"));
+    SSTab1->setCurrentIndex(0);
+
+    MSFlexGrid1 = new FlexGrid(scheda1);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    evidenzia_ = new EvidenziaFormazioni(this, MSFlexGrid1, sessione(), MembroTabellone());
+
+    // ---- tab 0
+    auto cornice = [](const QString& titolo, QWidget* padre, int x, int y, int l, int a) {
+        auto* f = new QGroupBox(titolo, padre);
+        f->setGeometry(px(x, y, l, a));
+        return f;
+    };
+    Frame2 = cornice(QStringLiteral("Sfoglia Estrazione :"), impostazioni, 240, 360, 4332, 1335);
+    HScroll1 = new QScrollBar(Qt::Horizontal, Frame2);
+    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    HScroll1->setGeometry(px(240, 420, 2412, 255));
+    HScroll1->setSingleStep(1);
+    HScroll1->setPageStep(1);
+    Label1 = new QLabel(Frame2);
+    Label1->setGeometry(px(2760, 420, 1452, 255));
+    Label1->setAlignment(Qt::AlignCenter);
+    ProgressBar1 = new QProgressBar(Frame2);
+    ProgressBar1->setGeometry(px(240, 840, 3852, 255));
+    ProgressBar1->setTextVisible(false);
+    evidenzia_->barra = ProgressBar1;
+
+    static const char* const Pulsanti[] = {"Aggiorna", "Chiudi", ""};
+    for (int i = 0; i < 3; ++i) {
+        Command7[std::size_t(i)] = new QPushButton(QString::fromLatin1(Pulsanti[i]), impostazioni);
+        Command7[std::size_t(i)]->setGeometry(px(4680, 480 + 720 * i, 1215, 612));
+    }
+    Command7[0]->setToolTip(QStringLiteral("Aggiorna Tabellone"));
+    Command7[1]->setToolTip(QStringLiteral("Chiudi Finestra"));
+    Command7[2]->setToolTip(QStringLiteral("Guida in Linea"));
+    Command7[2]->setObjectName(QStringLiteral("Command7_2"));
+    Command7[2]->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+
+    Frame1 = cornice(QStringLiteral("Ruote :"), impostazioni, 6000, 360, 2652, 2295);
+    for (int k = 0; k < 10; ++k) {
+        Check2[std::size_t(k)] = new QCheckBox(qs(qn::NomiRuoteEstesi()[std::size_t(k + 1)]), Frame1);
+        Check2[std::size_t(k)]->setGeometry(px(240 + 1200 * (k / 5), 300 + 300 * (k % 5), 1140, 255));
+        Check2[std::size_t(k)]->setChecked(true);
+    }
+    Command8[0] = new QPushButton(QStringLiteral("Tutte"), Frame1);
+    Command8[1] = new QPushButton(QStringLiteral("Nessuna"), Frame1);
+    Command8[0]->setGeometry(px(240, 1860, 1000, 300));
+    Command8[1]->setGeometry(px(1440, 1860, 1000, 300));
+
+    Frame4 = cornice(QStringLiteral("Tabella :"), impostazioni, 240, 1680, 4332, 975);
+    Check5 = new QCheckBox(QStringLiteral("Zoom"), Frame4);
+    Check5->setGeometry(px(240, 420, 1000, 255));
+    Check1 = new QCheckBox(QStringLiteral("Griglia"), Frame4);
+    Check1->setGeometry(px(1320, 420, 1100, 255));
+    Check1->setChecked(true);
+    Command2 = new QPushButton(QStringLiteral("Carattere"), Frame4);
+    Command2->setGeometry(px(2640, 360, 1400, 375));
+
+    Frame3 = cornice(QStringLiteral("Evidenzia :"), impostazioni, 240, 2640, 8412, 2490);
+    Combo1 = evidenzia_->Combo1;
+    Combo2 = evidenzia_->Combo2;
+    Combo3 = evidenzia_->Combo3;
+    Combo6 = evidenzia_->Combo6;
+    Command1_2 = evidenzia_->Command1_2;
+    for (std::size_t i = 0; i < 4; ++i) Command6[i] = evidenzia_->colori[i];
+    Command4 = evidenzia_->Command4;
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo1, Combo2, Combo3, Combo6, Command1_2, Command6[0], Command6[1],
+                                                      Command6[2], Command6[3]})
+        w->setParent(Frame3);
+    Combo1->setGeometry(px(240, 300, 1212, 315));
+    Command6[0]->setGeometry(px(240, 660, 1212, 255));
+    Combo2->setGeometry(px(1560, 300, 1332, 315));
+    Command6[1]->setGeometry(px(1560, 660, 1332, 255));
+    Combo3->setGeometry(px(240, 1020, 2652, 315));
+    Command6[2]->setGeometry(px(240, 1380, 2652, 255));
+    Combo6->setGeometry(px(240, 1740, 3600, 315));
+    Command6[3]->setGeometry(px(240, 2100, 3600, 255));
+    Command1_2->setGeometry(px(3960, 1740, 735, 615));
+
+    Frame5 = cornice(QStringLiteral("Sincroni"), Frame3, 4920, 240, 3375, 1332);
+    static const QColor Livelli[] = {QColor(192, 192, 255), QColor(128, 128, 255), QColor(0, 0, 255), QColor(0, 0, 192),
+                                     QColor(0, 0, 64)};
+    for (int k = 0; k < 5; ++k) {
+        Check3[std::size_t(k)] = new QCheckBox(QStringLiteral("Liv_%1").arg(k + 1), Frame5);
+        Check3[std::size_t(k)]->setGeometry(px(120 + 640 * k, 300, 620, 255));
+        Command3[std::size_t(k)] = new PulsanteColore(QStringLiteral("Col"), Livelli[k], Frame5);
+        Command3[std::size_t(k)]->setGeometry(px(120 + 640 * k, 600, 600, 255));
+    }
+    Command5[0] = new QPushButton(QStringLiteral("Tutti"), Frame5);
+    Command5[1] = new QPushButton(QStringLiteral("Nessuno"), Frame5);
+    Command5[0]->setGeometry(px(120, 940, 1500, 300));
+    Command5[1]->setGeometry(px(1740, 940, 1500, 300));
+
+    Frame6 = cornice(QStringLiteral("Posizione precedente ultimi 5 estratti :"), Frame3, 4920, 1680, 3375, 612);
+    Check4 = new QCheckBox(QStringLiteral("Visualizza"), Frame6);
+    Check4->setGeometry(px(120, 300, 1500, 255));
+    Command4->setParent(Frame6);
+    Command4->setGeometry(px(1740, 280, 1400, 255));
+
+    // ---- tab 2: the bands
+    Frame7 = new QWidget(scheda2);
+    Frame8 = cornice(QStringLiteral("Fasce:"), Frame7, 120, 120, 5400, 2400);
+    Label6 = new QLabel(QStringLiteral("  F_1"), Frame8);
+    Label6->setGeometry(px(120, 300, 900, 255));
+    for (int k = 0; k < 5; ++k) {
+        Check6[std::size_t(k)] = new QCheckBox(QStringLiteral("  F_%1").arg(k + 2), Frame8);
+        Check6[std::size_t(k)]->setGeometry(px(120, 300 + 360 * (k + 1), 900, 255));
+        HScroll2[std::size_t(k)] = new QScrollBar(Qt::Horizontal, Frame8);
+        HScroll2[std::size_t(k)]->setGeometry(px(1080, 300 + 360 * k, 2000, 255));
+        HScroll2[std::size_t(k)]->setRange(qn::MinimoLimite(k), qn::MassimoLimite(k));
+        HScroll2[std::size_t(k)]->setSingleStep(1);
+        HScroll2[std::size_t(k)]->setPageStep(1);
+    }
+    for (int k = 0; k < 6; ++k) {
+        Label2[std::size_t(k)] = new QLabel(Frame8);
+        Label2[std::size_t(k)]->setGeometry(px(3240, 300 + 360 * k, 2000, 255));
+    }
+    Frame9 = cornice(QStringLiteral("Ruote"), Frame7, 120, 2640, 5400, 1560);
+    for (int k = 0; k < 10; ++k) {
+        Option1[std::size_t(k)] = new QRadioButton(qs(qn::NomiRuoteEstesi()[std::size_t(k + 1)]), Frame9);
+        Option1[std::size_t(k)]->setGeometry(px(120 + 1050 * (k % 5), 300 + 330 * (k / 5), 1020, 255));
+    }
+    Option1[0]->setChecked(true);
+    Command9[0] = new QPushButton(QStringLiteral("Aggiorna Fasce"), Frame9);
+    Command9[0]->setGeometry(px(120, 1020, 1800, 400));
+    Command9[1] = new QPushButton(Frame9);
+    Command9[1]->setObjectName(QStringLiteral("Command9_1"));
+    Command9[1]->setGeometry(px(2040, 1020, 735, 400));
+    Command9[1]->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    Command9[1]->setToolTip(QStringLiteral("Guida in Linea"));
+    MSFlexGrid2 = new FlexGrid(Frame7);
+    MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
+    MSFlexGrid2->setFont(QFont(QStringLiteral("Verdana"), 8));
+    MSFlexGrid3 = new FlexGrid(Frame7);
+    MSFlexGrid3->setObjectName(QStringLiteral("MSFlexGrid3"));
+    MSFlexGrid3->setFont(QFont(QStringLiteral("Arial"), 8));
+    MSFlexGrid2->move(px(5700), px(220));
+    MSFlexGrid3->move(px(5700), px(2740));
+
+    // ---- handlers
+    for (int i = 0; i < 3; ++i)
+        connect(Command7[std::size_t(i)], &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command7_Click(i); }); });
+    for (int i = 0; i < 2; ++i) {
+        connect(Command8[std::size_t(i)], &QPushButton::clicked, this, [this, i] { Command8_Click(i); });
+        connect(Command5[std::size_t(i)], &QPushButton::clicked, this, [this, i] { Command5_Click(i); });
+        connect(Command9[std::size_t(i)], &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command9_Click(i); }); });
+    }
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
+    connect(Check5, &QCheckBox::toggled, this, [this] { Check5_Click(); });
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { Protetto(this, [&] { HScroll1_Change(); }); });
+    connect(MSFlexGrid1, &FlexGrid::clicked, this, [this](int r, int c) { MSFlexGrid1_Click(r, c); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int i) { SSTab1_Click(i); });
+    for (int k = 0; k < 5; ++k) {
+        connect(Check6[std::size_t(k)], &QCheckBox::clicked, this, [this, k](bool v) { Check6_Click(k, v); });
+        connect(HScroll2[std::size_t(k)], &QScrollBar::valueChanged, this, [this, k](int v) { HScroll2_Change(k, v); });
+    }
+    for (int k = 0; k < 10; ++k)
+        connect(Option1[std::size_t(k)], &QRadioButton::clicked, this, [this, k] { Protetto(this, [&] { Option1_Click(k); }); });
+}
+
+// ---------------------------------------------------------------- opening and layout
+
+void Tabellone::primaApertura() {
+    massimizza();
+    AggiornaScreen();
+    Protetto(this, [this] {
+        ImpostaForm();
+        CaricaPersonali();
+        RiempiTabellone();
+        int totale = 0;
+        for (QCheckBox* c : Check3)
+            if (c->isChecked()) totale += MSFlexGrid1->rows() - 1;
+        ProgressBar1->setMaximum(std::max(totale, 1));
+        ProgressBar1->setValue(0);
+        for (int k = 0; k < 5; ++k)
+            if (Check3[std::size_t(k)]->isChecked()) {
+                LivelloSincroni = k + 1;
+                Vsincroni();
+            }
+        ImpostaValCol();
+        AggiornaGraficaFasce();
+        CalcolaFasce();
+        CaricaDati(ruotaDettaglio());
+        ProgressBar1->setValue(0);
+    });
+}
+
+void Tabellone::resizeEvent(QResizeEvent* e) {
+    FinestraFiglia::resizeEvent(e);
+    if (massimizzataOSola()) AggiornaScreen();
+}
+
+void Tabellone::ImpostaForm() {
+    FlexGrid* g = MSFlexGrid1;
+    g->setCols(Colonne);
+    g->setFixedRows(2);
+    g->setFixedCols(0);
+    for (int c = 0; c < Colonne; ++c) g->setColAlignment(c, Qt::AlignCenter);
+    g->setMergeCells(true);
+    g->setMergeRow(0, true);
+
+    fasce_ = qn::LimitiFasce{};
+    mostraFasce();
+    preparaTabellaFasce();
+
+    for (QCheckBox* c : Check3) c->setChecked(true);
+
+    const int32_t n = sessione().numeroEstrazioni();
+    {
+        const QSignalBlocker blocco(HScroll1);
+        HScroll1->setRange(1, std::max(n, 1));
+        HScroll1->setValue(std::max(n, 1));
+    }
+    HScroll1_Change();
+
+    Combo3->setCurrentIndex(0);
+    Combo2->setCurrentIndex(0);
+    Combo1->setCurrentIndex(0);
+    SSTab1->setCurrentIndex(1);
+}
+
+void Tabellone::AggiornaScreen() {
+    SSTab1->setGeometry(px(100), px(100), std::max(width() - px(200), px(2000)), std::max(height() - px(200), px(2000)));
+    // The grid fills its tab, less its margins (the tab bar takes the top).
+    const int larghezzaPagina = SSTab1->width() - px(60);
+    const int altezzaPagina = SSTab1->height() - SSTab1->tabBar()->sizeHint().height() - px(60);
+    MSFlexGrid1->setGeometry(px(50), px(50), std::max(larghezzaPagina - px(100), px(1000)),
+                             std::max(altezzaPagina - px(100), px(1000)));
+    LarghezzaColonna = double(MSFlexGrid1->width() - MSFlexGrid1->verticalScrollBar()->sizeHint().width()) * 15.0 /
+                       (Colonne + 4);
+    if (MSFlexGrid1->cols() == Colonne) {
+        MSFlexGrid1->setColWidth(0, Larghezza(1.5 * LarghezzaColonna));
+        MSFlexGrid1->setColWidth(Colonne - 1, Larghezza(LarghezzaColonna));
+        for (int c = 1; c <= Colonne - 2; ++c)
+            MSFlexGrid1->setColWidth(c, Check2[std::size_t((c - 1) / 5)]->isChecked() ? Larghezza(LarghezzaColonna) : 0);
+    }
+    MSFlexGrid1->setMergeCells(true);
+    MSFlexGrid1->setMergeRow(0, true);
+    Frame7->setGeometry(px(50), px(50), std::max(larghezzaPagina - px(100), px(2000)), std::max(altezzaPagina - px(100), px(2000)));
+    MSFlexGrid2->resize(MSFlexGrid2->width(), Frame8->height());
+}
+
+void Tabellone::SSTab1_Click(int) {
+    // Each tab shows its own controls; nothing else changes.
+}
+
+// ---------------------------------------------------------------- the board
+
+bool Tabellone::qualcheRuota() const {
+    return std::any_of(Check2.begin(), Check2.end(), [](QCheckBox* c) { return c->isChecked(); });
+}
+
+std::array<bool, qn::NumeroRuote + 1> Tabellone::ruoteScelte() const {
+    std::array<bool, qn::NumeroRuote + 1> r{};
+    for (int w = 1; w <= qn::NumeroRuote; ++w) r[std::size_t(w)] = Check2[std::size_t(w - 1)]->isChecked();
+    return r;
+}
+
+int Tabellone::ruotaDettaglio() const {
+    for (int k = 0; k < 10; ++k)
+        if (Option1[std::size_t(k)]->isChecked()) return k + 1;
+    return 1;
+}
+
+void Tabellone::impostaTitolo(const QString& testo) {
+    setWindowTitle(testo);
+    if (parentWidget()) parentWidget()->setWindowTitle(testo);
+}
+
+void Tabellone::RiempiTabellone() {
+    auto snap = sessione().archivio();
+    if (!snap) return;
+    // The board is computed first: a damaged draw leaves the grid as it was.
+    qn::TabelloneAnalitico t = qn::CalcolaTabelloneAnalitico(*snap, HScroll1->value(), ruoteScelte());
+    const std::vector<qn::RigaTabellone> righe = qn::RigheTabellone(t);
+
+    FlexGrid* g = MSFlexGrid1;
+    g->setRedraw(false);
+    g->Clear();
+    punti_ = PuntiSchermo(this, Check5->isChecked());
+    QFont carattere = g->font();
+    carattere.setFamily(QStringLiteral("Small Fonts"));
+    carattere.setPointSize(punti_);
+    g->setFont(carattere);
+    g->setRows(t.righe());
+    for (int c = 1; c <= Colonne - 2; ++c) {
+        const int w = (c - 1) / 5 + 1;
+        g->setCellAlignment(0, c, Qt::AlignCenter);
+        g->setCellFontBold(0, c, true);
+        g->setTextMatrix(0, c, qs(qn::NomiRuoteEstesi()[std::size_t(w)]));
+        g->setCellAlignment(1, c, Qt::AlignCenter);
+        g->setTextMatrix(1, c, Posizioni[(c - 1) % 5]);
+    }
+    g->setCellFontName(1, 0, QStringLiteral("Verdana"));
+    g->setCellFontSize(1, 0, 10);
+    g->setTextMatrix(1, 0, QStringLiteral("»"));
+    ProgressBar1->setMaximum(10);
+    g->setColWidth(0, Larghezza(1.5 * LarghezzaColonna));
+    g->setColWidth(Colonne - 1, Larghezza(LarghezzaColonna));
+
+    int dispari = 0;
+    for (int w = 1; w <= qn::NumeroRuote; ++w) {
+        ProgressBar1->setValue(w);
+        const bool scelta = t.scelte[std::size_t(w)];
+        for (int p = 1; p <= 5; ++p) g->setColWidth(5 * (w - 1) + p, scelta ? Larghezza(LarghezzaColonna) : 0);
+        if (!scelta) continue;
+        if (++dispari % 2 == 1)
+            for (int r = 2; r < g->rows(); ++r)
+                for (int p = 1; p <= 5; ++p) {
+                    g->setCellBackColor(r, 5 * (w - 1) + p, GrigioChiaro);
+                    g->setCellForeColor(r, 5 * (w - 1) + p, RossoScuro);
+                }
+    }
+    for (std::size_t d = 0; d < righe.size(); ++d) {
+        const int r = int(d) + 2;
+        for (std::size_t c = 0; c < righe[d].numeri.size(); ++c)
+            if (const int n = righe[d].numeri[c]) g->setTextMatrix(r, int(c) + 1, QString::number(n));
+        if (righe[d].conteggio > 0) {
+            g->setTextMatrix(r, Colonne - 1, QString::number(righe[d].conteggio));
+            g->setCellForeColor(r, Colonne - 1, Verde);
+        }
+    }
+    for (int r = 2; r < g->rows(); ++r) {
+        g->setTextMatrix(r, 0, QString::number(r - 2));
+        g->setCellBackColor(r, 0, Grigio);
+        g->setCellForeColor(r, 0, Ciano);
+        g->setCellBackColor(r, Colonne - 1, GrigioScuro);
+    }
+    g->setRedraw(true);
+    tabellone_ = std::move(t);
+}
+
+void Tabellone::HScroll1_Change() {
+    auto snap = sessione().archivio();
+    if (!snap || !snap->contiene(HScroll1->value())) return;
+    Label1->setText(qs(qn::DataTrattini(snap->data(HScroll1->value()))));
+    impostaTitolo(QStringLiteral("Tabellone Analitico aggiornato all'estrazione n° %1 del %2")
+                      .arg(HScroll1->value())
+                      .arg(Label1->text()));
+}
+
+void Tabellone::MSFlexGrid1_Click(int, int colonna) {
+    FlexGrid* g = MSFlexGrid1;
+    if (colonna != 0 || g->rows() < 3 || g->TextMatrix(1, 0).isEmpty()) return;
+    std::vector<int32_t> ritardi;
+    for (int r = 2; r < g->rows(); ++r) ritardi.push_back(qn::ValoreCella(u8(g->TextMatrix(r, 0))));
+    const QString segno = g->TextMatrix(1, 0);
+    const bool decrescente = segno.endsWith(QStringLiteral("»"));
+    g->setRedraw(false);
+    g->permutaRighe(2, qn::OrdinaRighe(ritardi, decrescente));
+    g->setTextMatrix(1, 0, segno.left(segno.size() - 1) + (decrescente ? QStringLiteral("«") : QStringLiteral("»")));
+    g->setRedraw(true);
+}
+
+void Tabellone::Vsincroni() {
+    const qn::MatriceCelle m = evidenzia_->leggi();
+    ProgressBar1->setValue(std::min(ProgressBar1->maximum(), ProgressBar1->value() + m.righe() - 1));
+    evidenzia_->dipingi(qn::CelleSincroni(m, LivelloSincroni), Command3[std::size_t(LivelloSincroni - 1)]->colore());
+}
+
+// ---------------------------------------------------------------- the update run
+
+void Tabellone::Command7_Click(int indice) {
+    if (indice == 1) {
+        chiudiFinestra();
+        return;
+    }
+    if (indice == 2) {
+        ApriGuida(this, QStringLiteral("Tabellone analitico"));
+        return;
+    }
+    if (!qualcheRuota()) {
+        MostraMessaggio(this, QStringLiteral("Selezionare almeno una ruota"), QMessageBox::Warning);
+        return;
+    }
+    RiempiTabellone();
+    int totale = 0;
+    for (QCheckBox* c : Check3)
+        if (c->isChecked()) totale += MSFlexGrid1->rows() - 1;
+    ProgressBar1->setMaximum(std::max(totale, 1));
+    ProgressBar1->setValue(0);
+    for (int k = 0; k < 5; ++k)
+        if (Check3[std::size_t(k)]->isChecked()) {
+            impostaTitolo(QStringLiteral("Aggiornamento sincroni"));
+            LivelloSincroni = k + 1;
+            Vsincroni();
+        }
+    if (Combo1->currentIndex() > 0) {
+        impostaTitolo(QStringLiteral("Aggiornamento elementi"));
+        ProgressBar1->setMaximum(MSFlexGrid1->rows() - 1);
+        ProgressBar1->setValue(0);
+        Velemento();
+    }
+    if (Combo3->currentIndex() > 0) {
+        impostaTitolo(QStringLiteral("Aggiornamento formazioni"));
+        Vformazione();
+    }
+    if (Combo2->currentIndex() > 0) {
+        impostaTitolo(QStringLiteral("Aggiornamento ") + Combo2->currentText());
+        Vritardi();
+    }
+    if (Combo6->currentIndex() > 0) {
+        impostaTitolo(QStringLiteral("Aggiornamento personali"));
+        ProgressBar1->setMaximum(MSFlexGrid1->cols() - 2);
+        ProgressBar1->setValue(0);
+        PrelevaElementi();
+        Vpersonali();
+    }
+    if (Check4->isChecked()) {
+        impostaTitolo(QStringLiteral("Aggiornamento precedente ritardo ultimi cinque"));
+        ProgressBar1->setMaximum(10);
+        ProgressBar1->setValue(0);
+        PrimiCinque();
+    }
+    Command9_Click(0);
+    ProgressBar1->setValue(0);
+    HScroll1_Change();
+    SSTab1->setCurrentIndex(1);
+}
+
+void Tabellone::Command8_Click(int indice) {
+    for (QCheckBox* c : Check2) c->setChecked(indice == 0);
+}
+
+void Tabellone::Command5_Click(int indice) {
+    for (QCheckBox* c : Check3) c->setChecked(indice == 0);
+}
+
+void Tabellone::Command1_Click(int indice) {
+    if (indice != 2) return;
+    Combo6->clear();
+    CaricaPersonali();
+}
+
+void Tabellone::Check1_Click() { MSFlexGrid1->setShowGrid(Check1->isChecked()); }
+
+void Tabellone::Check5_Click() {
+    LarghezzaColonna = double(MSFlexGrid1->width() - MSFlexGrid1->verticalScrollBar()->sizeHint().width()) * 15.0 /
+                       (MSFlexGrid1->cols() + 4) * (Check5->isChecked() ? 2 : 1);
+}
+
+void Tabellone::Command2_Click() {
+    bool scelto = false;
+    const QFont f = QFontDialog::getFont(&scelto, MSFlexGrid1->font(), this, QStringLiteral("Carattere"));
+    if (!scelto) return;
+    FlexGrid* g = MSFlexGrid1;
+    g->setRedraw(false);
+    g->setFont(f);
+    for (int c = 1; c < g->cols(); ++c) g->resetCellFont(0, c);
+    g->setRedraw(true);
+}
+
+// ---------------------------------------------------------------- highlights
+
+void Tabellone::Velemento() { evidenzia_->Velemento(); }
+void Tabellone::Vformazione() { evidenzia_->Vformazione(); }
+void Tabellone::Eradicali() { evidenzia_->Formazione(); }
+void Tabellone::Egemelli() { evidenzia_->Formazione(); }
+void Tabellone::Edecine() { evidenzia_->Formazione(); }
+void Tabellone::Efigure() { evidenzia_->Formazione(); }
+void Tabellone::Ecadenze() { evidenzia_->Formazione(); }
+void Tabellone::Econtrofigure() { evidenzia_->Formazione(); }
+void Tabellone::Epari() { evidenzia_->Formazione(); }
+void Tabellone::Edispari() { evidenzia_->Formazione(); }
+void Tabellone::E1_30() { evidenzia_->Formazione(); }
+void Tabellone::E31_60() { evidenzia_->Formazione(); }
+void Tabellone::E61_90() { evidenzia_->Formazione(); }
+void Tabellone::Vritardi() { evidenzia_->Vritardi(); }
+void Tabellone::Emax() { evidenzia_->Emax(); }
+void Tabellone::Ecentenari() { evidenzia_->Ecentenari(); }
+void Tabellone::CaricaPersonali() { evidenzia_->CaricaPersonali(); }
+void Tabellone::PrelevaElementi() { evidenzia_->PrelevaElementi(); }
+std::vector<int> Tabellone::NumeriDaGiocare() {
+    PrelevaElementi();
+    return evidenzia_->NumeriSerie;
+}
+void Tabellone::Vpersonali() { evidenzia_->Vpersonali(); }
+
+void Tabellone::PrimiCinque() {
+    auto snap = sessione().archivio();
+    if (!snap || !tabellone_) return;
+    const int32_t estrazione = tabellone_->estrazione;
+    evidenzia_->primiCinqueTabellone = [snap, estrazione](const qn::MatriceCelle& m) {
+        return qn::PrimiCinqueTabellone(*snap, estrazione, m);
+    };
+    evidenzia_->PrimiCinque();
+}
+
+// ---------------------------------------------------------------- the bands
+
+void Tabellone::mostraFasce() {
+    const auto didascalie = qn::DidascalieFasce(fasce_);
+    for (int k = 0; k < 5; ++k) {
+        const QSignalBlocker b1(Check6[std::size_t(k)]);
+        const QSignalBlocker b2(HScroll2[std::size_t(k)]);
+        Check6[std::size_t(k)]->setChecked(qn::FasciaSpuntata(fasce_, k));
+        HScroll2[std::size_t(k)]->setValue(fasce_.limite[std::size_t(k)]);
+        HScroll2[std::size_t(k)]->setEnabled(qn::LimiteAttivo(fasce_, k));
+    }
+    for (int k = 0; k < 6; ++k) Label2[std::size_t(k)]->setText(qs(didascalie[std::size_t(k)]));
+}
+
+void Tabellone::ImpostaValCol() { LimitiFasce = fasce_; }
+
+void Tabellone::preparaTabellaFasce() {
+    FlexGrid* g = MSFlexGrid2;
+    const int n = fasce_.attive;
+    g->setRedraw(false);
+    g->setRows(11);
+    g->setCols(n + 1);
+    g->setFixedRows(1);
+    g->setFixedCols(1);
+    g->Clear();
+    g->setColWidth(0, px(500));
+    g->setColAlignment(0, Qt::AlignCenter);
+    for (int k = 1; k <= n; ++k) {
+        g->setColAlignment(k, Qt::AlignCenter);
+        g->setColWidth(k, px(1250));
+        g->setCellFontSize(0, k, 8);
+        g->setTextMatrix(0, k, Label2[std::size_t(k - 1)]->text());
+    }
+    g->resize(px(500 + 1250 * n) + 4, Frame8->height());
+    const int altezza = std::max(1, (g->height() - 4) / 11);
+    for (int r = 0; r < 11; ++r) g->setRowHeight(r, altezza);
+    g->setRedraw(true);
+}
+
+void Tabellone::telaioDettaglio(bool larghezzaFissa) {
+    FlexGrid* g = MSFlexGrid3;
+    const int n = LimitiFasce.attive;
+    const auto didascalie = qn::DidascalieFasce(LimitiFasce);
+    g->Clear();
+    g->setRedraw(false);
+    g->setRows(8);
+    g->setCols(5 * n + 1);
+    g->setFixedRows(2);
+    g->setFixedCols(1);
+    g->setMergeCells(true);
+    g->setMergeRow(0, true);
+    const int colonna = qRound((1250 + 600) / 5.0);
+    const QColor luce = palette().color(QPalette::Midlight);
+    const QColor rilievo = palette().color(QPalette::Light);
+    for (int j = 1; j <= 5 * n; ++j) {
+        const int b = (j - 1) / 5;
+        g->setColWidth(j, px(colonna));
+        g->setColAlignment(j, Qt::AlignCenter);
+        g->setTextMatrix(1, j, Posizioni[(j - 1) % 5]);
+        g->setTextMatrix(0, j, qs(didascalie[std::size_t(b)]));
+        for (int r = 2; r < g->rows(); ++r) g->setCellBackColor(r, j, b % 2 == 0 ? luce : rilievo);
+    }
+    g->setColWidth(0, px(500));
+    g->setColAlignment(0, Qt::AlignCenter);
+    for (int r = 2; r < 8; ++r) g->setTextMatrix(r, 0, QString::number(r - 1));
+    const int larghezza = larghezzaFissa ? px(9000) : px(colonna * 5 * n + 500 + 300);
+    g->resize(larghezza, 12 * std::max(g->rowHeight(0), 1));
+    g->setRedraw(true);
+}
+
+void Tabellone::AggiornaGraficaFasce() {
+    FlexGrid* g = MSFlexGrid2;
+    g->setRedraw(false);
+    g->Clear();
+    for (int w = 1; w <= qn::NumeroRuote; ++w) g->setTextMatrix(w, 0, qs(qn::NomiRuoteStandard()[std::size_t(w)]));
+    const auto didascalie = qn::DidascalieFasce(fasce_);
+    for (int k = 1; k < g->cols(); ++k) {
+        g->setCellFontSize(0, k, 8);
+        g->setTextMatrix(0, k, qs(didascalie[std::size_t(k - 1)]));
+    }
+    g->setRedraw(true);
+    telaioDettaglio(false);
+}
+
+void Tabellone::CalcolaFasce() {
+    auto snap = sessione().archivio();
+    if (!snap) return;
+    ProgressBar1->setMaximum(10);
+    ProgressBar1->setValue(0);
+    const qn::ConteggiFasce c = qn::ContaFasce(*snap, HScroll1->value(), LimitiFasce);
+    FlexGrid* g = MSFlexGrid2;
+    g->setRedraw(false);
+    for (int k = 1; k <= LimitiFasce.attive && k < g->cols(); ++k) {
+        g->setColAlignment(k, Qt::AlignCenter);
+        for (int w = 1; w <= qn::NumeroRuote; ++w) g->setTextMatrix(w, k, QString::number(c[std::size_t(w)][std::size_t(k)]));
+    }
+    g->setRedraw(true);
+}
+
+void Tabellone::CaricaDati(int ruota) {
+    auto snap = sessione().archivio();
+    if (!snap || ruota < 1 || ruota > qn::NumeroRuote) return;
+    const qn::DettaglioFasce d = qn::DettaglioFasceRuota(qn::TabelloneLotto(*snap, HScroll1->value(), ruota), LimitiFasce);
+    FlexGrid* g = MSFlexGrid3;
+    g->setRedraw(false);
+    g->setRows(d.righe());
+    const int n = LimitiFasce.attive;
+    for (int b = 1; b <= n; ++b)
+        for (int p = 0; p < 5; ++p) {
+            const auto& numeri = d.numeri[std::size_t(b)][std::size_t(p)];
+            for (std::size_t i = 0; i < numeri.size(); ++i)
+                g->setTextMatrix(int(i) + 2, 5 * (b - 1) + p + 1, QString::number(numeri[i]));
+        }
+    const auto didascalie = qn::DidascalieFasce(LimitiFasce);
+    const QColor luce = palette().color(QPalette::Midlight);
+    const QColor rilievo = palette().color(QPalette::Light);
+    for (int r = 2; r < g->rows(); ++r) g->setTextMatrix(r, 0, QString::number(r - 1));
+    for (int c = 1; c < g->cols(); ++c) {
+        const int j = (c - 1) / 5;
+        g->setTextMatrix(0, c, qs(didascalie[std::size_t(j)]));
+        for (int r = 2; r < g->rows(); ++r) g->setCellBackColor(r, c, j % 2 == 0 ? luce : rilievo);
+    }
+    g->resize(g->colWidth(1) * g->cols() + px(798), 12 * std::max(g->rowHeight(0), 1));
+    g->setRedraw(true);
+}
+
+void Tabellone::Check6_Click(int indice, bool spuntata) {
+    fasce_ = qn::CambiaFascia(fasce_, indice, spuntata);
+    mostraFasce();
+    MSFlexGrid3->hide();
+    preparaTabellaFasce();
+    ImpostaValCol();
+    AggiornaGraficaFasce();
+    MSFlexGrid3->show();
+}
+
+void Tabellone::HScroll2_Change(int indice, int valore) {
+    fasce_ = qn::MuoviLimite(fasce_, indice, valore);
+    mostraFasce();
+    AggiornaGraficaFasce();
+}
+
+void Tabellone::Option1_Click(int indice) {
+    MSFlexGrid3->hide();
+    if (MSFlexGrid2->rows() > 1 && MSFlexGrid2->cols() > 1 && !MSFlexGrid2->TextMatrix(1, 1).isEmpty()) {
+        ImpostaValCol();
+        telaioDettaglio(true);
+        CaricaDati(indice + 1);
+    } else {
+        MostraMessaggio(this, QStringLiteral("Aggiornare Fasce"), QMessageBox::Warning);
+    }
+    MSFlexGrid3->show();
+}
+
+void Tabellone::Command9_Click(int indice) {
+    if (indice == 1) {
+        ApriGuida(this, QStringLiteral("Fasce ritardi"));
+        return;
+    }
+    MSFlexGrid3->hide();
+    ImpostaValCol();
+    AggiornaGraficaFasce();
+    CalcolaFasce();
+    CaricaDati(ruotaDettaglio());
+    MSFlexGrid3->show();
+}
+
+}  // namespace qnui

@@ -1,0 +1,284 @@
+// The dynamic board: the replay of the last 22 x c draws box by box, against the replay
+// written as the window describes it; box pairs, the theory, the marked wheel, the best
+// quintets, the earlier positions and the blinking of the box maxima.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "ArchivioReale.h"
+#include "Sintetico.h"
+#include "TabelloniLetterali.h"
+#include "boards/TabelloneDinamico.h"
+
+using namespace qn;
+
+namespace {
+
+const Istantanea& Reale() { return qntest::IstantaneaReale(); }
+
+std::array<bool, NumeroRuote + 1> Ruote(std::initializer_list<int> quali) {
+    std::array<bool, NumeroRuote + 1> r{};
+    for (int w : quali) r[std::size_t(w)] = true;
+    return r;
+}
+std::array<bool, NumeroRuote + 1> Tutte() { return Ruote({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}); }
+
+// Equal, or the first field that differs.
+::testing::AssertionResult Uguali(const TabelloneDinamico& a, const TabelloneDinamico& b) {
+    if (a == b) return ::testing::AssertionSuccess();
+    auto diversi = [](const std::string& cosa, auto x, auto y) {
+        return ::testing::AssertionFailure() << cosa << ": " << x << " / " << y;
+    };
+    if (a.ruotaSegnata != b.ruotaSegnata) return diversi("ruota segnata", a.ruotaSegnata, b.ruotaSegnata);
+    for (int w = 1; w <= NumeroRuote; ++w) {
+        const RuotaDinamica& x = a.ruote[std::size_t(w)];
+        const RuotaDinamica& y = b.ruote[std::size_t(w)];
+        const std::string r = "ruota " + std::to_string(w) + " ";
+        if (x.ritardoAmbo != y.ritardoAmbo) return diversi(r + "ritardo ambo", x.ritardoAmbo, y.ritardoAmbo);
+        if (x.sortiteAmbo != y.sortiteAmbo) return diversi(r + "sortite ambo", x.sortiteAmbo, y.sortiteAmbo);
+        if (x.storicoAmbo != y.storicoAmbo) return diversi(r + "storico ambo", x.storicoAmbo, y.storicoAmbo);
+        if (x.primaMeta != y.primaMeta || x.secondaMeta != y.secondaMeta) return diversi(r + "meta", x.primaMeta, y.primaMeta);
+        if (x.posizioniPrecedenti != y.posizioniPrecedenti)
+            return diversi(r + "posizioni precedenti", x.posizioniPrecedenti.size(), y.posizioniPrecedenti.size());
+        for (int c = 0; c < CaselleRuota; ++c) {
+            const CasellaDinamica& p = x.caselle[std::size_t(c)];
+            const CasellaDinamica& q = y.caselle[std::size_t(c)];
+            const std::string k = r + "casella " + std::to_string(c + 1) + " ";
+            if (p.numeri != q.numeri) return diversi(k + "numeri", int(p.numeri[0]), int(q.numeri[0]));
+            if (p.minimo != q.minimo || p.massimo != q.massimo) return diversi(k + "min/max", p.minimo, q.minimo);
+            if (p.ritardo != q.ritardo) return diversi(k + "rit", p.ritardo, q.ritardo);
+            if (p.sortite != q.sortite) return diversi(k + "sor", p.sortite, q.sortite);
+            if (p.storico != q.storico) return diversi(k + "sto", p.storico, q.storico);
+        }
+    }
+    return ::testing::AssertionFailure() << "altro";
+}
+
+TEST(TabelloneDinamico, IlLimiteDel3950) {
+    const auto& s = Reale();
+    EXPECT_EQ(InizioAnalisiDinamica(3971, 1), 3950);
+    EXPECT_TRUE(AnalisiDinamicaAmmessa(3971, 1));
+    EXPECT_FALSE(AnalisiDinamicaAmmessa(3970, 1));
+    EXPECT_FALSE(AnalisiDinamicaAmmessa(3971 + 22, 2 + 1));
+    EXPECT_NO_THROW(ElaboraTabelloneDinamico(s, 3971, 1, Tutte()));
+    try {
+        ElaboraTabelloneDinamico(s, 3970, 1, Tutte());
+        FAIL();
+    } catch (const ErroreIntervalloDinamico& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Impostare un intervallo di ricerca privo di estrazioni mancanti: aumentare estrazione finale ");
+    }
+}
+
+TEST(TabelloneDinamico, ComeIlReplayLetteraleSullArchivioReale) {
+    const auto& s = Reale();
+    struct Caso {
+        int32_t fine;
+        int cicli;
+    };
+    // 3971 with one cycle holds the draw of 23/11/1946, in which a wheel was not drawn.
+    for (const Caso& c : {Caso{3971, 1}, Caso{3980, 1}, Caso{4500, 3}, Caso{s.ultimo, 1}, Caso{s.ultimo, 18},
+                          Caso{s.ultimo - 137, 7}})
+        EXPECT_TRUE(Uguali(ElaboraTabelloneDinamico(s, c.fine, c.cicli, Tutte()),
+                           qntest::rif::CaselleLetterali(s, c.fine, c.cicli, Tutte())))
+            << c.fine << " " << c.cicli;
+    const auto alcune = Ruote({2, 5, 10});
+    EXPECT_TRUE(Uguali(ElaboraTabelloneDinamico(s, s.ultimo, 2, alcune), qntest::rif::CaselleLetterali(s, s.ultimo, 2, alcune)));
+    // The draw of 23/11/1946 lacks a wheel: on it every delay grows and nothing is credited.
+    int32_t incompleta = 0;
+    int mancante = 0;
+    for (int32_t i = 3950; i <= 3971 && !incompleta; ++i)
+        for (int w = 1; w <= NumeroRuote; ++w)
+            if (!s.ruotaEstratta(i, w)) {
+                incompleta = i;
+                mancante = w;
+            }
+    ASSERT_GT(incompleta, 0);
+    EXPECT_EQ(s.data(incompleta), (Data{23, 11, 1946}));
+    const TabelloneDinamico t = ElaboraTabelloneDinamico(s, 3971, 1, Tutte());
+    int estratte = 0;
+    for (int32_t i = t.prima; i <= t.ultima; ++i) estratte += s.ruotaEstratta(i, mancante);
+    EXPECT_EQ(estratte, 21);
+    const RuotaDinamica& r = t.ruote[std::size_t(mancante)];
+    EXPECT_EQ(r.primaMeta + r.secondaMeta, 5 * estratte);
+}
+
+TEST(TabelloneDinamico, ComeIlReplayLetteraleSuArchiviCasuali) {
+    std::mt19937 gen(20);
+    for (int prova = 0; prova < 6; ++prova) {
+        std::vector<RecordEstrazione> v;
+        std::vector<int> urna(90);
+        for (int i = 0; i < 90; ++i) urna[std::size_t(i)] = i + 1;
+        for (int k = 0; k < 150; ++k) {
+            RecordEstrazione r = qntest::EstrazioneVuota(k);
+            for (int w = 1; w <= NumeroRuote; ++w) {
+                if (gen() % 9 == 0) continue;  // the wheel not drawn
+                std::shuffle(urna.begin(), urna.end(), gen);
+                qntest::ImpostaRuota(r, w, {urna[0], urna[1], urna[2], urna[3], urna[4]});
+            }
+            v.push_back(r);
+        }
+        // Draws 3901..4050: the analysis fits with up to 4 cycles.
+        const Istantanea s = qntest::IstantaneaDa(v, 3901);
+        for (int cicli : {1, 2, 4}) {
+            const auto scelte = prova % 2 ? Tutte() : Ruote({1, 3, 4, 9});
+            ASSERT_TRUE(Uguali(ElaboraTabelloneDinamico(s, s.ultimo, cicli, scelte),
+                               qntest::rif::CaselleLetterali(s, s.ultimo, cicli, scelte)))
+                << prova << " " << cicli;
+        }
+    }
+}
+
+// Draws 3933..3950 put 1..90 on BA five at a time, so that before draw 3951 box b holds
+// the five numbers of draw 3951 - b; then one draw on BA, and BA not drawn to the end.
+Istantanea Caselle(std::array<int, 5> estratti) {
+    std::vector<RecordEstrazione> v;
+    for (int k = 0; k < 18; ++k) {
+        RecordEstrazione r = qntest::EstrazioneVuota(k);
+        qntest::ImpostaRuota(r, 1, {5 * k + 1, 5 * k + 2, 5 * k + 3, 5 * k + 4, 5 * k + 5});
+        qntest::ImpostaRuota(r, 2, {5 * k + 1, 5 * k + 2, 5 * k + 3, 5 * k + 4, 5 * k + 5});
+        v.push_back(r);
+    }
+    RecordEstrazione r = qntest::EstrazioneVuota(18);
+    qntest::ImpostaRuota(r, 1, estratti);
+    qntest::ImpostaRuota(r, 2, estratti);
+    v.push_back(r);
+    for (int k = 0; k < 21; ++k) v.push_back(qntest::EstrazioneVuota(19 + k));
+    return qntest::IstantaneaDa(v, 3933);
+}
+
+TEST(TabelloneDinamico, AmbiPerCasella) {
+    struct Caso {
+        std::array<int, 5> estratti;  // box 1 is 86..90, box 2 81..85, box 3 76..80 ...
+        int ambi;
+    };
+    for (const Caso& c : {Caso{{86, 87, 81, 76, 71}, 1}, Caso{{86, 87, 88, 81, 76}, 1}, Caso{{86, 87, 81, 82, 76}, 2},
+                          Caso{{86, 81, 76, 71, 66}, 0}}) {
+        const Istantanea s = Caselle(c.estratti);
+        const TabelloneDinamico t = ElaboraTabelloneDinamico(s, s.ultimo, 1, Ruote({1, 2}));
+        ASSERT_EQ(t.prima, 3951);
+        const RuotaDinamica& ba = t.ruote[1];
+        EXPECT_EQ(ba.sortiteAmbo, c.ambi) << c.estratti[2];
+        // The pair draw is the first: every later draw lacks BA.
+        EXPECT_EQ(ba.ritardoAmbo, c.ambi ? 21 : 22);
+        EXPECT_EQ(ba.storicoAmbo, c.ambi ? 21 : 22);
+        EXPECT_EQ(ba.primaMeta, 5);
+        EXPECT_EQ(ba.secondaMeta, 0);
+        // After the draw box 1 holds its numbers in ascending order.
+        auto ordinati = c.estratti;
+        std::sort(ordinati.begin(), ordinati.end());
+        for (int j = 0; j < 5; ++j) EXPECT_EQ(ba.caselle[0].numeri[std::size_t(j)], ordinati[std::size_t(j)]);
+        EXPECT_EQ(ba.caselle[0].minimo, 21);
+        // Box 1 came out in the first draw: Rit 21 (the draws since), Sto 21.
+        EXPECT_EQ(ba.caselle[0].ritardo, 21);
+        EXPECT_EQ(ba.caselle[0].storico, 21);
+        EXPECT_EQ(ba.caselle[17].ritardo, 22);
+        EXPECT_EQ(ba.caselle[17].sortite, 0);
+        // Theory: 55 outings per half and 10 pairs per cycle; BA and CA tie, the later one is marked.
+        EXPECT_EQ(t.teoricoMeta(), 55);
+        EXPECT_EQ(t.teoricoAmbi(), 10);
+        EXPECT_EQ(t.ruotaSegnata, 2);
+        EXPECT_FALSE(t.ruote[3].analizzata);
+    }
+}
+
+TEST(TabelloneDinamico, MiglioriCinquineSenzaLimiteDiPunteggio) {
+    const auto& s = Reale();
+    const TabelloneDinamico t = ElaboraTabelloneDinamico(s, s.ultimo, 18, Ruote({1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    // Every box of a wheel: its score is its outings less its box delays, well above 100.
+    for (int w = 1; w <= 9; ++w) {
+        const auto elenco = ElencoCaselle(t, w);
+        ASSERT_EQ(elenco.size(), 18u);
+        int32_t sortite = 0, ritardi = 0, arr = 0;
+        for (std::size_t i = 0; i < elenco.size(); ++i) {
+            sortite += elenco[i].sortite;
+            ritardi += elenco[i].ritardo;
+            arr += elenco[i].arr;
+            EXPECT_EQ(elenco[i].arr, elenco[i].sortite - elenco[i].ritardo);
+            if (i) {
+                EXPECT_LE(elenco[i - 1].arr, elenco[i].arr);
+                if (elenco[i - 1].arr == elenco[i].arr) {
+                    EXPECT_LT(elenco[i - 1].casella, elenco[i].casella);
+                }
+            }
+            const auto& c = t.ruote[std::size_t(w)].caselle[std::size_t(elenco[i].casella - 1)];
+            std::string cinquina;
+            for (uint8_t n : c.numeri) cinquina += ' ' + std::to_string(n);
+            EXPECT_EQ(elenco[i].cinquina, cinquina);
+        }
+        EXPECT_EQ(arr, sortite - ritardi);
+        EXPECT_GT(arr, 100);
+    }
+    EXPECT_TRUE(ElencoCaselle(t, 10).empty());
+    // All nine analysed wheels are listed with every box, lowest score first.
+    const auto tutte = MiglioriCinquine(t, 10, 18);
+    ASSERT_EQ(tutte.size(), 9u * 18u);
+    // Two wheels, three boxes each: the lowest three of the lowest-scoring wheel first.
+    const auto due = MiglioriCinquine(t, 2, 3);
+    ASSERT_EQ(due.size(), 6u);
+    auto punteggio = [&](int w) {
+        const auto e = ElencoCaselle(t, w);
+        return e[0].arr + e[1].arr + e[2].arr;
+    };
+    EXPECT_EQ(due[0].ruota, due[2].ruota);
+    EXPECT_EQ(due[3].ruota, due[5].ruota);
+    EXPECT_LE(punteggio(due[0].ruota), punteggio(due[3].ruota));
+    for (int w = 1; w <= 9; ++w)
+        if (w != due[0].ruota && w != due[3].ruota) {
+            EXPECT_GE(punteggio(w), punteggio(due[3].ruota)) << w;
+        }
+    const auto prima = ElencoCaselle(t, due[0].ruota);
+    EXPECT_EQ(std::vector<VoceCasella>(due.begin(), due.begin() + 3), std::vector<VoceCasella>(prima.begin(), prima.begin() + 3));
+
+    // Equal scores keep wheel order: two identical wheels.
+    const Istantanea c = Caselle({86, 87, 81, 76, 71});
+    const TabelloneDinamico u = ElaboraTabelloneDinamico(c, c.ultimo, 1, Ruote({1, 2}));
+    const auto pari = MiglioriCinquine(u, 2, 1);
+    ASSERT_EQ(pari.size(), 2u);
+    EXPECT_EQ(pari[0].ruota, 1);
+    EXPECT_EQ(pari[1].ruota, 2);
+}
+
+TEST(TabelloneDinamico, PosizioniPrecedentiDellUltimaEstrazione) {
+    const auto& s = Reale();
+    const TabelloneDinamico t = ElaboraTabelloneDinamico(s, s.ultimo, 1, Tutte());
+    for (int w = 1; w <= NumeroRuote; ++w) {
+        const auto& p = t.ruote[std::size_t(w)].posizioniPrecedenti;
+        EXPECT_EQ(p.size(), s.ruotaEstratta(s.ultimo, w) ? 5u : 0u);
+        // The numbers of the last draw now stand in box 1.
+        for (uint8_t n : t.ruote[std::size_t(w)].caselle[0].numeri) EXPECT_TRUE(s.maschera(s.ultimo, w).contiene(n));
+    }
+}
+
+TEST(TabelloneDinamico, LampeggioDeiMassimi) {
+    struct Caso {
+        int secondi;
+        bool attiva;
+        bool pari;
+        bool continua;
+    };
+    for (const Caso& c : {Caso{0, true, true, true}, Caso{1, true, false, true}, Caso{58, false, true, true},
+                          Caso{59, false, false, false}, Caso{7, false, false, false}}) {
+        const FaseLampeggio f = Lampeggio(c.secondi, c.attiva);
+        EXPECT_EQ(f.pari, c.pari) << c.secondi;
+        EXPECT_EQ(f.continua, c.continua) << c.secondi << " " << c.attiva;
+    }
+
+    MatriceCelle m(RigheTabelloneDinamico, ColonneTabelloneDinamico);
+    m.impostaNumero(3, 2, 4);   // BA box 1: Rit 4, Sto 4: blinks
+    m.impostaNumero(3, 4, 4);
+    m.impostaNumero(5, 2, 3);   // box 2: Rit 3 below Sto 9
+    m.impostaNumero(5, 4, 9);
+    m.impostaNumero(3, 7, 12);  // CA box 1: Rit 12 above Sto 10
+    m.impostaNumero(3, 9, 10);
+    const auto celle = CelleLampeggianti(m);
+    EXPECT_NE(std::find(celle.begin(), celle.end(), Cella{3, 2}), celle.end());
+    EXPECT_EQ(std::find(celle.begin(), celle.end(), Cella{5, 2}), celle.end());
+    EXPECT_NE(std::find(celle.begin(), celle.end(), Cella{3, 7}), celle.end());
+    // Empty blocks read 0 >= 0 and blink too (they stay hidden).
+    EXPECT_NE(std::find(celle.begin(), celle.end(), Cella{37, 47}), celle.end());
+    EXPECT_EQ(celle.size(), 18u * 10u - 1u);
+}
+
+}  // namespace
