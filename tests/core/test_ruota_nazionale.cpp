@@ -239,9 +239,9 @@ TEST(RuotaNazionale, TabelloneEAnni) {
     ASSERT_EQ(uno.righe.size(), 1u);
     EXPECT_EQ(uno.conteggi[0], 5);
     const auto anni = IndiceAnniNazionale(a);
-    EXPECT_EQ(anni, (std::vector<int32_t>{1, 3}));
-    EXPECT_EQ(RecordDellAnno(a, anni, 0), (std::pair<int32_t, int32_t>{1, 2}));
-    EXPECT_EQ(RecordDellAnno(a, anni, 1), (std::pair<int32_t, int32_t>{3, 4}));
+    EXPECT_EQ(anni.inizio, (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(anni.ultimaDi(0), 2);
+    EXPECT_EQ(anni.ultimaDi(1), 4);
     EXPECT_EQ(GiornoMese(a.date[0]), "1-3");
     EXPECT_EQ(DataConSettimana(Data{21, 8, 2026}), "Ven 21-8-2026");
 }
@@ -309,8 +309,8 @@ TEST(RuotaNazionaleReale, TabelloneDelVentunoAgosto2026) {
     for (int c : t.conteggi) piazzati += c;
     EXPECT_EQ(piazzati, 90);
     const auto anni = IndiceAnniNazionale(a);
-    EXPECT_EQ(RecordDellAnno(a, anni, static_cast<int>(anni.size()) - 1).second, a.quante());
-    EXPECT_EQ(anni.front(), 1);
+    EXPECT_EQ(anni.ultimaDi(anni.quanti() - 1), a.quante());
+    EXPECT_EQ(anni.primaDi(0), 1);
 }
 
 }  // namespace

@@ -108,49 +108,43 @@ int VoceDaRiga(int riga, int voci) {
 
 }  // namespace qn
 
+#include "boards/TabelloneAnalitico.h"
 #include "common/Testo.h"
 
 namespace qn {
 
 TabelloneNazionale CalcolaTabelloneNazionale(const ArchivioNazionale& a, int32_t da) {
-    TabelloneNazionale t;
     da = std::min(da, a.quante());
-    Maschera90 visti;
-    int piazzati = 0;
-    for (int32_t r = da; r >= 1 && piazzati < 90; --r) {
-        std::array<int16_t, NumeriPerRuota> riga{};
-        int conta = 0;
-        const auto& n = a.numeri[static_cast<std::size_t>(r - 1)];
-        for (std::size_t p = 0; p < n.size(); ++p) {
-            if (visti.contiene(n[p])) continue;
-            visti.aggiungi(n[p]);
-            riga[p] = n[p];
-            ++conta;
-        }
-        piazzati += conta;
-        t.righe.push_back(riga);
-        t.conteggi.push_back(conta);
+    const TabelloneRuota t = ComponiTabellone(da, 1, [&a](int32_t i) {
+        const auto k = static_cast<std::size_t>(i - 1);
+        return EstrazioneFlusso{a.maschere[k], std::span<const int16_t>(a.numeri[k])};
+    });
+    TabelloneNazionale out;
+    out.righe.assign(static_cast<std::size_t>(t.lette), {});
+    out.conteggi.assign(static_cast<std::size_t>(t.lette), 0);
+    for (int n = 1; n <= 90; ++n) {
+        const int32_t d = t.ritardo[static_cast<std::size_t>(n)];
+        if (d < 0) continue;
+        out.righe[static_cast<std::size_t>(d)][static_cast<std::size_t>(t.posizione[static_cast<std::size_t>(n)])] =
+            static_cast<int16_t>(n);
+        ++out.conteggi[static_cast<std::size_t>(d)];
     }
-    return t;
+    return out;
 }
 
-std::vector<int32_t> IndiceAnniNazionale(const ArchivioNazionale& a) {
-    std::vector<int32_t> inizio;
+IndiceAnni IndiceAnniNazionale(const ArchivioNazionale& a) {
+    IndiceAnni x;
+    x.ultima = a.quante();
     int anno = 0;
     for (int32_t r = 1; r <= a.quante(); ++r) {
-        const int y = a.date[static_cast<std::size_t>(r - 1)].Anno;
+        const int16_t y = a.date[static_cast<std::size_t>(r - 1)].Anno;
         if (y != anno) {
-            inizio.push_back(r);
+            x.inizio.push_back(r);
+            x.anno.push_back(y);
             anno = y;
         }
     }
-    return inizio;
-}
-
-std::pair<int32_t, int32_t> RecordDellAnno(const ArchivioNazionale& a, const std::vector<int32_t>& indice, int k) {
-    if (k < 0 || k >= static_cast<int>(indice.size())) return {1, 0};
-    const auto i = static_cast<std::size_t>(k);
-    return {indice[i], i + 1 < indice.size() ? indice[i + 1] - 1 : a.quante()};
+    return x;
 }
 
 std::string GiornoMese(const Data& d) { return std::to_string(d.Giorno) + "-" + std::to_string(d.Mese); }

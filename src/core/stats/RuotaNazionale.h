@@ -12,6 +12,7 @@
 
 #include "archive/Maschera90.h"
 #include "archive/Record.h"
+#include "boards/IndiceAnni.h"
 #include "usertables/Formazioni.h"
 
 namespace qn {
@@ -81,13 +82,13 @@ struct TabelloneNazionale {
     std::vector<std::array<int16_t, NumeriPerRuota>> righe;  // 0 = no number in that place
     std::vector<int> conteggi;                               // numbers placed in each row
 };
-// Reads back from `da` until 90 numbers are placed or record 1 has been read.
+// Reads back from `da` until 90 numbers are placed or record 1 has been read (the
+// boards' engine over the national stream).
 TabelloneNazionale CalcolaTabelloneNazionale(const ArchivioNazionale& a, int32_t da);
 
-// Where each calendar year of the national archive begins (1-based records).
-std::vector<int32_t> IndiceAnniNazionale(const ArchivioNazionale& a);
-// The records of year k (0-based) of the index: [prima, ultima].
-std::pair<int32_t, int32_t> RecordDellAnno(const ArchivioNazionale& a, const std::vector<int32_t>& indice, int k);
+// The year index of the national archive (records 1-based), built as the boards build
+// the Lotto one: a new year wherever the year changes between consecutive records.
+IndiceAnni IndiceAnniNazionale(const ArchivioNazionale& a);
 
 // "d-m" of the year view and "Sab 21-8-2026" of the board label.
 std::string GiornoMese(const Data& d);

@@ -14,7 +14,6 @@
 #include "common/File.h"
 #include "formations/FormazioniClassiche.h"
 #include "ui/app/MenuPrincipale.h"
-#include "ui/widgets/DialogoColore.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
@@ -26,6 +25,22 @@ namespace {
 const QColor GrigioScuro(128, 128, 128);
 const QColor Ciano(0, 255, 255);
 const char* const Posizioni[5] = {"I", "II", "III", "IV", "V"};
+
+// The highlights of the year view: rows and columns from 1, no progress bar, items 0
+// (element) and 2 (groups, parity and thirds), item 0 "Estratto", a choice paints at once.
+MembroEvidenzia MembroEvidenziaNazionale() {
+    MembroEvidenzia m;
+    m.area = {1, 1, 0};
+    m.barra = false;
+    m.coloreElemento = 0;
+    m.coloreGruppi = 2;
+    m.coloreParitaTerzi = 2;
+    m.coloriIniziali = {QColor(0, 192, 0), QColor(), QColor(255, 128, 128), QColor()};
+    m.serie = false;
+    m.voceElemento = QStringLiteral("Estratto");
+    m.subito = true;
+    return m;
+}
 
 MembroTabelle MembroNazionale() {
     return {QStringLiteral("Nazionale"), QStringLiteral("mnuNazionale"), QStringLiteral("Ruota Nazionale"),
@@ -55,24 +70,15 @@ Nazionale::Nazionale(MDIForm1* principale) : TabelleStatistiche(principale, Memb
     Label1->setGeometry(px(2880, 300, 855, 375));
     Frame3 = new QGroupBox(QStringLiteral("Evidenzia "), Frame2);
     Frame3->setGeometry(px(120, 720, 3615, 1575));
-    Combo1 = new QComboBox(Frame3);
+    evidenzia = new EvidenziaFormazioni(Frame3, MSFlexGrid1, principale->sessione(), MembroEvidenziaNazionale());
+    Combo1 = evidenzia->Combo1;
+    Combo3 = evidenzia->Combo3;
     Combo1->setGeometry(px(240, 360, 1212, 315));
-    Combo3 = new QComboBox(Frame3);
     Combo3->setGeometry(px(1680, 360, 1692, 315));
-    for (const auto& n : qn::FormazioniClassiche()) Combo3->addItem(qs(n));
-    Command5[0] = new QPushButton(QStringLiteral("Color"), Frame3);
+    Command5[0] = evidenzia->colori[0];
+    Command5[2] = evidenzia->colori[2];
     Command5[0]->setGeometry(px(240, 720, 1215, 255));
-    Command5[2] = new QPushButton(QStringLiteral("Color"), Frame3);
     Command5[2]->setGeometry(px(1680, 720, 1695, 255));
-    const QColor iniziali[3] = {QColor(0, 192, 0), QColor(), QColor(255, 128, 128)};
-    for (int k : {0, 2}) {
-        QPalette p = Command5[static_cast<std::size_t>(k)]->palette();
-        p.setColor(QPalette::Button, iniziali[k]);
-        Command5[static_cast<std::size_t>(k)]->setPalette(p);
-        Command5[static_cast<std::size_t>(k)]->setAutoFillBackground(true);
-        connect(Command5[static_cast<std::size_t>(k)], &QPushButton::clicked, this,
-                [this, k] { Protetto(this, [&] { Command5_Click(k); }); });
-    }
     Command1 = new QPushButton(QStringLiteral("Reset"), Frame3);
     Command1->setGeometry(px(840, 1080, 1815, 375));
     Command2 = new QPushButton(QStringLiteral("Chiudi"), Estrazioni);
@@ -81,16 +87,6 @@ Nazionale::Nazionale(MDIForm1* principale) : TabelleStatistiche(principale, Memb
 
     connect(HScroll1, &QScrollBar::valueChanged, this, [this] { Protetto(this, [&] { HScroll1_Change(); }); });
     connect(HScroll2, &QScrollBar::valueChanged, this, [this] { Protetto(this, [&] { HScroll2_Change(); }); });
-    connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this] {
-        Protetto(this, [&] {
-            if (Combo1->currentIndex() > 0) Velemento();
-        });
-    });
-    connect(Combo3, qOverload<int>(&QComboBox::activated), this, [this] {
-        Protetto(this, [&] {
-            if (Combo3->currentIndex() > 0) Vformazione();
-        });
-    });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { chiudiFinestra(); });
     costruisciPagine();
@@ -147,9 +143,6 @@ void Nazionale::ImpostaForm() {
     MSFlexGrid2->setRedraw(true);
     Frame1->move(MSFlexGrid2->x() + MSFlexGrid2->width() + px(200), alto);
     Frame2->move(Frame1->x(), Frame1->y() + Frame1->height() + px(200));
-    Combo1->clear();
-    Combo1->addItem(QStringLiteral("Estratto"));
-    for (int i = 1; i <= 90; ++i) Combo1->addItem(QString::number(i));
     Combo2->setCurrentIndex(0);
     Combo3->setCurrentIndex(0);
     Combo1->setCurrentIndex(0);
@@ -172,8 +165,8 @@ void Nazionale::ImpostaForm() {
 }
 
 void Nazionale::CaricaAnni() {
-    anni_ = valido_ ? qn::IndiceAnniNazionale(archivio_) : std::vector<int32_t>{};
-    const int n = static_cast<int>(anni_.size());
+    anni_ = valido_ ? qn::IndiceAnniNazionale(archivio_) : qn::IndiceAnni{};
+    const int n = anni_.quanti();
     HScroll1->blockSignals(true);
     HScroll1->setRange(std::min(1, n), n);
     HScroll1->setValue(n);
@@ -184,8 +177,8 @@ void Nazionale::CaricaAnni() {
 void Nazionale::HScroll1_Change() {
     const int k = HScroll1->value() - 1;
     FlexGrid* g = MSFlexGrid1;
-    if (k < 0 || k >= static_cast<int>(anni_.size())) return;
-    const auto [prima, ultima] = qn::RecordDellAnno(archivio_, anni_, k);
+    if (k < 0 || k >= anni_.quanti()) return;
+    const int32_t prima = anni_.primaDi(k), ultima = anni_.ultimaDi(k);
     const QString anno = QString::number(archivio_.date[static_cast<std::size_t>(prima - 1)].Anno);
     Label1->setText(anno);
     g->setRedraw(false);
@@ -258,39 +251,9 @@ void Nazionale::Tabellone() {
     g->setRedraw(true);
 }
 
-QColor Nazionale::coloreDi(const QPushButton* b) { return b->palette().color(QPalette::Button); }
+void Nazionale::Velemento() { evidenzia->Velemento(); }
 
-void Nazionale::dipingi(const qn::Maschera90& numeri, const QColor& sfondo) {
-    // The number cells whose text is exactly one of the numbers; dates, labels and "--"
-    // never match.
-    FlexGrid* g = MSFlexGrid1;
-    const QColor testo = palette().color(QPalette::HighlightedText);
-    g->setRedraw(false);
-    for (int c = 1; c < g->cols(); ++c)
-        for (int r = 1; r < g->rows(); ++r) {
-            bool ok = false;
-            const QString t = g->TextMatrix(r, c);
-            const int v = t.toInt(&ok);
-            if (ok && t == QString::number(v) && numeri.contiene(v)) {
-                g->setCellBackColor(r, c, sfondo);
-                g->setCellForeColor(r, c, testo);
-            }
-        }
-    g->setRedraw(true);
-}
-
-void Nazionale::Velemento() {
-    if (Combo1->currentIndex() <= 0) return;
-    qn::Maschera90 m;
-    m.aggiungi(Combo1->currentIndex());
-    dipingi(m, coloreDi(Command5[0]));
-}
-
-void Nazionale::Vformazione() {
-    const int k = Combo3->currentIndex();
-    if (k <= 0) return;
-    dipingi(qn::MascheraNumeri(qn::NumeriFormazioneClassica(k)), coloreDi(Command5[2]));
-}
+void Nazionale::Vformazione() { evidenzia->Vformazione(); }
 
 void Nazionale::Command1_Click() {
     FlexGrid* g = MSFlexGrid1;
@@ -301,15 +264,6 @@ void Nazionale::Command1_Click() {
             g->setCellForeColor(r, c, QColor());
         }
     g->setRedraw(true);
-}
-
-void Nazionale::Command5_Click(int indice) {
-    QPushButton* b = Command5[static_cast<std::size_t>(indice)];
-    if (const auto c = ScegliColore(this)) {
-        QPalette p = b->palette();
-        p.setColor(QPalette::Button, *c);
-        b->setPalette(p);
-    }
 }
 
 void Nazionale::resizeEvent(QResizeEvent* e) {

@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "stats/RuotaNazionale.h"
+#include "ui/boards/EvidenziaFormazioni.h"
+#include "ui/boards/PulsanteColore.h"
 #include "ui/stats/TabelleStatistiche.h"
 
 class QComboBox;
@@ -35,7 +37,6 @@ public:
     void Velemento();
     void Vformazione();
     void Command1_Click();   // "Reset"
-    void Command5_Click(int indice);
 
     QWidget* Estrazioni = nullptr;
     FlexGrid* MSFlexGrid1 = nullptr;
@@ -50,7 +51,8 @@ public:
     QComboBox* Combo1 = nullptr;
     QComboBox* Combo3 = nullptr;
     QPushButton* Command1 = nullptr;
-    std::array<QPushButton*, 3> Command5{};   // items 0 and 2
+    std::array<QPushButton*, 3> Command5{};   // items 0 and 2 ("Color")
+    EvidenziaFormazioni* evidenzia = nullptr;
     QPushButton* Command2 = nullptr;
     bool InApertura = false;
 
@@ -60,12 +62,9 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    void dipingi(const qn::Maschera90& numeri, const QColor& sfondo);
-    static QColor coloreDi(const QPushButton* b);
-
     qn::ArchivioNazionale archivio_;
     bool valido_ = false;
-    std::vector<int32_t> anni_;
+    qn::IndiceAnni anni_;
 };
 
 Nazionale* ApriNazionale(MDIForm1* principale);
