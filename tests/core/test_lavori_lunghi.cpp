@@ -18,7 +18,9 @@
 #include "formations/MembriFormazione.h"
 #include "formations/StatisticheFormazione.h"
 #include "predictions/VerificaPrevisioni.h"
+#include "series/AnalisiSerie.h"
 #include "series/GraficiSerie.h"
+#include "series/RicercheLunghette.h"
 #include "series/RitardiSerie.h"
 #include "series/SpoglioSerie.h"
 #include "series/SviluppoSerie.h"
@@ -77,6 +79,13 @@ std::vector<Motore> Motori() {
              std::vector<Maschera90> gruppi;
              for (const auto& voce : VociListaMembro(MembriFormazione()[0])) gruppi.push_back(NumeriDelGruppo(voce));
              CalcolaFormazione(x, x.primo, x.ultimo, gruppi, Sorte::Ambo, av);
+         }},
+        {"ricerca delle lunghette", [&s](Avanzamento& av) { CercaLunghette(s, 4, 50, 1, 10, av); }},
+        {"analisi di una serie",
+         [&s, n](Avanzamento& av) {
+             RichiestaAnalisi r{{5, 12, 90, 33}, AnalisiSortite::Terni, AnalisiRitardi::Vincenti, {}};
+             r.ruote.fill(true);
+             AnalizzaSerie(s, {1, n}, r, av);
          }},
         {"tabelle dei gruppi superenalotto",
          [](Avanzamento& av) {

@@ -191,13 +191,13 @@ TEST_F(MenuTest, SpunteEVociNascosteAllAvvio) {
     EXPECT_FALSE(menu->azione("mnuTestoScor")->isChecked());
 
     for (const char* n :
-         {"mnuEstrazioniAnalisi", "mnubarra1", "mnuIsotopi", "mnuDeterminato", "mnusepara23", "mnuLunghette",
-          "mnuCercaSerie", "mnuStatisticaCaduta", "mnuRicevitoria", "mnuSchedina10eLotto",
-          "mnuRisAltre", "mnuTip", "mnuNewVersion", "mnuRice_14", "mnu0est_9"}) {
+         {"mnuEstrazioniAnalisi", "mnubarra1", "mnuIsotopi", "mnuDeterminato", "mnuCercaSerie", "mnuStatisticaCaduta",
+          "mnuRicevitoria", "mnuSchedina10eLotto", "mnuRisAltre", "mnuTip", "mnuNewVersion", "mnuRice_14", "mnu0est_9"}) {
         ASSERT_NE(menu->azione(n), nullptr) << n;
         EXPECT_FALSE(menu->azione(n)->isVisible()) << n;
     }
-    for (const char* n : {"mnuArchivio", "mnuMetodi", "mnuFinestra", "mnuRice_0", "mnu0est_0"})
+    for (const char* n :
+         {"mnuArchivio", "mnuMetodi", "mnuFinestra", "mnuRice_0", "mnu0est_0", "mnusepara23", "mnuLunghette"})
         EXPECT_TRUE(menu->azione(n)->isVisible()) << n;
 
     // The box of the scrolling help is on the toolbar, hidden until switched on.

@@ -241,6 +241,15 @@ TEST_P(TestiInteri, FinestreFormazioneETabelleUtente) {
     verifica(FinestraFiglia::Mostra<OrganizzaTabelle>(f_.get()), QStringLiteral("OrganizzaTabelle"));
 }
 
+TEST_P(TestiInteri, FinestreDelleRicerche) {
+    qntestui::RispondiMessaggi risposte;  // "Analisi Serie" says when the series archive is missing
+    for (const char* voce : {"mnuCapogioco", "mnuLunghette", "mnuTopElementiComuni", "mnuSerieAnalisi"}) {
+        verifica(apri(voce), QString::fromLatin1(voce));
+        f_->area()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_P(TestiInteri, FinestreSuperenalotto) {
     for (const char* voce : {"mnuArchivioSuper", "mnuSuperTabellone", "mnuStatisticaSuper"}) {
         verifica(apri(voce), QString::fromLatin1(voce));

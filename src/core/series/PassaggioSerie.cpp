@@ -5,12 +5,14 @@
 
 namespace qn {
 
-std::vector<int> NumeriDaTesto(std::string_view testo) {
+std::vector<int> NumeriDaTesto(std::string_view testo) { return NumeriDaTesto(testo, "SR"); }
+
+std::vector<int> NumeriDaTesto(std::string_view testo, std::string_view fine) {
     std::vector<int> v;
     long long valore = -1;  // -1: no run of digits open
     constexpr long long tetto = std::numeric_limits<int>::max();
     for (char c : testo) {
-        if (c == 'S' || c == 'R') break;
+        if (fine.find(c) != std::string_view::npos) break;
         if (c >= '0' && c <= '9') {
             if (valore < 0) valore = 0;
             valore = std::min(tetto, valore * 10 + (c - '0'));

@@ -25,6 +25,9 @@ namespace qn {
 // text. No limit on the length of the text or the count of numbers; a run too long for
 // an int reads as a value above 90.
 std::vector<int> NumeriDaTesto(std::string_view testo);
+// The same reading with the characters that end the text given: "R" for the lines of a
+// series text file, "" for the clipboard.
+std::vector<int> NumeriDaTesto(std::string_view testo, std::string_view fine);
 
 // A series handed to a series window or an engine.
 struct SerieConsegnata {

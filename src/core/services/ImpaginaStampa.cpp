@@ -10,7 +10,7 @@ namespace qn {
 
 namespace {
 
-constexpr std::string_view NomiGriglia[] = {"Consecutivi", "TabellaUtente", "TopAmbi", "SuperTabellone", "Ricerca2"};
+constexpr std::string_view NomiGriglia[] = {"Consecutivi", "TabellaUtente", "TopAmbi", "SuperTabellone", "Ricerca2", "Lunghette"};
 constexpr std::string_view NomiDocumento[] = {"frmNotePad"};
 constexpr std::string_view NomiArchivio[] = {"Archivio"};
 constexpr std::string_view NomiTreGriglie[] = {"Top10inambo"};

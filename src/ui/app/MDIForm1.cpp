@@ -42,6 +42,7 @@
 #include "ui/stats/RitardoSincroni.h"
 #include "ui/stats/Nazionale.h"
 #include "ui/stats/Valenza.h"
+#include "ui/series/ServiziRicerche.h"
 #include "ui/series/ServiziSerie.h"
 #include "ui/services/MenuServizi.h"
 #include "ui/systems/Condizionati.h"
@@ -188,6 +189,7 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     CollegaMenuTabelle(this);
     CollegaPrevisioni(this);
     CollegaMenuSerie(this);
+    CollegaMenuRicerche(this);
     menu_->abilita(QStringLiteral("mnuInfoQuendrix"), [this] { About::Mostra(this); });
     menu_->abilita(QStringLiteral("zoom"), [this] { Zoom::Mostra(this); });
     CollegaWebQuendrix(menu_);

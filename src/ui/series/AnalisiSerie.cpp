@@ -1,0 +1,355 @@
+#include "ui/series/AnalisiSerie.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "archive/ArchivioInUso.h"
+#include "common/File.h"
+#include "series/ArchivioSerie.h"
+#include "stats/TopRitardi.h"
+#include "ui/app/PannelloRicerca.h"
+#include "ui/app/Sessione.h"
+#include "ui/archive/GestioneArchiviPersonali.h"
+#include "ui/series/ServiziSerie.h"
+#include "ui/services/Guida.h"
+#include "ui/stats/ComuneRuote.h"
+#include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Messaggi.h"
+#include "ui/widgets/Misure.h"
+#include "ui/widgets/Stringhe.h"
+
+namespace qnui {
+
+namespace {
+
+QString Descrizione() {
+    return QString(30, QLatin1Char(' ')) +
+           QStringLiteral("L ' Analisi Serie ci consente di richiamare le serie che sono memorizzate") +
+           QStringLiteral(" in <Archivio Serie> oppure le  serie Top per ambo. In alternativa è") +
+           QStringLiteral(" anche possibile richiamare un opportuno file di testo contenente serie") +
+           QStringLiteral(" personali preventivamente memorizzate e salvate sul computer. Per richiamare le serie "
+                          "selezionare la fonte e premere il tasto <Carica>.") +
+           QStringLiteral("L' elaborazione ci offre diverse opzioni: è possibile operare su tutte o solo sulle ruote "
+                          "prescelte. Elaborare per ambo o per terno. ") +
+           QStringLiteral("Richiamare l' <Archivio Personale> ed impostare il range d'estrazioni dell'archivio completo.");
+}
+
+QGroupBox* Cornice(QWidget* padre, const QString& titolo, int x, int y, int l, int a) {
+    auto* f = new QGroupBox(titolo, padre);
+    f->setGeometry(px(x), px(y), px(l), px(a));
+    return f;
+}
+
+QColor Sfondo(qn::StileCella s) {
+    switch (s) {
+        case qn::StileCella::Grigio: return {192, 192, 192};
+        case qn::StileCella::GrigioChiaro: return {224, 224, 224};
+        default: return {};
+    }
+}
+QColor Testo(qn::StileCella s) {
+    switch (s) {
+        case qn::StileCella::Grigio:
+        case qn::StileCella::GrigioChiaro: return {0, 0, 255};
+        case qn::StileCella::Rosso: return {255, 0, 0};
+        default: return {};
+    }
+}
+
+}  // namespace
+
+AnalisiSerie::AnalisiSerie(MDIForm1* principale)
+    : FinestraFiglia(principale, QStringLiteral("mnuSerieAnalisi"), Descrizione()) {
+    intitola(QStringLiteral("AnalisiSerie"), QStringLiteral("Analisi Serie"));
+    SSTab1 = new QTabWidget(this);
+    auto* t0 = new QWidget;
+    auto* t1 = new QWidget;
+    auto* t2 = new QWidget;
+    SSTab1->addTab(t0, QStringLiteral("Impostazioni"));
+    SSTab1->addTab(t1, QStringLiteral("Sortite"));
+    SSTab1->addTab(t2, QStringLiteral("Ritardi"));
+
+    auto* fs = Cornice(t0, QStringLiteral("Serie :"), 120, 120, 4200, 5400);
+    List1 = new QListWidget(fs);
+    List1->setGeometry(px(120), px(300), px(3960), px(4980));
+    auto* fv = Cornice(t0, QStringLiteral("Visualizza Serie da :"), 4440, 120, 2400, 3000);
+    const std::array<QString, 6> fonti = {QStringLiteral("Archivio Serie"), QStringLiteral("Cinquine Top"),
+                                          QStringLiteral("Quartine Top"),   QStringLiteral("Terzine Top"),
+                                          QStringLiteral("Ambi Top"),       QStringLiteral("File di Testo")};
+    for (int i = 0; i < 6; ++i) {
+        Option2[i] = new QRadioButton(fonti[i], fv);
+        Option2[i]->setGeometry(px(160), px(300 + 360 * i), px(2100), px(330));
+    }
+    Command2 = new QPushButton(QStringLiteral("Carica "), fv);
+    Command2->setGeometry(px(160), px(2500), px(2100), px(400));
+    auto* fl = Cornice(t0, QStringLiteral("Lista Elementi"), 4440, 3240, 2400, 2280);
+    Label1 = new QLabel(fl);
+    Label1->setGeometry(px(120), px(300), px(2160), px(1800));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+
+    auto* fr = Cornice(t0, QStringLiteral("Ruote :"), 6960, 120, 2400, 4500);
+    const std::array<QString, 10> ruote = {QStringLiteral("Bari"),   QStringLiteral("Cagliari"), QStringLiteral("Firenze"),
+                                           QStringLiteral("Genova"), QStringLiteral("Milano"),   QStringLiteral("Napoli"),
+                                           QStringLiteral("Palermo"), QStringLiteral("Roma"),    QStringLiteral("Torino"),
+                                           QStringLiteral("Venezia")};
+    for (int i = 0; i < 10; ++i) {
+        Check2[i] = new QCheckBox(ruote[i], fr);
+        Check2[i]->setGeometry(px(160), px(300 + 330 * i), px(2100), px(320));
+        Check2[i]->setChecked(true);
+    }
+    Command4[0] = new QPushButton(QStringLiteral("Tutte"), fr);
+    Command4[0]->setGeometry(px(160), px(3700), px(1000), px(400));
+    Command4[1] = new QPushButton(QStringLiteral("Nessuna"), fr);
+    Command4[1]->setGeometry(px(1240), px(3700), px(1000), px(400));
+
+    auto* fa = Cornice(t0, QStringLiteral("Analisi Sortite:"), 9480, 120, 3000, 1400);
+    const std::array<QString, 3> sortite = {QStringLiteral("Sortite Vincenti"), QStringLiteral("Sortite Ambi"),
+                                            QStringLiteral("Sortite Terni")};
+    for (int i = 0; i < 3; ++i) {
+        Option3[i] = new QRadioButton(sortite[i], fa);
+        Option3[i]->setGeometry(px(160), px(300 + 340 * i), px(2700), px(330));
+    }
+    auto* fb = Cornice(t0, QStringLiteral("Analisi Ritardi:"), 9480, 1620, 3000, 1400);
+    const std::array<QString, 3> ritardi = {QStringLiteral("Ritardo Sortite Vincenti"), QStringLiteral("Ritardo Ambi"),
+                                            QStringLiteral("Ritardo Terni")};
+    for (int i = 0; i < 3; ++i) {
+        Option1[i] = new QRadioButton(ritardi[i], fb);
+        Option1[i]->setGeometry(px(160), px(300 + 340 * i), px(2700), px(330));
+    }
+    Option2[0]->setChecked(true);
+    Option3[0]->setChecked(true);
+    Option1[0]->setChecked(true);
+
+    auto* fc = Cornice(t0, QStringLiteral("Ricerca archivio completo"), 9480, 3120, 3000, 1300);
+    Label2 = new QLabel(fc);
+    Label3 = new QLabel(fc);
+    Label4 = new QLabel(fc);
+    Label2->setGeometry(px(160), px(300), px(2700), px(300));
+    Label3->setGeometry(px(160), px(620), px(2700), px(300));
+    Label4->setGeometry(px(160), px(940), px(2700), px(300));
+    auto* fu = Cornice(t0, QStringLiteral("Archivio in uso :"), 9480, 4520, 3000, 1000);
+    Label5 = new QLabel(fu);
+    Label5->setGeometry(px(160), px(300), px(2700), px(280));
+    Command4[2] = new QPushButton(QStringLiteral("Imposta Archivio Personale"), fu);
+    Command4[2]->setGeometry(px(160), px(600), px(2700), px(340));
+
+    Command5 = new QPushButton(QStringLiteral("Elabora"), t0);
+    Command5->setToolTip(QStringLiteral("Esegui Analisi"));
+    Command5->setGeometry(px(6960), px(4740), px(1200), px(700));
+    Command6 = new QPushButton(t0);
+    ImpostaAiuto(Command6, QStringLiteral("Guida In Linea"));
+    Command6->setGeometry(px(8200), px(4740), px(1160), px(700));
+    Command1 = new QPushButton(QStringLiteral("Chiudi"), t0);
+    Command1->setToolTip(QStringLiteral("Chiudi Finestra"));
+    Command1->setGeometry(px(6960), px(5500), px(2400), px(500));
+
+    MSFlexGrid3 = new FlexGrid(t1);
+    MSFlexGrid3->setObjectName(QStringLiteral("MSFlexGrid3"));
+    MSFlexGrid2 = new FlexGrid(t2);
+    MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
+    for (auto [pagina, griglia] : {std::pair{t1, MSFlexGrid3}, std::pair{t2, MSFlexGrid2}}) {
+        auto* l = new QVBoxLayout(pagina);
+        l->setContentsMargins(px(40), px(40), px(40), px(40));
+        l->addWidget(griglia);
+    }
+    SSTab1->setTabEnabled(1, false);
+    SSTab1->setTabEnabled(2, false);
+
+    sceltaFile = [this] {
+        return QFileDialog::getOpenFileName(this, QString(), sessione().cartella());
+    };
+
+    connect(Command2, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command2_Click(); }); });
+    for (int i = 0; i < 6; ++i)
+        connect(Option2[i], &QRadioButton::clicked, this, [this] { Protetto(this, [this] { Command2_Click(); }); });
+    connect(List1, &QListWidget::currentRowChanged, this, [this](int r) {
+        if (r >= 0) Label1->setText(List1->item(r)->text());
+    });
+    connect(Command4[0], &QPushButton::clicked, this, [this] {
+        for (QCheckBox* c : Check2) c->setChecked(true);
+    });
+    connect(Command4[1], &QPushButton::clicked, this, [this] {
+        for (QCheckBox* c : Check2) c->setChecked(false);
+    });
+    connect(Command4[2], &QPushButton::clicked, this,
+            [this] { Protetto(this, [this] { ApriGestioneArchiviPersonali(this->principale()); }); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command5_Click(); }); });
+    connect(Command6, &QPushButton::clicked, this, [this] { ApriGuidaFinestra(this); });
+    connect(Command1, &QPushButton::clicked, this, [this] { close(); });
+    connect(MSFlexGrid3, &FlexGrid::clicked, this, [this](int, int c) { MSFlexGrid3_Click(c); });
+    connect(MSFlexGrid2, &FlexGrid::clicked, this, [this](int, int c) { MSFlexGrid2_Click(c); });
+    connect(&sessione(), &Sessione::archivioCambiato, this, [this] { prelevaIntervallo(); });
+    aggiungiComando(Command5);
+    aggiungiComando(Command2);
+
+    setMinimumSize(px(12800), px(7000));
+    resize(minimumSize());
+    AdattaAlTesto(this);
+}
+
+void AnalisiSerie::primaApertura() {
+    massimizza();
+    prelevaIntervallo();
+    Protetto(this, [this] { Command2_Click(); });
+}
+
+void AnalisiSerie::PrelevaDate(int inizio, int fine) {
+    PannelloRicerca* p = principale()->pannelloRicerca();
+    Label2->setText(p->testoInizio());
+    Label3->setText(p->testoFine());
+    Label4->setText(QStringLiteral("Elaborate : ") + QString::number(fine - inizio + 1) + QStringLiteral(" estrazioni"));
+    Label5->setText(ArchivioPersonale(principale()) ? QStringLiteral("PERSONALIZZATO") : QStringLiteral("COMPLETO"));
+}
+
+void AnalisiSerie::Command2_Click() {
+    List1->clear();
+    Label1->clear();
+    if (Option2[0]->isChecked()) caricaSerie();
+    for (int i = 1; i <= 4; ++i)
+        if (Option2[i]->isChecked()) caricaTop(i);
+    if (Option2[5]->isChecked()) caricaFile();
+    if (List1->count() > 0) List1->setCurrentRow(0);
+}
+
+void AnalisiSerie::caricaSerie() {
+    const std::string percorso = qn::PercorsoArchivioSerie(u8(sessione().cartella()));
+    if (!qn::EsisteFile(percorso)) {
+        MostraMessaggio(this, QStringLiteral("File non trovato: ") + qs(percorso), QMessageBox::Warning);
+        return;
+    }
+    for (const std::string& v : qn::VociAnalisiDaArchivio(qn::LeggiArchivioSerie(percorso))) List1->addItem(qs(v));
+}
+
+void AnalisiSerie::caricaTop(int tipo) {
+    // Kind 1 quintuples .. 4 pairs.
+    const std::string percorso = sessione().percorsoFile("Archivio/" + std::string(qn::NomeFileTop(4 - tipo)));
+    if (!qn::EsisteFile(percorso)) {
+        MostraMessaggio(this, QStringLiteral("File non trovato: ") + qs(percorso), QMessageBox::Warning);
+        return;
+    }
+    for (const std::string& v : qn::VociAnalisiDaTop(qn::LeggiTutto(percorso))) List1->addItem(qs(v));
+}
+
+void AnalisiSerie::caricaFile() {
+    const QString scelto = sceltaFile ? sceltaFile() : QString();
+    const std::string percorso = u8(scelto);
+    if (scelto.isEmpty()) {
+        // A cancelled dialog reads as a file that cannot be opened.
+        MostraMessaggio(this, qs(std::string(qn::MessaggioFileSerieIlleggibile)));
+        return;
+    }
+    const auto dimensione = qn::DimensioneFile(percorso);
+    if (!dimensione || *dimensione >= qn::LimiteFileSerie) {
+        MostraMessaggio(this, qs(std::string(qn::MessaggioFileSerieGrande)));
+        return;
+    }
+    std::string contenuto;
+    try {
+        contenuto = qn::LeggiTutto(percorso);
+    } catch (const std::exception&) {
+        MostraMessaggio(this, qs(std::string(qn::MessaggioFileSerieIlleggibile) + percorso));
+        return;
+    }
+    const qn::VociFileSerie v = qn::VociAnalisiDaFile(contenuto, percorso);
+    for (const std::string& voce : v.voci) List1->addItem(qs(voce));
+    if (!v.messaggio.empty()) MostraMessaggio(this, qs(v.messaggio));
+}
+
+void AnalisiSerie::Command5_Click() {
+    bool ruota = false;
+    qn::RichiestaAnalisi r;
+    for (int i = 0; i < 10; ++i) {
+        r.ruote[i] = Check2[i]->isChecked();
+        ruota = ruota || r.ruote[i];
+    }
+    const bool voce = List1->currentRow() >= 0;
+    r.elementi = qn::PrelevaElementi(u8(Label1->text()));
+    for (int i = 0; i < 3; ++i) {
+        if (Option3[i]->isChecked()) r.sortite = static_cast<qn::AnalisiSortite>(i);
+        if (Option1[i]->isChecked()) r.ritardi = static_cast<qn::AnalisiRitardi>(i);
+    }
+    if (const std::string no = qn::ControllaAnalisi(List1->count() == 0, ruota, voce, r.elementi, r.sortite, r.ritardi);
+        !no.empty()) {
+        MostraMessaggio(this, qs(no), QMessageBox::Warning);
+        return;
+    }
+    qn::ArchivioInUso a;
+    try {
+        a = PreparaSpan(principale());
+    } catch (const qn::ErroreSpan& e) {
+        MostraMessaggio(this, qs(e.what()), QMessageBox::Warning);
+        return;
+    }
+    QPointer<AnalisiSerie> io(this);
+    esegui<qn::RisultatoAnalisi>(
+        FinestraAvanzamento::Loading, [a, r](qn::Avanzamento& av) { return qn::AnalizzaSerie(*a.dati, a.span, r, av); },
+        [io](Esito<qn::RisultatoAnalisi> e) {
+            if (!io) return;
+            if (!e.errore.isEmpty()) MostraMessaggio(io, e.errore, QMessageBox::Warning);
+            if (!e.valore) return;
+            io->sortite_ = std::move(e.valore->sortite);
+            io->ritardi_ = std::move(e.valore->ritardi);
+            io->mostra(io->MSFlexGrid3, io->sortite_);
+            io->mostra(io->MSFlexGrid2, io->ritardi_);
+            io->SSTab1->setTabText(1, qs(e.valore->titoloSortite));
+            io->SSTab1->setTabText(2, qs(e.valore->titoloRitardi));
+            io->SSTab1->setTabEnabled(1, true);
+            io->SSTab1->setTabEnabled(2, true);
+            io->SSTab1->setCurrentIndex(1);
+        });
+}
+
+void AnalisiSerie::mostra(FlexGrid* g, const qn::GrigliaAnalisi& griglia) {
+    g->setRedraw(false);
+    g->Clear();
+    g->setRows(static_cast<int>(griglia.righe.size()));
+    g->setCols(griglia.colonne());
+    g->setFixedRows(1);
+    g->setFixedCols(griglia.colonneFisse);
+    for (int c = 0; c < griglia.colonne(); ++c) {
+        g->setColWidth(c, px(griglia.larghezze[static_cast<std::size_t>(c)]));
+        g->setColAlignment(c, Qt::AlignCenter);
+    }
+    for (std::size_t r = 0; r < griglia.righe.size(); ++r)
+        for (std::size_t c = 0; c < griglia.righe[r].size(); ++c) {
+            const qn::CellaAnalisi& cella = griglia.righe[r][c];
+            const int ri = static_cast<int>(r), ci = static_cast<int>(c);
+            g->setTextMatrix(ri, ci, qs(cella.testo));
+            if (cella.stile != qn::StileCella::Normale) {
+                if (const QColor s = Sfondo(cella.stile); s.isValid()) g->setCellBackColor(ri, ci, s);
+                g->setCellForeColor(ri, ci, Testo(cella.stile));
+            }
+        }
+    g->setRedraw(true);
+}
+
+void AnalisiSerie::MSFlexGrid3_Click(int colonna) {
+    // The sort follows the analysis that filled the grid.
+    if (qn::OrdinaGrigliaAnalisi(sortite_, colonna)) mostra(MSFlexGrid3, sortite_);
+}
+
+void AnalisiSerie::MSFlexGrid2_Click(int colonna) {
+    if (qn::OrdinaGrigliaAnalisi(ritardi_, colonna)) mostra(MSFlexGrid2, ritardi_);
+}
+
+void AnalisiSerie::disponi() {
+    SSTab1->setGeometry(px(100), px(100), width() - px(200), height() - px(200));
+}
+
+void AnalisiSerie::resizeEvent(QResizeEvent* e) {
+    FinestraFiglia::resizeEvent(e);
+    disponi();
+}
+
+AnalisiSerie* ApriAnalisiSerie(MDIForm1* principale) { return FinestraFiglia::Mostra<AnalisiSerie>(principale); }
+
+}  // namespace qnui

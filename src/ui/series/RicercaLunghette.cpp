@@ -1,0 +1,486 @@
+#include "ui/series/RicercaLunghette.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "archive/Record.h"
+#include "series/ConfrontoLunghette.h"
+#include "ui/app/Sessione.h"
+#include "ui/services/StampaFinestra.h"
+#include "ui/series/ServiziRicerche.h"
+#include "ui/services/Guida.h"
+#include "ui/stats/ComuneRuote.h"
+#include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Messaggi.h"
+#include "ui/widgets/Misure.h"
+#include "ui/widgets/Stampante.h"
+#include "ui/widgets/Stringhe.h"
+
+namespace qnui {
+
+namespace {
+
+const QColor BluRitardo(0, 0, 255);
+const QColor RossoScelta(255, 0, 0);
+
+QPushButton* Pulsante(QWidget* padre, const QString& testo, const QString& suggerimento, int x, int y,
+                      int larghezza = 1335, int altezza = 495) {
+    auto* b = new QPushButton(testo, padre);
+    b->setToolTip(suggerimento);
+    b->setGeometry(px(x), px(y), px(larghezza), px(altezza));
+    return b;
+}
+
+QComboBox* Lista(QWidget* padre, const QStringList& voci, int x, int y, int larghezza) {
+    auto* c = new QComboBox(padre);
+    c->addItems(voci);
+    c->setGeometry(px(x), px(y), px(larghezza), px(330));
+    return c;
+}
+
+const QStringList NomiRuoteLunghi = {QStringLiteral("Bari"),   QStringLiteral("Cagliari"), QStringLiteral("Firenze"),
+                                     QStringLiteral("Genova"), QStringLiteral("Milano"),   QStringLiteral("Napoli"),
+                                     QStringLiteral("Palermo"), QStringLiteral("Roma"),    QStringLiteral("Torino"),
+                                     QStringLiteral("Venezia"), QStringLiteral("Tutte")};
+
+}  // namespace
+
+RicercaLunghette::RicercaLunghette(MDIForm1* principale, Membro membro)
+    : FinestraFiglia(principale, membro == Membro::Capogioco ? QStringLiteral("mnuCapogioco") : QStringLiteral("mnuLunghette"),
+                     QString()),
+      membro_(membro) {
+    aggiornaAllAttivazione(false);
+    if (membro == Membro::Capogioco) costruisciCapogioco();
+    else costruisciLunghette();
+    for (int i = 0; i < 11; ++i)
+        connect(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
+    for (int i = 0; i < 5; ++i)
+        connect(Command2[i], &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command2_Click(i); }); });
+    connect(Combo3, &QComboBox::activated, this, [this] { Combo3_Click(); });
+    if (membro == Membro::Capogioco) {
+        for (int i = 0; i < 3; ++i)
+            connect(Command1[i], &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command1_Click(i); }); });
+        connect(MSFlexGrid1, &FlexGrid::clicked, this, [this](int r, int) { MSFlexGrid1_Click(r); });
+    } else {
+        connect(MSFlexGrid1, &FlexGrid::rowColChange, this, [this](int r, int) { Label2->setText(QString::number(r)); });
+    }
+    AdattaAlTesto(this);
+}
+
+void RicercaLunghette::costruisciCapogioco() {
+    intitola(QStringLiteral("Capogioco"), QStringLiteral("Capogioco"));
+    nomiLunghette_ = {QStringLiteral("Ambo"),     QStringLiteral("Terzina"), QStringLiteral("Quartina"),
+                      QStringLiteral("Cinquina"), QStringLiteral("Sestina"), QStringLiteral("Settina"),
+                      QStringLiteral("Ottina"),   QStringLiteral("Novina"),  QStringLiteral("Decina")};
+    List1 = new QListWidget(this);
+    List1->setGeometry(px(120), px(120), px(900), px(5800));
+    List1->setSelectionMode(QAbstractItemView::MultiSelection);
+    List2 = new QListWidget(this);
+    List2->setGeometry(px(1140), px(120), px(900), px(5800));
+    List2->setSelectionMode(QAbstractItemView::SingleSelection);
+    Command2[0] = Pulsante(this, QStringLiteral("Seleziona"), QStringLiteral("Aggiunge un numero al listato di destra"), 2160, 120);
+    Command2[2] = Pulsante(this, QStringLiteral("Ripristina"), QStringLiteral("Toglie un numero al listato di destra"), 2160, 720);
+    Command2[3] = Pulsante(this, QStringLiteral("Cancella"), QStringLiteral("Ripulisce listato di destra"), 2160, 1320);
+    Command2[1] = Pulsante(this, QStringLiteral("Elabora"), QStringLiteral("Avvia la ricerca"), 2160, 2160);
+    Command2[4] = Pulsante(this, QStringLiteral("Termina"), QStringLiteral("Termina la ricerca in corso"), 2160, 2760);
+
+    auto* f1 = new QGroupBox(QStringLiteral("Sorte di :"), this);
+    f1->setGeometry(px(3660), px(60), px(1935), px(720));
+    Combo3 = Lista(f1, {QStringLiteral("Ambo"), QStringLiteral("Terno")}, 120, 280, 1695);
+    auto* f2 = new QGroupBox(QStringLiteral("Elabora per:"), this);
+    f2->setGeometry(px(3660), px(840), px(1935), px(720));
+    Combo2 = Lista(f2, {}, 120, 280, 1695);
+    auto* f3 = new QGroupBox(QStringLiteral("Visualizza"), this);
+    f3->setGeometry(px(3660), px(1620), px(1935), px(720));
+    Combo1 = Lista(f3, {QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("40"), QStringLiteral("50")},
+                   120, 280, 1695);
+    auto* f4 = new QGroupBox(QStringLiteral("Selezione Ruota"), this);
+    f4->setGeometry(px(3660), px(2400), px(1935), px(3520));
+    for (int i = 0; i < 11; ++i) {
+        Option1[i] = new QRadioButton(NomiRuoteLunghi[i], f4);
+        Option1[i]->setGeometry(px(160), px(260 + 295 * i), px(1695), px(290));
+    }
+    Option1[10]->setChecked(true);
+
+    Label1 = new QLabel(QStringLiteral("Risultati Migliori"), this);
+    Label1->setGeometry(px(5760), px(60), px(4700), px(300));
+    Label1->setAlignment(Qt::AlignCenter);
+    MSFlexGrid1 = new FlexGrid(this);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    Label2 = new QLabel(this);
+    Label2->hide();
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setGeometry(px(120), px(6040), px(5475), px(300));
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setValue(0);
+    Command1[2] = Pulsante(this, QStringLiteral("Salva Serie"), QStringLiteral("Salva serie selezionata in archivio serie"), 120, 6480);
+    Command1[1] = Pulsante(this, QString(), QString(), 1560, 6480);
+    ImpostaAiuto(Command1[1], QStringLiteral("Guida In Linea"));
+    Command1[0] = Pulsante(this, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 3000, 6480);
+
+    // Opening.
+    Combo3->setCurrentIndex(0);
+    Combo2->clear();
+    for (const QString& n : nomiLunghette_) Combo2->addItem(n);
+    Combo2->setCurrentIndex(0);
+    preparaGriglia();
+    MSFlexGrid1->setGeometry(px(5760), px(420), px(400 + 800 + 3000 + 500), px(5800 - 495 - 10));
+    for (int n = 1; n <= 90; ++n) List1->addItem(QString::number(n));
+    for (int i : {1, 2, 3, 4}) Command2[i]->setEnabled(false);
+    Combo1->setCurrentIndex(0);
+    setMinimumSize(px(5760 + 4700 + 300), px(7100));
+    resize(minimumSize());
+}
+
+void RicercaLunghette::costruisciLunghette() {
+    intitola(QStringLiteral("Lunghette"), QStringLiteral("Lunghette"));
+    auto* f4 = new QGroupBox(QStringLiteral("Selezione Ruota"), this);
+    f4->setGeometry(px(120), px(120), px(1695), px(3600));
+    for (int i = 0; i < 11; ++i) {
+        Option1[i] = new QRadioButton(NomiRuoteLunghi[i], f4);
+        Option1[i]->setGeometry(px(160), px(260 + 300 * i), px(1455), px(290));
+    }
+    Option1[10]->setChecked(true);
+    auto* f1 = new QGroupBox(QStringLiteral("Sorte di :"), this);
+    f1->setGeometry(px(1900), px(120), px(1600), px(720));
+    Combo3 = Lista(f1, {QStringLiteral("Ambo"), QStringLiteral("Terno")}, 120, 280, 1360);
+    auto* f2 = new QGroupBox(QStringLiteral("Elabora per:"), this);
+    f2->setGeometry(px(1900), px(900), px(1600), px(720));
+    Combo2 = Lista(f2,
+                   {QStringLiteral("Terzina"), QStringLiteral("Quartna"), QStringLiteral("Cinquina"), QStringLiteral("Sestina"),
+                    QStringLiteral("Settina"), QStringLiteral("Ottina"), QStringLiteral("Novina"), QStringLiteral("Decina")},
+                   120, 280, 1360);
+    auto* f3 = new QGroupBox(QStringLiteral("Visualizza"), this);
+    f3->setGeometry(px(1900), px(1680), px(1600), px(720));
+    Combo1 = Lista(f3, {QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("40"), QStringLiteral("50")},
+                   120, 280, 1360);
+    Command2[1] = Pulsante(this, QStringLiteral("Elabora"), QStringLiteral("Avvia la ricerca"), 120, 3840, 1600);
+    Command2[3] = Pulsante(this, QStringLiteral("Termina"), QStringLiteral("Termina la ricerca in corso"), 1900, 3840, 1600);
+    Command2[2] = Pulsante(this, QStringLiteral("Salva Serie"), QStringLiteral("Salva serie selezionata in archivio serie"), 120, 4440, 1600);
+    Command2[4] = Pulsante(this, QStringLiteral("Stampa"), QStringLiteral("Stampa i dati Visualizzati"), 1900, 4440, 1600);
+    Command2[0] = Pulsante(this, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 120, 5040, 1600);
+
+    Label1 = new QLabel(QStringLiteral("Risultati Migliori"), this);
+    Label1->setGeometry(px(3600), px(0), px(5800), px(200));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label2 = new QLabel(this);
+    Label2->hide();
+    MSFlexGrid1 = new FlexGrid(this);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    Combo3->setCurrentIndex(0);
+    Combo2->setCurrentIndex(0);
+    Combo1->setCurrentIndex(0);
+    preparaGriglia();
+    MSFlexGrid1->setGeometry(px(3600), px(200), px(5800), px(7150 - 200 - 500));
+    MSFlexGrid1->setRows(3);
+    setMinimumSize(px(9700), px(7150 - 400));
+    resize(minimumSize());
+}
+
+void RicercaLunghette::preparaGriglia() {
+    FlexGrid* g = MSFlexGrid1;
+    const bool capo = membro_ == Membro::Capogioco;
+    g->setRedraw(false);
+    g->setCols(3);
+    g->setRows(2);
+    g->setFixedRows(2);
+    g->setFixedCols(capo ? 1 : 2);
+    const std::array<int, 3> larghezze = capo ? std::array<int, 3>{400, 800, 3000} : std::array<int, 3>{500, 800, 4000};
+    for (int c = 0; c < 3; ++c) {
+        g->setColWidth(c, px(larghezze[c]));
+        g->setColAlignment(c, Qt::AlignCenter);
+    }
+    g->setTextMatrix(1, 1, QStringLiteral("Ritardo"));
+    g->setTextMatrix(1, 2, capo ? QStringLiteral("Serie") : QStringLiteral("Lunghette"));
+    if (!capo) g->setTextMatrix(1, 0, QStringLiteral("Pos"));
+    g->setMergeCells(true);
+    g->setMergeRow(0, true);
+    intestaRuota(Option1[10]->text());
+    g->setRedraw(true);
+}
+
+void RicercaLunghette::intestaRuota(const QString& testo) {
+    for (int c = 1; c <= 2; ++c) {
+        MSFlexGrid1->setTextMatrix(0, c, testo);
+        MSFlexGrid1->setCellFontBold(0, c, true);
+        MSFlexGrid1->setCellFontSize(0, c, 10);
+    }
+}
+
+void RicercaLunghette::Option1_Click(int indice) { intestaRuota(Option1[indice]->text()); }
+
+int RicercaLunghette::quanti() const { return 10 * (Combo1->currentIndex() + 1); }
+
+std::pair<int, int> RicercaLunghette::ruote() const {
+    for (int i = 0; i < 10; ++i)
+        if (Option1[i]->isChecked()) return {i + 1, i + 1};
+    return {1, 10};
+}
+
+void RicercaLunghette::Combo3_Click() {
+    if (membro_ != Membro::Capogioco) return;
+    // With no head number left the size list is empty: it stays so.
+    if (Combo3->currentIndex() == 1 && Combo2->count() > 1) Combo2->setCurrentIndex(1);
+}
+
+void RicercaLunghette::AggiornaCombo2() {
+    const int c = List2->count();
+    Combo2->clear();
+    if (c == 0) return;
+    const int ultima = std::min(4 + c - 1, 8);
+    for (int k = 0; k <= ultima; ++k) Combo2->addItem(nomiLunghette_[k]);
+    int scelta = c == 1 ? (Combo3->currentIndex() == 0 ? 0 : 1) : std::min(c - 1, 4);
+    Combo2->setCurrentIndex(scelta);
+}
+
+void RicercaLunghette::Seleziona() {
+    bool qualcuno = false;
+    for (int i = 0; i < List1->count(); ++i)
+        if (List1->item(i)->isSelected() && List1->item(i)->text().trimmed().toInt() > 0) qualcuno = true;
+    if (!qualcuno) {
+        MostraMessaggio(this, QStringLiteral("Selezionare un numero dal listato di sinistra"), QMessageBox::Warning);
+        return;
+    }
+    for (int i = 0; i < List1->count(); ++i) {
+        QListWidgetItem* voce = List1->item(i);
+        if (!voce->isSelected() || voce->text() == QStringLiteral(" ")) continue;
+        if (List2->count() >= qn::MassimoCapigioco) {
+            MostraMessaggio(this, QStringLiteral("Inserire non piu' di 9 numeri"), QMessageBox::Warning);
+            break;
+        }
+        List2->addItem(voce->text());
+        voce->setText(QStringLiteral(" "));
+        voce->setSelected(false);
+        for (int k : {1, 2, 3, 4}) Command2[k]->setEnabled(true);
+    }
+    AggiornaCombo2();
+}
+
+void RicercaLunghette::Ripristina() {
+    const auto scelte = List2->selectedItems();
+    if (scelte.isEmpty()) {
+        MostraMessaggio(this, QStringLiteral("Selezionare un numero dal listato di destra"), QMessageBox::Warning);
+        return;
+    }
+    const int n = scelte.front()->text().toInt();
+    List1->item(n - 1)->setText(QString::number(n));
+    delete List2->takeItem(List2->row(scelte.front()));
+    if (List2->count() == 0)
+        for (int k : {1, 2, 3, 4}) Command2[k]->setEnabled(false);
+    AggiornaCombo2();
+}
+
+void RicercaLunghette::Cancella() {
+    List2->clear();
+    List1->clear();
+    for (int k : {1, 2, 3, 4}) Command2[k]->setEnabled(false);
+    for (int n = 1; n <= 90; ++n) List1->addItem(QString::number(n));
+    Combo2->clear();
+    for (const QString& n : nomiLunghette_) Combo2->addItem(n);
+    Combo2->setCurrentIndex(Combo3->currentIndex() != 0 ? 1 : 0);
+}
+
+void RicercaLunghette::Command2_Click(int indice) {
+    if (membro_ == Membro::Capogioco) {
+        if (indice == 4) {
+            if (inCorso_) Lavoro::Condiviso()->ferma();
+            return;
+        }
+        // While a search runs the list buttons and "Elabora" do nothing.
+        if (inCorso_) return;
+        switch (indice) {
+            case 0: Seleziona(); break;
+            case 1: AvvioCapogioco(); break;
+            case 2: Ripristina(); break;
+            case 3: Cancella(); break;
+        }
+        return;
+    }
+    switch (indice) {
+        case 0: close(); break;
+        case 1: if (!inCorso_) AvvioLunghette(); break;
+        case 2: if (!inCorso_) SalvaInArchivio(); break;
+        case 3: if (inCorso_) Lavoro::Condiviso()->ferma(); break;
+        case 4: {
+            if (MSFlexGrid1->rows() > 3 && !MSFlexGrid1->TextMatrix(3, 1).isEmpty()) {
+                MSFlexGrid1->setCurrentCell(3, 2);
+                StampaGrid(this, *MSFlexGrid1);
+            } else {
+                MostraMessaggio(this, QStringLiteral("Elaborare Lunghette"), QMessageBox::Warning);
+            }
+            break;
+        }
+    }
+}
+
+void RicercaLunghette::Command1_Click(int indice) {
+    switch (indice) {
+        case 0: if (!inCorso_) close(); break;
+        case 1: ApriGuidaFinestra(this); break;
+        case 2: if (!inCorso_) SalvaInArchivio(); break;
+    }
+}
+
+void RicercaLunghette::Stampa(Stampante& st) {
+    StampaGrid(st, *MSFlexGrid1, objectName(), windowTitle(), qs(sessione().impostazioni().NomeRicevitoria));
+}
+
+void RicercaLunghette::MSFlexGrid1_Click(int riga) {
+    Label2->setText(QString::number(riga));
+    if (riga < 2) return;
+    MSFlexGrid1->setRedraw(false);
+    for (int r = 2; r < MSFlexGrid1->rows(); ++r) MSFlexGrid1->setCellBackColor(r, 2, r == riga ? RossoScelta : QColor());
+    MSFlexGrid1->setRedraw(true);
+}
+
+void RicercaLunghette::SalvaInArchivio() {
+    std::vector<std::string> testi;
+    for (int r = 0; r < MSFlexGrid1->rows(); ++r) testi.push_back(u8(MSFlexGrid1->TextMatrix(r, 2)));
+    const int riga = Label2->text().isEmpty() ? -1 : Label2->text().toInt();
+    const qn::RigaDaSalvare scelta = qn::RigaRicercaDaSalvare(testi, riga);
+    if (!scelta.messaggio.empty()) {
+        MostraMessaggio(this, qs(scelta.messaggio), QMessageBox::Warning);
+        return;
+    }
+    MSFlexGrid1->setCurrentCell(riga, 2);
+    SalvaSerieInArchivio(this, principale(), scelta.testo, {});
+}
+
+void RicercaLunghette::abilitaComandi(bool si) {
+    Combo2->setEnabled(si);
+    if (si) ProgressBar1->setValue(0);
+}
+
+void RicercaLunghette::AvvioCapogioco() {
+    qn::RichiestaCapogioco r;
+    for (int i = 0; i < List2->count(); ++i) r.capi.push_back(List2->item(i)->text().toInt());
+    if (r.capi.empty() || Combo2->currentIndex() < 0) return;
+    r.dimensione = Combo2->currentIndex() + 2;
+    r.sorte = Combo3->currentIndex() == 1 ? 3 : 2;
+    std::tie(r.primaRuota, r.ultimaRuota) = ruote();
+    r.quanti = quanti();
+    if (const std::string no = qn::ControllaCapogioco(r); !no.empty()) {
+        MostraMessaggio(this, qs(no), QMessageBox::Warning);
+        return;
+    }
+    auto snap = sessione().archivio();
+    // Start of the run.
+    ProgressBar1->setMaximum(90);
+    ProgressBar1->setValue(0);
+    abilitaComandi(false);
+    setWindowTitle(QStringLiteral("Capogioco: elaborazione in corso"));
+    MSFlexGrid1->setRows(2);
+    inCorso_ = true;
+    QPointer<QProgressBar> barra(ProgressBar1);
+    auto conn = connect(Lavoro::Condiviso(), &Lavoro::avanzato, this, [barra](qint64 pos, qint64) {
+        if (barra) barra->setValue(static_cast<int>(pos));
+    });
+    QPointer<RicercaLunghette> io(this);
+    const bool partita = Lavoro::Condiviso()->avvia<qn::EsitoCapogioco>(
+        this, FinestraAvanzamento::Loading, [snap, r](qn::Avanzamento& av) { return qn::CercaCapogioco(*snap, r, av); },
+        [io, conn](Esito<qn::EsitoCapogioco> e) {
+            QObject::disconnect(conn);
+            if (!io) return;
+            io->inCorso_ = false;
+            if (!e.errore.isEmpty()) MostraMessaggio(io, e.errore, QMessageBox::Warning);
+            qn::EsitoCapogioco esito = e.valore ? std::move(*e.valore) : qn::EsitoCapogioco{{}, true};
+            io->Abilita(esito, e.errore.isEmpty() && !esito.interrotta);
+        });
+    if (!partita) {
+        disconnect(conn);
+        inCorso_ = false;
+        setWindowTitle(QStringLiteral("Capogioco"));
+        abilitaComandi(true);
+    }
+}
+
+void RicercaLunghette::mostraRighe(const std::vector<qn::RigaRicerca>& righe, bool classifica, int righeGriglia) {
+    FlexGrid* g = MSFlexGrid1;
+    const bool capo = membro_ == Membro::Capogioco;
+    g->setRedraw(false);
+    g->setRows(2);
+    g->setRows(righeGriglia);
+    g->setMergeCol(1, classifica);
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        const int r = static_cast<int>(i) + 2;
+        g->setTextMatrix(r, 1, QString::number(righe[i].ritardo));
+        if (capo) g->setCellForeColor(r, 1, BluRitardo);
+        g->setTextMatrix(r, 2, qs(capo ? qn::TestoSerieCapogioco(righe[i].numeri) : qn::TestoLunghetta(righe[i].numeri)));
+    }
+    if (classifica)
+        for (int r = 2; r < righeGriglia; ++r) g->setTextMatrix(r, 0, QString::number(r - 1));
+    g->setRedraw(true);
+}
+
+void RicercaLunghette::Abilita(const qn::EsitoCapogioco& esito, bool completa) {
+    const int n = quanti();
+    if (completa) {
+        setWindowTitle(QStringLiteral("Capogioco"));
+        mostraRighe(esito.righe, true, n + 2);
+    } else {
+        setWindowTitle(QStringLiteral("Capogioco Serie: ricerca interrotta"));
+        mostraRighe(esito.righe, false, 2 + static_cast<int>(esito.righe.size()));
+    }
+    abilitaComandi(true);
+    if (completa) MostraMessaggio(this, QStringLiteral("Fine Ricerca: elaborate tutte le combinazioni"));
+}
+
+void RicercaLunghette::AvvioLunghette() {
+    if (const std::string no = qn::ControllaLunghette(Combo3->currentIndex(), Combo2->currentIndex()); !no.empty()) {
+        MostraMessaggio(this, qs(no), QMessageBox::Warning);
+        return;
+    }
+    const int k = Combo2->currentIndex() + 3;
+    const int n = quanti();
+    const auto [prima, ultima] = ruote();
+    auto snap = sessione().archivio();
+    inCorso_ = true;
+    QPointer<RicercaLunghette> io(this);
+    const bool partita = Lavoro::Condiviso()->avvia<std::vector<qn::RigaRicerca>>(
+        this, FinestraAvanzamento::Loading,
+        [snap, k, n, prima, ultima](qn::Avanzamento& av) { return qn::CercaLunghette(*snap, k, n, prima, ultima, av); },
+        [io, n](Esito<std::vector<qn::RigaRicerca>> e) {
+            if (!io) return;
+            io->inCorso_ = false;
+            if (!e.errore.isEmpty()) MostraMessaggio(io, e.errore, QMessageBox::Warning);
+            if (e.valore) io->mostraRighe(*e.valore, true, n + 2);
+        });
+    if (!partita) inCorso_ = false;
+}
+
+void RicercaLunghette::closeEvent(QCloseEvent* e) {
+    // A running search keeps its window open, whatever asks to close it.
+    if (inCorso_) {
+        e->ignore();
+        return;
+    }
+    FinestraFiglia::closeEvent(e);
+}
+
+RicercaLunghette* RicercaLunghette::Apri(MDIForm1* principale, Membro membro) {
+    for (QMdiSubWindow* s : principale->area()->subWindowList())
+        if (auto* f = dynamic_cast<RicercaLunghette*>(s->widget()); f && f->membro() == membro) {
+            s->showNormal();
+            principale->area()->setActiveSubWindow(s);
+            return f;
+        }
+    auto* f = new RicercaLunghette(principale, membro);
+    f->inserisci();
+    return f;
+}
+
+RicercaLunghette* ApriCapogioco(MDIForm1* principale) {
+    return RicercaLunghette::Apri(principale, RicercaLunghette::Membro::Capogioco);
+}
+RicercaLunghette* ApriLunghette(MDIForm1* principale) {
+    return RicercaLunghette::Apri(principale, RicercaLunghette::Membro::Lunghette);
+}
+
+}  // namespace qnui

@@ -1,0 +1,50 @@
+#include "ui/series/ServiziRicerche.h"
+
+#include "series/ArchivioSerie.h"
+#include "series/PassaggioSerie.h"
+#include "ui/app/MDIForm1.h"
+#include "ui/app/MenuPrincipale.h"
+#include "ui/app/Sessione.h"
+#include "ui/series/AnalisiSerie.h"
+#include "ui/series/RicercaLunghette.h"
+#include "ui/series/TopConfronto.h"
+#include "ui/widgets/Messaggi.h"
+#include "ui/widgets/Stringhe.h"
+
+namespace qnui {
+
+bool SalvaSerieInArchivio(QWidget* finestra, MDIForm1* principale, const std::string& testo, ModoSalvataggio modo) {
+    const qn::SerieConsegnata serie = qn::ConsegnaSerie(std::string_view(testo));
+    const auto record = qn::RecordDaNumeri(serie.numeri);
+    if (!record) {
+        MostraMessaggio(finestra, qs(std::string(qn::MessaggioSerieSenzaNumeri)), QMessageBox::Warning);
+        return false;
+    }
+    try {
+        qn::AccodaSerie(qn::PercorsoArchivioSerie(u8(principale->sessione().cartella())), *record);
+    } catch (const qn::ErroreArchivioSerie& e) {
+        std::string causa = e.what();
+        if (causa.starts_with(qn::MessaggioAggiornaSerieFallito)) causa.erase(0, qn::MessaggioAggiornaSerieFallito.size());
+        MostraMessaggio(finestra, QStringLiteral("Impossibile salvare la serie in archivio: ") + qs(causa),
+                        QMessageBox::Warning);
+        return false;
+    }
+    if (modo.serieCorrente) principale->sessione().impostaSerieCorrente(qs(testo));
+    emit principale->serieSalvata();
+    if (!modo.inPrimoPiano && finestra) finestra->activateWindow();
+    return true;
+}
+
+void CollegaMenuRicerche(MDIForm1* principale) {
+    MenuPrincipale* menu = principale->menuPrincipale();
+    auto apri = [principale, menu](const char* voce, auto funzione) {
+        menu->abilita(QString::fromLatin1(voce),
+                      [principale, funzione] { Protetto(principale, [principale, funzione] { funzione(principale); }); });
+    };
+    apri("mnuCapogioco", &ApriCapogioco);
+    apri("mnuLunghette", &ApriLunghette);
+    apri("mnuTopElementiComuni", &ApriTopConfronto);
+    apri("mnuSerieAnalisi", &ApriAnalisiSerie);
+}
+
+}  // namespace qnui

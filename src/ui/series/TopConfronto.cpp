@@ -1,0 +1,360 @@
+#include "ui/series/TopConfronto.h"
+
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QScrollBar>
+
+#include "common/File.h"
+#include "stats/RitardiAttuali.h"
+#include "stats/TopRitardi.h"
+#include "ui/app/Sessione.h"
+#include "ui/series/ServiziRicerche.h"
+#include "ui/services/Guida.h"
+#include "ui/series/ServiziSerie.h"
+#include "ui/stats/ComuneRuote.h"
+#include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Messaggi.h"
+#include "ui/widgets/Misure.h"
+#include "ui/widgets/Stringhe.h"
+
+namespace qnui {
+
+namespace {
+
+const QColor BiancoCella(255, 255, 255);
+const QColor RossoScelto(255, 0, 0);
+const QColor CianoComune(0, 255, 255);
+const QColor RossoTitolo(128, 0, 0);
+
+QString Descrizione() {
+    return QString(30, QLatin1Char(' ')) +
+           QStringLiteral("   Selezionare con il tasto sinistro del mouse la riga corrispondente alla lunghetta che si vuole analizzare,") +
+           QStringLiteral(" successivamente attivare il tasto <Confronta> per evidenziarne gli elementi comuni. ");
+}
+
+const std::array<const char*, qn::NumeroListeTop> Titoli = {"Cinquine", "Quartine", "Terzine", "Ambi", "Est"};
+
+struct Suggerimento {
+    QString primo, poi;
+};
+
+}  // namespace
+
+TopConfronto::TopConfronto(MDIForm1* principale)
+    : FinestraFiglia(principale, QStringLiteral("mnuTopElementiComuni"), Descrizione()) {
+    intitola(QStringLiteral("TopConfronto"), QStringLiteral("Da Estratto a Cinquina"));
+    aggiornaAllAttivazione(false);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(p);
+    for (int g = 0; g < qn::NumeroListeTop; ++g) {
+        auto* f = new FlexGrid(this);
+        f->setObjectName(QStringLiteral("MSFlexGrid1_%1").arg(g));
+        MSFlexGrid1[g] = f;
+        connect(f, &FlexGrid::clicked, this, [this, g](int r, int c) { Protetto(this, [&] { MSFlexGrid1_Click(g, r, c); }); });
+    }
+    auto pulsante = [this](const QString& testo, const QString& suggerimento) {
+        auto* b = new QPushButton(testo, this);
+        b->setToolTip(suggerimento);
+        return b;
+    };
+    Command1 = pulsante(QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"));
+    Command2 = pulsante(QString(), QString());
+    ImpostaAiuto(Command2, QStringLiteral("Guida in Linea"));
+    Command3 = pulsante(QStringLiteral("Confronta"), QStringLiteral("Confronta la serie selezionata con le altre"));
+    Command5 = pulsante(QStringLiteral("Confronta con Appunti"), QStringLiteral("Confronta le serie con gli appunti"));
+    Command6 = pulsante(QStringLiteral("Elabora Serie"), QStringLiteral("Visualizza serie selezionata"));
+    Command7 = pulsante(QStringLiteral("Salva Serie"), QStringLiteral("Salva serie selezionata in archivio serie"));
+    Command8 = pulsante(QStringLiteral("Trova Migliore"), QStringLiteral("Ricerca le Serie Migliori"));
+    for (QPushButton* b : {Command3, Command5, Command6}) b->installEventFilter(this);
+    connect(Command1, &QPushButton::clicked, this, [this] { close(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { ApriGuidaFinestra(this); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command3_Click(); }); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command5_Click(); }); });
+    connect(Command6, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command6_Click(); }); });
+    connect(Command7, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command7_Click(); }); });
+    connect(Command8, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command8_Click(); }); });
+    ImpostaForm();
+    CaricaLunghette();
+    AdattaAlTesto(this);
+    // One column of buttons of one width: the widest after growing to fit the texts.
+    int larghezza = 0;
+    for (QPushButton* b : {Command1, Command2, Command3, Command5, Command6, Command7, Command8})
+        larghezza = std::max(larghezza, b->width());
+    for (QPushButton* b : {Command1, Command2, Command3, Command5, Command6, Command7, Command8}) b->resize(larghezza, b->height());
+    setMinimumWidth(std::max(minimumWidth(), Command1->x() + larghezza + px(200)));
+}
+
+void TopConfronto::ImpostaForm() {
+    int x = px(50);
+    QFont verdana(QStringLiteral("Verdana"));
+    verdana.setPointSize(8);
+    for (int g = 0; g < qn::NumeroListeTop; ++g) {
+        FlexGrid* f = MSFlexGrid1[g];
+        const int n = qn::NumeriListaTop(g);
+        f->setFont(verdana);
+        f->setRows(1);
+        f->setCols(n + 1);
+        f->setFixedRows(1);
+        f->setFixedCols(1);
+        f->setColWidth(0, px(580));
+        f->setColAlignment(0, Qt::AlignCenter);
+        for (int c = 1; c <= n; ++c) {
+            f->setColWidth(c, px(330));
+            f->setColAlignment(c, Qt::AlignCenter);
+        }
+        f->setTextMatrix(0, 0, QStringLiteral("Rit"));
+        for (int c = 1; c <= n; ++c) {
+            f->setTextMatrix(0, c, QString::fromLatin1(Titoli[g]));
+            f->setCellForeColor(0, c, RossoTitolo);
+        }
+        f->setMergeCells(true);
+        f->setMergeRow(0, true);
+        f->setMergeCol(0, true);
+        f->setSelectionBehavior(QAbstractItemView::SelectRows);
+        f->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        f->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // The columns, the vertical scroll bar and the frame.
+        const int larghezza = px(580) + n * px(330) + f->verticalScrollBar()->sizeHint().width() + 2 * f->frameWidth();
+        f->setGeometry(x, 0, larghezza, px(6840 - 100));
+        x += larghezza;
+    }
+    const int sinistra = x + px(1452 / 6);
+    int alto = 120;
+    for (QPushButton* b : {Command1, Command2, Command3, Command5, Command6, Command7, Command8}) {
+        b->setGeometry(sinistra, px(alto), px(1900), px(825));
+        alto += 960;
+    }
+    setMinimumSize(sinistra + px(1900 + 200), px(6840));
+    resize(minimumSize());
+}
+
+void TopConfronto::CaricaLunghette() {
+    std::array<qn::ListaTop, qn::NumeroListeTop> liste;
+    for (int g = 0; g < 4; ++g) {
+        const std::string percorso = sessione().percorsoFile("Archivio/" + std::string(qn::NomeFileTop(3 - g)));
+        std::string testo;
+        try {
+            testo = qn::LeggiTutto(percorso);
+        } catch (const std::exception&) {
+            // A file that cannot be read leaves its list empty.
+        }
+        liste[g] = qn::CaricaListaTop(testo, qn::NumeriListaTop(g));
+    }
+    auto snap = sessione().archivio();
+    if (snap && snap->quante() > 0) liste[4] = qn::ListaEstratti(qn::CalcolaRitardiAttuali(*snap, snap->ultimo));
+    else liste[4].n = 1;
+    confronto_ = std::make_unique<qn::ConfrontoTop>(std::move(liste));
+    for (int g = 0; g < qn::NumeroListeTop; ++g) {
+        FlexGrid* f = MSFlexGrid1[g];
+        const qn::ListaTop& l = confronto_->lista(g);
+        f->setRedraw(false);
+        f->setRows(1 + static_cast<int>(l.righe.size()));
+        for (std::size_t r = 0; r < l.righe.size(); ++r)
+            for (int c = 0; c <= l.n; ++c) f->setTextMatrix(static_cast<int>(r) + 1, c, qs(l.righe[r][static_cast<std::size_t>(c)]));
+        f->setRedraw(true);
+    }
+    dipingi();
+}
+
+void TopConfronto::dipingi() {
+    for (FlexGrid* f : MSFlexGrid1) f->setRedraw(false);
+    for (int g = 0; g < qn::NumeroListeTop; ++g) {
+        const qn::ListaTop& l = confronto_->lista(g);
+        for (std::size_t r = 0; r < l.righe.size(); ++r)
+            for (int c = 1; c <= l.n; ++c) {
+                const qn::Segno s = confronto_->segno(g, static_cast<int>(r), c);
+                MSFlexGrid1[g]->setCellBackColor(static_cast<int>(r) + 1, c,
+                                                 s == qn::Segno::Selezionato ? RossoScelto : s == qn::Segno::Comune ? CianoComune : BiancoCella);
+            }
+    }
+    for (FlexGrid* f : MSFlexGrid1) f->setRedraw(true);
+}
+
+void TopConfronto::MSFlexGrid1_Click(int griglia, int riga, int colonna) {
+    if (riga < 1 || colonna < 1) return;
+    confronto_->Seleziona(griglia, riga - 1);
+    dipingi();
+}
+
+bool TopConfronto::selezioneOMessaggio() {
+    if (confronto_->haSelezione()) return true;
+    MostraMessaggio(this, QStringLiteral("Selezionare Serie col Mouse"), QMessageBox::Warning);
+    return false;
+}
+
+void TopConfronto::Command3_Click() {
+    if (!selezioneOMessaggio()) return;
+    confronto_->Confronta();
+    dipingi();
+}
+
+void TopConfronto::Command5_Click() {
+    const QString testo = QGuiApplication::clipboard()->text();
+    if (testo.isEmpty()) {
+        MostraMessaggio(this, QStringLiteral("Gli appunti sono vuoti"), QMessageBox::Warning);
+        return;
+    }
+    confronto_->ConfrontaAppunti(qn::NumeriAppunti(u8(testo)));
+    dipingi();
+    for (FlexGrid* f : MSFlexGrid1) {
+        f->clearSelection();
+        f->setSelectionMode(QAbstractItemView::NoSelection);
+    }
+}
+
+void TopConfronto::Command6_Click() {
+    if (!selezioneOMessaggio()) return;
+    ApriSerie(principale(), confronto_->NumeriSelezionati());
+}
+
+void TopConfronto::Command7_Click() {
+    if (!selezioneOMessaggio()) return;
+    if (!ChiediSiNo(this, QStringLiteral("Salvare Serie ?"))) return;
+    std::string testo;
+    for (int x : confronto_->NumeriSelezionati()) testo += std::to_string(x) + " ";
+    SalvaSerieInArchivio(this, principale(), testo, {false, true});
+}
+
+void TopConfronto::Command8_Click() {
+    TrovaMigliore finestra(this, principale());
+    finestra.exec();
+}
+
+bool TopConfronto::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (evento->type() == QEvent::Enter) {
+        if (oggetto == Command3) Command3->setToolTip(QStringLiteral("Confronta Serie selezionata con tutte le altre serie"));
+        else if (oggetto == Command5) Command5->setToolTip(QStringLiteral("Confronta il contenuto Appunti con i listati"));
+        else if (oggetto == Command6) Command6->setToolTip(QStringLiteral("Elabora Serie selezionata"));
+    }
+    return FinestraFiglia::eventFilter(oggetto, evento);
+}
+
+void TopConfronto::resizeEvent(QResizeEvent* e) {
+    FinestraFiglia::resizeEvent(e);
+    const int altezza = std::max(px(1000), height() - px(580) + px(480));
+    for (FlexGrid* f : MSFlexGrid1) f->resize(f->width(), altezza);
+}
+
+TopConfronto* ApriTopConfronto(MDIForm1* principale) { return FinestraFiglia::Mostra<TopConfronto>(principale); }
+
+// ---------------------------------------------------------------- the finder
+
+TrovaMigliore::TrovaMigliore(TopConfronto* confronto, MDIForm1* principale)
+    : QDialog(confronto), confronto_(confronto), principale_(principale) {
+    setObjectName(QStringLiteral("trovaMigliore"));
+    setWindowTitle(QStringLiteral("Trova Serie Migliore"));
+    setWindowIcon(principale->windowIcon());
+    setModal(true);
+    const std::array<QString, 4> nomi = {QStringLiteral("Cinquina"), QStringLiteral("Quartina"), QStringLiteral("Terzina"),
+                                         QStringLiteral("Ambo")};
+    for (int i = 0; i < 4; ++i) {
+        Option1[i] = new QRadioButton(nomi[i], this);
+        Option1[i]->setGeometry(px(120 + 1200 * i), px(120), px(1150), px(330));
+        connect(Option1[i], &QRadioButton::clicked, this, [this, i] { ScriviGrid(i); });
+    }
+    Option1[0]->setChecked(true);
+    MSFlexGrid1 = new FlexGrid(this);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1->setGeometry(px(120), px(600), px(4695), px(4200));
+    MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setGeometry(px(120), px(4900), px(4695), px(250));
+    ProgressBar1->hide();
+    Label2 = new QLabel(this);
+    Label2->hide();
+    auto pulsante = [this](const QString& testo, const QString& suggerimento, int x) {
+        auto* b = new QPushButton(testo, this);
+        b->setToolTip(suggerimento);
+        b->setGeometry(px(x), px(5300), px(1500), px(495));
+        return b;
+    };
+    Command2 = pulsante(QStringLiteral("Elabora"), QStringLiteral("Avvia la Ricerca"), 120);
+    Command4 = pulsante(QStringLiteral("Salva Serie"), QStringLiteral("Salva serie selezionata in archivio serie"), 1720);
+    Command1 = pulsante(QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 3320);
+    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        Protetto(this, [this] {
+            for (int i = 0; i < 4; ++i)
+                if (Option1[i]->isChecked()) {
+                    TrovaSerieMigliore(i);
+                    break;
+                }
+        });
+    });
+    connect(Command4, &QPushButton::clicked, this, [this] { Protetto(this, [this] { SalvaInArchivio(); }); });
+    connect(MSFlexGrid1, &FlexGrid::clicked, this, [this](int r, int) { MSFlexGrid1_Click(r); });
+    ScriviGrid(0);
+    setFixedSize(px(120 + 4695 + 120 + 200), px(5300 + 495 + 200));
+    AdattaAlTesto(this);
+}
+
+void TrovaMigliore::ScriviGrid(int g) {
+    FlexGrid* f = MSFlexGrid1;
+    f->setRedraw(false);
+    f->Clear();
+    f->setRows(1);
+    f->setCols(3);
+    f->setFixedRows(1);
+    f->setFixedCols(0);
+    for (int c = 0; c < 3; ++c) {
+        f->setColWidth(c, px((4695 - 100) / 3));
+        f->setColAlignment(c, Qt::AlignCenter);
+    }
+    f->setTextMatrix(0, 0, Option1[g]->text());
+    f->setTextMatrix(0, 1, QStringLiteral("Ritardo"));
+    f->setTextMatrix(0, 2, QStringLiteral("Ambi Trovati"));
+    for (int c = 0; c < 3; ++c) f->setCellForeColor(0, c, QColor(255, 0, 0));
+    f->setRedraw(true);
+}
+
+void TrovaMigliore::TrovaSerieMigliore(int g) {
+    std::array<qn::ListaTop, qn::NumeroListeTop> liste;
+    for (int i = 0; i < qn::NumeroListeTop; ++i) liste[i] = confronto_->confronto().lista(i);
+    ScriviGrid(g);
+    const std::vector<qn::RigaMigliore> righe = qn::TrovaSerieMigliore(liste, g);
+    FlexGrid* f = MSFlexGrid1;
+    f->setRedraw(false);
+    f->setRows(1 + static_cast<int>(righe.size()));
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        f->setTextMatrix(r, 0, qs(righe[i].testo));
+        f->setTextMatrix(r, 1, qs(righe[i].ritardo));
+        f->setTextMatrix(r, 2, QString::number(righe[i].punti));
+        for (int c = 0; c < 3; ++c) {
+            f->setCellForeColor(r, c, QColor(0, 0, 255));
+            f->setCellBackColor(r, c, QColor(224, 224, 224));
+        }
+    }
+    f->setRedraw(true);
+}
+
+void TrovaMigliore::MSFlexGrid1_Click(int riga) {
+    Label2->setText(QString::number(riga));
+    if (riga < 1) return;
+    MSFlexGrid1->setRedraw(false);
+    for (int r = 1; r < MSFlexGrid1->rows(); ++r)
+        for (int c = 0; c < 3; ++c) MSFlexGrid1->setCellBackColor(r, c, r == riga ? QColor(255, 0, 0) : QColor(224, 224, 224));
+    MSFlexGrid1->setRedraw(true);
+}
+
+void TrovaMigliore::SalvaInArchivio() {
+    std::vector<std::string> testi;
+    for (int r = 0; r < MSFlexGrid1->rows(); ++r) testi.push_back(u8(MSFlexGrid1->TextMatrix(r, 0)));
+    const int riga = Label2->text().isEmpty() ? -1 : Label2->text().toInt();
+    const qn::RigaDaSalvare scelta = qn::RigaMiglioreDaSalvare(testi, riga);
+    if (!scelta.messaggio.empty()) {
+        MostraMessaggio(this, qs(scelta.messaggio), QMessageBox::Warning);
+        return;
+    }
+    SalvaSerieInArchivio(this, principale_, scelta.testo, {true, false});
+}
+
+}  // namespace qnui

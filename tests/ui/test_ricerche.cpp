@@ -1,0 +1,357 @@
+// The search, comparison and analysis windows on a real program folder: a completed and
+// a stopped head-number search, saving from each of the four windows, a compared row
+// opened as a series, the clipboard comparison, the analysis' click sort and the
+// long-list printout.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "Supporto.h"
+#include "series/ArchivioSerie.h"
+#include "series/PassaggioSerie.h"
+#include "ui/app/MDIForm1.h"
+#include "ui/app/Sessione.h"
+#include "ui/series/AnalisiSerie.h"
+#include "ui/series/RicercaLunghette.h"
+#include "ui/series/Ricerca2.h"
+#include "ui/series/TopConfronto.h"
+#include "ui/services/Guida.h"
+#include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Stampante.h"
+
+using namespace qnui;
+using qntestui::AttendiFineLavoro;
+
+namespace {
+
+class RicercheUi : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        cartella_ = new QTemporaryDir;
+        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_->path()));
+    }
+    static void TearDownTestSuite() {
+        delete cartella_;
+        cartella_ = nullptr;
+    }
+    void SetUp() override {
+        QFile::remove(percorsoSerie());
+        f_ = std::make_unique<MDIForm1>(cartella_->path());
+        ASSERT_TRUE(f_->MDIForm_Load());
+        f_->show();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        AttendiFineLavoro();
+        if (f_) f_->area()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+        f_.reset();
+        QFile::remove(percorsoSerie());
+    }
+    static QString percorsoSerie() { return cartella_->path() + QStringLiteral("/Impostazioni/Serie"); }
+    static std::vector<std::vector<int>> Archiviate() {
+        std::vector<std::vector<int>> v;
+        for (const auto& r : qn::LeggiArchivioSerie(percorsoSerie().toStdString()).record) v.push_back(qn::NumeriRecordSerie(r));
+        return v;
+    }
+
+    // A head-number search for the head 7 with the window's controls.
+    static void Capi(RicercaLunghette* w, std::initializer_list<int> capi) {
+        for (int n : capi) w->List1->item(n - 1)->setSelected(true);
+        w->Command2_Click(0);
+    }
+
+    static QTemporaryDir* cartella_;
+    std::unique_ptr<MDIForm1> f_;
+};
+
+QTemporaryDir* RicercheUi::cartella_ = nullptr;
+
+}  // namespace
+
+TEST_F(RicercheUi, CapogiocoCompletoEFermato) {
+    qntestui::RispondiMessaggi risposte;
+    RicercaLunghette* w = ApriCapogioco(f_.get());
+    ASSERT_EQ(w->objectName(), QStringLiteral("Capogioco"));
+    Capi(w, {7});
+    ASSERT_EQ(w->List2->count(), 1);
+    EXPECT_EQ(w->List1->item(6)->text(), QStringLiteral(" "));
+    EXPECT_EQ(w->Combo2->count(), 5);  // "Ambo" to "Sestina"
+    w->Combo2->setCurrentIndex(4);
+    w->Combo1->setCurrentIndex(4);  // 50
+    ASSERT_TRUE(qntestui::CliccaComeUtente(w->Command2[1]));
+    ASSERT_TRUE(AttendiFineLavoro());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Capogioco"));
+    EXPECT_EQ(w->MSFlexGrid1->rows(), 52);
+    EXPECT_EQ(w->MSFlexGrid1->TextMatrix(2, 0), QStringLiteral("1"));
+    EXPECT_EQ(w->MSFlexGrid1->TextMatrix(2, 1), QStringLiteral("59"));
+    EXPECT_EQ(w->MSFlexGrid1->TextMatrix(51, 1), QStringLiteral("35"));
+    EXPECT_EQ(w->MSFlexGrid1->TextMatrix(51, 0), QStringLiteral("50"));
+    EXPECT_TRUE(w->MSFlexGrid1->TextMatrix(2, 2).startsWith(QStringLiteral("7 ")));
+    EXPECT_TRUE(risposte.testi.contains(QStringLiteral("Fine Ricerca: elaborate tutte le combinazioni")));
+
+    // The slowest case, stopped as soon as it starts.
+    w->Combo3->setCurrentIndex(1);
+    w->Option1[9]->setChecked(true);
+    w->Command2_Click(1);
+    ASSERT_TRUE(w->inCorso());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Capogioco: elaborazione in corso"));
+    w->close();  // refused while it runs
+    EXPECT_TRUE(w->isVisible());
+    w->Command2_Click(4);
+    ASSERT_TRUE(AttendiFineLavoro());
+    EXPECT_FALSE(w->inCorso());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Capogioco Serie: ricerca interrotta"));
+    EXPECT_LE(w->MSFlexGrid1->rows(), 2 + 51);
+    for (int r = 2; r < w->MSFlexGrid1->rows(); ++r) EXPECT_TRUE(w->MSFlexGrid1->TextMatrix(r, 0).isEmpty());
+}
+
+TEST_F(RicercheUi, RifiutiDelleRicerche) {
+    qntestui::RispondiMessaggi risposte;
+    RicercaLunghette* c = ApriCapogioco(f_.get());
+    c->Command2_Click(0);
+    Capi(c, {7, 8});
+    c->Combo2->setCurrentIndex(0);  // "Ambo": not above two head numbers
+    c->Command2_Click(1);
+    RicercaLunghette* l = ApriLunghette(f_.get());
+    l->Combo2->setCurrentIndex(2);
+    l->Command2_Click(1);
+    l->Combo3->setCurrentIndex(1);
+    l->Combo2->setCurrentIndex(0);
+    l->Command2_Click(1);
+    l->Command2_Click(4);
+    l->Command2_Click(2);
+    EXPECT_EQ(risposte.testi, (QStringList{QStringLiteral("Selezionare un numero dal listato di sinistra"),
+                                           QStringLiteral("Attenzione: elaborare per una serie maggiore"),
+                                           QStringLiteral("Ricerca disponibile solo per terzine e quartine"),
+                                           QStringLiteral("Ricerca disponibile solo per la sorte di ambo"),
+                                           QStringLiteral("Elaborare Lunghette"),
+                                           QStringLiteral("Selezionare una serie dall'elenco ")}));
+    EXPECT_FALSE(Lavoro::Condiviso()->inCorso());
+}
+
+// Saving from each of the four windows appends the chosen row's numbers.
+TEST_F(RicercheUi, SalvataggioDalleQuattroFinestre) {
+    qntestui::RispondiMessaggi risposte(QMessageBox::Yes);
+    std::vector<std::vector<int>> attese;
+
+    RicercaLunghette* c = ApriCapogioco(f_.get());
+    Capi(c, {7});
+    c->Command2_Click(1);
+    ASSERT_TRUE(AttendiFineLavoro());
+    c->MSFlexGrid1_Click(3);
+    c->Command1_Click(2);
+    attese.push_back(qn::NumeriDaTesto(c->MSFlexGrid1->TextMatrix(3, 2).toStdString()));
+
+    RicercaLunghette* l = ApriLunghette(f_.get());
+    l->Combo2->setCurrentIndex(1);
+    l->Command2_Click(1);
+    ASSERT_TRUE(AttendiFineLavoro());
+    ASSERT_EQ(l->MSFlexGrid1->rows(), 12);
+    l->MSFlexGrid1->setCurrentCell(4, 2);
+    l->Command2_Click(2);
+    attese.push_back(qn::NumeriDaTesto(l->MSFlexGrid1->TextMatrix(4, 2).toStdString()));
+    EXPECT_EQ(attese.back().size(), 4u);
+
+    TopConfronto* t = ApriTopConfronto(f_.get());
+    ASSERT_GT(t->MSFlexGrid1[3]->rows(), 2);
+    t->MSFlexGrid1_Click(3, 2, 1);
+    t->Command7_Click();
+    attese.push_back(t->confronto().NumeriSelezionati());
+    EXPECT_EQ(attese.back().size(), 2u);
+
+    TrovaMigliore m(t, f_.get());
+    m.Command4->click();  // no ranking yet
+    m.TrovaSerieMigliore(0);
+    ASSERT_GT(m.MSFlexGrid1->rows(), 1);
+    m.MSFlexGrid1_Click(1);
+    m.SalvaInArchivio();
+    attese.push_back(qn::NumeriDaTesto(m.MSFlexGrid1->TextMatrix(1, 0).toStdString()));
+    EXPECT_EQ(attese.back().size(), 5u);
+
+    EXPECT_EQ(Archiviate(), attese);
+    EXPECT_TRUE(risposte.testi.contains(QStringLiteral("Elaborare Ricerca ")));
+    EXPECT_TRUE(risposte.testi.contains(QStringLiteral("Salvare Serie ?")));
+}
+
+// A search row remembered beyond a later, shorter grid is no selection; a series archive
+// that cannot be written says so and stays as it was.
+TEST_F(RicercheUi, RigaScadutaEArchivioNonScrivibile) {
+    qntestui::RispondiMessaggi risposte;
+    RicercaLunghette* l = ApriLunghette(f_.get());
+    l->Combo1->setCurrentIndex(4);
+    l->Command2_Click(1);
+    ASSERT_TRUE(AttendiFineLavoro());
+    l->MSFlexGrid1->setCurrentCell(40, 2);
+    l->Combo1->setCurrentIndex(0);
+    l->Command2_Click(1);
+    ASSERT_TRUE(AttendiFineLavoro());
+    l->Command2_Click(2);
+    EXPECT_EQ(risposte.testi.back(), QStringLiteral("Selezionare una serie dall'elenco "));
+
+    QDir().mkpath(percorsoSerie());  // a folder where the archive should be
+    l->MSFlexGrid1->setCurrentCell(2, 2);
+    l->Command2_Click(2);
+    EXPECT_TRUE(risposte.testi.back().startsWith(QStringLiteral("Impossibile salvare la serie in archivio: ")))
+        << risposte.testi.back().toStdString();
+    QDir(percorsoSerie()).removeRecursively();
+}
+
+TEST_F(RicercheUi, ConfrontoElaboraSerieEAppunti) {
+    qntestui::RispondiMessaggi risposte;
+    TopConfronto* t = ApriTopConfronto(f_.get());
+    t->Command6_Click();
+    EXPECT_EQ(risposte.testi.back(), QStringLiteral("Selezionare Serie col Mouse"));
+
+    t->MSFlexGrid1_Click(0, 1, 2);
+    const std::vector<int> gruppo = t->confronto().NumeriSelezionati();
+    ASSERT_EQ(gruppo.size(), 5u);
+    t->Command6_Click();
+    ASSERT_TRUE(AttendiFineLavoro());
+    auto* serie = dynamic_cast<Ricerca2*>(f_->area()->activeSubWindow()->widget());
+    ASSERT_NE(serie, nullptr);
+    EXPECT_EQ(serie->NumeriSerie(), gruppo);
+
+    // The clipboard: the first pair's numbers and noise.
+    const int a = t->MSFlexGrid1[3]->TextMatrix(1, 1).trimmed().toInt();
+    const int b = t->MSFlexGrid1[3]->TextMatrix(1, 2).trimmed().toInt();
+    QGuiApplication::clipboard()->setText(QStringLiteral("x%1 - 999 ,%2").arg(a).arg(b));
+    t->Command5_Click();
+    EXPECT_FALSE(t->confronto().haSelezione());
+    for (int g = 0; g < 5; ++g) {
+        FlexGrid* griglia = t->MSFlexGrid1[g];
+        for (int r = 1; r < griglia->rows(); ++r)
+            for (int c = 1; c < griglia->cols(); ++c) {
+                const int x = griglia->TextMatrix(r, c).trimmed().toInt();
+                const QColor atteso = x == a || x == b ? QColor(0, 255, 255) : QColor(255, 255, 255);
+                ASSERT_EQ(griglia->cellBackColor(r, c), atteso) << g << " " << r << " " << c;
+            }
+    }
+    t->Command7_Click();
+    EXPECT_EQ(risposte.testi.back(), QStringLiteral("Selezionare Serie col Mouse"));
+    QGuiApplication::clipboard()->clear();
+    t->Command5_Click();
+    EXPECT_EQ(risposte.testi.back(), QStringLiteral("Gli appunti sono vuoti"));
+}
+
+// The click sort applies to the pairs and triples grids only, whatever option is chosen
+// at the click.
+TEST_F(RicercheUi, AnalisiEOrdinamento) {
+    qntestui::RispondiMessaggi risposte;
+    AnalisiSerie* w = ApriAnalisiSerie(f_.get());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(risposte.testi.contains(QStringLiteral("File non trovato: ") + percorsoSerie()));
+    EXPECT_FALSE(QFile::exists(percorsoSerie()));
+    w->Command5_Click();
+    EXPECT_EQ(risposte.testi.back(), QStringLiteral("Caricare Serie"));
+
+    w->Option2[2]->click();  // "Quartine Top"
+    ASSERT_GT(w->List1->count(), 0);
+    w->Command5_Click();
+    ASSERT_TRUE(AttendiFineLavoro());
+    EXPECT_TRUE(w->SSTab1->isTabEnabled(1));
+    EXPECT_EQ(w->SSTab1->tabText(1), QStringLiteral("Sortite Vincenti"));
+    FlexGrid* g = w->MSFlexGrid3;
+    auto testi = [g] {
+        QStringList t;
+        for (int r = 0; r < g->rows(); ++r)
+            for (int c = 0; c < g->cols(); ++c) t << g->TextMatrix(r, c);
+        return t;
+    };
+    const QStringList prima = testi();
+    w->Option3[1]->setChecked(true);
+    w->MSFlexGrid3_Click(3);
+    EXPECT_EQ(testi(), prima);
+
+    // Over the whole archive the top groups have come out.
+    f_->sessione().impostaIntervallo(1, f_->sessione().archivio()->ultimo);
+    w->Command5_Click();
+    ASSERT_TRUE(AttendiFineLavoro());
+    EXPECT_EQ(w->SSTab1->tabText(1), QStringLiteral("Sortite Ambi"));
+    w->Option3[0]->setChecked(true);
+    w->MSFlexGrid3_Click(12);
+    EXPECT_EQ(g->TextMatrix(0, 12), QStringLiteral("TUTTE   \u00BB"));
+    EXPECT_EQ(g->TextMatrix(0, 2), QStringLiteral("BA   ="));
+    ASSERT_GT(g->TextMatrix(1, 12).toInt(), 0);
+    EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("Somma"));
+
+    // A text file: a cancelled dialog, then a file of 65001 bytes.
+    w->sceltaFile = [] { return QString(); };
+    w->Option2[5]->click();
+    EXPECT_EQ(risposte.testi.back(), QStringLiteral("Impossibile Aprire il File: "));
+    QTemporaryDir d;
+    const QString grande = d.path() + QStringLiteral("/grande.txt");
+    {
+        QFile f(grande);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(65001, '1'));
+    }
+    w->sceltaFile = [grande] { return grande; };
+    w->Command2_Click();
+    EXPECT_EQ(risposte.testi.back(), QStringLiteral("Impossibile caricare serie da file: file è troppo grande"));
+    EXPECT_EQ(w->List1->count(), 0);
+}
+
+TEST_F(RicercheUi, LunghetteInPdf) {
+    RicercaLunghette* l = ApriLunghette(f_.get());
+    l->Command2_Click(1);
+    ASSERT_TRUE(AttendiFineLavoro());
+    QTemporaryDir uscita;
+    const QString pdf = uscita.path() + QStringLiteral("/lunghette.pdf");
+    {
+        auto st = Stampante::Pdf(pdf);
+        l->Stampa(*st);
+    }
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    QString testo = QString::fromUtf8(p.readAllStandardOutput());
+    testo.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+    EXPECT_TRUE(testo.contains(QStringLiteral("Lunghette")));
+    ASSERT_EQ(l->MSFlexGrid1->rows(), 12);
+    // Every rank, delay and list of the grid, in the order of the grid.
+    qsizetype da = 0;
+    for (int r = 2; r < l->MSFlexGrid1->rows(); ++r)
+        for (int c = 0; c < 3; ++c) {
+            const QString cella = l->MSFlexGrid1->TextMatrix(r, c);
+            if (c == 1 && r > 2 && cella == l->MSFlexGrid1->TextMatrix(r - 1, 1)) continue;  // merged
+            const qsizetype dove = testo.indexOf(cella, da);
+            ASSERT_GE(dove, 0) << r << " " << c << " " << cella.toStdString();
+            da = dove + cella.size();
+        }
+}
+
+// The help buttons open the guide at each window's topic.
+TEST_F(RicercheUi, GuidaDelleFinestre) {
+    qntestui::RispondiMessaggi risposte;
+    RicercaLunghette* c = ApriCapogioco(f_.get());
+    c->Command1_Click(1);
+    HELP* h = GuidaAperta(f_.get());
+    ASSERT_NE(h, nullptr);
+    EXPECT_TRUE(h->vistaArgomento());
+    TopConfronto* t = ApriTopConfronto(f_.get());
+    t->Command2->click();
+    ASSERT_NE(GuidaAperta(f_.get()), nullptr);
+    EXPECT_TRUE(GuidaAperta(f_.get())->vistaArgomento());
+    AnalisiSerie* a = ApriAnalisiSerie(f_.get());
+    a->Command6->click();
+    ASSERT_NE(GuidaAperta(f_.get()), nullptr);
+    EXPECT_TRUE(GuidaAperta(f_.get())->vistaArgomento());
+    EXPECT_FALSE(risposte.testi.contains(QStringLiteral("Argomento non trovato")));
+}
