@@ -39,7 +39,7 @@ TEST(Evidenzia, LetturaDelValoreDiUnaCella) {
     };
     for (const Caso& c : {Caso{"", 0}, Caso{"--", 0}, Caso{"I", 0}, Caso{"V", 0}, Caso{"7", 7}, Caso{"12", 12},
                           Caso{"07", 7}, Caso{"7»", 7}, Caso{" 7", 0}, Caso{"Rit", 0}, Caso{"210", 210}})
-        EXPECT_EQ(ValoreCella(c.testo), c.valore) << c.testo;
+        EXPECT_EQ(ValoreCellaTabellone(c.testo), c.valore) << c.testo;
 }
 
 TEST(Evidenzia, OgniVoceDelleFormazioniColpisceIlSuoGruppo) {

@@ -9,7 +9,7 @@
 
 namespace qn {
 
-int32_t ValoreCella(std::string_view testo) {
+int32_t ValoreCellaTabellone(std::string_view testo) {
     int32_t v = 0;
     int cifre = 0;
     for (char ch : testo) {
@@ -29,7 +29,7 @@ void MatriceCelle::ridimensiona(int righe, int colonne) {
 
 void MatriceCelle::imposta(int riga, int colonna, std::string_view testo) {
     const auto i = indice(riga, colonna);
-    const int32_t v = ValoreCella(testo);
+    const int32_t v = ValoreCellaTabellone(testo);
     valori_[i] = v;
     // Exactly a number: digits only, no leading zero (a lone "0" is itself).
     const bool cifre = !testo.empty() && testo.size() <= 9 &&

@@ -21,7 +21,7 @@ namespace qn {
 
 // The leading decimal digits of `testo` as a number; 0 when it starts with no digit.
 // Values above 999999999 keep their first nine digits.
-int32_t ValoreCella(std::string_view testo);
+int32_t ValoreCellaTabellone(std::string_view testo);
 
 // The cells of a board grid, row by row, as the highlights see them.
 class MatriceCelle {
@@ -40,7 +40,7 @@ public:
     void impostaNumero(int riga, int colonna, int32_t numero);
     void svuota(int riga, int colonna) { imposta(riga, colonna, {}); }
 
-    // The cell's value (ValoreCella of its text).
+    // The cell's value (ValoreCellaTabellone of its text).
     int32_t valore(int riga, int colonna) const { return valori_[indice(riga, colonna)]; }
     // True when the cell's text is exactly the plain decimal form of `numero` (no blank,
     // no leading zero, nothing after it).

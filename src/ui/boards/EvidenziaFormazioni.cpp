@@ -125,7 +125,7 @@ void EvidenziaFormazioni::passi(int quanti) {
 void EvidenziaFormazioni::Velemento() {
     const int i = Combo1->currentIndex();
     if (i <= 0) return;
-    const int32_t numero = qn::ValoreCella(u8(Combo1->currentText()));
+    const int32_t numero = qn::ValoreCellaTabellone(u8(Combo1->currentText()));
     const qn::MatriceCelle m = leggi();
     passi(m.colonne() - 1 - area().colonneEscluse);
     dipingi(qn::CelleElemento(m, area(), numero), coloreItem(membro_.coloreElemento));

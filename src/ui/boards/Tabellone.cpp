@@ -427,7 +427,7 @@ void Tabellone::MSFlexGrid1_Click(int, int colonna) {
     FlexGrid* g = MSFlexGrid1;
     if (colonna != 0 || g->rows() < 3 || g->TextMatrix(1, 0).isEmpty()) return;
     std::vector<int32_t> ritardi;
-    for (int r = 2; r < g->rows(); ++r) ritardi.push_back(qn::ValoreCella(u8(g->TextMatrix(r, 0))));
+    for (int r = 2; r < g->rows(); ++r) ritardi.push_back(qn::ValoreCellaTabellone(u8(g->TextMatrix(r, 0))));
     const QString segno = g->TextMatrix(1, 0);
     const bool decrescente = segno.endsWith(QStringLiteral("»"));
     g->setRedraw(false);
