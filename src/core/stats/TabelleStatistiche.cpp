@@ -55,39 +55,76 @@ Maschera90 MascheraNumeri(const std::vector<int>& numeri) {
     return m;
 }
 
+namespace {
+
+// One sorte's update of every group for draw t, from the groups' counts `c`: a score
+// (0 or 1, -score as a mask) moves the last score to t and may lengthen the longest
+// run; the hits grow by peso(c, h). Kept apart, with restrict pointers, no branch and an
+// arithmetic weight, so that it vectorises.
+template <class Peso>
+void AggiornaSorte(std::size_t k, int32_t t, int soglia, Peso peso, const int32_t* __restrict__ c,
+                   int32_t* __restrict__ ultima, int32_t* __restrict__ corsa, int32_t* __restrict__ sortite) {
+    const int32_t prima = t - 1;
+    for (std::size_t i = 0; i < k; ++i) {
+        const int32_t h = -static_cast<int32_t>(c[i] >= soglia);
+        corsa[i] = std::max(corsa[i], (prima - ultima[i]) & h);
+        ultima[i] += (t - ultima[i]) & h;
+        sortite[i] += peso(c[i], h);
+    }
+}
+
+void AggiornaSorte(const SorteGruppo& so, const int32_t* pesi, std::size_t k, int32_t t, const int32_t* c, int32_t* ultima,
+                   int32_t* corsa, int32_t* sortite) {
+    // C(c, k) below the threshold is 0, so the weights need no mask.
+    if (so.peso == PesoSorteGruppo::UnaVolta)
+        AggiornaSorte(k, t, so.soglia, [](int32_t, int32_t h) { return -h; }, c, ultima, corsa, sortite);
+    else if (so.soglia == 1)
+        AggiornaSorte(k, t, 1, [](int32_t x, int32_t) { return x; }, c, ultima, corsa, sortite);
+    else if (so.soglia == 2)
+        AggiornaSorte(k, t, 2, [](int32_t x, int32_t) { return x * (x - 1) / 2; }, c, ultima, corsa, sortite);
+    else if (so.soglia == 3)
+        AggiornaSorte(k, t, 3, [](int32_t x, int32_t) { return x * (x - 1) * (x - 2) / 6; }, c, ultima, corsa, sortite);
+    else
+        AggiornaSorte(k, t, so.soglia, [pesi](int32_t x, int32_t) { return pesi[std::min(x, MassimoComune)]; }, c, ultima,
+                      corsa, sortite);
+}
+
+}  // namespace
+
 std::vector<ContatoriGruppo> ContaGruppi(std::span<const Maschera90> estrazioni, std::span<const Maschera90> gruppi,
                                          const PoliticaGruppi& politica, Avanzamento& av) {
-    // Group by group over the whole stream: c is one AND and two popcounts; a draw that
-    // meets the group below the smallest threshold changes nothing (the delays are
-    // derived from the last score at the end).
+    // Draw by draw, every group at once: the counts of a draw first (two popcounts per
+    // group), then each sorte's update over plain arrays, which the compiler turns into
+    // vector code. The delays come from the last score at the end.
     const auto n = static_cast<int32_t>(estrazioni.size());
-    const std::size_t ns = politica.sorti.size();
-    int minima = 91;
-    for (const auto& s : politica.sorti) minima = std::min(minima, s.soglia);
-    av.ImpostaMassimo(std::max<int64_t>(1, static_cast<int64_t>(gruppi.size())));
-    std::vector<ContatoriGruppo> out(gruppi.size());
-    std::vector<int32_t> ultima(ns), corsa(ns), sortite(ns);
-    for (std::size_t g = 0; g < gruppi.size(); ++g) {
-        const Maschera90 m = gruppi[g];
-        std::fill(ultima.begin(), ultima.end(), 0);
-        std::fill(corsa.begin(), corsa.end(), 0);
-        std::fill(sortite.begin(), sortite.end(), 0);
-        for (int32_t t = 1; t <= n; ++t) {
-            const Maschera90 d = estrazioni[static_cast<std::size_t>(t - 1)];
-            const int c = std::popcount(d.basso & m.basso) + std::popcount(d.alto & m.alto);
-            if (c < minima) continue;
-            for (std::size_t s = 0; s < ns; ++s) {
-                if (c < politica.sorti[s].soglia) continue;
-                corsa[s] = std::max(corsa[s], t - 1 - ultima[s]);
-                ultima[s] = t;
-                sortite[s] += Peso(politica.sorti[s], c);
-            }
-        }
-        out[g].resize(ns);
-        for (std::size_t s = 0; s < ns; ++s) out[g][s] = Chiudi(n, ultima[s], corsa[s], sortite[s], politica.storico);
-        av.Passo(static_cast<int64_t>(g) + 1, 1);
+    const std::size_t k = gruppi.size(), ns = politica.sorti.size();
+    av.ImpostaMassimo(std::max<int32_t>(n, 1));
+    std::vector<uint64_t> basso(k), alto(k);
+    for (std::size_t i = 0; i < k; ++i) {
+        basso[i] = gruppi[i].basso;
+        alto[i] = gruppi[i].alto;
     }
-    if (gruppi.empty()) av.Passo(1, 1);
+    // Per sorte: the weight of each count (0 below the threshold) and the three arrays.
+    std::vector<std::array<int32_t, MassimoComune + 1>> peso(ns);
+    for (std::size_t s = 0; s < ns; ++s)
+        for (int c = 0; c <= MassimoComune; ++c)
+            peso[s][static_cast<std::size_t>(c)] = c >= politica.sorti[s].soglia ? Peso(politica.sorti[s], c) : 0;
+    std::vector<std::vector<int32_t>> ultima(ns, std::vector<int32_t>(k, 0)), corsa(ultima), sortite(ultima);
+    std::vector<int32_t> conta(k, 0);
+    for (int32_t t = 1; t <= n; ++t) {
+        const Maschera90 d = estrazioni[static_cast<std::size_t>(t - 1)];
+        for (std::size_t i = 0; i < k; ++i)
+            conta[i] = std::popcount(d.basso & basso[i]) + std::popcount(d.alto & alto[i]);
+        for (std::size_t s = 0; s < ns; ++s)
+            AggiornaSorte(politica.sorti[s], peso[s].data(), k, t, conta.data(), ultima[s].data(), corsa[s].data(),
+                          sortite[s].data());
+        av.Passo(t);
+    }
+    if (n == 0) av.Passo(1, 1);
+    std::vector<ContatoriGruppo> out(k, ContatoriGruppo(ns));
+    for (std::size_t i = 0; i < k; ++i)
+        for (std::size_t s = 0; s < ns; ++s)
+            out[i][s] = Chiudi(n, ultima[s][i], corsa[s][i], sortite[s][i], politica.storico);
     return out;
 }
 

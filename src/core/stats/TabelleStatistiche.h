@@ -55,8 +55,8 @@ struct ContatoreSorte {
 // One row per group; in it one counter per sorte of the policy, in the policy's order.
 using ContatoriGruppo = std::vector<ContatoreSorte>;
 
-// The counters of every group over the stream: c is the popcount of draw AND group;
-// counters move only on the draws where a sorte scores.
+// The counters of every group over the stream: c is the popcount of draw AND group; each
+// draw updates every group at once, without branches. Polls `av` once per draw.
 std::vector<ContatoriGruppo> ContaGruppi(std::span<const Maschera90> estrazioni, std::span<const Maschera90> gruppi,
                                          const PoliticaGruppi& politica, Avanzamento& av);
 // The literal twin: every group, every draw, every member compared with the draw.
