@@ -232,6 +232,10 @@ TEST_P(TestiInteri, OgniFinestraDeiMenu) {
     }
 }
 
+TEST_P(TestiInteri, RuotaNazionale) {
+    verifica(apri("mnuNazionale"), QStringLiteral("mnuNazionale"));
+}
+
 TEST_P(TestiInteri, ArchivioFinestraPrincipaleEAvvisi) {
     auto* a = qobject_cast<Archivio*>(apri("mnuArchivio"));
     ASSERT_NE(a, nullptr);

@@ -1,5 +1,7 @@
 #include "superenalotto/StatisticaSuper.h"
 
+#include "stats/TabelleStatistiche.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdio>
@@ -101,28 +103,6 @@ Maschera90 MascheraDi(const std::vector<int>& numeri) {
     return m;
 }
 
-// One draw's update of every set, from its counts `c`: for each sorte a hit (0 or 1,
-// -hit as a mask) moves the last hit to t and may lengthen the longest gap. Kept apart,
-// with restrict pointers, so that it vectorises.
-void AggiornaSorti(std::size_t k, int32_t t, const int32_t* __restrict__ c, int32_t* __restrict__ ua,
-                   int32_t* __restrict__ ut, int32_t* __restrict__ ue, int32_t* __restrict__ ga, int32_t* __restrict__ gt,
-                   int32_t* __restrict__ ge, int32_t* __restrict__ sa, int32_t* __restrict__ st, int32_t* __restrict__ se) {
-    const int32_t prima = t - 1;
-    for (std::size_t i = 0; i < k; ++i) {
-        const int32_t he = -static_cast<int32_t>(c[i] >= 1), ha = -static_cast<int32_t>(c[i] >= 2),
-                      ht = -static_cast<int32_t>(c[i] >= 3);
-        ge[i] = std::max(ge[i], (prima - ue[i]) & he);
-        ue[i] += (t - ue[i]) & he;
-        se[i] += c[i];
-        ga[i] = std::max(ga[i], (prima - ua[i]) & ha);
-        ua[i] += (t - ua[i]) & ha;
-        sa[i] -= ha;
-        gt[i] = std::max(gt[i], (prima - ut[i]) & ht);
-        ut[i] += (t - ut[i]) & ht;
-        st[i] -= ht;
-    }
-}
-
 }  // namespace
 
 const MembroGruppoSuper& GruppiSuper(GruppoSuper g) {
@@ -140,55 +120,18 @@ const MembroGruppoSuper& GruppiSuper(GruppoSuper g) {
 
 std::vector<RigaGruppo> CalcolaGruppiSuper(const EstrazioniCaricateSuper& e, const std::vector<std::vector<int>>& insiemi,
                                            const std::vector<std::string>& etichette, Avanzamento& av) {
-    // Draw by draw, every set at once: the count of a set in a draw is the popcount of
-    // the draw mask and the set mask; each sorte keeps its last hit, its longest gap and
-    // its hits, updated without branches (a hit is 0 or 1, a mask -hit selects).
-    const int32_t n = e.quante();
-    const std::size_t k = insiemi.size();
-    av.ImpostaMassimo(std::max<int32_t>(n, 1));
-    std::vector<uint64_t> basso(k), alto(k);
-    for (std::size_t i = 0; i < k; ++i) {
-        const Maschera90 m = MascheraDi(insiemi[i]);
-        basso[i] = m.basso;
-        alto[i] = m.alto;
-    }
-    // Per sorte and set: last hit, longest gap, hits (separate arrays, so the update loop
-    // below is free of aliasing and vectorises).
-    std::vector<int32_t> v[9];
-    for (auto& x : v) x.assign(k, 0);
-    int32_t* __restrict__ ua = v[0].data();
-    int32_t* __restrict__ ut = v[1].data();
-    int32_t* __restrict__ ue = v[2].data();
-    int32_t* __restrict__ ga = v[3].data();
-    int32_t* __restrict__ gt = v[4].data();
-    int32_t* __restrict__ ge = v[5].data();
-    int32_t* __restrict__ sa = v[6].data();
-    int32_t* __restrict__ st = v[7].data();
-    int32_t* __restrict__ se = v[8].data();
-    // The counts of a draw first (two popcounts per set), then the updates over plain
-    // arrays, which the compiler turns into vector code.
-    std::vector<int32_t> conta(k, 0);
-    int32_t* __restrict__ c = conta.data();
-    for (int32_t t = 1; t <= n; ++t) {
-        const Maschera90 d = e.estratti[static_cast<std::size_t>(t - 1)];
-        for (std::size_t i = 0; i < k; ++i) c[i] = std::popcount(d.basso & basso[i]) + std::popcount(d.alto & alto[i]);
-        AggiornaSorti(k, t, c, ua, ut, ue, ga, gt, ge, sa, st, se);
-        av.Passo(t);
-    }
-    if (n == 0) av.Passo(1, 1);
-    auto chiudi = [n](int32_t u, int32_t g, int32_t s) {
-        SorteSuper x;
-        x.attuale = n - u;
-        x.storico = std::max(g, x.attuale);
-        x.sortite = s;
-        return x;
-    };
-    std::vector<RigaGruppo> out(k);
-    for (std::size_t i = 0; i < k; ++i) {
+    // The family's group engine with this member's counting rules.
+    std::vector<Maschera90> gruppi;
+    gruppi.reserve(insiemi.size());
+    for (const auto& x : insiemi) gruppi.push_back(MascheraDi(x));
+    const auto conti = ContaGruppi(e.estratti, gruppi, PoliticaSuperEnalotto(), av);
+    auto sorte = [](const ContatoreSorte& c) { return SorteSuper{c.attuale, c.storico, c.sortite}; };
+    std::vector<RigaGruppo> out(insiemi.size());
+    for (std::size_t i = 0; i < insiemi.size(); ++i) {
         out[i].etichetta = i < etichette.size() ? etichette[i] : std::string();
-        out[i].ambo = chiudi(ua[i], ga[i], sa[i]);
-        out[i].terno = chiudi(ut[i], gt[i], st[i]);
-        out[i].elemento = chiudi(ue[i], ge[i], se[i]);
+        out[i].ambo = sorte(conti[i][0]);
+        out[i].terno = sorte(conti[i][1]);
+        out[i].elemento = sorte(conti[i][2]);
     }
     return out;
 }
@@ -226,30 +169,7 @@ std::vector<RigaGruppo> CalcolaGruppiSuperLetterale(const EstrazioniCaricateSupe
     return out;
 }
 
-std::vector<int> NumeriSerieFormazione(std::string_view testo) {
-    std::vector<int> out;
-    Maschera90 visti;
-    int v = 0;
-    bool inNumero = false;
-    auto chiudi = [&] {
-        if (inNumero && v >= 1 && v <= 90 && !visti.contiene(v)) {
-            visti.aggiungi(v);
-            out.push_back(v);
-        }
-        v = 0;
-        inNumero = false;
-    };
-    for (char ch : testo) {
-        if (ch >= '0' && ch <= '9') {
-            v = std::min(v * 10 + (ch - '0'), 1000);
-            inNumero = true;
-        } else {
-            chiudi();
-        }
-    }
-    chiudi();
-    return out;
-}
+std::vector<int> NumeriSerieFormazione(std::string_view testo) { return NumeriDiSerie(testo); }
 
 // ---- late tables ----
 

@@ -77,7 +77,8 @@ std::vector<RigaGruppo> CalcolaGruppiSuperLetterale(const EstrazioniCaricateSupe
                                                     const std::vector<std::string>& etichette);
 
 // A series of the formation list: its numbers (a series text holds numbers separated by
-// blanks; a number written twice counts once; values outside 1..90 are dropped).
+// blanks; a number written twice counts once; values outside 1..90 are dropped; the
+// first 20 are kept).
 std::vector<int> NumeriSerieFormazione(std::string_view testo);
 
 // ---- late extracts, pairs, SuperStar, head-number pairs ----

@@ -40,6 +40,7 @@
 #include "ui/stats/Form2.h"
 #include "ui/stats/Ripetizioni.h"
 #include "ui/stats/RitardoSincroni.h"
+#include "ui/stats/Nazionale.h"
 #include "ui/stats/Valenza.h"
 #include "ui/stats/MenuPresenzeTop.h"
 #include "ui/series/ServiziRicerche.h"
@@ -202,6 +203,7 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     CollegaMenuSistemiSuper(this);
     CollegaMenuSchedine(this);
     CollegaMenuStrumenti(this);
+    CollegaMenuNazionale(this);
     schermo_ = std::make_unique<Schermo>(area_, menu_, barra_, *sessione_);
     schermo_->collega();
     collegaMenuRicerca();

@@ -1,0 +1,129 @@
+// The national wheel statistics on the real archive, each fast engine beside a literal twin
+// of the same definition ("volte": how many times faster the engine runs).
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "ArchivioReale.h"
+#include "archive/Record.h"
+#include "common/Avanzamento.h"
+#include "stats/RuotaNazionale.h"
+#include "stats/TabelleStatistiche.h"
+
+namespace {
+
+using namespace qn;
+using Orologio = std::chrono::steady_clock;
+
+const ArchivioNazionale& Naz() {
+    static const ArchivioNazionale a = [] {
+        const auto& f = qntest::FileArchivioReale();
+        return LeggiNazionale(f.nazionale, static_cast<int32_t>(f.lotto.size() / DimensioneRecordEstrazione)).archivio;
+    }();
+    return a;
+}
+
+template <class F>
+double Secondi(int volte, F&& f) {
+    const auto t0 = Orologio::now();
+    for (int i = 0; i < volte; ++i) f();
+    return std::chrono::duration<double>(Orologio::now() - t0).count() / volte;
+}
+
+template <class F>
+void Misura(benchmark::State& state, double gemello, F&& f) {
+    int64_t giri = 0;
+    const auto t0 = Orologio::now();
+    for (auto _ : state) {
+        f();
+        ++giri;
+    }
+    const double s = std::chrono::duration<double>(Orologio::now() - t0).count() / double(std::max<int64_t>(giri, 1));
+    state.counters["estrazioni"] = double(Naz().quante());
+    state.counters["volte"] = gemello / s;
+}
+
+struct Gruppi {
+    std::vector<std::vector<int>> numeri;
+    std::vector<Maschera90> maschere;
+};
+const Gruppi& QuattroTabelle() {
+    static const Gruppi g = [] {
+        Gruppi x;
+        for (auto t : {TipoGruppi::Decine, TipoGruppi::Figure, TipoGruppi::Cadenze, TipoGruppi::Controfigure})
+            for (const auto& v : GruppiNazionale(t).gruppi) {
+                x.numeri.push_back(v);
+                x.maschere.push_back(MascheraNumeri(v));
+            }
+        return x;
+    }();
+    return g;
+}
+
+// 300 series of 20 numbers (the most a merged user table lists).
+const Gruppi& TrecentoSerie() {
+    static const Gruppi g = [] {
+        Gruppi x;
+        uint32_t seme = 12345;
+        for (int s = 0; s < 300; ++s) {
+            Maschera90 m;
+            std::vector<int> v;
+            while (v.size() < 20) {
+                seme = seme * 1103515245u + 12345u;
+                const int n = static_cast<int>((seme >> 16) % 90) + 1;
+                if (m.contiene(n)) continue;
+                m.aggiungi(n);
+                v.push_back(n);
+            }
+            x.numeri.push_back(v);
+            x.maschere.push_back(m);
+        }
+        return x;
+    }();
+    return g;
+}
+
+void BM_NazionaleGruppi(benchmark::State& state) {
+    const auto& a = Naz();
+    const auto& g = QuattroTabelle();
+    const double gemello = Secondi(3, [&] { benchmark::DoNotOptimize(ContaGruppiLetterale(a.maschere, g.numeri, PoliticaNazionale())); });
+    Avanzamento av;
+    if (ContaGruppi(a.maschere, g.maschere, PoliticaNazionale(), av) != ContaGruppiLetterale(a.maschere, g.numeri, PoliticaNazionale())) {
+        std::fprintf(stderr, "gruppi diversi dal gemello\n");
+        std::abort();
+    }
+    Misura(state, gemello, [&] { benchmark::DoNotOptimize(ContaGruppi(a.maschere, g.maschere, PoliticaNazionale(), av)); });
+}
+BENCHMARK(BM_NazionaleGruppi)->Unit(benchmark::kMicrosecond);
+
+void BM_NazionaleRitardatari(benchmark::State& state) {
+    const auto& a = Naz();
+    const double gemello = Secondi(1, [&] {
+        benchmark::DoNotOptimize(ContaEstrattiLetterale(a.maschere));
+        const auto ambi = RigheAmbiLetterale(a.maschere);
+        benchmark::DoNotOptimize(ambi);
+    });
+    Misura(state, gemello, [&] {
+        benchmark::DoNotOptimize(RigheEstratti(ContaEstratti(a.maschere)));
+        const auto t = ContaCoppie(a.maschere);
+        benchmark::DoNotOptimize(RigheAmbi(t));
+        benchmark::DoNotOptimize(RigheCapogioco(t, 45));
+    });
+}
+BENCHMARK(BM_NazionaleRitardatari)->Unit(benchmark::kMicrosecond);
+
+void BM_NazionaleFormazioni300(benchmark::State& state) {
+    const auto& a = Naz();
+    const auto& g = TrecentoSerie();
+    const double gemello = Secondi(1, [&] { benchmark::DoNotOptimize(ContaGruppiLetterale(a.maschere, g.numeri, PoliticaNazionale())); });
+    Avanzamento av;
+    Misura(state, gemello, [&] { benchmark::DoNotOptimize(ContaGruppi(a.maschere, g.maschere, PoliticaNazionale(), av)); });
+}
+BENCHMARK(BM_NazionaleFormazioni300)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,334 @@
+#include "stats/TabelleStatistiche.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace qn {
+
+namespace {
+
+// C(c, k) for c, k up to 90 would overflow; draws and groups hold at most 20 numbers
+// that can meet, so the table stops at 20 and larger counts use the last row.
+constexpr int MassimoComune = 20;
+struct Binomiali {
+    std::array<std::array<int32_t, MassimoComune + 1>, MassimoComune + 1> v{};
+    constexpr Binomiali() {
+        for (int n = 0; n <= MassimoComune; ++n) {
+            v[n][0] = 1;
+            for (int k = 1; k <= n; ++k) v[n][k] = v[n - 1][k - 1] + (k <= n - 1 ? v[n - 1][k] : 0);
+        }
+    }
+};
+constexpr Binomiali binomiali;
+
+int32_t Peso(const SorteGruppo& s, int c) {
+    if (s.peso == PesoSorteGruppo::UnaVolta) return 1;
+    const int n = std::min(c, MassimoComune), k = std::min(s.soglia, MassimoComune);
+    return binomiali.v[n][k];
+}
+
+ContatoreSorte Chiudi(int32_t n, int32_t ultima, int32_t corsa, int32_t sortite, RegolaStorico regola) {
+    ContatoreSorte x;
+    x.attuale = n - ultima;
+    x.storico = regola == RegolaStorico::ConCorsaAperta ? std::max(corsa, x.attuale) : corsa;
+    x.sortite = sortite;
+    return x;
+}
+
+}  // namespace
+
+const PoliticaGruppi& PoliticaNazionale() {
+    static const PoliticaGruppi p{{{2, PesoSorteGruppo::Combinazioni}, {3, PesoSorteGruppo::Combinazioni}, {1, PesoSorteGruppo::Combinazioni}},
+                                  RegolaStorico::SoloCorseChiuse};
+    return p;
+}
+
+const PoliticaGruppi& PoliticaSuperEnalotto() {
+    static const PoliticaGruppi p{{{2, PesoSorteGruppo::UnaVolta}, {3, PesoSorteGruppo::UnaVolta}, {1, PesoSorteGruppo::Combinazioni}},
+                                  RegolaStorico::ConCorsaAperta};
+    return p;
+}
+
+Maschera90 MascheraNumeri(const std::vector<int>& numeri) {
+    Maschera90 m;
+    for (int n : numeri) m.aggiungi(n);
+    return m;
+}
+
+namespace {
+
+// One sorte's update of every group for draw t, from the groups' counts `c`: a score
+// (0 or 1, -score as a mask) moves the last score to t and may lengthen the longest
+// run; the hits grow by peso(c, h). Kept apart, with restrict pointers, no branch and an
+// arithmetic weight, so that it vectorises.
+template <class Peso>
+void AggiornaSorte(std::size_t k, int32_t t, int soglia, Peso peso, const int32_t* __restrict__ c,
+                   int32_t* __restrict__ ultima, int32_t* __restrict__ corsa, int32_t* __restrict__ sortite) {
+    const int32_t prima = t - 1;
+    for (std::size_t i = 0; i < k; ++i) {
+        const int32_t h = -static_cast<int32_t>(c[i] >= soglia);
+        corsa[i] = std::max(corsa[i], (prima - ultima[i]) & h);
+        ultima[i] += (t - ultima[i]) & h;
+        sortite[i] += peso(c[i], h);
+    }
+}
+
+void AggiornaSorte(const SorteGruppo& so, const int32_t* pesi, std::size_t k, int32_t t, const int32_t* c, int32_t* ultima,
+                   int32_t* corsa, int32_t* sortite) {
+    // C(c, k) below the threshold is 0, so the weights need no mask.
+    if (so.peso == PesoSorteGruppo::UnaVolta)
+        AggiornaSorte(k, t, so.soglia, [](int32_t, int32_t h) { return -h; }, c, ultima, corsa, sortite);
+    else if (so.soglia == 1)
+        AggiornaSorte(k, t, 1, [](int32_t x, int32_t) { return x; }, c, ultima, corsa, sortite);
+    else if (so.soglia == 2)
+        AggiornaSorte(k, t, 2, [](int32_t x, int32_t) { return x * (x - 1) / 2; }, c, ultima, corsa, sortite);
+    else if (so.soglia == 3)
+        AggiornaSorte(k, t, 3, [](int32_t x, int32_t) { return x * (x - 1) * (x - 2) / 6; }, c, ultima, corsa, sortite);
+    else
+        AggiornaSorte(k, t, so.soglia, [pesi](int32_t x, int32_t) { return pesi[std::min(x, MassimoComune)]; }, c, ultima,
+                      corsa, sortite);
+}
+
+}  // namespace
+
+std::vector<ContatoriGruppo> ContaGruppi(std::span<const Maschera90> estrazioni, std::span<const Maschera90> gruppi,
+                                         const PoliticaGruppi& politica, Avanzamento& av) {
+    // Draw by draw, every group at once: the counts of a draw first (two popcounts per
+    // group), then each sorte's update over plain arrays, which the compiler turns into
+    // vector code. The delays come from the last score at the end.
+    const auto n = static_cast<int32_t>(estrazioni.size());
+    const std::size_t k = gruppi.size(), ns = politica.sorti.size();
+    av.ImpostaMassimo(std::max<int32_t>(n, 1));
+    std::vector<uint64_t> basso(k), alto(k);
+    for (std::size_t i = 0; i < k; ++i) {
+        basso[i] = gruppi[i].basso;
+        alto[i] = gruppi[i].alto;
+    }
+    // Per sorte: the weight of each count (0 below the threshold) and the three arrays.
+    std::vector<std::array<int32_t, MassimoComune + 1>> peso(ns);
+    for (std::size_t s = 0; s < ns; ++s)
+        for (int c = 0; c <= MassimoComune; ++c)
+            peso[s][static_cast<std::size_t>(c)] = c >= politica.sorti[s].soglia ? Peso(politica.sorti[s], c) : 0;
+    std::vector<std::vector<int32_t>> ultima(ns, std::vector<int32_t>(k, 0)), corsa(ultima), sortite(ultima);
+    std::vector<int32_t> conta(k, 0);
+    for (int32_t t = 1; t <= n; ++t) {
+        const Maschera90 d = estrazioni[static_cast<std::size_t>(t - 1)];
+        for (std::size_t i = 0; i < k; ++i)
+            conta[i] = std::popcount(d.basso & basso[i]) + std::popcount(d.alto & alto[i]);
+        for (std::size_t s = 0; s < ns; ++s)
+            AggiornaSorte(politica.sorti[s], peso[s].data(), k, t, conta.data(), ultima[s].data(), corsa[s].data(),
+                          sortite[s].data());
+        av.Passo(t);
+    }
+    if (n == 0) av.Passo(1, 1);
+    std::vector<ContatoriGruppo> out(k, ContatoriGruppo(ns));
+    for (std::size_t i = 0; i < k; ++i)
+        for (std::size_t s = 0; s < ns; ++s)
+            out[i][s] = Chiudi(n, ultima[s][i], corsa[s][i], sortite[s][i], politica.storico);
+    return out;
+}
+
+std::vector<ContatoriGruppo> ContaGruppiLetterale(std::span<const Maschera90> estrazioni,
+                                                  const std::vector<std::vector<int>>& gruppi,
+                                                  const PoliticaGruppi& politica) {
+    // The rule as a player reads it: every draw each delay grows by one unless its sorte
+    // scores; on a score the historic delay takes the current one when it is not shorter.
+    std::vector<ContatoriGruppo> out;
+    for (const auto& gruppo : gruppi) {
+        ContatoriGruppo r(politica.sorti.size());
+        for (const Maschera90& d : estrazioni) {
+            int c = 0;
+            for (int x : gruppo)
+                if (d.contiene(x)) ++c;
+            for (std::size_t s = 0; s < politica.sorti.size(); ++s) {
+                const SorteGruppo& so = politica.sorti[s];
+                if (c >= so.soglia) {
+                    if (r[s].attuale >= r[s].storico) r[s].storico = r[s].attuale;
+                    r[s].attuale = 0;
+                    if (so.peso == PesoSorteGruppo::UnaVolta) {
+                        r[s].sortite += 1;
+                    } else {
+                        long long comb = 1;
+                        for (int i = 0; i < so.soglia; ++i) comb = comb * (c - i) / (i + 1);
+                        r[s].sortite += static_cast<int32_t>(comb);
+                    }
+                } else {
+                    ++r[s].attuale;
+                }
+            }
+        }
+        if (politica.storico == RegolaStorico::ConCorsaAperta)
+            for (auto& x : r) x.storico = std::max(x.storico, x.attuale);
+        out.push_back(r);
+    }
+    return out;
+}
+
+std::vector<int> NumeriDiSerie(std::string_view testo) {
+    std::vector<int> out;
+    Maschera90 visti;
+    int v = 0;
+    bool dentro = false;
+    auto chiudi = [&] {
+        if (dentro && v >= 1 && v <= 90 && !visti.contiene(v) && out.size() < 20) {
+            visti.aggiungi(v);
+            out.push_back(v);
+        }
+        v = 0;
+        dentro = false;
+    };
+    for (char ch : testo) {
+        if (ch >= '0' && ch <= '9') {
+            v = std::min(v * 10 + (ch - '0'), 1000);
+            dentro = true;
+        } else {
+            chiudi();
+        }
+    }
+    chiudi();
+    return out;
+}
+
+// ---- late tables
+
+std::array<RitardoNumero, 91> ContaEstratti(std::span<const Maschera90> estrazioni) {
+    std::array<int32_t, 91> ultima{}, corsa{}, sortite{};
+    const auto n = static_cast<int32_t>(estrazioni.size());
+    for (int32_t t = 1; t <= n; ++t)
+        estrazioni[static_cast<std::size_t>(t - 1)].perOgni([&](int x) {
+            corsa[x] = std::max(corsa[x], t - 1 - ultima[x]);
+            ultima[x] = t;
+            ++sortite[x];
+        });
+    std::array<RitardoNumero, 91> out{};
+    for (int x = 1; x <= 90; ++x) out[x] = {n - ultima[x], corsa[x], sortite[x]};
+    return out;
+}
+
+std::array<RitardoNumero, 91> ContaEstrattiLetterale(std::span<const Maschera90> estrazioni) {
+    std::array<RitardoNumero, 91> out{};
+    for (const Maschera90& d : estrazioni)
+        for (int x = 1; x <= 90; ++x) {
+            if (d.contiene(x)) {
+                if (out[x].ritardo > out[x].storico) out[x].storico = out[x].ritardo;
+                out[x].ritardo = 0;
+                ++out[x].sortite;
+            } else {
+                ++out[x].ritardo;
+            }
+        }
+    return out;
+}
+
+int32_t CoppieRitardo::ritardo(int a, int b) const {
+    if (a > b) std::swap(a, b);
+    return estrazioni - ultima[static_cast<std::size_t>(a * 91 + b)];
+}
+int32_t CoppieRitardo::uscite(int a, int b) const {
+    if (a > b) std::swap(a, b);
+    return sortite[static_cast<std::size_t>(a * 91 + b)];
+}
+
+CoppieRitardo ContaCoppie(std::span<const Maschera90> estrazioni) {
+    CoppieRitardo t;
+    t.estrazioni = static_cast<int32_t>(estrazioni.size());
+    std::array<int, 90> numeri{};
+    for (int32_t k = 1; k <= t.estrazioni; ++k) {
+        int q = 0;
+        estrazioni[static_cast<std::size_t>(k - 1)].perOgni([&](int x) { numeri[static_cast<std::size_t>(q++)] = x; });
+        for (int i = 0; i < q; ++i)
+            for (int j = i + 1; j < q; ++j) {
+                const auto idx = static_cast<std::size_t>(numeri[i] * 91 + numeri[j]);
+                t.ultima[idx] = k;
+                ++t.sortite[idx];
+            }
+    }
+    return t;
+}
+
+std::vector<RigaRitardo> RigheEstratti(const std::array<RitardoNumero, 91>& e) {
+    std::vector<RigaRitardo> out;
+    out.reserve(90);
+    for (int x = 1; x <= 90; ++x)
+        out.push_back({static_cast<uint8_t>(x), 0, e[x].ritardo, e[x].storico, e[x].sortite, 0});
+    return out;
+}
+
+namespace {
+void Classifica(std::vector<RigaRitardo>& righe) {
+    for (std::size_t i = 0; i < righe.size(); ++i) righe[i].rango = static_cast<int32_t>(i) + 1;
+}
+}  // namespace
+
+std::vector<RigaRitardo> RigheAmbi(const CoppieRitardo& t) {
+    std::vector<RigaRitardo> out;
+    out.reserve(4005);
+    for (int i = 1; i <= 89; ++i)
+        for (int j = i + 1; j <= 90; ++j)
+            out.push_back({static_cast<uint8_t>(i), static_cast<uint8_t>(j), t.ritardo(i, j), 0, t.uscite(i, j), 0});
+    OrdinaRitardi(out, TabellaRitardi::Ambi, 3, false);
+    Classifica(out);
+    return out;
+}
+
+std::vector<RigaRitardo> RigheCapogioco(const CoppieRitardo& t, int h) {
+    std::vector<RigaRitardo> out;
+    if (h < 1 || h > 90) return out;
+    for (int x = 1; x <= 90; ++x)
+        if (x != h)
+            out.push_back({static_cast<uint8_t>(h), static_cast<uint8_t>(x), t.ritardo(h, x), 0, t.uscite(h, x), 0});
+    OrdinaRitardi(out, TabellaRitardi::Capogioco, 2, true);
+    Classifica(out);
+    return out;
+}
+
+std::vector<RigaRitardo> RigheAmbiLetterale(std::span<const Maschera90> estrazioni) {
+    const auto n = static_cast<int32_t>(estrazioni.size());
+    std::vector<RigaRitardo> out;
+    for (int i = 1; i <= 89; ++i)
+        for (int j = i + 1; j <= 90; ++j) {
+            RigaRitardo r{static_cast<uint8_t>(i), static_cast<uint8_t>(j), n, 0, 0, 0};
+            for (int32_t k = 0; k < n; ++k)
+                if (estrazioni[static_cast<std::size_t>(k)].contiene(i) && estrazioni[static_cast<std::size_t>(k)].contiene(j)) {
+                    r.ritardo = n - 1 - k;
+                    ++r.sortite;
+                }
+            out.push_back(r);
+        }
+    // Most hits first; among equal hits the pair order (a plain insertion sort keeps it).
+    for (std::size_t i = 1; i < out.size(); ++i)
+        for (std::size_t j = i; j > 0 && out[j - 1].sortite < out[j].sortite; --j) std::swap(out[j - 1], out[j]);
+    for (std::size_t i = 0; i < out.size(); ++i) out[i].rango = static_cast<int32_t>(i) + 1;
+    return out;
+}
+
+std::string TestoAmboRitardo(const RigaRitardo& r) { return std::to_string(r.a) + " " + std::to_string(r.b); }
+std::string TestoCapogioco(const RigaRitardo& r) { return std::to_string(r.a) + "  " + std::to_string(r.b); }
+
+std::string Intestazione(std::string_view etichetta, const OrdineColonne& ordine, int colonna) {
+    std::string t(etichetta.substr(0, 9));
+    t.resize(9, ' ');
+    return t + std::string(SegnoColonna(ordine, colonna));
+}
+
+bool ColonnaOrdinabile(TabellaRitardi tabella, int colonna) {
+    if (colonna < 0 || colonna > 3) return false;
+    return colonna > 0 || tabella == TabellaRitardi::Estratti;
+}
+
+void OrdinaRitardi(std::vector<RigaRitardo>& righe, TabellaRitardi tabella, int colonna, bool crescente) {
+    const bool numeri = tabella == TabellaRitardi::Estratti;
+    auto chiave = [&](const RigaRitardo& r) -> int64_t {
+        switch (colonna) {
+            case 0: return numeri ? r.a : r.rango;
+            case 1: return numeri ? r.ritardo : int64_t{r.a} * 100 + r.b;
+            case 2: return numeri ? (r.sortite > 0 ? r.storico : -1) : r.ritardo;  // "--" below every number
+            default: return r.sortite;
+        }
+    };
+    std::stable_sort(righe.begin(), righe.end(), [&](const RigaRitardo& x, const RigaRitardo& y) {
+        return crescente ? chiave(x) < chiave(y) : chiave(y) < chiave(x);
+    });
+}
+
+}  // namespace qn

@@ -1,0 +1,135 @@
+#pragma once
+// The engines of the statistics-tables windows (national wheel, SuperEnalotto, 10eLotto):
+// group tables, formation delays and late tables over a stream of draws given as 90-bit
+// masks, oldest first, with the draws a member skips already left out.
+//
+// Each member keeps its own counting rules (PoliticaGruppi): which sortes it shows, how
+// a scoring draw is weighted and whether the open run at the end counts as historic.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "archive/Maschera90.h"
+#include "common/Avanzamento.h"
+#include "common/OrdineColonne.h"
+
+namespace qn {
+
+// ---- group and formation tables
+
+// A sorte scores in a draw when at least `soglia` numbers of the group are drawn.
+// Combinazioni: the hits grow by C(c, soglia); UnaVolta: by 1 per scoring draw.
+enum class PesoSorteGruppo { Combinazioni, UnaVolta };
+struct SorteGruppo {
+    int soglia = 1;
+    PesoSorteGruppo peso = PesoSorteGruppo::Combinazioni;
+};
+// SoloCorseChiuse: the historic delay is the longest run without a score that ended in
+// a score (the run before the first score included); ConCorsaAperta: the open run at the
+// end is folded in as well.
+enum class RegolaStorico { SoloCorseChiuse, ConCorsaAperta };
+
+struct PoliticaGruppi {
+    std::vector<SorteGruppo> sorti;
+    RegolaStorico storico = RegolaStorico::SoloCorseChiuse;
+};
+
+// National wheel: ambo C(c, 2), terno C(c, 3), elemento c; ended runs only.
+const PoliticaGruppi& PoliticaNazionale();
+// SuperEnalotto: ambo and terno once per draw, elemento c; the open run folded in.
+const PoliticaGruppi& PoliticaSuperEnalotto();
+
+struct ContatoreSorte {
+    int32_t attuale = 0;   // draws since the last score (all the draws when none)
+    int32_t storico = 0;
+    int32_t sortite = 0;
+    bool uscita() const { return sortite > 0; }
+    // The historic cell turns cyan: the sorte has scored and its current run is longer.
+    bool evidenziaStorico() const { return sortite > 0 && attuale > storico; }
+    friend bool operator==(const ContatoreSorte&, const ContatoreSorte&) = default;
+};
+// One row per group; in it one counter per sorte of the policy, in the policy's order.
+using ContatoriGruppo = std::vector<ContatoreSorte>;
+
+// The counters of every group over the stream: c is the popcount of draw AND group; each
+// draw updates every group at once, without branches. Polls `av` once per draw.
+std::vector<ContatoriGruppo> ContaGruppi(std::span<const Maschera90> estrazioni, std::span<const Maschera90> gruppi,
+                                         const PoliticaGruppi& politica, Avanzamento& av);
+// The literal twin: every group, every draw, every member compared with the draw.
+std::vector<ContatoriGruppo> ContaGruppiLetterale(std::span<const Maschera90> estrazioni,
+                                                  const std::vector<std::vector<int>>& gruppi,
+                                                  const PoliticaGruppi& politica);
+
+Maschera90 MascheraNumeri(const std::vector<int>& numeri);
+
+// The numbers of a series text: maximal runs of digits, each a number; values outside
+// 1..90 skipped, a number written twice counted once, at most the first 20 kept.
+std::vector<int> NumeriDiSerie(std::string_view testo);
+
+// ---- late tables
+
+struct RitardoNumero {
+    int32_t ritardo = 0;  // draws after the last outing; all the draws when never drawn
+    int32_t storico = 0;  // longest ended run, the run before the first outing included
+    int32_t sortite = 0;
+    bool evidenziaStorico() const { return sortite > 0 && ritardo > storico; }
+    friend bool operator==(const RitardoNumero&, const RitardoNumero&) = default;
+};
+// Index 1..90 by number (index 0 unused).
+std::array<RitardoNumero, 91> ContaEstratti(std::span<const Maschera90> estrazioni);
+std::array<RitardoNumero, 91> ContaEstrattiLetterale(std::span<const Maschera90> estrazioni);
+
+// Pair counters over the stream, draws of any size: `ultima[a][b]` the 1-based draw of the
+// last outing (0 never), `sortite[a][b]` the outings; kept for a < b only.
+struct CoppieRitardo {
+    int32_t estrazioni = 0;
+    std::vector<int32_t> ultima, sortite;  // 91 x 91
+    CoppieRitardo() : ultima(91 * 91, 0), sortite(91 * 91, 0) {}
+    int32_t ritardo(int a, int b) const;
+    int32_t uscite(int a, int b) const;
+};
+CoppieRitardo ContaCoppie(std::span<const Maschera90> estrazioni);
+
+// A row of a late table: a number (b = 0) or a pair a < b, or for the head-number
+// table the head a and the other number b (which may be smaller).
+struct RigaRitardo {
+    uint8_t a = 0, b = 0;
+    int32_t ritardo = 0;
+    int32_t storico = 0;   // numbers only
+    int32_t sortite = 0;
+    int32_t rango = 0;     // the rank written beside the pair tables after their fill
+    bool evidenziaStorico() const { return sortite > 0 && ritardo > storico; }
+    friend bool operator==(const RigaRitardo&, const RigaRitardo&) = default;
+};
+
+// "Estratti Ritardatari": the 90 numbers in number order.
+std::vector<RigaRitardo> RigheEstratti(const std::array<RitardoNumero, 91>& e);
+// "Ambi Ritardatari": the 4005 pairs, by hits descending (equal hits keep the pair
+// order), ranked 1.. from the top.
+std::vector<RigaRitardo> RigheAmbi(const CoppieRitardo& t);
+// "Ambi Capogioco": the 89 pairs of head h, by delay ascending (stable), ranked.
+std::vector<RigaRitardo> RigheCapogioco(const CoppieRitardo& t, int h);
+// The literal twin of the pair tables: one scan of the stream for each pair.
+std::vector<RigaRitardo> RigheAmbiLetterale(std::span<const Maschera90> estrazioni);
+
+// Texts of a pair: "i j" in the pair table, "h  x" in the head-number table.
+std::string TestoAmboRitardo(const RigaRitardo& r);
+std::string TestoCapogioco(const RigaRitardo& r);
+
+// ---- header sort of the late tables (the click rule and markers of common/OrdineColonne.h)
+
+enum class TabellaRitardi { Estratti, Ambi, Capogioco };
+// Sorts the rows stably by column `colonna` of the table as shown: Estratti 0 number,
+// 1 delay, 2 historic ("--" below every number), 3 hits; pair tables 0 rank, 1 the pair
+// (by its two numbers), 2 delay, 3 hits.
+void OrdinaRitardi(std::vector<RigaRitardo>& righe, TabellaRitardi tabella, int colonna, bool crescente);
+// Whether a click on column `colonna` sorts: column 0 only in the numbers table.
+bool ColonnaOrdinabile(TabellaRitardi tabella, int colonna);
+// A header: the first nine characters of `etichetta` (padded) and the column's marker.
+std::string Intestazione(std::string_view etichetta, const OrdineColonne& ordine, int colonna);
+
+}  // namespace qn

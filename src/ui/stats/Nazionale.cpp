@@ -1,0 +1,284 @@
+#include "ui/stats/Nazionale.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QTimer>
+#include <QPalette>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+
+#include "common/File.h"
+#include "formations/FormazioniClassiche.h"
+#include "ui/app/MenuPrincipale.h"
+#include "ui/widgets/Messaggi.h"
+#include "ui/widgets/Misure.h"
+#include "ui/widgets/Stringhe.h"
+
+namespace qnui {
+
+namespace {
+
+const QColor GrigioScuro(128, 128, 128);
+const QColor Ciano(0, 255, 255);
+const char* const Posizioni[5] = {"I", "II", "III", "IV", "V"};
+
+// The highlights of the year view: rows and columns from 1, no progress bar, items 0
+// (element) and 2 (groups, parity and thirds), item 0 "Estratto", a choice paints at once.
+MembroEvidenzia MembroEvidenziaNazionale() {
+    MembroEvidenzia m;
+    m.area = {1, 1, 0};
+    m.barra = false;
+    m.coloreElemento = 0;
+    m.coloreGruppi = 2;
+    m.coloreParitaTerzi = 2;
+    m.coloriIniziali = {QColor(0, 192, 0), QColor(), QColor(255, 128, 128), QColor()};
+    m.serie = false;
+    m.voceElemento = QStringLiteral("Estratto");
+    m.subito = true;
+    return m;
+}
+
+MembroTabelle MembroNazionale() {
+    return {QStringLiteral("Nazionale"), QStringLiteral("mnuNazionale"), QStringLiteral("Ruota Nazionale"),
+            qn::PoliticaNazionale()};
+}
+
+}  // namespace
+
+Nazionale::Nazionale(MDIForm1* principale) : TabelleStatistiche(principale, MembroNazionale()) {
+    Estrazioni = new QWidget;
+    SSTab1->addTab(Estrazioni, QStringLiteral("Estrazioni"));
+    MSFlexGrid1 = new FlexGrid(Estrazioni);
+    MSFlexGrid2 = new FlexGrid(Estrazioni);
+    Frame1 = new QGroupBox(QStringLiteral("Aggiorna Tabellone Analitico :"), Estrazioni);
+    Frame1->resize(px(3855), px(1215));
+    HScroll2 = new QScrollBar(Qt::Horizontal, Frame1);
+    HScroll2->setGeometry(px(120, 360, 3615, 255));
+    Label2 = new QLabel(Frame1);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setGeometry(px(120, 720, 3615, 375));
+    Frame2 = new QGroupBox(QStringLiteral("Aggiorna Archivio Esteso"), Estrazioni);
+    Frame2->resize(px(3855), px(2775));
+    HScroll1 = new QScrollBar(Qt::Horizontal, Frame2);
+    HScroll1->setGeometry(px(120, 360, 2655, 255));
+    Label1 = new QLabel(Frame2);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setGeometry(px(2880, 300, 855, 375));
+    Frame3 = new QGroupBox(QStringLiteral("Evidenzia "), Frame2);
+    Frame3->setGeometry(px(120, 720, 3615, 1575));
+    evidenzia = new EvidenziaFormazioni(Frame3, MSFlexGrid1, principale->sessione(), MembroEvidenziaNazionale());
+    Combo1 = evidenzia->Combo1;
+    Combo3 = evidenzia->Combo3;
+    Combo1->setGeometry(px(240, 360, 1212, 315));
+    Combo3->setGeometry(px(1680, 360, 1692, 315));
+    Command5[0] = evidenzia->colori[0];
+    Command5[2] = evidenzia->colori[2];
+    Command5[0]->setGeometry(px(240, 720, 1215, 255));
+    Command5[2]->setGeometry(px(1680, 720, 1695, 255));
+    Command1 = new QPushButton(QStringLiteral("Reset"), Frame3);
+    Command1->setGeometry(px(840, 1080, 1815, 375));
+    Command2 = new QPushButton(QStringLiteral("Chiudi"), Estrazioni);
+    Command2->setToolTip(QStringLiteral("Chiudi Finestra"));
+    Command2->resize(px(1695), px(615));
+
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { Protetto(this, [&] { HScroll1_Change(); }); });
+    connect(HScroll2, &QScrollBar::valueChanged, this, [this] { Protetto(this, [&] { HScroll2_Change(); }); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { chiudiFinestra(); });
+    costruisciPagine();
+}
+
+std::span<const qn::Maschera90> Nazionale::estrazioni() const {
+    if (!valido_) return {};
+    return archivio_.maschere;
+}
+
+void Nazionale::primaApertura() {
+    Protetto(this, [this] {
+        const auto& acc = sessione().accesso();
+        const qn::LetturaNazionale l = qn::LeggiNazionale(qn::LeggiTutto(acc.PercorsoNazionale), acc.NumeroEstrazioni);
+        valido_ = l.valido();
+        if (valido_) archivio_ = l.archivio;
+        CaricaAnni();
+        InApertura = true;
+        CaricaFormazioni();
+        ImpostaForm();
+        Option1[0]->setChecked(true);
+        Option1_Click(0);
+        InApertura = false;
+        SSTab1->setCurrentIndex(0);
+        if (!l.errore.empty()) MostraErrore(this, qs(l.errore));
+        else if (!l.avviso.empty()) MostraMessaggio(this, qs(l.avviso), QMessageBox::Warning);
+    });
+}
+
+void Nazionale::ImpostaForm() {
+    resize(px(13500), px(6800));
+    SSTab1->setGeometry(px(150), px(150), px(13500 - 300 - 180), px(6800 - 300 - 480));
+    const int alto = px(650);
+    const int altezza = SSTab1->height() - px(800) - px(250);
+    MSFlexGrid1->setRedraw(false);
+    MSFlexGrid1->setCols(std::max(MSFlexGrid1->cols(), 6));
+    int l1 = px(400);
+    for (int c = 0; c <= 5; ++c) {
+        MSFlexGrid1->setColAlignment(c, Qt::AlignCenter);
+        MSFlexGrid1->setColWidth(c, px(c == 0 ? 800 : 500));
+        l1 += MSFlexGrid1->colWidth(c);
+    }
+    MSFlexGrid1->setGeometry(px(100), alto, l1, altezza);
+    MSFlexGrid1->setRedraw(true);
+    MSFlexGrid2->setRedraw(false);
+    MSFlexGrid2->setCols(7);
+    int l2 = px(400);
+    for (int c = 0; c <= 6; ++c) {
+        MSFlexGrid2->setColAlignment(c, Qt::AlignCenter);
+        MSFlexGrid2->setColWidth(c, px(500));
+        l2 += MSFlexGrid2->colWidth(c);
+    }
+    MSFlexGrid2->setGeometry(MSFlexGrid1->x() + MSFlexGrid1->width() + px(200), alto, l2, altezza);
+    MSFlexGrid2->setRedraw(true);
+    Frame1->move(MSFlexGrid2->x() + MSFlexGrid2->width() + px(200), alto);
+    Frame2->move(Frame1->x(), Frame1->y() + Frame1->height() + px(200));
+    Combo2->setCurrentIndex(0);
+    Combo3->setCurrentIndex(0);
+    Combo1->setCurrentIndex(0);
+    const int r = valido_ ? archivio_.quante() : 0;
+    HScroll2->blockSignals(true);
+    HScroll2->setRange(std::min(1, r), r);
+    HScroll2->setValue(r);
+    HScroll2->blockSignals(false);
+    HScroll2_Change();
+    Command2->move(Frame2->x(), Frame2->y() + Frame2->height() + px(200));
+    setMinimumSize(SSTab1->x() + SSTab1->width() + px(150), SSTab1->y() + SSTab1->height() + px(150));
+    adattaSottofinestra();
+    setMinimumSize(px(6000), px(4000));
+    // The window's own size, 13500 x 6800 twips, once the first show has fitted the texts.
+    QTimer::singleShot(0, this, [this] {
+        setMinimumSize(px(6000), px(4000));
+        if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            s->resize(s->size() - size() + QSize(px(13500), px(6800)));
+    });
+}
+
+void Nazionale::CaricaAnni() {
+    anni_ = valido_ ? qn::IndiceAnniNazionale(archivio_) : qn::IndiceAnni{};
+    const int n = anni_.quanti();
+    HScroll1->blockSignals(true);
+    HScroll1->setRange(std::min(1, n), n);
+    HScroll1->setValue(n);
+    HScroll1->blockSignals(false);
+    HScroll1_Change();
+}
+
+void Nazionale::HScroll1_Change() {
+    const int k = HScroll1->value() - 1;
+    FlexGrid* g = MSFlexGrid1;
+    if (k < 0 || k >= anni_.quanti()) return;
+    const int32_t prima = anni_.primaDi(k), ultima = anni_.ultimaDi(k);
+    const QString anno = QString::number(archivio_.date[static_cast<std::size_t>(prima - 1)].Anno);
+    Label1->setText(anno);
+    g->setRedraw(false);
+    g->Clear();
+    g->setCols(6);
+    g->setRows(2 + (ultima - prima + 1));
+    g->setFixedRows(2);
+    g->setFixedCols(1);
+    g->setMergeCells(true);
+    for (int r = 0; r < g->rows(); ++r) g->setMergeRow(r, r == 0);
+    for (int c = 0; c < 6; ++c) g->setMergeCol(c, c == 0);
+    for (int c = 1; c <= 5; ++c) {
+        g->setTextMatrix(0, c, QStringLiteral("Archivio Esteso"));
+        g->setTextMatrix(1, c, QString::fromLatin1(Posizioni[c - 1]));
+    }
+    for (int32_t rec = prima; rec <= ultima; ++rec) {
+        const int r = 2 + (rec - prima);
+        const auto i = static_cast<std::size_t>(rec - 1);
+        g->setTextMatrix(r, 0, qs(qn::GiornoMese(archivio_.date[i])));
+        g->setCellBackColor(r, 0, GrigioScuro);
+        g->setCellForeColor(r, 0, Ciano);
+        for (int p = 0; p < 5; ++p) {
+            const int v = archivio_.numeri[i][static_cast<std::size_t>(p)];
+            g->setTextMatrix(r, p + 1, v < 1 ? QStringLiteral("--") : QString::number(v));
+        }
+    }
+    g->setTextMatrix(0, 0, anno);
+    g->setTextMatrix(1, 0, anno);
+    g->setRedraw(true);
+}
+
+void Nazionale::HScroll2_Change() {
+    const int v = HScroll2->value();
+    if (!valido_ || v < 1 || v > archivio_.quante()) return;
+    Label2->setText(qs(qn::DataConSettimana(archivio_.date[static_cast<std::size_t>(v - 1)])));
+    Tabellone();
+}
+
+void Nazionale::Tabellone() {
+    const qn::TabelloneNazionale t = qn::CalcolaTabelloneNazionale(archivio_, HScroll2->value());
+    FlexGrid* g = MSFlexGrid2;
+    g->setRedraw(false);
+    g->Clear();
+    g->setCols(7);
+    g->setRows(2 + static_cast<int>(t.righe.size()));
+    g->setFixedRows(2);
+    g->setFixedCols(1);
+    g->setMergeCells(true);
+    for (int r = 0; r < g->rows(); ++r) g->setMergeRow(r, r == 0);
+    for (int c = 0; c < 7; ++c) g->setMergeCol(c, c == 0 || c == 6);
+    for (int c = 1; c <= 6; ++c) g->setTextMatrix(0, c, QStringLiteral("Tabellone Analitico"));
+    for (int c = 1; c <= 5; ++c) g->setTextMatrix(1, c, QString::fromLatin1(Posizioni[c - 1]));
+    for (std::size_t d = 0; d < t.righe.size(); ++d) {
+        const int r = 2 + static_cast<int>(d);
+        g->setTextMatrix(r, 0, QString::number(d));
+        for (int p = 0; p < 5; ++p) {
+            const int n = t.righe[d][static_cast<std::size_t>(p)];
+            if (n > 0) g->setTextMatrix(r, p + 1, QString::number(n));
+        }
+        if (t.conteggi[d] > 0) {
+            g->setTextMatrix(r, 6, QString::number(t.conteggi[d]));
+            g->setCellBackColor(r, 6, GrigioScuro);
+            g->setCellForeColor(r, 6, Ciano);
+        }
+    }
+    for (int r = 0; r < 2; ++r) {
+        g->setTextMatrix(r, 0, QStringLiteral(" "));
+        g->setTextMatrix(r, 6, QStringLiteral(" "));
+    }
+    g->setRedraw(true);
+}
+
+void Nazionale::Velemento() { evidenzia->Velemento(); }
+
+void Nazionale::Vformazione() { evidenzia->Vformazione(); }
+
+void Nazionale::Command1_Click() {
+    FlexGrid* g = MSFlexGrid1;
+    g->setRedraw(false);
+    for (int r = 2; r < g->rows(); ++r)
+        for (int c = 1; c < g->cols(); ++c) {
+            g->setCellBackColor(r, c, QColor());
+            g->setCellForeColor(r, c, QColor());
+        }
+    g->setRedraw(true);
+}
+
+void Nazionale::resizeEvent(QResizeEvent* e) {
+    TabelleStatistiche::resizeEvent(e);
+    if (!MSFlexGrid1 || width() < px(3000) || height() < px(2000)) return;
+    const int h = SSTab1->height() - px(500);
+    for (FlexGrid* g : {MSFlexGrid1, MSFlexGrid2}) g->resize(g->width(), std::max(px(800), h - g->y()));
+}
+
+Nazionale* ApriNazionale(MDIForm1* principale) { return FinestraFiglia::Mostra<Nazionale>(principale); }
+
+void CollegaMenuNazionale(MDIForm1* principale) {
+    principale->menuPrincipale()->abilita(QStringLiteral("mnuNazionale"), [principale] {
+        Protetto(principale, [principale] { ApriNazionale(principale); });
+    });
+}
+
+}  // namespace qnui
