@@ -35,6 +35,7 @@ void Sessione::caricaArchivio() {
     nuovo.ContaEstrazioniInUso();
     accesso_ = std::move(nuovo);
     archivio_ = std::move(istantanea);
+    archivio10_.reset();
     emit archivioCambiato();
 }
 
@@ -69,6 +70,12 @@ void Sessione::impostaImpostazioni(const qn::Impostazioni& impostazioni) {
 void Sessione::impostaSerieCorrente(const QString& testo) {
     serieCorrente_ = testo;
     numeriSerie_ = qn::caricaSerie(u8(testo));
+}
+
+std::shared_ptr<const qn::Archivio10eLotto> Sessione::archivio10eLotto() const {
+    if (!archivio_) return nullptr;
+    if (!archivio10_) archivio10_ = std::make_shared<const qn::Archivio10eLotto>(qn::DerivaArchivio10eLotto(*archivio_));
+    return archivio10_;
 }
 
 }  // namespace qnui

@@ -27,6 +27,7 @@
 #include "common/IntervalloRicerca.h"
 #include "series/SerieCorrente.h"
 #include "settings/Impostazioni.h"
+#include "tenlotto/Estrazione10eLotto.h"
 
 namespace qnui {
 
@@ -52,6 +53,9 @@ public:
     void caricaArchivio();
     // The whole Lotto archive as read by the last caricaArchivio() (null before it).
     std::shared_ptr<const qn::Istantanea> archivio() const { return archivio_; }
+    // The 10eLotto draws of that snapshot, derived on first use and kept until the archive
+    // is read again (null before the first caricaArchivio()).
+    std::shared_ptr<const qn::Archivio10eLotto> archivio10eLotto() const;
     int32_t numeroEstrazioni() const { return accesso_.NumeroEstrazioni; }
     // Paths and counts of the archives, the last draw (DatiEstrazione) and the wheel
     // names, as of the last caricaArchivio(); PercorsoArchivioInUso is the archive in use.
@@ -96,6 +100,7 @@ private:
     QString cartella_;
     qn::AccessoEstrazioni accesso_;
     std::shared_ptr<const qn::Istantanea> archivio_;
+    mutable std::shared_ptr<const qn::Archivio10eLotto> archivio10_;
     qn::Intervallo intervallo_{0, 0};
     bool occupato_ = false;
     qn::Impostazioni impostazioni_;
