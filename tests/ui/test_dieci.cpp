@@ -175,6 +175,9 @@ TEST_F(Dieci, ApreDalMenuEChiude) {
     EXPECT_TRUE(Mostra(a->MSFlexGrid1, qn::GrigliaAnnoDieci(archivio(), dieci(), anni.primaDi(k), anni.ultimaDi(k))));
     EXPECT_TRUE(Mostra(a->MSFlexGrid2, qn::GrigliaTabelloneDieci(qn::CalcolaTabelloneDieci(dieci(), archivio().ultimo))));
     EXPECT_EQ(a->MSFlexGrid2->TextMatrix(1, 21), QStringLiteral("20"));
+    // The frames beside the grid leave its dates in view.
+    const FlexGrid* anno_ = a->MSFlexGrid1;
+    EXPECT_TRUE(RaggiuntoIn(const_cast<FlexGrid*>(anno_), QPoint(3, anno_->height() / 2)));
     // No wheel boxes, no progress bar, no first-five marking.
     EXPECT_EQ(a->ProgressBar1, nullptr);
     EXPECT_EQ(a->Check2[0], nullptr);
@@ -195,6 +198,8 @@ TEST_F(Dieci, ApreDalMenuEChiude) {
     ASSERT_TRUE(ScegliScheda(a->tbsoptions, QStringLiteral("Tabellone Analitico")));
     ASSERT_TRUE(CliccaComeUtente(a->Command1[0]));
     EXPECT_EQ(a->Combo2->currentIndex(), 0);
+    // The board stands beside its frames, in reach.
+    EXPECT_TRUE(RaggiuntoIn(a->MSFlexGrid2, QPoint(3, a->MSFlexGrid2->height() / 2)));
     EXPECT_TRUE(f_->testoAiuto().contains(QStringLiteral("panoramica completa del tabellone")));
 
     // Esc closes it.
@@ -348,6 +353,9 @@ TEST_F(Dieci, SenzaArchivioSerie) {
         ASSERT_EQ(c->count(), 1);
         EXPECT_EQ(c->itemText(0), QStringLiteral("  Non ci sono Serie da Visualizzare "));
     }
+    // The frame grown to that text does not cover the grid's dates.
+    FlexGrid* g = a->MSFlexGrid1;
+    for (int y = 0; y < g->height(); y += 10) EXPECT_TRUE(RaggiuntoIn(g, QPoint(3, y))) << y;
     ASSERT_TRUE(CliccaComeUtente(a->Command3[0]));
     ControllaEvidenze(a, 0, 0, {});
     EXPECT_FALSE(QFile::exists(serie));

@@ -432,10 +432,10 @@ void ArchivioAnnuale::impostaGrigliaFissa(FlexGrid* g, const std::vector<int>& l
     }
     g->setRowHeight(0, px(500));
     const int altezza = 25 * g->rowHeight(std::min(1, g->rows() - 1)) + px(30);
-    QWidget* pagina = g->parentWidget();
+    // The room a page of the tabs leaves (a hidden page has no size of its own yet).
     const int x = g->x(), y = g->y();
-    const int maxL = pagina ? std::max(px(2000), pagina->width() - x - px(120)) : larghezza;
-    const int maxA = pagina ? std::max(px(2000), pagina->height() - y - px(120)) : altezza;
+    const int maxL = std::max(px(2000), tbsoptions->width() - x - px(180));
+    const int maxA = std::max(px(2000), tbsoptions->height() - tbsoptions->tabBar()->sizeHint().height() - y - px(180));
     g->resize(std::min(larghezza, maxL), std::min(altezza, maxA));
     g->setRedraw(true);
 }
@@ -472,12 +472,22 @@ void ArchivioAnnuale::AggiornaScreen() {
     if (!membro_.impostazioniAParte) {
         tbsoptions->setGeometry(px(150), px(150), std::max(width() - px(380 + 300), px(2000)),
                                 std::max(height() - px(500 + 300), px(2000)));
-        if (QWidget* f = MSFlexGrid1->parentWidget()->findChild<QGroupBox*>(QStringLiteral("Frame2")))
-            MSFlexGrid1->move(f->x() + f->width() + px(100), f->y());
+        // Each grid stands to the right of the frames of its tab (as wide as the widest
+        // of them once their texts have made them grow).
+        auto affianca = [](FlexGrid* g, const char* slider, const char* evidenzia) {
+            QWidget* pagina = g->parentWidget();
+            auto* a = pagina->findChild<QGroupBox*>(QString::fromLatin1(slider));
+            auto* b = pagina->findChild<QGroupBox*>(QString::fromLatin1(evidenzia));
+            if (!a || !b) return;
+            const int larghezza = std::max(a->width(), b->width());
+            a->resize(larghezza, a->height());
+            b->resize(larghezza, b->height());
+            g->move(a->x() + larghezza + px(100), a->y());
+        };
+        affianca(MSFlexGrid1, "Frame2", "Frame3");
         impostaGrigliaFissa(MSFlexGrid1, membro_.larghezze);
         if (MSFlexGrid2) {
-            if (QWidget* f = MSFlexGrid2->parentWidget()->findChild<QGroupBox*>(QStringLiteral("Frame1")))
-                MSFlexGrid2->move(f->x() + f->width() + px(100), f->y());
+            affianca(MSFlexGrid2, "Frame1", "Frame4");
             impostaGrigliaFissa(MSFlexGrid2, membro_.estrazione.larghezze);
             MSFlexGrid2->resize(MSFlexGrid2->width(), MSFlexGrid1->height());
         }
