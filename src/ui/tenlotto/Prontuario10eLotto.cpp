@@ -38,6 +38,8 @@ Prontuario10elotto::Prontuario10elotto(MDIForm1* principale)
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     MSFlexGrid1->setFont(Arial(9.75));
     MSFlexGrid1->setEnabled(false);  // a table to read: nothing to choose in it
+    // "Numeri pronosticati" is wider than its column: it takes two lines of its two rows.
+    MSFlexGrid1->setWordWrap(true);
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
