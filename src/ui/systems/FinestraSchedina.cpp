@@ -264,8 +264,18 @@ void FinestraSchedina::segna(qn::SegnoSchedina s) {
     Picture1->PSet(QPointF(s.x, s.y), qn::LarghezzaSegnoSchermo(DimensioneMarcatore()));
 }
 
+double FinestraSchedina::Trova_xPos(int n) const {
+    const auto p = qn::PosizioneNumero(membro_.griglia, n);
+    return p ? p->x : -1;
+}
+
+double FinestraSchedina::Trova_yPos(int n) const {
+    const auto p = qn::PosizioneNumero(membro_.griglia, n);
+    return p ? p->y : -1;
+}
+
 void FinestraSchedina::segnaNumero(int n) {
-    if (const auto p = qn::PosizioneNumero(membro_.griglia, n)) segna(*p);
+    if (n >= 1 && n <= 90) segna({Trova_xPos(n), Trova_yPos(n)});
 }
 
 void FinestraSchedina::Picture1_Click(QPointF unita) { segna({unita.x(), unita.y()}); }

@@ -64,6 +64,10 @@ public:
     int MargineSuperiore() const;  // hundredths of a centimetre
     int MargineSinistro() const;
 
+    // The centre of number n's box on the member's ticket, in ticket units; -1 for a
+    // number outside 1..90.
+    double Trova_xPos(int n) const;
+    double Trova_yPos(int n) const;
     // A click on the ticket at `unita` (ticket units): a new mark there.
     void Picture1_Click(QPointF unita);
     // Urn button `indice` (number indice + 1): marks the number and turns yellow; pressed
