@@ -155,7 +155,7 @@ TEST_F(MenuTest, SpunteEVociNascosteAllAvvio) {
 
     for (const char* n :
          {"mnuEstrazioniAnalisi", "mnubarra1", "mnuIsotopi", "mnuDeterminato", "mnuCercaSerie", "mnuStatisticaCaduta",
-          "mnuRicevitoria", "mnuSchedina10eLotto", "mnuRisAltre", "mnuTip", "mnuNewVersion", "mnuRice_14", "mnu0est_9"}) {
+          "mnuRicevitoria", "mnuRisAltre", "mnuTip", "mnuNewVersion", "mnuRice_14", "mnu0est_9"}) {
         ASSERT_NE(menu->azione(n), nullptr) << n;
         EXPECT_FALSE(menu->azione(n)->isVisible()) << n;
     }

@@ -28,7 +28,26 @@ const MembroSchedina Lotto{
     .valori = &ValoriSchedinaLotto,
 };
 
-const std::array<const MembroSchedina*, 1> Membri{&Lotto};
+// The paper 10eLotto ticket, 10 x 13.2 cm: from the top, the boxes of how many numbers
+// are played, the numbers 1 to 90 in 9 rows of 10, the stake and the draws.
+const MembroSchedina Dieci{
+    .nome = "Schedina10eLotto",
+    .titolo = "Stampa Schedina 10eLotto",
+    .voceMenu = "mnuStampaSchedina",
+    .larghezza = 10,
+    .altezza = 13.2,
+    .griglia = {.perRiga = 10, .origineX = 0.05, .passoX = 0.9, .origineY = 3.2, .passoY = 0.78},
+    .urna = false,
+    .istruzioni = false,
+    .messaggioVuota = {},
+    .valori = &ValoriSchedinaLotto,
+    .larghezzaFigura = 285 * 15,
+    .altezzaFigura = 461 * 15,
+    .massimoSegni = 1000,
+    .stampaBordoSuperiore = false,
+};
+
+const std::array<const MembroSchedina*, 2> Membri{&Lotto, &Dieci};
 
 }  // namespace
 
@@ -40,6 +59,8 @@ std::optional<SegnoSchedina> PosizioneNumero(const GrigliaSchedina& g, int n) {
 }
 
 const MembroSchedina& SchedinaLotto() { return Lotto; }
+
+const MembroSchedina& Schedina10eLotto() { return Dieci; }
 
 std::span<const MembroSchedina* const> MembriSchedina() { return Membri; }
 
@@ -68,9 +89,15 @@ PuntoStampa PosizioneStampa(SegnoSchedina s, int margineSinistro, int margineSup
 
 bool SegniSchedina::AggiungiNumero(const GrigliaSchedina& griglia, int n) {
     const auto p = PosizioneNumero(griglia, n);
-    if (!p) return false;
-    segni_.push_back(*p);
-    return true;
+    return p && Aggiungi(*p);
+}
+
+std::vector<SegnoSchedina> SegniStampati(const MembroSchedina& membro, std::span<const SegnoSchedina> segni) {
+    std::vector<SegnoSchedina> stampati;
+    stampati.reserve(segni.size());
+    for (const SegnoSchedina& s : segni)
+        if (membro.stampaBordoSuperiore || s.y != 0) stampati.push_back(s);
+    return stampati;
 }
 
 std::vector<int> NumeriPerSchedina(std::string_view testo) {

@@ -86,10 +86,21 @@ struct MembroSchedina {
     std::string_view messaggioVuota;
     // The settings the window starts from, taken into the scroll bars' ranges.
     ValoriSchedina (*valori)(const Impostazioni&) = nullptr;
+    // The ticket picture's size on screen, in twips.
+    int larghezzaFigura = 5295;
+    int altezzaFigura = 7035;
+    // How many marks the ticket takes; 0: no limit. A click past the limit marks nothing.
+    std::size_t massimoSegni = 0;
+    // Whether a mark on the picture's top edge (y = 0) prints.
+    bool stampaBordoSuperiore = true;
 };
 
 // The Lotto ticket: 6 rows of 15 numbers, the urn, the Lotto ticket settings.
 const MembroSchedina& SchedinaLotto();
+// The 10eLotto ticket: 9 rows of 10 numbers, no urn and no instructions, no check
+// before printing, at most 1000 marks, none printed from the top edge; it starts from
+// the Lotto ticket settings like the Lotto ticket.
+const MembroSchedina& Schedina10eLotto();
 // Every member, the Lotto ticket first.
 std::span<const MembroSchedina* const> MembriSchedina();
 // A member by its window name, or null.
@@ -116,12 +127,22 @@ PuntoStampa PosizioneStampa(SegnoSchedina s, int margineSinistro, int margineSup
 
 // The marks of a ticket, in the order they were made. Every click adds one, also on a
 // place already marked; no single mark can be taken back. A mark is a mark wherever it
-// lies: the check before printing and the printing read the same list.
+// lies: the check before printing and the printing read the same list. A ticket with a
+// limit (`massimo` > 0) takes no mark past it.
 class SegniSchedina {
 public:
-    void Aggiungi(SegnoSchedina s) { segni_.push_back(s); }
-    // Marks number n at its place; a number outside 1..90 marks nothing (false).
+    explicit SegniSchedina(std::size_t massimo = 0) : massimo_(massimo) {}
+
+    // Adds a mark; false (nothing added) when the ticket is full.
+    bool Aggiungi(SegnoSchedina s) {
+        if (Piena()) return false;
+        segni_.push_back(s);
+        return true;
+    }
+    // Marks number n at its place; a number outside 1..90, or a full ticket, marks
+    // nothing (false).
     bool AggiungiNumero(const GrigliaSchedina& griglia, int n);
+    bool Piena() const { return massimo_ > 0 && segni_.size() >= massimo_; }
     // "Cancella": no mark.
     void Cancella() { segni_.clear(); }
     // Keeps the first `quanti` marks (those made by hand before a run over columns).
@@ -134,8 +155,12 @@ public:
     std::span<const SegnoSchedina> Segni() const { return segni_; }
 
 private:
+    std::size_t massimo_ = 0;
     std::vector<SegnoSchedina> segni_;
 };
+
+// The marks of `segni` that the member prints, in order.
+std::vector<SegnoSchedina> SegniStampati(const MembroSchedina& membro, std::span<const SegnoSchedina> segni);
 
 // The numbers the ticket takes from a text handed over for play (the clipboard text of
 // the series windows: "5 - 12 - 33 - ", "5-12-33-    S_7"): a capital "R" or "S" ends

@@ -50,6 +50,7 @@
 #include "ui/superenalotto/ArchivioSuper.h"
 #include "ui/systems/FinestraSchedina.h"
 #include "ui/systems/SistemiOrtogonali.h"
+#include "ui/tenlotto/Prontuario10eLotto.h"
 #include "ui/tools/Strumenti.h"
 #include "ui/app/PannelloRicerca.h"
 #include "ui/predictions/PrevisioneFast.h"
@@ -204,6 +205,7 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     CollegaMenuSchedine(this);
     CollegaMenuStrumenti(this);
     CollegaMenuNazionale(this);
+    CollegaMenuProntuario10eLotto(this);
     schermo_ = std::make_unique<Schermo>(area_, menu_, barra_, *sessione_);
     schermo_->collega();
     collegaMenuRicerca();

@@ -181,7 +181,7 @@ const Voce kVoci[] = {
     {"mnu10elotto", "mnu10elotto_statistiche", "Tabelle Statistiche", nullptr, 0, nullptr},
     {"mnu10elotto", "mnuProntuario10eLotto", "Prontuario Vincite", nullptr, 0, nullptr},
     {"mnu10elotto", "mnubarradieci", "-", nullptr, 0, nullptr},
-    {"mnu10elotto", "mnuSchedina10eLotto", "Schedina", nullptr, Nascosta, nullptr},
+    {"mnu10elotto", "mnuSchedina10eLotto", "Schedina", nullptr, 0, nullptr},
     {"mnu10elotto", "mnuDieciSistemi", "Nuovo Sistema", "F6", 0, "dieci"},
     {"mnu10elotto", "mnuDieciArchivioSistemi", "Archivio Sistemi 10eLotto", nullptr, 0, "caricasuper"},
 

@@ -124,6 +124,61 @@ void DisegnaLotto(QPainter& p, double ux, double uy) {
     p.drawText(t.rettangolo(2.6, 12.1, 4.8, 0.85), Qt::AlignCenter, QStringLiteral("LOTTO"));
 }
 
+// The 10eLotto ticket: how many numbers are played (1 to 10), the ninety numbers in 9
+// rows of 10 on the member's grid, the stake and the consecutive draws.
+void Disegna10eLotto(QPainter& p, double ux, double uy) {
+    const qn::MembroSchedina& m = qn::Schedina10eLotto();
+    const qn::GrigliaSchedina& g = m.griglia;
+    Tela t(p, ux, uy);
+    p.fillRect(t.rettangolo(0, 0, m.larghezza, m.altezza), Carta);
+    p.setPen(QPen(Inchiostro, std::max(1.0, 0.04 * ux)));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(t.rettangolo(0.12, 0.12, m.larghezza - 0.24, m.altezza - 0.24), 0.2 * ux, 0.2 * uy);
+
+    // The game's name.
+    p.setPen(Qt::NoPen);
+    p.setBrush(Inchiostro);
+    p.drawRoundedRect(t.rettangolo(2.4, 0.3, 5.2, 0.8), 0.15 * ux, 0.15 * uy);
+    t.carattere(0.55, true);
+    p.setPen(Carta);
+    p.drawText(t.rettangolo(2.4, 0.3, 5.2, 0.8), Qt::AlignCenter, QStringLiteral("10eLOTTO"));
+
+    // How many numbers are played: one box per count, in the columns of the grid.
+    t.fascia(1.35, 0.4, QStringLiteral("QUANTI NUMERI GIOCHI"));
+    t.carattere(0.26, true);
+    for (int k = 1; k <= 10; ++k) {
+        const double x = g.origineX + g.passoX * k;
+        t.casella(x, 2.2, 0.72, 0.5);
+        t.testo(t.centrato(x, 2.2, 0.72, 0.5), QString::number(k));
+    }
+
+    // The numbers.
+    t.carattere(0.26, true);
+    for (int n = 1; n <= 90; ++n) {
+        const qn::SegnoSchedina c = *qn::PosizioneNumero(g, n);
+        t.casella(c.x, c.y, 0.72, 0.56);
+        t.testo(t.centrato(c.x, c.y, 0.72, 0.56), QString::number(n));
+    }
+
+    // The stake in euro and the consecutive draws.
+    static const std::array<const char*, 5> importi = {"1", "2", "3", "5", "10"};
+    static const std::array<const char*, 6> estrazioni = {"2", "3", "5", "10", "15", "20"};
+    t.fascia(10.05, 0.4, QStringLiteral("IMPORTO IN EURO"));
+    t.carattere(0.26, true);
+    for (std::size_t j = 0; j < importi.size(); ++j) {
+        const double x = 1.4 + 1.8 * static_cast<double>(j);
+        t.casella(x, 10.95, 0.9, 0.56);
+        t.testo(t.centrato(x, 10.95, 0.9, 0.56), QString::fromLatin1(importi[j]));
+    }
+    t.fascia(11.6, 0.4, QStringLiteral("ESTRAZIONI CONSECUTIVE"));
+    t.carattere(0.26, true);
+    for (std::size_t j = 0; j < estrazioni.size(); ++j) {
+        const double x = 1.0 + 1.6 * static_cast<double>(j);
+        t.casella(x, 12.5, 0.9, 0.56);
+        t.testo(t.centrato(x, 12.5, 0.9, 0.56), QString::fromLatin1(estrazioni[j]));
+    }
+}
+
 }  // namespace
 
 // The builders' slip: five panels stacked down the slip, each a frame with the box of every
@@ -156,6 +211,7 @@ DisegnoSchedina DisegnoSchedinaOrtogonale(const qn::GeometriaSchedinaOrtogonale&
 
 DisegnoSchedina DisegnoDellaSchedina(const qn::MembroSchedina& membro) {
     if (membro.nome == qn::SchedinaLotto().nome) return &DisegnaLotto;
+    if (membro.nome == qn::Schedina10eLotto().nome) return &Disegna10eLotto;
     return {};
 }
 

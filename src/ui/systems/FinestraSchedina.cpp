@@ -30,10 +30,10 @@ namespace qnui {
 
 namespace {
 
-// The window's client area and the ticket picture, in twips.
+// The window's client area, in twips, for a member with the urn or the instructions
+// beside the settings; the settings column alone is 2055 twips wide.
 constexpr int LarghezzaFinestra = 11325, AltezzaFinestra = 7050;
-constexpr int LarghezzaFigura = 5295, AltezzaFigura = 7035;
-constexpr int SinistraComandi = 5280;
+constexpr int LarghezzaComandiConUrna = 6045, LarghezzaComandi = 2055;
 
 const char* const ProprietaModo = "ModoStampaSchedina";
 
@@ -109,18 +109,22 @@ void ImpostaModoStampaSchedina(Sessione& sessione, qn::ModoStampaSchedina modo) 
 FinestraSchedina::FinestraSchedina(MDIForm1* principale, const qn::MembroSchedina& membro)
     // The menu entry is handled here: it goes back on when the window closes, even when
     // a new window of the member opens before this one is gone.
-    : FinestraFiglia(principale, QString(), QString()), membro_(membro) {
+    : FinestraFiglia(principale, QString(), QString()), membro_(membro), segni_(membro.massimoSegni) {
     intitola(qs(membro.nome), qs(membro.titolo));
     if (QAction* a = principale->menuPrincipale()->azione(qs(membro.voceMenu))) a->setEnabled(false);
 
     Picture1 = new Figura(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(px(0, 0, LarghezzaFigura, AltezzaFigura));
+    Picture1->setGeometry(px(0, 0, membro.larghezzaFigura, membro.altezzaFigura));
     Picture1->ImpostaScala(membro.larghezza, membro.altezza);
     Picture1->ImpostaDisegno(DisegnoDellaSchedina(membro));
 
+    // The settings and the buttons stand right of the picture, over its last pixel.
+    const int sinistraComandi = membro.larghezzaFigura - 15;
+    const int larghezza = sinistraComandi + (membro.urna || membro.istruzioni ? LarghezzaComandiConUrna : LarghezzaComandi);
+    const int altezza = std::max(AltezzaFinestra, membro.altezzaFigura);
     auto* comandi = new QGroupBox(this);
-    comandi->setGeometry(px(SinistraComandi, 0, LarghezzaFinestra - SinistraComandi, AltezzaFinestra));
+    comandi->setGeometry(px(sinistraComandi, 0, larghezza - sinistraComandi, altezza));
 
     auto* superiore = CorniceValore(comandi, QStringLiteral("Margine Superiore"), 240, 735);
     text1 = new QLineEdit(superiore);
@@ -170,7 +174,7 @@ FinestraSchedina::FinestraSchedina(MDIForm1* principale, const qn::MembroSchedin
         Label2->setGeometry(px(2160, 4080, 3855, 1215));
     }
 
-    setFixedSize(px(LarghezzaFinestra), px(AltezzaFinestra));
+    setFixedSize(px(larghezza), px(altezza));
 
     connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { Label1->setText(QString::number(v)); });
     connect(VScroll2, &QScrollBar::valueChanged, this, [this](int v) { text1->setText(Centimetri(v)); });
@@ -189,12 +193,24 @@ FinestraSchedina::FinestraSchedina(MDIForm1* principale, const qn::MembroSchedin
     Label1->setText(QString::number(VScroll1->value()));
     text1->setText(Centimetri(VScroll2->value()));
     Text2->setText(Centimetri(VScroll3->value()));
+    Command1_Click();
 }
 
 FinestraSchedina::~FinestraSchedina() {
     // A window that goes without closing (the program ending) gives its entry back too.
-    if (!chiusa_ && principale())
-        if (QAction* a = principale()->menuPrincipale()->azione(qs(membro_.voceMenu))) a->setEnabled(true);
+    if (!chiusa_ && principale()) {
+        chiusa_ = true;
+        ridaiVoceMenu();
+    }
+}
+
+// The menu entry goes back on unless another ticket window that turns it off is open.
+void FinestraSchedina::ridaiVoceMenu() {
+    for (QMdiSubWindow* s : principale()->area()->subWindowList())
+        if (auto* f = dynamic_cast<FinestraSchedina*>(s->widget());
+            f && f != this && !f->chiusa_ && f->membro_.voceMenu == membro_.voceMenu)
+            return;
+    if (QAction* a = principale()->menuPrincipale()->azione(qs(membro_.voceMenu))) a->setEnabled(true);
 }
 
 FinestraSchedina* FinestraSchedina::Aperta(MDIForm1* principale, const qn::MembroSchedina& membro) {
@@ -225,13 +241,13 @@ void FinestraSchedina::primaApertura() { adattaSottofinestra(); }
 
 void FinestraSchedina::closeEvent(QCloseEvent* e) {
     // No closing while a run prints.
-    if (!biglietti_.empty() && Lavoro::Condiviso()->inCorso()) {
+    if (giro_) {
         e->ignore();
         return;
     }
     if (!chiusa_) {
         chiusa_ = true;
-        if (QAction* a = principale()->menuPrincipale()->azione(qs(membro_.voceMenu))) a->setEnabled(true);
+        ridaiVoceMenu();
         ImpostaModoStampaSchedina(sessione(), qn::ModoStampaSchedina::Segnata);
         Command1_Click();
     }
@@ -243,12 +259,23 @@ int FinestraSchedina::MargineSuperiore() const { return VScroll2->value(); }
 int FinestraSchedina::MargineSinistro() const { return VScroll3->value(); }
 
 void FinestraSchedina::segna(qn::SegnoSchedina s) {
-    segni_.Aggiungi(s);
+    // A full ticket takes no more marks.
+    if (!segni_.Aggiungi(s)) return;
     Picture1->PSet(QPointF(s.x, s.y), qn::LarghezzaSegnoSchermo(DimensioneMarcatore()));
 }
 
+double FinestraSchedina::Trova_xPos(int n) const {
+    const auto p = qn::PosizioneNumero(membro_.griglia, n);
+    return p ? p->x : -1;
+}
+
+double FinestraSchedina::Trova_yPos(int n) const {
+    const auto p = qn::PosizioneNumero(membro_.griglia, n);
+    return p ? p->y : -1;
+}
+
 void FinestraSchedina::segnaNumero(int n) {
-    if (const auto p = qn::PosizioneNumero(membro_.griglia, n)) segna(*p);
+    if (n >= 1 && n <= 90) segna({Trova_xPos(n), Trova_yPos(n)});
 }
 
 void FinestraSchedina::Picture1_Click(QPointF unita) { segna({unita.x(), unita.y()}); }
@@ -284,6 +311,7 @@ void FinestraSchedina::Command1_Click() {
 }
 
 void FinestraSchedina::Command2_Click() {
+    if (giro_) return;  // a run over the columns is printing
     if (!membro_.messaggioVuota.empty() && segni_.Vuota()) {
         MostraErrore(this, qs(membro_.messaggioVuota));
         return;
@@ -294,7 +322,7 @@ void FinestraSchedina::Command2_Click() {
 }
 
 void FinestraSchedina::Stampa(std::shared_ptr<Stampante> st) {
-    if (!st) return;
+    if (!st || giro_) return;
     if (!membro_.messaggioVuota.empty() && segni_.Vuota()) {
         MostraErrore(this, qs(membro_.messaggioVuota));
         return;
@@ -305,7 +333,8 @@ void FinestraSchedina::Stampa(std::shared_ptr<Stampante> st) {
 
 void FinestraSchedina::StampaTutto(Stampante& st) {
     try {
-        StampaSegni(st, segni_.Segni(), DimensioneMarcatore(), MargineSinistro(), MargineSuperiore(), false);
+        StampaSegni(st, qn::SegniStampati(membro_, segni_.Segni()), DimensioneMarcatore(), MargineSinistro(),
+                    MargineSuperiore(), false);
         st.EndDoc();
     } catch (...) {
         st.KillDoc();
@@ -324,20 +353,26 @@ void FinestraSchedina::CaricaElementiSchedine(std::shared_ptr<Stampante> st) {
         return;
     }
     std::vector<std::vector<qn::SegnoSchedina>> biglietti;
-    const std::span<const qn::SegnoSchedina> fissi = segni_.Segni();
     for (const qn::ColonnaSistema& c : sistema->Stato().colonne.Colonne()) {
-        std::vector<qn::SegnoSchedina> b(fissi.begin(), fissi.end());
+        qn::SegniSchedina b = segni_;
         for (uint8_t n : c.Numeri())
-            if (const auto p = qn::PosizioneNumero(membro_.griglia, n)) b.push_back(*p);
-        biglietti.push_back(std::move(b));
+            if (!b.AggiungiNumero(membro_.griglia, n) && b.Piena()) {
+                // More marks than the ticket takes: nothing prints.
+                st->KillDoc();
+                MostraErrore(this, qs(qn::MessaggioProblemiStampa));
+                chiudiDopoStampa();
+                return;
+            }
+        biglietti.emplace_back(b.Segni().begin(), b.Segni().end());
     }
     const int dimensione = DimensioneMarcatore(), sinistro = MargineSinistro(), superiore = MargineSuperiore();
 
-    auto lavoro = [st, biglietti, dimensione, sinistro, superiore](qn::Avanzamento& av) {
+    const qn::MembroSchedina* membro = &membro_;
+    auto lavoro = [st, biglietti, membro, dimensione, sinistro, superiore](qn::Avanzamento& av) {
         av.ImpostaMassimo(static_cast<int64_t>(biglietti.size()));
         for (std::size_t j = 0; j < biglietti.size(); ++j) {
             try {
-                StampaSegni(*st, biglietti[j], dimensione, sinistro, superiore, true);
+                StampaSegni(*st, qn::SegniStampati(*membro, biglietti[j]), dimensione, sinistro, superiore, true);
                 st->NewPage();
             } catch (...) {
                 st->KillDoc();
@@ -359,6 +394,7 @@ void FinestraSchedina::CaricaElementiSchedine(std::shared_ptr<Stampante> st) {
         return EsitoGiro::Completato;
     };
     biglietti_ = std::move(biglietti);
+    giro_ = true;
     const QMetaObject::Connection avanzamento =
         connect(Lavoro::Condiviso(), &Lavoro::avanzato, this, [this](qint64 pos, qint64) {
             if (pos > 0) mostraBiglietto(static_cast<std::size_t>(pos - 1));
@@ -367,6 +403,7 @@ void FinestraSchedina::CaricaElementiSchedine(std::shared_ptr<Stampante> st) {
         FinestraAvanzamento::LoadingModale, lavoro, [this, avanzamento](Esito<EsitoGiro> e) {
             disconnect(avanzamento);
             biglietti_.clear();
+            giro_ = false;
             // A stop says nothing: the document is cancelled and the window closes.
             if (e.valore == EsitoGiro::ErroreBiglietto) MostraErrore(this, MessaggioStampante());
             else if (e.valore == EsitoGiro::Errore || (!e.valore && !e.fermato))
@@ -376,6 +413,7 @@ void FinestraSchedina::CaricaElementiSchedine(std::shared_ptr<Stampante> st) {
     if (!avviato) {
         disconnect(avanzamento);
         biglietti_.clear();
+        giro_ = false;
         MostraMessaggio(this, QStringLiteral("Attendere la fine dell'elaborazione in corso"), QMessageBox::Warning);
     }
 }
@@ -393,7 +431,10 @@ void FinestraSchedina::chiudiDopoStampa() {
     chiudiFinestra();
 }
 
-void FinestraSchedina::Command3_Click() { chiudiFinestra(); }
+void FinestraSchedina::Command3_Click() {
+    if (giro_) return;  // a run over the columns is printing
+    chiudiFinestra();
+}
 
 void FinestraSchedina::Command4_Click() { ApriGuidaFinestra(this); }
 
@@ -416,6 +457,9 @@ void CollegaMenuSchedine(MDIForm1* principale) {
     MenuPrincipale* menu = principale->menuPrincipale();
     menu->abilita(QStringLiteral("mnuStampaSchedina"), [principale] {
         Protetto(principale, [principale] { FinestraSchedina::Apri(principale, qn::SchedinaLotto()); });
+    });
+    menu->abilita(QStringLiteral("mnuSchedina10eLotto"), [principale] {
+        Protetto(principale, [principale] { FinestraSchedina::Apri(principale, qn::Schedina10eLotto()); });
     });
     menu->abilita(QStringLiteral("mnuImportaSchedina"),
                   [principale] { Protetto(principale, [principale] { ApriImpostaSchedina(principale); }); });

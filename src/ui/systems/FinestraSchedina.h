@@ -64,6 +64,10 @@ public:
     int MargineSuperiore() const;  // hundredths of a centimetre
     int MargineSinistro() const;
 
+    // The centre of number n's box on the member's ticket, in ticket units; -1 for a
+    // number outside 1..90.
+    double Trova_xPos(int n) const;
+    double Trova_yPos(int n) const;
     // A click on the ticket at `unita` (ticket units): a new mark there.
     void Picture1_Click(QPointF unita);
     // Urn button `indice` (number indice + 1): marks the number and turns yellow; pressed
@@ -113,10 +117,13 @@ private:
     void CaricaElementiSchedine(std::shared_ptr<Stampante> st);
     void mostraBiglietto(std::size_t indice);
     void chiudiDopoStampa();
+    void ridaiVoceMenu();
 
     const qn::MembroSchedina& membro_;
     qn::SegniSchedina segni_;
     bool chiusa_ = false;
+    // A run over the columns is printing: "Stampa" and "Chiudi" are refused.
+    bool giro_ = false;
     // The tickets of the run in progress (hand marks plus the column's numbers each).
     std::vector<std::vector<qn::SegnoSchedina>> biglietti_;
 };
@@ -130,7 +137,8 @@ FinestraSchedina* GiocaNumeri(MDIForm1* principale, const std::vector<int>& nume
 // own rule (qn::NumeriPerSchedina).
 FinestraSchedina* GiocaTesto(MDIForm1* principale, const QString& testo);
 
-// Hooks "Schedina Lotto" and "Importa Schedina" of the menu "&Utilità".
+// Hooks "Schedina Lotto" and "Importa Schedina" of the menu "&Utilità", and "Schedina"
+// of the menu "&10eLotto".
 void CollegaMenuSchedine(MDIForm1* principale);
 
 }  // namespace qnui

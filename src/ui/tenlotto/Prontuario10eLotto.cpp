@@ -1,0 +1,112 @@
+#include "ui/tenlotto/Prontuario10eLotto.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+
+#include "tenlotto/Prontuario10eLotto.h"
+#include "ui/app/MenuPrincipale.h"
+#include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Messaggi.h"
+#include "ui/widgets/Misure.h"
+#include "ui/widgets/Stringhe.h"
+
+namespace qnui {
+
+namespace {
+
+// The window's client area and its controls, in twips.
+constexpr int LarghezzaFinestra = 11775, AltezzaFinestra = 6000;
+constexpr int AltezzaGriglia = 4815;
+
+QFont Arial(double punti) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(punti);
+    return f;
+}
+
+QColor Colore(int32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+}  // namespace
+
+Prontuario10elotto::Prontuario10elotto(MDIForm1* principale)
+    : FinestraFiglia(principale, QStringLiteral("mnuProntuario10eLotto"), QString()) {
+    intitola(QStringLiteral("Prontuario10elotto"), QStringLiteral("10eLotto - Prontuario Vincite"));
+    aggiornaAllAttivazione(false);
+
+    MSFlexGrid1 = new FlexGrid(this);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1->setFont(Arial(9.75));
+    MSFlexGrid1->setEnabled(false);  // a table to read: nothing to choose in it
+    // "Numeri pronosticati" is wider than its column: it takes two lines of its two rows.
+    MSFlexGrid1->setWordWrap(true);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(Arial(9.75));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setGeometry(px(120, 5040, 9255, 855));
+
+    Command1 = new QPushButton(QStringLiteral("Chiudi"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setToolTip(QStringLiteral("Chiudi Finestra"));
+    Command1->setGeometry(px(9960, 5520, 1095, 375));
+    connect(Command1, &QPushButton::clicked, this, [this] { chiudiFinestra(); });
+
+    Form_Load();
+}
+
+void Prontuario10elotto::Form_Load() {
+    FlexGrid* g = MSFlexGrid1;
+    g->setRedraw(false);
+    g->setRows(qn::RigheProntuario10eLotto);
+    g->setCols(qn::ColonneProntuario10eLotto);
+    g->setFixedRows(1);
+    g->setFixedCols(0);
+    g->setMergeCells(true);
+    g->setMergeRow(0, true);
+    g->setMergeRow(1, true);
+    g->setMergeCol(0, true);
+
+    const int larghezzaColonna = px(qn::LarghezzaColonnaProntuario(LarghezzaFinestra));
+    const int altezzaRiga = px(qn::AltezzaRigaProntuario(AltezzaGriglia));
+    int larghezza = 0, altezza = 0;
+    for (int c = 0; c < qn::ColonneProntuario10eLotto; ++c) {
+        g->setColAlignment(c, Qt::AlignCenter);
+        g->setColWidth(c, larghezzaColonna);
+        larghezza += larghezzaColonna;
+    }
+    for (int r = 0; r < qn::RigheProntuario10eLotto; ++r) {
+        g->setRowHeight(r, altezzaRiga);
+        altezza += altezzaRiga;
+        for (int c = 0; c < qn::ColonneProntuario10eLotto; ++c) {
+            const qn::CellaProntuario cella = qn::CellaProntuario10eLotto(r, c);
+            g->setTextMatrix(r, c, qs(cella.testo));
+            if (cella.colore >= 0) g->setCellForeColor(r, c, Colore(cella.colore));
+            if (cella.grassetto) g->setCellFontBold(r, c, true);
+            if (cella.punti > 0) g->setCellFontSize(r, c, cella.punti);
+        }
+    }
+    // The grid as large as its cells, so no scroll bar shows.
+    const int bordo = 2 * g->frameWidth();
+    g->setGeometry(0, 0, larghezza + bordo, altezza + bordo);
+    g->setRedraw(true);
+
+    Label1->setText(qs(qn::NotaProntuario10eLotto()));
+    setFixedSize(std::max(px(LarghezzaFinestra), g->width()), px(AltezzaFinestra));
+}
+
+void Prontuario10elotto::primaApertura() { adattaSottofinestra(); }
+
+Prontuario10elotto* ApriProntuario10eLotto(MDIForm1* principale) {
+    return FinestraFiglia::Mostra<Prontuario10elotto>(principale);
+}
+
+void CollegaMenuProntuario10eLotto(MDIForm1* principale) {
+    principale->menuPrincipale()->abilita(QStringLiteral("mnuProntuario10eLotto"), [principale] {
+        Protetto(principale, [principale] { ApriProntuario10eLotto(principale); });
+    });
+}
+
+}  // namespace qnui

@@ -1,0 +1,36 @@
+#pragma once
+// "10eLotto - Prontuario Vincite": the fixed table of the 10eLotto multipliers (numbers
+// played by numbers drawn) with a worked example under it. It reads no file and no
+// setting; the table comes from tenlotto/Prontuario10eLotto.h.
+
+#include "ui/app/FinestraFiglia.h"
+
+class QLabel;
+class QPushButton;
+
+namespace qnui {
+
+class FlexGrid;
+
+class Prontuario10elotto : public FinestraFiglia {
+    Q_OBJECT
+public:
+    explicit Prontuario10elotto(MDIForm1* principale);
+
+    FlexGrid* MSFlexGrid1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* Command1 = nullptr;  // "Chiudi"
+
+protected:
+    void primaApertura() override;
+
+private:
+    void Form_Load();
+};
+
+Prontuario10elotto* ApriProntuario10eLotto(MDIForm1* principale);
+
+// Hooks "Prontuario Vincite" of the menu "&10eLotto".
+void CollegaMenuProntuario10eLotto(MDIForm1* principale);
+
+}  // namespace qnui
