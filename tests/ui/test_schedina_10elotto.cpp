@@ -73,7 +73,7 @@ public:
     }
 };
 
-class Dieci : public ::testing::Test {
+class ProntuarioESchedinaDieci : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         cartella_ = new QTemporaryDir;
@@ -142,9 +142,9 @@ protected:
     std::unique_ptr<MDIForm1> f_;
 };
 
-QTemporaryDir* Dieci::cartella_ = nullptr;
+QTemporaryDir* ProntuarioESchedinaDieci::cartella_ = nullptr;
 
-TEST_F(Dieci, ProntuarioDalMenu) {
+TEST_F(ProntuarioESchedinaDieci, ProntuarioDalMenu) {
     QAction* voce = Azione("mnuProntuario10eLotto");
     ASSERT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), voce));
     QCoreApplication::processEvents();
@@ -195,7 +195,7 @@ TEST_F(Dieci, ProntuarioDalMenu) {
     EXPECT_TRUE(risposte_->testi.isEmpty());
 }
 
-TEST_F(Dieci, SchedinaDalMenuSpegneLaVoceDellaSchedinaLotto) {
+TEST_F(ProntuarioESchedinaDieci, SchedinaDalMenuSpegneLaVoceDellaSchedinaLotto) {
     qn::Impostazioni imp = f_->sessione().impostazioni();
     imp.PuntoSchedina = 25;
     imp.MargineSuperioreSchedina = 2500;
@@ -249,7 +249,7 @@ TEST_F(Dieci, SchedinaDalMenuSpegneLaVoceDellaSchedinaLotto) {
     EXPECT_TRUE(risposte_->testi.isEmpty());
 }
 
-TEST_F(Dieci, SegniFinoAMilleEDoveStampano) {
+TEST_F(ProntuarioESchedinaDieci, SegniFinoAMilleEDoveStampano) {
     FinestraSchedina* s = Apri();
     ASSERT_NE(s, nullptr);
     s->VScroll1->setValue(10);
@@ -303,7 +303,7 @@ TEST_F(Dieci, SegniFinoAMilleEDoveStampano) {
     EXPECT_TRUE(risposte_->testi.isEmpty());
 }
 
-TEST_F(Dieci, UnGuastoDellaStampanteChiudeLaFinestra) {
+TEST_F(ProntuarioESchedinaDieci, UnGuastoDellaStampanteChiudeLaFinestra) {
     FinestraSchedina* s = Apri();
     ASSERT_NE(s, nullptr);
     s->Picture1_Click({2, 3});
@@ -321,7 +321,7 @@ TEST_F(Dieci, UnGuastoDellaStampanteChiudeLaFinestra) {
     EXPECT_TRUE(VoceLotto()->isEnabled());
 }
 
-TEST_F(Dieci, UnaPaginaPerColonnaInPdf) {
+TEST_F(ProntuarioESchedinaDieci, UnaPaginaPerColonnaInPdf) {
     QTemporaryDir d;
     Sistema({{5, 17, 80}, {1, 2, 3}, {88, 89, 90}});
     FinestraSchedina* s = Apri();
@@ -341,7 +341,7 @@ TEST_F(Dieci, UnaPaginaPerColonnaInPdf) {
     EXPECT_TRUE(risposte_->testi.isEmpty());
 }
 
-TEST_F(Dieci, UnBigliettoPerColonnaConIPostiDelDieciELotto) {
+TEST_F(ProntuarioESchedinaDieci, UnBigliettoPerColonnaConIPostiDelDieciELotto) {
     Sistema({{5, 17, 80}, {1, 2, 3}, {88, 89, 90}});
     FinestraSchedina* s = Apri();
     ASSERT_NE(s, nullptr);
@@ -387,7 +387,7 @@ TEST_F(Dieci, UnBigliettoPerColonnaConIPostiDelDieciELotto) {
     EXPECT_TRUE(risposte_->testi.isEmpty());
 }
 
-TEST_F(Dieci, UnGiroCheNonStaNeiMilleSegniNonStampa) {
+TEST_F(ProntuarioESchedinaDieci, UnGiroCheNonStaNeiMilleSegniNonStampa) {
     Sistema({{1, 2, 3}, {4, 5, 6}});
     FinestraSchedina* s = Apri();
     ASSERT_NE(s, nullptr);
@@ -402,7 +402,7 @@ TEST_F(Dieci, UnGiroCheNonStaNeiMilleSegniNonStampa) {
     EXPECT_EQ(Modo(), qn::ModoStampaSchedina::Segnata);
 }
 
-TEST_F(Dieci, UnGuastoDuranteIlGiro) {
+TEST_F(ProntuarioESchedinaDieci, UnGuastoDuranteIlGiro) {
     Sistema({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
     FinestraSchedina* s = Apri();
     ASSERT_NE(s, nullptr);
