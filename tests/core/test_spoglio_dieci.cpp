@@ -85,12 +85,16 @@ TEST(VerificaDieci, ComeIlTestoLettoRigaPerRiga) {
     const auto righe = qntest::TestoSviluppo(col);
     std::mt19937 caso(10);
     for (int giro = 0; giro < 4; ++giro) {
-        // Drawn columns weighted towards the forecast, so that every class turns up.
-        std::vector<int> pool(e.begin(), e.end());
+        // Drawn columns holding 8 to 14 forecast numbers, so that every class turns up.
+        std::vector<int> dentro(e.begin(), e.end()), fuori;
         for (int n = 1; n <= 90; ++n)
-            if (giro % 2 && std::find(e.begin(), e.end(), n) == e.end()) pool.push_back(n);
-        std::shuffle(pool.begin(), pool.end(), caso);
-        const std::vector<int> sortiti(pool.begin(), pool.begin() + 20);
+            if (std::find(e.begin(), e.end(), n) == e.end()) fuori.push_back(n);
+        std::shuffle(dentro.begin(), dentro.end(), caso);
+        std::shuffle(fuori.begin(), fuori.end(), caso);
+        const int quanti = 8 + 2 * giro;
+        std::vector<int> sortiti(dentro.begin(), dentro.begin() + quanti);
+        sortiti.insert(sortiti.end(), fuori.begin(), fuori.begin() + (20 - quanti));
+        std::shuffle(sortiti.begin(), sortiti.end(), caso);
         EsitoVerifica esito;
         Avanzamento av;
         VerificaColonne(SpoglioDieci(), col, sortiti, e, true, esito, av);
