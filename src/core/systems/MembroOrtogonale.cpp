@@ -1,6 +1,7 @@
 #include "systems/MembroOrtogonale.h"
 
 #include "superenalotto/CatalogoSistemiSuper.h"
+#include "tenlotto/CatalogoSistemiDieci.h"
 
 namespace qn {
 
@@ -24,6 +25,31 @@ const MembroOrtogonale& MembroSuper() {
         s.aggiungiEstensione = false;
         s.prefissoTitolo = "Sistema Superenalotto ";
         return s;
+    }();
+    return m;
+}
+
+const MembroOrtogonale& MembroDieci() {
+    static const MembroOrtogonale m = [] {
+        MembroOrtogonale d;
+        d.nome = "Ortogonali10elotto";
+        d.numeriColonna = NumeriColonnaDieci;
+        d.minimoPronostico = MinimoNumeriDieci;
+        d.massimoPronostico = MassimoNumeriDieci;
+        d.massimoDaTabellone = MassimoNumeriDieci;
+        d.massimoIntegrale = MassimoIntegraleDieci;
+        d.usaRiduttore = false;
+        d.voceSenzaSistema = VoceNessunSistema;
+        d.catalogo = &CatalogoSistemiDieci;
+        for (int k = 0; k <= NumeriColonnaDieci; ++k)
+            d.vociPariDispari.push_back(std::to_string(k) + " - " + std::to_string(NumeriColonnaDieci - k));
+        for (int k = 0; k < NumeriColonnaDieci; ++k) d.vociConsecutivi.push_back(std::to_string(k));
+        d.punteggioMassimoGruppi = 6;
+        d.estensione = ".ten";
+        d.filtroFile = "Sistemi Files (*.ten)|*.ten";
+        d.aggiungiEstensione = true;
+        d.prefissoTitolo = "Sistema 10eLotto ";
+        return d;
     }();
     return m;
 }

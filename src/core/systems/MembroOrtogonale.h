@@ -23,6 +23,9 @@ struct MembroOrtogonale {
     int massimoDaTabellone = 50;      // the largest forecast numbers from the board can make
     int massimoIntegrale = 35;        // the first entry is the integral up to this size
     bool usaRiduttore = true;         // reduced entries come from "Impostazioni\Riduttore"
+    // The entry that names no system (10eLotto: "Nessun sistema disponibile"): it has no
+    // block and develops no column. Empty when every entry is a system.
+    std::string_view voceSenzaSistema;
     // The entries offered for a forecast size, in the order listed.
     std::vector<std::string> (*catalogo)(int numeri) = nullptr;
     // The items of the even/odd list (item k: k even numbers) and of the consecutive
@@ -41,6 +44,8 @@ struct MembroOrtogonale {
 
 // The SuperEnalotto builder.
 const MembroOrtogonale& MembroSuper();
+// The 10eLotto builder.
+const MembroOrtogonale& MembroDieci();
 
 // "Inserire massimo 55 elementi" and the like.
 std::string MessaggioMassimoElementi(int massimo);

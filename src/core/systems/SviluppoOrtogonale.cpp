@@ -140,6 +140,7 @@ std::vector<uint8_t> PosizioniImmediate(const RichiestaSviluppo& r, int n, int k
     if (!r.dati) throw ErroreDatiSistema("dati dei sistemi non disponibili");
     const auto testo = r.dati->Immediati();
     const auto blocco = LeggiBloccoImmediati(*testo, r.voce, n, k);
+    if (!blocco && !r.membro->voceSenzaSistema.empty() && r.voce == r.membro->voceSenzaSistema) return {};
     if (!blocco) throw ErroreDatiSistema("sistema assente da Impostazioni\\Immediati: " + r.voce);
     std::vector<uint8_t> p;
     p.reserve(blocco->size() * static_cast<std::size_t>(k));
