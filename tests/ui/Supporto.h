@@ -170,19 +170,36 @@ inline bool PortaInVista(QWidget* w) {
     return true;
 }
 
+// Keys for the characters of `testo` to `w`; a character with no key of its own on the
+// test keyboard (an accented letter) comes as the key event that carries it.
+inline void Tasti(QWidget* w, const QString& testo) {
+    for (const QChar c : testo) {
+        if (c.unicode() < 0x80) QTest::keyClick(w, c.toLatin1());
+        else QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 // Types `tasti` into the widget that has the keyboard focus, which must be `atteso` or
-// lie inside it: the keys go where the user's keys would go. When a message box has just
-// gone and no window is active, the window under it becomes active again first, as a
-// window manager does (the offscreen platform leaves no window active).
+// lie inside it: the keys go where the user's keys would go. When a message box or a menu
+// has just gone and no shown window is active, the window under it becomes active again
+// first, as a window manager does (the offscreen platform leaves the activation there).
 inline bool DigitaComeUtente(QWidget* atteso, const QString& tasti) {
     if (!atteso) return false;
-    if (!QApplication::activeWindow()) {
+    if (QWidget* attiva = QApplication::activeWindow(); !attiva || !attiva->isVisible()) {
         atteso->window()->activateWindow();
-        if (!QTest::qWaitForWindowActive(atteso->window())) return false;
+        if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == atteso->window(); })) return false;
     }
     QWidget* fuoco = QApplication::focusWidget();
     if (!fuoco || (fuoco != atteso && !atteso->isAncestorOf(fuoco))) return false;
-    QTest::keyClicks(fuoco, tasti);
+    Tasti(fuoco, tasti);
+    return true;
+}
+
+// One key (with its modifiers) to the widget that has the keyboard focus, which must be
+// `atteso` or lie inside it, as DigitaComeUtente.
+inline bool PremiComeUtente(QWidget* atteso, Qt::Key tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier) {
+    if (!DigitaComeUtente(atteso, QString())) return false;
+    QTest::keyClick(QApplication::focusWidget(), tasto, modificatori);
     return true;
 }
 
@@ -190,7 +207,7 @@ inline bool DigitaComeUtente(QWidget* atteso, const QString& tasti) {
 inline bool ScriviComeUtente(QLineEdit* campo, const QString& testo) {
     if (!CliccaComeUtente(campo)) return false;
     QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
-    if (!testo.isEmpty()) QTest::keyClicks(campo, testo);
+    if (!testo.isEmpty()) Tasti(campo, testo);
     else QTest::keyClick(campo, Qt::Key_Delete);
     return campo->text() == testo;
 }
