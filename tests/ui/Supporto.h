@@ -1,6 +1,8 @@
 #pragma once
 // Helpers shared by the UI tests.
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -34,9 +36,11 @@
 #include <QtTest/QTest>
 #include <QElapsedTimer>
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "../core/ArchivioReale.h"
+#include "ui/app/MDIForm1.h"
 #include "ui/widgets/Avanzamento.h"
 
 namespace qntestui {
@@ -138,6 +142,73 @@ inline bool AttendiFineLavoro(int ms = 60000) {
     QCoreApplication::processEvents();
     return !qnui::Lavoro::Condiviso()->inCorso();
 }
+
+// The program on a real program folder, for a suite of tests: the folder laid out once
+// for the suite (or afresh for each test, for the tests that change its files), a main
+// window loaded and shown for each test on a desktop-sized frame (every window lies whole
+// in it), the message boxes answered while the test runs with `risposta` (or each box's
+// default); after the test, the running job waited for and every window closed.
+class ProvaProgramma : public ::testing::Test {
+public:
+    enum class Cartella { PerLaSerie, PerOgniProva };
+    // Without a standing answerer (`rispondi` false) a test answers its own boxes.
+    explicit ProvaProgramma(QMessageBox::StandardButton risposta = QMessageBox::NoButton, bool rispondi = true,
+                            Cartella cartella = Cartella::PerLaSerie)
+        : risposta_(risposta), rispondi_(rispondi), perOgniProva_(cartella == Cartella::PerOgniProva) {}
+
+    static void TearDownTestSuite() {
+        delete condivisa_;
+        condivisa_ = nullptr;
+    }
+
+protected:
+    void SetUp() override {
+        if (perOgniProva_) {
+            propria_ = std::make_unique<QTemporaryDir>();
+            ASSERT_TRUE(CreaCartellaProgramma(propria_->path()));
+        } else if (!condivisa_) {
+            condivisa_ = new QTemporaryDir;
+            ASSERT_TRUE(CreaCartellaProgramma(condivisa_->path()));
+        }
+        PreparaCartella();
+        if (rispondi_) risposte_ = std::make_unique<RispondiMessaggi>(risposta_);
+        f_ = std::make_unique<qnui::MDIForm1>(cartella());
+        {
+            // The start-up notices, when no answerer stands for the whole test.
+            std::unique_ptr<RispondiMessaggi> avvio = rispondi_ ? nullptr : std::make_unique<RispondiMessaggi>();
+            ASSERT_TRUE(f_->MDIForm_Load());
+        }
+        f_->show();
+        f_->setWindowState(Qt::WindowNoState);
+        f_->resize(1600, 1000);
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        AttendiFineLavoro(120000);
+        if (f_) f_->area()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        f_.reset();
+        risposte_.reset();
+        propria_.reset();
+    }
+
+    // What a suite puts in (or takes out of) the folder before the program starts.
+    virtual void PreparaCartella() {}
+
+    // The program folder of the running test.
+    QString cartella() const { return propria_ ? propria_->path() : condivisa_->path(); }
+
+    std::unique_ptr<RispondiMessaggi> risposte_;
+    std::unique_ptr<qnui::MDIForm1> f_;
+
+private:
+    QMessageBox::StandardButton risposta_;
+    bool rispondi_;
+    bool perOgniProva_;
+    std::unique_ptr<QTemporaryDir> propria_;
+    static inline QTemporaryDir* condivisa_ = nullptr;
+};
 
 // The user's way to the other controls. Each acts only where the user could: on a
 // control that VistoDallUtente finds and that is enabled; otherwise it does nothing and

@@ -89,34 +89,8 @@ void Clic(FlexGrid* g, int riga, int colonna) {
     ASSERT_TRUE(qntestui::CliccaCella(g, riga, colonna)) << riga << "," << colonna;
 }
 
-class FinestreFormazione : public ::testing::Test {
+class FinestreFormazione : public qntestui::ProvaProgramma {
 protected:
-    static void SetUpTestSuite() {
-        cartella_ = new QTemporaryDir;
-        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_->path()));
-    }
-    static void TearDownTestSuite() {
-        delete cartella_;
-        cartella_ = nullptr;
-    }
-
-    void SetUp() override {
-        risposte_ = std::make_unique<qntestui::RispondiMessaggi>();
-        f_ = std::make_unique<MDIForm1>(cartella_->path());
-        ASSERT_TRUE(f_->MDIForm_Load());
-        f_->show();
-        // A desktop screen: every window lies whole in the frame.
-        f_->setWindowState(Qt::WindowNoState);
-        f_->resize(1600, 1000);
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        qntestui::AttendiFineLavoro();
-        f_->area()->closeAllSubWindows();
-        QCoreApplication::processEvents();
-        f_.reset();
-    }
-
     void Intervallo(int32_t inizio, int32_t fine) {
         auto* p = f_->pannelloRicerca();
         p->impostaFine(fine);
@@ -139,7 +113,7 @@ protected:
 
     // A personal archive in "Impostazioni" with the draws [da, a] of the complete one.
     QString ArchivioPersonale(const QString& nome, int32_t da, int32_t a) {
-        const QString percorso = cartella_->path() + QStringLiteral("/Impostazioni/") + nome;
+        const QString percorso = cartella() + QStringLiteral("/Impostazioni/") + nome;
         const std::string lotto = qn::LeggiTutto(f_->sessione().accesso().PercorsoArchivio);
         const auto inizio = std::size_t(da - 1) * qn::DimensioneRecordEstrazione;
         qn::SostituisciFile(percorso.toStdString(),
@@ -164,12 +138,7 @@ protected:
 
     void UsaArchivio(const QString& percorso) { f_->sessione().impostaArchivioInUso(u8(percorso)); }
 
-    static QTemporaryDir* cartella_;
-    std::unique_ptr<qntestui::RispondiMessaggi> risposte_;
-    std::unique_ptr<MDIForm1> f_;
 };
-
-QTemporaryDir* FinestreFormazione::cartella_ = nullptr;
 
 }  // namespace
 
@@ -277,7 +246,7 @@ TEST_F(FinestreFormazione, ArchivioPersonaleInUso) {
 TEST_F(FinestreFormazione, ArchivioInUsoVuotoOMancante) {
     auto* w = Apri("Decine");
     ArchivioPersonale(QStringLiteral("VUOTO.arc"), 1, 0);
-    UsaArchivio(cartella_->path() + QStringLiteral("/Impostazioni/VUOTO.arc"));
+    UsaArchivio(cartella() + QStringLiteral("/Impostazioni/VUOTO.arc"));
     ASSERT_TRUE(f_->barraStato()->Timer1.isActive());
     Premi(w->Command1[2]);
     QTest::qWait(60);
@@ -290,7 +259,7 @@ TEST_F(FinestreFormazione, ArchivioInUsoVuotoOMancante) {
     EXPECT_TRUE(w->Command1[1]->isEnabled());
     EXPECT_TRUE(f_->barraStato()->Timer1.isActive());
 
-    const QString mancante = cartella_->path() + QStringLiteral("/Impostazioni/MANCANTE.arc");
+    const QString mancante = cartella() + QStringLiteral("/Impostazioni/MANCANTE.arc");
     UsaArchivio(mancante);
     Premi(w->Command1[6]);
     QTest::qWait(60);

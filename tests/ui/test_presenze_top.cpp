@@ -55,22 +55,10 @@ qn::Data Oggi() {
 }
 
 // One program folder per test: reports are written into it.
-class PresenzeTop : public ::testing::Test {
+class PresenzeTop : public qntestui::ProvaProgramma {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(cartella_.isValid());
-        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_.path()));
-        risposte_ = std::make_unique<qntestui::RispondiMessaggi>();
-        f_ = std::make_unique<MDIForm1>(cartella_.path());
-        ASSERT_TRUE(f_->MDIForm_Load());
-        f_->show();
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        f_->area()->closeAllSubWindows();
-        QCoreApplication::processEvents();
-        f_.reset();
-    }
+    // Each test changes the folder's files: a folder of its own.
+    PresenzeTop() : ProvaProgramma(QMessageBox::NoButton, true, Cartella::PerOgniProva) {}
 
     void Intervallo(int32_t inizio, int32_t fine) {
         auto* p = f_->pannelloRicerca();
@@ -87,7 +75,7 @@ protected:
 
     const qn::Istantanea& Archivio() const { return *f_->sessione().archivio(); }
     QAction* Voce(const char* nome) const { return f_->menuPrincipale()->azione(QString::fromLatin1(nome)); }
-    QString Percorso(const char* nome) const { return QDir(cartella_.path()).filePath(QString::fromLatin1(nome)); }
+    QString Percorso(const char* nome) const { return QDir(cartella()).filePath(QString::fromLatin1(nome)); }
 
     template <class T>
     T* Apri(const char* voce) {
@@ -96,9 +84,6 @@ protected:
         return FinestraFiglia::Trova<T>(f_.get());
     }
 
-    QTemporaryDir cartella_;
-    std::unique_ptr<qntestui::RispondiMessaggi> risposte_;
-    std::unique_ptr<MDIForm1> f_;
 };
 
 // ---------------------------------------------------------------- menu items
@@ -264,7 +249,7 @@ TEST_F(PresenzeTop, SalvaEApriFile) {
     // wheel's report name is taken by a folder.
     w->Combo1->setCurrentIndex(1);
     w->Command1[0]->click();
-    ASSERT_TRUE(QDir(cartella_.path()).mkdir(QStringLiteral("StatPresIntCagliari")));
+    ASSERT_TRUE(QDir(cartella()).mkdir(QStringLiteral("StatPresIntCagliari")));
     w->Command1[2]->click();
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Impossibile salvare o modificare il file"));
     EXPECT_TRUE(QFileInfo(Percorso("StatPresIntCagliari")).isDir());

@@ -40,32 +40,18 @@ using qntestui::AttendiFineLavoro;
 
 namespace {
 
-class RicercheUi : public ::testing::Test {
+class RicercheUi : public qntestui::ProvaProgramma {
 protected:
-    static void SetUpTestSuite() {
-        cartella_ = new QTemporaryDir;
-        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_->path()));
-    }
-    static void TearDownTestSuite() {
-        delete cartella_;
-        cartella_ = nullptr;
-    }
-    void SetUp() override {
-        QFile::remove(percorsoSerie());
-        f_ = std::make_unique<MDIForm1>(cartella_->path());
-        ASSERT_TRUE(f_->MDIForm_Load());
-        f_->show();
-        QCoreApplication::processEvents();
-    }
+    // Each test answers its own message boxes.
+    RicercheUi() : ProvaProgramma(QMessageBox::NoButton, false) {}
+    // No series archive at the start and none left behind.
+    void PreparaCartella() override { QFile::remove(percorsoSerie()); }
     void TearDown() override {
-        AttendiFineLavoro();
-        if (f_) f_->area()->closeAllSubWindows();
-        QCoreApplication::processEvents();
-        f_.reset();
+        ProvaProgramma::TearDown();
         QFile::remove(percorsoSerie());
     }
-    static QString percorsoSerie() { return cartella_->path() + QStringLiteral("/Impostazioni/Serie"); }
-    static std::vector<std::vector<int>> Archiviate() {
+    QString percorsoSerie() const { return cartella() + QStringLiteral("/Impostazioni/Serie"); }
+    std::vector<std::vector<int>> Archiviate() const {
         std::vector<std::vector<int>> v;
         for (const auto& r : qn::LeggiArchivioSerie(percorsoSerie().toStdString()).record) v.push_back(qn::NumeriRecordSerie(r));
         return v;
@@ -76,12 +62,7 @@ protected:
         for (int n : capi) w->List1->item(n - 1)->setSelected(true);
         w->Command2_Click(0);
     }
-
-    static QTemporaryDir* cartella_;
-    std::unique_ptr<MDIForm1> f_;
 };
-
-QTemporaryDir* RicercheUi::cartella_ = nullptr;
 
 }  // namespace
 

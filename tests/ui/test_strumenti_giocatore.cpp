@@ -45,28 +45,8 @@ using qntestui::CliccaComeUtente;
 
 namespace {
 
-class StrumentiGiocatore : public ::testing::Test {
+class StrumentiGiocatore : public qntestui::ProvaProgramma {
 protected:
-    static void SetUpTestSuite() {
-        cartella_ = new QTemporaryDir;
-        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_->path()));
-    }
-    static void TearDownTestSuite() {
-        delete cartella_;
-        cartella_ = nullptr;
-    }
-    void SetUp() override {
-        risposte_ = std::make_unique<qntestui::RispondiMessaggi>();
-        f_ = std::make_unique<MDIForm1>(cartella_->path());
-        ASSERT_TRUE(f_->MDIForm_Load());
-        f_->show();
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        f_->area()->closeAllSubWindows();
-        QCoreApplication::processEvents();
-        f_.reset();
-    }
     QAction* Voce(const char* nome) const { return f_->menuPrincipale()->azione(QString::fromLatin1(nome)); }
     template <class T>
     T* Apri(const char* voce) {
@@ -78,13 +58,8 @@ protected:
     }
     QString file(const char* nome) const { return tmp_.filePath(QString::fromLatin1(nome)); }
 
-    static QTemporaryDir* cartella_;
     QTemporaryDir tmp_;
-    std::unique_ptr<qntestui::RispondiMessaggi> risposte_;
-    std::unique_ptr<MDIForm1> f_;
 };
-QTemporaryDir* StrumentiGiocatore::cartella_ = nullptr;
-
 TEST_F(StrumentiGiocatore, ProgressioneApreCalcolaSalvaERiapre) {
     Progressioninew* p = Apri<Progressioninew>("mnuProgressioni");
     ASSERT_NE(p, nullptr);

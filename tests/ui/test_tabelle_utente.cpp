@@ -139,44 +139,25 @@ void ControllaFigure(const FlexGrid* g, const qn::TabelleFormazione& t) {
         for (int c = 1; c < g->cols(); ++c) ASSERT_EQ(g->TextMatrix(riga, c), qs(r.cella(riga, c).testo)) << riga << "," << c;
 }
 
-class TabelleUtenteUI : public ::testing::Test {
+class TabelleUtenteUI : public qntestui::ProvaProgramma {
 protected:
-    static void SetUpTestSuite() {
-        cartella_ = new QTemporaryDir;
-        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_->path()));
-    }
-    static void TearDownTestSuite() {
-        delete cartella_;
-        cartella_ = nullptr;
-    }
+    // Each test answers its own message boxes.
+    TabelleUtenteUI() : ProvaProgramma(QMessageBox::NoButton, false) {}
 
-    void SetUp() override {
+    // The files of the table windows start absent (the folder serves the whole suite).
+    void PreparaCartella() override {
         QFile::remove(Percorso("Formazioni"));
         QFile::remove(Percorso("Tabelle"));
-        f_ = std::make_unique<MDIForm1>(cartella_->path());
-        {
-            qntestui::RispondiMessaggi r;
-            ASSERT_TRUE(f_->MDIForm_Load());
-        }
-        f_->show();
-        // A desktop screen: every window lies whole in the frame.
-        f_->setWindowState(Qt::WindowNoState);
-        f_->resize(1600, 1000);
-        QCoreApplication::processEvents();
     }
     void TearDown() override {
         qn::ImpostaPuntoGuasto(nullptr);
-        qntestui::AttendiFineLavoro();
-        f_->area()->closeAllSubWindows();
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        f_.reset();
+        ProvaProgramma::TearDown();
     }
 
-    static QString Percorso(const char* nome) { return cartella_->path() + QStringLiteral("/Impostazioni/") + QString::fromLatin1(nome); }
-    static std::string File(const char* nome) { return qn::LeggiTutto(u8(Percorso(nome))); }
-    static void Formazioni(const std::vector<qn::FormazioneUtente>& t) { qn::ScriviFileFormazioni(u8(Percorso("Formazioni")), t); }
-    static void Tabelle(const std::string& testo) { qn::SostituisciFile(u8(Percorso("Tabelle")), testo); }
+    QString Percorso(const char* nome) const { return cartella() + QStringLiteral("/Impostazioni/") + QString::fromLatin1(nome); }
+    std::string File(const char* nome) const { return qn::LeggiTutto(u8(Percorso(nome))); }
+    void Formazioni(const std::vector<qn::FormazioneUtente>& t) const { qn::ScriviFileFormazioni(u8(Percorso("Formazioni")), t); }
+    void Tabelle(const std::string& testo) const { qn::SostituisciFile(u8(Percorso("Tabelle")), testo); }
 
     QAction* Voce(const char* nome) const { return f_->menuPrincipale()->azione(QString::fromLatin1(nome)); }
     // An entry of "Tabelle Utente" (the table entries are made at run time).
@@ -239,12 +220,8 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    static QTemporaryDir* cartella_;
-    std::unique_ptr<MDIForm1> f_;
     QStringList messaggi_;
 };
-
-QTemporaryDir* TabelleUtenteUI::cartella_ = nullptr;
 
 }  // namespace
 
