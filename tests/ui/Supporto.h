@@ -29,6 +29,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -476,6 +477,15 @@ inline bool ScegliDalMenu(QMenuBar* barra, QAction* voce, QMenu* radice = nullpt
     }
     const QRect r = dove == barra ? barra->actionGeometry(voce) : static_cast<QMenu*>(dove)->actionGeometry(voce);
     QTest::mouseClick(dove, Qt::LeftButton, Qt::NoModifier, r.center());
+    // On a desktop a menu never takes the activation from its window; the offscreen
+    // platform gives it to the menu and leaves it with the closed one: back to the window.
+    QCoreApplication::processEvents();
+    if (QWidget* attiva = QApplication::activeWindow(); attiva && !attiva->isVisible() && barra) {
+        (void)QTest::qWaitFor([&] {
+            barra->window()->activateWindow();
+            return QApplication::activeWindow() != attiva;
+        }, 1000);
+    }
     return true;
 }
 
@@ -534,6 +544,26 @@ inline bool AttivaComeUtente(QWidget* w) {
         }
     ChiudiMenu();
     return false;
+}
+
+// A click on `w` after bringing its frame window forward and its page to the front, as
+// the user does first when another window or page hides it.
+inline bool CliccaInVista(QWidget* w) {
+    if (!w) return false;
+    bool inCornice = false;
+    for (QWidget* p = w; p && !inCornice; p = p->parentWidget()) inCornice = qobject_cast<QMdiSubWindow*>(p);
+    if (inCornice && !AttivaComeUtente(w)) return false;
+    return PortaInVista(w) && CliccaComeUtente(w);
+}
+
+// A click on `voce` of `albero`, scrolled into view.
+inline bool CliccaNodo(QTreeWidget* albero, QTreeWidgetItem* voce) {
+    if (!albero || !voce || !VistoDallUtente(albero) || !albero->isEnabled()) return false;
+    albero->scrollToItem(voce);
+    const QRect r = albero->visualItemRect(voce);
+    if (r.isEmpty()) return false;
+    QTest::mouseClick(albero->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    return albero->currentItem() == voce;
 }
 
 // A click on the button of `barra` that carries `azione`.
