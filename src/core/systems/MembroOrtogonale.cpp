@@ -28,7 +28,48 @@ const MembroOrtogonale& MembroSuper() {
     return m;
 }
 
+std::vector<std::string> CatalogoIntegraleDieci(int numeri) {
+    if (numeri >= 11 && numeri <= 24) return {std::to_string(numeri) + " numeri sistema Integrale"};
+    return {std::string(VoceNessunSistema)};
+}
+
+const MembroOrtogonale& MembroDieci() {
+    static const MembroOrtogonale m = [] {
+        MembroOrtogonale s;
+        s.nome = "Ortogonali10elotto";
+        s.numeriColonna = 10;
+        s.minimoPronostico = 11;
+        s.massimoPronostico = 30;
+        s.massimoDaTabellone = 30;
+        s.massimoIntegrale = 24;
+        s.usaRiduttore = false;
+        s.catalogo = &CatalogoIntegraleDieci;
+        for (int e = 0; e <= 10; ++e) s.vociPariDispari.push_back(std::to_string(e) + " - " + std::to_string(10 - e));
+        for (int c = 0; c <= 9; ++c) s.vociConsecutivi.push_back(std::to_string(c));
+        s.punteggioMassimoGruppi = 6;
+        s.estensione = ".ten";
+        s.filtroFile = "Sistemi Files (*.ten)|*.ten";
+        s.aggiungiEstensione = true;
+        s.prefissoTitolo = "Sistema 10eLotto ";
+        s.colonnePerSchedina = 1;
+        s.azzeraTutteLeCondizioni = true;
+        s.pronosticoPerOgniCondizione = true;
+        s.voceSenzaSistema = VoceNessunSistema;
+        s.salvaSviluppato = true;
+        s.verificaCoerenza = true;
+        return s;
+    }();
+    return m;
+}
+
 std::string MessaggioMassimoElementi(int massimo) { return "Inserire massimo " + std::to_string(massimo) + " elementi"; }
+
+std::string TestoIstruzioni(const MembroOrtogonale& m) {
+    return "Selezionare col mouse almeno " + std::to_string(m.minimoPronostico) +
+           " numeri dal pronostico. Selezionando il pronostico  vengono  automaticamente  visualizzati i sistemi "
+           "disponibili per la quantità di numeri scelti.   Dopo aver impostato prima il sistema disponibile e "
+           "successivamente le condizioni preferite  cliccare sul tasto <Elabora> per visualizzarne lo reruderu.";
+}
 
 std::string MessaggioMinimoElementi(const MembroOrtogonale& m) {
     return "Inserire almeno " + std::to_string(m.minimoPronostico) + " elementi nel pronostico";

@@ -37,10 +37,35 @@ struct MembroOrtogonale {
     bool aggiungiEstensione = false;  // a name typed without extension gets it
     // Identity.
     std::string_view prefissoTitolo;  // caption of a builder opened from the menu, before the slot
+
+    // Where the members part ways.
+    int colonnePerSchedina = 5;            // columns a play slip holds
+    bool azzeraTutteLeCondizioni = false;  // a forecast change clears all five conditions, not three
+    bool pronosticoPerOgniCondizione = false;  // every condition window first checks the forecast
+    // The entry that stands for "no system of this size": it completes with no column.
+    std::string_view voceSenzaSistema;
+    // "Salva" writes the system as it was developed (entry, forecast, conditions and
+    // groups of the last completed run) rather than the summary and the groups held now.
+    bool salvaSviluppato = false;
+    // A saved file is checked against itself before use: the entry is one of the
+    // catalogue for its size, the forecast has exactly that many distinct numbers, and
+    // every condition names forecast numbers and reachable values.
+    bool verificaCoerenza = false;
 };
 
 // The SuperEnalotto builder.
 const MembroOrtogonale& MembroSuper();
+// The 10eLotto builder.
+const MembroOrtogonale& MembroDieci();
+
+inline constexpr std::string_view VoceNessunSistema = "Nessun sistema disponibile";
+// The 10eLotto entries offered while the catalogue holds only the integral systems:
+// "11 numeri sistema Integrale" .. "24 numeri sistema Integrale", and the entry that
+// stands for no system above 24.
+std::vector<std::string> CatalogoIntegraleDieci(int numeri);
+
+// The instructions of page "Sistemi" ("Selezionare col mouse almeno 11 numeri ...").
+std::string TestoIstruzioni(const MembroOrtogonale& m);
 
 // "Inserire massimo 55 elementi" and the like.
 std::string MessaggioMassimoElementi(int massimo);

@@ -51,16 +51,21 @@ struct MembroSpoglio {
     std::array<int, 3> larghezzeArchivio{600, 1000, 2500};  // "N°", "Data", "Colonna Vincente"
     uint8_t pesoJolly = 8;
     std::vector<ClasseArchivio> classiArchivio;
+    int colonnePerSchedina = 5;  // the winning-slips list names the slip of a column
+    int casuali = 6;             // numbers "Colonna Casuale" draws
 };
 
 const MembroSpoglio& SpoglioSuper();
+const MembroSpoglio& SpoglioDieci();
 
 inline constexpr int ColonnePerSchedina = 5;
 // The slip (from 1) and the panel (1 to 5) of development line c (from 1).
-inline int64_t SchedinaDiColonna(int64_t c) { return (c - 1) / ColonnePerSchedina + 1; }
+inline int64_t SchedinaDiColonna(int64_t c, int perSchedina = ColonnePerSchedina) { return (c - 1) / perSchedina + 1; }
 inline int PannelloDiColonna(int64_t c) { return static_cast<int>((c - 1) % ColonnePerSchedina) + 1; }
 // How many slips a development of `colonne` columns fills.
-inline int64_t QuanteSchedine(int64_t colonne) { return (colonne + ColonnePerSchedina - 1) / ColonnePerSchedina; }
+inline int64_t QuanteSchedine(int64_t colonne, int perSchedina = ColonnePerSchedina) {
+    return (colonne + perSchedina - 1) / perSchedina;
+}
 
 inline constexpr std::string_view MessaggioNonConformi = "Le colonne visualizzate dello reruderu non sono conformi";
 inline constexpr std::string_view MessaggioVariareSpoglio = "Variare la quantità d'estrazioni per lo spoglio archivio";
@@ -103,8 +108,9 @@ private:
 // The last draw of the archive as drawn numbers: the six numbers in stored order, then
 // the Jolly; a field "00" is left out. Empty when the archive holds no draw.
 std::vector<int> UltimaColonnaSuper(const IstantaneaSuper& archivio);
-// Six different numbers 1..90 drawn at random, in the order drawn.
-std::vector<int> ColonnaCasuale(std::mt19937& generatore);
+// `quanti` different numbers 1..90 drawn at random, in the order drawn; a draw with a
+// repeat is drawn again whole.
+std::vector<int> ColonnaCasuale(std::mt19937& generatore, int quanti = 6);
 // The program's generator, seeded once when first used.
 std::mt19937& GeneratoreProgramma();
 

@@ -180,6 +180,12 @@ EsitoSviluppo Sviluppa(const RichiestaSviluppo& r, Avanzamento& av) {
                 SviluppaIntegrale(r.elementi, k, filtro, esito.colonne, av, r.sviluppate.get());
                 break;
             case TipoSviluppo::Immediato: {
+                if (!m.voceSenzaSistema.empty() && r.voce == m.voceSenzaSistema) {
+                    // No system of this size: a completed run with no column.
+                    av.ImpostaMassimo(1);
+                    av.Passo(1, 1);
+                    break;
+                }
                 const auto p = PosizioniImmediate(r, n, k);
                 av.ImpostaMassimo(static_cast<int64_t>(p.size()) / k + 1);
                 SviluppaBlocco(r.elementi, k, p, filtro, esito.colonne, av, r.sviluppate.get());
