@@ -1,6 +1,7 @@
 #include "systems/MembroOrtogonale.h"
 
 #include "superenalotto/CatalogoSistemiSuper.h"
+#include "tenlotto/CatalogoSistemiDieci.h"
 
 namespace qn {
 
@@ -28,36 +29,32 @@ const MembroOrtogonale& MembroSuper() {
     return m;
 }
 
-std::vector<std::string> CatalogoIntegraleDieci(int numeri) {
-    if (numeri >= 11 && numeri <= 24) return {std::to_string(numeri) + " numeri sistema Integrale"};
-    return {std::string(VoceNessunSistema)};
-}
-
 const MembroOrtogonale& MembroDieci() {
     static const MembroOrtogonale m = [] {
-        MembroOrtogonale s;
-        s.nome = "Ortogonali10elotto";
-        s.numeriColonna = 10;
-        s.minimoPronostico = 11;
-        s.massimoPronostico = 30;
-        s.massimoDaTabellone = 30;
-        s.massimoIntegrale = 24;
-        s.usaRiduttore = false;
-        s.catalogo = &CatalogoIntegraleDieci;
-        for (int e = 0; e <= 10; ++e) s.vociPariDispari.push_back(std::to_string(e) + " - " + std::to_string(10 - e));
-        for (int c = 0; c <= 9; ++c) s.vociConsecutivi.push_back(std::to_string(c));
-        s.punteggioMassimoGruppi = 6;
-        s.estensione = ".ten";
-        s.filtroFile = "Sistemi Files (*.ten)|*.ten";
-        s.aggiungiEstensione = true;
-        s.prefissoTitolo = "Sistema 10eLotto ";
-        s.colonnePerSchedina = 1;
-        s.azzeraTutteLeCondizioni = true;
-        s.pronosticoPerOgniCondizione = true;
-        s.voceSenzaSistema = VoceNessunSistema;
-        s.salvaSviluppato = true;
-        s.verificaCoerenza = true;
-        return s;
+        MembroOrtogonale d;
+        d.nome = "Ortogonali10elotto";
+        d.numeriColonna = NumeriColonnaDieci;
+        d.minimoPronostico = MinimoNumeriDieci;
+        d.massimoPronostico = MassimoNumeriDieci;
+        d.massimoDaTabellone = MassimoNumeriDieci;
+        d.massimoIntegrale = MassimoIntegraleDieci;
+        d.usaRiduttore = false;
+        d.voceSenzaSistema = VoceNessunSistema;
+        d.catalogo = &CatalogoSistemiDieci;
+        for (int k = 0; k <= NumeriColonnaDieci; ++k)
+            d.vociPariDispari.push_back(std::to_string(k) + " - " + std::to_string(NumeriColonnaDieci - k));
+        for (int k = 0; k < NumeriColonnaDieci; ++k) d.vociConsecutivi.push_back(std::to_string(k));
+        d.punteggioMassimoGruppi = 6;
+        d.estensione = ".ten";
+        d.filtroFile = "Sistemi Files (*.ten)|*.ten";
+        d.aggiungiEstensione = true;
+        d.prefissoTitolo = "Sistema 10eLotto ";
+        d.colonnePerSchedina = 1;
+        d.azzeraTutteLeCondizioni = true;
+        d.pronosticoPerOgniCondizione = true;
+        d.salvaSviluppato = true;
+        d.verificaCoerenza = true;
+        return d;
     }();
     return m;
 }

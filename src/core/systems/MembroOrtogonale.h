@@ -23,6 +23,9 @@ struct MembroOrtogonale {
     int massimoDaTabellone = 50;      // the largest forecast numbers from the board can make
     int massimoIntegrale = 35;        // the first entry is the integral up to this size
     bool usaRiduttore = true;         // reduced entries come from "Impostazioni\Riduttore"
+    // The entry that names no system (10eLotto: "Nessun sistema disponibile"): it has no
+    // block and develops no column. Empty when every entry is a system.
+    std::string_view voceSenzaSistema;
     // The entries offered for a forecast size, in the order listed.
     std::vector<std::string> (*catalogo)(int numeri) = nullptr;
     // The items of the even/odd list (item k: k even numbers) and of the consecutive
@@ -42,8 +45,6 @@ struct MembroOrtogonale {
     int colonnePerSchedina = 5;            // columns a play slip holds
     bool azzeraTutteLeCondizioni = false;  // a forecast change clears all five conditions, not three
     bool pronosticoPerOgniCondizione = false;  // every condition window first checks the forecast
-    // The entry that stands for "no system of this size": it completes with no column.
-    std::string_view voceSenzaSistema;
     // "Salva" writes the system as it was developed (entry, forecast, conditions and
     // groups of the last completed run) rather than the summary and the groups held now.
     bool salvaSviluppato = false;
@@ -57,12 +58,6 @@ struct MembroOrtogonale {
 const MembroOrtogonale& MembroSuper();
 // The 10eLotto builder.
 const MembroOrtogonale& MembroDieci();
-
-inline constexpr std::string_view VoceNessunSistema = "Nessun sistema disponibile";
-// The 10eLotto entries offered while the catalogue holds only the integral systems:
-// "11 numeri sistema Integrale" .. "24 numeri sistema Integrale", and the entry that
-// stands for no system above 24.
-std::vector<std::string> CatalogoIntegraleDieci(int numeri);
 
 // The instructions of page "Sistemi" ("Selezionare col mouse almeno 11 numeri ...").
 std::string TestoIstruzioni(const MembroOrtogonale& m);

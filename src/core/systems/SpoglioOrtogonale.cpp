@@ -53,7 +53,7 @@ MembroSpoglio CreaSpoglioSuper() {
     return m;
 }
 
-// The 10eLotto classes: no number drawn, or five to ten; one to four win nothing.
+// 10eLotto: a column of ten numbers against twenty drawn ones.
 int ClasseDieci(int p, bool) {
     if (p == 0) return 0;
     return p >= 5 && p <= 10 ? p - 4 : -1;
@@ -64,19 +64,18 @@ MembroSpoglio CreaSpoglioDieci() {
     m.numeriColonna = 10;
     m.massimoSortiti = 20;
     m.conJolly = false;
-    m.contatori = {"Punti 0", "Punti 5", "Punti 6", "Punti 7", "Punti 8", "Punti 9", "Punti 10"};
+    m.contatori = {"ZERO", "CINQUE", "SEI", "SETTE", "OTTO", "NOVE", "DIECI"};
     m.classe = ClasseDieci;
     m.testiLista = {"Punti 0 ", "Punti 5 ", "Punti 6 ", "Punti 7 ", "Punti 8 ", "Punti 9 ", "Punti 10 "};
+    m.colonnePerSchedina = 1;
+    m.casuali = 20;
     m.titoloArchivio = " colonne vincenti 10eLotto";
     m.larghezzeArchivio = {600, 850, 5000};
     m.pesoJolly = 0;
-    // peso = the drawn numbers held: a system of more than ten numbers holding more than
-    // ten of them reaches no class.
+    // peso = the drawn numbers held; above ten (the system's numbers as a whole) no class.
     m.classiArchivio = {{"Punti 10", 0xFF, 10, 700}, {"Punti 9", 0xFF, 9, 700}, {"Punti 8", 0xFF, 8, 700},
                         {"Punti 7", 0xFF, 7, 700},   {"Punti 6", 0xFF, 6, 700}, {"Punti 5", 0xFF, 5, 700},
                         {"Punti 0", 0xFF, 0, 700}};
-    m.colonnePerSchedina = 1;
-    m.casuali = 20;
     return m;
 }
 
@@ -152,7 +151,6 @@ std::vector<int> UltimaColonnaSuper(const IstantaneaSuper& archivio) {
 
 std::vector<int> ColonnaCasuale(std::mt19937& generatore, int quanti) {
     std::uniform_int_distribution<int> numero(1, 90);
-    quanti = std::clamp(quanti, 0, 90);
     for (;;) {
         std::vector<int> r;
         for (int i = 0; i < quanti; ++i) r.push_back(numero(generatore));
@@ -211,7 +209,7 @@ void VerificaColonne(const MembroSpoglio& m, const ColonneOrtogonali& colonne, s
 
 std::string RigaVincente(const MembroSpoglio& m, const VincitaColonna& v) {
     return "\t" + std::string(m.testiLista[v.contatore]) + "      Schedina N° " +
-           std::to_string(SchedinaDiColonna(static_cast<int64_t>(v.colonna) + 1, m.colonnePerSchedina));
+           std::to_string(static_cast<int64_t>(v.colonna) / m.colonnePerSchedina + 1);
 }
 
 // ---- the archive check ---------------------------------------------------------------------

@@ -46,23 +46,27 @@ struct MembroSpoglio {
     int (*classe)(int p, bool j) = nullptr;
     // The class text of the winning-slips list by counter ("" = not listed).
     std::vector<std::string_view> testiLista;
+    // Columns printed on one slip: the winning-slips list names the slip of a column
+    // (SuperEnalotto: five columns a slip; 10eLotto: one ticket per column).
+    int colonnePerSchedina = 5;
+    int casuali = 6;  // numbers "Colonna Casuale" draws
     // Archive check.
     std::string_view titoloArchivio;  // " colonne vincenti superenalotto"
     std::array<int, 3> larghezzeArchivio{600, 1000, 2500};  // "N°", "Data", "Colonna Vincente"
     uint8_t pesoJolly = 8;
     std::vector<ClasseArchivio> classiArchivio;
-    int colonnePerSchedina = 5;  // the winning-slips list names the slip of a column
-    int casuali = 6;             // numbers "Colonna Casuale" draws
 };
 
 const MembroSpoglio& SpoglioSuper();
+// The 10eLotto member: twenty drawn numbers, no Jolly, classes "Punti 0" and "Punti 5" to
+// "Punti 10" (one to four hits win nothing), one ticket per column.
 const MembroSpoglio& SpoglioDieci();
 
 inline constexpr int ColonnePerSchedina = 5;
 // The slip (from 1) and the panel (1 to 5) of development line c (from 1).
-inline int64_t SchedinaDiColonna(int64_t c, int perSchedina = ColonnePerSchedina) { return (c - 1) / perSchedina + 1; }
+inline int64_t SchedinaDiColonna(int64_t c) { return (c - 1) / ColonnePerSchedina + 1; }
 inline int PannelloDiColonna(int64_t c) { return static_cast<int>((c - 1) % ColonnePerSchedina) + 1; }
-// How many slips a development of `colonne` columns fills.
+// How many slips a development of `colonne` columns fills, `perSchedina` columns a slip.
 inline int64_t QuanteSchedine(int64_t colonne, int perSchedina = ColonnePerSchedina) {
     return (colonne + perSchedina - 1) / perSchedina;
 }
@@ -108,8 +112,8 @@ private:
 // The last draw of the archive as drawn numbers: the six numbers in stored order, then
 // the Jolly; a field "00" is left out. Empty when the archive holds no draw.
 std::vector<int> UltimaColonnaSuper(const IstantaneaSuper& archivio);
-// `quanti` different numbers 1..90 drawn at random, in the order drawn; a draw with a
-// repeat is drawn again whole.
+// `quanti` different numbers 1..90 drawn at random, in the order drawn: any repeat draws
+// them all again.
 std::vector<int> ColonnaCasuale(std::mt19937& generatore, int quanti = 6);
 // The program's generator, seeded once when first used.
 std::mt19937& GeneratoreProgramma();

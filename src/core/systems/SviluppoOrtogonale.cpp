@@ -140,6 +140,7 @@ std::vector<uint8_t> PosizioniImmediate(const RichiestaSviluppo& r, int n, int k
     if (!r.dati) throw ErroreDatiSistema("dati dei sistemi non disponibili");
     const auto testo = r.dati->Immediati();
     const auto blocco = LeggiBloccoImmediati(*testo, r.voce, n, k);
+    if (!blocco && !r.membro->voceSenzaSistema.empty() && r.voce == r.membro->voceSenzaSistema) return {};
     if (!blocco) throw ErroreDatiSistema("sistema assente da Impostazioni\\Immediati: " + r.voce);
     std::vector<uint8_t> p;
     p.reserve(blocco->size() * static_cast<std::size_t>(k));
@@ -180,12 +181,6 @@ EsitoSviluppo Sviluppa(const RichiestaSviluppo& r, Avanzamento& av) {
                 SviluppaIntegrale(r.elementi, k, filtro, esito.colonne, av, r.sviluppate.get());
                 break;
             case TipoSviluppo::Immediato: {
-                if (!m.voceSenzaSistema.empty() && r.voce == m.voceSenzaSistema) {
-                    // No system of this size: a completed run with no column.
-                    av.ImpostaMassimo(1);
-                    av.Passo(1, 1);
-                    break;
-                }
                 const auto p = PosizioniImmediate(r, n, k);
                 av.ImpostaMassimo(static_cast<int64_t>(p.size()) / k + 1);
                 SviluppaBlocco(r.elementi, k, p, filtro, esito.colonne, av, r.sviluppate.get());

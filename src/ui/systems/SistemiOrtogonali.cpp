@@ -21,7 +21,7 @@
 #include "superenalotto/IstantaneaSuper.h"
 #include "systems/DatiSviluppo.h"
 #include "systems/SchedinaOrtogonale.h"
-#include "systems/SpoglioDieci.h"
+#include "tenlotto/SpoglioDieci.h"
 #include "ui/services/StampaElenco.h"
 #include "ui/systems/DisegniSchedina.h"
 #include "ui/systems/FinestraSchedina.h"
@@ -159,13 +159,10 @@ std::vector<int> ColonnaArchivioSuper(const Sessione& sessione, std::string& rif
 // The 10eLotto draw of the last draw of the search range, derived from the Lotto archive.
 std::vector<int> ColonnaArchivioDieci(const Sessione& sessione, std::string& rifiuto) {
     const auto dieci = sessione.archivio10eLotto();
-    std::optional<std::vector<int>> c;
-    if (dieci) c = qn::ColonnaDieci(*dieci, sessione.fine());
-    if (!c) {
-        rifiuto = std::string(qn::MessaggioColonnaDieci);
-        return {};
-    }
-    return *c;
+    std::vector<int> c;
+    if (dieci) c = qn::ColonnaDaArchivioDieci(*dieci, sessione.fine());
+    if (c.empty()) rifiuto = std::string(qn::MessaggioRichiamareColonna);
+    return c;
 }
 
 // The last draws of the whole Lotto archive, as 10eLotto draws.
