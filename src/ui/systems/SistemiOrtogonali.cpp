@@ -1049,6 +1049,8 @@ SistemiOrtogonali* CreaSistemaDieci(MDIForm1* principale) {
 }
 
 void CollegaMenuSistemiDieci(MDIForm1* principale) {
+    // "Colonna Casuale" draws from the program's generator: seeded here, once, at start-up.
+    (void)qn::GeneratoreProgramma();
     MenuPrincipale* menu = principale->menuPrincipale();
     menu->abilita(QStringLiteral("mnuDieciSistemi"),
                   [principale] { Protetto(principale, [principale] { CreaSistemaDieci(principale); }); });
