@@ -60,9 +60,9 @@ const GeometriaSchedinaOrtogonale& SchedinaDieci() {
         GeometriaSchedinaOrtogonale x;
         x.larghezza = 10;
         x.altezza = 6.7;
-        // The picture keeps the ticket's proportions at the Super slip's scale.
-        x.pixelLarghezza = 378;
-        x.pixelAltezza = 253;
+        // The picture keeps the ticket's proportions.
+        x.pixelLarghezza = 300;
+        x.pixelAltezza = 201;
         x.pannelli = 1;
         x.posizione = PosizioneNumeroDieci;
         x.valori = ValoriDieci;

@@ -506,7 +506,7 @@ void SistemiOrtogonali::paginaSchedina(QWidget* p) {
 
     // The urn: the ticket family's 90 buttons of 350 x 255 twips in rows of ten; the
     // frame takes the row's width, and the slip lists above it are as wide.
-    const int sinistra = px(4440);
+    const int sinistra = std::max(px(4440), frame35->geometry().right() + px(120));
     auto* urna = new QGroupBox(QStringLiteral("URNA"), p);
     urna->setGeometry(sinistra, px(2580), px(3695), px(3900));
     const auto pulsanti = CostruisciUrna(urna);
@@ -546,7 +546,9 @@ void SistemiOrtogonali::paginaSchedina(QWidget* p) {
     combo4->setObjectName(QStringLiteral("Combo4"));
     Posa(combo4, 1240, 240, 2300, 330);
     Combo4 = combo4;
-    for (int i = 1; i <= 5; ++i) combo4->addItem(QStringLiteral("Pannello %1").arg(i));
+    for (int i = 1; i <= geo.pannelli; ++i) combo4->addItem(QStringLiteral("Pannello %1").arg(i));
+    // A ticket of one column has no panel to choose.
+    combo4->setVisible(geo.pannelli > 1);
     for (int i = 0; i < 90; ++i) {
         Command9[std::size_t(i)] = pulsanti[std::size_t(i)];
         connect(pulsanti[std::size_t(i)], &QAbstractButton::clicked, this,
