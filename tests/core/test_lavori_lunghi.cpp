@@ -132,6 +132,11 @@ std::vector<Motore> Motori() {
              e.jolly = 7;
              (void)SpoglioArchivio(SpoglioSuper(), ColonneDiProva(), {}, {e, e}, av);
          }},
+        {"conteggio di uno spoglio, senza elenco",
+         [](Avanzamento& av) {
+             EsitoVerifica e;
+             VerificaColonne(SpoglioSuper(), ColonneDiProva(), std::vector<int>{1, 2, 3, 4, 5, 6, 7}, {}, false, e, av);
+         }},
     };
 }
 

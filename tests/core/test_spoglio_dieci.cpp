@@ -102,6 +102,32 @@ TEST(VerificaDieci, ComeIlTestoLettoRigaPerRiga) {
     }
 }
 
+TEST(VerificaDieci, FermataTieneIConteggiDellePrimeColonne) {
+    // The count without the list runs on blocks of columns in parallel: stopped, it keeps
+    // exactly the counts of its first `lette` columns.
+    std::vector<uint8_t> e;
+    for (uint8_t n = 1; n <= 20; ++n) e.push_back(static_cast<uint8_t>(n * 4));
+    const auto col = IntegraleDieci(e);  // 184,756 columns
+    const std::vector<int> sortiti = {4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 1, 2, 3, 5, 6, 7, 9, 10, 11, 13};
+    EsitoVerifica tutto;
+    Avanzamento av;
+    VerificaColonne(SpoglioDieci(), col, sortiti, e, false, tutto, av);
+    const auto righe = qntest::TestoSviluppo(col);
+    const auto g = qntest::VerificaTestoDieci(righe, sortiti);
+    EXPECT_EQ(tutto.contatori, std::vector<int64_t>(g.contatori.begin(), g.contatori.end()));
+    EXPECT_EQ(tutto.lette, int64_t(col.Quante()));
+
+    EsitoVerifica parziale;
+    Avanzamento fermato;
+    fermato.Ferma();
+    EXPECT_THROW(VerificaColonne(SpoglioDieci(), col, sortiti, e, false, parziale, fermato), LavoroFermato);
+    ASSERT_GT(parziale.lette, 0);
+    ASSERT_LT(parziale.lette, int64_t(col.Quante()));
+    const std::vector<std::string> prime(righe.begin(), righe.begin() + parziale.lette);
+    const auto gp = qntest::VerificaTestoDieci(prime, sortiti);
+    EXPECT_EQ(parziale.contatori, std::vector<int64_t>(gp.contatori.begin(), gp.contatori.end()));
+}
+
 TEST(FontiSortitiDieci, ColonnaDaArchivio) {
     const auto& s = qntest::IstantaneaReale();
     const auto& a = DieciReale();

@@ -5,6 +5,10 @@
 #include <bit>
 #include <thread>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
+
 #include "superenalotto/IstantaneaSuper.h"
 
 namespace qn {
@@ -167,6 +171,44 @@ std::mt19937& GeneratoreProgramma() {
 
 // ---- the check -----------------------------------------------------------------------------
 
+namespace {
+
+// The weight of each of `n` columns of k <= 16 numbers (stored one after the other): the
+// drawn numbers it holds, plus 64 when it holds the Jolly. Sixteen bytes are read from
+// each column's start (the development keeps spare bytes after its last column) and the
+// k numbers tested at once: `righe[low nibble]` has bit h when 16 h + low nibble is drawn.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((target("ssse3,popcnt"))) void PesiColonneSsse3(const uint8_t* c, std::size_t n, std::size_t k,
+                                                             const uint8_t* righe, int jolly, uint8_t* pesi) {
+    const __m128i tabella = _mm_loadu_si128(reinterpret_cast<const __m128i*>(righe));
+    const __m128i potenze = _mm_setr_epi8(1, 2, 4, 8, 16, 32, 64, -128, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m128i quattro = _mm_set1_epi8(0x0F);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i j = _mm_set1_epi8(static_cast<char>(jolly > 0 && jolly <= 90 ? jolly : 0xFF));
+    const unsigned tieni = (1u << k) - 1u;
+    for (std::size_t i = 0; i < n; ++i, c += k) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
+        const __m128i basso = _mm_and_si128(x, quattro);
+        const __m128i alto = _mm_and_si128(_mm_srli_epi16(x, 4), quattro);
+        const __m128i riga = _mm_shuffle_epi8(tabella, basso);
+        const __m128i bit = _mm_shuffle_epi8(potenze, alto);
+        const unsigned mancati = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(riga, bit), zero)));
+        const unsigned presi = ~mancati & tieni;
+        const unsigned conJolly = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, j))) & tieni;
+        pesi[i] = static_cast<uint8_t>(__builtin_popcount(presi) + (conJolly ? 64 : 0));
+    }
+}
+bool Ssse3Disponibile() {
+    static const bool si = __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt");
+    return si;
+}
+#else
+void PesiColonneSsse3(const uint8_t*, std::size_t, std::size_t, const uint8_t*, int, uint8_t*) {}
+bool Ssse3Disponibile() { return false; }
+#endif
+
+}  // namespace
+
 void VerificaColonne(const MembroSpoglio& m, const ColonneOrtogonali& colonne, std::span<const int> sortiti,
                      std::span<const uint8_t> sistema, bool elenca, EsitoVerifica& esito, Avanzamento& av) {
     esito = EsitoVerifica{};
@@ -190,12 +232,69 @@ void VerificaColonne(const MembroSpoglio& m, const ColonneOrtogonali& colonne, s
     const std::size_t k = static_cast<std::size_t>(colonne.NumeriColonna());
     av.ImpostaMassimo(static_cast<int64_t>(quante));
     constexpr std::size_t Blocco = 1 << 14;
+    const bool simd = k <= 16 && Ssse3Disponibile();
+    std::array<uint8_t, 16> righe{};  // by low nibble: bit h set when 16 h + nibble is drawn
+    for (int n : sortiti)
+        if (n >= 1 && n <= 90) righe[static_cast<std::size_t>(n & 15)] |= static_cast<uint8_t>(1u << (n >> 4));
+    if (simd && !elenca) {
+        // Without the list only the counts matter: each block of columns becomes a
+        // histogram of weights (four interleaved, no branch to mispredict), on up to four
+        // threads; the blocks are then summed in order up to the first one not done, so a
+        // stopped check keeps the counts of its first columns.
+        const std::size_t blocchi = (quante + Blocco - 1) / Blocco;
+        std::vector<std::array<uint32_t, 128>> istogrammi(blocchi);
+        std::vector<uint8_t> fatto(blocchi, 0);
+        std::atomic<std::size_t> prossimo{0};
+        std::atomic<int64_t> contate{0};
+        std::atomic<bool> fermato{false};
+        auto lavora = [&] {
+            std::vector<uint8_t> pesi(Blocco);
+            for (;;) {
+                if (fermato.load(std::memory_order_relaxed)) break;
+                const std::size_t b = prossimo.fetch_add(1);
+                if (b >= blocchi) break;
+                const std::size_t inizio = b * Blocco, nb = std::min(quante, inizio + Blocco) - inizio;
+                PesiColonneSsse3(colonne.Colonna(inizio).data(), nb, k, righe.data(), jolly, pesi.data());
+                uint32_t h[4][128] = {};
+                std::size_t i = 0;
+                for (; i + 4 <= nb; i += 4)
+                    for (std::size_t u = 0; u < 4; ++u) ++h[u][pesi[i + u] & 127];
+                for (; i < nb; ++i) ++h[0][pesi[i] & 127];
+                for (std::size_t v = 0; v < 128; ++v) istogrammi[b][v] = h[0][v] + h[1][v] + h[2][v] + h[3][v];
+                fatto[b] = 1;
+                av.ImpostaPosizione(contate.fetch_add(static_cast<int64_t>(nb)) + static_cast<int64_t>(nb));
+                if (av.Fermato()) fermato.store(true);
+            }
+        };
+        const unsigned fili = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
+        const unsigned aiutanti = blocchi > 1 ? std::min<unsigned>(fili, static_cast<unsigned>(blocchi)) - 1 : 0;
+        std::vector<std::thread> altri;
+        for (unsigned t = 0; t < aiutanti; ++t) altri.emplace_back(lavora);
+        lavora();
+        for (auto& t : altri) t.join();
+        for (std::size_t b = 0; b < blocchi && fatto[b]; ++b) {
+            for (std::size_t v = 0; v < 128; ++v) {
+                const int cl = classe[v];
+                if (cl >= 0) esito.contatori[static_cast<std::size_t>(cl)] += istogrammi[b][v];
+            }
+            esito.lette = static_cast<int64_t>(std::min(quante, (b + 1) * Blocco));
+        }
+        if (fermato.load() || av.Fermato()) throw LavoroFermato();
+        av.Passo(static_cast<int64_t>(quante), 1);
+        return;
+    }
+    std::vector<uint8_t> pesi(simd ? Blocco : 0);
     for (std::size_t inizio = 0; inizio < quante; inizio += Blocco) {
         const std::size_t fine = std::min(quante, inizio + Blocco);
         const uint8_t* c = colonne.Colonna(inizio).data();
+        if (simd) PesiColonneSsse3(c, fine - inizio, k, righe.data(), jolly, pesi.data());
         for (std::size_t i = inizio; i < fine; ++i, c += k) {
             unsigned somma = 0;
-            for (std::size_t x = 0; x < k; ++x) somma += peso[c[x]];
+            if (simd) {
+                somma = pesi[i - inizio];
+            } else {
+                for (std::size_t x = 0; x < k; ++x) somma += peso[c[x]];
+            }
             const int cl = classe[somma & 255];
             if (cl < 0) continue;
             ++esito.contatori[static_cast<std::size_t>(cl)];
