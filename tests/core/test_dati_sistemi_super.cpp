@@ -4,6 +4,7 @@
 // so the data only ever improves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -105,7 +106,11 @@ std::map<std::string, size_t> ColonneSpedite() {
 TEST(DatiSistemiSuper, OgniSistemaImmediatoTieneLaSuaGaranzia) {
     const auto e = VerificaImmediati(Spediti().immediati, VociImmediateSuper());
     EXPECT_TRUE(e.ok()) << e.Riassunto();
-    EXPECT_EQ(e.blocchi.size(), VociImmediateSuper().size());
+    // The file also holds the other builders' blocks (their own tests check them).
+    size_t super = 0;
+    for (const auto& b : e.blocchi)
+        super += std::count(VociImmediateSuper().begin(), VociImmediateSuper().end(), b.nome);
+    EXPECT_EQ(super, VociImmediateSuper().size());
 }
 
 TEST(DatiSistemiSuper, OgniSistemaRidottoTieneLaSuaGaranzia) {

@@ -9,7 +9,8 @@
 //
 // Every entry gets exactly the columns its text states; an entry whose guarantee is not
 // reached with that many columns is reported and left out of the file (the test of the
-// shipped data then names it). The file is rewritten after every block found.
+// shipped data then names it). The file is rewritten after every block found. The
+// 14-number block with 14 columns keeping 5 of 5 is built (two Fano planes), not searched.
 
 #include <chrono>
 #include <cstdio>
@@ -40,6 +41,26 @@ std::string SenzaCR(std::string t) {
     for (char c : t)
         if (c != '\r') s += c;
     return s;
+}
+
+// Fourteen numbers in two halves of seven, each half with the seven lines of the Fano
+// plane (three numbers a line, every two numbers of the half on exactly one line). A
+// column is a whole half and a line of the other: five drawn numbers leave at most two in
+// one half, those lie on a line, and the column of that line and the other half holds all
+// five.
+std::vector<MascheraColonna> DueFano() {
+    static constexpr int linee[7][3] = {{0, 1, 2}, {0, 3, 4}, {0, 5, 6}, {1, 3, 5}, {1, 4, 6}, {2, 3, 6}, {2, 4, 5}};
+    std::vector<MascheraColonna> c;
+    for (int meta = 0; meta < 2; ++meta) {
+        const MascheraColonna altra = MascheraColonna{0x7F} << (7 * (1 - meta));
+        for (const auto& l : linee) {
+            MascheraColonna m = altra;
+            for (int x : l) m |= MascheraColonna{1} << (7 * meta + x);
+            c.push_back(m);
+        }
+    }
+    OrdinaColonne(c);
+    return c;
 }
 
 ProblemaCopertura Problema(const std::string& voce) {
@@ -105,7 +126,9 @@ int main(int argc, char** argv) {
         lavori.push_back([&, v] {
             const auto inizio = std::chrono::steady_clock::now();
             Avanzamento av;
-            const auto colonne = GeneraImmediato(v, o, av);
+            const auto colonne = Problema(v) == ProblemaCopertura{14, 10, 5, 5} && LeggiVoceSistema(v)->colonne == 14
+                                     ? DueFano()
+                                     : GeneraImmediato(v, o, av);
             const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
             const auto p = Problema(v);
             std::lock_guard<std::mutex> l(blocco);

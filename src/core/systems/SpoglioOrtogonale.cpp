@@ -457,6 +457,15 @@ std::vector<RigaSpoglioArchivio> SpoglioArchivio(const MembroSpoglio& m, const C
 
     const std::size_t quante = colonne.Quante();
     const std::size_t k = static_cast<std::size_t>(colonne.NumeriColonna());
+    static const std::array<std::array<uint64_t, 2>, 256> bitNumero = [] {
+        std::array<std::array<uint64_t, 2>, 256> t{};
+        for (int n = 1; n <= 90; ++n) {
+            Maschera90 m;
+            m.aggiungi(n);
+            t[static_cast<std::size_t>(n)] = {m.basso, m.alto};
+        }
+        return t;
+    }();
     constexpr std::size_t Blocco = 4096;
     const std::size_t blocchi = (quante + Blocco - 1) / Blocco;
     av.ImpostaMassimo(static_cast<int64_t>(quante));
@@ -475,10 +484,14 @@ std::vector<RigaSpoglioArchivio> SpoglioArchivio(const MembroSpoglio& m, const C
             const std::size_t inizio = b * Blocco, fine = std::min(quante, inizio + Blocco), nb = fine - inizio;
             const uint8_t* col = colonne.Colonna(inizio).data();
             for (std::size_t i = 0; i < nb; ++i, col += k) {
-                Maschera90 mc;
-                for (std::size_t x = 0; x < k; ++x) mc.aggiungi(col[x]);
-                basso[i] = mc.basso;
-                alto[i] = mc.alto;
+                // From a table, with no branch on which word a number falls in.
+                uint64_t b = 0, a = 0;
+                for (std::size_t x = 0; x < k; ++x) {
+                    b |= bitNumero[col[x]][0];
+                    a |= bitNumero[col[x]][1];
+                }
+                basso[i] = b;
+                alto[i] = a;
             }
             for (std::size_t d = 0; d < D; ++d)
                 ContaPesi(basso.data(), alto.data(), nb, sorteggi[d].basso, sorteggi[d].alto,
