@@ -90,7 +90,8 @@ TEST(VerificaDieci, ComeIlTestoLettoRigaPerRiga) {
         for (int n = 1; n <= 90; ++n)
             if (giro % 2 && std::find(e.begin(), e.end(), n) == e.end()) pool.push_back(n);
         std::shuffle(pool.begin(), pool.end(), caso);
-        const std::vector<int> sortiti(pool.begin(), pool.begin() + 20);
+        // The even rounds draw from the sixteen forecast numbers alone.
+        const std::vector<int> sortiti(pool.begin(), pool.begin() + std::min<std::ptrdiff_t>(20, std::ssize(pool)));
         EsitoVerifica esito;
         Avanzamento av;
         VerificaColonne(SpoglioDieci(), col, sortiti, e, true, esito, av);
