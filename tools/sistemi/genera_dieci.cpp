@@ -5,14 +5,23 @@
 //   --seme N     seed of the whole run (default 1); the same seed gives the same data
 //   --fili N     threads (default: all the cores)
 //   --riprendi   blocks already in the file that keep their guarantee are kept as they are
-//   --tentativi N  annealing attempts per entry (default 32)
+//   --tentativi N  annealing attempts per entry from random columns (default 32)
+//   --rifinitura N  work of the second search (default 2e10): a greedy covering, then
+//                  one column dropped and the rest annealed back, again and again, until
+//                  the stated count is reached
+//   --solo TESTO   only the entries whose text contains TESTO
+//   --campione     anneal the stated number of columns against a sample of drawn sets,
+//                  checked against all of them after each round (for the entries whose
+//                  columns each hold millions of drawn sets)
 //
 // Every entry gets exactly the columns its text states; an entry whose guarantee is not
 // reached with that many columns is reported and left out of the file (the test of the
 // shipped data then names it). The file is rewritten after every block found. The
 // 14-number block with 14 columns keeping 5 of 5 is built (two Fano planes), not searched.
 
+#include <bit>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -63,6 +72,104 @@ std::vector<MascheraColonna> DueFano() {
     return c;
 }
 
+
+// Every drawn set (as a mask) no column holds G of, up to `massimo` of them.
+std::vector<MascheraColonna> Scoperti(const ProblemaCopertura& p, const std::vector<MascheraColonna>& colonne,
+                                      size_t massimo) {
+    std::vector<MascheraColonna> fuori;
+    MascheraColonna d = (MascheraColonna{1} << p.e) - 1;
+    const MascheraColonna fine = MascheraColonna{1} << p.n;
+    while (d < fine) {
+        bool preso = false;
+        for (MascheraColonna c : colonne)
+            if (std::popcount(c & d) >= p.g) {
+                preso = true;
+                break;
+            }
+        if (!preso) {
+            fuori.push_back(d);
+            if (fuori.size() >= massimo) break;
+        }
+        const MascheraColonna t = d | (d - 1);  // next set of the same size
+        d = (t + 1) | (((~t & -~t) - 1) >> (std::countr_zero(d) + 1));
+    }
+    return fuori;
+}
+
+// For the entries whose drawn sets are too many for the walk over a column's sets: a
+// fixed number of columns annealed against a sample of drawn sets (a move takes a set
+// no column holds G of and swaps into the column nearest to it one of its numbers), then
+// checked against every drawn set; the sets found uncovered join the sample, and so on.
+std::vector<MascheraColonna> RicotturaACampione(const ProblemaCopertura& p, size_t quante, Casuale& caso, int giri,
+                                                uint64_t mosse) {
+    auto casuale = [&](int r) {
+        std::vector<int> posti(static_cast<size_t>(p.n));
+        for (int i = 0; i < p.n; ++i) posti[static_cast<size_t>(i)] = i;
+        caso.mescola(posti);
+        MascheraColonna m = 0;
+        for (int i = 0; i < r; ++i) m |= MascheraColonna{1} << posti[static_cast<size_t>(i)];
+        return m;
+    };
+    std::vector<MascheraColonna> campione;
+    for (int i = 0; i < 20000; ++i) campione.push_back(casuale(p.e));
+    std::vector<MascheraColonna> colonne;
+    for (size_t i = 0; i < quante; ++i) colonne.push_back(casuale(p.k));
+    for (int giro = 0; giro < giri; ++giro) {
+        std::vector<uint16_t> quanti(campione.size(), 0);
+        for (size_t s = 0; s < campione.size(); ++s)
+            for (MascheraColonna c : colonne) quanti[s] += std::popcount(c & campione[s]) >= p.g;
+        int64_t costo = 0;
+        for (uint16_t q : quanti) costo += q == 0;
+        for (uint64_t mossa = 0; mossa < mosse && costo > 0; ++mossa) {
+            // A sample set still uncovered, and the column nearest to it.
+            size_t s = caso.sotto(campione.size());
+            for (int prova = 0; prova < 64 && quanti[s] != 0; ++prova) s = caso.sotto(campione.size());
+            const MascheraColonna d = campione[s];
+            size_t migliore = 0;
+            int vicino = -1;
+            for (size_t i = 0; i < colonne.size(); ++i) {
+                const int v = std::popcount(colonne[i] & d) * 64 + static_cast<int>(caso.sotto(64));
+                if (v > vicino) vicino = v, migliore = i;
+            }
+            const MascheraColonna vecchia = colonne[migliore];
+            const MascheraColonna entra = d & ~vecchia, esce = vecchia & ~d;
+            if (!entra || !esce) continue;
+            auto nesimo = [&](MascheraColonna m) {
+                for (uint64_t k = caso.sotto(static_cast<uint64_t>(std::popcount(m))); k > 0; --k) m &= m - 1;
+                return m & -m;
+            };
+            const MascheraColonna nuova = (vecchia & ~nesimo(esce)) | nesimo(entra);
+            int64_t delta = 0;
+            for (size_t t = 0; t < campione.size(); ++t) {
+                const int prima = std::popcount(vecchia & campione[t]) >= p.g;
+                const int dopo = std::popcount(nuova & campione[t]) >= p.g;
+                if (prima == dopo) continue;
+                if (quanti[t] == 1 && prima) ++delta;
+                if (quanti[t] == 0 && dopo) --delta;
+            }
+            if (delta > 0 && caso.unitario() >= std::exp(-static_cast<double>(delta) / 0.6)) continue;
+            for (size_t t = 0; t < campione.size(); ++t) {
+                quanti[t] = static_cast<uint16_t>(quanti[t] - (std::popcount(vecchia & campione[t]) >= p.g) +
+                                                  (std::popcount(nuova & campione[t]) >= p.g));
+            }
+            colonne[migliore] = nuova;
+            costo += delta;
+        }
+        std::printf("  giro %d: campione %zu, scoperti nel campione %lld\n", giro, campione.size(),
+                    static_cast<long long>(costo));
+        std::fflush(stdout);
+        if (costo > 0) continue;
+        const auto fuori = Scoperti(p, colonne, 5000);
+        std::printf("  giro %d: scoperti in tutto (fino a 5000) %zu\n", giro, fuori.size());
+        if (fuori.empty()) {
+            TogliDoppie(colonne);
+            return colonne;
+        }
+        campione.insert(campione.end(), fuori.begin(), fuori.end());
+    }
+    return {};
+}
+
 ProblemaCopertura Problema(const std::string& voce) {
     const auto v = LeggiVoceSistema(voce);
     return {v->numeri, v->numeriColonna, v->estratti, v->garanzia};
@@ -74,6 +181,9 @@ int main(int argc, char** argv) {
     OpzioniGeneraSistemi o;
     unsigned fili = 0;
     bool riprendi = false;
+    bool campione = false;
+    uint64_t rifinitura = 20'000'000'000ULL;
+    std::string solo;
     std::string cartella;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -83,6 +193,12 @@ int main(int argc, char** argv) {
             fili = static_cast<unsigned>(std::atoi(argv[++i]));
         } else if (a == "--tentativi" && i + 1 < argc) {
             o.tentativiImmediati = std::atoi(argv[++i]);
+        } else if (a == "--rifinitura" && i + 1 < argc) {
+            rifinitura = static_cast<uint64_t>(std::strtod(argv[++i], nullptr));
+        } else if (a == "--solo" && i + 1 < argc) {
+            solo = argv[++i];
+        } else if (a == "--campione") {
+            campione = true;
         } else if (a == "--riprendi") {
             riprendi = true;
         } else if (!a.starts_with("--") && cartella.empty()) {
@@ -122,20 +238,42 @@ int main(int argc, char** argv) {
     std::vector<std::string> mancanti;
     std::vector<std::function<void()>> lavori;
     for (const auto& v : VociImmediateDieci()) {
-        if (trovati.count(v)) continue;
+        if (trovati.count(v) || (!solo.empty() && v.find(solo) == std::string::npos)) continue;
         lavori.push_back([&, v] {
             const auto inizio = std::chrono::steady_clock::now();
             Avanzamento av;
-            const auto colonne = Problema(v) == ProblemaCopertura{14, 10, 5, 5} && LeggiVoceSistema(v)->colonne == 14
-                                     ? DueFano()
-                                     : GeneraImmediato(v, o, av);
-            const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
             const auto p = Problema(v);
+            const auto quante = static_cast<size_t>(LeggiVoceSistema(v)->colonne);
+            std::vector<MascheraColonna> colonne;
+            if (p == ProblemaCopertura{14, 10, 5, 5} && quante == 14) {
+                colonne = DueFano();
+            } else if (campione) {
+                Casuale caso(SemeDi(o.seme, quante, static_cast<uint64_t>(p.n), static_cast<uint64_t>(p.e * 16 + p.g)));
+                colonne = RicotturaACampione(p, quante, caso, 40, 200000);
+                if (colonne.size() < quante && !colonne.empty()) CompletaColonne(p, colonne, quante, caso);
+                OrdinaColonne(colonne);
+            } else {
+                colonne = GeneraImmediato(v, o, av);
+            }
+            size_t migliore = 0;
+            if (colonne.empty() && !campione) {
+                // From a greedy covering, drop columns and anneal back while the work lasts.
+                Casuale caso(SemeDi(o.seme, quante, static_cast<uint64_t>(p.n), static_cast<uint64_t>(p.e * 16 + p.g)));
+                auto c = RiduciConRicottura(p, TogliRidondanti(p, CoperturaGreedy(p, caso, o.greedy, av), caso), caso, 12,
+                                            rifinitura, av);
+                migliore = c.size();
+                if (c.size() <= quante) {
+                    CompletaColonne(p, c, quante, caso);
+                    OrdinaColonne(c);
+                    colonne = std::move(c);
+                }
+            }
+            const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
             std::lock_guard<std::mutex> l(blocco);
             if (colonne.empty()) {
                 mancanti.push_back(v);
-                std::printf("NON TROVATO  %-55s limite inferiore %llu  (%.1f s)\n", v.c_str(),
-                            static_cast<unsigned long long>(LimiteInferioreSfere(p)), s);
+                std::printf("NON TROVATO  %-55s limite inferiore %llu, il meglio trovato %zu colonne  (%.1f s)\n",
+                            v.c_str(), static_cast<unsigned long long>(LimiteInferioreSfere(p)), migliore, s);
             } else {
                 std::vector<ColonnaPosizioni> pos;
                 for (MascheraColonna m : colonne) pos.push_back(PosizioniDaMaschera(m));

@@ -1,0 +1,73 @@
+// The 10eLotto immediate systems shipped in "Impostazioni\Immediati" (the file the build
+// writes from data/sistemi, which also holds the SuperEnalotto blocks): every block under
+// its exact entry text, ten positions a line, exactly the columns its text states, and
+// proved exhaustively: for every set of E of the n forecast places drawn, some column
+// holds at least G of them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "Supporto.h"
+#include "common/File.h"
+#include "superenalotto/CatalogoSistemiSuper.h"
+#include "superenalotto/DatiSistemiSuper.h"
+#include "systems/FileImmediati.h"
+#include "systems/VerificaSistemi.h"
+#include "tenlotto/CatalogoSistemiDieci.h"
+
+using namespace qn;
+
+namespace {
+
+const std::string& ImmediatiSpediti() {
+    static const std::string t = [] {
+        qntest::CartellaTemporanea programma;
+        std::filesystem::create_directories(programma / "Impostazioni");
+        ScriviDatiSistemi(qntest::CartellaDati() + "/sistemi", programma.str());
+        return LeggiTutto(programma / "Impostazioni/Immediati");
+    }();
+    return t;
+}
+
+// Entries whose guarantee our search has not reached with the number of columns the
+// entry states: no block is shipped for them (developing one fails with "Errore nel
+// carticamento sistema"). A block found later must leave this list.
+const std::set<std::string>& SenzaBlocco() {
+    static const std::set<std::string> s = {
+        "14 numeri in 29 decine a garanzia 6 con 6 estratti",
+        "16 numeri in 34 decine a garanzia 5 con 5 estratti",
+        "16 numeri in 76 decine a garanzia 6 con 6 estratti",
+        "17 numeri in 50 decine a garanzia 8 con 10 estratti",
+        "18 numeri in 54 decine a garanzia 5 con 5 estratti",
+        "19 numeri in 83 decine a garanzia 5 con 5 estratti",
+        "20 numeri in 105 decine a garanzia 5 con 5 estratti",
+        "25 numeri in 8 decine a garanzia 5 con 10 estratti",
+        "25 numeri in 45 decine a garanzia 6 con 10 estratti",
+        "30 numeri in 40 decine a garanzia 5 con 9 estratti",
+    };
+    return s;
+}
+
+}  // namespace
+
+TEST(DatiSistemiDieci, OgniSistemaTieneLaSuaGaranzia) {
+    std::vector<std::string> attesi;
+    for (const auto& v : VociImmediateDieci())
+        if (!SenzaBlocco().count(v)) attesi.push_back(v);
+    const auto e = VerificaImmediati(ImmediatiSpediti(), attesi);
+    EXPECT_TRUE(e.ok()) << e.Riassunto();
+    // The 10eLotto blocks of the file are exactly those; "Nessun sistema disponibile" has none.
+    std::vector<std::string> dieci;
+    for (const auto& b : e.blocchi)
+        if (std::count(VociImmediateSuper().begin(), VociImmediateSuper().end(), b.nome) == 0) dieci.push_back(b.nome);
+    std::sort(dieci.begin(), dieci.end());
+    std::sort(attesi.begin(), attesi.end());
+    EXPECT_EQ(dieci, attesi);
+    EXPECT_FALSE(LeggiBloccoImmediati(ImmediatiSpediti(), VoceNessunSistema, 26, 10));
+    for (const auto& b : e.blocchi)
+        if (std::binary_search(attesi.begin(), attesi.end(), b.nome)) {
+            EXPECT_EQ(b.problema.k, 10) << b.nome;
+        }
+}
