@@ -202,6 +202,7 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     CollegaMenuSuperenalotto(this);
     CollegaMenuServizi(this);
     CollegaMenuSistemiSuper(this);
+    CollegaMenuSistemiDieci(this);
     CollegaMenuSchedine(this);
     CollegaMenuStrumenti(this);
     CollegaMenuNazionale(this);
