@@ -43,8 +43,12 @@ MembroEvidenzia MembroEvidenziaNazionale() {
 }
 
 MembroTabelle MembroNazionale() {
-    return {QStringLiteral("Nazionale"), QStringLiteral("mnuNazionale"), QStringLiteral("Ruota Nazionale"),
-            qn::PoliticaNazionale()};
+    MembroTabelle m;
+    m.nome = QStringLiteral("Nazionale");
+    m.menu = QStringLiteral("mnuNazionale");
+    m.titolo = QStringLiteral("Ruota Nazionale");
+    m.politica = qn::PoliticaNazionale();
+    return m;
 }
 
 }  // namespace

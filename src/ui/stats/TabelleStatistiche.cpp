@@ -27,6 +27,12 @@ constexpr int PuntiGriglia[7] = {8, 8, 8, 8, 8, 10, 10};
 const char* const EtichetteEstratti[4] = {"Estratto ", "Ritardo  ", "Storico  ", "Sortite  "};
 const char* const EtichetteAmbi[4] = {" ", "Ambo     ", "Ritardo  ", "Sortite  "};
 
+// "Ritardo Ambo" ... for the sorte that scores with `soglia` numbers.
+QString Blocco(int soglia) {
+    static const char* const nomi[] = {"Elemento", "Ambo", "Terno", "Quaterna", "Cinquina"};
+    return QStringLiteral("Ritardo ") + QString::fromLatin1(soglia >= 1 && soglia <= 5 ? nomi[soglia - 1] : "");
+}
+
 void ImpostaPunti(FlexGrid* g, int punti) {
     QFont f = g->font();
     f.setPointSize(punti);
@@ -50,7 +56,7 @@ TabelleStatistiche::TabelleStatistiche(MDIForm1* principale, MembroTabelle membr
 void TabelleStatistiche::costruisciPagine() {
     auto* statistiche = new QWidget;
     auto* personali = new QWidget;
-    SSTab1->addTab(statistiche, QStringLiteral("Statistiche"));
+    SSTab1->addTab(statistiche, membro_.paginaStatistiche);
     SSTab1->addTab(personali, QStringLiteral("Personali"));
 
     Frame6 = new QGroupBox(QStringLiteral("Formazioni"), statistiche);
@@ -108,6 +114,41 @@ void TabelleStatistiche::costruisciPagine() {
     connect(Command7[0], &QPushButton::clicked, this, [this] { chiudiFinestra(); });
     connect(Command7[1], &QPushButton::clicked, this, [this] { Protetto(this, [&] { CaricaFormazioni(); }); });
     connect(MSFlexGrid4, &FlexGrid::rowColChange, this, [this](int r, int) { MSFlexGrid4_RowColChange(r); });
+    // The controls that start a table are off while one is computed.
+    for (QRadioButton* o : Option1) aggiungiComando(o);
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo2, Combo4, Command7[1], MSFlexGrid3}) aggiungiComando(w);
+}
+
+std::span<const qn::Maschera90> TabelleStatistiche::estrazioniCoppie() const {
+    if (membro_.sorgente) return flusso_.coppie;
+    return estrazioni();
+}
+
+bool TabelleStatistiche::prendiEstrazioni() {
+    if (!membro_.sorgente) return true;
+    try {
+        flusso_ = membro_.sorgente();
+        return true;
+    } catch (const std::exception& e) {
+        MostraErrore(this, QString::fromUtf8(e.what()));
+    }
+    return false;
+}
+
+bool TabelleStatistiche::calcola(const std::function<void()>& calcolo) {
+    if (inCorso_) return false;
+    inCorso_ = true;
+    impostaComandi(false);
+    struct Fine {
+        TabelleStatistiche* f;
+        ~Fine() {
+            f->inCorso_ = false;
+            f->impostaComandi(true);
+        }
+    } fine{this};
+    if (!prendiEstrazioni()) return false;
+    calcolo();
+    return true;
 }
 
 int TabelleStatistiche::opzione() const {
@@ -117,61 +158,76 @@ int TabelleStatistiche::opzione() const {
 }
 
 void TabelleStatistiche::Option1_Click(int indice) {
+    if (inCorso_ || indice < 0 || indice > 6) return;
+    std::array<bool, 7> prima{};
+    for (int k = 0; k < 7; ++k) prima[static_cast<std::size_t>(k)] = Option1[static_cast<std::size_t>(k)]->isChecked() && k != indice;
     for (int k = 0; k < 7; ++k) Option1[static_cast<std::size_t>(k)]->setChecked(k == indice);
-    MSFlexGrid3->hide();
-    ImpostaPunti(MSFlexGrid3, PuntiGriglia[indice]);
-    switch (indice) {
-        case 0: CalcolaDecine(); break;
-        case 1: CalcolaFigure(); break;
-        case 2: CalcolaCadenze(); break;
-        case 3: CalcolaControfigure(); break;
-        case 4: ElementiRuota(); break;
-        case 5: Ambi(); break;
-        default: AmbiCapogioco(); break;
-    }
-    MSFlexGrid3->show();
+    const bool fatto = calcola([&] {
+        MSFlexGrid3->hide();
+        ImpostaPunti(MSFlexGrid3, PuntiGriglia[indice]);
+        switch (indice) {
+            case 0: CalcolaDecine(); break;
+            case 1: CalcolaFigure(); break;
+            case 2: CalcolaCadenze(); break;
+            case 3: CalcolaControfigure(); break;
+            case 4: ElementiRuota(); break;
+            case 5: Ambi(); break;
+            default: AmbiCapogioco(); break;
+        }
+        MSFlexGrid3->show();
+    });
+    // Refused: the table shown stays, and so does the option that chose it.
+    if (!fatto)
+        for (int k = 0; k < 7; ++k) Option1[static_cast<std::size_t>(k)]->setChecked(prima[static_cast<std::size_t>(k)]);
 }
 
 void TabelleStatistiche::Combo2_Click() {
     // A new head number recomputes only while its table is the one shown.
     if (opzione() != 6) return;
-    MSFlexGrid3->hide();
-    ImpostaPunti(MSFlexGrid3, 10);
-    AmbiCapogioco();
-    MSFlexGrid3->show();
+    calcola([&] {
+        MSFlexGrid3->hide();
+        ImpostaPunti(MSFlexGrid3, 10);
+        AmbiCapogioco();
+        MSFlexGrid3->show();
+    });
 }
 
 // ---- group tables
 
 void TabelleStatistiche::CalcolaGruppi(qn::TipoGruppi tipo) {
-    const qn::TabellaGruppi& t = qn::GruppiNazionale(tipo);
+    if (!inCorso_) {
+        calcola([&] { CalcolaGruppi(tipo); });
+        return;
+    }
+    const qn::TabellaGruppi& t = membro_.gruppi(tipo);
+    const int ns = static_cast<int>(membro_.politica.sorti.size());
+    const int colonne = 1 + 3 * ns;
     ritardiMostrati_ = false;
     FlexGrid* g = MSFlexGrid3;
     g->setRedraw(false);
     g->Clear();
     const int righe = 3 + static_cast<int>(t.gruppi.size());
     g->setRows(righe);
-    g->setCols(10);
+    g->setCols(colonne);
     g->setFixedRows(3);
     g->setFixedCols(1);
     g->setMergeCells(true);
     for (int r = 0; r < righe; ++r) g->setMergeRow(r, r <= 1);
-    for (int c = 0; c < 10; ++c) g->setMergeCol(c, c == 0);
+    for (int c = 0; c < colonne; ++c) g->setMergeCol(c, c == 0);
     g->setColWidth(0, px(1300));
     g->setRowHeight(0, px(500));
     g->setRowHeight(1, px(500));
     int larghezza = px(1300 + 500);
-    const char* blocchi[3] = {"Ritardo Ambo", "Ritardo Terno", "Ritardo Elemento"};
     const char* campi[3] = {"Attuale", "Storico", "Sortite"};
-    for (int c = 0; c <= 9; ++c) g->setColAlignment(c, Qt::AlignCenter);
-    for (int c = 1; c <= 9; ++c) {
+    for (int c = 0; c < colonne; ++c) g->setColAlignment(c, Qt::AlignCenter);
+    for (int c = 1; c < colonne; ++c) {
         g->setColWidth(c, px(800));
         g->setTextMatrix(0, c, qs(t.titolo));
         g->setCellFontSize(0, c, 14);
         g->setCellFontBold(0, c, true);
         larghezza += g->colWidth(c);
         g->setTextMatrix(2, c, QString::fromLatin1(campi[(c - 1) % 3]));
-        g->setTextMatrix(1, c, QString::fromLatin1(blocchi[(c - 1) / 3]));
+        g->setTextMatrix(1, c, Blocco(membro_.politica.sorti[static_cast<std::size_t>((c - 1) / 3)].soglia));
         g->setCellFontSize(1, c, 10);
         g->setCellFontBold(1, c, true);
     }
@@ -179,7 +235,8 @@ void TabelleStatistiche::CalcolaGruppi(qn::TipoGruppi tipo) {
         g->setTextMatrix(r, 0, qs(t.etichette[static_cast<std::size_t>(r - 3)]));
         g->setCellFontSize(r, 0, 10);
         g->setRowHeight(r, px(300));
-        for (int c = 4; c <= 6; ++c) g->setCellBackColor(r, c, GrigioChiaro);
+        for (int c = 4; c < colonne; ++c)
+            if ((c - 1) / 3 % 2 == 1) g->setCellBackColor(r, c, GrigioChiaro);
     }
     for (int r = 0; r < 3; ++r) g->setTextMatrix(r, 0, QStringLiteral(" "));
     g->resize(larghezza, g->height());
@@ -192,7 +249,7 @@ void TabelleStatistiche::CalcolaGruppi(qn::TipoGruppi tipo) {
 void TabelleStatistiche::scriviGruppi(FlexGrid* g, const std::vector<qn::ContatoriGruppo>& righe) {
     for (std::size_t k = 0; k < righe.size(); ++k) {
         const int r = 3 + static_cast<int>(k);
-        for (int b = 0; b < 3 && b < static_cast<int>(righe[k].size()); ++b) {
+        for (int b = 0; b < static_cast<int>(righe[k].size()); ++b) {
             const qn::ContatoreSorte& s = righe[k][static_cast<std::size_t>(b)];
             const int c = 1 + 3 * b;
             g->setTextMatrix(r, c, QString::number(s.attuale));
@@ -207,6 +264,10 @@ void TabelleStatistiche::scriviGruppi(FlexGrid* g, const std::vector<qn::Contato
 // ---- late tables
 
 void TabelleStatistiche::ElementiRuota() {
+    if (!inCorso_) {
+        calcola([&] { ElementiRuota(); });
+        return;
+    }
     tabella_ = qn::TabellaRitardi::Estratti;
     ritardi_ = qn::RigheEstratti(qn::ContaEstratti(estrazioni()));
     FlexGrid* g = MSFlexGrid3;
@@ -243,8 +304,12 @@ void TabelleStatistiche::ElementiRuota() {
 }
 
 void TabelleStatistiche::Ambi() {
+    if (!inCorso_) {
+        calcola([&] { Ambi(); });
+        return;
+    }
     tabella_ = qn::TabellaRitardi::Ambi;
-    ritardi_ = qn::RigheAmbi(qn::ContaCoppie(estrazioni()));
+    ritardi_ = qn::RigheAmbi(qn::ContaCoppie(estrazioniCoppie()));
     FlexGrid* g = MSFlexGrid3;
     g->setRedraw(false);
     g->Clear();
@@ -282,9 +347,13 @@ void TabelleStatistiche::Ambi() {
 }
 
 void TabelleStatistiche::AmbiCapogioco() {
+    if (!inCorso_) {
+        calcola([&] { AmbiCapogioco(); });
+        return;
+    }
     const int h = Combo2->currentIndex() + 1;
     tabella_ = qn::TabellaRitardi::Capogioco;
-    ritardi_ = qn::RigheCapogioco(qn::ContaCoppie(estrazioni()), h);
+    ritardi_ = qn::RigheCapogioco(qn::ContaCoppie(estrazioniCoppie(), h), h);
     FlexGrid* g = MSFlexGrid3;
     g->setRedraw(false);
     g->Clear();
@@ -399,12 +468,14 @@ void TabelleStatistiche::CaricaSerieF() {
 }
 
 void TabelleStatistiche::Command4_Click() {
-    MSFlexGrid4->hide();
-    MSFlexGrid4->Clear();
-    ElaboraFormazione();
-    ElaboraRITARDO();
-    MSFlexGrid4->setRedraw(true);
-    MSFlexGrid4->show();
+    calcola([&] {
+        MSFlexGrid4->hide();
+        MSFlexGrid4->Clear();
+        ElaboraFormazione();
+        ElaboraRITARDO();
+        MSFlexGrid4->setRedraw(true);
+        MSFlexGrid4->show();
+    });
 }
 
 void TabelleStatistiche::ElaboraFormazione() { VisualizzaTabella(static_cast<int>(serie_.size()), Combo4->currentText()); }
@@ -413,26 +484,28 @@ void TabelleStatistiche::VisualizzaTabella(int quante, const QString& nomeTabell
     FlexGrid* g = MSFlexGrid4;
     g->setRedraw(false);
     g->Clear();
+    const int colonne = 1 + 3 * static_cast<int>(membro_.politica.sorti.size());
     g->setRows(quante + 3);
-    g->setCols(10);
+    g->setCols(colonne);
     g->setFixedRows(3);
     g->setFixedCols(1);
     g->setMergeCells(true);
     for (int r = 0; r < quante + 3; ++r) g->setMergeRow(r, r <= 1);
-    for (int c = 0; c < 10; ++c) g->setMergeCol(c, c == 0);
+    for (int c = 0; c < colonne; ++c) g->setMergeCol(c, c == 0);
     g->setColWidth(0, px(600));
     g->setRowHeight(0, px(500));
     g->setRowHeight(1, px(500));
     int larghezza = px(600 + 500);
-    const char* blocchi[3] = {"Ritardo Ambo", "Ritardo Terno", "Ritardo Elemento"};
     const char* campi[3] = {"Attuale", "Storico", "Sortite"};
-    for (int c = 0; c <= 9; ++c) g->setColAlignment(c, Qt::AlignCenter);
-    for (int c = 1; c <= 9; ++c) {
-        g->setColWidth(c, px(750));
+    // Four blocks fit the page with narrower delay columns.
+    const int stretta = colonne > 10 ? 700 : 750;
+    for (int c = 0; c < colonne; ++c) g->setColAlignment(c, Qt::AlignCenter);
+    for (int c = 1; c < colonne; ++c) {
+        g->setColWidth(c, px(c % 3 == 0 ? 750 : stretta));
         larghezza += g->colWidth(c);
         g->setTextMatrix(2, c, QString::fromLatin1(campi[(c - 1) % 3]));
         g->setCellFontSize(2, c, 8);
-        g->setTextMatrix(1, c, QString::fromLatin1(blocchi[(c - 1) / 3]));
+        g->setTextMatrix(1, c, Blocco(membro_.politica.sorti[static_cast<std::size_t>((c - 1) / 3)].soglia));
         g->setCellFontSize(1, c, 10);
         g->setTextMatrix(0, c, nomeTabella);
         g->setCellForeColor(0, c, RossoScuro);
@@ -442,7 +515,8 @@ void TabelleStatistiche::VisualizzaTabella(int quante, const QString& nomeTabell
         g->setTextMatrix(r, 0, QStringLiteral("S. ") + QString::number(r - 2));
         g->setCellFontSize(r, 0, 10);
         g->setRowHeight(r, px(300));
-        for (int c = 4; c <= 6; ++c) g->setCellBackColor(r, c, GrigioChiaro);
+        for (int c = 4; c < colonne; ++c)
+            if ((c - 1) / 3 % 2 == 1) g->setCellBackColor(r, c, GrigioChiaro);
     }
     for (int r = 0; r < 3; ++r) g->setTextMatrix(r, 0, QStringLiteral(" "));
     const int alto = Frame7->y() + px(100);
@@ -451,6 +525,10 @@ void TabelleStatistiche::VisualizzaTabella(int quante, const QString& nomeTabell
 }
 
 void TabelleStatistiche::ElaboraRITARDO() {
+    if (!inCorso_) {
+        calcola([&] { ElaboraRITARDO(); });
+        return;
+    }
     // A table with no series leaves an empty grid.
     std::vector<qn::Maschera90> gruppi;
     for (const auto& s : serie_) gruppi.push_back(qn::MascheraNumeri(s.numeri));

@@ -7,11 +7,13 @@
 // of its own adds them in front of the shell's.
 //
 // Every table is computed from the member's draw stream held in memory; the tables take
-// milliseconds, so they run at once on the window's thread and nothing can start while
-// one runs.
+// milliseconds, so they run at once on the window's thread, with the table controls off,
+// and nothing can start while one runs. A member that takes its draws at each run (the
+// 10eLotto one) may refuse them: the message names the draw and the table shown stays.
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -36,7 +38,15 @@ struct MembroTabelle {
     QString nome;     // object name
     QString menu;     // the menu item that opens it
     QString titolo;   // caption
+    // The sortes of the group and formation tables, one block of three columns each
+    // ("Ritardo Ambo", ...), every second block shaded.
     qn::PoliticaGruppi politica;
+    QString paginaStatistiche = QStringLiteral("Statistiche");
+    // The groups and row labels of the four group tables.
+    const qn::TabellaGruppi& (*gruppi)(qn::TipoGruppi) = qn::GruppiNazionale;
+    // The draws of one table run, taken as the run starts (may throw a message for the
+    // user); when empty, the member's estrazioni() counts every table.
+    std::function<qn::EstrazioniTabelle()> sorgente;
 };
 
 class TabelleStatistiche : public FinestraFiglia {
@@ -85,19 +95,32 @@ public:
     std::array<QPushButton*, 2> Command7{};
     FlexGrid* MSFlexGrid4 = nullptr;
 
+    // The option turned on (0..6), -1 for none.
+    int opzione() const;
+    bool inCorso() const { return inCorso_; }
+
 protected:
-    // The member's draws, oldest first; empty when there is nothing to count.
-    virtual std::span<const qn::Maschera90> estrazioni() const = 0;
+    // The member's draws, oldest first; empty when there is nothing to count. By default
+    // the draws its `sorgente` gave for the run.
+    virtual std::span<const qn::Maschera90> estrazioni() const { return flusso_.conteggio; }
+    // The draws that age the pair tables: the same as estrazioni() unless the member's
+    // `sorgente` passes over some draws.
+    std::span<const qn::Maschera90> estrazioniCoppie() const;
     // The pages of the shell: the member adds its own before calling this.
     void costruisciPagine();
     void resizeEvent(QResizeEvent* e) override;
+    // A table run: the table controls off, the member's draws taken, `calcolo` run;
+    // false (and nothing changes) when a run is already going or the draws are refused.
+    bool calcola(const std::function<void()>& calcolo);
 
 private:
-    int opzione() const;
+    bool prendiEstrazioni();
     void scriviGruppi(FlexGrid* g, const std::vector<qn::ContatoriGruppo>& righe);
     void scriviRitardi();
 
     MembroTabelle membro_;
+    qn::EstrazioniTabelle flusso_;
+    bool inCorso_ = false;
     std::vector<qn::SerieElencata> serie_;
     // The late table shown in MSFlexGrid3 and its header markers.
     qn::TabellaRitardi tabella_ = qn::TabellaRitardi::Estratti;
