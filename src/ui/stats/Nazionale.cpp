@@ -57,7 +57,7 @@ MembroTabelle MembroNazionale() {
     m.menu = QStringLiteral("mnuNazionale");
     m.titolo = QStringLiteral("Ruota Nazionale");
     m.politica = qn::PoliticaNazionale();
-    m.titoloPagina = QStringLiteral("Statistiche");
+    m.paginaStatistiche = QStringLiteral("Statistiche");
     m.opzioni = {{QStringLiteral("Decine"), TabellaScelta::Decine, 8, false, 975},
                  {QStringLiteral("Figure"), TabellaScelta::Figure, 8, false, 975},
                  {QStringLiteral("Cadenze"), TabellaScelta::Cadenze, 8, false, 1335},

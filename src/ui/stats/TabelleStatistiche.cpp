@@ -50,7 +50,7 @@ TabelleStatistiche::TabelleStatistiche(MDIForm1* principale, MembroTabelle membr
 void TabelleStatistiche::costruisciPagine() {
     paginaTabelle = new QWidget;
     paginaPersonali = new QWidget;
-    SSTab1->addTab(paginaTabelle, membro_.titoloPagina);
+    SSTab1->addTab(paginaTabelle, membro_.paginaStatistiche);
     SSTab1->addTab(paginaPersonali, QStringLiteral("Personali"));
     QWidget* tabelle = paginaTabelle;
     QWidget* personali = paginaPersonali;

@@ -73,7 +73,7 @@ struct MembroTabelle {
     QString menu;     // the menu item that opens it
     QString titolo;   // caption
     qn::PoliticaGruppi politica;
-    QString titoloPagina;   // caption of the tables tab
+    QString paginaStatistiche = QStringLiteral("Statistiche");   // caption of the tables tab
     std::vector<OpzioneTabella> opzioni;   // Option1(0), (1), ...
     std::array<GruppiMostrati, 4> gruppi;  // tens, figures, cadences, controfigure
     std::array<int, 3> altezzeGruppi{500, 500, 300};   // row 0, row 1 and group rows, twips
@@ -93,6 +93,8 @@ public:
     TabelleStatistiche(MDIForm1* principale, MembroTabelle membro);
 
     const MembroTabelle& membro() const { return membro_; }
+    // The option turned on, -1 for none.
+    int opzione() const;
 
     // ---- the tables tab
     void Option1_Click(int indice);
@@ -148,7 +150,6 @@ protected:
     // The pages of the shell: the member adds its own before calling this.
     void costruisciPagine();
     void resizeEvent(QResizeEvent* e) override;
-    int opzione() const;
 
 private:
     void scriviGruppi(FlexGrid* g, const std::vector<qn::ContatoriGruppo>& righe);

@@ -40,7 +40,7 @@ MembroTabelle MembroSuper() {
     m.menu = QStringLiteral("mnuStatisticaSuper");
     m.titolo = QStringLiteral("Super - Tebelle Statistiche");
     m.politica = qn::PoliticaSuperEnalotto();
-    m.titoloPagina = QStringLiteral("Statistiche Principali");
+    m.paginaStatistiche = QStringLiteral("Statistiche Principali");
     m.opzioni = {{QStringLiteral("Decine"), TabellaScelta::Decine, 8, false, 2900},
                  {QStringLiteral("Figure"), TabellaScelta::Figure, 8, false, 2900},
                  {QStringLiteral("Cadenze"), TabellaScelta::Cadenze, 8, false, 2900},
