@@ -126,4 +126,86 @@ void BM_NazionaleFormazioni300(benchmark::State& state) {
 }
 BENCHMARK(BM_NazionaleFormazioni300)->Unit(benchmark::kMicrosecond);
 
+// The board of record `da` by its definition: rows read back one record at a time, each
+// number not yet placed put in the row of that record and the column of its place.
+TabelloneNazionale TabelloneLetterale(const ArchivioNazionale& a, int32_t da) {
+    TabelloneNazionale t;
+    std::vector<bool> posto(91, false);
+    int posti = 0;
+    for (int32_t r = da; r >= 1 && posti < 90; --r) {
+        t.righe.push_back({});
+        t.conteggi.push_back(0);
+        for (int p = 0; p < 5; ++p) {
+            const int n = a.numeri[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(p)];
+            if (n < 1 || n > 90 || posto[static_cast<std::size_t>(n)]) continue;
+            posto[static_cast<std::size_t>(n)] = true;
+            ++posti;
+            t.righe.back()[static_cast<std::size_t>(p)] = static_cast<int16_t>(n);
+            ++t.conteggi.back();
+        }
+    }
+    return t;
+}
+
+// The board at every national draw, one after the other (what the board's bar walks).
+void BM_NazionaleTabelloneOgniEstrazione(benchmark::State& state) {
+    const auto& a = Naz();
+    auto tutti = [&a](auto&& calcola) {
+        int64_t somma = 0;
+        for (int32_t v = 1; v <= a.quante(); ++v) somma += static_cast<int64_t>(calcola(a, v).righe.size());
+        return somma;
+    };
+    for (int32_t v = 1; v <= a.quante(); ++v) {
+        const auto x = CalcolaTabelloneNazionale(a, v), y = TabelloneLetterale(a, v);
+        if (x.righe != y.righe || x.conteggi != y.conteggi) {
+            std::fprintf(stderr, "tabellone del record %d diverso dal gemello\n", v);
+            std::abort();
+        }
+    }
+    const double gemello = Secondi(1, [&] { benchmark::DoNotOptimize(tutti(TabelloneLetterale)); });
+    Misura(state, gemello, [&] { benchmark::DoNotOptimize(tutti(CalcolaTabelloneNazionale)); });
+}
+BENCHMARK(BM_NazionaleTabelloneOgniEstrazione)->Unit(benchmark::kMillisecond);
+
+// The year index and the rows of the latest year as the year view writes them ("d-m" and
+// the five numbers). Twin: every year found by a scan of its own over the whole archive.
+void BM_NazionaleAnnoRecente(benchmark::State& state) {
+    const auto& a = Naz();
+    auto vista = [&a](const IndiceAnni& x) {
+        std::size_t testo = 0;
+        const int k = x.quanti() - 1;
+        for (int32_t r = x.primaDi(k); r <= x.ultimaDi(k); ++r) {
+            testo += GiornoMese(a.date[static_cast<std::size_t>(r - 1)]).size();
+            for (int16_t n : a.numeri[static_cast<std::size_t>(r - 1)]) testo += static_cast<std::size_t>(n);
+        }
+        return testo;
+    };
+    auto letterale = [&a] {
+        IndiceAnni x;
+        x.ultima = a.quante();
+        for (int32_t r = 1; r <= a.quante(); ++r) {
+            const int16_t y = a.date[static_cast<std::size_t>(r - 1)].Anno;
+            bool visto = false;
+            for (int16_t z : x.anno) visto = visto || z == y;
+            if (visto) continue;
+            int32_t prima = r;
+            for (int32_t q = 1; q <= a.quante(); ++q)
+                if (a.date[static_cast<std::size_t>(q - 1)].Anno == y) {
+                    prima = q;
+                    break;
+                }
+            x.inizio.push_back(prima);
+            x.anno.push_back(y);
+        }
+        return x;
+    };
+    if (IndiceAnniNazionale(a) != letterale()) {
+        std::fprintf(stderr, "indice degli anni diverso dal gemello\n");
+        std::abort();
+    }
+    const double gemello = Secondi(3, [&] { benchmark::DoNotOptimize(vista(letterale())); });
+    Misura(state, gemello, [&] { benchmark::DoNotOptimize(vista(IndiceAnniNazionale(a))); });
+}
+BENCHMARK(BM_NazionaleAnnoRecente)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -248,10 +248,9 @@ public:
 
 TEST_F(DieciStatFinestra, UnaEstrazioneRifiutataLasciaLaTabellaPrecedente) {
     auto guasto = std::make_shared<bool>(false);
-    MembroTabelle m;
+    MembroTabelle m = MembroDieci(f_.get());
     m.nome = QStringLiteral("Prova");
-    m.politica = qn::PoliticaDieci();
-    m.gruppi = qn::GruppiDieci;
+    m.menu.clear();
     m.sorgente = [this, guasto]() -> qn::EstrazioniTabelle {
         if (*guasto) throw qn::ErroreEstrazioneDieci("L'estrazione N° 77 del 1/2/1950 contiene il numero 95");
         return Attese(1, qntestui::EstrazioniReali());
@@ -260,7 +259,7 @@ TEST_F(DieciStatFinestra, UnaEstrazioneRifiutataLasciaLaTabellaPrecedente) {
     w->parentWidget()->setGeometry(0, 0, 780, 600);
     QCoreApplication::processEvents();
     ASSERT_TRUE(qntestui::CliccaComeUtente(w->Option1[0]));
-    FlexGrid* g = w->MSFlexGrid3;
+    FlexGrid* g = w->griglie[0];
     ASSERT_EQ(g->TextMatrix(0, 1), QStringLiteral("DECINE"));
     const QString prima = g->TextMatrix(3, 1);
     *guasto = true;

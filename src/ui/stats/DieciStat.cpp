@@ -24,24 +24,12 @@ namespace {
 // The window's size at opening, in twips.
 constexpr int Larghezza = 15500, Altezza = 7300;
 
-MembroTabelle MembroDieci(MDIForm1* principale) {
-    MembroTabelle m;
-    m.nome = QStringLiteral("DieciStat");
-    m.menu = QStringLiteral("mnu10elotto_statistiche");
-    m.titolo = QStringLiteral("10eLotto - Tabelle Statistiche");
-    m.politica = qn::PoliticaDieci();
-    m.paginaStatistiche = QStringLiteral("Statistiche Principali");
-    m.gruppi = qn::GruppiDieci;
-    // The 10eLotto draws of the search range, from the view derived once per archive read;
-    // never the personal archive in use.
-    m.sorgente = [p = QPointer<MDIForm1>(principale)]() -> qn::EstrazioniTabelle {
-        if (!p) return {};
-        const Sessione& s = p->sessione();
-        const auto archivio = s.archivio();
-        const auto dieci = s.archivio10eLotto();
-        if (!archivio || !dieci) return {};
-        return qn::EstrazioniDieci(*archivio, *dieci, s.intervallo());
-    };
+GruppiMostrati Gruppi(qn::TipoGruppi t) {
+    const qn::TabellaGruppi& g = qn::GruppiDieci(t);
+    GruppiMostrati m;
+    m.titolo = g.titolo;
+    m.etichette = g.etichette;
+    m.gruppi = g.gruppi;
     return m;
 }
 
@@ -55,11 +43,51 @@ void Colora(QWidget* w, const QColor& sfondo, const QColor& testo = QColor()) {
 
 }  // namespace
 
+MembroTabelle MembroDieci(MDIForm1* principale) {
+    MembroTabelle m;
+    m.nome = QStringLiteral("DieciStat");
+    m.menu = QStringLiteral("mnu10elotto_statistiche");
+    m.titolo = QStringLiteral("10eLotto - Tabelle Statistiche");
+    m.politica = qn::PoliticaDieci();
+    m.paginaStatistiche = QStringLiteral("Statistiche Principali");
+    m.opzioni = {{QStringLiteral("Decine"), TabellaScelta::Decine, 8, false, 975},
+                 {QStringLiteral("Figure"), TabellaScelta::Figure, 8, false, 975},
+                 {QStringLiteral("Cadenze"), TabellaScelta::Cadenze, 8, false, 1335},
+                 {QStringLiteral("Controfigure"), TabellaScelta::Controfigure, 8, false, 1455},
+                 {QStringLiteral("Estratti"), TabellaScelta::Estratti, 8, true, 1455},
+                 {QStringLiteral("Ambi"), TabellaScelta::Ambi, 10, true, 1455},
+                 {QStringLiteral("Ambi Capogioco"), TabellaScelta::Capogioco, 10, true, 1695}};
+    m.gruppi = {Gruppi(qn::TipoGruppi::Decine), Gruppi(qn::TipoGruppi::Figure), Gruppi(qn::TipoGruppi::Cadenze),
+                Gruppi(qn::TipoGruppi::Controfigure)};
+    m.ritardatari = StileRitardatari::Colonne;
+    // A formation without series leaves its grid hidden.
+    m.senzaSerieNascondi = true;
+    // The 10eLotto draws of the search range, from the view derived once per archive read;
+    // never the personal archive in use.
+    m.sorgente = [p = QPointer<MDIForm1>(principale)]() -> qn::EstrazioniTabelle {
+        if (!p) return {};
+        const Sessione& s = p->sessione();
+        const auto archivio = s.archivio();
+        const auto dieci = s.archivio10eLotto();
+        if (!archivio || !dieci) return {};
+        return qn::EstrazioniDieci(*archivio, *dieci, s.intervallo());
+    };
+    return m;
+}
+
 DieciStat::DieciStat(MDIForm1* principale) : TabelleStatistiche(principale, MembroDieci(principale)) {
     costruisciPagine();
+    MSFlexGrid3 = griglie[0];
+    Frame4 = riquadroRitardatari;
+    Frame7 = riquadroFormazione;
+    Command6 = chiudi[0];
+    Command7 = {chiudi[1], ricaricaFormazioni};
+    Combo4 = comboFormazioni;
+    List1 = listaSerie;
+    List2 = listaLavoro;
     aggiornaAllAttivazione(true);
-    QWidget* statistiche = SSTab1->widget(0);
-    QWidget* personali = SSTab1->widget(1);
+    QWidget* statistiche = paginaTabelle;
+    QWidget* personali = paginaPersonali;
 
     Frame1 = new QGroupBox(QStringLiteral("Ricerca archivio completo"), statistiche);
     Frame1->setGeometry(px(240, 120, 2895, 975));

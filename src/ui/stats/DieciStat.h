@@ -10,8 +10,10 @@
 
 #include "ui/stats/TabelleStatistiche.h"
 
+class QComboBox;
 class QGroupBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 
 namespace qnui {
@@ -31,9 +33,24 @@ public:
     QLabel* Label3 = nullptr;
     std::array<QPushButton*, 2> Command1{};
 
+    // The shell's controls under this window's names.
+    FlexGrid* MSFlexGrid3 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QGroupBox* Frame7 = nullptr;
+    QPushButton* Command6 = nullptr;
+    std::array<QPushButton*, 2> Command7{};
+    QComboBox* Combo4 = nullptr;
+    QListWidget* List1 = nullptr;
+    QListWidget* List2 = nullptr;
+    void MSFlexGrid3_Click(int colonna) { ClicGriglia(1, colonna); }
+
 protected:
     void primaApertura() override;
 };
+
+// The member data: captions, options, groups, the 10eLotto counting rules and the draws
+// of the session's search range.
+MembroTabelle MembroDieci(MDIForm1* principale);
 
 DieciStat* ApriDieciStat(MDIForm1* principale);
 // Hooks "Tabelle Statistiche" of the "&10eLotto" menu.
