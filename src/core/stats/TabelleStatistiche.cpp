@@ -7,24 +7,13 @@ namespace qn {
 
 namespace {
 
-// C(c, k) for c, k up to 90 would overflow; draws and groups hold at most 20 numbers
-// that can meet, so the table stops at 20 and larger counts use the last row.
-constexpr int MassimoComune = 20;
-struct Binomiali {
-    std::array<std::array<int32_t, MassimoComune + 1>, MassimoComune + 1> v{};
-    constexpr Binomiali() {
-        for (int n = 0; n <= MassimoComune; ++n) {
-            v[n][0] = 1;
-            for (int k = 1; k <= n; ++k) v[n][k] = v[n - 1][k - 1] + (k <= n - 1 ? v[n - 1][k] : 0);
-        }
-    }
-};
-constexpr Binomiali binomiali;
-
-int32_t Peso(const SorteGruppo& s, int c) {
-    if (s.peso == PesoSorteGruppo::UnaVolta) return 1;
-    const int n = std::min(c, MassimoComune), k = std::min(s.soglia, MassimoComune);
-    return binomiali.v[n][k];
+// C(n, k), exact for the counts a draw and a group can share (n <= 90, k <= 5 in every
+// member; 64 bits hold it for k up to 10).
+int64_t Binomiale(int n, int k) {
+    if (k < 0 || n < k) return 0;
+    int64_t c = 1;
+    for (int i = 0; i < k; ++i) c = c * (n - i) / (i + 1);
+    return c;
 }
 
 ContatoreSorte Chiudi(int32_t n, int32_t ultima, int32_t corsa, int64_t sortite, RegolaStorico regola) {
@@ -67,35 +56,16 @@ Maschera90 MascheraNumeri(const std::vector<int>& numeri) {
 namespace {
 
 // One sorte's update of every group for draw t, from the groups' counts `c`: a score
-// (0 or 1, -score as a mask) moves the last score to t and may lengthen the longest
-// run; the hits grow by peso(c, h). Kept apart, with restrict pointers, no branch and an
-// arithmetic weight, so that it vectorises.
-template <class Peso>
-void AggiornaSorte(std::size_t k, int32_t t, int soglia, Peso peso, const int32_t* __restrict__ c,
-                   int32_t* __restrict__ ultima, int32_t* __restrict__ corsa, int64_t* __restrict__ sortite) {
+// (0 or 1, -score as a mask) moves the last score to t and may lengthen the longest run.
+// Kept apart, with restrict pointers and no branch, so that it vectorises.
+void AggiornaSorte(std::size_t k, int32_t t, int32_t soglia, const int32_t* __restrict__ c, int32_t* __restrict__ ultima,
+                   int32_t* __restrict__ corsa) {
     const int32_t prima = t - 1;
     for (std::size_t i = 0; i < k; ++i) {
         const int32_t h = -static_cast<int32_t>(c[i] >= soglia);
         corsa[i] = std::max(corsa[i], (prima - ultima[i]) & h);
         ultima[i] += (t - ultima[i]) & h;
-        sortite[i] += peso(c[i], h);
     }
-}
-
-void AggiornaSorte(const SorteGruppo& so, const int32_t* pesi, std::size_t k, int32_t t, const int32_t* c, int32_t* ultima,
-                   int32_t* corsa, int64_t* sortite) {
-    // C(c, k) below the threshold is 0, so the weights need no mask.
-    if (so.peso == PesoSorteGruppo::UnaVolta)
-        AggiornaSorte(k, t, so.soglia, [](int32_t, int32_t h) { return -h; }, c, ultima, corsa, sortite);
-    else if (so.soglia == 1)
-        AggiornaSorte(k, t, 1, [](int32_t x, int32_t) { return x; }, c, ultima, corsa, sortite);
-    else if (so.soglia == 2)
-        AggiornaSorte(k, t, 2, [](int32_t x, int32_t) { return x * (x - 1) / 2; }, c, ultima, corsa, sortite);
-    else if (so.soglia == 3)
-        AggiornaSorte(k, t, 3, [](int32_t x, int32_t) { return x * (x - 1) * (x - 2) / 6; }, c, ultima, corsa, sortite);
-    else
-        AggiornaSorte(k, t, so.soglia, [pesi](int32_t x, int32_t) { return pesi[std::min(x, MassimoComune)]; }, c, ultima,
-                      corsa, sortite);
 }
 
 }  // namespace
@@ -103,38 +73,45 @@ void AggiornaSorte(const SorteGruppo& so, const int32_t* pesi, std::size_t k, in
 std::vector<ContatoriGruppo> ContaGruppi(std::span<const Maschera90> estrazioni, std::span<const Maschera90> gruppi,
                                          const PoliticaGruppi& politica, Avanzamento& av) {
     // Draw by draw, every group at once: the counts of a draw first (two popcounts per
-    // group), then each sorte's update over plain arrays, which the compiler turns into
-    // vector code. The delays come from the last score at the end.
+    // group, and how many draws met each group with each count), then each sorte's delay
+    // update over plain arrays, which the compiler turns into vector code. The hits come
+    // at the end from the counts: C(c, s) (or 1) for every draw that met a group with c.
     const auto n = static_cast<int32_t>(estrazioni.size());
-    const std::size_t k = gruppi.size(), ns = politica.sorti.size();
+    // The arrays run to a multiple of 8 groups (the extra ones empty, never scoring), so
+    // that the vector loops need no scalar tail.
+    const std::size_t ng = gruppi.size(), k = (ng + 7) / 8 * 8, ns = politica.sorti.size();
+    constexpr std::size_t Conte = 91;
     av.ImpostaMassimo(std::max<int32_t>(n, 1));
-    std::vector<uint64_t> basso(k), alto(k);
-    for (std::size_t i = 0; i < k; ++i) {
+    std::vector<uint64_t> basso(k, 0), alto(k, 0);
+    for (std::size_t i = 0; i < ng; ++i) {
         basso[i] = gruppi[i].basso;
         alto[i] = gruppi[i].alto;
     }
-    // Per sorte: the weight of each count (0 below the threshold) and the three arrays.
-    std::vector<std::array<int32_t, MassimoComune + 1>> peso(ns);
-    for (std::size_t s = 0; s < ns; ++s)
-        for (int c = 0; c <= MassimoComune; ++c)
-            peso[s][static_cast<std::size_t>(c)] = c >= politica.sorti[s].soglia ? Peso(politica.sorti[s], c) : 0;
     std::vector<std::vector<int32_t>> ultima(ns, std::vector<int32_t>(k, 0)), corsa(ultima);
-    std::vector<std::vector<int64_t>> sortite(ns, std::vector<int64_t>(k, 0));
-    std::vector<int32_t> conta(k, 0);
+    std::vector<int32_t> conta(k, 0), quante(k * Conte, 0);
     for (int32_t t = 1; t <= n; ++t) {
         const Maschera90 d = estrazioni[static_cast<std::size_t>(t - 1)];
-        for (std::size_t i = 0; i < k; ++i)
+        for (std::size_t i = 0; i < k; ++i) {
             conta[i] = std::popcount(d.basso & basso[i]) + std::popcount(d.alto & alto[i]);
+            ++quante[i * Conte + static_cast<std::size_t>(conta[i])];
+        }
         for (std::size_t s = 0; s < ns; ++s)
-            AggiornaSorte(politica.sorti[s], peso[s].data(), k, t, conta.data(), ultima[s].data(), corsa[s].data(),
-                          sortite[s].data());
+            AggiornaSorte(k, t, politica.sorti[s].soglia, conta.data(), ultima[s].data(), corsa[s].data());
         av.Passo(t);
     }
     if (n == 0) av.Passo(1, 1);
-    std::vector<ContatoriGruppo> out(k, ContatoriGruppo(ns));
-    for (std::size_t i = 0; i < k; ++i)
-        for (std::size_t s = 0; s < ns; ++s)
-            out[i][s] = Chiudi(n, ultima[s][i], corsa[s][i], sortite[s][i], politica.storico);
+    std::vector<ContatoriGruppo> out(ng, ContatoriGruppo(ns));
+    for (std::size_t s = 0; s < ns; ++s) {
+        const SorteGruppo& so = politica.sorti[s];
+        std::array<int64_t, Conte> peso{};
+        for (int c = std::max(so.soglia, 0); c < static_cast<int>(Conte); ++c)
+            peso[static_cast<std::size_t>(c)] = so.peso == PesoSorteGruppo::UnaVolta ? 1 : Binomiale(c, so.soglia);
+        for (std::size_t i = 0; i < ng; ++i) {
+            int64_t sortite = 0;
+            for (std::size_t c = 0; c < Conte; ++c) sortite += peso[c] * quante[i * Conte + c];
+            out[i][s] = Chiudi(n, ultima[s][i], corsa[s][i], sortite, politica.storico);
+        }
+    }
     return out;
 }
 
@@ -242,21 +219,31 @@ int64_t CoppieRitardo::uscite(int a, int b) const {
 namespace {
 
 // Draw by draw: every pair of a draw gets the draw as its last outing and one more outing.
-// With `capo`, only the draws holding it and its pairs.
-void CoppiePerEstrazione(std::span<const Maschera90> estrazioni, int capo, CoppieRitardo& t) {
+void CoppiePerEstrazione(std::span<const Maschera90> estrazioni, CoppieRitardo& t) {
     std::array<int, 90> numeri{};
     for (int32_t k = 1; k <= t.estrazioni; ++k) {
-        const Maschera90 d = estrazioni[static_cast<std::size_t>(k - 1)];
-        if (capo != 0 && !d.contiene(capo)) continue;
         int q = 0;
-        d.perOgni([&](int x) { numeri[static_cast<std::size_t>(q++)] = x; });
+        estrazioni[static_cast<std::size_t>(k - 1)].perOgni([&](int x) { numeri[static_cast<std::size_t>(q++)] = x; });
         for (int i = 0; i < q; ++i)
             for (int j = i + 1; j < q; ++j) {
-                if (capo != 0 && numeri[i] != capo && numeri[j] != capo) continue;
                 const auto idx = static_cast<std::size_t>(numeri[i] * 91 + numeri[j]);
                 t.ultima[idx] = k;
                 ++t.sortite[idx];
             }
+    }
+}
+
+// The pairs of `capo` alone: the draws holding it, each of their other numbers.
+void CoppieDelCapo(std::span<const Maschera90> estrazioni, int capo, CoppieRitardo& t) {
+    for (int32_t k = 1; k <= t.estrazioni; ++k) {
+        const Maschera90 d = estrazioni[static_cast<std::size_t>(k - 1)];
+        if (!d.contiene(capo)) continue;
+        d.perOgni([&](int x) {
+            if (x == capo) return;
+            const auto idx = static_cast<std::size_t>(std::min(x, capo) * 91 + std::max(x, capo));
+            t.ultima[idx] = k;
+            ++t.sortite[idx];
+        });
     }
 }
 
@@ -300,7 +287,10 @@ void CoppiePerColonne(std::span<const Maschera90> estrazioni, std::size_t inizio
 CoppieRitardo ContaCoppie(std::span<const Maschera90> estrazioni, int capo) {
     CoppieRitardo t;
     t.estrazioni = static_cast<int32_t>(estrazioni.size());
-    if (capo < 0 || capo > 90) capo = 0;
+    if (capo >= 1 && capo <= 90) {
+        CoppieDelCapo(estrazioni, capo, t);
+        return t;
+    }
     // The cheaper pass: the pairs of every draw one by one, or the 4005 rows of bits.
     std::size_t inizio = estrazioni.size(), coppie = 0, numeri = 0;
     for (std::size_t i = 0; i < estrazioni.size(); ++i) {
@@ -311,8 +301,8 @@ CoppieRitardo ContaCoppie(std::span<const Maschera90> estrazioni, int capo) {
     }
     if (inizio == estrazioni.size()) return t;
     const std::size_t perColonne = 4005 * ((estrazioni.size() - inizio + 63) / 64) + 2 * numeri;
-    if (capo != 0 || coppie <= perColonne)
-        CoppiePerEstrazione(estrazioni, capo, t);
+    if (coppie <= perColonne)
+        CoppiePerEstrazione(estrazioni, t);
     else
         CoppiePerColonne(estrazioni, inizio, t);
     return t;
