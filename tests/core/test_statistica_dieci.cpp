@@ -101,7 +101,7 @@ TEST(StatisticaDieci, EstrazioniDelLIntervallo) {
     EXPECT_EQ(ContaEstratti(e.conteggio)[venti[0]].ritardo, 0);
 
     // A stored number outside 1..90 stops the run and names the draw.
-    rec[2].Numeri[4][3] = 95;
+    rec[2].Numeri[4][1] = 95;  // a place the derivation reads
     const Istantanea guasta = Fixture(rec);
     const Archivio10eLotto vg = DerivaArchivio10eLotto(guasta);
     try {

@@ -2,22 +2,49 @@
 
 namespace qn {
 
-std::optional<NumeriEstrazione10> Estrazione10eLotto(const RecordEstrazione& r) {
-    for (int w = 0; w < NumeroRuote; ++w)
-        if (r.Numeri[w][0] == 0) return std::nullopt;
-    NumeriEstrazione10 out{};
-    Maschera90 presi;
+namespace {
+
+// Takes the twenty numbers of r in derivation order into numeri and their set into
+// presi; false when r has no 10eLotto draw. `guasta` is set when a number the derivation
+// reads lies outside 0..90 (it passes over such a number).
+template <class T>
+bool Deriva(const RecordEstrazione& r, std::array<T, NumeriDieci>& numeri, Maschera90& presi, bool& guasta) {
+    for (int w = 0; w < NumeroRuote; ++w) {
+        if (r.Numeri[w][0] == 0) return false;
+        guasta |= r.Numeri[w][0] < 0;
+    }
+    uint64_t parole[2] = {0, 0};  // numbers 1..64 and 65..128, as in Maschera90
     int n = 0;
     for (int p = 0; p < NumeriPerRuota; ++p) {
         for (int w = 0; w < NumeroRuote; ++w) {
-            const int v = r.Numeri[w][p];
-            if (v < 1 || v > 90 || presi.contiene(v)) continue;
-            presi.aggiungi(v);
-            out[n++] = static_cast<int16_t>(v);
-            if (n == NumeriDieci) return out;
+            const unsigned v = static_cast<unsigned>(r.Numeri[w][p]) - 1u;
+            if (v >= 90u) {
+                guasta |= r.Numeri[w][p] != 0;
+                continue;
+            }
+            const uint64_t bit = uint64_t{1} << (v & 63u);
+            uint64_t& parola = parole[v >> 6];
+            if (parola & bit) continue;
+            parola |= bit;
+            numeri[n++] = static_cast<T>(v + 1);
+            if (n == NumeriDieci) {
+                presi.basso = parole[0];
+                presi.alto = parole[1];
+                return true;
+            }
         }
     }
-    return std::nullopt;
+    return false;
+}
+
+}  // namespace
+
+std::optional<NumeriEstrazione10> Estrazione10eLotto(const RecordEstrazione& r) {
+    NumeriEstrazione10 out{};
+    Maschera90 presi;
+    bool guasta = false;
+    if (!Deriva(r, out, presi, guasta)) return std::nullopt;
+    return out;
 }
 
 Archivio10eLotto DerivaArchivio10eLotto(const Istantanea& s) {
@@ -26,19 +53,16 @@ Archivio10eLotto DerivaArchivio10eLotto(const Istantanea& s) {
     a.ultimo = s.ultimo;
     a.estrazioni.resize(static_cast<size_t>(s.quante()));
     for (size_t i = 0; i < a.estrazioni.size(); ++i) {
-        bool guasta = false;
-        for (const auto& ruota : s.record[i].Numeri)
-            for (int16_t x : ruota) guasta |= x < 0 || x > 90;
-        if (guasta) a.guaste.push_back(a.primo + static_cast<int32_t>(i));
-        const auto numeri = Estrazione10eLotto(s.record[i]);
-        if (!numeri) continue;
         auto& e = a.estrazioni[i];
-        e.completa = true;
-        for (int k = 0; k < NumeriDieci; ++k) {
-            e.numeri[k] = static_cast<uint8_t>((*numeri)[k]);
-            e.maschera.aggiungi((*numeri)[k]);
+        bool guasta = false;
+        const bool completa = Deriva(s.record[i], e.numeri, e.maschera, guasta);
+        if (guasta) a.guaste.push_back(a.primo + static_cast<int32_t>(i));
+        if (completa) {
+            e.completa = true;
+            ++a.complete;
+        } else {
+            e = {};
         }
-        ++a.complete;
     }
     return a;
 }
