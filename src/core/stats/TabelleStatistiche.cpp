@@ -77,9 +77,9 @@ std::vector<ContatoriGruppo> ContaGruppi(std::span<const Maschera90> estrazioni,
     // update over plain arrays, which the compiler turns into vector code. The hits come
     // at the end from the counts: C(c, s) (or 1) for every draw that met a group with c.
     const auto n = static_cast<int32_t>(estrazioni.size());
-    // The arrays run to a multiple of 8 groups (the extra ones empty, never scoring), so
+    // The arrays run to a multiple of 4 groups (the extra ones empty, never scoring), so
     // that the vector loops need no scalar tail.
-    const std::size_t ng = gruppi.size(), k = (ng + 7) / 8 * 8, ns = politica.sorti.size();
+    const std::size_t ng = gruppi.size(), k = (ng + 3) / 4 * 4, ns = politica.sorti.size();
     constexpr std::size_t Conte = 91;
     av.ImpostaMassimo(std::max<int32_t>(n, 1));
     std::vector<uint64_t> basso(k, 0), alto(k, 0);
