@@ -27,10 +27,10 @@ int32_t Peso(const SorteGruppo& s, int c) {
     return binomiali.v[n][k];
 }
 
-ContatoreSorte Chiudi(int32_t n, int32_t ultima, int32_t corsa, int32_t sortite, RegolaStorico regola) {
+ContatoreSorte Chiudi(int32_t n, int32_t ultima, int32_t corsa, int64_t sortite, RegolaStorico regola) {
     ContatoreSorte x;
     x.attuale = n - ultima;
-    x.storico = regola == RegolaStorico::ConCorsaAperta ? std::max(corsa, x.attuale) : corsa;
+    x.storico = regola == RegolaStorico::ConCorsaAperta ? std::max<int64_t>(corsa, x.attuale) : corsa;
     x.sortite = sortite;
     return x;
 }
@@ -49,6 +49,15 @@ const PoliticaGruppi& PoliticaSuperEnalotto() {
     return p;
 }
 
+const PoliticaGruppi& PoliticaDieci() {
+    static const PoliticaGruppi p{{{2, PesoSorteGruppo::Combinazioni},
+                                   {3, PesoSorteGruppo::Combinazioni},
+                                   {4, PesoSorteGruppo::Combinazioni},
+                                   {5, PesoSorteGruppo::Combinazioni}},
+                                  RegolaStorico::SoloCorseChiuse};
+    return p;
+}
+
 Maschera90 MascheraNumeri(const std::vector<int>& numeri) {
     Maschera90 m;
     for (int n : numeri) m.aggiungi(n);
@@ -63,7 +72,7 @@ namespace {
 // arithmetic weight, so that it vectorises.
 template <class Peso>
 void AggiornaSorte(std::size_t k, int32_t t, int soglia, Peso peso, const int32_t* __restrict__ c,
-                   int32_t* __restrict__ ultima, int32_t* __restrict__ corsa, int32_t* __restrict__ sortite) {
+                   int32_t* __restrict__ ultima, int32_t* __restrict__ corsa, int64_t* __restrict__ sortite) {
     const int32_t prima = t - 1;
     for (std::size_t i = 0; i < k; ++i) {
         const int32_t h = -static_cast<int32_t>(c[i] >= soglia);
@@ -74,7 +83,7 @@ void AggiornaSorte(std::size_t k, int32_t t, int soglia, Peso peso, const int32_
 }
 
 void AggiornaSorte(const SorteGruppo& so, const int32_t* pesi, std::size_t k, int32_t t, const int32_t* c, int32_t* ultima,
-                   int32_t* corsa, int32_t* sortite) {
+                   int32_t* corsa, int64_t* sortite) {
     // C(c, k) below the threshold is 0, so the weights need no mask.
     if (so.peso == PesoSorteGruppo::UnaVolta)
         AggiornaSorte(k, t, so.soglia, [](int32_t, int32_t h) { return -h; }, c, ultima, corsa, sortite);
@@ -109,7 +118,8 @@ std::vector<ContatoriGruppo> ContaGruppi(std::span<const Maschera90> estrazioni,
     for (std::size_t s = 0; s < ns; ++s)
         for (int c = 0; c <= MassimoComune; ++c)
             peso[s][static_cast<std::size_t>(c)] = c >= politica.sorti[s].soglia ? Peso(politica.sorti[s], c) : 0;
-    std::vector<std::vector<int32_t>> ultima(ns, std::vector<int32_t>(k, 0)), corsa(ultima), sortite(ultima);
+    std::vector<std::vector<int32_t>> ultima(ns, std::vector<int32_t>(k, 0)), corsa(ultima);
+    std::vector<std::vector<int64_t>> sortite(ns, std::vector<int64_t>(k, 0));
     std::vector<int32_t> conta(k, 0);
     for (int32_t t = 1; t <= n; ++t) {
         const Maschera90 d = estrazioni[static_cast<std::size_t>(t - 1)];
@@ -150,7 +160,7 @@ std::vector<ContatoriGruppo> ContaGruppiLetterale(std::span<const Maschera90> es
                     } else {
                         long long comb = 1;
                         for (int i = 0; i < so.soglia; ++i) comb = comb * (c - i) / (i + 1);
-                        r[s].sortite += static_cast<int32_t>(comb);
+                        r[s].sortite += comb;
                     }
                 } else {
                     ++r[s].attuale;
@@ -220,29 +230,91 @@ std::array<RitardoNumero, 91> ContaEstrattiLetterale(std::span<const Maschera90>
     return out;
 }
 
-int32_t CoppieRitardo::ritardo(int a, int b) const {
+int64_t CoppieRitardo::ritardo(int a, int b) const {
     if (a > b) std::swap(a, b);
     return estrazioni - ultima[static_cast<std::size_t>(a * 91 + b)];
 }
-int32_t CoppieRitardo::uscite(int a, int b) const {
+int64_t CoppieRitardo::uscite(int a, int b) const {
     if (a > b) std::swap(a, b);
     return sortite[static_cast<std::size_t>(a * 91 + b)];
 }
 
-CoppieRitardo ContaCoppie(std::span<const Maschera90> estrazioni) {
-    CoppieRitardo t;
-    t.estrazioni = static_cast<int32_t>(estrazioni.size());
+namespace {
+
+// Draw by draw: every pair of a draw gets the draw as its last outing and one more outing.
+// With `capo`, only the draws holding it and its pairs.
+void CoppiePerEstrazione(std::span<const Maschera90> estrazioni, int capo, CoppieRitardo& t) {
     std::array<int, 90> numeri{};
     for (int32_t k = 1; k <= t.estrazioni; ++k) {
+        const Maschera90 d = estrazioni[static_cast<std::size_t>(k - 1)];
+        if (capo != 0 && !d.contiene(capo)) continue;
         int q = 0;
-        estrazioni[static_cast<std::size_t>(k - 1)].perOgni([&](int x) { numeri[static_cast<std::size_t>(q++)] = x; });
+        d.perOgni([&](int x) { numeri[static_cast<std::size_t>(q++)] = x; });
         for (int i = 0; i < q; ++i)
             for (int j = i + 1; j < q; ++j) {
+                if (capo != 0 && numeri[i] != capo && numeri[j] != capo) continue;
                 const auto idx = static_cast<std::size_t>(numeri[i] * 91 + numeri[j]);
                 t.ultima[idx] = k;
                 ++t.sortite[idx];
             }
     }
+}
+
+// Number by number: a row of bits per number, one bit per draw (from the first draw that
+// holds a pair); a pair's outings are the bits its two rows share and its last outing the
+// highest of them. Cheaper than the draw-by-draw pass when draws hold many numbers (190
+// pairs in a 20-number draw).
+void CoppiePerColonne(std::span<const Maschera90> estrazioni, std::size_t inizio, CoppieRitardo& t) {
+    const std::size_t n = estrazioni.size() - inizio, parole = (n + 63) / 64;
+    std::vector<uint64_t> righe(91 * parole, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const uint64_t bit = uint64_t{1} << (i & 63);
+        const std::size_t p = i >> 6;
+        estrazioni[inizio + i].perOgni([&](int x) { righe[static_cast<std::size_t>(x) * parole + p] |= bit; });
+    }
+    for (int a = 1; a <= 89; ++a) {
+        const uint64_t* ra = &righe[static_cast<std::size_t>(a) * parole];
+        for (int b = a + 1; b <= 90; ++b) {
+            const uint64_t* rb = &righe[static_cast<std::size_t>(b) * parole];
+            int32_t conta = 0;
+            std::size_t ultimaParola = 0;
+            uint64_t ultimaComune = 0;
+            for (std::size_t w = 0; w < parole; ++w) {
+                const uint64_t c = ra[w] & rb[w];
+                conta += std::popcount(c);
+                if (c) {
+                    ultimaParola = w;
+                    ultimaComune = c;
+                }
+            }
+            if (conta == 0) continue;
+            const auto idx = static_cast<std::size_t>(a * 91 + b);
+            t.sortite[idx] = conta;
+            t.ultima[idx] = static_cast<int32_t>(inizio + ultimaParola * 64 + 63 - static_cast<std::size_t>(std::countl_zero(ultimaComune))) + 1;
+        }
+    }
+}
+
+}  // namespace
+
+CoppieRitardo ContaCoppie(std::span<const Maschera90> estrazioni, int capo) {
+    CoppieRitardo t;
+    t.estrazioni = static_cast<int32_t>(estrazioni.size());
+    if (capo < 0 || capo > 90) capo = 0;
+    // The cheaper pass: the pairs of every draw one by one, or the 4005 rows of bits.
+    std::size_t inizio = estrazioni.size(), coppie = 0, numeri = 0;
+    for (std::size_t i = 0; i < estrazioni.size(); ++i) {
+        const auto q = static_cast<std::size_t>(estrazioni[i].conta());
+        if (q >= 2 && inizio == estrazioni.size()) inizio = i;
+        coppie += q * (q - 1) / 2;
+        numeri += q;
+    }
+    if (inizio == estrazioni.size()) return t;
+    const std::size_t perColonne = 4005 * ((estrazioni.size() - inizio + 63) / 64) + 2 * numeri;
+    if (capo != 0 || coppie <= perColonne)
+        CoppiePerEstrazione(estrazioni, capo, t);
+    else
+        CoppiePerColonne(estrazioni, inizio, t);
     return t;
 }
 

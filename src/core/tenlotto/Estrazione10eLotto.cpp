@@ -26,6 +26,10 @@ Archivio10eLotto DerivaArchivio10eLotto(const Istantanea& s) {
     a.ultimo = s.ultimo;
     a.estrazioni.resize(static_cast<size_t>(s.quante()));
     for (size_t i = 0; i < a.estrazioni.size(); ++i) {
+        bool guasta = false;
+        for (const auto& ruota : s.record[i].Numeri)
+            for (int16_t x : ruota) guasta |= x < 0 || x > 90;
+        if (guasta) a.guaste.push_back(a.primo + static_cast<int32_t>(i));
         const auto numeri = Estrazione10eLotto(s.record[i]);
         if (!numeri) continue;
         auto& e = a.estrazioni[i];

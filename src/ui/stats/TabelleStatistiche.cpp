@@ -27,6 +27,15 @@ const QColor Blu(0, 0, 255);
 const char* const EtichetteEstratti[4] = {"Estratto ", "Ritardo  ", "Storico  ", "Sortite  "};
 const char* const EtichetteAmbi[4] = {" ", "Ambo     ", "Ritardo  ", "Sortite  "};
 
+// "Ritardo Ambo" ... for the sorte that scores with `soglia` numbers.
+QString Blocco(int soglia) {
+    static const char* const nomi[] = {"Elemento", "Ambo", "Terno", "Quaterna", "Cinquina"};
+    return QStringLiteral("Ritardo ") + QString::fromLatin1(soglia >= 1 && soglia <= 5 ? nomi[soglia - 1] : "");
+}
+
+// Every second block of three columns (terno, cinquina) is shaded.
+bool BloccoGrigio(int colonna) { return colonna >= 1 && (colonna - 1) / 3 % 2 == 1; }
+
 void ImpostaPunti(FlexGrid* g, int punti) {
     QFont f = g->font();
     f.setPointSize(punti);
@@ -115,6 +124,42 @@ void TabelleStatistiche::costruisciPagine() {
     for (QPushButton* b : chiudi) connect(b, &QPushButton::clicked, this, [this] { chiudiFinestra(); });
     connect(ricaricaFormazioni, &QPushButton::clicked, this, [this] { Protetto(this, [&] { CaricaFormazioni(); }); });
     connect(MSFlexGrid4, &FlexGrid::rowColChange, this, [this](int r, int) { MSFlexGrid4_RowColChange(r); });
+    // The controls that start a table are off while one is computed.
+    for (QRadioButton* o : Option1) aggiungiComando(o);
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo2, comboFormazioni, ricaricaFormazioni, griglie[0]})
+        aggiungiComando(w);
+}
+
+std::span<const qn::Maschera90> TabelleStatistiche::estrazioniCoppie() const {
+    if (membro_.sorgente) return flusso_.coppie;
+    return estrazioni();
+}
+
+bool TabelleStatistiche::prendiEstrazioni() {
+    if (!membro_.sorgente) return true;
+    try {
+        flusso_ = membro_.sorgente();
+        return true;
+    } catch (const std::exception& e) {
+        MostraErrore(this, QString::fromUtf8(e.what()));
+    }
+    return false;
+}
+
+bool TabelleStatistiche::calcola(const std::function<void()>& calcolo) {
+    if (inCorso_) return false;
+    inCorso_ = true;
+    impostaComandi(false);
+    struct Fine {
+        TabelleStatistiche* f;
+        ~Fine() {
+            f->inCorso_ = false;
+            f->impostaComandi(true);
+        }
+    } fine{this};
+    if (!prendiEstrazioni()) return false;
+    calcolo();
+    return true;
 }
 
 int TabelleStatistiche::opzione() const {
@@ -124,22 +169,29 @@ int TabelleStatistiche::opzione() const {
 }
 
 void TabelleStatistiche::Option1_Click(int indice) {
-    if (indice < 0 || indice >= static_cast<int>(Option1.size())) return;
+    if (inCorso_ || indice < 0 || indice >= static_cast<int>(Option1.size())) return;
+    std::vector<bool> prima;
+    for (std::size_t k = 0; k < Option1.size(); ++k) prima.push_back(Option1[k]->isChecked() && static_cast<int>(k) != indice);
     for (std::size_t k = 0; k < Option1.size(); ++k) Option1[k]->setChecked(static_cast<int>(k) == indice);
-    for (FlexGrid* g : griglie) g->hide();
-    caricaEstrazioni();
-    const OpzioneTabella& op = membro_.opzioni[static_cast<std::size_t>(indice)];
-    ImpostaPunti(griglie[0], op.punti);
-    switch (op.tabella) {
-        case TabellaScelta::Decine: CalcolaDecine(); break;
-        case TabellaScelta::Figure: CalcolaFigure(); break;
-        case TabellaScelta::Cadenze: CalcolaCadenze(); break;
-        case TabellaScelta::Controfigure: CalcolaControfigure(); break;
-        case TabellaScelta::Estratti: ElementiRuota(); break;
-        case TabellaScelta::Ambi: Ambi(); break;
-        case TabellaScelta::Capogioco: AmbiCapogioco(); break;
-    }
-    griglie[0]->show();
+    const bool fatto = calcola([&] {
+        for (FlexGrid* g : griglie) g->hide();
+        caricaEstrazioni();
+        const OpzioneTabella& op = membro_.opzioni[static_cast<std::size_t>(indice)];
+        ImpostaPunti(griglie[0], op.punti);
+        switch (op.tabella) {
+            case TabellaScelta::Decine: CalcolaDecine(); break;
+            case TabellaScelta::Figure: CalcolaFigure(); break;
+            case TabellaScelta::Cadenze: CalcolaCadenze(); break;
+            case TabellaScelta::Controfigure: CalcolaControfigure(); break;
+            case TabellaScelta::Estratti: ElementiRuota(); break;
+            case TabellaScelta::Ambi: Ambi(); break;
+            case TabellaScelta::Capogioco: AmbiCapogioco(); break;
+        }
+        griglie[0]->show();
+    });
+    // Refused: the table shown stays, and so does the option that chose it.
+    if (!fatto)
+        for (std::size_t k = 0; k < Option1.size(); ++k) Option1[k]->setChecked(prima[k]);
 }
 
 void TabelleStatistiche::Combo2_Click() {
@@ -154,7 +206,12 @@ void TabelleStatistiche::Combo2_Click() {
 // ---- group tables
 
 void TabelleStatistiche::CalcolaGruppi(qn::TipoGruppi tipo) {
+    if (!inCorso_) {
+        calcola([&] { CalcolaGruppi(tipo); });
+        return;
+    }
     const GruppiMostrati& t = membro_.gruppi[static_cast<std::size_t>(tipo)];
+    const int colonne = 1 + 3 * static_cast<int>(membro_.politica.sorti.size());
     ritardiMostrati_ = false;
     for (auto& r : affiancate_) r.clear();
     FlexGrid* g = griglie[0];
@@ -162,27 +219,26 @@ void TabelleStatistiche::CalcolaGruppi(qn::TipoGruppi tipo) {
     g->Clear();
     const int righe = 3 + static_cast<int>(t.gruppi.size());
     g->setRows(righe);
-    g->setCols(10);
+    g->setCols(colonne);
     g->setFixedRows(3);
     g->setFixedCols(1);
     g->setMergeCells(true);
     for (int r = 0; r < righe; ++r) g->setMergeRow(r, r <= 1);
-    for (int c = 0; c < 10; ++c) g->setMergeCol(c, c == 0);
+    for (int c = 0; c < colonne; ++c) g->setMergeCol(c, c == 0);
     g->setColWidth(0, px(t.larghezzaEtichette));
     g->setRowHeight(0, px(membro_.altezzeGruppi[0]));
     g->setRowHeight(1, px(membro_.altezzeGruppi[1]));
     int larghezza = px(t.larghezzaEtichette + 500);
-    const char* blocchi[3] = {"Ritardo Ambo", "Ritardo Terno", "Ritardo Elemento"};
     const char* campi[3] = {"Attuale", "Storico", "Sortite"};
-    for (int c = 0; c <= 9; ++c) g->setColAlignment(c, Qt::AlignCenter);
-    for (int c = 1; c <= 9; ++c) {
+    for (int c = 0; c < colonne; ++c) g->setColAlignment(c, Qt::AlignCenter);
+    for (int c = 1; c < colonne; ++c) {
         g->setColWidth(c, px(800));
         g->setTextMatrix(0, c, qs(t.titolo));
         g->setCellFontSize(0, c, t.puntiTitolo);
         g->setCellFontBold(0, c, true);
         larghezza += g->colWidth(c);
         g->setTextMatrix(2, c, QString::fromLatin1(campi[(c - 1) % 3]));
-        g->setTextMatrix(1, c, QString::fromLatin1(blocchi[(c - 1) / 3]));
+        g->setTextMatrix(1, c, Blocco(membro_.politica.sorti[static_cast<std::size_t>((c - 1) / 3)].soglia));
         g->setCellFontSize(1, c, 10);
         g->setCellFontBold(1, c, true);
     }
@@ -190,7 +246,8 @@ void TabelleStatistiche::CalcolaGruppi(qn::TipoGruppi tipo) {
         g->setTextMatrix(r, 0, qs(t.etichette[static_cast<std::size_t>(r - 3)]));
         g->setCellFontSize(r, 0, t.puntiEtichette);
         g->setRowHeight(r, px(membro_.altezzeGruppi[2]));
-        for (int c = 4; c <= 6; ++c) g->setCellBackColor(r, c, GrigioChiaro);
+        for (int c = 1; c < colonne; ++c)
+            if (BloccoGrigio(c)) g->setCellBackColor(r, c, GrigioChiaro);
     }
     for (int r = 0; r < 3; ++r) g->setTextMatrix(r, 0, QStringLiteral(" "));
     g->resize(larghezza, g->height());
@@ -203,7 +260,7 @@ void TabelleStatistiche::CalcolaGruppi(qn::TipoGruppi tipo) {
 void TabelleStatistiche::scriviGruppi(FlexGrid* g, const std::vector<qn::ContatoriGruppo>& righe) {
     for (std::size_t k = 0; k < righe.size(); ++k) {
         const int r = 3 + static_cast<int>(k);
-        for (int b = 0; b < 3 && b < static_cast<int>(righe[k].size()); ++b) {
+        for (int b = 0; b < static_cast<int>(righe[k].size()); ++b) {
             const qn::ContatoreSorte& s = righe[k][static_cast<std::size_t>(b)];
             const int c = 1 + 3 * b;
             g->setTextMatrix(r, c, QString::number(s.attuale));
@@ -218,6 +275,10 @@ void TabelleStatistiche::scriviGruppi(FlexGrid* g, const std::vector<qn::Contato
 // ---- late tables
 
 void TabelleStatistiche::ElementiRuota() {
+    if (!inCorso_) {
+        calcola([&] { ElementiRuota(); });
+        return;
+    }
     tabella_ = qn::TabellaRitardi::Estratti;
     ritardi_ = qn::RigheEstratti(qn::ContaEstratti(estrazioni()));
     FlexGrid* g = griglie[0];
@@ -254,12 +315,16 @@ void TabelleStatistiche::ElementiRuota() {
 }
 
 void TabelleStatistiche::Ambi() {
+    if (!inCorso_) {
+        calcola([&] { Ambi(); });
+        return;
+    }
     if (membro_.ritardatari == StileRitardatari::Affiancati) {
         AmbiAffiancati();
         return;
     }
     tabella_ = qn::TabellaRitardi::Ambi;
-    ritardi_ = qn::RigheAmbi(qn::ContaCoppie(estrazioni()));
+    ritardi_ = qn::RigheAmbi(qn::ContaCoppie(estrazioniCoppie()));
     FlexGrid* g = griglie[0];
     g->setRedraw(false);
     g->Clear();
@@ -297,13 +362,17 @@ void TabelleStatistiche::Ambi() {
 }
 
 void TabelleStatistiche::AmbiCapogioco() {
+    if (!inCorso_) {
+        calcola([&] { AmbiCapogioco(); });
+        return;
+    }
     if (membro_.ritardatari == StileRitardatari::Affiancati) {
         CapogiocoAffiancato();
         return;
     }
     const int h = Combo2->currentIndex() + 1;
     tabella_ = qn::TabellaRitardi::Capogioco;
-    ritardi_ = qn::RigheCapogioco(qn::ContaCoppie(estrazioni()), h);
+    ritardi_ = qn::RigheCapogioco(qn::ContaCoppie(estrazioniCoppie(), h), h);
     FlexGrid* g = griglie[0];
     g->setRedraw(false);
     g->Clear();
@@ -525,15 +594,17 @@ void TabelleStatistiche::Command4_Click() {
         if (!membro_.avvisoSenzaTabelle.isEmpty()) MostraMessaggio(this, membro_.avvisoSenzaTabelle, QMessageBox::Warning);
         return;
     }
-    MSFlexGrid4->hide();
-    MSFlexGrid4->Clear();
-    caricaEstrazioni();
-    CaricaSerieF();
-    if (serie_.empty() && membro_.senzaSerieNascondi) return;
-    ElaboraFormazione();
-    ElaboraRITARDO();
-    MSFlexGrid4->setRedraw(true);
-    MSFlexGrid4->show();
+    calcola([&] {
+        MSFlexGrid4->hide();
+        MSFlexGrid4->Clear();
+        caricaEstrazioni();
+        CaricaSerieF();
+        if (serie_.empty() && membro_.senzaSerieNascondi) return;
+        ElaboraFormazione();
+        ElaboraRITARDO();
+        MSFlexGrid4->setRedraw(true);
+        MSFlexGrid4->show();
+    });
 }
 
 void TabelleStatistiche::ElaboraFormazione() {
@@ -544,26 +615,28 @@ void TabelleStatistiche::VisualizzaTabella(int quante, const QString& nomeTabell
     FlexGrid* g = MSFlexGrid4;
     g->setRedraw(false);
     g->Clear();
+    const int colonne = 1 + 3 * static_cast<int>(membro_.politica.sorti.size());
     g->setRows(quante + 3);
-    g->setCols(10);
+    g->setCols(colonne);
     g->setFixedRows(3);
     g->setFixedCols(1);
     g->setMergeCells(true);
     for (int r = 0; r < quante + 3; ++r) g->setMergeRow(r, r <= 1);
-    for (int c = 0; c < 10; ++c) g->setMergeCol(c, c == 0);
+    for (int c = 0; c < colonne; ++c) g->setMergeCol(c, c == 0);
     g->setColWidth(0, px(600));
     g->setRowHeight(0, px(500));
     g->setRowHeight(1, px(500));
     int larghezza = px(600 + 500);
-    const char* blocchi[3] = {"Ritardo Ambo", "Ritardo Terno", "Ritardo Elemento"};
     const char* campi[3] = {"Attuale", "Storico", "Sortite"};
-    for (int c = 0; c <= 9; ++c) g->setColAlignment(c, Qt::AlignCenter);
-    for (int c = 1; c <= 9; ++c) {
-        g->setColWidth(c, px(750));
+    // Four blocks fit the page with narrower delay columns.
+    const int stretta = colonne > 10 ? 700 : 750;
+    for (int c = 0; c < colonne; ++c) g->setColAlignment(c, Qt::AlignCenter);
+    for (int c = 1; c < colonne; ++c) {
+        g->setColWidth(c, px(c % 3 == 0 ? 750 : stretta));
         larghezza += g->colWidth(c);
         g->setTextMatrix(2, c, QString::fromLatin1(campi[(c - 1) % 3]));
         g->setCellFontSize(2, c, 8);
-        g->setTextMatrix(1, c, QString::fromLatin1(blocchi[(c - 1) / 3]));
+        g->setTextMatrix(1, c, Blocco(membro_.politica.sorti[static_cast<std::size_t>((c - 1) / 3)].soglia));
         g->setCellFontSize(1, c, 10);
         g->setTextMatrix(0, c, nomeTabella);
         g->setCellForeColor(0, c, RossoScuro);
@@ -573,7 +646,8 @@ void TabelleStatistiche::VisualizzaTabella(int quante, const QString& nomeTabell
         g->setTextMatrix(r, 0, QStringLiteral("S. ") + QString::number(r - 2));
         g->setCellFontSize(r, 0, 10);
         g->setRowHeight(r, px(300));
-        for (int c = 4; c <= 6; ++c) g->setCellBackColor(r, c, GrigioChiaro);
+        for (int c = 1; c < colonne; ++c)
+            if (BloccoGrigio(c)) g->setCellBackColor(r, c, GrigioChiaro);
     }
     for (int r = 0; r < 3; ++r) g->setTextMatrix(r, 0, QStringLiteral(" "));
     const int alto = riquadroFormazione->y() + px(100);
@@ -582,6 +656,10 @@ void TabelleStatistiche::VisualizzaTabella(int quante, const QString& nomeTabell
 }
 
 void TabelleStatistiche::ElaboraRITARDO() {
+    if (!inCorso_) {
+        calcola([&] { ElaboraRITARDO(); });
+        return;
+    }
     // A table with no series leaves an empty grid.
     std::vector<qn::Maschera90> gruppi;
     for (const auto& s : serie_) gruppi.push_back(qn::MascheraNumeri(s.numeri));

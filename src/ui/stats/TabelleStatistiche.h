@@ -11,11 +11,14 @@
 // names (its pointers to the same widgets).
 //
 // Every table is computed from the member's draw stream held in memory; the tables take
-// milliseconds, so they run at once on the window's thread and nothing can start while
-// one runs.
+// milliseconds, so they run at once on the window's thread, with the table controls off,
+// and nothing can start while one runs. A member that takes its draws at each run (the
+// 10eLotto one, from `sorgente`) may refuse them: the message names the draw and the
+// table shown stays.
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -87,6 +90,9 @@ struct MembroTabelle {
     bool senzaSerieNascondi = false;
     // Shown by the formation page's compute button when the file holds no table.
     QString avvisoSenzaTabelle;
+    // The draws of one table run, taken as the run starts (may throw a message for the
+    // user, and then nothing changes); when empty, the member's estrazioni() counts.
+    std::function<qn::EstrazioniTabelle()> sorgente;
 };
 
 class TabelleStatistiche : public FinestraFiglia {
@@ -97,6 +103,8 @@ public:
     const MembroTabelle& membro() const { return membro_; }
     // The option turned on, -1 for none.
     int opzione() const;
+    // True while a table is being computed.
+    bool inCorso() const { return inCorso_; }
 
     // ---- the tables tab
     void Option1_Click(int indice);
@@ -141,8 +149,12 @@ public:
     FlexGrid* MSFlexGrid4 = nullptr;
 
 protected:
-    // The member's draws, oldest first; empty when there is nothing to count.
-    virtual std::span<const qn::Maschera90> estrazioni() const = 0;
+    // The member's draws, oldest first; empty when there is nothing to count. By default
+    // the draws its `sorgente` gave for the run.
+    virtual std::span<const qn::Maschera90> estrazioni() const { return flusso_.conteggio; }
+    // The draws that age the pair tables: estrazioni() unless the member's `sorgente`
+    // passes over some draws.
+    std::span<const qn::Maschera90> estrazioniCoppie() const;
     // Brings the draws up to date before a table is computed (a member with a range of
     // its own reloads it); nothing by default.
     virtual void caricaEstrazioni() {}
@@ -152,8 +164,12 @@ protected:
     // The pages of the shell: the member adds its own before calling this.
     void costruisciPagine();
     void resizeEvent(QResizeEvent* e) override;
+    // A table run: the table controls off, the member's draws taken, `calcolo` run; false
+    // (and nothing changes) when a run is already going or the draws are refused.
+    bool calcola(const std::function<void()>& calcolo);
 
 private:
+    bool prendiEstrazioni();
     void scriviGruppi(FlexGrid* g, const std::vector<qn::ContatoriGruppo>& righe);
     void scriviRitardi();
     void AmbiAffiancati();
@@ -162,6 +178,8 @@ private:
     void scriviAffiancata(FlexGrid* g, const std::vector<qn::RigaRitardatari>& righe);
 
     MembroTabelle membro_;
+    qn::EstrazioniTabelle flusso_;
+    bool inCorso_ = false;
     std::vector<qn::SerieElencata> serie_;
     // The four-column late table shown and its header markers.
     qn::TabellaRitardi tabella_ = qn::TabellaRitardi::Estratti;
