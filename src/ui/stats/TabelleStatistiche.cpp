@@ -496,12 +496,11 @@ void TabelleStatistiche::scriviAffiancata(FlexGrid* g, const std::vector<qn::Rig
 void TabelleStatistiche::AmbiAffiancati() {
     ritardiMostrati_ = false;
     affiancate_ = righeAffiancate(false, 0);
-    const char* titoli[] = {"Ambi Ritardatari", "Estratti Ritardatari", "SuperStar"};
     int x = griglie[0]->x();
     for (std::size_t k = 0; k < 3; ++k) {
         FlexGrid* g = griglie[k];
         qn::OrdinaRitardatari(affiancate_[k], 0, false);
-        impaginaAffiancata(g, QString::fromLatin1(titoli[k]), static_cast<int>(affiancate_[k].size()), k == 0);
+        impaginaAffiancata(g, membro_.titoliAffiancati[k], static_cast<int>(affiancate_[k].size()), k == 0);
         scriviAffiancata(g, affiancate_[k]);
         int larghezza = px(300);
         for (int c = 0; c < 3; ++c) larghezza += g->colWidth(c);

@@ -81,6 +81,8 @@ struct MembroTabelle {
     std::array<GruppiMostrati, 4> gruppi;  // tens, figures, cadences, controfigure
     std::array<int, 3> altezzeGruppi{500, 500, 300};   // row 0, row 1 and group rows, twips
     StileRitardatari ritardatari = StileRitardatari::Colonne;
+    // Titles of the three side-by-side grids (pairs, numbers, the extra number).
+    std::array<QString, 3> titoliAffiancati;
     // A new head number recomputes the chosen table whatever it is (else only the
     // head-number table, while it is shown).
     bool capogiocoRicalcolaSempre = false;

@@ -51,6 +51,7 @@ MembroTabelle MembroSuper() {
                 Gruppi(qn::GruppoSuper::Controfigure)};
     m.altezzeGruppi = {500, 300, 400};
     m.ritardatari = StileRitardatari::Affiancati;
+    m.titoliAffiancati = {QStringLiteral("Ambi Ritardatari"), QStringLiteral("Estratti Ritardatari"), QStringLiteral("SuperStar")};
     m.capogiocoRicalcolaSempre = true;
     m.senzaSerieNascondi = true;
     m.avvisoSenzaTabelle = QStringLiteral("Non ci sono Formazioni in Archivio");
