@@ -59,10 +59,9 @@ struct Programma {
         QCoreApplication::processEvents();
     }
     ~Programma() {
-        principale->area()->closeAllSubWindows();
-        QCoreApplication::processEvents();
         // The windows and the application stay to the end of the run: at exit Qt's own
-        // per-thread data may already be gone, and tearing a window down then crashes.
+        // per-thread data may already be gone, and closing a window or running the events
+        // then (a progress window deleted late) crashes.
         (void)principale.release();
         (void)applicazione.release();
     }
