@@ -12,14 +12,17 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <cmath>
 
+#include "boards/ArchivioDieci.h"
 #include "boards/TabelloneAnalitico.h"
 #include "ui/app/Schermo.h"
+#include "ui/app/Sessione.h"
 #include "ui/boards/PulsanteColore.h"
 #include "ui/services/Guida.h"
 #include "ui/widgets/FlexGrid.h"
@@ -42,7 +45,92 @@ QString DescrizioneLotto() {
            QStringLiteral("Dopo aver impostato i parametri voluti cliccare sul tasto aggiorna per avere la panoramica completa del tabellone");
 }
 
+QString DescrizioneDieci() {
+    return QString(30, QLatin1Char(' ')) +
+           QStringLiteral(" Sfogliando le estrazioni è possibile visionare la situazione relativa agli anni precedenti.") +
+           QStringLiteral("Le formazioni numeriche, le serie archiviate ed i singoli elementi possono") +
+           QStringLiteral(" essere evidenziate mediante l' impostazione dei vari colori corrispondenti.") +
+           QStringLiteral("Dopo aver impostato i parametri voluti cliccare sul tasto aggiorna per avere la panoramica completa del tabellone");
+}
+
+const QColor Grigio(128, 128, 128);
+const QColor GrigioChiaro(224, 224, 224);
+const QColor GrigioScuro(64, 64, 64);
+const QColor Giallo(255, 255, 0);
+const QColor Ciano(0, 255, 255);
+
+QGroupBox* Cornice(const QString& titolo, QWidget* padre, int x, int y, int l, int a, const QColor& sfondo,
+                   const QColor& testo) {
+    auto* c = new QGroupBox(titolo, padre);
+    c->setGeometry(px(x, y, l, a));
+    c->setAutoFillBackground(true);
+    c->setStyleSheet(QStringLiteral("QGroupBox { background-color: %1; color: %2; }")
+                         .arg(sfondo.name(), testo.name()));
+    return c;
+}
+
+QLabel* EtichettaData(QWidget* padre) {
+    auto* l = new QLabel(padre);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(QFont(QStringLiteral("MS Sans Serif"), 9, QFont::Bold));
+    l->setAutoFillBackground(true);
+    l->setStyleSheet(QStringLiteral("QLabel { color: rgb(128,255,255); background-color: palette(button-text); }"));
+    return l;
+}
+
+void ColoraElenco(QComboBox* c, bool menu) {
+    c->setStyleSheet(QStringLiteral("QComboBox { color: rgb(0,255,0); background-color: %1; }")
+                         .arg(menu ? QStringLiteral("palette(window-text)") : QStringLiteral("palette(text)")));
+}
+
 }  // namespace
+
+MembroAnnuale MembroDieci() {
+    MembroAnnuale m;
+    m.nome = QStringLiteral("Dieci");
+    m.voceMenu = QStringLiteral("mnu10elotto_archivio");
+    m.titolo = QStringLiteral("10eLotto - Archivio esteso relativo all'anno ");
+    m.prefissoTitolo = QStringLiteral("10eLotto - Archivio esteso relativo all'anno ");
+    m.schedaAnno = QStringLiteral("Archivio Esteso");
+    m.descrizione = DescrizioneDieci();
+    m.argomentoGuida = QStringLiteral("10eLotto");
+    m.ruote = false;
+    m.aspetto = false;
+    m.aggiornaSubito = true;
+    m.barra = false;
+    m.impostazioniAParte = false;
+    m.colonne = qn::ColonneAnnoDieci;
+    m.righeFisse = 1;
+    m.larghezze = std::vector<int>(qn::ColonneAnnoDieci, 380);
+    m.larghezze[0] = 700;
+    m.larghezze[21] = 800;
+    m.larghezze[22] = 700;
+    m.colonneGrigie = {21, 22};
+    m.testoData = Giallo;
+    m.titoloSerie.clear();
+    // The 10eLotto windows read the whole Lotto archive, never the personal one in use.
+    m.righe = [](const Sessione& s, int32_t prima, int32_t ultima, const std::array<bool, qn::NumeroRuote + 1>&) {
+        const auto snap = s.archivio();
+        const auto dieci = s.archivio10eLotto();
+        if (!snap || !dieci) return qn::GrigliaTesti();
+        return qn::GrigliaAnnoDieci(*snap, *dieci, prima, ultima);
+    };
+    m.evidenzia = MembroAnnoDieci();
+    VistaEstrazione& t = m.estrazione;
+    t.scheda = QStringLiteral("Tabellone Analitico");
+    t.colonne = qn::ColonneTabelloneDieci;
+    t.larghezze = std::vector<int>(qn::ColonneTabelloneDieci, 400);
+    t.larghezze[0] = 800;
+    t.larghezze[21] = 800;
+    t.colonneGrigie = {21};
+    t.righe = [](const Sessione& s, int32_t estrazione) {
+        const auto dieci = s.archivio10eLotto();
+        if (!dieci) return qn::GrigliaTesti();
+        return qn::GrigliaTabelloneDieci(qn::CalcolaTabelloneDieci(*dieci, estrazione));
+    };
+    t.evidenzia = MembroTabelloneDieci();
+    return m;
+}
 
 MembroAnnuale MembroArchivioEstesoLotto() {
     MembroAnnuale m;
@@ -53,7 +141,10 @@ MembroAnnuale MembroArchivioEstesoLotto() {
     m.schedaAnno = QStringLiteral("Archivio Estrazioni   ");
     m.descrizione = DescrizioneLotto();
     m.argomentoGuida = QStringLiteral("Archivio esteso");
-    m.righe = qn::GrigliaAnnoLotto;
+    m.righe = [](const Sessione& s, int32_t prima, int32_t ultima, const std::array<bool, qn::NumeroRuote + 1>& scelte) {
+        const auto snap = s.archivio();
+        return snap ? qn::GrigliaAnnoLotto(*snap, prima, ultima, scelte) : qn::GrigliaTesti();
+    };
     m.evidenzia = MembroArchivioEsteso();
     m.cornicePresenze = QStringLiteral("Presenze ultimi 5 estratti ");
     return m;
@@ -75,6 +166,8 @@ ArchivioAnnuale* ApriArchivioEsteso(MDIForm1* principale) {
     return ArchivioAnnuale::Apri(principale, MembroArchivioEstesoLotto());
 }
 
+ArchivioAnnuale* ApriDieci(MDIForm1* principale) { return ArchivioAnnuale::Apri(principale, MembroDieci()); }
+
 ArchivioAnnuale::ArchivioAnnuale(MDIForm1* principale, const MembroAnnuale& membro)
     : FinestraFiglia(principale, membro.voceMenu, membro.descrizione), membro_(membro) {
     intitola(membro_.nome, membro_.titolo);
@@ -87,21 +180,41 @@ ArchivioAnnuale::ArchivioAnnuale(MDIForm1* principale, const MembroAnnuale& memb
     tbsoptions->setObjectName(QStringLiteral("tbsoptions"));
     tbsoptions->setFont(QFont(QStringLiteral("Verdana"), 8));
     auto* impostazioni = new QWidget;
-    auto* anno = new QWidget;
-    tbsoptions->addTab(impostazioni, QStringLiteral("Impostazioni"));
-    tbsoptions->addTab(anno, membro_.schedaAnno);
+    QWidget* anno = membro_.impostazioniAParte ? new QWidget : impostazioni;
+    if (membro_.impostazioniAParte) {
+        tbsoptions->addTab(impostazioni, QStringLiteral("Impostazioni"));
+        tbsoptions->addTab(anno, membro_.schedaAnno);
+    } else {
+        tbsoptions->addTab(impostazioni, membro_.schedaAnno);
+    }
 
     MSFlexGrid1 = new FlexGrid(anno);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     MSFlexGrid1->setCols(membro_.colonne);
-    MSFlexGrid1->setRows(2);
-    MSFlexGrid1->setFixedRows(2);
+    MSFlexGrid1->setRows(membro_.righeFisse + (membro_.impostazioniAParte ? 0 : 1));
+    MSFlexGrid1->setFixedRows(membro_.righeFisse);
     MSFlexGrid1->setFixedCols(1);
     auto tavolozza = MSFlexGrid1->palette();
-    tavolozza.setColor(QPalette::Base, QColor(224, 224, 224));
+    tavolozza.setColor(QPalette::Base, GrigioChiaro);
     MSFlexGrid1->setPalette(tavolozza);
     MSFlexGrid1->setStyleSheet(QStringLiteral("QTableView { gridline-color: rgb(192,192,192); }"));
     evidenzia_ = new EvidenziaFormazioni(this, MSFlexGrid1, sessione(), membro_.evidenzia);
+    Combo1 = evidenzia_->Combo1;
+    Combo3 = evidenzia_->Combo3;
+    Combo6 = evidenzia_->Combo6;
+    Command1[2] = evidenzia_->Command1_2;
+    for (std::size_t i = 0; i < 4; ++i) Command5[i] = evidenzia_->colori[i];
+
+    if (!membro_.impostazioniAParte) {
+        costruisciAffiancata(impostazioni);
+        if (secondaVista()) {
+            auto* pagina = new QWidget;
+            tbsoptions->addTab(pagina, membro_.estrazione.scheda);
+            costruisciSecondaScheda(pagina);
+        }
+        tbsoptions->setCurrentIndex(0);
+        return;
+    }
 
     static const char* const Pulsanti[] = {"Aggiorna", "Chiudi", ""};
     static const char* const Suggerimenti[] = {"Aggiorna Archivio", "Chiudi Finestra", "Guida in Linea"};
@@ -180,11 +293,6 @@ ArchivioAnnuale::ArchivioAnnuale(MDIForm1* principale, const MembroAnnuale& memb
     evidenzia->setGeometry(px(240, 2890, 8652, 1776));
     evidenzia->setAutoFillBackground(true);
     evidenzia->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(128,128,128); color: rgb(255,255,0); }"));
-    Combo1 = evidenzia_->Combo1;
-    Combo3 = evidenzia_->Combo3;
-    Combo6 = evidenzia_->Combo6;
-    Command1[2] = evidenzia_->Command1_2;
-    for (std::size_t i = 0; i < 4; ++i) Command5[i] = evidenzia_->colori[i];
     Combo1->setParent(evidenzia);
     Combo1->setGeometry(px(240, 600, 1212, 315));
     Combo3->setParent(evidenzia);
@@ -206,18 +314,153 @@ ArchivioAnnuale::ArchivioAnnuale(MDIForm1* principale, const MembroAnnuale& memb
     tbsoptions->setCurrentIndex(1);
 }
 
+void ArchivioAnnuale::costruisciAffiancata(QWidget* pagina) {
+    // The year slider, the highlights and the commands to the left, the grid beside them.
+    auto* sfoglia = Cornice(QStringLiteral("Sfoglia Anni :"), pagina, 240, 480, 4335, 1095, GrigioChiaro, QColor(0, 0, 0));
+    sfoglia->setObjectName(QStringLiteral("Frame2"));
+    HScroll1 = new QScrollBar(Qt::Horizontal, sfoglia);
+    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    HScroll1->setGeometry(px(240, 480, 1935, 255));
+    HScroll1->setSingleStep(1);
+    HScroll1->setPageStep(1);
+    Label1 = EtichettaData(sfoglia);
+    Label1->setGeometry(px(2280, 480, 1815, 255));
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { Protetto(this, [&] { HScroll1_Change(); }); });
+
+    auto* evidenzia = Cornice(QStringLiteral("Evidenzia "), pagina, 240, 1560, 4335, 3090, Grigio, Giallo);
+    evidenzia->setObjectName(QStringLiteral("Frame3"));
+    const std::array<QWidget*, 3> elenchi = {Combo1, Combo3, Combo6};
+    const std::array<PulsanteColore*, 3> colori = {Command5[0], Command5[2], Command5[3]};
+    for (std::size_t i = 0; i < elenchi.size(); ++i) {
+        const int y = 480 + 840 * int(i);
+        elenchi[i]->setParent(evidenzia);
+        elenchi[i]->setGeometry(px(240, y, i == 2 ? 3135 : 2415, 315));
+        colori[i]->setParent(evidenzia);
+        colori[i]->setGeometry(px(240, y + 375, 1335, 315));
+        ColoraElenco(static_cast<QComboBox*>(elenchi[i]), i == 2);
+    }
+    Command1[1] = Command1[2];
+    Command1[2] = nullptr;
+    Command1[1]->setObjectName(QStringLiteral("Command1_1"));
+    Command1[1]->setParent(evidenzia);
+    Command1[1]->setGeometry(px(3480, 2160, 615, 615));
+    Command1[1]->setToolTip(QStringLiteral("Aggiorna archivio serie"));
+
+    static const char* const Testi[] = {"Aggiorna", "Chiudi"};
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QPushButton(QString::fromLatin1(Testi[i]), pagina);
+        b->setObjectName(QStringLiteral("Command3_%1").arg(i));
+        b->setGeometry(px(240 + 1560 * i, 4800, 1455, 495));
+        b->setFont(QFont(QStringLiteral("Verdana"), 9));
+        b->setToolTip(i == 0 ? QStringLiteral("Aggiorna Archivio") : QStringLiteral("Chiudi Finestra"));
+        Command3[std::size_t(i)] = b;
+        connect(b, &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command3_Click(i); }); });
+    }
+    Info = new QPushButton(pagina);
+    Info->setObjectName(QStringLiteral("Info"));
+    Info->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    Info->setToolTip(QStringLiteral("Guida In Linea"));
+    Info->setGeometry(px(3480, 4800, 615, 495));
+    connect(Info, &QPushButton::clicked, this, [this] { ApriGuida(this, membro_.argomentoGuida); });
+}
+
+void ArchivioAnnuale::costruisciSecondaScheda(QWidget* pagina) {
+    const VistaEstrazione& v = membro_.estrazione;
+    MSFlexGrid2 = new FlexGrid(pagina);
+    MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
+    MSFlexGrid2->setCols(v.colonne);
+    MSFlexGrid2->setRows(2);
+    MSFlexGrid2->setFixedRows(1);
+    MSFlexGrid2->setFixedCols(1);
+    MSFlexGrid2->setPalette(MSFlexGrid1->palette());
+    MSFlexGrid2->setStyleSheet(MSFlexGrid1->styleSheet());
+    evidenzia2_ = new EvidenziaFormazioni(this, MSFlexGrid2, sessione(), v.evidenzia);
+
+    auto* sfoglia = Cornice(QStringLiteral("Sfoglia Estrazione :"), pagina, 240, 480, 3975, 855, GrigioChiaro, QColor(0, 0, 0));
+    sfoglia->setObjectName(QStringLiteral("Frame1"));
+    HScroll2 = new QScrollBar(Qt::Horizontal, sfoglia);
+    HScroll2->setObjectName(QStringLiteral("HScroll2"));
+    HScroll2->setGeometry(px(240, 360, 1695, 255));
+    HScroll2->setSingleStep(1);
+    HScroll2->setPageStep(1);
+    Label2 = EtichettaData(sfoglia);
+    Label2->setGeometry(px(2040, 360, 1695, 255));
+    connect(HScroll2, &QScrollBar::valueChanged, this, [this] { Protetto(this, [&] { HScroll2_Change(); }); });
+
+    auto* evidenzia = Cornice(QStringLiteral("Evidenzia"), pagina, 240, 1560, 3975, 2535, Grigio, Giallo);
+    evidenzia->setObjectName(QStringLiteral("Frame4"));
+    Combo2 = evidenzia2_->Combo6;
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo2->setParent(evidenzia);
+    Combo2->setGeometry(px(240, 480, 3495, 315));
+    ColoraElenco(Combo2, true);
+    Command2Colore = evidenzia2_->colori[std::size_t(v.evidenzia.coloreSerie)];
+    Command2Colore->setObjectName(QStringLiteral("Command2"));
+    Command2Colore->setParent(evidenzia);
+    Command2Colore->setGeometry(px(240, 855, 1335, 315));
+    Command1[0] = evidenzia2_->Command1_2;
+    Command1[0]->setObjectName(QStringLiteral("Command1_0"));
+    Command1[0]->setParent(evidenzia);
+    Command1[0]->setGeometry(px(3120, 1560, 615, 615));
+    Command1[0]->setToolTip(QStringLiteral("Aggiorna archivio serie"));
+
+    Command4Aggiorna = new QPushButton(QStringLiteral("Aggiorna"), pagina);
+    Command4Aggiorna->setObjectName(QStringLiteral("Command4"));
+    Command4Aggiorna->setGeometry(px(240, 4320, 1455, 495));
+    Command4Aggiorna->setFont(QFont(QStringLiteral("Verdana"), 9));
+    connect(Command4Aggiorna, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command4_Click(); }); });
+    Command3[2] = new QPushButton(QStringLiteral("Chiudi"), pagina);
+    Command3[2]->setObjectName(QStringLiteral("Command3_2"));
+    Command3[2]->setGeometry(px(1800, 4320, 1455, 495));
+    Command3[2]->setFont(QFont(QStringLiteral("Verdana"), 9));
+    connect(Command3[2], &QPushButton::clicked, this, [this] { Command3_Click(2); });
+    // The window's cancel button: Esc presses it.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, this, [this] { Command3_Click(2); });
+}
+
+void ArchivioAnnuale::impostaGrigliaFissa(FlexGrid* g, const std::vector<int>& larghezze) {
+    // Columns of fixed widths; the grid is as wide as its columns and 25 rows high, as far
+    // as the page leaves room.
+    g->setRedraw(false);
+    int larghezza = px(380);
+    for (int c = 0; c < g->cols() && c < int(larghezze.size()); ++c) {
+        g->setColWidth(c, Larghezza(larghezze[std::size_t(c)]));
+        g->setColAlignment(c, Qt::AlignCenter);
+        larghezza += g->colWidth(c);
+    }
+    g->setRowHeight(0, px(500));
+    const int altezza = 25 * g->rowHeight(std::min(1, g->rows() - 1)) + px(30);
+    // The room a page of the tabs leaves (a hidden page has no size of its own yet).
+    const int x = g->x(), y = g->y();
+    const int maxL = std::max(px(2000), tbsoptions->width() - x - px(180));
+    const int maxA = std::max(px(2000), tbsoptions->height() - tbsoptions->tabBar()->sizeHint().height() - y - px(180));
+    g->resize(std::min(larghezza, maxL), std::min(altezza, maxA));
+    g->setRedraw(true);
+}
+
+void ArchivioAnnuale::coloraGrigie(FlexGrid* g, const std::vector<int>& colonne, int primaRiga) {
+    for (int r = primaRiga; r < g->rows(); ++r)
+        for (int c : colonne)
+            if (c < g->cols()) g->setCellBackColor(r, c, Grigio);
+}
+
 // ---------------------------------------------------------------- opening and layout
 
 void ArchivioAnnuale::primaApertura() {
+    caricamentoCompleto_ = false;
     massimizza();
     AggiornaScreen();
     Protetto(this, [this] {
         ImpostazioniIniziali();
         CaricaEstrazioniAnno();
         CaricaPersonali();
-        ProgressBar1->setValue(0);
+        if (secondaVista()) CaricaPersonali2();
+        if (ProgressBar1) ProgressBar1->setValue(0);
         titoloAnno();
     });
+    caricamentoCompleto_ = true;
 }
 
 void ArchivioAnnuale::resizeEvent(QResizeEvent* e) {
@@ -226,6 +469,30 @@ void ArchivioAnnuale::resizeEvent(QResizeEvent* e) {
 }
 
 void ArchivioAnnuale::AggiornaScreen() {
+    if (!membro_.impostazioniAParte) {
+        tbsoptions->setGeometry(px(150), px(150), std::max(width() - px(380 + 300), px(2000)),
+                                std::max(height() - px(500 + 300), px(2000)));
+        // Each grid stands to the right of the frames of its tab (as wide as the widest
+        // of them once their texts have made them grow).
+        auto affianca = [](FlexGrid* g, const char* slider, const char* evidenzia) {
+            QWidget* pagina = g->parentWidget();
+            auto* a = pagina->findChild<QGroupBox*>(QString::fromLatin1(slider));
+            auto* b = pagina->findChild<QGroupBox*>(QString::fromLatin1(evidenzia));
+            if (!a || !b) return;
+            const int larghezza = std::max(a->width(), b->width());
+            a->resize(larghezza, a->height());
+            b->resize(larghezza, b->height());
+            g->move(a->x() + larghezza + px(100), a->y());
+        };
+        affianca(MSFlexGrid1, "Frame2", "Frame3");
+        impostaGrigliaFissa(MSFlexGrid1, membro_.larghezze);
+        if (MSFlexGrid2) {
+            affianca(MSFlexGrid2, "Frame1", "Frame4");
+            impostaGrigliaFissa(MSFlexGrid2, membro_.estrazione.larghezze);
+            MSFlexGrid2->resize(MSFlexGrid2->width(), MSFlexGrid1->height());
+        }
+        return;
+    }
     tbsoptions->setGeometry(px(150), px(150), std::max(width() - px(300), px(2000)), std::max(height() - px(300), px(2000)));
     const int larghezzaPagina = tbsoptions->width() - px(60);
     const int altezzaPagina = tbsoptions->height() - tbsoptions->tabBar()->sizeHint().height() - px(60);
@@ -240,6 +507,36 @@ void ArchivioAnnuale::AggiornaScreen() {
 }
 
 void ArchivioAnnuale::ImpostazioniIniziali() {
+    if (!membro_.impostazioniAParte) {
+        CaricaAnni();
+        FlexGrid* g = MSFlexGrid1;
+        g->setRedraw(false);
+        g->setRows(2);
+        g->setCols(membro_.colonne);
+        g->Clear();
+        impostaGrigliaFissa(g, membro_.larghezze);
+        g->setRedraw(true);
+        if (MSFlexGrid2) {
+            MSFlexGrid2->setRedraw(false);
+            MSFlexGrid2->setRows(2);
+            MSFlexGrid2->Clear();
+            impostaGrigliaFissa(MSFlexGrid2, membro_.estrazione.larghezze);
+            MSFlexGrid2->setTextMatrix(0, MSFlexGrid2->cols() - 1, QStringLiteral("Somma"));
+            MSFlexGrid2->setRedraw(true);
+        }
+        Combo3->setCurrentIndex(0);
+        Combo1->setCurrentIndex(0);
+        if (HScroll2) {
+            const int n = std::max(sessione().archivio() ? sessione().archivio()->ultimo : 1, 1);
+            {
+                const QSignalBlocker blocco(HScroll2);
+                HScroll2->setRange(1, n);
+                HScroll2->setValue(n);
+            }
+            Command4_Click();
+        }
+        return;
+    }
     if (Check1) Check1->setChecked(true);
     MSFlexGrid1->setRedraw(false);
     CaricaAnni();
@@ -272,7 +569,8 @@ void ArchivioAnnuale::HScroll1_Change() {
     const int k = annoScelto();
     if (!snap || k < 0 || k >= InizioAnno.quanti()) return;
     Label1->setText(qs(qn::DataTrattini(snap->data(InizioAnno.primaDi(k)))));
-    if (membro_.aggiornaSubito) Command3_Click(0);
+    // While the window opens a year change only shows the date.
+    if (membro_.aggiornaSubito && caricamentoCompleto_) Command3_Click(0);
 }
 
 double ArchivioAnnuale::larghezzaUtile() const {
@@ -303,7 +601,7 @@ void ArchivioAnnuale::CaricaEstrazioniAnno() {
     const int k = annoScelto();
     if (!snap || k < 0 || k >= InizioAnno.quanti()) return;
     const auto scelte = ruoteScelte();
-    const qn::GrigliaTesti testi = membro_.righe(*snap, InizioAnno.primaDi(k), InizioAnno.ultimaDi(k), scelte);
+    const qn::GrigliaTesti testi = membro_.righe(sessione(), InizioAnno.primaDi(k), InizioAnno.ultimaDi(k), scelte);
 
     FlexGrid* g = MSFlexGrid1;
     g->Clear();
@@ -314,11 +612,14 @@ void ArchivioAnnuale::CaricaEstrazioniAnno() {
     carattere.setPointSize(qn::PuntiCarattereTabellone(VerificaCaratteriPiccoli(schermo), schermo ? schermo->size().width() : 1024,
                                                        Check3 && Check3->isChecked()));
     g->setFont(carattere);
-    tbsoptions->setTabText(1, membro_.schedaAnno + QString::number(snap->data(InizioAnno.primaDi(k)).Anno));
+    if (membro_.impostazioniAParte)
+        tbsoptions->setTabText(1, membro_.schedaAnno + QString::number(snap->data(InizioAnno.primaDi(k)).Anno));
     g->setRows(testi.righe);
     g->setCols(testi.colonne);
-    ProgressBar1->setMaximum(10);
-    ProgressBar1->setValue(0);
+    if (ProgressBar1) {
+        ProgressBar1->setMaximum(10);
+        ProgressBar1->setValue(0);
+    }
     for (int r = 0; r < testi.righe; ++r)
         for (int c = 0; c < testi.colonne; ++c)
             if (const std::string& t = testi(r, c); !t.empty()) g->setTextMatrix(r, c, qs(t));
@@ -336,10 +637,13 @@ void ArchivioAnnuale::CaricaEstrazioniAnno() {
                 g->setCellForeColor(r, 5 * (w - 1) + p, QColor(0, 0, 255));
             }
     }
-    for (int r = 2; r < testi.righe; ++r) {
-        g->setCellBackColor(r, 0, QColor(128, 128, 128));
-        g->setCellForeColor(r, 0, QColor(255, 255, 128));
+    // A year without a draw keeps its empty row uncoloured.
+    const bool vuoto = testi.righe == membro_.righeFisse + 1 && testi(membro_.righeFisse, 0).empty();
+    for (int r = membro_.righeFisse; r < testi.righe && !vuoto; ++r) {
+        g->setCellBackColor(r, 0, Grigio);
+        g->setCellForeColor(r, 0, membro_.testoData);
     }
+    if (!vuoto) coloraGrigie(g, membro_.colonneGrigie, membro_.righeFisse);
     g->setRedraw(true);
 }
 
@@ -351,7 +655,8 @@ void ArchivioAnnuale::Command3_Click(int indice) {
         return;
     }
     if (indice == 2) {
-        ApriGuida(this, membro_.argomentoGuida);
+        if (secondaVista()) chiudiFinestra();
+        else ApriGuida(this, membro_.argomentoGuida);
         return;
     }
     if (!qualcheRuota()) {
@@ -362,8 +667,10 @@ void ArchivioAnnuale::Command3_Click(int indice) {
     MSFlexGrid1->setRedraw(false);
     if (Combo1->currentIndex() > 0) {
         setWindowTitle(QStringLiteral("Aggiornamento elementi"));
-        ProgressBar1->setMaximum(MSFlexGrid1->cols() - 1);
-        ProgressBar1->setValue(0);
+        if (ProgressBar1) {
+            ProgressBar1->setMaximum(MSFlexGrid1->cols() - 1);
+            ProgressBar1->setValue(0);
+        }
         Velemento();
     }
     if (Combo3->currentIndex() > 0) {
@@ -372,9 +679,11 @@ void ArchivioAnnuale::Command3_Click(int indice) {
     }
     if (Combo6 && Combo6->currentIndex() > 0) {
         PrelevaElementi();
-        setWindowTitle(QStringLiteral("Aggiornamento personali"));
-        ProgressBar1->setMaximum(MSFlexGrid1->cols() - 1);
-        ProgressBar1->setValue(0);
+        if (!membro_.titoloSerie.isEmpty()) setWindowTitle(membro_.titoloSerie);
+        if (ProgressBar1) {
+            ProgressBar1->setMaximum(MSFlexGrid1->cols() - 1);
+            ProgressBar1->setValue(0);
+        }
         Vpersonali();
     }
     if (Check4 && Check4->isChecked()) {
@@ -384,12 +693,22 @@ void ArchivioAnnuale::Command3_Click(int indice) {
         PrimiCinque();
     }
     MSFlexGrid1->setRedraw(true);
-    ProgressBar1->setValue(0);
+    if (ProgressBar1) ProgressBar1->setValue(0);
     titoloAnno();
-    tbsoptions->setCurrentIndex(1);
+    if (membro_.impostazioniAParte) tbsoptions->setCurrentIndex(1);
 }
 
 void ArchivioAnnuale::Command1_Click(int indice) {
+    if (secondaVista()) {
+        if (indice == 1) {
+            Combo6->clear();
+            CaricaPersonali();
+        } else if (indice == 0) {
+            Combo2->clear();
+            CaricaPersonali2();
+        }
+        return;
+    }
     if (indice == 2) {
         Combo6->clear();
         CaricaPersonali();
@@ -413,6 +732,59 @@ void ArchivioAnnuale::Command2_Click() {
     MSFlexGrid1->setFont(f);
     for (int c = 1; c < MSFlexGrid1->cols(); ++c) MSFlexGrid1->resetCellFont(0, c);
     MSFlexGrid1->setRedraw(true);
+}
+
+// ---------------------------------------------------------------- the second tab
+
+void ArchivioAnnuale::HScroll2_Change() {
+    // The slider at 1 leaves the grid as it is; "Aggiorna" fills it for any value.
+    if (HScroll2->value() > 1) Command4_Click();
+}
+
+void ArchivioAnnuale::Command4_Click() {
+    if (!secondaVista()) return;
+    auto snap = sessione().archivio();
+    if (!snap || !snap->contiene(HScroll2->value())) return;
+    Label2->setText(qs(qn::DataTrattini(snap->data(HScroll2->value()))));
+    VisualizzaTabellone();
+    if (Combo2->currentIndex() > 0) {
+        PrelevaElementi2();
+        Vpersonali2();
+    }
+}
+
+void ArchivioAnnuale::VisualizzaTabellone() {
+    const VistaEstrazione& v = membro_.estrazione;
+    const qn::GrigliaTesti testi = v.righe(sessione(), HScroll2->value());
+    FlexGrid* g = MSFlexGrid2;
+    g->setRedraw(false);
+    g->Clear();
+    g->setRows(std::max(testi.righe, 1));
+    g->setCols(v.colonne);
+    for (int r = 0; r < testi.righe; ++r)
+        for (int c = 0; c < testi.colonne && c < v.colonne; ++c)
+            if (const std::string& t = testi(r, c); !t.empty()) g->setTextMatrix(r, c, qs(t));
+    for (int c = 1; c + 1 < v.colonne; ++c) g->setCellFontBold(0, c, true);
+    g->setCellFontName(0, 0, QStringLiteral("Verdana"));
+    g->setCellFontSize(0, 0, 10);
+    for (int r = 1; r < g->rows(); ++r) {
+        g->setCellBackColor(r, 0, Grigio);
+        g->setCellForeColor(r, 0, Giallo);
+        for (int c : v.colonneGrigie) g->setCellForeColor(r, c, Giallo);
+    }
+    coloraGrigie(g, v.colonneGrigie, 1);
+    g->resize(g->width(), MSFlexGrid1->height());
+    g->setRedraw(true);
+}
+
+void ArchivioAnnuale::CaricaPersonali2() {
+    if (evidenzia2_) evidenzia2_->CaricaPersonali();
+}
+void ArchivioAnnuale::PrelevaElementi2() {
+    if (evidenzia2_) evidenzia2_->PrelevaElementi();
+}
+void ArchivioAnnuale::Vpersonali2() {
+    if (evidenzia2_) evidenzia2_->Vpersonali();
 }
 
 // ---------------------------------------------------------------- highlights

@@ -8,12 +8,15 @@
 //
 // A member is described by MembroAnnuale: the texts, the grid's content and colours, the
 // wheel choice, the look controls, the highlight member and whether a year change
-// refreshes the grid at once. ArchivioEsteso (the Lotto year archive) is the first member.
+// refreshes the grid at once. ArchivioEsteso (the Lotto year archive) is the first member;
+// Dieci (the 10eLotto archive) keeps its settings beside the grid and adds a second tab:
+// a grid of one chosen draw with its own draw slider and series highlight.
 
 #include <QColor>
 #include <QString>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "boards/Evidenzia.h"
 #include "boards/IndiceAnni.h"
@@ -34,6 +37,18 @@ namespace qnui {
 
 class FlexGrid;
 class PulsanteColore;
+class Sessione;
+
+// A second tab showing a grid built as of one draw, chosen on its own slider.
+struct VistaEstrazione {
+    QString scheda;                 // tab caption
+    int colonne = 0;
+    std::vector<int> larghezze;     // column widths in twips
+    std::vector<int> colonneGrigie; // columns with a grey background in every row
+    // The grid's texts as of draw `estrazione`; null: the member has no such tab.
+    std::function<qn::GrigliaTesti(const Sessione&, int32_t estrazione)> righe;
+    MembroEvidenzia evidenzia;      // its highlights (the stored series)
+};
 
 struct MembroAnnuale {
     QString nome;            // the window's object name
@@ -45,18 +60,30 @@ struct MembroAnnuale {
     QString argomentoGuida;  // topic of the help button
     bool ruote = true;       // wheel boxes with "Tutte" and "Nessuna"
     bool aspetto = true;     // "Zoom", "Griglia" and "Carattere"
-    bool aggiornaSubito = false;  // a year change runs the update run at once
+    bool aggiornaSubito = false;  // a year change runs the update run at once (once the window is open)
+    bool barra = true;            // its own progress bar
+    // The settings on a tab of their own, the grid on the second with the year in its
+    // caption (Lotto); or the settings beside the grid on the first tab.
+    bool impostazioniAParte = true;
     int colonne = qn::ColonneAnnoLotto;
+    int righeFisse = 2;
+    std::vector<int> larghezze;       // column widths in twips; empty: shared out over the window's width
+    std::vector<int> colonneGrigie;   // columns with a grey background in every draw row
+    QColor testoData = QColor(255, 255, 128);  // text of the date column, on grey
+    QString titoloSerie = QStringLiteral("Aggiornamento personali");  // caption of the series step; empty: none
     // The grid's texts for the draws [prima, ultima] of one year and the chosen wheels.
-    std::function<qn::GrigliaTesti(const qn::Istantanea&, int32_t prima, int32_t ultima,
+    std::function<qn::GrigliaTesti(const Sessione&, int32_t prima, int32_t ultima,
                                    const std::array<bool, qn::NumeroRuote + 1>&)>
         righe;
     MembroEvidenzia evidenzia;
     QString cornicePresenze;  // title of the frame of the previous presences
+    VistaEstrazione estrazione;  // the second tab, when its `righe` is set
 };
 
 // The Lotto year archive.
 MembroAnnuale MembroArchivioEstesoLotto();
+// The 10eLotto archive and delay board.
+MembroAnnuale MembroDieci();
 
 class ArchivioAnnuale : public FinestraFiglia, public FinestraConGioco {
     Q_OBJECT
@@ -70,6 +97,7 @@ public:
 
     // ---- public methods
     void PrelevaElementi();
+    void PrelevaElementi2();  // the series of the second tab
     // "&Gioca Serie": the numbers of the series chosen in Combo6.
     std::vector<int> NumeriDaGiocare() override;
     void AggiornaScreen();
@@ -79,6 +107,9 @@ public:
     void CaricaAnni();
     void PrimiCinque();
     void Vpersonali();
+    void CaricaPersonali2();
+    void Vpersonali2();
+    void VisualizzaTabellone();  // fills the second tab's grid for the draw HScroll2 shows
     void Vformazione();
     void Eradicali();
     void Egemelli();
@@ -94,8 +125,13 @@ public:
 
     // ---- handlers
     void HScroll1_Change();
-    void Command3_Click(int indice);  // 0 "Aggiorna", 1 "Chiudi", 2 help
-    void Command1_Click(int indice);  // 0 "Tutte", 1 "Nessuna", 2 reload the series
+    // 0 "Aggiorna", 1 "Chiudi", 2 help (or, with a second tab, its "Chiudi")
+    void Command3_Click(int indice);
+    // 0 "Tutte", 1 "Nessuna", 2 reload the series; with a second tab: 1 reload the
+    // series of the year grid, 0 those of the second tab
+    void Command1_Click(int indice);
+    void HScroll2_Change();
+    void Command4_Click();  // "Aggiorna" of the second tab
     void Check1_Click();              // "Griglia"
     void Check3_Click();              // "Zoom"
     void Command2_Click();            // "Carattere"
@@ -118,11 +154,22 @@ public:
     QComboBox* Combo6 = nullptr;
     std::array<PulsanteColore*, 4> Command5{};
     FlexGrid* MSFlexGrid1 = nullptr;
+    QPushButton* Info = nullptr;  // help, when the settings are beside the grid
+    // The second tab.
+    QScrollBar* HScroll2 = nullptr;
+    QLabel* Label2 = nullptr;
+    QComboBox* Combo2 = nullptr;
+    PulsanteColore* Command2Colore = nullptr;  // the colour of its series
+    QPushButton* Command4Aggiorna = nullptr;
+    FlexGrid* MSFlexGrid2 = nullptr;
 
     qn::IndiceAnni InizioAnno;   // the year index
     double LarghezzaColonna = 0;  // twips
 
     EvidenziaFormazioni* evidenzia() const { return evidenzia_; }
+    EvidenziaFormazioni* evidenzia2() const { return evidenzia2_; }
+    // True once the opening sequence has ended.
+    bool CaricamentoCompleto() const { return caricamentoCompleto_; }
 
 protected:
     void primaApertura() override;
@@ -136,12 +183,21 @@ private:
     // The grid's width in twips, less its vertical scroll bar.
     double larghezzaUtile() const;
     void titoloAnno();
+    void costruisciAffiancata(QWidget* pagina);
+    void costruisciSecondaScheda(QWidget* pagina);
+    void impostaGrigliaFissa(FlexGrid* g, const std::vector<int>& larghezze);
+    void coloraGrigie(FlexGrid* g, const std::vector<int>& colonne, int primaRiga);
+    bool secondaVista() const { return static_cast<bool>(membro_.estrazione.righe); }
 
     MembroAnnuale membro_;
     EvidenziaFormazioni* evidenzia_ = nullptr;
+    EvidenziaFormazioni* evidenzia2_ = nullptr;
+    bool caricamentoCompleto_ = false;
 };
 
 // Shows the single "Archivio Esteso" (creating it on first use).
 ArchivioAnnuale* ApriArchivioEsteso(MDIForm1* principale);
+// Shows the single 10eLotto "Archivio e Tabellone".
+ArchivioAnnuale* ApriDieci(MDIForm1* principale);
 
 }  // namespace qnui

@@ -46,16 +46,36 @@ MembroEvidenzia MembroCaselle() {
     return m;
 }
 
+MembroEvidenzia MembroAnnoDieci() {
+    MembroEvidenzia m;
+    m.area = {1, 1, 2};  // never "Par - Dis" nor "Cons."
+    m.barra = false;
+    m.coloriIniziali = {QColor(255, 192, 192), QColor(), QColor(255, 128, 128), QColor(255, 0, 0)};
+    m.coloreParitaTerzi = 2;  // every formation takes the one formation colour
+    return m;
+}
+
+MembroEvidenzia MembroTabelloneDieci() {
+    MembroEvidenzia m;
+    m.area = {1, 1, 1};  // never "Somma"
+    m.barra = false;
+    m.coloriIniziali = {QColor(), QColor(), QColor(), QColor(255, 0, 0)};
+    m.elementoEGruppi = false;
+    return m;
+}
+
 EvidenziaFormazioni::EvidenziaFormazioni(QWidget* finestra, FlexGrid* griglia, Sessione& sessione,
                                          const MembroEvidenzia& membro)
     : QObject(finestra), finestra_(finestra), griglia_(griglia), sessione_(sessione), membro_(membro) {
-    Combo1 = new QComboBox(finestra);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->addItem(membro_.voceElemento);
-    for (int n = 1; n <= 90; ++n) Combo1->addItem(QString::number(n));
-    Combo3 = new QComboBox(finestra);
-    Combo3->setObjectName(QStringLiteral("Combo3"));
-    for (const std::string& nome : qn::FormazioniClassiche()) Combo3->addItem(qs(nome));
+    if (membro_.elementoEGruppi) {
+        Combo1 = new QComboBox(finestra);
+        Combo1->setObjectName(QStringLiteral("Combo1"));
+        Combo1->addItem(membro_.voceElemento);
+        for (int n = 1; n <= 90; ++n) Combo1->addItem(QString::number(n));
+        Combo3 = new QComboBox(finestra);
+        Combo3->setObjectName(QStringLiteral("Combo3"));
+        for (const std::string& nome : qn::FormazioniClassiche()) Combo3->addItem(qs(nome));
+    }
     if (membro_.ritardi) {
         Combo2 = new QComboBox(finestra);
         Combo2->setObjectName(QStringLiteral("Combo2"));
@@ -80,7 +100,7 @@ EvidenziaFormazioni::EvidenziaFormazioni(QWidget* finestra, FlexGrid* griglia, S
         }
     if (membro_.primiCinque != MembroEvidenzia::PrimiCinque::Nessuno)
         Command4 = new PulsanteColore(QStringLiteral("Color"), membro_.colorePrimiCinque, finestra);
-    if (membro_.subito) {
+    if (membro_.subito && Combo1) {
         connect(Combo1, &QComboBox::activated, this, [this](int i) {
             if (i > 0) Velemento();
         });
@@ -123,6 +143,7 @@ void EvidenziaFormazioni::passi(int quanti) {
 }
 
 void EvidenziaFormazioni::Velemento() {
+    if (!Combo1) return;
     const int i = Combo1->currentIndex();
     if (i <= 0) return;
     const int32_t numero = qn::ValoreNumericoCella(u8(Combo1->currentText()));
@@ -136,10 +157,11 @@ void EvidenziaFormazioni::Vformazione() {
         barra->setMaximum(50);
         barra->setValue(0);
     }
-    if (Combo3->currentIndex() > 0) Formazione();
+    if (Combo3 && Combo3->currentIndex() > 0) Formazione();
 }
 
 void EvidenziaFormazioni::Formazione() {
+    if (!Combo3) return;
     const int indice = Combo3->currentIndex();
     const qn::ProceduraFormazione p = qn::ProceduraDiFormazione(indice);
     if (p == qn::ProceduraFormazione::Nessuna) return;

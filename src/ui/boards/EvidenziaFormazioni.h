@@ -50,12 +50,16 @@ struct MembroEvidenzia {
     QColor colorePrimiCinque;              // first colour of its button
     QString voceElemento = QStringLiteral("Elemento");  // item 0 of the element box
     bool subito = false;                   // a choice paints at once instead of at the next run
+    bool elementoEGruppi = true;           // the element box and the formations (a grid with series only has neither)
 };
 
 // The members of the Lotto boards.
 MembroEvidenzia MembroTabellone();
 MembroEvidenzia MembroArchivioEsteso();
 MembroEvidenzia MembroCaselle();
+// The 10eLotto year grid (the twenty number columns) and delay board (series only).
+MembroEvidenzia MembroAnnoDieci();
+MembroEvidenzia MembroTabelloneDieci();
 
 class EvidenziaFormazioni : public QObject {
     Q_OBJECT
@@ -65,9 +69,9 @@ public:
 
     const MembroEvidenzia& membro() const { return membro_; }
 
-    QComboBox* Combo1 = nullptr;   // the element box: item 0, then "1".."90"
+    QComboBox* Combo1 = nullptr;   // the element box: item 0, then "1".."90" (null for a member without it)
     QComboBox* Combo2 = nullptr;   // "Ritardi", "Massimi", "Centenari" (members with delay marks)
-    QComboBox* Combo3 = nullptr;   // the 53 formations
+    QComboBox* Combo3 = nullptr;   // the 53 formations (null for a member without them)
     QComboBox* Combo6 = nullptr;   // the stored series (members with series)
     QPushButton* Command1_2 = nullptr;          // reloads the series list
     std::array<PulsanteColore*, 4> colori{};    // the colour-button array; null where the member has no item

@@ -18,6 +18,7 @@ void CollegaMenuTabelloni(MDIForm1* principale) {
     apri("mnuTabelloneAnalitico", &ApriTabellone);
     apri("mnuArchivioEsteso", &ApriArchivioEsteso);
     apri("mnuTabelloneDinamico", &ApriCaselle);
+    apri("mnu10elotto_archivio", &ApriDieci);
 }
 
 }  // namespace qnui
