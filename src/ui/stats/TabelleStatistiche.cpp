@@ -155,6 +155,8 @@ bool TabelleStatistiche::calcola(const std::function<void()>& calcolo) {
         ~Fine() {
             f->inCorso_ = false;
             f->impostaComandi(true);
+            // An empty formation list stays off.
+            f->comboFormazioni->setEnabled(f->comboFormazioni->count() > 0);
         }
     } fine{this};
     if (!prendiEstrazioni()) return false;
