@@ -54,9 +54,13 @@ struct Costruttore {
         QCoreApplication::processEvents();
     }
 
-    // The window stays to the end of the run: the main window of another benchmark may
-    // share the program's single objects with it. Only the program folder goes.
-    ~Costruttore() { (void)principale.release(); }
+    // The window and the application stay to the end of the run: the main window of
+    // another benchmark may share the program's single objects with it, and destroying
+    // the application at exit under live widgets crashes. Only the program folder goes.
+    ~Costruttore() {
+        (void)principale.release();
+        (void)applicazione.release();
+    }
 
     // The builder's development: the first `quante` columns of the integral of `numeri`.
     void Sviluppo(int numeri, std::size_t quante) {
