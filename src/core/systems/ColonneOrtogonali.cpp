@@ -24,6 +24,11 @@ ColonneOrtogonali& ColonneOrtogonali::operator=(const ColonneOrtogonali& altre) 
     return *this;
 }
 
+bool ColonneOrtogonali::operator==(const ColonneOrtogonali& altre) const {
+    if (k_ != altre.k_ || quante_ != altre.quante_) return false;
+    return quante_ == 0 || std::memcmp(dati_.get(), altre.dati_.get(), quante_ * static_cast<std::size_t>(k_)) == 0;
+}
+
 uint8_t* ColonneOrtogonali::Riserva(std::size_t colonne) {
     const std::size_t servono = quante_ + colonne;
     if (servono > capacita_) {

@@ -33,6 +33,9 @@ public:
         return {dati_.get() + i * static_cast<std::size_t>(k_), static_cast<std::size_t>(k_)};
     }
 
+    // The same columns, each with its numbers in the same order.
+    bool operator==(const ColonneOrtogonali& altre) const;
+
     // Appends a column of NumeriColonna() numbers.
     void Accoda(std::span<const uint8_t> numeri);
     void Svuota() { quante_ = 0; }

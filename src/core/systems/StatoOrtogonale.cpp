@@ -271,6 +271,11 @@ void StatoOrtogonale::AvviaSviluppo() {
     riepilogo_ = RiepilogoCondizioni{};
 }
 
+void StatoOrtogonale::ImpostaColonne(std::shared_ptr<const ColonneOrtogonali> colonne) {
+    if (inCorso_ || !colonne || colonne->NumeriColonna() != membro_->numeriColonna) return;
+    colonne_ = std::move(colonne);
+}
+
 void StatoOrtogonale::ConcludiSviluppo(EsitoSviluppo esito, const RichiestaSviluppo& r, double centesimi) {
     inCorso_ = false;
     if (esito.stato != StatoSviluppo::Completato) {
@@ -335,7 +340,10 @@ std::string StatoOrtogonale::DettaglioGruppo(std::size_t riga) const {
 // ---- saved systems -----------------------------------------------------------------------
 
 std::optional<SistemaDaSalvare> StatoOrtogonale::DaSalvare() const {
-    if (!colonne_ || colonne_->Vuota() || sistemaTipo_ == TestoElaborazioneInterrotta) return std::nullopt;
+    // Only a completed development is saved: columns typed into the page of a window
+    // that developed nothing name no system.
+    if (!colonne_ || colonne_->Vuota() || sistemaTipo_.empty() || sistemaTipo_ == TestoElaborazioneInterrotta)
+        return std::nullopt;
     if (membro_->salvaSviluppato) return sviluppato_;
     SistemaDaSalvare s;
     s.sistema = sistemaTipo_;

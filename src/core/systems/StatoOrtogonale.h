@@ -118,6 +118,10 @@ public:
     void ConcludiSviluppo(EsitoSviluppo esito, const RichiestaSviluppo& richiesta, double centesimi);
 
     const std::shared_ptr<const ColonneOrtogonali>& Colonne() const { return colonne_; }
+    // The columns of the development as the user edited them (read back from its text):
+    // they replace the developed ones for every later job. The counts, the costs and the
+    // summary stay those of the development. Nothing happens during a run.
+    void ImpostaColonne(std::shared_ptr<const ColonneOrtogonali> colonne);
     bool InCorso() const { return inCorso_; }
     const std::string& SistemaTipo() const { return sistemaTipo_; }   // "Sistema Tipo"
     const CostiSistema& Costi() const { return costi_; }

@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
@@ -21,6 +23,7 @@
 #include "superenalotto/IstantaneaSuper.h"
 #include "systems/DatiSviluppo.h"
 #include "systems/SchedinaOrtogonale.h"
+#include "systems/TestoSviluppo.h"
 #include "tenlotto/SpoglioDieci.h"
 #include "ui/services/StampaElenco.h"
 #include "ui/systems/DisegniSchedina.h"
@@ -391,6 +394,13 @@ void SistemiOrtogonali::paginaReruderu(QWidget* p) {
     Posa(Testo, 120, 270, 3960, 6030);
     modello_ = new ModelloSviluppo(this);
     Testo->setModel(modello_);
+    TestoModificabile = new QPlainTextEdit(colonne);
+    TestoModificabile->setObjectName(QStringLiteral("TestoModificabile"));
+    TestoModificabile->setLineWrapMode(QPlainTextEdit::NoWrap);
+    TestoModificabile->setTabChangesFocus(false);
+    Posa(TestoModificabile, 120, 270, 3960, 6030);
+    // No development yet: the empty text.
+    Testo->hide();
 
     Label7 = Riquadro(p, QStringLiteral("Sistema Tipo"), "Label7", 4440, 60, 6240);
     Label2 = Riquadro(p, QStringLiteral("Combinazioni Giocate"), "Label2", 4440, 780, 3060);
@@ -673,7 +683,68 @@ void SistemiOrtogonali::mostraRisultati() {
     List4->clear();
     List4->addItems(Testi(r.gruppi));
     List4->setVisible(!r.gruppi.empty());
-    if (modello_->Colonne() != stato_.Colonne()) modello_->Imposta(stato_.Colonne());
+    mostraSviluppo();
+}
+
+void SistemiOrtogonali::mostraSviluppo() {
+    const std::shared_ptr<const qn::ColonneOrtogonali>& colonne = stato_.Colonne();
+    if (modello_->Colonne() != colonne) modello_->Imposta(colonne);
+    // The text already stands for these columns (written from them, or read into them).
+    if (colonne == colonneTesto_) return;
+    colonneTesto_ = colonne;
+    modificabile_ = !colonne || qn::SviluppoModificabile(colonne->Quante());
+    // A large development gets no text at all: the list makes its lines as they show.
+    TestoModificabile->setPlainText(modificabile_ && colonne ? qs(qn::TestoSviluppo(*colonne)) : QString());
+    TestoModificabile->setVisible(modificabile_);
+    Testo->setVisible(!modificabile_);
+}
+
+SistemiOrtogonali::SviluppoLetto SistemiOrtogonali::leggiSviluppo() {
+    SviluppoLetto s;
+    // The text is the development's while it stands for the columns in memory; columns
+    // set since (and not shown yet) are read as they are.
+    if (!modificabile_ || colonneTesto_ != stato_.Colonne()) {
+        s.colonne = stato_.Colonne();
+        return s;
+    }
+    qn::LetturaSviluppo l = qn::LeggiTestoSviluppo(u8(TestoModificabile->toPlainText()), membro_->membro->numeriColonna);
+    s.valido = l.Valida();
+    s.rigaErrata = l.rigaErrata;
+    s.righe = std::make_shared<const std::vector<std::string>>(std::move(l.righe));
+    auto lette = std::make_shared<const qn::ColonneOrtogonali>(std::move(l.colonne));
+    if (!s.valido) {
+        s.colonne = std::move(lette);
+        return s;
+    }
+    // The columns as edited become the development's; the text stays as the user wrote it.
+    if (!stato_.Colonne() || !(*stato_.Colonne() == *lette)) {
+        stato_.ImpostaColonne(std::move(lette));
+        colonneTesto_ = stato_.Colonne();
+        modello_->Imposta(stato_.Colonne());
+    }
+    s.colonne = stato_.Colonne();
+    return s;
+}
+
+void SistemiOrtogonali::rigaNonConforme(std::size_t riga) {
+    MostraMessaggio(this, qs(qn::MessaggioNonConformi), QMessageBox::Warning);
+    // The faulty line under the cursor, for the user to mend.
+    const QTextBlock blocco = TestoModificabile->document()->findBlockByNumber(static_cast<int>(riga) - 1);
+    if (!blocco.isValid()) return;
+    QTextCursor c(blocco);
+    c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    TestoModificabile->setTextCursor(c);
+    TestoModificabile->centerCursor();
+}
+
+bool SistemiOrtogonali::sviluppoPerLavoro(std::shared_ptr<const qn::ColonneOrtogonali>& colonne) {
+    SviluppoLetto s = leggiSviluppo();
+    if (!s.valido) {
+        rigaNonConforme(s.rigaErrata);
+        return false;
+    }
+    colonne = std::move(s.colonne);
+    return true;
 }
 
 void SistemiOrtogonali::Mostra() {
@@ -951,6 +1022,8 @@ void SistemiOrtogonali::concludi(qn::EsitoSviluppo esito, bool fermato, const QS
 // ---- saved systems ----------------------------------------------------------------------------
 
 void SistemiOrtogonali::Command14_Click() {
+    std::shared_ptr<const qn::ColonneOrtogonali> colonne;
+    if (!sviluppoPerLavoro(colonne)) return;
     if (!stato_.DaSalvare()) {
         MostraMessaggio(this, QStringLiteral("Elaborare Sistema"), QMessageBox::Warning);
         return;
@@ -963,6 +1036,8 @@ void SistemiOrtogonali::Command14_Click() {
 }
 
 bool SistemiOrtogonali::SalvaSistema(const QString& percorso) {
+    std::shared_ptr<const qn::ColonneOrtogonali> colonne;
+    if (!sviluppoPerLavoro(colonne)) return false;
     const auto s = stato_.DaSalvare();
     if (!s) {
         MostraMessaggio(this, QStringLiteral("Elaborare Sistema"), QMessageBox::Warning);
@@ -1140,8 +1215,11 @@ void SistemiOrtogonali::mostraSpoglio(const qn::EsitoVerifica& esito) {
 
 void SistemiOrtogonali::avviaSpoglio(bool elenca) {
     if (Lavoro::Condiviso()->inCorso()) return;
-    std::shared_ptr<const qn::ColonneOrtogonali> colonne = stato_.Colonne();
-    if (!colonne || colonne->Vuota()) return avviso(std::string(qn::MessaggioElaborareSistema));
+    // A faulty line of the edited text ends the check there: the lines before it are
+    // counted, then the message.
+    const SviluppoLetto letto = leggiSviluppo();
+    std::shared_ptr<const qn::ColonneOrtogonali> colonne = letto.colonne;
+    if (letto.valido && (!colonne || colonne->Vuota())) return avviso(std::string(qn::MessaggioElaborareSistema));
     if (sortiti_.Vuota()) return avviso(std::string(qn::MessaggioInserireSortiti));
     mostraSpoglio(qn::EsitoVerifica{});
     QPointer<SchedineV> elenco = SchedineV::Condivisa(principale());
@@ -1160,7 +1238,7 @@ void SistemiOrtogonali::avviaSpoglio(bool elenca) {
             qn::VerificaColonne(*membro, *colonne, sortiti, sistema, elenca, *esito, av);
             return true;
         },
-        [this, esito, elenca, elenco, membro](Esito<bool> e) {
+        [this, esito, elenca, elenco, membro, letto](Esito<bool> e) {
             principaleAttiva(true);
             SSTab1->setEnabled(true);
             mostraSpoglio(*esito);
@@ -1168,6 +1246,8 @@ void SistemiOrtogonali::avviaSpoglio(bool elenca) {
                 MostraMessaggio(this, qs(qn::MessaggioNonConformi), QMessageBox::Warning);
                 return;
             }
+            // A stopped check says nothing of the lines it did not reach.
+            if (!letto.valido && e.valore) return rigaNonConforme(letto.rigaErrata);
             if (elenca && e.valore && elenco) {
                 elenco->Riempi(*membro, std::make_shared<const std::vector<qn::VincitaColonna>>(std::move(esito->vincenti)));
                 if (!elenco->isVisible()) {
@@ -1187,7 +1267,8 @@ void SistemiOrtogonali::avviaSpoglio(bool elenca) {
 
 void SistemiOrtogonali::Command21_Click() {
     if (Lavoro::Condiviso()->inCorso()) return;
-    std::shared_ptr<const qn::ColonneOrtogonali> colonne = stato_.Colonne();
+    std::shared_ptr<const qn::ColonneOrtogonali> colonne;
+    if (!sviluppoPerLavoro(colonne)) return;
     if (!colonne || colonne->Vuota()) return avviso(std::string(qn::MessaggioElaborareSistema));
     const int n = static_cast<int>(std::min<long long>(qn::ValoreNumerico(sessione().impostazioni().EstrazioniSpoglio), 1000000));
     // The bound is the member's own archive's count of draws.
@@ -1222,18 +1303,25 @@ void SistemiOrtogonali::Command21_Click() {
 // ---- the listing --------------------------------------------------------------------------------
 
 void SistemiOrtogonali::Command6_Click() {
-    if (!stato_.Colonne() || stato_.Colonne()->Vuota()) return avviso(std::string(qn::MessaggioElaborareSistema));
+    std::shared_ptr<const qn::ColonneOrtogonali> colonne;
+    if (!sviluppoPerLavoro(colonne)) return;
+    if (!colonne || colonne->Vuota()) return avviso(std::string(qn::MessaggioElaborareSistema));
     std::unique_ptr<Stampante> st = Stampante::Scegli(this);
     if (st) StampaSviluppo(std::shared_ptr<Stampante>(std::move(st)));
 }
 
 bool SistemiOrtogonali::StampaSviluppo(std::shared_ptr<Stampante> stampante) {
-    std::shared_ptr<const qn::ColonneOrtogonali> colonne = stato_.Colonne();
+    if (Lavoro::Condiviso()->inCorso()) return false;
+    const SviluppoLetto letto = leggiSviluppo();
+    if (!letto.valido) {
+        rigaNonConforme(letto.rigaErrata);
+        return false;
+    }
+    std::shared_ptr<const qn::ColonneOrtogonali> colonne = letto.colonne;
     if (!colonne || colonne->Vuota()) {
         avviso(std::string(qn::MessaggioElaborareSistema));
         return false;
     }
-    if (Lavoro::Condiviso()->inCorso()) return false;
     qn::DatiIntestazioneOrtogonale d;
     const QDate oggi = QDate::currentDate();
     d.oggi = {static_cast<int16_t>(oggi.day()), static_cast<int16_t>(oggi.month()), static_cast<int16_t>(oggi.year())};
@@ -1258,7 +1346,9 @@ bool SistemiOrtogonali::StampaSviluppo(std::shared_ptr<Stampante> stampante) {
     e.carattere = CarattereStampa{QStringLiteral("Courier New"), 9.0, false, false};
     e.orientamento = Orientamento::Verticale;
     e.intestazione = [d](int pagina) { return qn::IntestazioneElencoOrtogonale(pagina, d); };
-    e.riga = [colonne](std::size_t i) { return colonne->RigaReruderu(i); };
+    // Each line as the page shows it: the edited text's lines as written.
+    if (letto.righe) e.riga = [righe = letto.righe](std::size_t i) { return (*righe)[i]; };
+    else e.riga = [colonne](std::size_t i) { return colonne->RigaReruderu(i); };
     const bool avviato = esegui<bool>(
         FinestraAvanzamento::Loading,
         [stampante, e](qn::Avanzamento& av) {
@@ -1323,7 +1413,9 @@ void SistemiOrtogonali::mostraSchedina() {
 }
 
 void SistemiOrtogonali::Command5_Click() {
-    if (!stato_.Colonne() || stato_.Colonne()->Vuota()) return avviso(std::string(qn::MessaggioElaborareSistema));
+    std::shared_ptr<const qn::ColonneOrtogonali> colonne;
+    if (!sviluppoPerLavoro(colonne)) return;
+    if (!colonne || colonne->Vuota()) return avviso(std::string(qn::MessaggioElaborareSistema));
     QMessageBox domanda(QMessageBox::NoIcon, TitoloApplicazione(), qs(qn::AvvisoGiocaSistema),
                         QMessageBox::Ok | QMessageBox::Cancel, this);
     domanda.setDefaultButton(QMessageBox::Ok);
@@ -1335,8 +1427,8 @@ void SistemiOrtogonali::Command5_Click() {
 }
 
 void SistemiOrtogonali::VisualizzaSelezioneSchede() {
-    std::shared_ptr<const qn::ColonneOrtogonali> colonne = stato_.Colonne();
-    if (!colonne || colonne->Vuota()) return;
+    std::shared_ptr<const qn::ColonneOrtogonali> colonne;
+    if (!sviluppoPerLavoro(colonne) || !colonne || colonne->Vuota()) return;
     Check1->setChecked(false);
     Label16->setText(qs(qn::TestoCaricamentoSchedine));
     SSTab1->setCurrentIndex(3);
@@ -1349,7 +1441,10 @@ void SistemiOrtogonali::VisualizzaSelezioneSchede() {
 }
 
 void SistemiOrtogonali::Combo6_Click(int indice) {
-    if (stato_.Colonne()) schedine_.ScegliSchedina(indice, *stato_.Colonne());
+    // A slip shown is read from the development as the page holds it.
+    std::shared_ptr<const qn::ColonneOrtogonali> colonne;
+    if (!sviluppoPerLavoro(colonne)) return;
+    if (colonne) schedine_.ScegliSchedina(indice, *colonne);
     mostraSchedina();
 }
 
@@ -1390,7 +1485,10 @@ bool SistemiOrtogonali::StampaSchedine(std::shared_ptr<Stampante> stampante) {
     const qn::GeometriaSchedinaOrtogonale* geo = membro_->schedina;
     const ValoriStampa v{qn::PuntoSchedinaCarta(imp.punto), imp.margineSinistro, imp.margineSuperiore, geo->twipsX,
                          geo->twipsY};
+    // The slips of the development are printed from it as the page holds it; the marks
+    // alone need no development.
     std::shared_ptr<const qn::ColonneOrtogonali> colonne = stato_.Colonne();
+    if (schedine_.Pronte() && !sviluppoPerLavoro(colonne)) return false;
     const std::vector<qn::SegnoSchedina> aMano(schedine_.Segni().Segni().begin(), schedine_.Segni().Segni().end());
     const bool pronte = schedine_.Pronte() && colonne && !colonne->Vuota();
 
@@ -1398,7 +1496,8 @@ bool SistemiOrtogonali::StampaSchedine(std::shared_ptr<Stampante> stampante) {
     if (pronte && Check1->isChecked()) {
         // A range: every slip a document of its own, with its own marks only.
         const int a = Combo7[0]->currentIndex(), b = Combo7[1]->currentIndex();
-        if (b < a) {
+        // A range beyond the slips of a development shortened since they were listed.
+        if (b < a || b >= qn::QuanteSchedine(static_cast<int64_t>(colonne->Quante()), geo->pannelli)) {
             avviso(std::string(qn::MessaggioIntervalloStampa));
             return false;
         }

@@ -7,8 +7,9 @@
 // a saved-system file, which the saved-systems window opens again in a new builder.
 //
 // The window shows the builder's state (systems/StatoOrtogonale.h) and computes
-// nothing; the development lives in memory in each builder. The pages "Spoglio" and
-// "Schedina" hold their controls, which stand disabled here.
+// nothing; the development lives in memory in each builder. Page "Reruderu" shows it as
+// a text the user may edit while it has at most 100,000 lines (read back strictly into
+// the columns before every job that reads it), and read-only above that.
 
 #include <QColor>
 #include <QPointF>
@@ -34,6 +35,7 @@ class QGroupBox;
 class QLabel;
 class QListView;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 
@@ -199,8 +201,13 @@ public:
     void Check2_Click(int indice);
     std::array<QPushButton*, 4> Command13{};  // "Chiudi" on each page
     std::array<QPushButton*, 4> Command3{};   // help on each page
-    // "Reruderu"
+    // "Reruderu": the development, one line a column. `Testo` lists the columns in
+    // memory, read-only, a line made only when shown: it is the page's view of a
+    // development above 100,000 columns. Up to that, `TestoModificabile` stands in its
+    // place with the development as a text the user may edit; every job that reads the
+    // development reads that text first.
     QListView* Testo = nullptr;
+    QPlainTextEdit* TestoModificabile = nullptr;
     QLabel* Label7 = nullptr;   // system type
     QLabel* Label2 = nullptr;   // columns played
     QLabel* Label10 = nullptr;  // cost of the development
@@ -252,6 +259,24 @@ private:
     void mostraCatalogo();
     void mostraCondizioni();
     void mostraRisultati();
+    void mostraSviluppo();
+    // The development a job reads. While the page shows the editable text, the text is
+    // read afresh: when every line is a column, its columns become the development's
+    // (`valido`); otherwise the development stays as it was, `colonne` holds the columns
+    // of the lines before the first faulty one and `rigaErrata` names that line (from 1).
+    // A read-only development is read from memory. `righe` holds the text's lines while
+    // the text is read (null otherwise).
+    struct SviluppoLetto {
+        bool valido = true;
+        std::size_t rigaErrata = 0;
+        std::shared_ptr<const qn::ColonneOrtogonali> colonne;
+        std::shared_ptr<const std::vector<std::string>> righe;
+    };
+    SviluppoLetto leggiSviluppo();
+    // For the jobs that never run on a faulty text: false when a line is not a column
+    // (the message shown, the line brought under the cursor); `colonne` otherwise.
+    bool sviluppoPerLavoro(std::shared_ptr<const qn::ColonneOrtogonali>& colonne);
+    void rigaNonConforme(std::size_t riga);
     void avviso(const std::string& testo);
     void concludi(qn::EsitoSviluppo esito, bool fermato, const QString& errore, const qn::RichiestaSviluppo& r);
     void principaleAttiva(bool attiva);
@@ -264,6 +289,10 @@ private:
     int slot_;
     qn::StatoOrtogonale stato_;
     ModelloSviluppo* modello_ = nullptr;
+    // The columns the editable text was written from or last read into; while they are
+    // the development's, the text is what the jobs read.
+    std::shared_ptr<const qn::ColonneOrtogonali> colonneTesto_;
+    bool modificabile_ = true;
     QStringList vociMostrate_;
     std::array<QPointer<FinestraCondizione>, 5> proprie_{};  // condition windows kept here
     std::shared_ptr<std::atomic<int64_t>> sviluppate_;
