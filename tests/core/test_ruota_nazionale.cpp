@@ -106,9 +106,9 @@ TEST(RuotaNazionale, IncrementiDelleSortiPerOgniC) {
     }
 }
 
-// Streams of every shape the counter splits its work by: empty, shorter than a run of
-// draws, across runs, and past 32,767 draws (where its 16-bit indices give way to 32-bit
-// ones), with groups from 1 to 30 numbers and from one to a few hundred groups, a policy
+// Streams of every shape the counter splits its work by: empty, no group, shorter than a
+// run of draws, across runs, and past 32,767 draws (where its 16-bit indices give way to
+// 32-bit ones), with groups from 1 to 30 numbers and from one to a few hundred groups, a policy
 // with more sortes than one pass handles, and a sorte silent for the whole long stream.
 TEST(RuotaNazionale, GruppiComeIlGemelloSuFlussiDiOgniLunghezza) {
     uint32_t seme = 2026;
@@ -131,7 +131,7 @@ TEST(RuotaNazionale, GruppiComeIlGemelloSuFlussiDiOgniLunghezza) {
                               {4, PesoSorteGruppo::Combinazioni}, {5, PesoSorteGruppo::UnaVolta}, {6, PesoSorteGruppo::Combinazioni}},
                              RegolaStorico::ConCorsaAperta};
     struct Caso { int estrazioni, gruppi, numeriPerGruppo; };
-    for (const Caso c : {Caso{0, 3, 5}, Caso{1, 9, 9}, Caso{17, 1, 1}, Caso{1500, 300, 20}, Caso{2500, 13, 30}, Caso{40000, 5, 12}}) {
+    for (const Caso c : {Caso{0, 3, 5}, Caso{50, 0, 4}, Caso{1, 9, 9}, Caso{17, 1, 1}, Caso{1500, 300, 20}, Caso{2500, 13, 30}, Caso{40000, 5, 12}}) {
         SCOPED_TRACE(c.estrazioni);
         std::vector<Maschera90> flusso;
         for (int t = 0; t < c.estrazioni; ++t) flusso.push_back(MascheraNumeri(casuale(t % 3 == 0 ? 5 : 20)));

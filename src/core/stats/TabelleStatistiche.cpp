@@ -127,7 +127,8 @@ void ContaGruppiIn(std::span<const Maschera90> estrazioni, std::span<const Masch
     const std::size_t ng = gruppi.size(), k = (ng + L - 1) / L * L, blocchi = k / L;
     const int ns = static_cast<int>(soglie.size());
     // Draws go in runs whose counts (one row of k per draw) stay in the first-level cache.
-    const int32_t tratto = static_cast<int32_t>(std::clamp<std::size_t>(16384 / (k * sizeof(T)), 16, 1024));
+    const std::size_t riga = std::max<std::size_t>(k, 1) * sizeof(T);
+    const int32_t tratto = static_cast<int32_t>(std::clamp<std::size_t>(16384 / riga, 16, 1024));
     std::vector<T> conte(static_cast<std::size_t>(tratto) * k, 0);
     // State by block of L groups: ns rows of L for the last score, ns rows for the longest run.
     std::vector<T> ultima(blocchi * static_cast<std::size_t>(ns) * L, 0), lunga(ultima);
