@@ -45,33 +45,38 @@ using namespace qnui;
 
 namespace {
 
-struct Programma {
-    QTemporaryDir cartella;
-    std::string super;
-    std::unique_ptr<MDIForm1> f;
-
-    explicit Programma(const QString& server = {}) {
-        if (!qntestui::CreaCartellaProgramma(cartella.path())) return;
-        super = cartella.path().toStdString() + "/Archivio/Super.txt";
-        if (!server.isEmpty())
-            qn::RiscriviChiave(cartella.path().toStdString() + "/Impostazioni/Quendrix.ini", "ServerAggiornamento",
-                               server.toStdString());
-        f = std::make_unique<MDIForm1>(cartella.path());
-        qntestui::RispondiMessaggi risposte;
-        if (!f->MDIForm_Load()) f.reset();
+// The program on a folder of its own for each test (the tests change Super.txt); the
+// tests answer their own message boxes.
+class ArchivioSuperFinestra : public qntestui::ProvaProgramma {
+protected:
+    ArchivioSuperFinestra()
+        : ProvaProgramma(QMessageBox::NoButton, false, qntestui::ProvaProgramma::Cartella::PerOgniProva) {}
+    // A window left in an entry asks before it closes: Yes.
+    void TearDown() override {
+        qntestui::RispondiMessaggi chiusura(QMessageBox::Yes);
+        ProvaProgramma::TearDown();
     }
-    ArchivioSuper* apri() {
-        ArchivioSuper* a = ApriArchivioSuper(f.get());
+
+    std::string Super() const { return cartella().toStdString() + "/Archivio/Super.txt"; }
+    ArchivioSuper* Apri() {
+        ArchivioSuper* a = ApriArchivioSuper(f_.get());
         QCoreApplication::processEvents();
         a->attesaMs = 3000;
         return a;
     }
-    void linkPagina(const QString& indirizzo) {
-        qn::Impostazioni imp = f->sessione().impostazioni();
+    void LinkPagina(const QString& indirizzo) {
+        qn::Impostazioni imp = f_->sessione().impostazioni();
         imp.LinkWeb[1] = indirizzo.toStdString();
-        f->sessione().impostaImpostazioni(imp);
+        f_->sessione().impostaImpostazioni(imp);
+    }
+    void ServerAggiornamento(const QString& indirizzo) {
+        qn::Impostazioni imp = f_->sessione().impostazioni();
+        imp.ServerAggiornamento = indirizzo.toStdString();
+        f_->sessione().impostaImpostazioni(imp);
     }
 };
+class SuperTabelloneFinestra : public ArchivioSuperFinestra {};
+class SuperStatisticaFinestra : public ArchivioSuperFinestra {};
 
 void ChiudiNotizia() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -85,13 +90,10 @@ QString Cella(ArchivioSuper* a, int c) { return a->MSFlexGrid3->TextMatrix(1, c)
 
 }  // namespace
 
-TEST(ArchivioSuperFinestra, ElencoEIncollaESalva) {
-    Programma p;
-    ASSERT_TRUE(p.f);
-    p.f->show();
-    const std::string prima = qn::LeggiTutto(p.super);
+TEST_F(ArchivioSuperFinestra, ElencoEIncollaESalva) {
+        const std::string prima = qn::LeggiTutto(Super());
     const qn::IstantaneaSuper s = qn::CostruisciIstantaneaSuper(prima);
-    ArchivioSuper* a = p.apri();
+    ArchivioSuper* a = Apri();
     ASSERT_TRUE(a);
     const int n = s.quante();
     EXPECT_EQ(a->MSFlexGrid1->rows(), 301);
@@ -118,7 +120,7 @@ TEST(ArchivioSuperFinestra, ElencoEIncollaESalva) {
         EXPECT_EQ(Cella(a, 3), QStringLiteral("2013"));
         a->Salva_Click();
     }
-    EXPECT_EQ(qn::LeggiTutto(p.super), prima);
+    EXPECT_EQ(qn::LeggiTutto(Super()), prima);
     a->AnnullaInserimento();
 
     // Pasted with dashes and letters; the date after the last draw.
@@ -136,40 +138,37 @@ TEST(ArchivioSuperFinestra, ElencoEIncollaESalva) {
         ASSERT_EQ(r.testi.size(), 1);
         EXPECT_TRUE(r.testi[0].contains(qs(s.testoData(n))));
     }
-    EXPECT_EQ(qn::LeggiTutto(p.super), prima);
+    EXPECT_EQ(qn::LeggiTutto(Super()), prima);
     a->Combo2[2]->setCurrentIndex(1);  // next year
     {
         qntestui::RispondiMessaggi r(QMessageBox::Yes);
         a->Salva_Click();
     }
-    const qn::IstantaneaSuper dopo = qn::CaricaIstantaneaSuper(p.super);
+    const qn::IstantaneaSuper dopo = qn::CaricaIstantaneaSuper(Super());
     ASSERT_EQ(dopo.quante(), n + 1);
-    EXPECT_EQ(qn::LeggiTutto(p.super).substr(0, prima.size()), prima);
+    EXPECT_EQ(qn::LeggiTutto(Super()).substr(0, prima.size()), prima);
     EXPECT_EQ(dopo.righe.back().substr(10), " 05 12 33 45 67 89 01 07");
     QCoreApplication::processEvents();
-    EXPECT_TRUE(p.f->area()->subWindowList().isEmpty());
+    EXPECT_TRUE(f_->area()->subWindowList().isEmpty());
     ChiudiNotizia();
     // Closing the notice shows the window again, on the new file.
     QCoreApplication::processEvents();
-    auto* riaperta = FinestraFiglia::Trova<ArchivioSuper>(p.f.get());
+    auto* riaperta = FinestraFiglia::Trova<ArchivioSuper>(f_.get());
     ASSERT_TRUE(riaperta);
     EXPECT_EQ(riaperta->MSFlexGrid1->TextMatrix(1, 0), QString::number(n + 1));
 }
 
-TEST(ArchivioSuperFinestra, PaginaDeiRisultati) {
+TEST_F(ArchivioSuperFinestra, PaginaDeiRisultati) {
     qntestui::ServerProva server;
     server.risposte[QStringLiteral("/buona")] = {
         200, "<html><p>CONCORSO N. 99 DEL 14/03/40</p><p>Jackpot</p><p> 05 12 33 45 67 89</p>"
              "<p>.................</p><p>Jolly 01</p><p>SuperStar 07</p></html>"};
     server.risposte[QStringLiteral("/minuscola")] = {200, "<p>concorso del 14/03/2040 jackpot 5 12 33 45 67 89</p>"};
     server.risposte[QStringLiteral("/muta")] = {200, {}, -1, true};
-    Programma p;
-    ASSERT_TRUE(p.f);
-    p.f->show();
-    const std::string prima = qn::LeggiTutto(p.super);
-    ArchivioSuper* a = p.apri();
+        const std::string prima = qn::LeggiTutto(Super());
+    ArchivioSuper* a = Apri();
 
-    p.linkPagina(server.base() + QStringLiteral("/buona"));
+    LinkPagina(server.base() + QStringLiteral("/buona"));
     {
         qntestui::RispondiMessaggi r(QMessageBox::Yes);
         a->web_Click();
@@ -184,29 +183,27 @@ TEST(ArchivioSuperFinestra, PaginaDeiRisultati) {
     a->AnnullaInserimento();
 
     for (const char* percorso : {"/minuscola", "/muta", "/assente"}) {
-        p.linkPagina(server.base() + QString::fromLatin1(percorso));
+        LinkPagina(server.base() + QString::fromLatin1(percorso));
         qntestui::RispondiMessaggi r(QMessageBox::Yes);
         a->web_Click();
         ASSERT_EQ(r.titoli.size(), 1) << percorso;
         EXPECT_EQ(r.titoli[0], QStringLiteral("Error in Aggiornamento da Internet!")) << percorso;
         EXPECT_EQ(a->ArchivioSuperOccupato, 0) << percorso;
     }
-    p.linkPagina(QString());
+    LinkPagina(QString());
     {
         qntestui::RispondiMessaggi r;
         a->web_Click();
         ASSERT_EQ(r.testi.size(), 1);
         EXPECT_TRUE(r.testi[0].startsWith(QStringLiteral("La fonte web per aggiornare")));
     }
-    EXPECT_EQ(qn::LeggiTutto(p.super), prima);
+    EXPECT_EQ(qn::LeggiTutto(Super()), prima);
 }
 
-TEST(ArchivioSuperFinestra, ArchivioDalServer) {
+TEST_F(ArchivioSuperFinestra, ArchivioDalServer) {
     qntestui::ServerProva server;
-    Programma p(server.base());
-    ASSERT_TRUE(p.f);
-    p.f->show();
-    const std::string prima = qn::LeggiTutto(p.super);
+    ServerAggiornamento(server.base());
+        const std::string prima = qn::LeggiTutto(Super());
     const auto righe = qn::DividiRighe(prima);
     const QByteArray buona = QByteArray::fromStdString(prima + "05/01/2040 01 02 03 04 05 06 07 08\r\n");
     const QString file = qs(qn::PercorsoRemoto("Super.txt"));
@@ -231,10 +228,10 @@ TEST(ArchivioSuperFinestra, ArchivioDalServer) {
     for (const Caso& c : casi) {
         server.risposte[controllo] = {200, c.controllo};
         server.risposte[file] = c.archivio;
-        ArchivioSuper* a = p.apri();
+        ArchivioSuper* a = Apri();
         qntestui::RispondiMessaggi r(QMessageBox::Yes);
         a->Command2_Click();
-        EXPECT_EQ(qn::LeggiTutto(p.super), prima) << c.nome;
+        EXPECT_EQ(qn::LeggiTutto(Super()), prima) << c.nome;
         ASSERT_FALSE(r.titoli.isEmpty()) << c.nome;
         EXPECT_EQ(r.titoli.last(), QStringLiteral("Error in Aggiornamento da Internet!")) << c.nome;
         EXPECT_FALSE(r.testi.contains(QStringLiteral("Aggiornamento Eseguito"))) << c.nome;
@@ -242,7 +239,7 @@ TEST(ArchivioSuperFinestra, ArchivioDalServer) {
 
     server.risposte[controllo] = {200, "15,3,2013,x"};
     server.risposte[file] = {200, buona};
-    ArchivioSuper* a = p.apri();
+    ArchivioSuper* a = Apri();
     {
         qntestui::RispondiMessaggi r(QMessageBox::Yes);
         a->Command2_Click();
@@ -250,17 +247,14 @@ TEST(ArchivioSuperFinestra, ArchivioDalServer) {
         EXPECT_EQ(r.testi[0], QStringLiteral("Archivio Estrazioni aggiornato al  15/3/2013\nVuoi prelevare l'aggiornamento?"));
         EXPECT_EQ(r.titoli[0], QStringLiteral("Aggiornamento Disponibile!"));
     }
-    EXPECT_EQ(QByteArray::fromStdString(qn::LeggiTutto(p.super)), buona);
+    EXPECT_EQ(QByteArray::fromStdString(qn::LeggiTutto(Super())), buona);
     ChiudiNotizia();
 }
 
-TEST(ArchivioSuperFinestra, ModificaEdEliminazione) {
-    Programma p;
-    ASSERT_TRUE(p.f);
-    p.f->show();
-    const qn::IstantaneaSuper s = qn::CaricaIstantaneaSuper(p.super);
+TEST_F(ArchivioSuperFinestra, ModificaEdEliminazione) {
+        const qn::IstantaneaSuper s = qn::CaricaIstantaneaSuper(Super());
     const int n = s.quante();
-    ArchivioSuper* a = p.apri();
+    ArchivioSuper* a = Apri();
     // Draw n - 1 shown (row 2), its SuperStar changed by typing.
     a->MSFlexGrid1->setCurrentCell(2, 1);
     QCoreApplication::processEvents();
@@ -277,13 +271,13 @@ TEST(ArchivioSuperFinestra, ModificaEdEliminazione) {
         a->Command6_Click();
         EXPECT_TRUE(r.testi.size() == 1) << r.testi.join('|').toStdString();
     }
-    const qn::IstantaneaSuper m = qn::CaricaIstantaneaSuper(p.super);
+    const qn::IstantaneaSuper m = qn::CaricaIstantaneaSuper(Super());
     ASSERT_EQ(m.quante(), n);
     EXPECT_EQ(m.estrazione(n - 1).superstar, 90);
     EXPECT_EQ(m.righe[static_cast<std::size_t>(n - 1)], s.righe[static_cast<std::size_t>(n - 1)]);
     ChiudiNotizia();
 
-    a = FinestraFiglia::Trova<ArchivioSuper>(p.f.get());
+    a = FinestraFiglia::Trova<ArchivioSuper>(f_.get());
     ASSERT_TRUE(a);
     a->MSFlexGrid1->setCurrentCell(2, 1);
     QCoreApplication::processEvents();
@@ -291,19 +285,16 @@ TEST(ArchivioSuperFinestra, ModificaEdEliminazione) {
         qntestui::RispondiMessaggi r(QMessageBox::Yes);
         a->Command8_Click();
     }
-    const qn::IstantaneaSuper e = qn::CaricaIstantaneaSuper(p.super);
+    const qn::IstantaneaSuper e = qn::CaricaIstantaneaSuper(Super());
     ASSERT_EQ(e.quante(), n - 1);
     EXPECT_EQ(e.righe.back(), s.righe.back());
     ChiudiNotizia();
 }
 
-TEST(SuperTabelloneFinestra, TabelloneDellUltimaEstrazione) {
-    Programma p;
-    ASSERT_TRUE(p.f);
-    p.f->show();
-    SuperTabellone* t = ApriSuperTabellone(p.f.get());
+TEST_F(SuperTabelloneFinestra, TabelloneDellUltimaEstrazione) {
+        SuperTabellone* t = ApriSuperTabellone(f_.get());
     QCoreApplication::processEvents();
-    const qn::IstantaneaSuper s = qn::CaricaIstantaneaSuper(p.super);
+    const qn::IstantaneaSuper s = qn::CaricaIstantaneaSuper(Super());
     const auto& ultima = s.estrazione(s.quante());
     std::vector<int> sei(ultima.numeri.begin(), ultima.numeri.end());
     std::sort(sei.begin(), sei.end());
@@ -324,21 +315,18 @@ TEST(SuperTabelloneFinestra, TabelloneDellUltimaEstrazione) {
     EXPECT_EQ(t->MSFlexGrid1->TextMatrix(0, 0), QStringLiteral("Rit >>"));
 }
 
-TEST(SuperStatisticaFinestra, IntervalloTabelleEOrdinamento) {
-    Programma p;
-    ASSERT_TRUE(p.f);
+TEST_F(SuperStatisticaFinestra, IntervalloTabelleEOrdinamento) {
     // A formation of 12 series with an empty place between the first two.
     qn::FormazioneUtente f{"Prova", std::vector<std::string>(300)};
     f.serie[0] = " 1 2 3";
     for (int k = 2; k <= 12; ++k) f.serie[static_cast<std::size_t>(k)] = " " + std::to_string(k * 7) + " " + std::to_string(k);
-    qn::ScriviFileFormazioni(p.cartella.path().toStdString() + "/Impostazioni/Formazioni", {f});
-    qn::Impostazioni imp = p.f->sessione().impostazioni();
+    qn::ScriviFileFormazioni(cartella().toStdString() + "/Impostazioni/Formazioni", {f});
+    qn::Impostazioni imp = f_->sessione().impostazioni();
     imp.IntervalloRicercaSuper = 180;
-    p.f->sessione().impostaImpostazioni(imp);
-    p.f->show();
-    SuperStatistica* w = ApriSuperStatistica(p.f.get());
+    f_->sessione().impostaImpostazioni(imp);
+        SuperStatistica* w = ApriSuperStatistica(f_.get());
     QCoreApplication::processEvents();
-    const qn::IstantaneaSuper s = qn::CaricaIstantaneaSuper(p.super);
+    const qn::IstantaneaSuper s = qn::CaricaIstantaneaSuper(Super());
     const int n = s.quante();
     EXPECT_EQ(w->InizioSuper, n - 179);
     EXPECT_EQ(w->FineSuper, n);
@@ -396,17 +384,14 @@ TEST(SuperStatisticaFinestra, IntervalloTabelleEOrdinamento) {
 }
 
 // The main window's print command prints the board through the grid printout.
-TEST(SuperTabelloneFinestra, StampaSuPdf) {
-    Programma p;
-    ASSERT_TRUE(p.f);
-    p.f->show();
-    SuperTabellone* t = ApriSuperTabellone(p.f.get());
+TEST_F(SuperTabelloneFinestra, StampaSuPdf) {
+        SuperTabellone* t = ApriSuperTabellone(f_.get());
     QCoreApplication::processEvents();
-    if (auto* s = qobject_cast<QMdiSubWindow*>(t->parentWidget())) p.f->area()->setActiveSubWindow(s);
-    const QString pdf = p.cartella.filePath(QStringLiteral("tabellone.pdf"));
+    if (auto* s = qobject_cast<QMdiSubWindow*>(t->parentWidget())) f_->area()->setActiveSubWindow(s);
+    const QString pdf = QDir(cartella()).filePath(QStringLiteral("tabellone.pdf"));
     {
         auto st = Stampante::Pdf(pdf);
-        StampaFinestraAttiva(p.f.get(), *st);
+        StampaFinestraAttiva(f_.get(), *st);
     }
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
@@ -421,13 +406,8 @@ TEST(SuperTabelloneFinestra, StampaSuPdf) {
 }
 
 // The Lotto archive window's "Aggiorna Superenalotto" opens the SuperEnalotto archive window.
-TEST(ArchivioSuperFinestra, DallArchivioLotto) {
-    Programma p;
-    ASSERT_TRUE(p.f);
-    p.f->show();
-    p.f->setWindowState(Qt::WindowNoState);
-    p.f->resize(1600, 1000);
-    Archivio* lotto = ApriArchivio(p.f.get());
+TEST_F(ArchivioSuperFinestra, DallArchivioLotto) {
+        Archivio* lotto = ApriArchivio(f_.get());
     ASSERT_TRUE(lotto);
     QCoreApplication::processEvents();
     auto* aggiorna = lotto->pulsante(Archivio::Comando::Superenalotto);
@@ -435,27 +415,24 @@ TEST(ArchivioSuperFinestra, DallArchivioLotto) {
     ASSERT_TRUE(qntestui::PortaInVista(aggiorna));
     ASSERT_TRUE(qntestui::CliccaComeUtente(aggiorna));
     QCoreApplication::processEvents();
-    auto* a = FinestraFiglia::Trova<ArchivioSuper>(p.f.get());
+    auto* a = FinestraFiglia::Trova<ArchivioSuper>(f_.get());
     ASSERT_TRUE(a);
-    EXPECT_EQ(a->EstrazioniCaricate, qn::CaricaIstantaneaSuper(p.super).quante());
+    EXPECT_EQ(a->EstrazioniCaricate, qn::CaricaIstantaneaSuper(Super()).quante());
 }
 
 // A small archive of its own: fewer than 300 draws, a line whose first number is 00 and a
 // damaged line. Every draw is listed with the slider at 1; the 00 line has no analysis;
 // the damaged line is reported once, with its number, and changes nothing.
-TEST(ArchivioSuperFinestra, ArchivioPiccoloConRigheDanneggiate) {
-    Programma p;
-    ASSERT_TRUE(p.f);
-    qn::SostituisciFile(p.super, "03/01/2023 01 02 03 04 05 06 07 08\r\n"
+TEST_F(ArchivioSuperFinestra, ArchivioPiccoloConRigheDanneggiate) {
+    qn::SostituisciFile(Super(), "03/01/2023 01 02 03 04 05 06 07 08\r\n"
                                  "05/01/2023 00 12 13 14 15 16 17 18\r\n"
                                  "07/01/2023 21 22 2\r\n"
                                  "10/01/2023 31 32 33 34 35 36 37 38\r\n");
-    p.f->show();
-    ArchivioSuper* a = nullptr;
+        ArchivioSuper* a = nullptr;
     QStringList testi;
     {
         qntestui::RispondiMessaggi r;
-        a = p.apri();
+        a = Apri();
         testi = r.testi;
     }
     ASSERT_TRUE(a);
@@ -475,7 +452,7 @@ TEST(ArchivioSuperFinestra, ArchivioPiccoloConRigheDanneggiate) {
     SuperTabellone* t = nullptr;
     {
         qntestui::RispondiMessaggi r;
-        t = ApriSuperTabellone(p.f.get());
+        t = ApriSuperTabellone(f_.get());
         QCoreApplication::processEvents();
         EXPECT_EQ(r.testi.size(), 1);
     }
@@ -499,44 +476,38 @@ TEST(ArchivioSuperFinestra, ArchivioPiccoloConRigheDanneggiate) {
 }
 
 // Without Super.txt the three windows open on an empty archive and create no file.
-TEST(ArchivioSuperFinestra, ArchivioMancante) {
-    Programma p;
-    ASSERT_TRUE(p.f);
-    ASSERT_TRUE(QFile::remove(QString::fromStdString(p.super)));
-    p.f->show();
-    qntestui::RispondiMessaggi r;
-    ArchivioSuper* a = p.apri();
+TEST_F(ArchivioSuperFinestra, ArchivioMancante) {
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(Super())));
+        qntestui::RispondiMessaggi r;
+    ArchivioSuper* a = Apri();
     ASSERT_TRUE(a);
     EXPECT_EQ(a->MSFlexGrid1->rows(), 1);
-    SuperTabellone* t = ApriSuperTabellone(p.f.get());
-    SuperStatistica* w = ApriSuperStatistica(p.f.get());
+    SuperTabellone* t = ApriSuperTabellone(f_.get());
+    SuperStatistica* w = ApriSuperStatistica(f_.get());
     QCoreApplication::processEvents();
     ASSERT_TRUE(t);
     ASSERT_TRUE(w);
     w->Option1[4]->click();
     EXPECT_EQ(w->MSFlexGrid3->TextMatrix(3, 0), QStringLiteral("Mai Uscito"));
     t->Command1_Click(1);
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(p.super)));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Super())));
     EXPECT_TRUE(r.testi.isEmpty()) << r.testi.join('|').toStdString();
 }
 
 // The board and the builder activated last: a click toggles a number in its forecast
 // (never from the "Star" column), and the prediction pass colours the chosen numbers.
-TEST(SuperTabelloneFinestra, NumeriAlCostruttore) {
-    Programma p;
-    ASSERT_TRUE(p.f);
-    p.f->show();
-    p.f->menuPrincipale()->azione(QStringLiteral("mnuSuperSistemaNew"))->trigger();
+TEST_F(SuperTabelloneFinestra, NumeriAlCostruttore) {
+        f_->menuPrincipale()->azione(QStringLiteral("mnuSuperSistemaNew"))->trigger();
     QCoreApplication::processEvents();
-    auto* b = FinestraFiglia::Trova<SistemiOrtogonali>(p.f.get());
+    auto* b = FinestraFiglia::Trova<SistemiOrtogonali>(f_.get());
     ASSERT_TRUE(b);
-    SuperTabellone* t = ApriSuperTabellone(p.f.get());
+    SuperTabellone* t = ApriSuperTabellone(f_.get());
     QCoreApplication::processEvents();
     FlexGrid* g = t->MSFlexGrid1;
     const int n = g->TextMatrix(1, 1).toInt();
     t->MSFlexGrid1_Click(1, 1);
     EXPECT_EQ(b->Pronostico(), std::vector<uint8_t>{static_cast<uint8_t>(n)});
-    EXPECT_EQ(p.f->area()->activeSubWindow()->widget(), t);   // the board stays in front
+    EXPECT_EQ(f_->area()->activeSubWindow()->widget(), t);   // the board stays in front
     t->MSFlexGrid1_Click(1, 8);   // the SuperStar hands nothing over
     t->MSFlexGrid1_Click(0, 3);   // nor does the header
     t->MSFlexGrid1_Click(2, 9);   // nor "Somma"
@@ -559,11 +530,8 @@ TEST(SuperTabelloneFinestra, NumeriAlCostruttore) {
 
 // The date selectors of an entry: eleven years from the last draw's, and the days of the
 // month chosen; two digits typed into a cell move the cursor on.
-TEST(ArchivioSuperFinestra, SelettoriDataEDigitazione) {
-    Programma p;
-    ASSERT_TRUE(p.f);
-    p.f->show();
-    ArchivioSuper* a = p.apri();
+TEST_F(ArchivioSuperFinestra, SelettoriDataEDigitazione) {
+        ArchivioSuper* a = Apri();
     a->Inserisci_Click();
     QComboBox* giorno = a->Combo2[0];
     QComboBox* mese = a->Combo2[1];
@@ -603,6 +571,6 @@ TEST(ArchivioSuperFinestra, SelettoriDataEDigitazione) {
         EXPECT_TRUE(r.testi[0].startsWith(QStringLiteral("Gestione Archivio: i dati che hai inserito andranno persi !")));
     }
     QCoreApplication::processEvents();
-    EXPECT_EQ(FinestraFiglia::Trova<ArchivioSuper>(p.f.get()), a);
+    EXPECT_EQ(FinestraFiglia::Trova<ArchivioSuper>(f_.get()), a);
     EXPECT_EQ(a->ArchivioSuperOccupato, 1);
 }

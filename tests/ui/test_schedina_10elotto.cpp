@@ -73,30 +73,9 @@ public:
     }
 };
 
-class ProntuarioESchedinaDieci : public ::testing::Test {
+class ProntuarioESchedinaDieci : public qntestui::ProvaProgramma {
 protected:
-    static void SetUpTestSuite() {
-        cartella_ = new QTemporaryDir;
-        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_->path()));
-    }
-    static void TearDownTestSuite() {
-        delete cartella_;
-        cartella_ = nullptr;
-    }
-    void SetUp() override {
-        risposte_ = std::make_unique<qntestui::RispondiMessaggi>(QMessageBox::Ok);
-        f_ = std::make_unique<MDIForm1>(cartella_->path());
-        ASSERT_TRUE(f_->MDIForm_Load());
-        f_->show();
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        qntestui::AttendiFineLavoro();
-        f_->area()->closeAllSubWindows();
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        f_.reset();
-    }
+    ProntuarioESchedinaDieci() : ProvaProgramma(QMessageBox::Ok) {}
 
     QAction* Azione(const char* nome) const { return f_->menuPrincipale()->azione(QString::fromLatin1(nome)); }
     QAction* VoceLotto() const { return Azione("mnuStampaSchedina"); }
@@ -137,12 +116,8 @@ protected:
         return v;
     }
 
-    static QTemporaryDir* cartella_;
-    std::unique_ptr<qntestui::RispondiMessaggi> risposte_;
-    std::unique_ptr<MDIForm1> f_;
 };
 
-QTemporaryDir* ProntuarioESchedinaDieci::cartella_ = nullptr;
 
 TEST_F(ProntuarioESchedinaDieci, ProntuarioDalMenu) {
     QAction* voce = Azione("mnuProntuario10eLotto");

@@ -74,30 +74,9 @@ struct Registrata {
     }
 };
 
-class SistemiDieciFinestra : public ::testing::Test {
+class SistemiDieciFinestra : public qntestui::ProvaProgramma {
 protected:
-    static void SetUpTestSuite() {
-        cartella_ = new QTemporaryDir;
-        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_->path()));
-    }
-    static void TearDownTestSuite() {
-        delete cartella_;
-        cartella_ = nullptr;
-    }
-    void SetUp() override {
-        risposte_ = std::make_unique<qntestui::RispondiMessaggi>(QMessageBox::Yes);
-        f_ = std::make_unique<MDIForm1>(cartella_->path());
-        ASSERT_TRUE(f_->MDIForm_Load());
-        f_->show();
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        qntestui::AttendiFineLavoro();
-        f_->area()->closeAllSubWindows();
-        QCoreApplication::processEvents();
-        f_.reset();
-        risposte_.reset();
-    }
+    SistemiDieciFinestra() : ProvaProgramma(QMessageBox::Yes) {}
 
     SistemiOrtogonali* Nuovo() {
         f_->menuPrincipale()->azione(QStringLiteral("mnuDieciSistemi"))->trigger();
@@ -131,12 +110,8 @@ protected:
         f->Command4->click();
     }
 
-    static QTemporaryDir* cartella_;
-    std::unique_ptr<qntestui::RispondiMessaggi> risposte_;
-    std::unique_ptr<MDIForm1> f_;
 };
 
-QTemporaryDir* SistemiDieciFinestra::cartella_ = nullptr;
 
 }  // namespace
 

@@ -33,30 +33,9 @@ using namespace qnui;
 
 namespace {
 
-class SistemiSuperFinestra : public ::testing::Test {
+class SistemiSuperFinestra : public qntestui::ProvaProgramma {
 protected:
-    static void SetUpTestSuite() {
-        cartella_ = new QTemporaryDir;
-        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_->path()));
-    }
-    static void TearDownTestSuite() {
-        delete cartella_;
-        cartella_ = nullptr;
-    }
-    void SetUp() override {
-        risposte_ = std::make_unique<qntestui::RispondiMessaggi>(QMessageBox::Yes);
-        f_ = std::make_unique<MDIForm1>(cartella_->path());
-        ASSERT_TRUE(f_->MDIForm_Load());
-        f_->show();
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        qntestui::AttendiFineLavoro();
-        f_->area()->closeAllSubWindows();
-        QCoreApplication::processEvents();
-        f_.reset();
-        risposte_.reset();
-    }
+    SistemiSuperFinestra() : ProvaProgramma(QMessageBox::Yes) {}
 
     SistemiOrtogonali* Nuovo() {
         f_->menuPrincipale()->azione(QStringLiteral("mnuSuperSistemaNew"))->trigger();
@@ -77,12 +56,8 @@ protected:
     }
     void Attiva(SistemiOrtogonali* s) { f_->area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(s->parentWidget())); }
 
-    static QTemporaryDir* cartella_;
-    std::unique_ptr<qntestui::RispondiMessaggi> risposte_;
-    std::unique_ptr<MDIForm1> f_;
 };
 
-QTemporaryDir* SistemiSuperFinestra::cartella_ = nullptr;
 
 TEST_F(SistemiSuperFinestra, SlotTitoliEBuilderAttivo) {
     SistemiOrtogonali* a = Nuovo();
@@ -234,12 +209,12 @@ TEST_F(SistemiSuperFinestra, RifiutiDiElabora) {
     // An immediate entry whose data file is missing: the run fails whole.
     a->SelezionaQuanti(QStringLiteral("10"));
     ASSERT_TRUE(a->SelezionaSistema(QStringLiteral("10 numeri in 10 sestine a garanzia tre con 3 estratti")));
-    QFile::rename(QDir(cartella_->path()).filePath(QStringLiteral("Impostazioni/Immediati")),
-                  QDir(cartella_->path()).filePath(QStringLiteral("Impostazioni/Immediati.via")));
+    QFile::rename(QDir(cartella()).filePath(QStringLiteral("Impostazioni/Immediati")),
+                  QDir(cartella()).filePath(QStringLiteral("Impostazioni/Immediati.via")));
     a->Command4->click();
     ASSERT_TRUE(qntestui::AttendiFineLavoro());
-    QFile::rename(QDir(cartella_->path()).filePath(QStringLiteral("Impostazioni/Immediati.via")),
-                  QDir(cartella_->path()).filePath(QStringLiteral("Impostazioni/Immediati")));
+    QFile::rename(QDir(cartella()).filePath(QStringLiteral("Impostazioni/Immediati.via")),
+                  QDir(cartella()).filePath(QStringLiteral("Impostazioni/Immediati")));
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Errore nel carticamento sistema"));
     EXPECT_EQ(a->Testo->model()->rowCount(), 0);
     EXPECT_TRUE(f_->area()->isEnabled());
@@ -274,7 +249,7 @@ TEST_F(SistemiSuperFinestra, SalvaERiapriDallArchivio) {
     a->Command14->click();
     SistemiOrtogonali::ScegliFile = scegli;
     EXPECT_EQ(filtroDialogo, QStringLiteral("Sistemi Files (*.sup)"));
-    EXPECT_EQ(QDir(cartellaDialogo), QDir(cartella_->path()));
+    EXPECT_EQ(QDir(cartellaDialogo), QDir(cartella()));
     ASSERT_TRUE(QFile::exists(prova));
     EXPECT_EQ(a->windowTitle(), QStringLiteral("prova"));
     // Saving over it asks first; the answer Yes replaces it whole.
@@ -296,7 +271,7 @@ TEST_F(SistemiSuperFinestra, SalvaERiapriDallArchivio) {
     SistemiSalvati* w = ApriSistemiSalvati(f_.get(), RigaSistemiSuper());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Archivio Sistemi Superenalotto"));
     EXPECT_FALSE(f_->menuPrincipale()->azione(QStringLiteral("mnuSupercaricaSistema"))->isEnabled());
-    EXPECT_EQ(w->Cartella(), QDir(cartella_->path()).absolutePath());
+    EXPECT_EQ(w->Cartella(), QDir(cartella()).absolutePath());
     w->ImpostaCartella(sistemi.path());
     QStringList nomi;
     for (int i = 0; i < w->ListView1->count(); ++i) nomi << w->ListView1->item(i)->text();

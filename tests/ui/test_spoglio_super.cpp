@@ -57,30 +57,9 @@ QString TestoPagina(const QString& pdf, int pagina) {
     return t;
 }
 
-class SpoglioSuperFinestra : public ::testing::Test {
+class SpoglioSuperFinestra : public qntestui::ProvaProgramma {
 protected:
-    static void SetUpTestSuite() {
-        cartella_ = new QTemporaryDir;
-        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_->path()));
-    }
-    static void TearDownTestSuite() {
-        delete cartella_;
-        cartella_ = nullptr;
-    }
-    void SetUp() override {
-        risposte_ = std::make_unique<qntestui::RispondiMessaggi>(QMessageBox::Yes);
-        f_ = std::make_unique<MDIForm1>(cartella_->path());
-        ASSERT_TRUE(f_->MDIForm_Load());
-        f_->show();
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        qntestui::AttendiFineLavoro();
-        f_->area()->closeAllSubWindows();
-        QCoreApplication::processEvents();
-        f_.reset();
-        risposte_.reset();
-    }
+    SpoglioSuperFinestra() : ProvaProgramma(QMessageBox::Yes) {}
     SistemiOrtogonali* Nuovo() {
         f_->menuPrincipale()->azione(QStringLiteral("mnuSuperSistemaNew"))->trigger();
         QCoreApplication::processEvents();
@@ -99,11 +78,7 @@ protected:
         ASSERT_TRUE(qntestui::AttendiFineLavoro());
     }
 
-    static QTemporaryDir* cartella_;
-    std::unique_ptr<qntestui::RispondiMessaggi> risposte_;
-    std::unique_ptr<MDIForm1> f_;
 };
-QTemporaryDir* SpoglioSuperFinestra::cartella_ = nullptr;
 
 TEST_F(SpoglioSuperFinestra, SortitiSegnatiEJollyPerPosto) {
     SistemiOrtogonali* s = Nuovo();
@@ -183,7 +158,7 @@ TEST_F(SpoglioSuperFinestra, ElencoStampatoAPagine) {
 // archive it says so and leaves the list empty.
 TEST_F(SpoglioSuperFinestra, ColonnaDaArchivio) {
     SistemiOrtogonali* s = Nuovo();
-    QFile f(cartella_->filePath(QStringLiteral("Archivio/Super.txt")));
+    QFile f(QDir(cartella()).filePath(QStringLiteral("Archivio/Super.txt")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList righe = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     f.close();
