@@ -410,9 +410,10 @@ inline bool FermaComeUtente() {
     return finestra && CliccaComeUtente(finestra->Command27);
 }
 
-// Drags the thumb of `barra` to `valore`. (A drag cannot be aimed at one of thousands of
-// values to the pixel; the test puts the thumb where the user's drag would end.)
-inline bool TrascinaBarra(QScrollBar* barra, int valore) {
+// Drags the thumb of `barra` (a scroll bar or a slider) to `valore`. (A drag cannot be
+// aimed at one of thousands of values to the pixel; the test puts the thumb where the
+// user's drag would end.)
+inline bool TrascinaBarra(QAbstractSlider* barra, int valore) {
     if (!barra || !VistoDallUtente(barra) || !barra->isEnabled()) return false;
     if (valore < barra->minimum() || valore > barra->maximum()) return false;
     barra->setSliderDown(true);
