@@ -265,7 +265,7 @@ TEST_F(ProntuarioESchedinaDieci, SegniFinoAMilleEDoveStampano) {
 
     // A click at (2, 3), one on the top edge: the first prints at 1134, 1701 twips, 30
     // printer pixels wide; the second not at all.
-    QTest::mouseClick(s->Picture1, Qt::LeftButton, Qt::NoModifier, s->Picture1->InPixel({2, 3}).toPoint());
+    Segna(s, {2, 3});
     ASSERT_EQ(s->Segni().Quanti(), 1u);
     const qn::SegnoSchedina clic = s->Segni().Segni()[0];
     EXPECT_NEAR(clic.x, 2, 0.05);
@@ -291,7 +291,7 @@ TEST_F(ProntuarioESchedinaDieci, SegniFinoAMilleEDoveStampano) {
     // The 1001st mark is ignored, on the table and on the picture.
     while (s->Segni().Quanti() < 1000) Segna(s, {1, 5});
     const std::size_t sulDisegno = s->Picture1->Punti().size();
-    QTest::mouseClick(s->Picture1, Qt::LeftButton, Qt::NoModifier, s->Picture1->InPixel({8, 8}).toPoint());
+    Segna(s, {8, 8});
     EXPECT_EQ(s->Segni().Quanti(), 1000u);
     EXPECT_EQ(s->Picture1->Punti().size(), sulDisegno);
 
