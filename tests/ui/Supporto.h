@@ -308,6 +308,16 @@ inline bool CliccaVoce(QListWidget* lista, int riga) {
     return lista->currentRow() == riga;
 }
 
+// A double click on item `riga` of `lista`, which opens it.
+inline bool DoppioClicVoce(QListWidget* lista, int riga) {
+    if (!CliccaVoce(lista, riga)) return false;  // the first click of the two
+    const QPoint punto = lista->visualItemRect(lista->item(riga)).center();
+    QTest::mousePress(lista->viewport(), Qt::LeftButton, Qt::NoModifier, punto);
+    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, punto);
+    QTest::mouseRelease(lista->viewport(), Qt::LeftButton, Qt::NoModifier, punto);
+    return true;
+}
+
 // Clears the selection of `lista` as the user does: a Ctrl+click on each selected item.
 inline bool DeselezionaComeUtente(QListWidget* lista) {
     if (!lista || !VistoDallUtente(lista) || !lista->isEnabled()) return false;
@@ -400,9 +410,10 @@ inline bool FermaComeUtente() {
     return finestra && CliccaComeUtente(finestra->Command27);
 }
 
-// Drags the thumb of `barra` to `valore`. (A drag cannot be aimed at one of thousands of
-// values to the pixel; the test puts the thumb where the user's drag would end.)
-inline bool TrascinaBarra(QScrollBar* barra, int valore) {
+// Drags the thumb of `barra` (a scroll bar or a slider) to `valore`. (A drag cannot be
+// aimed at one of thousands of values to the pixel; the test puts the thumb where the
+// user's drag would end.)
+inline bool TrascinaBarra(QAbstractSlider* barra, int valore) {
     if (!barra || !VistoDallUtente(barra) || !barra->isEnabled()) return false;
     if (valore < barra->minimum() || valore > barra->maximum()) return false;
     barra->setSliderDown(true);

@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QAbstractSlider>
 #include <QSlider>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -40,43 +41,91 @@
 #include "ui/superenalotto/SuperTabellone.h"
 #include "usertables/Formazioni.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/widgets/FlexGrid.h"
 
 using namespace qnui;
 
 namespace {
 
-struct Programma {
-    QTemporaryDir cartella;
-    std::string super;
-    std::unique_ptr<MDIForm1> f;
-
-    explicit Programma(const QString& server = {}) {
-        if (!qntestui::CreaCartellaProgramma(cartella.path())) return;
-        super = cartella.path().toStdString() + "/Archivio/Super.txt";
-        if (!server.isEmpty())
-            qn::RiscriviChiave(cartella.path().toStdString() + "/Impostazioni/Quendrix.ini", "ServerAggiornamento",
-                               server.toStdString());
-        f = std::make_unique<MDIForm1>(cartella.path());
-        qntestui::RispondiMessaggi risposte;
-        if (!f->MDIForm_Load()) f.reset();
+// The program on a folder of its own for each test (the tests change Super.txt); the
+// tests answer their own message boxes.
+class ArchivioSuperFinestra : public qntestui::ProvaProgramma {
+protected:
+    ArchivioSuperFinestra()
+        : ProvaProgramma(QMessageBox::NoButton, false, qntestui::ProvaProgramma::Cartella::PerOgniProva) {}
+    // A window left in an entry asks before it closes: Yes.
+    void TearDown() override {
+        qntestui::RispondiMessaggi chiusura(QMessageBox::Yes);
+        ProvaProgramma::TearDown();
     }
-    ArchivioSuper* apri() {
-        ArchivioSuper* a = ApriArchivioSuper(f.get());
+
+    std::string Super() const { return cartella().toStdString() + "/Archivio/Super.txt"; }
+    QAction* Voce(const char* nome) const { return f_->menuPrincipale()->azione(QString::fromLatin1(nome)); }
+    // The window of a menu item, chosen by clicks (or, when open, brought forward).
+    template <class W>
+    W* DalMenu(const char* voce) {
+        if (W* w = FinestraFiglia::Trova<W>(f_.get())) {
+            EXPECT_TRUE(qntestui::AttivaComeUtente(w));
+            return w;
+        }
+        EXPECT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), Voce(voce))) << voce;
         QCoreApplication::processEvents();
-        a->attesaMs = 3000;
+        return FinestraFiglia::Trova<W>(f_.get());
+    }
+    // "Superenalotto" / "Gestione Estrazioni".
+    ArchivioSuper* Apri() {
+        ArchivioSuper* a = DalMenu<ArchivioSuper>("mnuArchivioSuper");
+        if (a) a->attesaMs = 3000;
         return a;
     }
-    void linkPagina(const QString& indirizzo) {
-        qn::Impostazioni imp = f->sessione().impostazioni();
+    SuperTabellone* Tabellone() { return DalMenu<SuperTabellone>("mnuSuperTabellone"); }
+    SuperStatistica* Statistica() { return DalMenu<SuperStatistica>("mnuStatisticaSuper"); }
+    void LinkPagina(const QString& indirizzo) {
+        qn::Impostazioni imp = f_->sessione().impostazioni();
         imp.LinkWeb[1] = indirizzo.toStdString();
-        f->sessione().impostaImpostazioni(imp);
+        f_->sessione().impostaImpostazioni(imp);
+    }
+    void ServerAggiornamento(const QString& indirizzo) {
+        qn::Impostazioni imp = f_->sessione().impostazioni();
+        imp.ServerAggiornamento = indirizzo.toStdString();
+        f_->sessione().impostaImpostazioni(imp);
     }
 };
+class SuperTabelloneFinestra : public ArchivioSuperFinestra {};
+class SuperStatisticaFinestra : public ArchivioSuperFinestra {};
 
+// The user's clicks on a button or a tick (its window and page brought forward first), on
+// a cell, a list's item, and the drag of a bar.
+void Premi(QWidget* w) { ASSERT_TRUE(qntestui::CliccaInVista(w)) << w->objectName().toStdString(); }
+void Spunta(QCheckBox* c) {
+    if (!c->isChecked()) Premi(c);
+    ASSERT_TRUE(c->isChecked());
+}
+void Clic(FlexGrid* g, int riga, int colonna) {
+    ASSERT_TRUE(qntestui::AttivaComeUtente(g) && qntestui::PortaInVista(g) && qntestui::CliccaCella(g, riga, colonna))
+        << riga << "," << colonna;
+}
+void Scegli(QComboBox* c, const QString& voce) {
+    ASSERT_TRUE(qntestui::AttivaComeUtente(c) && qntestui::PortaInVista(c) && qntestui::ScegliComeUtente(c, voce))
+        << voce.toStdString();
+}
+void Trascina(QAbstractSlider* barra, int valore) {
+    ASSERT_TRUE(qntestui::AttivaComeUtente(barra) && qntestui::PortaInVista(barra) && qntestui::TrascinaBarra(barra, valore))
+        << valore;
+}
+// Keys typed into cell (1, colonna) of the entry row, after a click on it.
+void Digita(ArchivioSuper* a, int colonna, const QString& tasti) {
+    Clic(a->MSFlexGrid3, 1, colonna);
+    ASSERT_TRUE(qntestui::DigitaComeUtente(a->MSFlexGrid3, tasti));
+}
+
+// "OK" of the notice that follows a change of the archive.
 void ChiudiNotizia() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String("Conferma") && w->isVisible())
-            if (auto* b = w->findChild<QPushButton*>(QStringLiteral("Command1"))) b->click();
+            if (auto* b = w->findChild<QPushButton*>(QStringLiteral("Command1"))) {
+                EXPECT_TRUE(qntestui::CliccaComeUtente(b));
+            }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }
@@ -85,13 +134,10 @@ QString Cella(ArchivioSuper* a, int c) { return a->MSFlexGrid3->TextMatrix(1, c)
 
 }  // namespace
 
-TEST(ArchivioSuperFinestra, ElencoEIncollaESalva) {
-    Programma p;
-    ASSERT_TRUE(p.f);
-    p.f->show();
-    const std::string prima = qn::LeggiTutto(p.super);
+TEST_F(ArchivioSuperFinestra, ElencoEIncollaESalva) {
+    const std::string prima = qn::LeggiTutto(Super());
     const qn::IstantaneaSuper s = qn::CostruisciIstantaneaSuper(prima);
-    ArchivioSuper* a = p.apri();
+    ArchivioSuper* a = Apri();
     ASSERT_TRUE(a);
     const int n = s.quante();
     EXPECT_EQ(a->MSFlexGrid1->rows(), 301);
@@ -100,7 +146,7 @@ TEST(ArchivioSuperFinestra, ElencoEIncollaESalva) {
     EXPECT_EQ(a->Label1->text(), QString::number(n));
     EXPECT_TRUE(a->windowTitle().endsWith(qs(s.testoData(n))));
     // The row of the draw stored unsorted on 27/06/2025 keeps its order and has no pair.
-    a->Slider1->setValue(1);
+    Trascina(a->Slider1, 1);
     QCoreApplication::processEvents();
     EXPECT_EQ(a->MSFlexGrid1->rows(), n + 1);
     for (int r = 1; r <= n; ++r)
@@ -113,66 +159,66 @@ TEST(ArchivioSuperFinestra, ElencoEIncollaESalva) {
     {
         QApplication::clipboard()->setText(QStringLiteral("14/03/2013 5 12 33 45 67 89 1 7"));
         qntestui::RispondiMessaggi r;
-        a->ClipB_Click();
+        Premi(a->ClipB);
         EXPECT_EQ(r.testi.size(), 1);
         EXPECT_EQ(Cella(a, 3), QStringLiteral("2013"));
-        a->Salva_Click();
+        Premi(a->Salva);
     }
-    EXPECT_EQ(qn::LeggiTutto(p.super), prima);
-    a->AnnullaInserimento();
+    EXPECT_EQ(qn::LeggiTutto(Super()), prima);
+    {
+        qntestui::RispondiMessaggi r(QMessageBox::Yes);
+        Premi(a->Command7);  // "Annulla Inserimento"
+    }
 
     // Pasted with dashes and letters; the date after the last draw.
     QApplication::clipboard()->setText(QStringLiteral("5-12-33-45-67-89 J1 S7"));
     {
         qntestui::RispondiMessaggi r(QMessageBox::Yes);
-        a->ClipB_Click();
+        Premi(a->ClipB);
         EXPECT_TRUE(r.testi.isEmpty()) << r.testi.join('|').toStdString();
     }
     for (int c = 1; c <= 8; ++c) EXPECT_FALSE(Cella(a, c).isEmpty());
     // The date still on the last draw's day is refused by name.
     {
         qntestui::RispondiMessaggi r(QMessageBox::Yes);
-        a->Salva_Click();
+        Premi(a->Salva);
         ASSERT_EQ(r.testi.size(), 1);
         EXPECT_TRUE(r.testi[0].contains(qs(s.testoData(n))));
     }
-    EXPECT_EQ(qn::LeggiTutto(p.super), prima);
-    a->Combo2[2]->setCurrentIndex(1);  // next year
+    EXPECT_EQ(qn::LeggiTutto(Super()), prima);
+    Scegli(a->Combo2[2], a->Combo2[2]->itemText(1));  // next year
     {
         qntestui::RispondiMessaggi r(QMessageBox::Yes);
-        a->Salva_Click();
+        Premi(a->Salva);
     }
-    const qn::IstantaneaSuper dopo = qn::CaricaIstantaneaSuper(p.super);
+    const qn::IstantaneaSuper dopo = qn::CaricaIstantaneaSuper(Super());
     ASSERT_EQ(dopo.quante(), n + 1);
-    EXPECT_EQ(qn::LeggiTutto(p.super).substr(0, prima.size()), prima);
+    EXPECT_EQ(qn::LeggiTutto(Super()).substr(0, prima.size()), prima);
     EXPECT_EQ(dopo.righe.back().substr(10), " 05 12 33 45 67 89 01 07");
     QCoreApplication::processEvents();
-    EXPECT_TRUE(p.f->area()->subWindowList().isEmpty());
+    EXPECT_TRUE(f_->area()->subWindowList().isEmpty());
     ChiudiNotizia();
     // Closing the notice shows the window again, on the new file.
     QCoreApplication::processEvents();
-    auto* riaperta = FinestraFiglia::Trova<ArchivioSuper>(p.f.get());
+    auto* riaperta = FinestraFiglia::Trova<ArchivioSuper>(f_.get());
     ASSERT_TRUE(riaperta);
     EXPECT_EQ(riaperta->MSFlexGrid1->TextMatrix(1, 0), QString::number(n + 1));
 }
 
-TEST(ArchivioSuperFinestra, PaginaDeiRisultati) {
+TEST_F(ArchivioSuperFinestra, PaginaDeiRisultati) {
     qntestui::ServerProva server;
     server.risposte[QStringLiteral("/buona")] = {
         200, "<html><p>CONCORSO N. 99 DEL 14/03/40</p><p>Jackpot</p><p> 05 12 33 45 67 89</p>"
              "<p>.................</p><p>Jolly 01</p><p>SuperStar 07</p></html>"};
     server.risposte[QStringLiteral("/minuscola")] = {200, "<p>concorso del 14/03/2040 jackpot 5 12 33 45 67 89</p>"};
     server.risposte[QStringLiteral("/muta")] = {200, {}, -1, true};
-    Programma p;
-    ASSERT_TRUE(p.f);
-    p.f->show();
-    const std::string prima = qn::LeggiTutto(p.super);
-    ArchivioSuper* a = p.apri();
+    const std::string prima = qn::LeggiTutto(Super());
+    ArchivioSuper* a = Apri();
 
-    p.linkPagina(server.base() + QStringLiteral("/buona"));
+    LinkPagina(server.base() + QStringLiteral("/buona"));
     {
         qntestui::RispondiMessaggi r(QMessageBox::Yes);
-        a->web_Click();
+        Premi(a->web);
         ASSERT_EQ(r.testi.size(), 1) << r.testi.join('|').toStdString();
         EXPECT_EQ(r.testi[0], QStringLiteral("Data concorso : 14/03/40</\nPrelevare Estrazione ? "));
     }
@@ -181,32 +227,33 @@ TEST(ArchivioSuperFinestra, PaginaDeiRisultati) {
     EXPECT_EQ(Cella(a, 7), QStringLiteral("01"));
     EXPECT_EQ(Cella(a, 8), QStringLiteral("07"));
     EXPECT_EQ(a->Combo2[1]->currentText(), QStringLiteral("03"));
-    a->AnnullaInserimento();
+    {
+        qntestui::RispondiMessaggi r(QMessageBox::Yes);
+        Premi(a->Command7);  // "Annulla Inserimento"
+    }
 
     for (const char* percorso : {"/minuscola", "/muta", "/assente"}) {
-        p.linkPagina(server.base() + QString::fromLatin1(percorso));
+        LinkPagina(server.base() + QString::fromLatin1(percorso));
         qntestui::RispondiMessaggi r(QMessageBox::Yes);
-        a->web_Click();
+        Premi(a->web);
         ASSERT_EQ(r.titoli.size(), 1) << percorso;
         EXPECT_EQ(r.titoli[0], QStringLiteral("Error in Aggiornamento da Internet!")) << percorso;
         EXPECT_EQ(a->ArchivioSuperOccupato, 0) << percorso;
     }
-    p.linkPagina(QString());
+    LinkPagina(QString());
     {
         qntestui::RispondiMessaggi r;
-        a->web_Click();
+        Premi(a->web);
         ASSERT_EQ(r.testi.size(), 1);
         EXPECT_TRUE(r.testi[0].startsWith(QStringLiteral("La fonte web per aggiornare")));
     }
-    EXPECT_EQ(qn::LeggiTutto(p.super), prima);
+    EXPECT_EQ(qn::LeggiTutto(Super()), prima);
 }
 
-TEST(ArchivioSuperFinestra, ArchivioDalServer) {
+TEST_F(ArchivioSuperFinestra, ArchivioDalServer) {
     qntestui::ServerProva server;
-    Programma p(server.base());
-    ASSERT_TRUE(p.f);
-    p.f->show();
-    const std::string prima = qn::LeggiTutto(p.super);
+    ServerAggiornamento(server.base());
+    const std::string prima = qn::LeggiTutto(Super());
     const auto righe = qn::DividiRighe(prima);
     const QByteArray buona = QByteArray::fromStdString(prima + "05/01/2040 01 02 03 04 05 06 07 08\r\n");
     const QString file = qs(qn::PercorsoRemoto("Super.txt"));
@@ -231,10 +278,10 @@ TEST(ArchivioSuperFinestra, ArchivioDalServer) {
     for (const Caso& c : casi) {
         server.risposte[controllo] = {200, c.controllo};
         server.risposte[file] = c.archivio;
-        ArchivioSuper* a = p.apri();
+        ArchivioSuper* a = Apri();
         qntestui::RispondiMessaggi r(QMessageBox::Yes);
-        a->Command2_Click();
-        EXPECT_EQ(qn::LeggiTutto(p.super), prima) << c.nome;
+        Premi(a->Command2);
+        EXPECT_EQ(qn::LeggiTutto(Super()), prima) << c.nome;
         ASSERT_FALSE(r.titoli.isEmpty()) << c.nome;
         EXPECT_EQ(r.titoli.last(), QStringLiteral("Error in Aggiornamento da Internet!")) << c.nome;
         EXPECT_FALSE(r.testi.contains(QStringLiteral("Aggiornamento Eseguito"))) << c.nome;
@@ -242,68 +289,61 @@ TEST(ArchivioSuperFinestra, ArchivioDalServer) {
 
     server.risposte[controllo] = {200, "15,3,2013,x"};
     server.risposte[file] = {200, buona};
-    ArchivioSuper* a = p.apri();
+    ArchivioSuper* a = Apri();
     {
         qntestui::RispondiMessaggi r(QMessageBox::Yes);
-        a->Command2_Click();
+        Premi(a->Command2);
         ASSERT_FALSE(r.testi.isEmpty());
         EXPECT_EQ(r.testi[0], QStringLiteral("Archivio Estrazioni aggiornato al  15/3/2013\nVuoi prelevare l'aggiornamento?"));
         EXPECT_EQ(r.titoli[0], QStringLiteral("Aggiornamento Disponibile!"));
     }
-    EXPECT_EQ(QByteArray::fromStdString(qn::LeggiTutto(p.super)), buona);
+    EXPECT_EQ(QByteArray::fromStdString(qn::LeggiTutto(Super())), buona);
     ChiudiNotizia();
 }
 
-TEST(ArchivioSuperFinestra, ModificaEdEliminazione) {
-    Programma p;
-    ASSERT_TRUE(p.f);
-    p.f->show();
-    const qn::IstantaneaSuper s = qn::CaricaIstantaneaSuper(p.super);
+TEST_F(ArchivioSuperFinestra, ModificaEdEliminazione) {
+    const qn::IstantaneaSuper s = qn::CaricaIstantaneaSuper(Super());
     const int n = s.quante();
-    ArchivioSuper* a = p.apri();
+    ArchivioSuper* a = Apri();
     // Draw n - 1 shown (row 2), its SuperStar changed by typing.
-    a->MSFlexGrid1->setCurrentCell(2, 1);
+    Clic(a->MSFlexGrid1, 2, 1);
     QCoreApplication::processEvents();
     ASSERT_EQ(a->Label1->text(), QString::number(n - 1));
     {
         qntestui::RispondiMessaggi r(QMessageBox::Yes);
-        a->Command3_Click();
+        Premi(a->Command3);
     }
-    a->MSFlexGrid3->setCurrentCell(1, 8);
-    QTest::keyClicks(a->MSFlexGrid3, QStringLiteral("9x0"));
+    Digita(a, 8, QStringLiteral("9x0"));
     EXPECT_EQ(Cella(a, 8), QStringLiteral("90"));
     {
         qntestui::RispondiMessaggi r(QMessageBox::Yes);
-        a->Command6_Click();
+        Premi(a->Command6);
         EXPECT_TRUE(r.testi.size() == 1) << r.testi.join('|').toStdString();
     }
-    const qn::IstantaneaSuper m = qn::CaricaIstantaneaSuper(p.super);
+    const qn::IstantaneaSuper m = qn::CaricaIstantaneaSuper(Super());
     ASSERT_EQ(m.quante(), n);
     EXPECT_EQ(m.estrazione(n - 1).superstar, 90);
     EXPECT_EQ(m.righe[static_cast<std::size_t>(n - 1)], s.righe[static_cast<std::size_t>(n - 1)]);
     ChiudiNotizia();
 
-    a = FinestraFiglia::Trova<ArchivioSuper>(p.f.get());
+    a = FinestraFiglia::Trova<ArchivioSuper>(f_.get());
     ASSERT_TRUE(a);
-    a->MSFlexGrid1->setCurrentCell(2, 1);
+    Clic(a->MSFlexGrid1, 2, 1);
     QCoreApplication::processEvents();
     {
         qntestui::RispondiMessaggi r(QMessageBox::Yes);
-        a->Command8_Click();
+        Premi(a->Command8);
     }
-    const qn::IstantaneaSuper e = qn::CaricaIstantaneaSuper(p.super);
+    const qn::IstantaneaSuper e = qn::CaricaIstantaneaSuper(Super());
     ASSERT_EQ(e.quante(), n - 1);
     EXPECT_EQ(e.righe.back(), s.righe.back());
     ChiudiNotizia();
 }
 
-TEST(SuperTabelloneFinestra, TabelloneDellUltimaEstrazione) {
-    Programma p;
-    ASSERT_TRUE(p.f);
-    p.f->show();
-    SuperTabellone* t = ApriSuperTabellone(p.f.get());
+TEST_F(SuperTabelloneFinestra, TabelloneDellUltimaEstrazione) {
+    SuperTabellone* t = Tabellone();
     QCoreApplication::processEvents();
-    const qn::IstantaneaSuper s = qn::CaricaIstantaneaSuper(p.super);
+    const qn::IstantaneaSuper s = qn::CaricaIstantaneaSuper(Super());
     const auto& ultima = s.estrazione(s.quante());
     std::vector<int> sei(ultima.numeri.begin(), ultima.numeri.end());
     std::sort(sei.begin(), sei.end());
@@ -312,33 +352,30 @@ TEST(SuperTabelloneFinestra, TabelloneDellUltimaEstrazione) {
     EXPECT_EQ(t->MSFlexGrid1->TextMatrix(1, 9), QStringLiteral("6"));
     EXPECT_TRUE(t->Label4->text() == QStringLiteral("Estrazione N° ") + QString::number(s.quante()));
     // Browse to draw 1 and rebuild: the draw's six numbers, a blue empty row for delay 1.
-    t->HScroll1->setValue(1);
-    t->Check4->setChecked(true);
-    t->Command1_Click(1);
+    Trascina(t->HScroll1, 1);
+    Spunta(t->Check4);
+    Premi(t->Command1[1]);  // "Aggiorna"
     EXPECT_EQ(t->MSFlexGrid1->rows(), 3);
     EXPECT_EQ(t->MSFlexGrid1->cellBackColor(2, 0), QColor(0, 0, 255));
     // The header toggle of the delay column.
-    t->MSFlexGrid1_Click(0, 0);
+    Clic(t->MSFlexGrid1, 0, 0);
     EXPECT_EQ(t->MSFlexGrid1->TextMatrix(0, 0), QStringLiteral("Rit <<"));
-    t->MSFlexGrid1_Click(3, 0);
+    Clic(t->MSFlexGrid1, 2, 0);
     EXPECT_EQ(t->MSFlexGrid1->TextMatrix(0, 0), QStringLiteral("Rit >>"));
 }
 
-TEST(SuperStatisticaFinestra, IntervalloTabelleEOrdinamento) {
-    Programma p;
-    ASSERT_TRUE(p.f);
+TEST_F(SuperStatisticaFinestra, IntervalloTabelleEOrdinamento) {
     // A formation of 12 series with an empty place between the first two.
     qn::FormazioneUtente f{"Prova", std::vector<std::string>(300)};
     f.serie[0] = " 1 2 3";
     for (int k = 2; k <= 12; ++k) f.serie[static_cast<std::size_t>(k)] = " " + std::to_string(k * 7) + " " + std::to_string(k);
-    qn::ScriviFileFormazioni(p.cartella.path().toStdString() + "/Impostazioni/Formazioni", {f});
-    qn::Impostazioni imp = p.f->sessione().impostazioni();
+    qn::ScriviFileFormazioni(cartella().toStdString() + "/Impostazioni/Formazioni", {f});
+    qn::Impostazioni imp = f_->sessione().impostazioni();
     imp.IntervalloRicercaSuper = 180;
-    p.f->sessione().impostaImpostazioni(imp);
-    p.f->show();
-    SuperStatistica* w = ApriSuperStatistica(p.f.get());
+    f_->sessione().impostaImpostazioni(imp);
+    SuperStatistica* w = Statistica();
     QCoreApplication::processEvents();
-    const qn::IstantaneaSuper s = qn::CaricaIstantaneaSuper(p.super);
+    const qn::IstantaneaSuper s = qn::CaricaIstantaneaSuper(Super());
     const int n = s.quante();
     EXPECT_EQ(w->InizioSuper, n - 179);
     EXPECT_EQ(w->FineSuper, n);
@@ -349,16 +386,16 @@ TEST(SuperStatisticaFinestra, IntervalloTabelleEOrdinamento) {
     EXPECT_EQ(w->MSFlexGrid1->rows(), 12);
     // A group table does not sort on a click.
     const QString prima = w->MSFlexGrid1->TextMatrix(3, 1);
-    w->ClicGriglia(1, 1);
+    Clic(w->MSFlexGrid1, 1, 1);
     EXPECT_EQ(w->MSFlexGrid1->TextMatrix(3, 1), prima);
 
     // The late extracts: three clicks on the delay column.
-    w->Option1[4]->click();
+    Premi(w->Option1[4]);
     EXPECT_EQ(w->MSFlexGrid1->rows(), 4008);
     EXPECT_EQ(w->MSFlexGrid2->rows(), 93);
     const char* attesi[] = {">>", "<<", ">>"};
     for (const char* m : attesi) {
-        w->ClicGriglia(2, 0);
+        Clic(w->MSFlexGrid2, 2, 0);
         EXPECT_EQ(w->MSFlexGrid2->TextMatrix(2, 0), QString::fromLatin1(m));
         EXPECT_EQ(w->MSFlexGrid2->TextMatrix(2, 1), QStringLiteral("=="));
         const int a = w->MSFlexGrid2->TextMatrix(3, 0).toInt(), b = w->MSFlexGrid2->TextMatrix(92, 0).toInt();
@@ -366,9 +403,9 @@ TEST(SuperStatisticaFinestra, IntervalloTabelleEOrdinamento) {
         else EXPECT_LE(a, b);
     }
     // A range of one draw: the pairs of its numbers (with the Jolly) out once, the rest "Mai Uscito".
-    w->HScroll1->setValue(n);
+    Trascina(w->HScroll1, n);
     EXPECT_EQ(w->Label3->text(), QStringLiteral("Estrazioni elaborate : 1"));
-    w->Command1_Click(0);
+    Premi(w->Command1[0]);  // "Aggiorna"
     int uscite = 0;
     for (int r = 3; r < w->MSFlexGrid1->rows(); ++r) {
         if (w->MSFlexGrid1->TextMatrix(r, 2) == QStringLiteral("1")) {
@@ -380,8 +417,8 @@ TEST(SuperStatisticaFinestra, IntervalloTabelleEOrdinamento) {
     }
     EXPECT_EQ(uscite, 21);
     // Head number 7: 89 rows, "07-.." each.
-    w->Combo2->setCurrentIndex(6);
-    w->Option1[5]->click();
+    Scegli(w->Combo2, w->Combo2->itemText(6));
+    Premi(w->Option1[5]);
     EXPECT_EQ(w->MSFlexGrid1->rows(), 92);
     EXPECT_EQ(w->MSFlexGrid1->TextMatrix(0, 0), QStringLiteral("7"));
 
@@ -390,23 +427,20 @@ TEST(SuperStatisticaFinestra, IntervalloTabelleEOrdinamento) {
     EXPECT_TRUE(w->List4->item(1)->text().endsWith(QStringLiteral("    S.2")));
     EXPECT_EQ(w->MSFlexGrid4->rows(), 15);
     EXPECT_EQ(w->MSFlexGrid4->TextMatrix(14, 0), QStringLiteral("S. 12"));
-    w->SSTab1->setCurrentIndex(1);
-    w->MSFlexGrid4->setCurrentCell(5, 1);
+    ASSERT_TRUE(qntestui::ScegliScheda(w->SSTab1, w->SSTab1->tabText(1)));
+    Clic(w->MSFlexGrid4, 5, 1);
     EXPECT_EQ(w->List3->currentRow(), 2);
 }
 
 // The main window's print command prints the board through the grid printout.
-TEST(SuperTabelloneFinestra, StampaSuPdf) {
-    Programma p;
-    ASSERT_TRUE(p.f);
-    p.f->show();
-    SuperTabellone* t = ApriSuperTabellone(p.f.get());
+TEST_F(SuperTabelloneFinestra, StampaSuPdf) {
+    SuperTabellone* t = Tabellone();
     QCoreApplication::processEvents();
-    if (auto* s = qobject_cast<QMdiSubWindow*>(t->parentWidget())) p.f->area()->setActiveSubWindow(s);
-    const QString pdf = p.cartella.filePath(QStringLiteral("tabellone.pdf"));
+    ASSERT_TRUE(qntestui::AttivaComeUtente(t));
+    const QString pdf = QDir(cartella()).filePath(QStringLiteral("tabellone.pdf"));
     {
         auto st = Stampante::Pdf(pdf);
-        StampaFinestraAttiva(p.f.get(), *st);
+        StampaFinestraAttiva(f_.get(), *st);
     }
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
@@ -421,13 +455,8 @@ TEST(SuperTabelloneFinestra, StampaSuPdf) {
 }
 
 // The Lotto archive window's "Aggiorna Superenalotto" opens the SuperEnalotto archive window.
-TEST(ArchivioSuperFinestra, DallArchivioLotto) {
-    Programma p;
-    ASSERT_TRUE(p.f);
-    p.f->show();
-    p.f->setWindowState(Qt::WindowNoState);
-    p.f->resize(1600, 1000);
-    Archivio* lotto = ApriArchivio(p.f.get());
+TEST_F(ArchivioSuperFinestra, DallArchivioLotto) {
+    Archivio* lotto = DalMenu<Archivio>("mnuArchivio");
     ASSERT_TRUE(lotto);
     QCoreApplication::processEvents();
     auto* aggiorna = lotto->pulsante(Archivio::Comando::Superenalotto);
@@ -435,27 +464,24 @@ TEST(ArchivioSuperFinestra, DallArchivioLotto) {
     ASSERT_TRUE(qntestui::PortaInVista(aggiorna));
     ASSERT_TRUE(qntestui::CliccaComeUtente(aggiorna));
     QCoreApplication::processEvents();
-    auto* a = FinestraFiglia::Trova<ArchivioSuper>(p.f.get());
+    auto* a = FinestraFiglia::Trova<ArchivioSuper>(f_.get());
     ASSERT_TRUE(a);
-    EXPECT_EQ(a->EstrazioniCaricate, qn::CaricaIstantaneaSuper(p.super).quante());
+    EXPECT_EQ(a->EstrazioniCaricate, qn::CaricaIstantaneaSuper(Super()).quante());
 }
 
 // A small archive of its own: fewer than 300 draws, a line whose first number is 00 and a
 // damaged line. Every draw is listed with the slider at 1; the 00 line has no analysis;
 // the damaged line is reported once, with its number, and changes nothing.
-TEST(ArchivioSuperFinestra, ArchivioPiccoloConRigheDanneggiate) {
-    Programma p;
-    ASSERT_TRUE(p.f);
-    qn::SostituisciFile(p.super, "03/01/2023 01 02 03 04 05 06 07 08\r\n"
+TEST_F(ArchivioSuperFinestra, ArchivioPiccoloConRigheDanneggiate) {
+    qn::SostituisciFile(Super(), "03/01/2023 01 02 03 04 05 06 07 08\r\n"
                                  "05/01/2023 00 12 13 14 15 16 17 18\r\n"
                                  "07/01/2023 21 22 2\r\n"
                                  "10/01/2023 31 32 33 34 35 36 37 38\r\n");
-    p.f->show();
-    ArchivioSuper* a = nullptr;
+        ArchivioSuper* a = nullptr;
     QStringList testi;
     {
         qntestui::RispondiMessaggi r;
-        a = p.apri();
+        a = Apri();
         testi = r.testi;
     }
     ASSERT_TRUE(a);
@@ -475,7 +501,7 @@ TEST(ArchivioSuperFinestra, ArchivioPiccoloConRigheDanneggiate) {
     SuperTabellone* t = nullptr;
     {
         qntestui::RispondiMessaggi r;
-        t = ApriSuperTabellone(p.f.get());
+        t = Tabellone();
         QCoreApplication::processEvents();
         EXPECT_EQ(r.testi.size(), 1);
     }
@@ -483,13 +509,13 @@ TEST(ArchivioSuperFinestra, ArchivioPiccoloConRigheDanneggiate) {
     EXPECT_EQ(t->HScroll1->maximum(), 2);
     EXPECT_EQ(t->Label4->text(), QStringLiteral("Estrazione N° 2"));
     EXPECT_TRUE(t->Label1->text().endsWith(QStringLiteral("10/01/2023")));
-    t->HScroll1->setValue(1);
+    Trascina(t->HScroll1, 1);
     EXPECT_TRUE(t->Label1->text().endsWith(QStringLiteral("3/01/2023")));
     // Level 6: the rows of delay 0 and 1 hold six numbers each; the empty row of the
     // numbers never drawn (delay 2) stays uncoloured.
-    t->HScroll1->setValue(2);
-    t->Check3[5]->setChecked(true);
-    t->Command1_Click(1);
+    Trascina(t->HScroll1, 2);
+    Spunta(t->Check3[5]);
+    Premi(t->Command1[1]);  // "Aggiorna"
     ASSERT_EQ(t->MSFlexGrid1->rows(), 4);
     EXPECT_EQ(t->MSFlexGrid1->TextMatrix(2, 9), QStringLiteral("6"));
     EXPECT_EQ(t->MSFlexGrid1->cellBackColor(1, 1), QColor(0, 0, 192));
@@ -499,81 +525,68 @@ TEST(ArchivioSuperFinestra, ArchivioPiccoloConRigheDanneggiate) {
 }
 
 // Without Super.txt the three windows open on an empty archive and create no file.
-TEST(ArchivioSuperFinestra, ArchivioMancante) {
-    Programma p;
-    ASSERT_TRUE(p.f);
-    ASSERT_TRUE(QFile::remove(QString::fromStdString(p.super)));
-    p.f->show();
+TEST_F(ArchivioSuperFinestra, ArchivioMancante) {
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(Super())));
     qntestui::RispondiMessaggi r;
-    ArchivioSuper* a = p.apri();
+    ArchivioSuper* a = Apri();
     ASSERT_TRUE(a);
     EXPECT_EQ(a->MSFlexGrid1->rows(), 1);
-    SuperTabellone* t = ApriSuperTabellone(p.f.get());
-    SuperStatistica* w = ApriSuperStatistica(p.f.get());
+    SuperTabellone* t = Tabellone();
+    SuperStatistica* w = Statistica();
     QCoreApplication::processEvents();
     ASSERT_TRUE(t);
     ASSERT_TRUE(w);
-    w->Option1[4]->click();
+    Premi(w->Option1[4]);
     EXPECT_EQ(w->MSFlexGrid3->TextMatrix(3, 0), QStringLiteral("Mai Uscito"));
-    t->Command1_Click(1);
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(p.super)));
+    Premi(t->Command1[1]);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Super())));
     EXPECT_TRUE(r.testi.isEmpty()) << r.testi.join('|').toStdString();
 }
 
 // The board and the builder activated last: a click toggles a number in its forecast
 // (never from the "Star" column), and the prediction pass colours the chosen numbers.
-TEST(SuperTabelloneFinestra, NumeriAlCostruttore) {
-    Programma p;
-    ASSERT_TRUE(p.f);
-    p.f->show();
-    p.f->menuPrincipale()->azione(QStringLiteral("mnuSuperSistemaNew"))->trigger();
+TEST_F(SuperTabelloneFinestra, NumeriAlCostruttore) {
+    ASSERT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), Voce("mnuSuperSistemaNew")));
     QCoreApplication::processEvents();
-    auto* b = FinestraFiglia::Trova<SistemiOrtogonali>(p.f.get());
+    auto* b = FinestraFiglia::Trova<SistemiOrtogonali>(f_.get());
     ASSERT_TRUE(b);
-    SuperTabellone* t = ApriSuperTabellone(p.f.get());
+    SuperTabellone* t = Tabellone();
     QCoreApplication::processEvents();
     FlexGrid* g = t->MSFlexGrid1;
     const int n = g->TextMatrix(1, 1).toInt();
-    t->MSFlexGrid1_Click(1, 1);
+    Clic(g, 1, 1);
     EXPECT_EQ(b->Pronostico(), std::vector<uint8_t>{static_cast<uint8_t>(n)});
-    EXPECT_EQ(p.f->area()->activeSubWindow()->widget(), t);   // the board stays in front
-    t->MSFlexGrid1_Click(1, 8);   // the SuperStar hands nothing over
-    t->MSFlexGrid1_Click(0, 3);   // nor does the header
-    t->MSFlexGrid1_Click(2, 9);   // nor "Somma"
+    EXPECT_EQ(f_->area()->activeSubWindow()->widget(), t);   // the board stays in front
+    Clic(g, 1, 8);   // the SuperStar hands nothing over
+    Clic(g, 0, 3);   // nor does the header
+    Clic(g, 2, 9);   // nor "Somma"
     EXPECT_EQ(b->Pronostico().size(), 1u);
     // The prediction pass colours the chosen number on the board.
-    t->Command1_Click(1);
+    Premi(t->Command1[1]);
     EXPECT_EQ(g->cellBackColor(1, 1), QColor(0, 128, 128));
     EXPECT_NE(g->cellBackColor(1, 2), QColor(0, 128, 128));
-    t->MSFlexGrid1_Click(1, 1);
+    Clic(g, 1, 1);
     EXPECT_TRUE(b->Pronostico().empty());
 
     // With the builder closed no builder is active: a click changes nothing anywhere.
-    if (auto* s = qobject_cast<QMdiSubWindow*>(b->parentWidget())) s->close();
+    Premi(b->Command13[0]);  // "Chiudi"
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-    t->MSFlexGrid1_Click(1, 1);
-    t->Command1_Click(1);
+    Clic(g, 1, 1);
+    Premi(t->Command1[1]);
     EXPECT_NE(g->cellBackColor(1, 1), QColor(0, 128, 128));
 }
 
 // The date selectors of an entry: eleven years from the last draw's, and the days of the
 // month chosen; two digits typed into a cell move the cursor on.
-TEST(ArchivioSuperFinestra, SelettoriDataEDigitazione) {
-    Programma p;
-    ASSERT_TRUE(p.f);
-    p.f->show();
-    ArchivioSuper* a = p.apri();
-    a->Inserisci_Click();
+TEST_F(ArchivioSuperFinestra, SelettoriDataEDigitazione) {
+    ArchivioSuper* a = Apri();
+    Premi(a->Inserisci);
     QComboBox* giorno = a->Combo2[0];
     QComboBox* mese = a->Combo2[1];
     QComboBox* anno = a->Combo2[2];
     ASSERT_EQ(anno->count(), 11);
     const int primo = anno->itemText(0).toInt();
-    auto scegli = [](QComboBox* c, const QString& testo) {
-        c->setCurrentIndex(c->findText(testo));
-        emit c->activated(c->currentIndex());
-    };
     struct Caso {
         int anno;
         const char* mese;
@@ -581,28 +594,26 @@ TEST(ArchivioSuperFinestra, SelettoriDataEDigitazione) {
     };
     for (const Caso& c : {Caso{2028, "02", 29}, Caso{2027, "02", 28}, Caso{2027, "04", 30}, Caso{2027, "12", 31}}) {
         if (c.anno < primo || c.anno > primo + 10) continue;
-        scegli(anno, QString::number(c.anno));
-        scegli(mese, QString::fromLatin1(c.mese));
+        Scegli(anno, QString::number(c.anno));
+        Scegli(mese, QString::fromLatin1(c.mese));
         EXPECT_EQ(giorno->count(), c.giorni) << c.anno << " " << c.mese;
         EXPECT_EQ(giorno->itemText(0), QStringLiteral("01"));
     }
     // "1" and "2" in column III write 12 there and move to IV; a letter changes nothing.
-    a->MSFlexGrid3->setCurrentCell(1, 3);
-    QTest::keyClicks(a->MSFlexGrid3, QStringLiteral("1a2"));
+    Digita(a, 3, QStringLiteral("1a2"));
     EXPECT_EQ(Cella(a, 3), QStringLiteral("12"));
     EXPECT_EQ(a->MSFlexGrid3->col(), 4);
     // From "Star" the cursor wraps to "I".
-    a->MSFlexGrid3->setCurrentCell(1, 8);
-    QTest::keyClicks(a->MSFlexGrid3, QStringLiteral("07"));
+    Digita(a, 8, QStringLiteral("07"));
     EXPECT_EQ(a->MSFlexGrid3->col(), 1);
     // Closing during the entry asks first; No keeps the window and the entry.
     {
         qntestui::RispondiMessaggi r(QMessageBox::No);
-        a->Esc_Click();
+        Premi(a->Esc);
         ASSERT_EQ(r.testi.size(), 1);
         EXPECT_TRUE(r.testi[0].startsWith(QStringLiteral("Gestione Archivio: i dati che hai inserito andranno persi !")));
     }
     QCoreApplication::processEvents();
-    EXPECT_EQ(FinestraFiglia::Trova<ArchivioSuper>(p.f.get()), a);
+    EXPECT_EQ(FinestraFiglia::Trova<ArchivioSuper>(f_.get()), a);
     EXPECT_EQ(a->ArchivioSuperOccupato, 1);
 }

@@ -73,36 +73,25 @@ public:
     }
 };
 
-class ProntuarioESchedinaDieci : public ::testing::Test {
+class ProntuarioESchedinaDieci : public qntestui::ProvaProgramma {
 protected:
-    static void SetUpTestSuite() {
-        cartella_ = new QTemporaryDir;
-        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_->path()));
-    }
-    static void TearDownTestSuite() {
-        delete cartella_;
-        cartella_ = nullptr;
-    }
-    void SetUp() override {
-        risposte_ = std::make_unique<qntestui::RispondiMessaggi>(QMessageBox::Ok);
-        f_ = std::make_unique<MDIForm1>(cartella_->path());
-        ASSERT_TRUE(f_->MDIForm_Load());
-        f_->show();
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        qntestui::AttendiFineLavoro();
-        f_->area()->closeAllSubWindows();
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        f_.reset();
-    }
+    ProntuarioESchedinaDieci() : ProvaProgramma(QMessageBox::Ok) {}
 
     QAction* Azione(const char* nome) const { return f_->menuPrincipale()->azione(QString::fromLatin1(nome)); }
     QAction* VoceLotto() const { return Azione("mnuStampaSchedina"); }
     QAction* VoceDieci() const { return Azione("mnuSchedina10eLotto"); }
     FinestraSchedina* Schedina() const { return FinestraSchedina::Aperta(f_.get(), qn::Schedina10eLotto()); }
     qn::ModoStampaSchedina Modo() const { return ModoStampaSchedina(f_->sessione()); }
+
+    // A click on the ticket at `unita` (ticket units), where the user's pointer lands: on
+    // whole pixels.
+    static void Segna(FinestraSchedina* s, QPointF unita) {
+        const QPoint punto = s->Picture1->InPixel(unita).toPoint();
+        ASSERT_TRUE(qntestui::RaggiuntoIn(s->Picture1, punto));
+        QTest::mouseClick(s->Picture1, Qt::LeftButton, Qt::NoModifier, punto);
+    }
+    // The user drags a bar of the window.
+    static void Trascina(QScrollBar* barra, int valore) { ASSERT_TRUE(qntestui::TrascinaBarra(barra, valore)) << valore; }
 
     // The user chooses "&10eLotto" / "Schedina".
     FinestraSchedina* Apri() {
@@ -137,12 +126,8 @@ protected:
         return v;
     }
 
-    static QTemporaryDir* cartella_;
-    std::unique_ptr<qntestui::RispondiMessaggi> risposte_;
-    std::unique_ptr<MDIForm1> f_;
 };
 
-QTemporaryDir* ProntuarioESchedinaDieci::cartella_ = nullptr;
 
 TEST_F(ProntuarioESchedinaDieci, ProntuarioDalMenu) {
     QAction* voce = Azione("mnuProntuario10eLotto");
@@ -235,26 +220,41 @@ TEST_F(ProntuarioESchedinaDieci, SchedinaDalMenuSpegneLaVoceDellaSchedinaLotto) 
     EXPECT_EQ(Apri(), s);
     EXPECT_EQ(f_->area()->subWindowList().size(), 1);
 
-    // The Lotto ticket's entry stays off while either ticket is open.
-    FinestraSchedina* lotto = FinestraSchedina::Apri(f_.get(), qn::SchedinaLotto());
+    // The Lotto ticket's entry stays off while either ticket is open: the Lotto ticket
+    // opened by "Gioca Sistema" of a developed reduced system.
+    ASSERT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), Azione("mnusistem")));
+    QCoreApplication::processEvents();
+    Condizionati* c = FinestraFiglia::Trova<Condizionati>(f_.get());
+    ASSERT_NE(c, nullptr);
+    for (int n : {5, 12, 23, 34, 45, 67, 89}) ASSERT_TRUE(qntestui::CliccaCella(c->MSFlexGrid1, (n - 1) / 10 + 1, (n - 1) % 10 + 1));
+    ASSERT_TRUE(qntestui::CliccaInVista(c->Command4));  // "Elabora"
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    ASSERT_TRUE(qntestui::CliccaInVista(c->Command5));  // "Gioca Sistema", confirmed
+    QCoreApplication::processEvents();
+    FinestraSchedina* lotto = FinestraSchedina::Aperta(f_.get(), qn::SchedinaLotto());
+    ASSERT_NE(lotto, nullptr);
+    ASSERT_NE(Schedina(), nullptr);
+    EXPECT_FALSE(VoceLotto()->isEnabled());
     ASSERT_TRUE(qntestui::AttivaComeUtente(s));
     ASSERT_TRUE(qntestui::CliccaComeUtente(s->Command3));  // "Chiudi"
     QCoreApplication::processEvents();
     EXPECT_EQ(Schedina(), nullptr);
     EXPECT_FALSE(VoceLotto()->isEnabled());
     EXPECT_EQ(Modo(), qn::ModoStampaSchedina::Segnata);  // closing ends the system's mode
-    ASSERT_TRUE(qntestui::CliccaComeUtente(lotto->Command3));
+    ASSERT_TRUE(qntestui::CliccaInVista(lotto->Command3));
     QCoreApplication::processEvents();
     EXPECT_TRUE(VoceLotto()->isEnabled());
-    EXPECT_TRUE(risposte_->testi.isEmpty());
+    // No message but the question of "Gioca Sistema".
+    ASSERT_EQ(risposte_->testi.size(), 1) << risposte_->testi.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(risposte_->testi[0].startsWith(QStringLiteral("Impostare i parametri di stampa")));
 }
 
 TEST_F(ProntuarioESchedinaDieci, SegniFinoAMilleEDoveStampano) {
     FinestraSchedina* s = Apri();
     ASSERT_NE(s, nullptr);
-    s->VScroll1->setValue(10);
-    s->VScroll2->setValue(0);
-    s->VScroll3->setValue(0);
+    Trascina(s->VScroll1, 10);
+    Trascina(s->VScroll2, 0);
+    Trascina(s->VScroll3, 0);
 
     // An empty ticket prints no dot and says nothing.
     Registrata vuota;
@@ -265,14 +265,16 @@ TEST_F(ProntuarioESchedinaDieci, SegniFinoAMilleEDoveStampano) {
 
     // A click at (2, 3), one on the top edge: the first prints at 1134, 1701 twips, 30
     // printer pixels wide; the second not at all.
-    QTest::mouseClick(s->Picture1, Qt::LeftButton, Qt::NoModifier, s->Picture1->InPixel({2, 3}).toPoint());
+    Segna(s, {2, 3});
     ASSERT_EQ(s->Segni().Quanti(), 1u);
     const qn::SegnoSchedina clic = s->Segni().Segni()[0];
     EXPECT_NEAR(clic.x, 2, 0.05);
     EXPECT_NEAR(clic.y, 3, 0.05);
     EXPECT_EQ(s->Picture1->Punti().back().larghezza, 7);
+    // (A mark at an exact point of the ticket: a click lands on whole pixels, and the
+    // printed place below is the one of the point (2, 3) itself.)
     s->Picture1_Click({2, 3});
-    s->Picture1_Click({6, 0});
+    Segna(s, {6, 0});
     Registrata r;
     s->Stampa(r.st);
     const auto punti = r.reg->di(Tipo::Punto);
@@ -287,9 +289,9 @@ TEST_F(ProntuarioESchedinaDieci, SegniFinoAMilleEDoveStampano) {
     EXPECT_EQ(s->Segni().Quanti(), 3u);
 
     // The 1001st mark is ignored, on the table and on the picture.
-    while (s->Segni().Quanti() < 1000) s->Picture1_Click({1, 5});
+    while (s->Segni().Quanti() < 1000) Segna(s, {1, 5});
     const std::size_t sulDisegno = s->Picture1->Punti().size();
-    QTest::mouseClick(s->Picture1, Qt::LeftButton, Qt::NoModifier, s->Picture1->InPixel({8, 8}).toPoint());
+    Segna(s, {8, 8});
     EXPECT_EQ(s->Segni().Quanti(), 1000u);
     EXPECT_EQ(s->Picture1->Punti().size(), sulDisegno);
 
@@ -306,8 +308,8 @@ TEST_F(ProntuarioESchedinaDieci, SegniFinoAMilleEDoveStampano) {
 TEST_F(ProntuarioESchedinaDieci, UnGuastoDellaStampanteChiudeLaFinestra) {
     FinestraSchedina* s = Apri();
     ASSERT_NE(s, nullptr);
-    s->Picture1_Click({2, 3});
-    s->Picture1_Click({4, 5});
+    Segna(s, {2, 3});
+    Segna(s, {4, 5});
     auto* guasta = new StampanteGuasta;
     guasta->guasto = 2;
     const auto st = std::make_shared<Stampante>(std::unique_ptr<SuperficieStampa>(guasta));
@@ -327,7 +329,7 @@ TEST_F(ProntuarioESchedinaDieci, UnaPaginaPerColonnaInPdf) {
     FinestraSchedina* s = Apri();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(Modo(), qn::ModoStampaSchedina::Sistema);
-    s->Picture1_Click({1.4, 10.95});  // the stake, by hand
+    Segna(s, {1.4, 10.95});  // the stake, by hand
     const QString pdf = d.filePath(QStringLiteral("dieci.pdf"));
     s->Stampa(std::shared_ptr<Stampante>(Stampante::Pdf(pdf)));
     ASSERT_TRUE(qntestui::AttendiFineLavoro());
@@ -345,11 +347,12 @@ TEST_F(ProntuarioESchedinaDieci, UnBigliettoPerColonnaConIPostiDelDieciELotto) {
     Sistema({{5, 17, 80}, {1, 2, 3}, {88, 89, 90}});
     FinestraSchedina* s = Apri();
     ASSERT_NE(s, nullptr);
-    s->VScroll2->setValue(0);
-    s->VScroll3->setValue(0);
-    const qn::SegnoSchedina mano{1.4, 10.95};
-    s->Picture1_Click({mano.x, mano.y});
-    s->Picture1_Click({3, 0});  // on the top edge: never printed
+    Trascina(s->VScroll2, 0);
+    Trascina(s->VScroll3, 0);
+    Segna(s, {1.4, 10.95});  // the stake, by hand
+    ASSERT_EQ(s->Segni().Quanti(), 1u);
+    const qn::SegnoSchedina mano = s->Segni().Segni()[0];
+    Segna(s, {3, 0});  // on the top edge: never printed
     auto* lenta = new StampanteLenta;
     const auto st = std::make_shared<Stampante>(std::unique_ptr<SuperficieStampa>(lenta));
     s->Stampa(st);
@@ -360,8 +363,8 @@ TEST_F(ProntuarioESchedinaDieci, UnBigliettoPerColonnaConIPostiDelDieciELotto) {
     // While the run prints, "Stampa" and "Chiudi" are refused.
     Registrata seconda;
     s->Stampa(seconda.st);
-    s->Command3_Click();
-    s->close();
+    qntestui::CliccaComeUtente(s->Command3);  // "Chiudi"
+    s->close();  // a close asked by the window system
     QCoreApplication::processEvents();
     EXPECT_EQ(Schedina(), s);
     EXPECT_TRUE(seconda.reg->di(Tipo::Punto).empty());
@@ -391,7 +394,7 @@ TEST_F(ProntuarioESchedinaDieci, UnGiroCheNonStaNeiMilleSegniNonStampa) {
     Sistema({{1, 2, 3}, {4, 5, 6}});
     FinestraSchedina* s = Apri();
     ASSERT_NE(s, nullptr);
-    for (int i = 0; i < 998; ++i) s->Picture1_Click({1, 11});
+    for (int i = 0; i < 998; ++i) Segna(s, {1, 11});
     Registrata r;
     s->Stampa(r.st);
     QCoreApplication::processEvents();

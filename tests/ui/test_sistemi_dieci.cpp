@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
@@ -38,6 +39,8 @@
 #include "ui/widgets/Figura.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Stampante.h"
+#include "ui/widgets/Urna.h"
+#include "ui/app/PannelloRicerca.h"
 
 using namespace qnui;
 
@@ -74,33 +77,14 @@ struct Registrata {
     }
 };
 
-class SistemiDieciFinestra : public ::testing::Test {
+class SistemiDieciFinestra : public qntestui::ProvaProgramma {
 protected:
-    static void SetUpTestSuite() {
-        cartella_ = new QTemporaryDir;
-        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_->path()));
-    }
-    static void TearDownTestSuite() {
-        delete cartella_;
-        cartella_ = nullptr;
-    }
-    void SetUp() override {
-        risposte_ = std::make_unique<qntestui::RispondiMessaggi>(QMessageBox::Yes);
-        f_ = std::make_unique<MDIForm1>(cartella_->path());
-        ASSERT_TRUE(f_->MDIForm_Load());
-        f_->show();
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        qntestui::AttendiFineLavoro();
-        f_->area()->closeAllSubWindows();
-        QCoreApplication::processEvents();
-        f_.reset();
-        risposte_.reset();
-    }
+    SistemiDieciFinestra() : ProvaProgramma(QMessageBox::Yes) {}
 
+    QAction* Voce(const char* nome) const { return f_->menuPrincipale()->azione(QString::fromLatin1(nome)); }
+    // "10eLotto" / "Nuovo Sistema".
     SistemiOrtogonali* Nuovo() {
-        f_->menuPrincipale()->azione(QStringLiteral("mnuDieciSistemi"))->trigger();
+        EXPECT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), Voce("mnuDieciSistemi")));
         QCoreApplication::processEvents();
         auto* s = qobject_cast<SistemiOrtogonali*>(f_->area()->activeSubWindow()->widget());
         EXPECT_NE(s, nullptr);
@@ -112,31 +96,86 @@ protected:
             if (auto* w = qobject_cast<SistemiOrtogonali*>(s->widget())) v.push_back(w);
         return v;
     }
-    void Attiva(SistemiOrtogonali* s) { f_->area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(s->parentWidget())); }
-    // The numbers da..a picked one cell at a time.
-    static void Numeri(SistemiOrtogonali* s, int da, int a) {
-        for (int n = da; n <= a; ++n) s->MSFlexGrid1_Click((n - 1) / 10 + 1, (n - 1) % 10 + 1);
+    // The program makes another builder the active child while a modal condition window
+    // is up (the user, held by that window, cannot).
+    void AttivaDalProgramma(SistemiOrtogonali* s) {
+        f_->area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(s->parentWidget()));
+    }
+    // A click on a button, a tick or a cell of a window, brought forward first with its page.
+    static void Premi(QWidget* w) { ASSERT_TRUE(qntestui::CliccaInVista(w)) << w->objectName().toStdString(); }
+    static void Cella(FlexGrid* g, int riga, int colonna) {
+        ASSERT_TRUE(qntestui::AttivaComeUtente(g) && qntestui::PortaInVista(g) && qntestui::CliccaCella(g, riga, colonna))
+            << riga << "," << colonna;
+    }
+    // A list's item chosen; a list of a builder is brought forward with its page first.
+    static void Scegli(QComboBox* c, int voce) {
+        const bool costruttore = qobject_cast<FinestraCondizione*>(c->window()) == nullptr;
+        ASSERT_TRUE((!costruttore || (qntestui::AttivaComeUtente(c) && qntestui::PortaInVista(c))) &&
+                    qntestui::ScegliComeUtente(c, c->itemText(voce)))
+            << voce;
+    }
+    static void Spunta(QCheckBox* c, bool si = true) {
+        if (c->isChecked() != si) Premi(c);
+        ASSERT_EQ(c->isChecked(), si);
+    }
+    // The numbers da..a picked one cell at a time, on the forecast grid (or the drawn one).
+    static void Numeri(SistemiOrtogonali* s, int da, int a) { Numeri(s->MSFlexGrid1, da, a); }
+    static void Numeri(FlexGrid* g, int da, int a) {
+        for (int n = da; n <= a; ++n) Cella(g, (n - 1) / 10 + 1, (n - 1) % 10 + 1);
     }
     static void Elabora(SistemiOrtogonali* s) {
-        s->Command4->click();
+        Premi(s->Command4);
         ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    }
+    // An item of a list window picked and "Aggiungi".
+    static void Aggiungi(QListWidget* lista, QPushButton* aggiungi, int riga) {
+        ASSERT_TRUE(qntestui::CliccaVoce(lista, riga)) << riga;
+        Premi(aggiungi);
     }
     // "OK" of a list window with the items at `righe` chosen and "Attiva" ticked.
     static void Scegli(FiltroLista* f, std::initializer_list<int> righe) {
-        for (int r : righe) {
-            f->List1->setCurrentRow(r);
-            f->Command1[3]->click();
-        }
-        f->Check1->setChecked(true);
-        f->Command4->click();
+        ASSERT_NE(f, nullptr);
+        for (int r : righe) Aggiungi(f->List1, f->Command1[3], r);
+        Spunta(f->Check1);
+        Premi(f->Command4);
     }
-
-    static QTemporaryDir* cartella_;
-    std::unique_ptr<qntestui::RispondiMessaggi> risposte_;
-    std::unique_ptr<MDIForm1> f_;
+    // A saved-systems window chosen from its menu item.
+    SistemiSalvati* Archivio(const char* voce) {
+        EXPECT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), Voce(voce)));
+        QCoreApplication::processEvents();
+        QMdiSubWindow* s = f_->area()->activeSubWindow();
+        return s ? qobject_cast<SistemiSalvati*>(s->widget()) : nullptr;
+    }
+    // A saved system opened by a double click on its name.
+    static void ApriVoce(SistemiSalvati* w, int riga) {
+        ASSERT_TRUE(qntestui::AttivaComeUtente(w) && qntestui::DoppioClicVoce(w->ListView1, riga)) << riga;
+    }
+    // The folder `nome` of the shown one opened in the folder list.
+    static void VaiA(SistemiSalvati* w, const QString& nome) {
+        const auto voci = w->Dir1->findItems(nome, Qt::MatchExactly);
+        ASSERT_EQ(voci.size(), 1) << nome.toStdString();
+        ASSERT_TRUE(qntestui::AttivaComeUtente(w) && qntestui::DoppioClicVoce(w->Dir1, w->Dir1->row(voci[0])));
+        QCoreApplication::processEvents();
+    }
+    // Moves the search range with the sliders of the range panel, end first, and waits
+    // until the session has it.
+    void Intervallo(int32_t inizio, int32_t fine) {
+        auto* p = f_->pannelloRicerca();
+        ASSERT_TRUE(qntestui::TrascinaBarra(p->HScroll2(), fine));
+        ASSERT_TRUE(qntestui::TrascinaBarra(p->HScroll1(), inizio));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f_->sessione().inizio() == inizio && f_->sessione().fine() == fine; }, 5000));
+    }
+    // Escape on the winning-slips list, after a click into it (a click into a window
+    // makes it the active one, as the window manager does).
+    static void ChiudiConEsc(SchedineV* v) {
+        v->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(v));
+        ASSERT_TRUE(qntestui::CliccaComeUtente(v->List1));
+        ASSERT_TRUE(qntestui::PremiComeUtente(v->List1, Qt::Key_Escape));
+        EXPECT_FALSE(v->isVisible());
+    }
 };
 
-QTemporaryDir* SistemiDieciFinestra::cartella_ = nullptr;
 
 }  // namespace
 
@@ -160,7 +199,7 @@ TEST_F(SistemiDieciFinestra, SlotTitoloEFinestraNuova) {
     EXPECT_TRUE(qntestui::VistoDallUtente(c->Check2[5]));
     EXPECT_TRUE(qntestui::VistoDallUtente(c->Label18));
     // Closing the second frees its slot for the next "Nuovo Sistema".
-    qobject_cast<QMdiSubWindow*>(b->parentWidget())->close();
+    Premi(b->Command13[0]);  // "Chiudi"
     QCoreApplication::processEvents();
     SistemiOrtogonali* d = Nuovo();
     EXPECT_EQ(d->Slot(), 2);
@@ -177,19 +216,19 @@ TEST_F(SistemiDieciFinestra, SlotTitoloEFinestraNuova) {
 
 TEST_F(SistemiDieciFinestra, CaselleDellImporto) {
     SistemiOrtogonali* s = Nuovo();
-    s->Check2[5]->click();  // 1 + 5
-    s->Check2[4]->click();  // 10: accepted
+    Premi(s->Check2[5]);  // 1 + 5
+    Premi(s->Check2[4]);  // 10: accepted
     EXPECT_EQ(s->Label18->text(), QStringLiteral("10"));
-    s->Check2[0]->click();  // 10,50: refused, unticked again
+    Premi(s->Check2[0]);  // 10,50: refused, unticked again
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Attenzione,l'importo totale colonna non deve essere superiore a 10 euro"));
     EXPECT_FALSE(s->Check2[0]->isChecked());
     EXPECT_EQ(s->Importo().Centesimi(), 1000);
-    for (int i : {1, 4, 5}) s->Check2[i]->click();
+    for (int i : {1, 4, 5}) Premi(s->Check2[i]);
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Attenzione,impostare importo colonna"));
     EXPECT_TRUE(s->Check2[5]->isChecked());
     EXPECT_EQ(s->Label18->text(), QStringLiteral("5"));
-    s->Check2[0]->click();
-    s->Check2[5]->click();
+    Premi(s->Check2[0]);
+    Premi(s->Check2[5]);
     EXPECT_EQ(s->Label18->text(), QStringLiteral("0,5"));
     // The stake prices the next development.
     Numeri(s, 1, 12);
@@ -205,35 +244,34 @@ TEST_F(SistemiDieciFinestra, CondizioniOkAnnullaEBuilderGiusto) {
     SistemiOrtogonali* b = Nuovo();
     // Every condition button checks the forecast first.
     for (QPushButton* p : {a->Command15, a->Command16, a->Command17, a->Command23, a->Command24}) {
-        p->click();
+        Premi(p);
         EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Inserire Pronostico")) << p->text().toStdString();
     }
     Numeri(a, 1, 10);
-    a->Command16->click();
+    Premi(a->Command16);
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Inserire almeno 11 elementi nel pronostico"));
     Numeri(a, 11, 14);
     Numeri(b, 21, 34);
 
     // Even/odd: eleven items; Annulla keeps nothing, OK reaches builder a.
-    Attiva(a);
-    a->Command16->click();
+    ASSERT_TRUE(qntestui::AttivaComeUtente(a));
+    Premi(a->Command16);
     auto* pd = qobject_cast<FiltroLista*>(a->FinestraDi(TipoCondizione::PariDispari));
     ASSERT_TRUE(pd && pd->isVisible());
     EXPECT_EQ(pd->List1->count(), 11);
     EXPECT_EQ(pd->List1->item(10)->text(), QStringLiteral("10 - 0"));
-    pd->List1->setCurrentRow(5);
-    pd->Command1[3]->click();
-    pd->Annulla->click();
+    Aggiungi(pd->List1, pd->Command1[3], 5);
+    Premi(pd->Annulla);
     EXPECT_FALSE(a->Stato().Condizioni().pariDispariAttiva);
-    a->Command16->click();
-    Attiva(b);
+    Premi(a->Command16);
+    AttivaDalProgramma(b);
     Scegli(pd, {4, 5, 6});
     EXPECT_TRUE(a->Stato().Condizioni().pariDispariAttiva);
     EXPECT_FALSE(b->Stato().Condizioni().pariDispariAttiva);
     EXPECT_EQ(a->Command16->palette().color(QPalette::Button), QColor(0, 192, 0));
 
     // Consecutive: "0" to "9".
-    a->Command17->click();
+    Premi(a->Command17);
     auto* co = qobject_cast<FiltroLista*>(a->FinestraDi(TipoCondizione::Consecutivi));
     ASSERT_TRUE(co && co->isVisible());
     EXPECT_EQ(co->List1->count(), 10);
@@ -242,45 +280,45 @@ TEST_F(SistemiDieciFinestra, CondizioniOkAnnullaEBuilderGiusto) {
     EXPECT_TRUE(a->Stato().Condizioni().consecutiviAttiva);
 
     // Fixed numbers: the forecast offered.
-    a->Command15->click();
+    Premi(a->Command15);
     auto* fi = qobject_cast<FiltroLista*>(a->FinestraDi(TipoCondizione::Presenze));
     ASSERT_TRUE(fi && fi->isVisible());
     EXPECT_EQ(fi->List1->count(), 14);
     Scegli(fi, {2});
     EXPECT_EQ(a->Stato().Condizioni().numeriFissi, (std::vector<int>{3}));
 
-    // The sum of each builder is its own: both open, each OK reaches its opener.
-    a->Command23->click();
-    b->Command23->click();
+    // The sum of each builder is its own: each OK reaches its opener.
+    ASSERT_TRUE(qntestui::AttivaComeUtente(a));
+    Premi(a->Command23);
     auto* sa = qobject_cast<FiltroSomma*>(a->FinestraDi(TipoCondizione::Somma));
-    auto* sb = qobject_cast<FiltroSomma*>(b->FinestraDi(TipoCondizione::Somma));
-    ASSERT_TRUE(sa && sb && sa != sb);
+    ASSERT_TRUE(sa && sa->isVisible());
     EXPECT_EQ(sa->HScroll1->minimum(), 55);
     EXPECT_EQ(sa->HScroll2->maximum(), 95);
-    Attiva(b);
-    sa->HScroll1->setValue(60);
-    sa->Check1->setChecked(true);
-    sa->Command4->click();
+    AttivaDalProgramma(b);
+    ASSERT_TRUE(qntestui::TrascinaBarra(sa->HScroll1, 60));
+    Spunta(sa->Check1);
+    Premi(sa->Command4);
     EXPECT_TRUE(a->Stato().Condizioni().sommaAttiva);
     EXPECT_EQ(a->Stato().Condizioni().sommaMinimaScelta, 60);
     EXPECT_FALSE(b->Stato().Condizioni().sommaAttiva);
-    sb->Annulla->click();
+    Premi(b->Command23);
+    auto* sb = qobject_cast<FiltroSomma*>(b->FinestraDi(TipoCondizione::Somma));
+    ASSERT_TRUE(sb && sb->isVisible() && sa != sb);
+    Premi(sb->Annulla);
     EXPECT_FALSE(b->Stato().Condizioni().sommaAttiva);
 
     // Groups: scores offered up to 6; a group made and kept.
-    a->Command24->click();
+    ASSERT_TRUE(qntestui::AttivaComeUtente(a));
+    Premi(a->Command24);
     auto* g = qobject_cast<FiltroGruppi*>(a->FinestraDi(TipoCondizione::Gruppi));
     ASSERT_TRUE(g && g->isVisible());
-    for (int i = 0; i < 8; ++i) {
-        g->List1->setCurrentRow(i);
-        g->Command1[3]->click();
-    }
+    for (int i = 0; i < 8; ++i) Aggiungi(g->List1, g->Command1[3], i);
     EXPECT_EQ(g->Combo2->count(), 7);  // 0..6
-    g->Combo1->setCurrentIndex(1);
-    g->Combo2->setCurrentIndex(6);
-    g->Command2->click();
-    g->Check1->setChecked(true);
-    g->Command4->click();
+    Scegli(g->Combo1, 1);
+    Scegli(g->Combo2, 6);
+    Premi(g->Command2);
+    Spunta(g->Check1);
+    Premi(g->Command4);
     ASSERT_EQ(a->Stato().Condizioni().gruppi.size(), 1u);
     EXPECT_TRUE(a->Stato().Condizioni().QualcunaAttiva());
 
@@ -289,15 +327,15 @@ TEST_F(SistemiDieciFinestra, CondizioniOkAnnullaEBuilderGiusto) {
     EXPECT_EQ(a->Combo3[1]->itemText(0), QStringLiteral("4 - 6"));
     EXPECT_EQ(a->Combo3[3]->count(), 3);
     EXPECT_EQ(a->List4->item(0)->text(), QStringLiteral("Gr_1  Punti: 1 - 6"));
-    a->Command1->click();
+    Premi(a->Command1);
     EXPECT_FALSE(a->Stato().Condizioni().QualcunaAttiva());
 
     // Any change of the forecast clears all five.
-    a->Command15->click();
+    Premi(a->Command15);
     Scegli(qobject_cast<FiltroLista*>(a->FinestraDi(TipoCondizione::Presenze)), {0});
-    a->Command16->click();
+    Premi(a->Command16);
     Scegli(qobject_cast<FiltroLista*>(a->FinestraDi(TipoCondizione::PariDispari)), {5});
-    a->MSFlexGrid1_Click(9, 9);
+    Cella(a->MSFlexGrid1, 9, 9);
     EXPECT_FALSE(a->Stato().Condizioni().QualcunaAttiva());
     EXPECT_NE(a->Command16->palette().color(QPalette::Button), QColor(0, 192, 0));
 }
@@ -306,8 +344,8 @@ TEST_F(SistemiDieciFinestra, IntegraleDi24FermatoECompletato) {
     SistemiOrtogonali* a = Nuovo();
     Numeri(a, 1, 24);
     EXPECT_EQ(a->Label13[1]->text(), QStringLiteral("1.961.256"));
-    a->Command4->click();
-    Lavoro::Condiviso()->ferma();
+    Premi(a->Command4);
+    ASSERT_TRUE(qntestui::FermaComeUtente());
     ASSERT_TRUE(qntestui::AttendiFineLavoro());
     EXPECT_EQ(a->Label7->text(), QStringLiteral("Elaborazione Interrotta"));
     EXPECT_EQ(a->Testo->model()->rowCount(), 0);
@@ -325,10 +363,10 @@ TEST_F(SistemiDieciFinestra, IntegraleDi24FermatoECompletato) {
 }
 
 TEST_F(SistemiDieciFinestra, SalvaERiapriDallArchivio) {
-    QTemporaryDir sistemi;
+    QTemporaryDir sistemi(QDir(cartella()).filePath(QStringLiteral("sistemi-XXXXXX")));
     SistemiOrtogonali* a = Nuovo();
     Numeri(a, 1, 13);
-    a->Command17->click();
+    Premi(a->Command17);
     Scegli(qobject_cast<FiltroLista*>(a->FinestraDi(TipoCondizione::Consecutivi)), {8, 9});
     Elabora(a);
     const int colonne = a->Testo->model()->rowCount();
@@ -343,8 +381,7 @@ TEST_F(SistemiDieciFinestra, SalvaERiapriDallArchivio) {
         filtro = f;
         return senza;
     };
-    a->Command14->click();
-    SistemiOrtogonali::ScegliFile = scegli;
+    Premi(a->Command14);
     EXPECT_EQ(filtro, QStringLiteral("Sistemi Files (*.ten)"));
     ASSERT_TRUE(QFile::exists(prova));
     EXPECT_EQ(a->windowTitle(), QStringLiteral("prova"));
@@ -356,26 +393,29 @@ TEST_F(SistemiDieciFinestra, SalvaERiapriDallArchivio) {
     EXPECT_TRUE(byte.contains("Consecutivi=8-9-\r\n"));
 
     // Over an existing file: No keeps it, Yes replaces it.
-    a->MSFlexGrid1_Click(9, 9);  // a later change of the forecast does not touch what is saved
+    Cella(a->MSFlexGrid1, 9, 9);  // a later change of the forecast does not touch what is saved
+    SistemiOrtogonali::ScegliFile = [&](QWidget*, const QString&, const QString&) { return prova; };
     risposte_.reset();
     {
         qntestui::RispondiMessaggi no(QMessageBox::No);
-        EXPECT_FALSE(a->SalvaSistema(prova));
+        ASSERT_TRUE(QFile::resize(prova, 1));
+        Premi(a->Command14);
         ASSERT_FALSE(no.testi.isEmpty());
         EXPECT_EQ(no.testi.back(), QStringLiteral("Attenzione: Vuoi sovrascivere il file prova.ten ?"));
+        EXPECT_EQ(QFileInfo(prova).size(), 1);
     }
     risposte_ = std::make_unique<qntestui::RispondiMessaggi>(QMessageBox::Yes);
-    ASSERT_TRUE(a->SalvaSistema(prova));
+    Premi(a->Command14);
     ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
     EXPECT_EQ(letto.readAll(), byte);
     letto.close();
 
     // A folder that cannot be written: the message, and the old file whole.
     QFile::setPermissions(sistemi.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool scritto = a->SalvaSistema(prova);
+    Premi(a->Command14);
+    SistemiOrtogonali::ScegliFile = scegli;
     QFile::setPermissions(sistemi.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (::geteuid() != 0) {
-        EXPECT_FALSE(scritto);
         EXPECT_TRUE(risposte_->testi.back().startsWith(QStringLiteral("Errore nel salvataggio sistema")));
     }
     ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
@@ -387,15 +427,13 @@ TEST_F(SistemiDieciFinestra, SalvaERiapriDallArchivio) {
     rotto.write("Sistema=13 numeri sistema Integrale\r\nLista=1 2 3 \r\n");
     rotto.close();
 
-    f_->menuPrincipale()->azione(QStringLiteral("mnuDieciArchivioSistemi"))->trigger();
-    QCoreApplication::processEvents();
-    SistemiSalvati* w = ApriSistemiSalvati(f_.get(), RigaSistemi10eLotto());
+    SistemiSalvati* w = Archivio("mnuDieciArchivioSistemi");
+    ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Archivio Sistemi 10eLotto"));
-    w->ImpostaCartella(sistemi.path());
+    VaiA(w, QFileInfo(sistemi.path()).fileName());
     ASSERT_EQ(w->ListView1->count(), 2);
     EXPECT_EQ(w->ListView1->item(0)->text(), QStringLiteral("prova.ten"));
-    w->ListView1->setCurrentRow(0);
-    w->ListView1_DblClick();
+    ApriVoce(w, 0);
     ASSERT_TRUE(qntestui::AttendiFineLavoro());
     std::vector<SistemiOrtogonali*> aperti = Aperti();
     ASSERT_EQ(aperti.size(), 2u);
@@ -406,8 +444,7 @@ TEST_F(SistemiDieciFinestra, SalvaERiapriDallArchivio) {
     EXPECT_EQ(r->Testo->model()->index(colonne - 1, 0).data(), a->Testo->model()->index(colonne - 1, 0).data());
     EXPECT_TRUE(r->Stato().Condizioni().consecutiviAttiva);
     // A damaged file leaves no builder and its slot free.
-    w->ListView1->setCurrentRow(1);
-    w->ListView1_DblClick();
+    ApriVoce(w, 1);
     QCoreApplication::processEvents();
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Errore nel caricamento sistema"));
     EXPECT_EQ(Aperti().size(), 2u);
@@ -416,7 +453,7 @@ TEST_F(SistemiDieciFinestra, SalvaERiapriDallArchivio) {
 
 TEST_F(SistemiDieciFinestra, SpoglioSuColonnaDellArchivioECasuale) {
     SistemiOrtogonali* s = Nuovo();
-    for (int n = 1; n <= 21; ++n) s->MSFlexGrid2_Click((n - 1) / 10 + 1, (n - 1) % 10 + 1);
+    Numeri(s->MSFlexGrid2, 1, 21);
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Inserire massimo 20 elementi"));
     EXPECT_EQ(s->Sortiti().Lista().size(), 20u);
 
@@ -425,7 +462,7 @@ TEST_F(SistemiDieciFinestra, SpoglioSuColonnaDellArchivioECasuale) {
     ASSERT_TRUE(dieci);
     const int32_t fine = f_->sessione().fine();
     ASSERT_TRUE(dieci->completa(fine));
-    s->Command25->click();
+    Premi(s->Command25);
     QString atteso;
     for (uint8_t n : dieci->estrazione(fine).numeri) atteso += QString::number(n) + QLatin1Char(' ');
     EXPECT_EQ(s->Label5->text(), atteso);
@@ -434,29 +471,29 @@ TEST_F(SistemiDieciFinestra, SpoglioSuColonnaDellArchivioECasuale) {
     for (int32_t i = dieci->primo; i <= dieci->ultimo && !incompleta; ++i)
         if (!dieci->completa(i)) incompleta = i;
     ASSERT_GT(incompleta, 0);
-    f_->sessione().impostaIntervallo(1, incompleta);
-    s->Command25->click();
+    Intervallo(1, incompleta);
+    Premi(s->Command25);
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Impossibile richiamare colonna,verificare intervallo estrazioni"));
     EXPECT_TRUE(s->Sortiti().Vuota());
-    s->Command26->click();
+    Premi(s->Command26);
     EXPECT_EQ(s->Sortiti().Lista().size(), 20u);
 
     // The check: the integral of 1..11 against 1..20 drawn: every column holds ten of them.
     Numeri(s, 1, 11);
     Elabora(s);
-    s->Command10->click();
-    for (int n = 1; n <= 20; ++n) s->MSFlexGrid2_Click((n - 1) / 10 + 1, (n - 1) % 10 + 1);
-    s->Command12->click();
+    Premi(s->Command10);
+    Numeri(s->MSFlexGrid2, 1, 20);
+    Premi(s->Command12);
     ASSERT_TRUE(qntestui::AttendiFineLavoro());
     EXPECT_EQ(s->Label6[6]->text(), QStringLiteral("11"));
     EXPECT_EQ(s->Label6[0]->text(), QStringLiteral("0"));
     EXPECT_EQ(s->Label9->text(), QStringLiteral("11"));
-    s->Command22->click();
+    Premi(s->Command22);
     ASSERT_TRUE(qntestui::AttendiFineLavoro());
     SchedineV* elenco = SchedineV::Condivisa(f_.get());
     ASSERT_EQ(elenco->List1->model()->rowCount(), 11);
     EXPECT_EQ(elenco->List1->model()->index(2, 0).data().toString(), QStringLiteral("\tPunti 10       Schedina N° 3"));
-    elenco->close();
+    ChiudiConEsc(elenco);
 }
 
 TEST_F(SistemiDieciFinestra, SpoglioDaArchivio) {
@@ -477,11 +514,11 @@ TEST_F(SistemiDieciFinestra, SpoglioDaArchivio) {
                 testa9 = d->MSFlexGrid2->TextMatrix(0, 9);
                 colonna = d->MSFlexGrid2->TextMatrix(14, 2);
                 data = d->MSFlexGrid2->TextMatrix(14, 1);
-                d->Command1->click();
+                EXPECT_TRUE(qntestui::CliccaComeUtente(d->Command1));
             }
     });
     lettore.start();
-    s->Command21->click();
+    Premi(s->Command21);
     ASSERT_TRUE(qntestui::AttendiFineLavoro());
     for (int i = 0; i < 50 && titolo.isEmpty(); ++i) QTest::qWait(20);
     EXPECT_EQ(titolo, QStringLiteral("Spoglio ultime 14 colonne vincenti 10eLotto"));
@@ -501,7 +538,7 @@ TEST_F(SistemiDieciFinestra, ElencoESchedineStampati) {
     f_->sessione().impostaImpostazioni(imp);
     SistemiOrtogonali* s = Nuovo();
     // Marks alone: number 1 where the ticket's transform puts it.
-    s->Command9_Click(0);
+    Premi(s->Command9[0]);
     Registrata segni;
     ASSERT_TRUE(s->StampaSchedine(segni.st));
     ASSERT_TRUE(qntestui::AttendiFineLavoro());
@@ -510,15 +547,16 @@ TEST_F(SistemiDieciFinestra, ElencoESchedineStampati) {
     EXPECT_NEAR(punti[0].x1, 384.2, 1e-6);
     EXPECT_NEAR(punti[0].y1, 1151.656, 1e-6);
     EXPECT_EQ(punti[0].spessore, 12);
-    s->Command7->click();
+    Premi(s->Command7);
 
     // Three columns (11 numbers with the sum condition keeping three).
     Numeri(s, 1, 11);
-    s->Command23->click();
+    Premi(s->Command23);
     auto* so = qobject_cast<FiltroSomma*>(s->FinestraDi(TipoCondizione::Somma));
-    so->HScroll1->setValue(63);
-    so->Check1->setChecked(true);
-    so->Command4->click();
+    ASSERT_NE(so, nullptr);
+    ASSERT_TRUE(qntestui::TrascinaBarra(so->HScroll1, 63));
+    Spunta(so->Check1);
+    Premi(so->Command4);
     Elabora(s);
     ASSERT_EQ(s->Testo->model()->rowCount(), 3);
 
@@ -532,22 +570,21 @@ TEST_F(SistemiDieciFinestra, ElencoESchedineStampati) {
                                "Somma: 63 - 65", "Costo sistema: 3,00 €", "RERUDERU", "3 > 2-3-4-5-6-7-8-9-10-11"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(atteso))) << atteso;
 
-    s->VisualizzaSelezioneSchede();
+    Premi(s->Command5);  // "Gioca Sistema", confirmed
     EXPECT_EQ(s->Combo6->count(), 4);
     EXPECT_EQ(s->Combo6->itemText(3), QStringLiteral("Scheda N° 3"));
-    s->Combo6->setCurrentIndex(2);
-    s->Combo6_Click(2);
+    Scegli(s->Combo6, 2);
     EXPECT_EQ(s->Picture1->Punti().size(), 10u);
 
     // A range from 3 to 2 is refused; 2 to 2 prints one page numbered 2 in one document.
-    s->Check1->setChecked(true);
-    s->Combo7[0]->setCurrentIndex(2);
-    s->Combo7[1]->setCurrentIndex(1);
+    Spunta(s->Check1);
+    Scegli(s->Combo7[0], 2);
+    Scegli(s->Combo7[1], 1);
     Registrata no;
     EXPECT_FALSE(s->StampaSchedine(no.st));
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Cambiare l'intervallo di stampa"));
-    s->Combo7[0]->setCurrentIndex(0);
-    s->Combo7[1]->setCurrentIndex(2);
+    Scegli(s->Combo7[0], 0);
+    Scegli(s->Combo7[1], 2);
     Registrata r;
     ASSERT_TRUE(s->StampaSchedine(r.st));
     ASSERT_TRUE(qntestui::AttendiFineLavoro());
@@ -555,18 +592,17 @@ TEST_F(SistemiDieciFinestra, ElencoESchedineStampati) {
     EXPECT_EQ(r.reg->testi(), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
     EXPECT_EQ(r.reg->di(StampanteRegistrata::Tipo::Punto).size(), 30u);
     const QString uno = dir.filePath(QStringLiteral("uno.pdf"));
-    s->Combo7[0]->setCurrentIndex(1);
-    s->Combo7[1]->setCurrentIndex(1);
+    Scegli(s->Combo7[0], 1);
+    Scegli(s->Combo7[1], 1);
     ASSERT_TRUE(s->StampaSchedine(std::shared_ptr<Stampante>(Stampante::Pdf(uno))));
     ASSERT_TRUE(qntestui::AttendiFineLavoro());
     EXPECT_EQ(Pagine(uno), 1);
     EXPECT_TRUE(TestoPagina(uno, 1).contains(QStringLiteral("2")));
 
     // "TUTTE": three ticket pages, without the marks made by hand, then the summary.
-    s->Check1->setChecked(false);
-    s->Combo6->setCurrentIndex(0);
-    s->Combo6_Click(0);
-    s->Command9_Click(89);
+    Spunta(s->Check1, false);
+    Scegli(s->Combo6, 0);
+    Premi(s->Command9[89]);
     Registrata tutte;
     ASSERT_TRUE(s->StampaSchedine(tutte.st));
     ASSERT_TRUE(qntestui::AttendiFineLavoro());

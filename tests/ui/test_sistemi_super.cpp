@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
@@ -27,43 +28,32 @@
 #include "ui/systems/Condizionati.h"
 #include "ui/systems/SistemiOrtogonali.h"
 #include "ui/systems/SistemiSalvati.h"
+#include "ui/superenalotto/SuperTabellone.h"
 #include "ui/widgets/FlexGrid.h"
 
 using namespace qnui;
 
 namespace {
 
-class SistemiSuperFinestra : public ::testing::Test {
+class SistemiSuperFinestra : public qntestui::ProvaProgramma {
 protected:
-    static void SetUpTestSuite() {
-        cartella_ = new QTemporaryDir;
-        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_->path()));
-    }
-    static void TearDownTestSuite() {
-        delete cartella_;
-        cartella_ = nullptr;
-    }
-    void SetUp() override {
-        risposte_ = std::make_unique<qntestui::RispondiMessaggi>(QMessageBox::Yes);
-        f_ = std::make_unique<MDIForm1>(cartella_->path());
-        ASSERT_TRUE(f_->MDIForm_Load());
-        f_->show();
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        qntestui::AttendiFineLavoro();
-        f_->area()->closeAllSubWindows();
-        QCoreApplication::processEvents();
-        f_.reset();
-        risposte_.reset();
-    }
+    SistemiSuperFinestra() : ProvaProgramma(QMessageBox::Yes) {}
 
+    QAction* Voce(const char* nome) const { return f_->menuPrincipale()->azione(QString::fromLatin1(nome)); }
+    // "Superenalotto" / "Nuovo Sistema".
     SistemiOrtogonali* Nuovo() {
-        f_->menuPrincipale()->azione(QStringLiteral("mnuSuperSistemaNew"))->trigger();
+        EXPECT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), Voce("mnuSuperSistemaNew")));
         QCoreApplication::processEvents();
         auto* s = qobject_cast<SistemiOrtogonali*>(f_->area()->activeSubWindow()->widget());
         EXPECT_NE(s, nullptr);
         return s;
+    }
+    // A saved-systems window chosen from its menu item.
+    SistemiSalvati* Archivio(const char* voce) {
+        EXPECT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), Voce(voce)));
+        QCoreApplication::processEvents();
+        QMdiSubWindow* s = f_->area()->activeSubWindow();
+        return s ? qobject_cast<SistemiSalvati*>(s->widget()) : nullptr;
     }
     std::vector<SistemiOrtogonali*> Aperti() const {
         std::vector<SistemiOrtogonali*> v;
@@ -71,18 +61,44 @@ protected:
             if (auto* w = qobject_cast<SistemiOrtogonali*>(s->widget())) v.push_back(w);
         return v;
     }
+    // A click on a button, a tick or a cell of a window, brought forward first.
+    static void Premi(QWidget* w) { ASSERT_TRUE(qntestui::CliccaInVista(w)) << w->objectName().toStdString(); }
+    static void Cella(FlexGrid* g, int riga, int colonna) {
+        ASSERT_TRUE(qntestui::AttivaComeUtente(g) && qntestui::PortaInVista(g) && qntestui::CliccaCella(g, riga, colonna))
+            << riga << "," << colonna;
+    }
     // Rows of ten numbers picked with the row selectors.
     static void Righe(SistemiOrtogonali* s, std::initializer_list<int> righe) {
-        for (int r : righe) s->MSFlexGrid1_Click(r, 0);
+        for (int r : righe) Cella(s->MSFlexGrid1, r, 0);
     }
-    void Attiva(SistemiOrtogonali* s) { f_->area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(s->parentWidget())); }
-
-    static QTemporaryDir* cartella_;
-    std::unique_ptr<qntestui::RispondiMessaggi> risposte_;
-    std::unique_ptr<MDIForm1> f_;
+    // An item of a list window picked and "Aggiungi".
+    static void Aggiungi(QListWidget* lista, QPushButton* aggiungi, int riga) {
+        ASSERT_TRUE(qntestui::CliccaVoce(lista, riga)) << riga;
+        Premi(aggiungi);
+    }
+    // "Attiva" ticked by a click.
+    static void Spunta(QCheckBox* c) {
+        if (!c->isChecked()) Premi(c);
+        ASSERT_TRUE(c->isChecked());
+    }
+    static void Scegli(QComboBox* c, const QString& voce) {
+        ASSERT_TRUE(qntestui::ScegliComeUtente(c, voce)) << voce.toStdString();
+    }
+    // A saved system opened by a double click on its name.
+    static void ApriVoce(SistemiSalvati* w, int riga) {
+        ASSERT_TRUE(qntestui::AttivaComeUtente(w) && qntestui::DoppioClicVoce(w->ListView1, riga)) << riga;
+    }
+    // The folder `nome` of the shown one opened in the folder list.
+    static void VaiA(SistemiSalvati* w, const QString& nome) {
+        const auto voci = w->Dir1->findItems(nome, Qt::MatchExactly);
+        ASSERT_EQ(voci.size(), 1) << nome.toStdString();
+        ASSERT_TRUE(qntestui::AttivaComeUtente(w) && qntestui::DoppioClicVoce(w->Dir1, w->Dir1->row(voci[0])));
+        QCoreApplication::processEvents();
+    }
 };
 
-QTemporaryDir* SistemiSuperFinestra::cartella_ = nullptr;
+// A folder of its own inside the program folder, for the systems of one test.
+QString Sottocartella(const QTemporaryDir& d) { return QFileInfo(d.path()).fileName(); }
 
 TEST_F(SistemiSuperFinestra, SlotTitoliEBuilderAttivo) {
     SistemiOrtogonali* a = Nuovo();
@@ -98,18 +114,32 @@ TEST_F(SistemiSuperFinestra, SlotTitoliEBuilderAttivo) {
     EXPECT_EQ(a->Combo2->currentText(), QStringLiteral("10"));
     EXPECT_EQ(a->MSFlexGrid1->TextMatrix(4, 7), QStringLiteral("37"));
     EXPECT_EQ(a->MSFlexGrid1->TextMatrix(4, 0), QStringLiteral("»"));
-    // Closing the second frees its slot, and the active builder is none until one is activated.
-    qobject_cast<QMdiSubWindow*>(b->parentWidget())->close();
+    // Closing the second ("Chiudi") frees its slot, and the active builder is none until one is activated.
+    Premi(b->Command13[0]);
     QCoreApplication::processEvents();
     EXPECT_EQ(SlotFinestre::Condivise()->SistemaAttivo(FamigliaSistemi::Super), 0);
     SistemiOrtogonali* d = Nuovo();
     EXPECT_EQ(d->Slot(), 2);
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Sistema Superenalotto 2"));
     // The board's hand-over goes to the builder activated last.
-    Attiva(a);
+    ASSERT_TRUE(qntestui::AttivaComeUtente(a));
     EXPECT_EQ(SlotFinestre::Condivise()->SistemaAttivo(FamigliaSistemi::Super), 1);
-    a->PrelevaElemento(45);
+    ASSERT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), Voce("mnuSuperTabellone")));
+    QCoreApplication::processEvents();
+    auto* t = FinestraFiglia::Trova<SuperTabellone>(f_.get());
+    ASSERT_NE(t, nullptr);
+    int riga = 0, colonna = 0;
+    for (int r = 1; r < t->MSFlexGrid1->rows() && !riga; ++r)
+        for (int k = 1; k <= 7; ++k)
+            if (t->MSFlexGrid1->TextMatrix(r, k) == QStringLiteral("45")) {
+                riga = r;
+                colonna = k;
+                break;
+            }
+    ASSERT_GT(riga, 0);
+    Cella(t->MSFlexGrid1, riga, colonna);
     EXPECT_EQ(a->Label1->text(), QStringLiteral("45 "));
+    EXPECT_EQ(d->Label1->text(), QString());
 }
 
 TEST_F(SistemiSuperFinestra, LaCondizioneTornaAlSuoBuilder) {
@@ -117,21 +147,20 @@ TEST_F(SistemiSuperFinestra, LaCondizioneTornaAlSuoBuilder) {
     SistemiOrtogonali* b = Nuovo();
     Righe(a, {1});
     Righe(b, {2});
-    Attiva(a);
-    a->Command16->click();  // "Pari/Dispari" of the first builder
+    Premi(a->Command16);  // "Pari/Dispari" of the first builder
     auto* f = qobject_cast<FiltroLista*>(a->FinestraDi(TipoCondizione::PariDispari));
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(f->isVisible());
     EXPECT_EQ(f->List1->item(4)->text(), QStringLiteral("4 - 2"));
-    // Meanwhile the other builder becomes the active child.
-    Attiva(b);
-    f->List1->setCurrentRow(3);
-    f->Command1[3]->click();  // "Aggiungi"
-    f->Command1[3]->click();  // again: refused
+    // Meanwhile the other builder becomes the active child (the program may do it; the
+    // user, held by the modal window, cannot).
+    f_->area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(b->parentWidget()));
+    Aggiungi(f->List1, f->Command1[3], 3);  // "Aggiungi"
+    Premi(f->Command1[3]);                  // again: refused
     EXPECT_EQ(f->List2->count(), 1);
     EXPECT_TRUE(risposte_->testi.contains(QStringLiteral("La voce selezionata è gia presente")));
-    f->Check1->setChecked(true);
-    f->Command4->click();
+    Spunta(f->Check1);
+    Premi(f->Command4);
     EXPECT_FALSE(f->isVisible());
     EXPECT_TRUE(a->Stato().Condizioni().pariDispariAttiva);
     EXPECT_TRUE(a->Stato().Condizioni().pariDispariAmmessi[3]);
@@ -139,52 +168,49 @@ TEST_F(SistemiSuperFinestra, LaCondizioneTornaAlSuoBuilder) {
     EXPECT_EQ(a->Command16->palette().color(QPalette::Button), QColor(0, 192, 0));
 
     // The groups window: its caption and its checks.
-    a->Command24->click();
+    Premi(a->Command24);
     auto* g = qobject_cast<FiltroGruppi*>(a->FinestraDi(TipoCondizione::Gruppi));
     ASSERT_TRUE(g && g->isVisible());
     EXPECT_EQ(g->windowTitle(), QStringLiteral("Gruppi  1"));
-    g->Command2->click();
+    Premi(g->Command2);
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Inserire un Gruppo"));
-    for (int i = 0; i < 3; ++i) {
-        g->List1->setCurrentRow(i);
-        g->Command1[3]->click();
-    }
+    for (int i = 0; i < 3; ++i) Aggiungi(g->List1, g->Command1[3], i);
     EXPECT_EQ(g->Combo2->count(), 4);  // 0..3
-    g->Command2->click();
+    Premi(g->Command2);
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Selezionare Punteggio: Min e Max"));
-    g->Combo1->setCurrentIndex(2);
-    g->Combo2->setCurrentIndex(1);
-    g->Command2->click();
+    Scegli(g->Combo1, g->Combo1->itemText(2));
+    Scegli(g->Combo2, g->Combo2->itemText(1));
+    Premi(g->Command2);
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Attenzione il Punteggio Min è superiore al Max"));
-    g->Combo2->setCurrentIndex(3);
-    g->Command2->click();
+    Scegli(g->Combo2, g->Combo2->itemText(3));
+    Premi(g->Command2);
     EXPECT_EQ(g->List3->item(0)->text(), QStringLiteral("Gruppo_1"));
     EXPECT_EQ(g->Gruppo1[0].value(0), QStringLiteral("-1-2-3"));
-    g->Check1->setChecked(true);
-    g->Command4->click();
+    Spunta(g->Check1);
+    Premi(g->Command4);
     EXPECT_FALSE(g->isVisible());
     ASSERT_EQ(a->Stato().Condizioni().gruppi.size(), 1u);
     EXPECT_TRUE(a->Stato().Condizioni().gruppiAttiva);
 
     // The sum window refuses a minimum above the maximum while "Attiva" is ticked.
-    a->Command23->click();
+    Premi(a->Command23);
     auto* s = qobject_cast<FiltroSomma*>(a->FinestraDi(TipoCondizione::Somma));
     ASSERT_TRUE(s && s->isVisible());
     EXPECT_EQ(s->HScroll1->minimum(), 21);
     EXPECT_EQ(s->HScroll1->maximum(), 45);
-    s->HScroll1->setValue(40);
-    s->HScroll2->setValue(30);
-    s->Check1->setChecked(true);
-    s->Command4->click();
+    ASSERT_TRUE(qntestui::TrascinaBarra(s->HScroll1, 40));
+    ASSERT_TRUE(qntestui::TrascinaBarra(s->HScroll2, 30));
+    Spunta(s->Check1);
+    Premi(s->Command4);
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Attenzione: il valore minimo supera il valore massimo"));
     EXPECT_TRUE(s->isVisible());
-    s->HScroll2->setValue(41);
-    s->Command4->click();
+    ASSERT_TRUE(qntestui::TrascinaBarra(s->HScroll2, 41));
+    Premi(s->Command4);
     EXPECT_TRUE(a->Stato().Condizioni().sommaAttiva);
     EXPECT_EQ(a->Stato().Condizioni().sommaMassimaScelta, 41);
 
     // Any change of the forecast takes fixed numbers, sum and groups away.
-    a->MSFlexGrid1_Click(9, 9);
+    Cella(a->MSFlexGrid1, 9, 9);
     EXPECT_FALSE(a->Stato().Condizioni().sommaAttiva || a->Stato().Condizioni().gruppiAttiva);
     EXPECT_NE(a->Command23->palette().color(QPalette::Button), QColor(0, 192, 0));
     EXPECT_TRUE(a->Stato().Condizioni().pariDispariAttiva);
@@ -193,23 +219,23 @@ TEST_F(SistemiSuperFinestra, LaCondizioneTornaAlSuoBuilder) {
 TEST_F(SistemiSuperFinestra, ElaboraEFerma) {
     SistemiOrtogonali* a = Nuovo();
     Righe(a, {1, 2, 3});
-    for (int c = 1; c <= 5; ++c) a->MSFlexGrid1_Click(5, c);
+    for (int c = 1; c <= 5; ++c) Cella(a->MSFlexGrid1, 5, c);
     ASSERT_EQ(a->Label4->text(), QStringLiteral("35"));
     EXPECT_EQ(a->Label13[1]->text(), QStringLiteral("1.623.160"));
-    a->Command4->click();
+    Premi(a->Command4);
     EXPECT_FALSE(f_->area()->isEnabled());
-    Lavoro::Condiviso()->ferma();
+    ASSERT_TRUE(qntestui::FermaComeUtente());
     ASSERT_TRUE(qntestui::AttendiFineLavoro());
     EXPECT_EQ(a->Label7->text(), QStringLiteral("Elaborazione Interrotta"));
     EXPECT_EQ(a->Testo->model()->rowCount(), 0);
     EXPECT_TRUE(f_->area()->isEnabled());
     EXPECT_TRUE(a->SSTab1->isEnabled());
     // Nothing to save after a stopped run.
-    a->Command14->click();
+    Premi(a->Command14);
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Elaborare Sistema"));
 
     // The same run to its end: every column in the view at once, costs and summary.
-    a->Command4->click();
+    Premi(a->Command4);
     ASSERT_TRUE(qntestui::AttendiFineLavoro());
     EXPECT_EQ(a->Testo->model()->rowCount(), 1623160);
     EXPECT_EQ(a->Testo->model()->index(1623159, 0).data().toString(), QStringLiteral("1623160\t>   30-41-42-43-44-45"));
@@ -222,24 +248,24 @@ TEST_F(SistemiSuperFinestra, ElaboraEFerma) {
 
 TEST_F(SistemiSuperFinestra, RifiutiDiElabora) {
     SistemiOrtogonali* a = Nuovo();
-    a->Command4->click();
+    Premi(a->Command4);
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Inserire almeno 10 elementi nel pronostico"));
-    a->Command15->click();
+    Premi(a->Command15);
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Inserire Pronostico"));
     Righe(a, {1});
-    a->SelezionaQuanti(QStringLiteral("12"));
-    a->Command4->click();
+    Scegli(a->Combo2, QStringLiteral("12"));
+    Premi(a->Command4);
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("La quantità d'elementi inseriti non è conforme"));
     EXPECT_FALSE(Lavoro::Condiviso()->inCorso());
     // An immediate entry whose data file is missing: the run fails whole.
-    a->SelezionaQuanti(QStringLiteral("10"));
-    ASSERT_TRUE(a->SelezionaSistema(QStringLiteral("10 numeri in 10 sestine a garanzia tre con 3 estratti")));
-    QFile::rename(QDir(cartella_->path()).filePath(QStringLiteral("Impostazioni/Immediati")),
-                  QDir(cartella_->path()).filePath(QStringLiteral("Impostazioni/Immediati.via")));
-    a->Command4->click();
+    Scegli(a->Combo2, QStringLiteral("10"));
+    Scegli(a->Combo1, QStringLiteral("10 numeri in 10 sestine a garanzia tre con 3 estratti"));
+    QFile::rename(QDir(cartella()).filePath(QStringLiteral("Impostazioni/Immediati")),
+                  QDir(cartella()).filePath(QStringLiteral("Impostazioni/Immediati.via")));
+    Premi(a->Command4);
     ASSERT_TRUE(qntestui::AttendiFineLavoro());
-    QFile::rename(QDir(cartella_->path()).filePath(QStringLiteral("Impostazioni/Immediati.via")),
-                  QDir(cartella_->path()).filePath(QStringLiteral("Impostazioni/Immediati")));
+    QFile::rename(QDir(cartella()).filePath(QStringLiteral("Impostazioni/Immediati.via")),
+                  QDir(cartella()).filePath(QStringLiteral("Impostazioni/Immediati")));
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Errore nel carticamento sistema"));
     EXPECT_EQ(a->Testo->model()->rowCount(), 0);
     EXPECT_TRUE(f_->area()->isEnabled());
@@ -248,16 +274,16 @@ TEST_F(SistemiSuperFinestra, RifiutiDiElabora) {
 }
 
 TEST_F(SistemiSuperFinestra, SalvaERiapriDallArchivio) {
-    QTemporaryDir sistemi;
+    QTemporaryDir sistemi(QDir(cartella()).filePath(QStringLiteral("sistemi-XXXXXX")));
     SistemiOrtogonali* a = Nuovo();
     Righe(a, {3});
-    a->Command17->click();
+    Premi(a->Command17);
     auto* f = qobject_cast<FiltroLista*>(a->FinestraDi(TipoCondizione::Consecutivi));
-    f->List1->setCurrentRow(1);
-    f->Command1[3]->click();
-    f->Check1->setChecked(true);
-    f->Command4->click();
-    a->Command4->click();
+    ASSERT_NE(f, nullptr);
+    Aggiungi(f->List1, f->Command1[3], 1);
+    Spunta(f->Check1);
+    Premi(f->Command4);
+    Premi(a->Command4);
     ASSERT_TRUE(qntestui::AttendiFineLavoro());
     const int colonne = a->Testo->model()->rowCount();
     ASSERT_GT(colonne, 0);
@@ -271,16 +297,23 @@ TEST_F(SistemiSuperFinestra, SalvaERiapriDallArchivio) {
         filtroDialogo = f;
         return prova;
     };
-    a->Command14->click();
-    SistemiOrtogonali::ScegliFile = scegli;
+    Premi(a->Command14);
     EXPECT_EQ(filtroDialogo, QStringLiteral("Sistemi Files (*.sup)"));
-    EXPECT_EQ(QDir(cartellaDialogo), QDir(cartella_->path()));
+    EXPECT_EQ(QDir(cartellaDialogo), QDir(cartella()));
     ASSERT_TRUE(QFile::exists(prova));
     EXPECT_EQ(a->windowTitle(), QStringLiteral("prova"));
     // Saving over it asks first; the answer Yes replaces it whole.
     const int domande = risposte_->testi.size();
-    ASSERT_TRUE(a->SalvaSistema(prova));
+    ASSERT_TRUE(QFile::copy(prova, QDir(sistemi.path()).filePath(QStringLiteral("nota.txt"))));
+    ASSERT_TRUE(QFile::resize(prova, 0));
+    Premi(a->Command14);
+    SistemiOrtogonali::ScegliFile = scegli;
     EXPECT_EQ(risposte_->testi.value(domande), QStringLiteral("Attenzione: Vuoi sovrascivere il file prova.sup ?"));
+    {
+        QFile p(prova), n(QDir(sistemi.path()).filePath(QStringLiteral("nota.txt")));
+        ASSERT_TRUE(p.open(QIODevice::ReadOnly) && n.open(QIODevice::ReadOnly));
+        EXPECT_EQ(p.readAll(), n.readAll());
+    }
     QFile::copy(prova, QDir(sistemi.path()).filePath(QStringLiteral("COPIA.SUP")));
     {
         QFile rotto(QDir(sistemi.path()).filePath(QStringLiteral("rotto.sup")));
@@ -289,15 +322,14 @@ TEST_F(SistemiSuperFinestra, SalvaERiapriDallArchivio) {
     }
     QDir(sistemi.path()).mkdir(QStringLiteral("sotto"));
     QFile::copy(prova, QDir(sistemi.path()).filePath(QStringLiteral("sotto/altro.sup")));
-    QFile::copy(prova, QDir(sistemi.path()).filePath(QStringLiteral("nota.txt")));
 
-    f_->menuPrincipale()->azione(QStringLiteral("mnuSupercaricaSistema"))->trigger();
-    QCoreApplication::processEvents();
-    SistemiSalvati* w = ApriSistemiSalvati(f_.get(), RigaSistemiSuper());
+    SistemiSalvati* w = Archivio("mnuSupercaricaSistema");
+    ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Archivio Sistemi Superenalotto"));
-    EXPECT_FALSE(f_->menuPrincipale()->azione(QStringLiteral("mnuSupercaricaSistema"))->isEnabled());
-    EXPECT_EQ(w->Cartella(), QDir(cartella_->path()).absolutePath());
-    w->ImpostaCartella(sistemi.path());
+    EXPECT_FALSE(Voce("mnuSupercaricaSistema")->isEnabled());
+    EXPECT_EQ(w->Cartella(), QDir(cartella()).absolutePath());
+    VaiA(w, Sottocartella(sistemi));
+    EXPECT_EQ(w->Cartella(), QDir(sistemi.path()).absolutePath());
     QStringList nomi;
     for (int i = 0; i < w->ListView1->count(); ++i) nomi << w->ListView1->item(i)->text();
     EXPECT_EQ(nomi, (QStringList{QStringLiteral("COPIA.SUP"), QStringLiteral("prova.sup"), QStringLiteral("rotto.sup")}));
@@ -305,10 +337,10 @@ TEST_F(SistemiSuperFinestra, SalvaERiapriDallArchivio) {
     EXPECT_FALSE(w->Command1[2]->isEnabled());
 
     // Two openings of one file: two builders, the lowest free slots, captioned with its name.
-    w->ListView1->setCurrentRow(1);
-    w->ListView1_DblClick();
+    ApriVoce(w, 1);
     ASSERT_TRUE(qntestui::AttendiFineLavoro());
-    w->Command1_Click(2);  // "Visualizza Sistema", answered Yes
+    ASSERT_TRUE(qntestui::AttivaComeUtente(w) && qntestui::CliccaVoce(w->ListView1, 1));
+    Premi(w->Command1[2]);  // "Visualizza Sistema", answered Yes
     ASSERT_TRUE(qntestui::AttendiFineLavoro());
     std::vector<SistemiOrtogonali*> aperti = Aperti();
     ASSERT_EQ(aperti.size(), 3u);
@@ -322,55 +354,48 @@ TEST_F(SistemiSuperFinestra, SalvaERiapriDallArchivio) {
     EXPECT_EQ(aperti[2]->Slot(), 3);
 
     // A damaged file leaves no builder behind, and its slot free.
-    w->ListView1->setCurrentRow(2);
-    w->ListView1_DblClick();
+    ApriVoce(w, 2);
     QCoreApplication::processEvents();
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Errore nel caricamento sistema"));
     EXPECT_EQ(Aperti().size(), 3u);
     EXPECT_EQ(Nuovo()->Slot(), 4);
 
     // "Svuota Archivio": the listed files only.
-    w->Command1_Click(0);
+    Premi(w->Command1[0]);
     EXPECT_EQ(w->ListView1->count(), 0);
     EXPECT_TRUE(QFile::exists(QDir(sistemi.path()).filePath(QStringLiteral("sotto/altro.sup"))));
     EXPECT_TRUE(QFile::exists(QDir(sistemi.path()).filePath(QStringLiteral("nota.txt"))));
     EXPECT_FALSE(w->Command1[0]->isEnabled());
-    w->Command1_Click(3);
+    Premi(w->Command1[3]);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(f_->menuPrincipale()->azione(QStringLiteral("mnuSupercaricaSistema"))->isEnabled());
+    EXPECT_TRUE(Voce("mnuSupercaricaSistema")->isEnabled());
 }
 
 // Opened from its menu item, the window shows its list and its four buttons whole.
 TEST_F(SistemiSuperFinestra, ArchivioApertoDalMenuSiVede) {
-    f_->menuPrincipale()->azione(QStringLiteral("mnuSupercaricaSistema"))->trigger();
-    QCoreApplication::processEvents();
-    auto* s = f_->area()->activeSubWindow();
-    ASSERT_NE(s, nullptr);
-    auto* w = qobject_cast<SistemiSalvati*>(s->widget());
+    SistemiSalvati* w = Archivio("mnuSupercaricaSistema");
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(s->pos(), QPoint(0, 0));
+    EXPECT_EQ(w->parentWidget()->pos(), QPoint(0, 0));
     EXPECT_GT(w->ListView1->height(), 0);
     for (QPushButton* b : w->Command1) EXPECT_TRUE(qntestui::VistoDallUtente(b)) << b->text().toStdString();
 }
 
 // The Lotto row lists ".zqv" files and hands one, from any folder, to the Lotto builder.
 TEST_F(SistemiSuperFinestra, RigaLotto) {
-    QTemporaryDir altrove;
+    QTemporaryDir altrove(QDir(cartella()).filePath(QStringLiteral("altrove-XXXXXX")));
     {
         QFile f(QDir(altrove.path()).filePath(QStringLiteral("Lotto.ZQV")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("Numeri=7\r\nSistema=7 numeri in 7 terzine a garanzia ambo con 2 estratti\r\nLista= 5 12 23 34 45 67 89\r\n");
     }
     QFile::copy(QDir(altrove.path()).filePath(QStringLiteral("Lotto.ZQV")), QDir(altrove.path()).filePath(QStringLiteral("s.sup")));
-    f_->menuPrincipale()->azione(QStringLiteral("mnuArchivioSistemiLotto"))->trigger();
-    QCoreApplication::processEvents();
-    SistemiSalvati* w = ApriSistemiSalvati(f_.get(), RigaSistemiLotto());
+    SistemiSalvati* w = Archivio("mnuArchivioSistemiLotto");
+    ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Archivio Sistemi Lotto"));
-    EXPECT_FALSE(f_->menuPrincipale()->azione(QStringLiteral("mnuArchivioSistemiLotto"))->isEnabled());
-    w->ImpostaCartella(altrove.path());
+    EXPECT_FALSE(Voce("mnuArchivioSistemiLotto")->isEnabled());
+    VaiA(w, Sottocartella(altrove));
     ASSERT_EQ(w->ListView1->count(), 1);
-    w->ListView1->setCurrentRow(0);
-    w->ListView1_DblClick();
+    ApriVoce(w, 0);
     QCoreApplication::processEvents();
     Condizionati* c = FinestraFiglia::Trova<Condizionati>(f_.get());
     ASSERT_NE(c, nullptr);

@@ -32,6 +32,7 @@
 #include "ui/widgets/Figura.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Stampante.h"
+#include "ui/widgets/Urna.h"
 
 using namespace qnui;
 
@@ -57,34 +58,30 @@ QString TestoPagina(const QString& pdf, int pagina) {
     return t;
 }
 
-class SpoglioSuperFinestra : public ::testing::Test {
+class SpoglioSuperFinestra : public qntestui::ProvaProgramma {
 protected:
-    static void SetUpTestSuite() {
-        cartella_ = new QTemporaryDir;
-        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_->path()));
-    }
-    static void TearDownTestSuite() {
-        delete cartella_;
-        cartella_ = nullptr;
-    }
-    void SetUp() override {
-        risposte_ = std::make_unique<qntestui::RispondiMessaggi>(QMessageBox::Yes);
-        f_ = std::make_unique<MDIForm1>(cartella_->path());
-        ASSERT_TRUE(f_->MDIForm_Load());
-        f_->show();
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        qntestui::AttendiFineLavoro();
-        f_->area()->closeAllSubWindows();
-        QCoreApplication::processEvents();
-        f_.reset();
-        risposte_.reset();
-    }
+    SpoglioSuperFinestra() : ProvaProgramma(QMessageBox::Yes) {}
+    // "Superenalotto" / "Nuovo Sistema".
     SistemiOrtogonali* Nuovo() {
-        f_->menuPrincipale()->azione(QStringLiteral("mnuSuperSistemaNew"))->trigger();
+        EXPECT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), f_->menuPrincipale()->azione(QStringLiteral("mnuSuperSistemaNew"))));
         QCoreApplication::processEvents();
         return qobject_cast<SistemiOrtogonali*>(f_->area()->activeSubWindow()->widget());
+    }
+    // A click on a button, a tick or a cell of a window, brought forward first with its page.
+    static void Premi(QWidget* w) { ASSERT_TRUE(qntestui::CliccaInVista(w)) << w->objectName().toStdString(); }
+    static void Cella(FlexGrid* g, int riga, int colonna) {
+        ASSERT_TRUE(qntestui::AttivaComeUtente(g) && qntestui::PortaInVista(g) && qntestui::CliccaCella(g, riga, colonna))
+            << riga << "," << colonna;
+    }
+    static void Scegli(QComboBox* c, int voce) {
+        ASSERT_TRUE(qntestui::AttivaComeUtente(c) && qntestui::PortaInVista(c) &&
+                    qntestui::ScegliComeUtente(c, c->itemText(voce)))
+            << voce;
+    }
+    // "Intervallo" ticked or unticked by a click.
+    static void Spunta(QCheckBox* c, bool si) {
+        if (c->isChecked() != si) Premi(c);
+        ASSERT_EQ(c->isChecked(), si);
     }
     int Aperti() const {
         int n = 0;
@@ -94,48 +91,44 @@ protected:
     }
     // The integral of the numbers 1 to 10 (210 columns).
     static void Sviluppa10(SistemiOrtogonali* s) {
-        s->MSFlexGrid1_Click(1, 0);
-        s->Command4->click();
+        Cella(s->MSFlexGrid1, 1, 0);
+        Premi(s->Command4);
         ASSERT_TRUE(qntestui::AttendiFineLavoro());
     }
 
-    static QTemporaryDir* cartella_;
-    std::unique_ptr<qntestui::RispondiMessaggi> risposte_;
-    std::unique_ptr<MDIForm1> f_;
 };
-QTemporaryDir* SpoglioSuperFinestra::cartella_ = nullptr;
 
 TEST_F(SpoglioSuperFinestra, SortitiSegnatiEJollyPerPosto) {
     SistemiOrtogonali* s = Nuovo();
-    for (int c : {3, 1, 2, 4, 5, 6, 7}) s->MSFlexGrid2_Click(1, c);
+    for (int c : {3, 1, 2, 4, 5, 6, 7}) Cella(s->MSFlexGrid2, 1, c);
     EXPECT_EQ(s->Label5->text(), QStringLiteral("3 1 2 4 5 6 7 "));
     EXPECT_EQ(s->MSFlexGrid2->cellBackColor(1, 7), QColor(0, 255, 255));
     EXPECT_EQ(s->MSFlexGrid2->cellBackColor(1, 3), QColor(255, 0, 0));
-    s->MSFlexGrid2_Click(2, 1);
+    Cella(s->MSFlexGrid2, 2, 1);
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Inserire massimo 7 elementi"));
     EXPECT_EQ(s->MSFlexGrid2->cellBackColor(2, 1), QColor(Qt::white));
     // A removal rewrites the rest ascending: 7 is no longer the Jolly.
-    s->MSFlexGrid2_Click(1, 3);
+    Cella(s->MSFlexGrid2, 1, 3);
     EXPECT_EQ(s->Label5->text(), QStringLiteral("1 2 4 5 6 7 "));
     EXPECT_EQ(s->MSFlexGrid2->cellBackColor(1, 7), QColor(255, 0, 0));
     EXPECT_EQ(s->MSFlexGrid2->cellBackColor(1, 3), QColor(Qt::white));
-    s->Command26->click();
+    Premi(s->Command26);
     EXPECT_EQ(s->Sortiti().Lista().size(), 6u);
-    s->Command10->click();
+    Premi(s->Command10);
     EXPECT_EQ(s->Label5->text(), QString());
 }
 
 TEST_F(SpoglioSuperFinestra, SpoglioESchedineVincenti) {
     SistemiOrtogonali* s = Nuovo();
-    s->Command12->click();
+    Premi(s->Command12);
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Elaborare Sistema"));
     Sviluppa10(s);
-    s->Command12->click();
+    Premi(s->Command12);
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Inserire Elementi Sortiti"));
 
     // Drawn 1 to 6 and the Jolly 7: of the 210 columns of 1..10 one holds the six.
-    for (int c = 1; c <= 7; ++c) s->MSFlexGrid2_Click(1, c);
-    s->Command22->click();
+    for (int c = 1; c <= 7; ++c) Cella(s->MSFlexGrid2, 1, c);
+    Premi(s->Command22);
     ASSERT_TRUE(qntestui::AttendiFineLavoro());
     EXPECT_EQ(s->Label6[5]->text(), QStringLiteral("1"));
     EXPECT_EQ(s->Label6[4]->text(), QStringLiteral("6"));  // five of 1..6 with the 7
@@ -147,18 +140,21 @@ TEST_F(SpoglioSuperFinestra, SpoglioESchedineVincenti) {
     const int righe = v->Righe();
     EXPECT_GT(righe, 7);
     // A plain check empties the open list.
-    s->Command12->click();
+    Premi(s->Command12);
     ASSERT_TRUE(qntestui::AttendiFineLavoro());
     EXPECT_EQ(v->Righe(), 0);
     // Esc closes it, also from its list.
-    v->List1->setFocus();
-    QTest::keyClick(v->List1, Qt::Key_Escape);
+    // (A click into a window makes it the active one, as the window manager does.)
+    v->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v));
+    ASSERT_TRUE(qntestui::CliccaComeUtente(v->List1));
+    ASSERT_TRUE(qntestui::PremiComeUtente(v->List1, Qt::Key_Escape));
     EXPECT_FALSE(v->isVisible());
 }
 
 TEST_F(SpoglioSuperFinestra, ElencoStampatoAPagine) {
     SistemiOrtogonali* s = Nuovo();
-    s->Command6->click();
+    Premi(s->Command6);
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Elaborare Sistema"));
     Sviluppa10(s);  // 210 columns: 44 + 46 * 4 = 228 -> 5 pages
     QTemporaryDir dir;
@@ -183,15 +179,15 @@ TEST_F(SpoglioSuperFinestra, ElencoStampatoAPagine) {
 // archive it says so and leaves the list empty.
 TEST_F(SpoglioSuperFinestra, ColonnaDaArchivio) {
     SistemiOrtogonali* s = Nuovo();
-    QFile f(cartella_->filePath(QStringLiteral("Archivio/Super.txt")));
+    QFile f(QDir(cartella()).filePath(QStringLiteral("Archivio/Super.txt")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList righe = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     f.close();
     const QStringList campi = righe.back().split(QLatin1Char(' '));
     QString atteso;
     for (int i = 1; i <= 7; ++i) atteso += QString::number(campi[i].toInt()) + QLatin1Char(' ');
-    s->MSFlexGrid2_Click(9, 10);
-    s->Command25->click();
+    Cella(s->MSFlexGrid2, 9, 10);
+    Premi(s->Command25);
     EXPECT_EQ(s->Label5->text(), atteso);
     const int jolly = campi[7].toInt();
     EXPECT_EQ(s->MSFlexGrid2->cellBackColor((jolly - 1) / 10 + 1, (jolly - 1) % 10 + 1), QColor(0, 255, 255));
@@ -200,7 +196,7 @@ TEST_F(SpoglioSuperFinestra, ColonnaDaArchivio) {
     ASSERT_TRUE(QDir().mkpath(vuota.filePath(QStringLiteral("Archivio"))));
     ASSERT_TRUE(QFile::copy(f.fileName(), vuota.filePath(QStringLiteral("Archivio/Super.txt"))));
     ASSERT_TRUE(QFile::remove(f.fileName()));
-    s->Command25->click();
+    Premi(s->Command25);
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Impossibile caricare colonna"));
     EXPECT_EQ(s->Label5->text(), QString());
     ASSERT_TRUE(QFile::copy(vuota.filePath(QStringLiteral("Archivio/Super.txt")), f.fileName()));
@@ -208,7 +204,7 @@ TEST_F(SpoglioSuperFinestra, ColonnaDaArchivio) {
 
 TEST_F(SpoglioSuperFinestra, SpoglioDaArchivio) {
     SistemiOrtogonali* s = Nuovo();
-    s->Command21->click();
+    Premi(s->Command21);
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Elaborare Sistema"));
     Sviluppa10(s);
     QString titolo, intestazione, ultimaData, primaData;
@@ -224,11 +220,11 @@ TEST_F(SpoglioSuperFinestra, SpoglioDaArchivio) {
                 intestazione = d->MSFlexGrid2->TextMatrix(0, 4);
                 ultimaData = d->MSFlexGrid2->TextMatrix(1, 1);
                 primaData = d->MSFlexGrid2->TextMatrix(14, 1);
-                d->Command1->click();
+                EXPECT_TRUE(qntestui::CliccaComeUtente(d->Command1));
             }
     });
     lettore.start();
-    s->Command21->click();
+    Premi(s->Command21);
     ASSERT_TRUE(qntestui::AttendiFineLavoro());
     for (int i = 0; i < 50 && titolo.isEmpty(); ++i) QTest::qWait(20);
     EXPECT_EQ(titolo, QStringLiteral("Spoglio ultime 14 colonne vincenti superenalotto"));
@@ -258,7 +254,7 @@ TEST_F(SpoglioSuperFinestra, SegniStampatiEDisegnati) {
     imp.PuntoSchedinaSuper = "10";
     f_->sessione().impostaImpostazioni(imp);
     SistemiOrtogonali* s = Nuovo();
-    s->Command9_Click(0);  // number 1, panel 1
+    Premi(s->Command9[0]);  // number 1, panel 1
     ASSERT_EQ(s->Picture1->Punti().size(), 1u);
     EXPECT_EQ(s->Picture1->Punti()[0].larghezza, 5);
     Registrata r;
@@ -283,14 +279,14 @@ TEST_F(SpoglioSuperFinestra, SegniStampatiEDisegnati) {
     EXPECT_NEAR(punti[0].x1, 3050.46, 0.01);
     EXPECT_EQ(punti[0].spessore, 15);
     // "Reset" wipes marks and urn.
-    s->Command11->click();
+    Premi(s->Command11);
     EXPECT_TRUE(s->Picture1->Punti().empty());
 }
 
 TEST_F(SpoglioSuperFinestra, GiocaSistemaSchedineEIntervalli) {
     SistemiOrtogonali* s = Nuovo();
     Sviluppa10(s);  // 210 columns: 42 slips
-    s->VisualizzaSelezioneSchede();
+    Premi(s->Command5);  // "Gioca Sistema", confirmed
     EXPECT_EQ(s->Combo6->count(), 43);
     EXPECT_EQ(s->Combo6->itemText(0), QStringLiteral("TUTTE"));
     EXPECT_EQ(s->Combo6->itemText(42), QStringLiteral("Scheda N° 42"));
@@ -298,19 +294,18 @@ TEST_F(SpoglioSuperFinestra, GiocaSistemaSchedineEIntervalli) {
     EXPECT_EQ(s->Label16->text(), QStringLiteral("Sistema pronto per la stampa"));
 
     // A slip shown: its 30 numbers on the picture.
-    s->Combo6->setCurrentIndex(2);
-    s->Combo6_Click(2);
+    Scegli(s->Combo6, 2);
     EXPECT_EQ(s->Picture1->Punti().size(), 30u);
 
     // A reversed range is refused; 2 to 4 gives three documents numbered 2, 3, 4.
-    s->Check1->setChecked(true);
-    s->Combo7[0]->setCurrentIndex(2);
-    s->Combo7[1]->setCurrentIndex(1);
+    Spunta(s->Check1, true);
+    Scegli(s->Combo7[0], 2);
+    Scegli(s->Combo7[1], 1);
     Registrata no;
     EXPECT_FALSE(s->StampaSchedine(no.st));
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Cambiare l'intervallo di stampa"));
-    s->Combo7[0]->setCurrentIndex(1);
-    s->Combo7[1]->setCurrentIndex(3);
+    Scegli(s->Combo7[0], 1);
+    Scegli(s->Combo7[1], 3);
     Registrata r;
     ASSERT_TRUE(s->StampaSchedine(r.st));
     ASSERT_TRUE(qntestui::AttendiFineLavoro());
@@ -319,9 +314,8 @@ TEST_F(SpoglioSuperFinestra, GiocaSistemaSchedineEIntervalli) {
     EXPECT_EQ(r.reg->di(StampanteRegistrata::Tipo::Punto).size(), 90u);
 
     // All slips and the summary page to PDF: 42 slips, then the summary.
-    s->Check1->setChecked(false);
-    s->Combo6->setCurrentIndex(0);
-    s->Combo6_Click(0);
+    Spunta(s->Check1, false);
+    Scegli(s->Combo6, 0);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("schedine.pdf"));
     ASSERT_TRUE(s->StampaSchedine(std::shared_ptr<Stampante>(Stampante::Pdf(pdf))));
@@ -349,7 +343,7 @@ public:
 TEST_F(SpoglioSuperFinestra, GuastoDiStampaNonChiudeIlCostruttore) {
     SistemiOrtogonali* s = Nuovo();
     Sviluppa10(s);
-    s->VisualizzaSelezioneSchede();
+    Premi(s->Command5);  // "Gioca Sistema", confirmed
     auto* guasta = new StampanteGuasta;
     auto st = std::make_shared<Stampante>(std::unique_ptr<SuperficieStampa>(guasta));
     ASSERT_TRUE(s->StampaSchedine(st));
