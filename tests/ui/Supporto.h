@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -92,6 +94,43 @@ private:
 
     QMessageBox::StandardButton risposta_;
     QList<QMessageBox::StandardButton> sequenza_;
+    QTimer timer_;
+};
+
+// Answers the next file dialog of the program's own (not the platform's) as the user
+// does: the name typed into its name box and "Apri"/"Salva" clicked, or, with no name,
+// Escape. `risposto` tells whether a dialog came while it lived.
+class RispondiFile {
+public:
+    explicit RispondiFile(QString nome = QString()) : nome_(std::move(nome)) {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible()) return;
+            timer_.stop();
+            risposto = true;
+            auto* casella = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            auto* pulsanti = d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            QPushButton* scegli = nullptr;
+            if (pulsanti) scegli = pulsanti->button(QDialogButtonBox::Open) ? pulsanti->button(QDialogButtonBox::Open)
+                                                                            : pulsanti->button(QDialogButtonBox::Save);
+            if (nome_.isEmpty() || !casella || !scegli) {
+                QTest::keyClick(d, Qt::Key_Escape);
+                return;
+            }
+            QTest::mouseClick(casella, Qt::LeftButton, Qt::NoModifier, casella->rect().center());
+            QTest::keyClick(casella, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(casella, nome_);
+            // The completion list the typing opened goes first, as with a click elsewhere.
+            if (QWidget* elenco = QApplication::activePopupWidget()) elenco->hide();
+            QTest::mouseClick(scegli, Qt::LeftButton, Qt::NoModifier, scegli->rect().center());
+        });
+        timer_.start();
+    }
+    bool risposto = false;
+
+private:
+    QString nome_;
     QTimer timer_;
 };
 
