@@ -347,6 +347,25 @@ inline bool CliccaVoce(QListWidget* lista, int riga) {
     return lista->currentRow() == riga;
 }
 
+// A double click on item `riga` of `lista`, which opens it.
+inline bool DoppioClicVoce(QListWidget* lista, int riga) {
+    if (!CliccaVoce(lista, riga)) return false;  // the first click of the two
+    const QPoint punto = lista->visualItemRect(lista->item(riga)).center();
+    QTest::mousePress(lista->viewport(), Qt::LeftButton, Qt::NoModifier, punto);
+    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, punto);
+    QTest::mouseRelease(lista->viewport(), Qt::LeftButton, Qt::NoModifier, punto);
+    return true;
+}
+
+// A click of the right button on item `riga` of `lista`.
+inline bool ClicDestroVoce(QListWidget* lista, int riga) {
+    if (!lista || riga < 0 || riga >= lista->count() || !VistoDallUtente(lista) || !lista->isEnabled()) return false;
+    lista->scrollToItem(lista->item(riga));
+    QTest::mouseClick(lista->viewport(), Qt::RightButton, Qt::NoModifier,
+                      lista->visualItemRect(lista->item(riga)).center());
+    return true;
+}
+
 // Clears the selection of `lista` as the user does: a Ctrl+click on each selected item.
 inline bool DeselezionaComeUtente(QListWidget* lista) {
     if (!lista || !VistoDallUtente(lista) || !lista->isEnabled()) return false;
