@@ -380,15 +380,6 @@ inline bool DoppioClicVoce(QListWidget* lista, int riga) {
     return true;
 }
 
-// A click of the right button on item `riga` of `lista`.
-inline bool ClicDestroVoce(QListWidget* lista, int riga) {
-    if (!lista || riga < 0 || riga >= lista->count() || !VistoDallUtente(lista) || !lista->isEnabled()) return false;
-    lista->scrollToItem(lista->item(riga));
-    QTest::mouseClick(lista->viewport(), Qt::RightButton, Qt::NoModifier,
-                      lista->visualItemRect(lista->item(riga)).center());
-    return true;
-}
-
 // Clears the selection of `lista` as the user does: a Ctrl+click on each selected item.
 inline bool DeselezionaComeUtente(QListWidget* lista) {
     if (!lista || !VistoDallUtente(lista) || !lista->isEnabled()) return false;
@@ -415,6 +406,15 @@ inline bool SpuntaComeUtente(QListWidget* lista, int riga, bool spunta = true) {
     const QRect casella = lista->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &o, lista);
     if (casella.isEmpty()) return false;
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, casella.center());
+    return true;
+}
+
+// A click of the right button on item `riga` of `lista`.
+inline bool ClicDestroVoce(QListWidget* lista, int riga) {
+    if (!lista || riga < 0 || riga >= lista->count() || !VistoDallUtente(lista) || !lista->isEnabled()) return false;
+    lista->scrollToItem(lista->item(riga));
+    QTest::mouseClick(lista->viewport(), Qt::RightButton, Qt::NoModifier,
+                      lista->visualItemRect(lista->item(riga)).center());
     return true;
 }
 
