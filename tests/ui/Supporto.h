@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -93,6 +95,66 @@ private:
     QMessageBox::StandardButton risposta_;
     QList<QMessageBox::StandardButton> sequenza_;
     QTimer timer_;
+};
+
+// Answers the next file dialog of the program's own (not the platform's) as the user
+// does: the name typed into its name box, which has the keyboard focus in the active
+// dialog, then "Apri"/"Salva" clicked once the dialog takes the name; with no name,
+// Escape. `risposto` tells whether the dialog came and got its answer; one that takes no
+// name within about five seconds gets Escape instead, so a test fails rather than hangs.
+class RispondiFile {
+public:
+    explicit RispondiFile(QString nome = QString()) : nome_(std::move(nome)) {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QFileDialog* d = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = qobject_cast<QFileDialog*>(w); f && f->isVisible()) d = f;
+            if (!d) {
+                if (visto_) timer_.stop();
+                return;
+            }
+            visto_ = true;
+            // A message of the dialog's own lies over it: its answer first.
+            if (QApplication::activeModalWidget() != d) return;
+            auto* casella = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            auto* pulsanti = d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            QPushButton* scegli = nullptr;
+            if (pulsanti) scegli = pulsanti->button(QDialogButtonBox::Open) ? pulsanti->button(QDialogButtonBox::Open)
+                                                                            : pulsanti->button(QDialogButtonBox::Save);
+            if (nome_.isEmpty() || !casella || !scegli || ++sguardi_ > 250) {
+                risposto = nome_.isEmpty();
+                QTest::keyClick(d, Qt::Key_Escape);
+                return;
+            }
+            // The dialog active first, as the window manager makes it (the offscreen
+            // platform may lag): without the focus in its name box the dialog writes there
+            // the names it selects while the user types.
+            if (QApplication::activeWindow() != d) {
+                d->activateWindow();
+                return;
+            }
+            if (casella->text() != nome_) {
+                QTest::mouseClick(casella, Qt::LeftButton, Qt::NoModifier, casella->rect().center());
+                if (!casella->hasFocus()) return;
+                QTest::keyClick(casella, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(casella, nome_);
+            }
+            // The completion list the typing opened goes first, as with a click elsewhere.
+            if (QWidget* elenco = QApplication::activePopupWidget()) elenco->hide();
+            if (!scegli->isEnabled()) return;
+            risposto = true;
+            QTest::mouseClick(scegli, Qt::LeftButton, Qt::NoModifier, scegli->rect().center());
+        });
+        timer_.start();
+    }
+    bool risposto = false;
+
+private:
+    QString nome_;
+    QTimer timer_;
+    bool visto_ = false;
+    int sguardi_ = 0;
 };
 
 // True when the widget found at `punto` of `w` in its window is `w` or one of its
@@ -344,6 +406,15 @@ inline bool SpuntaComeUtente(QListWidget* lista, int riga, bool spunta = true) {
     const QRect casella = lista->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &o, lista);
     if (casella.isEmpty()) return false;
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, casella.center());
+    return true;
+}
+
+// A click of the right button on item `riga` of `lista`.
+inline bool ClicDestroVoce(QListWidget* lista, int riga) {
+    if (!lista || riga < 0 || riga >= lista->count() || !VistoDallUtente(lista) || !lista->isEnabled()) return false;
+    lista->scrollToItem(lista->item(riga));
+    QTest::mouseClick(lista->viewport(), Qt::RightButton, Qt::NoModifier,
+                      lista->visualItemRect(lista->item(riga)).center());
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QListWidget>
 #include <QMdiArea>
@@ -31,10 +32,10 @@ using namespace qnui;
 
 namespace {
 
-using Cartella = QMap<QString, QByteArray>;
+using Contenuto = QMap<QString, QByteArray>;
 
-Cartella Leggi(const QString& percorso) {
-    Cartella c;
+Contenuto Leggi(const QString& percorso) {
+    Contenuto c;
     const QDir d(percorso);
     for (const QString& nome : d.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
         QFile f(d.filePath(nome));
@@ -49,44 +50,78 @@ void Scrivi(const QString& percorso, const QByteArray& b) {
     f.write(b);
 }
 
-struct Programma {
-    QTemporaryDir cartella;
-    QString archivio = cartella.path() + QStringLiteral("/Archivio");
-    QString backup = cartella.path() + QStringLiteral("/Backup");
-    std::unique_ptr<MDIForm1> f;
-    explicit Programma(bool autoBackup = false) {
-        EXPECT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
-        if (autoBackup) qn::RiscriviChiave(u8(cartella.path() + QStringLiteral("/Impostazioni/Quendrix.ini")), "Backup", "1");
-        avvia();
-    }
-    void avvia() {
-        f = std::make_unique<MDIForm1>(cartella.path());
+// A program folder of its own for each test; each test answers its own message boxes.
+class FinestraBackup : public qntestui::ProvaProgramma {
+protected:
+    FinestraBackup() : ProvaProgramma(QMessageBox::NoButton, false, Cartella::PerOgniProva) {}
+
+    QString archivio() const { return cartella() + QStringLiteral("/Archivio"); }
+    QString backup() const { return cartella() + QStringLiteral("/Backup"); }
+
+    // The program started again on the same folder.
+    void Riavvia() {
+        f_ = std::make_unique<MDIForm1>(cartella());
         qntestui::RispondiMessaggi risposte;
-        EXPECT_TRUE(f->MDIForm_Load()) << risposte.testi.join(QLatin1Char('|')).toStdString();
-        f->show();
+        EXPECT_TRUE(f_->MDIForm_Load()) << risposte.testi.join(QLatin1Char('|')).toStdString();
+        f_->show();
+        f_->resize(1600, 1000);
     }
+    // "Backup" chosen from the menu.
     Backup* finestra() {
-        auto* w = qobject_cast<Backup*>(ApriFinestraPerNome(f.get(), QStringLiteral("Backup")));
+        EXPECT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), f_->menuPrincipale()->azione(QStringLiteral("mnuBackup"))));
+        QCoreApplication::processEvents();
+        auto* w = FinestraFiglia::Trova<Backup>(f_.get());
         EXPECT_NE(w, nullptr);
         return w;
     }
-    void server(const QString& base) {
-        qn::Impostazioni imp = f->sessione().impostazioni();
+    void ImpostaServer(const QString& base) {
+        qn::Impostazioni imp = f_->sessione().impostazioni();
         imp.ServerAggiornamento = u8(base);
-        f->sessione().impostaImpostazioni(imp);
+        f_->sessione().impostaImpostazioni(imp);
     }
 };
 
+// The same with "Auto Backup" on before the program starts.
+class FinestraBackupAutomatico : public FinestraBackup {
+protected:
+    void PreparaCartella() override {
+        qn::RiscriviChiave(u8(cartella() + QStringLiteral("/Impostazioni/Quendrix.ini")), "Backup", "1");
+    }
+};
+
+// The entry of a folder list named `nome` (its text less the indent), or -1.
+int Voce(const ListaCartelle* lista, const QString& nome) {
+    for (int i = 0; i < lista->count(); ++i)
+        if (lista->item(i)->text().trimmed() == nome) return i;
+    return -1;
+}
+
+// A folder list brought into view: its window forward, its page in front.
+void InVista(ListaCartelle* lista) { ASSERT_TRUE(qntestui::AttivaComeUtente(lista) && qntestui::PortaInVista(lista)); }
+
+// The user reads the current folder of `lista` again: the folder above opened, then the
+// folder itself, each by a double click. (The entries are the path down to the current
+// folder, then its subfolders.)
+void Rileggi(ListaCartelle* lista) {
+    InVista(lista);
+    const QString cartella = lista->cartella();
+    const int corrente = lista->count() - int(lista->sottocartelle().size()) - 1;
+    ASSERT_GT(corrente, 0);
+    ASSERT_TRUE(qntestui::DoppioClicVoce(lista, corrente - 1));
+    ASSERT_EQ(lista->cartella(), QFileInfo(cartella).absolutePath());
+    ASSERT_TRUE(qntestui::DoppioClicVoce(lista, Voce(lista, QFileInfo(cartella).fileName())));
+    ASSERT_EQ(lista->cartella(), cartella);
+}
+
 }  // namespace
 
-TEST(FinestraBackup, CreaSvuotaElimina) {
-    Programma p;
-    QDir(p.backup).removeRecursively();  // "Backup" is created when the window opens
-    Backup* b = p.finestra();
+TEST_F(FinestraBackup, CreaSvuotaElimina) {
+    QDir(backup()).removeRecursively();  // "Backup" is created when the window opens
+    Backup* b = finestra();
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->windowTitle(), QStringLiteral("Gestione Backup"));
-    EXPECT_FALSE(p.f->menuPrincipale()->azione(QStringLiteral("mnuBackup"))->isEnabled());
-    EXPECT_EQ(b->Dir1->cartella(), QDir::cleanPath(p.backup));
+    EXPECT_FALSE(f_->menuPrincipale()->azione(QStringLiteral("mnuBackup"))->isEnabled());
+    EXPECT_EQ(b->Dir1->cartella(), QDir::cleanPath(backup()));
     {
         qntestui::RispondiMessaggi si(QMessageBox::Yes);
         ASSERT_TRUE(qntestui::CliccaInVista(b->Command2[1]));
@@ -94,12 +129,12 @@ TEST(FinestraBackup, CreaSvuotaElimina) {
         EXPECT_EQ(si.testi[0], QStringLiteral("Eseguire il backup aggiornato\nall'estrazione del 21/8/2026"));
         EXPECT_EQ(si.testi[1], QStringLiteral("Il Backup è stato eseguito con successo \nE' stata creata la nuova "
                                               "cartella 21_8_2026_BK\nal seguente indirizzo: ") +
-                                   QDir::cleanPath(p.backup));
+                                   QDir::cleanPath(backup()));
     }
-    EXPECT_EQ(Leggi(p.backup + QStringLiteral("/21_8_2026_BK/Archivio")), Leggi(p.archivio));
+    EXPECT_EQ(Leggi(backup() + QStringLiteral("/21_8_2026_BK/Archivio")), Leggi(archivio()));
     // The lists go back to "Backup", where the next backup would go.
-    EXPECT_EQ(b->Dir1->cartella(), QDir::cleanPath(p.backup));
-    EXPECT_EQ(b->Dir1->sottocartelle(), QStringList{p.backup + QStringLiteral("/21_8_2026_BK")});
+    EXPECT_EQ(b->Dir1->cartella(), QDir::cleanPath(backup()));
+    EXPECT_EQ(b->Dir1->sottocartelle(), QStringList{backup() + QStringLiteral("/21_8_2026_BK")});
     // A second create for the same draw is refused and changes nothing.
     {
         qntestui::RispondiMessaggi si(QMessageBox::Yes);
@@ -108,22 +143,20 @@ TEST(FinestraBackup, CreaSvuotaElimina) {
         EXPECT_EQ(si.testi[1], QStringLiteral("Attenzione il backup è gia presente:\ncambiare cartella di destinazione"));
     }
     // A right press on an entry that is not a backup does nothing; on a backup it asks.
-    QDir(p.backup).mkpath(QStringLiteral("Mie copie"));
-    b->Dir1->aggiorna();
+    QDir(backup()).mkpath(QStringLiteral("Mie copie"));
+    Rileggi(b->Dir1);
     {
         qntestui::RispondiMessaggi si(QMessageBox::Yes);
-        ASSERT_TRUE(b->Dir1->seleziona(p.backup + QStringLiteral("/Mie copie")));
-        b->EliminaSelezionata(b->Dir1);
+        ASSERT_TRUE(qntestui::ClicDestroVoce(b->Dir1, Voce(b->Dir1, QStringLiteral("Mie copie"))));
         EXPECT_TRUE(si.testi.isEmpty());
-        ASSERT_TRUE(b->Dir1->seleziona(p.backup + QStringLiteral("/21_8_2026_BK")));
-        b->EliminaSelezionata(b->Dir1);
+        ASSERT_TRUE(qntestui::ClicDestroVoce(b->Dir1, Voce(b->Dir1, QStringLiteral("21_8_2026_BK"))));
         EXPECT_EQ(si.testi, (QStringList{QStringLiteral("Eliminare la cartella di Backup 21_8_2026_BK ?"),
                                           QStringLiteral("La cartella selezionata è stata eliminta con successo")}));
     }
-    EXPECT_FALSE(QDir(p.backup + QStringLiteral("/21_8_2026_BK")).exists());
+    EXPECT_FALSE(QDir(backup() + QStringLiteral("/21_8_2026_BK")).exists());
     // Empty: only the backup folders go.
-    QDir(p.backup).mkpath(QStringLiteral("1_1_2020_BK/Archivio"));
-    QDir(p.backup).mkpath(QStringLiteral("2_1_2020_BK"));
+    QDir(backup()).mkpath(QStringLiteral("1_1_2020_BK/Archivio"));
+    QDir(backup()).mkpath(QStringLiteral("2_1_2020_BK"));
     {
         qntestui::RispondiMessaggi si(QMessageBox::Yes);
         ASSERT_TRUE(qntestui::CliccaInVista(b->Command2[2]));
@@ -131,14 +164,13 @@ TEST(FinestraBackup, CreaSvuotaElimina) {
         ASSERT_TRUE(qntestui::CliccaInVista(b->Command2[2]));
         EXPECT_EQ(si.testi.last(), QStringLiteral("La cartella di backup è già vuota"));
     }
-    EXPECT_EQ(QDir(p.backup).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Mie copie")});
+    EXPECT_EQ(QDir(backup()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Mie copie")});
 }
 
-TEST(FinestraBackup, RipristinoRiparaLArchivio) {
-    Programma p;
-    const Cartella buono = Leggi(p.archivio);
-    const int32_t estrazioni = p.f->sessione().numeroEstrazioni();
-    Backup* b = p.finestra();
+TEST_F(FinestraBackup, RipristinoRiparaLArchivio) {
+    const Contenuto buono = Leggi(archivio());
+    const int32_t estrazioni = f_->sessione().numeroEstrazioni();
+    Backup* b = finestra();
     {
         qntestui::RispondiMessaggi si(QMessageBox::Yes);
         ASSERT_TRUE(qntestui::CliccaInVista(b->Command2[1]));
@@ -152,9 +184,11 @@ TEST(FinestraBackup, RipristinoRiparaLArchivio) {
     // Lotto.dat gets damaged; a tool window is open.
     QByteArray rovinato = buono[QStringLiteral("Lotto.dat")];
     rovinato.chop(qn::DimensioneRecordEstrazione * 10 + 7);
-    Scrivi(p.archivio + QStringLiteral("/Lotto.dat"), rovinato);
-    ApriFinestraPerNome(p.f.get(), QStringLiteral("Form2"));
-    ASSERT_TRUE(b->Dir2->seleziona(p.backup + QStringLiteral("/21_8_2026_BK")));
+    Scrivi(archivio() + QStringLiteral("/Lotto.dat"), rovinato);
+    ASSERT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), f_->menuPrincipale()->azione(QStringLiteral("mnuTutti"))));
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    InVista(b->Dir2);
+    ASSERT_TRUE(qntestui::CliccaVoce(b->Dir2, Voce(b->Dir2, QStringLiteral("21_8_2026_BK"))));
     bool fatto = false;
     {
         qntestui::RispondiMessaggi si(QMessageBox::Yes);
@@ -167,33 +201,32 @@ TEST(FinestraBackup, RipristinoRiparaLArchivio) {
     }
     ASSERT_TRUE(fatto);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Leggi(p.archivio), buono);
+    EXPECT_EQ(Leggi(archivio()), buono);
     // The program works on: every window closed, the main window on the restored archive.
-    EXPECT_TRUE(p.f->area()->subWindowList().isEmpty());
-    EXPECT_EQ(p.f->sessione().numeroEstrazioni(), estrazioni);
-    EXPECT_EQ(p.f->sessione().archivio()->quante(), estrazioni);
-    EXPECT_TRUE(p.f->menuPrincipale()->azione(QStringLiteral("mnuBackup"))->isEnabled());
+    EXPECT_TRUE(f_->area()->subWindowList().isEmpty());
+    EXPECT_EQ(f_->sessione().numeroEstrazioni(), estrazioni);
+    EXPECT_EQ(f_->sessione().archivio()->quante(), estrazioni);
+    EXPECT_TRUE(f_->menuPrincipale()->azione(QStringLiteral("mnuBackup"))->isEnabled());
     // No scratch file in the program folder.
-    EXPECT_FALSE(QFile::exists(p.cartella.path() + QStringLiteral("/backupchk.txt")));
+    EXPECT_FALSE(QFile::exists(cartella() + QStringLiteral("/backupchk.txt")));
 }
 
 // Every refusal leaves the archive as it was.
-TEST(FinestraBackup, RipristiniRifiutati) {
-    Programma p;
+TEST_F(FinestraBackup, RipristiniRifiutati) {
     {
-        Backup* b = p.finestra();
+        Backup* b = finestra();
         qntestui::RispondiMessaggi si(QMessageBox::Yes);
         ASSERT_TRUE(qntestui::CliccaInVista(b->Command2[1]));
     }
-    const QString copia = p.backup + QStringLiteral("/21_8_2026_BK");
-    const Cartella prima = Leggi(p.archivio);
+    const QString copia = backup() + QStringLiteral("/21_8_2026_BK");
+    const Contenuto prima = Leggi(archivio());
 
     // A damaged backup, named in the message.
     QFile lotto(copia + QStringLiteral("/Archivio/Lotto.dat"));
     ASSERT_TRUE(lotto.resize(lotto.size() - 3));
     {
         qntestui::RispondiMessaggi si;
-        EXPECT_FALSE(RipristinaArchivioDaBackup(p.f.get(), copia));
+        EXPECT_FALSE(RipristinaArchivioDaBackup(f_.get(), copia));
         ASSERT_EQ(si.testi.size(), 1);
         EXPECT_TRUE(si.testi[0].contains(QStringLiteral("21_8_2026_BK/Archivio/Lotto.dat"))) << si.testi[0].toStdString();
         EXPECT_TRUE(si.testi[0].contains(QStringLiteral("non è stato modificato")));
@@ -201,64 +234,62 @@ TEST(FinestraBackup, RipristiniRifiutati) {
     ASSERT_TRUE(lotto.resize(lotto.size() + 3));
     ASSERT_TRUE(QFile::remove(copia + QStringLiteral("/Archivio/Lotto.dat")));
     Scrivi(copia + QStringLiteral("/Archivio/Lotto.dat"), prima[QStringLiteral("Lotto.dat")]);
-    EXPECT_EQ(Leggi(p.archivio), prima);
+    EXPECT_EQ(Leggi(archivio()), prima);
 
     // The archive busy with an entry.
-    p.f->sessione().impostaOccupato(true);
+    f_->sessione().impostaOccupato(true);
     {
         qntestui::RispondiMessaggi si;
-        EXPECT_FALSE(RipristinaArchivioDaBackup(p.f.get(), copia));
+        EXPECT_FALSE(RipristinaArchivioDaBackup(f_.get(), copia));
         EXPECT_EQ(si.testi, QStringList{QStringLiteral("Archivio occupato: riprovare al termine dell'operazione in corso")});
     }
-    p.f->sessione().impostaOccupato(false);
+    f_->sessione().impostaOccupato(false);
 
     // A changed document whose close is cancelled stops the restore.
-    frmNotePad* d = CreaNuovoTesto(p.f.get());
+    frmNotePad* d = CreaNuovoTesto(f_.get());
     d->text1->setPlainText(QStringLiteral("non salvato"));
     {
         qntestui::RispondiMessaggi annulla(QMessageBox::Cancel);
-        EXPECT_FALSE(RipristinaArchivioDaBackup(p.f.get(), copia));
+        EXPECT_FALSE(RipristinaArchivioDaBackup(f_.get(), copia));
     }
     EXPECT_TRUE(d->isVisible());
-    EXPECT_EQ(Leggi(p.archivio), prima);
+    EXPECT_EQ(Leggi(archivio()), prima);
     d->impostaModificata(false);
 }
 
 // With "Auto Backup" on, a start makes the backup of the last draw once; later starts
 // with the same last draw leave it alone.
-TEST(FinestraBackup, BackupAutomaticoAllAvvio) {
-    Programma p(true);
-    EXPECT_TRUE(p.f->menuPrincipale()->azione(QStringLiteral("mnuAutoBackup"))->isChecked());
-    const QString copia = p.backup + QStringLiteral("/21_8_2026_BK/Archivio");
-    const Cartella primo = Leggi(copia);
-    EXPECT_EQ(primo, Leggi(p.archivio));
+TEST_F(FinestraBackupAutomatico, BackupAutomaticoAllAvvio) {
+    EXPECT_TRUE(f_->menuPrincipale()->azione(QStringLiteral("mnuAutoBackup"))->isChecked());
+    const QString copia = backup() + QStringLiteral("/21_8_2026_BK/Archivio");
+    const Contenuto primo = Leggi(copia);
+    EXPECT_EQ(primo, Leggi(archivio()));
     // The archive changes (a correction of an older draw) and the program starts again.
-    Scrivi(p.archivio + QStringLiteral("/Super.txt"), "");
-    p.avvia();
+    Scrivi(archivio() + QStringLiteral("/Super.txt"), "");
+    Riavvia();
     EXPECT_EQ(Leggi(copia), primo);
-    EXPECT_EQ(QDir(p.backup).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{QStringLiteral("21_8_2026_BK")});
+    EXPECT_EQ(QDir(backup()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{QStringLiteral("21_8_2026_BK")});
 
     // A failing backup is reported once and the start goes on.
-    QDir(p.backup).removeRecursively();
+    QDir(backup()).removeRecursively();
     qn::ImpostaPuntoGuasto([](std::string_view passo) {
         if (passo == "scritto") throw qn::ErroreFile("disco pieno");
     });
-    p.f = std::make_unique<MDIForm1>(p.cartella.path());
+    f_ = std::make_unique<MDIForm1>(cartella());
     {
         qntestui::RispondiMessaggi risposte;
-        EXPECT_TRUE(p.f->MDIForm_Load());
+        EXPECT_TRUE(f_->MDIForm_Load());
         qn::ImpostaPuntoGuasto(nullptr);
         ASSERT_EQ(risposte.testi.size(), 1);
         EXPECT_TRUE(risposte.testi[0].startsWith(QStringLiteral("Backup automatico non eseguito: ")));
         EXPECT_TRUE(risposte.testi[0].contains(QStringLiteral("disco pieno")));
     }
-    EXPECT_TRUE(qn::CartelleBackup(u8(p.backup)).empty());
+    EXPECT_TRUE(qn::CartelleBackup(u8(backup())).empty());
 }
 
-TEST(FinestraBackup, ControlloDelServer) {
-    Programma p;
+TEST_F(FinestraBackup, ControlloDelServer) {
     qntestui::ServerProva server;
-    p.server(server.base());
+    ImpostaServer(server.base());
     QStringList aperte;
     ImpostaApriPagina([&](QWidget*, const QString& indirizzo) {
         aperte << indirizzo;
@@ -304,7 +335,7 @@ TEST(FinestraBackup, ControlloDelServer) {
         server.risposte[file] = c.risposta;
         aperte.clear();
         qntestui::RispondiMessaggi si(QMessageBox::Yes);
-        ControllaAggiornamentoBackup(p.f.get(), p.f.get(), 600);
+        ControllaAggiornamentoBackup(f_.get(), f_.get(), 600);
         ASSERT_EQ(si.testi.size(), c.testi.size()) << si.testi.join(QLatin1Char('|')).toStdString();
         for (int i = 0; i < c.testi.size(); ++i) EXPECT_TRUE(si.testi[i].startsWith(c.testi[i])) << si.testi[i].toStdString();
         if (!c.titolo.isEmpty()) {
@@ -316,11 +347,11 @@ TEST(FinestraBackup, ControlloDelServer) {
     server.risposte[file] = {404, "non trovato"};
     {
         qntestui::RispondiMessaggi si;
-        ControllaAggiornamentoBackup(p.f.get(), p.f.get(), 600);
+        ControllaAggiornamentoBackup(f_.get(), f_.get(), 600);
         ASSERT_EQ(si.testi.size(), 1);
         EXPECT_TRUE(si.testi[0].contains(QStringLiteral("404"))) << si.testi[0].toStdString();
     }
     // Nothing is left in the program folder.
-    EXPECT_FALSE(QFile::exists(p.cartella.path() + QStringLiteral("/backupchk.txt")));
+    EXPECT_FALSE(QFile::exists(cartella() + QStringLiteral("/backupchk.txt")));
     ImpostaApriPagina(nullptr);
 }

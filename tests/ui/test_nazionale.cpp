@@ -6,13 +6,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
-#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <filesystem>
-#include <memory>
 
 #include "Supporto.h"
 #include "common/File.h"
@@ -26,30 +23,36 @@ using namespace qnui;
 
 namespace {
 
-struct Programma {
-    QTemporaryDir cartella;
-    std::unique_ptr<MDIForm1> f;
-    Programma() {
-        if (!qntestui::CreaCartellaProgramma(cartella.path())) return;
-        f = std::make_unique<MDIForm1>(cartella.path());
-        qntestui::RispondiMessaggi risposte;
-        if (!f->MDIForm_Load()) f.reset();
-    }
-    std::string percorso(const char* relativo) const { return cartella.path().toStdString() + "/" + relativo; }
+// What the user does: a click on a button or an option, a choice in a drop-down list, a
+// click on a cell, each with the window and its page brought forward first.
+void Premi(QAbstractButton* b) { ASSERT_TRUE(qntestui::CliccaInVista(b)) << b->text().toStdString(); }
+void Scegli(QComboBox* lista, int voce) {
+    ASSERT_TRUE(qntestui::AttivaComeUtente(lista) && qntestui::PortaInVista(lista));
+    ASSERT_TRUE(qntestui::ScegliComeUtente(lista, lista->itemText(voce))) << lista->itemText(voce).toStdString();
+}
+void Clic(FlexGrid* g, int riga, int colonna) {
+    ASSERT_TRUE(qntestui::AttivaComeUtente(g) && qntestui::PortaInVista(g));
+    ASSERT_TRUE(qntestui::CliccaCella(g, riga, colonna)) << riga << "," << colonna;
+}
+
+// A program folder of its own for each test (one of them rewrites the formations file).
+class NazionaleFinestra : public qntestui::ProvaProgramma {
+protected:
+    NazionaleFinestra() : ProvaProgramma(QMessageBox::NoButton, true, Cartella::PerOgniProva) {}
+    std::string percorso(const char* relativo) const { return cartella().toStdString() + "/" + relativo; }
+    QAction* Voce() const { return f_->menuPrincipale()->azione(QStringLiteral("mnuNazionale")); }
+    // "Ruota Nazionale" chosen from the menu.
     Nazionale* apri() {
-        f->show();
-        Nazionale* w = ApriNazionale(f.get());
+        EXPECT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), Voce()));
         QCoreApplication::processEvents();
-        return w;
+        return FinestraFiglia::Trova<Nazionale>(f_.get());
     }
 };
 
-TEST(NazionaleFinestra, AperturaTabelleEChiusura) {
-    Programma p;
-    ASSERT_TRUE(p.f);
-    QAction* voce = p.f->menuPrincipale()->azione(QStringLiteral("mnuNazionale"));
+TEST_F(NazionaleFinestra, AperturaTabelleEChiusura) {
+    QAction* voce = Voce();
     ASSERT_TRUE(voce);
-    Nazionale* w = p.apri();
+    Nazionale* w = apri();
     ASSERT_TRUE(w);
     EXPECT_FALSE(voce->isEnabled());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Ruota Nazionale"));
@@ -73,84 +76,76 @@ TEST(NazionaleFinestra, AperturaTabelleEChiusura) {
     EXPECT_EQ(w->MSFlexGrid1->TextMatrix(w->MSFlexGrid1->rows() - 1, 0), QString::fromStdString(qn::GiornoMese(a.date.back())));
 
     // The header sort of the extracts: "=" -> "«" -> "»", another column back to "=".
-    w->Option1[4]->click();
+    Premi(w->Option1[4]);
     EXPECT_FALSE(w->Option1[0]->isChecked());
     ASSERT_EQ(w->MSFlexGrid3->rows(), 92);
     EXPECT_EQ(w->MSFlexGrid3->TextMatrix(1, 1), QStringLiteral("Ritardo  ="));
-    w->MSFlexGrid3_Click(1);
+    Clic(w->MSFlexGrid3, 1, 1);
     EXPECT_EQ(w->MSFlexGrid3->TextMatrix(1, 1), QStringLiteral("Ritardo  \u00ab"));
     EXPECT_LE(w->MSFlexGrid3->TextMatrix(2, 1).toInt(), w->MSFlexGrid3->TextMatrix(91, 1).toInt());
-    w->MSFlexGrid3_Click(1);
+    Clic(w->MSFlexGrid3, 1, 1);
     EXPECT_EQ(w->MSFlexGrid3->TextMatrix(1, 1), QStringLiteral("Ritardo  \u00bb"));
     EXPECT_EQ(w->MSFlexGrid3->TextMatrix(2, 1), QStringLiteral("84"));  // 78, the longest current delay
-    w->MSFlexGrid3_Click(3);
+    Clic(w->MSFlexGrid3, 1, 3);
     EXPECT_EQ(w->MSFlexGrid3->TextMatrix(1, 1), QStringLiteral("Ritardo  ="));
     // A group table never sorts.
-    w->Option1[3]->click();
+    Premi(w->Option1[3]);
     const QString prima = w->MSFlexGrid3->TextMatrix(3, 1);
-    w->MSFlexGrid3_Click(1);
+    Clic(w->MSFlexGrid3, 1, 1);
     EXPECT_EQ(w->MSFlexGrid3->TextMatrix(3, 1), prima);
     EXPECT_EQ(w->MSFlexGrid3->TextMatrix(3, 0), QStringLiteral("Controfig.1"));
 
     // "Ambi": 4007 rows, 72 77 first with 21 hits.
-    w->Option1[5]->click();
+    Premi(w->Option1[5]);
     ASSERT_EQ(w->MSFlexGrid3->rows(), 4007);
     EXPECT_EQ(w->MSFlexGrid3->TextMatrix(2, 1), QStringLiteral("72 77"));
     EXPECT_EQ(w->MSFlexGrid3->TextMatrix(2, 3), QStringLiteral("21"));
     EXPECT_EQ(w->MSFlexGrid3->TextMatrix(4006, 0), QStringLiteral("4005"));
     // A new head number changes nothing while another table is shown...
-    w->Combo2->setCurrentIndex(89);
-    w->Combo2_Click();
+    Scegli(w->Combo2, 89);
     EXPECT_EQ(w->MSFlexGrid3->rows(), 4007);
     // ...and recomputes "Ambi Capogioco" while it is shown.
-    w->Option1[6]->click();
+    Premi(w->Option1[6]);
     EXPECT_EQ(w->MSFlexGrid3->TextMatrix(0, 0), QStringLiteral("90"));
     EXPECT_TRUE(w->MSFlexGrid3->TextMatrix(2, 1).startsWith(QStringLiteral("90  ")));
-    w->Combo2->setCurrentIndex(4);
-    w->Combo2_Click();
+    Scegli(w->Combo2, 4);
     EXPECT_EQ(w->MSFlexGrid3->rows(), 91);
     EXPECT_EQ(w->MSFlexGrid3->TextMatrix(0, 0), QStringLiteral("5"));
     EXPECT_TRUE(w->MSFlexGrid3->TextMatrix(2, 1).startsWith(QStringLiteral("5  ")));
 
-    // Closing enables the menu item again.
-    qobject_cast<QMdiSubWindow*>(w->parentWidget())->close();
+    // Closing ("Chiudi") enables the menu item again.
+    Premi(w->Command6);
     QCoreApplication::processEvents();
     EXPECT_TRUE(voce->isEnabled());
 }
 
-TEST(NazionaleFinestra, EvidenziazioniSiSommanoEResetLePulisce) {
-    Programma p;
-    ASSERT_TRUE(p.f);
-    Nazionale* w = p.apri();
+TEST_F(NazionaleFinestra, EvidenziazioniSiSommanoEResetLePulisce) {
+    Nazionale* w = apri();
+    ASSERT_TRUE(w);
     FlexGrid* g = w->MSFlexGrid1;
     // A number of the year view and its cells.
     const QString n = g->TextMatrix(2, 1);
-    w->Combo1->setCurrentIndex(n.toInt());
-    w->Velemento();
+    Scegli(w->Combo1, n.toInt());
     const QColor elemento = g->cellBackColor(2, 1);
     EXPECT_EQ(elemento, QColor(0, 192, 0));
     EXPECT_FALSE(g->cellBackColor(2, 0) == elemento);  // the date column never matches
     // Then the group of its tens: the cell takes the formation colour, painted last; the
     // other cells of the element stay.
     const int k = n.toInt();
-    w->Combo3->setCurrentIndex(10 + (k == 90 ? 0 : k / 10));
-    w->Vformazione();
+    Scegli(w->Combo3, 10 + (k == 90 ? 0 : k / 10));
     EXPECT_EQ(g->cellBackColor(2, 1), QColor(255, 128, 128));
     // "Reset" gives every number cell of the draw rows the window colours.
-    w->Command1_Click();
+    Premi(w->Command1);
     for (int r = 2; r < g->rows(); ++r)
         for (int c = 1; c < g->cols(); ++c) EXPECT_FALSE(g->cellBackColor(r, c).isValid()) << r << "," << c;
     // Moving to another year paints nothing there.
-    w->Combo1->setCurrentIndex(7);
-    w->Velemento();
-    w->HScroll1->setValue(w->HScroll1->value() - 1);
+    Scegli(w->Combo1, 7);
+    ASSERT_TRUE(qntestui::TrascinaBarra(w->HScroll1, w->HScroll1->value() - 1));
     for (int r = 2; r < g->rows(); ++r)
         for (int c = 1; c < g->cols(); ++c) ASSERT_FALSE(g->cellBackColor(r, c).isValid());
 }
 
-TEST(NazionaleFinestra, RitardiDelleTabelleUtente) {
-    Programma p;
-    ASSERT_TRUE(p.f);
+TEST_F(NazionaleFinestra, RitardiDelleTabelleUtente) {
     // Two tables with the same name, an empty place between two series, a repeated number.
     qn::FormazioneUtente a{"Mie", std::vector<std::string>(300)}, b{"Altra", std::vector<std::string>(300)},
         c{"Mie", std::vector<std::string>(300)};
@@ -158,8 +153,9 @@ TEST(NazionaleFinestra, RitardiDelleTabelleUtente) {
     a.serie[2] = " 7 7";
     b.serie[0] = " 1 2 3";
     c.serie[0] = " 51 89 82 70 37";
-    qn::ScriviFileFormazioni(p.percorso("Impostazioni/Formazioni"), {a, b, c});
-    Nazionale* w = p.apri();
+    qn::ScriviFileFormazioni(percorso("Impostazioni/Formazioni"), {a, b, c});
+    Nazionale* w = apri();
+    ASSERT_TRUE(w);
     ASSERT_EQ(w->Combo4->count(), 3);
     ASSERT_EQ(w->List1->count(), 3);
     EXPECT_EQ(w->List1->item(1)->text(), QStringLiteral(" 7 7    S.2"));
@@ -178,17 +174,16 @@ TEST(NazionaleFinestra, RitardiDelleTabelleUtente) {
         EXPECT_EQ(g->TextMatrix(5, 7), QStringLiteral("0"));
     }
     // A grid row selects its series; rows above 3 select nothing.
-    w->SSTab1->setCurrentIndex(2);
-    w->MSFlexGrid4_RowColChange(5);
+    Clic(w->MSFlexGrid4, 5, 1);
     EXPECT_EQ(w->List1->currentRow(), 2);
-    w->List1->setCurrentRow(0);
-    w->MSFlexGrid4_RowColChange(2);
+    ASSERT_TRUE(qntestui::CliccaVoce(w->List1, 0));
+    Clic(w->MSFlexGrid4, 2, 1);
     EXPECT_EQ(w->List1->currentRow(), 0);
     // A missing formations file is not created and leaves no table.
-    std::filesystem::remove(p.percorso("Impostazioni/Formazioni"));
-    w->CaricaFormazioni();
+    std::filesystem::remove(percorso("Impostazioni/Formazioni"));
+    Premi(w->Command7[1]);  // "Aggiorna Listato Formazioni"
     EXPECT_EQ(w->Combo4->count(), 0);
-    EXPECT_FALSE(std::filesystem::exists(p.percorso("Impostazioni/Formazioni")));
+    EXPECT_FALSE(std::filesystem::exists(percorso("Impostazioni/Formazioni")));
 }
 
 }  // namespace

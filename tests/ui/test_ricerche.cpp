@@ -20,6 +20,8 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "Supporto.h"
@@ -54,6 +56,30 @@ void Clic(FlexGrid* g, int riga, int colonna) {
     ASSERT_TRUE(qntestui::AttivaComeUtente(g) && qntestui::PortaInVista(g));
     ASSERT_TRUE(qntestui::CliccaCella(g, riga, colonna)) << riga << "," << colonna;
 }
+
+// Acts in the next modal dialog of type T once it shows, as the user does while it is
+// open (`agisci`); the dialog is closed after, also when `agisci` stopped at a failure.
+template <class T>
+class NelDialogo {
+public:
+    explicit NelDialogo(std::function<void(T*)> agisci) : agisci_(std::move(agisci)) {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible()) return;
+            timer_.stop();
+            agisci_(d);
+            aperto = true;
+            if (d->isVisible()) d->reject();
+        });
+        timer_.start();
+    }
+    bool aperto = false;
+
+private:
+    std::function<void(T*)> agisci_;
+    QTimer timer_;
+};
 
 class RicercheUi : public qntestui::ProvaProgramma {
 protected:
@@ -173,14 +199,24 @@ TEST_F(RicercheUi, SalvataggioDalleQuattroFinestre) {
     attese.push_back(t->confronto().NumeriSelezionati());
     EXPECT_EQ(attese.back().size(), 2u);
 
-    TrovaMigliore m(t, f_.get());
-    m.Command4->click();  // no ranking yet
-    m.TrovaSerieMigliore(0);
-    ASSERT_GT(m.MSFlexGrid1->rows(), 1);
-    m.MSFlexGrid1_Click(1);
-    m.SalvaInArchivio();
-    attese.push_back(qn::NumeriDaTesto(m.MSFlexGrid1->TextMatrix(1, 0).toStdString()));
-    EXPECT_EQ(attese.back().size(), 5u);
+    // "Trova Migliore": in its dialog "Salva Serie" before any ranking, "Elabora" for the
+    // five-number series, the first row clicked and saved, "Chiudi".
+    {
+        NelDialogo<TrovaMigliore> dialogo([&](TrovaMigliore* m) {
+            EXPECT_TRUE(m->Option1[0]->isChecked());
+            Premi(m->Command4);  // no ranking yet
+            Premi(m->Command2);
+            ASSERT_GT(m->MSFlexGrid1->rows(), 1);
+            ASSERT_TRUE(qntestui::CliccaCella(m->MSFlexGrid1, 1, 0));
+            Premi(m->Command4);
+            attese.push_back(qn::NumeriDaTesto(m->MSFlexGrid1->TextMatrix(1, 0).toStdString()));
+            EXPECT_EQ(attese.back().size(), 5u);
+            Premi(m->Command1);
+            EXPECT_FALSE(m->isVisible());
+        });
+        Premi(t->Command8);
+        ASSERT_TRUE(dialogo.aperto);
+    }
 
     EXPECT_EQ(Archiviate(), attese);
     EXPECT_TRUE(risposte.testi.contains(QStringLiteral("Elaborare Ricerca ")));

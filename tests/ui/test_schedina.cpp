@@ -46,6 +46,7 @@
 #include "ui/systems/ImpostaSchedina.h"
 #include "ui/widgets/Avanzamento.h"
 #include "ui/widgets/Figura.h"
+#include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Stampante.h"
 #include "ui/widgets/Urna.h"
 
@@ -156,44 +157,45 @@ public:
     }
 };
 
-class SchedinaLotto : public ::testing::Test {
+// What the user does, each with the window and its page brought forward first: a click on
+// a button or an option, a choice in a drop-down list, a scroll bar's thumb dragged.
+void Premi(QAbstractButton* b) {
+    ASSERT_TRUE(qntestui::CliccaInVista(b)) << b->text().toStdString() << (b->isEnabled() ? "" : " (spento)");
+}
+void Trascina(QScrollBar* barra, int valore) {
+    ASSERT_TRUE(qntestui::AttivaComeUtente(barra));
+    ASSERT_TRUE(qntestui::TrascinaBarra(barra, valore)) << valore;
+}
+
+// One program folder for the suite; every message box answered with OK.
+class SchedinaLotto : public qntestui::ProvaProgramma {
 protected:
-    static void SetUpTestSuite() {
-        cartella_ = new QTemporaryDir;
-        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_->path()));
-    }
-    static void TearDownTestSuite() {
-        delete cartella_;
-        cartella_ = nullptr;
-    }
-    void SetUp() override {
-        risposte_ = std::make_unique<qntestui::RispondiMessaggi>(QMessageBox::Ok);
-        f_ = std::make_unique<MDIForm1>(cartella_->path());
-        ASSERT_TRUE(f_->MDIForm_Load());
-        f_->show();
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        qntestui::AttendiFineLavoro();
-        f_->area()->closeAllSubWindows();
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        f_.reset();
-    }
+    SchedinaLotto() : ProvaProgramma(QMessageBox::Ok) {}
 
     QAction* Voce() const { return f_->menuPrincipale()->azione(QStringLiteral("mnuStampaSchedina")); }
     FinestraSchedina* Schedina() const { return FinestraSchedina::Aperta(f_.get(), qn::SchedinaLotto()); }
     qn::ModoStampaSchedina Modo() const { return ModoStampaSchedina(f_->sessione()); }
 
+    // "Schedina Lotto" chosen from the menu.
     FinestraSchedina* Apri() {
-        Voce()->trigger();
+        EXPECT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), Voce()));
         QCoreApplication::processEvents();
         return Schedina();
     }
 
+    // "Sistemi Ridotti Lotto": the open window, or the one the menu opens.
+    Condizionati* Costruttore() {
+        for (QMdiSubWindow* s : f_->area()->subWindowList())
+            if (auto* c = qobject_cast<Condizionati*>(s->widget())) return c;
+        EXPECT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), f_->menuPrincipale()->azione(QStringLiteral("mnusistem"))));
+        QCoreApplication::processEvents();
+        QMdiSubWindow* s = f_->area()->activeSubWindow();
+        return s ? qobject_cast<Condizionati*>(s->widget()) : nullptr;
+    }
+
     // The builder with `quante` columns of three numbers in its store.
     Condizionati* SistemaDi(int quante) {
-        Condizionati* c = ApriCondizionati(f_.get());
+        Condizionati* c = Costruttore();
         c->Stato().colonne.Svuota();
         for (int i = 0; i < quante; ++i) {
             const uint8_t a = uint8_t(i % 88 + 1);
@@ -206,7 +208,16 @@ protected:
 
     // The user clicks the ticket at `unita` (ticket units).
     static void ClickSulBiglietto(FinestraSchedina* s, QPointF unita) {
-        QTest::mouseClick(s->Picture1, Qt::LeftButton, Qt::NoModifier, s->Picture1->InPixel(unita).toPoint());
+        ASSERT_TRUE(qntestui::AttivaComeUtente(s->Picture1));
+        const QPoint punto = s->Picture1->InPixel(unita).toPoint();
+        ASSERT_TRUE(qntestui::RaggiuntoIn(s->Picture1, punto)) << unita.x() << "," << unita.y();
+        QTest::mouseClick(s->Picture1, Qt::LeftButton, Qt::NoModifier, punto);
+    }
+
+    // The user clicks number n on the builder's grid.
+    static void SegnaNumero(Condizionati* c, int n) {
+        ASSERT_TRUE(qntestui::AttivaComeUtente(c->MSFlexGrid1) && qntestui::PortaInVista(c->MSFlexGrid1));
+        ASSERT_TRUE(qntestui::CliccaCella(c->MSFlexGrid1, (n - 1) / 10 + 1, (n - 1) % 10 + 1)) << n;
     }
 
     static std::vector<qn::SegnoSchedina> Segni(const FinestraSchedina* s) {
@@ -215,13 +226,7 @@ protected:
     }
 
     static qn::SegnoSchedina Posto(int n) { return *qn::PosizioneNumero(qn::SchedinaLotto().griglia, n); }
-
-    static QTemporaryDir* cartella_;
-    std::unique_ptr<qntestui::RispondiMessaggi> risposte_;
-    std::unique_ptr<MDIForm1> f_;
 };
-
-QTemporaryDir* SchedinaLotto::cartella_ = nullptr;
 
 TEST_F(SchedinaLotto, SiApreDalMenuEChiudendoRidaLaVoce) {
     qn::Impostazioni imp = f_->sessione().impostazioni();
@@ -259,9 +264,9 @@ TEST_F(SchedinaLotto, SiApreDalMenuEChiudendoRidaLaVoce) {
     for (PulsanteUrna* b : {s->Command9[0], s->Command9[44], s->Command9[89]}) EXPECT_TRUE(qntestui::VistoDallUtente(b));
 
     // The margins and the size live only while the window is open.
-    s->VScroll2->setValue(-300);
+    Trascina(s->VScroll2, -300);
     EXPECT_EQ(s->text1->text(), QStringLiteral("-3"));
-    s->VScroll1->setValue(8);
+    Trascina(s->VScroll1, 8);
     EXPECT_EQ(s->Label1->text(), QStringLiteral("8"));
     ClickSulBiglietto(s, {2, 3});
     ASSERT_TRUE(qntestui::CliccaComeUtente(s->Command3));  // "Chiudi"
@@ -284,7 +289,7 @@ TEST_F(SchedinaLotto, SegniColMouseELUrna) {
     // Every click is a new mark, also on a place already marked; the dot on screen is
     // size / 1.5 pixels wide.
     for (const auto& [dimensione, larghezza] : {std::pair{5, 3}, std::pair{8, 5}, std::pair{20, 13}}) {
-        s->VScroll1->setValue(dimensione);
+        Trascina(s->VScroll1, dimensione);
         ClickSulBiglietto(s, {2, 3});
         EXPECT_EQ(s->Picture1->Punti().back().larghezza, larghezza) << dimensione;
     }
@@ -308,7 +313,7 @@ TEST_F(SchedinaLotto, SegniColMouseELUrna) {
     EXPECT_EQ(Segni(s).back(), Posto(7));
 
     // Far more marks than a paper ticket holds: the window keeps taking them.
-    for (int i = 0; i < 1100; ++i) s->Picture1_Click(QPointF(1 + i % 8, 6));
+    for (int i = 0; i < 1100; ++i) ClickSulBiglietto(s, QPointF(1 + i % 8, 6));
     EXPECT_EQ(s->Segni().Quanti(), 1105u);
 
     ASSERT_TRUE(qntestui::CliccaComeUtente(s->Command1));  // "Cancella"
@@ -348,7 +353,7 @@ TEST_F(SchedinaLotto, NumeriDagliAppunti) {
     }
     // A hand-over clears what the ticket held and puts the print mode back to normal.
     FinestraSchedina* s = Schedina();
-    s->Picture1_Click(QPointF(1, 1));
+    ClickSulBiglietto(s, {1, 1});
     ImpostaModoStampaSchedina(f_->sessione(), qn::ModoStampaSchedina::Sistema);
     s->CaricaElementi({44, 3});
     EXPECT_EQ(Segni(s), (std::vector<qn::SegnoSchedina>{Posto(44), Posto(3)}));
@@ -359,15 +364,16 @@ TEST_F(SchedinaLotto, NumeriDagliAppunti) {
 TEST_F(SchedinaLotto, GiocaSerieDallaFinestraDellaSerie) {
     FinestraSchedina* vecchia = Apri();
     ASSERT_NE(vecchia, nullptr);
-    vecchia->Picture1_Click(QPointF(5, 5));
+    ClickSulBiglietto(vecchia, {5, 5});
     Ricerca2* r = ApriSerie(f_.get(), std::vector<int>{5, 12, 33});
     ASSERT_NE(r, nullptr);
     ASSERT_TRUE(qntestui::AttendiFineLavoro());
     QCoreApplication::processEvents();
-    f_->area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(r->parentWidget()));
+    ASSERT_TRUE(qntestui::AttivaComeUtente(r));
     QAction* gioca = f_->menuPrincipale()->azione(QStringLiteral("mnuSerieGioca"));
     ASSERT_TRUE(gioca->isEnabled());
-    gioca->trigger();
+    // The series window's own "Gioca serie" button.
+    ASSERT_TRUE(qntestui::CliccaNellaBarra(r->Toolbar1, r->Toolbar1->findChild<QAction*>(QStringLiteral("gioca"))));
     QCoreApplication::processEvents();
     // The clipboard holds the series' text, and the ticket, opened anew, its numbers.
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("5 - 12 - 33 - "));
@@ -390,11 +396,12 @@ TEST_F(SchedinaLotto, StampaIPuntiAlLoroPosto) {
     EXPECT_EQ(risposte_->testi, QStringList{QStringLiteral("Compilare schedina")});
     EXPECT_TRUE(vuota.reg->operazioni.empty() || vuota.reg->di(Tipo::Punto).empty());
 
-    s->VScroll1->setValue(10);
-    s->VScroll2->setValue(0);
-    s->VScroll3->setValue(0);
-    s->CaricaElementi({1, 90});
-    s->Picture1_Click(QPointF(2, 0));  // the top edge of the picture: printed too
+    Trascina(s->VScroll1, 10);
+    Trascina(s->VScroll2, 0);
+    Trascina(s->VScroll3, 0);
+    Premi(s->Command9[0]);  // 1 and 90 from the urn
+    Premi(s->Command9[89]);
+    ClickSulBiglietto(s, {2, 0});  // the top edge of the picture: printed too
     const QString pdf = d.filePath(QStringLiteral("schedina.pdf"));
     s->Stampa(std::shared_ptr<Stampante>(Stampante::Pdf(pdf)));
     ASSERT_EQ(Pagine(pdf), 1);
@@ -411,7 +418,7 @@ TEST_F(SchedinaLotto, StampaIPuntiAlLoroPosto) {
     EXPECT_EQ(s->Segni().Quanti(), 3u);
 
     // A top margin of 50 moves every dot 283.5 twips down.
-    s->VScroll2->setValue(50);
+    Trascina(s->VScroll2, 50);
     const QString pdf2 = d.filePath(QStringLiteral("margine.pdf"));
     s->Stampa(std::shared_ptr<Stampante>(Stampante::Pdf(pdf2)));
     const QImage img2 = ImmaginePagina(pdf2, 1, d.path());
@@ -421,7 +428,7 @@ TEST_F(SchedinaLotto, StampaIPuntiAlLoroPosto) {
 
     // The widths on paper: three printer pixels per step of the marker.
     for (const auto& [dimensione, larghezza] : {std::pair{5, 15}, std::pair{8, 24}, std::pair{20, 60}}) {
-        s->VScroll1->setValue(dimensione);
+        Trascina(s->VScroll1, dimensione);
         Registrata r;
         s->Stampa(r.st);
         const auto punti = r.reg->di(Tipo::Punto);
@@ -439,7 +446,8 @@ TEST_F(SchedinaLotto, StampaIPuntiAlLoroPosto) {
 TEST_F(SchedinaLotto, UnGuastoDellaStampanteChiudeLaFinestra) {
     FinestraSchedina* s = Apri();
     ASSERT_NE(s, nullptr);
-    s->CaricaElementi({5, 6});
+    Premi(s->Command9[4]);
+    Premi(s->Command9[5]);
     auto* guasta = new StampanteGuasta;
     guasta->guasto = 2;
     const auto st = std::make_shared<Stampante>(std::unique_ptr<SuperficieStampa>(guasta));
@@ -454,18 +462,19 @@ TEST_F(SchedinaLotto, UnGuastoDellaStampanteChiudeLaFinestra) {
 }
 
 TEST_F(SchedinaLotto, GiocaSistemaChiedeEAnnullaTornaNormale) {
-    Condizionati* c = ApriCondizionati(f_.get());
-    c->Command5_Click();
+    Condizionati* c = Costruttore();
+    ASSERT_NE(c, nullptr);
+    Premi(c->Command5);  // "Gioca Sistema"
     EXPECT_EQ(risposte_->testi, QStringList{QStringLiteral("Elaborare Sistema")});
     EXPECT_EQ(Schedina(), nullptr);
 
     SistemaDi(3);
     FinestraSchedina* vecchia = Apri();
-    vecchia->Picture1_Click(QPointF(1, 1));
+    ClickSulBiglietto(vecchia, {1, 1});
     risposte_.reset();
     {
         qntestui::RispondiMessaggi annulla(QMessageBox::Cancel);
-        c->Command5_Click();
+        Premi(c->Command5);
         ASSERT_EQ(annulla.testi.size(), 1);
         EXPECT_EQ(annulla.testi[0], QStringLiteral("Impostare i parametri di stampa ed eventualmente finire di \n"
                                                    "compilare la schedina selezionando le ruote e le puntate.\n"
@@ -481,7 +490,7 @@ TEST_F(SchedinaLotto, GiocaSistemaChiedeEAnnullaTornaNormale) {
 
     // OK: the ticket stays open, emptied, in the system's mode; "Stampa" without a hand
     // mark refuses.
-    c->Command5_Click();
+    Premi(c->Command5);
     FinestraSchedina* s = Schedina();
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->Segni().Vuota());
@@ -492,10 +501,8 @@ TEST_F(SchedinaLotto, GiocaSistemaChiedeEAnnullaTornaNormale) {
     EXPECT_TRUE(r.reg->operazioni.empty() || r.reg->di(Tipo::Punto).empty());
     EXPECT_EQ(Modo(), qn::ModoStampaSchedina::Sistema);
     // With the builder closed there are no columns to print.
-    s->Picture1_Click(QPointF(1, 7));
-    f_->area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(c->parentWidget()));
-    c->SSTab1->setCurrentIndex(1);
-    ASSERT_TRUE(qntestui::CliccaComeUtente(c->Command8));  // "Chiudi" of the builder
+    ClickSulBiglietto(s, {1, 7});
+    Premi(c->Command8);  // "Chiudi" of the builder
     Registrata senza;
     s->Stampa(senza.st);
     EXPECT_EQ(risposte_->testi.last(), QStringLiteral("Elaborare Sistema"));
@@ -510,12 +517,12 @@ TEST_F(SchedinaLotto, GiocaSistemaChiedeEAnnullaTornaNormale) {
 TEST_F(SchedinaLotto, UnBigliettoPerColonnaNumerati) {
     QTemporaryDir d;
     Condizionati* c = SistemaDi(40);
-    c->Command5_Click();
+    Premi(c->Command5);
     FinestraSchedina* s = Schedina();
     ASSERT_NE(s, nullptr);
-    s->VScroll1->setValue(10);
-    s->VScroll2->setValue(0);
-    s->VScroll3->setValue(0);
+    Trascina(s->VScroll1, 10);
+    Trascina(s->VScroll2, 0);
+    Trascina(s->VScroll3, 0);
     const QPointF ruota(3.4, 5.95);  // a wheel's box, marked by hand
     ClickSulBiglietto(s, ruota);
     ASSERT_EQ(s->Segni().Quanti(), 1u);
@@ -556,11 +563,11 @@ TEST_F(SchedinaLotto, UnBigliettoPerColonnaNumerati) {
 
 TEST_F(SchedinaLotto, UnBigliettoPerColonnaSullaStampanteRegistrata) {
     Condizionati* c = SistemaDi(83);
-    c->Command5_Click();
+    Premi(c->Command5);
     FinestraSchedina* s = Schedina();
     ASSERT_NE(s, nullptr);
-    s->Picture1_Click(QPointF(1, 7));
-    s->Picture1_Click(QPointF(4, 10));
+    ClickSulBiglietto(s, {1, 7});
+    ClickSulBiglietto(s, {4, 10});
     Registrata r;
     s->Stampa(r.st);
     // The builder can't change the columns while the tickets print.
@@ -585,10 +592,10 @@ TEST_F(SchedinaLotto, UnBigliettoPerColonnaSullaStampanteRegistrata) {
 
 TEST_F(SchedinaLotto, StopAnnullaIlDocumento) {
     Condizionati* c = SistemaDi(40);
-    c->Command5_Click();
+    Premi(c->Command5);
     FinestraSchedina* s = Schedina();
     ASSERT_NE(s, nullptr);
-    s->Picture1_Click(QPointF(1, 7));
+    ClickSulBiglietto(s, {1, 7});
     auto* lenta = new StampanteLenta;
     const auto st = std::make_shared<Stampante>(std::unique_ptr<SuperficieStampa>(lenta));
     s->Stampa(st);
@@ -599,7 +606,7 @@ TEST_F(SchedinaLotto, StopAnnullaIlDocumento) {
     while (!lenta->arrivata && t.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     ASSERT_TRUE(lenta->arrivata);
     // The other windows ignore the user meanwhile; closing the ticket is refused.
-    s->Command3_Click();
+    qntestui::CliccaComeUtente(s->Command3);
     QCoreApplication::processEvents();
     EXPECT_EQ(Schedina(), s);
     ASSERT_TRUE(qntestui::CliccaComeUtente(loading->Command27));
@@ -616,10 +623,10 @@ TEST_F(SchedinaLotto, StopAnnullaIlDocumento) {
 
 TEST_F(SchedinaLotto, UnGuastoDuranteIlGiro) {
     Condizionati* c = SistemaDi(10);
-    c->Command5_Click();
+    Premi(c->Command5);
     FinestraSchedina* s = Schedina();
     ASSERT_NE(s, nullptr);
-    s->Picture1_Click(QPointF(1, 7));
+    ClickSulBiglietto(s, {1, 7});
     auto* guasta = new StampanteGuasta;
     guasta->guasto = 4 * 3 + 2;  // during the fourth ticket
     const auto st = std::make_shared<Stampante>(std::unique_ptr<SuperficieStampa>(guasta));
@@ -637,7 +644,8 @@ TEST_F(SchedinaLotto, UnGuastoDuranteIlGiro) {
 // ---- The listing of "Sistemi Ridotti Lotto"
 
 TEST_F(SchedinaLotto, ElencoPaginatoSullaStampanteRegistrata) {
-    Condizionati* c = ApriCondizionati(f_.get());
+    Condizionati* c = Costruttore();
+    ASSERT_NE(c, nullptr);
     Registrata vuota;
     EXPECT_FALSE(c->StampaSviluppo(*vuota.st));
     EXPECT_EQ(risposte_->testi, QStringList{QStringLiteral("Elaborare Sistema")});
@@ -683,13 +691,14 @@ TEST_F(SchedinaLotto, ElencoPaginatoSullaStampanteRegistrata) {
 
 TEST_F(SchedinaLotto, ElencoInPdf) {
     QTemporaryDir d;
-    Condizionati* c = ApriCondizionati(f_.get());
-    for (int n : {5, 12, 23, 34, 45, 67, 89}) c->Stato().griglia.Clic((n - 1) / 10 + 1, (n - 1) % 10 + 1);
-    c->Command4_Click();
+    Condizionati* c = Costruttore();
+    ASSERT_NE(c, nullptr);
+    for (int n : {5, 12, 23, 34, 45, 67, 89}) SegnaNumero(c, n);
+    Premi(c->Command4);  // "Elabora"
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
     ASSERT_EQ(c->Stato().colonne.Quante(), 7u);
     // The developed numbers head the listing even when the grid has changed since.
-    c->Stato().griglia.Clic(9, 10);
-    c->Mostra();
+    SegnaNumero(c, 90);
     SistemaDi(100);
 
     // A landscape printout first, on the same printer.
@@ -771,7 +780,7 @@ TEST_F(SchedinaLotto, ImportaSchedinaCaricaUnImmagineEPrendePunti) {
     QAction* voce = f_->menuPrincipale()->azione(QStringLiteral("mnuImportaSchedina"));
     ASSERT_TRUE(voce->isVisible());
     ASSERT_TRUE(voce->isEnabled());
-    voce->trigger();
+    ASSERT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), voce));
     QCoreApplication::processEvents();
     QMdiSubWindow* sotto = f_->area()->activeSubWindow();
     auto* w = sotto ? qobject_cast<ImpostaSchedina*>(sotto->widget()) : nullptr;
@@ -800,8 +809,14 @@ TEST_F(SchedinaLotto, ImportaSchedinaCaricaUnImmagineEPrendePunti) {
     const QString bmp = d.filePath(QStringLiteral("schedina.bmp")), jpg = d.filePath(QStringLiteral("schedina.jpg"));
     ASSERT_TRUE(scansione.save(bmp));
     ASSERT_TRUE(scansione.save(jpg));
+    // "Preleva Schedina", and the file named in its dialog (or the dialog cancelled).
+    auto preleva = [&](const QString& file) {
+        qntestui::RispondiFile scelta(file);
+        Premi(w->Command1);
+        EXPECT_TRUE(scelta.risposto) << file.toStdString();
+    };
     for (const QString& file : {bmp, jpg}) {
-        EXPECT_TRUE(w->CaricaImmagine(file)) << file.toStdString();
+        preleva(file);
         EXPECT_TRUE(w->SchedinaCaricata());
         EXPECT_TRUE(w->Picture1->Punti().empty());  // a new image takes the dots away
         QTest::mouseClick(w->Picture1, Qt::LeftButton, Qt::NoModifier, centro);
@@ -816,7 +831,7 @@ TEST_F(SchedinaLotto, ImportaSchedinaCaricaUnImmagineEPrendePunti) {
     }
 
     // "Cancella Punti": the dots go, the urn shows its numbers again, the image stays.
-    w->Text3[4]->setText(QStringLiteral("x"));
+    ASSERT_TRUE(qntestui::ScriviComeUtente(w->Text3[4], QStringLiteral("x")));
     ASSERT_TRUE(qntestui::CliccaComeUtente(w->Command4));
     EXPECT_TRUE(w->Picture1->Punti().empty());
     EXPECT_EQ(w->Text3[4]->text(), QStringLiteral("5"));
@@ -824,9 +839,9 @@ TEST_F(SchedinaLotto, ImportaSchedinaCaricaUnImmagineEPrendePunti) {
     EXPECT_TRUE(w->Picture1->HaImmagine());
 
     // The inert controls change nothing.
-    w->Option1[2]->setChecked(true);
-    w->Combo1->setCurrentIndex(3);
-    w->Text1->setText(QStringLiteral("80"));
+    Premi(w->Option1[2]);
+    ASSERT_TRUE(qntestui::ScegliComeUtente(w->Combo1, w->Combo1->itemText(3)));
+    ASSERT_TRUE(qntestui::ScriviComeUtente(w->Text1, QStringLiteral("80")));
     ASSERT_TRUE(qntestui::CliccaComeUtente(w->Command2));
     EXPECT_TRUE(w->SchedinaCaricata());
     EXPECT_TRUE(risposte_->testi.isEmpty());
@@ -837,7 +852,7 @@ TEST_F(SchedinaLotto, ImportaSchedinaCaricaUnImmagineEPrendePunti) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("non sono un'immagine");
     f.close();
-    EXPECT_FALSE(w->CaricaImmagine(rotto));
+    preleva(rotto);
     ASSERT_EQ(risposte_->testi.size(), 1);
     EXPECT_TRUE(risposte_->testi[0].contains(QStringLiteral("rotto.jpg")));
     EXPECT_FALSE(w->SchedinaCaricata());
@@ -846,8 +861,9 @@ TEST_F(SchedinaLotto, ImportaSchedinaCaricaUnImmagineEPrendePunti) {
     EXPECT_TRUE(w->Picture1->Punti().empty());
 
     // A cancelled dialog says nothing and leaves no ticket, also after one was loaded.
-    ASSERT_TRUE(w->CaricaImmagine(bmp));
-    EXPECT_FALSE(w->CaricaImmagine(QString()));
+    preleva(bmp);
+    ASSERT_TRUE(w->SchedinaCaricata());
+    preleva(QString());
     EXPECT_FALSE(w->SchedinaCaricata());
     EXPECT_FALSE(w->Picture1->HaImmagine());
     EXPECT_EQ(risposte_->testi.size(), 1);

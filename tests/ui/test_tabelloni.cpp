@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QSignalSpy>
 #include <memory>
 
 #include "Pdf.h"
@@ -29,6 +30,7 @@
 #include "systems/Schedina.h"
 #include "ui/app/MDIForm1.h"
 #include "ui/app/MenuPrincipale.h"
+#include "ui/app/PannelloRicerca.h"
 #include "ui/boards/ArchivioAnnuale.h"
 #include "ui/boards/Caselle.h"
 #include "ui/boards/EvidenziaFormazioni.h"
@@ -43,42 +45,55 @@ using namespace qnui;
 
 namespace {
 
-class Tabelloni : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_.path()));
-        preparaCartella();
-        f_ = std::make_unique<MDIForm1>(cartella_.path());
-        {
-            qntestui::RispondiMessaggi risposte;
-            ASSERT_TRUE(f_->MDIForm_Load());
-        }
-        f_->show();
-        f_->resize(1600, 1000);
-    }
-    void TearDown() override {
-        if (f_) {
-            f_->area()->closeAllSubWindows();
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            f_.reset();
-        }
-    }
-    virtual void preparaCartella() {}
+// What the user does, each with the window and its page brought forward first: a click on
+// a button, an option or a check box (a tick set only when it is not so already), a choice
+// in a drop-down list, a click on a cell, a scroll bar's thumb dragged.
+void Premi(QAbstractButton* b) {
+    ASSERT_TRUE(qntestui::CliccaInVista(b)) << b->text().toStdString() << (b->isEnabled() ? "" : " (spento)");
+}
+void Spunta(QAbstractButton* c, bool spunta) {
+    if (c->isChecked() != spunta) Premi(c);
+    ASSERT_EQ(c->isChecked(), spunta) << c->text().toStdString();
+}
+void Scegli(QComboBox* lista, int voce) {
+    ASSERT_TRUE(qntestui::AttivaComeUtente(lista) && qntestui::PortaInVista(lista));
+    ASSERT_TRUE(qntestui::ScegliComeUtente(lista, lista->itemText(voce))) << lista->itemText(voce).toStdString();
+}
+void Clic(FlexGrid* g, int riga, int colonna) {
+    ASSERT_TRUE(qntestui::AttivaComeUtente(g) && qntestui::PortaInVista(g));
+    ASSERT_TRUE(qntestui::CliccaCella(g, riga, colonna)) << riga << "," << colonna;
+}
+void Trascina(QScrollBar* barra, int valore) {
+    ASSERT_TRUE(qntestui::AttivaComeUtente(barra) && qntestui::PortaInVista(barra));
+    ASSERT_TRUE(qntestui::TrascinaBarra(barra, valore)) << valore;
+}
 
+// A program folder of its own for each test (some change its series archive); each test
+// answers its own message boxes.
+class Tabelloni : public qntestui::ProvaProgramma {
+protected:
+    Tabelloni() : ProvaProgramma(QMessageBox::NoButton, false, Cartella::PerOgniProva) {}
+
+    // The window that the menu entry `voce` opens, chosen from the menu.
     template <class T>
     T* apri(const char* voce) {
         QAction* a = f_->menuPrincipale()->azione(QString::fromLatin1(voce));
-        if (!a || !a->isEnabled()) return nullptr;
-        a->trigger();
+        if (!a || !qntestui::ScegliDalMenu(f_->menuBar(), a)) return nullptr;
         QCoreApplication::processEvents();
         QMdiSubWindow* s = f_->area()->activeSubWindow();
         return s ? qobject_cast<T*>(s->widget()) : nullptr;
     }
     bool menuAttivo(const char* voce) { return f_->menuPrincipale()->azione(QString::fromLatin1(voce))->isEnabled(); }
+    QAction* Voce(const char* voce) { return f_->menuPrincipale()->azione(QString::fromLatin1(voce)); }
 
-    QTemporaryDir cartella_;
-    std::unique_ptr<MDIForm1> f_;
+    // Moves the search range with the sliders of the range panel (shown from the start),
+    // end first, and waits until the session has it.
+    void Intervallo(int32_t inizio, int32_t fine) {
+        auto* p = f_->pannelloRicerca();
+        ASSERT_TRUE(qntestui::TrascinaBarra(p->HScroll2(), fine));
+        ASSERT_TRUE(qntestui::TrascinaBarra(p->HScroll1(), inizio));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f_->sessione().inizio() == inizio && f_->sessione().fine() == fine; }, 5000));
+    }
 };
 
 QString Riga(const FlexGrid* g, int riga, int ruota) {
@@ -114,8 +129,8 @@ TEST_F(Tabelloni, TabelloneAnaliticoAllApertura) {
     EXPECT_EQ(g->cellForeColor(2, 1), QApplication::palette().color(QPalette::HighlightedText));
     // Without levels: Bari, the first ticked wheel, grey with dark red numbers; Cagliari
     // keeps the grid's colours; the delays grey with cyan, the counts dark with green.
-    t->Command5_Click(1);
-    t->Command7_Click(0);
+    Premi(t->Command5[1]);
+    Premi(t->Command7[0]);
     EXPECT_EQ(g->cellBackColor(40, 3), QColor(224, 224, 224));
     EXPECT_EQ(g->cellForeColor(40, 3), QColor(128, 0, 0));
     EXPECT_FALSE(g->cellBackColor(40, 8).isValid());
@@ -135,7 +150,7 @@ TEST_F(Tabelloni, TabelloneAnaliticoAllApertura) {
     }
     EXPECT_FALSE(t->MSFlexGrid3->TextMatrix(2, 1).isEmpty());
 
-    t->Command7_Click(1);
+    Premi(t->Command7[1]);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(menuAttivo("mnuTabelloneAnalitico"));
@@ -150,14 +165,14 @@ TEST_F(Tabelloni, SfoglioAl2005EMassimi) {
     ASSERT_GT(e, 0);
     FlexGrid* g = t->MSFlexGrid1;
     const QString prima = Riga(g, 2, 10);
-    t->HScroll1->setValue(e);
+    Trascina(t->HScroll1, e);
     // Browsing changes the date and the caption only.
     EXPECT_EQ(t->Label1->text(), QStringLiteral("5-2-2005"));
     EXPECT_EQ(t->windowTitle(), QStringLiteral("Tabellone Analitico aggiornato all'estrazione n° %1 del 5-2-2005").arg(e));
     EXPECT_EQ(Riga(g, 2, 10), prima);
 
-    t->Combo2->setCurrentIndex(1);
-    t->Command7_Click(0);
+    Scegli(t->Combo2, 1);
+    Premi(t->Command7[0]);
     const int riga = 182 + 2;
     EXPECT_EQ(g->TextMatrix(riga, 46), QStringLiteral("53"));
     EXPECT_EQ(g->TextMatrix(riga, 0), QStringLiteral("182"));
@@ -173,36 +188,36 @@ TEST_F(Tabelloni, SfoglioAl2005EMassimi) {
     // The sort of column 0: largest delay first, then back.
     const int ultima = g->rows() - 1;
     const QString deepest = g->TextMatrix(ultima, 0);
-    t->MSFlexGrid1_Click(5, 0);
+    Clic(g, 5, 0);
     EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("«"));
     EXPECT_EQ(g->TextMatrix(2, 0), deepest);
     EXPECT_EQ(g->cellBackColor(ultima - riga + 2, 46), t->Command6[1]->colore());
-    t->MSFlexGrid1_Click(5, 0);
+    Clic(g, 5, 0);
     EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("»"));
     EXPECT_EQ(g->TextMatrix(2, 0), QStringLiteral("0"));
-    t->MSFlexGrid1_Click(5, 3);
+    Clic(g, 5, 3);
     EXPECT_EQ(g->TextMatrix(2, 0), QStringLiteral("0"));
 }
 
 TEST_F(Tabelloni, NessunaRuotaEColonneNascoste) {
     auto* t = apri<Tabellone>("mnuTabelloneAnalitico");
     ASSERT_NE(t, nullptr);
-    t->Command8_Click(1);
+    Premi(t->Command8[1]);
     {
         qntestui::RispondiMessaggi risposte;
-        t->Command7_Click(0);
+        Premi(t->Command7[0]);
         ASSERT_EQ(risposte.testi.size(), 1);
         EXPECT_EQ(risposte.testi[0], QStringLiteral("Selezionare almeno una ruota"));
     }
-    t->Check2[7]->setChecked(true);  // Roma alone
-    t->Command7_Click(0);
+    Spunta(t->Check2[7], true);  // Roma alone
+    Premi(t->Command7[0]);
     FlexGrid* g = t->MSFlexGrid1;
     EXPECT_EQ(g->colWidth(1), 0);
     EXPECT_GT(g->colWidth(36), 0);
     EXPECT_TRUE(Riga(g, 2, 1).trimmed().isEmpty());
     // "Chiudi" closes even with no wheel ticked.
-    t->Command8_Click(1);
-    t->Command7_Click(1);
+    Premi(t->Command8[1]);
+    Premi(t->Command7[1]);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(menuAttivo("mnuTabelloneAnalitico"));
@@ -211,33 +226,33 @@ TEST_F(Tabelloni, NessunaRuotaEColonneNascoste) {
 TEST_F(Tabelloni, FasceDaSpostareERicontare) {
     auto* t = apri<Tabellone>("mnuTabelloneAnalitico");
     ASSERT_NE(t, nullptr);
-    t->HScroll2[1]->setValue(40);
+    Trascina(t->HScroll2[1], 40);
     EXPECT_EQ(t->HScroll2[2]->value(), 41);
     EXPECT_EQ(t->Label2[2]->text(), QStringLiteral("Da 41 a 41"));
     // A moved limit leaves the band table an empty frame: choosing a wheel asks for the count.
     EXPECT_TRUE(t->MSFlexGrid2->TextMatrix(1, 1).isEmpty());
     {
         qntestui::RispondiMessaggi risposte;
-        t->Option1[7]->click();
+        Premi(t->Option1[7]);
         ASSERT_EQ(risposte.testi.size(), 1);
         EXPECT_EQ(risposte.testi[0], QStringLiteral("Aggiornare Fasce"));
     }
     // F_4 cannot go off while F_5 is on; F_6 can.
-    t->Check6[2]->click();
+    Premi(t->Check6[2]);
     EXPECT_TRUE(t->Check6[2]->isChecked());
-    t->Check6[4]->click();
+    Premi(t->Check6[4]);
     EXPECT_FALSE(t->Check6[4]->isChecked());
     EXPECT_EQ(t->MSFlexGrid2->cols(), 6);
     EXPECT_EQ(t->Label2[4]->text(), QStringLiteral("Oltre 80"));
     EXPECT_FALSE(t->HScroll2[4]->isEnabled());
-    t->Command9_Click(0);
+    Premi(t->Command9[0]);
     EXPECT_EQ(t->MSFlexGrid3->cols(), 26);
     for (int w = 1; w <= 10; ++w) {
         int somma = 0;
         for (int k = 1; k <= 5; ++k) somma += t->MSFlexGrid2->TextMatrix(w, k).toInt();
         EXPECT_EQ(somma, 90);
     }
-    t->Option1[7]->click();
+    Premi(t->Option1[7]);
     int numeri = 0;
     for (int r = 2; r < t->MSFlexGrid3->rows(); ++r)
         for (int c = 1; c < t->MSFlexGrid3->cols(); ++c) numeri += !t->MSFlexGrid3->TextMatrix(r, c).isEmpty();
@@ -247,8 +262,8 @@ TEST_F(Tabelloni, FasceDaSpostareERicontare) {
 // A series archive in its 40-byte slots: 5 17 33, an empty series, 12.
 class TabelloniConSerie : public Tabelloni {
 protected:
-    void preparaCartella() override {
-        QFile f(cartella_.path() + QStringLiteral("/Impostazioni/Serie"));
+    void PreparaCartella() override {
+        QFile f(cartella() + QStringLiteral("/Impostazioni/Serie"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         auto slot = [&](std::initializer_list<int> numeri) {
             QByteArray b(40, '\0');
@@ -276,12 +291,12 @@ TEST_F(TabelloniConSerie, SerieSenzaAppunti) {
     EXPECT_EQ(c->itemText(1), QStringLiteral("-5-17-33"));
     EXPECT_EQ(c->itemText(2), QString());
     EXPECT_EQ(c->itemText(3), QStringLiteral("-12"));
-    t->Command1_Click(2);
+    Premi(t->Command1_2);
     EXPECT_EQ(c->count(), 4);
 
     QApplication::clipboard()->setText(QStringLiteral("appunti dell'utente"));
-    c->setCurrentIndex(1);
-    t->Command7_Click(0);
+    Scegli(c, 1);
+    Premi(t->Command7[0]);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("appunti dell'utente"));
     EXPECT_EQ(t->evidenzia()->NumeroElementi, 3);
     EXPECT_EQ(f_->sessione().numeriSerie()[2], 33);
@@ -301,7 +316,8 @@ TEST_F(TabelloniConSerie, SerieSenzaAppunti) {
 
     // "&Gioca Serie" with the board active hands the chosen series to the Lotto ticket
     // directly; the clipboard stays the user's. With "Archivio Serie" chosen the ticket
-    // opens with no mark.
+    // opens with no mark. (The entry lies in the menu "Serie", which is never shown, and
+    // the toolbar has no button for it: the test runs the entry itself.)
     QAction* gioca = f_->menuPrincipale()->azione(QStringLiteral("mnuSerieGioca"));
     ASSERT_TRUE(gioca->isEnabled());
     EXPECT_FALSE(f_->menuPrincipale()->azione(QStringLiteral("mnuSalvaSerie"))->isEnabled());
@@ -314,8 +330,8 @@ TEST_F(TabelloniConSerie, SerieSenzaAppunti) {
     const auto segni = biglietto->Segni().Segni();
     EXPECT_EQ(std::vector<qn::SegnoSchedina>(segni.begin(), segni.end()), attesi);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("appunti dell'utente"));
-    f_->area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(t->parentWidget()));
-    c->setCurrentIndex(0);
+    Scegli(c, 0);
+    ASSERT_TRUE(qntestui::AttivaComeUtente(t));
     gioca->trigger();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -323,27 +339,27 @@ TEST_F(TabelloniConSerie, SerieSenzaAppunti) {
     ASSERT_NE(biglietto, nullptr);
     EXPECT_TRUE(biglietto->Segni().Vuota());
     // Reading the list never wrote the file.
-    QFile f(cartella_.path() + QStringLiteral("/Impostazioni/Serie"));
+    QFile f(cartella() + QStringLiteral("/Impostazioni/Serie"));
     EXPECT_EQ(f.size(), 127);
 }
 
 TEST_F(Tabelloni, SenzaArchivioSerieNonCreaIlFile) {
-    QFile::remove(cartella_.path() + QStringLiteral("/Impostazioni/Serie"));
+    QFile::remove(cartella() + QStringLiteral("/Impostazioni/Serie"));
     auto* t = apri<Tabellone>("mnuTabelloneAnalitico");
     ASSERT_NE(t, nullptr);
     ASSERT_EQ(t->Combo6->count(), 1);
     EXPECT_EQ(t->Combo6->itemText(0), QStringLiteral("  Non ci sono Serie da Visualizzare "));
-    EXPECT_FALSE(QFile::exists(cartella_.path() + QStringLiteral("/Impostazioni/Serie")));
+    EXPECT_FALSE(QFile::exists(cartella() + QStringLiteral("/Impostazioni/Serie")));
 }
 
 TEST_F(Tabelloni, PosizionePrecedenteElementoEFormazione) {
     auto* t = apri<Tabellone>("mnuTabelloneAnalitico");
     ASSERT_NE(t, nullptr);
-    t->Command5_Click(1);  // no levels
-    t->Check4->setChecked(true);
-    t->Combo1->setCurrentIndex(7);
-    t->Combo3->setCurrentIndex(10);  // "Decina 0"
-    t->Command7_Click(0);
+    Premi(t->Command5[1]);  // no levels
+    Spunta(t->Check4, true);
+    Scegli(t->Combo1, 7);
+    Scegli(t->Combo3, 10);  // "Decina 0"
+    Premi(t->Command7[0]);
     FlexGrid* g = t->MSFlexGrid1;
     // Previous positions: written where the numbers stood before, in Command4's colour.
     int scritte = 0;
@@ -382,12 +398,12 @@ TEST_F(Tabelloni, ArchivioEsteso1946) {
     EXPECT_EQ(Riga(g, g->rows() - 1, 10), QStringLiteral("81 7 27 51 46"));
 
     const int k = qn::AnnoDiEstrazione(a->InizioAnno, IndiceData(*f_->sessione().archivio(), 23, 11, 1946));
-    a->HScroll1->setValue(k + 1);
+    Trascina(a->HScroll1, k + 1);
     EXPECT_EQ(a->Label1->text().right(4), QStringLiteral("1946"));
     EXPECT_EQ(a->tbsoptions->tabText(1), QStringLiteral("Archivio Estrazioni   2026"));
-    a->Combo3->setCurrentIndex(48);  // "Pari"
-    a->Check4->setChecked(true);
-    a->Command3_Click(0);
+    Scegli(a->Combo3, 48);  // "Pari"
+    Spunta(a->Check4, true);
+    Premi(a->Command3[0]);
     EXPECT_EQ(a->windowTitle(), QStringLiteral("Archivio esteso relativo all'anno 1946"));
     EXPECT_EQ(a->tbsoptions->tabText(1), QStringLiteral("Archivio Estrazioni   1946"));
     int riga = 0;
@@ -411,8 +427,8 @@ TEST_F(Tabelloni, TabelloneDinamicoDueVolteUguale) {
     ASSERT_TRUE(c->analisi().has_value());
     EXPECT_EQ(c->Label3->text(), QStringLiteral("Estrazioni Analizzate : %1")
                                      .arg(f_->sessione().fine() + 1 - f_->sessione().inizio()));
-    c->Combo5->setCurrentIndex(17);
-    c->Command7_Click(0);
+    Scegli(c->Combo5, 17);
+    Premi(c->Command7[0]);
     FlexGrid* g = c->MSFlexGrid1;
     auto fotografia = [&] {
         QStringList v;
@@ -422,14 +438,14 @@ TEST_F(Tabelloni, TabelloneDinamicoDueVolteUguale) {
         return v;
     };
     const QStringList prima = fotografia();
-    c->Combo4->setCurrentIndex(9);
-    c->Combo2->setCurrentIndex(2);
-    c->Command9_Click(0);
+    Scegli(c->Combo4, 9);
+    Scegli(c->Combo2, 2);
+    Premi(c->Command9[0]);
     QStringList migliori;
     for (int r = 0; r < c->MSFlexGrid2->rows(); ++r) migliori << c->MSFlexGrid2->TextMatrix(r, 0);
-    c->Command7_Click(0);
+    Premi(c->Command7[0]);
     EXPECT_EQ(fotografia(), prima);
-    c->Command9_Click(0);
+    Premi(c->Command9[0]);
     QStringList ancora;
     for (int r = 0; r < c->MSFlexGrid2->rows(); ++r) ancora << c->MSFlexGrid2->TextMatrix(r, 0);
     EXPECT_EQ(ancora, migliori);
@@ -449,20 +465,20 @@ TEST_F(Tabelloni, TabelloneDinamicoDueVolteUguale) {
 TEST_F(Tabelloni, TabelloneDinamicoRifiutaUnIntervalloPrecoce) {
     auto* c = apri<Caselle>("mnuTabelloneDinamico");
     ASSERT_NE(c, nullptr);
-    f_->sessione().impostaIntervallo(3900, 3970);
+    Intervallo(3900, 3970);
     EXPECT_EQ(c->Label3->text(), QStringLiteral("Estrazioni Analizzate : 71"));
     // The range change alone recomputes nothing.
     EXPECT_TRUE(c->analisi().has_value());
     qntestui::RispondiMessaggi risposte;
-    c->Command7_Click(0);
+    Premi(c->Command7[0]);
     ASSERT_EQ(risposte.testi.size(), 1);
     EXPECT_EQ(risposte.testi[0],
               QStringLiteral("Impostare un intervallo di ricerca privo di estrazioni mancanti: aumentare estrazione finale "));
     EXPECT_EQ(c->ErroreIntervallo, -1);
     EXPECT_TRUE(c->MSFlexGrid1->TextMatrix(2, 1).isEmpty());
     EXPECT_FALSE(c->Timer1->isActive());
-    f_->sessione().impostaIntervallo(3900, 3971);
-    c->Command7_Click(0);
+    Intervallo(3900, 3971);
+    Premi(c->Command7[0]);
     EXPECT_EQ(c->ErroreIntervallo, 0);
     EXPECT_FALSE(c->MSFlexGrid1->TextMatrix(2, 1).isEmpty());
 }
@@ -472,8 +488,8 @@ TEST_F(Tabelloni, LampeggioEPosizioniPrecedenti) {
     ASSERT_NE(c, nullptr);
     int secondi = 0;
     c->Secondi = [&] { return secondi; };
-    c->Check4->setChecked(true);
-    c->Command7_Click(0);
+    Spunta(c->Check4, true);
+    Premi(c->Command7[0]);
     FlexGrid* g = c->MSFlexGrid1;
     int segnate = 0;
     for (int r = 2; r < 38; r += 2)
@@ -489,28 +505,29 @@ TEST_F(Tabelloni, LampeggioEPosizioniPrecedenti) {
                 break;
             }
     ASSERT_GT(riga, 0);
-    c->Check3->setChecked(false);
-    c->Timer1->start();
+    // The blinking runs on the window's own clock: the test waits for its ticks.
+    QSignalSpy battiti(c->Timer1, &QTimer::timeout);
     secondi = 10;
-    c->Timer1_Timer();
+    Spunta(c->Check3, false);  // restarts the clock
+    ASSERT_TRUE(battiti.wait(3000));
     EXPECT_EQ(g->cellBackColor(riga, colonna), c->Command3->colore());
     EXPECT_EQ(g->cellForeColor(riga, colonna), QColor(64, 64, 64));
     EXPECT_TRUE(c->Timer1->isActive());
     secondi = 11;
-    c->Timer1_Timer();
+    ASSERT_TRUE(battiti.wait(3000));
     EXPECT_EQ(g->cellBackColor(riga, colonna), QColor(0, 0, 192));
     EXPECT_EQ(g->cellForeColor(riga, colonna), QColor(0, 255, 255));
     EXPECT_FALSE(c->Timer1->isActive());
-    c->Check3->click();
+    Premi(c->Check3);
     EXPECT_TRUE(c->Timer1->isActive());
 }
 
 TEST_F(Tabelloni, TabelloneDinamicoConRuoteNonScelte) {
     auto* c = apri<Caselle>("mnuTabelloneDinamico");
     ASSERT_NE(c, nullptr);
-    c->Command8_Click(1);
-    for (int k : {0, 4}) c->Check2[std::size_t(k)]->setChecked(true);
-    c->Command7_Click(0);
+    Premi(c->Command8[1]);
+    for (int k : {0, 4}) Spunta(c->Check2[std::size_t(k)], true);
+    Premi(c->Command7[0]);
     for (int k = 0; k < 10; ++k) {
         const bool scelta = k == 0 || k == 4;
         EXPECT_EQ(c->Label10[std::size_t(k)]->text().isEmpty(), !scelta) << k;
@@ -518,12 +535,12 @@ TEST_F(Tabelloni, TabelloneDinamicoConRuoteNonScelte) {
     }
     const int segnata = c->analisi()->ruotaSegnata;
     EXPECT_TRUE(segnata == 1 || segnata == 5);
-    c->Combo4->setCurrentIndex(9);
-    c->Command9_Click(0);
+    Scegli(c->Combo4, 9);
+    Premi(c->Command9[0]);
     // Two analysed wheels, one box each.
     EXPECT_FALSE(c->MSFlexGrid2->TextMatrix(3, 5).isEmpty());
     EXPECT_TRUE(c->MSFlexGrid2->rows() < 4 || c->MSFlexGrid2->TextMatrix(4, 0).isEmpty());
-    c->Command10_Click(4);
+    Premi(c->Command10[4]);
     EXPECT_EQ(c->MSFlexGrid2->rows(), 20);
     EXPECT_EQ(c->MSFlexGrid2->TextMatrix(0, 0), QStringLiteral("MI"));
 }
