@@ -30,23 +30,11 @@ using namespace qnui;
 
 namespace {
 
-class DieciStatFinestra : public ::testing::Test {
+// A program folder of its own for each test (one of them adds a personal archive).
+class DieciStatFinestra : public qntestui::ProvaProgramma {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(cartella_.isValid());
-        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_.path()));
-        risposte_ = std::make_unique<qntestui::RispondiMessaggi>();
-        f_ = std::make_unique<MDIForm1>(cartella_.path());
-        ASSERT_TRUE(f_->MDIForm_Load());
-        f_->show();
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        if (f_) f_->area()->closeAllSubWindows();
-        QCoreApplication::processEvents();
-        f_.reset();
-    }
-    std::string percorso(const char* relativo) const { return cartella_.path().toStdString() + "/" + relativo; }
+    DieciStatFinestra() : ProvaProgramma(QMessageBox::NoButton, true, Cartella::PerOgniProva) {}
+    std::string percorso(const char* relativo) const { return cartella().toStdString() + "/" + relativo; }
     QAction* Voce() const { return f_->menuPrincipale()->azione(QStringLiteral("mnu10elotto_statistiche")); }
 
     DieciStat* ApriDalMenu() {
@@ -88,10 +76,6 @@ protected:
             }
         }
     }
-
-    QTemporaryDir cartella_;
-    std::unique_ptr<qntestui::RispondiMessaggi> risposte_;
-    std::unique_ptr<MDIForm1> f_;
 };
 
 TEST_F(DieciStatFinestra, SiApreDalMenuConLaTabellaDelleDecine) {
@@ -100,6 +84,11 @@ TEST_F(DieciStatFinestra, SiApreDalMenuConLaTabellaDelleDecine) {
     ASSERT_TRUE(w);
     EXPECT_FALSE(Voce()->isEnabled());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("10eLotto - Tabelle Statistiche"));
+    // The window lies whole inside its frame (the fitting of the texts at opening once left
+    // it far larger, the grid's lower rows out of reach).
+    auto* cornice = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_TRUE(cornice);
+    EXPECT_TRUE(cornice->contentsRect().contains(w->geometry()));
     EXPECT_EQ(w->SSTab1->tabText(0), QStringLiteral("Statistiche Principali"));
     EXPECT_EQ(w->SSTab1->tabText(1), QStringLiteral("Personali"));
     EXPECT_EQ(w->SSTab1->currentIndex(), 0);
@@ -141,8 +130,10 @@ TEST_F(DieciStatFinestra, SiApreDalMenuConLaTabellaDelleDecine) {
         EXPECT_EQ(g->TextMatrix(r, 2), QString::number(a.ritardo));
         EXPECT_EQ(g->TextMatrix(r, 3), QString::number(a.sortite));
     }
-    // The pair labels sort by their two numbers: "1 90" before "2 3".
-    w->MSFlexGrid3_Click(1);
+    // A click on the pair column's heading sorts the labels by their two numbers: "1 90"
+    // before "2 3".
+    ASSERT_TRUE(qntestui::AttivaComeUtente(g) && qntestui::PortaInVista(g));
+    ASSERT_TRUE(qntestui::CliccaCella(g, 1, 1));
     EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("1 2"));
     EXPECT_EQ(g->TextMatrix(90, 1), QStringLiteral("1 90"));
     EXPECT_EQ(g->TextMatrix(91, 1), QStringLiteral("2 3"));
@@ -197,7 +188,7 @@ TEST_F(DieciStatFinestra, UnArchivioPersonaleNonCambiaLeTabelle) {
     };
     const QStringList prima = testi();
     // A personal archive of the first 50 draws in use.
-    const QString personale = cartella_.path() + QStringLiteral("/Impostazioni/Pochi.arc");
+    const QString personale = cartella() + QStringLiteral("/Impostazioni/Pochi.arc");
     const std::string lotto = qn::LeggiTutto(f_->sessione().accesso().PercorsoArchivio);
     qn::SostituisciFile(personale.toStdString(), lotto.substr(0, 50 * qn::DimensioneRecordEstrazione));
     f_->sessione().impostaArchivioInUso(personale.toStdString());

@@ -81,13 +81,18 @@ TEST(TabelleStatisticheMembri, TabelleUtenteVuoteEMancanti) {
         EXPECT_EQ(w->comboFormazioni->count(), 0);
         EXPECT_FALSE(w->comboFormazioni->isEnabled());
         EXPECT_FALSE(w->MSFlexGrid4->isVisible());
+        // The member whose page has the button: the user's click gets the warning; the
+        // other has no button to press, and nothing is said.
         qntestui::RispondiMessaggi r;
-        w->Command4_Click();
-        QCoreApplication::processEvents();
-        if (m.avvisaSenzaTabelle)
+        if (m.avvisaSenzaTabelle) {
+            ASSERT_TRUE(qntestui::CliccaInVista(w->Command4));
+            QCoreApplication::processEvents();
             EXPECT_EQ(r.testi, QStringList{QStringLiteral("Non ci sono Formazioni in Archivio")});
-        else
+        } else {
+            EXPECT_FALSE(qntestui::VistoDallUtente(w->Command4));
+            QCoreApplication::processEvents();
             EXPECT_TRUE(r.testi.isEmpty());
+        }
         EXPECT_FALSE(std::filesystem::exists(p.percorso("Impostazioni/Formazioni")));
     }
 }

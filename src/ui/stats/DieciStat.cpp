@@ -154,8 +154,10 @@ void DieciStat::ImpostaForm() {
     Combo2->setCurrentIndex(0);
     adattaSottofinestra();
     setMinimumSize(px(6000), px(4000));
-    // The window's own size once the first show has fitted the texts.
+    // The window's own size once the first show has fitted the texts (the fitting leaves
+    // its own minimum behind, which would hold the window larger than its frame).
     QTimer::singleShot(0, this, [this] {
+        setMinimumSize(px(6000), px(4000));
         if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget()))
             s->resize(s->size() - size() + QSize(px(Larghezza), px(Altezza)));
     });
