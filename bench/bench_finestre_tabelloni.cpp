@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ProgrammaOffscreen.h"
 #include "ui/app/MDIForm1.h"
 #include "ui/boards/Caselle.h"
 #include "ui/boards/Tabellone.h"
@@ -23,33 +24,7 @@
 
 namespace {
 
-// The program shown offscreen on a program folder of its own, the search range ending at
-// the last draw. Its window is never destroyed: destroying widgets while the process
-// exits would race Qt's own globals (and the other benchmarks' windows) in the exit
-// handlers; the folder is removed at exit.
-qnui::MDIForm1* Programma() {
-    static QTemporaryDir cartella;
-    static qnui::MDIForm1* principale = [] {
-        if (!QCoreApplication::instance()) {
-            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-            static int argc = 1;
-            static char nome[] = "qn_bench";
-            static char* argv[] = {nome, nullptr};
-            new QApplication(argc, argv);
-        }
-        if (QProcess::execute(QStringLiteral(QN_CONVERTI), {QStringLiteral(QN_DATA_DIR), cartella.path()}) != 0) {
-            std::fprintf(stderr, "the program folder could not be laid out\n");
-            std::exit(EXIT_FAILURE);
-        }
-        auto* p = new qnui::MDIForm1(cartella.path());
-        if (!p->MDIForm_Load()) std::exit(EXIT_FAILURE);
-        p->resize(1600, 1000);
-        p->show();
-        QCoreApplication::processEvents();
-        return p;
-    }();
-    return principale;
-}
+qnui::MDIForm1* Programma() { return qnbench::ProgrammaOffscreen(); }
 
 void BM_FinestraTabelloneAggiorna(benchmark::State& state) {
     qnui::Tabellone* t = qnui::ApriTabellone(Programma());

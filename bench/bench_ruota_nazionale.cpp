@@ -126,4 +126,106 @@ void BM_NazionaleFormazioni300(benchmark::State& state) {
 }
 BENCHMARK(BM_NazionaleFormazioni300)->Unit(benchmark::kMicrosecond);
 
+// The board of record `da` by its definition: rows read back one record at a time, each
+// number not yet placed put in the row of that record and the column of its place.
+TabelloneNazionale TabelloneLetterale(const ArchivioNazionale& a, int32_t da) {
+    TabelloneNazionale t;
+    std::vector<bool> posto(91, false);
+    int posti = 0;
+    for (int32_t r = da; r >= 1 && posti < 90; --r) {
+        t.righe.push_back({});
+        t.conteggi.push_back(0);
+        for (int p = 0; p < 5; ++p) {
+            const int n = a.numeri[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(p)];
+            if (n < 1 || n > 90 || posto[static_cast<std::size_t>(n)]) continue;
+            posto[static_cast<std::size_t>(n)] = true;
+            ++posti;
+            t.righe.back()[static_cast<std::size_t>(p)] = static_cast<int16_t>(n);
+            ++t.conteggi.back();
+        }
+    }
+    return t;
+}
+
+// The board at every national draw, as the board's bar walks the archive: the boards'
+// progressive engine kept draw by draw over the national stream, each board laid out in
+// rows. Checked board by board against the backward scan the window runs for one draw and
+// against the literal board.
+void BM_NazionaleTabelloneOgniEstrazione(benchmark::State& state) {
+    const auto& a = Naz();
+    auto flusso = [&a](int32_t v) {
+        const auto k = static_cast<std::size_t>(v - 1);
+        return EstrazioneFlusso{a.maschere[k], std::span<const int16_t>(a.numeri[k])};
+    };
+    auto ogni = [&](auto&& perBoard) {
+        TabelloneProgressivo p;
+        int64_t righe = 0;
+        for (int32_t v = 1; v <= a.quante(); ++v) {
+            p.Avanza(flusso(v));
+            const TabelloneNazionale t = RigheTabelloneNazionale(p.Tabellone());
+            righe += static_cast<int64_t>(t.righe.size());
+            perBoard(v, t);
+        }
+        return righe;
+    };
+    ogni([&a](int32_t v, const TabelloneNazionale& t) {
+        const auto x = CalcolaTabelloneNazionale(a, v), y = TabelloneLetterale(a, v);
+        if (t.righe != y.righe || t.conteggi != y.conteggi || x.righe != y.righe || x.conteggi != y.conteggi) {
+            std::fprintf(stderr, "tabellone del record %d diverso dal gemello\n", v);
+            std::abort();
+        }
+    });
+    auto tutti = [&a](auto&& calcola) {
+        int64_t righe = 0;
+        for (int32_t v = 1; v <= a.quante(); ++v) righe += static_cast<int64_t>(calcola(a, v).righe.size());
+        return righe;
+    };
+    const double gemello = Secondi(1, [&] { benchmark::DoNotOptimize(tutti(TabelloneLetterale)); });
+    const double daCapo = Secondi(3, [&] { benchmark::DoNotOptimize(tutti(CalcolaTabelloneNazionale)); });
+    state.counters["ms_da_capo"] = daCapo * 1e3;   // each board by its own backward scan
+    Misura(state, gemello, [&] { benchmark::DoNotOptimize(ogni([](int32_t, const TabelloneNazionale&) {})); });
+}
+BENCHMARK(BM_NazionaleTabelloneOgniEstrazione)->Unit(benchmark::kMillisecond);
+
+// The year index and the rows of the latest year as the year view writes them ("d-m" and
+// the five numbers). Twin: every year found by a scan of its own over the whole archive.
+void BM_NazionaleAnnoRecente(benchmark::State& state) {
+    const auto& a = Naz();
+    auto vista = [&a](const IndiceAnni& x) {
+        std::size_t testo = 0;
+        const int k = x.quanti() - 1;
+        for (int32_t r = x.primaDi(k); r <= x.ultimaDi(k); ++r) {
+            testo += GiornoMese(a.date[static_cast<std::size_t>(r - 1)]).size();
+            for (int16_t n : a.numeri[static_cast<std::size_t>(r - 1)]) testo += static_cast<std::size_t>(n);
+        }
+        return testo;
+    };
+    auto letterale = [&a] {
+        IndiceAnni x;
+        x.ultima = a.quante();
+        for (int32_t r = 1; r <= a.quante(); ++r) {
+            const int16_t y = a.date[static_cast<std::size_t>(r - 1)].Anno;
+            bool visto = false;
+            for (int16_t z : x.anno) visto = visto || z == y;
+            if (visto) continue;
+            int32_t prima = r;
+            for (int32_t q = 1; q <= a.quante(); ++q)
+                if (a.date[static_cast<std::size_t>(q - 1)].Anno == y) {
+                    prima = q;
+                    break;
+                }
+            x.inizio.push_back(prima);
+            x.anno.push_back(y);
+        }
+        return x;
+    };
+    if (IndiceAnniNazionale(a) != letterale()) {
+        std::fprintf(stderr, "indice degli anni diverso dal gemello\n");
+        std::abort();
+    }
+    const double gemello = Secondi(3, [&] { benchmark::DoNotOptimize(vista(letterale())); });
+    Misura(state, gemello, [&] { benchmark::DoNotOptimize(vista(IndiceAnniNazionale(a))); });
+}
+BENCHMARK(BM_NazionaleAnnoRecente)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

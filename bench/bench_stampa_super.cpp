@@ -1,5 +1,6 @@
-// The SuperEnalotto builder's slips and listing, on a builder window offscreen:
+// The SuperEnalotto and 10eLotto builders' slips and listing, on builder windows offscreen:
 //   - listing the 324,632 slips of the 35-number integral into the three slip lists;
+//   - listing the 1,961,256 tickets of the 24-number 10eLotto integral (one a column);
 //   - printing 1,000 slips and the summary page into a PDF file;
 //   - printing the listing of 10,000 columns (218 pages) into a PDF file.
 
@@ -18,6 +19,7 @@
 #include <memory>
 
 #include "GemelliSpoglio.h"
+#include "systems/SviluppoOrtogonale.h"
 #include "ui/app/MDIForm1.h"
 #include "ui/systems/SistemiOrtogonali.h"
 #include "ui/widgets/Avanzamento.h"
@@ -30,6 +32,7 @@ struct Costruttore {
     QTemporaryDir cartella;
     std::unique_ptr<qnui::MDIForm1> principale;
     qnui::SistemiOrtogonali* sistema = nullptr;
+    qnui::SistemiOrtogonali* dieci = nullptr;
 
     Costruttore() {
         if (!QCoreApplication::instance()) {
@@ -47,12 +50,17 @@ struct Costruttore {
         if (!principale->MDIForm_Load()) std::exit(EXIT_FAILURE);
         principale->show();
         sistema = qnui::CreaSistemaSuper(principale.get());
+        dieci = qnui::CreaSistemaDieci(principale.get());
         QCoreApplication::processEvents();
     }
 
-    // The window stays to the end of the run: the main window of another benchmark may
-    // share the program's single objects with it. Only the program folder goes.
-    ~Costruttore() { (void)principale.release(); }
+    // The window and the application stay to the end of the run: the main window of
+    // another benchmark may share the program's single objects with it, and destroying
+    // the application at exit under live widgets crashes. Only the program folder goes.
+    ~Costruttore() {
+        (void)principale.release();
+        (void)applicazione.release();
+    }
 
     // The builder's development: the first `quante` columns of the integral of `numeri`.
     void Sviluppo(int numeri, std::size_t quante) {
@@ -71,6 +79,25 @@ struct Costruttore {
         sistema->Stato().AvviaSviluppo();
         sistema->Stato().ConcludiSviluppo(std::move(esito), r, 50);
         sistema->Mostra();
+    }
+
+    // The 10eLotto builder's development: the integral of 1..`numeri`.
+    void SviluppoDieci(int numeri) {
+        std::vector<uint8_t> e;
+        for (int n = 1; n <= numeri; ++n) e.push_back(static_cast<uint8_t>(n));
+        qn::ColonneOrtogonali c(10);
+        qn::Avanzamento av;
+        qn::SviluppaIntegrale(e, 10, qn::FiltroColonne(qn::CondizioniOrtogonali(10), e), c, av);
+        qn::RichiestaSviluppo r;
+        r.membro = &qn::MembroDieci();
+        r.elementi = e;
+        r.voce = std::to_string(numeri) + " numeri sistema Integrale";
+        qn::EsitoSviluppo esito;
+        esito.stato = qn::StatoSviluppo::Completato;
+        esito.colonne = std::move(c);
+        dieci->Stato().AvviaSviluppo();
+        dieci->Stato().ConcludiSviluppo(std::move(esito), r, 100);
+        dieci->Mostra();
     }
 
     static void Attendi() {
@@ -93,6 +120,17 @@ void BM_ElencaSchedine35(benchmark::State& state) {
     state.counters["schedine"] = c.sistema->Combo6->count() - 1;
 }
 BENCHMARK(BM_ElencaSchedine35)->Unit(benchmark::kMillisecond);
+
+void BM_ElencaSchedineDieci24(benchmark::State& state) {
+    Costruttore& c = Finestra();
+    c.SviluppoDieci(24);
+    for (auto _ : state) {
+        c.dieci->VisualizzaSelezioneSchede();
+        benchmark::DoNotOptimize(c.dieci->Combo6->count());
+    }
+    state.counters["schedine"] = c.dieci->Combo6->count() - 1;
+}
+BENCHMARK(BM_ElencaSchedineDieci24)->Unit(benchmark::kMillisecond);
 
 void BM_StampaMilleSchedine(benchmark::State& state) {
     Costruttore& c = Finestra();

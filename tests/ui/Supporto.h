@@ -1,6 +1,8 @@
 #pragma once
 // Helpers shared by the UI tests.
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -27,6 +29,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -34,9 +37,11 @@
 #include <QtTest/QTest>
 #include <QElapsedTimer>
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "../core/ArchivioReale.h"
+#include "ui/app/MDIForm1.h"
 #include "ui/widgets/Avanzamento.h"
 
 namespace qntestui {
@@ -139,6 +144,73 @@ inline bool AttendiFineLavoro(int ms = 60000) {
     return !qnui::Lavoro::Condiviso()->inCorso();
 }
 
+// The program on a real program folder, for a suite of tests: the folder laid out once
+// for the suite (or afresh for each test, for the tests that change its files), a main
+// window loaded and shown for each test on a desktop-sized frame (every window lies whole
+// in it), the message boxes answered while the test runs with `risposta` (or each box's
+// default); after the test, the running job waited for and every window closed.
+class ProvaProgramma : public ::testing::Test {
+public:
+    enum class Cartella { PerLaSerie, PerOgniProva };
+    // Without a standing answerer (`rispondi` false) a test answers its own boxes.
+    explicit ProvaProgramma(QMessageBox::StandardButton risposta = QMessageBox::NoButton, bool rispondi = true,
+                            Cartella cartella = Cartella::PerLaSerie)
+        : risposta_(risposta), rispondi_(rispondi), perOgniProva_(cartella == Cartella::PerOgniProva) {}
+
+    static void TearDownTestSuite() {
+        delete condivisa_;
+        condivisa_ = nullptr;
+    }
+
+protected:
+    void SetUp() override {
+        if (perOgniProva_) {
+            propria_ = std::make_unique<QTemporaryDir>();
+            ASSERT_TRUE(CreaCartellaProgramma(propria_->path()));
+        } else if (!condivisa_) {
+            condivisa_ = new QTemporaryDir;
+            ASSERT_TRUE(CreaCartellaProgramma(condivisa_->path()));
+        }
+        PreparaCartella();
+        if (rispondi_) risposte_ = std::make_unique<RispondiMessaggi>(risposta_);
+        f_ = std::make_unique<qnui::MDIForm1>(cartella());
+        {
+            // The start-up notices, when no answerer stands for the whole test.
+            std::unique_ptr<RispondiMessaggi> avvio = rispondi_ ? nullptr : std::make_unique<RispondiMessaggi>();
+            ASSERT_TRUE(f_->MDIForm_Load());
+        }
+        f_->show();
+        f_->setWindowState(Qt::WindowNoState);
+        f_->resize(1600, 1000);
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        AttendiFineLavoro(120000);
+        if (f_) f_->area()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        f_.reset();
+        risposte_.reset();
+        propria_.reset();
+    }
+
+    // What a suite puts in (or takes out of) the folder before the program starts.
+    virtual void PreparaCartella() {}
+
+    // The program folder of the running test.
+    QString cartella() const { return propria_ ? propria_->path() : condivisa_->path(); }
+
+    std::unique_ptr<RispondiMessaggi> risposte_;
+    std::unique_ptr<qnui::MDIForm1> f_;
+
+private:
+    QMessageBox::StandardButton risposta_;
+    bool rispondi_;
+    bool perOgniProva_;
+    std::unique_ptr<QTemporaryDir> propria_;
+    static inline QTemporaryDir* condivisa_ = nullptr;
+};
+
 // The user's way to the other controls. Each acts only where the user could: on a
 // control that VistoDallUtente finds and that is enabled; otherwise it does nothing and
 // returns false, so a test asserts that the user could do it.
@@ -170,19 +242,36 @@ inline bool PortaInVista(QWidget* w) {
     return true;
 }
 
+// Keys for the characters of `testo` to `w`; a character with no key of its own on the
+// test keyboard (an accented letter) comes as the key event that carries it.
+inline void Tasti(QWidget* w, const QString& testo) {
+    for (const QChar c : testo) {
+        if (c.unicode() < 0x80) QTest::keyClick(w, c.toLatin1());
+        else QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 // Types `tasti` into the widget that has the keyboard focus, which must be `atteso` or
-// lie inside it: the keys go where the user's keys would go. When a message box has just
-// gone and no window is active, the window under it becomes active again first, as a
-// window manager does (the offscreen platform leaves no window active).
+// lie inside it: the keys go where the user's keys would go. When a message box or a menu
+// has just gone and no shown window is active, the window under it becomes active again
+// first, as a window manager does (the offscreen platform leaves the activation there).
 inline bool DigitaComeUtente(QWidget* atteso, const QString& tasti) {
     if (!atteso) return false;
-    if (!QApplication::activeWindow()) {
+    if (QWidget* attiva = QApplication::activeWindow(); !attiva || !attiva->isVisible()) {
         atteso->window()->activateWindow();
-        if (!QTest::qWaitForWindowActive(atteso->window())) return false;
+        if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == atteso->window(); })) return false;
     }
     QWidget* fuoco = QApplication::focusWidget();
     if (!fuoco || (fuoco != atteso && !atteso->isAncestorOf(fuoco))) return false;
-    QTest::keyClicks(fuoco, tasti);
+    Tasti(fuoco, tasti);
+    return true;
+}
+
+// One key (with its modifiers) to the widget that has the keyboard focus, which must be
+// `atteso` or lie inside it, as DigitaComeUtente.
+inline bool PremiComeUtente(QWidget* atteso, Qt::Key tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier) {
+    if (!DigitaComeUtente(atteso, QString())) return false;
+    QTest::keyClick(QApplication::focusWidget(), tasto, modificatori);
     return true;
 }
 
@@ -190,7 +279,7 @@ inline bool DigitaComeUtente(QWidget* atteso, const QString& tasti) {
 inline bool ScriviComeUtente(QLineEdit* campo, const QString& testo) {
     if (!CliccaComeUtente(campo)) return false;
     QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
-    if (!testo.isEmpty()) QTest::keyClicks(campo, testo);
+    if (!testo.isEmpty()) Tasti(campo, testo);
     else QTest::keyClick(campo, Qt::Key_Delete);
     return campo->text() == testo;
 }
@@ -388,6 +477,15 @@ inline bool ScegliDalMenu(QMenuBar* barra, QAction* voce, QMenu* radice = nullpt
     }
     const QRect r = dove == barra ? barra->actionGeometry(voce) : static_cast<QMenu*>(dove)->actionGeometry(voce);
     QTest::mouseClick(dove, Qt::LeftButton, Qt::NoModifier, r.center());
+    // On a desktop a menu never takes the activation from its window; the offscreen
+    // platform gives it to the menu and leaves it with the closed one: back to the window.
+    QCoreApplication::processEvents();
+    if (QWidget* attiva = QApplication::activeWindow(); attiva && !attiva->isVisible() && barra) {
+        (void)QTest::qWaitFor([&] {
+            barra->window()->activateWindow();
+            return QApplication::activeWindow() != attiva;
+        }, 1000);
+    }
     return true;
 }
 
@@ -446,6 +544,26 @@ inline bool AttivaComeUtente(QWidget* w) {
         }
     ChiudiMenu();
     return false;
+}
+
+// A click on `w` after bringing its frame window forward and its page to the front, as
+// the user does first when another window or page hides it.
+inline bool CliccaInVista(QWidget* w) {
+    if (!w) return false;
+    bool inCornice = false;
+    for (QWidget* p = w; p && !inCornice; p = p->parentWidget()) inCornice = qobject_cast<QMdiSubWindow*>(p);
+    if (inCornice && !AttivaComeUtente(w)) return false;
+    return PortaInVista(w) && CliccaComeUtente(w);
+}
+
+// A click on `voce` of `albero`, scrolled into view.
+inline bool CliccaNodo(QTreeWidget* albero, QTreeWidgetItem* voce) {
+    if (!albero || !voce || !VistoDallUtente(albero) || !albero->isEnabled()) return false;
+    albero->scrollToItem(voce);
+    const QRect r = albero->visualItemRect(voce);
+    if (r.isEmpty()) return false;
+    QTest::mouseClick(albero->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    return albero->currentItem() == voce;
 }
 
 // A click on the button of `barra` that carries `azione`.

@@ -89,7 +89,7 @@ TEST(FinestraBackup, CreaSvuotaElimina) {
     EXPECT_EQ(b->Dir1->cartella(), QDir::cleanPath(p.backup));
     {
         qntestui::RispondiMessaggi si(QMessageBox::Yes);
-        b->Crea_Click();
+        ASSERT_TRUE(qntestui::CliccaInVista(b->Command2[1]));
         ASSERT_EQ(si.testi.size(), 2) << si.testi.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(si.testi[0], QStringLiteral("Eseguire il backup aggiornato\nall'estrazione del 21/8/2026"));
         EXPECT_EQ(si.testi[1], QStringLiteral("Il Backup è stato eseguito con successo \nE' stata creata la nuova "
@@ -103,7 +103,7 @@ TEST(FinestraBackup, CreaSvuotaElimina) {
     // A second create for the same draw is refused and changes nothing.
     {
         qntestui::RispondiMessaggi si(QMessageBox::Yes);
-        b->Crea_Click();
+        ASSERT_TRUE(qntestui::CliccaInVista(b->Command2[1]));
         ASSERT_EQ(si.testi.size(), 2);
         EXPECT_EQ(si.testi[1], QStringLiteral("Attenzione il backup è gia presente:\ncambiare cartella di destinazione"));
     }
@@ -126,9 +126,9 @@ TEST(FinestraBackup, CreaSvuotaElimina) {
     QDir(p.backup).mkpath(QStringLiteral("2_1_2020_BK"));
     {
         qntestui::RispondiMessaggi si(QMessageBox::Yes);
-        b->Svuota_Click();
+        ASSERT_TRUE(qntestui::CliccaInVista(b->Command2[2]));
         EXPECT_EQ(si.testi, QStringList{QStringLiteral("Eliminare tutte le cartelle di backup dalla cartella backup")});
-        b->Svuota_Click();
+        ASSERT_TRUE(qntestui::CliccaInVista(b->Command2[2]));
         EXPECT_EQ(si.testi.last(), QStringLiteral("La cartella di backup è già vuota"));
     }
     EXPECT_EQ(QDir(p.backup).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Mie copie")});
@@ -141,12 +141,12 @@ TEST(FinestraBackup, RipristinoRiparaLArchivio) {
     Backup* b = p.finestra();
     {
         qntestui::RispondiMessaggi si(QMessageBox::Yes);
-        b->Crea_Click();
+        ASSERT_TRUE(qntestui::CliccaInVista(b->Command2[1]));
     }
     // Restore needs a backup folder.
     {
         qntestui::RispondiMessaggi si(QMessageBox::Yes);
-        b->Ripristina_Click();
+        ASSERT_TRUE(qntestui::CliccaInVista(b->Command2[0]));
         EXPECT_EQ(si.testi, QStringList{QStringLiteral("Selezionare una cartella di backup \ndel tipo g_m_aaaa_BK")});
     }
     // Lotto.dat gets damaged; a tool window is open.
@@ -158,7 +158,7 @@ TEST(FinestraBackup, RipristinoRiparaLArchivio) {
     bool fatto = false;
     {
         qntestui::RispondiMessaggi si(QMessageBox::Yes);
-        b->Ripristina_Click();
+        ASSERT_TRUE(qntestui::CliccaInVista(b->Command2[0]));
         ASSERT_EQ(si.testi.size(), 2) << si.testi.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(si.testi[0], QStringLiteral("Ripristinare il backup relativo\nalla seguente cartella\n21_8_2026_BK"));
         EXPECT_EQ(si.testi[1], QStringLiteral("Il Ripristino è stato eseguito con successo \nil programma verrà "
@@ -183,7 +183,7 @@ TEST(FinestraBackup, RipristiniRifiutati) {
     {
         Backup* b = p.finestra();
         qntestui::RispondiMessaggi si(QMessageBox::Yes);
-        b->Crea_Click();
+        ASSERT_TRUE(qntestui::CliccaInVista(b->Command2[1]));
     }
     const QString copia = p.backup + QStringLiteral("/21_8_2026_BK");
     const Cartella prima = Leggi(p.archivio);

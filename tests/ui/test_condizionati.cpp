@@ -30,28 +30,8 @@ namespace {
 
 const QString D7 = QStringLiteral("7 numeri in 7 terzine a garanzia ambo con 2 estratti");
 
-class SistemiLottoFinestra : public ::testing::Test {
+class SistemiLottoFinestra : public qntestui::ProvaProgramma {
 protected:
-    static void SetUpTestSuite() {
-        cartella_ = new QTemporaryDir;
-        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_->path()));
-    }
-    static void TearDownTestSuite() {
-        delete cartella_;
-        cartella_ = nullptr;
-    }
-    void SetUp() override {
-        risposte_ = std::make_unique<qntestui::RispondiMessaggi>();
-        f_ = std::make_unique<MDIForm1>(cartella_->path());
-        ASSERT_TRUE(f_->MDIForm_Load());
-        f_->show();
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        f_->area()->closeAllSubWindows();
-        QCoreApplication::processEvents();
-        f_.reset();
-    }
 
     QAction* Voce() const { return f_->menuPrincipale()->azione(QStringLiteral("mnusistem")); }
 
@@ -87,12 +67,7 @@ protected:
         return l;
     }
 
-    static QTemporaryDir* cartella_;
-    std::unique_ptr<qntestui::RispondiMessaggi> risposte_;
-    std::unique_ptr<MDIForm1> f_;
 };
-
-QTemporaryDir* SistemiLottoFinestra::cartella_ = nullptr;
 
 TEST_F(SistemiLottoFinestra, SiApreDalMenuEDallaBarraUnaVolta) {
     Condizionati* w = Apri();

@@ -187,10 +187,11 @@ TEST_F(CondizioniFinestra, PresenzeDalDialogo) {
     ASSERT_TRUE(Clic(w->Command4));
     EXPECT_EQ(Colonne(w), (QStringList{QStringLiteral("5-12-23"), QStringLiteral("12-34-67"), QStringLiteral("12-45-89")}));
     EXPECT_EQ(w->Label2->text(), QStringLiteral("3"));
-    EXPECT_TRUE(w->Combo3[0]->isVisibleTo(w));
+    ASSERT_TRUE(qntestui::PortaInVista(w->Combo3[0]));
+    EXPECT_TRUE(qntestui::VistoDallUtente(w->Combo3[0]));
     EXPECT_EQ(Voci(w->Combo3[0]), QStringList{QStringLiteral("12")});
     EXPECT_EQ(w->Combo3[0]->currentIndex(), 0);
-    for (std::size_t i = 1; i < 4; ++i) EXPECT_FALSE(w->Combo3[i]->isVisibleTo(w));
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_FALSE(qntestui::VistoDallUtente(w->Combo3[i]));
 
     // An OK with "Attiva" ticked and nothing chosen is refused and unticks it; the next
     // OK clears the condition.
@@ -210,7 +211,8 @@ TEST_F(CondizioniFinestra, PresenzeDalDialogo) {
     EXPECT_FALSE(Verde(w->Filtri[0]));
     ASSERT_TRUE(Clic(w->Command4));
     EXPECT_EQ(Colonne(w).size(), 7);
-    EXPECT_FALSE(w->Combo3[0]->isVisibleTo(w));
+    ASSERT_TRUE(qntestui::PortaInVista(w->Combo3[0]));
+    EXPECT_FALSE(qntestui::VistoDallUtente(w->Combo3[0]));
 }
 
 TEST_F(CondizioniFinestra, PariDispariEConsecutiviNelTempo) {

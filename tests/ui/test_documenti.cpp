@@ -277,7 +277,7 @@ TEST(Documenti, VociDelMenu) {
     EXPECT_FALSE(salva->isEnabled());
     EXPECT_FALSE(stampa->isEnabled());
     EXPECT_TRUE(pulsanteStampa->isEnabled());  // it prints any window
-    d.voce("mnuFileItem_0")->trigger();
+    ASSERT_TRUE(qntestui::ScegliDalMenu(d.f.menuBar(), d.voce("mnuFileItem_0")));
     QCoreApplication::processEvents();
     EXPECT_TRUE(salva->isEnabled());
     EXPECT_TRUE(stampa->isEnabled());

@@ -78,31 +78,19 @@ void ControllaFigure(const FlexGrid* g, const qn::RiempimentoFormazione& r) {
         }
 }
 
-class FinestreFormazione : public ::testing::Test {
+// What the user does: a click on a button, the threshold typed, a click on a cell.
+void Premi(QAbstractButton* b) {
+    ASSERT_TRUE(qntestui::CliccaComeUtente(b)) << b->objectName().toStdString() << (b->isEnabled() ? "" : " (spento)");
+}
+void Scrivi(QLineEdit* campo, const QString& testo) {
+    ASSERT_TRUE(qntestui::ScriviComeUtente(campo, testo)) << testo.toStdString();
+}
+void Clic(FlexGrid* g, int riga, int colonna) {
+    ASSERT_TRUE(qntestui::CliccaCella(g, riga, colonna)) << riga << "," << colonna;
+}
+
+class FinestreFormazione : public qntestui::ProvaProgramma {
 protected:
-    static void SetUpTestSuite() {
-        cartella_ = new QTemporaryDir;
-        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_->path()));
-    }
-    static void TearDownTestSuite() {
-        delete cartella_;
-        cartella_ = nullptr;
-    }
-
-    void SetUp() override {
-        risposte_ = std::make_unique<qntestui::RispondiMessaggi>();
-        f_ = std::make_unique<MDIForm1>(cartella_->path());
-        ASSERT_TRUE(f_->MDIForm_Load());
-        f_->show();
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        qntestui::AttendiFineLavoro();
-        f_->area()->closeAllSubWindows();
-        QCoreApplication::processEvents();
-        f_.reset();
-    }
-
     void Intervallo(int32_t inizio, int32_t fine) {
         auto* p = f_->pannelloRicerca();
         p->impostaFine(fine);
@@ -114,17 +102,18 @@ protected:
 
     QAction* Voce(const std::string& nome) const { return f_->menuPrincipale()->azione(qs(nome)); }
 
+    // The member's window, chosen from its menu item.
     FinestraFormazione* Apri(const char* nome) {
         const auto* m = qn::TrovaMembroFormazione(nome);
         EXPECT_NE(m, nullptr);
-        Voce(m->voceMenu)->trigger();
+        EXPECT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), Voce(m->voceMenu))) << nome;
         QCoreApplication::processEvents();
         return FinestraFormazione::Aperta(f_.get(), QString::fromLatin1(nome));
     }
 
     // A personal archive in "Impostazioni" with the draws [da, a] of the complete one.
     QString ArchivioPersonale(const QString& nome, int32_t da, int32_t a) {
-        const QString percorso = cartella_->path() + QStringLiteral("/Impostazioni/") + nome;
+        const QString percorso = cartella() + QStringLiteral("/Impostazioni/") + nome;
         const std::string lotto = qn::LeggiTutto(f_->sessione().accesso().PercorsoArchivio);
         const auto inizio = std::size_t(da - 1) * qn::DimensioneRecordEstrazione;
         qn::SostituisciFile(percorso.toStdString(),
@@ -132,9 +121,11 @@ protected:
         return percorso;
     }
 
-    // "Elabora Serie", then the series window's run to its end.
+    // "Elabora Serie", with the window brought forward from under the series windows,
+    // then the series window's run to its end.
     static void ElaboraSerie(FinestraFormazione* w) {
-        w->Command1[0]->click();
+        ASSERT_TRUE(qntestui::AttivaComeUtente(w));
+        Premi(w->Command1[0]);
         EXPECT_TRUE(qntestui::AttendiFineLavoro());
     }
     // The numbers of the series windows open, oldest first.
@@ -147,12 +138,7 @@ protected:
 
     void UsaArchivio(const QString& percorso) { f_->sessione().impostaArchivioInUso(u8(percorso)); }
 
-    static QTemporaryDir* cartella_;
-    std::unique_ptr<qntestui::RispondiMessaggi> risposte_;
-    std::unique_ptr<MDIForm1> f_;
 };
-
-QTemporaryDir* FinestreFormazione::cartella_ = nullptr;
 
 }  // namespace
 
@@ -197,8 +183,10 @@ TEST_F(FinestreFormazione, AperturaDaMenu) {
         EXPECT_EQ(s->width(), px(a.larghezza));
         EXPECT_EQ(s->height(), px(7580));
         EXPECT_EQ(s->pos(), QPoint(0, 0));
+        // The user cannot choose it again; a second opening by the program brings it forward.
+        EXPECT_FALSE(qntestui::ScegliDalMenu(f_->menuBar(), Voce(m->voceMenu)));
         EXPECT_EQ(FinestraFormazione::Apri(f_.get(), *m), w);
-        w->Command1[5]->click();
+        Premi(w->Command1[5]);
         QCoreApplication::processEvents();
         EXPECT_EQ(FinestraFormazione::Aperta(f_.get(), QString::fromLatin1(a.nome)), nullptr);
         EXPECT_TRUE(Voce(m->voceMenu)->isEnabled());
@@ -218,12 +206,12 @@ TEST_F(FinestreFormazione, IntervalloEtichetteEFigure) {
     EXPECT_EQ(w->Label4->text(), QStringLiteral("Estrazioni Analizzate : 2001"));
     EXPECT_EQ(w->Label1->text(), QStringLiteral("COMPLETO"));
     ControllaFigure(w->MSFlexGrid1, prima);
-    w->Command1[2]->click();
+    Premi(w->Command1[2]);
     EXPECT_EQ(w->MSFlexGrid1->TextMatrix(0, 1), QStringLiteral("STATISTICA TERNO"));
     ControllaFigure(w->MSFlexGrid1, Atteso(*f_->sessione().archivio(), 1000, 3000, *m, qn::Sorte::Terno));
     Intervallo(3000, 3000);
     EXPECT_EQ(w->Label4->text(), QStringLiteral("Estrazioni Analizzate : 1"));
-    w->Command1[3]->click();
+    Premi(w->Command1[3]);
     EXPECT_EQ(w->MSFlexGrid1->TextMatrix(0, 1), QStringLiteral("STATISTICA ESTRATTO"));
     ControllaFigure(w->MSFlexGrid1, Atteso(*f_->sessione().archivio(), 3000, 3000, *m, qn::Sorte::Estratto));
 }
@@ -241,11 +229,11 @@ TEST_F(FinestreFormazione, ArchivioPersonaleInUso) {
     EXPECT_EQ(w->FineArchivioInUso, 300);
     EXPECT_EQ(w->Label4->text(),
               QStringLiteral("Estrazioni Analizzate : ") + QString::number(f_->sessione().fine() + 1 - f_->sessione().inizio()));
-    w->Command1[1]->click();
+    Premi(w->Command1[1]);
     const auto s = qn::CaricaIstantanea(percorso.toStdString());
     ControllaFigure(w->MSFlexGrid1, Atteso(s, 1, 300, *m, qn::Sorte::Ambo));
     // The cage reads back from the personal archive's last record.
-    w->Command1[6]->click();
+    Premi(w->Command1[6]);
     EXPECT_EQ(w->MSFlexGrid2->TextMatrix(1, 0), QStringLiteral("300"));
     UsaArchivio(QString::fromStdString(f_->sessione().accesso().PercorsoArchivio));
     EXPECT_EQ(w->Label1->text(), QStringLiteral("COMPLETO"));
@@ -258,9 +246,9 @@ TEST_F(FinestreFormazione, ArchivioPersonaleInUso) {
 TEST_F(FinestreFormazione, ArchivioInUsoVuotoOMancante) {
     auto* w = Apri("Decine");
     ArchivioPersonale(QStringLiteral("VUOTO.arc"), 1, 0);
-    UsaArchivio(cartella_->path() + QStringLiteral("/Impostazioni/VUOTO.arc"));
+    UsaArchivio(cartella() + QStringLiteral("/Impostazioni/VUOTO.arc"));
     ASSERT_TRUE(f_->barraStato()->Timer1.isActive());
-    w->Command1[2]->click();
+    Premi(w->Command1[2]);
     QTest::qWait(60);
     ASSERT_EQ(risposte_->testi.size(), 1);
     EXPECT_EQ(risposte_->testi[0], QStringLiteral("Nessuna estrazione da elaborare: l'archivio in uso è vuoto"));
@@ -271,9 +259,9 @@ TEST_F(FinestreFormazione, ArchivioInUsoVuotoOMancante) {
     EXPECT_TRUE(w->Command1[1]->isEnabled());
     EXPECT_TRUE(f_->barraStato()->Timer1.isActive());
 
-    const QString mancante = cartella_->path() + QStringLiteral("/Impostazioni/MANCANTE.arc");
+    const QString mancante = cartella() + QStringLiteral("/Impostazioni/MANCANTE.arc");
     UsaArchivio(mancante);
-    w->Command1[6]->click();
+    Premi(w->Command1[6]);
     QTest::qWait(60);
     ASSERT_EQ(risposte_->testi.size(), 2);
     EXPECT_EQ(risposte_->testi[1], QStringLiteral("Impossibile leggere l'archivio in uso:\nMANCANTE.arc"));
@@ -293,8 +281,8 @@ TEST_F(FinestreFormazione, EvidenziaEOrdina) {
         FlexGrid* g = w->MSFlexGrid1;
         const auto* m = qn::TrovaMembroFormazione(nome);
         const auto r = Atteso(*f_->sessione().archivio(), 1, 500, *m, qn::Sorte::Ambo);
-        QTest::keyClicks(w->text1, QStringLiteral("12/5"));
-        w->Command3->click();
+        Scrivi(w->text1, QStringLiteral("12/5"));
+        Premi(w->Command3);
         for (int c = 1; c < g->cols(); c += 3)
             for (int riga = 4; riga <= 13; ++riga) {
                 const bool sopra = r.cella(riga, c).valore > 12;
@@ -309,20 +297,18 @@ TEST_F(FinestreFormazione, EvidenziaEOrdina) {
         const int64_t massimo = r.cella(rigaMassima, colonnaMassima).valore;
         ASSERT_GE(massimo, 1) << nome;
         for (int64_t soglia : {massimo, massimo - 1}) {
-            w->text1->clear();
-            QTest::keyClicks(w->text1, QString::number(soglia));
-            w->Command3->click();
+            Scrivi(w->text1, QString::number(soglia));
+            Premi(w->Command3);
             EXPECT_EQ(g->cellBackColor(rigaMassima, colonnaMassima),
                       soglia < massimo ? Giallo : (qn::BloccoPari(colonnaMassima) ? GrigioChiaro : Bianco))
                 << nome << " " << soglia;
         }
         // A second threshold leaves no stale mark.
-        w->text1->clear();
-        QTest::keyClicks(w->text1, QStringLiteral("99999"));
-        w->Command3->click();
+        Scrivi(w->text1, QStringLiteral("99999"));
+        Premi(w->Command3);
         for (int riga = 4; riga <= 13; ++riga) EXPECT_EQ(g->cellBackColor(riga, 1), Bianco);
-        w->text1->clear();
-        w->Command3->click();
+        Scrivi(w->text1, QString());
+        Premi(w->Command3);
 
         // The colour and the figures of each wheel, to follow them through the sorts.
         auto impronta = [&](int riga) {
@@ -339,30 +325,30 @@ TEST_F(FinestreFormazione, EvidenziaEOrdina) {
             for (int riga = 4; riga <= 13; ++riga) v.push_back(g->TextMatrix(riga, colonna) == QStringLiteral("-") ? -1 : g->TextMatrix(riga, colonna).toLongLong());
             return v;
         };
-        w->MSFlexGrid1_Click(7, colonna);
+        Clic(g, 7, colonna);
         EXPECT_EQ(g->TextMatrix(2, colonna), QStringLiteral("Sto \u00ab"));
         const auto crescenti = valori();
         EXPECT_TRUE(std::is_sorted(crescenti.begin(), crescenti.end()));
-        w->MSFlexGrid1_Click(7, colonna);
+        Clic(g, 7, colonna);
         EXPECT_EQ(g->TextMatrix(2, colonna), QStringLiteral("Sto \u00bb"));
         auto v = valori();
         EXPECT_TRUE(std::is_sorted(v.rbegin(), v.rend()));
-        w->MSFlexGrid1_Click(7, 1);
+        Clic(g, 7, 1);
         EXPECT_EQ(g->TextMatrix(2, colonna), QStringLiteral("Sto ="));
         EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("Rit \u00ab"));
         for (int riga = 4; riga <= 13; ++riga) EXPECT_EQ(impronta(riga), perRuota[g->TextMatrix(riga, 0)]) << riga;
         EXPECT_EQ(impronta(3), tutte);
         // The wheel names and the corner are no sort key.
         const QString prima = impronta(4);
-        w->MSFlexGrid1_Click(5, 0);
-        w->MSFlexGrid1_Click(0, 0);
+        Clic(g, 5, 0);
+        Clic(g, 0, 0);
         EXPECT_EQ(impronta(4), prima);
         EXPECT_EQ(g->TextMatrix(0, 0), QStringLiteral(" "));
         // A new table starts from the natural order with plain headings.
-        w->Command1[3]->click();
+        Premi(w->Command1[3]);
         EXPECT_EQ(g->TextMatrix(4, 0), QStringLiteral("BA"));
         EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("Rit ="));
-        w->Command1[5]->click();
+        Premi(w->Command1[5]);
         QCoreApplication::processEvents();
     }
 }
@@ -373,19 +359,19 @@ TEST_F(FinestreFormazione, SogliaEAppunti) {
     auto* w = Apri("Figure");
     QClipboard* appunti = QGuiApplication::clipboard();
     appunti->setText(QStringLiteral("testo dell'utente"));
-    w->text1->setFocus();
-    QCoreApplication::processEvents();
-    QTest::keyClicks(w->text1, QStringLiteral("1a.- 2/34567"));
+    ASSERT_TRUE(qntestui::CliccaComeUtente(w->text1));
+    ASSERT_TRUE(qntestui::DigitaComeUtente(w->text1, QStringLiteral("1a.- 2/34567")));
     EXPECT_EQ(w->text1->text(), QStringLiteral("12/34"));
     EXPECT_EQ(appunti->text(), QStringLiteral("testo dell'utente"));
-    w->text1->clear();
+    ASSERT_TRUE(qntestui::CliccaComeUtente(w->text1));
+    EXPECT_EQ(w->text1->text(), QString());
     appunti->setText(QStringLiteral("3x"));
-    w->text1->paste();
+    ASSERT_TRUE(qntestui::PremiComeUtente(w->text1, Qt::Key_V, Qt::ControlModifier));
     EXPECT_EQ(w->text1->text(), QString());
     appunti->setText(QStringLiteral("7/1"));
-    w->text1->paste();
+    ASSERT_TRUE(qntestui::PremiComeUtente(w->text1, Qt::Key_V, Qt::ControlModifier));
     EXPECT_EQ(w->text1->text(), QStringLiteral("7/1"));
-    QTest::mouseClick(w->text1, Qt::LeftButton);
+    ASSERT_TRUE(qntestui::CliccaComeUtente(w->text1));
     EXPECT_EQ(w->text1->text(), QString());
     EXPECT_EQ(appunti->text(), QStringLiteral("7/1"));
 }
@@ -409,11 +395,11 @@ TEST_F(FinestreFormazione, Colore) {
         });
     };
     rispondi(true, QColor(200, 10, 10), nullptr);
-    w->Command2_Click();
+    Premi(w->Command2);
     EXPECT_EQ(w->coloreEvidenza(), QColor(200, 10, 10));
     QColor iniziale;
     rispondi(false, QColor(), &iniziale);
-    w->Command2_Click();
+    Premi(w->Command2);
     EXPECT_EQ(iniziale, QColor(200, 10, 10));
     EXPECT_EQ(w->coloreEvidenza(), QColor(200, 10, 10));
     EXPECT_TRUE(risposte_->testi.isEmpty());
@@ -424,7 +410,7 @@ TEST_F(FinestreFormazione, Colore) {
 TEST_F(FinestreFormazione, Gabbie) {
     auto* w = Apri("Controfigure");
     FlexGrid* c = w->MSFlexGrid2;
-    w->Command1[6]->click();
+    Premi(w->Command1[6]);
     EXPECT_TRUE(c->isVisible());
     EXPECT_FALSE(w->MSFlexGrid1->isVisible());
     EXPECT_TRUE(w->Combo1->isVisible());
@@ -449,10 +435,10 @@ TEST_F(FinestreFormazione, Gabbie) {
         for (int r = 1; r <= 18; ++r) colonna += c->TextMatrix(r, k - 12).toInt();
         EXPECT_EQ(c->TextMatrix(11, k).toInt(), colonna) << k;
     }
-    w->Combo1->setCurrentIndex(1);  // "36"
+    ASSERT_TRUE(qntestui::ScegliComeUtente(w->Combo1, QStringLiteral("36")));
     EXPECT_EQ(c->rows(), 37);
     EXPECT_EQ(c->TextMatrix(36, 1), QStringLiteral("35"));
-    w->Command1[1]->click();
+    Premi(w->Command1[1]);
     EXPECT_TRUE(w->MSFlexGrid1->isVisible());
     EXPECT_FALSE(c->isVisible());
     EXPECT_FALSE(w->Combo1->isVisible());
@@ -464,21 +450,23 @@ TEST_F(FinestreFormazione, Gabbie) {
 TEST_F(FinestreFormazione, ElaboraSerie) {
     auto* w = Apri("Controfigure");
     EXPECT_TRUE(w->Command1[0]->isEnabled());
-    w->ElaboraSerieSelezionata();
+    Premi(w->Command1[0]);
     QTest::qWait(60);
     ASSERT_EQ(risposte_->testi.size(), 1);
     EXPECT_EQ(risposte_->testi[0], QStringLiteral("Selezionare una Serie dal Listato"));
     EXPECT_TRUE(SerieAperte().empty());
 
-    w->List1->setCurrentRow(2);
+    ASSERT_TRUE(qntestui::CliccaVoce(w->List1, 2));
     ElaboraSerie(w);
     ElaboraSerie(w);
     const std::vector<int> gruppo{3, 14, 25, 36, 47, 58, 69, 80, 11};
     EXPECT_EQ(SerieAperte(), (std::vector<std::vector<int>>{gruppo, gruppo}));
     EXPECT_EQ(f_->sessione().serieCorrente(), QStringLiteral("3 14 25 36 47 58 69 80 11    S.3"));
     ASSERT_EQ(risposte_->testi.size(), 1);
+    // No member has an empty list: the window's guard is reached by emptying it.
     w->List1->clear();
-    w->ElaboraSerieSelezionata();
+    ASSERT_TRUE(qntestui::AttivaComeUtente(w));
+    Premi(w->Command1[0]);
     QTest::qWait(60);
     ASSERT_EQ(risposte_->testi.size(), 2);
     EXPECT_EQ(risposte_->testi[1], QStringLiteral("Non ci sono serie da elaborare"));
@@ -519,21 +507,20 @@ TEST_F(FinestreFormazione, MembroDiSoliDati) {
     EXPECT_EQ(w->MSFlexGrid1->cols(), 13);
     EXPECT_EQ(w->MSFlexGrid1->TextMatrix(1, 7), QStringLiteral("PR.3"));
     ControllaFigure(w->MSFlexGrid1, Atteso(*f_->sessione().archivio(), f_->sessione().inizio(), f_->sessione().fine(), m, qn::Sorte::Ambo));
-    EXPECT_FALSE(w->Command1[2]->isVisibleTo(w));
-    EXPECT_FALSE(w->Command1[6]->isVisibleTo(w));
+    // No terno and no cage: the user finds neither button.
+    EXPECT_FALSE(qntestui::CliccaComeUtente(w->Command1[2]));
+    EXPECT_FALSE(qntestui::CliccaComeUtente(w->Command1[6]));
     EXPECT_EQ(w->Command1[0]->x(), px(6720));
-    w->Command1_Click(2);
-    w->Command1_Click(6);
     EXPECT_EQ(w->MSFlexGrid1->TextMatrix(0, 1), QStringLiteral("STATISTICA AMBO"));
     EXPECT_EQ(w->MSFlexGrid2, nullptr);
     EXPECT_EQ(w->Combo1, nullptr);
-    w->Command1[3]->click();
+    Premi(w->Command1[3]);
     ControllaFigure(w->MSFlexGrid1,
                     Atteso(*f_->sessione().archivio(), f_->sessione().inizio(), f_->sessione().fine(), m, qn::Sorte::Estratto));
 
     for (int i = 0; i < 3; ++i) EXPECT_EQ(w->List1->item(i)->checkState(), Qt::Unchecked);
-    w->List1->item(0)->setCheckState(Qt::Checked);
-    w->List1->item(2)->setCheckState(Qt::Checked);
+    ASSERT_TRUE(qntestui::SpuntaComeUtente(w->List1, 0));
+    ASSERT_TRUE(qntestui::SpuntaComeUtente(w->List1, 2));
     EXPECT_EQ(w->List1->item(0)->checkState(), Qt::Unchecked);
     ElaboraSerie(w);
     EXPECT_EQ(SerieAperte(), (std::vector<std::vector<int>>{{88, 89, 90, 1}}));
@@ -574,24 +561,29 @@ TEST_F(FinestreFormazione, FinestreAGrigliaDaMenu) {
             }
         }
         const bool terno = std::find(m->sorti.begin(), m->sorti.end(), qn::Sorte::Terno) != m->sorti.end();
-        EXPECT_EQ(w->Command1[2]->isVisibleTo(w), terno) << nome;
-        EXPECT_FALSE(w->Command1[6]->isVisibleTo(w)) << nome;
+        EXPECT_EQ(qntestui::VistoDallUtente(w->Command1[2]), terno) << nome;
+        EXPECT_FALSE(qntestui::VistoDallUtente(w->Command1[6])) << nome;
         EXPECT_EQ(w->Command1[6]->text(), QStringLiteral("Gabbie"));
         EXPECT_EQ(w->Command1[0]->x(), px(m->sinistraElaboraSerie)) << nome;
         EXPECT_EQ(w->MSFlexGrid2, nullptr);
         EXPECT_EQ(w->Combo1, nullptr);
-        for (int indice : {6, 7, -1}) w->Command1_Click(indice);
-        if (!terno) w->Command1_Click(2);
+        // The buttons the member hides take no click.
+        EXPECT_FALSE(qntestui::CliccaComeUtente(w->Command1[6])) << nome;
+        if (!terno) {
+            EXPECT_FALSE(qntestui::CliccaComeUtente(w->Command1[2])) << nome;
+        }
         EXPECT_EQ(g->TextMatrix(0, 1), QStringLiteral("STATISTICA AMBO")) << nome;
         EXPECT_TRUE(g->isVisible());
         auto* s = qobject_cast<QMdiSubWindow*>(w->parentWidget());
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->width(), px(11495)) << nome;
         EXPECT_EQ(s->height(), px(7580));
-        QTest::keyClicks(w->text1, QStringLiteral("123456"));
+        ASSERT_TRUE(qntestui::CliccaComeUtente(w->text1));
+        ASSERT_TRUE(qntestui::DigitaComeUtente(w->text1, QStringLiteral("123456")));
         EXPECT_EQ(w->text1->text(), QStringLiteral("12345"));
 
-        QTest::keyClick(w->List1, Qt::Key_Escape);
+        ASSERT_TRUE(qntestui::CliccaVoce(w->List1, 0));
+        ASSERT_TRUE(qntestui::PremiComeUtente(w->List1, Qt::Key_Escape));
         QCoreApplication::processEvents();
         EXPECT_EQ(FinestraFormazione::Aperta(f_.get(), qs(m->nome)), nullptr) << nome;
         EXPECT_TRUE(Voce(m->voceMenu)->isEnabled()) << nome;
@@ -606,9 +598,10 @@ TEST_F(FinestreFormazione, SpuntaEConsegna) {
     auto* w = Apri("Consecutivi");
     ASSERT_NE(w, nullptr);
     QListWidget* l = w->List1;
+    // The series windows open over the list: the window comes forward first.
     auto clic = [&](int riga) {
-        l->scrollToItem(l->item(riga));
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(riga)).center());
+        ASSERT_TRUE(qntestui::AttivaComeUtente(w));
+        ASSERT_TRUE(qntestui::CliccaVoce(l, riga)) << riga;
     };
     auto spuntate = [&] {
         std::vector<int> v;
@@ -622,7 +615,7 @@ TEST_F(FinestreFormazione, SpuntaEConsegna) {
     clic(4);
     EXPECT_EQ(spuntate(), std::vector<int>{4});
     clic(4);
-    l->item(4)->setCheckState(Qt::Unchecked);  // as its box does
+    ASSERT_TRUE(qntestui::SpuntaComeUtente(l, 4, false));  // a click on its box
     EXPECT_EQ(spuntate(), std::vector<int>{4});
     ElaboraSerie(w);
     ElaboraSerie(w);

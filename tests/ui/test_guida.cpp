@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include "FinestreDiProva.h"
@@ -42,8 +43,17 @@ struct Programma {
         qntestui::RispondiMessaggi risposte;
         EXPECT_TRUE(f->MDIForm_Load());
         f->show();
+        // A desktop screen: every window lies whole in the frame.
+        f->setWindowState(Qt::WindowNoState);
+        f->resize(1600, 1000);
+        QCoreApplication::processEvents();
     }
     QAction* voce(const char* nome) const { return f->menuPrincipale()->azione(QString::fromLatin1(nome)); }
+    // The user's choice of an entry of the menus.
+    void scegli(const char* nome) {
+        ASSERT_TRUE(qntestui::ScegliDalMenu(f->menuBar(), voce(nome))) << nome;
+        QCoreApplication::processEvents();
+    }
 };
 
 QString Intestazione(const QString& argomento) { return HELP::IntestazioneSommario() + QStringLiteral(" - ") + argomento; }
@@ -52,7 +62,7 @@ QString Intestazione(const QString& argomento) { return HELP::IntestazioneSommar
 
 TEST(FinestraGuida, SommarioEVistaArgomento) {
     Programma p;
-    p.voce("mnuGuida")->trigger();
+    p.scegli("mnuGuida");
     HELP* g = GuidaAperta(p.f.get());
     ASSERT_NE(g, nullptr);
     // A window of its own, owned by the main window, fixed, without minimise or maximise.
@@ -81,7 +91,7 @@ TEST(FinestraGuida, SommarioEVistaArgomento) {
     const int larghezza = g->width();
 
     // A topic node: the topic view at twice the width, the node remembered.
-    g->tv_NodeClick(g->nodo(13));  // "Tabellone estratti"
+    ASSERT_TRUE(qntestui::CliccaNodo(g->tv, g->nodo(13)));  // "Tabellone estratti"
     EXPECT_EQ(p.f->findChild<ServiziProgramma*>()->NodoGuida, 13);
     EXPECT_TRUE(g->vistaArgomento());
     EXPECT_EQ(g->width(), 2 * larghezza);
@@ -92,7 +102,7 @@ TEST(FinestraGuida, SommarioEVistaArgomento) {
     EXPECT_EQ(g->Argomento[0]->toPlainText(), qs(*qn::RicercaArgomento(qn::TestoGuida(), "Tabellone estratti")));
 
     // "Sommario": a fresh contents view with that node selected.
-    g->Command1->click();
+    ASSERT_TRUE(qntestui::CliccaComeUtente(g->Command1));
     QCoreApplication::processEvents();
     HELP* g2 = GuidaAperta(p.f.get());
     ASSERT_NE(g2, nullptr);
@@ -102,18 +112,18 @@ TEST(FinestraGuida, SommarioEVistaArgomento) {
     EXPECT_EQ(g2->tv->currentItem()->text(0), QStringLiteral("Tabellone estratti"));
 
     // A group node changes the node remembered but shows no text.
-    g2->tv_NodeClick(g2->nodo(7));  // "Finestre"
+    ASSERT_TRUE(qntestui::CliccaNodo(g2->tv, g2->nodo(7)));  // "Finestre"
     EXPECT_EQ(p.f->findChild<ServiziProgramma*>()->NodoGuida, 7);
     EXPECT_FALSE(g2->vistaArgomento());
 
     // "Chiudi": the next "Sommario" starts from "Presentazione".
-    g2->Command2->click();
+    ASSERT_TRUE(qntestui::CliccaComeUtente(g2->Command2));
     QCoreApplication::processEvents();
     EXPECT_EQ(GuidaAperta(p.f.get()), nullptr);
     EXPECT_EQ(p.f->findChild<ServiziProgramma*>()->NodoGuida, 1);
     HELP* g3 = ApriGuida(p.f.get(), QStringLiteral("Opzioni"));
     ASSERT_NE(g3, nullptr);
-    g3->Command1->click();
+    ASSERT_TRUE(qntestui::CliccaComeUtente(g3->Command1));
     QCoreApplication::processEvents();
     HELP* g4 = GuidaAperta(p.f.get());
     ASSERT_NE(g4, nullptr);
@@ -130,7 +140,13 @@ TEST(FinestraGuida, MenuHelpEArgomentoSconosciuto) {
     Programma p;
     // F1 is the shortcut of "Guida in Linea"; the toolbar's "help" runs it too.
     EXPECT_EQ(p.voce("mnuGuida")->shortcut(), QKeySequence(QStringLiteral("F1")));
-    p.f->menuPrincipale()->pulsante(QStringLiteral("help"))->trigger();
+    QAction* aiuto = p.f->menuPrincipale()->pulsante(QStringLiteral("help"));
+    ASSERT_NE(aiuto, nullptr);
+    QToolBar* barra = nullptr;
+    for (QToolBar* t : p.f->findChildren<QToolBar*>())
+        if (t->widgetForAction(aiuto)) barra = t;
+    ASSERT_TRUE(qntestui::CliccaNellaBarra(barra, aiuto));
+    QCoreApplication::processEvents();
     ASSERT_NE(GuidaAperta(p.f.get()), nullptr);
     EXPECT_FALSE(GuidaAperta(p.f.get())->vistaArgomento());
 
@@ -143,8 +159,7 @@ TEST(FinestraGuida, MenuHelpEArgomentoSconosciuto) {
                 {"mnuRegolamento_10elotto", "Regolamento del 10eLotto"}};
     for (const auto& c : casi) {
         ASSERT_TRUE(p.voce(c.voce)->isEnabled()) << c.voce;
-        p.voce(c.voce)->trigger();
-        QCoreApplication::processEvents();
+        p.scegli(c.voce);
         HELP* g = GuidaAperta(p.f.get());
         ASSERT_NE(g, nullptr) << c.voce;
         EXPECT_EQ(g->Label1->text(), Intestazione(QString::fromUtf8(c.argomento))) << c.voce;
@@ -179,7 +194,7 @@ TEST(FinestraGuida, PulsantiDiAiutoDelleFinestre) {
         }
         EXPECT_FALSE(aiuti.isEmpty()) << nome.toStdString();
         for (QAbstractButton* b : aiuti) {
-            b->click();
+            ASSERT_TRUE(qntestui::CliccaInVista(b)) << nome.toStdString() << " " << b->objectName().toStdString();
             QCoreApplication::processEvents();
             HELP* g = GuidaAperta(p.f.get());
             ASSERT_NE(g, nullptr) << nome.toStdString();

@@ -55,22 +55,32 @@ qn::Data Oggi() {
 }
 
 // One program folder per test: reports are written into it.
-class PresenzeTop : public ::testing::Test {
+// What the user does: a click on a button, a tick, a choice in a drop-down list, a drag
+// of a scroll bar, a click on a cell, each with the window brought forward first.
+void Premi(QAbstractButton* b) {
+    ASSERT_TRUE(qntestui::CliccaInVista(b)) << b->text().toStdString() << (b->isEnabled() ? "" : " (spento)");
+}
+void Spunta(QCheckBox* c, bool spunta) {
+    if (c->isChecked() != spunta) Premi(c);
+    EXPECT_EQ(c->isChecked(), spunta) << c->text().toStdString();
+}
+void Scegli(QComboBox* lista, int voce) {
+    ASSERT_TRUE(qntestui::AttivaComeUtente(lista) && qntestui::PortaInVista(lista));
+    ASSERT_TRUE(qntestui::ScegliComeUtente(lista, lista->itemText(voce))) << lista->itemText(voce).toStdString();
+}
+void Trascina(QScrollBar* barra, int valore) {
+    ASSERT_TRUE(qntestui::AttivaComeUtente(barra) && qntestui::PortaInVista(barra));
+    ASSERT_TRUE(qntestui::TrascinaBarra(barra, valore)) << valore;
+}
+void ClicCella(FlexGrid* g, int riga, int colonna) {
+    ASSERT_TRUE(qntestui::AttivaComeUtente(g) && qntestui::PortaInVista(g));
+    ASSERT_TRUE(qntestui::CliccaCella(g, riga, colonna)) << riga << "," << colonna;
+}
+
+class PresenzeTop : public qntestui::ProvaProgramma {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(cartella_.isValid());
-        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_.path()));
-        risposte_ = std::make_unique<qntestui::RispondiMessaggi>();
-        f_ = std::make_unique<MDIForm1>(cartella_.path());
-        ASSERT_TRUE(f_->MDIForm_Load());
-        f_->show();
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        f_->area()->closeAllSubWindows();
-        QCoreApplication::processEvents();
-        f_.reset();
-    }
+    // Each test changes the folder's files: a folder of its own.
+    PresenzeTop() : ProvaProgramma(QMessageBox::NoButton, true, Cartella::PerOgniProva) {}
 
     void Intervallo(int32_t inizio, int32_t fine) {
         auto* p = f_->pannelloRicerca();
@@ -87,18 +97,15 @@ protected:
 
     const qn::Istantanea& Archivio() const { return *f_->sessione().archivio(); }
     QAction* Voce(const char* nome) const { return f_->menuPrincipale()->azione(QString::fromLatin1(nome)); }
-    QString Percorso(const char* nome) const { return QDir(cartella_.path()).filePath(QString::fromLatin1(nome)); }
+    QString Percorso(const char* nome) const { return QDir(cartella()).filePath(QString::fromLatin1(nome)); }
 
     template <class T>
     T* Apri(const char* voce) {
-        Voce(voce)->trigger();
+        EXPECT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), Voce(voce))) << voce;
         QCoreApplication::processEvents();
         return FinestraFiglia::Trova<T>(f_.get());
     }
 
-    QTemporaryDir cartella_;
-    std::unique_ptr<qntestui::RispondiMessaggi> risposte_;
-    std::unique_ptr<MDIForm1> f_;
 };
 
 // ---------------------------------------------------------------- menu items
@@ -126,7 +133,7 @@ TEST_F(PresenzeTop, OgniVoceApreLaSuaFinestraUnaSolaVolta) {
         QAction* a = Voce(c.voce);
         ASSERT_TRUE(a);
         ASSERT_TRUE(a->isEnabled());
-        a->trigger();
+        ASSERT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), a));
         QCoreApplication::processEvents();
         QWidget* w = f_->findChild<QWidget*>(QString::fromLatin1(c.finestra));
         ASSERT_TRUE(w);
@@ -154,20 +161,20 @@ TEST_F(PresenzeTop, IntegraliMostraIlResocontoDelMotore) {
     EXPECT_TRUE(w->Resoconto->toPlainText().isEmpty());
 
     // Nothing ticked: the warning, and the report box keeps what it had.
-    for (QCheckBox* c : w->Check1) c->setChecked(false);
+    for (QCheckBox* c : w->Check1) Spunta(c, false);
     w->Resoconto->setPlainText(QStringLiteral("prima"));
-    w->Command1[0]->click();
+    Premi(w->Command1[0]);
     ASSERT_EQ(risposte_->testi.size(), 1);
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Selezionare statistica"));
     EXPECT_EQ(w->Resoconto->toPlainText(), QStringLiteral("prima"));
 
     // D and B on "Tutte" with the first threshold moved: the box, the header and the test agree.
-    w->Check1[0]->setChecked(true);
-    w->Check1[2]->setChecked(true);
-    w->Barra[0]->setValue(37);
+    Spunta(w->Check1[0], true);
+    Spunta(w->Check1[2], true);
+    Trascina(w->Barra[0], 37);
     EXPECT_EQ(w->Testo[0]->text(), QStringLiteral("0,37"));
-    w->Combo1->setCurrentIndex(10);
-    w->Command1[0]->click();
+    Scegli(w->Combo1, 10);
+    Premi(w->Command1[0]);
     qn::RichiestaResoconto q;
     q.tipo = qn::TipoResoconto::Integrali;
     q.ruota = 11;
@@ -182,7 +189,7 @@ TEST_F(PresenzeTop, IntegraliMostraIlResocontoDelMotore) {
     EXPECT_EQ(w->Resoconto->font().pointSizeF(), 8);
 
     // Another wheel clears the report.
-    w->Combo1->setCurrentIndex(2);
+    Scegli(w->Combo1, 2);
     EXPECT_TRUE(w->resoconto().empty());
     EXPECT_TRUE(w->Resoconto->toPlainText().isEmpty());
     EXPECT_EQ(w->Command1[2]->toolTip(), QStringLiteral("Salva File di: Firenze"));
@@ -203,11 +210,11 @@ TEST_F(PresenzeTop, TeoricheConfrontoESoglie) {
 
     for (int confronto = 0; confronto < 3; ++confronto) {
         SCOPED_TRACE(confronto);
-        w->Check1[1]->setChecked(true);
-        w->Check1[2]->setChecked(true);
-        w->Combo2->setCurrentIndex(confronto);
-        w->Combo1->setCurrentIndex(4);
-        w->Command1[0]->click();
+        Spunta(w->Check1[1], true);
+        Spunta(w->Check1[2], true);
+        Scegli(w->Combo2, confronto);
+        Scegli(w->Combo1, 4);
+        Premi(w->Command1[0]);
         qn::RichiestaResoconto q;
         q.tipo = qn::TipoResoconto::Teoriche;
         q.ruota = 5;
@@ -224,27 +231,27 @@ TEST_F(PresenzeTop, SalvaEApriFile) {
     auto* w = Apri<Integrali>("mnuStatisticheIntegrali");
     ASSERT_TRUE(w);
     // "Salva" before a report, "Apri File" before a file: their messages, no file.
-    w->Command1[2]->click();
-    w->Command1[3]->click();
+    Premi(w->Command1[2]);
+    Premi(w->Command1[3]);
     ASSERT_EQ(risposte_->testi.size(), 2);
     EXPECT_EQ(risposte_->testi[0], QStringLiteral("Elaborare Statistica"));
     EXPECT_EQ(risposte_->testi[1], QStringLiteral("Nessuna Statistica in Archivio\n   per la Ruota di:   Bari"));
     EXPECT_FALSE(QFile::exists(Percorso("StatPresIntBari")));
 
     // Two saves: two copies, each followed by an empty line.
-    w->Check1[0]->setChecked(true);
-    w->Command1[0]->click();
+    Spunta(w->Check1[0], true);
+    Premi(w->Command1[0]);
     const std::string resoconto = w->resoconto();
     ASSERT_FALSE(resoconto.empty());
     ASSERT_EQ(resoconto.substr(resoconto.size() - 2), "\r\n");
-    w->Command1[2]->click();
-    w->Command1[2]->click();
+    Premi(w->Command1[2]);
+    Premi(w->Command1[2]);
     EXPECT_EQ(risposte_->testi.size(), 4);
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("I dati sono stati Salvati con Successo"));
     EXPECT_EQ(qn::LeggiTutto(u8(Percorso("StatPresIntBari"))), resoconto + "\r\n" + resoconto + "\r\n");
 
     // "Apri File" shows the whole file in a new document named after it, unchanged.
-    w->Command1[3]->click();
+    Premi(w->Command1[3]);
     QCoreApplication::processEvents();
     const auto documenti = f_->findChildren<frmNotePad*>();
     ASSERT_EQ(documenti.size(), 1);
@@ -255,17 +262,17 @@ TEST_F(PresenzeTop, SalvaEApriFile) {
     EXPECT_EQ(documenti[0]->testo().count(QStringLiteral(" Ruota di: Bari")), 2);
 
     // "Tutte" has a file of its own.
-    w->Combo1->setCurrentIndex(10);
-    w->Command1[0]->click();
-    w->Command1[2]->click();
+    Scegli(w->Combo1, 10);
+    Premi(w->Command1[0]);
+    Premi(w->Command1[2]);
     EXPECT_TRUE(QFile::exists(Percorso("StatPresIntTutte")));
 
     // A save that cannot be written says so and leaves what stands there: here the
     // wheel's report name is taken by a folder.
-    w->Combo1->setCurrentIndex(1);
-    w->Command1[0]->click();
-    ASSERT_TRUE(QDir(cartella_.path()).mkdir(QStringLiteral("StatPresIntCagliari")));
-    w->Command1[2]->click();
+    Scegli(w->Combo1, 1);
+    Premi(w->Command1[0]);
+    ASSERT_TRUE(QDir(cartella()).mkdir(QStringLiteral("StatPresIntCagliari")));
+    Premi(w->Command1[2]);
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Impossibile salvare o modificare il file"));
     EXPECT_TRUE(QFileInfo(Percorso("StatPresIntCagliari")).isDir());
     EXPECT_TRUE(QDir(Percorso("StatPresIntCagliari")).isEmpty());
@@ -281,15 +288,15 @@ TEST_F(PresenzeTop, MarkovianeResocontoEGrafico) {
     EXPECT_FALSE(w->Command2->isEnabled());  // "Tutti" has no chart
 
     // "Salva" with no report says nothing and writes nothing.
-    w->Command1[2]->click();
+    Premi(w->Command1[2]);
     EXPECT_TRUE(risposte_->testi.isEmpty());
     EXPECT_FALSE(QFile::exists(Percorso("StatMarkBari")));
 
-    w->Combo1->setCurrentIndex(1);
-    w->Command1[0]->click();
+    Scegli(w->Combo1, 1);
+    Premi(w->Command1[0]);
     EXPECT_EQ(w->resoconto(), qn::ResocontoMarkoviano(Archivio(), f_->sessione().intervallo(), 2, 0, Oggi()));
-    w->Combo2->setCurrentIndex(2);
-    w->Command1[0]->click();
+    Scegli(w->Combo2, 2);
+    Premi(w->Command1[0]);
     EXPECT_EQ(w->resoconto(), qn::ResocontoMarkoviano(Archivio(), f_->sessione().intervallo(), 2, 2, Oggi()));
 
     // The draws box: letters are dropped; past the archive it stops at the number of draws.
@@ -302,9 +309,9 @@ TEST_F(PresenzeTop, MarkovianeResocontoEGrafico) {
     EXPECT_EQ(w->VScroll1->value(), Archivio().quante());
 
     // A chart of 55 points on Cagliari, level 2, ending at the range's end.
-    w->VScroll1->setValue(55);
+    Trascina(w->VScroll1, 55);
     ASSERT_TRUE(w->Command2->isEnabled());
-    w->Command2->click();
+    Premi(w->Command2);
     QCoreApplication::processEvents();
     GraficiMarkoviani* g = w->ultimoGrafico();
     ASSERT_TRUE(g);
@@ -320,18 +327,18 @@ TEST_F(PresenzeTop, MarkovianeResocontoEGrafico) {
 
     // Shift back then on: the run moves one draw each way; on at the archive's end does nothing.
     const std::vector<int> primi = g->grafico().centesimi();
-    g->Command1->click();
+    Premi(g->Command1);
     EXPECT_EQ(g->grafico().ultima(), Archivio().ultimo - 1);
     EXPECT_EQ(std::vector<int>(g->grafico().centesimi().begin() + 1, g->grafico().centesimi().end()),
               std::vector<int>(primi.begin(), primi.end() - 1));
-    g->Command2->click();
-    g->Command2->click();
+    Premi(g->Command2);
+    Premi(g->Command2);
     EXPECT_EQ(g->grafico().ultima(), Archivio().ultimo);
     EXPECT_EQ(g->grafico().centesimi(), primi);
     EXPECT_TRUE(risposte_->testi.isEmpty());
 
     // A second "Grafico" opens one more window; Esc closes a chart.
-    w->Command2->click();
+    Premi(w->Command2);
     QCoreApplication::processEvents();
     EXPECT_EQ(f_->findChildren<GraficiMarkoviani*>().size(), 2);
     QTest::keyClick(g, Qt::Key_Escape);
@@ -341,7 +348,7 @@ TEST_F(PresenzeTop, MarkovianeResocontoEGrafico) {
 
     // A run that would start before draw 1 is refused with its message.
     Intervallo(Archivio().primo, Archivio().primo + 20);
-    w->Command2->click();
+    Premi(w->Command2);
     QCoreApplication::processEvents();
     ASSERT_EQ(risposte_->testi.size(), 1);
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Impossibile generare Grafico ! \nCambiare Impostazioni di ricerca"));
@@ -355,25 +362,25 @@ TEST_F(PresenzeTop, SincroniComeIlMotore) {
     ASSERT_TRUE(w);
     for (QCheckBox* c : w->Check3) EXPECT_TRUE(c->isChecked());
 
-    w->Combo1->setCurrentIndex(10);
-    w->Check3[1]->setChecked(false);
-    w->Command1[0]->click();
+    Scegli(w->Combo1, 10);
+    Spunta(w->Check3[1], false);
+    Premi(w->Command1[0]);
     EXPECT_EQ(w->resoconto(),
               qn::ResocontoSincroni(Archivio(), f_->sessione().intervallo(), 11, {true, false, true, true, true}, Oggi()));
     EXPECT_NE(w->resoconto().find("  VE\r\n"), std::string::npos);
 
     // A long run then a short one: the short one is what the engine gives for it alone.
     Intervallo(fine - 3, fine);
-    w->Command1[0]->click();
+    Premi(w->Command1[0]);
     EXPECT_EQ(w->resoconto(),
               qn::ResocontoSincroni(Archivio(), f_->sessione().intervallo(), 11, {true, false, true, true, true}, Oggi()));
     EXPECT_EQ(w->resoconto().find("Rit.=-1"), std::string::npos);
 
     // "Deseleziona" then "Elabora": the message, the report stays.
     const QString prima = w->Resoconto->toPlainText();
-    w->Command2->click();
+    Premi(w->Command2);
     for (QCheckBox* c : w->Check3) EXPECT_FALSE(c->isChecked());
-    w->Command1[0]->click();
+    Premi(w->Command1[0]);
     ASSERT_EQ(risposte_->testi.size(), 1);
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Selezionare Sincroni"));
     EXPECT_EQ(w->Resoconto->toPlainText(), prima);
@@ -421,7 +428,7 @@ TEST_F(PresenzeTop, EstrattiTopSeguonoLIntervalloSoloSuAggiorna) {
     Intervallo(Archivio().ultimo - 49, Archivio().ultimo);
     EXPECT_EQ(w->Label3->text(), QStringLiteral("Estrazioni Analizzate : 50"));
     EXPECT_EQ(Gruppo(g, 3), prima);
-    w->Command3->click();
+    Premi(w->Command3);
     const auto corta = qn::TopEstratti(Archivio(), Archivio().ultimo - 49, Archivio().ultimo);
     for (int k = 1; k <= 11; ++k) EXPECT_EQ(Gruppo(g, k), Atteso(corta.gruppi[static_cast<std::size_t>(k)])) << k;
     // No cell over a range of 50 draws reaches 80: every highlight is gone.
@@ -541,7 +548,7 @@ TEST_F(PresenzeTop, Top10inamboScelteColMouse) {
     for (const Clic& c : clic) {
         SCOPED_TRACE(c.riga * 100 + c.colonna);
         const auto prima0 = w->capogioco(0), prima1 = w->capogioco(1);
-        w->MSFlexGrid1_Click(c.riga, c.colonna);
+        ClicCella(w->MSFlexGrid1, c.riga, c.colonna);
         if (c.griglia < 0) {
             EXPECT_EQ(w->capogioco(0), prima0);
             EXPECT_EQ(w->capogioco(1), prima1);
@@ -555,7 +562,7 @@ TEST_F(PresenzeTop, Top10inamboScelteColMouse) {
     EXPECT_TRUE(w->MSFlexGrid2->TextMatrix(2, 0).isEmpty());
     Intervallo(Archivio().ultimo - 999, Archivio().ultimo);
     EXPECT_EQ(w->Label3->text(), QStringLiteral("Estrazioni Analizzate : 1000"));
-    w->Command1[0]->click();
+    Premi(w->Command1[0]);
     EXPECT_EQ(elenco(w->MSFlexGrid2), atteso(capo0.numero, capo0.ruota));
     EXPECT_EQ(elenco(w->MSFlexGrid3), atteso(capo1.numero, capo1.ruota));
     EXPECT_TRUE(risposte_->testi.isEmpty());
@@ -592,14 +599,14 @@ TEST_F(PresenzeTop, ProspettoCentenariEGrafico) {
     EXPECT_TRUE(f_->testoAiuto().trimmed().startsWith(QStringLiteral("Questo è il prospetto di tutti gli Ambi")));
 
     // "Grafico" lays the counts over the grid; "Chiudi" takes it away; again counts anew.
-    w->Command3->click();
+    Premi(w->Command3);
     EXPECT_TRUE(w->Graph1->isVisible());
     EXPECT_EQ(w->Command3->text(), QStringLiteral("Chiudi"));
     ASSERT_EQ(w->Graph1->quante(), 90);
     EXPECT_EQ(w->Graph1->valore(19), 18.0);
     EXPECT_EQ(w->Graph1->titolo(), qs(qn::TitoloGraficoCentenari(p)));
     EXPECT_TRUE(w->Graph1->titolo().startsWith(QStringLiteral(".Ritardo Max: 18 Min.: ")));
-    w->Command3->click();
+    Premi(w->Command3);
     EXPECT_FALSE(w->Graph1->isVisible());
     EXPECT_EQ(w->Command3->text(), QStringLiteral("Grafico"));
     EXPECT_TRUE(risposte_->testi.isEmpty());

@@ -86,26 +86,14 @@ QString TestoPdf(const QString& percorso) {
     return testo;
 }
 
-class PrevisioneStatistica : public ::testing::Test {
+class PrevisioneStatistica : public qntestui::ProvaProgramma {
 protected:
-    void SetUp() override {
-        cartella_ = std::make_unique<QTemporaryDir>();
-        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_->path()));
-        risposte_ = std::make_unique<qntestui::RispondiMessaggi>(QMessageBox::Yes);
-        f_ = std::make_unique<MDIForm1>(cartella_->path());
-        ASSERT_TRUE(f_->MDIForm_Load());
-        f_->show();
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        f_->area()->closeAllSubWindows();
-        QCoreApplication::processEvents();
-        f_.reset();
-    }
+    // Each test changes the folder's files: a folder of its own.
+    PrevisioneStatistica() : ProvaProgramma(QMessageBox::Yes, true, Cartella::PerOgniProva) {}
 
     QAction* Voce(const char* nome) const { return f_->menuPrincipale()->azione(QString::fromLatin1(nome)); }
     const qn::Istantanea& Archivio() const { return *f_->sessione().archivio(); }
-    std::string Cartella() const { return cartella_->path().toStdString(); }
+    std::string Cartella() const { return cartella().toStdString(); }
 
     TemplateShape* Apri() {
         EXPECT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), Voce("mnuPrevisioniElabora")));
@@ -123,9 +111,6 @@ protected:
 
     QString UltimoMessaggio() const { return risposte_->testi.isEmpty() ? QString() : risposte_->testi.last(); }
 
-    std::unique_ptr<QTemporaryDir> cartella_;
-    std::unique_ptr<qntestui::RispondiMessaggi> risposte_;
-    std::unique_ptr<MDIForm1> f_;
 };
 
 TEST_F(PrevisioneStatistica, AperturaSenzaRuotaEMessaggi) {
@@ -367,7 +352,7 @@ TEST_F(PrevisioneStatistica, StampaEVerificaSuPdf) {
     const int32_t base = Archivio().ultimo - 40;
     t->HScroll1->setValue(base);
     Esegui(t, 7);
-    const QString pdf = cartella_->filePath(QStringLiteral("previsione.pdf"));
+    const QString pdf = QDir(cartella()).filePath(QStringLiteral("previsione.pdf"));
     {
         auto st = Stampante::Pdf(pdf);
         t->StampaSu(*st);
@@ -408,7 +393,7 @@ TEST_F(PrevisioneStatistica, StampaEVerificaSuPdf) {
     Premi(v->Command2);
     const auto atteso = qn::VerificaPrevisioneStatistica(Archivio(), *t->previsione(), base, base + 25);
     EXPECT_EQ(v->resoconto(), atteso.testo);
-    const QString pdfVerifica = cartella_->filePath(QStringLiteral("verifica.pdf"));
+    const QString pdfVerifica = QDir(cartella()).filePath(QStringLiteral("verifica.pdf"));
     {
         auto st = Stampante::Pdf(pdfVerifica);
         v->StampaSu(*st);

@@ -98,29 +98,18 @@ void AlDialogo(std::function<void(OpzionePrevisione*)> azione) {
     timer->start();
 }
 
-class Previsioni : public ::testing::Test {
+class Previsioni : public qntestui::ProvaProgramma {
 protected:
+    // Each test changes the folder's files: a folder of its own.
+    Previsioni() : ProvaProgramma(QMessageBox::Yes, true, Cartella::PerOgniProva) {}
     void SetUp() override {
-        cartella_ = std::make_unique<QTemporaryDir>();
-        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_->path()));
-        risposte_ = std::make_unique<qntestui::RispondiMessaggi>(QMessageBox::Yes);
-        f_ = std::make_unique<MDIForm1>(cartella_->path());
-        ASSERT_TRUE(f_->MDIForm_Load());
-        f_->show();
-        // A desktop screen: every window lies whole in the frame (the management window
-        // is tall).
-        f_->setWindowState(Qt::WindowNoState);
+        ProvaProgramma::SetUp();
+        // The management window is tall.
         f_->resize(1600, 1200);
         QCoreApplication::processEvents();
     }
-    void TearDown() override {
-        Aspetta();
-        f_->area()->closeAllSubWindows();
-        QCoreApplication::processEvents();
-        f_.reset();
-    }
 
-    std::string Statistica() const { return qn::PercorsoArchivioPrevisioni(cartella_->path().toStdString()); }
+    std::string Statistica() const { return qn::PercorsoArchivioPrevisioni(cartella().toStdString()); }
     std::vector<qn::RecordPrevisione> Archivio() const { return qn::LeggiPrevisioni(Statistica()); }
     QAction* Voce(const char* nome) const { return f_->menuPrincipale()->azione(QString::fromLatin1(nome)); }
 
@@ -143,9 +132,6 @@ protected:
         return nullptr;
     }
 
-    std::unique_ptr<QTemporaryDir> cartella_;
-    std::unique_ptr<qntestui::RispondiMessaggi> risposte_;
-    std::unique_ptr<MDIForm1> f_;
 };
 
 TEST_F(Previsioni, PannelloFastCalcolaESalva) {
@@ -198,7 +184,7 @@ TEST_F(Previsioni, PannelloFastCalcolaESalva) {
     AlDialogo([](OpzionePrevisione* d) { Premi(d->Command1(0)); });
     Premi(p->Command11[3]);
     EXPECT_EQ(risposte_->testi.last(), QStringLiteral("Previsione salvata in Archivio Serie"));
-    const auto serie = qn::LeggiArchivioSerie(qn::PercorsoArchivioSerie(cartella_->path().toStdString()));
+    const auto serie = qn::LeggiArchivioSerie(qn::PercorsoArchivioSerie(cartella().toStdString()));
     ASSERT_EQ(serie.quante(), 10);
     EXPECT_EQ(qn::NumeriRecordSerie(serie.record[9]), ruote.numeri[10]);
     // "Annullla" writes nothing.

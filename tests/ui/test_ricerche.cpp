@@ -40,32 +40,33 @@ using qntestui::AttendiFineLavoro;
 
 namespace {
 
-class RicercheUi : public ::testing::Test {
+// What the user does: a click on a button or an option, a choice in a drop-down list,
+// each with the window brought forward first.
+void Premi(QAbstractButton* b) {
+    ASSERT_TRUE(qntestui::CliccaInVista(b)) << b->text().toStdString() << (b->isEnabled() ? "" : " (spento)");
+}
+void Scegli(QComboBox* lista, int voce) {
+    ASSERT_TRUE(qntestui::AttivaComeUtente(lista));
+    ASSERT_TRUE(qntestui::ScegliComeUtente(lista, lista->itemText(voce))) << lista->itemText(voce).toStdString();
+}
+
+void Clic(FlexGrid* g, int riga, int colonna) {
+    ASSERT_TRUE(qntestui::AttivaComeUtente(g) && qntestui::PortaInVista(g));
+    ASSERT_TRUE(qntestui::CliccaCella(g, riga, colonna)) << riga << "," << colonna;
+}
+
+class RicercheUi : public qntestui::ProvaProgramma {
 protected:
-    static void SetUpTestSuite() {
-        cartella_ = new QTemporaryDir;
-        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_->path()));
-    }
-    static void TearDownTestSuite() {
-        delete cartella_;
-        cartella_ = nullptr;
-    }
-    void SetUp() override {
-        QFile::remove(percorsoSerie());
-        f_ = std::make_unique<MDIForm1>(cartella_->path());
-        ASSERT_TRUE(f_->MDIForm_Load());
-        f_->show();
-        QCoreApplication::processEvents();
-    }
+    // Each test answers its own message boxes.
+    RicercheUi() : ProvaProgramma(QMessageBox::NoButton, false) {}
+    // No series archive at the start and none left behind.
+    void PreparaCartella() override { QFile::remove(percorsoSerie()); }
     void TearDown() override {
-        AttendiFineLavoro();
-        if (f_) f_->area()->closeAllSubWindows();
-        QCoreApplication::processEvents();
-        f_.reset();
+        ProvaProgramma::TearDown();
         QFile::remove(percorsoSerie());
     }
-    static QString percorsoSerie() { return cartella_->path() + QStringLiteral("/Impostazioni/Serie"); }
-    static std::vector<std::vector<int>> Archiviate() {
+    QString percorsoSerie() const { return cartella() + QStringLiteral("/Impostazioni/Serie"); }
+    std::vector<std::vector<int>> Archiviate() const {
         std::vector<std::vector<int>> v;
         for (const auto& r : qn::LeggiArchivioSerie(percorsoSerie().toStdString()).record) v.push_back(qn::NumeriRecordSerie(r));
         return v;
@@ -73,15 +74,11 @@ protected:
 
     // A head-number search for the head 7 with the window's controls.
     static void Capi(RicercaLunghette* w, std::initializer_list<int> capi) {
-        for (int n : capi) w->List1->item(n - 1)->setSelected(true);
-        w->Command2_Click(0);
+        ASSERT_TRUE(qntestui::AttivaComeUtente(w));
+        for (int n : capi) ASSERT_TRUE(qntestui::CliccaVoce(w->List1, n - 1)) << n;
+        Premi(w->Command2[0]);
     }
-
-    static QTemporaryDir* cartella_;
-    std::unique_ptr<MDIForm1> f_;
 };
-
-QTemporaryDir* RicercheUi::cartella_ = nullptr;
 
 }  // namespace
 
@@ -93,8 +90,8 @@ TEST_F(RicercheUi, CapogiocoCompletoEFermato) {
     ASSERT_EQ(w->List2->count(), 1);
     EXPECT_EQ(w->List1->item(6)->text(), QStringLiteral(" "));
     EXPECT_EQ(w->Combo2->count(), 5);  // "Ambo" to "Sestina"
-    w->Combo2->setCurrentIndex(4);
-    w->Combo1->setCurrentIndex(4);  // 50
+    Scegli(w->Combo2, 4);
+    Scegli(w->Combo1, 4);  // 50
     ASSERT_TRUE(qntestui::CliccaComeUtente(w->Command2[1]));
     ASSERT_TRUE(AttendiFineLavoro());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Capogioco"));
@@ -107,14 +104,14 @@ TEST_F(RicercheUi, CapogiocoCompletoEFermato) {
     EXPECT_TRUE(risposte.testi.contains(QStringLiteral("Fine Ricerca: elaborate tutte le combinazioni")));
 
     // The slowest case, stopped as soon as it starts.
-    w->Combo3->setCurrentIndex(1);
-    w->Option1[9]->setChecked(true);
-    w->Command2_Click(1);
+    Scegli(w->Combo3, 1);
+    Premi(w->Option1[9]);
+    Premi(w->Command2[1]);
     ASSERT_TRUE(w->inCorso());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Capogioco: elaborazione in corso"));
     w->close();  // refused while it runs
     EXPECT_TRUE(w->isVisible());
-    w->Command2_Click(4);
+    Premi(w->Command2[4]);
     ASSERT_TRUE(AttendiFineLavoro());
     EXPECT_FALSE(w->inCorso());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Capogioco Serie: ricerca interrotta"));
@@ -125,18 +122,18 @@ TEST_F(RicercheUi, CapogiocoCompletoEFermato) {
 TEST_F(RicercheUi, RifiutiDelleRicerche) {
     qntestui::RispondiMessaggi risposte;
     RicercaLunghette* c = ApriCapogioco(f_.get());
-    c->Command2_Click(0);
+    Premi(c->Command2[0]);
     Capi(c, {7, 8});
-    c->Combo2->setCurrentIndex(0);  // "Ambo": not above two head numbers
-    c->Command2_Click(1);
+    Scegli(c->Combo2, 0);  // "Ambo": not above two head numbers
+    Premi(c->Command2[1]);
     RicercaLunghette* l = ApriLunghette(f_.get());
-    l->Combo2->setCurrentIndex(2);
-    l->Command2_Click(1);
-    l->Combo3->setCurrentIndex(1);
-    l->Combo2->setCurrentIndex(0);
-    l->Command2_Click(1);
-    l->Command2_Click(4);
-    l->Command2_Click(2);
+    Scegli(l->Combo2, 2);
+    Premi(l->Command2[1]);
+    Scegli(l->Combo3, 1);
+    Scegli(l->Combo2, 0);
+    Premi(l->Command2[1]);
+    Premi(l->Command2[4]);
+    Premi(l->Command2[2]);
     EXPECT_EQ(risposte.testi, (QStringList{QStringLiteral("Selezionare un numero dal listato di sinistra"),
                                            QStringLiteral("Attenzione: elaborare per una serie maggiore"),
                                            QStringLiteral("Ricerca disponibile solo per terzine e quartine"),
@@ -153,26 +150,26 @@ TEST_F(RicercheUi, SalvataggioDalleQuattroFinestre) {
 
     RicercaLunghette* c = ApriCapogioco(f_.get());
     Capi(c, {7});
-    c->Command2_Click(1);
+    Premi(c->Command2[1]);
     ASSERT_TRUE(AttendiFineLavoro());
-    c->MSFlexGrid1_Click(3);
-    c->Command1_Click(2);
+    Clic(c->MSFlexGrid1, 3, 2);
+    Premi(c->Command1[2]);
     attese.push_back(qn::NumeriDaTesto(c->MSFlexGrid1->TextMatrix(3, 2).toStdString()));
 
     RicercaLunghette* l = ApriLunghette(f_.get());
-    l->Combo2->setCurrentIndex(1);
-    l->Command2_Click(1);
+    Scegli(l->Combo2, 1);
+    Premi(l->Command2[1]);
     ASSERT_TRUE(AttendiFineLavoro());
     ASSERT_EQ(l->MSFlexGrid1->rows(), 12);
-    l->MSFlexGrid1->setCurrentCell(4, 2);
-    l->Command2_Click(2);
+    Clic(l->MSFlexGrid1, 4, 2);
+    Premi(l->Command2[2]);
     attese.push_back(qn::NumeriDaTesto(l->MSFlexGrid1->TextMatrix(4, 2).toStdString()));
     EXPECT_EQ(attese.back().size(), 4u);
 
     TopConfronto* t = ApriTopConfronto(f_.get());
     ASSERT_GT(t->MSFlexGrid1[3]->rows(), 2);
-    t->MSFlexGrid1_Click(3, 2, 1);
-    t->Command7_Click();
+    Clic(t->MSFlexGrid1[3], 2, 1);
+    Premi(t->Command7);
     attese.push_back(t->confronto().NumeriSelezionati());
     EXPECT_EQ(attese.back().size(), 2u);
 
@@ -195,19 +192,19 @@ TEST_F(RicercheUi, SalvataggioDalleQuattroFinestre) {
 TEST_F(RicercheUi, RigaScadutaEArchivioNonScrivibile) {
     qntestui::RispondiMessaggi risposte;
     RicercaLunghette* l = ApriLunghette(f_.get());
-    l->Combo1->setCurrentIndex(4);
-    l->Command2_Click(1);
+    Scegli(l->Combo1, 4);
+    Premi(l->Command2[1]);
     ASSERT_TRUE(AttendiFineLavoro());
-    l->MSFlexGrid1->setCurrentCell(40, 2);
-    l->Combo1->setCurrentIndex(0);
-    l->Command2_Click(1);
+    Clic(l->MSFlexGrid1, 40, 2);
+    Scegli(l->Combo1, 0);
+    Premi(l->Command2[1]);
     ASSERT_TRUE(AttendiFineLavoro());
-    l->Command2_Click(2);
+    Premi(l->Command2[2]);
     EXPECT_EQ(risposte.testi.back(), QStringLiteral("Selezionare una serie dall'elenco "));
 
     QDir().mkpath(percorsoSerie());  // a folder where the archive should be
-    l->MSFlexGrid1->setCurrentCell(2, 2);
-    l->Command2_Click(2);
+    Clic(l->MSFlexGrid1, 2, 2);
+    Premi(l->Command2[2]);
     EXPECT_TRUE(risposte.testi.back().startsWith(QStringLiteral("Impossibile salvare la serie in archivio: ")))
         << risposte.testi.back().toStdString();
     QDir(percorsoSerie()).removeRecursively();
@@ -216,13 +213,13 @@ TEST_F(RicercheUi, RigaScadutaEArchivioNonScrivibile) {
 TEST_F(RicercheUi, ConfrontoElaboraSerieEAppunti) {
     qntestui::RispondiMessaggi risposte;
     TopConfronto* t = ApriTopConfronto(f_.get());
-    t->Command6_Click();
+    Premi(t->Command6);
     EXPECT_EQ(risposte.testi.back(), QStringLiteral("Selezionare Serie col Mouse"));
 
-    t->MSFlexGrid1_Click(0, 1, 2);
+    Clic(t->MSFlexGrid1[0], 1, 2);
     const std::vector<int> gruppo = t->confronto().NumeriSelezionati();
     ASSERT_EQ(gruppo.size(), 5u);
-    t->Command6_Click();
+    Premi(t->Command6);
     ASSERT_TRUE(AttendiFineLavoro());
     auto* serie = dynamic_cast<Ricerca2*>(f_->area()->activeSubWindow()->widget());
     ASSERT_NE(serie, nullptr);
@@ -232,7 +229,7 @@ TEST_F(RicercheUi, ConfrontoElaboraSerieEAppunti) {
     const int a = t->MSFlexGrid1[3]->TextMatrix(1, 1).trimmed().toInt();
     const int b = t->MSFlexGrid1[3]->TextMatrix(1, 2).trimmed().toInt();
     QGuiApplication::clipboard()->setText(QStringLiteral("x%1 - 999 ,%2").arg(a).arg(b));
-    t->Command5_Click();
+    Premi(t->Command5);
     EXPECT_FALSE(t->confronto().haSelezione());
     for (int g = 0; g < 5; ++g) {
         FlexGrid* griglia = t->MSFlexGrid1[g];
@@ -243,10 +240,10 @@ TEST_F(RicercheUi, ConfrontoElaboraSerieEAppunti) {
                 ASSERT_EQ(griglia->cellBackColor(r, c), atteso) << g << " " << r << " " << c;
             }
     }
-    t->Command7_Click();
+    Premi(t->Command7);
     EXPECT_EQ(risposte.testi.back(), QStringLiteral("Selezionare Serie col Mouse"));
     QGuiApplication::clipboard()->clear();
-    t->Command5_Click();
+    Premi(t->Command5);
     EXPECT_EQ(risposte.testi.back(), QStringLiteral("Gli appunti sono vuoti"));
 }
 
@@ -258,12 +255,12 @@ TEST_F(RicercheUi, AnalisiEOrdinamento) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(risposte.testi.contains(QStringLiteral("File non trovato: ") + percorsoSerie()));
     EXPECT_FALSE(QFile::exists(percorsoSerie()));
-    w->Command5_Click();
+    Premi(w->Command5);
     EXPECT_EQ(risposte.testi.back(), QStringLiteral("Caricare Serie"));
 
-    w->Option2[2]->click();  // "Quartine Top"
+    Premi(w->Option2[2]);  // "Quartine Top"
     ASSERT_GT(w->List1->count(), 0);
-    w->Command5_Click();
+    Premi(w->Command5);
     ASSERT_TRUE(AttendiFineLavoro());
     EXPECT_TRUE(w->SSTab1->isTabEnabled(1));
     EXPECT_EQ(w->SSTab1->tabText(1), QStringLiteral("Sortite Vincenti"));
@@ -275,17 +272,17 @@ TEST_F(RicercheUi, AnalisiEOrdinamento) {
         return t;
     };
     const QStringList prima = testi();
-    w->Option3[1]->setChecked(true);
-    w->MSFlexGrid3_Click(3);
+    Premi(w->Option3[1]);
+    Clic(w->MSFlexGrid3, 0, 3);
     EXPECT_EQ(testi(), prima);
 
     // Over the whole archive the top groups have come out.
     f_->sessione().impostaIntervallo(1, f_->sessione().archivio()->ultimo);
-    w->Command5_Click();
+    Premi(w->Command5);
     ASSERT_TRUE(AttendiFineLavoro());
     EXPECT_EQ(w->SSTab1->tabText(1), QStringLiteral("Sortite Ambi"));
-    w->Option3[0]->setChecked(true);
-    w->MSFlexGrid3_Click(12);
+    Premi(w->Option3[0]);
+    Clic(w->MSFlexGrid3, 0, 12);
     EXPECT_EQ(g->TextMatrix(0, 12), QStringLiteral("TUTTE   \u00BB"));
     EXPECT_EQ(g->TextMatrix(0, 2), QStringLiteral("BA   ="));
     ASSERT_GT(g->TextMatrix(1, 12).toInt(), 0);
@@ -293,7 +290,7 @@ TEST_F(RicercheUi, AnalisiEOrdinamento) {
 
     // A text file: a cancelled dialog, then a file of 65001 bytes.
     w->sceltaFile = [] { return QString(); };
-    w->Option2[5]->click();
+    Premi(w->Option2[5]);
     EXPECT_EQ(risposte.testi.back(), QStringLiteral("Impossibile Aprire il File: "));
     QTemporaryDir d;
     const QString grande = d.path() + QStringLiteral("/grande.txt");
@@ -303,14 +300,14 @@ TEST_F(RicercheUi, AnalisiEOrdinamento) {
         f.write(QByteArray(65001, '1'));
     }
     w->sceltaFile = [grande] { return grande; };
-    w->Command2_Click();
+    Premi(w->Command2);
     EXPECT_EQ(risposte.testi.back(), QStringLiteral("Impossibile caricare serie da file: file è troppo grande"));
     EXPECT_EQ(w->List1->count(), 0);
 }
 
 TEST_F(RicercheUi, LunghetteInPdf) {
     RicercaLunghette* l = ApriLunghette(f_.get());
-    l->Command2_Click(1);
+    Premi(l->Command2[1]);
     ASSERT_TRUE(AttendiFineLavoro());
     QTemporaryDir uscita;
     const QString pdf = uscita.path() + QStringLiteral("/lunghette.pdf");
@@ -341,16 +338,16 @@ TEST_F(RicercheUi, LunghetteInPdf) {
 TEST_F(RicercheUi, GuidaDelleFinestre) {
     qntestui::RispondiMessaggi risposte;
     RicercaLunghette* c = ApriCapogioco(f_.get());
-    c->Command1_Click(1);
+    Premi(c->Command1[1]);
     HELP* h = GuidaAperta(f_.get());
     ASSERT_NE(h, nullptr);
     EXPECT_TRUE(h->vistaArgomento());
     TopConfronto* t = ApriTopConfronto(f_.get());
-    t->Command2->click();
+    Premi(t->Command2);
     ASSERT_NE(GuidaAperta(f_.get()), nullptr);
     EXPECT_TRUE(GuidaAperta(f_.get())->vistaArgomento());
     AnalisiSerie* a = ApriAnalisiSerie(f_.get());
-    a->Command6->click();
+    Premi(a->Command6);
     ASSERT_NE(GuidaAperta(f_.get()), nullptr);
     EXPECT_TRUE(GuidaAperta(f_.get())->vistaArgomento());
     EXPECT_FALSE(risposte.testi.contains(QStringLiteral("Argomento non trovato")));

@@ -68,37 +68,16 @@ void Scegli(QComboBox* lista, int voce) {
     ASSERT_TRUE(qntestui::ScegliComeUtente(lista, lista->itemText(voce))) << lista->itemText(voce).toStdString();
 }
 
-class SerieUi : public ::testing::Test {
+class SerieUi : public qntestui::ProvaProgramma {
 protected:
-    static void SetUpTestSuite() {
-        cartella_ = new QTemporaryDir;
-        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_->path()));
-    }
-    static void TearDownTestSuite() {
-        delete cartella_;
-        cartella_ = nullptr;
-    }
-
-    void SetUp() override {
-        QFile::remove(percorsoSerie());
-        f_ = std::make_unique<MDIForm1>(cartella_->path());
-        ASSERT_TRUE(f_->MDIForm_Load());
-        f_->show();
-        // A desktop screen: every window lies whole in the frame.
-        f_->setWindowState(Qt::WindowNoState);
-        f_->resize(1600, 1000);
-        QCoreApplication::processEvents();
-    }
-
+    // No series archive at the start and none left behind.
+    void PreparaCartella() override { QFile::remove(percorsoSerie()); }
     void TearDown() override {
-        AttendiFineLavoro();
-        if (f_) f_->area()->closeAllSubWindows();
-        QCoreApplication::processEvents();
-        f_.reset();
+        ProvaProgramma::TearDown();
         QFile::remove(percorsoSerie());
     }
 
-    static QString percorsoSerie() { return cartella_->path() + QStringLiteral("/Impostazioni/Serie"); }
+    QString percorsoSerie() const { return cartella() + QStringLiteral("/Impostazioni/Serie"); }
 
     // Opens a series window and waits for it to appear.
     Ricerca2* Apri(const std::vector<int>& numeri) {
@@ -125,12 +104,7 @@ protected:
             << nome;
     }
 
-    static QTemporaryDir* cartella_;
-    std::unique_ptr<MDIForm1> f_;
-    qntestui::RispondiMessaggi risposte_;
 };
-
-QTemporaryDir* SerieUi::cartella_ = nullptr;
 
 }  // namespace
 
@@ -202,9 +176,9 @@ TEST_F(SerieUi, CopiaGiocaESalvaPassanoPerINumeri) {
     Ricerca2* r = Apri({5, 12, 90});
     ASSERT_NE(r, nullptr);
     QApplication::clipboard()->setText(QStringLiteral("altro"));
-    risposte_.testi.clear();
+    risposte_->testi.clear();
     PremiInBarra(r, "copia");
-    EXPECT_EQ(risposte_.testi, QStringList(QStringLiteral("Copiare elementi negli appunti ?")));
+    EXPECT_EQ(risposte_->testi, QStringList(QStringLiteral("Copiare elementi negli appunti ?")));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("5 - 12 - 90 - "));
     QApplication::clipboard()->setText(QStringLiteral("altro"));
     PremiInBarra(r, "gioca");
@@ -216,12 +190,12 @@ TEST_F(SerieUi, CopiaGiocaESalvaPassanoPerINumeri) {
     f_->area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(r->parentWidget()));
 
     // "Salva serie" stores the window's numbers and the management window lists them.
-    risposte_.testi.clear();
+    risposte_->testi.clear();
     PremiInBarra(r, "salva");
     QCoreApplication::processEvents();
-    ASSERT_FALSE(risposte_.testi.isEmpty());
+    ASSERT_FALSE(risposte_->testi.isEmpty());
     // The question names the first eight characters of the caption.
-    EXPECT_EQ(risposte_.testi[0], QStringLiteral("Salvare Serie_1  ?"));
+    EXPECT_EQ(risposte_->testi[0], QStringLiteral("Salvare Serie_1  ?"));
     const auto a = qn::LeggiArchivioSerie(percorsoSerie().toStdString());
     ASSERT_EQ(a.quante(), 1);
     EXPECT_EQ(qn::NumeriRecordSerie(a.record[0]), (std::vector<int>{5, 12, 90}));
@@ -232,46 +206,46 @@ TEST_F(SerieUi, CopiaGiocaESalvaPassanoPerINumeri) {
 
 TEST_F(SerieUi, ConsegneRifiutate) {
     // No number of 1..90: nothing opens.
-    risposte_.testi.clear();
+    risposte_->testi.clear();
     EXPECT_EQ(ApriSerie(f_.get(), QStringLiteral("0 95 nessun numero")), nullptr);
     EXPECT_FALSE(Lavoro::Condiviso()->inCorso());
-    EXPECT_EQ(risposte_.testi, QStringList(QStringLiteral("La serie non contiene numeri da 1 a 90")));
+    EXPECT_EQ(risposte_->testi, QStringList(QStringLiteral("La serie non contiene numeri da 1 a 90")));
 
     // A number repeated counts once; the user is told.
-    risposte_.testi.clear();
+    risposte_->testi.clear();
     Ricerca2* r = ApriSerie(f_.get(), QStringLiteral("5 5 12    S_4"));
     ASSERT_TRUE(AttendiFineLavoro());
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->NumeriSerie(), (std::vector<int>{5, 12}));
     EXPECT_EQ(r->MSFlexGrid1->cols(), 7);
-    ASSERT_EQ(risposte_.testi.size(), 1);
-    EXPECT_TRUE(risposte_.testi[0].contains(QStringLiteral("5")));
+    ASSERT_EQ(risposte_->testi.size(), 1);
+    EXPECT_TRUE(risposte_->testi[0].contains(QStringLiteral("5")));
 
     // An archive in use that cannot be read, or holds no draw: the message, nothing opens.
-    const QString manca = cartella_->path() + QStringLiteral("/Impostazioni/MANCA.arc");
+    const QString manca = cartella() + QStringLiteral("/Impostazioni/MANCA.arc");
     f_->sessione().impostaArchivioInUso(manca.toStdString());
-    risposte_.testi.clear();
+    risposte_->testi.clear();
     EXPECT_EQ(ApriSerie(f_.get(), std::vector<int>{1, 2}), nullptr);
     QCoreApplication::processEvents();
-    EXPECT_EQ(risposte_.testi, QStringList(QStringLiteral("Impossibile leggere l'archivio in uso: ") + manca));
+    EXPECT_EQ(risposte_->testi, QStringList(QStringLiteral("Impossibile leggere l'archivio in uso: ") + manca));
     EXPECT_FALSE(QFile::exists(manca));
-    const QString vuoto = cartella_->path() + QStringLiteral("/Impostazioni/VUOTO.arc");
+    const QString vuoto = cartella() + QStringLiteral("/Impostazioni/VUOTO.arc");
     {
         QFile v(vuoto);
         ASSERT_TRUE(v.open(QIODevice::WriteOnly));
     }
     f_->sessione().impostaArchivioInUso(vuoto.toStdString());
-    risposte_.testi.clear();
+    risposte_->testi.clear();
     EXPECT_EQ(ApriSerie(f_.get(), std::vector<int>{1, 2}), nullptr);
     QCoreApplication::processEvents();
-    EXPECT_EQ(risposte_.testi, QStringList(QStringLiteral("L'archivio in uso non contiene estrazioni")));
+    EXPECT_EQ(risposte_->testi, QStringList(QStringLiteral("L'archivio in uso non contiene estrazioni")));
     QFile::remove(vuoto);
 }
 
 // A window refused before it showed goes on a later pass of the event loop, which may
 // come when its main window is already gone.
 TEST_F(SerieUi, FinestraRifiutataSopravviveAllaPrincipale) {
-    f_->sessione().impostaArchivioInUso((cartella_->path() + QStringLiteral("/Impostazioni/MANCA.arc")).toStdString());
+    f_->sessione().impostaArchivioInUso((cartella() + QStringLiteral("/Impostazioni/MANCA.arc")).toStdString());
     EXPECT_EQ(ApriSerie(f_.get(), std::vector<int>{1, 2}), nullptr);
     f_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -279,10 +253,10 @@ TEST_F(SerieUi, FinestraRifiutataSopravviveAllaPrincipale) {
 
 TEST_F(SerieUi, ArchivioPersonaleContaLeEstrazioniLette) {
     // A personal archive of 37 draws: the whole of it is scanned, whatever the range.
-    QFile lotto(cartella_->path() + QStringLiteral("/Archivio/Lotto.dat"));
+    QFile lotto(cartella() + QStringLiteral("/Archivio/Lotto.dat"));
     ASSERT_TRUE(lotto.open(QIODevice::ReadOnly));
     const QByteArray dati = lotto.read(37 * 106);
-    const QString arc = cartella_->path() + QStringLiteral("/Impostazioni/PROVA.arc");
+    const QString arc = cartella() + QStringLiteral("/Impostazioni/PROVA.arc");
     {
         QFile f(arc);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -303,9 +277,9 @@ TEST_F(SerieUi, VentesimoNumeroEIncolla) {
     for (int n = 1; n <= 20; ++n) Spunta(w->List1, n - 1);
     EXPECT_EQ(w->Label6->text(), QStringLiteral("20"));
     EXPECT_TRUE(w->Command2[1]->isEnabled());
-    risposte_.testi.clear();
+    risposte_->testi.clear();
     Spunta(w->List1, 40);
-    EXPECT_EQ(risposte_.testi, QStringList(QStringLiteral("Inserire massimo venti elementi")));
+    EXPECT_EQ(risposte_->testi, QStringList(QStringLiteral("Inserire massimo venti elementi")));
     EXPECT_EQ(w->List1->item(40)->checkState(), Qt::Unchecked);
     EXPECT_EQ(w->Label6->text(), QStringLiteral("20"));
     EXPECT_EQ(w->NumeriSelezionati().size(), 20u);
@@ -325,11 +299,11 @@ TEST_F(SerieUi, VentesimoNumeroEIncolla) {
     for (const Caso& c : casi) {
         const auto prima = w->NumeriSelezionati();
         QApplication::clipboard()->setText(c.appunti);
-        risposte_.testi.clear();
+        risposte_->testi.clear();
         Premi(w->Command1[8]);
         QCoreApplication::processEvents();
         EXPECT_EQ(w->NumeriSelezionati(), c.attesi.empty() ? prima : c.attesi) << c.appunti.toStdString();
-        EXPECT_EQ(risposte_.testi, c.messaggio.isEmpty() ? QStringList() : QStringList(c.messaggio));
+        EXPECT_EQ(risposte_->testi, c.messaggio.isEmpty() ? QStringList() : QStringList(c.messaggio));
     }
     EXPECT_EQ(w->Label5->text(), QStringLiteral("7 44 "));
     // Unchecking the last number empties the text and switches the buttons off.
@@ -349,9 +323,9 @@ TEST_F(SerieUi, ArchivioDallaFinestra) {
     for (int i = 0; i <= 4; ++i) EXPECT_FALSE(w->Command1[i]->isEnabled());
     EXPECT_FALSE(w->Command2[4]->isEnabled());
     EXPECT_FALSE(QFile::exists(percorsoSerie()));  // reading creates nothing
-    risposte_.testi.clear();
+    risposte_->testi.clear();
     Premi(w->Command1[5]);
-    EXPECT_EQ(risposte_.testi, QStringList(QStringLiteral("Non sono presenti Serie da  elaborare")));
+    EXPECT_EQ(risposte_->testi, QStringList(QStringLiteral("Non sono presenti Serie da  elaborare")));
 
     // Two series stored through the window.
     for (const std::vector<int>& serie : {std::vector<int>{90, 3, 12}, std::vector<int>{7, 8}}) {
@@ -372,21 +346,21 @@ TEST_F(SerieUi, ArchivioDallaFinestra) {
     EXPECT_EQ(schedina->Segni().Quanti(), 2u);
     ASSERT_TRUE(qntestui::AttivaComeUtente(w));  // back from the ticket
     // "Reruderu Per Ambo" wants three numbers.
-    risposte_.testi.clear();
+    risposte_->testi.clear();
     Premi(w->Command1[3]);
-    EXPECT_EQ(risposte_.testi, QStringList(QStringLiteral("Elaborare serie con almeno tre elementi")));
+    EXPECT_EQ(risposte_->testi, QStringList(QStringLiteral("Elaborare serie con almeno tre elementi")));
     EXPECT_FALSE(Lavoro::Condiviso()->inCorso());
 
     // A failure to write leaves the archive as it was and says why.
-    const QString impostazioni = cartella_->path() + QStringLiteral("/Impostazioni");
-    const QString altrove = cartella_->path() + QStringLiteral("/ImpostazioniAltrove");
+    const QString impostazioni = cartella() + QStringLiteral("/Impostazioni");
+    const QString altrove = cartella() + QStringLiteral("/ImpostazioniAltrove");
     ASSERT_TRUE(QDir().rename(impostazioni, altrove));
-    risposte_.testi.clear();
+    risposte_->testi.clear();
     Scegli(w->Combo1, 0);
     Premi(w->Command1[1]);
-    ASSERT_EQ(risposte_.testi.size(), 2);
-    EXPECT_EQ(risposte_.testi[0], QStringLiteral(" Eliminare Serie selezionata ?"));
-    EXPECT_TRUE(risposte_.testi[1].startsWith(QStringLiteral("Impossibile aggiornare l'archivio serie: ")));
+    ASSERT_EQ(risposte_->testi.size(), 2);
+    EXPECT_EQ(risposte_->testi[0], QStringLiteral(" Eliminare Serie selezionata ?"));
+    EXPECT_TRUE(risposte_->testi[1].startsWith(QStringLiteral("Impossibile aggiornare l'archivio serie: ")));
     ASSERT_TRUE(QDir().rename(altrove, impostazioni));
     w->CaricaSerieArchivio();
     EXPECT_EQ(w->Combo1->count(), 2);
@@ -430,11 +404,11 @@ TEST_F(SerieUi, DispacciamentoDeiGrafici) {
             SCOPED_TRACE(std::to_string(c.serie) + "/" + std::to_string(c.sorte));
             Scegli(w->Combo1, c.serie);
             Scegli(w->Combo2, c.sorte);
-            risposte_.testi.clear();
+            risposte_->testi.clear();
             Premi(w->Command1[5]);
             ASSERT_TRUE(AttendiFineLavoro());
             if (!c.avviso.isEmpty()) {
-                EXPECT_EQ(risposte_.testi, QStringList(c.avviso));
+                EXPECT_EQ(risposte_->testi, QStringList(c.avviso));
                 continue;
             }
             auto* g = qobject_cast<GraficiPersonali*>(Attiva());

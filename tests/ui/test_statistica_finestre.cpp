@@ -73,33 +73,9 @@ void Premi(QWidget* b) { ASSERT_TRUE(qntestui::CliccaComeUtente(b)) << b->object
 void Cella(FlexGrid* g, int riga, int colonna) { ASSERT_TRUE(qntestui::CliccaCella(g, riga, colonna)) << riga << "," << colonna; }
 
 // One program folder for the whole suite; the windows only read it.
-class StatisticaFinestre : public ::testing::Test {
+class StatisticaFinestre : public qntestui::ProvaProgramma {
 protected:
-    static void SetUpTestSuite() {
-        cartella_ = new QTemporaryDir;
-        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_->path()));
-    }
-    static void TearDownTestSuite() {
-        delete cartella_;
-        cartella_ = nullptr;
-    }
 
-    void SetUp() override {
-        risposte_ = std::make_unique<qntestui::RispondiMessaggi>();
-        f_ = std::make_unique<MDIForm1>(cartella_->path());
-        ASSERT_TRUE(f_->MDIForm_Load());
-        f_->show();
-        // A desktop screen: every window lies whole in the frame.
-        f_->setWindowState(Qt::WindowNoState);
-        f_->resize(1600, 1000);
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        Aspetta();
-        f_->area()->closeAllSubWindows();
-        QCoreApplication::processEvents();
-        f_.reset();
-    }
 
     // Moves the search range as the user would and waits until the windows have it.
     void Intervallo(int32_t inizio, int32_t fine) {
@@ -124,12 +100,7 @@ protected:
 
     QAction* Voce(const char* nome) const { return f_->menuPrincipale()->azione(QString::fromLatin1(nome)); }
 
-    static QTemporaryDir* cartella_;
-    std::unique_ptr<qntestui::RispondiMessaggi> risposte_;
-    std::unique_ptr<MDIForm1> f_;
 };
-
-QTemporaryDir* StatisticaFinestre::cartella_ = nullptr;
 
 // The extract grid against the engine for the same range and wheel.
 void ControllaEstratti(const FlexGrid* g, const qn::RisultatoEstratti& r) {

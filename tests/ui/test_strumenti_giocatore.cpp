@@ -45,32 +45,12 @@ using qntestui::CliccaComeUtente;
 
 namespace {
 
-class StrumentiGiocatore : public ::testing::Test {
+class StrumentiGiocatore : public qntestui::ProvaProgramma {
 protected:
-    static void SetUpTestSuite() {
-        cartella_ = new QTemporaryDir;
-        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_->path()));
-    }
-    static void TearDownTestSuite() {
-        delete cartella_;
-        cartella_ = nullptr;
-    }
-    void SetUp() override {
-        risposte_ = std::make_unique<qntestui::RispondiMessaggi>();
-        f_ = std::make_unique<MDIForm1>(cartella_->path());
-        ASSERT_TRUE(f_->MDIForm_Load());
-        f_->show();
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        f_->area()->closeAllSubWindows();
-        QCoreApplication::processEvents();
-        f_.reset();
-    }
     QAction* Voce(const char* nome) const { return f_->menuPrincipale()->azione(QString::fromLatin1(nome)); }
     template <class T>
     T* Apri(const char* voce) {
-        Voce(voce)->trigger();
+        EXPECT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), Voce(voce))) << voce;
         QCoreApplication::processEvents();
         for (QMdiSubWindow* s : f_->area()->subWindowList())
             if (auto* w = qobject_cast<T*>(s->widget())) return w;
@@ -78,13 +58,8 @@ protected:
     }
     QString file(const char* nome) const { return tmp_.filePath(QString::fromLatin1(nome)); }
 
-    static QTemporaryDir* cartella_;
     QTemporaryDir tmp_;
-    std::unique_ptr<qntestui::RispondiMessaggi> risposte_;
-    std::unique_ptr<MDIForm1> f_;
 };
-QTemporaryDir* StrumentiGiocatore::cartella_ = nullptr;
-
 TEST_F(StrumentiGiocatore, ProgressioneApreCalcolaSalvaERiapre) {
     Progressioninew* p = Apri<Progressioninew>("mnuProgressioni");
     ASSERT_NE(p, nullptr);
@@ -96,10 +71,10 @@ TEST_F(StrumentiGiocatore, ProgressioneApreCalcolaSalvaERiapre) {
     EXPECT_EQ(p->MSFlexGrid1->rows(), 11);
     const auto& ultima = f_->sessione().accesso().DatiEstrazione;
     EXPECT_EQ(p->text1->date(), QDate(ultima.Anno, ultima.Mese, ultima.Giorno));
-    p->VScroll[7]->setValue(5);
+    ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[7], 5));
     EXPECT_EQ(p->MSFlexGrid1->rows(), 16);
-    p->VScroll[1]->setValue(21);
-    p->VScroll[6]->setValue(5);
+    ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[1], 21));
+    ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[6], 5));
     EXPECT_EQ(p->Label[1]->text(), QStringLiteral("6,05 €"));
 
     // Nothing computed yet: nothing to save.
@@ -108,10 +83,10 @@ TEST_F(StrumentiGiocatore, ProgressioneApreCalcolaSalvaERiapre) {
     EXPECT_TRUE(risposte_->testi.contains(QStringLiteral("Elaborare progressione di gioco")));
 
     // The worked example from 12/03/2005, with the bundled payout 11,23 and withholding 60.
-    p->VScroll[1]->setValue(20);
-    p->VScroll[6]->setValue(0);
-    p->VScroll[3]->setValue(12);
-    p->VScroll[7]->setValue(0);
+    ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[1], 20));
+    ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[6], 0));
+    ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[3], 12));
+    ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[7], 0));
     p->text1->setDate(QDate(2005, 3, 12));
     ASSERT_TRUE(CliccaComeUtente(p->Command4));
     EXPECT_EQ(p->MSFlexGrid1->TextMatrix(1, 0), QStringLiteral("sab  12/03/2005"));
@@ -121,8 +96,8 @@ TEST_F(StrumentiGiocatore, ProgressioneApreCalcolaSalvaERiapre) {
 
     // "Salva" writes the progression shown, not controls moved since.
     ASSERT_TRUE(p->SalvaFilePrg(file("a.prg")));
-    p->VScroll[4]->setValue(7);
-    p->VScroll[3]->setValue(40);
+    ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[4], 7));
+    ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[3], 40));
     ASSERT_TRUE(p->SalvaFilePrg(file("b.prg")));
     QFile a(file("a.prg")), b(file("b.prg"));
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
@@ -143,7 +118,7 @@ TEST_F(StrumentiGiocatore, ProgressioneApreCalcolaSalvaERiapre) {
     ASSERT_TRUE(corto.open(QIODevice::WriteOnly));
     corto.write(byte.left(20));
     corto.close();
-    p->VScroll[4]->setValue(3);
+    ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[4], 3));
     risposte_->testi.clear();
     p->ApriFilePrg(file("corto.prg"));
     p->ApriFilePrg(file("manca.prg"));
@@ -153,12 +128,12 @@ TEST_F(StrumentiGiocatore, ProgressioneApreCalcolaSalvaERiapre) {
                                              QStringLiteral("Impossibile Aprire il File: ") + file("manca.prg")}));
 
     // A target out of reach in recovery: the message, and the planned rows stay.
-    p->VScroll[4]->setValue(1);
-    p->VScroll[3]->setValue(9);
-    p->VScroll[7]->setValue(3);
-    p->VScroll[8]->setValue(20000);
+    ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[4], 1));
+    ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[3], 9));
+    ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[7], 3));
+    ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[8], 20000));
     risposte_->testi.clear();
-    p->Command4_Click();
+    ASSERT_TRUE(qntestui::CliccaInVista(p->Command4));
     EXPECT_EQ(risposte_->testi.value(0),
               QStringLiteral("Impossibile calcolare la progressione di gioco\nCambiare i parametri"));
     EXPECT_EQ(p->MSFlexGrid1->TextMatrix(9, 1), QStringLiteral("9"));
@@ -172,9 +147,9 @@ TEST_F(StrumentiGiocatore, ProgressioneApreCalcolaSalvaERiapre) {
 TEST_F(StrumentiGiocatore, ProgressioneStampataInTrePagine) {
     Progressioninew* p = Apri<Progressioninew>("mnuProgressioni");
     ASSERT_NE(p, nullptr);
-    p->VScroll[3]->setValue(100);
-    p->VScroll[7]->setValue(20);
-    p->Command4_Click();
+    ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[3], 100));
+    ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[7], 20));
+    ASSERT_TRUE(qntestui::CliccaInVista(p->Command4));
     const QString pdf = file("progressione.pdf");
     {
         std::unique_ptr<Stampante> st = Stampante::Pdf(pdf);

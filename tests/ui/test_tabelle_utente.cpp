@@ -90,6 +90,30 @@ private:
     QTimer timer_;
 };
 
+// What the user does: a click on a button, on a cell, on an item, a tick, a name typed,
+// each with its window brought forward and its page shown first.
+void Premi(QAbstractButton* b) {
+    ASSERT_TRUE(qntestui::AttivaComeUtente(b)) << b->text().toStdString();
+    ASSERT_TRUE(qntestui::PortaInVista(b)) << b->text().toStdString();
+    ASSERT_TRUE(qntestui::CliccaComeUtente(b)) << b->text().toStdString() << (b->isEnabled() ? "" : " (spento)");
+}
+void Clic(FlexGrid* g, int riga, int colonna) {
+    ASSERT_TRUE(qntestui::AttivaComeUtente(g) && qntestui::PortaInVista(g));
+    ASSERT_TRUE(qntestui::CliccaCella(g, riga, colonna)) << riga << "," << colonna;
+}
+void ClicVoce(QListWidget* l, int riga) {
+    ASSERT_TRUE(qntestui::AttivaComeUtente(l) && qntestui::PortaInVista(l));
+    ASSERT_TRUE(qntestui::CliccaVoce(l, riga)) << riga;
+}
+void Scrivi(QLineEdit* campo, const QString& testo) {
+    ASSERT_TRUE(qntestui::AttivaComeUtente(campo) && qntestui::PortaInVista(campo));
+    ASSERT_TRUE(qntestui::ScriviComeUtente(campo, testo)) << testo.toStdString();
+}
+void SpuntaVoce(QListWidget* l, int riga, bool spunta = true) {
+    ASSERT_TRUE(qntestui::AttivaComeUtente(l) && qntestui::PortaInVista(l));
+    ASSERT_TRUE(qntestui::SpuntaComeUtente(l, riga, spunta)) << riga;
+}
+
 qn::FormazioneUtente Tabella(std::string nome, std::vector<std::string> serie) {
     serie.resize(qn::SeriePerFormazione);
     return {std::move(nome), std::move(serie)};
@@ -115,41 +139,25 @@ void ControllaFigure(const FlexGrid* g, const qn::TabelleFormazione& t) {
         for (int c = 1; c < g->cols(); ++c) ASSERT_EQ(g->TextMatrix(riga, c), qs(r.cella(riga, c).testo)) << riga << "," << c;
 }
 
-class TabelleUtenteUI : public ::testing::Test {
+class TabelleUtenteUI : public qntestui::ProvaProgramma {
 protected:
-    static void SetUpTestSuite() {
-        cartella_ = new QTemporaryDir;
-        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_->path()));
-    }
-    static void TearDownTestSuite() {
-        delete cartella_;
-        cartella_ = nullptr;
-    }
+    // Each test answers its own message boxes.
+    TabelleUtenteUI() : ProvaProgramma(QMessageBox::NoButton, false) {}
 
-    void SetUp() override {
+    // The files of the table windows start absent (the folder serves the whole suite).
+    void PreparaCartella() override {
         QFile::remove(Percorso("Formazioni"));
         QFile::remove(Percorso("Tabelle"));
-        f_ = std::make_unique<MDIForm1>(cartella_->path());
-        {
-            qntestui::RispondiMessaggi r;
-            ASSERT_TRUE(f_->MDIForm_Load());
-        }
-        f_->show();
-        QCoreApplication::processEvents();
     }
     void TearDown() override {
         qn::ImpostaPuntoGuasto(nullptr);
-        qntestui::AttendiFineLavoro();
-        f_->area()->closeAllSubWindows();
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        f_.reset();
+        ProvaProgramma::TearDown();
     }
 
-    static QString Percorso(const char* nome) { return cartella_->path() + QStringLiteral("/Impostazioni/") + QString::fromLatin1(nome); }
-    static std::string File(const char* nome) { return qn::LeggiTutto(u8(Percorso(nome))); }
-    static void Formazioni(const std::vector<qn::FormazioneUtente>& t) { qn::ScriviFileFormazioni(u8(Percorso("Formazioni")), t); }
-    static void Tabelle(const std::string& testo) { qn::SostituisciFile(u8(Percorso("Tabelle")), testo); }
+    QString Percorso(const char* nome) const { return cartella() + QStringLiteral("/Impostazioni/") + QString::fromLatin1(nome); }
+    std::string File(const char* nome) const { return qn::LeggiTutto(u8(Percorso(nome))); }
+    void Formazioni(const std::vector<qn::FormazioneUtente>& t) const { qn::ScriviFileFormazioni(u8(Percorso("Formazioni")), t); }
+    void Tabelle(const std::string& testo) const { qn::SostituisciFile(u8(Percorso("Tabelle")), testo); }
 
     QAction* Voce(const char* nome) const { return f_->menuPrincipale()->azione(QString::fromLatin1(nome)); }
     // An entry of "Tabelle Utente" (the table entries are made at run time).
@@ -164,18 +172,33 @@ protected:
         return v;
     }
 
-    PersonaliF* Gestione() {
-        Voce("mnuFormazioniPersonali")->trigger();
+    // The user's choice of an entry of the main window's menus.
+    void DalMenu(QAction* voce) {
+        ASSERT_NE(voce, nullptr);
+        ASSERT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), voce)) << voce->objectName().toStdString();
         QCoreApplication::processEvents();
+    }
+    PersonaliF* Gestione() {
+        DalMenu(Voce("mnuFormazioniPersonali"));
         return FinestraFiglia::Trova<PersonaliF>(f_.get());
     }
-    // The table of that name in the manager's list, selected.
+    OrganizzaTabelle* Organizzatore() {
+        DalMenu(Voce("mnuTabella_0"));
+        return FinestraFiglia::Trova<OrganizzaTabelle>(f_.get());
+    }
+    // The table of that name in the manager's list, selected by a click.
     static void Seleziona(PersonaliF* p, const QString& nome) {
         const auto v = p->List2->findItems(nome, Qt::MatchExactly);
         ASSERT_FALSE(v.isEmpty()) << nome.toStdString();
-        p->List2->setCurrentItem(v.front());
+        ClicVoce(p->List2, p->List2->row(v.front()));
     }
-    static void Spunta(PersonaliF* p, int riga) { p->List3->item(riga)->setCheckState(Qt::Checked); }
+    static void Spunta(PersonaliF* p, int riga) { SpuntaVoce(p->List3, riga); }
+    // A series of the table being entered: its numbers marked on the grid, then
+    // "Aggiungi Serie".
+    static void AggiungiSerie(PersonaliF* p, std::initializer_list<int> numeri) {
+        for (int n : numeri) Clic(p->MSFlexGrid1, (n - 1) / 10 + 1, (n - 1) % 10 + 1);
+        Premi(p->Command4[3]);
+    }
 
     std::vector<FinestraFormazione*> TabelleAperte() const {
         std::vector<FinestraFormazione*> v;
@@ -197,12 +220,8 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    static QTemporaryDir* cartella_;
-    std::unique_ptr<MDIForm1> f_;
     QStringList messaggi_;
 };
-
-QTemporaryDir* TabelleUtenteUI::cartella_ = nullptr;
 
 }  // namespace
 
@@ -215,20 +234,20 @@ TEST_F(TabelleUtenteUI, GrigliaDiInserimento) {
     auto* p = Gestione();
     ASSERT_NE(p, nullptr);
     EXPECT_FALSE(Voce("mnuFormazioniPersonali")->isEnabled());
-    p->MSFlexGrid1_Click(0, 0);
+    Clic(p->MSFlexGrid1, 0, 0);
     EXPECT_EQ(p->Label1->text(), QStringLiteral(" 1 12 23 34 45 56 67 78 89"));
     EXPECT_EQ(p->MSFlexGrid1->cellBackColor(3, 3), QColor(0, 255, 0));
     EXPECT_EQ(p->Label6->text(), QStringLiteral("9"));
-    p->MSFlexGrid1_Click(0, 0);
+    Clic(p->MSFlexGrid1, 0, 0);
     EXPECT_EQ(p->Label1->text(), QString());
     EXPECT_EQ(p->MSFlexGrid1->cellBackColor(3, 3), Bianco);
     EXPECT_EQ(p->Label6->text(), QStringLiteral("0"));
 
-    for (int c = 1; c <= 10; ++c) p->MSFlexGrid1_Click(9, c);  // 81..90
-    for (int c = 1; c <= 5; ++c) p->MSFlexGrid1_Click(1, c);   // 1..5
+    for (int c = 1; c <= 10; ++c) Clic(p->MSFlexGrid1, 9, c);  // 81..90
+    for (int c = 1; c <= 5; ++c) Clic(p->MSFlexGrid1, 1, c);   // 1..5
     {
         qntestui::RispondiMessaggi r;
-        p->MSFlexGrid1_Click(2, 0);  // 11..20: five fit
+        Clic(p->MSFlexGrid1, 2, 0);  // 11..20: five fit
         ASSERT_EQ(r.testi, QStringList{QStringLiteral("Inserire massimo 20 elementi")});
     }
     EXPECT_EQ(p->Label1->text(), QStringLiteral(" 1 2 3 4 5 11 12 13 14 15 81 82 83 84 85 86 87 88 89 90"));
@@ -236,13 +255,13 @@ TEST_F(TabelleUtenteUI, GrigliaDiInserimento) {
     EXPECT_EQ(p->MSFlexGrid1->cellBackColor(2, 6), Bianco);  // 16 stays unmarked
 
     qntestui::RispondiMessaggi r;
-    p->Command4_Click(3);
+    Premi(p->Command4[3]);
     EXPECT_EQ(r.testi, QStringList{QStringLiteral("Selezionare <Nuova Tabella>")});
-    p->Command4[0]->click();
+    Premi(p->Command4[0]);
     EXPECT_TRUE(p->inserimento());
-    p->MSFlexGrid1_Click(1, 1);
-    p->MSFlexGrid1_Click(1, 2);
-    p->Command4[3]->click();
+    Clic(p->MSFlexGrid1, 1, 1);
+    Clic(p->MSFlexGrid1, 1, 2);
+    Premi(p->Command4[3]);
     ASSERT_EQ(p->List1->count(), 1);
     EXPECT_EQ(p->List1->item(0)->text(), QStringLiteral(" 1 2"));
     EXPECT_EQ(p->Label1->text(), QString());
@@ -250,9 +269,9 @@ TEST_F(TabelleUtenteUI, GrigliaDiInserimento) {
     EXPECT_FALSE(p->griglia().Scelto(1));
     EXPECT_EQ(p->MSFlexGrid1->cellBackColor(1, 1), Bianco);
     // Clicking what was marked marks it again: count and label stay in step.
-    p->MSFlexGrid1_Click(1, 1);
+    Clic(p->MSFlexGrid1, 1, 1);
     EXPECT_EQ(p->Label1->text(), QStringLiteral(" 1"));
-    p->Command4[3]->click();  // one number is not a series
+    Premi(p->Command4[3]);  // one number is not a series
     EXPECT_EQ(r.testi.last(), QStringLiteral("Inserire almeno Due elementi"));
     EXPECT_EQ(p->List1->count(), 1);
 }
@@ -263,19 +282,19 @@ TEST_F(TabelleUtenteUI, GrigliaDiInserimento) {
 TEST_F(TabelleUtenteUI, NuovaTabella) {
     auto* p = Gestione();
     qntestui::RispondiMessaggi r(QMessageBox::Yes);
-    p->Command4[1]->click();
-    p->Command4[0]->click();
-    p->Command4[1]->click();
-    p->Text1->setText(QStringLiteral("Città"));
-    p->Command4[1]->click();
+    Premi(p->Command4[1]);
+    Premi(p->Command4[0]);
+    Premi(p->Command4[1]);
+    Scrivi(p->Text1, QStringLiteral("Città"));
+    Premi(p->Command4[1]);
     EXPECT_EQ(r.testi, (QStringList{QStringLiteral("Selezionare <Nuova Tabella>"),
                                     QStringLiteral("Identificare la Nuova Tabella con un nominativo"),
                                     QStringLiteral("Inserire almeno una Serie")}));
     EXPECT_FALSE(QFile::exists(Percorso("Formazioni")));  // nothing written yet
     r.testi.clear();
-    p->List1->addItem(QStringLiteral(" 3 33 63"));
-    p->List1->addItem(QStringLiteral(" 7 8"));
-    p->Command4[1]->click();
+    AggiungiSerie(p, {3, 33, 63});
+    AggiungiSerie(p, {7, 8});
+    Premi(p->Command4[1]);
     EXPECT_EQ(r.testi, QStringList{QStringLiteral("Salvare la Tabella :  Città ?")});
     auto slot = qn::CaricaFileFormazioni(u8(Percorso("Formazioni")));
     ASSERT_EQ(slot.size(), 1u);
@@ -300,22 +319,22 @@ TEST_F(TabelleUtenteUI, NuovaTabella) {
     };
     for (const Caso& c : casi) {
         r.testi.clear();
-        p->Command4[0]->click();
-        p->Text1->setText(c.nome);
+        Premi(p->Command4[0]);
+        Scrivi(p->Text1, c.nome);
         for (int i = 0; i < c.serie; ++i)
-            p->List1->addItem(QStringLiteral(" 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29"));
-        p->Command4[1]->click();
+            AggiungiSerie(p, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29});
+        Premi(p->Command4[1]);
         EXPECT_EQ(r.testi, QStringList{c.messaggio}) << c.nome.toStdString();
         EXPECT_EQ(File("Formazioni"), salvato);
         // The entry stays as typed.
         EXPECT_TRUE(p->inserimento());
         EXPECT_EQ(p->Text1->text(), c.nome);
         EXPECT_EQ(p->List1->count(), c.serie);
-        p->Command4[2]->click();
+        Premi(p->Command4[2]);
         EXPECT_FALSE(p->inserimento());
         EXPECT_EQ(p->List1->count(), 0);
     }
-    p->Command1->click();
+    Premi(p->Command1);
     QCoreApplication::processEvents();
     EXPECT_TRUE(Voce("mnuFormazioniPersonali")->isEnabled());
 }
@@ -335,13 +354,13 @@ TEST_F(TabelleUtenteUI, ComandiDellArchivio) {
     Seleziona(p, QStringLiteral("Due"));
     {
         RispondiCaselle c({QStringLiteral("uno")});
-        p->Command6[6]->click();
+        Premi(p->Command6[6]);
         EXPECT_EQ(c.domande, QStringList{QStringLiteral(" Inserisci nome tabella")});
     }
     EXPECT_EQ(r.testi.last(), QStringLiteral("Attenzione: Il nominativo inserito\nè gia presente in Archivio"));
     {
         RispondiCaselle c({QStringLiteral("Seconda")});
-        p->Command6[6]->click();
+        Premi(p->Command6[6]);
     }
     auto slot = qn::CaricaFileFormazioni(u8(Percorso("Formazioni")));
     EXPECT_EQ(slot[1].nome, "Seconda");
@@ -355,7 +374,7 @@ TEST_F(TabelleUtenteUI, ComandiDellArchivio) {
         RispondiCaselle c({QStringLiteral("tre"), QStringLiteral("3"), QStringLiteral("05"), QStringLiteral("5"),
                            QStringLiteral("abc"), QStringLiteral("5.5"), QStringLiteral("1e1"), QStringLiteral("0"),
                            QStringLiteral("91"), QStringLiteral("90"), QStringLiteral("7")});
-        p->Command6[7]->click();
+        Premi(p->Command6[7]);
         EXPECT_EQ(c.domande.first(), QStringLiteral("Di quanti numeri è composta la serie?"));
         EXPECT_EQ(c.domande.last(), QStringLiteral("Inserisci elemento N° 3"));
     }
@@ -373,7 +392,7 @@ TEST_F(TabelleUtenteUI, ComandiDellArchivio) {
     // Cancelling an element stores nothing.
     {
         RispondiCaselle c({QStringLiteral("2"), QStringLiteral("44")});
-        p->Command6[7]->click();
+        Premi(p->Command6[7]);
     }
     EXPECT_EQ(qn::SerieDellaFormazione(qn::CaricaFileFormazioni(u8(Percorso("Formazioni")))[0]).size(), 3u);
 
@@ -381,28 +400,28 @@ TEST_F(TabelleUtenteUI, ComandiDellArchivio) {
     Spunta(p, 1);
     Spunta(p, 0);  // one tick at a time: the last one
     EXPECT_EQ(p->List3->item(1)->checkState(), Qt::Unchecked);
-    p->Command6[2]->click();
+    Premi(p->Command6[2]);
     EXPECT_TRUE(qntestui::AttendiFineLavoro());
     Ricerca2* serie = nullptr;
     for (QMdiSubWindow* sw : f_->area()->subWindowList())
         if (auto* x = qobject_cast<Ricerca2*>(sw->widget())) serie = x;
     ASSERT_NE(serie, nullptr);
     EXPECT_EQ(serie->NumeriSerie(), (std::vector<int>{1, 2}));
-    p->List3->item(0)->setCheckState(Qt::Unchecked);
+    SpuntaVoce(p->List3, 0, false);
 
     // A series ticked and deleted.
     r.testi.clear();
-    p->Command6[4]->click();
+    Premi(p->Command6[4]);
     EXPECT_EQ(r.testi, QStringList{QStringLiteral("Selezionare una Serie dal Listato")});
     Spunta(p, 1);
-    p->Command6[4]->click();
+    Premi(p->Command6[4]);
     slot = qn::CaricaFileFormazioni(u8(Percorso("Formazioni")));
     EXPECT_EQ(qn::SerieDellaFormazione(slot[0]), (std::vector<std::string>{" 1 2", " 5 90 7"}));
     EXPECT_EQ(p->List2->currentItem()->text(), QStringLiteral("Uno"));
     EXPECT_EQ(p->List3->item(1)->text(), QStringLiteral(" 5 90 7   S.2"));
 
     // Deleting a table: one slot shorter.
-    p->Command6[5]->click();
+    Premi(p->Command6[5]);
     EXPECT_EQ(File("Formazioni").size(), lunghezza - qn::DimensioneRecordFormazione);
     EXPECT_EQ(p->List2->count(), 2);
     EXPECT_EQ(p->List2->item(0)->text(), QStringLiteral("Seconda"));
@@ -410,10 +429,10 @@ TEST_F(TabelleUtenteUI, ComandiDellArchivio) {
     // The only series of a table deleted: the table opens nothing.
     Seleziona(p, QStringLiteral("Seconda"));
     Spunta(p, 0);
-    p->Command6[4]->click();
+    Premi(p->Command6[4]);
     r.testi.clear();
-    p->Command6[3]->click();
-    p->Command6[4]->click();
+    Premi(p->Command6[3]);
+    Premi(p->Command6[4]);
     EXPECT_EQ(r.testi, (QStringList{QStringLiteral("La Tabella selezionata non contiene Serie"),
                                     QStringLiteral("La Tabella selezionata\nnon contiene alcuna Serie")}));
     EXPECT_TRUE(TabelleAperte().empty());
@@ -431,13 +450,13 @@ TEST_F(TabelleUtenteUI, FileDanneggiato) {
     r.testi.clear();
     {
         RispondiCaselle c({QStringLiteral("Nuovo")});
-        p->Command6[6]->click();
+        Premi(p->Command6[6]);
     }
-    p->Command6[5]->click();
-    p->Command4[0]->click();
-    p->Text1->setText(QStringLiteral("Tre"));
-    p->List1->addItem(QStringLiteral(" 1 2"));
-    p->Command4[1]->click();
+    Premi(p->Command6[5]);
+    Premi(p->Command4[0]);
+    Scrivi(p->Text1, QStringLiteral("Tre"));
+    AggiungiSerie(p, {1, 2});
+    Premi(p->Command4[1]);
     EXPECT_EQ(r.testi.count(QStringLiteral("Il file delle formazioni è mancante oppure è stato danneggiato")), 3);
     EXPECT_EQ(File("Formazioni"), rotto);
 }
@@ -449,7 +468,8 @@ TEST_F(TabelleUtenteUI, OgniRiscritturaGuasta) {
     Tabelle(">Due\r\n 5 6\r\n>Uno\r\n 1 2\r\n 3 4\r\n");
     CaricaMenuTabelle(f_.get());
     auto* p = Gestione();
-    auto* o = FinestraFiglia::Mostra<OrganizzaTabelle>(f_.get());
+    auto* o = Organizzatore();
+    ASSERT_NE(o, nullptr);
     const std::string formazioni = File("Formazioni");
     const std::string tabelle = File("Tabelle");
     const QStringList menu = VociTabelle();
@@ -462,25 +482,25 @@ TEST_F(TabelleUtenteUI, OgniRiscritturaGuasta) {
     };
     const std::vector<Operazione> operazioni = {
         {"salva", {}, [&] {
-             p->Command4[0]->click();
-             p->Text1->setText(QStringLiteral("Tre"));
-             p->List1->addItem(QStringLiteral(" 7 8"));
-             p->Command4[1]->click();
-             p->Command4[2]->click();
+             Premi(p->Command4[0]);
+             Scrivi(p->Text1, QStringLiteral("Tre"));
+             AggiungiSerie(p, {7, 8});
+             Premi(p->Command4[1]);
+             Premi(p->Command4[2]);
          }},
-        {"rinomina", {QStringLiteral("Primo")}, [&] { Seleziona(p, QStringLiteral("Uno")); p->Command6[6]->click(); }},
+        {"rinomina", {QStringLiteral("Primo")}, [&] { Seleziona(p, QStringLiteral("Uno")); Premi(p->Command6[6]); }},
         {"aggiungi", {QStringLiteral("2"), QStringLiteral("9"), QStringLiteral("10")}, [&] {
              Seleziona(p, QStringLiteral("Uno"));
-             p->Command6[7]->click();
+             Premi(p->Command6[7]);
          }},
-        {"togli", {}, [&] { Seleziona(p, QStringLiteral("Uno")); Spunta(p, 0); p->Command6[4]->click(); }},
-        {"elimina", {}, [&] { Seleziona(p, QStringLiteral("Uno")); p->Command6[5]->click(); }},
-        {"esporta", {}, [&] { Seleziona(p, QStringLiteral("Uno")); p->Command5->click(); }},
+        {"togli", {}, [&] { Seleziona(p, QStringLiteral("Uno")); Spunta(p, 0); Premi(p->Command6[4]); }},
+        {"elimina", {}, [&] { Seleziona(p, QStringLiteral("Uno")); Premi(p->Command6[5]); }},
+        {"esporta", {}, [&] { Seleziona(p, QStringLiteral("Uno")); Premi(p->Command5); }},
         {"organizza", {}, [&] {
-             o->Command4_Click();
-             o->List1->setCurrentRow(1);
-             o->Command5_Click();
-             o->Command3_Click();
+             Premi(o->Command[4]);
+             ClicVoce(o->List1, 1);
+             Premi(o->Command[5]);
+             Premi(o->Command[3]);
          }},
     };
     for (const Operazione& op : operazioni)
@@ -512,39 +532,37 @@ TEST_F(TabelleUtenteUI, EsportazioneEOrganizzatore) {
     auto* p = Gestione();
     qntestui::RispondiMessaggi r(QMessageBox::Yes);
     Seleziona(p, QStringLiteral("A"));
-    p->Command5->click();
+    Premi(p->Command5);
     EXPECT_EQ(r.testi.first(), QStringLiteral("Esportare la Tabella :  A\n alla voce di menu <Personali/Tabelle Utente> ?"));
     EXPECT_EQ(File("Tabelle"), ">A\r\n 1 2\r\n 3 4\r\n 5 6\r\n 7 8\r\n 9 10\r\n");
     EXPECT_EQ(VociTabelle(), QStringList{QStringLiteral("A")});
     Seleziona(p, QStringLiteral("B"));
-    p->Command5->click();
-    p->Command5->click();
+    Premi(p->Command5);
+    Premi(p->Command5);
     EXPECT_EQ(qn::NomiTabelle(File("Tabelle")), (std::vector<std::string>{"A", "B", "B"}));
     EXPECT_EQ(VociTabelle(), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("B")}));
 
     // A table deleted from the formations file stays in the menu.
-    p->Command6[5]->click();
+    Premi(p->Command6[5]);
     EXPECT_EQ(VociTabelle().size(), 3);
 
-    Voce("mnuTabella_0")->trigger();
-    QCoreApplication::processEvents();
-    auto* o = FinestraFiglia::Trova<OrganizzaTabelle>(f_.get());
+    auto* o = Organizzatore();
     ASSERT_NE(o, nullptr);
     EXPECT_FALSE(Voce("mnuTabella_0")->isEnabled());
     ASSERT_EQ(o->List1->count(), 3);
     r.testi.clear();
-    o->List1->clearSelection();
-    o->Command5_Click();
-    o->Command6_Click();
+    ASSERT_TRUE(qntestui::AttivaComeUtente(o->List1) && qntestui::DeselezionaComeUtente(o->List1));
+    Premi(o->Command[5]);
+    Premi(o->Command[6]);
     EXPECT_EQ(r.testi, (QStringList{QStringLiteral("Selezionare una tabella dal listato Tabelle attive"),
                                     QStringLiteral("Non sono presenti tabelle da rimuovere nel listato Organizza Tabelle")}));
-    o->List1->setCurrentRow(1);  // B
-    o->Command5_Click();
-    o->List1->setCurrentRow(0);  // A
-    o->Command5_Click();
+    ClicVoce(o->List1, 1);  // B
+    Premi(o->Command[5]);
+    ClicVoce(o->List1, 0);  // A
+    Premi(o->Command[5]);
     EXPECT_EQ(o->List1->count(), 1);
     r.testi.clear();
-    o->Command[3]->click();
+    Premi(o->Command[3]);
     EXPECT_EQ(r.testi, (QStringList{QStringLiteral("Vuoi organizzare le tabelle in\nbase al listato Organizza Tabelle?"),
                                     QStringLiteral("Le tabelle sono state organizzate")}));
     EXPECT_EQ(File("Tabelle"), ">B\r\n 11 12\r\n>A\r\n 1 2\r\n 3 4\r\n 5 6\r\n 7 8\r\n 9 10\r\n");
@@ -554,25 +572,25 @@ TEST_F(TabelleUtenteUI, EsportazioneEOrganizzatore) {
     Tabelle(">A\r\n 1 2\r\n");
     const std::string prima = File("Tabelle");
     r.testi.clear();
-    o->Command[3]->click();
+    Premi(o->Command[3]);
     ASSERT_EQ(r.testi.size(), 2);
     EXPECT_TRUE(r.testi[1].startsWith(QStringLiteral("Impossibile salvare le tabelle organizzate")));
     EXPECT_EQ(File("Tabelle"), prima);
     EXPECT_EQ(VociTabelle(), (QStringList{QStringLiteral("B"), QStringLiteral("A")}));
 
     // Everything back to "Tabelle Attive", then "Salva": the file goes with the items.
-    o->Command4_Click();
+    Premi(o->Command[4]);
     EXPECT_EQ(o->List2->count(), 0);
-    o->Command[3]->click();
+    Premi(o->Command[3]);
     EXPECT_FALSE(QFile::exists(Percorso("Tabelle")));
     EXPECT_EQ(f_->menuPrincipale()->menu(QStringLiteral("mnuTabelleUtente"))->actions().size(), 2);
     EXPECT_EQ(r.testi.last(), QStringLiteral("Tutte le Tabelle sono state eliminate"));
-    o->Command[1]->click();
+    Premi(o->Command[1]);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(Voce("mnuTabella_0")->isEnabled());
     r.testi.clear();
-    Voce("mnuTabella_0")->trigger();
+    DalMenu(Voce("mnuTabella_0"));
     ASSERT_EQ(r.testi.size(), 1);
     EXPECT_TRUE(r.testi[0].startsWith(QStringLiteral("Non sono presenti Tabelle Utente")));
 }
@@ -585,12 +603,11 @@ TEST_F(TabelleUtenteUI, TabelleDalMenu) {
     auto* p = Gestione();
     {
         qntestui::RispondiMessaggi r(QMessageBox::Yes);
-        p->Command5->click();
+        Premi(p->Command5);
     }
     QAction* voce = VoceTabella(2);
     ASSERT_NE(voce, nullptr);
-    voce->trigger();
-    QCoreApplication::processEvents();
+    DalMenu(voce);
     ASSERT_EQ(TabelleAperte().size(), 1u);
     FinestraFormazione* w = TabelleAperte().front();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Città"));
@@ -604,8 +621,8 @@ TEST_F(TabelleUtenteUI, TabelleDalMenu) {
     CaricaMenuTabelle(f_.get());
     {
         qntestui::RispondiMessaggi r;
-        VoceTabella(2)->trigger();
-        VoceTabella(3)->trigger();
+        DalMenu(VoceTabella(2));
+        DalMenu(VoceTabella(3));
         EXPECT_EQ(r.testi, (QStringList{QStringLiteral("La tabella contiene più di 300 serie: vengono elaborate le prime 300"),
                                         QStringLiteral("La Tabella selezionata non contiene Serie")}));
     }
@@ -684,7 +701,7 @@ TEST_F(TabelleUtenteUI, DisposizioneEColori) {
     EXPECT_EQ(g2->cellForeColor(3, 4), RossoScuro);
     EXPECT_EQ(g2->cellBackColor(5, 7), Bianco);
     EXPECT_EQ(g2->cellForeColor(3, 7), Blu);
-    w2->Command1[2]->click();
+    Premi(w2->Command1[2]);
     motore = originale;
     EXPECT_EQ(tickerDuranteLaCorsa, (std::vector<bool>{true, true}));
     EXPECT_EQ(g2->TextMatrix(0, 1), QStringLiteral("STATISTICA TERNO"));
@@ -712,19 +729,19 @@ TEST_F(TabelleUtenteUI, FigureEIntervallo) {
     EXPECT_EQ(w->Label4->text(), QStringLiteral("Estrazioni Analizzate : 501"));
     EXPECT_EQ(w->Label1->text(), QStringLiteral("COMPLETO"));
     ControllaFigure(w->MSFlexGrid1, qntest::RiferimentoFormazione(s, 9000, 10000, Numeri(gruppi), qn::Sorte::Ambo));
-    w->Command1[2]->click();
+    Premi(w->Command1[2]);
     ControllaFigure(w->MSFlexGrid1, qntest::RiferimentoFormazione(s, 5000, 5500, Numeri(gruppi), qn::Sorte::Terno));
-    w->Command1[3]->click();
+    Premi(w->Command1[3]);
     ControllaFigure(w->MSFlexGrid1, qntest::RiferimentoFormazione(s, 5000, 5500, Numeri(gruppi), qn::Sorte::Estratto));
-    w->Command1[1]->click();
+    Premi(w->Command1[1]);
     ControllaFigure(w->MSFlexGrid1, qntest::RiferimentoFormazione(s, 5000, 5500, Numeri(gruppi), qn::Sorte::Ambo));
 
     // "Elabora Serie" hands the selected group over; the numbers only.
     qntestui::RispondiMessaggi r;
-    w->Command1[0]->click();
+    Premi(w->Command1[0]);
     EXPECT_EQ(r.testi, QStringList{QStringLiteral("Selezionare una Serie dal Listato")});
-    w->List1->item(1)->setSelected(true);
-    w->Command1[0]->click();
+    ClicVoce(w->List1, 1);
+    Premi(w->Command1[0]);
     EXPECT_TRUE(qntestui::AttendiFineLavoro());
     Ricerca2* serie = nullptr;
     for (QMdiSubWindow* sw : f_->area()->subWindowList())
@@ -750,7 +767,7 @@ TEST_F(TabelleUtenteUI, SlotEGrandiTabelle) {
     const auto& s = *f_->sessione().archivio();
     ControllaFigure(grande->MSFlexGrid1, qntest::RiferimentoFormazione(s, f_->sessione().inizio(), f_->sessione().fine(),
                                                                       Numeri(trecento), qn::Sorte::Ambo));
-    grande->Command1[5]->click();
+    Premi(grande->Command1[5]);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -760,7 +777,7 @@ TEST_F(TabelleUtenteUI, SlotEGrandiTabelle) {
     const int slotB = TagFinestra(b);
     EXPECT_NE(slotA, slotB);
     EXPECT_EQ(a->windowTitle(), b->windowTitle());
-    a->Command1[5]->click();
+    Premi(a->Command1[5]);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(SlotFinestre::Condivise()->Tabella(slotA), nullptr);
@@ -787,7 +804,7 @@ TEST_F(TabelleUtenteUI, Stampa) {
         GTEST_SKIP() << "pdftotext (poppler-utils) non installato";
     auto* w = Apri(QStringLiteral("Tabella da stampare"), {" 1 2 3", " 45 67"});
     ASSERT_NE(w, nullptr);
-    f_->area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+    ASSERT_TRUE(qntestui::AttivaComeUtente(w));
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("tabella.pdf"));
     {

@@ -119,6 +119,10 @@ TabelloneNazionale CalcolaTabelloneNazionale(const ArchivioNazionale& a, int32_t
         const auto k = static_cast<std::size_t>(i - 1);
         return EstrazioneFlusso{a.maschere[k], std::span<const int16_t>(a.numeri[k])};
     });
+    return RigheTabelloneNazionale(t);
+}
+
+TabelloneNazionale RigheTabelloneNazionale(const TabelloneRuota& t) {
     TabelloneNazionale out;
     out.righe.assign(static_cast<std::size_t>(t.lette), {});
     out.conteggi.assign(static_cast<std::size_t>(t.lette), 0);

@@ -7,30 +7,19 @@ namespace qn {
 
 namespace {
 
-// C(c, k) for c, k up to 90 would overflow; draws and groups hold at most 20 numbers
-// that can meet, so the table stops at 20 and larger counts use the last row.
-constexpr int MassimoComune = 20;
-struct Binomiali {
-    std::array<std::array<int32_t, MassimoComune + 1>, MassimoComune + 1> v{};
-    constexpr Binomiali() {
-        for (int n = 0; n <= MassimoComune; ++n) {
-            v[n][0] = 1;
-            for (int k = 1; k <= n; ++k) v[n][k] = v[n - 1][k - 1] + (k <= n - 1 ? v[n - 1][k] : 0);
-        }
-    }
-};
-constexpr Binomiali binomiali;
-
-int32_t Peso(const SorteGruppo& s, int c) {
-    if (s.peso == PesoSorteGruppo::UnaVolta) return 1;
-    const int n = std::min(c, MassimoComune), k = std::min(s.soglia, MassimoComune);
-    return binomiali.v[n][k];
+// C(n, k), exact for the counts a draw and a group can share (n <= 90, k <= 5 in every
+// member; 64 bits hold it for k up to 10).
+int64_t Binomiale(int n, int k) {
+    if (k < 0 || n < k) return 0;
+    int64_t c = 1;
+    for (int i = 0; i < k; ++i) c = c * (n - i) / (i + 1);
+    return c;
 }
 
-ContatoreSorte Chiudi(int32_t n, int32_t ultima, int32_t corsa, int32_t sortite, RegolaStorico regola) {
+ContatoreSorte Chiudi(int32_t n, int32_t ultima, int32_t corsa, int64_t sortite, RegolaStorico regola) {
     ContatoreSorte x;
     x.attuale = n - ultima;
-    x.storico = regola == RegolaStorico::ConCorsaAperta ? std::max(corsa, x.attuale) : corsa;
+    x.storico = regola == RegolaStorico::ConCorsaAperta ? std::max<int64_t>(corsa, x.attuale) : corsa;
     x.sortite = sortite;
     return x;
 }
@@ -49,6 +38,15 @@ const PoliticaGruppi& PoliticaSuperEnalotto() {
     return p;
 }
 
+const PoliticaGruppi& PoliticaDieci() {
+    static const PoliticaGruppi p{{{2, PesoSorteGruppo::Combinazioni},
+                                   {3, PesoSorteGruppo::Combinazioni},
+                                   {4, PesoSorteGruppo::Combinazioni},
+                                   {5, PesoSorteGruppo::Combinazioni}},
+                                  RegolaStorico::SoloCorseChiuse};
+    return p;
+}
+
 Maschera90 MascheraNumeri(const std::vector<int>& numeri) {
     Maschera90 m;
     for (int n : numeri) m.aggiungi(n);
@@ -58,35 +56,16 @@ Maschera90 MascheraNumeri(const std::vector<int>& numeri) {
 namespace {
 
 // One sorte's update of every group for draw t, from the groups' counts `c`: a score
-// (0 or 1, -score as a mask) moves the last score to t and may lengthen the longest
-// run; the hits grow by peso(c, h). Kept apart, with restrict pointers, no branch and an
-// arithmetic weight, so that it vectorises.
-template <class Peso>
-void AggiornaSorte(std::size_t k, int32_t t, int soglia, Peso peso, const int32_t* __restrict__ c,
-                   int32_t* __restrict__ ultima, int32_t* __restrict__ corsa, int32_t* __restrict__ sortite) {
+// (0 or 1, -score as a mask) moves the last score to t and may lengthen the longest run.
+// Kept apart, with restrict pointers and no branch, so that it vectorises.
+void AggiornaSorte(std::size_t k, int32_t t, int32_t soglia, const int32_t* __restrict__ c, int32_t* __restrict__ ultima,
+                   int32_t* __restrict__ corsa) {
     const int32_t prima = t - 1;
     for (std::size_t i = 0; i < k; ++i) {
         const int32_t h = -static_cast<int32_t>(c[i] >= soglia);
         corsa[i] = std::max(corsa[i], (prima - ultima[i]) & h);
         ultima[i] += (t - ultima[i]) & h;
-        sortite[i] += peso(c[i], h);
     }
-}
-
-void AggiornaSorte(const SorteGruppo& so, const int32_t* pesi, std::size_t k, int32_t t, const int32_t* c, int32_t* ultima,
-                   int32_t* corsa, int32_t* sortite) {
-    // C(c, k) below the threshold is 0, so the weights need no mask.
-    if (so.peso == PesoSorteGruppo::UnaVolta)
-        AggiornaSorte(k, t, so.soglia, [](int32_t, int32_t h) { return -h; }, c, ultima, corsa, sortite);
-    else if (so.soglia == 1)
-        AggiornaSorte(k, t, 1, [](int32_t x, int32_t) { return x; }, c, ultima, corsa, sortite);
-    else if (so.soglia == 2)
-        AggiornaSorte(k, t, 2, [](int32_t x, int32_t) { return x * (x - 1) / 2; }, c, ultima, corsa, sortite);
-    else if (so.soglia == 3)
-        AggiornaSorte(k, t, 3, [](int32_t x, int32_t) { return x * (x - 1) * (x - 2) / 6; }, c, ultima, corsa, sortite);
-    else
-        AggiornaSorte(k, t, so.soglia, [pesi](int32_t x, int32_t) { return pesi[std::min(x, MassimoComune)]; }, c, ultima,
-                      corsa, sortite);
 }
 
 }  // namespace
@@ -94,37 +73,45 @@ void AggiornaSorte(const SorteGruppo& so, const int32_t* pesi, std::size_t k, in
 std::vector<ContatoriGruppo> ContaGruppi(std::span<const Maschera90> estrazioni, std::span<const Maschera90> gruppi,
                                          const PoliticaGruppi& politica, Avanzamento& av) {
     // Draw by draw, every group at once: the counts of a draw first (two popcounts per
-    // group), then each sorte's update over plain arrays, which the compiler turns into
-    // vector code. The delays come from the last score at the end.
+    // group, and how many draws met each group with each count), then each sorte's delay
+    // update over plain arrays, which the compiler turns into vector code. The hits come
+    // at the end from the counts: C(c, s) (or 1) for every draw that met a group with c.
     const auto n = static_cast<int32_t>(estrazioni.size());
-    const std::size_t k = gruppi.size(), ns = politica.sorti.size();
+    // The arrays run to a multiple of 4 groups (the extra ones empty, never scoring), so
+    // that the vector loops need no scalar tail.
+    const std::size_t ng = gruppi.size(), k = (ng + 3) / 4 * 4, ns = politica.sorti.size();
+    constexpr std::size_t Conte = 91;
     av.ImpostaMassimo(std::max<int32_t>(n, 1));
-    std::vector<uint64_t> basso(k), alto(k);
-    for (std::size_t i = 0; i < k; ++i) {
+    std::vector<uint64_t> basso(k, 0), alto(k, 0);
+    for (std::size_t i = 0; i < ng; ++i) {
         basso[i] = gruppi[i].basso;
         alto[i] = gruppi[i].alto;
     }
-    // Per sorte: the weight of each count (0 below the threshold) and the three arrays.
-    std::vector<std::array<int32_t, MassimoComune + 1>> peso(ns);
-    for (std::size_t s = 0; s < ns; ++s)
-        for (int c = 0; c <= MassimoComune; ++c)
-            peso[s][static_cast<std::size_t>(c)] = c >= politica.sorti[s].soglia ? Peso(politica.sorti[s], c) : 0;
-    std::vector<std::vector<int32_t>> ultima(ns, std::vector<int32_t>(k, 0)), corsa(ultima), sortite(ultima);
-    std::vector<int32_t> conta(k, 0);
+    std::vector<std::vector<int32_t>> ultima(ns, std::vector<int32_t>(k, 0)), corsa(ultima);
+    std::vector<int32_t> conta(k, 0), quante(k * Conte, 0);
     for (int32_t t = 1; t <= n; ++t) {
         const Maschera90 d = estrazioni[static_cast<std::size_t>(t - 1)];
-        for (std::size_t i = 0; i < k; ++i)
+        for (std::size_t i = 0; i < k; ++i) {
             conta[i] = std::popcount(d.basso & basso[i]) + std::popcount(d.alto & alto[i]);
+            ++quante[i * Conte + static_cast<std::size_t>(conta[i])];
+        }
         for (std::size_t s = 0; s < ns; ++s)
-            AggiornaSorte(politica.sorti[s], peso[s].data(), k, t, conta.data(), ultima[s].data(), corsa[s].data(),
-                          sortite[s].data());
+            AggiornaSorte(k, t, politica.sorti[s].soglia, conta.data(), ultima[s].data(), corsa[s].data());
         av.Passo(t);
     }
     if (n == 0) av.Passo(1, 1);
-    std::vector<ContatoriGruppo> out(k, ContatoriGruppo(ns));
-    for (std::size_t i = 0; i < k; ++i)
-        for (std::size_t s = 0; s < ns; ++s)
-            out[i][s] = Chiudi(n, ultima[s][i], corsa[s][i], sortite[s][i], politica.storico);
+    std::vector<ContatoriGruppo> out(ng, ContatoriGruppo(ns));
+    for (std::size_t s = 0; s < ns; ++s) {
+        const SorteGruppo& so = politica.sorti[s];
+        std::array<int64_t, Conte> peso{};
+        for (int c = std::max(so.soglia, 0); c < static_cast<int>(Conte); ++c)
+            peso[static_cast<std::size_t>(c)] = so.peso == PesoSorteGruppo::UnaVolta ? 1 : Binomiale(c, so.soglia);
+        for (std::size_t i = 0; i < ng; ++i) {
+            int64_t sortite = 0;
+            for (std::size_t c = 0; c < Conte; ++c) sortite += peso[c] * quante[i * Conte + c];
+            out[i][s] = Chiudi(n, ultima[s][i], corsa[s][i], sortite, politica.storico);
+        }
+    }
     return out;
 }
 
@@ -150,7 +137,7 @@ std::vector<ContatoriGruppo> ContaGruppiLetterale(std::span<const Maschera90> es
                     } else {
                         long long comb = 1;
                         for (int i = 0; i < so.soglia; ++i) comb = comb * (c - i) / (i + 1);
-                        r[s].sortite += static_cast<int32_t>(comb);
+                        r[s].sortite += comb;
                     }
                 } else {
                     ++r[s].attuale;
@@ -220,18 +207,19 @@ std::array<RitardoNumero, 91> ContaEstrattiLetterale(std::span<const Maschera90>
     return out;
 }
 
-int32_t CoppieRitardo::ritardo(int a, int b) const {
+int64_t CoppieRitardo::ritardo(int a, int b) const {
     if (a > b) std::swap(a, b);
     return estrazioni - ultima[static_cast<std::size_t>(a * 91 + b)];
 }
-int32_t CoppieRitardo::uscite(int a, int b) const {
+int64_t CoppieRitardo::uscite(int a, int b) const {
     if (a > b) std::swap(a, b);
     return sortite[static_cast<std::size_t>(a * 91 + b)];
 }
 
-CoppieRitardo ContaCoppie(std::span<const Maschera90> estrazioni) {
-    CoppieRitardo t;
-    t.estrazioni = static_cast<int32_t>(estrazioni.size());
+namespace {
+
+// Draw by draw: every pair of a draw gets the draw as its last outing and one more outing.
+void CoppiePerEstrazione(std::span<const Maschera90> estrazioni, CoppieRitardo& t) {
     std::array<int, 90> numeri{};
     for (int32_t k = 1; k <= t.estrazioni; ++k) {
         int q = 0;
@@ -243,6 +231,80 @@ CoppieRitardo ContaCoppie(std::span<const Maschera90> estrazioni) {
                 ++t.sortite[idx];
             }
     }
+}
+
+// The pairs of `capo` alone: the draws holding it, each of their other numbers.
+void CoppieDelCapo(std::span<const Maschera90> estrazioni, int capo, CoppieRitardo& t) {
+    for (int32_t k = 1; k <= t.estrazioni; ++k) {
+        const Maschera90 d = estrazioni[static_cast<std::size_t>(k - 1)];
+        if (!d.contiene(capo)) continue;
+        d.perOgni([&](int x) {
+            if (x == capo) return;
+            const auto idx = static_cast<std::size_t>(std::min(x, capo) * 91 + std::max(x, capo));
+            t.ultima[idx] = k;
+            ++t.sortite[idx];
+        });
+    }
+}
+
+// Number by number: a row of bits per number, one bit per draw (from the first draw that
+// holds a pair); a pair's outings are the bits its two rows share and its last outing the
+// highest of them. Cheaper than the draw-by-draw pass when draws hold many numbers (190
+// pairs in a 20-number draw).
+void CoppiePerColonne(std::span<const Maschera90> estrazioni, std::size_t inizio, CoppieRitardo& t) {
+    const std::size_t n = estrazioni.size() - inizio, parole = (n + 63) / 64;
+    std::vector<uint64_t> righe(91 * parole, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const uint64_t bit = uint64_t{1} << (i & 63);
+        const std::size_t p = i >> 6;
+        estrazioni[inizio + i].perOgni([&](int x) { righe[static_cast<std::size_t>(x) * parole + p] |= bit; });
+    }
+    for (int a = 1; a <= 89; ++a) {
+        const uint64_t* ra = &righe[static_cast<std::size_t>(a) * parole];
+        for (int b = a + 1; b <= 90; ++b) {
+            const uint64_t* rb = &righe[static_cast<std::size_t>(b) * parole];
+            int32_t conta = 0;
+            std::size_t ultimaParola = 0;
+            uint64_t ultimaComune = 0;
+            for (std::size_t w = 0; w < parole; ++w) {
+                const uint64_t c = ra[w] & rb[w];
+                conta += std::popcount(c);
+                if (c) {
+                    ultimaParola = w;
+                    ultimaComune = c;
+                }
+            }
+            if (conta == 0) continue;
+            const auto idx = static_cast<std::size_t>(a * 91 + b);
+            t.sortite[idx] = conta;
+            t.ultima[idx] = static_cast<int32_t>(inizio + ultimaParola * 64 + 63 - static_cast<std::size_t>(std::countl_zero(ultimaComune))) + 1;
+        }
+    }
+}
+
+}  // namespace
+
+CoppieRitardo ContaCoppie(std::span<const Maschera90> estrazioni, int capo) {
+    CoppieRitardo t;
+    t.estrazioni = static_cast<int32_t>(estrazioni.size());
+    if (capo >= 1 && capo <= 90) {
+        CoppieDelCapo(estrazioni, capo, t);
+        return t;
+    }
+    // The cheaper pass: the pairs of every draw one by one, or the 4005 rows of bits.
+    std::size_t inizio = estrazioni.size(), coppie = 0, numeri = 0;
+    for (std::size_t i = 0; i < estrazioni.size(); ++i) {
+        const auto q = static_cast<std::size_t>(estrazioni[i].conta());
+        if (q >= 2 && inizio == estrazioni.size()) inizio = i;
+        coppie += q * (q - 1) / 2;
+        numeri += q;
+    }
+    if (inizio == estrazioni.size()) return t;
+    const std::size_t perColonne = 4005 * ((estrazioni.size() - inizio + 63) / 64) + 2 * numeri;
+    if (coppie <= perColonne)
+        CoppiePerEstrazione(estrazioni, t);
+    else
+        CoppiePerColonne(estrazioni, inizio, t);
     return t;
 }
 

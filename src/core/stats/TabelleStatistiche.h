@@ -19,6 +19,16 @@
 
 namespace qn {
 
+// A member's draws for one run of its tables, oldest first. `conteggio`: the draws the
+// group, formation and number tables count. `coppie`: the draws that age the pair
+// tables; a draw the member passes over (an incomplete 10eLotto draw) is an empty mask
+// there, so it holds no pair and still adds one to every pair's delay. A member whose
+// every draw counts gives the same draws twice.
+struct EstrazioniTabelle {
+    std::vector<Maschera90> conteggio;
+    std::vector<Maschera90> coppie;
+};
+
 // ---- group and formation tables
 
 // A sorte scores in a draw when at least `soglia` numbers of the group are drawn.
@@ -42,11 +52,16 @@ struct PoliticaGruppi {
 const PoliticaGruppi& PoliticaNazionale();
 // SuperEnalotto: ambo and terno once per draw, elemento c; the open run folded in.
 const PoliticaGruppi& PoliticaSuperEnalotto();
+// 10eLotto: ambo, terno, quaterna and cinquina, each C(c, s) for every count c (a draw
+// holding six or more numbers of a group counts all their combinations); ended runs only.
+const PoliticaGruppi& PoliticaDieci();
 
+// Counters are 64-bit: the hits of a 20-number series over the whole archive run past
+// any 16-bit (and, summed over combinations, could run past a 32-bit) bound.
 struct ContatoreSorte {
-    int32_t attuale = 0;   // draws since the last score (all the draws when none)
-    int32_t storico = 0;
-    int32_t sortite = 0;
+    int64_t attuale = 0;   // draws since the last score (all the draws when none)
+    int64_t storico = 0;
+    int64_t sortite = 0;
     bool uscita() const { return sortite > 0; }
     // The historic cell turns cyan: the sorte has scored and its current run is longer.
     bool evidenziaStorico() const { return sortite > 0 && attuale > storico; }
@@ -73,9 +88,9 @@ std::vector<int> NumeriDiSerie(std::string_view testo);
 // ---- late tables
 
 struct RitardoNumero {
-    int32_t ritardo = 0;  // draws after the last outing; all the draws when never drawn
-    int32_t storico = 0;  // longest ended run, the run before the first outing included
-    int32_t sortite = 0;
+    int64_t ritardo = 0;  // draws after the last outing; all the draws when never drawn
+    int64_t storico = 0;  // longest ended run, the run before the first outing included
+    int64_t sortite = 0;
     bool evidenziaStorico() const { return sortite > 0 && ritardo > storico; }
     friend bool operator==(const RitardoNumero&, const RitardoNumero&) = default;
 };
@@ -84,23 +99,26 @@ std::array<RitardoNumero, 91> ContaEstratti(std::span<const Maschera90> estrazio
 std::array<RitardoNumero, 91> ContaEstrattiLetterale(std::span<const Maschera90> estrazioni);
 
 // Pair counters over the stream, draws of any size: `ultima[a][b]` the 1-based draw of the
-// last outing (0 never), `sortite[a][b]` the outings; kept for a < b only.
+// last outing (0 never), `sortite[a][b]` the outings; kept for a < b only. Both are
+// bounded by the draws of the stream, which a 32-bit index counts.
 struct CoppieRitardo {
     int32_t estrazioni = 0;
     std::vector<int32_t> ultima, sortite;  // 91 x 91
     CoppieRitardo() : ultima(91 * 91, 0), sortite(91 * 91, 0) {}
-    int32_t ritardo(int a, int b) const;
-    int32_t uscite(int a, int b) const;
+    int64_t ritardo(int a, int b) const;
+    int64_t uscite(int a, int b) const;
 };
-CoppieRitardo ContaCoppie(std::span<const Maschera90> estrazioni);
+// With `capo` (1..90) only the pairs of that number are counted (the others read as never
+// drawn): the head-number table needs no more.
+CoppieRitardo ContaCoppie(std::span<const Maschera90> estrazioni, int capo = 0);
 
 // A row of a late table: a number (b = 0) or a pair a < b, or for the head-number
 // table the head a and the other number b (which may be smaller).
 struct RigaRitardo {
     uint8_t a = 0, b = 0;
-    int32_t ritardo = 0;
-    int32_t storico = 0;   // numbers only
-    int32_t sortite = 0;
+    int64_t ritardo = 0;
+    int64_t storico = 0;   // numbers only
+    int64_t sortite = 0;
     int32_t rango = 0;     // the rank written beside the pair tables after their fill
     bool evidenziaStorico() const { return sortite > 0 && ritardo > storico; }
     friend bool operator==(const RigaRitardo&, const RigaRitardo&) = default;

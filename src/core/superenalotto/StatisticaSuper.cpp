@@ -125,7 +125,10 @@ std::vector<RigaGruppo> CalcolaGruppiSuper(const EstrazioniCaricateSuper& e, con
     gruppi.reserve(insiemi.size());
     for (const auto& x : insiemi) gruppi.push_back(MascheraDi(x));
     const auto conti = ContaGruppi(e.estratti, gruppi, PoliticaSuperEnalotto(), av);
-    auto sorte = [](const ContatoreSorte& c) { return SorteSuper{c.attuale, c.storico, c.sortite}; };
+    // This member's counts never pass the draws of its archive (at most six per draw).
+    auto sorte = [](const ContatoreSorte& c) {
+        return SorteSuper{static_cast<int32_t>(c.attuale), static_cast<int32_t>(c.storico), static_cast<int32_t>(c.sortite)};
+    };
     std::vector<RigaGruppo> out(insiemi.size());
     for (std::size_t i = 0; i < insiemi.size(); ++i) {
         out[i].etichetta = i < etichette.size() ? etichette[i] : std::string();

@@ -1,5 +1,6 @@
 #include "systems/FileSistemaOrtogonale.h"
 
+#include <algorithm>
 #include <array>
 
 #include "common/File.h"
@@ -94,6 +95,59 @@ RigaSistemaSalvato LeggiGruppo(std::string_view riga) {
     return r;
 }
 
+// The whole file against itself (members that check it so): the entry is one of the
+// catalogue for its size, the forecast holds exactly that many distinct numbers, and
+// every condition names forecast numbers and values a column can reach.
+void VerificaCoerenza(const std::vector<RigaSistemaSalvato>& righe, const MembroOrtogonale& m) {
+    using C = RigaSistemaSalvato::Chiave;
+    const RigaSistemaSalvato* sistema = nullptr;
+    const RigaSistemaSalvato* lista = nullptr;
+    for (const auto& r : righe) {
+        if (r.chiave == C::Sistema && !sistema) sistema = &r;
+        if (r.chiave == C::Lista && !lista) lista = &r;
+    }
+    if (!sistema) throw Rifiuto{"riga \"Sistema=\" mancante"};
+    if (!lista) throw Rifiuto{"riga \"Lista=\" mancante"};
+    if (m.catalogo) {
+        const auto voci = m.catalogo(sistema->quanti);
+        if (std::find(voci.begin(), voci.end(), sistema->testo) == voci.end())
+            throw Rifiuto{"sistema sconosciuto per " + std::to_string(sistema->quanti) + " numeri: " + sistema->testo};
+    }
+    std::vector<int> numeri = lista->valori;
+    std::sort(numeri.begin(), numeri.end());
+    if (std::adjacent_find(numeri.begin(), numeri.end()) != numeri.end()) throw Rifiuto{"numero ripetuto nel pronostico"};
+    if (static_cast<int>(numeri.size()) != sistema->quanti)
+        throw Rifiuto{"il pronostico ha " + std::to_string(numeri.size()) + " numeri, il sistema " +
+                      std::to_string(sistema->quanti)};
+    auto delPronostico = [&numeri](int n) { return std::binary_search(numeri.begin(), numeri.end(), n); };
+    const int k = m.numeriColonna;
+    const std::size_t quanti = numeri.size();
+    int sommaMinima = 0, sommaMassima = 0;
+    for (std::size_t i = 0; i < quanti && i < static_cast<std::size_t>(k); ++i) {
+        sommaMinima += numeri[i];
+        sommaMassima += numeri[quanti - 1 - i];
+    }
+    for (const auto& r : righe) {
+        switch (r.chiave) {
+            case C::Presenze:
+                for (int n : r.valori)
+                    if (!delPronostico(n)) throw Rifiuto{"numero fisso fuori pronostico: " + std::to_string(n)};
+                break;
+            case C::Somma:
+                if (r.minimo > r.massimo || r.minimo < sommaMinima || r.massimo > sommaMassima)
+                    throw Rifiuto{"somma fuori dai limiti del pronostico (" + std::to_string(sommaMinima) + " - " +
+                                  std::to_string(sommaMassima) + ")"};
+                break;
+            case C::Gruppo:
+                if (r.massimo > k) throw Rifiuto{"punteggio del gruppo oltre " + std::to_string(k)};
+                for (int n : NumeriTestoGruppo(r.testo))
+                    if (!delPronostico(n)) throw Rifiuto{"numero del gruppo fuori pronostico: " + std::to_string(n)};
+                break;
+            default: break;
+        }
+    }
+}
+
 }  // namespace
 
 LetturaSistema LeggiSistema(std::string_view testo, const MembroOrtogonale& m) {
@@ -180,6 +234,7 @@ LetturaSistema LeggiSistema(std::string_view testo, const MembroOrtogonale& m) {
                 dopo = dopo || r.starts_with("Gruppi");
             }
         }
+        if (m.verificaCoerenza) VerificaCoerenza(l.righe, m);
         l.valido = true;
     } catch (const Rifiuto& r) {
         l.righe.clear();

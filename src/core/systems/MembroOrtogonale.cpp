@@ -49,12 +49,24 @@ const MembroOrtogonale& MembroDieci() {
         d.filtroFile = "Sistemi Files (*.ten)|*.ten";
         d.aggiungiEstensione = true;
         d.prefissoTitolo = "Sistema 10eLotto ";
+        d.colonnePerSchedina = 1;
+        d.azzeraTutteLeCondizioni = true;
+        d.pronosticoPerOgniCondizione = true;
+        d.salvaSviluppato = true;
+        d.verificaCoerenza = true;
         return d;
     }();
     return m;
 }
 
 std::string MessaggioMassimoElementi(int massimo) { return "Inserire massimo " + std::to_string(massimo) + " elementi"; }
+
+std::string TestoIstruzioni(const MembroOrtogonale& m) {
+    return "Selezionare col mouse almeno " + std::to_string(m.minimoPronostico) +
+           " numeri dal pronostico. Selezionando il pronostico  vengono  automaticamente  visualizzati i sistemi "
+           "disponibili per la quantità di numeri scelti.   Dopo aver impostato prima il sistema disponibile e "
+           "successivamente le condizioni preferite  cliccare sul tasto <Elabora> per visualizzarne lo reruderu.";
+}
 
 std::string MessaggioMinimoElementi(const MembroOrtogonale& m) {
     return "Inserire almeno " + std::to_string(m.minimoPronostico) + " elementi nel pronostico";

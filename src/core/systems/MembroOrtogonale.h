@@ -40,12 +40,27 @@ struct MembroOrtogonale {
     bool aggiungiEstensione = false;  // a name typed without extension gets it
     // Identity.
     std::string_view prefissoTitolo;  // caption of a builder opened from the menu, before the slot
+
+    // Where the members part ways.
+    int colonnePerSchedina = 5;            // columns a play slip holds
+    bool azzeraTutteLeCondizioni = false;  // a forecast change clears all five conditions, not three
+    bool pronosticoPerOgniCondizione = false;  // every condition window first checks the forecast
+    // "Salva" writes the system as it was developed (entry, forecast, conditions and
+    // groups of the last completed run) rather than the summary and the groups held now.
+    bool salvaSviluppato = false;
+    // A saved file is checked against itself before use: the entry is one of the
+    // catalogue for its size, the forecast has exactly that many distinct numbers, and
+    // every condition names forecast numbers and reachable values.
+    bool verificaCoerenza = false;
 };
 
 // The SuperEnalotto builder.
 const MembroOrtogonale& MembroSuper();
 // The 10eLotto builder.
 const MembroOrtogonale& MembroDieci();
+
+// The instructions of page "Sistemi" ("Selezionare col mouse almeno 11 numeri ...").
+std::string TestoIstruzioni(const MembroOrtogonale& m);
 
 // "Inserire massimo 55 elementi" and the like.
 std::string MessaggioMassimoElementi(int massimo);

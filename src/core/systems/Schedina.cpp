@@ -82,9 +82,9 @@ int LarghezzaSegnoSchermo(int dimensione) { return static_cast<int>(std::nearbyi
 
 int LarghezzaPuntoStampa(int dimensione) { return dimensione * 3; }
 
-PuntoStampa PosizioneStampa(SegnoSchedina s, int margineSinistro, int margineSuperiore) {
-    return {TwipsPerUnitaSchedina * s.x + TwipsPerUnitaSchedina * (margineSinistro / 100.0),
-            TwipsPerUnitaSchedina * s.y + TwipsPerUnitaSchedina * (margineSuperiore / 100.0)};
+PuntoStampa PosizioneStampa(SegnoSchedina s, double margineSinistro, double margineSuperiore, double scalaX,
+                            double scalaY) {
+    return {scalaX * s.x + scalaX * (margineSinistro / 100.0), scalaY * s.y + scalaY * (margineSuperiore / 100.0)};
 }
 
 bool SegniSchedina::AggiungiNumero(const GrigliaSchedina& griglia, int n) {

@@ -122,8 +122,10 @@ struct PuntoStampa {
     double y = 0;
 };
 // Where mark `s` prints with margins of `margineSinistro` and `margineSuperiore`
-// hundredths of a centimetre.
-PuntoStampa PosizioneStampa(SegnoSchedina s, int margineSinistro, int margineSuperiore);
+// hundredths of a unit, at `scalaX` and `scalaY` twips a unit (a centimetre unless a
+// ticket says otherwise).
+PuntoStampa PosizioneStampa(SegnoSchedina s, double margineSinistro, double margineSuperiore,
+                            double scalaX = TwipsPerUnitaSchedina, double scalaY = TwipsPerUnitaSchedina);
 
 // The marks of a ticket, in the order they were made. Every click adds one, also on a
 // place already marked; no single mark can be taken back. A mark is a mark wherever it

@@ -17,16 +17,67 @@ std::optional<SegnoSchedina> PosizioneNumeroSuper(int n, int pannello) {
     return SegnoSchedina{0.38 + 0.5 * (n - f), 0.55 + 0.297 * r + 2.12 * pannello};
 }
 
+namespace {
+
+ValoriStampaSchedina ValoriSuper(const Impostazioni& imp) {
+    ValoriStampaSchedina v;
+    v.margineSinistro = ArrotondaPari(ValoreImpostazione(imp.MargineSinistroSuper));
+    v.margineSuperiore = ArrotondaPari(ValoreImpostazione(imp.MargineSuperioreSuper));
+    v.punto = ValoreImpostazione(imp.PuntoSchedinaSuper);
+    return v;
+}
+
+ValoriStampaSchedina ValoriDieci(const Impostazioni& imp) {
+    ValoriStampaSchedina v;
+    v.margineSinistro = imp.MargineSinistroDieci;
+    v.margineSuperiore = ValoreImpostazione(imp.MargineSuperioreDieci);
+    v.punto = ValoreImpostazione(imp.PuntoSchedinaDieci);
+    return v;
+}
+
+}  // namespace
+
 const GeometriaSchedinaOrtogonale& SchedinaSuper() {
     static const GeometriaSchedinaOrtogonale g = [] {
         GeometriaSchedinaOrtogonale x;
         x.posizione = PosizioneNumeroSuper;
-        x.margineSinistro = &Impostazioni::MargineSinistroSuper;
-        x.margineSuperiore = &Impostazioni::MargineSuperioreSuper;
-        x.punto = &Impostazioni::PuntoSchedinaSuper;
+        x.valori = ValoriSuper;
+        x.nota = NotaSchedinaSuper;
         return x;
     }();
     return g;
+}
+
+std::optional<SegnoSchedina> PosizioneNumeroDieci(int n, int pannello) {
+    if (n < 1 || n > 90 || pannello != 0) return std::nullopt;
+    const int r = (n - 1) / 15 + 1;
+    const int c = (n - 1) % 15;
+    return SegnoSchedina{0.615 * c + 0.68, 0.444 * r + 1.58};
+}
+
+const GeometriaSchedinaOrtogonale& SchedinaDieci() {
+    static const GeometriaSchedinaOrtogonale g = [] {
+        GeometriaSchedinaOrtogonale x;
+        x.larghezza = 10;
+        x.altezza = 6.7;
+        // The picture keeps the ticket's proportions.
+        x.pixelLarghezza = 300;
+        x.pixelAltezza = 201;
+        x.pannelli = 1;
+        x.posizione = PosizioneNumeroDieci;
+        x.valori = ValoriDieci;
+        x.twipsX = 565;
+        x.twipsY = 569;
+        x.intervalloUnDocumento = true;
+        x.tutteConSegniAMano = false;
+        x.nota = NotaSchedinaSuper;
+        return x;
+    }();
+    return g;
+}
+
+PuntoStampa PosizioneStampaOrtogonale(const GeometriaSchedinaOrtogonale& g, SegnoSchedina s, const ValoriStampaSchedina& v) {
+    return PosizioneStampa(s, v.margineSinistro, v.margineSuperiore, g.twipsX, g.twipsY);
 }
 
 double ValoreImpostazione(std::string_view testo) {
@@ -40,11 +91,7 @@ double ValoreImpostazione(std::string_view testo) {
 }
 
 ValoriStampaSchedina ValoriSchedinaOrtogonale(const GeometriaSchedinaOrtogonale& g, const Impostazioni& imp) {
-    ValoriStampaSchedina v;
-    v.margineSinistro = static_cast<int>(ArrotondaPari(ValoreImpostazione(imp.*g.margineSinistro)));
-    v.margineSuperiore = static_cast<int>(ArrotondaPari(ValoreImpostazione(imp.*g.margineSuperiore)));
-    v.punto = ValoreImpostazione(imp.*g.punto);
-    return v;
+    return g.valori ? g.valori(imp) : ValoriStampaSchedina{};
 }
 
 int PuntoSchedinaCarta(double punto) { return static_cast<int>(ArrotondaPari(3 * punto)); }
@@ -54,8 +101,9 @@ std::vector<SegnoSchedina> SegniDellaSchedina(const GeometriaSchedinaOrtogonale&
                                               int64_t schedina) {
     std::vector<SegnoSchedina> segni;
     if (schedina < 1) return segni;
-    const auto prima = static_cast<std::size_t>((schedina - 1) * ColonnePerSchedina);
-    for (std::size_t c = prima; c < colonne.Quante() && c < prima + ColonnePerSchedina; ++c) {
+    const auto perSchedina = static_cast<std::size_t>(g.pannelli);
+    const auto prima = static_cast<std::size_t>(schedina - 1) * perSchedina;
+    for (std::size_t c = prima; c < colonne.Quante() && c < prima + perSchedina; ++c) {
         const int pannello = static_cast<int>(c - prima);
         for (uint8_t n : colonne.Colonna(c))
             if (auto s = g.posizione(n, pannello)) segni.push_back(*s);
@@ -102,7 +150,7 @@ void PaginaSchedine::NuovoSviluppo() {
 
 void PaginaSchedine::ElencaSchedine(int64_t colonne) {
     Pulisci();
-    schedine_ = QuanteSchedine(colonne);
+    schedine_ = QuanteSchedine(colonne, geometria_->pannelli);
     pronte_ = schedine_ > 0;
     libera_ = pronte_;
 }

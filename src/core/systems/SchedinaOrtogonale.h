@@ -25,6 +25,12 @@
 
 namespace qn {
 
+inline constexpr std::string_view NotaSchedinaSuper =
+    "Per impostare i margini accedere alla voce di menu < Utilità / opzioni >              "
+    "Posizionare le schedine verticalmente e rovesciate cioè a testa in giu.";
+
+struct ValoriStampaSchedina;
+
 // The slip of a builder member: the picture's scale and size, the panels, where a
 // number lies in a panel, and the settings it prints with.
 struct GeometriaSchedinaOrtogonale {
@@ -35,13 +41,23 @@ struct GeometriaSchedinaOrtogonale {
     int pannelli = 5;
     // Number n (1..90) in panel p (0 .. pannelli - 1); none outside.
     std::optional<SegnoSchedina> (*posizione)(int n, int pannello) = nullptr;
-    // The settings: left and top margins (hundredths of a cm) and the marker size.
-    std::string Impostazioni::*margineSinistro = nullptr;
-    std::string Impostazioni::*margineSuperiore = nullptr;
-    std::string Impostazioni::*punto = nullptr;
+    // The settings: left and top margins (hundredths of a unit) and the marker size.
+    struct ValoriStampaSchedina (*valori)(const Impostazioni& imp) = nullptr;
+    // Twips per unit of the picture on paper, across and down.
+    double twipsX = TwipsPerUnitaSchedina;
+    double twipsY = TwipsPerUnitaSchedina;
+    // A range of slips prints as one document (a page a slip) rather than a document a slip.
+    bool intervalloUnDocumento = false;
+    // Printing every slip adds the marks made by hand to each of them.
+    bool tutteConSegniAMano = true;
+    std::string_view nota;  // how to place the slips in the printer
 };
 
 const GeometriaSchedinaOrtogonale& SchedinaSuper();
+// The 10eLotto ticket: 10 x 6.7 units, one column a ticket, the numbers in six rows of
+// fifteen; printed at 565 twips a unit across and 569 down.
+const GeometriaSchedinaOrtogonale& SchedinaDieci();
+std::optional<SegnoSchedina> PosizioneNumeroDieci(int n, int pannello);
 
 // The SuperEnalotto places: 1..6 at the right end of the panel's first row, then six rows
 // of fourteen numbers from 7, 21, 35, 49, 63 and 77.
@@ -52,11 +68,13 @@ std::optional<SegnoSchedina> PosizioneNumeroSuper(int n, int pannello);
 double ValoreImpostazione(std::string_view testo);
 
 struct ValoriStampaSchedina {
-    int margineSinistro = 0;   // hundredths of a cm
-    int margineSuperiore = 0;
-    double punto = 0;          // marker size
+    double margineSinistro = 0;   // hundredths of a unit
+    double margineSuperiore = 0;
+    double punto = 0;             // marker size
 };
 ValoriStampaSchedina ValoriSchedinaOrtogonale(const GeometriaSchedinaOrtogonale& g, const Impostazioni& imp);
+// Where mark `s` prints, in twips from the top-left corner of the printable area.
+PuntoStampa PosizioneStampaOrtogonale(const GeometriaSchedinaOrtogonale& g, SegnoSchedina s, const ValoriStampaSchedina& v);
 
 // Dot widths of a marker size: on paper 3 x size, on the picture size / 2, both taken to
 // the nearest whole number (a half to the even one).
@@ -79,9 +97,6 @@ inline constexpr std::string_view AvvisoGiocaSistema =
 inline constexpr std::string_view MessaggioIntervalloStampa = "Cambiare l'intervallo di stampa";
 inline constexpr std::string_view TestoCaricamentoSchedine = "Attendere: caricamento delle schedine";
 inline constexpr std::string_view TestoProntoStampa = "Sistema pronto per la stampa";
-inline constexpr std::string_view NotaSchedinaSuper =
-    "Per impostare i margini accedere alla voce di menu < Utilità / opzioni >              "
-    "Posizionare le schedine verticalmente e rovesciate cioè a testa in giu.";
 
 // The slip page of a builder: the marks on the slip picture (by the urn, by clicks on the
 // picture, or those of a slip of the development shown), the panel the urn marks in, the

@@ -49,6 +49,7 @@ struct MembroSpoglio {
     // Columns printed on one slip: the winning-slips list names the slip of a column
     // (SuperEnalotto: five columns a slip; 10eLotto: one ticket per column).
     int colonnePerSchedina = 5;
+    int casuali = 6;  // numbers "Colonna Casuale" draws
     // Archive check.
     std::string_view titoloArchivio;  // " colonne vincenti superenalotto"
     std::array<int, 3> larghezzeArchivio{600, 1000, 2500};  // "N°", "Data", "Colonna Vincente"
@@ -65,8 +66,10 @@ inline constexpr int ColonnePerSchedina = 5;
 // The slip (from 1) and the panel (1 to 5) of development line c (from 1).
 inline int64_t SchedinaDiColonna(int64_t c) { return (c - 1) / ColonnePerSchedina + 1; }
 inline int PannelloDiColonna(int64_t c) { return static_cast<int>((c - 1) % ColonnePerSchedina) + 1; }
-// How many slips a development of `colonne` columns fills.
-inline int64_t QuanteSchedine(int64_t colonne) { return (colonne + ColonnePerSchedina - 1) / ColonnePerSchedina; }
+// How many slips a development of `colonne` columns fills, `perSchedina` columns a slip.
+inline int64_t QuanteSchedine(int64_t colonne, int perSchedina = ColonnePerSchedina) {
+    return (colonne + perSchedina - 1) / perSchedina;
+}
 
 inline constexpr std::string_view MessaggioNonConformi = "Le colonne visualizzate dello reruderu non sono conformi";
 inline constexpr std::string_view MessaggioVariareSpoglio = "Variare la quantità d'estrazioni per lo spoglio archivio";

@@ -15,6 +15,11 @@ StatoOrtogonale::StatoOrtogonale(const MembroOrtogonale& m)
 
 void StatoOrtogonale::dopoModifica() {
     AzzeraGrupeFis();
+    if (membro_->azzeraTutteLeCondizioni) {
+        condizioni_.pariDispariAttiva = false;
+        condizioni_.consecutiviAttiva = false;
+        AzzeraConePari();
+    }
     seguiConteggio();
 }
 
@@ -142,6 +147,7 @@ AperturaLista StatoOrtogonale::ApriFisse() {
 
 AperturaLista StatoOrtogonale::ApriPariDispari() const {
     AperturaLista a;
+    if (membro_->pronosticoPerOgniCondizione) a.rifiuto = controllaPronostico();
     a.offerti = membro_->vociPariDispari;
     a.scelti = Marcati(condizioni_.pariDispariAmmessi, a.offerti);
     a.attiva = condizioni_.pariDispariAttiva;
@@ -150,6 +156,7 @@ AperturaLista StatoOrtogonale::ApriPariDispari() const {
 
 AperturaLista StatoOrtogonale::ApriConsecutivi() const {
     AperturaLista a;
+    if (membro_->pronosticoPerOgniCondizione) a.rifiuto = controllaPronostico();
     a.offerti = membro_->vociConsecutivi;
     a.scelti = Marcati(condizioni_.consecutiviAmmessi, a.offerti);
     a.attiva = condizioni_.consecutiviAttiva;
@@ -302,11 +309,22 @@ void StatoOrtogonale::ConcludiSviluppo(EsitoSviluppo esito, const RichiestaSvilu
     }
     const uint64_t integrali = CombinazioniIntegrali(static_cast<int>(r.elementi.size()), k);
     costi_ = CalcolaCosti(esito.colonne.Quante(), integrali, centesimi);
-    schedine_ = std::to_string((esito.colonne.Quante() + 4) / 5);
+    const std::size_t perSchedina = static_cast<std::size_t>(std::max(1, membro_->colonnePerSchedina));
+    schedine_ = std::to_string((esito.colonne.Quante() + perSchedina - 1) / perSchedina);
     sistemaTipo_ = r.voce;
     elementiSviluppati_.clear();
     for (uint8_t n : r.elementi) elementiSviluppati_ += std::to_string(n) + " ";
     colonne_ = std::make_shared<const ColonneOrtogonali>(std::move(esito.colonne));
+    // The system as developed, for a member that saves it so.
+    sviluppato_ = SistemaDaSalvare{};
+    sviluppato_.sistema = r.voce;
+    sviluppato_.lista = r.elementi;
+    sviluppato_.presenze = riepilogo_.fisse;
+    sviluppato_.pariDispari = riepilogo_.pariDispari;
+    sviluppato_.consecutivi = riepilogo_.consecutivi;
+    sviluppato_.somma = riepilogo_.somma;
+    sviluppato_.gruppi = c.gruppiAttiva && !c.gruppi.empty();
+    if (sviluppato_.gruppi) sviluppato_.elencoGruppi = c.gruppi;
 }
 
 std::string StatoOrtogonale::DettaglioGruppo(std::size_t riga) const {
@@ -318,6 +336,7 @@ std::string StatoOrtogonale::DettaglioGruppo(std::size_t riga) const {
 
 std::optional<SistemaDaSalvare> StatoOrtogonale::DaSalvare() const {
     if (!colonne_ || colonne_->Vuota() || sistemaTipo_ == TestoElaborazioneInterrotta) return std::nullopt;
+    if (membro_->salvaSviluppato) return sviluppato_;
     SistemaDaSalvare s;
     s.sistema = sistemaTipo_;
     s.lista = elementiSistema_;

@@ -156,6 +156,7 @@ private:
     std::string schedine_;
     RiepilogoCondizioni riepilogo_;
     std::vector<std::string> gruppiElaborati_;
+    SistemaDaSalvare sviluppato_;  // the last completed development as a saved system
 };
 
 }  // namespace qn

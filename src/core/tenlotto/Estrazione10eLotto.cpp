@@ -5,17 +5,23 @@ namespace qn {
 namespace {
 
 // Takes the twenty numbers of r in derivation order into numeri and their set into
-// presi; false when r has no 10eLotto draw.
+// presi; false when r has no 10eLotto draw. `guasta` is set when a number the derivation
+// reads lies outside 0..90 (it passes over such a number).
 template <class T>
-bool Deriva(const RecordEstrazione& r, std::array<T, NumeriDieci>& numeri, Maschera90& presi) {
-    for (int w = 0; w < NumeroRuote; ++w)
+bool Deriva(const RecordEstrazione& r, std::array<T, NumeriDieci>& numeri, Maschera90& presi, bool& guasta) {
+    for (int w = 0; w < NumeroRuote; ++w) {
         if (r.Numeri[w][0] == 0) return false;
+        guasta |= r.Numeri[w][0] < 0;
+    }
     uint64_t parole[2] = {0, 0};  // numbers 1..64 and 65..128, as in Maschera90
     int n = 0;
     for (int p = 0; p < NumeriPerRuota; ++p) {
         for (int w = 0; w < NumeroRuote; ++w) {
             const unsigned v = static_cast<unsigned>(r.Numeri[w][p]) - 1u;
-            if (v >= 90u) continue;
+            if (v >= 90u) {
+                guasta |= r.Numeri[w][p] != 0;
+                continue;
+            }
             const uint64_t bit = uint64_t{1} << (v & 63u);
             uint64_t& parola = parole[v >> 6];
             if (parola & bit) continue;
@@ -36,7 +42,8 @@ bool Deriva(const RecordEstrazione& r, std::array<T, NumeriDieci>& numeri, Masch
 std::optional<NumeriEstrazione10> Estrazione10eLotto(const RecordEstrazione& r) {
     NumeriEstrazione10 out{};
     Maschera90 presi;
-    if (!Deriva(r, out, presi)) return std::nullopt;
+    bool guasta = false;
+    if (!Deriva(r, out, presi, guasta)) return std::nullopt;
     return out;
 }
 
@@ -47,7 +54,10 @@ Archivio10eLotto DerivaArchivio10eLotto(const Istantanea& s) {
     a.estrazioni.resize(static_cast<size_t>(s.quante()));
     for (size_t i = 0; i < a.estrazioni.size(); ++i) {
         auto& e = a.estrazioni[i];
-        if (Deriva(s.record[i], e.numeri, e.maschera)) {
+        bool guasta = false;
+        const bool completa = Deriva(s.record[i], e.numeri, e.maschera, guasta);
+        if (guasta) a.guaste.push_back(a.primo + static_cast<int32_t>(i));
+        if (completa) {
             e.completa = true;
             ++a.complete;
         } else {

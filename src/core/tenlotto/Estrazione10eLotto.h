@@ -40,6 +40,9 @@ struct Archivio10eLotto {
         Maschera90 maschera;                         // empty when not complete
     };
     std::vector<Estrazione> estrazioni;
+    // The draws (1-based, ascending) where the derivation met a number outside 0..90: it
+    // passes over such a number, the statistics tables refuse the draw.
+    std::vector<int32_t> guaste;
 
     int32_t quante() const { return ultimo >= primo ? ultimo - primo + 1 : 0; }
     bool contiene(int32_t indice) const { return indice >= primo && indice <= ultimo; }

@@ -41,6 +41,7 @@
 #include "ui/stats/Ripetizioni.h"
 #include "ui/stats/RitardoSincroni.h"
 #include "ui/stats/Nazionale.h"
+#include "ui/stats/DieciStat.h"
 #include "ui/stats/Valenza.h"
 #include "ui/stats/MenuPresenzeTop.h"
 #include "ui/series/ServiziRicerche.h"
@@ -202,10 +203,12 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     CollegaMenuSuperenalotto(this);
     CollegaMenuServizi(this);
     CollegaMenuSistemiSuper(this);
+    CollegaMenuSistemiDieci(this);
     CollegaMenuSchedine(this);
     CollegaMenuStrumenti(this);
     CollegaMenuNazionale(this);
     CollegaMenuProntuario10eLotto(this);
+    CollegaMenuDieciStat(this);
     schermo_ = std::make_unique<Schermo>(area_, menu_, barra_, *sessione_);
     schermo_->collega();
     collegaMenuRicerca();

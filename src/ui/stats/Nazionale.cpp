@@ -42,9 +42,34 @@ MembroEvidenzia MembroEvidenziaNazionale() {
     return m;
 }
 
+GruppiMostrati Gruppi(qn::TipoGruppi t) {
+    const qn::TabellaGruppi& g = qn::GruppiNazionale(t);
+    GruppiMostrati m;
+    m.titolo = g.titolo;
+    m.etichette = g.etichette;
+    m.gruppi = g.gruppi;
+    return m;
+}
+
 MembroTabelle MembroNazionale() {
-    return {QStringLiteral("Nazionale"), QStringLiteral("mnuNazionale"), QStringLiteral("Ruota Nazionale"),
-            qn::PoliticaNazionale()};
+    MembroTabelle m;
+    m.nome = QStringLiteral("Nazionale");
+    m.menu = QStringLiteral("mnuNazionale");
+    m.titolo = QStringLiteral("Ruota Nazionale");
+    m.politica = qn::PoliticaNazionale();
+    m.paginaStatistiche = QStringLiteral("Statistiche");
+    m.opzioni = {{QStringLiteral("Decine"), TabellaScelta::Decine, 8, false, 975},
+                 {QStringLiteral("Figure"), TabellaScelta::Figure, 8, false, 975},
+                 {QStringLiteral("Cadenze"), TabellaScelta::Cadenze, 8, false, 1335},
+                 {QStringLiteral("Controfigure"), TabellaScelta::Controfigure, 8, false, 1455},
+                 {QStringLiteral("Estratti"), TabellaScelta::Estratti, 8, true, 1455},
+                 {QStringLiteral("Ambi"), TabellaScelta::Ambi, 10, true, 1455},
+                 {QStringLiteral("Ambi Capogioco"), TabellaScelta::Capogioco, 10, true, 1695}};
+    m.gruppi = {Gruppi(qn::TipoGruppi::Decine), Gruppi(qn::TipoGruppi::Figure), Gruppi(qn::TipoGruppi::Cadenze),
+                Gruppi(qn::TipoGruppi::Controfigure)};
+    m.altezzeGruppi = {500, 500, 300};
+    m.ritardatari = StileRitardatari::Colonne;
+    return m;
 }
 
 }  // namespace
@@ -90,6 +115,14 @@ Nazionale::Nazionale(MDIForm1* principale) : TabelleStatistiche(principale, Memb
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { chiudiFinestra(); });
     costruisciPagine();
+    MSFlexGrid3 = griglie[0];
+    Frame4 = riquadroRitardatari;
+    Frame7 = riquadroFormazione;
+    Command6 = chiudi[0];
+    Command7 = {chiudi[1], ricaricaFormazioni};
+    Combo4 = comboFormazioni;
+    List1 = listaSerie;
+    List2 = listaLavoro;
 }
 
 std::span<const qn::Maschera90> Nazionale::estrazioni() const {

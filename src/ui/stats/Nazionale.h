@@ -16,6 +16,7 @@
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QScrollBar;
 
@@ -55,6 +56,17 @@ public:
     EvidenziaFormazioni* evidenzia = nullptr;
     QPushButton* Command2 = nullptr;
     bool InApertura = false;
+
+    // The shell's controls under this window's names.
+    FlexGrid* MSFlexGrid3 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QGroupBox* Frame7 = nullptr;
+    QPushButton* Command6 = nullptr;
+    std::array<QPushButton*, 2> Command7{};
+    QComboBox* Combo4 = nullptr;
+    QListWidget* List1 = nullptr;
+    QListWidget* List2 = nullptr;
+    void MSFlexGrid3_Click(int colonna) { ClicGriglia(1, colonna); }
 
 protected:
     std::span<const qn::Maschera90> estrazioni() const override;

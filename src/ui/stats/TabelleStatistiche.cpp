@@ -22,10 +22,19 @@ const QColor GrigioChiaro(224, 224, 224);
 const QColor Grigio(128, 128, 128);
 const QColor Ciano(0, 255, 255);
 const QColor RossoScuro(128, 0, 0);
+const QColor Blu(0, 0, 255);
 
-constexpr int PuntiGriglia[7] = {8, 8, 8, 8, 8, 10, 10};
 const char* const EtichetteEstratti[4] = {"Estratto ", "Ritardo  ", "Storico  ", "Sortite  "};
 const char* const EtichetteAmbi[4] = {" ", "Ambo     ", "Ritardo  ", "Sortite  "};
+
+// "Ritardo Ambo" ... for the sorte that scores with `soglia` numbers.
+QString Blocco(int soglia) {
+    static const char* const nomi[] = {"Elemento", "Ambo", "Terno", "Quaterna", "Cinquina"};
+    return QStringLiteral("Ritardo ") + QString::fromLatin1(soglia >= 1 && soglia <= 5 ? nomi[soglia - 1] : "");
+}
+
+// Every second block of three columns (terno, cinquina) is shaded.
+bool BloccoGrigio(int colonna) { return colonna >= 1 && (colonna - 1) / 3 % 2 == 1; }
 
 void ImpostaPunti(FlexGrid* g, int punti) {
     QFont f = g->font();
@@ -48,138 +57,199 @@ TabelleStatistiche::TabelleStatistiche(MDIForm1* principale, MembroTabelle membr
 }
 
 void TabelleStatistiche::costruisciPagine() {
-    auto* statistiche = new QWidget;
-    auto* personali = new QWidget;
-    SSTab1->addTab(statistiche, QStringLiteral("Statistiche"));
-    SSTab1->addTab(personali, QStringLiteral("Personali"));
+    paginaTabelle = new QWidget;
+    paginaPersonali = new QWidget;
+    SSTab1->addTab(paginaTabelle, membro_.paginaStatistiche);
+    SSTab1->addTab(paginaPersonali, QStringLiteral("Personali"));
+    QWidget* tabelle = paginaTabelle;
+    QWidget* personali = paginaPersonali;
 
-    Frame6 = new QGroupBox(QStringLiteral("Formazioni"), statistiche);
+    Frame6 = new QGroupBox(QStringLiteral("Formazioni"), tabelle);
     Frame6->setGeometry(px(360, 600, 2175, 1935));
-    Frame4 = new QGroupBox(QStringLiteral("Ritardatari"), statistiche);
-    Frame4->setGeometry(px(360, 2640, 2175, 2295));
-    const char* nomi[7] = {"Decine", "Figure", "Cadenze", "Controfigure", "Estratti", "Ambi", "Ambi Capogioco"};
-    const int larghezze[7] = {975, 975, 1335, 1455, 1455, 1455, 1695};
-    for (int k = 0; k < 7; ++k) {
-        auto* o = new QRadioButton(QString::fromLatin1(nomi[k]), k < 4 ? Frame6 : Frame4);
+    riquadroRitardatari = new QGroupBox(QStringLiteral("Ritardatari"), tabelle);
+    riquadroRitardatari->setGeometry(px(360, 2640, 2175, 2295));
+    int nelRiquadro[2] = {0, 0};
+    for (std::size_t k = 0; k < membro_.opzioni.size(); ++k) {
+        const OpzioneTabella& op = membro_.opzioni[k];
+        QGroupBox* riquadro = op.ritardatari ? riquadroRitardatari : Frame6;
+        auto* o = new QRadioButton(op.testo, riquadro);
         QFont fo = o->font();
         fo.setFamily(QStringLiteral("Verdana"));
         fo.setPointSizeF(8.25);
         o->setFont(fo);
         o->setAutoExclusive(false);
-        o->setGeometry(px(240, 360 + 360 * (k < 4 ? k : k - 4), larghezze[k], 255));
-        Option1[static_cast<std::size_t>(k)] = o;
-        connect(o, &QRadioButton::clicked, this, [this, k] { Protetto(this, [&] { Option1_Click(k); }); });
+        o->setGeometry(px(240, 360 + 360 * nelRiquadro[op.ritardatari ? 1 : 0]++, op.larghezza, 255));
+        Option1.push_back(o);
+        const int i = static_cast<int>(k);
+        connect(o, &QRadioButton::clicked, this, [this, i] { Protetto(this, [&] { Option1_Click(i); }); });
     }
-    Frame5 = new QGroupBox(QStringLiteral("Capogioco"), Frame4);
-    Frame5->setGeometry(px(240, 1440, 1695, 735));
+    Frame5 = new QGroupBox(QStringLiteral("Capogioco"), riquadroRitardatari);
+    Frame5->setGeometry(px(240, 360 + 360 * nelRiquadro[1], 1695, 735));
     Combo2 = new QComboBox(Frame5);
     Combo2->setGeometry(px(360, 300, 975, 315));
     for (int i = 1; i <= 90; ++i) Combo2->addItem(QString::number(i));
     connect(Combo2, qOverload<int>(&QComboBox::activated), this, [this] { Protetto(this, [&] { Combo2_Click(); }); });
-    MSFlexGrid3 = new FlexGrid(statistiche);
-    MSFlexGrid3->setGeometry(px(2760, 720, 6255, 4695));
-    connect(MSFlexGrid3, &FlexGrid::clicked, this, [this](int, int c) { Protetto(this, [&] { MSFlexGrid3_Click(c); }); });
-    Command6 = new QPushButton(QStringLiteral("Chiudi"), statistiche);
-    Command6->setToolTip(QStringLiteral("Chiudi Finestra"));
-    Command6->setGeometry(px(360, 5040, 1695, 615));
-    connect(Command6, &QPushButton::clicked, this, [this] { chiudiFinestra(); });
+    for (std::size_t k = 0; k < griglie.size(); ++k) {
+        griglie[k] = new FlexGrid(tabelle);
+        const int i = static_cast<int>(k) + 1;
+        connect(griglie[k], &FlexGrid::clicked, this, [this, i](int, int c) { Protetto(this, [&] { ClicGriglia(i, c); }); });
+        if (k > 0) griglie[k]->hide();
+    }
+    griglie[0]->setGeometry(px(2760, 720, 6255, 4695));
+    chiudi[0] = new QPushButton(QStringLiteral("Chiudi"), tabelle);
+    chiudi[0]->setToolTip(QStringLiteral("Chiudi Finestra"));
+    chiudi[0]->setGeometry(px(360, 5040, 1695, 615));
 
-    Frame7 = new QGroupBox(QStringLiteral("Selezione Formazione"), personali);
-    Frame7->setGeometry(px(120, 600, 4575, 4245));
-    Combo4 = new QComboBox(Frame7);
-    Combo4->setGeometry(px(120, 360, 4335, 315));
-    List1 = new QListWidget(Frame7);
-    List1->setGeometry(px(120, 840, 4335, 3180));
-    List2 = new QListWidget(personali);
-    List2->hide();
+    riquadroFormazione = new QGroupBox(QStringLiteral("Selezione Formazione"), personali);
+    riquadroFormazione->setGeometry(px(120, 600, 4575, 4245));
+    comboFormazioni = new QComboBox(riquadroFormazione);
+    comboFormazioni->setGeometry(px(120, 360, 4335, 315));
+    listaSerie = new QListWidget(riquadroFormazione);
+    listaSerie->setGeometry(px(120, 840, 4335, 3180));
+    listaLavoro = new QListWidget(personali);
+    listaLavoro->hide();
     Command4 = new QPushButton(QStringLiteral("Elabora Ambo"), personali);
     Command4->hide();
-    Command7[0] = new QPushButton(QStringLiteral("Chiudi"), personali);
-    Command7[0]->setToolTip(QStringLiteral("Chiudi Finestra"));
-    Command7[0]->setGeometry(px(120, 4920, 1695, 615));
-    Command7[1] = new QPushButton(personali);
-    Command7[1]->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    Command7[1]->setToolTip(QStringLiteral("Aggiorna Listato Formazioni"));
-    Command7[1]->setGeometry(px(2160, 4920, 1695, 615));
+    chiudi[1] = new QPushButton(QStringLiteral("Chiudi"), personali);
+    chiudi[1]->setToolTip(QStringLiteral("Chiudi Finestra"));
+    chiudi[1]->setGeometry(px(120, 4920, 1695, 615));
+    ricaricaFormazioni = new QPushButton(personali);
+    ricaricaFormazioni->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    ricaricaFormazioni->setToolTip(QStringLiteral("Aggiorna Listato Formazioni"));
+    ricaricaFormazioni->setGeometry(px(2160, 4920, 1695, 615));
     MSFlexGrid4 = new FlexGrid(personali);
     MSFlexGrid4->hide();
-    connect(Combo4, qOverload<int>(&QComboBox::activated), this, [this] { Protetto(this, [&] { Combo4_Click(); }); });
+    connect(comboFormazioni, qOverload<int>(&QComboBox::activated), this, [this] { Protetto(this, [&] { Combo4_Click(); }); });
     connect(Command4, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command4_Click(); }); });
-    connect(Command7[0], &QPushButton::clicked, this, [this] { chiudiFinestra(); });
-    connect(Command7[1], &QPushButton::clicked, this, [this] { Protetto(this, [&] { CaricaFormazioni(); }); });
+    for (QPushButton* b : chiudi) connect(b, &QPushButton::clicked, this, [this] { chiudiFinestra(); });
+    connect(ricaricaFormazioni, &QPushButton::clicked, this, [this] { Protetto(this, [&] { CaricaFormazioni(); }); });
     connect(MSFlexGrid4, &FlexGrid::rowColChange, this, [this](int r, int) { MSFlexGrid4_RowColChange(r); });
+    // The controls that start a table are off while one is computed.
+    for (QRadioButton* o : Option1) aggiungiComando(o);
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo2, comboFormazioni, ricaricaFormazioni, griglie[0]})
+        aggiungiComando(w);
+}
+
+std::span<const qn::Maschera90> TabelleStatistiche::estrazioniCoppie() const {
+    if (membro_.sorgente) return flusso_.coppie;
+    return estrazioni();
+}
+
+bool TabelleStatistiche::prendiEstrazioni() {
+    if (!membro_.sorgente) return true;
+    try {
+        flusso_ = membro_.sorgente();
+        return true;
+    } catch (const std::exception& e) {
+        MostraErrore(this, QString::fromUtf8(e.what()));
+    }
+    return false;
+}
+
+bool TabelleStatistiche::calcola(const std::function<void()>& calcolo) {
+    if (inCorso_) return false;
+    inCorso_ = true;
+    impostaComandi(false);
+    struct Fine {
+        TabelleStatistiche* f;
+        ~Fine() {
+            f->inCorso_ = false;
+            f->impostaComandi(true);
+            // An empty formation list stays off.
+            f->comboFormazioni->setEnabled(f->comboFormazioni->count() > 0);
+        }
+    } fine{this};
+    if (!prendiEstrazioni()) return false;
+    calcolo();
+    return true;
 }
 
 int TabelleStatistiche::opzione() const {
-    for (int k = 0; k < 7; ++k)
-        if (Option1[static_cast<std::size_t>(k)]->isChecked()) return k;
+    for (std::size_t k = 0; k < Option1.size(); ++k)
+        if (Option1[k]->isChecked()) return static_cast<int>(k);
     return -1;
 }
 
 void TabelleStatistiche::Option1_Click(int indice) {
-    for (int k = 0; k < 7; ++k) Option1[static_cast<std::size_t>(k)]->setChecked(k == indice);
-    MSFlexGrid3->hide();
-    ImpostaPunti(MSFlexGrid3, PuntiGriglia[indice]);
-    switch (indice) {
-        case 0: CalcolaDecine(); break;
-        case 1: CalcolaFigure(); break;
-        case 2: CalcolaCadenze(); break;
-        case 3: CalcolaControfigure(); break;
-        case 4: ElementiRuota(); break;
-        case 5: Ambi(); break;
-        default: AmbiCapogioco(); break;
-    }
-    MSFlexGrid3->show();
+    if (inCorso_ || indice < 0 || indice >= static_cast<int>(Option1.size())) return;
+    std::vector<bool> prima;
+    for (std::size_t k = 0; k < Option1.size(); ++k) prima.push_back(Option1[k]->isChecked() && static_cast<int>(k) != indice);
+    for (std::size_t k = 0; k < Option1.size(); ++k) Option1[k]->setChecked(static_cast<int>(k) == indice);
+    const bool fatto = calcola([&] {
+        for (FlexGrid* g : griglie) g->hide();
+        caricaEstrazioni();
+        const OpzioneTabella& op = membro_.opzioni[static_cast<std::size_t>(indice)];
+        ImpostaPunti(griglie[0], op.punti);
+        switch (op.tabella) {
+            case TabellaScelta::Decine: CalcolaDecine(); break;
+            case TabellaScelta::Figure: CalcolaFigure(); break;
+            case TabellaScelta::Cadenze: CalcolaCadenze(); break;
+            case TabellaScelta::Controfigure: CalcolaControfigure(); break;
+            case TabellaScelta::Estratti: ElementiRuota(); break;
+            case TabellaScelta::Ambi: Ambi(); break;
+            case TabellaScelta::Capogioco: AmbiCapogioco(); break;
+        }
+        griglie[0]->show();
+    });
+    // Refused: the table shown stays, and so does the option that chose it.
+    if (!fatto)
+        for (std::size_t k = 0; k < Option1.size(); ++k) Option1[k]->setChecked(prima[k]);
 }
 
 void TabelleStatistiche::Combo2_Click() {
-    // A new head number recomputes only while its table is the one shown.
-    if (opzione() != 6) return;
-    MSFlexGrid3->hide();
-    ImpostaPunti(MSFlexGrid3, 10);
-    AmbiCapogioco();
-    MSFlexGrid3->show();
+    const int k = opzione();
+    if (k < 0) return;
+    // A new head number recomputes only while its table is the one shown, unless the
+    // member recomputes whatever table is chosen.
+    if (membro_.capogiocoRicalcolaSempre || membro_.opzioni[static_cast<std::size_t>(k)].tabella == TabellaScelta::Capogioco)
+        Option1_Click(k);
 }
 
 // ---- group tables
 
 void TabelleStatistiche::CalcolaGruppi(qn::TipoGruppi tipo) {
-    const qn::TabellaGruppi& t = qn::GruppiNazionale(tipo);
+    if (!inCorso_) {
+        calcola([&] { CalcolaGruppi(tipo); });
+        return;
+    }
+    const GruppiMostrati& t = membro_.gruppi[static_cast<std::size_t>(tipo)];
+    const int colonne = 1 + 3 * static_cast<int>(membro_.politica.sorti.size());
     ritardiMostrati_ = false;
-    FlexGrid* g = MSFlexGrid3;
+    for (auto& r : affiancate_) r.clear();
+    FlexGrid* g = griglie[0];
     g->setRedraw(false);
     g->Clear();
     const int righe = 3 + static_cast<int>(t.gruppi.size());
     g->setRows(righe);
-    g->setCols(10);
+    g->setCols(colonne);
     g->setFixedRows(3);
     g->setFixedCols(1);
     g->setMergeCells(true);
     for (int r = 0; r < righe; ++r) g->setMergeRow(r, r <= 1);
-    for (int c = 0; c < 10; ++c) g->setMergeCol(c, c == 0);
-    g->setColWidth(0, px(1300));
-    g->setRowHeight(0, px(500));
-    g->setRowHeight(1, px(500));
-    int larghezza = px(1300 + 500);
-    const char* blocchi[3] = {"Ritardo Ambo", "Ritardo Terno", "Ritardo Elemento"};
+    for (int c = 0; c < colonne; ++c) g->setMergeCol(c, c == 0);
+    g->setColWidth(0, px(t.larghezzaEtichette));
+    g->setRowHeight(0, px(membro_.altezzeGruppi[0]));
+    g->setRowHeight(1, px(membro_.altezzeGruppi[1]));
+    int larghezza = px(t.larghezzaEtichette + 500);
     const char* campi[3] = {"Attuale", "Storico", "Sortite"};
-    for (int c = 0; c <= 9; ++c) g->setColAlignment(c, Qt::AlignCenter);
-    for (int c = 1; c <= 9; ++c) {
+    for (int c = 0; c < colonne; ++c) g->setColAlignment(c, Qt::AlignCenter);
+    for (int c = 1; c < colonne; ++c) {
         g->setColWidth(c, px(800));
         g->setTextMatrix(0, c, qs(t.titolo));
-        g->setCellFontSize(0, c, 14);
+        g->setCellFontSize(0, c, t.puntiTitolo);
         g->setCellFontBold(0, c, true);
         larghezza += g->colWidth(c);
         g->setTextMatrix(2, c, QString::fromLatin1(campi[(c - 1) % 3]));
-        g->setTextMatrix(1, c, QString::fromLatin1(blocchi[(c - 1) / 3]));
+        g->setTextMatrix(1, c, Blocco(membro_.politica.sorti[static_cast<std::size_t>((c - 1) / 3)].soglia));
         g->setCellFontSize(1, c, 10);
         g->setCellFontBold(1, c, true);
     }
     for (int r = 3; r < righe; ++r) {
         g->setTextMatrix(r, 0, qs(t.etichette[static_cast<std::size_t>(r - 3)]));
-        g->setCellFontSize(r, 0, 10);
-        g->setRowHeight(r, px(300));
-        for (int c = 4; c <= 6; ++c) g->setCellBackColor(r, c, GrigioChiaro);
+        g->setCellFontSize(r, 0, t.puntiEtichette);
+        g->setRowHeight(r, px(membro_.altezzeGruppi[2]));
+        for (int c = 1; c < colonne; ++c)
+            if (BloccoGrigio(c)) g->setCellBackColor(r, c, GrigioChiaro);
     }
     for (int r = 0; r < 3; ++r) g->setTextMatrix(r, 0, QStringLiteral(" "));
     g->resize(larghezza, g->height());
@@ -192,7 +262,7 @@ void TabelleStatistiche::CalcolaGruppi(qn::TipoGruppi tipo) {
 void TabelleStatistiche::scriviGruppi(FlexGrid* g, const std::vector<qn::ContatoriGruppo>& righe) {
     for (std::size_t k = 0; k < righe.size(); ++k) {
         const int r = 3 + static_cast<int>(k);
-        for (int b = 0; b < 3 && b < static_cast<int>(righe[k].size()); ++b) {
+        for (int b = 0; b < static_cast<int>(righe[k].size()); ++b) {
             const qn::ContatoreSorte& s = righe[k][static_cast<std::size_t>(b)];
             const int c = 1 + 3 * b;
             g->setTextMatrix(r, c, QString::number(s.attuale));
@@ -207,9 +277,13 @@ void TabelleStatistiche::scriviGruppi(FlexGrid* g, const std::vector<qn::Contato
 // ---- late tables
 
 void TabelleStatistiche::ElementiRuota() {
+    if (!inCorso_) {
+        calcola([&] { ElementiRuota(); });
+        return;
+    }
     tabella_ = qn::TabellaRitardi::Estratti;
     ritardi_ = qn::RigheEstratti(qn::ContaEstratti(estrazioni()));
-    FlexGrid* g = MSFlexGrid3;
+    FlexGrid* g = griglie[0];
     g->setRedraw(false);
     g->Clear();
     g->setRows(92);
@@ -243,9 +317,17 @@ void TabelleStatistiche::ElementiRuota() {
 }
 
 void TabelleStatistiche::Ambi() {
+    if (!inCorso_) {
+        calcola([&] { Ambi(); });
+        return;
+    }
+    if (membro_.ritardatari == StileRitardatari::Affiancati) {
+        AmbiAffiancati();
+        return;
+    }
     tabella_ = qn::TabellaRitardi::Ambi;
-    ritardi_ = qn::RigheAmbi(qn::ContaCoppie(estrazioni()));
-    FlexGrid* g = MSFlexGrid3;
+    ritardi_ = qn::RigheAmbi(qn::ContaCoppie(estrazioniCoppie()));
+    FlexGrid* g = griglie[0];
     g->setRedraw(false);
     g->Clear();
     g->setRows(4007);
@@ -282,10 +364,18 @@ void TabelleStatistiche::Ambi() {
 }
 
 void TabelleStatistiche::AmbiCapogioco() {
+    if (!inCorso_) {
+        calcola([&] { AmbiCapogioco(); });
+        return;
+    }
+    if (membro_.ritardatari == StileRitardatari::Affiancati) {
+        CapogiocoAffiancato();
+        return;
+    }
     const int h = Combo2->currentIndex() + 1;
     tabella_ = qn::TabellaRitardi::Capogioco;
-    ritardi_ = qn::RigheCapogioco(qn::ContaCoppie(estrazioni()), h);
-    FlexGrid* g = MSFlexGrid3;
+    ritardi_ = qn::RigheCapogioco(qn::ContaCoppie(estrazioniCoppie(), h), h);
+    FlexGrid* g = griglie[0];
     g->setRedraw(false);
     g->Clear();
     g->setRows(91);
@@ -326,7 +416,7 @@ void TabelleStatistiche::AmbiCapogioco() {
 }
 
 void TabelleStatistiche::scriviRitardi() {
-    FlexGrid* g = MSFlexGrid3;
+    FlexGrid* g = griglie[0];
     g->setRedraw(false);
     const bool numeri = tabella_ == qn::TabellaRitardi::Estratti;
     const char* const* etichette = numeri ? EtichetteEstratti : EtichetteAmbi;
@@ -353,86 +443,202 @@ void TabelleStatistiche::scriviRitardi() {
     g->setRedraw(true);
 }
 
-void TabelleStatistiche::MSFlexGrid3_Click(int colonna) {
-    // The group tables (ten columns) never sort.
-    if (!ritardiMostrati_ || MSFlexGrid3->cols() > 4 || !qn::ColonnaOrdinabile(tabella_, colonna)) return;
-    ordine_ = qn::ClicSuColonna(ordine_, colonna);
-    qn::OrdinaRitardi(ritardi_, tabella_, colonna, ordine_.crescente);
-    scriviRitardi();
+// ---- late tables side by side
+
+std::array<std::vector<qn::RigaRitardatari>, 3> TabelleStatistiche::righeAffiancate(bool, int) const { return {}; }
+
+void TabelleStatistiche::impaginaAffiancata(FlexGrid* g, const QString& titolo, int righe, bool coppie) {
+    g->setRedraw(false);
+    g->Clear();
+    g->setRows(3 + righe);
+    g->setCols(3);
+    g->setFixedRows(3);
+    g->setFixedCols(0);
+    g->setMergeCells(true);
+    g->setMergeRow(0, true);
+    for (int c = 0; c < 3; ++c) {
+        g->setMergeCol(c, c != 1);
+        g->setColAlignment(c, Qt::AlignCenter);
+        g->setColWidth(c, px(coppie ? (c == 0 ? 1200 : 900) : 950));
+        g->setTextMatrix(0, c, titolo);
+        g->setCellFontSize(0, c, 12);
+        g->setCellFontBold(0, c, true);
+        g->setCellFontSize(1, c, 10);
+        g->setCellFontBold(1, c, true);
+    }
+    g->setRowHeight(0, px(800));
+    g->setRowHeight(1, px(500));
+    g->setRowHeight(2, px(300));
+    g->setTextMatrix(1, 0, QStringLiteral("Ritardo"));
+    g->setTextMatrix(1, 1, coppie ? QStringLiteral("Ambo") : QStringLiteral("Estratto"));
+    g->setTextMatrix(1, 2, QStringLiteral("Sortite"));
+    g->setTextMatrix(2, 0, QStringLiteral("<<"));
+    g->setTextMatrix(2, 1, QStringLiteral("=="));
+    g->setTextMatrix(2, 2, QStringLiteral("=="));
+}
+
+void TabelleStatistiche::scriviAffiancata(FlexGrid* g, const std::vector<qn::RigaRitardatari>& righe) {
+    g->setRedraw(false);
+    for (std::size_t k = 0; k < righe.size(); ++k) {
+        const int r = 3 + static_cast<int>(k);
+        const qn::RigaRitardatari& x = righe[k];
+        g->setTextMatrix(r, 0, x.maiUscito ? QStringLiteral("Mai Uscito") : QString::number(x.ritardo));
+        g->setTextMatrix(r, 1, qs(qn::TestoRitardatario(x)));
+        g->setCellBackColor(r, 1, Blu);
+        g->setCellForeColor(r, 1, Qt::white);
+        if (x.b == 0) {
+            g->setCellFontSize(r, 1, 10);
+            g->setCellFontBold(r, 1, true);
+        }
+        g->setTextMatrix(r, 2, QString::number(x.sortite));
+    }
+    g->setRedraw(true);
+}
+
+void TabelleStatistiche::AmbiAffiancati() {
+    ritardiMostrati_ = false;
+    affiancate_ = righeAffiancate(false, 0);
+    int x = griglie[0]->x();
+    for (std::size_t k = 0; k < 3; ++k) {
+        FlexGrid* g = griglie[k];
+        qn::OrdinaRitardatari(affiancate_[k], 0, false);
+        impaginaAffiancata(g, membro_.titoliAffiancati[k], static_cast<int>(affiancate_[k].size()), k == 0);
+        scriviAffiancata(g, affiancate_[k]);
+        int larghezza = px(300);
+        for (int c = 0; c < 3; ++c) larghezza += g->colWidth(c);
+        g->setGeometry(x, griglie[0]->y(), larghezza, griglie[0]->height());
+        x += larghezza + px(50);
+        g->show();
+    }
+}
+
+void TabelleStatistiche::CapogiocoAffiancato() {
+    ritardiMostrati_ = false;
+    const int h = Combo2->currentText().toInt();
+    affiancate_ = righeAffiancate(true, h);
+    affiancate_[1].clear();
+    affiancate_[2].clear();
+    qn::OrdinaRitardatari(affiancate_[0], 0, false);
+    FlexGrid* g = griglie[0];
+    impaginaAffiancata(g, QStringLiteral("Ambi Capogioco"), static_cast<int>(affiancate_[0].size()), true);
+    g->setTextMatrix(0, 0, QString::number(h));
+    g->setCellFontSize(0, 0, 14);
+    scriviAffiancata(g, affiancate_[0]);
+    g->resize(px(300 + 1200 + 900 + 900), g->height());
+    griglie[1]->hide();
+    griglie[2]->hide();
+}
+
+// ---- header sort
+
+void TabelleStatistiche::ClicGriglia(int griglia, int colonna) {
+    if (griglia < 1 || griglia > 3) return;
+    FlexGrid* g = griglie[static_cast<std::size_t>(griglia - 1)];
+    if (membro_.ritardatari == StileRitardatari::Colonne) {
+        // The group tables (ten columns) never sort.
+        if (griglia != 1 || !ritardiMostrati_ || g->cols() > 4 || !qn::ColonnaOrdinabile(tabella_, colonna)) return;
+        ordine_ = qn::ClicSuColonna(ordine_, colonna);
+        qn::OrdinaRitardi(ritardi_, tabella_, colonna, ordine_.crescente);
+        scriviRitardi();
+        return;
+    }
+    // Only the late tables sort: more than 90 rows in the first grid, 20 in the others.
+    auto& righe = affiancate_[static_cast<std::size_t>(griglia - 1)];
+    if (g->rows() <= (griglia == 1 ? 90 : 20) || g->cols() != 3 || righe.empty()) return;
+    if (colonna < 0 || colonna > 2) return;
+    const qn::ClicRitardatari c = qn::ClicSuRitardatari(u8(g->TextMatrix(2, colonna)));
+    if (c.ordina) {
+        qn::OrdinaRitardatari(righe, colonna, c.crescente);
+        scriviAffiancata(g, righe);
+        g->setTextMatrix(2, colonna, qs(c.marcatore));
+    }
+    for (int k = 0; k < 3; ++k)
+        if (k != colonna) g->setTextMatrix(2, k, QStringLiteral("=="));
 }
 
 // ---- tab "Personali"
 
 void TabelleStatistiche::CaricaFormazioni() {
-    Combo4->clear();
+    comboFormazioni->clear();
     bool danneggiato = false;
     // The formations file is read, never created: a missing file holds no table.
     const auto slot = qn::LeggiFormazioni(sessione().percorsoFile(qn::FileFormazioni), &danneggiato);
     if (danneggiato) MostraErrore(this, qs(qn::MessaggioFormazioniDanneggiate));
     const auto nomi = qn::NomiTabelleFormazioni(slot);
+    comboFormazioni->setEnabled(!nomi.empty());
     if (nomi.empty()) {
-        List1->clear();
-        List2->clear();
+        listaSerie->clear();
+        listaLavoro->clear();
         serie_.clear();
         MSFlexGrid4->hide();
         return;
     }
-    for (const auto& n : nomi) Combo4->addItem(qs(n));
-    Combo4->setCurrentIndex(0);
+    for (const auto& n : nomi) comboFormazioni->addItem(qs(n));
+    comboFormazioni->setCurrentIndex(0);
     Combo4_Click();
 }
 
-void TabelleStatistiche::Combo4_Click() {
-    CaricaSerieF();
-    Command4_Click();
-}
+void TabelleStatistiche::Combo4_Click() { Command4_Click(); }
 
 void TabelleStatistiche::CaricaSerieF() {
-    List1->clear();
-    List2->clear();
+    listaSerie->clear();
+    listaLavoro->clear();
     const auto slot = qn::LeggiFormazioni(sessione().percorsoFile(qn::FileFormazioni));
-    serie_ = qn::SerieDellaTabella(slot, u8(Combo4->currentText()));
+    serie_ = qn::SerieDellaTabella(slot, u8(comboFormazioni->currentText()));
     for (const auto& s : serie_) {
-        List2->addItem(qs(s.voce));
-        List1->addItem(qs(s.voce));
+        listaLavoro->addItem(qs(s.voce));
+        listaSerie->addItem(qs(s.voce));
     }
 }
 
 void TabelleStatistiche::Command4_Click() {
-    MSFlexGrid4->hide();
-    MSFlexGrid4->Clear();
-    ElaboraFormazione();
-    ElaboraRITARDO();
-    MSFlexGrid4->setRedraw(true);
-    MSFlexGrid4->show();
+    if (comboFormazioni->count() == 0) {
+        if (!membro_.avvisoSenzaTabelle.isEmpty()) MostraMessaggio(this, membro_.avvisoSenzaTabelle, QMessageBox::Warning);
+        return;
+    }
+    calcola([&] {
+        MSFlexGrid4->hide();
+        MSFlexGrid4->Clear();
+        caricaEstrazioni();
+        CaricaSerieF();
+        if (serie_.empty() && membro_.senzaSerieNascondi) return;
+        ElaboraFormazione();
+        ElaboraRITARDO();
+        MSFlexGrid4->setRedraw(true);
+        MSFlexGrid4->show();
+    });
 }
 
-void TabelleStatistiche::ElaboraFormazione() { VisualizzaTabella(static_cast<int>(serie_.size()), Combo4->currentText()); }
+void TabelleStatistiche::ElaboraFormazione() {
+    VisualizzaTabella(static_cast<int>(serie_.size()), comboFormazioni->currentText());
+}
 
 void TabelleStatistiche::VisualizzaTabella(int quante, const QString& nomeTabella) {
     FlexGrid* g = MSFlexGrid4;
     g->setRedraw(false);
     g->Clear();
+    const int colonne = 1 + 3 * static_cast<int>(membro_.politica.sorti.size());
     g->setRows(quante + 3);
-    g->setCols(10);
+    g->setCols(colonne);
     g->setFixedRows(3);
     g->setFixedCols(1);
     g->setMergeCells(true);
     for (int r = 0; r < quante + 3; ++r) g->setMergeRow(r, r <= 1);
-    for (int c = 0; c < 10; ++c) g->setMergeCol(c, c == 0);
+    for (int c = 0; c < colonne; ++c) g->setMergeCol(c, c == 0);
     g->setColWidth(0, px(600));
     g->setRowHeight(0, px(500));
     g->setRowHeight(1, px(500));
     int larghezza = px(600 + 500);
-    const char* blocchi[3] = {"Ritardo Ambo", "Ritardo Terno", "Ritardo Elemento"};
     const char* campi[3] = {"Attuale", "Storico", "Sortite"};
-    for (int c = 0; c <= 9; ++c) g->setColAlignment(c, Qt::AlignCenter);
-    for (int c = 1; c <= 9; ++c) {
-        g->setColWidth(c, px(750));
+    // Four blocks fit the page with narrower delay columns.
+    const int stretta = colonne > 10 ? 700 : 750;
+    for (int c = 0; c < colonne; ++c) g->setColAlignment(c, Qt::AlignCenter);
+    for (int c = 1; c < colonne; ++c) {
+        g->setColWidth(c, px(c % 3 == 0 ? 750 : stretta));
         larghezza += g->colWidth(c);
         g->setTextMatrix(2, c, QString::fromLatin1(campi[(c - 1) % 3]));
         g->setCellFontSize(2, c, 8);
-        g->setTextMatrix(1, c, QString::fromLatin1(blocchi[(c - 1) / 3]));
+        g->setTextMatrix(1, c, Blocco(membro_.politica.sorti[static_cast<std::size_t>((c - 1) / 3)].soglia));
         g->setCellFontSize(1, c, 10);
         g->setTextMatrix(0, c, nomeTabella);
         g->setCellForeColor(0, c, RossoScuro);
@@ -442,15 +648,20 @@ void TabelleStatistiche::VisualizzaTabella(int quante, const QString& nomeTabell
         g->setTextMatrix(r, 0, QStringLiteral("S. ") + QString::number(r - 2));
         g->setCellFontSize(r, 0, 10);
         g->setRowHeight(r, px(300));
-        for (int c = 4; c <= 6; ++c) g->setCellBackColor(r, c, GrigioChiaro);
+        for (int c = 1; c < colonne; ++c)
+            if (BloccoGrigio(c)) g->setCellBackColor(r, c, GrigioChiaro);
     }
     for (int r = 0; r < 3; ++r) g->setTextMatrix(r, 0, QStringLiteral(" "));
-    const int alto = Frame7->y() + px(100);
-    g->setGeometry(Frame7->x() + Frame7->width() + px(100), alto, larghezza,
+    const int alto = riquadroFormazione->y() + px(100);
+    g->setGeometry(riquadroFormazione->x() + riquadroFormazione->width() + px(100), alto, larghezza,
                    std::max(px(1000), SSTab1->height() - px(500) - alto));
 }
 
 void TabelleStatistiche::ElaboraRITARDO() {
+    if (!inCorso_) {
+        calcola([&] { ElaboraRITARDO(); });
+        return;
+    }
     // A table with no series leaves an empty grid.
     std::vector<qn::Maschera90> gruppi;
     for (const auto& s : serie_) gruppi.push_back(qn::MascheraNumeri(s.numeri));
@@ -460,8 +671,8 @@ void TabelleStatistiche::ElaboraRITARDO() {
 
 void TabelleStatistiche::MSFlexGrid4_RowColChange(int riga) {
     if (!MSFlexGrid4->isVisible()) return;
-    const int voce = qn::VoceDaRiga(riga, List1->count());
-    if (voce >= 0) List1->setCurrentRow(voce);
+    const int voce = qn::VoceDaRiga(riga, listaSerie->count());
+    if (voce >= 0) listaSerie->setCurrentRow(voce);
 }
 
 void TabelleStatistiche::resizeEvent(QResizeEvent* e) {
@@ -470,7 +681,7 @@ void TabelleStatistiche::resizeEvent(QResizeEvent* e) {
     SSTab1->setGeometry(px(150), px(150), width() - 2 * px(150),
                         height() - 2 * px(150));
     const int h = SSTab1->height() - px(500);
-    for (FlexGrid* g : {MSFlexGrid3, MSFlexGrid4})
+    for (FlexGrid* g : {griglie[0], griglie[1], griglie[2], MSFlexGrid4})
         if (g) g->resize(g->width(), std::max(px(800), h - g->y()));
 }
 

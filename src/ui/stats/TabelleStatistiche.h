@@ -1,17 +1,24 @@
 #pragma once
-// The statistics-tables windows: one shell for every member (national wheel, and the
-// lotteries that join it). The shell holds the tab "Statistiche" (the option array that
-// chooses one table, the head-number list, the group-table grid and the late tables with
-// their header sort) and the tab "Personali" (the delays of a user table's series). A
-// member gives its caption, its draw stream and its counting rules; a member with pages
-// of its own adds them in front of the shell's.
+// The statistics-tables windows: one shell for every member (national wheel, SuperEnalotto,
+// 10eLotto). The shell holds the tables tab (the option array that chooses one table, the
+// head-number list, the group-table grid and the late tables with their header sort) and
+// the tab "Personali" (the delays of a user table's series). A member is described by its
+// `MembroTabelle`: caption, tab caption, option list, group tables and their fonts, the
+// kind of late tables and its counting rules; its draws come from `estrazioni()`. A member
+// with pages or controls of its own adds them around the shell's.
+//
+// The shell's controls carry neutral names; each member shows them under its own control
+// names (its pointers to the same widgets).
 //
 // Every table is computed from the member's draw stream held in memory; the tables take
-// milliseconds, so they run at once on the window's thread and nothing can start while
-// one runs.
+// milliseconds, so they run at once on the window's thread, with the table controls off,
+// and nothing can start while one runs. A member that takes its draws at each run (the
+// 10eLotto one, from `sorgente`) may refuse them: the message names the draw and the
+// table shown stays.
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,6 +26,7 @@
 #include "archive/Maschera90.h"
 #include "stats/RuotaNazionale.h"
 #include "stats/TabelleStatistiche.h"
+#include "superenalotto/StatisticaSuper.h"
 #include "ui/app/FinestraFiglia.h"
 #include "ui/widgets/FlexGrid.h"
 
@@ -31,12 +39,60 @@ class QTabWidget;
 
 namespace qnui {
 
+// The tables an option button can run.
+enum class TabellaScelta { Decine, Figure, Cadenze, Controfigure, Estratti, Ambi, Capogioco };
+
+// How a member shows its late tables.
+//  - Colonne: one grid of four columns: "Estratti" (number, delay, historic delay, hits,
+//    with the cyan rule), "Ambi" (rank, pair, delay, hits; by hits) and "Ambi Capogioco";
+//    header markers "=", "«", "»" in row 1.
+//  - Affiancati: three grids of three columns (delay, set, outings) side by side: "Ambi"
+//    fills the pairs, the numbers and the member's extra number (pairs by delay, "Mai
+//    Uscito" for a pair never out); "Ambi Capogioco" the pairs of the head number in the
+//    first grid; markers "==", ">>", "<<" in row 2.
+enum class StileRitardatari { Colonne, Affiancati };
+
+struct OpzioneTabella {
+    QString testo;
+    TabellaScelta tabella = TabellaScelta::Decine;
+    int punti = 8;          // font size of the table grid before the table is built
+    bool ritardatari = false;   // in the frame "Ritardatari" (else "Formazioni")
+    int larghezza = 1455;   // twips
+};
+
+// A group table as the member shows it.
+struct GruppiMostrati {
+    std::string titolo;
+    std::vector<std::string> etichette;
+    std::vector<std::vector<int>> gruppi;
+    int puntiTitolo = 14;
+    int puntiEtichette = 10;
+    int larghezzaEtichette = 1300;   // column 0, twips
+};
+
 // What a member of the family changes.
 struct MembroTabelle {
     QString nome;     // object name
     QString menu;     // the menu item that opens it
     QString titolo;   // caption
     qn::PoliticaGruppi politica;
+    QString paginaStatistiche = QStringLiteral("Statistiche");   // caption of the tables tab
+    std::vector<OpzioneTabella> opzioni;   // Option1(0), (1), ...
+    std::array<GruppiMostrati, 4> gruppi;  // tens, figures, cadences, controfigure
+    std::array<int, 3> altezzeGruppi{500, 500, 300};   // row 0, row 1 and group rows, twips
+    StileRitardatari ritardatari = StileRitardatari::Colonne;
+    // Titles of the three side-by-side grids (pairs, numbers, the extra number).
+    std::array<QString, 3> titoliAffiancati;
+    // A new head number recomputes the chosen table whatever it is (else only the
+    // head-number table, while it is shown).
+    bool capogiocoRicalcolaSempre = false;
+    // A user table with no series hides the formation grid (else an empty grid).
+    bool senzaSerieNascondi = false;
+    // Shown by the formation page's compute button when the file holds no table.
+    QString avvisoSenzaTabelle;
+    // The draws of one table run, taken as the run starts (may throw a message for the
+    // user, and then nothing changes); when empty, the member's estrazioni() counts.
+    std::function<qn::EstrazioniTabelle()> sorgente;
 };
 
 class TabelleStatistiche : public FinestraFiglia {
@@ -45,11 +101,16 @@ public:
     TabelleStatistiche(MDIForm1* principale, MembroTabelle membro);
 
     const MembroTabelle& membro() const { return membro_; }
+    // The option turned on, -1 for none.
+    int opzione() const;
+    // True while a table is being computed.
+    bool inCorso() const { return inCorso_; }
 
-    // ---- tab "Statistiche"
+    // ---- the tables tab
     void Option1_Click(int indice);
     void Combo2_Click();
-    void MSFlexGrid3_Click(int colonna);
+    // A click on column `colonna` of result grid 1..3 (the late tables' header sort).
+    void ClicGriglia(int griglia, int colonna);
     void CalcolaDecine() { CalcolaGruppi(qn::TipoGruppi::Decine); }
     void CalcolaFigure() { CalcolaGruppi(qn::TipoGruppi::Figure); }
     void CalcolaCadenze() { CalcolaGruppi(qn::TipoGruppi::Cadenze); }
@@ -70,40 +131,63 @@ public:
     void MSFlexGrid4_RowColChange(int riga);
 
     QTabWidget* SSTab1 = nullptr;
-    QGroupBox* Frame4 = nullptr;
-    QGroupBox* Frame5 = nullptr;
-    QGroupBox* Frame6 = nullptr;
-    QGroupBox* Frame7 = nullptr;
-    std::array<QRadioButton*, 7> Option1{};
+    QWidget* paginaTabelle = nullptr;
+    QWidget* paginaPersonali = nullptr;
+    QGroupBox* Frame5 = nullptr;   // "Capogioco"
+    QGroupBox* Frame6 = nullptr;   // "Formazioni"
+    QGroupBox* riquadroRitardatari = nullptr;
+    QGroupBox* riquadroFormazione = nullptr;   // "Selezione Formazione"
+    std::vector<QRadioButton*> Option1;
     QComboBox* Combo2 = nullptr;
-    FlexGrid* MSFlexGrid3 = nullptr;
-    QPushButton* Command6 = nullptr;
-    QComboBox* Combo4 = nullptr;
-    QListWidget* List1 = nullptr;
-    QListWidget* List2 = nullptr;
-    QPushButton* Command4 = nullptr;
-    std::array<QPushButton*, 2> Command7{};
+    std::array<FlexGrid*, 3> griglie{};   // the table grid first; the other two for side-by-side late tables
+    std::array<QPushButton*, 2> chiudi{};   // "Chiudi" of the tables tab and of "Personali"
+    QComboBox* comboFormazioni = nullptr;
+    QListWidget* listaSerie = nullptr;    // the series as the user sees them
+    QListWidget* listaLavoro = nullptr;   // hidden twin the computation reads
+    QPushButton* Command4 = nullptr;      // computes the formation table
+    QPushButton* ricaricaFormazioni = nullptr;
     FlexGrid* MSFlexGrid4 = nullptr;
 
 protected:
-    // The member's draws, oldest first; empty when there is nothing to count.
-    virtual std::span<const qn::Maschera90> estrazioni() const = 0;
+    // The member's draws, oldest first; empty when there is nothing to count. By default
+    // the draws its `sorgente` gave for the run.
+    virtual std::span<const qn::Maschera90> estrazioni() const { return flusso_.conteggio; }
+    // The draws that age the pair tables: estrazioni() unless the member's `sorgente`
+    // passes over some draws.
+    std::span<const qn::Maschera90> estrazioniCoppie() const;
+    // Brings the draws up to date before a table is computed (a member with a range of
+    // its own reloads it); nothing by default.
+    virtual void caricaEstrazioni() {}
+    // Side-by-side late tables: the rows of the three grids ("Ambi": pairs, numbers and
+    // the extra number; "Ambi Capogioco" of head h: its pairs in the first).
+    virtual std::array<std::vector<qn::RigaRitardatari>, 3> righeAffiancate(bool capogioco, int h) const;
     // The pages of the shell: the member adds its own before calling this.
     void costruisciPagine();
     void resizeEvent(QResizeEvent* e) override;
+    // A table run: the table controls off, the member's draws taken, `calcolo` run; false
+    // (and nothing changes) when a run is already going or the draws are refused.
+    bool calcola(const std::function<void()>& calcolo);
 
 private:
-    int opzione() const;
+    bool prendiEstrazioni();
     void scriviGruppi(FlexGrid* g, const std::vector<qn::ContatoriGruppo>& righe);
     void scriviRitardi();
+    void AmbiAffiancati();
+    void CapogiocoAffiancato();
+    void impaginaAffiancata(FlexGrid* g, const QString& titolo, int righe, bool coppie);
+    void scriviAffiancata(FlexGrid* g, const std::vector<qn::RigaRitardatari>& righe);
 
     MembroTabelle membro_;
+    qn::EstrazioniTabelle flusso_;
+    bool inCorso_ = false;
     std::vector<qn::SerieElencata> serie_;
-    // The late table shown in MSFlexGrid3 and its header markers.
+    // The four-column late table shown and its header markers.
     qn::TabellaRitardi tabella_ = qn::TabellaRitardi::Estratti;
     std::vector<qn::RigaRitardo> ritardi_;
     qn::OrdineColonne ordine_;
     bool ritardiMostrati_ = false;
+    // The side-by-side late tables shown, by grid.
+    std::array<std::vector<qn::RigaRitardatari>, 3> affiancate_;
 };
 
 }  // namespace qnui

@@ -195,9 +195,11 @@ DisegnoSchedina DisegnoSchedinaOrtogonale(const qn::GeometriaSchedinaOrtogonale&
             p.setPen(QPen(Inchiostro, std::max(1.0, 0.02 * ux)));
             p.setBrush(Qt::NoBrush);
             p.drawRect(t.rettangolo(0.08, uno->y - 0.17, g.larghezza - 0.16, ultimo->y - uno->y + 0.32));
-            t.carattere(0.2, true);
-            t.testo(t.rettangolo(0.2, uno->y - 0.15, 3.5, 0.3), QStringLiteral("PANNELLO %1").arg(pannello + 1),
-                    Qt::AlignLeft | Qt::AlignVCenter);
+            if (g.pannelli > 1) {
+                t.carattere(0.2, true);
+                t.testo(t.rettangolo(0.2, uno->y - 0.15, 3.5, 0.3), QStringLiteral("PANNELLO %1").arg(pannello + 1),
+                        Qt::AlignLeft | Qt::AlignVCenter);
+            }
             t.carattere(0.16);
             for (int n = 1; n <= 90; ++n) {
                 const auto c = g.posizione(n, pannello);

@@ -89,10 +89,10 @@ QString MessaggioStampante() {
 }  // namespace
 
 void StampaSegniSchedina(Stampante& st, std::span<const qn::SegnoSchedina> segni, int larghezzaPunto,
-                         int margineSinistro, int margineSuperiore) {
+                         double margineSinistro, double margineSuperiore, double scalaX, double scalaY) {
     st.setDrawWidth(larghezzaPunto);
     for (const qn::SegnoSchedina& s : segni) {
-        const qn::PuntoStampa p = qn::PosizioneStampa(s, margineSinistro, margineSuperiore);
+        const qn::PuntoStampa p = qn::PosizioneStampa(s, margineSinistro, margineSuperiore, scalaX, scalaY);
         st.PSet(p.x, p.y, Qt::black);
     }
 }

@@ -35,10 +35,11 @@ class Stampante;
 class Sessione;
 
 // Prints marks as black dots `larghezzaPunto` printer pixels wide, each at its place on
-// the ticket shifted by the margins (hundredths of a centimetre). Every ticket printout
-// of the program draws its marks with it.
+// the ticket shifted by the margins (hundredths of a unit), at `scalaX` x `scalaY` twips a
+// unit. Every ticket printout of the program draws its marks with it.
 void StampaSegniSchedina(Stampante& st, std::span<const qn::SegnoSchedina> segni, int larghezzaPunto,
-                         int margineSinistro, int margineSuperiore);
+                         double margineSinistro, double margineSuperiore, double scalaX = qn::TwipsPerUnitaSchedina,
+                         double scalaY = qn::TwipsPerUnitaSchedina);
 
 // The print mode shared by the ticket printers of a session (normal at start).
 qn::ModoStampaSchedina ModoStampaSchedina(const Sessione& sessione);

@@ -21,6 +21,7 @@
 #include "superenalotto/IstantaneaSuper.h"
 #include "systems/DatiSviluppo.h"
 #include "systems/SchedinaOrtogonale.h"
+#include "tenlotto/SpoglioDieci.h"
 #include "ui/services/StampaElenco.h"
 #include "ui/systems/DisegniSchedina.h"
 #include "ui/systems/FinestraSchedina.h"
@@ -104,6 +105,7 @@ std::vector<std::string> Testi(const QStringList& l) {
 }
 
 double CentesimiSuper(const SistemiOrtogonali& s) { return s.sessione().impostazioni().CostoColonnaSuper; }
+double CentesimiDieci(const SistemiOrtogonali& s) { return s.Importo().Centesimi(); }
 
 QString FiltroQt(std::string_view filtro) {
     // "Sistemi Files (*.sup)|*.sup": the text before the bar is the dialog's filter.
@@ -146,6 +148,31 @@ FonteSpoglio FonteSpoglioSuper(const Sessione& sessione, int n) {
     return {qn::RigheNonVuote(archivio), qn::UltimeEstrazioniSuper(archivio, n)};
 }
 
+// The last valid line of Super.txt.
+std::vector<int> ColonnaArchivioSuper(const Sessione& sessione, std::string& rifiuto) {
+    const qn::IstantaneaSuper archivio = qn::CaricaIstantaneaSuper(sessione.percorsoFile("Archivio/Super.txt"));
+    std::vector<int> ultima = qn::UltimaColonnaSuper(archivio);
+    if (ultima.empty()) rifiuto = std::string(qn::MessaggioCaricareColonna);
+    return ultima;
+}
+
+// The 10eLotto draw of the last draw of the search range, derived from the Lotto archive.
+std::vector<int> ColonnaArchivioDieci(const Sessione& sessione, std::string& rifiuto) {
+    const auto dieci = sessione.archivio10eLotto();
+    std::vector<int> c;
+    if (dieci) c = qn::ColonnaDaArchivioDieci(*dieci, sessione.fine());
+    if (c.empty()) rifiuto = std::string(qn::MessaggioRichiamareColonna);
+    return c;
+}
+
+// The last draws of the whole Lotto archive, as 10eLotto draws.
+FonteSpoglio FonteSpoglioDieci(const Sessione& sessione, int n) {
+    const auto dieci = sessione.archivio10eLotto();
+    const auto archivio = sessione.archivio();
+    if (!dieci || !archivio) return {};
+    return {dieci->ultimo, qn::UltimeEstrazioniDieci(*dieci, *archivio, n)};
+}
+
 void ImpostaSchedine(QComboBox* c, int64_t schedine) {
     static_cast<ModelloSchedine*>(c->model())->Imposta(schedine);
     if (c->count() > 0) c->setCurrentIndex(0);
@@ -172,6 +199,33 @@ const MembroFinestra& FinestraSuper() {
         f.spoglio = &qn::SpoglioSuper();
         f.schedina = &qn::SchedinaSuper();
         f.fonteSpoglio = &FonteSpoglioSuper;
+        f.colonnaArchivio = &ColonnaArchivioSuper;
+        return f;
+    }();
+    return m;
+}
+
+const MembroFinestra& FinestraDieci() {
+    static const MembroFinestra m = [] {
+        MembroFinestra f;
+        f.membro = &qn::MembroDieci();
+        f.famiglia = FamigliaSistemi::Dieci;
+        // The sum window belongs to the builder itself (one per builder).
+        f.tabelle[std::size_t(TipoCondizione::Presenze)] = std::size_t(qn::CondizioneDieci::Presenze);
+        f.tabelle[std::size_t(TipoCondizione::PariDispari)] = std::size_t(qn::CondizioneDieci::PariDispari);
+        f.tabelle[std::size_t(TipoCondizione::Consecutivi)] = std::size_t(qn::CondizioneDieci::Consecutivi);
+        f.tabelle[std::size_t(TipoCondizione::Gruppi)] = std::size_t(qn::CondizioneDieci::Gruppi);
+        f.condizioni = {{{TipoCondizione::Presenze, "FiltroPresenzeSuper10", "Presenze"},
+                         {TipoCondizione::PariDispari, "FiltroPariDispari210", "Pari/Dispari"},
+                         {TipoCondizione::Consecutivi, "FiltroConsecutivi210", "Consecutivi"},
+                         {TipoCondizione::Somma, "FiltroSomma", "Somma"},
+                         {TipoCondizione::Gruppi, "FiltroGruppi10", "Gruppi"}}};
+        f.centesimiColonna = &CentesimiDieci;
+        f.spoglio = &qn::SpoglioDieci();
+        f.schedina = &qn::SchedinaDieci();
+        f.fonteSpoglio = &FonteSpoglioDieci;
+        f.colonnaArchivio = &ColonnaArchivioDieci;
+        f.caselleImporto = true;
         return f;
     }();
     return m;
@@ -285,12 +339,29 @@ void SistemiOrtogonali::paginaSistemi(QWidget* p) {
     Posa(Command3[0], 9120, 3900, 1560, 495);
     Label22 = Etichetta(p, "Label22", Qt::AlignLeft | Qt::AlignTop);
     Label22->setWordWrap(true);
-    Label22->setText(QStringLiteral(
-        "Selezionare col mouse almeno 10 numeri dal pronostico. Selezionando il pronostico  vengono  automaticamente  "
-        "visualizzati i sistemi disponibili per la quantità di numeri scelti.   Dopo aver impostato prima il sistema "
-        "disponibile e successivamente le condizioni preferite  cliccare sul tasto <Elabora> per visualizzarne lo "
-        "reruderu."));
-    Posa(Label22, 4800, 4500, 5880, 1980);
+    Label22->setText(qs(qn::TestoIstruzioni(*membro_->membro)));
+    if (membro_->caselleImporto) {
+        // "Imposta costo colonna": the six amount boxes and their total; the
+        // instructions take the room left below.
+        auto* costo = Cornice(p, QStringLiteral("Imposta costo colonna"), 4800, 4440, 5880, 900);
+        costo->setObjectName(QStringLiteral("Frame4"));
+        for (int i = 0; i < 6; ++i) {
+            auto* c = new QCheckBox(qs(qn::TestiCaselleImporto[std::size_t(i)]), costo);
+            c->setObjectName(QStringLiteral("Check2_%1").arg(i));
+            Posa(c, 120 + 640 * i, 360, 620, 300);
+            Check2[std::size_t(i)] = c;
+            connect(c, &QCheckBox::clicked, this, [this, i] { Protetto(this, [&] { Check2_Click(i); }); });
+        }
+        auto* totale = Cornice(costo, QStringLiteral("Totale colonna:"), 4000, 150, 1760, 690);
+        Label18 = Etichetta(totale, "Label18", Qt::AlignRight | Qt::AlignVCenter);
+        Posa(Label18, 120, 300, 1100, 300);
+        auto* euro = Etichetta(totale, "Label25", Qt::AlignLeft | Qt::AlignVCenter);
+        euro->setText(QStringLiteral("€"));
+        Posa(euro, 1280, 300, 360, 300);
+        Posa(Label22, 4800, 5400, 5880, 1080);
+    } else {
+        Posa(Label22, 4800, 4500, 5880, 1980);
+    }
 
     auto* lista = Cornice(p, QStringLiteral("Lista Elementi Sistema"), 120, 4740, 4560, 1740);
     Label1 = Etichetta(lista, "Label1", Qt::AlignLeft | Qt::AlignTop);
@@ -386,10 +457,13 @@ void SistemiOrtogonali::paginaSpoglio(QWidget* p) {
     Posa(Label3, 120, 240, 10320, 540);
 
     auto* combinazioni = Cornice(p, QStringLiteral("Combinazioni Sortite"), 4800, 60, 2400, 4320);
-    const char* classi[] = {"DUE", "TRE", "QUATTRO", "CINQUE", "CINQUE+1", "SEI"};
-    for (int i = 0; i < 6; ++i) {
-        Label6[std::size_t(i)] = Riquadro(combinazioni, QString::fromLatin1(classi[i]), "Label6", 120, 270 + 660 * i, 2160, 600);
-        Label6[std::size_t(i)]->setObjectName(QStringLiteral("Label6_%1").arg(i));
+    // One counter per class of the member, stacked in the frame.
+    const auto& classi = membro_->spoglio->contatori;
+    const int passo = std::min(660, (4320 - 330) / std::max<int>(1, static_cast<int>(classi.size())));
+    for (std::size_t i = 0; i < classi.size(); ++i) {
+        QLabel* l = Riquadro(combinazioni, qs(classi[i]), "Label6", 120, 270 + passo * static_cast<int>(i), 2160, passo - 60);
+        l->setObjectName(QStringLiteral("Label6_%1").arg(i));
+        Label6.push_back(l);
     }
     Label9 = Riquadro(p, QStringLiteral("Quanti Indovinati"), "Label9", 7320, 60, 1800);
     auto* indovinati = Cornice(p, QStringLiteral("Elementi Indovinati"), 7320, 840, 1800, 675);
@@ -432,7 +506,7 @@ void SistemiOrtogonali::paginaSchedina(QWidget* p) {
 
     // The urn: the ticket family's 90 buttons of 350 x 255 twips in rows of ten; the
     // frame takes the row's width, and the slip lists above it are as wide.
-    const int sinistra = px(4440);
+    const int sinistra = std::max(px(4440), frame35->geometry().right() + px(120));
     auto* urna = new QGroupBox(QStringLiteral("URNA"), p);
     urna->setGeometry(sinistra, px(2580), px(3695), px(3900));
     const auto pulsanti = CostruisciUrna(urna);
@@ -472,7 +546,9 @@ void SistemiOrtogonali::paginaSchedina(QWidget* p) {
     combo4->setObjectName(QStringLiteral("Combo4"));
     Posa(combo4, 1240, 240, 2300, 330);
     Combo4 = combo4;
-    for (int i = 1; i <= 5; ++i) combo4->addItem(QStringLiteral("Pannello %1").arg(i));
+    for (int i = 1; i <= geo.pannelli; ++i) combo4->addItem(QStringLiteral("Pannello %1").arg(i));
+    // A ticket of one column has no panel to choose.
+    combo4->setVisible(geo.pannelli > 1);
     for (int i = 0; i < 90; ++i) {
         Command9[std::size_t(i)] = pulsanti[std::size_t(i)];
         connect(pulsanti[std::size_t(i)], &QAbstractButton::clicked, this,
@@ -500,7 +576,7 @@ void SistemiOrtogonali::paginaSchedina(QWidget* p) {
     Label24->setText(QStringLiteral("Per impostare i margini accedere alla voce di menu < Utilità / opzioni >              "
                                     "Posizionare le schedine verticalmente e rovesciate cioè a testa in giu."));
     Label24->setGeometry(destra, px(3600), larghezzaDestra, px(2880));
-    Label24->setText(qs(qn::NotaSchedinaSuper));
+    Label24->setText(qs(geo.nota));
     seleziona->hide();
     combo6->setModel(new ModelloSchedine(true, combo6));
     for (QComboBox* c : Combo7) {
@@ -533,6 +609,7 @@ void SistemiOrtogonali::ImpostaForm() {
     Label16->clear();
     Label17->clear();
     ColoraGrigliaNumeri(MSFlexGrid2, [](int) { return false; }, RossoSortito);
+    mostraImporto();
     Mostra();
     Label19->hide();
     Label20->hide();
@@ -604,6 +681,20 @@ void SistemiOrtogonali::Mostra() {
     mostraCatalogo();
     mostraCondizioni();
     mostraRisultati();
+}
+
+void SistemiOrtogonali::mostraImporto() {
+    if (!Label18) return;
+    for (std::size_t i = 0; i < Check2.size(); ++i) Check2[i]->setChecked(importo_.caselle[i]);
+    Label18->setText(qs(importo_.Testo()));
+}
+
+void SistemiOrtogonali::Check2_Click(int indice) {
+    // The box has already changed on screen: the rule decides from the boxes as they were.
+    const qn::EsitoImporto e = qn::CliccaImporto(importo_, indice);
+    importo_ = e.importo;
+    mostraImporto();
+    if (!e.messaggio.empty()) MostraErrore(this, qs(e.messaggio));
 }
 
 void SistemiOrtogonali::avviso(const std::string& testo) {
@@ -706,14 +797,18 @@ void SistemiOrtogonali::Command15_Click() {
 }
 
 void SistemiOrtogonali::Command16_Click() {
+    const qn::AperturaLista a = stato_.ApriPariDispari();
+    if (!a.rifiuto.empty()) return avviso(a.rifiuto);
     auto* f = static_cast<FiltroLista*>(FinestraDi(TipoCondizione::PariDispari));
-    f->Riempi(stato_.ApriPariDispari());
+    f->Riempi(a);
     f->Mostra();
 }
 
 void SistemiOrtogonali::Command17_Click() {
+    const qn::AperturaLista a = stato_.ApriConsecutivi();
+    if (!a.rifiuto.empty()) return avviso(a.rifiuto);
     auto* f = static_cast<FiltroLista*>(FinestraDi(TipoCondizione::Consecutivi));
-    f->Riempi(stato_.ApriConsecutivi());
+    f->Riempi(a);
     f->Mostra();
 }
 
@@ -942,6 +1037,30 @@ SistemiOrtogonali* CreaSistemaSuper(MDIForm1* principale) {
     return s;
 }
 
+SistemiOrtogonali* CreaSistemaDieci(MDIForm1* principale) {
+    const MembroFinestra& m = FinestraDieci();
+    const int slot = SlotFinestre::Condivise()->CreaSistemaDieci(
+        principale->area(), [principale, &m](int k) -> QWidget* { return new SistemiOrtogonali(principale, m, k); },
+        FabbricheCondizioni(m));
+    SistemiOrtogonali* s = slot ? SistemaDiSlot(FamigliaSistemi::Dieci, slot) : nullptr;
+    if (s) {
+        AdattaAlTesto(s);
+        if (auto* sotto = qobject_cast<QMdiSubWindow*>(s->parentWidget())) principale->area()->setActiveSubWindow(sotto);
+    }
+    return s;
+}
+
+void CollegaMenuSistemiDieci(MDIForm1* principale) {
+    // "Colonna Casuale" draws from the program's generator: seeded here, once, at start-up.
+    (void)qn::GeneratoreProgramma();
+    MenuPrincipale* menu = principale->menuPrincipale();
+    menu->abilita(QStringLiteral("mnuDieciSistemi"),
+                  [principale] { Protetto(principale, [principale] { CreaSistemaDieci(principale); }); });
+    menu->abilita(QStringLiteral("mnuDieciArchivioSistemi"), [principale] {
+        Protetto(principale, [principale] { ApriSistemiSalvati(principale, RigaSistemi10eLotto()); });
+    });
+}
+
 void CollegaMenuSistemiSuper(MDIForm1* principale) {
     MenuPrincipale* menu = principale->menuPrincipale();
     menu->abilita(QStringLiteral("mnuSuperSistemaNew"),
@@ -991,10 +1110,10 @@ void SistemiOrtogonali::Command10_Click() {
 
 void SistemiOrtogonali::Command25_Click() {
     Command10_Click();
-    const qn::IstantaneaSuper archivio = qn::CaricaIstantaneaSuper(sessione().percorsoFile("Archivio/Super.txt"));
-    const std::vector<int> ultima = qn::UltimaColonnaSuper(archivio);
-    if (ultima.empty()) {
-        MostraErrore(this, qs(qn::MessaggioCaricareColonna));
+    std::string rifiuto;
+    const std::vector<int> ultima = membro_->colonnaArchivio(sessione(), rifiuto);
+    if (!rifiuto.empty()) {
+        MostraErrore(this, qs(rifiuto));
         return;
     }
     sortiti_.Imposta(ultima);
@@ -1002,7 +1121,7 @@ void SistemiOrtogonali::Command25_Click() {
 }
 
 void SistemiOrtogonali::Command26_Click() {
-    const std::vector<int> c = qn::ColonnaCasuale(qn::GeneratoreProgramma());
+    const std::vector<int> c = qn::ColonnaCasuale(qn::GeneratoreProgramma(), membro_->spoglio->casuali);
     sortiti_.Imposta(c);
     mostraSortiti();
 }
@@ -1165,8 +1284,10 @@ const QColor GrigioUrna(192, 192, 192);
 
 struct ValoriStampa {
     int larghezzaPunto = 0;
-    int margineSinistro = 0;
-    int margineSuperiore = 0;
+    double margineSinistro = 0;
+    double margineSuperiore = 0;
+    double scalaX = qn::TwipsPerUnitaSchedina;
+    double scalaY = qn::TwipsPerUnitaSchedina;
 };
 
 // One slip: its number on a line of its own 1 cm from the top (none for 0), then its marks.
@@ -1177,7 +1298,7 @@ void StampaSchedinaNumerata(Stampante& st, std::span<const qn::SegnoSchedina> se
         st.CurrentY = qn::TwipsPerUnitaSchedina;
         st.Print(QString::number(numero));
     }
-    StampaSegniSchedina(st, segni, v.larghezzaPunto, v.margineSinistro, v.margineSuperiore);
+    StampaSegniSchedina(st, segni, v.larghezzaPunto, v.margineSinistro, v.margineSuperiore, v.scalaX, v.scalaY);
 }
 
 QString MessaggioStampaSchedine() {
@@ -1266,9 +1387,10 @@ void SistemiOrtogonali::Command8_Click() {
 bool SistemiOrtogonali::StampaSchedine(std::shared_ptr<Stampante> stampante) {
     if (Lavoro::Condiviso()->inCorso()) return false;
     const qn::ValoriStampaSchedina imp = qn::ValoriSchedinaOrtogonale(*membro_->schedina, sessione().impostazioni());
-    const ValoriStampa v{qn::PuntoSchedinaCarta(imp.punto), imp.margineSinistro, imp.margineSuperiore};
-    std::shared_ptr<const qn::ColonneOrtogonali> colonne = stato_.Colonne();
     const qn::GeometriaSchedinaOrtogonale* geo = membro_->schedina;
+    const ValoriStampa v{qn::PuntoSchedinaCarta(imp.punto), imp.margineSinistro, imp.margineSuperiore, geo->twipsX,
+                         geo->twipsY};
+    std::shared_ptr<const qn::ColonneOrtogonali> colonne = stato_.Colonne();
     const std::vector<qn::SegnoSchedina> aMano(schedine_.Segni().Segni().begin(), schedine_.Segni().Segni().end());
     const bool pronte = schedine_.Pronte() && colonne && !colonne->Vuota();
 
@@ -1282,11 +1404,19 @@ bool SistemiOrtogonali::StampaSchedine(std::shared_ptr<Stampante> stampante) {
         }
         lavoro = [=](qn::Avanzamento& av) {
             av.ImpostaMassimo(b - a + 1);
-            for (int k = a + 1; k <= b + 1; ++k) {
-                StampaSchedinaNumerata(*stampante, qn::SegniDellaSchedina(*geo, *colonne, k), k, v);
-                stampante->EndDoc();
-                av.Passo(k - a, 1);
+            try {
+                for (int k = a + 1; k <= b + 1; ++k) {
+                    StampaSchedinaNumerata(*stampante, qn::SegniDellaSchedina(*geo, *colonne, k), k, v);
+                    // One document a slip, or one document with a page a ticket.
+                    if (!geo->intervalloUnDocumento) stampante->EndDoc();
+                    else if (k <= b) stampante->NewPage();
+                    av.Passo(k - a, 1);
+                }
+            } catch (const qn::LavoroFermato&) {
+                if (geo->intervalloUnDocumento) stampante->KillDoc();
+                throw;
             }
+            if (geo->intervalloUnDocumento) stampante->EndDoc();
             return true;
         };
     } else if (pronte && Combo6->currentIndex() == 0) {
@@ -1298,11 +1428,13 @@ bool SistemiOrtogonali::StampaSchedine(std::shared_ptr<Stampante> stampante) {
         const std::vector<std::string> riepilogo =
             qn::RigheRiepilogoSchedine(data, u8(NomeAzienda()), stato_.ElementiSistema(), u8(Label10->text()));
         lavoro = [=](qn::Avanzamento& av) {
-            const int64_t schedine = qn::QuanteSchedine(static_cast<int64_t>(colonne->Quante()));
+            const int64_t schedine = qn::QuanteSchedine(static_cast<int64_t>(colonne->Quante()), geo->pannelli);
             av.ImpostaMassimo(schedine);
             try {
                 for (int64_t k = 1; k <= schedine; ++k) {
-                    std::vector<qn::SegnoSchedina> segni = aMano;
+                    // The marks made by hand go onto every slip where the member prints them.
+                    std::vector<qn::SegnoSchedina> segni;
+                    if (geo->tutteConSegniAMano) segni = aMano;
                     for (const auto& m : qn::SegniDellaSchedina(*geo, *colonne, k)) segni.push_back(m);
                     StampaSchedinaNumerata(*stampante, segni, stampante->Page(), v);
                     stampante->NewPage();

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+#include "systems/ImportoColonna.h"
 #include "systems/SchedinaOrtogonale.h"
 #include "systems/SpoglioOrtogonale.h"
 #include "systems/StatoOrtogonale.h"
@@ -65,10 +66,17 @@ struct MembroFinestra {
     const qn::MembroSpoglio* spoglio = nullptr;        // the checks of a development
     const qn::GeometriaSchedinaOrtogonale* schedina = nullptr;  // the play slip
     FonteSpoglio (*fonteSpoglio)(const Sessione& sessione, int n) = nullptr;
+    // "Colonna da Archivo": the drawn numbers of the member's archive, or the message
+    // that refuses them (nothing is marked then).
+    std::vector<int> (*colonnaArchivio)(const Sessione& sessione, std::string& rifiuto) = nullptr;
+    // The stake of a column comes from the window's own amount boxes ("Imposta costo
+    // colonna") rather than from the settings.
+    bool caselleImporto = false;
 };
 
-// The SuperEnalotto member.
+// The SuperEnalotto and 10eLotto members.
 const MembroFinestra& FinestraSuper();
+const MembroFinestra& FinestraDieci();
 
 class SistemiOrtogonali : public FinestraFiglia {
     Q_OBJECT
@@ -184,6 +192,11 @@ public:
     QLabel* Label20 = nullptr;  // running count
     QLabel* Label11 = nullptr;  // "Attendere..."
     QLabel* Label22 = nullptr;  // instructions
+    // The stake boxes "0,50" .. "5" and their total (members with their own stake).
+    std::array<QCheckBox*, 6> Check2{};
+    QLabel* Label18 = nullptr;
+    const qn::ImportoColonna& Importo() const { return importo_; }
+    void Check2_Click(int indice);
     std::array<QPushButton*, 4> Command13{};  // "Chiudi" on each page
     std::array<QPushButton*, 4> Command3{};   // help on each page
     // "Reruderu"
@@ -205,7 +218,7 @@ public:
     QLabel* Label3 = nullptr;   // the forecast of the last development
     QLabel* Label5 = nullptr;   // drawn numbers
     QLabel* Label9 = nullptr;   // how many guessed
-    std::array<QLabel*, 6> Label6{};
+    std::vector<QLabel*> Label6;  // one counter per class of the member
     QComboBox* Combo5 = nullptr;
     QPushButton* Command10 = nullptr;
     QPushButton* Command25 = nullptr;
@@ -256,12 +269,18 @@ private:
     std::shared_ptr<std::atomic<int64_t>> sviluppate_;
     qn::ElementiSortiti sortiti_;
     qn::PaginaSchedine schedine_;
+    qn::ImportoColonna importo_;
     void mostraSchedina();
+    void mostraImporto();
 };
 
-// Opens a new SuperEnalotto builder from the menu, in the lowest free slot; null when
-// it could not be created.
+// Opens a new SuperEnalotto (10eLotto) builder from the menu, in the lowest free slot;
+// null when it could not be created.
 SistemiOrtogonali* CreaSistemaSuper(MDIForm1* principale);
+SistemiOrtogonali* CreaSistemaDieci(MDIForm1* principale);
+// Hands "Nuovo Sistema" and "Archivio Sistemi 10eLotto" of the menu "10eLotto" over to
+// their windows.
+void CollegaMenuSistemiDieci(MDIForm1* principale);
 // The builder of `slot` of the family, null when none.
 SistemiOrtogonali* SistemaDiSlot(FamigliaSistemi famiglia, int slot);
 // Hands "Nuovo Sistema" of the menu "Superenalotto" (and its toolbar button) and the

@@ -24,15 +24,14 @@ void Posa(QWidget* w, int sinistra, int alto, int larghezza, int altezza) {
 
 constexpr int LarghezzaGestione = 7200, AltezzaGestione = 2400;
 
-// A SuperEnalotto system opened in a new builder of its own slot, captioned with the
+// A SuperEnalotto or 10eLotto system opened in a new builder of its own slot, captioned with the
 // file's name, its conditions switched off; a file that fails to load takes the builder
 // away again before the message.
-void ApriSistemaSuper(MDIForm1* principale, const QString& cartella, const QString& nome) {
-    const MembroFinestra& m = FinestraSuper();
+void ApriSistemaOrtogonale(const MembroFinestra& m, MDIForm1* principale, const QString& cartella, const QString& nome) {
     const int slot = SlotFinestre::Condivise()->ApriSistema(
-        FamigliaSistemi::Super, principale->area(),
+        m.famiglia, principale->area(),
         [principale, &m](int k) -> QWidget* { return new SistemiOrtogonali(principale, m, k); });
-    SistemiOrtogonali* s = slot ? SistemaDiSlot(FamigliaSistemi::Super, slot) : nullptr;
+    SistemiOrtogonali* s = slot ? SistemaDiSlot(m.famiglia, slot) : nullptr;
     if (!s) {
         MostraErrore(principale, QStringLiteral("Errore nel caricamento sistema"));
         return;
@@ -47,6 +46,14 @@ void ApriSistemaSuper(MDIForm1* principale, const QString& cartella, const QStri
         else delete s;
         MostraErrore(principale, QStringLiteral("Errore nel caricamento sistema"));
     }
+}
+
+void ApriSistemaSuper(MDIForm1* principale, const QString& cartella, const QString& nome) {
+    ApriSistemaOrtogonale(FinestraSuper(), principale, cartella, nome);
+}
+
+void ApriSistemaDieci(MDIForm1* principale, const QString& cartella, const QString& nome) {
+    ApriSistemaOrtogonale(FinestraDieci(), principale, cartella, nome);
 }
 
 // A Lotto system goes to the one Lotto builder, which reports a file it cannot take.
@@ -70,7 +77,7 @@ const RigaSistemiSalvati& RigaSistemiLotto() {
 
 const RigaSistemiSalvati& RigaSistemi10eLotto() {
     static const RigaSistemiSalvati r{"ArchivioSistemi10eLotto", "Archivio Sistemi 10eLotto", "ten",
-                                      "mnuDieciArchivioSistemi", {}};
+                                      "mnuDieciArchivioSistemi", &ApriSistemaDieci};
     return r;
 }
 

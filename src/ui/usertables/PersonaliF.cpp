@@ -151,8 +151,9 @@ PersonaliF::PersonaliF(MDIForm1* principale)
     connect(Command5, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command5_Click(); }); });
     connect(MSFlexGrid1, &FlexGrid::clicked, this,
             [this](int r, int c) { Protetto(this, [&] { MSFlexGrid1_Click(r, c); }); });
-    // A new selection of the table list lists that table's series.
-    connect(List2, &QListWidget::currentRowChanged, this, [this] { Protetto(this, [&] { CaricaSerieF(); }); });
+    // A new selection of the table list lists that table's series. The selection, not the
+    // current row: a click makes the item current before it selects it.
+    connect(List2, &QListWidget::itemSelectionChanged, this, [this] { Protetto(this, [&] { CaricaSerieF(); }); });
     // Exactly the item ticked last stays ticked.
     connect(List3, &QListWidget::itemChanged, this, [this](QListWidgetItem* cambiato) {
         if (cambiato->checkState() != Qt::Checked) return;

@@ -1,0 +1,172 @@
+#include "ui/stats/DieciStat.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPalette>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "tenlotto/StatisticaDieci.h"
+#include "ui/app/MenuPrincipale.h"
+#include "ui/widgets/Messaggi.h"
+#include "ui/widgets/Misure.h"
+
+namespace qnui {
+
+namespace {
+
+// The window's size at opening, in twips.
+constexpr int Larghezza = 15500, Altezza = 7300;
+
+GruppiMostrati Gruppi(qn::TipoGruppi t) {
+    const qn::TabellaGruppi& g = qn::GruppiDieci(t);
+    GruppiMostrati m;
+    m.titolo = g.titolo;
+    m.etichette = g.etichette;
+    m.gruppi = g.gruppi;
+    return m;
+}
+
+void Colora(QWidget* w, const QColor& sfondo, const QColor& testo = QColor()) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, sfondo);
+    if (testo.isValid()) p.setColor(QPalette::WindowText, testo);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+MembroTabelle MembroDieci(MDIForm1* principale) {
+    MembroTabelle m;
+    m.nome = QStringLiteral("DieciStat");
+    m.menu = QStringLiteral("mnu10elotto_statistiche");
+    m.titolo = QStringLiteral("10eLotto - Tabelle Statistiche");
+    m.politica = qn::PoliticaDieci();
+    m.paginaStatistiche = QStringLiteral("Statistiche Principali");
+    m.opzioni = {{QStringLiteral("Decine"), TabellaScelta::Decine, 8, false, 975},
+                 {QStringLiteral("Figure"), TabellaScelta::Figure, 8, false, 975},
+                 {QStringLiteral("Cadenze"), TabellaScelta::Cadenze, 8, false, 1335},
+                 {QStringLiteral("Controfigure"), TabellaScelta::Controfigure, 8, false, 1455},
+                 {QStringLiteral("Estratti"), TabellaScelta::Estratti, 8, true, 1455},
+                 {QStringLiteral("Ambi"), TabellaScelta::Ambi, 10, true, 1455},
+                 {QStringLiteral("Ambi Capogioco"), TabellaScelta::Capogioco, 10, true, 1695}};
+    m.gruppi = {Gruppi(qn::TipoGruppi::Decine), Gruppi(qn::TipoGruppi::Figure), Gruppi(qn::TipoGruppi::Cadenze),
+                Gruppi(qn::TipoGruppi::Controfigure)};
+    m.ritardatari = StileRitardatari::Colonne;
+    // A formation without series leaves its grid hidden.
+    m.senzaSerieNascondi = true;
+    // The 10eLotto draws of the search range, from the view derived once per archive read;
+    // never the personal archive in use.
+    m.sorgente = [p = QPointer<MDIForm1>(principale)]() -> qn::EstrazioniTabelle {
+        if (!p) return {};
+        const Sessione& s = p->sessione();
+        const auto archivio = s.archivio();
+        const auto dieci = s.archivio10eLotto();
+        if (!archivio || !dieci) return {};
+        return qn::EstrazioniDieci(*archivio, *dieci, s.intervallo());
+    };
+    return m;
+}
+
+DieciStat::DieciStat(MDIForm1* principale) : TabelleStatistiche(principale, MembroDieci(principale)) {
+    costruisciPagine();
+    MSFlexGrid3 = griglie[0];
+    Frame4 = riquadroRitardatari;
+    Frame7 = riquadroFormazione;
+    Command6 = chiudi[0];
+    Command7 = {chiudi[1], ricaricaFormazioni};
+    Combo4 = comboFormazioni;
+    List1 = listaSerie;
+    List2 = listaLavoro;
+    aggiornaAllAttivazione(true);
+    QWidget* statistiche = paginaTabelle;
+    QWidget* personali = paginaPersonali;
+
+    Frame1 = new QGroupBox(QStringLiteral("Ricerca archivio completo"), statistiche);
+    Frame1->setGeometry(px(240, 120, 2895, 975));
+    Colora(Frame1, QColor(192, 192, 0));
+    Label1 = new QLabel(QStringLiteral("Inizio :"), Frame1);
+    Label1->setGeometry(px(120, 240, 2655, 195));
+    Colora(Label1, QColor(192, 192, 0), QColor(128, 0, 0));
+    Label2 = new QLabel(QStringLiteral("Fine :"), Frame1);
+    Label2->setGeometry(px(120, 480, 2655, 195));
+    Colora(Label2, QColor(192, 192, 0), QColor(0, 0, 255));
+    Label3 = new QLabel(QStringLiteral("Analizzate :"), Frame1);
+    Label3->setGeometry(px(120, 720, 2655, 195));
+    Colora(Label3, QColor(192, 192, 0));
+    mostraIntervalloIn(Label1, Label2, Label3);
+
+    Frame6->setGeometry(px(240, 1080, 2895, 1935));
+    Frame4->setGeometry(px(240, 3000, 2895, 2295));
+    MSFlexGrid3->setGeometry(px(3240, 120, 6255, 4695));
+    Command6->setGeometry(px(240, 5400, 1335, 615));
+    Command1[0] = new QPushButton(QStringLiteral("Aggiorna"), statistiche);
+    Command1[0]->setToolTip(QStringLiteral("Aggiorna ricerca"));
+    Command1[0]->setGeometry(px(1800, 5400, 1335, 615));
+
+    Frame7->setGeometry(px(240, 120, 4575, 4245));
+    Command7[0]->setGeometry(px(240, 4800, 1455, 615));
+    Command1[1] = new QPushButton(QStringLiteral("Aggiorna"), personali);
+    Command1[1]->setToolTip(QStringLiteral("Aggiorna ricerca"));
+    Command1[1]->setGeometry(px(1920, 4800, 1335, 615));
+    Command7[1]->setGeometry(px(3480, 4800, 1335, 615));
+
+    for (int i = 0; i < 2; ++i) {
+        aggiungiComando(Command1[static_cast<std::size_t>(i)]);
+        connect(Command1[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { Protetto(this, [&] { Command1_Click(i); }); });
+    }
+}
+
+void DieciStat::Command1_Click(int indice) {
+    if (indice == 0) {
+        if (opzione() >= 0) Option1_Click(opzione());
+    } else if (Combo4->count() > 0) {
+        Combo4_Click();
+    } else {
+        List1->clear();
+        List2->clear();
+        MSFlexGrid4->hide();
+    }
+}
+
+void DieciStat::primaApertura() {
+    Protetto(this, [this] {
+        // The first formation's table, then the tens table; the range labels at once.
+        CaricaFormazioni();
+        ImpostaForm();
+        Option1_Click(0);
+        SSTab1->setCurrentIndex(0);
+        prelevaIntervallo();
+    });
+}
+
+void DieciStat::ImpostaForm() {
+    resize(px(Larghezza), px(Altezza));
+    SSTab1->setGeometry(px(150), px(150), px(Larghezza - 300 - 180), px(Altezza - 300 - 480));
+    Combo2->setCurrentIndex(0);
+    adattaSottofinestra();
+    setMinimumSize(px(6000), px(4000));
+    // The window's own size once the first show has fitted the texts.
+    QTimer::singleShot(0, this, [this] {
+        if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            s->resize(s->size() - size() + QSize(px(Larghezza), px(Altezza)));
+    });
+}
+
+DieciStat* ApriDieciStat(MDIForm1* principale) { return FinestraFiglia::Mostra<DieciStat>(principale); }
+
+void CollegaMenuDieciStat(MDIForm1* principale) {
+    principale->menuPrincipale()->abilita(QStringLiteral("mnu10elotto_statistiche"), [principale] {
+        Protetto(principale, [principale] { ApriDieciStat(principale); });
+    });
+}
+
+}  // namespace qnui

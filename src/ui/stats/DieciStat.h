@@ -1,0 +1,59 @@
+#pragma once
+// "10eLotto - Tabelle Statistiche": the 10eLotto member of the statistics-tables windows.
+// Its tables count the 10eLotto draws of the main window's search range (the whole Lotto
+// archive, whatever archive the other windows use), with ambo, terno, quaterna and
+// cinquina blocks. A change of the range only rewrites the range labels of its frame
+// "Ricerca archivio completo"; a table is computed again on request: an option, an
+// "Aggiorna" button, the head number, the formation list or its reload button.
+
+#include <array>
+
+#include "ui/stats/TabelleStatistiche.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace qnui {
+
+class DieciStat : public TabelleStatistiche {
+    Q_OBJECT
+public:
+    explicit DieciStat(MDIForm1* principale);
+
+    // 0: the chosen table again over the current range; 1: the formation table again.
+    void Command1_Click(int indice);
+    void ImpostaForm();
+
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    std::array<QPushButton*, 2> Command1{};
+
+    // The shell's controls under this window's names.
+    FlexGrid* MSFlexGrid3 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QGroupBox* Frame7 = nullptr;
+    QPushButton* Command6 = nullptr;
+    std::array<QPushButton*, 2> Command7{};
+    QComboBox* Combo4 = nullptr;
+    QListWidget* List1 = nullptr;
+    QListWidget* List2 = nullptr;
+    void MSFlexGrid3_Click(int colonna) { ClicGriglia(1, colonna); }
+
+protected:
+    void primaApertura() override;
+};
+
+// The member data: captions, options, groups, the 10eLotto counting rules and the draws
+// of the session's search range.
+MembroTabelle MembroDieci(MDIForm1* principale);
+
+DieciStat* ApriDieciStat(MDIForm1* principale);
+// Hooks "Tabelle Statistiche" of the "&10eLotto" menu.
+void CollegaMenuDieciStat(MDIForm1* principale);
+
+}  // namespace qnui

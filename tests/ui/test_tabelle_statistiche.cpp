@@ -1,0 +1,158 @@
+// The statistics-tables shell with its two members, the national wheel and the
+// SuperEnalotto: what each member's data changes in the shared window (a user table with
+// no series, no table at all, a new head number), and the SuperEnalotto group tables as
+// the shell shows them against the literal count over the range the window loaded.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "Supporto.h"
+#include "superenalotto/IstantaneaSuper.h"
+#include "superenalotto/StatisticaSuper.h"
+#include "ui/app/MDIForm1.h"
+#include "ui/stats/Nazionale.h"
+#include "ui/superenalotto/SuperStatistica.h"
+#include "usertables/Formazioni.h"
+
+using namespace qnui;
+
+namespace {
+
+struct Programma {
+    QTemporaryDir cartella;
+    std::unique_ptr<MDIForm1> f;
+    Programma() {
+        if (!qntestui::CreaCartellaProgramma(cartella.path())) return;
+        f = std::make_unique<MDIForm1>(cartella.path());
+        qntestui::RispondiMessaggi risposte;
+        if (!f->MDIForm_Load()) f.reset();
+        else f->show();
+    }
+    std::string percorso(const char* relativo) const { return cartella.path().toStdString() + "/" + relativo; }
+};
+
+struct Membro {
+    const char* nome;
+    std::function<TabelleStatistiche*(MDIForm1*)> apri;
+    bool senzaSerieNascosta;      // a user table with no series hides the grid
+    bool avvisaSenzaTabelle;      // the compute button warns when the file holds no table
+};
+
+const Membro Membri[] = {
+    {"Nazionale", [](MDIForm1* p) -> TabelleStatistiche* { return ApriNazionale(p); }, false, false},
+    {"SuperStatistica", [](MDIForm1* p) -> TabelleStatistiche* { return ApriSuperStatistica(p); }, true, true},
+};
+
+TEST(TabelleStatisticheMembri, TabelleUtenteVuoteEMancanti) {
+    for (const Membro& m : Membri) {
+        SCOPED_TRACE(m.nome);
+        Programma p;
+        ASSERT_TRUE(p.f);
+        // A table whose places are all empty.
+        qn::FormazioneUtente vuota{"Vuota", std::vector<std::string>(300)};
+        qn::ScriviFileFormazioni(p.percorso("Impostazioni/Formazioni"), {vuota});
+        TabelleStatistiche* w = m.apri(p.f.get());
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(w);
+        w->SSTab1->setCurrentWidget(w->paginaPersonali);
+        ASSERT_EQ(w->comboFormazioni->count(), 1);
+        EXPECT_EQ(w->listaSerie->count(), 0);
+        if (m.senzaSerieNascosta) {
+            EXPECT_FALSE(w->MSFlexGrid4->isVisible());
+        } else {
+            EXPECT_TRUE(w->MSFlexGrid4->isVisible());
+            EXPECT_EQ(w->MSFlexGrid4->rows(), 3);
+            EXPECT_EQ(w->MSFlexGrid4->TextMatrix(0, 1), QStringLiteral("Vuota"));
+        }
+        // No file: no table, the list disabled, nothing created; the compute button warns
+        // where the member says so.
+        std::filesystem::remove(p.percorso("Impostazioni/Formazioni"));
+        w->CaricaFormazioni();
+        EXPECT_EQ(w->comboFormazioni->count(), 0);
+        EXPECT_FALSE(w->comboFormazioni->isEnabled());
+        EXPECT_FALSE(w->MSFlexGrid4->isVisible());
+        qntestui::RispondiMessaggi r;
+        w->Command4_Click();
+        QCoreApplication::processEvents();
+        if (m.avvisaSenzaTabelle)
+            EXPECT_EQ(r.testi, QStringList{QStringLiteral("Non ci sono Formazioni in Archivio")});
+        else
+            EXPECT_TRUE(r.testi.isEmpty());
+        EXPECT_FALSE(std::filesystem::exists(p.percorso("Impostazioni/Formazioni")));
+    }
+}
+
+// The SuperEnalotto head-number list presses "Aggiorna": the table shown is computed again
+// over the range as it now stands, whatever the table.
+TEST(TabelleStatisticheMembri, CapogiocoSuperRicalcolaLaTabellaScelta) {
+    Programma p;
+    ASSERT_TRUE(p.f);
+    SuperStatistica* w = ApriSuperStatistica(p.f.get());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->Option1[0]->isChecked());
+    const int n = w->TotaleEstrazioniSuper;
+    ASSERT_GT(n, 1);
+    w->HScroll1->setValue(n);   // a range of one draw; the tens table still shows the old range
+    w->Combo2->setCurrentIndex(4);
+    emit w->Combo2->activated(4);
+    // One draw: every current delay 0 or 1, every historic delay shown equals it.
+    for (int r = 3; r < w->MSFlexGrid1->rows(); ++r)
+        for (int c : {1, 4, 7}) {
+            const QString attuale = w->MSFlexGrid1->TextMatrix(r, c);
+            EXPECT_TRUE(attuale == QStringLiteral("0") || attuale == QStringLiteral("1")) << r << "," << c;
+            const QString storico = w->MSFlexGrid1->TextMatrix(r, c + 1);
+            if (storico != QStringLiteral("--")) {
+                EXPECT_EQ(storico, attuale) << r << "," << c;
+            }
+        }
+}
+
+// The four group tables of the SuperEnalotto member, cell by cell, against the literal
+// count over the loaded range (Jolly ticked, then not).
+TEST(TabelleStatisticheMembri, GruppiSuperComeIlConteggioLetterale) {
+    Programma p;
+    ASSERT_TRUE(p.f);
+    SuperStatistica* w = ApriSuperStatistica(p.f.get());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w);
+    const qn::IstantaneaSuper s = qn::CaricaIstantaneaSuper(p.percorso("Archivio/Super.txt"));
+    const qn::GruppoSuper tipi[] = {qn::GruppoSuper::Decine, qn::GruppoSuper::Figure, qn::GruppoSuper::Cadenze,
+                                    qn::GruppoSuper::Controfigure};
+    for (bool jolly : {true, false}) {
+        SCOPED_TRACE(jolly);
+        w->Check1->setChecked(jolly);
+        const auto e = qn::CaricaEstrazioniSuper(s, w->InizioSuper, w->FineSuper, jolly);
+        for (int k = 0; k < 4; ++k) {
+            w->Option1[static_cast<std::size_t>(k)]->click();
+            const auto& g = qn::GruppiSuper(tipi[k]);
+            const auto attese = qn::CalcolaGruppiSuperLetterale(e, g.gruppi, g.etichette);
+            ASSERT_EQ(w->MSFlexGrid1->rows(), 3 + static_cast<int>(attese.size()));
+            EXPECT_EQ(w->MSFlexGrid1->TextMatrix(0, 1), QString::fromStdString(g.titolo));
+            for (std::size_t i = 0; i < attese.size(); ++i) {
+                const int r = 3 + static_cast<int>(i);
+                EXPECT_EQ(w->MSFlexGrid1->TextMatrix(r, 0), QString::fromStdString(attese[i].etichetta));
+                const qn::SorteSuper* sorti[] = {&attese[i].ambo, &attese[i].terno, &attese[i].elemento};
+                for (int b = 0; b < 3; ++b) {
+                    const int c = 1 + 3 * b;
+                    EXPECT_EQ(w->MSFlexGrid1->TextMatrix(r, c), QString::number(sorti[b]->attuale)) << r << "," << c;
+                    EXPECT_EQ(w->MSFlexGrid1->TextMatrix(r, c + 1),
+                              sorti[b]->sortite < 1 ? QStringLiteral("--") : QString::number(sorti[b]->storico));
+                    EXPECT_EQ(w->MSFlexGrid1->TextMatrix(r, c + 2), QString::number(sorti[b]->sortite));
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
