@@ -1,4 +1,4 @@
-// Annealing search for one 10eLotto immediate block on n <= 24 places: b columns of ten
+// Annealing search for one 10eLotto immediate block on n <= 25 places: b columns of ten
 // such that every set of E drawn places meets some column in at least G places.
 // Usage: qn_ricerca_copertura [--gruppo L1,L2,.. --basi B] n b G E seed moves T0 [cooling [Tmin]]
 //        qn_ricerca_copertura [--gruppo ..] n b G E seed moves tabu:L
@@ -184,7 +184,7 @@ int main(int argc_, char** argv_) {
     const double T0 = tabu ? 1.0 : std::atof(argv[7]);
     const double raffredda = argc > 8 ? std::atof(argv[8]) : 0.999995;
     const double Tmin = argc > 9 ? std::atof(argv[9]) : 0.05;
-    if (n < K || n > 24 || b < 1 || G < 1 || G > K || E < G || E > n) return 2;
+    if (n < K || n > 25 || b < 1 || G < 1 || G > K || E < G || E > n) return 2;
     if (!LeggiGruppo(gruppo) || basi < 0 || basi * ordine > b) return 2;
 
     conta.assign(size_t(1) << n, 0);
