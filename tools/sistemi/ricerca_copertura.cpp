@@ -7,6 +7,7 @@
 // orbits of B base columns (order = lcm of the lengths), the other b - B*order are free.
 // --pesi P: every P moves each draw still uncovered weighs one more, and the moves are judged
 // on the weighted count (the temperature applies to it).
+// --ogni N: progress on stderr every N moves (default a million).
 // --ritorna: every reheating goes back to the best columns seen so far.
 // --inizio FILE: the free columns start from the file's (places 1..n, one column a line).
 // --salva FILE: the best columns seen are written there at the end, found or not.
@@ -156,13 +157,14 @@ uint32_t EstraiBit(uint32_t m, int k) {
 int main(int argc_, char** argv_) {
     std::string gruppo, inizio, salva;
     bool ritorna = false;
-    long periodo = 0;
+    long periodo = 0, ogni = 1000000;
     std::vector<char*> argv;
     for (int a = 0; a < argc_; ++a) {
         const std::string s = argv_[a];
         if (s == "--gruppo" && a + 1 < argc_) gruppo = argv_[++a];
         else if (s == "--basi" && a + 1 < argc_) basi = std::atoi(argv_[++a]);
         else if (s == "--ritorna") ritorna = true;
+        else if (s == "--ogni" && a + 1 < argc_) ogni = std::max(1L, std::atol(argv_[++a]));
         else if (s == "--pesi" && a + 1 < argc_) periodo = std::atol(argv_[++a]);
         else if (s == "--inizio" && a + 1 < argc_) inizio = argv_[++a];
         else if (s == "--salva" && a + 1 < argc_) salva = argv_[++a];
@@ -299,7 +301,7 @@ int main(int argc_, char** argv_) {
                 for (uint32_t x : colonne) Aggiungi(x);
             }
         }
-        if (it % 1000000 == 0) std::fprintf(stderr, "mossa %ld scoperte %zu migliore %zu T %.3f\n", it, scoperti.size(), migliore, T);
+        if (it % ogni == 0) std::fprintf(stderr, "mossa %ld scoperte %zu migliore %zu T %.3f\n", it, scoperti.size(), migliore, T);
     }
     auto Scrivi = [](FILE* f, std::vector<uint32_t> cc) {
         auto prima = [](uint32_t a, uint32_t c) {
