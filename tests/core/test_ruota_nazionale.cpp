@@ -106,6 +106,59 @@ TEST(RuotaNazionale, IncrementiDelleSortiPerOgniC) {
     }
 }
 
+// Streams of every shape the counter splits its work by: empty, no group, shorter than a
+// run of draws, across runs, and past 32,767 draws (where its 16-bit indices give way to
+// 32-bit ones), with groups from 1 to 30 numbers and from one to a few hundred groups, a policy
+// with more sortes than one pass handles, and a sorte silent for the whole long stream.
+TEST(RuotaNazionale, GruppiComeIlGemelloSuFlussiDiOgniLunghezza) {
+    uint32_t seme = 2026;
+    const auto caso = [&](int quanti) {
+        seme = seme * 1664525u + 1013904223u;
+        return static_cast<int>((seme >> 8) % static_cast<uint32_t>(quanti));
+    };
+    const auto casuale = [&](int numeri) {
+        std::vector<int> v;
+        Maschera90 m;
+        while (static_cast<int>(v.size()) < numeri) {
+            const int x = caso(90) + 1;
+            if (m.contiene(x)) continue;
+            m.aggiungi(x);
+            v.push_back(x);
+        }
+        return v;
+    };
+    const PoliticaGruppi sei{{{1, PesoSorteGruppo::Combinazioni}, {2, PesoSorteGruppo::UnaVolta}, {3, PesoSorteGruppo::Combinazioni},
+                              {4, PesoSorteGruppo::Combinazioni}, {5, PesoSorteGruppo::UnaVolta}, {6, PesoSorteGruppo::Combinazioni}},
+                             RegolaStorico::ConCorsaAperta};
+    struct Caso { int estrazioni, gruppi, numeriPerGruppo; };
+    for (const Caso c : {Caso{0, 3, 5}, Caso{50, 0, 4}, Caso{1, 9, 9}, Caso{17, 1, 1}, Caso{1500, 300, 20}, Caso{2500, 13, 30}, Caso{40000, 5, 12}}) {
+        SCOPED_TRACE(c.estrazioni);
+        std::vector<Maschera90> flusso;
+        for (int t = 0; t < c.estrazioni; ++t) flusso.push_back(MascheraNumeri(casuale(t % 3 == 0 ? 5 : 20)));
+        std::vector<std::vector<int>> gruppi;
+        for (int g = 0; g < c.gruppi; ++g) gruppi.push_back(casuale(c.numeriPerGruppo));
+        std::vector<Maschera90> maschere;
+        for (const auto& g : gruppi) maschere.push_back(MascheraNumeri(g));
+        for (const PoliticaGruppi* p : {&PoliticaNazionale(), &PoliticaSuperEnalotto(), &PoliticaDieci(), &sei}) {
+            Avanzamento av;
+            EXPECT_EQ(ContaGruppi(flusso, maschere, *p, av), ContaGruppiLetterale(flusso, gruppi, *p));
+        }
+    }
+    // 40,000 draws that never hold two numbers of {1, 2, 3}: the ambo is never scored and
+    // its delay runs the whole stream; the number 1, drawn every fourth draw, scores.
+    std::vector<Maschera90> lungo;
+    for (int t = 0; t < 40000; ++t) lungo.push_back(M({t % 4 == 0 ? 1 : 50, 60, 61, 62, 63}));
+    const std::vector<Maschera90> gruppo{M({1, 2, 3})};
+    Avanzamento av;
+    const auto r = ContaGruppi(lungo, gruppo, PoliticaNazionale(), av)[0];
+    EXPECT_EQ(r[0].attuale, 40000);
+    EXPECT_EQ(r[0].sortite, 0);
+    EXPECT_EQ(r[2].sortite, 10000);
+    EXPECT_EQ(r[2].attuale, 3);
+    EXPECT_EQ(r[2].storico, 3);
+    EXPECT_EQ(r, ContaGruppiLetterale(lungo, {{1, 2, 3}}, PoliticaNazionale())[0]);
+}
+
 TEST(RuotaNazionale, GruppiDelleQuattroTabelle) {
     const auto& cf = GruppiNazionale(TipoGruppi::Controfigure);
     ASSERT_EQ(cf.gruppi.size(), 10u);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
+#include <limits>
 
 namespace qn {
 
@@ -55,50 +57,128 @@ Maschera90 MascheraNumeri(const std::vector<int>& numeri) {
 
 namespace {
 
-// One sorte's update of every group for draw t, from the groups' counts `c`: a score
-// (0 or 1, -score as a mask) moves the last score to t and may lengthen the longest run.
-// Kept apart, with restrict pointers and no branch, so that it vectorises.
-void AggiornaSorte(std::size_t k, int32_t t, int32_t soglia, const int32_t* __restrict__ c, int32_t* __restrict__ ultima,
-                   int32_t* __restrict__ corsa) {
-    const int32_t prima = t - 1;
-    for (std::size_t i = 0; i < k; ++i) {
-        const int32_t h = -static_cast<int32_t>(c[i] >= soglia);
-        corsa[i] = std::max(corsa[i], (prima - ultima[i]) & h);
-        ultima[i] += (t - ultima[i]) & h;
+// Sixteen-byte vectors of the compiler (one register on every x86-64 processor).
+typedef int16_t Vettore16 __attribute__((vector_size(16)));
+typedef int32_t Vettore32 __attribute__((vector_size(16)));
+template <class T> struct VettoreDi;
+template <> struct VettoreDi<int16_t> { using tipo = Vettore16; };
+template <> struct VettoreDi<int32_t> { using tipo = Vettore32; };
+
+// S sortes' threshold tests and delay updates for L groups at once, over a run of draws
+// whose counts lie one row per draw in `conte` (`passo` apart). The state of the block
+// stays in registers for the whole run: fixed sizes, no branch, no aliasing, every line
+// one vector instruction.
+template <class T, int S>
+void AggiornaBlocco(const T* __restrict__ conte, std::size_t passo, int32_t t0, int32_t m, const int32_t* soglie,
+                    T* __restrict__ ultima, T* __restrict__ corsa) {
+    constexpr int L = 16 / sizeof(T);
+    using V = typename VettoreDi<T>::tipo;
+    V u[S], c[S], so[S];
+    for (int s = 0; s < S; ++s) {
+        std::memcpy(&u[s], ultima + s * L, sizeof(V));
+        std::memcpy(&c[s], corsa + s * L, sizeof(V));
+        so[s] = V{} + static_cast<T>(soglie[s] - 1);
     }
+    V t = V{} + static_cast<T>(t0);
+    const V uno = V{} + static_cast<T>(1);
+    for (int32_t j = 0; j < m; ++j) {
+        V v;
+        std::memcpy(&v, conte + static_cast<std::size_t>(j) * passo, sizeof(V));
+        const V prima = t - uno;
+        for (int s = 0; s < S; ++s) {
+            const V h = v > so[s];
+            const V x = (prima - u[s]) & h;
+            c[s] = c[s] > x ? c[s] : x;
+            u[s] += (t - u[s]) & h;
+        }
+        t += uno;
+    }
+    for (int s = 0; s < S; ++s) {
+        std::memcpy(ultima + s * L, &u[s], sizeof(V));
+        std::memcpy(corsa + s * L, &c[s], sizeof(V));
+    }
+}
+
+template <class T>
+void AggiornaSorti(int ns, const T* conte, std::size_t passo, int32_t t0, int32_t m, const int32_t* soglie, T* ultima,
+                   T* corsa) {
+    constexpr int L = 16 / sizeof(T);
+    // Up to four sortes a pass (every member has three or four).
+    for (int s = 0; s < ns; s += 4) {
+        T* u = ultima + s * L;
+        T* c = corsa + s * L;
+        switch (std::min(ns - s, 4)) {
+            case 1: AggiornaBlocco<T, 1>(conte, passo, t0, m, soglie + s, u, c); break;
+            case 2: AggiornaBlocco<T, 2>(conte, passo, t0, m, soglie + s, u, c); break;
+            case 3: AggiornaBlocco<T, 3>(conte, passo, t0, m, soglie + s, u, c); break;
+            default: AggiornaBlocco<T, 4>(conte, passo, t0, m, soglie + s, u, c); break;
+        }
+    }
+}
+
+// The counters of every group, with draw indices and delays held in T: 16 bits while the
+// stream is short enough for them (eight groups to a vector), 32 bits beyond.
+template <class T>
+void ContaGruppiIn(std::span<const Maschera90> estrazioni, std::span<const Maschera90> gruppi,
+                   const std::vector<int32_t>& soglie, Avanzamento& av, std::vector<int32_t>& quante,
+                   std::vector<int32_t>& ultimaOut, std::vector<int32_t>& corsaOut) {
+    constexpr std::size_t L = 16 / sizeof(T), Conte = 91;
+    const auto n = static_cast<int32_t>(estrazioni.size());
+    const std::size_t ng = gruppi.size(), k = (ng + L - 1) / L * L, blocchi = k / L;
+    const int ns = static_cast<int>(soglie.size());
+    // Draws go in runs whose counts (one row of k per draw) stay in the first-level cache.
+    const std::size_t riga = std::max<std::size_t>(k, 1) * sizeof(T);
+    const int32_t tratto = static_cast<int32_t>(std::clamp<std::size_t>(16384 / riga, 16, 1024));
+    std::vector<T> conte(static_cast<std::size_t>(tratto) * k, 0);
+    // State by block of L groups: ns rows of L for the last score, ns rows for the longest run.
+    std::vector<T> ultima(blocchi * static_cast<std::size_t>(ns) * L, 0), lunga(ultima);
+    quante.assign(ng * Conte, 0);
+    for (int32_t t0 = 1; t0 <= n; t0 += tratto) {
+        const int32_t m = std::min(tratto, n - t0 + 1);
+        for (int32_t j = 0; j < m; ++j) {
+            const Maschera90 d = estrazioni[static_cast<std::size_t>(t0 - 1 + j)];
+            T* riga = conte.data() + static_cast<std::size_t>(j) * k;
+            for (std::size_t i = 0; i < ng; ++i) {
+                const int c = std::popcount(d.basso & gruppi[i].basso) + std::popcount(d.alto & gruppi[i].alto);
+                riga[i] = static_cast<T>(c);
+                ++quante[i * Conte + static_cast<std::size_t>(c)];
+            }
+        }
+        for (std::size_t b = 0; b < blocchi; ++b) {
+            const std::size_t base = b * static_cast<std::size_t>(ns) * L;
+            AggiornaSorti<T>(ns, conte.data() + b * L, k, t0, m, soglie.data(), ultima.data() + base, lunga.data() + base);
+        }
+        av.Passo(t0 + m - 1, 1);
+    }
+    ultimaOut.assign(ng * static_cast<std::size_t>(ns), 0);
+    corsaOut.assign(ultimaOut.size(), 0);
+    for (std::size_t i = 0; i < ng; ++i)
+        for (int s = 0; s < ns; ++s) {
+            const std::size_t da = (i / L) * static_cast<std::size_t>(ns) * L + static_cast<std::size_t>(s) * L + i % L;
+            ultimaOut[i * static_cast<std::size_t>(ns) + static_cast<std::size_t>(s)] = ultima[da];
+            corsaOut[i * static_cast<std::size_t>(ns) + static_cast<std::size_t>(s)] = lunga[da];
+        }
 }
 
 }  // namespace
 
 std::vector<ContatoriGruppo> ContaGruppi(std::span<const Maschera90> estrazioni, std::span<const Maschera90> gruppi,
                                          const PoliticaGruppi& politica, Avanzamento& av) {
-    // Draw by draw, every group at once: the counts of a draw first (two popcounts per
-    // group, and how many draws met each group with each count), then each sorte's delay
-    // update over plain arrays, which the compiler turns into vector code. The hits come
-    // at the end from the counts: C(c, s) (or 1) for every draw that met a group with c.
+    // Draws in runs: the counts of a run first (two popcounts per group and draw, and how
+    // many draws met each group with each count), then, block of groups by block, each
+    // sorte's delays over the run with the block's state in vector registers. The hits
+    // come at the end from the counts: C(c, s) (or 1) for every draw that met a group with c.
     const auto n = static_cast<int32_t>(estrazioni.size());
-    // The arrays run to a multiple of 4 groups (the extra ones empty, never scoring), so
-    // that the vector loops need no scalar tail.
-    const std::size_t ng = gruppi.size(), k = (ng + 3) / 4 * 4, ns = politica.sorti.size();
+    const std::size_t ng = gruppi.size(), ns = politica.sorti.size();
     constexpr std::size_t Conte = 91;
     av.ImpostaMassimo(std::max<int32_t>(n, 1));
-    std::vector<uint64_t> basso(k, 0), alto(k, 0);
-    for (std::size_t i = 0; i < ng; ++i) {
-        basso[i] = gruppi[i].basso;
-        alto[i] = gruppi[i].alto;
-    }
-    std::vector<std::vector<int32_t>> ultima(ns, std::vector<int32_t>(k, 0)), corsa(ultima);
-    std::vector<int32_t> conta(k, 0), quante(k * Conte, 0);
-    for (int32_t t = 1; t <= n; ++t) {
-        const Maschera90 d = estrazioni[static_cast<std::size_t>(t - 1)];
-        for (std::size_t i = 0; i < k; ++i) {
-            conta[i] = std::popcount(d.basso & basso[i]) + std::popcount(d.alto & alto[i]);
-            ++quante[i * Conte + static_cast<std::size_t>(conta[i])];
-        }
-        for (std::size_t s = 0; s < ns; ++s)
-            AggiornaSorte(k, t, politica.sorti[s].soglia, conta.data(), ultima[s].data(), corsa[s].data());
-        av.Passo(t);
-    }
+    std::vector<int32_t> soglie;
+    for (const SorteGruppo& so : politica.sorti) soglie.push_back(so.soglia);
+    std::vector<int32_t> quante, ultima, corsa;
+    if (n < std::numeric_limits<int16_t>::max())  // the run counter reaches n + 1
+        ContaGruppiIn<int16_t>(estrazioni, gruppi, soglie, av, quante, ultima, corsa);
+    else
+        ContaGruppiIn<int32_t>(estrazioni, gruppi, soglie, av, quante, ultima, corsa);
     if (n == 0) av.Passo(1, 1);
     std::vector<ContatoriGruppo> out(ng, ContatoriGruppo(ns));
     for (std::size_t s = 0; s < ns; ++s) {
@@ -109,7 +189,7 @@ std::vector<ContatoriGruppo> ContaGruppi(std::span<const Maschera90> estrazioni,
         for (std::size_t i = 0; i < ng; ++i) {
             int64_t sortite = 0;
             for (std::size_t c = 0; c < Conte; ++c) sortite += peso[c] * quante[i * Conte + c];
-            out[i][s] = Chiudi(n, ultima[s][i], corsa[s][i], sortite, politica.storico);
+            out[i][s] = Chiudi(n, ultima[i * ns + s], corsa[i * ns + s], sortite, politica.storico);
         }
     }
     return out;

@@ -70,8 +70,9 @@ struct ContatoreSorte {
 // One row per group; in it one counter per sorte of the policy, in the policy's order.
 using ContatoriGruppo = std::vector<ContatoreSorte>;
 
-// The counters of every group over the stream: c is the popcount of draw AND group; each
-// draw updates every group at once, without branches. Polls `av` once per draw.
+// The counters of every group over the stream: c is the popcount of draw AND group; the
+// delays of eight groups move at once, without branches. Polls `av` after each run of at
+// most 1,024 draws.
 std::vector<ContatoriGruppo> ContaGruppi(std::span<const Maschera90> estrazioni, std::span<const Maschera90> gruppi,
                                          const PoliticaGruppi& politica, Avanzamento& av);
 // The literal twin: every group, every draw, every member compared with the draw.
