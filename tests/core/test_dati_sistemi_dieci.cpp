@@ -43,7 +43,6 @@ const std::set<std::string>& SenzaBlocco() {
         "18 numeri in 54 decine a garanzia 5 con 5 estratti",
         "19 numeri in 83 decine a garanzia 5 con 5 estratti",
         "20 numeri in 105 decine a garanzia 5 con 5 estratti",
-        "25 numeri in 8 decine a garanzia 5 con 10 estratti",
         "25 numeri in 45 decine a garanzia 6 con 10 estratti",
         "30 numeri in 40 decine a garanzia 5 con 9 estratti",
     };

@@ -1,0 +1,332 @@
+// Annealing search for one 10eLotto immediate block on n <= 25 places: b columns of ten
+// such that every set of E drawn places meets some column in at least G places.
+// Usage: qn_ricerca_copertura [--gruppo L1,L2,.. --basi B] n b G E seed moves T0 [cooling [Tmin]]
+//        qn_ricerca_copertura [--gruppo ..] n b G E seed moves tabu:L
+// --gruppo: the block is invariant under the permutation made of cycles of lengths L1, L2, ..
+// on consecutive places (the places left over stay fixed); the first B*order columns are the
+// orbits of B base columns (order = lcm of the lengths), the other b - B*order are free.
+// --pesi P: every P moves each draw still uncovered weighs one more, and the moves are judged
+// on the weighted count (the temperature applies to it).
+// --ogni N: progress on stderr every N moves (default a million).
+// --ritorna: every reheating goes back to the best columns seen so far.
+// --inizio FILE: the free columns start from the file's (places 1..n, one column a line).
+// --salva FILE: the best columns seen are written there at the end, found or not.
+// (the second form takes, for the drawn uncovered set, the best swap over every column meeting
+// it in the most places, never giving back a place a column lost in the last L moves)
+// Prints the columns (places 1..n, one column a line, lexicographic) on success, exit 0;
+// otherwise the fewest uncovered draws seen on stderr, exit 1.
+// Every E-set keeps a count of the columns that reach it (array indexed by bit mask) and
+// the uncovered ones sit in a list, so a move costs only the E-sets the old and the new
+// column reach. A move takes a random uncovered draw S and a column meeting S in the most
+// places, and swaps one of the column's places outside S for one of S outside it.
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int K = 10;
+int n, b, G, E;
+std::vector<uint16_t> conta;
+// Weight of every draw (all 1 unless --pesi) and the weighted count of the uncovered ones.
+std::vector<uint32_t> peso;
+long costo = 0;
+std::vector<int32_t> posto;
+std::vector<uint32_t> scoperti;
+std::vector<uint32_t> combinazioni[33][33];  // [m][r]: r-subsets of m positions as masks
+
+uint32_t Distribuisci(uint32_t sotto, const int* indici) {
+    uint32_t r = 0;
+    while (sotto) {
+        r |= 1u << indici[__builtin_ctz(sotto)];
+        sotto &= sotto - 1;
+    }
+    return r;
+}
+
+const std::vector<uint32_t>& Combinazioni(int m, int r) {
+    auto& c = combinazioni[m][r];
+    if (c.empty() && r <= m)
+        for (uint32_t x = 0; x < (1u << m); ++x)
+            if (__builtin_popcount(x) == r) c.push_back(x);
+    return c;
+}
+
+template <class F>
+void OgniEstrazione(uint32_t colonna, F f) {
+    int dentro[K], fuori[32], nd = 0, nf = 0;
+    for (int i = 0; i < n; ++i) (colonna >> i & 1 ? dentro[nd++] : fuori[nf++]) = i;
+    for (int j = G; j <= std::min(K, E); ++j) {
+        if (E - j > nf) continue;
+        for (uint32_t a : Combinazioni(K, j)) {
+            const uint32_t ma = Distribuisci(a, dentro);
+            for (uint32_t c : Combinazioni(nf, E - j)) f(ma | Distribuisci(c, fuori));
+        }
+    }
+}
+
+void Scopri(uint32_t s) {
+    costo += peso[s];
+    posto[s] = int32_t(scoperti.size());
+    scoperti.push_back(s);
+}
+void Copri(uint32_t s) {
+    costo -= peso[s];
+    const int32_t p = posto[s];
+    const uint32_t l = scoperti.back();
+    scoperti[p] = l;
+    posto[l] = p;
+    scoperti.pop_back();
+    posto[s] = -1;
+}
+void Aggiungi(uint32_t c) {
+    OgniEstrazione(c, [](uint32_t s) { if (conta[s]++ == 0) Copri(s); });
+}
+void Togli(uint32_t c) {
+    OgniEstrazione(c, [](uint32_t s) { if (--conta[s] == 0) Scopri(s); });
+}
+
+// The cyclic group acting on the places: potenza[j][p] = image of place p under g^j.
+int ordine = 1, basi = 0;
+std::vector<std::vector<int>> potenza;
+
+uint32_t Immagine(uint32_t c, int j) {
+    uint32_t r = 0;
+    for (; c; c &= c - 1) r |= 1u << potenza[size_t(j)][size_t(__builtin_ctz(c))];
+    return r;
+}
+
+bool LeggiGruppo(const std::string& testo) {
+    std::vector<int> perm(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) perm[size_t(i)] = i;
+    int inizio = 0;
+    size_t a = 0;
+    while (a < testo.size()) {
+        size_t z = testo.find(',', a);
+        if (z == std::string::npos) z = testo.size();
+        const int l = std::atoi(testo.substr(a, z - a).c_str());
+        if (l < 1 || inizio + l > n) return false;
+        for (int i = 0; i < l; ++i) perm[size_t(inizio + i)] = inizio + (i + 1) % l;
+        ordine = std::lcm(ordine, l);
+        inizio += l;
+        a = z + 1;
+    }
+    potenza.assign(size_t(ordine), std::vector<int>(size_t(n)));
+    for (int i = 0; i < n; ++i) potenza[0][size_t(i)] = i;
+    for (int j = 1; j < ordine; ++j)
+        for (int i = 0; i < n; ++i) potenza[size_t(j)][size_t(i)] = perm[size_t(potenza[size_t(j - 1)][size_t(i)])];
+    return true;
+}
+
+// Replaces column i by nuova; a column of an orbit replaces its whole orbit.
+void Sostituisci(std::vector<uint32_t>& colonne, int i, uint32_t nuova) {
+    if (i >= basi * ordine) {
+        Togli(colonne[size_t(i)]);
+        Aggiungi(nuova);
+        colonne[size_t(i)] = nuova;
+        return;
+    }
+    const int o = i / ordine, j = i % ordine;
+    const uint32_t base = Immagine(nuova, (ordine - j) % ordine);
+    for (int h = 0; h < ordine; ++h) Togli(colonne[size_t(o * ordine + h)]);
+    for (int h = 0; h < ordine; ++h) {
+        colonne[size_t(o * ordine + h)] = Immagine(base, h);
+        Aggiungi(colonne[size_t(o * ordine + h)]);
+    }
+}
+
+// SIGTERM/SIGINT end the search as if the moves were over (the best columns are still saved).
+volatile std::sig_atomic_t fermato = 0;
+void Ferma(int) { fermato = 1; }
+
+uint32_t EstraiBit(uint32_t m, int k) {
+    while (k--) m &= m - 1;
+    return m & (~m + 1);
+}
+
+}  // namespace
+
+int main(int argc_, char** argv_) {
+    std::string gruppo, inizio, salva;
+    bool ritorna = false;
+    long periodo = 0, ogni = 1000000;
+    std::vector<char*> argv;
+    for (int a = 0; a < argc_; ++a) {
+        const std::string s = argv_[a];
+        if (s == "--gruppo" && a + 1 < argc_) gruppo = argv_[++a];
+        else if (s == "--basi" && a + 1 < argc_) basi = std::atoi(argv_[++a]);
+        else if (s == "--ritorna") ritorna = true;
+        else if (s == "--ogni" && a + 1 < argc_) ogni = std::max(1L, std::atol(argv_[++a]));
+        else if (s == "--pesi" && a + 1 < argc_) periodo = std::atol(argv_[++a]);
+        else if (s == "--inizio" && a + 1 < argc_) inizio = argv_[++a];
+        else if (s == "--salva" && a + 1 < argc_) salva = argv_[++a];
+        else argv.push_back(argv_[a]);
+    }
+    const int argc = int(argv.size());
+    if (argc < 8) {
+        std::fprintf(stderr, "uso: qn_ricerca_copertura [--gruppo L1,L2,.. --basi B] n b G E seme mosse T0 [raffreddamento [Tmin]]\n");
+        return 2;
+    }
+    n = std::atoi(argv[1]);
+    b = std::atoi(argv[2]);
+    G = std::atoi(argv[3]);
+    E = std::atoi(argv[4]);
+    std::mt19937_64 gen(std::strtoull(argv[5], nullptr, 10));
+    const long mosse = std::atol(argv[6]);
+    const bool tabu = std::string(argv[7]).rfind("tabu:", 0) == 0;
+    const long durata = tabu ? std::atol(argv[7] + 5) : 0;
+    const double T0 = tabu ? 1.0 : std::atof(argv[7]);
+    const double raffredda = argc > 8 ? std::atof(argv[8]) : 0.999995;
+    const double Tmin = argc > 9 ? std::atof(argv[9]) : 0.05;
+    if (n < K || n > 25 || b < 1 || G < 1 || G > K || E < G || E > n) return 2;
+    if (!LeggiGruppo(gruppo) || basi < 0 || basi * ordine > b) return 2;
+
+    conta.assign(size_t(1) << n, 0);
+    peso.assign(size_t(1) << n, 1);
+    posto.assign(size_t(1) << n, -1);
+    for (uint32_t m = 0; m < (1u << n); ++m)
+        if (__builtin_popcount(m) == E) Scopri(m);
+    std::vector<uint32_t> colonne, dal_file;
+    if (!inizio.empty()) {
+        FILE* f = std::fopen(inizio.c_str(), "r");
+        if (!f) return 2;
+        char riga[512];
+        while (std::fgets(riga, sizeof riga, f)) {
+            uint32_t c = 0;
+            for (char* q = std::strtok(riga, " \t\n"); q; q = std::strtok(nullptr, " \t\n")) {
+                const int x = std::atoi(q);
+                if (x >= 1 && x <= n) c |= 1u << (x - 1);
+            }
+            if (__builtin_popcount(c) == K) dal_file.push_back(c);
+        }
+        std::fclose(f);
+    }
+    std::vector<int> p(n);
+    for (int i = 0; i < b; ++i) {
+        for (int j = 0; j < n; ++j) p[j] = j;
+        std::shuffle(p.begin(), p.end(), gen);
+        uint32_t c = 0;
+        for (int j = 0; j < K; ++j) c |= 1u << p[j];
+        if (i < basi * ordine && i % ordine != 0) c = Immagine(colonne[size_t(i - i % ordine)], i % ordine);
+        const size_t libera = size_t(i - basi * ordine);
+        if (i >= basi * ordine && libera < dal_file.size()) c = dal_file[libera];
+        colonne.push_back(c);
+        Aggiungi(c);
+    }
+    size_t migliore = scoperti.size();
+    std::vector<uint32_t> migliori = colonne;
+    auto Ricorda = [&] {
+        if (scoperti.size() < migliore) {
+            migliore = scoperti.size();
+            migliori = colonne;
+        }
+    };
+    double T = T0;
+    std::uniform_real_distribution<double> U(0, 1);
+    std::vector<int> candidate;
+    std::vector<long> vietato(size_t(b) * 32, -1);
+    std::signal(SIGTERM, Ferma);
+    std::signal(SIGINT, Ferma);
+    for (long it = 0; it < mosse && !scoperti.empty() && !fermato; ++it) {
+        const uint32_t S = scoperti[gen() % scoperti.size()];
+        int massimo = -1;
+        candidate.clear();
+        for (int i = 0; i < b; ++i) {
+            const int x = __builtin_popcount(colonne[i] & S);
+            if (x > massimo) { massimo = x; candidate.clear(); }
+            if (x == massimo) candidate.push_back(i);
+        }
+        if (tabu) {
+            // Every swap that makes a best column reach S; ties broken at random.
+            long miglior_delta = 1L << 40;
+            int scelta = -1;
+            uint32_t scelta_nuova = 0, scelta_esce = 0;
+            long pari = 0;
+            for (int ci : candidate) {
+                const uint32_t c = colonne[ci];
+                for (uint32_t e = c & ~S; e; e &= e - 1) {
+                    const uint32_t be = e & (~e + 1);
+                    for (uint32_t f = S & ~c; f; f &= f - 1) {
+                        const uint32_t bf = f & (~f + 1);
+                        const int pf = __builtin_ctz(bf);
+                        if (vietato[size_t(ci) * 32 + pf] > it) continue;
+                        const uint32_t nuova = (c & ~be) | bf;
+                        const long prima = long(scoperti.size());
+                        Sostituisci(colonne, ci, nuova);
+                        const long delta = long(scoperti.size()) - prima;
+                        Sostituisci(colonne, ci, c);
+                        if (delta < miglior_delta) { miglior_delta = delta; pari = 0; }
+                        if (delta == miglior_delta && gen() % uint64_t(++pari) == 0) {
+                            scelta = ci; scelta_nuova = nuova; scelta_esce = be;
+                        }
+                    }
+                }
+            }
+            if (scelta >= 0) {
+                Sostituisci(colonne, scelta, scelta_nuova);
+                vietato[size_t(scelta) * 32 + __builtin_ctz(scelta_esce)] = it + durata;
+            }
+            Ricorda();
+            if (it % 100000 == 0) std::fprintf(stderr, "mossa %ld scoperte %zu migliore %zu\n", it, scoperti.size(), migliore);
+            continue;
+        }
+        const int i = candidate[gen() % candidate.size()];
+        const uint32_t c = colonne[i], esce = c & ~S, entra = S & ~c;
+        const uint32_t nuova = (c & ~EstraiBit(esce, int(gen() % __builtin_popcount(esce)))) |
+                               EstraiBit(entra, int(gen() % __builtin_popcount(entra)));
+        if (periodo > 0 && it % periodo == periodo - 1)
+            for (uint32_t x : scoperti) {
+                ++peso[x];
+                ++costo;
+            }
+        const long prima = costo;
+        Sostituisci(colonne, i, nuova);
+        const long delta = costo - prima;
+        if (delta > 0 && U(gen) >= std::exp(-double(delta) / T)) Sostituisci(colonne, i, c);
+        Ricorda();
+        T *= raffredda;
+        if (T < Tmin) {
+            T = T0 * 0.5;
+            if (ritorna && scoperti.size() > migliore) {
+                for (uint32_t x : colonne) Togli(x);
+                colonne = migliori;
+                for (uint32_t x : colonne) Aggiungi(x);
+            }
+        }
+        if (it % ogni == 0) std::fprintf(stderr, "mossa %ld scoperte %zu migliore %zu T %.3f\n", it, scoperti.size(), migliore, T);
+    }
+    auto Scrivi = [](FILE* f, std::vector<uint32_t> cc) {
+        auto prima = [](uint32_t a, uint32_t c) {
+            for (int i = 0; i < n; ++i)
+                if ((a >> i & 1) != (c >> i & 1)) return (a >> i & 1) != 0;
+            return false;
+        };
+        std::sort(cc.begin(), cc.end(), prima);
+        for (uint32_t c : cc) {
+            const char* sep = "";
+            for (int i = 0; i < n; ++i)
+                if (c >> i & 1) { std::fprintf(f, "%s%d", sep, i + 1); sep = " "; }
+            std::fprintf(f, "\n");
+        }
+    };
+    if (!salva.empty()) {
+        if (FILE* f = std::fopen(salva.c_str(), "w")) {
+            Scrivi(f, scoperti.empty() ? colonne : migliori);
+            std::fclose(f);
+        }
+    }
+    if (!scoperti.empty()) {
+        std::fprintf(stderr, "non trovato: migliore %zu estrazioni scoperte\n", migliore);
+        return 1;
+    }
+    Scrivi(stdout, colonne);
+    return 0;
+}
