@@ -35,6 +35,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "Pdf.h"
 #include "Supporto.h"
 #include "series/SerieCorrente.h"
 #include "ui/app/MenuPrincipale.h"
@@ -62,19 +63,6 @@ QString Esegui(const QString& programma, const QStringList& argomenti) {
     p.start(programma, argomenti);
     p.waitForFinished(60000);
     return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString TestoPagina(const QString& pdf, int pagina) {
-    QString t = Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(pagina),
-                                                     QStringLiteral("-l"), QString::number(pagina), pdf, QStringLiteral("-")});
-    t.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
-    return t;
-}
-
-int Pagine(const QString& pdf) {
-    for (const QString& riga : Esegui(QStringLiteral("pdfinfo"), {pdf}).split(QLatin1Char('\n')))
-        if (riga.startsWith(QStringLiteral("Pages:"))) return riga.mid(6).trimmed().toInt();
-    return -1;
 }
 
 QString FormatoPagina(const QString& pdf) {
@@ -404,7 +392,7 @@ TEST_F(SchedinaLotto, StampaIPuntiAlLoroPosto) {
     ClickSulBiglietto(s, {2, 0});  // the top edge of the picture: printed too
     const QString pdf = d.filePath(QStringLiteral("schedina.pdf"));
     s->Stampa(std::shared_ptr<Stampante>(Stampante::Pdf(pdf)));
-    ASSERT_EQ(Pagine(pdf), 1);
+    ASSERT_EQ(qntestui::PaginePdf(pdf), 1);
     const QImage img = ImmaginePagina(pdf, 1, d.path());
     ASSERT_FALSE(img.isNull());
     const int raggio = qRound(30.0 / 600 * Dpi);  // the dot: 30 printer pixels at 600 dpi across
@@ -544,8 +532,8 @@ TEST_F(SchedinaLotto, UnBigliettoPerColonnaNumerati) {
     EXPECT_TRUE(Voce()->isEnabled());
     EXPECT_EQ(risposte_->testi.size(), 1);  // the question only
 
-    ASSERT_EQ(Pagine(pdf), 40);
-    for (int j : {1, 2, 17, 40}) EXPECT_TRUE(TestoPagina(pdf, j).trimmed().startsWith(QString::number(j))) << j;
+    ASSERT_EQ(qntestui::PaginePdf(pdf), 40);
+    for (int j : {1, 2, 17, 40}) EXPECT_TRUE(qntestui::TestoPdf(pdf, j).trimmed().startsWith(QString::number(j))) << j;
     // Ticket 17: the hand mark and the numbers of column 17 (17, 18, 19), nothing else.
     const QImage img = ImmaginePagina(pdf, 17, d.path());
     ASSERT_FALSE(img.isNull());
@@ -713,10 +701,10 @@ TEST_F(SchedinaLotto, ElencoInPdf) {
     auto* qt = static_cast<StampanteQt*>(&st->superficie());
     qt->printer()->setOutputFileName(pdf);
     ASSERT_TRUE(c->StampaSviluppo(*st));
-    ASSERT_EQ(Pagine(pdf), 3);
+    ASSERT_EQ(qntestui::PaginePdf(pdf), 3);
     EXPECT_TRUE(FormatoPagina(pdf).startsWith(QStringLiteral("595 x 842"))) << FormatoPagina(pdf).toStdString();
     for (int p = 1; p <= 3; ++p) {
-        const QString t = TestoPagina(pdf, p);
+        const QString t = qntestui::TestoPdf(pdf, p);
         EXPECT_TRUE(t.contains(QStringLiteral("Pagina: %1").arg(p))) << p;
         EXPECT_TRUE(t.contains(QStringLiteral("Quendrixnova"))) << p;
         EXPECT_TRUE(t.contains(QStringLiteral("Sistemi Ridotti Lotto"))) << p;
@@ -725,7 +713,7 @@ TEST_F(SchedinaLotto, ElencoInPdf) {
         EXPECT_TRUE(t.contains(QStringLiteral("RERUDERU"))) << p;
         EXPECT_TRUE(t.contains(QStringLiteral("7 numeri in 7 terzine a garanzia ambo con 2 estratti"))) << p;
     }
-    const QString uno = TestoPagina(pdf, 1), due = TestoPagina(pdf, 2), tre = TestoPagina(pdf, 3);
+    const QString uno = qntestui::TestoPdf(pdf, 1), due = qntestui::TestoPdf(pdf, 2), tre = qntestui::TestoPdf(pdf, 3);
     EXPECT_TRUE(uno.contains(QStringLiteral("01 ----> 1-2-3")));
     EXPECT_TRUE(uno.contains(QStringLiteral("45 ----> 45-46-47")));
     EXPECT_FALSE(uno.contains(QStringLiteral("46 ---->")));

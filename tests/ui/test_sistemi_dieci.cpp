@@ -29,6 +29,7 @@
 
 #include <memory>
 
+#include "Pdf.h"
 #include "Supporto.h"
 #include "systems/MembroOrtogonale.h"
 #include "ui/app/MenuPrincipale.h"
@@ -45,26 +46,6 @@
 using namespace qnui;
 
 namespace {
-
-QString Esegui(const QString& programma, const QStringList& argomenti) {
-    QProcess p;
-    p.start(programma, argomenti);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int Pagine(const QString& pdf) {
-    for (const QString& riga : Esegui(QStringLiteral("pdfinfo"), {pdf}).split(QLatin1Char('\n')))
-        if (riga.startsWith(QStringLiteral("Pages:"))) return riga.mid(6).trimmed().toInt();
-    return -1;
-}
-
-QString TestoPagina(const QString& pdf, int pagina) {
-    QString t = Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(pagina),
-                                                     QStringLiteral("-l"), QString::number(pagina), pdf, QStringLiteral("-")});
-    t.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
-    return t;
-}
 
 // A printer that records what it is asked to draw.
 struct Registrata {
@@ -564,8 +545,8 @@ TEST_F(SistemiDieciFinestra, ElencoESchedineStampati) {
     const QString elenco = dir.filePath(QStringLiteral("elenco.pdf"));
     ASSERT_TRUE(s->StampaSviluppo(std::shared_ptr<Stampante>(Stampante::Pdf(elenco))));
     ASSERT_TRUE(qntestui::AttendiFineLavoro());
-    ASSERT_EQ(Pagine(elenco), 1);
-    const QString t = TestoPagina(elenco, 1);
+    ASSERT_EQ(qntestui::PaginePdf(elenco), 1);
+    const QString t = qntestui::TestoPdf(elenco, 1);
     for (const char* atteso : {"Pagina: 1", " Nome Sistema : Sistema 10eLotto 1", "11 numeri sistema Integrale Condizionato",
                                "Somma: 63 - 65", "Costo sistema: 3,00 €", "RERUDERU", "3 > 2-3-4-5-6-7-8-9-10-11"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(atteso))) << atteso;
@@ -596,8 +577,8 @@ TEST_F(SistemiDieciFinestra, ElencoESchedineStampati) {
     Scegli(s->Combo7[1], 1);
     ASSERT_TRUE(s->StampaSchedine(std::shared_ptr<Stampante>(Stampante::Pdf(uno))));
     ASSERT_TRUE(qntestui::AttendiFineLavoro());
-    EXPECT_EQ(Pagine(uno), 1);
-    EXPECT_TRUE(TestoPagina(uno, 1).contains(QStringLiteral("2")));
+    EXPECT_EQ(qntestui::PaginePdf(uno), 1);
+    EXPECT_TRUE(qntestui::TestoPdf(uno, 1).contains(QStringLiteral("2")));
 
     // "TUTTE": three ticket pages, without the marks made by hand, then the summary.
     Spunta(s->Check1, false);
@@ -610,8 +591,8 @@ TEST_F(SistemiDieciFinestra, ElencoESchedineStampati) {
     const QString pdf = dir.filePath(QStringLiteral("tutte.pdf"));
     ASSERT_TRUE(s->StampaSchedine(std::shared_ptr<Stampante>(Stampante::Pdf(pdf))));
     ASSERT_TRUE(qntestui::AttendiFineLavoro());
-    EXPECT_EQ(Pagine(pdf), 4);
-    const QString riepilogo = TestoPagina(pdf, 4);
+    EXPECT_EQ(qntestui::PaginePdf(pdf), 4);
+    const QString riepilogo = qntestui::TestoPdf(pdf, 4);
     for (const char* t2 : {"Quendrixnova", "Numeri in gioco:", "1-2-3-4-5", "6-7-8-9-10", "Costo sistema: 3,00"})
         EXPECT_TRUE(riepilogo.contains(QString::fromUtf8(t2))) << t2;
 }

@@ -23,6 +23,7 @@
 
 #include <memory>
 
+#include "Pdf.h"
 #include "Supporto.h"
 #include "ui/app/MenuPrincipale.h"
 #include "systems/MembroOrtogonale.h"
@@ -37,26 +38,6 @@
 using namespace qnui;
 
 namespace {
-
-QString Esegui(const QString& programma, const QStringList& argomenti) {
-    QProcess p;
-    p.start(programma, argomenti);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int Pagine(const QString& pdf) {
-    for (const QString& riga : Esegui(QStringLiteral("pdfinfo"), {pdf}).split(QLatin1Char('\n')))
-        if (riga.startsWith(QStringLiteral("Pages:"))) return riga.mid(6).trimmed().toInt();
-    return -1;
-}
-
-QString TestoPagina(const QString& pdf, int pagina) {
-    QString t = Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(pagina),
-                                                     QStringLiteral("-l"), QString::number(pagina), pdf, QStringLiteral("-")});
-    t.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
-    return t;
-}
 
 class SpoglioSuperFinestra : public qntestui::ProvaProgramma {
 protected:
@@ -161,14 +142,14 @@ TEST_F(SpoglioSuperFinestra, ElencoStampatoAPagine) {
     const QString pdf = dir.filePath(QStringLiteral("elenco.pdf"));
     ASSERT_TRUE(s->StampaSviluppo(std::shared_ptr<Stampante>(Stampante::Pdf(pdf))));
     ASSERT_TRUE(qntestui::AttendiFineLavoro());
-    EXPECT_EQ(Pagine(pdf), 5);
-    const QString p1 = TestoPagina(pdf, 1);
+    EXPECT_EQ(qntestui::PaginePdf(pdf), 5);
+    const QString p1 = qntestui::TestoPdf(pdf, 1);
     for (const char* t : {"Pagina: 1", " Nome Sistema : Sistema Superenalotto", "Elementi:", "Costo sistema:", "RERUDERU",
                           "44 >", "1 > 1-2-3-4-5-6"})
         EXPECT_TRUE(p1.contains(QString::fromUtf8(t))) << t;
     EXPECT_FALSE(p1.contains(QStringLiteral("45 >")));
     EXPECT_FALSE(p1.contains(QStringLiteral("Condizionato")));
-    const QString p2 = TestoPagina(pdf, 2);
+    const QString p2 = qntestui::TestoPdf(pdf, 2);
     EXPECT_TRUE(p2.contains(QStringLiteral("Pagina: 2")));
     EXPECT_TRUE(p2.contains(QStringLiteral("45 >")));
     EXPECT_TRUE(p2.contains(QStringLiteral("90 >")));
@@ -320,9 +301,9 @@ TEST_F(SpoglioSuperFinestra, GiocaSistemaSchedineEIntervalli) {
     const QString pdf = dir.filePath(QStringLiteral("schedine.pdf"));
     ASSERT_TRUE(s->StampaSchedine(std::shared_ptr<Stampante>(Stampante::Pdf(pdf))));
     ASSERT_TRUE(qntestui::AttendiFineLavoro());
-    EXPECT_EQ(Pagine(pdf), 43);
-    EXPECT_TRUE(TestoPagina(pdf, 42).contains(QStringLiteral("42")));
-    const QString riepilogo = TestoPagina(pdf, 43);
+    EXPECT_EQ(qntestui::PaginePdf(pdf), 43);
+    EXPECT_TRUE(qntestui::TestoPdf(pdf, 42).contains(QStringLiteral("42")));
+    const QString riepilogo = qntestui::TestoPdf(pdf, 43);
     for (const char* t : {"Quendrixnova", "Numeri in gioco:", "1-2-3-4-5", "6-7-8-9-10", "Costo sistema:"})
         EXPECT_TRUE(riepilogo.contains(QString::fromUtf8(t))) << t;
     EXPECT_EQ(s->Label16->text(), QString());
@@ -390,15 +371,15 @@ TEST_F(SpoglioSuperFinestra, PagineDellElenco) {
         const QString pdf = dir.filePath(QStringLiteral("elenco.pdf"));
         ASSERT_TRUE(s->StampaSviluppo(std::shared_ptr<Stampante>(Stampante::Pdf(pdf))));
         ASSERT_TRUE(qntestui::AttendiFineLavoro());
-        ASSERT_EQ(Pagine(pdf), c.pagine);
+        ASSERT_EQ(qntestui::PaginePdf(pdf), c.pagine);
         for (int p = 1; p <= c.pagine; ++p) {
-            const QString t = TestoPagina(pdf, p);
+            const QString t = qntestui::TestoPdf(pdf, p);
             EXPECT_TRUE(t.contains(QStringLiteral("Pagina: %1").arg(p)));
             EXPECT_TRUE(t.contains(QStringLiteral("RERUDERU")));
             EXPECT_EQ(t.contains(QStringLiteral("Condizionato")), c.gruppi);
             EXPECT_EQ(t.contains(QStringLiteral("Gr_1 Punti: 1 - 2 -----> -3-17-25")), c.gruppi);
         }
-        const QString ultima = TestoPagina(pdf, c.pagine);
+        const QString ultima = qntestui::TestoPdf(pdf, c.pagine);
         EXPECT_TRUE(ultima.contains(QStringLiteral("%1 >").arg(c.colonne)));
     }
 }
