@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "Gemello.h"
 #include "ArchivioReale.h"
 #include "SistemiLetterali.h"
 #include "systems/CatalogoSistemiLotto.h"
@@ -25,15 +26,6 @@
 #include "systems/SpoglioLotto.h"
 
 namespace {
-
-using Orologio = std::chrono::steady_clock;
-
-template <class F>
-double Secondi(int volte, F&& f) {
-    const auto t0 = Orologio::now();
-    for (int k = 0; k < volte; ++k) f();
-    return std::chrono::duration<double>(Orologio::now() - t0).count() / volte;
-}
 
 void Ferma(const char* perche) {
     std::fprintf(stderr, "%s\n", perche);
@@ -118,16 +110,10 @@ std::size_t CatalogoConCondizioniLetterale() {
 void BM_CatalogoConCondizioni(benchmark::State& state) {
     static const std::size_t attese = CatalogoConCondizioniLetterale();
     if (CatalogoConCondizioni() != attese) Ferma("le condizioni non tengono le colonne della lettura letterale");
-    static const double letterale = Secondi(300, [] { benchmark::DoNotOptimize(CatalogoConCondizioniLetterale()); });
+    static const double letterale = qnbench::Secondi(300, [] { benchmark::DoNotOptimize(CatalogoConCondizioniLetterale()); });
     std::size_t colonne = 0;
     for (const auto& s : qn::CatalogoSistemiLotto()) colonne += std::size_t(s.colonne);
-    int64_t giri = 0;
-    const auto t0 = Orologio::now();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(CatalogoConCondizioni());
-        ++giri;
-    }
-    const double s = std::chrono::duration<double>(Orologio::now() - t0).count() / double(std::max<int64_t>(giri, 1));
+    const double s = qnbench::SecondiDelCiclo(state, [&] { benchmark::DoNotOptimize(CatalogoConCondizioni()); });
     state.counters["colonne"] = double(colonne);
     state.counters["tenute"] = double(attese);
     state.counters["colonne/s"] = double(colonne) / s;
@@ -199,14 +185,8 @@ int64_t SpoglioArchivioLetterale() {
 void BM_SpoglioRuoteArchivio(benchmark::State& state) {
     static const int64_t attesa = SpoglioArchivioLetterale();
     if (SpoglioArchivio() != attesa) Ferma("lo spoglio per ruota non conta come la lettura letterale");
-    static const double letterale = Secondi(1, [] { benchmark::DoNotOptimize(SpoglioArchivioLetterale()); });
-    int64_t giri = 0;
-    const auto t0 = Orologio::now();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(SpoglioArchivio());
-        ++giri;
-    }
-    const double s = std::chrono::duration<double>(Orologio::now() - t0).count() / double(std::max<int64_t>(giri, 1));
+    static const double letterale = qnbench::Secondi(1, [] { benchmark::DoNotOptimize(SpoglioArchivioLetterale()); });
+    const double s = qnbench::SecondiDelCiclo(state, [&] { benchmark::DoNotOptimize(SpoglioArchivio()); });
     state.counters["estrazioni"] = double(qntest::IstantaneaReale().quante());
     state.counters["ruote estratte"] = double(Dati30().ruoteEstratte);
     state.counters["colonne"] = double(Dati30().colonne.Quante());

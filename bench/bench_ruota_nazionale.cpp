@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Gemello.h"
 #include "ArchivioReale.h"
 #include "archive/Record.h"
 #include "common/Avanzamento.h"
@@ -18,7 +19,6 @@
 namespace {
 
 using namespace qn;
-using Orologio = std::chrono::steady_clock;
 
 const ArchivioNazionale& Naz() {
     static const ArchivioNazionale a = [] {
@@ -29,21 +29,8 @@ const ArchivioNazionale& Naz() {
 }
 
 template <class F>
-double Secondi(int volte, F&& f) {
-    const auto t0 = Orologio::now();
-    for (int i = 0; i < volte; ++i) f();
-    return std::chrono::duration<double>(Orologio::now() - t0).count() / volte;
-}
-
-template <class F>
 void Misura(benchmark::State& state, double gemello, F&& f) {
-    int64_t giri = 0;
-    const auto t0 = Orologio::now();
-    for (auto _ : state) {
-        f();
-        ++giri;
-    }
-    const double s = std::chrono::duration<double>(Orologio::now() - t0).count() / double(std::max<int64_t>(giri, 1));
+    const double s = qnbench::SecondiDelCiclo(state, f);
     state.counters["estrazioni"] = double(Naz().quante());
     state.counters["volte"] = gemello / s;
 }
@@ -91,7 +78,7 @@ const Gruppi& TrecentoSerie() {
 void BM_NazionaleGruppi(benchmark::State& state) {
     const auto& a = Naz();
     const auto& g = QuattroTabelle();
-    const double gemello = Secondi(3, [&] { benchmark::DoNotOptimize(ContaGruppiLetterale(a.maschere, g.numeri, PoliticaNazionale())); });
+    const double gemello = qnbench::Secondi(3, [&] { benchmark::DoNotOptimize(ContaGruppiLetterale(a.maschere, g.numeri, PoliticaNazionale())); });
     Avanzamento av;
     if (ContaGruppi(a.maschere, g.maschere, PoliticaNazionale(), av) != ContaGruppiLetterale(a.maschere, g.numeri, PoliticaNazionale())) {
         std::fprintf(stderr, "gruppi diversi dal gemello\n");
@@ -103,7 +90,7 @@ BENCHMARK(BM_NazionaleGruppi)->Unit(benchmark::kMicrosecond);
 
 void BM_NazionaleRitardatari(benchmark::State& state) {
     const auto& a = Naz();
-    const double gemello = Secondi(1, [&] {
+    const double gemello = qnbench::Secondi(1, [&] {
         benchmark::DoNotOptimize(ContaEstrattiLetterale(a.maschere));
         const auto ambi = RigheAmbiLetterale(a.maschere);
         benchmark::DoNotOptimize(ambi);
@@ -120,7 +107,7 @@ BENCHMARK(BM_NazionaleRitardatari)->Unit(benchmark::kMicrosecond);
 void BM_NazionaleFormazioni300(benchmark::State& state) {
     const auto& a = Naz();
     const auto& g = TrecentoSerie();
-    const double gemello = Secondi(1, [&] { benchmark::DoNotOptimize(ContaGruppiLetterale(a.maschere, g.numeri, PoliticaNazionale())); });
+    const double gemello = qnbench::Secondi(1, [&] { benchmark::DoNotOptimize(ContaGruppiLetterale(a.maschere, g.numeri, PoliticaNazionale())); });
     Avanzamento av;
     Misura(state, gemello, [&] { benchmark::DoNotOptimize(ContaGruppi(a.maschere, g.maschere, PoliticaNazionale(), av)); });
 }
@@ -180,8 +167,8 @@ void BM_NazionaleTabelloneOgniEstrazione(benchmark::State& state) {
         for (int32_t v = 1; v <= a.quante(); ++v) righe += static_cast<int64_t>(calcola(a, v).righe.size());
         return righe;
     };
-    const double gemello = Secondi(1, [&] { benchmark::DoNotOptimize(tutti(TabelloneLetterale)); });
-    const double daCapo = Secondi(3, [&] { benchmark::DoNotOptimize(tutti(CalcolaTabelloneNazionale)); });
+    const double gemello = qnbench::Secondi(1, [&] { benchmark::DoNotOptimize(tutti(TabelloneLetterale)); });
+    const double daCapo = qnbench::Secondi(3, [&] { benchmark::DoNotOptimize(tutti(CalcolaTabelloneNazionale)); });
     state.counters["ms_da_capo"] = daCapo * 1e3;   // each board by its own backward scan
     Misura(state, gemello, [&] { benchmark::DoNotOptimize(ogni([](int32_t, const TabelloneNazionale&) {})); });
 }
@@ -223,7 +210,7 @@ void BM_NazionaleAnnoRecente(benchmark::State& state) {
         std::fprintf(stderr, "indice degli anni diverso dal gemello\n");
         std::abort();
     }
-    const double gemello = Secondi(3, [&] { benchmark::DoNotOptimize(vista(letterale())); });
+    const double gemello = qnbench::Secondi(3, [&] { benchmark::DoNotOptimize(vista(letterale())); });
     Misura(state, gemello, [&] { benchmark::DoNotOptimize(vista(IndiceAnniNazionale(a))); });
 }
 BENCHMARK(BM_NazionaleAnnoRecente)->Unit(benchmark::kMicrosecond);

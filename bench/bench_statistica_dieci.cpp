@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "Gemello.h"
 #include "ArchivioReale.h"
 #include "common/Avanzamento.h"
 #include "tenlotto/StatisticaDieci.h"
@@ -17,7 +18,6 @@
 namespace {
 
 using namespace qn;
-using Orologio = std::chrono::steady_clock;
 
 const Archivio10eLotto& Vista() {
     static const Archivio10eLotto v = DerivaArchivio10eLotto(qntest::IstantaneaReale());
@@ -26,21 +26,8 @@ const Archivio10eLotto& Vista() {
 Intervallo Tutto() { return {1, qntest::EstrazioniReali()}; }
 
 template <class F>
-double Secondi(int volte, F&& f) {
-    const auto t0 = Orologio::now();
-    for (int i = 0; i < volte; ++i) f();
-    return std::chrono::duration<double>(Orologio::now() - t0).count() / volte;
-}
-
-template <class F>
 void Misura(benchmark::State& state, double gemello, F&& f) {
-    int64_t giri = 0;
-    const auto t0 = Orologio::now();
-    for (auto _ : state) {
-        f();
-        ++giri;
-    }
-    const double s = std::chrono::duration<double>(Orologio::now() - t0).count() / double(std::max<int64_t>(giri, 1));
+    const double s = qnbench::SecondiDelCiclo(state, f);
     state.counters["estrazioni"] = double(Tutto().quante());
     state.counters["complete"] = double(Vista().complete);
     state.counters["volte"] = gemello / s;
@@ -66,7 +53,7 @@ void BM_DieciGruppi(benchmark::State& state) {
     Avanzamento av;
     const auto tabella = [&] { return ContaGruppi(EstrazioniDieci(s, Vista(), Tutto()).conteggio, maschere, PoliticaDieci(), av); };
     Verifica(tabella() == GruppiDieciLetterale(s, Tutto(), g.gruppi), "gruppi");
-    const double gemello = Secondi(1, [&] { benchmark::DoNotOptimize(GruppiDieciLetterale(s, Tutto(), g.gruppi)); });
+    const double gemello = qnbench::Secondi(1, [&] { benchmark::DoNotOptimize(GruppiDieciLetterale(s, Tutto(), g.gruppi)); });
     Misura(state, gemello, [&] { benchmark::DoNotOptimize(tabella()); });
 }
 BENCHMARK(BM_DieciGruppi)->Unit(benchmark::kMicrosecond);
@@ -92,7 +79,7 @@ void BM_DieciFormazione300(benchmark::State& state) {
     Avanzamento av;
     const auto tabella = [&] { return ContaGruppi(EstrazioniDieci(s, Vista(), Tutto()).conteggio, maschere, PoliticaDieci(), av); };
     Verifica(tabella() == GruppiDieciLetterale(s, Tutto(), serie), "formazione");
-    const double gemello = Secondi(1, [&] { benchmark::DoNotOptimize(GruppiDieciLetterale(s, Tutto(), serie)); });
+    const double gemello = qnbench::Secondi(1, [&] { benchmark::DoNotOptimize(GruppiDieciLetterale(s, Tutto(), serie)); });
     Misura(state, gemello, [&] { benchmark::DoNotOptimize(tabella()); });
 }
 BENCHMARK(BM_DieciFormazione300)->Unit(benchmark::kMicrosecond);
@@ -101,7 +88,7 @@ void BM_DieciEstratti(benchmark::State& state) {
     const Istantanea& s = qntest::IstantaneaReale();
     const auto tabella = [&] { return ContaEstratti(EstrazioniDieci(s, Vista(), Tutto()).conteggio); };
     Verifica(tabella() == EstrattiDieciLetterale(s, Tutto()), "estratti");
-    const double gemello = Secondi(3, [&] { benchmark::DoNotOptimize(EstrattiDieciLetterale(s, Tutto())); });
+    const double gemello = qnbench::Secondi(3, [&] { benchmark::DoNotOptimize(EstrattiDieciLetterale(s, Tutto())); });
     Misura(state, gemello, [&] { benchmark::DoNotOptimize(RigheEstratti(tabella())); });
 }
 BENCHMARK(BM_DieciEstratti)->Unit(benchmark::kMicrosecond);
@@ -112,7 +99,7 @@ void BM_DieciAmbi(benchmark::State& state) {
     const auto tabella = [&] { return RigheAmbi(ContaCoppie(EstrazioniDieci(s, Vista(), Tutto()).coppie)); };
     const auto gemelloRighe = AmbiDieciLetterale(s, Tutto());
     Verifica(tabella() == gemelloRighe, "ambi");
-    const double gemello = Secondi(1, [&] { benchmark::DoNotOptimize(AmbiDieciLetterale(s, Tutto())); });
+    const double gemello = qnbench::Secondi(1, [&] { benchmark::DoNotOptimize(AmbiDieciLetterale(s, Tutto())); });
     Misura(state, gemello, [&] { benchmark::DoNotOptimize(tabella()); });
 }
 BENCHMARK(BM_DieciAmbi)->Unit(benchmark::kMicrosecond);
@@ -124,7 +111,7 @@ void BM_DieciCapogioco(benchmark::State& state) {
     const CoppieDieci c = CoppieDieciLetterale(s, Tutto());
     for (const RigaRitardo& r : tabella())
         Verifica(r.ritardo == c.ritardoDi(r.a, r.b) && r.sortite == c.sortiteDi(r.a, r.b), "capogioco");
-    const double gemello = Secondi(3, [&] { benchmark::DoNotOptimize(CoppieDieciLetterale(s, Tutto())); });
+    const double gemello = qnbench::Secondi(3, [&] { benchmark::DoNotOptimize(CoppieDieciLetterale(s, Tutto())); });
     Misura(state, gemello, [&] { benchmark::DoNotOptimize(tabella()); });
 }
 BENCHMARK(BM_DieciCapogioco)->Unit(benchmark::kMicrosecond);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Gemello.h"
 #include "SuperReale.h"
 #include "common/Avanzamento.h"
 #include "superenalotto/AnalisiColonne.h"
@@ -21,25 +22,10 @@
 
 namespace {
 
-using Orologio = std::chrono::steady_clock;
-
-template <class F>
-double SecondiSuper(int volte, F&& f) {
-    const auto t0 = Orologio::now();
-    for (int i = 0; i < volte; ++i) f();
-    return std::chrono::duration<double>(Orologio::now() - t0).count() / volte;
-}
-
 // Times the benchmark loop and reports the ratio against the twin's time per run.
 template <class F>
 void Misura(benchmark::State& state, double gemello, F&& f) {
-    int64_t giri = 0;
-    const auto t0 = Orologio::now();
-    for (auto _ : state) {
-        f();
-        ++giri;
-    }
-    const double s = std::chrono::duration<double>(Orologio::now() - t0).count() / double(std::max<int64_t>(giri, 1));
+    const double s = qnbench::SecondiDelCiclo(state, f);
     state.counters["estrazioni"] = double(qntest::IstantaneaSuperReale().quante());
     state.counters["volte"] = gemello / s;
 }
@@ -70,7 +56,7 @@ int64_t CaricaLetterale(const std::string& testo) {
 
 void BM_SuperIstantanea(benchmark::State& state) {
     const std::string& testo = qntest::TestoSuperReale();
-    static const double gemello = SecondiSuper(20, [&] { benchmark::DoNotOptimize(CaricaLetterale(testo)); });
+    static const double gemello = qnbench::Secondi(20, [&] { benchmark::DoNotOptimize(CaricaLetterale(testo)); });
     Misura(state, gemello, [&] { benchmark::DoNotOptimize(qn::CostruisciIstantaneaSuper(testo)); });
 }
 BENCHMARK(BM_SuperIstantanea)->Unit(benchmark::kMicrosecond);
@@ -100,7 +86,7 @@ void BM_SuperAnalisiColonne(benchmark::State& state) {
     const auto& s = qntest::IstantaneaSuperReale();
     if (AnalisiLetterale(s).somme[100].storico != qn::AnalizzaColonne(s, 1).somme[100].storico)
         Fallisci("analisi delle colonne diversa dal gemello");
-    static const double gemello = SecondiSuper(20, [&] { benchmark::DoNotOptimize(AnalisiLetterale(s)); });
+    static const double gemello = qnbench::Secondi(20, [&] { benchmark::DoNotOptimize(AnalisiLetterale(s)); });
     Misura(state, gemello, [&] { benchmark::DoNotOptimize(qn::AnalizzaColonne(s, 1)); });
 }
 BENCHMARK(BM_SuperAnalisiColonne)->Unit(benchmark::kMicrosecond);
@@ -113,22 +99,18 @@ void BM_SuperTabelloneOgniEstrazione(benchmark::State& state) {
     const int32_t n = ix.quante();
     // The twin re-reads the draws up to v for the fill and once per step back for the
     // presences: timed on the last 100 draws, per fill.
-    static const double gemelloPerFill = SecondiSuper(1, [&] {
-                                             for (int32_t v = n - 99; v <= n; ++v) {
-                                                 auto t = qn::CalcolaTabelloneSuperLetterale(s, v, true, qn::ModoStar::OgniEstrazione);
-                                                 benchmark::DoNotOptimize(qn::PresenzeTabelloneSuperLetterale(s, t));
-                                             }
-                                         }) / 100.0;
-    int64_t giri = 0;
-    const auto t0 = Orologio::now();
-    for (auto _ : state) {
+    static const double gemelloPerFill = qnbench::Secondi(1, [&] {
+        for (int32_t v = n - 99; v <= n; ++v) {
+            auto t = qn::CalcolaTabelloneSuperLetterale(s, v, true, qn::ModoStar::OgniEstrazione);
+            benchmark::DoNotOptimize(qn::PresenzeTabelloneSuperLetterale(s, t));
+        }
+    }) / 100.0;
+    const double perTutte = qnbench::SecondiDelCiclo(state, [&] {
         for (int32_t v = 1; v <= n; ++v) {
             auto t = qn::CalcolaTabelloneSuper(ix, v, true, qn::ModoStar::OgniEstrazione);
             benchmark::DoNotOptimize(qn::PresenzeTabelloneSuper(ix, s, t));
         }
-        ++giri;
-    }
-    const double perTutte = std::chrono::duration<double>(Orologio::now() - t0).count() / double(std::max<int64_t>(giri, 1));
+    });
     state.counters["riempimenti"] = double(n);
     state.counters["volte"] = gemelloPerFill / (perTutte / n);
 }
@@ -146,7 +128,7 @@ const qn::EstrazioniCaricateSuper& Caricate() {
 
 void BM_SuperRitardatari(benchmark::State& state) {
     const auto& e = Caricate();
-    static const double gemello = SecondiSuper(2, [&] { benchmark::DoNotOptimize(qn::CalcolaRitardatariSuperLetterale(e)); });
+    static const double gemello = qnbench::Secondi(2, [&] { benchmark::DoNotOptimize(qn::CalcolaRitardatariSuperLetterale(e)); });
     qn::Avanzamento av;
     Misura(state, gemello, [&] { benchmark::DoNotOptimize(qn::CalcolaRitardatariSuper(e, av)); });
 }
@@ -156,7 +138,7 @@ void BM_SuperQuattroGruppi(benchmark::State& state) {
     const auto& e = Caricate();
     const qn::GruppoSuper membri[] = {qn::GruppoSuper::Decine, qn::GruppoSuper::Figure, qn::GruppoSuper::Cadenze,
                                       qn::GruppoSuper::Controfigure};
-    static const double gemello = SecondiSuper(20, [&] {
+    static const double gemello = qnbench::Secondi(20, [&] {
         for (auto m : membri)
             benchmark::DoNotOptimize(qn::CalcolaGruppiSuperLetterale(e, qn::GruppiSuper(m).gruppi, qn::GruppiSuper(m).etichette));
     });
@@ -182,7 +164,7 @@ void BM_SuperFormazione300x20(benchmark::State& state) {
         }
         return v;
     }();
-    static const double gemello = SecondiSuper(3, [&] { benchmark::DoNotOptimize(qn::CalcolaGruppiSuperLetterale(e, serie, {})); });
+    static const double gemello = qnbench::Secondi(3, [&] { benchmark::DoNotOptimize(qn::CalcolaGruppiSuperLetterale(e, serie, {})); });
     qn::Avanzamento av;
     Misura(state, gemello, [&] { benchmark::DoNotOptimize(qn::CalcolaGruppiSuper(e, serie, {}, av)); });
 }
