@@ -63,29 +63,6 @@ inline std::size_t IntegraleDieciLetterale(const std::vector<uint8_t>& e, const 
     return scritte;
 }
 
-// The ten numbers of a development line: after the first ">", "-" moves to the next place.
-inline std::array<int, 10> NumeriRigaDieci(const std::string& riga) {
-    std::array<int, 10> v{};
-    const auto p = riga.find('>');
-    if (p == std::string::npos) return v;
-    std::size_t posto = 0;
-    std::string testo;
-    for (std::size_t i = p + 1; i < riga.size(); ++i) {
-        if (riga[i] == '-') {
-            ++posto;
-            testo.clear();
-            if (posto >= 10) break;
-            continue;
-        }
-        testo += riga[i];
-        int x = 0;
-        for (char ch : testo)
-            if (ch >= '0' && ch <= '9') x = x * 10 + (ch - '0');
-        v[posto] = x;
-    }
-    return v;
-}
-
 // The class of a column's hits: 0 "Punti 0", 1..6 "Punti 5".."Punti 10", -1 none.
 inline int ClasseDieciLetterale(int colpiti) {
     if (colpiti == 0) return 0;
@@ -106,7 +83,7 @@ inline VerificaDieciLetterale VerificaTestoDieci(const std::vector<std::string>&
     int n = 0;
     for (const auto& riga : righe) {
         ++n;
-        const auto c = NumeriRigaDieci(riga);
+        const auto c = NumeriRiga<10>(riga);
         int colpiti = 0;
         for (int x : c)
             for (int d : e)
@@ -127,7 +104,7 @@ inline std::vector<std::array<int64_t, 7>> SpoglioArchivioTestoDieci(const std::
     for (const auto& e : estrazioni) {
         std::array<int64_t, 7> conta{};
         for (const auto& riga : righe) {
-            const auto c = NumeriRigaDieci(riga);
+            const auto c = NumeriRiga<10>(riga);
             int colpiti = 0;
             for (int x : c) {
                 if (x == 0) continue;

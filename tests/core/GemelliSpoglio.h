@@ -32,9 +32,10 @@ inline qn::ColonneOrtogonali IntegraleSuper(const std::vector<uint8_t>& elementi
     return colonne;
 }
 
-// The numbers of one development line: after the first ">", "-" moves to the next place.
-inline std::array<int, 6> NumeriRiga(const std::string& riga) {
-    std::array<int, 6> v{};
+// The N numbers of one development line: after the first ">", "-" moves to the next place.
+template <std::size_t N = 6>
+std::array<int, N> NumeriRiga(const std::string& riga) {
+    std::array<int, N> v{};
     const auto p = riga.find('>');
     if (p == std::string::npos) return v;
     std::size_t posto = 0;
@@ -43,7 +44,7 @@ inline std::array<int, 6> NumeriRiga(const std::string& riga) {
         if (riga[i] == '-') {
             ++posto;
             testo.clear();
-            if (posto >= 6) break;
+            if (posto >= N) break;
             continue;
         }
         testo += riga[i];
