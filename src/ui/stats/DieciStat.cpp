@@ -24,14 +24,7 @@ namespace {
 // The window's size at opening, in twips.
 constexpr int Larghezza = 15500, Altezza = 7300;
 
-GruppiMostrati Gruppi(qn::TipoGruppi t) {
-    const qn::TabellaGruppi& g = qn::GruppiDieci(t);
-    GruppiMostrati m;
-    m.titolo = g.titolo;
-    m.etichette = g.etichette;
-    m.gruppi = g.gruppi;
-    return m;
-}
+GruppiMostrati Gruppi(qn::TipoGruppi t) { return MostraGruppi(qn::GruppiDieci(t)); }
 
 void Colora(QWidget* w, const QColor& sfondo, const QColor& testo = QColor()) {
     QPalette p = w->palette();
@@ -50,13 +43,7 @@ MembroTabelle MembroDieci(MDIForm1* principale) {
     m.titolo = QStringLiteral("10eLotto - Tabelle Statistiche");
     m.politica = qn::PoliticaDieci();
     m.paginaStatistiche = QStringLiteral("Statistiche Principali");
-    m.opzioni = {{QStringLiteral("Decine"), TabellaScelta::Decine, 8, false, 975},
-                 {QStringLiteral("Figure"), TabellaScelta::Figure, 8, false, 975},
-                 {QStringLiteral("Cadenze"), TabellaScelta::Cadenze, 8, false, 1335},
-                 {QStringLiteral("Controfigure"), TabellaScelta::Controfigure, 8, false, 1455},
-                 {QStringLiteral("Estratti"), TabellaScelta::Estratti, 8, true, 1455},
-                 {QStringLiteral("Ambi"), TabellaScelta::Ambi, 10, true, 1455},
-                 {QStringLiteral("Ambi Capogioco"), TabellaScelta::Capogioco, 10, true, 1695}};
+    m.opzioni = OpzioniGruppiERitardatari();
     m.gruppi = {Gruppi(qn::TipoGruppi::Decine), Gruppi(qn::TipoGruppi::Figure), Gruppi(qn::TipoGruppi::Cadenze),
                 Gruppi(qn::TipoGruppi::Controfigure)};
     m.ritardatari = StileRitardatari::Colonne;

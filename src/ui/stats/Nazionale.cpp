@@ -42,14 +42,7 @@ MembroEvidenzia MembroEvidenziaNazionale() {
     return m;
 }
 
-GruppiMostrati Gruppi(qn::TipoGruppi t) {
-    const qn::TabellaGruppi& g = qn::GruppiNazionale(t);
-    GruppiMostrati m;
-    m.titolo = g.titolo;
-    m.etichette = g.etichette;
-    m.gruppi = g.gruppi;
-    return m;
-}
+GruppiMostrati Gruppi(qn::TipoGruppi t) { return MostraGruppi(qn::GruppiNazionale(t)); }
 
 MembroTabelle MembroNazionale() {
     MembroTabelle m;
@@ -58,13 +51,7 @@ MembroTabelle MembroNazionale() {
     m.titolo = QStringLiteral("Ruota Nazionale");
     m.politica = qn::PoliticaNazionale();
     m.paginaStatistiche = QStringLiteral("Statistiche");
-    m.opzioni = {{QStringLiteral("Decine"), TabellaScelta::Decine, 8, false, 975},
-                 {QStringLiteral("Figure"), TabellaScelta::Figure, 8, false, 975},
-                 {QStringLiteral("Cadenze"), TabellaScelta::Cadenze, 8, false, 1335},
-                 {QStringLiteral("Controfigure"), TabellaScelta::Controfigure, 8, false, 1455},
-                 {QStringLiteral("Estratti"), TabellaScelta::Estratti, 8, true, 1455},
-                 {QStringLiteral("Ambi"), TabellaScelta::Ambi, 10, true, 1455},
-                 {QStringLiteral("Ambi Capogioco"), TabellaScelta::Capogioco, 10, true, 1695}};
+    m.opzioni = OpzioniGruppiERitardatari();
     m.gruppi = {Gruppi(qn::TipoGruppi::Decine), Gruppi(qn::TipoGruppi::Figure), Gruppi(qn::TipoGruppi::Cadenze),
                 Gruppi(qn::TipoGruppi::Controfigure)};
     m.altezzeGruppi = {500, 500, 300};

@@ -16,6 +16,24 @@
 
 namespace qnui {
 
+std::vector<OpzioneTabella> OpzioniGruppiERitardatari() {
+    return {{QStringLiteral("Decine"), TabellaScelta::Decine, 8, false, 975},
+            {QStringLiteral("Figure"), TabellaScelta::Figure, 8, false, 975},
+            {QStringLiteral("Cadenze"), TabellaScelta::Cadenze, 8, false, 1335},
+            {QStringLiteral("Controfigure"), TabellaScelta::Controfigure, 8, false, 1455},
+            {QStringLiteral("Estratti"), TabellaScelta::Estratti, 8, true, 1455},
+            {QStringLiteral("Ambi"), TabellaScelta::Ambi, 10, true, 1455},
+            {QStringLiteral("Ambi Capogioco"), TabellaScelta::Capogioco, 10, true, 1695}};
+}
+
+GruppiMostrati MostraGruppi(const qn::TabellaGruppi& g) {
+    GruppiMostrati m;
+    m.titolo = g.titolo;
+    m.etichette = g.etichette;
+    m.gruppi = g.gruppi;
+    return m;
+}
+
 namespace {
 
 const QColor GrigioChiaro(224, 224, 224);

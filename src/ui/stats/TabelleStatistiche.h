@@ -70,6 +70,12 @@ struct GruppiMostrati {
     int larghezzaEtichette = 1300;   // column 0, twips
 };
 
+// The seven options the national and 10eLotto members share: four group tables, then
+// "Estratti", "Ambi" and "Ambi Capogioco" in the frame "Ritardatari".
+std::vector<OpzioneTabella> OpzioniGruppiERitardatari();
+// A group table of the engine as a member shows it (default fonts and widths).
+GruppiMostrati MostraGruppi(const qn::TabellaGruppi& g);
+
 // What a member of the family changes.
 struct MembroTabelle {
     QString nome;     // object name
