@@ -110,7 +110,10 @@ inline std::vector<std::vector<uint8_t>> CombinazioniForzaBruta(const std::vecto
             if ((m >> i) & 1) c.push_back(e[static_cast<std::size_t>(i)]);
         tutte.push_back(c);
     }
-    std::sort(tutte.begin(), tutte.end());
+    // An explicit comparison: GCC 12 warns falsely on the memcmp of vector<uint8_t>'s <=>.
+    std::sort(tutte.begin(), tutte.end(), [](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
+    });
     return tutte;
 }
 

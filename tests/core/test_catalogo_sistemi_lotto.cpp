@@ -219,7 +219,9 @@ TEST(CatalogoSistemiLotto, OgniTabellaHaLaFormaLaGaranziaEleProprietaDichiarate)
         ASSERT_GT(d.premio, 0);
 
         // Positions ascending within 1..N, every position used, no column twice.
-        std::set<std::vector<uint8_t>> viste;
+        // (The columns seen are kept as sets of positions: with positions ascending, two
+        // columns are equal exactly when their sets are.)
+        std::set<Insieme> viste;
         Insieme usate = 0;
         for (int c = 0; c < s.colonne; ++c) {
             const auto col = s.Colonna(c);
@@ -228,8 +230,10 @@ TEST(CatalogoSistemiLotto, OgniTabellaHaLaFormaLaGaranziaEleProprietaDichiarate)
                 << "colonna " << c + 1 << " non crescente";
             EXPECT_GE(v.front(), 1);
             EXPECT_LE(v.back(), s.quanti);
-            EXPECT_TRUE(viste.insert(v).second) << "colonna " << c + 1 << " ripetuta";
-            for (uint8_t p : v) usate |= Bit(p);
+            Insieme colonna = 0;
+            for (uint8_t p : v) colonna |= Bit(p);
+            EXPECT_TRUE(viste.insert(colonna).second) << "colonna " << c + 1 << " ripetuta";
+            usate |= colonna;
         }
         EXPECT_EQ(usate, (Insieme{1} << s.quanti) - 1);
 

@@ -152,19 +152,23 @@ TEST(RicercaCapogioco, RegoleDelRitardo) {
 }
 
 TEST(RicercaCapogioco, Rifiuti) {
+    // The head numbers, the size and the luck of each request; the wheels 1..10 and N = 10.
     struct Caso {
-        RichiestaCapogioco r;
+        std::vector<int> capi;
+        int dimensione;
+        int sorte;
         std::string messaggio;
     };
-    const std::vector<Caso> casi = {
-        {{{7}, 2, 2, 1, 10, 10}, ""},
-        {{{7}, 2, 3, 1, 10, 10}, "Per la sorte di terno elaborare almeno una terzina"},
-        {{{7}, 3, 3, 1, 10, 10}, ""},
-        {{{7, 8}, 2, 2, 1, 10, 10}, "Attenzione: elaborare per una serie maggiore"},
-        {{{1, 2, 3, 4, 5, 6}, 6, 2, 1, 10, 10}, "Attenzione: elaborare per una serie maggiore"},
-        {{{1, 2, 3, 4, 5, 6}, 7, 3, 1, 10, 10}, ""},
+    const Caso casi[] = {
+        {{7}, 2, 2, ""},
+        {{7}, 2, 3, "Per la sorte di terno elaborare almeno una terzina"},
+        {{7}, 3, 3, ""},
+        {{7, 8}, 2, 2, "Attenzione: elaborare per una serie maggiore"},
+        {{1, 2, 3, 4, 5, 6}, 6, 2, "Attenzione: elaborare per una serie maggiore"},
+        {{1, 2, 3, 4, 5, 6}, 7, 3, ""},
     };
-    for (const Caso& c : casi) EXPECT_EQ(ControllaCapogioco(c.r), c.messaggio);
+    for (const Caso& c : casi)
+        EXPECT_EQ(ControllaCapogioco({c.capi, c.dimensione, c.sorte, 1, 10, 10}), c.messaggio);
     Avanzamento av;
     EXPECT_THROW(CercaCapogioco(Reale(), {{7}, 2, 3, 1, 10, 10}, av), std::invalid_argument);
     EXPECT_THROW(CercaCapogioco(Reale(), {{7, 7}, 4, 2, 1, 10, 10}, av), std::invalid_argument);

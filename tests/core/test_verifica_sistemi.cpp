@@ -2,6 +2,9 @@
 // generator on the small entries, proved by the same checks.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <stdexcept>
+
 #include "Supporto.h"
 #include "common/File.h"
 #include "superenalotto/CatalogoSistemiSuper.h"
@@ -100,6 +103,34 @@ TEST(VerificaSistemi, IlGeneratoreSulleVociPiccoleDaDatiValidi) {
     SostituisciFile(programma / "Impostazioni/Riduttore", "mio");
     EXPECT_TRUE(ScriviDatiSistemi(dati.str(), programma.str()).empty());
     EXPECT_EQ(LeggiTutto(programma / "Impostazioni/Riduttore"), "mio");
+}
+
+// Every job runs once; a job that throws reaches the caller (instead of ending the
+// program), and with one thread the jobs after it are not started.
+TEST(VerificaSistemi, IlLavoroInParalleloRendeIlPrimoErrore) {
+    for (unsigned fili : {1U, 3U, 0U}) {
+        std::vector<std::atomic<int>> volte(40);
+        std::vector<std::function<void()>> lavori;
+        for (auto& v : volte) lavori.push_back([&v] { ++v; });
+        EseguiInParallelo(lavori, fili);
+        for (const auto& v : volte) EXPECT_EQ(v.load(), 1) << "fili=" << fili;
+
+        lavori[7] = [] { throw std::runtime_error("lavoro 7 fallito"); };
+        lavori[20] = [] { throw std::logic_error("lavoro 20 fallito"); };
+        for (auto& v : volte) v = 0;
+        try {
+            EseguiInParallelo(lavori, fili);
+            ADD_FAILURE() << "nessun errore reso, fili=" << fili;
+        } catch (const std::exception& e) {
+            const std::string testo = e.what();
+            EXPECT_TRUE(testo == "lavoro 7 fallito" || testo == "lavoro 20 fallito") << testo;
+        }
+        for (const auto& v : volte) EXPECT_LE(v.load(), 1) << "fili=" << fili;
+        if (fili == 1) {
+            for (int i = 0; i < 7; ++i) EXPECT_EQ(volte[i].load(), 1) << i;
+            for (int i = 8; i < 40; ++i) EXPECT_EQ(volte[i].load(), 0) << i;
+        }
+    }
 }
 
 TEST(VerificaSistemi, ImmediatiRifiutati) {

@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <exception>
 #include <map>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -30,13 +32,27 @@ void EseguiInParallelo(const std::vector<std::function<void()>>& lavori, unsigne
     if (fili == 0) fili = std::max(1U, std::thread::hardware_concurrency());
     fili = std::min<unsigned>(fili, static_cast<unsigned>(lavori.size()));
     std::atomic<size_t> prossimo{0};
+    std::mutex guardia;
+    std::exception_ptr primoErrore;
     auto esegui = [&] {
-        for (size_t i; (i = prossimo.fetch_add(1)) < lavori.size();) lavori[i]();
+        for (size_t i; (i = prossimo.fetch_add(1)) < lavori.size();) {
+            try {
+                lavori[i]();
+            } catch (...) {
+                const std::lock_guard<std::mutex> blocco(guardia);
+                if (!primoErrore) primoErrore = std::current_exception();
+                prossimo.store(lavori.size());  // no job is started after a failure
+            }
+        }
     };
-    std::vector<std::thread> gruppo;
-    for (unsigned i = 1; i < fili; ++i) gruppo.emplace_back(esegui);
-    esegui();
-    for (auto& t : gruppo) t.join();
+    {
+        // Declared after the shared state, so that the threads are joined before it goes,
+        // even when starting one of them throws.
+        std::vector<std::jthread> gruppo;
+        for (unsigned i = 1; i < fili; ++i) gruppo.emplace_back(esegui);
+        esegui();
+    }
+    if (primoErrore) std::rethrow_exception(primoErrore);
 }
 
 void ProvaGaranzia(EsitoBloccoSistema& esito, const std::vector<MascheraColonna>& colonne) {

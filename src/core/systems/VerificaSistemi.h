@@ -27,7 +27,9 @@ struct EsitoVerificaSistemi {
     std::string Riassunto() const;  // every error, one a line
 };
 
-// Runs `lavori` over `fili` threads (0: all the cores).
+// Runs `lavori` over `fili` threads (0: all the cores) and returns when all are done.
+// When a job throws, no further job is started; the jobs already running finish, and
+// the first exception thrown is thrown again here, on the caller's thread.
 void EseguiInParallelo(const std::vector<std::function<void()>>& lavori, unsigned fili);
 
 // Proves the guarantee of a block and puts any failure in `esito.errori`.
