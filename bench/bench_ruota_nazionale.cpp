@@ -134,43 +134,25 @@ TabelloneNazionale TabelloneLetterale(const ArchivioNazionale& a, int32_t da) {
     return t;
 }
 
-// The board at every national draw, as the board's bar walks the archive: the boards'
-// progressive engine kept draw by draw over the national stream, each board laid out in
-// rows. Checked board by board against the backward scan the window runs for one draw and
-// against the literal board.
+// The board at every national draw, as the board's bar walks the archive: each board by
+// the backward scan the window runs for one draw, checked board by board against the
+// literal board.
 void BM_NazionaleTabelloneOgniEstrazione(benchmark::State& state) {
     const auto& a = Naz();
-    auto flusso = [&a](int32_t v) {
-        const auto k = static_cast<std::size_t>(v - 1);
-        return EstrazioneFlusso{a.maschere[k], std::span<const int16_t>(a.numeri[k])};
-    };
-    auto ogni = [&](auto&& perBoard) {
-        TabelloneProgressivo p;
-        int64_t righe = 0;
-        for (int32_t v = 1; v <= a.quante(); ++v) {
-            p.Avanza(flusso(v));
-            const TabelloneNazionale t = RigheTabelloneNazionale(p.Tabellone());
-            righe += static_cast<int64_t>(t.righe.size());
-            perBoard(v, t);
-        }
-        return righe;
-    };
-    ogni([&a](int32_t v, const TabelloneNazionale& t) {
+    for (int32_t v = 1; v <= a.quante(); ++v) {
         const auto x = CalcolaTabelloneNazionale(a, v), y = TabelloneLetterale(a, v);
-        if (t.righe != y.righe || t.conteggi != y.conteggi || x.righe != y.righe || x.conteggi != y.conteggi) {
+        if (x.righe != y.righe || x.conteggi != y.conteggi) {
             std::fprintf(stderr, "tabellone del record %d diverso dal gemello\n", v);
             std::abort();
         }
-    });
+    }
     auto tutti = [&a](auto&& calcola) {
         int64_t righe = 0;
         for (int32_t v = 1; v <= a.quante(); ++v) righe += static_cast<int64_t>(calcola(a, v).righe.size());
         return righe;
     };
     const double gemello = qnbench::Secondi(1, [&] { benchmark::DoNotOptimize(tutti(TabelloneLetterale)); });
-    const double daCapo = qnbench::Secondi(3, [&] { benchmark::DoNotOptimize(tutti(CalcolaTabelloneNazionale)); });
-    state.counters["ms_da_capo"] = daCapo * 1e3;   // each board by its own backward scan
-    Misura(state, gemello, [&] { benchmark::DoNotOptimize(ogni([](int32_t, const TabelloneNazionale&) {})); });
+    Misura(state, gemello, [&] { benchmark::DoNotOptimize(tutti(CalcolaTabelloneNazionale)); });
 }
 BENCHMARK(BM_NazionaleTabelloneOgniEstrazione)->Unit(benchmark::kMillisecond);
 

@@ -78,44 +78,6 @@ void BM_TabelloneAnaliticoUltima(benchmark::State& state) {
 }
 BENCHMARK(BM_TabelloneAnaliticoUltima)->Unit(benchmark::kMicrosecond);
 
-// The board of every wheel at every draw of the archive, in one run.
-struct Somme {
-    int64_t ritardi = 0;
-    int64_t lette = 0;
-    bool operator==(const Somme&) const = default;
-};
-void BM_TabelloneOgniEstrazione(benchmark::State& state) {
-    const auto& s = Archivio();
-    ConTwin(
-        state, "ogni",
-        [&] {
-            Somme somme;
-            for (int w = 1; w <= NumeroRuote; ++w) {
-                TabelloneProgressivo p;
-                for (int32_t i = s.primo; i <= s.ultimo; ++i) {
-                    p.Avanza(FlussoRuota(s, i, w));
-                    const TabelloneRuota t = p.Tabellone();
-                    for (int n = 1; n <= 90; ++n) somme.ritardi += t.ritardo[std::size_t(n)];
-                    somme.lette += t.lette;
-                }
-            }
-            return somme;
-        },
-        [&] {
-            Somme somme;
-            for (int w = 1; w <= NumeroRuote; ++w)
-                for (int32_t i = s.primo; i <= s.ultimo; ++i) {
-                    const TabelloneRuota t = qntest::rif::TabelloneForzaBruta(s, i, w);
-                    for (int n = 1; n <= 90; ++n) somme.ritardi += t.ritardo[std::size_t(n)];
-                    somme.lette += t.lette;
-                }
-            return somme;
-        },
-        Uguali);
-    state.counters["estrazioni"] = s.quante();
-}
-BENCHMARK(BM_TabelloneOgniEstrazione)->Unit(benchmark::kMillisecond)->Iterations(3);
-
 // The band counts of every wheel and the band detail of one wheel.
 struct Fasce {
     ConteggiFasce conteggi{};

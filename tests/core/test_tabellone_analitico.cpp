@@ -52,19 +52,6 @@ TEST(TabelloneAnalitico, OgniRuotaComeIlCamminoAllIndietroSullArchivioReale) {
             ASSERT_EQ(TabelloneLotto(s, e, w), qntest::rif::TabelloneForzaBruta(s, e, w)) << "estrazione " << e << " ruota " << w;
 }
 
-TEST(TabelloneAnalitico, IlTabelloneProgressivoStaAlPassoConQuelloAllIndietro) {
-    const auto& s = Reale();
-    for (int w = 1; w <= NumeroRuote; ++w) {
-        TabelloneProgressivo p;
-        for (int32_t i = s.primo; i <= s.ultimo; ++i) {
-            p.Avanza(FlussoRuota(s, i, w));
-            if (i % 211 == 0 || i < 5 || i == s.ultimo) {
-                ASSERT_EQ(p.Tabellone(), TabelloneLotto(s, i, w)) << "estrazione " << i << " ruota " << w;
-            }
-        }
-    }
-}
-
 // Six draws on BA and CA: CA skips draws 3 and 6; 11 and 22 of BA and 2 and 7 of CA
 // come out twice.
 Istantanea Piccolo() {

@@ -7,23 +7,6 @@
 
 namespace qn {
 
-TabelloneRuota TabelloneProgressivo::Tabellone() const {
-    TabelloneRuota t;
-    if (contate_ == 0) return t;
-    int32_t piuVecchia = contate_;
-    for (int n = 1; n <= 90; ++n) {
-        const int32_t u = ultima_[std::size_t(n)];
-        if (u < 0) continue;
-        t.ritardo[std::size_t(n)] = contate_ - u;
-        t.posizione[std::size_t(n)] = posizione_[std::size_t(n)];
-        piuVecchia = std::min(piuVecchia, u);
-    }
-    t.piazzati = visti_;
-    // The backward scan stops at the outing that places the 90th number, or at the start.
-    t.lette = visti_ == 90 ? contate_ - piuVecchia + 1 : contate_;
-    return t;
-}
-
 namespace {
 
 [[noreturn]] void NumeroNonValido(int32_t indice, int numero) {

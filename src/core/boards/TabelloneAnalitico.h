@@ -65,33 +65,6 @@ TabelloneRuota ComponiTabellone(int32_t da, int32_t primo, Flusso&& flusso) {
     return t;
 }
 
-// The same board kept draw by draw, oldest first: after Avanza(e) for each draw of a
-// stream up to draw V, Tabellone() is the board as of V.
-class TabelloneProgressivo {
-public:
-    TabelloneProgressivo() { ultima_.fill(-1); posizione_.fill(-1); }
-    void Avanza(const EstrazioneFlusso& e) {
-        if (!e.estratta()) return;
-        ++contate_;
-        for (std::size_t p = 0; p < e.numeri.size(); ++p) {
-            const int n = e.numeri[p];
-            if (n < 1 || n > 90) continue;
-            // The first place of a number repeated in one draw is the one the board keeps.
-            if (ultima_[std::size_t(n)] == contate_) continue;
-            if (ultima_[std::size_t(n)] < 0) ++visti_;
-            ultima_[std::size_t(n)] = contate_;
-            posizione_[std::size_t(n)] = static_cast<int8_t>(p);
-        }
-    }
-    TabelloneRuota Tabellone() const;
-
-private:
-    std::array<int32_t, 91> ultima_;   // ordinal of the drawn draw of the last outing, -1 never
-    std::array<int8_t, 91> posizione_;
-    int32_t contate_ = 0;              // drawn draws so far
-    int visti_ = 0;
-};
-
 // Draw `indice` of the snapshot as a stream of wheel `ruota` (1..10). A wheel whose
 // first number is 0 was not drawn. A number outside 0..90 throws ErroreArchivio naming
 // the draw.

@@ -86,8 +86,8 @@ struct TabelloneNazionale {
 // Reads back from `da` until 90 numbers are placed or record 1 has been read (the
 // boards' engine over the national stream).
 TabelloneNazionale CalcolaTabelloneNazionale(const ArchivioNazionale& a, int32_t da);
-// The rows of a board the boards' engines built over the national stream (the backward
-// scan above, or a TabelloneProgressivo walked forward to the draw).
+// The rows of a board the boards' engine built over the national stream (the backward
+// scan above).
 TabelloneNazionale RigheTabelloneNazionale(const TabelloneRuota& t);
 
 // The year index of the national archive (records 1-based), built as the boards build
