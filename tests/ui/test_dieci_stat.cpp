@@ -239,7 +239,7 @@ public:
 
 TEST_F(DieciStatFinestra, UnaEstrazioneRifiutataLasciaLaTabellaPrecedente) {
     auto guasto = std::make_shared<bool>(false);
-    MembroTabelle m = MembroDieci(f_.get());
+    MembroTabelle m = MembroTabelleDieci(f_.get());
     m.nome = QStringLiteral("Prova");
     m.menu.clear();
     m.sorgente = [this, guasto]() -> qn::EstrazioniTabelle {

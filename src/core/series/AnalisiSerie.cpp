@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "common/File.h"
 #include "series/ConfrontoLunghette.h"
 #include "series/PassaggioSerie.h"
 
@@ -21,27 +22,9 @@ std::vector<std::string> VociAnalisiDaArchivio(const ArchivioSerie& a) {
     return v;
 }
 
-namespace {
-
-std::vector<std::string_view> Righe(std::string_view testo) {
-    std::vector<std::string_view> v;
-    std::size_t da = 0;
-    while (da < testo.size()) {
-        std::size_t a = testo.find('\n', da);
-        if (a == std::string_view::npos) a = testo.size();
-        std::string_view r = testo.substr(da, a - da);
-        if (!r.empty() && r.back() == '\r') r.remove_suffix(1);
-        v.push_back(r);
-        da = a + 1;
-    }
-    return v;
-}
-
-}  // namespace
-
 std::vector<std::string> VociAnalisiDaTop(std::string_view testo) {
     std::vector<std::pair<int, std::string>> voci;
-    for (std::string_view riga : Righe(testo)) {
+    for (std::string_view riga : DividiRighe(testo)) {
         const RigaTopDivisa d = DividiRigaTop(riga);
         if (!d.conRit) continue;
         std::string numeri;
@@ -58,7 +41,7 @@ std::vector<std::string> VociAnalisiDaTop(std::string_view testo) {
 
 VociFileSerie VociAnalisiDaFile(std::string_view contenuto, const std::string& percorso) {
     VociFileSerie esito;
-    const std::vector<std::string_view> righe = contenuto.empty() ? std::vector<std::string_view>{""} : Righe(contenuto);
+    const std::vector<std::string> righe = contenuto.empty() ? std::vector<std::string>{""} : DividiRighe(contenuto);
     for (std::string_view riga : righe) {
         const std::vector<int> numeri = NumeriDaTesto(riga, "R");
         if (numeri.size() > 20 || std::any_of(numeri.begin(), numeri.end(), [](int x) { return x > 90; })) {

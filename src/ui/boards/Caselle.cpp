@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDialog>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -20,6 +19,7 @@
 #include "boards/TabelloneAnalitico.h"
 #include "ui/app/Schermo.h"
 #include "ui/boards/EvidenziaFormazioni.h"
+#include "ui/boards/CarattereGriglia.h"
 #include "ui/boards/PulsanteColore.h"
 #include "ui/services/Guida.h"
 #include "ui/widgets/FlexGrid.h"
@@ -520,15 +520,7 @@ void Caselle::Check5_Click() {
                        (MSFlexGrid1->cols() + 4) * (Check5->isChecked() ? 2 : 1);
 }
 
-void Caselle::Command2_Click() {
-    bool scelto = false;
-    const QFont f = QFontDialog::getFont(&scelto, MSFlexGrid1->font(), this, QStringLiteral("Carattere"));
-    if (!scelto) return;
-    MSFlexGrid1->setRedraw(false);
-    MSFlexGrid1->setFont(f);
-    for (int c = 1; c < MSFlexGrid1->cols(); ++c) MSFlexGrid1->resetCellFont(0, c);
-    MSFlexGrid1->setRedraw(true);
-}
+void Caselle::Command2_Click() { ScegliCarattereGriglia(MSFlexGrid1, this); }
 
 void Caselle::preparaTabella(int colonne, int righe, const QString& titolo) {
     FlexGrid* a = MSFlexGrid2;

@@ -3,6 +3,8 @@
 #include <QMdiArea>
 #include <QShortcut>
 
+#include "ui/series/ServiziSerie.h"
+
 namespace qnui {
 
 FinestraCalcolo::FinestraCalcolo(MDIForm1* principale, const QString& descrizione)
@@ -42,6 +44,15 @@ void FinestraCalcolo::scartaSeNascosta() {
         s->deleteLater();
     else
         deleteLater();
+}
+
+std::optional<qn::ArchivioInUso> FinestraCalcolo::preparaSpan() {
+    try {
+        return PreparaSpan(principale());
+    } catch (const qn::ErroreSpan& e) {
+        rifiuta(QString::fromUtf8(e.what()));
+        return std::nullopt;
+    }
 }
 
 void FinestraCalcolo::rifiuta(const QString& messaggio) {

@@ -9,7 +9,9 @@
 #include <QPointer>
 #include <exception>
 #include <functional>
+#include <optional>
 
+#include "archive/ArchivioInUso.h"
 #include "ui/app/FinestraFiglia.h"
 #include "ui/widgets/Avanzamento.h"
 #include "ui/widgets/Messaggi.h"
@@ -60,6 +62,18 @@ protected:
         return avviato;
     }
 
+    // calcola on the archive in use over this run's span: `lavoro` gets the archive with
+    // the span. An empty span or an unreadable archive is refused (rifiuta) and nothing
+    // runs; false then, as when the run could not start.
+    template <class R>
+    bool calcolaSulloSpan(std::function<R(const qn::ArchivioInUso&, qn::Avanzamento&)> lavoro,
+                          std::function<void(const R&)> riempi) {
+        std::optional<qn::ArchivioInUso> a = preparaSpan();
+        if (!a) return false;
+        return calcola<R>([a = std::move(*a), lavoro = std::move(lavoro)](qn::Avanzamento& av) { return lavoro(a, av); },
+                          std::move(riempi));
+    }
+
     // Shows a failure before any run (an empty span, an unreadable archive) and discards
     // the window if it was never shown.
     void rifiuta(const QString& messaggio);
@@ -68,6 +82,8 @@ protected:
     virtual void disponi() { adattaSottofinestra(); }
 
 private:
+    // The archive in use with this run's span; nullopt once a failure has been refused.
+    std::optional<qn::ArchivioInUso> preparaSpan();
     void preparaCornice();
     void mostra();
     void scartaSeNascosta();

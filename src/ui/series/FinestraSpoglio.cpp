@@ -84,16 +84,9 @@ FinestraSpoglio* FinestraSpoglio::Apri(MDIForm1* principale, const std::vector<i
 }
 
 bool FinestraSpoglio::avvia() {
-    qn::ArchivioInUso a;
-    try {
-        a = PreparaSpan(principale());
-    } catch (const qn::ErroreSpan& e) {
-        rifiuta(QString::fromUtf8(e.what()));
-        return false;
-    }
     const std::vector<int> numeri = numeri_;
-    return calcola<EsitoSpoglio>(
-        [a, numeri](qn::Avanzamento& av) {
+    return calcolaSulloSpan<EsitoSpoglio>(
+        [numeri](const qn::ArchivioInUso& a, qn::Avanzamento& av) {
             EsitoSpoglio e;
             const qn::RisultatoSpoglio r = qn::SpoglioSerie(*a.dati, a.span, numeri, av);
             e.tabella = qn::TabellaDelloSpoglio(*a.dati, r, a.personale);

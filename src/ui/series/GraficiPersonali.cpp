@@ -46,16 +46,9 @@ GraficiPersonali* GraficiPersonali::Apri(MDIForm1* principale, const std::vector
 
 bool GraficiPersonali::avvia(const std::vector<int>& numeri, qn::SorteGrafico sorte, bool cronologia, int ruota,
                              const QString& voce) {
-    qn::ArchivioInUso a;
-    try {
-        a = PreparaSpan(principale());
-    } catch (const qn::ErroreSpan& e) {
-        rifiuta(QString::fromUtf8(e.what()));
-        return false;
-    }
     const std::string testo = qn::TestoSerieGrafico(voce.toStdString());
-    return calcola<EsitoGrafico>(
-        [a, numeri, sorte, cronologia, ruota, testo](qn::Avanzamento& av) {
+    return calcolaSulloSpan<EsitoGrafico>(
+        [numeri, sorte, cronologia, ruota, testo](const qn::ArchivioInUso& a, qn::Avanzamento& av) {
             EsitoGrafico e;
             e.grafico = cronologia ? qn::GraficoCronologia(*a.dati, a.span, numeri, sorte, ruota, testo, av)
                                    : qn::GraficoRitardoAttuale(*a.dati, a.span, numeri, sorte, testo, av);

@@ -62,17 +62,10 @@ ReruderuSerie* ReruderuSerie::Apri(MDIForm1* principale, const std::vector<int>&
 }
 
 bool ReruderuSerie::avvia() {
-    qn::ArchivioInUso a;
-    try {
-        a = PreparaSpan(principale());
-    } catch (const qn::ErroreSpan& e) {
-        rifiuta(QString::fromUtf8(e.what()));
-        return false;
-    }
     const std::vector<int> numeri = numeri_;
     const int ruota = ruota_;
-    return calcola<EsitoSviluppo>(
-        [a, numeri, ruota](qn::Avanzamento& av) {
+    return calcolaSulloSpan<EsitoSviluppo>(
+        [numeri, ruota](const qn::ArchivioInUso& a, qn::Avanzamento& av) {
             EsitoSviluppo e;
             e.risultato = qn::SviluppaSerie(*a.dati, a.span, numeri, ruota, av);
             e.aggiornamento = a.dati->data(a.span.fine);

@@ -85,16 +85,9 @@ bool Ricerca2::Avvia() { return esegui(); }
 bool Ricerca2::AggiornaSerie() { return esegui(); }
 
 bool Ricerca2::esegui() {
-    qn::ArchivioInUso a;
-    try {
-        a = PreparaSpan(principale());
-    } catch (const qn::ErroreSpan& e) {
-        rifiuta(QString::fromUtf8(e.what()));
-        return false;
-    }
     const std::vector<int> numeri = numeri_;
-    return calcola<Esito>(
-        [a, numeri](qn::Avanzamento& av) {
+    return calcolaSulloSpan<Esito>(
+        [numeri](const qn::ArchivioInUso& a, qn::Avanzamento& av) {
             Esito e;
             e.risultato = qn::CalcolaRitardiSerie(*a.dati, a.span, numeri, av);
             e.prima = a.dati->data(a.span.inizio);

@@ -36,7 +36,7 @@ void Colora(QWidget* w, const QColor& sfondo, const QColor& testo = QColor()) {
 
 }  // namespace
 
-MembroTabelle MembroDieci(MDIForm1* principale) {
+MembroTabelle MembroTabelleDieci(MDIForm1* principale) {
     MembroTabelle m;
     m.nome = QStringLiteral("DieciStat");
     m.menu = QStringLiteral("mnu10elotto_statistiche");
@@ -62,7 +62,7 @@ MembroTabelle MembroDieci(MDIForm1* principale) {
     return m;
 }
 
-DieciStat::DieciStat(MDIForm1* principale) : TabelleStatistiche(principale, MembroDieci(principale)) {
+DieciStat::DieciStat(MDIForm1* principale) : TabelleStatistiche(principale, MembroTabelleDieci(principale)) {
     costruisciPagine();
     MSFlexGrid3 = griglie[0];
     Frame4 = riquadroRitardatari;

@@ -27,10 +27,10 @@ public:
     void Command1_Click(int indice);
     void ImpostaForm();
 
-    QGroupBox* Frame1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
+    QGroupBox* Frame1 = nullptr;  // "Ricerca archivio completo"
+    QLabel* Label1 = nullptr;  // "Inizio :"
+    QLabel* Label2 = nullptr;  // "Fine :"
+    QLabel* Label3 = nullptr;  // "Analizzate :"
     std::array<QPushButton*, 2> Command1{};
 
     // The shell's controls under this window's names.
@@ -50,7 +50,7 @@ protected:
 
 // The member data: captions, options, groups, the 10eLotto counting rules and the draws
 // of the session's search range.
-MembroTabelle MembroDieci(MDIForm1* principale);
+MembroTabelle MembroTabelleDieci(MDIForm1* principale);
 
 DieciStat* ApriDieciStat(MDIForm1* principale);
 // Hooks "Tabelle Statistiche" of the "&10eLotto" menu.
