@@ -12,8 +12,8 @@
 
 #include "ArchivioReale.h"
 #include "DieciLetterali.h"
-#include "boards/ArchivioDieci.h"
 #include "boards/IndiceAnni.h"
+#include "tenlotto/ArchivioDieci.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "common/File.h"
 #include "superenalotto/CatalogoSistemiSuper.h"
 #include "superenalotto/DatiSistemiSuper.h"
-#include "superenalotto/FileRiduttore.h"
+#include "systems/FileRiduttore.h"
 #include "superenalotto/VerificaRiduttore.h"
 
 namespace {

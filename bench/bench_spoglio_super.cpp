@@ -15,6 +15,7 @@
 
 #include "GemelliSpoglio.h"
 #include "SuperReale.h"
+#include "superenalotto/SpoglioSuper.h"
 #include "systems/SpoglioOrtogonale.h"
 
 namespace {

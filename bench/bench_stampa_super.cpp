@@ -19,7 +19,9 @@
 #include <memory>
 
 #include "GemelliSpoglio.h"
+#include "superenalotto/MembroOrtogonaleSuper.h"
 #include "systems/SviluppoOrtogonale.h"
+#include "tenlotto/MembroOrtogonaleDieci.h"
 #include "ui/app/MDIForm1.h"
 #include "ui/systems/SistemiOrtogonali.h"
 #include "ui/widgets/Avanzamento.h"
@@ -70,7 +72,7 @@ struct Costruttore {
         qn::ColonneOrtogonali c(6);
         for (std::size_t i = 0; i < tutte.Quante() && i < quante; ++i) c.Accoda(tutte.Colonna(i));
         qn::RichiestaSviluppo r;
-        r.membro = &qn::MembroSuper();
+        r.membro = &qn::MembroOrtogonaleSuper();
         r.elementi = e;
         r.voce = std::to_string(numeri) + " numeri sistema Integrale";
         qn::EsitoSviluppo esito;
@@ -89,7 +91,7 @@ struct Costruttore {
         qn::Avanzamento av;
         qn::SviluppaIntegrale(e, 10, qn::FiltroColonne(qn::CondizioniOrtogonali(10), e), c, av);
         qn::RichiestaSviluppo r;
-        r.membro = &qn::MembroDieci();
+        r.membro = &qn::MembroOrtogonaleDieci();
         r.elementi = e;
         r.voce = std::to_string(numeri) + " numeri sistema Integrale";
         qn::EsitoSviluppo esito;

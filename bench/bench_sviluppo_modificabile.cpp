@@ -14,6 +14,7 @@
 #include "systems/StatoOrtogonale.h"
 #include "systems/SviluppoOrtogonale.h"
 #include "systems/TestoSviluppo.h"
+#include "tenlotto/MembroOrtogonaleDieci.h"
 #include "ui/systems/SistemiOrtogonali.h"
 #include "ui/widgets/Avanzamento.h"
 
@@ -56,7 +57,7 @@ qnui::SistemiOrtogonali* Costruttore() {
 
 void Sviluppo(qnui::SistemiOrtogonali* s) {
     qn::RichiestaSviluppo r;
-    r.membro = &qn::MembroDieci();
+    r.membro = &qn::MembroOrtogonaleDieci();
     for (int n = 1; n <= 24; ++n) r.elementi.push_back(static_cast<uint8_t>(n));
     r.voce = "24 numeri sistema Integrale";
     qn::EsitoSviluppo esito;

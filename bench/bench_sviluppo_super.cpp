@@ -22,7 +22,8 @@
 #include "GemelliOrtogonali.h"
 #include "Supporto.h"
 #include "superenalotto/CatalogoSistemiSuper.h"
-#include "superenalotto/FileRiduttore.h"
+#include "superenalotto/MembroOrtogonaleSuper.h"
+#include "systems/FileRiduttore.h"
 #include "systems/CostoSistema.h"
 #include "systems/DatiSviluppo.h"
 #include "systems/SviluppoOrtogonale.h"
@@ -180,7 +181,7 @@ const CartellaDati& Dati() {
 
 void Ridotto(benchmark::State& state, int n, int livello) {
     qn::RichiestaSviluppo r;
-    r.membro = &qn::MembroSuper();
+    r.membro = &qn::MembroOrtogonaleSuper();
     r.elementi = Pronostico(n);
     const auto voci = qn::CatalogoSistemiSuper(n);
     r.voce = qn::TestoVoceRidotta(n, livello);

@@ -4,6 +4,7 @@
 #include "systems/MembroOrtogonale.h"
 #include "systems/VoceSistema.h"
 #include "tenlotto/CatalogoSistemiDieci.h"
+#include "tenlotto/MembroOrtogonaleDieci.h"
 
 using namespace qn;
 
@@ -53,7 +54,7 @@ TEST(CatalogoDieci, VociPerMisura) {
         for (const auto& v : voci) sistemi += v != nessuno;
     }
     EXPECT_EQ(sistemi, 37U);
-    EXPECT_EQ(MembroDieci().catalogo, &CatalogoSistemiDieci);
+    EXPECT_EQ(MembroOrtogonaleDieci().catalogo, &CatalogoSistemiDieci);
 }
 
 TEST(CatalogoDieci, OgniVoceImmediataDiceLaSuaGaranzia) {
@@ -81,7 +82,7 @@ TEST(CatalogoDieci, OgniVoceImmediataDiceLaSuaGaranzia) {
 TEST(CatalogoDieci, ComeSiSviluppaOgniVoce) {
     // Entry 0 is the integral up to 24 numbers; every other entry, "Nessun sistema
     // disponibile" included, is an immediate block. There is no reduced development.
-    const MembroOrtogonale& m = MembroDieci();
+    const MembroOrtogonale& m = MembroOrtogonaleDieci();
     for (int n = MinimoNumeriDieci; n <= MassimoNumeriDieci; ++n) {
         const auto voci = CatalogoSistemiDieci(n);
         for (size_t i = 0; i < voci.size(); ++i) {

@@ -5,7 +5,7 @@
 #include "Supporto.h"
 #include "common/File.h"
 #include "superenalotto/CatalogoSistemiSuper.h"
-#include "superenalotto/FileRiduttore.h"
+#include "systems/FileRiduttore.h"
 #include "systems/FileImmediati.h"
 
 using namespace qn;

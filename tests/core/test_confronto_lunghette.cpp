@@ -7,6 +7,7 @@
 
 #include "series/AnalisiSerie.h"
 #include "series/ConfrontoLunghette.h"
+#include "stats/RitardiAttuali.h"
 
 using namespace qn;
 
@@ -55,7 +56,7 @@ TEST(ConfrontoLunghette, ListeDaiFile) {
     t.ritardo[6][9] = 0;    // drawn in the last draw
     t.ritardo[7][1] = 25;
     t.ritardo[7][2] = 3;    // smallest of 7: 3
-    const ListaTop e = ListaEstratti(t);
+    const ListaTop e = ListaEstratti(t.ritardo);
     EXPECT_EQ(e.righe, (std::vector<std::vector<std::string>>{{"25", "5"}, {"3", "7"}, {"0", "6"}}));
 }
 

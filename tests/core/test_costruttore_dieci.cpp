@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "common/File.h"
+#include "superenalotto/MembroOrtogonaleSuper.h"
 #include "systems/CostoSistema.h"
 #include "systems/DatiSviluppo.h"
 #include "systems/FileSistemaOrtogonale.h"
@@ -19,12 +20,13 @@
 #include "systems/StatoOrtogonale.h"
 #include "systems/SviluppoOrtogonale.h"
 #include "tenlotto/CatalogoSistemiDieci.h"
+#include "tenlotto/MembroOrtogonaleDieci.h"
 
 using namespace qn;
 
 namespace {
 
-const MembroOrtogonale& D() { return MembroDieci(); }
+const MembroOrtogonale& D() { return MembroOrtogonaleDieci(); }
 
 void Scegli(StatoOrtogonale& s, std::initializer_list<int> numeri) {
     for (int n : numeri) ASSERT_EQ(s.Clic((n - 1) / 10 + 1, (n - 1) % 10 + 1), "");
@@ -160,7 +162,7 @@ TEST(CostruttoreDieci, UnCambioDelPronosticoAzzeraLeCinqueCondizioni) {
     EXPECT_EQ(std::count(c.pariDispariAmmessi.begin(), c.pariDispariAmmessi.end(), true), 0);
     EXPECT_EQ(std::count(c.consecutiviAmmessi.begin(), c.consecutiviAmmessi.end(), true), 0);
     // The SuperEnalotto builder keeps even/odd and consecutive over the same change.
-    StatoOrtogonale super(MembroSuper());
+    StatoOrtogonale super(MembroOrtogonaleSuper());
     ScegliDa(super, 1, 12);
     super.SalvaPariDispari({"3 - 3"}, true);
     Scegli(super, {40});

@@ -8,6 +8,7 @@
 
 #include "Supporto.h"
 #include "common/File.h"
+#include "superenalotto/MembroOrtogonaleSuper.h"
 #include "systems/FileSistemaOrtogonale.h"
 #include "systems/StatoOrtogonale.h"
 
@@ -47,7 +48,7 @@ const char* Esempio =
 
 // A new builder opened on a saved system: conditions off, the file applied, "Elabora".
 void Carica(StatoOrtogonale& s, std::string_view testo) {
-    const LetturaSistema l = LeggiSistema(testo, MembroSuper());
+    const LetturaSistema l = LeggiSistema(testo, MembroOrtogonaleSuper());
     ASSERT_TRUE(l.valido) << l.errore;
     s.AnnullaCondizioni();
     s.CaricaSistema(l.righe);
@@ -55,7 +56,7 @@ void Carica(StatoOrtogonale& s, std::string_view testo) {
 }
 
 TEST(FileSistemaSuper, EsempioScrittoERiletto) {
-    StatoOrtogonale s(MembroSuper());
+    StatoOrtogonale s(MembroOrtogonaleSuper());
     Scegli(s, {3, 7, 12, 18, 22, 31, 45, 56, 67, 88});
     s.SalvaPresenze({"3", "7"}, true);
     s.SalvaPariDispari({"3 - 3", "4 - 2"}, true);
@@ -68,7 +69,7 @@ TEST(FileSistemaSuper, EsempioScrittoERiletto) {
     ASSERT_TRUE(salvare);
     EXPECT_EQ(TestoSistema(*salvare), Esempio);
 
-    StatoOrtogonale r(MembroSuper());
+    StatoOrtogonale r(MembroOrtogonaleSuper());
     Carica(r, Esempio);
     EXPECT_EQ(r.Condizioni(), s.Condizioni());
     EXPECT_EQ(r.SistemaTipo(), s.SistemaTipo());
@@ -77,7 +78,7 @@ TEST(FileSistemaSuper, EsempioScrittoERiletto) {
 }
 
 TEST(FileSistemaSuper, RegoleDelLettore) {
-    const MembroOrtogonale& m = MembroSuper();
+    const MembroOrtogonale& m = MembroOrtogonaleSuper();
     // The last line may lack its line end; empty lines and unknown lines are passed over.
     LetturaSistema l = LeggiSistema("Sistema=12 numeri ridotto n-2\r\n\r\nNota\r\nLista=1 2 3 4 5 6 7 8 9 10 11 12 \r\n"
                                     "PariDispari=3 -4 -\r\nSomma=120 - 300",
@@ -142,7 +143,7 @@ TEST(FileSistemaSuper, FileRifiutati) {
         {"più di 100 gruppi", centounoGruppi},
     };
     for (const auto& [nome, testo] : casi) {
-        const LetturaSistema l = LeggiSistema("Sistema=10 numeri sistema Integrale\r\n" + testo + "\r\n", MembroSuper());
+        const LetturaSistema l = LeggiSistema("Sistema=10 numeri sistema Integrale\r\n" + testo + "\r\n", MembroOrtogonaleSuper());
         EXPECT_FALSE(l.valido) << nome;
         EXPECT_FALSE(l.errore.empty()) << nome;
         EXPECT_TRUE(l.righe.empty()) << nome;
@@ -167,14 +168,14 @@ TEST(FileSistemaSuper, FileSuDisco) {
     EXPECT_EQ(LeggiTutto(prova), "Sistema=10 numeri sistema Integrale\r\nLista=1 2 3 4 5 6 7 8 9 10 \r\n");
     // A name in another letter case is another file on this system.
     ScriviSistema(cartella / "PROVA.SUP", lungo);
-    const LetturaSistema l = CaricaSistemaDaFile(cartella / "PROVA.SUP", MembroSuper());
+    const LetturaSistema l = CaricaSistemaDaFile(cartella / "PROVA.SUP", MembroOrtogonaleSuper());
     ASSERT_TRUE(l.valido);
     EXPECT_EQ(l.righe.back().testo, "-3-4");
     EXPECT_EQ(LeggiTutto(prova), TestoSistema(corto));
     // A folder that does not exist: the write fails and nothing appears.
     EXPECT_ANY_THROW(ScriviSistema(cartella / "manca/prova.sup", corto));
     EXPECT_FALSE(std::filesystem::exists(cartella / "manca"));
-    EXPECT_FALSE(CaricaSistemaDaFile(cartella / "nessuno.sup", MembroSuper()).valido);
+    EXPECT_FALSE(CaricaSistemaDaFile(cartella / "nessuno.sup", MembroOrtogonaleSuper()).valido);
 }
 
 }  // namespace

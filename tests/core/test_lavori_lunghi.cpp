@@ -32,6 +32,8 @@
 #include "stats/TabelloneEstratti.h"
 #include "stats/Valenza.h"
 #include "SuperReale.h"
+#include "superenalotto/MembroOrtogonaleSuper.h"
+#include "superenalotto/SpoglioSuper.h"
 #include "superenalotto/StatisticaSuper.h"
 #include "systems/SpoglioOrtogonale.h"
 #include "systems/SviluppoOrtogonale.h"
@@ -115,7 +117,7 @@ std::vector<Motore> Motori() {
         {"sviluppo di un sistema superenalotto",
          [](Avanzamento& av) {
              RichiestaSviluppo r;
-             r.membro = &MembroSuper();
+             r.membro = &MembroOrtogonaleSuper();
              for (int x = 1; x <= 20; ++x) r.elementi.push_back(static_cast<uint8_t>(x));
              r.voce = "20 numeri sistema Integrale";
              (void)Sviluppa(r, av);

@@ -14,7 +14,8 @@
 #include "Supporto.h"
 #include "common/File.h"
 #include "superenalotto/CatalogoSistemiSuper.h"
-#include "superenalotto/FileRiduttore.h"
+#include "superenalotto/MembroOrtogonaleSuper.h"
+#include "systems/FileRiduttore.h"
 #include "systems/CostoSistema.h"
 #include "systems/DatiSviluppo.h"
 #include "systems/FileImmediati.h"
@@ -65,7 +66,7 @@ EsitoSviluppo Esegui(StatoOrtogonale& s, std::shared_ptr<DatiSviluppo> dati = nu
 // Forecast
 
 TEST(PronosticoSuper, SelettoriDellaGriglia) {
-    StatoOrtogonale s(MembroSuper());
+    StatoOrtogonale s(MembroOrtogonaleSuper());
     EXPECT_EQ(s.Clic(0, 0), "");
     EXPECT_EQ(s.Pronostico().Testo(), "1 12 23 34 45 56 67 78 89 ");
     EXPECT_EQ(s.Pronostico().Quanti(), 9);
@@ -82,7 +83,7 @@ TEST(PronosticoSuper, SelettoriDellaGriglia) {
 }
 
 TEST(PronosticoSuper, LimitiDellaGrigliaEDelTabellone) {
-    StatoOrtogonale s(MembroSuper());
+    StatoOrtogonale s(MembroOrtogonaleSuper());
     for (int r = 1; r <= 5; ++r) s.Clic(r, 0);  // 1..50
     ASSERT_EQ(s.Pronostico().Quanti(), 50);
     // The board adds nothing from 50 on, but removes.
@@ -101,7 +102,7 @@ TEST(PronosticoSuper, LimitiDellaGrigliaEDelTabellone) {
 }
 
 TEST(PronosticoSuper, ValoriDerivati) {
-    StatoOrtogonale s(MembroSuper());
+    StatoOrtogonale s(MembroOrtogonaleSuper());
     Scegli(s, Intervallo(1, 5));
     EXPECT_EQ(s.Pronostico().Integrali(), "0");
     Scegli(s, Da({6}));
@@ -139,7 +140,7 @@ TEST(CatalogoSuper, VociPerQuantitaEScelta) {
               (std::vector<std::string>{"36 numeri ridotto n-1", "36 numeri ridotto n-2", "36 numeri ridotto n-3"}));
 
     // How Elabora develops each entry.
-    const MembroOrtogonale& m = MembroSuper();
+    const MembroOrtogonale& m = MembroOrtogonaleSuper();
     EXPECT_EQ(ScegliSviluppo(m, 0, "35 numeri sistema Integrale", 35), TipoSviluppo::Integrale);
     EXPECT_EQ(ScegliSviluppo(m, 0, "36 numeri ridotto n-1", 36), TipoSviluppo::Ridotto);
     EXPECT_EQ(ScegliSviluppo(m, 1, "12 numeri in 24 sestine a garanzia tre con 3 estratti", 12), TipoSviluppo::Immediato);
@@ -174,7 +175,7 @@ TEST(SviluppoIntegrale, ComeLEnumerazioneCompleta) {
 
 TEST(SviluppoIntegrale, RigheDellaSviluppo) {
     const std::vector<uint8_t> e = Da({3, 7, 12, 18, 22, 31, 40, 45, 56, 67, 78, 88});
-    StatoOrtogonale s(MembroSuper());
+    StatoOrtogonale s(MembroOrtogonaleSuper());
     Scegli(s, e);
     ASSERT_EQ(Esegui(s).stato, StatoSviluppo::Completato);
     const ColonneOrtogonali& c = *s.Colonne();
@@ -331,7 +332,7 @@ TEST(CondizioniSuper, IntegraleConCondizioniComeIlGemello) {
 }
 
 TEST(CondizioniSuper, CambioDelPronosticoEFinestre) {
-    StatoOrtogonale s(MembroSuper());
+    StatoOrtogonale s(MembroOrtogonaleSuper());
     // The three windows that name forecast numbers refuse a short forecast.
     EXPECT_EQ(s.ApriFisse().rifiuto, "Inserire Pronostico");
     Scegli(s, Intervallo(1, 9));
@@ -397,7 +398,7 @@ TEST(CostoSuper, Esempi) {
     EXPECT_EQ(venti.risparmio, "184.710,00   €");
     EXPECT_EQ(venti.percentuale, "99,98 %");
 
-    StatoOrtogonale s(MembroSuper());
+    StatoOrtogonale s(MembroOrtogonaleSuper());
     Scegli(s, Intervallo(1, 10));
     ASSERT_EQ(Esegui(s).stato, StatoSviluppo::Completato);
     EXPECT_EQ(s.Costi().costoElaborato, "105,00   €");
@@ -409,7 +410,7 @@ TEST(CostoSuper, Esempi) {
 // Elabora
 
 TEST(ElaboraSuper, RifiutiESceltaConservata) {
-    StatoOrtogonale s(MembroSuper());
+    StatoOrtogonale s(MembroOrtogonaleSuper());
     EXPECT_EQ(s.PreparaSviluppo(nullptr).rifiuto, "Inserire almeno 10 elementi nel pronostico");
     Scegli(s, Intervallo(1, 12));
     s.SelezionaVoce(2);  // "12 numeri in 6 sestine a garanzia tre con 4 estratti"
@@ -423,7 +424,7 @@ TEST(ElaboraSuper, RifiutiESceltaConservata) {
 }
 
 TEST(ElaboraSuper, RiepilogoDelleCondizioni) {
-    StatoOrtogonale s(MembroSuper());
+    StatoOrtogonale s(MembroOrtogonaleSuper());
     Scegli(s, Intervallo(1, 12));
     s.SalvaPresenze({"3", "7"}, true);
     s.SalvaPariDispari({"3 - 3", "2 - 4"}, true);
@@ -458,7 +459,7 @@ protected:
 
     RichiestaSviluppo Richiesta(int n, int indice) const {
         RichiestaSviluppo r;
-        r.membro = &MembroSuper();
+        r.membro = &MembroOrtogonaleSuper();
         r.elementi = Intervallo(41, 40 + n);
         r.indiceVoce = indice;
         r.voce = CatalogoSistemiSuper(n)[static_cast<std::size_t>(indice)];
@@ -544,7 +545,7 @@ TEST_F(DatiSistemi, DatiMancantiODanneggiati) {
 }
 
 TEST(SviluppoInterrotto, NessunoSviluppo) {
-    StatoOrtogonale s(MembroSuper());
+    StatoOrtogonale s(MembroOrtogonaleSuper());
     Scegli(s, Intervallo(1, 35));
     PreparazioneSviluppo p = s.PreparaSviluppo(nullptr);
     ASSERT_TRUE(p.richiesta);
@@ -603,7 +604,7 @@ TEST(CatalogoSuper, OgniVoceSiSviluppa) {
         const auto catalogo = CatalogoSistemiSuper(n);
         for (std::size_t i = 0; i < catalogo.size(); ++i, ++voci) {
             RichiestaSviluppo r;
-            r.membro = &MembroSuper();
+            r.membro = &MembroOrtogonaleSuper();
             r.elementi = Intervallo(91 - n, 90);
             r.indiceVoce = static_cast<int>(i);
             r.voce = catalogo[i];

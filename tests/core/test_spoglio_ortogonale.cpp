@@ -9,6 +9,7 @@
 
 #include "GemelliSpoglio.h"
 #include "SuperReale.h"
+#include "superenalotto/SpoglioSuper.h"
 #include "systems/SchedinaOrtogonale.h"
 #include "systems/SpoglioOrtogonale.h"
 

@@ -14,6 +14,7 @@
 #include "systems/MembroOrtogonale.h"
 #include "systems/SviluppoOrtogonale.h"
 #include "tenlotto/CatalogoSistemiDieci.h"
+#include "tenlotto/MembroOrtogonaleDieci.h"
 
 using namespace qn;
 
@@ -240,7 +241,7 @@ TEST(SviluppoDieci, BlocchiImmediati) {
                              "27 numeri in 35 decine a garanzia 5 con 10 estratti\r\n1 2 3 4 5 6 7 8 9 10 11\r\n***\r\n");
     auto richiesta = [&](int n, const std::string& voce) {
         RichiestaSviluppo r;
-        r.membro = &MembroDieci();
+        r.membro = &MembroOrtogonaleDieci();
         r.elementi = Primi(n, 2, 3);
         r.voce = voce;
         r.indiceVoce = 0;

@@ -10,6 +10,7 @@
 #include "systems/StatoOrtogonale.h"
 #include "systems/SviluppoOrtogonale.h"
 #include "systems/TestoSviluppo.h"
+#include "tenlotto/MembroOrtogonaleDieci.h"
 
 using namespace qn;
 
@@ -133,7 +134,7 @@ TEST(TestoSviluppo, SogliaDelTestoModificabile) {
 // The columns read back replace the developed ones; what the development counted and
 // cost stays, and only a completed development is saved.
 TEST(TestoSviluppo, ColonneModificateNelloStato) {
-    StatoOrtogonale s(MembroDieci());
+    StatoOrtogonale s(MembroOrtogonaleDieci());
     for (int n = 1; n <= 11; ++n) ASSERT_EQ(s.Clic((n - 1) / 10 + 1, (n - 1) % 10 + 1), "");
     PreparazioneSviluppo p = s.PreparaSviluppo(nullptr);
     ASSERT_TRUE(p.richiesta);
@@ -161,7 +162,7 @@ TEST(TestoSviluppo, ColonneModificateNelloStato) {
     EXPECT_TRUE(s.Colonne()->Vuota());
 
     // Columns typed into a builder that developed nothing are checked, never saved.
-    StatoOrtogonale nuovo(MembroDieci());
+    StatoOrtogonale nuovo(MembroOrtogonaleDieci());
     nuovo.ImpostaColonne(std::make_shared<const ColonneOrtogonali>(Integrale(11, 10)));
     EXPECT_EQ(nuovo.Colonne()->Quante(), 11u);
     EXPECT_FALSE(nuovo.DaSalvare());

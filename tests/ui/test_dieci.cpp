@@ -24,9 +24,9 @@
 #include <set>
 
 #include "Supporto.h"
-#include "boards/ArchivioDieci.h"
 #include "boards/IndiceAnni.h"
 #include "systems/Schedina.h"
+#include "tenlotto/ArchivioDieci.h"
 #include "ui/app/MDIForm1.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/boards/ArchivioAnnuale.h"

@@ -25,6 +25,7 @@
 
 #include "Pdf.h"
 #include "Supporto.h"
+#include "superenalotto/MembroOrtogonaleSuper.h"
 #include "ui/app/MenuPrincipale.h"
 #include "systems/MembroOrtogonale.h"
 #include "ui/systems/SchedineVincenti.h"
@@ -353,7 +354,7 @@ TEST_F(SpoglioSuperFinestra, PagineDellElenco) {
         for (std::size_t i = 0; i < c.colonne; ++i)
             col.Accoda(std::array<uint8_t, 6>{1, 2, 3, 4, 5, uint8_t(6 + i % 80)});
         qn::RichiestaSviluppo r;
-        r.membro = &qn::MembroSuper();
+        r.membro = &qn::MembroOrtogonaleSuper();
         for (uint8_t n = 1; n <= 90; ++n) r.elementi.push_back(n);
         r.voce = "prova";
         r.condizioni = qn::CondizioniOrtogonali(6);

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "archive/ArchivioTesti.h"
+#include "archive/FileTop.h"
 #include "archive/ImportaTesto.h"
 #include "archive/VerificaArchivio.h"
 #include "common/File.h"
-#include "stats/TopRitardi.h"
 
 namespace qn {
 

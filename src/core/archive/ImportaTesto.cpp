@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "archive/ArchivioTesti.h"  // DataReale
+#include "archive/FileSuper.h"
 #include "common/File.h"
-#include "superenalotto/IstantaneaSuper.h"
 
 namespace qn {
 namespace {

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/Data.h"
+
 namespace qn {
 
 inline constexpr int NumeroRuote = 10;          // BA CA FI GE MI NA PA RO TO VE
@@ -18,19 +20,6 @@ inline constexpr int DimensioneRecordEstrazione = 106;
 inline constexpr int DimensioneRecordNazionale = 18;
 inline constexpr int PrimaEstrazioneNazionale = 7440;  // national record r belongs to draw r + 7439
 inline constexpr int ScartoNazionale = PrimaEstrazioneNazionale - 1;
-
-struct Data {
-    int16_t Giorno = 0;
-    int16_t Mese = 0;
-    int16_t Anno = 0;
-    friend bool operator==(const Data&, const Data&) = default;
-    // Chronological order (year, month, day).
-    friend auto operator<=>(const Data& a, const Data& b) {
-        if (auto c = a.Anno <=> b.Anno; c != 0) return c;
-        if (auto c = a.Mese <=> b.Mese; c != 0) return c;
-        return a.Giorno <=> b.Giorno;
-    }
-};
 
 // One Lotto draw. Numeri[w][p]: wheel w = 0..9 (BA..VE), position p = 0..4 in drawn order.
 // A wheel that was not drawn that day has five zeros.

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "archive/Record.h"
+#include "common/Data.h"
 
 namespace qn {
 

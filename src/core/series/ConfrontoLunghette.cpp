@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "common/File.h"
 #include "series/PassaggioSerie.h"
 
 namespace qn {
@@ -37,20 +38,6 @@ int ValoreCella(std::string_view testo) {
 
 namespace {
 
-std::vector<std::string_view> Righe(std::string_view testo) {
-    std::vector<std::string_view> v;
-    std::size_t da = 0;
-    while (da < testo.size()) {
-        std::size_t a = testo.find('\n', da);
-        if (a == std::string_view::npos) a = testo.size();
-        std::string_view r = testo.substr(da, a - da);
-        if (!r.empty() && r.back() == '\r') r.remove_suffix(1);
-        v.push_back(r);
-        da = a + 1;
-    }
-    return v;
-}
-
 void OrdinaPerRitardo(ListaTop& l) {
     std::stable_sort(l.righe.begin(), l.righe.end(), [](const auto& a, const auto& b) {
         return ValoreCella(a[0]) > ValoreCella(b[0]);
@@ -64,7 +51,7 @@ bool NumeroValido(int x) { return x >= 1 && x <= 90; }
 ListaTop CaricaListaTop(std::string_view testo, int n) {
     ListaTop l;
     l.n = n;
-    for (std::string_view riga : Righe(testo)) {
+    for (std::string_view riga : DividiRighe(testo)) {
         if (FineListaTop(riga)) break;
         const RigaTopDivisa d = DividiRigaTop(riga);
         std::vector<std::string> celle(static_cast<std::size_t>(n) + 1);
@@ -76,13 +63,13 @@ ListaTop CaricaListaTop(std::string_view testo, int n) {
     return l;
 }
 
-ListaTop ListaEstratti(const TabellaRitardiAttuali& ritardi) {
+ListaTop ListaEstratti(const std::array<std::array<int16_t, NumeroRuote + 1>, 91>& ritardo) {
     ListaTop l;
     l.n = 1;
     for (int d = 25; d >= 0; --d)
         for (int m = 1; m <= 90; ++m) {
-            int minimo = ritardi(m, 1);
-            for (int w = 2; w <= NumeroRuote; ++w) minimo = std::min<int>(minimo, ritardi(m, w));
+            int minimo = ritardo[m][1];
+            for (int w = 2; w <= NumeroRuote; ++w) minimo = std::min<int>(minimo, ritardo[m][w]);
             if (minimo == d) l.righe.push_back({std::to_string(d), std::to_string(m)});
         }
     return l;

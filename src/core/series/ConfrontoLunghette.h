@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "stats/RitardiAttuali.h"
+#include "archive/Record.h"
 
 namespace qn {
 
@@ -49,8 +49,10 @@ struct ListaTop {
 // Rows ordered by the numeric delay, largest first (equal delays keep file order).
 ListaTop CaricaListaTop(std::string_view testo, int n);
 // The single numbers: each number whose smallest delay over the ten wheels is at most 25,
-// with that delay; largest delay first, equal delays by increasing number.
-ListaTop ListaEstratti(const TabellaRitardiAttuali& ritardi);
+// with that delay; largest delay first, equal delays by increasing number. `ritardo[n][w]`:
+// the current delay of number n = 1..90 on wheel w = 1..10 (TabellaRitardiAttuali::ritardo
+// of stats/RitardiAttuali.h).
+ListaTop ListaEstratti(const std::array<std::array<int16_t, NumeroRuote + 1>, 91>& ritardo);
 
 inline constexpr int NumeroListeTop = 5;  // quintuples, quadruples, triples, pairs, single numbers
 // Group size of list g: 5, 4, 3, 2, 1.

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "archive/FileTop.h"
 #include "archive/Istantanea.h"
 
 namespace qn {
@@ -28,13 +29,6 @@ struct RitardiAmbi {
 // std::out_of_range; below its first draw gives all zeros.
 RitardiAmbi CalcolaRitardiAmbi(const Istantanea& s, int32_t ultima);
 
-struct GruppoRitardo {
-    std::array<uint8_t, 5> numeri{};  // ascending; only the first k are used
-    int k = 0;
-    int32_t ritardo = 0;
-    friend bool operator==(const GruppoRitardo&, const GruppoRitardo&) = default;
-};
-
 // The `quanti` k-groups of numbers 1..massimo with the largest delay (the smallest
 // delay among their pairs), largest first, ties in ascending lexicographic order of the
 // numbers. Fewer when fewer groups exist. k must be 2..5 (std::invalid_argument).
@@ -46,17 +40,6 @@ std::vector<GruppoRitardo> TopRitardiPerAmbo(const Istantanea& s, int32_t ultima
 
 // One line per group, "n1-n2-...Rit=delay", each ended by CRLF.
 std::string TestoTopRitardi(const std::vector<GruppoRitardo>& gruppi);
-// The group of a line of TestoTopRitardi for groups of k numbers (`riga` without its line
-// end): k numbers 1..90 joined by "-", "Rit=" (blanks before it allowed) and the delay,
-// 0..32767, with nothing after it. nullopt for any other line. The numbers keep the
-// line's order.
-std::optional<GruppoRitardo> LeggiRigaTop(std::string_view riga, int k);
-// True when LeggiRigaTop reads the line.
-bool RigaTopValida(std::string_view riga, int k);
-
-// Kind of top file: 0 pairs, 1 triples, 2 quadruples, 3 quintuples.
-std::string_view NomeFileTop(int tipo);   // "Ambi.dat", "Terni.dat", "Quartine.dat", "Cinquine.dat"
-int QuantiGruppiTop(int tipo);            // 100, 100, 70, 50
 
 // The text of one top file: the `quanti` groups of k = tipo + 2 numbers with the largest
 // delays as of draw `ultima` (<= 0: the snapshot's last draw).

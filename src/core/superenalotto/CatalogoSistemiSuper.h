@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "systems/FileRiduttore.h"
 #include "systems/VoceSistema.h"
 
 namespace qn {
@@ -35,9 +36,5 @@ const std::vector<BloccoRidottoSuper>& BlocchiRidottiSuper();
 
 // Entry text of a reduced system: "40 numeri ridotto n-2".
 std::string TestoVoceRidotta(int numeri, int livello);
-
-// The record after which the search for a reduced block starts in "Impostazioni\Riduttore";
-// a header at or before it is not found.
-int32_t SuggerimentoRiduttore(int numeri, int livello);
 
 }  // namespace qn

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "superenalotto/FileRiduttore.h"
+#include "systems/FileRiduttore.h"
 
 namespace qn {
 

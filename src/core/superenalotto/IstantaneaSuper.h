@@ -16,28 +16,11 @@
 #include <string_view>
 #include <vector>
 
+#include "archive/FileSuper.h"
 #include "archive/Maschera90.h"
 #include "archive/Record.h"
 
 namespace qn {
-
-inline constexpr int LunghezzaRigaSuper = 34;
-
-// The eight fields of one draw: six numbers in stored order, Jolly, SuperStar.
-struct CampiSuper {
-    Data data;
-    std::array<uint8_t, 6> numeri{};
-    uint8_t jolly = 0;
-    uint8_t superstar = 0;
-};
-
-// Reads one line (without its line end). nullopt when it is not a RigaSuper: shorter than
-// 34 characters, a field that is not two digits, a number above 90, or a date that is not
-// "dd/mm/yyyy" with digits. A line may carry trailing blanks.
-std::optional<CampiSuper> LeggiRigaSuper(std::string_view riga);
-
-// Composes the 34-character line of a draw; every value is written as two digits.
-std::string ComponiRigaSuper(const CampiSuper& c);
 
 struct IstantaneaSuper {
     // Per line (index i = draw index - 1).

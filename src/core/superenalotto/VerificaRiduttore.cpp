@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "superenalotto/FileRiduttore.h"
+#include "systems/FileRiduttore.h"
 
 namespace qn {
 

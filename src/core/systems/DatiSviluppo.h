@@ -9,7 +9,7 @@
 #include <mutex>
 #include <string>
 
-#include "superenalotto/FileRiduttore.h"
+#include "systems/FileRiduttore.h"
 
 namespace qn {
 

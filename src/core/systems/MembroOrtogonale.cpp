@@ -1,63 +1,6 @@
 #include "systems/MembroOrtogonale.h"
 
-#include "superenalotto/CatalogoSistemiSuper.h"
-#include "tenlotto/CatalogoSistemiDieci.h"
-
 namespace qn {
-
-const MembroOrtogonale& MembroSuper() {
-    static const MembroOrtogonale m = [] {
-        MembroOrtogonale s;
-        s.nome = "OrtogonaliSuper";
-        s.numeriColonna = 6;
-        s.minimoPronostico = MinimoNumeriSuper;
-        s.massimoPronostico = MassimoNumeriSuper;
-        s.massimoDaTabellone = 50;
-        s.massimoIntegrale = MassimoIntegraleSuper;
-        s.usaRiduttore = true;
-        s.catalogo = &CatalogoSistemiSuper;
-        s.vociPariDispari = {"0 - 6", "1 - 5", "2 - 4", "3 - 3", "4 - 2", "5 - 1", "6 - 0"};
-        // Item 4 has no trailing blank: a stored choice is matched by its exact text.
-        s.vociConsecutivi = {"0 ", "1 ", "2 ", "3 ", "4", "5 "};
-        s.punteggioMassimoGruppi = 6;
-        s.estensione = ".sup";
-        s.filtroFile = "Sistemi Files (*.sup)|*.sup";
-        s.aggiungiEstensione = false;
-        s.prefissoTitolo = "Sistema Superenalotto ";
-        return s;
-    }();
-    return m;
-}
-
-const MembroOrtogonale& MembroDieci() {
-    static const MembroOrtogonale m = [] {
-        MembroOrtogonale d;
-        d.nome = "Ortogonali10elotto";
-        d.numeriColonna = NumeriColonnaDieci;
-        d.minimoPronostico = MinimoNumeriDieci;
-        d.massimoPronostico = MassimoNumeriDieci;
-        d.massimoDaTabellone = MassimoNumeriDieci;
-        d.massimoIntegrale = MassimoIntegraleDieci;
-        d.usaRiduttore = false;
-        d.voceSenzaSistema = VoceNessunSistema;
-        d.catalogo = &CatalogoSistemiDieci;
-        for (int k = 0; k <= NumeriColonnaDieci; ++k)
-            d.vociPariDispari.push_back(std::to_string(k) + " - " + std::to_string(NumeriColonnaDieci - k));
-        for (int k = 0; k < NumeriColonnaDieci; ++k) d.vociConsecutivi.push_back(std::to_string(k));
-        d.punteggioMassimoGruppi = 6;
-        d.estensione = ".ten";
-        d.filtroFile = "Sistemi Files (*.ten)|*.ten";
-        d.aggiungiEstensione = true;
-        d.prefissoTitolo = "Sistema 10eLotto ";
-        d.colonnePerSchedina = 1;
-        d.azzeraTutteLeCondizioni = true;
-        d.pronosticoPerOgniCondizione = true;
-        d.salvaSviluppato = true;
-        d.verificaCoerenza = true;
-        return d;
-    }();
-    return m;
-}
 
 std::string MessaggioMassimoElementi(int massimo) { return "Inserire massimo " + std::to_string(massimo) + " elementi"; }
 

@@ -4,7 +4,9 @@
 // which catalogue it offers and how an entry of it is developed, what its condition
 // lists read, and the names under which it shows itself and saves its systems.
 // Nothing else of the builder (forecast, development, conditions, costs, saved files,
-// windows) depends on the member.
+// windows) depends on the member. The members are defined with their games:
+// MembroOrtogonaleSuper (superenalotto/MembroOrtogonaleSuper.h) and MembroOrtogonaleDieci
+// (tenlotto/MembroOrtogonaleDieci.h).
 
 #include <cstdint>
 #include <string>
@@ -53,11 +55,6 @@ struct MembroOrtogonale {
     // every condition names forecast numbers and reachable values.
     bool verificaCoerenza = false;
 };
-
-// The SuperEnalotto builder.
-const MembroOrtogonale& MembroSuper();
-// The 10eLotto builder.
-const MembroOrtogonale& MembroDieci();
 
 // The instructions of page "Sistemi" ("Selezionare col mouse almeno 11 numeri ...").
 std::string TestoIstruzioni(const MembroOrtogonale& m);

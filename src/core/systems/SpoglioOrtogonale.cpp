@@ -9,91 +9,7 @@
 #include <immintrin.h>
 #endif
 
-#include "superenalotto/IstantaneaSuper.h"
-
 namespace qn {
-
-namespace {
-
-// The SuperEnalotto classes by (Jolly held, numbers drawn held, the Jolly included):
-// the Jolly is discounted in every class but five numbers and the Jolly.
-int ClasseSuper(int p, bool j) {
-    if (!j) {
-        switch (p) {
-            case 2: return 0;  // DUE
-            case 3: return 1;  // TRE
-            case 4: return 2;  // QUATTRO
-            case 5: return 3;  // CINQUE
-            case 6: return 5;  // SEI
-            default: return -1;
-        }
-    }
-    switch (p) {
-        case 3: return 0;
-        case 4: return 1;
-        case 5: return 2;
-        case 6: return 4;  // CINQUE+1
-        default: return -1;
-    }
-}
-
-MembroSpoglio CreaSpoglioSuper() {
-    MembroSpoglio m;
-    m.numeriColonna = 6;
-    m.massimoSortiti = 7;
-    m.conJolly = true;
-    m.contatori = {"DUE", "TRE", "QUATTRO", "CINQUE", "CINQUE+1", "SEI"};
-    m.classe = ClasseSuper;
-    m.testiLista = {"", "Punti 3 ", "Punti 4 ", "Punti 5 ", "Punti 5 + 1 ", "Punti 6 "};
-    m.titoloArchivio = " colonne vincenti superenalotto";
-    m.larghezzeArchivio = {600, 1000, 2500};
-    m.pesoJolly = 8;
-    // peso = s + 8 j with s <= 6: the low three bits are s.
-    m.classiArchivio = {{"Punti 6", 0x07, 6, 700},
-                        {"Pun. 5+1", 0xFF, 5 + 8, 800},
-                        {"Punti 5", 0xFF, 5, 700},
-                        {"Punti 4", 0x07, 4, 700},
-                        {"Punti 3", 0x07, 3, 700}};
-    return m;
-}
-
-// 10eLotto: a column of ten numbers against twenty drawn ones.
-int ClasseDieci(int p, bool) {
-    if (p == 0) return 0;
-    return p >= 5 && p <= 10 ? p - 4 : -1;
-}
-
-MembroSpoglio CreaSpoglioDieci() {
-    MembroSpoglio m;
-    m.numeriColonna = 10;
-    m.massimoSortiti = 20;
-    m.conJolly = false;
-    m.contatori = {"ZERO", "CINQUE", "SEI", "SETTE", "OTTO", "NOVE", "DIECI"};
-    m.classe = ClasseDieci;
-    m.testiLista = {"Punti 0 ", "Punti 5 ", "Punti 6 ", "Punti 7 ", "Punti 8 ", "Punti 9 ", "Punti 10 "};
-    m.colonnePerSchedina = 1;
-    m.casuali = 20;
-    m.titoloArchivio = " colonne vincenti 10eLotto";
-    m.larghezzeArchivio = {600, 850, 5000};
-    m.pesoJolly = 0;
-    // peso = the drawn numbers held; above ten (the system's numbers as a whole) no class.
-    m.classiArchivio = {{"Punti 10", 0xFF, 10, 700}, {"Punti 9", 0xFF, 9, 700}, {"Punti 8", 0xFF, 8, 700},
-                        {"Punti 7", 0xFF, 7, 700},   {"Punti 6", 0xFF, 6, 700}, {"Punti 5", 0xFF, 5, 700},
-                        {"Punti 0", 0xFF, 0, 700}};
-    return m;
-}
-
-}  // namespace
-
-const MembroSpoglio& SpoglioSuper() {
-    static const MembroSpoglio m = CreaSpoglioSuper();
-    return m;
-}
-
-const MembroSpoglio& SpoglioDieci() {
-    static const MembroSpoglio m = CreaSpoglioDieci();
-    return m;
-}
 
 // ---- drawn numbers -------------------------------------------------------------------------
 
@@ -138,19 +54,6 @@ std::string ElementiSortiti::Testo() const {
     std::string t;
     for (int n : lista_) t += std::to_string(n) + ' ';
     return t;
-}
-
-std::vector<int> UltimaColonnaSuper(const IstantaneaSuper& archivio) {
-    for (int32_t i = archivio.quante(); i >= 1; --i) {
-        if (!archivio.valida[static_cast<std::size_t>(i - 1)]) continue;
-        const CampiSuper& c = archivio.estrazione(i);
-        std::vector<int> r;
-        for (uint8_t n : c.numeri)
-            if (n) r.push_back(n);
-        if (c.jolly) r.push_back(c.jolly);
-        return r;
-    }
-    return {};
 }
 
 std::vector<int> ColonnaCasuale(std::mt19937& generatore, int quanti) {
@@ -312,44 +215,6 @@ std::string RigaVincente(const MembroSpoglio& m, const VincitaColonna& v) {
 }
 
 // ---- the archive check ---------------------------------------------------------------------
-
-int32_t RigheNonVuote(const IstantaneaSuper& archivio) {
-    int32_t n = 0;
-    for (const std::string& r : archivio.righe)
-        if (!r.empty()) ++n;
-    return n;
-}
-
-namespace {
-
-std::string NumeroSenzaZeri(int n) { return std::to_string(n); }
-
-}  // namespace
-
-std::vector<EstrazioneSpoglio> UltimeEstrazioniSuper(const IstantaneaSuper& archivio, int n) {
-    std::vector<EstrazioneSpoglio> r;
-    if (n <= 0) return r;
-    const int32_t totali = RigheNonVuote(archivio);
-    int32_t p = 0;
-    for (int32_t i = 1; i <= archivio.quante(); ++i) {
-        const std::string& riga = archivio.righe[static_cast<std::size_t>(i - 1)];
-        if (riga.empty()) continue;
-        ++p;
-        if (p <= totali - n) continue;
-        EstrazioneSpoglio e;
-        e.numero = p;
-        e.data = riga.substr(0, 10);
-        const CampiSuper& c = archivio.estrazione(i);
-        for (uint8_t v : c.numeri) {
-            e.numeri.push_back(v);
-            e.vincente += NumeroSenzaZeri(v) + "-";
-        }
-        e.jolly = c.jolly;
-        e.vincente += " J " + NumeroSenzaZeri(c.jolly);
-        r.push_back(std::move(e));
-    }
-    return r;
-}
 
 int ClasseDelPeso(const MembroSpoglio& m, int peso) {
     for (std::size_t c = 0; c < m.classiArchivio.size(); ++c)

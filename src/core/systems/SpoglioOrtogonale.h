@@ -23,8 +23,6 @@
 
 namespace qn {
 
-struct IstantaneaSuper;
-
 // A class of the archive check: a column (or the system's numbers as a whole) is in it
 // when (peso & maschera) == valore, where peso = the drawn numbers it holds, plus
 // `pesoJolly` when it holds the Jolly.
@@ -57,10 +55,6 @@ struct MembroSpoglio {
     std::vector<ClasseArchivio> classiArchivio;
 };
 
-const MembroSpoglio& SpoglioSuper();
-// The 10eLotto member: twenty drawn numbers, no Jolly, classes "Punti 0" and "Punti 5" to
-// "Punti 10" (one to four hits win nothing), one ticket per column.
-const MembroSpoglio& SpoglioDieci();
 
 inline constexpr int ColonnePerSchedina = 5;
 // The slip (from 1) and the panel (1 to 5) of development line c (from 1).
@@ -109,9 +103,6 @@ private:
     std::vector<int> lista_;
 };
 
-// The last draw of the archive as drawn numbers: the six numbers in stored order, then
-// the Jolly; a field "00" is left out. Empty when the archive holds no draw.
-std::vector<int> UltimaColonnaSuper(const IstantaneaSuper& archivio);
 // `quanti` different numbers 1..90 drawn at random, in the order drawn: any repeat draws
 // them all again.
 std::vector<int> ColonnaCasuale(std::mt19937& generatore, int quanti = 6);
@@ -150,12 +141,6 @@ struct EstrazioneSpoglio {
     int jolly = 0;               // 0: none
 };
 
-// The last `n` non-empty lines of the SuperEnalotto archive, oldest first; "N°" counts the
-// non-empty lines from 1. A damaged line takes part with the fields it has (none: it
-// matches nothing).
-std::vector<EstrazioneSpoglio> UltimeEstrazioniSuper(const IstantaneaSuper& archivio, int n);
-// The non-empty lines of the archive.
-int32_t RigheNonVuote(const IstantaneaSuper& archivio);
 
 struct RigaSpoglioArchivio {
     std::array<int64_t, 8> pronostico{};  // by class: the system's numbers as a whole (0 or 1)

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <utility>
 
-#include "superenalotto/FileRiduttore.h"
+#include "systems/FileRiduttore.h"
 #include "systems/CostoSistema.h"
 #include "systems/DatiSviluppo.h"
 #include "systems/FileImmediati.h"

@@ -4,6 +4,41 @@
 
 namespace qn {
 
+namespace {
+
+// 10eLotto: a column of ten numbers against twenty drawn ones.
+int ClasseDieci(int p, bool) {
+    if (p == 0) return 0;
+    return p >= 5 && p <= 10 ? p - 4 : -1;
+}
+
+MembroSpoglio CreaSpoglioDieci() {
+    MembroSpoglio m;
+    m.numeriColonna = 10;
+    m.massimoSortiti = 20;
+    m.conJolly = false;
+    m.contatori = {"ZERO", "CINQUE", "SEI", "SETTE", "OTTO", "NOVE", "DIECI"};
+    m.classe = ClasseDieci;
+    m.testiLista = {"Punti 0 ", "Punti 5 ", "Punti 6 ", "Punti 7 ", "Punti 8 ", "Punti 9 ", "Punti 10 "};
+    m.colonnePerSchedina = 1;
+    m.casuali = 20;
+    m.titoloArchivio = " colonne vincenti 10eLotto";
+    m.larghezzeArchivio = {600, 850, 5000};
+    m.pesoJolly = 0;
+    // peso = the drawn numbers held; above ten (the system's numbers as a whole) no class.
+    m.classiArchivio = {{"Punti 10", 0xFF, 10, 700}, {"Punti 9", 0xFF, 9, 700}, {"Punti 8", 0xFF, 8, 700},
+                        {"Punti 7", 0xFF, 7, 700},   {"Punti 6", 0xFF, 6, 700}, {"Punti 5", 0xFF, 5, 700},
+                        {"Punti 0", 0xFF, 0, 700}};
+    return m;
+}
+
+}  // namespace
+
+const MembroSpoglio& SpoglioDieci() {
+    static const MembroSpoglio m = CreaSpoglioDieci();
+    return m;
+}
+
 std::vector<int> ColonnaDaArchivioDieci(const Archivio10eLotto& archivio, int32_t indice) {
     if (!archivio.contiene(indice) || !archivio.completa(indice)) return {};
     const auto& e = archivio.estrazione(indice);

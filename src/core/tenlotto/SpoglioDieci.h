@@ -1,5 +1,6 @@
 #pragma once
-// Where the checks of a 10eLotto development take their drawn columns: the 10eLotto draws
+// The 10eLotto member of the development checks (systems/SpoglioOrtogonale.h), and
+// where the checks of a 10eLotto development take their drawn columns: the 10eLotto draws
 // derived once from the Lotto archive (Archivio10eLotto), never the archive file.
 
 #include <cstdint>
@@ -12,6 +13,10 @@
 #include "tenlotto/Estrazione10eLotto.h"
 
 namespace qn {
+
+// The 10eLotto member: twenty drawn numbers, no Jolly, classes "Punti 0" and "Punti 5" to
+// "Punti 10" (one to four hits win nothing), one ticket per column.
+const MembroSpoglio& SpoglioDieci();
 
 inline constexpr std::string_view MessaggioRichiamareColonna =
     "Impossibile richiamare colonna,verificare intervallo estrazioni";

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDialog>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -19,10 +18,11 @@
 #include <QTabWidget>
 #include <cmath>
 
-#include "boards/ArchivioDieci.h"
 #include "boards/TabelloneAnalitico.h"
+#include "tenlotto/ArchivioDieci.h"
 #include "ui/app/Schermo.h"
 #include "ui/app/Sessione.h"
+#include "ui/boards/CarattereGriglia.h"
 #include "ui/boards/PulsanteColore.h"
 #include "ui/services/Guida.h"
 #include "ui/widgets/FlexGrid.h"
@@ -85,7 +85,7 @@ void ColoraElenco(QComboBox* c, bool menu) {
 
 }  // namespace
 
-MembroAnnuale MembroDieci() {
+MembroAnnuale MembroArchivioEstesoDieci() {
     MembroAnnuale m;
     m.nome = QStringLiteral("Dieci");
     m.voceMenu = QStringLiteral("mnu10elotto_archivio");
@@ -166,7 +166,7 @@ ArchivioAnnuale* ApriArchivioEsteso(MDIForm1* principale) {
     return ArchivioAnnuale::Apri(principale, MembroArchivioEstesoLotto());
 }
 
-ArchivioAnnuale* ApriDieci(MDIForm1* principale) { return ArchivioAnnuale::Apri(principale, MembroDieci()); }
+ArchivioAnnuale* ApriDieci(MDIForm1* principale) { return ArchivioAnnuale::Apri(principale, MembroArchivioEstesoDieci()); }
 
 ArchivioAnnuale::ArchivioAnnuale(MDIForm1* principale, const MembroAnnuale& membro)
     : FinestraFiglia(principale, membro.voceMenu, membro.descrizione), membro_(membro) {
@@ -724,15 +724,7 @@ void ArchivioAnnuale::Check3_Click() {
     LarghezzaColonna = larghezzaUtile() / (MSFlexGrid1->cols() + 4) * (Check3->isChecked() ? 2 : 1);
 }
 
-void ArchivioAnnuale::Command2_Click() {
-    bool scelto = false;
-    const QFont f = QFontDialog::getFont(&scelto, MSFlexGrid1->font(), this, QStringLiteral("Carattere"));
-    if (!scelto) return;
-    MSFlexGrid1->setRedraw(false);
-    MSFlexGrid1->setFont(f);
-    for (int c = 1; c < MSFlexGrid1->cols(); ++c) MSFlexGrid1->resetCellFont(0, c);
-    MSFlexGrid1->setRedraw(true);
-}
+void ArchivioAnnuale::Command2_Click() { ScegliCarattereGriglia(MSFlexGrid1, this); }
 
 // ---------------------------------------------------------------- the second tab
 

@@ -83,7 +83,7 @@ struct MembroAnnuale {
 // The Lotto year archive.
 MembroAnnuale MembroArchivioEstesoLotto();
 // The 10eLotto archive and delay board.
-MembroAnnuale MembroDieci();
+MembroAnnuale MembroArchivioEstesoDieci();
 
 class ArchivioAnnuale : public FinestraFiglia, public FinestraConGioco {
     Q_OBJECT
@@ -146,7 +146,7 @@ public:
     std::array<QPushButton*, 3> Command1{};  // 2 is the series reload of the highlights
     QCheckBox* Check1 = nullptr;  // "Griglia"
     QCheckBox* Check3 = nullptr;  // "Zoom"
-    QPushButton* Command2 = nullptr;
+    QPushButton* Command2 = nullptr;  // "Carattere"
     QCheckBox* Check4 = nullptr;  // the previous presences
     PulsanteColore* Command4 = nullptr;
     QComboBox* Combo1 = nullptr;

@@ -149,7 +149,7 @@ void TopConfronto::CaricaLunghette() {
         liste[g] = qn::CaricaListaTop(testo, qn::NumeriListaTop(g));
     }
     auto snap = sessione().archivio();
-    if (snap && snap->quante() > 0) liste[4] = qn::ListaEstratti(qn::CalcolaRitardiAttuali(*snap, snap->ultimo));
+    if (snap && snap->quante() > 0) liste[4] = qn::ListaEstratti(qn::CalcolaRitardiAttuali(*snap, snap->ultimo).ritardo);
     else liste[4].n = 1;
     confronto_ = std::make_unique<qn::ConfrontoTop>(std::move(liste));
     for (int g = 0; g < qn::NumeroListeTop; ++g) {

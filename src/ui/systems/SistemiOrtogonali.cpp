@@ -21,9 +21,12 @@
 
 #include "common/Testo.h"
 #include "superenalotto/IstantaneaSuper.h"
+#include "superenalotto/MembroOrtogonaleSuper.h"
+#include "superenalotto/SpoglioSuper.h"
 #include "systems/DatiSviluppo.h"
 #include "systems/SchedinaOrtogonale.h"
 #include "systems/TestoSviluppo.h"
+#include "tenlotto/MembroOrtogonaleDieci.h"
 #include "tenlotto/SpoglioDieci.h"
 #include "ui/services/StampaElenco.h"
 #include "ui/systems/DisegniSchedina.h"
@@ -186,7 +189,7 @@ void ImpostaSchedine(QComboBox* c, int64_t schedine) {
 const MembroFinestra& FinestraSuper() {
     static const MembroFinestra m = [] {
         MembroFinestra f;
-        f.membro = &qn::MembroSuper();
+        f.membro = &qn::MembroOrtogonaleSuper();
         f.famiglia = FamigliaSistemi::Super;
         f.tabelle[std::size_t(TipoCondizione::Presenze)] = std::size_t(qn::CondizioneSuper::Presenze);
         f.tabelle[std::size_t(TipoCondizione::PariDispari)] = std::size_t(qn::CondizioneSuper::PariDispari);
@@ -211,7 +214,7 @@ const MembroFinestra& FinestraSuper() {
 const MembroFinestra& FinestraDieci() {
     static const MembroFinestra m = [] {
         MembroFinestra f;
-        f.membro = &qn::MembroDieci();
+        f.membro = &qn::MembroOrtogonaleDieci();
         f.famiglia = FamigliaSistemi::Dieci;
         // The sum window belongs to the builder itself (one per builder).
         f.tabelle[std::size_t(TipoCondizione::Presenze)] = std::size_t(qn::CondizioneDieci::Presenze);

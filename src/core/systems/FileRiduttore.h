@@ -24,6 +24,11 @@
 namespace qn {
 
 constexpr size_t DimensioneRecordRiduttore = 6;
+
+// The record after which the search for a reduced block starts in "Impostazioni\Riduttore";
+// a header at or before it is not found.
+int32_t SuggerimentoRiduttore(int numeri, int livello);
+
 using RecordRiduttore = std::array<uint8_t, DimensioneRecordRiduttore>;
 
 struct BloccoRiduttore {

@@ -1,12 +1,26 @@
-#include "superenalotto/FileRiduttore.h"
+#include "systems/FileRiduttore.h"
 
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
-#include "superenalotto/CatalogoSistemiSuper.h"
-
 namespace qn {
+
+int32_t SuggerimentoRiduttore(int numeri, int livello) {
+    // Sizes 20 to 50: level 1, levels 2 and 3.
+    static constexpr std::array<std::array<int32_t, 2>, 31> tabella = {{
+        {3000, 3000},     {3700, 3700},     {5500, 5500},     {7900, 7900},     {11100, 11100},
+        {15100, 19869},   {20200, 26234},   {26700, 34248},   {34700, 44040},   {44600, 56104},
+        {56768, 70790},   {71571, 88668},   {89575, 110085},  {111044, 135454}, {136675, 165691},
+        {167083, 201672}, {203269, 243629}, {245436, 292839}, {294896, 350113}, {352450, 416398},
+        {416398, 416398}, {419142, 419142}, {421886, 421886}, {425316, 425316}, {429143, 429143},
+        {433993, 433993}, {438091, 438091}, {442789, 442789}, {447487, 447487}, {453798, 453798},
+        {460756, 460756},
+    }};
+    if (numeri < 20) return 0;
+    if (numeri > 50) return 468377;
+    return tabella[static_cast<size_t>(numeri - 20)][livello <= 1 ? 0 : 1];
+}
 
 namespace {
 

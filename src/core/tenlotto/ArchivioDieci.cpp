@@ -1,4 +1,4 @@
-#include "boards/ArchivioDieci.h"
+#include "tenlotto/ArchivioDieci.h"
 
 #include <algorithm>
 #include <bit>
