@@ -151,9 +151,9 @@ private:
     QScrollBar* VScroll2 = nullptr;
     // Tab "Personali"
     QComboBox* Combo6 = nullptr;
-    QPushButton* Command12 = nullptr;
+    QPushButton* Command12 = nullptr;  // "Ricarica l'archivio serie"
     QComboBox* Combo7 = nullptr;
-    QPushButton* Command9 = nullptr;
+    QPushButton* Command9 = nullptr;  // "Ricarica le tabelle"
     QListWidget* List4 = nullptr;
 
     // Series and tables as read when their lists were loaded.

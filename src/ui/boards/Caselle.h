@@ -76,26 +76,26 @@ public:
     QTabWidget* SSTab1 = nullptr;
     std::array<QCheckBox*, 10> Check2{};
     std::array<QPushButton*, 2> Command8{};
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
+    QLabel* Label1 = nullptr;  // "Estrazione Iniziale :"
+    QLabel* Label2 = nullptr;  // "Estrazione Finale :"
+    QLabel* Label3 = nullptr;  // "Estrazioni Analizzate :"
     QCheckBox* Check5 = nullptr;  // "Zoom"
     QCheckBox* Check1 = nullptr;  // "Griglia"
-    QPushButton* Command2 = nullptr;
+    QPushButton* Command2 = nullptr;  // "Carattere"
     QComboBox* Combo1 = nullptr;
     QComboBox* Combo3 = nullptr;
     QComboBox* Combo6 = nullptr;
-    QPushButton* Command1_2 = nullptr;
+    QPushButton* Command1_2 = nullptr;  // "Aggiorna archivio serie"
     std::array<PulsanteColore*, 4> Command6{};  // items 0, 2 and 3
     std::array<QPushButton*, 3> Command7{};
     QComboBox* Combo5 = nullptr;  // cycles
-    QLabel* Label14 = nullptr;
-    QLabel* Label15 = nullptr;
-    QLabel* Label16 = nullptr;
+    QLabel* Label14 = nullptr;  // "Se elabori per estratto:  impostare 1 ciclo "
+    QLabel* Label15 = nullptr;  // "Se elabori per ambo:     impostare 2 cicli"
+    QLabel* Label16 = nullptr;  // "1 ciclo teorico X 10 = 22 estrazioni"
     QCheckBox* Check3 = nullptr;  // blinking
-    PulsanteColore* Command3 = nullptr;
+    PulsanteColore* Command3 = nullptr;  // "Color"
     QCheckBox* Check4 = nullptr;  // earlier positions
-    PulsanteColore* Command4 = nullptr;
+    PulsanteColore* Command4 = nullptr;  // "Color"
     QTimer* Timer1 = nullptr;
     FlexGrid* MSFlexGrid1 = nullptr;
     // The analysis page.
@@ -103,8 +103,8 @@ public:
     QComboBox* Combo2 = nullptr;  // "Quante Caselle"
     FlexGrid* MSFlexGrid2 = nullptr;
     std::array<QPushButton*, 1> Command9{};
-    QLabel* Label13 = nullptr;
-    QLabel* Label4 = nullptr;
+    QLabel* Label13 = nullptr;  // "Ciclo teorico per ESTRATTO a CASELLA= 3,6 estrazioni"
+    QLabel* Label4 = nullptr;  // "Ciclo teorico per AMBO a RUOTA= 2,22 estrazioni"
     std::array<QPushButton*, 10> Command10{};
     std::array<QLabel*, 10> Label5{}, Label6{}, Label7{}, Label10{}, Label11{};
     QLabel* Label8 = nullptr;

@@ -104,11 +104,11 @@ public:
     std::array<QCheckBox*, 5> Check3{};
     std::array<PulsanteColore*, 5> Command3{};
     std::array<QPushButton*, 2> Command5{};
-    QCheckBox* Check4 = nullptr;
+    QCheckBox* Check4 = nullptr;  // "Visualizza"
     PulsanteColore* Command4 = nullptr;
     QCheckBox* Check5 = nullptr;  // "Zoom"
     QCheckBox* Check1 = nullptr;  // "Griglia"
-    QPushButton* Command2 = nullptr;
+    QPushButton* Command2 = nullptr;  // "Carattere"
     QScrollBar* HScroll1 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QLabel* Label1 = nullptr;

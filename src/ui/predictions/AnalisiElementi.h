@@ -114,43 +114,43 @@ public:
     QFrame* Frame12 = nullptr;
     // Page "Impostazioni".
     std::array<QPushButton*, 3> Command7{};
-    QGroupBox* Frame4 = nullptr;
-    QCheckBox* Check1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QGroupBox* Frame2 = nullptr;
+    QGroupBox* Frame4 = nullptr;  // "Tabella :"
+    QCheckBox* Check1 = nullptr;  // "Griglia"
+    QPushButton* Command2 = nullptr;  // "Carattere"
+    QGroupBox* Frame2 = nullptr;  // "Parametri "
     std::array<QCheckBox*, qn::NumeroParametri> Check3{};
     std::array<QPushButton*, 2> Command1{};
-    QGroupBox* Frame7 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
+    QGroupBox* Frame7 = nullptr;  // "Ricerca archivio completo"
+    QLabel* Label2 = nullptr;  // "Inizio "
+    QLabel* Label3 = nullptr;  // "Fine "
     QLabel* Label4 = nullptr;
     // Page "Statistiche".
-    QGroupBox* Frame1 = nullptr;
+    QGroupBox* Frame1 = nullptr;  // "Ruota :"
     std::array<QRadioButton*, qn::RuotaTutte> Option1{};
     FlexGrid* MSFlexGrid1 = nullptr;
     std::array<QPushButton*, 2> Command10{};
     // Page "Analisi e Previsione".
-    QPushButton* Command3 = nullptr;
-    QGroupBox* Frame5 = nullptr;
-    QGroupBox* Frame19 = nullptr;
+    QPushButton* Command3 = nullptr;  // "Elabora"
+    QGroupBox* Frame5 = nullptr;  // "Impostazioni"
+    QGroupBox* Frame19 = nullptr;  // "Ruota"
     QComboBox* Combo3 = nullptr;
-    QGroupBox* Frame16 = nullptr;
-    QPushButton* Command6 = nullptr;
-    QGroupBox* Frame17 = nullptr;
+    QGroupBox* Frame16 = nullptr;  // "Salva Previsione :"
+    QPushButton* Command6 = nullptr;  // "Salva"
+    QGroupBox* Frame17 = nullptr;  // "Estrai solo i primi:"
     QComboBox* Combo4 = nullptr;
-    QLabel* Label7 = nullptr;
-    QCheckBox* Check4 = nullptr;
-    QGroupBox* Frame11 = nullptr;
+    QLabel* Label7 = nullptr;  // "Elementi"
+    QCheckBox* Check4 = nullptr;  // "Applica Ponderazione"
+    QGroupBox* Frame11 = nullptr;  // "Pondera i Parametri :"
     std::array<QComboBox*, qn::NumeroParametri> Combo2{};
-    QPushButton* Command5 = nullptr;
-    QPushButton* Command4 = nullptr;
+    QPushButton* Command5 = nullptr;  // "Predefiniti"
+    QPushButton* Command4 = nullptr;  // "Applica"
     FlexGrid* MSFlexGrid2 = nullptr;
-    QGroupBox* Frame10 = nullptr;
+    QGroupBox* Frame10 = nullptr;  // "Imposta Valori :"
     QScrollBar* FlatScrollBar1 = nullptr;
-    QLabel* Label6 = nullptr;
+    QLabel* Label6 = nullptr;  // ">=0.500"
     std::array<QRadioButton*, 3> Option2{};
-    QCheckBox* Check2 = nullptr;
-    QGroupBox* Frame3 = nullptr;
+    QCheckBox* Check2 = nullptr;  // "Considera Parametri per Tutte"
+    QGroupBox* Frame3 = nullptr;  // "Previsone per la ruota di :"
     QListWidget* List1 = nullptr;
     QGroupBox* Frame9 = nullptr;
     std::array<QLabel*, 5> Label1{};

@@ -42,19 +42,19 @@ public:
     QWidget* Estrazioni = nullptr;
     FlexGrid* MSFlexGrid1 = nullptr;
     FlexGrid* MSFlexGrid2 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    QGroupBox* Frame3 = nullptr;
+    QGroupBox* Frame1 = nullptr;  // "Aggiorna Tabellone Analitico :"
+    QGroupBox* Frame2 = nullptr;  // "Aggiorna Archivio Esteso"
+    QGroupBox* Frame3 = nullptr;  // "Evidenzia "
     QScrollBar* HScroll1 = nullptr;
     QScrollBar* HScroll2 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QComboBox* Combo1 = nullptr;
     QComboBox* Combo3 = nullptr;
-    QPushButton* Command1 = nullptr;
+    QPushButton* Command1 = nullptr;  // "Reset"
     std::array<QPushButton*, 3> Command5{};   // items 0 and 2 ("Color")
     EvidenziaFormazioni* evidenzia = nullptr;
-    QPushButton* Command2 = nullptr;
+    QPushButton* Command2 = nullptr;  // "Chiudi"
     bool InApertura = false;
 
     // The shell's controls under this window's names.

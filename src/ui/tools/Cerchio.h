@@ -33,14 +33,14 @@ public:
     const qn::Disegno& disegno() const { return disegno_; }
 
     QGroupBox* Frame1 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
+    QPushButton* Command1 = nullptr;  // "Disegna Tracce sul cerchio"
+    QPushButton* Command2 = nullptr;  // "Chiudi Finestra"
     QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
-    QPushButton* Command5 = nullptr;
+    QPushButton* Command4 = nullptr;  // "Ruota elementi a sinistra"
+    QPushButton* Command5 = nullptr;  // "Ruota elementi a destra"
     std::array<QRadioButton*, 10> Option1{};
     QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
+    QLabel* Label2 = nullptr;  // "Inserimento manuale attivato"
     QLabel* Label3 = nullptr;
     QLineEdit* text1 = nullptr;
     QLineEdit* Text2 = nullptr;
