@@ -4,7 +4,9 @@
 // draws of the archive. Both builders share this code; what tells them apart is the
 // member's row of data (MembroSpoglio): how many numbers are drawn and whether the last
 // one is the Jolly, the classes of a column, the texts of the counters and of the
-// winning-slips list, and the classes and grid of the archive check.
+// winning-slips list, and the classes and grid of the archive check. The members live
+// with their games: SpoglioSuper (superenalotto/SpoglioSuper.h) and SpoglioDieci
+// (tenlotto/SpoglioDieci.h).
 //
 // Columns are read from the development in memory (ColonneOrtogonali), never from its
 // text, so what is counted is what was developed.
