@@ -122,6 +122,17 @@ TEST(ArchivioPrevisioni, EliminazioneEAccodamento) {
     qn::EliminaPrevisione(percorso, 0, v[2]);
     EXPECT_TRUE(qn::LeggiPrevisioni(percorso).empty());
     EXPECT_EQ(qn::AccodaPrevisione(percorso, Prev(1, {1, 1, 2021}, 1, {5})).NumeroRecord, 1);
+
+    // A failure once the new file is in place: the record is in, once, and the caller is
+    // told so with the warning (a failure here would invite a retry, a duplicate record).
+    qn::ImpostaPuntoGuasto([](std::string_view passo) {
+        if (passo == "pulizia") throw qn::ErroreFile("guasto simulato");
+    });
+    std::string avviso;
+    EXPECT_NO_THROW(EXPECT_EQ(qn::AccodaPrevisione(percorso, Prev(2, {2, 1, 2021}, 2, {6}), &avviso).NumeroRecord, 2));
+    qn::ImpostaPuntoGuasto(nullptr);
+    EXPECT_NE(avviso.find("guasto simulato"), std::string::npos) << avviso;
+    EXPECT_EQ(qn::ContaPrevisioni(percorso), 2);
 }
 
 TEST(ArchivioPrevisioni, SvuotaELettoriCheNonCreano) {

@@ -205,6 +205,32 @@ TEST(Backup, RipristinoTuttoInsieme) {
     EXPECT_EQ(Contenuto(c.archivio), atteso);
 }
 
+// A restore or a removal whose tidying up fails after the change is done reports it
+// done, with a warning; the start finishes what is left.
+TEST(Backup, PuliziaFallitaDopoCheLaModificaEFatta) {
+    Cartelle c;
+    ASSERT_EQ(CreaBackup(c.archivio, c.backup, {20, 8, 2026}).esito, EsitoBackup::Creato);
+    ASSERT_EQ(CreaBackup(c.archivio, c.backup, {21, 8, 2026}).esito, EsitoBackup::Creato);
+    const auto buono = Contenuto(c.archivio);
+    SostituisciFile(c.archivio + "/Lotto.dat", "rovinato");
+    ImpostaPuntoGuasto([](std::string_view p) {
+        if (p == "pulizia") throw ErroreFile("disco guasto");
+    });
+    ModificaEseguita ripristino, eliminazione;
+    std::vector<std::string> avvisi;
+    EXPECT_NO_THROW(ripristino = RipristinaBackup(c.backup + "/21_8_2026_BK", c.archivio));
+    EXPECT_NO_THROW(eliminazione = EliminaBackup(c.backup + "/21_8_2026_BK"));
+    EXPECT_NO_THROW(EXPECT_EQ(SvuotaBackup(c.backup, &avvisi), 1));
+    ImpostaPuntoGuasto(nullptr);
+    EXPECT_NE(ripristino.avviso.find("disco guasto"), std::string::npos) << ripristino.avviso;
+    EXPECT_NE(eliminazione.avviso.find("disco guasto"), std::string::npos) << eliminazione.avviso;
+    EXPECT_EQ(avvisi.size(), 1u);
+    EXPECT_TRUE(CartelleBackup(c.backup).empty());
+    for (const auto& cartella : {c.archivio, c.backup}) RecuperaCartella(cartella);
+    EXPECT_EQ(Contenuto(c.archivio), buono);
+    EXPECT_TRUE(Nomi(c.backup).empty());
+}
+
 TEST(Backup, SvuotareEdEliminare) {
     Cartelle c;
     ASSERT_EQ(CreaBackup(c.archivio, c.backup, {20, 8, 2026}).esito, EsitoBackup::Creato);

@@ -15,6 +15,7 @@
 
 #include "Supporto.h"
 #include "common/File.h"
+#include "services/Avvio.h"
 
 using namespace qn;
 using qntest::CartellaTemporanea;
@@ -117,11 +118,12 @@ TEST(SostituzioneTransazione, CrashAOgniPassoPoiAvvio) {
                 EXPECT_EQ(Contenuto(t.str()), nuovo) << c.nome;
                 break;
             }
-            // The start after the crash, itself cut short at each of its own steps.
-            const Insieme dopoCrash = Contenuto(t.str());
+            // The start after the crash, itself cut short at each of its own steps, each time
+            // on the folder as the crash left it (the same files, linked: a copy would be a
+            // file changed since, which the journal leaves alone).
             for (int secondo = 1;; ++secondo) {
                 CartellaTemporanea u;
-                for (const auto& [nome, testo] : dopoCrash) ScriviFileProva(u / nome, testo);
+                for (const auto& e : fs::directory_iterator(t.str())) fs::create_hard_link(e.path(), u / e.path().filename().string());
                 const bool finito =
                     EseguiFinoAlPasso(secondo, [&] { RecuperaCartella(u.str()); }) == FinitoSenzaCrash;
                 RecuperaCartella(u.str());
@@ -288,4 +290,181 @@ TEST(SostituzioneTransazione, CartellaNuovaTuttaONiente) {
     fs::create_directory(dest);
     EXPECT_THROW(CreaCartella(dest, {{"Lotto.dat", "L"}}), ErroreFile);
     EXPECT_TRUE(fs::is_empty(dest));
+}
+
+namespace {
+
+// Runs `azione` in a child process that ends abruptly just before the `volta`-th step
+// named `nome`; returns as EseguiFinoAlPasso.
+int EseguiFinoA(std::string_view nome, int volta, const std::function<void()>& azione) {
+    const pid_t figlio = ::fork();
+    if (figlio == 0) {
+        int n = 0;
+        ImpostaPuntoGuasto([&](std::string_view p) {
+            if (p == nome && ++n == volta) ::_exit(CrashSimulato);
+        });
+        try {
+            azione();
+        } catch (...) {
+            ::_exit(3);
+        }
+        ::_exit(FinitoSenzaCrash);
+    }
+    int stato = 0;
+    ::waitpid(figlio, &stato, 0);
+    return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+}
+
+bool SenzaTemporanei(const std::string& cartella) {
+    for (const auto& e : fs::directory_iterator(cartella))
+        if (NomeTemporaneo(e.path().filename().string())) return false;
+    return true;
+}
+
+}  // namespace
+
+// A change cut short after its commit point, then the user changes a file of it (the
+// start had not settled the folder, or the journal is found late): whoever settles the
+// journal, the next save of another file in the folder or a start, completes or undoes
+// the rest but never overwrites the user's later version.
+TEST(SostituzioneTransazione, GiornaleTardivoNonCopreLeModificheSuccessive) {
+    struct {
+        const char* nome;
+        Insieme prima, nuovi;
+        bool crash;  // a crash at the step, or a failure of it and of the restore after it
+        const char* passo;
+        int volta;
+        Insieme utente;  // what the user writes after the crash
+        bool conAltroSalvataggio;
+        Insieme atteso;
+        std::vector<std::string> lasciati;
+    } const casi[] = {
+        {"un file, crash prima della sostituzione", {{"Sistema.zqv", "vecchio"}}, {{"Sistema.zqv", "nuovo"}}, true,
+         "sostituzione", 1, {{"Sistema.zqv", "modifica dell'utente"}}, true,
+         {{"Sistema.zqv", "modifica dell'utente"}, {"Altro.zqv", "altro"}}, {"Sistema.zqv"}},
+        {"due file, crash fra le due sostituzioni", {{"A.ten", "A1"}, {"B.ten", "B1"}}, {{"A.ten", "A2"}, {"B.ten", "B2"}},
+         true, "sostituzione", 2, {{"B.ten", "B dell'utente"}}, false, {{"A.ten", "A2"}, {"B.ten", "B dell'utente"}},
+         {"B.ten"}},
+        {"file nuovo, creato intanto dall'utente", {}, {{"Nuovo.prg", "del programma"}}, true, "sostituzione", 1,
+         {{"Nuovo.prg", "dell'utente"}}, true, {{"Nuovo.prg", "dell'utente"}, {"Altro.zqv", "altro"}}, {"Nuovo.prg"}},
+        {"da annullare, il file gia sostituito cambiato", {{"A.sup", "A1"}, {"B.sup", "B1"}},
+         {{"A.sup", "A2"}, {"B.sup", "B2"}}, false, "sostituzione", 2, {{"A.sup", "A dell'utente"}}, false,
+         {{"A.sup", "A dell'utente"}, {"B.sup", "B1"}}, {"A.sup"}},
+    };
+    for (const auto& c : casi) {
+        CartellaTemporanea t;
+        Scrivi(t.str(), Con(c.prima, FileUtente));
+        if (c.crash) {
+            ASSERT_EQ(EseguiFinoA(c.passo, c.volta, [&] { SostituisciFiles(Percorsi(t.str(), c.nuovi)); }), CrashSimulato)
+                << c.nome;
+        } else {
+            int n = 0;
+            ImpostaPuntoGuasto([&](std::string_view p) {
+                if ((p == c.passo && ++n == c.volta) || p == "ripristino") throw ErroreFile("guasto simulato");
+            });
+            EXPECT_THROW(SostituisciFiles(Percorsi(t.str(), c.nuovi)), ErroreRipristino) << c.nome;
+            ImpostaPuntoGuasto(nullptr);
+        }
+        ASSERT_TRUE(fs::exists(t / ".qn-giornale")) << c.nome;
+        for (const auto& [nome, testo] : c.utente) ScriviFileProva(t / nome, testo);
+
+        if (c.conAltroSalvataggio) {
+            SostituisciFile(t / "Altro.zqv", "altro");
+        } else {
+            EXPECT_EQ(RecuperaCartella(t.str()).lasciati, c.lasciati) << c.nome;
+        }
+        EXPECT_EQ(Contenuto(t.str()), Con(c.atteso, FileUtente)) << c.nome;
+    }
+}
+
+// After the commit point the change is done: a journal that cannot be removed is a
+// warning, not a failure, the new files stay and the next start tidies up in silence
+// about the change itself (it names the files as completed).
+TEST(SostituzioneTransazione, PuliziaFallitaDopoIlPuntoDiNonRitorno) {
+    CartellaTemporanea t;
+    Scrivi(t.str(), {{"Lotto.dat", "L1"}, {"Nazionale.dat", "N1"}});
+    ImpostaPuntoGuasto([](std::string_view p) {
+        if (p == "pulizia") throw ErroreFile("Impossibile rimuovere il giornale: disco guasto");
+    });
+    ModificaEseguita esito;
+    EXPECT_NO_THROW(esito = SostituisciFiles(Percorsi(t.str(), {{"Lotto.dat", "L2"}, {"Nazionale.dat", "N2"}})));
+    ImpostaPuntoGuasto(nullptr);
+    EXPECT_NE(esito.avviso.find("disco guasto"), std::string::npos) << esito.avviso;
+    EXPECT_EQ(LeggiTutto(t / "Lotto.dat"), "L2");
+    EXPECT_EQ(LeggiTutto(t / "Nazionale.dat"), "N2");
+    const auto dopo = RecuperaCartella(t.str());
+    EXPECT_EQ(dopo.azione, EsitoRecupero::Azione::Completata);
+    EXPECT_TRUE(dopo.lasciati.empty());
+    EXPECT_EQ(Contenuto(t.str()), (Insieme{{"Lotto.dat", "L2"}, {"Nazionale.dat", "N2"}}));
+    // A replace with nothing left over says nothing.
+    EXPECT_TRUE(SostituisciFile(t / "Lotto.dat", "L3").avviso.empty());
+}
+
+// A save in a folder the user chose, cut short by a crash at any step: the next start
+// settles that folder too, before anything reads it (the register in Impostazioni names
+// it), removes our leftovers, and says which files it completed or undid; a start after
+// that has nothing to say.
+TEST(SostituzioneTransazione, AvvioSistemaLeCartelleDellUtente) {
+    struct {
+        const char* passo;
+        int volta;
+        const char* atteso;    // the content of the file after the start
+        const char* messaggio;  // part of the start's message; "" for none
+    } const casi[] = {
+        // The first time each step comes is the note in the register; the second, the save.
+        {"scritto", 2, "vecchio", ""},
+        {"giornale", 2, "vecchio", ""},
+        {"sostituzione", 2, "nuovo", "Una modifica interrotta è stata completata: "},
+        {"pulizia", 2, "nuovo", "Una modifica interrotta è stata completata: "},
+    };
+    for (const auto& c : casi) {
+        CartellaTemporanea programma, utente;
+        for (const char* sotto : {"Archivio", "Impostazioni", "Backup"}) fs::create_directory(programma / sotto);
+        const std::string file = utente / "Sistema.zqv";
+        SostituisciFile(file, "vecchio");
+        ASSERT_EQ(EseguiFinoA(c.passo, c.volta,
+                              [&] {
+                                  RecuperaFileProgramma(programma.str());
+                                  SostituisciFile(file, "nuovo");
+                              }),
+                  CrashSimulato)
+            << c.passo;
+
+        const RecuperoAvvio r = RecuperaFileProgramma(programma.str());
+        EXPECT_EQ(LeggiTutto(file), c.atteso) << c.passo;
+        EXPECT_TRUE(SenzaTemporanei(utente.str())) << c.passo;
+        const std::string testo = TestoRecuperoAvvio(r);
+        if (*c.messaggio) {
+            EXPECT_EQ(testo, std::string(c.messaggio) + file + ".") << c.passo;
+        } else {
+            EXPECT_EQ(testo, "") << c.passo;
+        }
+        EXPECT_TRUE(CartelleAnnotate().empty()) << c.passo;
+        EXPECT_EQ(TestoRecuperoAvvio(RecuperaFileProgramma(programma.str())), "") << c.passo;
+        ImpostaRegistroGiornali({}, {});
+    }
+}
+
+// The start's message for a change undone in the program's folder, one changed since,
+// and a folder that cannot be settled.
+TEST(SostituzioneTransazione, TestoDelRecuperoAllAvvio) {
+    RecuperoAvvio r;
+    EsitoRecupero annullata;
+    annullata.azione = EsitoRecupero::Azione::Annullata;
+    annullata.files = {"Lotto.dat", "Nazionale.dat"};
+    r.cartelle.push_back({"Archivio", annullata});
+    EsitoRecupero parziale;
+    parziale.azione = EsitoRecupero::Azione::Completata;
+    parziale.files = {"A.ten", "B.ten"};
+    parziale.lasciati = {"B.ten"};
+    r.cartelle.push_back({"/home/u/Sistemi", parziale});
+    r.errori.emplace_back("/home/u/Altri", "Giornale delle modifiche danneggiato: /home/u/Altri/.qn-giornale");
+    EXPECT_EQ(TestoRecuperoAvvio(r),
+              "Una modifica interrotta è stata annullata, i file precedenti sono stati ripristinati: "
+              "Archivio/Lotto.dat, Archivio/Nazionale.dat.\n"
+              "Una modifica interrotta è stata completata: /home/u/Sistemi/A.ten.\n"
+              "Una modifica interrotta non è stata completata sui file cambiati dopo l'interruzione, lasciati come sono: "
+              "/home/u/Sistemi/B.ten.\n"
+              "Non è stato possibile sistemare la modifica interrotta nella cartella /home/u/Altri: Giornale delle "
+              "modifiche danneggiato: /home/u/Altri/.qn-giornale. Il programma riproverà al prossimo avvio.");
 }

@@ -621,8 +621,20 @@ TEST_F(FileContabilita, FineListaDanniEliminazione) {
     EXPECT_EQ(v[2].r.Anno, "2006");
     EXPECT_EQ(v[2].slot, 3);
 
-    // A failed replace leaves the old file whole.
+    // A slot the file does not hold (the list is out of date) is said, and nothing changes.
     const std::string prima = LeggiTutto(f);
+    for (int fuori : {0, -1, 4, 99}) {
+        try {
+            EliminaContabilita(f, fuori);
+            ADD_FAILURE() << "giocata " << fuori << " eliminata senza errore";
+        } catch (const ErroreFile& e) {
+            EXPECT_NE(std::string(e.what()).find("non c'è la giocata N° " + std::to_string(fuori)), std::string::npos)
+                << e.what();
+        }
+        EXPECT_EQ(LeggiTutto(f), prima) << fuori;
+    }
+
+    // A failed replace leaves the old file whole.
     ImpostaPuntoGuasto([](std::string_view passo) {
         if (passo == "sostituzione") throw ErroreFile("guasto simulato");
     });

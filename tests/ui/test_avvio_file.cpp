@@ -9,6 +9,8 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <random>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Supporto.h"
 #include "archive/AccessoEstrazioni.h"
@@ -85,13 +87,57 @@ TEST(AvvioFile, SostituzioneInterrottaCompletataAllAvvio) {
                  qn::ErroreRipristino);
     qn::ImpostaPuntoGuasto(nullptr);
 
-    MDIForm1 f(cartella.path());
-    qntestui::RispondiMessaggi risposte;
-    ASSERT_TRUE(f.MDIForm_Load()) << risposte.testi.join(QStringLiteral(" | ")).toStdString();
-    EXPECT_EQ(f.sessione().accesso().NumeroEstrazioni, static_cast<int32_t>(l.size() / 106) - 1);
+    {
+        MDIForm1 f(cartella.path());
+        qntestui::RispondiMessaggi risposte;
+        ASSERT_TRUE(f.MDIForm_Load()) << risposte.testi.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(f.sessione().accesso().NumeroEstrazioni, static_cast<int32_t>(l.size() / 106) - 1);
+        // The start says what it did, once.
+        EXPECT_EQ(risposte.testi, QStringList{QStringLiteral("Una modifica interrotta è stata completata: "
+                                                             "Archivio/Lotto.dat, Archivio/Nazionale.dat.")});
+    }
     EXPECT_EQ(qn::LeggiTutto(naz).size(), n.size() - 18);
     for (const QString& nome : QDir(cartella.path() + QStringLiteral("/Archivio")).entryList(QDir::Files | QDir::Hidden))
         EXPECT_FALSE(qn::NomeTemporaneo(nome.toStdString())) << nome.toStdString();
+    const Avvio dopo = Avvia(cartella);
+    EXPECT_TRUE(dopo.riuscito);
+    EXPECT_TRUE(dopo.messaggi.isEmpty()) << dopo.messaggi.join(QStringLiteral(" | ")).toStdString();
+}
+
+// A save into a folder the user chose, cut short by a crash after its commit point: the
+// next start completes it before the user sees the file, and says so, naming the file.
+TEST(AvvioFile, SalvataggioInterrottoInUnaCartellaDellUtente) {
+    QTemporaryDir cartella, utente;
+    ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
+    const std::string sistema = Percorso(utente, "Mio sistema.zqv");
+    qn::SostituisciFile(sistema, "vecchio");
+    ASSERT_TRUE(Avvia(cartella).riuscito);
+    // The program dies just before the saved file takes the old one's place (the first
+    // rename of the run is the note of the folder in the register).
+    const pid_t figlio = ::fork();
+    if (figlio == 0) {
+        int n = 0;
+        qn::ImpostaPuntoGuasto([&](std::string_view p) {
+            if (p == "sostituzione" && ++n == 2) ::_exit(77);
+        });
+        try {
+            qn::SostituisciFile(sistema, "nuovo");
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int stato = 0;
+    ::waitpid(figlio, &stato, 0);
+    ASSERT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 77);
+    ASSERT_EQ(qn::LeggiTutto(sistema), "vecchio");
+
+    const Avvio a = Avvia(cartella);
+    EXPECT_TRUE(a.riuscito);
+    EXPECT_EQ(a.messaggi, QStringList{QStringLiteral("Una modifica interrotta è stata completata: ") +
+                                      QString::fromStdString(sistema) + QLatin1Char('.')});
+    EXPECT_EQ(qn::LeggiTutto(sistema), "nuovo");
+    EXPECT_EQ(QDir(utente.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Mio sistema.zqv")});
+    EXPECT_TRUE(Avvia(cartella).messaggi.isEmpty());
 }
 
 // Super.txt: more lines than a 16-bit counter holds still start; a folder in its place is

@@ -211,6 +211,36 @@ TEST_F(FinestraBackup, RipristinoRiparaLArchivio) {
     EXPECT_FALSE(QFile::exists(cartella() + QStringLiteral("/backupchk.txt")));
 }
 
+// A restore whose tidying up fails once the backup's files are in place says it is done,
+// with the warning; the re-reading of the archive settles the rest, without a word more.
+TEST_F(FinestraBackup, RipristinoEseguitoConPuliziaRimandata) {
+    {
+        Backup* b = finestra();
+        qntestui::RispondiMessaggi si(QMessageBox::Yes);
+        ASSERT_TRUE(qntestui::CliccaInVista(b->Command2[1]));
+    }
+    const Contenuto buono = Leggi(archivio());
+    QByteArray rovinato = buono[QStringLiteral("Lotto.dat")];
+    rovinato.chop(qn::DimensioneRecordEstrazione * 3);
+    Scrivi(archivio() + QStringLiteral("/Lotto.dat"), rovinato);
+    qn::ImpostaPuntoGuasto([](std::string_view passo) {
+        if (passo == "pulizia") throw qn::ErroreFile("disco guasto");
+    });
+    {
+        qntestui::RispondiMessaggi si;
+        const bool fatto = RipristinaArchivioDaBackup(f_.get(), backup() + QStringLiteral("/21_8_2026_BK"));
+        qn::ImpostaPuntoGuasto(nullptr);
+        EXPECT_TRUE(fatto);
+        ASSERT_EQ(si.testi.size(), 1) << si.testi.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(si.testi[0].startsWith(QStringLiteral("Il Ripristino è stato eseguito con successo"))) << si.testi[0].toStdString();
+        EXPECT_TRUE(si.testi[0].contains(QStringLiteral("disco guasto")));
+        EXPECT_TRUE(si.testi[0].endsWith(QStringLiteral("La pulizia sarà completata al prossimo avvio.")));
+    }
+    qn::ImpostaPuntoGuasto(nullptr);
+    EXPECT_EQ(Leggi(archivio()), buono);
+    EXPECT_EQ(f_->sessione().numeroEstrazioni(), static_cast<int32_t>(buono[QStringLiteral("Lotto.dat")].size() / 106));
+}
+
 // Every refusal leaves the archive as it was.
 TEST_F(FinestraBackup, RipristiniRifiutati) {
     {

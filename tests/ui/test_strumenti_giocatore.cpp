@@ -26,6 +26,7 @@
 
 #include "Pdf.h"
 #include "Supporto.h"
+#include "common/File.h"
 #include "ui/app/MDIForm1.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/Sessione.h"
@@ -408,6 +409,35 @@ TEST_F(StrumentiGiocatore, CerchioSegueIlPeriodoEInserimentoManuale) {
     ASSERT_TRUE(CliccaComeUtente(c->Command1));
     EXPECT_EQ(risposte_->testi, (QStringList{QStringLiteral("Gli elementi inseriti non sono validi"),
                                              QStringLiteral("Inserire elementi")}));
+}
+
+// The list on screen is older than the file (shortened meanwhile): deleting an entry the
+// file no longer holds says so and changes nothing.
+TEST_F(StrumentiGiocatore, ContabilitaEliminaUnaGiocataCheIlFileNonHaPiu) {
+    const std::string percorso = f_->sessione().percorsoFile("Impostazioni/Contabilita");
+    qn::AccodaContabilita(percorso, 0, *qn::ControllaVoce("1", "2", "2005", "10", "", ""));
+    qn::AccodaContabilita(percorso, 1, *qn::ControllaVoce("3", "2", "2005", "20", "", ""));
+    Form40* calcolo = Apri<Form40>("mnuVincita");
+    ASSERT_NE(calcolo, nullptr);
+    ASSERT_TRUE(CliccaComeUtente(calcolo->Command1[0]));  // "Contabilità"
+    QCoreApplication::processEvents();
+    Contabilita* c = nullptr;
+    for (QMdiSubWindow* s : f_->area()->subWindowList())
+        if (auto* w = qobject_cast<Contabilita*>(s->widget())) c = w;
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->MSFlexGrid1->rows(), 3);
+
+    const std::string prima = qn::LeggiTutto(percorso).substr(0, qn::DimensioneSlotContabilita);
+    qn::SostituisciFile(percorso, prima);
+    risposte_ = std::make_unique<qntestui::RispondiMessaggi>(QMessageBox::Yes);
+    c->MSFlexGrid1->setCurrentCell(2, 1);
+    const QPoint riga2 = c->MSFlexGrid1->visualRect(c->MSFlexGrid1->model()->index(2, 1)).center();
+    QTest::mouseClick(c->MSFlexGrid1->viewport(), Qt::RightButton, Qt::NoModifier, riga2);
+    ASSERT_EQ(risposte_->testi.size(), 2) << risposte_->testi.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(risposte_->testi[0], QStringLiteral("Eliminare la giocata 2 ?"));
+    EXPECT_TRUE(risposte_->testi[1].startsWith(QStringLiteral("La giocata non è stata eliminata.\n")));
+    EXPECT_TRUE(risposte_->testi[1].endsWith(QStringLiteral("non c'è la giocata N° 2"))) << risposte_->testi[1].toStdString();
+    EXPECT_EQ(qn::LeggiTutto(percorso), prima);
 }
 
 }  // namespace

@@ -18,7 +18,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view NomeGiornale = ".qn-giornale";
-constexpr std::string_view IntestazioneGiornale = "QN-GIORNALE 1";
+// Version 2 records, for every file of the set, its state before the change and the state
+// of its new content, so that a journal found later never overwrites a file changed since.
+constexpr std::string_view IntestazioneGiornale = "QN-GIORNALE 2";
+constexpr std::string_view IntestazioneGiornale1 = "QN-GIORNALE 1";
 constexpr std::string_view SegnoNuovo = ".qn-nuovo-";
 constexpr std::string_view SegnoVecchio = ".qn-vecchio-";
 constexpr mode_t PermessiNuovoFile = 0644;
@@ -137,12 +140,41 @@ void rinomina(const std::string& da, const std::string& a) {
     if (std::rename(da.c_str(), a.c_str()) != 0) throw ErroreFile(errnoTesto("Impossibile sostituire", a));
 }
 
+// What identifies one version of a file: "-" when there is no file, otherwise its inode,
+// size and modification time to the nanosecond. A rename keeps all three; a rewrite
+// changes at least one.
+std::string statoDi(const std::string& percorso) {
+    struct stat st;
+    if (::lstat(percorso.c_str(), &st) != 0) return "-";
+    return std::to_string(st.st_ino) + ":" + std::to_string(st.st_size) + ":" + std::to_string(st.st_mtim.tv_sec) +
+           "." + std::to_string(st.st_mtim.tv_nsec);
+}
+
+bool statoValido(std::string_view s) {
+    if (s == "-") return true;
+    int separatori = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == ':' || c == '.') {
+            if (i == 0 || !std::isdigit(static_cast<unsigned char>(s[i - 1]))) return false;
+            ++separatori;
+        } else if (!std::isdigit(static_cast<unsigned char>(c))) {
+            return false;
+        }
+    }
+    return separatori == 3 && std::isdigit(static_cast<unsigned char>(s.back()));
+}
+
 // One file of a set: its name, the temporary file with its new content, and the old
-// content kept aside ("-" when the file did not exist).
+// content kept aside ("-" when the file did not exist); `prima` and `dopo` are the states
+// of the file before the change and of its new content (empty in a journal of version 1,
+// which knew neither).
 struct Voce {
     std::string nome;
     std::string nuovo;
     std::string vecchio = "-";
+    std::string prima;
+    std::string dopo;
 };
 
 enum class Verso { Avanti, Indietro };
@@ -150,7 +182,8 @@ enum class Verso { Avanti, Indietro };
 void scriviGiornale(const std::string& cartella, Verso verso, const std::vector<Voce>& voci) {
     std::string testo(IntestazioneGiornale);
     testo += verso == Verso::Avanti ? "\navanti\n" : "\nindietro\n";
-    for (const auto& v : voci) testo += v.nome + "\t" + v.nuovo + "\t" + v.vecchio + "\n";
+    for (const auto& v : voci)
+        testo += v.nome + "\t" + v.nuovo + "\t" + v.vecchio + "\t" + v.prima + "\t" + v.dopo + "\n";
     testo += "fine\n";
     const std::string tmp =
         unisci(cartella, scriviTemporaneo(cartella, NomeGiornale, SegnoNuovo, testo, PermessiNuovoFile));
@@ -175,7 +208,10 @@ Giornale leggiGiornale(const std::string& cartella) {
     const std::string percorso = unisci(cartella, NomeGiornale);
     const auto righe = DividiRighe(LeggiTutto(percorso));
     auto danneggiato = [&] { return ErroreFile("Giornale delle modifiche danneggiato: " + percorso); };
-    if (righe.size() < 3 || righe[0] != IntestazioneGiornale || righe.back() != "fine") throw danneggiato();
+    if (righe.size() < 3 || (righe[0] != IntestazioneGiornale && righe[0] != IntestazioneGiornale1) ||
+        righe.back() != "fine")
+        throw danneggiato();
+    const bool conStati = righe[0] == IntestazioneGiornale;
     Giornale g;
     if (righe[1] == "avanti") g.verso = Verso::Avanti;
     else if (righe[1] == "indietro") g.verso = Verso::Indietro;
@@ -183,10 +219,20 @@ Giornale leggiGiornale(const std::string& cartella) {
     std::set<std::string> nomi;
     for (std::size_t i = 2; i + 1 < righe.size(); ++i) {
         const std::string& r = righe[i];
-        const auto t1 = r.find('\t');
-        const auto t2 = t1 == std::string::npos ? t1 : r.find('\t', t1 + 1);
-        if (t2 == std::string::npos) throw danneggiato();
-        Voce v{r.substr(0, t1), r.substr(t1 + 1, t2 - t1 - 1), r.substr(t2 + 1)};
+        std::vector<std::string> campi;
+        for (std::size_t inizio = 0;;) {
+            const auto t = r.find('\t', inizio);
+            campi.push_back(r.substr(inizio, t == std::string::npos ? std::string::npos : t - inizio));
+            if (t == std::string::npos) break;
+            inizio = t + 1;
+        }
+        if (campi.size() != (conStati ? 5u : 3u)) throw danneggiato();
+        Voce v{campi[0], campi[1], campi[2], {}, {}};
+        if (conStati) {
+            v.prima = campi[3];
+            v.dopo = campi[4];
+            if (!statoValido(v.prima) || !statoValido(v.dopo) || v.dopo == "-") throw danneggiato();
+        }
         const std::string prefisso = "." + v.nome;
         if (!nomeSemplice(v.nome) || NomeTemporaneo(v.nome) || !nomi.insert(v.nome).second ||
             !v.nuovo.starts_with(prefisso) || !finaleCasuale(v.nuovo, SegnoNuovo) ||
@@ -201,24 +247,45 @@ Giornale leggiGiornale(const std::string& cartella) {
 }
 
 // Completes a committed set: every new file not yet in place is renamed over its target.
-void completa(const std::string& cartella, const std::vector<Voce>& voci) {
+// A target that is no longer the file the journal found (changed, replaced or removed
+// since) is left as it is and named in `lasciati`: a late journal never overwrites a
+// newer file.
+void completa(const std::string& cartella, const std::vector<Voce>& voci, std::vector<std::string>& lasciati) {
     for (const auto& v : voci)
-        if (!esiste(unisci(cartella, v.nuovo)) && !esiste(unisci(cartella, v.nome)))
+        if (v.prima.empty() && !esiste(unisci(cartella, v.nuovo)) && !esiste(unisci(cartella, v.nome)))
             throw ErroreFile("Impossibile completare la modifica: manca " + unisci(cartella, v.nuovo));
     for (const auto& v : voci) {
-        const std::string nuovo = unisci(cartella, v.nuovo);
-        if (!esiste(nuovo)) continue;  // already in place
+        const std::string nuovo = unisci(cartella, v.nuovo), bersaglio = unisci(cartella, v.nome);
+        if (!esiste(nuovo)) {
+            // Already in place, unless the file went since.
+            if (!v.prima.empty() && !esiste(bersaglio)) lasciati.push_back(v.nome);
+            continue;
+        }
+        if (!v.prima.empty() && statoDi(bersaglio) != v.prima) {
+            lasciati.push_back(v.nome);
+            ::unlink(nuovo.c_str());
+            continue;
+        }
         passo("sostituzione");
-        rinomina(nuovo, unisci(cartella, v.nome));
+        rinomina(nuovo, bersaglio);
     }
     sincronizza(cartella);
 }
 
 // Puts the old set back: every old file kept aside returns in place, every file the set
-// created is removed, and the new contents are dropped.
-void annulla(const std::string& cartella, const std::vector<Voce>& voci) {
+// created is removed, and the new contents are dropped. A target that is neither its old
+// file nor its new content any more has changed since and is left as it is (`lasciati`).
+void annulla(const std::string& cartella, const std::vector<Voce>& voci, std::vector<std::string>& lasciati) {
     for (const auto& v : voci) {
         const std::string bersaglio = unisci(cartella, v.nome);
+        if (!v.prima.empty()) {
+            const std::string ora = statoDi(bersaglio);
+            if (ora != v.prima && ora != v.dopo) {
+                lasciati.push_back(v.nome);
+                ::unlink(unisci(cartella, v.nuovo).c_str());
+                continue;
+            }
+        }
         if (v.vecchio != "-") {
             const std::string vecchio = unisci(cartella, v.vecchio);
             if (esiste(vecchio)) {
@@ -252,12 +319,13 @@ EsitoRecupero recupera(const std::string& cartella) {
     if (esiste(unisci(cartella, NomeGiornale))) {
         const Giornale g = leggiGiornale(cartella);
         if (g.verso == Verso::Avanti) {
-            completa(cartella, g.voci);
+            completa(cartella, g.voci, esito.lasciati);
             esito.azione = EsitoRecupero::Azione::Completata;
         } else {
-            annulla(cartella, g.voci);
+            annulla(cartella, g.voci, esito.lasciati);
             esito.azione = EsitoRecupero::Azione::Annullata;
         }
+        for (const auto& v : g.voci) esito.files.push_back(v.nome);
         rimuoviGiornale(cartella);
         for (const auto& v : g.voci)
             if (v.vecchio != "-") ::unlink(unisci(cartella, v.vecchio).c_str());
@@ -304,9 +372,167 @@ std::string cartellaDi(const std::string& percorso) {
     return c.empty() ? std::string(".") : c.string();
 }
 
+
+// The transaction of SostituisciFiles on a folder already settled, under the lock.
+ModificaEseguita sostituisci(const std::string& cartella, const std::vector<std::pair<std::string, std::string>>& files) {
+    std::vector<Voce> voci;
+    for (const auto& [percorso, _] : files) voci.push_back({fs::path(percorso).filename().string(), {}, "-", {}, {}});
+
+    bool giornaleScritto = false;
+    try {
+        std::vector<mode_t> permessi;
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            struct stat st;
+            mode_t p = PermessiNuovoFile;
+            if (::stat(files[i].first.c_str(), &st) == 0) {
+                if (!S_ISREG(st.st_mode)) throw ErroreFile(files[i].first + " non è un file");
+                p = st.st_mode & 07777;
+            }
+            permessi.push_back(p);
+            voci[i].nuovo = scriviTemporaneo(cartella, voci[i].nome, SegnoNuovo, files[i].second, p);
+            voci[i].dopo = statoDi(unisci(cartella, voci[i].nuovo));
+        }
+        passo("scritto");
+        for (std::size_t i = 0; i < voci.size(); ++i) {
+            voci[i].prima = statoDi(files[i].first);
+            if (!EsisteFile(files[i].first)) continue;
+            passo("riserva");
+            voci[i].vecchio = conservaVecchio(cartella, voci[i].nome, permessi[i]);
+        }
+        // The temporary files are in the folder before the journal names them.
+        sincronizza(cartella);
+        try {
+            scriviGiornale(cartella, Verso::Avanti, voci);
+        } catch (...) {
+            // The journal may be in place without being durable: it goes first, so that
+            // it never names files that are no longer there.
+            ::unlink(unisci(cartella, NomeGiornale).c_str());
+            throw;
+        }
+        giornaleScritto = true;
+        for (const auto& v : voci) {
+            passo("sostituzione");
+            rinomina(unisci(cartella, v.nuovo), unisci(cartella, v.nome));
+            passo("sostituito");
+        }
+        sincronizza(cartella);
+    } catch (...) {
+        if (!giornaleScritto) {
+            for (const auto& v : voci) {
+                if (!v.nuovo.empty()) ::unlink(unisci(cartella, v.nuovo).c_str());
+                if (v.vecchio != "-") ::unlink(unisci(cartella, v.vecchio).c_str());
+            }
+            throw;
+        }
+        // The set was committed but not completed: the old one is put back. The journal
+        // is turned round first, so that a crash from here on also ends with the old set.
+        const std::string motivo = messaggioCorrente();
+        try {
+            scriviGiornale(cartella, Verso::Indietro, voci);
+        } catch (const std::exception& e) {
+            throw ErroreRipristino(motivo + "; ripristino non riuscito: " + e.what(), VersoRecupero::Avanti);
+        }
+        try {
+            std::vector<std::string> lasciati;
+            annulla(cartella, voci, lasciati);
+            rimuoviGiornale(cartella);
+        } catch (const std::exception& e) {
+            throw ErroreRipristino(motivo + "; ripristino non riuscito: " + e.what(), VersoRecupero::Indietro);
+        }
+        throw;
+    }
+    // The new set is in place and durable: the change is done. What follows only tidies
+    // up; a failure here is a warning, and the journal left behind is settled at the next
+    // start (or by the next replace in the folder), which finds its work done.
+    ModificaEseguita esito;
+    try {
+        passo("pulizia");
+        rimuoviGiornale(cartella);
+    } catch (const std::exception& e) {
+        esito.avviso = e.what();
+        return esito;
+    }
+    for (const auto& v : voci)
+        if (v.vecchio != "-") ::unlink(unisci(cartella, v.vecchio).c_str());
+    passo("concluso");
+    return esito;
+}
+
+
+// ---- The register of folders that may hold a pending journal
+// Only the folders the start does not settle anyway are noted; a folder is noted before
+// a replace in it begins and its note goes when the replace ends with no journal left.
+struct Registro {
+    std::string percorso;           // empty: nothing is noted
+    std::string cartella;           // the register's own folder, never noted
+    std::set<std::string> escluse;  // settled at every start anyway
+    std::set<std::string> voci;     // the folders noted in the file
+};
+Registro& registro() {
+    static Registro r;
+    return r;
+}
+
+// The one name of a folder, whatever path reached it.
+std::string chiaveCartella(const std::string& cartella) {
+    std::error_code ec;
+    fs::path p = fs::absolute(cartella, ec);
+    if (ec) p = cartella;
+    fs::path c = fs::weakly_canonical(p, ec);
+    return (ec ? p.lexically_normal() : c).string();
+}
+
+std::set<std::string> leggiRegistro(const std::string& percorso) {
+    std::set<std::string> voci;
+    for (auto& r : DividiRighe(LeggiTutto(percorso)))
+        if (!r.empty()) voci.insert(std::move(r));
+    return voci;
+}
+
+void scriviRegistro(Registro& reg, std::set<std::string> voci) {
+    std::string testo;
+    for (const auto& v : voci) testo += v + "\n";
+    recupera(reg.cartella);
+    sostituisci(reg.cartella, {{reg.percorso, testo}});
+    reg.voci = std::move(voci);
+}
+
+// Notes `cartella` in the register when it needs it; true when it is noted there. A note
+// that cannot be written stops the replace before it touches anything.
+bool annotaCartella(const std::string& cartella) {
+    Registro& reg = registro();
+    std::error_code ec;
+    if (reg.percorso.empty() || !fs::is_directory(reg.cartella, ec)) return false;
+    const std::string chiave = chiaveCartella(cartella);
+    if (chiave == reg.cartella || reg.escluse.count(chiave) || chiave.find_first_of("\r\n") != std::string::npos)
+        return false;
+    if (reg.voci.count(chiave)) return true;
+    auto voci = reg.voci;
+    voci.insert(chiave);
+    try {
+        scriviRegistro(reg, std::move(voci));
+    } catch (const std::exception& e) {
+        throw ErroreFile(std::string("Impossibile annotare la modifica in corso: ") + e.what());
+    }
+    return true;
+}
+
+// Takes `cartella` out of the register. A note left behind only costs the next start a
+// look at a folder with nothing to settle.
+void cancellaAnnotazione(const std::string& cartella) {
+    Registro& reg = registro();
+    auto voci = reg.voci;
+    if (voci.erase(chiaveCartella(cartella)) == 0) return;
+    try {
+        scriviRegistro(reg, std::move(voci));
+    } catch (...) {
+    }
+}
 }  // namespace
 
 void ImpostaPuntoGuasto(std::function<void(std::string_view)> hook) { puntoGuasto() = std::move(hook); }
+
+void PuntoGuasto(std::string_view nome) { passo(nome); }
 
 bool NomeTemporaneo(std::string_view nome) {
     if (nome == NomeGiornale) return true;
@@ -362,91 +588,35 @@ std::string LeggiBlocco(const std::string& percorso, std::uintmax_t scarto, std:
     return dati;
 }
 
-void SostituisciFile(const std::string& percorso, std::string_view contenuto) {
-    SostituisciFiles({{percorso, std::string(contenuto)}});
+ModificaEseguita SostituisciFile(const std::string& percorso, std::string_view contenuto) {
+    return SostituisciFiles({{percorso, std::string(contenuto)}});
 }
 
-void SostituisciFiles(const std::vector<std::pair<std::string, std::string>>& files) {
-    if (files.empty()) return;
+ModificaEseguita SostituisciFiles(const std::vector<std::pair<std::string, std::string>>& files) {
+    if (files.empty()) return {};
     const std::string cartella = cartellaDi(files.front().first);
     std::set<std::string> nomi;
-    std::vector<Voce> voci;
     for (const auto& [percorso, _] : files) {
         const std::string nome = fs::path(percorso).filename().string();
         if (cartellaDi(percorso) != cartella || !nomeSemplice(nome) || NomeTemporaneo(nome) || !nomi.insert(nome).second)
             throw std::invalid_argument("SostituisciFiles: file non sostituibili insieme: " + percorso);
-        voci.push_back({nome, {}, "-"});
     }
-
     std::lock_guard<std::mutex> blocco(mutexSostituzioni());
     recupera(cartella);
-
-    bool giornaleScritto = false;
+    // Noted before the first temporary file appears, so that the next start settles the
+    // folder whatever a crash leaves in it.
+    const bool annotata = annotaCartella(cartella);
+    ModificaEseguita esito;
     try {
-        std::vector<mode_t> permessi;
-        for (std::size_t i = 0; i < files.size(); ++i) {
-            struct stat st;
-            mode_t p = PermessiNuovoFile;
-            if (::stat(files[i].first.c_str(), &st) == 0) {
-                if (!S_ISREG(st.st_mode)) throw ErroreFile(files[i].first + " non è un file");
-                p = st.st_mode & 07777;
-            }
-            permessi.push_back(p);
-            voci[i].nuovo = scriviTemporaneo(cartella, voci[i].nome, SegnoNuovo, files[i].second, p);
-        }
-        passo("scritto");
-        for (std::size_t i = 0; i < voci.size(); ++i) {
-            if (!EsisteFile(files[i].first)) continue;
-            passo("riserva");
-            voci[i].vecchio = conservaVecchio(cartella, voci[i].nome, permessi[i]);
-        }
-        // The temporary files are in the folder before the journal names them.
-        sincronizza(cartella);
-        try {
-            scriviGiornale(cartella, Verso::Avanti, voci);
-        } catch (...) {
-            // The journal may be in place without being durable: it goes first, so that
-            // it never names files that are no longer there.
-            ::unlink(unisci(cartella, NomeGiornale).c_str());
-            throw;
-        }
-        giornaleScritto = true;
-        for (const auto& v : voci) {
-            passo("sostituzione");
-            rinomina(unisci(cartella, v.nuovo), unisci(cartella, v.nome));
-            passo("sostituito");
-        }
-        sincronizza(cartella);
+        esito = sostituisci(cartella, files);
+    } catch (const ErroreRipristino&) {
+        throw;  // the journal stays, and so does the note
     } catch (...) {
-        if (!giornaleScritto) {
-            for (const auto& v : voci) {
-                if (!v.nuovo.empty()) ::unlink(unisci(cartella, v.nuovo).c_str());
-                if (v.vecchio != "-") ::unlink(unisci(cartella, v.vecchio).c_str());
-            }
-            throw;
-        }
-        // The set was committed but not completed: the old one is put back. The journal
-        // is turned round first, so that a crash from here on also ends with the old set.
-        const std::string motivo = messaggioCorrente();
-        try {
-            scriviGiornale(cartella, Verso::Indietro, voci);
-        } catch (const std::exception& e) {
-            throw ErroreRipristino(motivo + "; ripristino non riuscito: " + e.what(), VersoRecupero::Avanti);
-        }
-        try {
-            annulla(cartella, voci);
-            rimuoviGiornale(cartella);
-        } catch (const std::exception& e) {
-            throw ErroreRipristino(motivo + "; ripristino non riuscito: " + e.what(), VersoRecupero::Indietro);
-        }
+        if (annotata) cancellaAnnotazione(cartella);
         throw;
     }
-    // The new set is in place and durable; what follows only tidies up, and whatever a
-    // crash leaves of it is removed at the next start.
-    rimuoviGiornale(cartella);
-    for (const auto& v : voci)
-        if (v.vecchio != "-") ::unlink(unisci(cartella, v.vecchio).c_str());
-    passo("concluso");
+    if (annotata && esito.avviso.empty()) cancellaAnnotazione(cartella);
+    return esito;
 }
 
 void CreaCartella(const std::string& cartella, const std::vector<std::pair<std::string, std::string>>& files) {
@@ -514,6 +684,32 @@ void CreaCartella(const std::string& cartella, const std::vector<std::pair<std::
 EsitoRecupero RecuperaCartella(const std::string& cartella) {
     std::lock_guard<std::mutex> blocco(mutexSostituzioni());
     return recupera(cartella);
+}
+
+void ImpostaRegistroGiornali(const std::string& percorso, const std::vector<std::string>& escluse) {
+    std::lock_guard<std::mutex> blocco(mutexSostituzioni());
+    Registro r;
+    if (!percorso.empty()) {
+        r.percorso = percorso;
+        r.cartella = chiaveCartella(cartellaDi(percorso));
+        for (const auto& c : escluse) r.escluse.insert(chiaveCartella(c));
+        r.voci = leggiRegistro(percorso);
+    }
+    registro() = std::move(r);
+}
+
+std::vector<std::string> CartelleAnnotate() {
+    std::lock_guard<std::mutex> blocco(mutexSostituzioni());
+    return {registro().voci.begin(), registro().voci.end()};
+}
+
+void CancellaAnnotazioni(const std::vector<std::string>& cartelle) {
+    std::lock_guard<std::mutex> blocco(mutexSostituzioni());
+    Registro& reg = registro();
+    if (reg.percorso.empty()) return;
+    auto voci = reg.voci;
+    for (const auto& c : cartelle) voci.erase(c);
+    if (voci != reg.voci) scriviRegistro(reg, std::move(voci));
 }
 
 std::vector<std::string> DividiRighe(std::string_view testo) {

@@ -11,9 +11,15 @@
 //  5. the journal and the old copies are removed.
 // A failure before step 3 leaves the old set; a failure at step 4 puts the old set back
 // (the journal is first turned round, so that a crash during the restore still ends with
-// the old set). RecuperaCartella, run at every start and before every replace, settles
-// whatever a crash left behind: a journal is rolled forward or back to one whole set and
-// stray temporary files of ours are removed.
+// the old set); a failure at step 5 leaves the change done, with a warning. RecuperaCartella,
+// run at start and before every replace, settles whatever a crash left behind: a journal
+// is rolled forward or back to one whole set and stray temporary files of ours are
+// removed. The journal records the state of every file (inode, size, modification time)
+// before the change and of its new content: a file found in neither state was changed
+// since, and a late journal leaves it as it is.
+//
+// Folders other than the program's own are noted, while a replace in them runs, in a
+// small register (ImpostaRegistroGiornali), so that the start settles them too.
 //
 // Our temporary names are hidden and recognisable, so they never mix with the user's
 // files: ".<name>.qn-nuovo-XXXXXX" (new content), ".<name>.qn-vecchio-XXXXXX" (old content)
@@ -61,15 +67,22 @@ std::string LeggiTutto(const std::string& percorso);
 // Bytes [scarto, scarto + quanti) in one open, one read, one close; shorter at the end of file.
 std::string LeggiBlocco(const std::string& percorso, std::uintmax_t scarto, std::size_t quanti);
 
+// A change that is done. `avviso` is empty when nothing of it is left over; otherwise it
+// says what could not be tidied up afterwards, which the next start finishes.
+struct ModificaEseguita {
+    std::string avviso;
+};
+
 // Replaces `percorso` with `contenuto` (the transaction above, for a set of one file).
 // The file keeps its permission bits; a new file gets rw-r--r--. Throws ErroreFile when
-// the old file is left as it was, ErroreRipristino when it could not be put back.
-void SostituisciFile(const std::string& percorso, std::string_view contenuto);
+// the old file is left as it was, ErroreRipristino when it could not be put back; once
+// the new file is in place it returns, with a warning when the tidying up failed.
+ModificaEseguita SostituisciFile(const std::string& percorso, std::string_view contenuto);
 
 // Replaces several files of one folder together: after a failure or a crash at any step
 // they are all old or all new. Throws std::invalid_argument when the files are not in
 // one folder or a name repeats; otherwise as SostituisciFile.
-void SostituisciFiles(const std::vector<std::pair<std::string, std::string>>& files);
+ModificaEseguita SostituisciFiles(const std::vector<std::pair<std::string, std::string>>& files);
 
 // Creates the folder `cartella` holding `files` (name, content), all or nothing: the
 // files are written into a hidden temporary folder beside it, synced, and that folder is
@@ -79,21 +92,36 @@ void CreaCartella(const std::string& cartella, const std::vector<std::pair<std::
 
 struct EsitoRecupero {
     enum class Azione { Nessuna, Completata, Annullata } azione = Azione::Nessuna;
-    std::vector<std::string> rimossi;  // stray temporary files and folders removed
+    std::vector<std::string> files;     // the names of the set the journal named
+    std::vector<std::string> lasciati;  // of those, the ones changed since, left as they are
+    std::vector<std::string> rimossi;   // stray temporary files and folders removed
 };
 // Settles what an interrupted replace left in `cartella` (see above). A missing folder
 // needs nothing. Throws ErroreFile naming the file when the folder cannot be put in order
 // (a damaged journal, a rename or a sync that fails); the files are then left as they are.
 EsitoRecupero RecuperaCartella(const std::string& cartella);
 
+// The register of folders that may hold a journal: the file `percorso` (read now), one
+// folder per line. Replaces in its own folder and in `escluse` (the folders the start
+// settles anyway) are not noted; an empty `percorso` notes nothing. A missing folder of
+// the register notes nothing either.
+void ImpostaRegistroGiornali(const std::string& percorso, const std::vector<std::string>& escluse);
+// The folders the register holds.
+std::vector<std::string> CartelleAnnotate();
+// Takes `cartelle` (as CartelleAnnotate names them) out of the register. Throws
+// ErroreFile when the register cannot be rewritten.
+void CancellaAnnotazioni(const std::vector<std::string>& cartelle);
+
 // True for the names of our temporary files and folders and of the journal.
 bool NomeTemporaneo(std::string_view nome);
 
 // Test hook: called with the name of each step of a replace just before the step runs
 // ("scritto", "riserva", "giornale", "sostituzione", "sostituito", "sincronizza",
-// "ripristino", "concluso"); a hook that throws makes that step fail, a hook that ends
+// "ripristino", "pulizia", "concluso"); a hook that throws makes that step fail, a hook that ends
 // the process is a crash at that point.
 void ImpostaPuntoGuasto(std::function<void(std::string_view passo)> hook);
+// Calls that hook, for the steps of other file work ("pulizia" of a backup removal).
+void PuntoGuasto(std::string_view passo);
 
 // Splits text into lines, dropping "\n" / "\r\n" endings.
 std::vector<std::string> DividiRighe(std::string_view testo);

@@ -80,7 +80,8 @@ int32_t ContaPrevisioni(const std::string& percorso) {
     return static_cast<int32_t>(DimensioneFile(percorso).value_or(0) / DimensioneRecordPrevisione);
 }
 
-std::vector<RecordPrevisione> AccodaPrevisioni(const std::string& percorso, std::vector<RecordPrevisione> r) {
+std::vector<RecordPrevisione> AccodaPrevisioni(const std::string& percorso, std::vector<RecordPrevisione> r,
+                                               std::string* avviso) {
     if (r.empty()) return r;
     const int32_t n = ContaPrevisioni(percorso);
     std::string blocco;
@@ -94,12 +95,13 @@ std::vector<RecordPrevisione> AccodaPrevisioni(const std::string& percorso, std:
     std::string dati = LeggiTutto(percorso);
     dati.resize(static_cast<std::size_t>(n) * DimensioneRecordPrevisione);
     dati += blocco;
-    SostituisciFile(percorso, dati);
+    ModificaEseguita esito = SostituisciFile(percorso, dati);
+    if (avviso) *avviso = std::move(esito.avviso);
     return r;
 }
 
-RecordPrevisione AccodaPrevisione(const std::string& percorso, RecordPrevisione r) {
-    return AccodaPrevisioni(percorso, {r}).front();
+RecordPrevisione AccodaPrevisione(const std::string& percorso, RecordPrevisione r, std::string* avviso) {
+    return AccodaPrevisioni(percorso, {r}, avviso).front();
 }
 
 void EliminaPrevisione(const std::string& percorso, std::size_t slot, const RecordPrevisione& atteso) {

@@ -55,9 +55,11 @@ std::vector<RecordPrevisione> LeggiPrevisioni(const std::string& percorso);
 int32_t ContaPrevisioni(const std::string& percorso);
 
 // Appends the records in order (NumeroRecord = count + 1, + 2, ...) and returns them as
-// written. Throws ErroreFile.
-std::vector<RecordPrevisione> AccodaPrevisioni(const std::string& percorso, std::vector<RecordPrevisione> r);
-RecordPrevisione AccodaPrevisione(const std::string& percorso, RecordPrevisione r);
+// written. Throws ErroreFile (nothing appended). When the records are in but the tidying
+// up after the write failed, `avviso` (if given) receives the cause.
+std::vector<RecordPrevisione> AccodaPrevisioni(const std::string& percorso, std::vector<RecordPrevisione> r,
+                                               std::string* avviso = nullptr);
+RecordPrevisione AccodaPrevisione(const std::string& percorso, RecordPrevisione r, std::string* avviso = nullptr);
 
 // Drops the record of slot `slot` (0-based), provided it still equals `atteso`; the
 // others stay unchanged and in order. Throws ErroreFile when the file cannot be

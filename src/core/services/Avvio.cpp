@@ -1,5 +1,6 @@
 #include "services/Avvio.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "archive/VerificaArchivio.h"
@@ -9,8 +10,62 @@ namespace qn {
 
 namespace fs = std::filesystem;
 
-void RecuperaFileProgramma(const std::string& cartella) {
-    for (const char* sotto : {"/Archivio", "/Impostazioni", "/Backup"}) RecuperaCartella(cartella + sotto);
+RecuperoAvvio RecuperaFileProgramma(const std::string& cartella) {
+    RecuperoAvvio r;
+    std::vector<std::string> proprie;
+    for (const char* sotto : {"Archivio", "Impostazioni", "Backup"}) {
+        proprie.push_back(cartella + "/" + sotto);
+        EsitoRecupero e = RecuperaCartella(proprie.back());
+        if (e.azione != EsitoRecupero::Azione::Nessuna) r.cartelle.push_back({sotto, std::move(e)});
+    }
+    ImpostaRegistroGiornali(cartella + "/Impostazioni/Giornali", proprie);
+    std::vector<std::string> sistemate;
+    for (const std::string& c : CartelleAnnotate()) {
+        std::error_code ec;
+        if (!fs::is_directory(c, ec)) continue;  // out of reach now: settled when it is back
+        try {
+            EsitoRecupero e = RecuperaCartella(c);
+            if (e.azione != EsitoRecupero::Azione::Nessuna) r.cartelle.push_back({c, std::move(e)});
+            sistemate.push_back(c);
+        } catch (const std::exception& e) {
+            r.errori.emplace_back(c, e.what());
+        }
+    }
+    try {
+        CancellaAnnotazioni(sistemate);
+    } catch (const ErroreFile&) {
+        // The notes stay: the next start looks at those folders again and finds them settled.
+    }
+    return r;
+}
+
+std::string TestoRecuperoAvvio(const RecuperoAvvio& r) {
+    auto elenco = [](const std::string& cartella, const std::vector<std::string>& nomi) {
+        std::string t;
+        for (const auto& n : nomi) t += (t.empty() ? "" : ", ") + cartella + "/" + n;
+        return t;
+    };
+    std::string testo;
+    auto riga = [&](const std::string& t) { testo += (testo.empty() ? "" : "\n") + t; };
+    for (const auto& c : r.cartelle) {
+        const EsitoRecupero& e = c.esito;
+        std::vector<std::string> toccati;
+        for (const auto& n : e.files)
+            if (std::find(e.lasciati.begin(), e.lasciati.end(), n) == e.lasciati.end()) toccati.push_back(n);
+        if (!toccati.empty())
+            riga(e.azione == EsitoRecupero::Azione::Completata
+                     ? "Una modifica interrotta è stata completata: " + elenco(c.nome, toccati) + "."
+                     : "Una modifica interrotta è stata annullata, i file precedenti sono stati ripristinati: " +
+                           elenco(c.nome, toccati) + ".");
+        if (!e.lasciati.empty())
+            riga("Una modifica interrotta non è stata " +
+                 std::string(e.azione == EsitoRecupero::Azione::Completata ? "completata" : "annullata") +
+                 " sui file cambiati dopo l'interruzione, lasciati come sono: " + elenco(c.nome, e.lasciati) + ".");
+    }
+    for (const auto& [c, motivo] : r.errori)
+        riga("Non è stato possibile sistemare la modifica interrotta nella cartella " + c + ": " + motivo +
+             ". Il programma riproverà al prossimo avvio.");
+    return testo;
 }
 
 void ControllaArchivioAvvio(const AccessoEstrazioni& accesso, const Istantanea& s) {

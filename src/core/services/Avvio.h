@@ -3,16 +3,37 @@
 // archive it reads.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "archive/AccessoEstrazioni.h"
 #include "archive/Istantanea.h"
+#include "common/File.h"
 
 namespace qn {
 
+// What the start's recovery did.
+struct RecuperoAvvio {
+    struct Cartella {
+        std::string nome;  // from the program folder ("Archivio"), or the whole path of a user's folder
+        EsitoRecupero esito;
+    };
+    std::vector<Cartella> cartelle;                            // every folder that held a journal
+    std::vector<std::pair<std::string, std::string>> errori;  // user's folders that could not be settled, and why
+};
+
 // Settles what an interrupted replace left in the program folder (RecuperaCartella on
-// Archivio, Impostazioni and Backup): every set of files is whole again, old or new, and
-// no temporary file of ours remains. Throws ErroreFile naming the file it cannot settle.
-void RecuperaFileProgramma(const std::string& cartellaProgramma);
+// Archivio, Impostazioni and Backup) and in every folder the register of journals
+// ("Impostazioni/Giornali") names, which it then takes over for this run: every set of
+// files is whole again, old or new, and no temporary file of ours remains. Throws
+// ErroreFile naming the file it cannot settle in the program folder; a user's folder that
+// cannot be settled is reported in `errori` and stays in the register; one out of reach
+// stays there silently.
+RecuperoAvvio RecuperaFileProgramma(const std::string& cartellaProgramma);
+
+// The message of what the recovery did, naming the files and whether each change was
+// completed or undone; empty when there is nothing to say.
+std::string TestoRecuperoAvvio(const RecuperoAvvio& r);
 
 // The check of the archive read at start, `s` being the snapshot of all of Lotto.dat:
 // Lotto.dat is a file holding at least one draw, Nazionale.dat is not a folder, and

@@ -149,13 +149,13 @@ std::optional<std::string> VerificaBackup(const std::string& cartellaBackup) {
     return std::nullopt;
 }
 
-void RipristinaBackup(const std::string& cartellaBackup, const std::string& cartellaArchivio) {
+ModificaEseguita RipristinaBackup(const std::string& cartellaBackup, const std::string& cartellaArchivio) {
     auto files = FileDellaCartella((fs::path(cartellaBackup) / "Archivio").string());
     if (files.empty()) throw ErroreFile("Il backup " + cartellaBackup + " non contiene file da ripristinare");
     std::error_code ec;
     fs::create_directories(cartellaArchivio, ec);
     for (auto& [nome, _] : files) nome = (fs::path(cartellaArchivio) / nome).string();
-    SostituisciFiles(files);
+    return SostituisciFiles(files);
 }
 
 std::vector<std::string> CartelleBackup(const std::string& cartella) {
@@ -172,7 +172,7 @@ std::vector<std::string> CartelleBackup(const std::string& cartella) {
     return c;
 }
 
-void EliminaBackup(const std::string& cartellaBackup) {
+ModificaEseguita EliminaBackup(const std::string& cartellaBackup) {
     const fs::path p = fs::path(cartellaBackup).lexically_normal();
     const std::string nome = p.filename().string();
     if (!NomeDiBackup(nome)) throw std::invalid_argument("EliminaBackup: non è una cartella di backup: " + cartellaBackup);
@@ -187,14 +187,22 @@ void EliminaBackup(const std::string& cartellaBackup) {
     } while (fs::exists(nascosta, ec));
     fs::rename(p, nascosta, ec);
     if (ec) throw ErroreFile("Impossibile eliminare la cartella " + p.string() + ": " + ec.message());
-    fs::remove_all(nascosta, ec);
-    if (ec) throw ErroreFile("Impossibile eliminare la cartella " + p.string() + ": " + ec.message());
+    ModificaEseguita esito;
+    try {
+        PuntoGuasto("pulizia");
+        fs::remove_all(nascosta, ec);
+        if (ec) esito.avviso = "Impossibile rimuovere " + nascosta + ": " + ec.message();
+    } catch (const std::exception& e) {
+        esito.avviso = "Impossibile rimuovere " + nascosta + ": " + e.what();
+    }
+    return esito;
 }
 
-int SvuotaBackup(const std::string& cartella) {
+int SvuotaBackup(const std::string& cartella, std::vector<std::string>* avvisi) {
     int rimossi = 0;
     for (const std::string& c : CartelleBackup(cartella)) {
-        EliminaBackup(c);
+        ModificaEseguita esito = EliminaBackup(c);
+        if (avvisi && !esito.avviso.empty()) avvisi->push_back(std::move(esito.avviso));
         ++rimossi;
     }
     return rimossi;

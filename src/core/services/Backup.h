@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "archive/Record.h"
+#include "common/File.h"
 
 namespace qn {
 
@@ -62,19 +63,23 @@ std::string TestoNessunFile(std::string_view filtro);  // "Nessun file *.* trova
 std::optional<std::string> VerificaBackup(const std::string& cartellaBackup);
 // Puts the backup's files in place of those of `cartellaArchivio`, all together (files
 // the backup lacks stay as they are). Throws ErroreFile (the archive unchanged) or
-// ErroreRipristino.
-void RipristinaBackup(const std::string& cartellaBackup, const std::string& cartellaArchivio);
+// ErroreRipristino; once the files are in place it returns, with a warning when the
+// tidying up after them failed.
+ModificaEseguita RipristinaBackup(const std::string& cartellaBackup, const std::string& cartellaArchivio);
 
 // ---- Deleting
 // The backup folders ("_BK") inside `cartella`, in name order.
 std::vector<std::string> CartelleBackup(const std::string& cartella);
 // Removes one backup folder whole: it is first renamed to a hidden temporary name (so
 // that a half-removed folder is never taken for a backup), then removed. Throws
-// ErroreFile naming the folder and the cause; std::invalid_argument for a folder whose
-// name does not end in "_BK".
-void EliminaBackup(const std::string& cartellaBackup);
+// ErroreFile naming the folder and the cause when it is still there; std::invalid_argument
+// for a folder whose name does not end in "_BK". Once the folder is out of sight the
+// backup is gone: a removal that fails after that is a warning, and the start of the
+// program removes what is left.
+ModificaEseguita EliminaBackup(const std::string& cartellaBackup);
 // Removes every backup folder inside `cartella`; folders with other names stay. Returns
 // how many were removed; ErroreFile at the first that cannot be (those before it are gone).
-int SvuotaBackup(const std::string& cartella);
+// The warnings of the removals, if any, go to `avvisi`.
+int SvuotaBackup(const std::string& cartella, std::vector<std::string>* avvisi = nullptr);
 
 }  // namespace qn

@@ -1,5 +1,6 @@
 #include "tools/Contabilita.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "common/File.h"
@@ -212,9 +213,9 @@ void AccodaContabilita(const std::string& percorso, std::size_t dopo, const Reco
 
 void EliminaContabilita(const std::string& percorso, int slot) {
     std::string byte = LeggiTutto(percorso);
-    if (slot < 1) return;
-    const std::size_t o = static_cast<std::size_t>(slot - 1) * DimensioneSlotContabilita;
-    if (o >= byte.size()) return;
+    const std::size_t o = static_cast<std::size_t>(std::max(slot, 1) - 1) * DimensioneSlotContabilita;
+    if (slot < 1 || o >= byte.size())
+        throw ErroreFile("Nel file " + percorso + " non c'è la giocata N° " + std::to_string(slot));
     byte.erase(o, DimensioneSlotContabilita);
     SostituisciFile(percorso, byte);
 }

@@ -278,8 +278,11 @@ bool MDIForm1::MDIForm_Load() {
 }
 
 void MDIForm1::ImpostazioniIniziali() {
-    // A replace cut short by a crash is settled before anything reads the files.
-    qn::RecuperaFileProgramma(u8(sessione_->cartella()));
+    // A replace cut short by a crash is settled before anything reads the files, and
+    // the start says what was done. A later re-reading (after a restore) settles only
+    // what the change just made and reported left to tidy up.
+    const std::string recupero = qn::TestoRecuperoAvvio(qn::RecuperaFileProgramma(u8(sessione_->cartella())));
+    if (!recupero.empty() && !avviato_) MostraMessaggio(this, qs(recupero), QMessageBox::Warning);
     setWindowTitle(QStringLiteral("  ") + nomeEseguibile() + QStringLiteral(" Versione ") + versione());
     ImpostaModoStampaSchedina(*sessione_, qn::ModoStampaSchedina::Segnata);
 

@@ -683,8 +683,9 @@ void AnalisiElementi::Ponderazione() {
 void AnalisiElementi::Automatica() {
     auto o = opzioniGraduatoria();
     const auto record = qn::PrevisioniAutomatiche(*valori_, o, Combo4->currentIndex() + 1);
+    std::string avviso;
     try {
-        qn::AccodaPrevisioni(percorsoArchivio(), record);
+        qn::AccodaPrevisioni(percorsoArchivio(), record, &avviso);
     } catch (const std::exception&) {
         MostraMessaggio(this, QStringLiteral("Errore nel salvataggio dei dati"), QMessageBox::Critical);
         return;
@@ -692,7 +693,8 @@ void AnalisiElementi::Automatica() {
     // The run ends on its last choice, all wheels, with that ranking in the list.
     Combo3->setCurrentIndex(qn::RuotaTutte - 1);
     Ponderazione();
-    Avviso(this, QStringLiteral("Previsioni salvate con successo"));
+    const QString salvate = QStringLiteral("Previsioni salvate con successo");
+    Avviso(this, avviso.empty() ? salvate : salvate + QLatin1Char('\n') + TestoPuliziaRimandata(avviso));
     Combo1->setCurrentIndex(0);
     Combo1->setCurrentIndex(qn::FiltroArchivio);
 }

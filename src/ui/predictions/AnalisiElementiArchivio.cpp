@@ -227,14 +227,16 @@ void AnalisiElementi::SalvaPrev() {
     for (int i = 0; i < List1->count(); ++i) righe.push_back(u8(List1->item(i)->text()));
     const auto numeri = qn::NumeriDaRighe(righe, Combo4->currentIndex() + 1);
     const auto record = qn::NuovaPrevisione(Combo3->currentIndex() + 1, valori_->data, valori_->base, numeri);
+    std::string avviso;
     try {
-        qn::AccodaPrevisione(percorsoArchivio(), record);
+        qn::AccodaPrevisione(percorsoArchivio(), record, &avviso);
     } catch (const std::exception&) {
         MostraMessaggio(this, QStringLiteral("Errore nel salvataggio dei dati"), QMessageBox::Critical);
         return;
     }
     CaricaPrevRuota();
-    Avviso(this, QStringLiteral("Previsione salvata con successo"));
+    const QString salvate = QStringLiteral("Previsione salvata con successo");
+    Avviso(this, avviso.empty() ? salvate : salvate + QLatin1Char('\n') + TestoPuliziaRimandata(avviso));
     Combo1->setCurrentIndex(0);
     Combo1->setCurrentIndex(qn::FiltroArchivio);
 }

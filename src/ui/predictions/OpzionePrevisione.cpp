@@ -110,13 +110,16 @@ void MostraOpzionePrevisione3(MDIForm1* principale, QWidget* padre, const QStrin
 }
 
 bool SalvaInArchivioPrevisioni(MDIForm1* principale, const std::vector<qn::RecordPrevisione>& record) {
+    std::string avviso;
     try {
-        qn::AccodaPrevisioni(qn::PercorsoArchivioPrevisioni(Cartella(principale)), record);
+        qn::AccodaPrevisioni(qn::PercorsoArchivioPrevisioni(Cartella(principale)), record, &avviso);
     } catch (const std::exception&) {
         MostraMessaggio(principale, ErroreSalvataggio, QMessageBox::Critical);
         return false;
     }
-    MostraMessaggio(principale, SalvataPrevisioni, QMessageBox::Warning);
+    MostraMessaggio(principale,
+                    avviso.empty() ? SalvataPrevisioni : SalvataPrevisioni + QLatin1Char('\n') + TestoPuliziaRimandata(avviso),
+                    QMessageBox::Warning);
     return true;
 }
 
@@ -150,13 +153,16 @@ bool SalvaPrevisionePersonale(MDIForm1* principale, const qn::Data& data, int ru
                         QMessageBox::Warning);
         return false;
     }
+    std::string avviso;
     try {
-        qn::AccodaPrevisione(qn::PercorsoArchivioPrevisioni(Cartella(principale)), *record);
+        qn::AccodaPrevisione(qn::PercorsoArchivioPrevisioni(Cartella(principale)), *record, &avviso);
     } catch (const std::exception&) {
         MostraMessaggio(principale, ErroreSalvataggio, QMessageBox::Critical);
         return false;
     }
-    MostraMessaggio(principale, SalvataPrevisioni, QMessageBox::Warning);
+    MostraMessaggio(principale,
+                    avviso.empty() ? SalvataPrevisioni : SalvataPrevisioni + QLatin1Char('\n') + TestoPuliziaRimandata(avviso),
+                    QMessageBox::Warning);
     return true;
 }
 

@@ -72,6 +72,15 @@ struct CursoreAttesa {
     ~CursoreAttesa() { QApplication::restoreOverrideCursor(); }
 };
 
+// A backup folder that is gone from the list, though some of its files could not be
+// removed yet: the start removes them.
+QString TestoRimozioneRimandata(const std::vector<std::string>& avvisi) {
+    QString t = QStringLiteral("La cartella di backup è stata eliminata dall'elenco, ma alcuni suoi file non sono stati "
+                               "rimossi:");
+    for (const auto& a : avvisi) t += QLatin1Char('\n') + QString::fromStdString(a);
+    return t + QStringLiteral("\nSaranno rimossi al prossimo avvio.");
+}
+
 }  // namespace
 
 QString Backup::TestoAiuto() {
@@ -199,11 +208,13 @@ void Backup::Svuota_Click() {
         return;
     }
     if (!ChiediSiNo(this, QStringLiteral("Eliminare tutte le cartelle di backup dalla cartella backup"))) return;
+    std::vector<std::string> avvisi;
     try {
-        qn::SvuotaBackup(u8(cartella));
+        qn::SvuotaBackup(u8(cartella), &avvisi);
     } catch (const std::exception& e) {
         MostraErrore(this, QStringLiteral("Svuotamento non completato: ") + QString::fromUtf8(e.what()));
     }
+    if (!avvisi.empty()) MostraMessaggio(this, TestoRimozioneRimandata(avvisi), QMessageBox::Warning);
     tornaABackup();
 }
 
@@ -232,15 +243,19 @@ void Backup::EliminaSelezionata(ListaCartelle* lista) {
     if (!ChiediSiNo(this, QStringLiteral("Eliminare la cartella di Backup ") + nome + QStringLiteral(" ?"),
                     QMessageBox::NoIcon))
         return;
+    std::string avviso;
     try {
-        qn::EliminaBackup(u8(cartella));
+        avviso = qn::EliminaBackup(u8(cartella)).avviso;
     } catch (const std::exception& e) {
         MostraErrore(this, (lista == Dir1 ? QStringLiteral("Attenzione: si è verificato un errore nell'eliminazione della cartella !!")
                                           : QStringLiteral("Attenzione: si è verificato un errore nella cancellazione della cartella !!")) +
                                QLatin1Char('\n') + QString::fromUtf8(e.what()));
         return;
     }
-    MostraMessaggio(this, QStringLiteral("La cartella selezionata è stata eliminta con successo"), QMessageBox::Warning);
+    MostraMessaggio(this,
+                    avviso.empty() ? QStringLiteral("La cartella selezionata è stata eliminta con successo")
+                                   : TestoRimozioneRimandata({avviso}),
+                    QMessageBox::Warning);
     tornaABackup();
 }
 
@@ -284,18 +299,19 @@ bool RipristinaArchivioDaBackup(MDIForm1* principale, const QString& sorgente) {
     for (QMdiSubWindow* s : principale->area()->subWindowList())
         if (s->isVisible()) return false;
 
+    std::string avviso;
     try {
         CursoreAttesa attesa;
-        qn::RipristinaBackup(u8(sorgente), u8(sessione.percorso(u"Archivio")));
+        avviso = qn::RipristinaBackup(u8(sorgente), u8(sessione.percorso(u"Archivio"))).avviso;
     } catch (const std::exception& e) {
         MostraErrore(principale,
                      TestoScritturaFallita(e, QStringLiteral("Ripristino non eseguito: l'archivio non è stato modificato.")));
         return false;
     }
-    MostraMessaggio(principale,
-                    QStringLiteral("Il Ripristino è stato eseguito con successo \nil programma verrà riavviato per "
-                                   "rendere\neffettivi i cambiamenti"),
-                    QMessageBox::Warning);
+    QString eseguito = QStringLiteral("Il Ripristino è stato eseguito con successo \nil programma verrà riavviato per "
+                                      "rendere\neffettivi i cambiamenti");
+    if (!avviso.empty()) eseguito += QLatin1Char('\n') + TestoPuliziaRimandata(avviso);
+    MostraMessaggio(principale, eseguito, QMessageBox::Warning);
     try {
         principale->ImpostazioniIniziali();
     } catch (const std::exception& e) {

@@ -292,7 +292,11 @@ void Contabilita::EliminaRigaCorrente() {
     box.setDefaultButton(QMessageBox::No);
     if (box.exec() != QMessageBox::Yes) return;
     const std::size_t indice = static_cast<std::size_t>(r - 1);
-    if (indice >= slotRighe_.size()) return;
+    if (indice >= slotRighe_.size()) {
+        MostraErrore(this, QStringLiteral("La giocata non è stata eliminata.\nLa riga scelta non corrisponde a una giocata "
+                                          "del file."));
+        return;
+    }
     try {
         qn::EliminaContabilita(percorso(), slotRighe_[indice]);
     } catch (const std::exception& e) {

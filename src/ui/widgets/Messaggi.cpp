@@ -35,4 +35,10 @@ QString TestoScritturaFallita(const std::exception& e, const QString& invariato)
     return invariato + QLatin1Char('\n') + causa;
 }
 
+QString TestoPuliziaRimandata(const std::string& avviso) {
+    if (avviso.empty()) return {};
+    return QStringLiteral("La modifica è stata eseguita, ma i file di lavoro non sono stati rimossi:\n") +
+           QString::fromStdString(avviso) + QStringLiteral("\nLa pulizia sarà completata al prossimo avvio.");
+}
+
 }  // namespace qnui

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <exception>
+#include <string>
 
 class QWidget;
 
@@ -23,6 +24,9 @@ bool ChiediSiNo(QWidget* padre, const QString& testo, QMessageBox::Icon icona = 
 // changed) followed by the cause; when the old files could not be put back either, it
 // says so instead, and what the next start will do.
 QString TestoScritturaFallita(const std::exception& e, const QString& invariato);
+// The warning of a change that is done but left something to tidy up (`avviso`, the
+// cause), which the next start finishes; empty for an empty `avviso`.
+QString TestoPuliziaRimandata(const std::string& avviso);
 
 // Runs an event handler; any exception ends in a message box titled with the
 // application title, and the handler returns as if it had finished.
