@@ -11,6 +11,17 @@
 // --ritorna: every reheating goes back to the best columns seen so far.
 // --inizio FILE: the free columns start from the file's (places 1..n, one column a line).
 // --salva FILE: the best columns seen are written there at the end, found or not.
+// --esatta F:C: after the moves, large-neighbourhood finishing: again and again F columns
+// are freed (the columns nearest to a draw still uncovered, and random ones) and an external
+// SAT solver looks for at most F columns among all the C(n,10) that leave fewer draws uncovered
+// than the freed ones did (none, at the end), within C conflicts a call. The draws the other
+// columns leave uncovered are one clause each; "at most F columns" and "at most so many draws
+// uncovered" are sequential counters. The solver is deterministic under a conflict limit, so
+// the run is reproducible from the seed.
+// --risolutore PATH: the SAT solver (DIMACS in, "s SATISFIABLE" and "v" lines out; default
+// "cadical", which takes the conflict limit as "-c C").
+// --lato P: in the finishing one neighbourhood in P keeps the count (a different set of
+// columns with as many draws uncovered), to move along plateaus (default 4).
 // (the second form takes, for the drawn uncovered set, the best swap over every column meeting
 // it in the most places, never giving back a place a column lost in the last L moves)
 // Prints the columns (places 1..n, one column a line, lexicographic) on success, exit 0;
@@ -30,6 +41,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -152,10 +165,283 @@ uint32_t EstraiBit(uint32_t m, int k) {
     return m & (~m + 1);
 }
 
+
+// ---- Large-neighbourhood finishing with an external SAT solver ----
+
+// Every column (ten of the n places) as a mask, in increasing order.
+std::vector<uint32_t> TutteLeColonne() {
+    std::vector<uint32_t> t;
+    for (uint32_t c = (1u << K) - 1; c < (1u << n);) {
+        t.push_back(c);
+        const uint32_t x = c & (~c + 1), y = c + x;
+        c = y | (((c ^ y) / x) >> 2);
+    }
+    return t;
+}
+
+struct Formula {
+    int variabili = 0;
+    std::vector<int> letterali;  // clauses one after the other, each ended by 0
+    int Nuova() { return ++variabili; }
+    void Clausola(std::initializer_list<int> c) {
+        letterali.insert(letterali.end(), c.begin(), c.end());
+        letterali.push_back(0);
+    }
+};
+
+// At most k of xs true: the sequential counter, s[i][j] = "at least j+1 of the first i+1".
+void AlPiu(Formula& f, const std::vector<int>& xs, int k) {
+    const size_t m = xs.size();
+    if (k >= int(m)) return;
+    if (k == 0) {
+        for (int x : xs) f.Clausola({-x});
+        return;
+    }
+    std::vector<int> prec(static_cast<size_t>(k)), cor(static_cast<size_t>(k));
+    for (int j = 0; j < k; ++j) prec[size_t(j)] = f.Nuova();
+    f.Clausola({-xs[0], prec[0]});
+    for (int j = 1; j < k; ++j) f.Clausola({-prec[size_t(j)]});
+    for (size_t i = 1; i < m; ++i) {
+        const bool ultima = i + 1 == m;
+        if (!ultima)
+            for (int j = 0; j < k; ++j) cor[size_t(j)] = f.Nuova();
+        f.Clausola({-xs[i], -prec[size_t(k - 1)]});
+        if (ultima) break;
+        f.Clausola({-xs[i], cor[0]});
+        f.Clausola({-prec[0], cor[0]});
+        for (int j = 1; j < k; ++j) {
+            f.Clausola({-xs[i], -prec[size_t(j - 1)], cor[size_t(j)]});
+            f.Clausola({-prec[size_t(j)], cor[size_t(j)]});
+        }
+        std::swap(prec, cor);
+    }
+}
+
+// Writes the formula, runs the solver within `conflitti` conflicts; true with the values
+// (indexed by variable) when it answers satisfiable.
+// Set by Risolvi when the solver proves the formula unsatisfiable.
+bool impossibile = false;
+
+bool Risolvi(const Formula& f, const std::string& risolutore, long conflitti, uint64_t seme, std::vector<char>& valori) {
+    const std::string nome = "/tmp/qn_ricerca_" + std::to_string(getpid()) + ".cnf";
+    FILE* w = std::fopen(nome.c_str(), "w");
+    if (!w) return false;
+    long clausole = 0;
+    for (int x : f.letterali) clausole += x == 0;
+    std::fprintf(w, "p cnf %d %ld\n", f.variabili, clausole);
+    for (int x : f.letterali) std::fprintf(w, x ? "%d " : "0\n", x);
+    std::fclose(w);
+    const std::string comando = risolutore + " -q" +
+                                (conflitti > 0 ? " -c " + std::to_string(conflitti) + " --seed=" +
+                                                     std::to_string(seme % 1000000007) : std::string()) + " " + nome;
+    FILE* r = popen(comando.c_str(), "r");
+    if (!r) return false;
+    valori.assign(size_t(f.variabili) + 1, 0);
+    bool sat = false;
+    impossibile = false;
+    std::string riga;
+    char pezzo[4096];
+    while (std::fgets(pezzo, sizeof pezzo, r)) {
+        riga += pezzo;
+        if (riga.empty() || riga.back() != '\n') continue;
+        if (riga.rfind("s SATISFIABLE", 0) == 0) sat = true;
+        if (riga.rfind("s UNSATISFIABLE", 0) == 0) impossibile = true;
+        if (riga[0] == 'v')
+            for (char* q = std::strtok(riga.data() + 1, " \n"); q; q = std::strtok(nullptr, " \n")) {
+                const int x = std::atoi(q);
+                if (x > 0 && x <= f.variabili) valori[size_t(x)] = 1;
+            }
+        riga.clear();
+    }
+    pclose(r);
+    std::remove(nome.c_str());
+    return sat;
+}
+
+std::vector<int32_t> indice;  // position of a draw in the neighbourhood's list, or -1
+
+// One neighbourhood: frees F columns (half the nearest to an uncovered draw, half at random)
+// and asks the solver for at most F columns leaving fewer draws uncovered (as many, but a
+// different choice, when `lato`). Keeps the solver's columns when it finds them.
+bool Vicinato(std::vector<uint32_t>& colonne, const std::vector<uint32_t>& tutte, int F, long conflitti,
+              const std::string& risolutore, bool lato, std::mt19937_64& gen) {
+    const long prima = long(scoperti.size());
+    if (prima == 0) return true;
+    const uint32_t S = scoperti[gen() % scoperti.size()];
+    std::vector<std::pair<uint64_t, int>> ordine_col;
+    for (int i = 0; i < b; ++i)
+        ordine_col.push_back({uint64_t(__builtin_popcount(colonne[size_t(i)] & S)) << 40 | (gen() >> 24), i});
+    std::sort(ordine_col.rbegin(), ordine_col.rend());
+    std::vector<int> libere;
+    for (int i = 0; i < (F + 1) / 2; ++i) libere.push_back(ordine_col[size_t(i)].second);
+    while (int(libere.size()) < F) {
+        const int i = int(gen() % uint64_t(b));
+        if (std::find(libere.begin(), libere.end(), i) == libere.end()) libere.push_back(i);
+    }
+    for (int i : libere) Togli(colonne[size_t(i)]);
+    const std::vector<uint32_t> U = scoperti;
+    if (indice.empty()) indice.assign(size_t(1) << n, -1);
+    for (size_t j = 0; j < U.size(); ++j) indice[U[j]] = int32_t(j);
+    // The candidate columns (those holding G of some draw of U) and, for every draw, its candidates.
+    std::vector<uint32_t> candidate;
+    std::vector<std::vector<int>> di(U.size());
+    for (uint32_t c : tutte) {
+        bool serve = false;
+        const int v = int(candidate.size()) + 1;
+        OgniEstrazione(c, [&](uint32_t s) {
+            if (indice[s] >= 0) {
+                di[size_t(indice[s])].push_back(v);
+                serve = true;
+            }
+        });
+        if (serve) candidate.push_back(c);
+    }
+    for (uint32_t s : U) indice[s] = -1;
+    Formula f;
+    f.variabili = int(candidate.size());
+    std::vector<int> xs(candidate.size());
+    std::iota(xs.begin(), xs.end(), 1);
+    const long bersaglio = lato ? prima : prima - 1;
+    std::vector<int> rs;
+    for (auto& d : di) {
+        if (bersaglio > 0) {
+            rs.push_back(f.Nuova());
+            d.push_back(rs.back());
+        }
+        f.letterali.insert(f.letterali.end(), d.begin(), d.end());
+        f.letterali.push_back(0);
+    }
+    AlPiu(f, xs, F);
+    if (bersaglio > 0) AlPiu(f, rs, int(bersaglio));
+    if (lato) {
+        // Not the freed columns again.
+        std::vector<int> via;
+        for (int i : libere) {
+            const auto it = std::lower_bound(candidate.begin(), candidate.end(), colonne[size_t(i)]);
+            if (it != candidate.end() && *it == colonne[size_t(i)]) via.push_back(-int(it - candidate.begin()) - 1);
+        }
+        if (via.size() == libere.size()) {
+            f.letterali.insert(f.letterali.end(), via.begin(), via.end());
+            f.letterali.push_back(0);
+        }
+    }
+    std::vector<char> valori;
+    const bool sat = Risolvi(f, risolutore, conflitti, gen(), valori);
+    std::vector<uint32_t> nuove;
+    if (sat)
+        for (size_t v = 0; v < candidate.size(); ++v)
+            if (valori[v + 1]) nuove.push_back(candidate[v]);
+    if (!sat || int(nuove.size()) > F) nuove.clear();
+    if (sat && !nuove.empty())
+        for (int i : libere)
+            if (int(nuove.size()) < F && std::find(nuove.begin(), nuove.end(), colonne[size_t(i)]) == nuove.end())
+                nuove.push_back(colonne[size_t(i)]);
+    if (int(nuove.size()) == F)
+        for (int j = 0; j < F; ++j) colonne[size_t(libere[size_t(j)])] = nuove[size_t(j)];
+    for (int i : libere) Aggiungi(colonne[size_t(i)]);
+    return int(nuove.size()) == F;
+}
+
+
+// At most k in weight: xs[i] weighs w[i]; s[i][j] = "the first i+1 weigh at least j+1".
+void AlPiuPesato(Formula& f, const std::vector<int>& xs, const std::vector<int>& w, int k) {
+    std::vector<int> prec(static_cast<size_t>(k), 0), cor(static_cast<size_t>(k));
+    for (size_t i = 0; i < xs.size(); ++i) {
+        const int x = xs[i], wi = w[i];
+        if (wi > k) {
+            f.Clausola({-x});
+            continue;
+        }
+        for (int j = 0; j < k; ++j) cor[size_t(j)] = f.Nuova();
+        for (int j = 0; j < k; ++j) {
+            if (prec[size_t(j)]) f.Clausola({-prec[size_t(j)], cor[size_t(j)]});
+            if (j < wi) f.Clausola({-x, cor[size_t(j)]});
+            else if (prec[size_t(j - wi)]) f.Clausola({-x, -prec[size_t(j - wi)], cor[size_t(j)]});
+        }
+        if (prec[size_t(k - wi)]) f.Clausola({-x, -prec[size_t(k - wi)]});
+        std::swap(prec, cor);
+    }
+}
+
+// Exact search among the blocks invariant under the group: one variable per orbit of columns,
+// one clause per orbit of drawn sets (the columns of some orbit must hold G of its
+// representative), the orbits' sizes adding up to at most b. The solver works within
+// `secondi` seconds; on success the columns are the chosen orbits, completed to b with
+// further columns.
+bool Orbite(std::vector<uint32_t>& colonne, const std::string& risolutore, long secondi) {
+    const auto tutte = TutteLeColonne();
+    std::vector<int32_t> orbita(size_t(1) << n, -1);
+    std::vector<uint32_t> rappresentante;
+    std::vector<int> misura;
+    for (uint32_t c : tutte) {
+        if (orbita[c] >= 0) continue;
+        const int32_t id = int32_t(rappresentante.size());
+        rappresentante.push_back(c);
+        int m = 0;
+        for (int j = 0; j < ordine; ++j) {
+            const uint32_t x = Immagine(c, j);
+            if (orbita[x] < 0) { orbita[x] = id; ++m; }
+        }
+        misura.push_back(m);
+    }
+    Formula f;
+    f.variabili = int(rappresentante.size());
+    std::vector<char> visto(size_t(1) << n, 0);
+    long clausole = 0;
+    std::vector<int> d;
+    for (uint32_t s = (1u << E) - 1; s < (1u << n);) {
+        if (!visto[s]) {
+            for (int j = 0; j < ordine; ++j) visto[Immagine(s, j)] = 1;
+            // The columns holding at least G of s, by orbit.
+            d.clear();
+            int dentro[32], fuori[32], nd = 0, nf = 0;
+            for (int i = 0; i < n; ++i) (s >> i & 1 ? dentro[nd++] : fuori[nf++]) = i;
+            for (int j = G; j <= std::min(K, E); ++j) {
+                if (K - j > nf) continue;
+                for (uint32_t a : Combinazioni(E, j)) {
+                    const uint32_t ma = Distribuisci(a, dentro);
+                    for (uint32_t c : Combinazioni(nf, K - j)) d.push_back(orbita[ma | Distribuisci(c, fuori)] + 1);
+                }
+            }
+            std::sort(d.begin(), d.end());
+            d.erase(std::unique(d.begin(), d.end()), d.end());
+            f.letterali.insert(f.letterali.end(), d.begin(), d.end());
+            f.letterali.push_back(0);
+            ++clausole;
+        }
+        const uint32_t x = s & (~s + 1), y = s + x;
+        s = y | (((s ^ y) / x) >> 2);
+    }
+    std::vector<int> xs(rappresentante.size());
+    std::iota(xs.begin(), xs.end(), 1);
+    AlPiuPesato(f, xs, misura, b);
+    std::fprintf(stderr, "orbite di colonne %zu, orbite di estrazioni %ld, variabili %d\n", rappresentante.size(),
+                 clausole, f.variabili);
+    std::vector<char> valori;
+    const std::string limite = " -t " + std::to_string(secondi) + " --seed=1";
+    if (!Risolvi(f, risolutore + limite, 0, 0, valori)) return false;
+    std::vector<uint32_t> scelte;
+    for (size_t o = 0; o < rappresentante.size(); ++o)
+        if (valori[o + 1])
+            for (int j = 0; j < ordine; ++j) {
+                const uint32_t x = Immagine(rappresentante[o], j);
+                if (std::find(scelte.begin(), scelte.end(), x) == scelte.end()) scelte.push_back(x);
+            }
+    for (size_t i = 0; int(scelte.size()) < b && i < tutte.size(); ++i)
+        if (std::find(scelte.begin(), scelte.end(), tutte[i]) == scelte.end()) scelte.push_back(tutte[i]);
+    if (int(scelte.size()) != b) return false;
+    for (uint32_t x : colonne) Togli(x);
+    colonne = scelte;
+    for (uint32_t x : colonne) Aggiungi(x);
+    return scoperti.empty();
+}
+
 }  // namespace
 
 int main(int argc_, char** argv_) {
-    std::string gruppo, inizio, salva;
+    std::string gruppo, inizio, salva, risolutore = "cadical";
+    int liberate = 0;
+    long conflitti = 0, lato = 4, orbite = 0;
     bool ritorna = false;
     long periodo = 0, ogni = 1000000;
     std::vector<char*> argv;
@@ -168,6 +454,13 @@ int main(int argc_, char** argv_) {
         else if (s == "--pesi" && a + 1 < argc_) periodo = std::atol(argv_[++a]);
         else if (s == "--inizio" && a + 1 < argc_) inizio = argv_[++a];
         else if (s == "--salva" && a + 1 < argc_) salva = argv_[++a];
+        else if (s == "--esatta" && a + 1 < argc_) {
+            const std::string e = argv_[++a];
+            liberate = std::atoi(e.c_str());
+            conflitti = e.find(':') == std::string::npos ? 20000 : std::atol(e.c_str() + e.find(':') + 1);
+        } else if (s == "--risolutore" && a + 1 < argc_) risolutore = argv_[++a];
+        else if (s == "--orbite" && a + 1 < argc_) orbite = std::atol(argv_[++a]);
+        else if (s == "--lato" && a + 1 < argc_) lato = std::max(0L, std::atol(argv_[++a]));
         else argv.push_back(argv_[a]);
     }
     const int argc = int(argv.size());
@@ -220,6 +513,11 @@ int main(int argc_, char** argv_) {
         if (i >= basi * ordine && libera < dal_file.size()) c = dal_file[libera];
         colonne.push_back(c);
         Aggiungi(c);
+    }
+    if (orbite > 0 && !Orbite(colonne, risolutore, orbite)) {
+        std::fprintf(stderr, impossibile ? "nessun blocco invariante: escluso dal risolutore\n"
+                                         : "nessun blocco invariante trovato nel tempo dato\n");
+        return 1;
     }
     size_t migliore = scoperti.size();
     std::vector<uint32_t> migliori = colonne;
@@ -302,6 +600,34 @@ int main(int argc_, char** argv_) {
             }
         }
         if (it % ogni == 0) std::fprintf(stderr, "mossa %ld scoperte %zu migliore %zu T %.3f\n", it, scoperti.size(), migliore, T);
+    }
+    if (liberate > 0 && !scoperti.empty() && !fermato) {
+        // The finishing starts from the best columns; orbits no longer bind.
+        for (uint32_t x : colonne) Togli(x);
+        colonne = migliori;
+        for (uint32_t x : colonne) Aggiungi(x);
+        basi = 0;
+        liberate = std::min(liberate, b);
+        const auto tutte = TutteLeColonne();
+        for (long giro = 0; !scoperti.empty() && !fermato; ++giro) {
+            const bool piano = lato > 0 && giro % lato == lato - 1;
+            const bool fatto = Vicinato(colonne, tutte, liberate, conflitti, risolutore, piano, gen);
+            Ricorda();
+            if (giro % 10 == 0 || fatto)
+                std::fprintf(stderr, "giro %ld%s scoperte %zu migliore %zu\n", giro, fatto ? (piano ? " (piano)" : " (meglio)") : "",
+                             scoperti.size(), migliore);
+            if (!salva.empty() && fatto && !piano) {
+                if (FILE* f = std::fopen((salva + ".tmp").c_str(), "w")) {
+                    for (uint32_t c : colonne) {
+                        for (int i = 0; i < n; ++i)
+                            if (c >> i & 1) std::fprintf(f, "%d ", i + 1);
+                        std::fprintf(f, "\n");
+                    }
+                    std::fclose(f);
+                    std::rename((salva + ".tmp").c_str(), salva.c_str());
+                }
+            }
+        }
     }
     auto Scrivi = [](FILE* f, std::vector<uint32_t> cc) {
         auto prima = [](uint32_t a, uint32_t c) {
