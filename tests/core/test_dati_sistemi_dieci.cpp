@@ -13,8 +13,12 @@
 #include "common/File.h"
 #include "superenalotto/CatalogoSistemiSuper.h"
 #include "superenalotto/DatiSistemiSuper.h"
+#include "systems/DatiSviluppo.h"
 #include "systems/FileImmediati.h"
+#include "systems/MembroOrtogonale.h"
+#include "systems/SviluppoOrtogonale.h"
 #include "systems/VerificaSistemi.h"
+#include "systems/VoceSistema.h"
 #include "tenlotto/CatalogoSistemiDieci.h"
 
 using namespace qn;
@@ -36,7 +40,6 @@ const std::string& ImmediatiSpediti() {
 // carticamento sistema"). A block found later must leave this list.
 const std::set<std::string>& SenzaBlocco() {
     static const std::set<std::string> s = {
-        "14 numeri in 29 decine a garanzia 6 con 6 estratti",
         "16 numeri in 34 decine a garanzia 5 con 5 estratti",
         "16 numeri in 76 decine a garanzia 6 con 6 estratti",
         "17 numeri in 50 decine a garanzia 8 con 10 estratti",
@@ -69,4 +72,36 @@ TEST(DatiSistemiDieci, OgniSistemaTieneLaSuaGaranzia) {
         if (std::binary_search(attesi.begin(), attesi.end(), b.nome)) {
             EXPECT_EQ(b.problema.k, 10) << b.nome;
         }
+}
+
+TEST(DatiSistemiDieci, OgniVoceSiSviluppaDalFileSpedito) {
+    // Every immediate entry through the builders' development, reading the shipped file
+    // from a program folder: a shipped block gives exactly the columns its text states, an
+    // entry without a block fails with no column.
+    qntest::CartellaTemporanea programma;
+    std::filesystem::create_directories(programma / "Impostazioni");
+    ScriviDatiSistemi(qntest::CartellaDati() + "/sistemi", programma.str());
+    const auto dati = std::make_shared<DatiSviluppo>(programma.str());
+    Avanzamento av;
+    for (const auto& v : VociImmediateDieci()) {
+        const auto voce = LeggiVoceSistema(v);
+        ASSERT_TRUE(voce) << v;
+        RichiestaSviluppo r;
+        r.membro = &MembroDieci();
+        for (int i = 0; i < voce->numeri; ++i) r.elementi.push_back(static_cast<uint8_t>(3 + 2 * i));
+        const auto catalogo = CatalogoSistemiDieci(voce->numeri);
+        r.indiceVoce = static_cast<int>(std::find(catalogo.begin(), catalogo.end(), v) - catalogo.begin());
+        r.voce = v;
+        r.condizioni = CondizioniOrtogonali(10);
+        r.dati = dati;
+        const auto esito = Sviluppa(r, av);
+        EXPECT_EQ(esito.tipo, TipoSviluppo::Immediato) << v;
+        if (SenzaBlocco().count(v)) {
+            EXPECT_EQ(esito.stato, StatoSviluppo::Fallito) << v;
+            EXPECT_EQ(esito.colonne.Quante(), 0U) << v;
+        } else {
+            EXPECT_EQ(esito.stato, StatoSviluppo::Completato) << v << ": " << esito.errore;
+            EXPECT_EQ(esito.colonne.Quante(), static_cast<size_t>(voce->colonne)) << v;
+        }
+    }
 }
