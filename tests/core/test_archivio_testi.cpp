@@ -324,7 +324,7 @@ TEST(ArchivioAggiornamento, OgniFileScaricatoVerificato) {
     for (int tipo = 0; tipo < 4; ++tipo)
         buoni.emplace_back(std::string(NomeFileTop(tipo)), START(s, tipo, QuantiGruppiTop(tipo)));
     {
-        const auto e = VerificaAggiornamento(buoni, n);
+        const auto e = VerificaAggiornamento(buoni, n, buoni[2].second);
         EXPECT_TRUE(e.valido) << e.motivo;
     }
     const std::string html = "<html>\r\n<body><h1>404 Not Found</h1></body>\r\n</html>\r\n";
@@ -358,14 +358,66 @@ TEST(ArchivioAggiornamento, OgniFileScaricatoVerificato) {
                 else it->second = c.contenuto;
                 break;
             }
-        const auto e = VerificaAggiornamento(files, n);
+        const auto e = VerificaAggiornamento(files, n, buoni[2].second);
         EXPECT_FALSE(e.valido) << c.file;
         EXPECT_NE(e.motivo.find(c.motivo), std::string::npos) << c.file << ": " << e.motivo;
     }
     // Blank lines and a blank before "Rit=" are allowed.
     auto files = buoni;
     files[3].second = "\r\n12-45 Rit=310\r\n\r\n";
-    EXPECT_TRUE(VerificaAggiornamento(files, n).valido);
+    EXPECT_TRUE(VerificaAggiornamento(files, n, buoni[2].second).valido);
+}
+
+// The Super.txt of the whole-archive update passes the SuperEnalotto download's own check
+// against the local file: a shorter copy, one out of order, or one that changes a draw the
+// local file has, refuses the whole update.
+TEST(ArchivioAggiornamento, SuperTxtMaiAccorciatoNeRiscritto) {
+    const auto& f = qntest::FileArchivioReale();
+    const auto& s = qntest::IstantaneaReale();
+    const auto n = static_cast<int32_t>(f.lotto.size() / 106);
+    std::string storico;
+    for (const auto& e : ImportaSuperTesto(LeggiTutto(qntest::CartellaDati() + "/superenalotto-storico.txt")))
+        storico += RigaSuper(e) + "\r\n";
+    const auto righe = DividiRighe(storico);
+    ASSERT_GT(righe.size(), 200u);
+    auto unisci = [](const std::vector<std::string>& r, std::size_t quante) {
+        std::string t;
+        for (std::size_t i = 0; i < quante; ++i) t += r[i] + "\r\n";
+        return t;
+    };
+    auto scambiate = righe;
+    std::swap(scambiate[10], scambiate[11]);
+    auto cambiata = righe;
+    cambiata[4].replace(32, 2, cambiata[4].substr(32, 2) == "01" ? "02" : "01");  // another SuperStar
+    std::vector<std::pair<std::string, std::string>> buoni{{"Lotto.dat", f.lotto}, {"Nazionale.dat", f.nazionale}};
+    for (int tipo = 0; tipo < 4; ++tipo)
+        buoni.emplace_back(std::string(NomeFileTop(tipo)), START(s, tipo, QuantiGruppiTop(tipo)));
+
+    const std::string data5 = righe[4].substr(0, 10);
+    struct Caso {
+        std::string scaricato, locale;
+        std::string motivo;  // empty: accepted
+    } const casi[] = {
+        {storico, storico, ""},
+        {storico, unisci(righe, 100), ""},
+        {storico, "", ""},
+        {"", "", ""},
+        {unisci(righe, 100), storico,
+         "Il file Super.txt scaricato non può sostituire quello attuale: l'archivio scaricato ha 100 estrazioni, "
+         "quello attuale " + std::to_string(righe.size())},
+        {unisci(scambiate, righe.size()), storico,
+         "Il file Super.txt scaricato non è un archivio del Superenalotto (riga 12): le date non sono in ordine"},
+        {storico, unisci(cambiata, righe.size()),
+         "l'estrazione del " + data5 + " (riga 5 dell'archivio attuale) è diversa nell'archivio scaricato: " + righe[4]},
+        {"", storico, "l'archivio scaricato è vuoto"},
+    };
+    for (const auto& c : casi) {
+        auto files = buoni;
+        files.emplace_back("Super.txt", c.scaricato);
+        const auto e = VerificaAggiornamento(files, n, c.locale);
+        EXPECT_EQ(e.valido, c.motivo.empty()) << c.motivo << " / " << e.motivo;
+        if (!c.motivo.empty()) { EXPECT_NE(e.motivo.find(c.motivo), std::string::npos) << e.motivo; }
+    }
 }
 
 TEST(ArchivioAggiornamento, VerificaDellArchivioScaricato) {

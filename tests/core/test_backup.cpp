@@ -231,6 +231,79 @@ TEST(Backup, PuliziaFallitaDopoCheLaModificaEFatta) {
     EXPECT_TRUE(Nomi(c.backup).empty());
 }
 
+// A restore takes only the program's own files from the backup, each a regular file in
+// its format: a stray file is left out, a link (even to a readable text file) or an
+// oversized file refuses the whole backup, naming it, and the archive stays as it was.
+TEST(Backup, RipristinoSoloDeiFileDelProgramma) {
+    Cartelle c;
+    ASSERT_EQ(CreaBackup(c.archivio, c.backup, {21, 8, 2026}).esito, EsitoBackup::Creato);
+    const std::string copia = c.backup + "/21_8_2026_BK";
+    const std::string a = copia + "/Archivio/";
+    const std::string esterno = c.t / "esterno.txt";
+    SostituisciFile(esterno, "02/01/2009 16 19 29 34 48 64 53 34\r\n");  // a file outside, in Super.txt's format
+
+    // Stray files of the backup (a script, an old copy) are never restored.
+    SostituisciFile(a + "estraneo.sh", "rm -rf /\n");
+    SostituisciFile(a + "Lotto.bak", "vecchio");
+    RipristinaBackup(copia, c.archivio);
+    EXPECT_FALSE(fs::exists(c.archivio + "/estraneo.sh"));
+    EXPECT_FALSE(fs::exists(c.archivio + "/Lotto.bak"));
+    EXPECT_EQ(VerificaBackup(copia), std::nullopt);
+
+    struct Caso {
+        const char* descrizione;
+        std::function<void()> guasta;
+        const char* nel;  // part of the refusal
+    };
+    const Caso casi[] = {
+        {"Super.txt collegamento a un file esterno",
+         [&] {
+             fs::remove(a + "Super.txt");
+             fs::create_symlink(esterno, a + "Super.txt");
+         },
+         "Archivio/Super.txt è un collegamento"},
+        {"Lotto.dat collegamento all'archivio",
+         [&] {
+             fs::remove(a + "Lotto.dat");
+             fs::create_symlink(c.archivio + "/Lotto.dat", a + "Lotto.dat");
+         },
+         "Archivio/Lotto.dat è un collegamento"},
+        {"Ambi.dat cartella", [&] { fs::create_directory(a + "Ambi.dat"); }, "Archivio/Ambi.dat non è un file"},
+        {"Super.txt troppo grande",
+         [&] { SostituisciFile(a + "Super.txt", std::string(LimiteFileScaricato + 1, '\n')); }, "è troppo grande"},
+        {"Super.txt con le date in disordine",
+         [&] {
+             SostituisciFile(a + "Super.txt",
+                             "05/01/2009 16 19 29 34 48 64 53 34\r\n02/01/2009 16 19 29 34 48 64 53 34\r\n");
+         },
+         "Super.txt non è un archivio del Superenalotto (riga 2): le date non sono in ordine"},
+        {"cartella Archivio collegamento",
+         [&] {
+             fs::rename(copia + "/Archivio", c.t / "altrove");
+             fs::create_directory_symlink(c.t / "altrove", copia + "/Archivio");
+         },
+         "non contiene la cartella Archivio"},
+    };
+    const auto prima = Contenuto(c.archivio);
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.descrizione);
+        fs::remove_all(copia);
+        fs::remove_all(c.t / "altrove");
+        ASSERT_EQ(CreaBackup(c.archivio, c.backup, {21, 8, 2026}).esito, EsitoBackup::Creato);
+        caso.guasta();
+        const auto g = VerificaBackup(copia);
+        ASSERT_TRUE(g.has_value());
+        EXPECT_NE(g->find(caso.nel), std::string::npos) << *g;
+        try {
+            RipristinaBackup(copia, c.archivio);
+            ADD_FAILURE() << "ripristinato";
+        } catch (const ErroreFile& e) {
+            EXPECT_NE(std::string(e.what()).find(caso.nel), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(Contenuto(c.archivio), prima);
+    }
+}
+
 TEST(Backup, SvuotareEdEliminare) {
     Cartelle c;
     ASSERT_EQ(CreaBackup(c.archivio, c.backup, {20, 8, 2026}).esito, EsitoBackup::Creato);

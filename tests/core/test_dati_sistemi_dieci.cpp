@@ -20,6 +20,7 @@
 #include "systems/VerificaSistemi.h"
 #include "systems/VoceSistema.h"
 #include "tenlotto/CatalogoSistemiDieci.h"
+#include "tenlotto/MembroOrtogonaleDieci.h"
 
 using namespace qn;
 
@@ -87,7 +88,7 @@ TEST(DatiSistemiDieci, OgniVoceSiSviluppaDalFileSpedito) {
         const auto voce = LeggiVoceSistema(v);
         ASSERT_TRUE(voce) << v;
         RichiestaSviluppo r;
-        r.membro = &MembroDieci();
+        r.membro = &MembroOrtogonaleDieci();
         for (int i = 0; i < voce->numeri; ++i) r.elementi.push_back(static_cast<uint8_t>(3 + 2 * i));
         const auto catalogo = CatalogoSistemiDieci(voce->numeri);
         r.indiceVoce = static_cast<int>(std::find(catalogo.begin(), catalogo.end(), v) - catalogo.begin());

@@ -3,14 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "Supporto.h"
 #include "common/File.h"
 #include "superenalotto/MembroOrtogonaleSuper.h"
+#include "systems/FileSistema.h"
+#include "systems/FileSistemaLotto.h"
 #include "systems/FileSistemaOrtogonale.h"
 #include "systems/StatoOrtogonale.h"
+#include "tenlotto/MembroOrtogonaleDieci.h"
 
 using namespace qn;
 
@@ -176,6 +181,74 @@ TEST(FileSistemaSuper, FileSuDisco) {
     EXPECT_ANY_THROW(ScriviSistema(cartella / "manca/prova.sup", corto));
     EXPECT_FALSE(std::filesystem::exists(cartella / "manca"));
     EXPECT_FALSE(CaricaSistemaDaFile(cartella / "nessuno.sup", MembroOrtogonaleSuper()).valido);
+}
+
+// A saved system file the user opens is refused at once when it is far larger than any
+// system (its size is checked before a byte is read), a bad line is quoted in at most 80
+// characters, and an empty file is no system, whatever the builder.
+TEST(FileSistemi, GrandiOstiliOVuotiRifiutati) {
+    qntest::CartellaTemporanea cartella;
+    // `quante` copies of `riga` after `testa`, written in blocks.
+    auto scrivi = [&](const std::string& nome, const std::string& testa, const std::string& riga, std::size_t quante) {
+        const std::string percorso = cartella / nome;
+        std::ofstream f(percorso, std::ios::binary);
+        f << testa;
+        if (!riga.empty()) {
+            const std::size_t perBlocco = std::max<std::size_t>(1, (1u << 20) / riga.size());
+            std::string blocco;
+            blocco.reserve(perBlocco * riga.size());
+            for (std::size_t i = 0; i < perBlocco; ++i) blocco += riga;
+            for (std::size_t i = 0; i < quante / perBlocco; ++i) f.write(blocco.data(), std::streamsize(blocco.size()));
+            for (std::size_t i = 0; i < quante % perBlocco; ++i) f.write(riga.data(), std::streamsize(riga.size()));
+        }
+        return percorso;
+    };
+    using Lettore = std::function<std::string(const std::string&)>;  // the refusal, empty when read
+    const Lettore zqv = [](const std::string& p) { return CaricaSistemaLotto(p).errore; };
+    const Lettore sup = [](const std::string& p) { return CaricaSistemaDaFile(p, MembroOrtogonaleSuper()).errore; };
+    const Lettore ten = [](const std::string& p) { return CaricaSistemaDaFile(p, MembroOrtogonaleDieci()).errore; };
+    constexpr std::size_t cento = 100u << 20;
+    const std::string lunga(200000, 'x');  // a line of 200,000 characters, within the size limit
+    struct Caso {
+        const char* nome;
+        std::string percorso;
+        Lettore leggi;
+        std::string motivo;  // a part of the refusal
+    };
+    const std::string fineRiga = scrivi("a", "", "\r\n", cento / 2);
+    const std::string numeri7 = scrivi("b", "", "Numeri=7\r\n", cento / 10);
+    const Caso casi[] = {
+        {"100 MB di fine riga (.sup)", fineRiga, sup, "è troppo grande: 104857600 byte, al più 262144"},
+        {"100 MB di fine riga (.zqv)", fineRiga, zqv, "è troppo grande"},
+        {"100 MB di Numeri=7 (.zqv)", numeri7, zqv, "è troppo grande: 104857600 byte"},
+        {"100 MB di Numeri=7 (.ten)", numeri7, ten, "è troppo grande"},
+        {"un byte oltre il limite", scrivi("c.sup", "Sistema=10 numeri sistema Integrale\r\n", " ",
+                                           LimiteFileSistema + 1 - 37), sup, "al più 262144"},
+        {"riga Lista= lunghissima (.sup)", scrivi("d.sup", "Sistema=10 numeri sistema Integrale\r\nLista=", lunga, 1),
+         sup, "non numerico: \"" + lunga.substr(0, 80) + "...\""},
+        {"riga Numeri= lunghissima (.zqv)", scrivi("d.zqv", "Numeri=", lunga, 1), zqv, "\"" + lunga.substr(0, 80) + "...\""},
+        {"gruppo lunghissimo (.sup)",
+         scrivi("d2.sup", "Sistema=10 numeri sistema Integrale\r\nLista=1 2 3 4 5 6 7 8 9 10 \r\nGruppi\r\n-", lunga, 1),
+         sup, "gruppo senza \"Punti\": -" + lunga.substr(0, 79) + "..."},
+        {"file vuoto (.sup)", scrivi("e.sup", "", "", 0), sup, "riga \"Sistema=\" mancante"},
+        {"file vuoto (.ten)", scrivi("e.ten", "", "", 0), ten, "riga \"Sistema=\" mancante"},
+        {"solo righe vuote (.sup)", scrivi("f.sup", "", "\r\n", 1000), sup, "riga \"Sistema=\" mancante"},
+        {"senza Lista= (.sup)", scrivi("g.sup", "Sistema=10 numeri sistema Integrale\r\n", "", 0), sup,
+         "riga \"Lista=\" mancante"},
+        {"file vuoto (.zqv)", scrivi("e.zqv", "", "", 0), zqv, "Manca la riga \"Numeri=\""},
+        {"una cartella (.sup)", [&] {
+             std::filesystem::create_directory(cartella / "h.sup");
+             return cartella / "h.sup";
+         }(), sup, "non è un file"},
+    };
+    for (const auto& c : casi) {
+        const auto inizio = std::chrono::steady_clock::now();
+        const std::string errore = c.leggi(c.percorso);
+        const auto durata = std::chrono::steady_clock::now() - inizio;
+        EXPECT_NE(errore.find(c.motivo), std::string::npos) << c.nome << ": " << errore.substr(0, 300);
+        EXPECT_LT(errore.size(), 400u) << c.nome;
+        EXPECT_LT(durata, std::chrono::seconds(2)) << c.nome;
+    }
 }
 
 }  // namespace

@@ -126,5 +126,9 @@ TEST(ArchivioInUso, PreparazioneEMessaggi) {
     EXPECT_EQ(messaggio(t / "MANCA.arc"), std::string(MessaggioArchivioInUsoIlleggibile) + (t / "MANCA.arc"));
     SostituisciFile(arc, std::string(50, '\0'));
     EXPECT_EQ(messaggio(arc), MessaggioArchivioInUsoVuoto);
+    // More draws than the complete archive: no personal archive of ours, refused unread.
+    SostituisciFile(arc, std::string(51 * DimensioneRecordEstrazione, '\0'));
+    EXPECT_EQ(messaggio(arc), std::string(MessaggioArchivioInUsoIlleggibile) + arc +
+                                  "\nIl file ha più estrazioni dell'archivio completo: non è un archivio personale");
     EXPECT_FALSE(EsisteFile(t / "MANCA.arc"));
 }

@@ -145,7 +145,7 @@ TEST(ArchivioSuper, ArchivioRealeComeLoConosciamo) {
         if (i > 1) { EXPECT_LT(s.estrazione(i - 1).data, c.data) << i; }
     }
     EXPECT_EQ(nonOrdinate, 3);
-    EXPECT_EQ(VerificaSuperScaricato(qntest::TestoSuperReale(), s.quante()).valido, true);
+    EXPECT_EQ(VerificaSuperScaricato(qntest::TestoSuperReale(), qntest::TestoSuperReale()).valido, true);
 }
 
 // ---- column analysis ----
@@ -680,29 +680,45 @@ TEST(ModificaSuper, GuastoPrimaDellaRinominaLasciaIlFile) {
     }
 }
 
+// A downloaded copy replaces the local file only when it is sound, never shorter, and
+// holds every local draw unchanged; a refusal names the line or the draw.
 TEST(ModificaSuper, ScaricatoComeTabella) {
     const std::string buona = "01/01/2020 01 02 03 04 05 06 07 08";
     const std::string seconda = "03/01/2020 11 12 13 14 15 16 17 00";
+    const std::string terza = "05/01/2020 21 22 23 24 25 26 27 01";
     struct Caso {
         std::string testo;
-        int32_t locali;
-        bool valido;
+        std::string locale;  // the local file
+        const char* motivo;  // part of the refusal; nullptr: accepted
     };
     const Caso casi[] = {
-        {File({buona, seconda}), 2, true},
-        {File({buona, seconda}), 3, false},                                    // fewer draws than here
-        {File({buona, "02/01/2020 11 12 13 14 15 16 17"}), 1, false},          // truncated
-        {"<html><body>404 Not Found</body></html>\r\n", 0, false},            // an error page
-        {File({seconda, buona}), 1, false},                                    // dates out of order
-        {File({buona, "03/01/2020 11 12 13 14 15 11 17 00"}), 1, false},       // a number twice
-        {File({buona, "03/01/2020 11 12 13 14 15 16 12 00"}), 1, false},       // Jolly among the six
-        {File({buona, "31/02/2020 11 12 13 14 15 16 17 00"}), 1, false},       // no such date
-        {File({buona, "03/01/2020 00 12 13 14 15 16 17 00"}), 1, false},       // 00 among the six
-        {"", 0, false},
+        {File({buona, seconda}), File({buona, seconda}), nullptr},
+        {File({buona, seconda, terza}), File({buona}), nullptr},                  // newer draws
+        {File({buona, seconda}), "", nullptr},                                    // no local file
+        {File({buona, seconda, terza}), File({buona, terza}), nullptr},           // a missing draw filled in
+        {File({buona, seconda}), File({buona, "03/01/2020 xx"}), nullptr},        // a damaged local line mended
+        {File({buona, seconda}), File({buona, seconda, terza}), "ha 2 estrazioni, quello attuale 3"},
+        {File({buona, seconda}), File({buona, seconda, ""}), "ha 2 estrazioni, quello attuale 3"},
+        {File({buona, terza}), File({buona, seconda}),
+         "l'estrazione del 03/01/2020 (riga 2 dell'archivio attuale) manca nell'archivio scaricato"},
+        {File({buona, "03/01/2020 11 12 13 14 15 16 17 09", terza}), File({buona, seconda}),
+         "l'estrazione del 03/01/2020 (riga 2 dell'archivio attuale) è diversa nell'archivio scaricato: "
+         "03/01/2020 11 12 13 14 15 16 17 09"},
+        {File({"01/01/2020 01 02 03 04 05 07 06 08", seconda}), File({buona}), "l'estrazione del 01/01/2020"},
+        {File({buona, "02/01/2020 11 12 13 14 15 16 17"}), File({buona}), "riga 2: non è una riga"},
+        {"<html><body>404 Not Found</body></html>\r\n", "", "riga 1: non è una riga"},
+        {File({seconda, buona}), File({buona}), "riga 2: le date non sono in ordine"},
+        {File({buona, buona}), File({buona}), "riga 2: le date non sono in ordine"},
+        {File({buona, "03/01/2020 11 12 13 14 15 11 17 00"}), File({buona}), "riga 2: i sei numeri"},
+        {File({buona, "03/01/2020 11 12 13 14 15 16 12 00"}), File({buona}), "riga 2: Jolly"},
+        {File({buona, "31/02/2020 11 12 13 14 15 16 17 00"}), File({buona}), "riga 2: data non valida"},
+        {File({buona, "03/01/2020 00 12 13 14 15 16 17 00"}), File({buona}), "riga 2: i sei numeri"},
+        {File({buona, "", seconda}), File({buona}), "riga 2: non è una riga"},
+        {"", "", "vuoto"},
     };
     for (const auto& c : casi) {
-        const EsitoVerificaSuper e = VerificaSuperScaricato(c.testo, c.locali);
-        EXPECT_EQ(e.valido, c.valido) << c.testo;
-        if (!e.valido) { EXPECT_FALSE(e.motivo.empty()); }
+        const EsitoVerificaSuper e = VerificaSuperScaricato(c.testo, c.locale);
+        EXPECT_EQ(e.valido, c.motivo == nullptr) << c.testo << e.motivo;
+        if (c.motivo) { EXPECT_NE(e.motivo.find(c.motivo), std::string::npos) << c.testo << ": " << e.motivo; }
     }
 }

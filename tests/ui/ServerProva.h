@@ -17,6 +17,7 @@ public:
         qint64 lunghezzaDichiarata = -1;  // >= 0: the Content-Length sent instead of the true one
         bool senzaLunghezza = false;      // no Content-Length: the body ends when the connection closes
         bool restaAperta = false;         // after the body, keep the connection open
+        QByteArray posizione{};           // not empty: sent as the "Location" header (a redirect)
     };
     QHash<QString, Risposta> risposte;  // by path, e.g. "/download/backup.txt"
     QStringList richieste;
@@ -47,6 +48,7 @@ private:
         if (!r.senzaLunghezza)
             testa += "Content-Length: " +
                      QByteArray::number(r.lunghezzaDichiarata >= 0 ? r.lunghezzaDichiarata : corpo.size()) + "\r\n";
+        if (!r.posizione.isEmpty()) testa += "Location: " + r.posizione + "\r\n";
         testa += "Connection: close\r\n\r\n";
         if (r.tagliaA >= 0) corpo = corpo.left(r.tagliaA);
         s->write(testa + corpo);

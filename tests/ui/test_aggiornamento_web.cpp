@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <functional>
 #include <memory>
 
@@ -246,6 +247,26 @@ TEST(AggiornamentoWeb, AggiornamentiRifiutati) {
     const QString remotoLotto = qs(qn::PercorsoRemoto("Lotto.dat"));
     const QString remotoNazionale = qs(qn::PercorsoRemoto("Nazionale.dat"));
 
+    // Super.txt: the first 100 lines of the local one, two draws swapped, a past draw changed.
+    const QList<QByteArray> righeSuper = prima[QStringLiteral("Super.txt")].split('\n');
+    ASSERT_GT(righeSuper.size(), 200);
+    QByteArray superCorto, superInDisordine, superCambiato;
+    for (qsizetype i = 0; i < 100; ++i) superCorto += righeSuper[i] + '\n';
+    for (qsizetype i = 0; i < righeSuper.size(); ++i) {
+        if (i > 0) {
+            superInDisordine += '\n';
+            superCambiato += '\n';
+        }
+        superInDisordine += righeSuper[i == 10 ? 11 : i == 11 ? 10 : i];
+        QByteArray r = righeSuper[i];
+        if (i == 4) r.replace(32, 2, r.mid(32, 2) == "01" ? "02" : "01");
+        superCambiato += r;
+    }
+    const QString remotoSuper = qs(qn::PercorsoRemoto("Super.txt"));
+    const QString dataCambiata = QString::fromLatin1(righeSuper[4].left(10));
+    qntestui::ServerProva::Risposta altroServer{302, "altrove"};
+    altroServer.posizione = "http://localhost:" + QByteArray::number(QUrl(server.base()).port()) + "/Download/Archivio/Lotto.txt";
+
     Cartella vecchia = prima;  // one draw fewer than the local archive
     vecchia[QStringLiteral("Lotto.dat")].chop(qn::DimensioneRecordEstrazione);
     vecchia[QStringLiteral("Nazionale.dat")].chop(qn::DimensioneRecordNazionale);
@@ -299,6 +320,22 @@ TEST(AggiornamentoWeb, AggiornamentiRifiutati) {
         {"corpo oltre il limite",
          [&] { server.risposte[remotoLotto] = {200, "poco", -1, false, qint64(2) << 30, false, true}; },
          {QStringLiteral("Lotto.txt non è stato scaricato"), QStringLiteral("supera il limite")}},
+        {"Super.txt più corto di quello locale",
+         [&] { server.risposte[remotoSuper] = {200, superCorto}; },
+         {QStringLiteral("Aggiornamento annullato"),
+          QStringLiteral("Super.txt scaricato non può sostituire quello attuale: l'archivio scaricato ha 100 estrazioni"),
+          QStringLiteral("non è stato modificato")}},
+        {"Super.txt con le date in disordine",
+         [&] { server.risposte[remotoSuper] = {200, superInDisordine}; },
+         {QStringLiteral("Aggiornamento annullato"), QStringLiteral("(riga 12): le date non sono in ordine")}},
+        {"Super.txt che cambia un'estrazione passata",
+         [&] { server.risposte[remotoSuper] = {200, superCambiato}; },
+         {QStringLiteral("Aggiornamento annullato"),
+          QStringLiteral("l'estrazione del ") + dataCambiata + QStringLiteral(" (riga 5 dell'archivio attuale) è diversa")}},
+        {"rimando a un altro server",
+         [&] { server.risposte[remotoLotto] = altroServer; },
+         {QStringLiteral("Lotto.txt non è stato scaricato"), QStringLiteral("rimanda a un altro server (localhost)"),
+          QStringLiteral("non è stato modificato")}},
         {"archivio più vecchio di quello locale",
          [&] {
              server.risposte[remotoLotto] = {200, vecchia[QStringLiteral("Lotto.dat")]};

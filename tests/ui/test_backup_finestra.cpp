@@ -266,6 +266,24 @@ TEST_F(FinestraBackup, RipristiniRifiutati) {
     Scrivi(copia + QStringLiteral("/Archivio/Lotto.dat"), prima[QStringLiteral("Lotto.dat")]);
     EXPECT_EQ(Leggi(archivio()), prima);
 
+    // A link in place of one of the program's files, even to a file in the right format:
+    // refused by name, nothing of it copied.
+    const QString super = copia + QStringLiteral("/Archivio/Super.txt");
+    const QString esterno = backup() + QStringLiteral("/esterno.txt");
+    ASSERT_TRUE(QFile::rename(super, esterno));
+    ASSERT_TRUE(QFile::link(esterno, super));
+    {
+        qntestui::RispondiMessaggi si;
+        EXPECT_FALSE(RipristinaArchivioDaBackup(f_.get(), copia));
+        ASSERT_EQ(si.testi.size(), 1);
+        EXPECT_TRUE(si.testi[0].contains(QStringLiteral("21_8_2026_BK/Archivio/Super.txt è un collegamento")))
+            << si.testi[0].toStdString();
+        EXPECT_TRUE(si.testi[0].contains(QStringLiteral("non è stato modificato")));
+    }
+    EXPECT_EQ(Leggi(archivio()), prima);
+    ASSERT_TRUE(QFile::remove(super));
+    ASSERT_TRUE(QFile::rename(esterno, super));
+
     // The archive busy with an entry.
     f_->sessione().impostaOccupato(true);
     {

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "Supporto.h"
+#include "ui/widgets/Figura.h"
 #include "ui/app/MenuDinamici.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/Schermo.h"
@@ -341,11 +342,28 @@ TEST_F(SfondoTest, ChosenFileThatIsNoPictureIsRefused) {
     EXPECT_NE(prima.find("Immagine=" + percorso("verde.bmp").toStdString() + "\r\n"), std::string::npos) << prima;
     const QImage mostrata = schermo->immagine();
 
-    qntestui::RispondiMessaggi messaggi;
-    EXPECT_FALSE(schermo->ScegliImmagine(percorso("finta.jpg")));
-    EXPECT_EQ(messaggi.testi, QStringList{qnui::MessaggioImmagineIlleggibile(percorso("finta.jpg"))});
+    {
+        qntestui::RispondiMessaggi messaggi;
+        EXPECT_FALSE(schermo->ScegliImmagine(percorso("finta.jpg")));
+        EXPECT_EQ(messaggi.testi, QStringList{qnui::MessaggioImmagineIlleggibile(percorso("finta.jpg"))});
+    }
     EXPECT_EQ(ini(), prima);
     EXPECT_EQ(imp().PercorsoImmagine, percorso("verde.bmp").toStdString());
+    EXPECT_EQ(schermo->immagine(), mostrata);
+
+    // A file far larger than any picture is refused by its size, before it is read.
+    QFile enorme(percorso("enorme.bmp"));
+    ASSERT_TRUE(enorme.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(enorme.write(QByteArray("BM")) == 2 && enorme.resize(qnui::LimiteFileImmagine + 1));
+    enorme.close();
+    {
+        qntestui::RispondiMessaggi messaggi;
+        EXPECT_FALSE(schermo->ScegliImmagine(percorso("enorme.bmp")));
+        ASSERT_EQ(messaggi.testi.size(), 1);
+        EXPECT_TRUE(messaggi.testi[0].contains(QStringLiteral("è troppo grande per un'immagine (67108865 byte")))
+            << messaggi.testi[0].toStdString();
+    }
+    EXPECT_EQ(ini(), prima);
     EXPECT_EQ(schermo->immagine(), mostrata);
 }
 

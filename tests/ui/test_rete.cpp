@@ -68,3 +68,45 @@ TEST(Rete, CorpoOltreIlLimite) {
     EXPECT_TRUE(g.riuscita()) << g.errore.toStdString();
     EXPECT_EQ(g.dati.size(), limite);
 }
+
+// A redirect is followed within the server that was asked (same scheme, host and port);
+// one to any other server is refused before a request reaches it, naming that server.
+TEST(Rete, RimandoSoloAlloStessoServer) {
+    qntestui::ServerProva server, altro;
+    server.risposte[QStringLiteral("/pagina")] = {200, "contenuto giusto"};
+    altro.risposte[QStringLiteral("/pagina")] = {200, "contenuto estraneo"};
+    const QByteArray portaAltro = QByteArray::number(QUrl(altro.base()).port());
+    const QByteArray portaServer = QByteArray::number(QUrl(server.base()).port());
+    auto rimando = [](QByteArray verso) {
+        qntestui::ServerProva::Risposta r{302, "altrove"};
+        r.posizione = std::move(verso);
+        return r;
+    };
+    server.risposte[QStringLiteral("/relativo")] = rimando("/pagina");
+    server.risposte[QStringLiteral("/assoluto")] = rimando("http://127.0.0.1:" + portaServer + "/pagina");
+    server.risposte[QStringLiteral("/host")] = rimando("http://localhost:" + portaServer + "/pagina");
+    server.risposte[QStringLiteral("/porta")] = rimando("http://127.0.0.1:" + portaAltro + "/pagina");
+    server.risposte[QStringLiteral("/schema")] = rimando("https://127.0.0.1:" + portaServer + "/pagina");
+    server.risposte[QStringLiteral("/esterno")] = rimando("http://server-estraneo.invalid/Download/Super.txt");
+
+    for (const char* seguito : {"/relativo", "/assoluto"}) {
+        const auto r = Scarica(QUrl(server.base() + QLatin1String(seguito)), 5000);
+        EXPECT_TRUE(r.riuscita()) << seguito << ": " << r.errore.toStdString();
+        EXPECT_EQ(r.dati, QByteArray("contenuto giusto")) << seguito;
+    }
+    const struct {
+        const char* percorso;
+        const char* host;
+    } rifiutati[] = {{"/host", "localhost"}, {"/porta", "127.0.0.1"}, {"/schema", "127.0.0.1"},
+                     {"/esterno", "server-estraneo.invalid"}};
+    for (const auto& c : rifiutati) {
+        const auto r = Scarica(QUrl(server.base() + QLatin1String(c.percorso)), 5000);
+        EXPECT_FALSE(r.riuscita()) << c.percorso;
+        EXPECT_TRUE(r.dati.isEmpty()) << c.percorso;
+        EXPECT_TRUE(r.errore.contains(QStringLiteral("rimanda a un altro server (") + QLatin1String(c.host) +
+                                      QStringLiteral(")")))
+            << c.percorso << ": " << r.errore.toStdString();
+    }
+    EXPECT_TRUE(altro.richieste.isEmpty());
+    EXPECT_EQ(server.richieste.count(QStringLiteral("/pagina")), 2);
+}

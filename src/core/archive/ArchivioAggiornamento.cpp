@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "archive/ArchivioTesti.h"
+#include "archive/FileSuper.h"
 #include "archive/FileTop.h"
 #include "archive/ImportaTesto.h"
 #include "archive/VerificaArchivio.h"
@@ -132,7 +133,7 @@ EsitoVerificaArchivio VerificaArchivioScaricato(std::string_view lotto, std::str
 }
 
 EsitoVerificaArchivio VerificaAggiornamento(const std::vector<std::pair<std::string, std::string>>& files,
-                                            int32_t estrazioniLocali) {
+                                            int32_t estrazioniLocali, std::string_view superLocale) {
     auto dati = [&](std::string_view nome) -> const std::string* {
         for (const auto& [n, d] : files)
             if (n == nome) return &d;
@@ -155,6 +156,12 @@ EsitoVerificaArchivio VerificaAggiornamento(const std::vector<std::pair<std::str
     for (const std::string& nome : {std::string("Super.txt"), std::string(NomeFileTop(0)), std::string(NomeFileTop(1)),
                                    std::string(NomeFileTop(2)), std::string(NomeFileTop(3))})
         if (auto motivo = VerificaTestoArchivio(nome, *dati(nome))) return rifiuta(nome, std::move(*motivo));
+    // The same check as the SuperEnalotto window's own download: never fewer draws than
+    // the local file, and none of its draws changed.
+    const std::string& super = *dati("Super.txt");
+    if (!super.empty() || !superLocale.empty())
+        if (const auto v = VerificaSuperScaricato(super, superLocale); !v.valido)
+            return rifiuta("Super.txt", "non può sostituire quello attuale: " + v.motivo);
     return e;
 }
 
@@ -169,9 +176,11 @@ std::optional<std::string> VerificaTestoArchivio(std::string_view nome, std::str
         return 0;
     };
     if (nome == "Super.txt") {
-        if (auto r = rigaErrata(testo, [](std::string_view riga) { return RigaSuperValida(riga); }))
-            return "non è un archivio del Superenalotto (riga " + std::to_string(r) + ")";
-        return std::nullopt;
+        const EsitoVerificaSuper v = VerificaTestoSuper(testo);
+        if (v.valido) return std::nullopt;
+        // "riga 3: le date non sono in ordine" becomes "(riga 3): le date non sono in ordine".
+        const std::string riga = "riga " + std::to_string(v.riga);
+        return "non è un archivio del Superenalotto (" + riga + ")" + v.motivo.substr(std::min(riga.size(), v.motivo.size()));
     }
     for (int tipo = 0; tipo < 4; ++tipo) {
         if (nome != NomeFileTop(tipo)) continue;

@@ -44,10 +44,10 @@ EsitoControllo ConfrontaFileControllo(std::string_view testo, const Data& ultima
 // "Archivio già aggiornato all'estrazione del " and the date, d/m/yyyy.
 std::string TestoArchivioAggiornato(const Data& ultimaLocale);
 
-// The check of one text file of the folder "Archivio" by its own format: "Super.txt" made
-// of RigaSuper lines, each top-delay file made of at most QuantiGruppiTop lines of its
+// The check of one text file of the folder "Archivio" by its own format: "Super.txt" as
+// VerificaTestoSuper wants it (its lines, real dates strictly ascending), each top-delay file made of at most QuantiGruppiTop lines of its
 // RigaTopRitardo layout (empty lines allowed). The fault ("non è un archivio del
-// Superenalotto (riga 3)"), or nullopt when the file is sound or is not one of them.
+// Superenalotto (riga 3): le date non sono in ordine"), or nullopt when the file is sound or is not one of them.
 std::optional<std::string> VerificaTestoArchivio(std::string_view nome, std::string_view testo);
 
 // The files of the folder "Archivio" that the update fetches and replaces, in name order.
@@ -82,10 +82,12 @@ EsitoVerificaArchivio VerificaArchivioScaricato(std::string_view lotto, std::str
 
 // Checks every file fetched by the update (name, content), each by its own format, before
 // anything is replaced: every file of FileAggiornati present; Lotto.dat and Nazionale.dat
-// as VerificaArchivioScaricato wants them; Super.txt made of RigaSuper lines; each top-delay
-// file made of at most QuantiGruppiTop lines of its RigaTopRitardo layout (empty lines
-// allowed). The first fault refuses the whole update; `motivo` names the file and its line.
+// as VerificaArchivioScaricato wants them; Super.txt in its format and, against the local
+// one (`superLocale`, its text), as VerificaSuperScaricato wants it: never shorter, and
+// the local draws unchanged; each top-delay file made of at most QuantiGruppiTop lines of
+// its RigaTopRitardo layout (empty lines allowed). The first fault refuses the whole
+// update; `motivo` names the file and its line or draw.
 EsitoVerificaArchivio VerificaAggiornamento(const std::vector<std::pair<std::string, std::string>>& files,
-                                            int32_t estrazioniLocali);
+                                            int32_t estrazioniLocali, std::string_view superLocale);
 
 }  // namespace qn

@@ -26,6 +26,14 @@ ArchivioInUso PreparaArchivioInUso(const std::string& percorsoInUso, const std::
     const auto illeggibile = [&] { return ErroreSpan(std::string(MessaggioArchivioInUsoIlleggibile) + percorsoInUso); };
     if (a.personale) {
         if (!EsisteFile(percorsoInUso)) throw illeggibile();
+        // A personal archive holds some of the draws of the complete one: a larger file is
+        // none of ours and is refused before it is read.
+        const std::uintmax_t completi =
+            completo ? static_cast<std::uintmax_t>(std::max(completo->totale, completo->quante()))
+                     : DimensioneFile(percorsoArchivio).value_or(0) / DimensioneRecordEstrazione;
+        if (DimensioneFile(percorsoInUso).value_or(0) / DimensioneRecordEstrazione > completi)
+            throw ErroreSpan(std::string(MessaggioArchivioInUsoIlleggibile) + percorsoInUso +
+                             "\nIl file ha più estrazioni dell'archivio completo: non è un archivio personale");
         try {
             a.dati = std::make_shared<const Istantanea>(CaricaIstantanea(percorsoInUso));
         } catch (const ErroreFile&) {

@@ -1,6 +1,11 @@
 #include "archive/FileSuper.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
+
+#include "archive/ArchivioTesti.h"
+#include "archive/Maschera90.h"
 
 namespace qn {
 
@@ -37,6 +42,115 @@ std::string ComponiRigaSuper(const CampiSuper& c) {
                   c.data.Mese % 100, c.data.Anno % 10000, c.numeri[0] % 100, c.numeri[1] % 100, c.numeri[2] % 100,
                   c.numeri[3] % 100, c.numeri[4] % 100, c.numeri[5] % 100, c.jolly % 100, c.superstar % 100);
     return buf;
+}
+
+namespace {
+bool DataEsiste(Data d) {
+    if (d.Anno < 1 || d.Mese < 1 || d.Mese > 12 || d.Giorno < 1) return false;
+    return d.Giorno <= GiorniDelMese(d.Mese, d.Anno);
+}
+std::string TestoData(Data d) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", d.Giorno % 100, d.Mese % 100, d.Anno % 10000);
+    return buf;
+}
+// Calls `f` with each line of `testo` (without its "\n" / "\r\n" end) and its number,
+// 1-based, until `f` returns false; no copy of the text is made.
+template <class F>
+void PerOgniRiga(std::string_view testo, F f) {
+    std::size_t pos = 0, numero = 0;
+    while (pos < testo.size()) {
+        std::size_t fine = testo.find('\n', pos);
+        if (fine == std::string_view::npos) fine = testo.size();
+        std::string_view riga = testo.substr(pos, fine - pos);
+        if (!riga.empty() && riga.back() == '\r') riga.remove_suffix(1);
+        pos = fine + 1;
+        if (!f(riga, ++numero)) return;
+    }
+}
+}  // namespace
+
+EsitoVerificaSuper VerificaTestoSuper(std::string_view testo) {
+    EsitoVerificaSuper e;
+    std::optional<Data> precedente;
+    int32_t n = 0;
+    PerOgniRiga(testo, [&](std::string_view testoRiga, std::size_t numero) {
+        const std::string riga = "riga " + std::to_string(numero);
+        e.riga = static_cast<int32_t>(numero);
+        const auto c = LeggiRigaSuper(testoRiga);
+        if (!c) {
+            e.motivo = riga + ": non è una riga dell'archivio SuperEnalotto";
+            return false;
+        }
+        if (!DataEsiste(c->data)) {
+            e.motivo = riga + ": data non valida";
+            return false;
+        }
+        if (precedente && !(*precedente < c->data)) {
+            e.motivo = riga + ": le date non sono in ordine";
+            return false;
+        }
+        Maschera90 m;
+        for (uint8_t x : c->numeri) {
+            if (x < 1 || m.contiene(x)) {
+                e.motivo = riga + ": i sei numeri non sono validi";
+                return false;
+            }
+            m.aggiungi(x);
+        }
+        if (c->jolly < 1 || m.contiene(c->jolly)) {
+            e.motivo = riga + ": Jolly non valido";
+            return false;
+        }
+        precedente = c->data;
+        ++n;
+        return true;
+    });
+    e.estrazioni = n;
+    e.valido = e.motivo.empty();
+    if (e.valido) e.riga = 0;
+    return e;
+}
+
+EsitoVerificaSuper VerificaSuperScaricato(std::string_view testo, std::string_view locale) {
+    EsitoVerificaSuper e = VerificaTestoSuper(testo);
+    if (!e.valido) return e;
+    e.valido = false;
+    const int32_t n = e.estrazioni;
+    if (n == 0) {
+        e.motivo = "l'archivio scaricato è vuoto";
+        return e;
+    }
+    // The copy's draws by date (its dates are strictly ascending).
+    std::vector<CampiSuper> scaricate;
+    scaricate.reserve(static_cast<std::size_t>(n));
+    PerOgniRiga(testo, [&](std::string_view riga, std::size_t) {
+        scaricate.push_back(*LeggiRigaSuper(riga));
+        return true;
+    });
+    int32_t locali = 0;
+    PerOgniRiga(locale, [&](std::string_view riga, std::size_t numero) {
+        ++locali;
+        const auto c = LeggiRigaSuper(riga);
+        if (!c || !e.motivo.empty()) return true;
+        const auto it = std::lower_bound(scaricate.begin(), scaricate.end(), c->data,
+                                         [](const CampiSuper& s, const Data& d) { return s.data < d; });
+        const std::string quale = "l'estrazione del " + TestoData(c->data) + " (riga " + std::to_string(numero) +
+                                  " dell'archivio attuale)";
+        if (it == scaricate.end() || !(it->data == c->data))
+            e.motivo = quale + " manca nell'archivio scaricato";
+        else if (ComponiRigaSuper(*it) != ComponiRigaSuper(*c))
+            e.motivo = quale + " è diversa nell'archivio scaricato: " + ComponiRigaSuper(*it);
+        return true;
+    });
+    if (n < locali) {
+        e.motivo = "l'archivio scaricato ha " + std::to_string(n) + " estrazioni, quello attuale " +
+                   std::to_string(locali);
+        return e;
+    }
+    if (!e.motivo.empty()) return e;
+    e.valido = true;
+    return e;
 }
 
 }  // namespace qn

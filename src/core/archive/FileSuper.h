@@ -37,4 +37,23 @@ bool CifreRiga(std::string_view s, std::size_t da, std::size_t quante, int& v);
 // Composes the 34-character line of a draw; every value is written as two digits.
 std::string ComponiRigaSuper(const CampiSuper& c);
 
+// A whole Super.txt by its format: every line a RigaSuper with a real date, dates strictly
+// ascending, six distinct numbers 1..90, a Jolly 1..90 outside the six, a SuperStar 0..90.
+// Stops at the first fault; `motivo` names its line. An empty text is sound (no draws).
+struct EsitoVerificaSuper {
+    bool valido = false;
+    std::string motivo;
+    int32_t estrazioni = 0;
+    int32_t riga = 0;  // the line at fault in the format, 0 when none
+};
+EsitoVerificaSuper VerificaTestoSuper(std::string_view testo);
+
+// A downloaded Super.txt that is to replace the local one (`locale`, its text): sound by
+// VerificaTestoSuper, not empty, at least as many draws as the local file has lines, and
+// every draw of the local file found, by its date, with the same numbers, so that an
+// older, shorter or altered server copy never drops or rewrites a local draw (a changed
+// draw is named by its date). A damaged local line binds nothing: the copy may mend it.
+// The one check of every download of Super.txt.
+EsitoVerificaSuper VerificaSuperScaricato(std::string_view testo, std::string_view locale);
+
 }  // namespace qn

@@ -125,12 +125,45 @@ std::string MessaggioBackupEseguito(std::string_view nomeCartella, std::string_v
 
 std::string TestoNessunFile(std::string_view filtro) { return "Nessun file " + std::string(filtro) + " trovato."; }
 
-std::optional<std::string> VerificaBackup(const std::string& cartellaBackup) {
+namespace {
+
+// The files a restore takes from the backup `cartellaBackup`: only the program's own files
+// of "Archivio" (the archive pair, the top-delay files, Super.txt), each a regular file (a
+// symbolic link is never followed) no larger than such a file can be; any other file of
+// the backup is left where it is. ErroreFile, naming the file, for one that is not so.
+std::vector<std::pair<std::string, std::string>> FileDelBackup(const std::string& cartellaBackup) {
     const std::string nome = fs::path(cartellaBackup).filename().string();
-    const std::string archivio = (fs::path(cartellaBackup) / "Archivio").string();
+    const fs::path archivio = fs::path(cartellaBackup) / "Archivio";
     std::error_code ec;
-    if (!fs::is_directory(archivio, ec)) return "Il backup " + nome + " non contiene la cartella Archivio";
-    const auto files = FileDellaCartella(archivio);
+    if (!fs::is_directory(fs::symlink_status(archivio, ec)))
+        throw ErroreFile("Il backup " + nome + " non contiene la cartella Archivio");
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const std::string& file : FileAggiornati()) {
+        const fs::path percorso = archivio / file;
+        const fs::file_status stato = fs::symlink_status(percorso, ec);
+        if (!fs::exists(stato)) continue;
+        const std::string quale = nome + "/Archivio/" + file;
+        if (fs::is_symlink(stato)) throw ErroreFile(quale + " è un collegamento, non un file del programma");
+        if (!fs::is_regular_file(stato)) throw ErroreFile(quale + " non è un file");
+        auto troppoGrande = [&](std::uintmax_t byte) {
+            return ErroreFile(quale + " è troppo grande: " + std::to_string(byte) + " byte, al più " +
+                              std::to_string(LimiteFileScaricato));
+        };
+        // The size first: a huge file is refused before a byte of it is read.
+        const std::uintmax_t dimensione = DimensioneFile(percorso.string()).value_or(0);
+        if (dimensione > static_cast<std::uintmax_t>(LimiteFileScaricato)) throw troppoGrande(dimensione);
+        // One byte more than it had tells a file that grew while it was read.
+        std::string dati = LeggiBlocco(percorso.string(), 0, static_cast<std::size_t>(dimensione) + 1);
+        if (dati.size() > dimensione) throw ErroreFile(quale + " è cambiato durante la lettura");
+        files.emplace_back(file, std::move(dati));
+    }
+    return files;
+}
+
+// The first fault of the files of a backup, checked as the update checks what it fetches.
+std::optional<std::string> GuastoBackup(const std::string& cartellaBackup,
+                                        const std::vector<std::pair<std::string, std::string>>& files) {
+    const std::string nome = fs::path(cartellaBackup).filename().string();
     auto percorso = [&](std::string_view file) { return nome + "/Archivio/" + std::string(file); };
     const std::string* lotto = Contenuto(files, "Lotto.dat");
     if (!lotto || lotto->empty()) return "Il backup " + nome + " non contiene le estrazioni: manca " + percorso("Lotto.dat");
@@ -149,9 +182,20 @@ std::optional<std::string> VerificaBackup(const std::string& cartellaBackup) {
     return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<std::string> VerificaBackup(const std::string& cartellaBackup) {
+    try {
+        return GuastoBackup(cartellaBackup, FileDelBackup(cartellaBackup));
+    } catch (const ErroreFile& e) {
+        return std::string(e.what());
+    }
+}
+
 ModificaEseguita RipristinaBackup(const std::string& cartellaBackup, const std::string& cartellaArchivio) {
-    auto files = FileDellaCartella((fs::path(cartellaBackup) / "Archivio").string());
-    if (files.empty()) throw ErroreFile("Il backup " + cartellaBackup + " non contiene file da ripristinare");
+    // The bytes written are the bytes checked.
+    auto files = FileDelBackup(cartellaBackup);
+    if (auto guasto = GuastoBackup(cartellaBackup, files)) throw ErroreFile(*guasto);
     std::error_code ec;
     fs::create_directories(cartellaArchivio, ec);
     for (auto& [nome, _] : files) nome = (fs::path(cartellaArchivio) / nome).string();

@@ -55,16 +55,21 @@ inline constexpr std::string_view TestoBackupPresente =
 std::string TestoNessunFile(std::string_view filtro);  // "Nessun file *.* trovato."
 
 // ---- Restore
+// A restore takes from a backup only the program's own files of "Archivio" (the archive
+// pair, the top-delay files, Super.txt), each a regular file, never a symbolic link, and
+// no larger than the update accepts; other files of the backup stay where they are.
 // The first fault of the backup folder `cartellaBackup` (its "Archivio"): a missing folder
-// or Lotto.dat, Lotto.dat not a whole number of 106-byte draws or failing the archive check
-// (dates in order, numbers 0-90), Nazionale.dat not a whole number of 18-byte records or
+// or Lotto.dat; one of the program's files that is a link, no regular file or too large;
+// Lotto.dat not a whole number of 106-byte draws or failing the archive check (dates in
+// order, numbers 0-90), Nazionale.dat not a whole number of 18-byte records or
 // without one record per draw from 7440 on, Super.txt or a top-delay file not in its
 // format. The text names the file. nullopt when the backup is sound.
 std::optional<std::string> VerificaBackup(const std::string& cartellaBackup);
 // Puts the backup's files in place of those of `cartellaArchivio`, all together (files
-// the backup lacks stay as they are). Throws ErroreFile (the archive unchanged) or
-// ErroreRipristino; once the files are in place it returns, with a warning when the
-// tidying up after them failed.
+// the backup lacks stay as they are), after checking the very bytes it writes as
+// VerificaBackup does. Throws ErroreFile (the archive unchanged) or ErroreRipristino;
+// once the files are in place it returns, with a warning when the tidying up after them
+// failed.
 ModificaEseguita RipristinaBackup(const std::string& cartellaBackup, const std::string& cartellaArchivio);
 
 // ---- Deleting

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "archive/ArchivioTesti.h"
 #include "common/File.h"
@@ -192,53 +193,5 @@ VincoliData VincoliModifica(const IstantaneaSuper& s, int32_t indice) {
 }
 VincoliData VincoliInserimento(const IstantaneaSuper& s, int32_t dopo) { return {DataPrima(s, dopo), DataDopo(s, dopo + 1)}; }
 
-EsitoVerificaSuper VerificaSuperScaricato(std::string_view testo, int32_t estrazioniLocali) {
-    EsitoVerificaSuper e;
-    const auto righe = DividiRighe(testo);
-    std::optional<Data> precedente;
-    int32_t n = 0;
-    for (std::size_t k = 0; k < righe.size(); ++k) {
-        const std::string riga = "riga " + std::to_string(k + 1);
-        const auto c = LeggiRigaSuper(righe[k]);
-        if (!c) {
-            e.motivo = riga + ": non è una riga dell'archivio SuperEnalotto";
-            return e;
-        }
-        if (!DataEsiste(c->data)) {
-            e.motivo = riga + ": data non valida";
-            return e;
-        }
-        if (precedente && !(*precedente < c->data)) {
-            e.motivo = riga + ": le date non sono in ordine";
-            return e;
-        }
-        Maschera90 m;
-        for (uint8_t x : c->numeri) {
-            if (x < 1 || m.contiene(x)) {
-                e.motivo = riga + ": i sei numeri non sono validi";
-                return e;
-            }
-            m.aggiungi(x);
-        }
-        if (c->jolly < 1 || m.contiene(c->jolly)) {
-            e.motivo = riga + ": Jolly non valido";
-            return e;
-        }
-        precedente = c->data;
-        ++n;
-    }
-    e.estrazioni = n;
-    if (n == 0) {
-        e.motivo = "l'archivio scaricato è vuoto";
-        return e;
-    }
-    if (n < estrazioniLocali) {
-        e.motivo = "l'archivio scaricato ha " + std::to_string(n) + " estrazioni, quello attuale " +
-                   std::to_string(estrazioniLocali);
-        return e;
-    }
-    e.valido = true;
-    return e;
-}
 
 }  // namespace qn

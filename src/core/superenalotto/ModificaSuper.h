@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "archive/FileSuper.h"
 #include "superenalotto/IstantaneaSuper.h"
 
 namespace qn {
@@ -72,14 +73,5 @@ VincoliData VincoliNuova(const IstantaneaSuper& s);
 VincoliData VincoliModifica(const IstantaneaSuper& s, int32_t indice);
 VincoliData VincoliInserimento(const IstantaneaSuper& s, int32_t dopo);
 
-// A downloaded Super.txt: every line a RigaSuper with a real date, dates strictly
-// ascending, six distinct numbers 1..90, a Jolly 1..90 outside the six, a SuperStar
-// 0..90; at least as many draws as the local archive.
-struct EsitoVerificaSuper {
-    bool valido = false;
-    std::string motivo;
-    int32_t estrazioni = 0;
-};
-EsitoVerificaSuper VerificaSuperScaricato(std::string_view testo, int32_t estrazioniLocali);
 
 }  // namespace qn

@@ -1,22 +1,32 @@
 #include "systems/FileSistema.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "common/File.h"
 
 namespace qn {
+namespace fs = std::filesystem;
 
-std::vector<RigaSistema> LeggiRigheSistema(std::string_view testo, std::span<const std::string_view> chiavi) {
-    std::vector<RigaSistema> righe;
-    for (const std::string& riga : DividiRighe(testo)) {
+void PerOgniRigaSistema(std::string_view testo, std::span<const std::string_view> chiavi,
+                        const std::function<bool(std::size_t chiave, std::string_view valore)>& riga) {
+    std::size_t pos = 0;
+    while (pos < testo.size()) {
+        std::size_t fine = testo.find('\n', pos);
+        if (fine == std::string_view::npos) fine = testo.size();
+        std::string_view r = testo.substr(pos, fine - pos);
+        if (!r.empty() && r.back() == '\r') r.remove_suffix(1);
+        pos = fine + 1;
         // The keys end with "=" and none begins another, so at most one matches.
+        std::size_t chiave = NessunaChiave;
         for (std::size_t k = 0; k < chiavi.size(); ++k)
-            if (riga.starts_with(chiavi[k])) {
-                righe.push_back({k, riga.substr(chiavi[k].size())});
+            if (r.starts_with(chiavi[k])) {
+                chiave = k;
+                r.remove_prefix(chiavi[k].size());
                 break;
             }
+        if (!riga(chiave, r)) return;
     }
-    return righe;
 }
 
 std::string ScriviRigheSistema(std::span<const std::pair<std::string_view, std::string>> righe) {
@@ -50,8 +60,30 @@ std::vector<long long> ValoriLista(std::string_view valore) {
 }
 
 std::string LeggiFileSistema(const std::string& percorso) {
-    if (!EsisteFile(percorso)) throw ErroreFile("Il file " + percorso + " non esiste");
-    return LeggiTutto(percorso);
+    std::error_code ec;
+    const fs::file_status stato = fs::status(percorso, ec);
+    if (!fs::exists(stato)) throw ErroreFile("Il file " + percorso + " non esiste");
+    if (!fs::is_regular_file(stato)) throw ErroreFile(percorso + " non è un file");
+    auto troppoGrande = [&](std::uintmax_t byte) {
+        return ErroreFile("Il file " + percorso + " è troppo grande: " + std::to_string(byte) + " byte, al più " +
+                          std::to_string(LimiteFileSistema));
+    };
+    const std::uintmax_t dimensione = DimensioneFile(percorso).value_or(0);
+    if (dimensione > LimiteFileSistema) throw troppoGrande(dimensione);
+    // One byte more than the limit tells a file that grew while it was read.
+    std::string dati = LeggiBlocco(percorso, 0, static_cast<std::size_t>(LimiteFileSistema) + 1);
+    if (dati.size() > LimiteFileSistema) throw troppoGrande(dati.size());
+    return dati;
+}
+
+std::string Citazione(std::string_view testo, std::size_t quanti) {
+    std::size_t caratteri = 0;
+    for (std::size_t i = 0; i < testo.size(); ++i) {
+        // A character begins at every byte that is not a UTF-8 continuation byte.
+        if ((static_cast<unsigned char>(testo[i]) & 0xC0) == 0x80) continue;
+        if (caratteri++ == quanti) return std::string(testo.substr(0, i)) + "...";
+    }
+    return std::string(testo);
 }
 
 void SalvaFileSistema(const std::string& percorso, std::string_view testo) { SostituisciFile(percorso, testo); }

@@ -20,6 +20,8 @@ constexpr std::array<std::string_view, 7> Chiavi = {"Numeri=", "Sistema=", "List
                                                     "Pari=",   "Dispari=", "Consecutivi="};
 
 std::string Virgolette(std::string_view s) { return "\"" + std::string(s) + "\""; }
+// A value read from the file, in quotes and cut to a readable length.
+std::string Citata(std::string_view s) { return Virgolette(Citazione(s)); }
 
 // Sets the entries of a count table; false when a value has no entry.
 bool ImpostaConteggi(const std::string& valore, TabellaConteggi& tabella) {
@@ -55,23 +57,30 @@ LetturaSistemaLotto DecodificaSistemaLotto(std::string_view testo) {
         return l;
     };
 
-    for (const RigaSistema& r : LeggiRigheSistema(testo, Chiavi)) {
-        const std::string& v = r.valore;
-        switch (r.chiave) {
+    // The lines are read in place and the first fault ends the reading.
+    std::string errore;
+    auto ferma = [&errore](std::string motivo) {
+        errore = std::move(motivo);
+        return false;
+    };
+    PerOgniRigaSistema(testo, Chiavi, [&](std::size_t chiave, std::string_view valore) {
+        if (chiave == NessunaChiave) return true;
+        const std::string v(valore);
+        switch (chiave) {
             case Numeri: {
                 const auto descrizioni = DescrizioniSistemi(v);
                 if (descrizioni.empty())
-                    return rifiuta("Nessun sistema del catalogo sviluppa " + Virgolette(v) + " numeri");
+                    return ferma("Nessun sistema del catalogo sviluppa " + Citata(v) + " numeri");
                 s.quanti = v;
                 s.descrizione = std::string(descrizioni.front());
                 break;
             }
             case Sistema: {
-                if (!presenti[Numeri]) return rifiuta("La riga \"Sistema=\" precede la riga \"Numeri=\"");
+                if (!presenti[Numeri]) return ferma("La riga \"Sistema=\" precede la riga \"Numeri=\"");
                 const auto descrizioni = DescrizioniSistemi(s.quanti);
                 if (std::find(descrizioni.begin(), descrizioni.end(), v) == descrizioni.end())
-                    return rifiuta("Il sistema " + Virgolette(v) + " non è nel catalogo dei sistemi per " + s.quanti +
-                                   " numeri");
+                    return ferma("Il sistema " + Citata(v) + " non è nel catalogo dei sistemi per " + s.quanti +
+                                 " numeri");
                 s.descrizione = v;
                 break;
             }
@@ -79,9 +88,9 @@ LetturaSistemaLotto DecodificaSistemaLotto(std::string_view testo) {
             case Presenze: {
                 const auto valori = ValoriLista(v);
                 if (valori.size() > std::size_t(MassimoPresenze))
-                    return rifiuta("Le presenze sono più di " + std::to_string(MassimoPresenze));
+                    return ferma("Le presenze sono più di " + std::to_string(MassimoPresenze));
                 if (std::any_of(valori.begin(), valori.end(), [](long long n) { return n < 1 || n > 90; }))
-                    return rifiuta("Le presenze devono essere numeri compresi fra 1 e 90");
+                    return ferma("Le presenze devono essere numeri compresi fra 1 e 90");
                 c.PresenzeAttive = true;
                 for (std::size_t i = 0; i < valori.size(); ++i) c.TabellaPresenze[i + 1] = uint8_t(valori[i]);
                 break;
@@ -89,17 +98,19 @@ LetturaSistemaLotto DecodificaSistemaLotto(std::string_view testo) {
             case Pari:
             case Dispari:
                 c.PariDispariAttivo = true;
-                if (!ImpostaConteggi(v, r.chiave == Pari ? c.TabellaPari : c.TabellaDispari))
-                    return rifiuta("I valori di " + Virgolette(Chiavi[r.chiave]) + " devono essere compresi fra 0 e 5");
+                if (!ImpostaConteggi(v, chiave == Pari ? c.TabellaPari : c.TabellaDispari))
+                    return ferma("I valori di " + Virgolette(Chiavi[chiave]) + " devono essere compresi fra 0 e 5");
                 break;
             case Consecutivi:
                 c.ConsecutiviAttivo = true;
                 if (!ImpostaConteggi(v, c.TabellaConsecutivi))
-                    return rifiuta("I valori di \"Consecutivi=\" devono essere compresi fra 0 e 5");
+                    return ferma("I valori di \"Consecutivi=\" devono essere compresi fra 0 e 5");
                 break;
         }
-        if (r.chiave < presenti.size()) presenti[r.chiave] = true;
-    }
+        if (chiave < presenti.size()) presenti[chiave] = true;
+        return true;
+    });
+    if (!errore.empty()) return rifiuta(std::move(errore));
     for (std::size_t k = 0; k < presenti.size(); ++k)
         if (!presenti[k]) return rifiuta("Manca la riga " + Virgolette(Chiavi[k]));
 

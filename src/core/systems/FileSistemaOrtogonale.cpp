@@ -50,7 +50,7 @@ int Valore(std::string_view pezzo, const std::string& cosa) {
     bool cifre = false;
     for (char c : pezzo) {
         if (c == ' ') continue;
-        if (c < '0' || c > '9') throw Rifiuto{cosa + " non numerico: \"" + std::string(pezzo) + "\""};
+        if (c < '0' || c > '9') throw Rifiuto{cosa + " non numerico: \"" + Citazione(pezzo) + "\""};
         cifre = true;
         if (v < 100000) v = v * 10 + (c - '0');
     }
@@ -74,15 +74,15 @@ RigaSistemaSalvato LeggiGruppo(std::string_view riga) {
     RigaSistemaSalvato r;
     r.chiave = RigaSistemaSalvato::Chiave::Gruppo;
     const std::size_t punti = riga.find("Punti");
-    if (punti == std::string_view::npos) throw Rifiuto{"gruppo senza \"Punti\": " + std::string(riga)};
+    if (punti == std::string_view::npos) throw Rifiuto{"gruppo senza \"Punti\": " + Citazione(riga)};
     const std::string_view numeri = riga.substr(0, punti);
     const std::string_view resto = riga.substr(punti + 5);
     const std::size_t trattino = resto.find('-');
-    if (trattino == std::string_view::npos) throw Rifiuto{"punteggio del gruppo non valido: " + std::string(riga)};
+    if (trattino == std::string_view::npos) throw Rifiuto{"punteggio del gruppo non valido: " + Citazione(riga)};
     r.minimo = Valore(resto.substr(0, trattino), "punteggio minimo");
     r.massimo = Valore(resto.substr(trattino + 1), "punteggio massimo");
-    if (r.minimo > r.massimo) throw Rifiuto{"punteggio minimo oltre il massimo: " + std::string(riga)};
-    if (numeri.empty() || numeri.front() != '-') throw Rifiuto{"numeri del gruppo non validi: " + std::string(riga)};
+    if (r.minimo > r.massimo) throw Rifiuto{"punteggio minimo oltre il massimo: " + Citazione(riga)};
+    if (numeri.empty() || numeri.front() != '-') throw Rifiuto{"numeri del gruppo non validi: " + Citazione(riga)};
     std::string_view t = numeri.substr(1);
     while (true) {
         const std::size_t p = t.find('-');
@@ -111,7 +111,7 @@ void VerificaCoerenza(const std::vector<RigaSistemaSalvato>& righe, const Membro
     if (m.catalogo) {
         const auto voci = m.catalogo(sistema->quanti);
         if (std::find(voci.begin(), voci.end(), sistema->testo) == voci.end())
-            throw Rifiuto{"sistema sconosciuto per " + std::to_string(sistema->quanti) + " numeri: " + sistema->testo};
+            throw Rifiuto{"sistema sconosciuto per " + std::to_string(sistema->quanti) + " numeri: " + Citazione(sistema->testo)};
     }
     std::vector<int> numeri = lista->valori;
     std::sort(numeri.begin(), numeri.end());
@@ -157,27 +157,33 @@ LetturaSistema LeggiSistema(std::string_view testo, const MembroOrtogonale& m) {
                                                                "Consecutivi=", "Somma=", "Gruppi",    "-"};
     LetturaSistema l;
     try {
-        bool gruppi = false;
+        bool gruppi = false, sistema = false, lista = false;
         int quantiGruppi = 0;
-        for (const RigaSistema& riga : LeggiRigheSistema(testo, chiavi)) {
-            const std::string_view v = riga.valore;
+        // The lines are read in place; the first fault ends the reading.
+        PerOgniRigaSistema(testo, chiavi, [&](std::size_t chiave, std::string_view v) {
             if (gruppi) {
-                // Every line after "Gruppi" is a group line.
-                if (riga.chiave != Gruppo) throw Rifiuto{"riga non valida tra i gruppi: " + std::string(chiavi[riga.chiave]) + riga.valore};
+                // Every line after "Gruppi" is a group line; empty lines are passed over.
+                if (chiave == NessunaChiave && v.empty()) return true;
+                if (chiave != Gruppo)
+                    throw Rifiuto{"riga non valida tra i gruppi: " +
+                                  Citazione(std::string(chiave == NessunaChiave ? "" : chiavi[chiave]) + std::string(v))};
                 if (++quantiGruppi > MassimoGruppi) throw Rifiuto{"più di 100 gruppi"};
-                l.righe.push_back(LeggiGruppo("-" + riga.valore));
-                continue;
+                l.righe.push_back(LeggiGruppo("-" + std::string(v)));
+                return true;
             }
+            if (chiave == NessunaChiave) return true;
             RigaSistemaSalvato s;
-            switch (riga.chiave) {
+            switch (chiave) {
                 case Sistema:
+                    sistema = true;
                     s.chiave = RigaSistemaSalvato::Chiave::Sistema;
-                    s.testo = riga.valore;
+                    s.testo = std::string(v);
                     s.quanti = Valore(v.substr(0, 2), "quantità del sistema");
                     if (s.quanti < m.minimoPronostico || s.quanti > m.massimoPronostico)
                         throw Rifiuto{"quantità del sistema fuori elenco: " + std::to_string(s.quanti)};
                     break;
                 case Lista: {
+                    lista = true;
                     s.chiave = RigaSistemaSalvato::Chiave::Lista;
                     std::string_view t = v;
                     while (!t.empty()) {
@@ -211,7 +217,7 @@ LetturaSistema LeggiSistema(std::string_view testo, const MembroOrtogonale& m) {
                 case Somma: {
                     s.chiave = RigaSistemaSalvato::Chiave::Somma;
                     const std::size_t p = v.find('-');
-                    if (p == std::string_view::npos) throw Rifiuto{"somma non valida: " + riga.valore};
+                    if (p == std::string_view::npos) throw Rifiuto{"somma non valida: " + Citazione(v)};
                     s.minimo = Valore(v.substr(0, p), "somma minima");
                     s.massimo = Valore(v.substr(p + 1), "somma massima");
                     break;
@@ -222,18 +228,15 @@ LetturaSistema LeggiSistema(std::string_view testo, const MembroOrtogonale& m) {
                     break;
                 default:
                     // A group line before "Gruppi" belongs to no condition.
-                    continue;
+                    return true;
             }
             l.righe.push_back(std::move(s));
-        }
-        if (gruppi) {
-            // Lines after "Gruppi" that are no group line at all.
-            bool dopo = false;
-            for (const std::string& r : DividiRighe(testo)) {
-                if (dopo && !r.empty() && r.front() != '-') throw Rifiuto{"riga non valida tra i gruppi: " + r};
-                dopo = dopo || r.starts_with("Gruppi");
-            }
-        }
+            return true;
+        });
+        // Like every saved system, one without its entry and its forecast (an empty file)
+        // is no system.
+        if (!sistema) throw Rifiuto{"riga \"Sistema=\" mancante"};
+        if (!lista) throw Rifiuto{"riga \"Lista=\" mancante"};
         if (m.verificaCoerenza) VerificaCoerenza(l.righe, m);
         l.valido = true;
     } catch (const Rifiuto& r) {

@@ -17,6 +17,7 @@
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/Sessione.h"
 #include "common/Testo.h"
+#include "ui/widgets/Figura.h"
 #include "ui/widgets/Messaggi.h"
 
 namespace qnui {
@@ -127,6 +128,8 @@ void Schermo::ImpostaScreen(QSize schermo) {
         const QString percorso = daUtf8(imp().PercorsoImmagine);
         if (ePcx(percorso)) {
             problema = MessaggioImmaginePcx();
+        } else if (ImmagineTroppoGrande(percorso)) {
+            problema = MessaggioImmagineTroppoGrande(percorso);
         } else {
             QImageReader lettore(percorso);
             propria = lettore.read();
@@ -232,6 +235,10 @@ bool Schermo::ScegliImmagine(const QString& percorso) {
     QWidget* padre = finestra();
     if (ePcx(percorso)) {
         MostraMessaggio(padre, MessaggioImmaginePcx(), QMessageBox::Warning);
+        return false;
+    }
+    if (ImmagineTroppoGrande(percorso)) {
+        MostraMessaggio(padre, MessaggioImmagineTroppoGrande(percorso), QMessageBox::Warning);
         return false;
     }
     // Only a file that reads as a picture is stored; anything else keeps the old one.

@@ -129,7 +129,8 @@ bool Aggiorna(MDIForm1* principale, int attesaMassimaMs) {
     for (const auto& f : files)
         nuovi.emplace_back(u8(f.nome), std::string(f.dati.constData(), static_cast<std::size_t>(f.dati.size())));
     const int32_t locali = qn::ContaRecord(u8(cartellaArchivio) + "/Lotto.dat", qn::DimensioneRecordEstrazione);
-    const qn::EsitoVerificaArchivio verifica = qn::VerificaAggiornamento(nuovi, locali);
+    const std::string superLocale = qn::LeggiTutto(u8(cartellaArchivio) + "/Super.txt");
+    const qn::EsitoVerificaArchivio verifica = qn::VerificaAggiornamento(nuovi, locali, superLocale);
     if (!verifica.valido) {
         MostraErrore(principale, QStringLiteral("Aggiornamento annullato: ") + qs(verifica.motivo) +
                                      QStringLiteral(".\n") + TestoArchivioIntatto);

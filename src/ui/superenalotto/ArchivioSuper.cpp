@@ -632,7 +632,9 @@ void ArchivioSuper::Command2_Click() {
         return;
     }
     const std::string testo(file.dati.constData(), static_cast<std::size_t>(file.dati.size()));
-    const qn::EsitoVerificaSuper v = qn::VerificaSuperScaricato(testo, archivio_->quante());
+    std::string locale;
+    for (const std::string& riga : archivio_->righe) locale += riga + "\r\n";
+    const qn::EsitoVerificaSuper v = qn::VerificaSuperScaricato(testo, locale);
     if (!v.valido) {
         ErroreWeb(this, QStringLiteral("Archivio SuperEnalotto scaricato non valido: ") + qs(v.motivo) + intatto);
         return;

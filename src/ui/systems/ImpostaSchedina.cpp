@@ -137,6 +137,10 @@ void ImpostaSchedina::Command1_Click() {
 }
 
 bool ImpostaSchedina::leggi(const QString& percorso, bool avvisa) {
+    if (ImmagineTroppoGrande(percorso)) {
+        if (avvisa) MostraMessaggio(this, MessaggioImmagineTroppoGrande(percorso), QMessageBox::Warning);
+        return false;
+    }
     QImageReader lettore(percorso);
     lettore.setAutoTransform(true);
     const QImage immagine = lettore.read();

@@ -1,11 +1,20 @@
 #include "ui/widgets/Figura.h"
 
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
 
 namespace qnui {
+
+bool ImmagineTroppoGrande(const QString& percorso) { return QFileInfo(percorso).size() > LimiteFileImmagine; }
+
+QString MessaggioImmagineTroppoGrande(const QString& percorso) {
+    return QStringLiteral("Il file ") + percorso + QStringLiteral(" è troppo grande per un'immagine (") +
+           QString::number(QFileInfo(percorso).size()) + QStringLiteral(" byte, al più ") +
+           QString::number(LimiteFileImmagine) + QStringLiteral(").");
+}
 
 Figura::Figura(QWidget* padre) : QWidget(padre), scalaX_(1), scalaY_(1) {
     setMouseTracking(true);

@@ -12,8 +12,17 @@
 #include <vector>
 
 class QPainter;
+class QString;
 
 namespace qnui {
+
+// Largest picture file the program opens (a background, a ticket scan): far above any
+// real photograph, so that a huge file is refused before it is read.
+inline constexpr qint64 LimiteFileImmagine = 64 * 1024 * 1024;
+// True when the file at `percorso` is larger than LimiteFileImmagine.
+bool ImmagineTroppoGrande(const QString& percorso);
+// "Il file ... è troppo grande per un'immagine (N byte, al più M)."
+QString MessaggioImmagineTroppoGrande(const QString& percorso);
 
 class Figura : public QWidget {
     Q_OBJECT

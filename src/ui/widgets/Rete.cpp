@@ -18,9 +18,24 @@ RispostaHttp Scarica(const QUrl& indirizzo, int attesaMassimaMs, qint64 limiteBy
     }
     QNetworkAccessManager rete;
     QNetworkRequest richiesta(indirizzo);
-    richiesta.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // A redirect is followed only within the scheme, host and port the user set: the
+    // program never takes a file from a server it was not pointed at.
+    richiesta.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     richiesta.setTransferTimeout(attesaMassimaMs);
     QNetworkReply* risposta = rete.get(richiesta);
+    QString altroServer;
+    QObject::connect(risposta, &QNetworkReply::redirected, risposta, [&](const QUrl& verso) {
+        const QUrl destinazione = indirizzo.resolved(verso);
+        if (destinazione.scheme().toLower() == schema &&
+            destinazione.host().compare(indirizzo.host(), Qt::CaseInsensitive) == 0 &&
+            destinazione.port(schema == QLatin1String("https") ? 443 : 80) ==
+                indirizzo.port(schema == QLatin1String("https") ? 443 : 80)) {
+            emit risposta->redirectAllowed();
+            return;
+        }
+        altroServer = destinazione.host().isEmpty() ? destinazione.toString() : destinazione.host();
+        risposta->abort();
+    });
 
     QEventLoop attesa;
     QTimer limite;
@@ -55,7 +70,11 @@ RispostaHttp Scarica(const QUrl& indirizzo, int attesaMassimaMs, qint64 limiteBy
         r.dati += risposta->read(limiteByte + 1 - r.dati.size());
         oltreIlLimite(r.dati.size() + risposta->bytesAvailable());
     }
-    if (troppoGrande) {
+    if (!altroServer.isEmpty()) {
+        r.dati.clear();
+        r.errore = QStringLiteral("Il server ") + indirizzo.host() + QStringLiteral(" rimanda a un altro server (") +
+                   altroServer + QStringLiteral("): scaricamento rifiutato");
+    } else if (troppoGrande) {
         r.dati.clear();
         r.errore = QStringLiteral("La risposta di ") + indirizzo.host() + QStringLiteral(" supera il limite di ") +
                    QString::number(limiteByte) + QStringLiteral(" byte: scaricamento interrotto");
