@@ -22,7 +22,6 @@ const MembroOrtogonale& MembroSuper() {
         s.punteggioMassimoGruppi = 6;
         s.estensione = ".sup";
         s.filtroFile = "Sistemi Files (*.sup)|*.sup";
-        s.aggiungiEstensione = false;
         s.prefissoTitolo = "Sistema Superenalotto ";
         return s;
     }();
@@ -47,7 +46,6 @@ const MembroOrtogonale& MembroDieci() {
         d.punteggioMassimoGruppi = 6;
         d.estensione = ".ten";
         d.filtroFile = "Sistemi Files (*.ten)|*.ten";
-        d.aggiungiEstensione = true;
         d.prefissoTitolo = "Sistema 10eLotto ";
         d.colonnePerSchedina = 1;
         d.azzeraTutteLeCondizioni = true;

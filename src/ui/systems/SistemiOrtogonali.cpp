@@ -21,6 +21,7 @@
 
 #include "common/Testo.h"
 #include "superenalotto/IstantaneaSuper.h"
+#include "systems/CostoSistema.h"
 #include "systems/DatiSviluppo.h"
 #include "systems/SchedinaOrtogonale.h"
 #include "systems/TestoSviluppo.h"
@@ -942,6 +943,11 @@ void SistemiOrtogonali::List4_Click(int riga) {
 
 // ---- development ------------------------------------------------------------------------------
 
+std::string SistemiOrtogonali::costoStampato(const qn::ColonneOrtogonali& colonne) const {
+    // The columns as printed, which the user may have edited since "Elabora".
+    return qn::CalcolaCosti(colonne.Quante(), 0, centesimi()).costoElaborato;
+}
+
 double SistemiOrtogonali::centesimi() const { return membro_->centesimiColonna ? membro_->centesimiColonna(*this) : 0; }
 
 void SistemiOrtogonali::principaleAttiva(bool attiva) {
@@ -1030,7 +1036,8 @@ void SistemiOrtogonali::Command14_Click() {
     }
     QString percorso = ScegliFile(this, sessione().cartella(), FiltroQt(membro_->membro->filtroFile));
     if (percorso.isEmpty()) return;
-    if (membro_->membro->aggiungiEstensione && QFileInfo(percorso).suffix().isEmpty())
+    // Only a name with the extension shows among the saved systems.
+    if (QFileInfo(percorso).suffix().isEmpty())
         percorso += qs(membro_->membro->estensione);
     SalvaSistema(percorso);
 }
@@ -1331,7 +1338,7 @@ bool SistemiOrtogonali::StampaSviluppo(std::shared_ptr<Stampante> stampante) {
     d.titolo = u8(windowTitle());
     d.sistema = u8(Label7->text());
     d.elementi = u8(Label1->text());
-    d.costo = u8(Label10->text());
+    d.costo = costoStampato(*colonne);
     const qn::RiepilogoCondizioni& r = stato_.Riepilogo();
     d.pariDispari = r.pariDispari;
     d.fisse = r.fisse;
@@ -1525,7 +1532,7 @@ bool SistemiOrtogonali::StampaSchedine(std::shared_ptr<Stampante> stampante) {
         const qn::Data data{static_cast<int16_t>(oggi.day()), static_cast<int16_t>(oggi.month()),
                             static_cast<int16_t>(oggi.year())};
         const std::vector<std::string> riepilogo =
-            qn::RigheRiepilogoSchedine(data, u8(NomeAzienda()), stato_.ElementiSistema(), u8(Label10->text()));
+            qn::RigheRiepilogoSchedine(data, u8(NomeAzienda()), stato_.ElementiSistema(), costoStampato(*colonne));
         lavoro = [=](qn::Avanzamento& av) {
             const int64_t schedine = qn::QuanteSchedine(static_cast<int64_t>(colonne->Quante()), geo->pannelli);
             av.ImpostaMassimo(schedine);
