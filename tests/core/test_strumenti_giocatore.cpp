@@ -332,8 +332,12 @@ TEST(Vincite, PuntateERitenuta) {
         const char* testo;
         std::optional<double> valore;
     };
-    const Caso casi[] = {{"12.5/3", 12.5}, {"12.5", 12.5}, {"7", 7.0}, {".5", 0.5}, {"3.", 3.0},
-                         {"/5", std::nullopt}, {".", std::nullopt}, {"99999999999999999999", std::nullopt}};
+    // Either separator; a text that is not a whole amount is refused, not cut to its start.
+    const Caso casi[] = {{"12.5", 12.5},          {"12,5", 12.5},        {"7", 7.0},
+                         {".5", 0.5},             {",5", 0.5},           {"3.", 3.0},
+                         {"12.5/3", std::nullopt}, {"1.2.3", std::nullopt}, {"1,2.3", std::nullopt},
+                         {"-1", std::nullopt},    {"/5", std::nullopt},  {".", std::nullopt},
+                         {"", std::nullopt},      {"99999999999999999999", std::nullopt}};
     for (const Caso& c : casi) EXPECT_EQ(LeggiPuntata(c.testo), c.valore) << c.testo;
     EXPECT_EQ(TestoRitenuta("60"), "6  %");
     EXPECT_EQ(TestoRitenuta("65"), "6,5  %");
@@ -578,8 +582,15 @@ TEST(Contabilita, ControlliDellaVoce) {
     const Caso casi[] = {
         {"0", "3", "2005", "", "", false},  {"00", "3", "2005", "", "", false}, {"32", "3", "2005", "", "", false},
         {"", "3", "2005", "", "", false},   {"5", "0", "2005", "", "", false},  {"5", "13", "2005", "", "", false},
-        {"31", "02", "2005", "", "", true}, {"5", "3", "", "", "", true},       {"5", "3", "2005", "1,2,3", "", false},
-        {"5", "3", "2005", "", "abc", false},
+        // Only a date that exists: the day within its month of that year, a four-digit year.
+        {"31", "02", "2005", "", "", false}, {"29", "2", "2005", "", "", false}, {"29", "2", "2004", "", "", true},
+        {"31", "4", "2005", "", "", false},  {"30", "4", "2005", "", "", true},  {"31", "12", "2005", "", "", true},
+        {"5", "3", "", "", "", false},       {"5", "3", "200", "", "", false},   {"5", "3", "05", "", "", false},
+        {"5", "3", "0000", "", "", false},   {"5a", "3", "2005", "", "", false}, {"5", "3", "20x5", "", "", false},
+        // Amounts: "," or "." as the decimal separator, nothing else.
+        {"5", "3", "2005", "12.5", "0.75", true}, {"5", "3", "2005", "1,2,3", "", false},
+        {"5", "3", "2005", "1.2,3", "", false},   {"5", "3", "2005", "", "abc", false},
+        {"5", "3", "2005", "-5", "", false},
         {"5", "3", "2005", "12345678901", "12345678901", true},    // 22 characters: the slot is full
         {"5", "3", "2005", "12345678901", "123456789012", false},  // one more does not fit
     };
@@ -597,7 +608,11 @@ TEST(Contabilita, ControlliDellaVoce) {
     }
     EXPECT_EQ(Voce("5", "3", "2005", "", "", std::string(200, 'x').c_str()).Note, std::string(125, 'x'));
     EXPECT_EQ(Voce("5", "3", "2005", "", "", "abc").Note, "abc" + std::string(122, ' '));
-    EXPECT_TRUE(Voce("5", "3", "", "", "").Anno.empty());
+    // A "." typed as the separator is stored as the account's comma, never dropped.
+    const RecordContabilita punto = Voce("5", "3", "2005", "12.5", " 0.75 ");
+    EXPECT_EQ(punto.Giocata.t, "12,5");
+    EXPECT_EQ(punto.Vincita.t, "0,75");
+    EXPECT_EQ(ValoreImporto(punto.Giocata), 12.5);
 }
 
 class FileContabilita : public FileProgressione {};
@@ -679,7 +694,10 @@ TEST(Contabilita, BilancioEFiltri) {
 
     aggiungi(Voce("2", "4", "2006", "30", ""));
     aggiungi(Voce("9", "3", "2006", "5", "0"));
-    aggiungi(Voce("9", "3", "05", "1", "1"));  // "05" is not the year 2005
+    // An entry of an older file with a two-digit year: "05" is not the year 2005.
+    RecordContabilita breve = Voce("9", "3", "2006", "1", "1");
+    breve.Anno = "05";
+    aggiungi(breve);
     EXPECT_EQ(AnniContabilita(voci), (std::vector<std::string>{"2005", "2006", "05"}));
     b = CalcolaBilancio(voci, "", 3);
     ASSERT_EQ(b.righe.size(), 3u);

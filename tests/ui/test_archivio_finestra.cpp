@@ -861,3 +861,27 @@ TEST(ArchivioFinestra, ListeDateInVistaEInserimentoAMano) {
         for (int pos = 0; pos < 5; ++pos) EXPECT_EQ(nuova.Numeri[w][pos], numeri[w][pos]) << w << " " << pos;
     EXPECT_EQ(qn::LeggiRecordNazionale(p.nazionale, n + 1 - 7439).Numeri, (std::array<int16_t, 5>{5, 9, 13, 44, 90}));
 }
+
+// "Aggiorna Superenalotto" shows the SuperEnalotto archive window, and brings it to the
+// front when it is already open.
+TEST(ArchivioFinestra, AggiornaSuperenalottoMostraLaSuaFinestra) {
+    Programma p;
+    ASSERT_TRUE(p.avvia());
+    Archivio* a = p.a;
+    auto aperte = [&] {
+        int n = 0;
+        for (QMdiSubWindow* s : p.f->area()->subWindowList())
+            if (s->widget() && s->widget()->inherits("qnui::ArchivioSuper")) ++n;
+        return n;
+    };
+    for (int volta = 1; volta <= 2; ++volta) {
+        SCOPED_TRACE(volta);
+        ASSERT_TRUE(qntestui::AttivaComeUtente(a));
+        ASSERT_TRUE(premi(a, Comando::Superenalotto));
+        p.eliminaRinviati();
+        EXPECT_EQ(aperte(), 1);
+        QMdiSubWindow* attiva = p.f->area()->activeSubWindow();
+        ASSERT_NE(attiva, nullptr);
+        EXPECT_TRUE(attiva->widget() && attiva->widget()->inherits("qnui::ArchivioSuper"));
+    }
+}

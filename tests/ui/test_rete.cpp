@@ -1,15 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QStringList>
 
 #include "ServerProva.h"
 #include "ui/widgets/Rete.h"
 
 using namespace qnui;
 
+namespace {
+
+// The warnings Qt writes while a test runs, for the tests that must leave none.
+QStringList avvisi;
+void RaccogliAvvisi(QtMsgType, const QMessageLogContext&, const QString& testo) { avvisi << testo; }
+
+}  // namespace
+
 // The client gets whole answers and names the real cause of every failure.
 TEST(Rete, RisposteECause) {
     qntestui::ServerProva server;
+    avvisi.clear();
+    const QtMessageHandler prima = qInstallMessageHandler(RaccogliAvvisi);
     server.risposte[QStringLiteral("/pagina")] = {200, "Estrazione del 05/03/2024"};
     server.risposte[QStringLiteral("/errore")] = {500, "<html>errore</html>"};
     server.risposte[QStringLiteral("/tronco")] = {200, QByteArray(1000, 'x'), 10};
@@ -40,6 +51,9 @@ TEST(Rete, RisposteECause) {
         EXPECT_TRUE(r.errore.startsWith(QStringLiteral("Indirizzo non valido"))) << cattivo;
     }
     EXPECT_EQ(server.richieste.size(), 5);
+    // A download stopped or failed is not read after its end.
+    qInstallMessageHandler(prima);
+    EXPECT_TRUE(avvisi.filter(QStringLiteral("QIODevice")).isEmpty()) << avvisi.join(QLatin1Char('\n')).toStdString();
 }
 
 // A body larger than the limit is refused as soon as its announced length, or the bytes

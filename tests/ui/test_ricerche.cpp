@@ -145,6 +145,25 @@ TEST_F(RicercheUi, CapogiocoCompletoEFermato) {
     for (int r = 2; r < w->MSFlexGrid1->rows(); ++r) EXPECT_TRUE(w->MSFlexGrid1->TextMatrix(r, 0).isEmpty());
 }
 
+// Both windows open at the top left corner of the frame, whatever is open already, and
+// their grid shows the wheel's caption once, over the delay and the list columns.
+TEST_F(RicercheUi, AperteInAltoASinistraConUnaSolaIntestazione) {
+    RicercaLunghette* l = ApriLunghette(f_.get());
+    RicercaLunghette* c = ApriCapogioco(f_.get());
+    QCoreApplication::processEvents();
+    for (RicercaLunghette* w : {l, c}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_EQ(w->parentWidget()->pos(), QPoint(0, 0));
+        ASSERT_TRUE(qntestui::AttivaComeUtente(w));
+        for (int ruota : {10, 3}) {  // "Tutte", then one wheel
+            Premi(w->Option1[static_cast<std::size_t>(ruota)]);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(w->MSFlexGrid1->TextMatrix(0, 1), w->Option1[static_cast<std::size_t>(ruota)]->text());
+            EXPECT_EQ(w->MSFlexGrid1->columnSpan(0, 1), 2) << ruota;
+        }
+    }
+}
+
 TEST_F(RicercheUi, RifiutiDelleRicerche) {
     qntestui::RispondiMessaggi risposte;
     RicercaLunghette* c = ApriCapogioco(f_.get());

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -19,15 +20,20 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
+#include <functional>
 #include <memory>
 
 #include "Supporto.h"
 #include "ui/systems/FinestraSchedina.h"
+#include "predictions/ArchivioPrevisioni.h"
 #include "series/ArchivioSerie.h"
 #include "series/RitardiSerie.h"
 #include "ui/app/MDIForm1.h"
 #include "ui/app/MenuPrincipale.h"
+#include "ui/app/Sessione.h"
+#include "ui/predictions/OpzionePrevisione.h"
 #include "ui/series/FinestraSpoglio.h"
 #include "ui/series/GraficiPersonali.h"
 #include "ui/series/ReruderuSerie.h"
@@ -70,14 +76,21 @@ void Scegli(QComboBox* lista, int voce) {
 
 class SerieUi : public qntestui::ProvaProgramma {
 protected:
-    // No series archive at the start and none left behind.
-    void PreparaCartella() override { QFile::remove(percorsoSerie()); }
+    // No series or prediction archive at the start and none left behind.
+    void PreparaCartella() override {
+        QFile::remove(percorsoSerie());
+        QFile::remove(percorsoPrevisioni());
+    }
     void TearDown() override {
         ProvaProgramma::TearDown();
         QFile::remove(percorsoSerie());
+        QFile::remove(percorsoPrevisioni());
     }
 
     QString percorsoSerie() const { return cartella() + QStringLiteral("/Impostazioni/Serie"); }
+    QString percorsoPrevisioni() const {
+        return QString::fromStdString(qn::PercorsoArchivioPrevisioni(cartella().toStdString()));
+    }
 
     // Opens a series window and waits for it to appear.
     Ricerca2* Apri(const std::vector<int>& numeri) {
@@ -251,8 +264,9 @@ TEST_F(SerieUi, FinestraRifiutataSopravviveAllaPrincipale) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST_F(SerieUi, ArchivioPersonaleContaLeEstrazioniLette) {
-    // A personal archive of 37 draws: the whole of it is scanned, whatever the range.
+TEST_F(SerieUi, ArchivioPersonaleLettoTuttoContaLIntervallo) {
+    // A personal archive of 37 draws: the whole of it is scanned, whatever the range, and
+    // the corner counts the draws of the search range all the same.
     QFile lotto(cartella() + QStringLiteral("/Archivio/Lotto.dat"));
     ASSERT_TRUE(lotto.open(QIODevice::ReadOnly));
     const QByteArray dati = lotto.read(37 * 106);
@@ -265,7 +279,9 @@ TEST_F(SerieUi, ArchivioPersonaleContaLeEstrazioniLette) {
     f_->sessione().impostaArchivioInUso(arc.toStdString());
     Ricerca2* r = Apri({1, 2, 3});
     ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->MSFlexGrid1->TextMatrix(0, 0), QStringLiteral("Elabor. 37 Estraz."));
+    const int32_t ricerca = f_->sessione().intervallo().quante();
+    ASSERT_NE(ricerca, 37);
+    EXPECT_EQ(r->MSFlexGrid1->TextMatrix(0, 0), QStringLiteral("Elabor. %1 Estraz.").arg(ricerca));
     EXPECT_TRUE(r->windowTitle().contains(QStringLiteral("Inizio: 7 - 1 - 1871")));
     QFile::remove(arc);
 }
@@ -313,6 +329,62 @@ TEST_F(SerieUi, VentesimoNumeroEIncolla) {
     EXPECT_EQ(w->Label5->text(), QString());
     EXPECT_EQ(w->Label6->text(), QStringLiteral("0"));
     for (int i : {1, 2, 3, 5}) EXPECT_FALSE(w->Command2[i]->isEnabled()) << i;
+}
+
+// Runs `azione` on the save dialog as soon as it shows (while the window sits in its exec).
+static void AlDialogo(std::function<void(OpzionePrevisione*)> azione) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, azione] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<OpzionePrevisione*>(w); d && d->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                azione(d);
+                return;
+            }
+    });
+    timer->start();
+}
+
+TEST_F(SerieUi, SalvaInPrevisioniConDataERuota) {
+    Serie* w = ApriGestioneSerie(f_.get());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->Command2[5]->isEnabled());  // nothing checked yet
+    for (int n : {4, 18, 33}) Spunta(w->List1, n - 1);
+    ASSERT_TRUE(w->Command2[5]->isEnabled());
+
+    // The question, then the dialog: a date between two draws takes the next draw as base.
+    const auto s = f_->sessione().archivio();
+    const int32_t base = s->ultimo - 30;
+    const qn::Data prima = s->data(base - 1);
+    const QDate giorno = QDate(prima.Anno, prima.Mese, prima.Giorno).addDays(1);
+    risposte_->testi.clear();
+    AlDialogo([giorno](OpzionePrevisione* o) {
+        o->text1->setDate(giorno);
+        Scegli(o->Combo4, 6);  // Palermo
+        Premi(o->Command1(1));
+    });
+    Premi(w->Command2[5]);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(risposte_->testi, (QStringList{QStringLiteral("Salvare Serie in Archivio Previsioni?"),
+                                             QStringLiteral("Previsione salvata in Archivio Previsioni")}));
+    auto a = qn::LeggiPrevisioni(percorsoPrevisioni().toStdString());
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0].Ruota, 7);
+    EXPECT_EQ(a[0].IndiceEstrazione, base);
+    EXPECT_EQ(a[0].Numeri[0], 4);
+    EXPECT_EQ(a[0].Numeri[1], 18);
+    EXPECT_EQ(a[0].Numeri[2], 33);
+    EXPECT_EQ(a[0].Numeri[3], 0);
+
+    // "Annullla" writes nothing; "Cancella" switches the button off again.
+    AlDialogo([](OpzionePrevisione* o) { Premi(o->Command1(2)); });
+    Premi(w->Command2[5]);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(qn::LeggiPrevisioni(percorsoPrevisioni().toStdString()).size(), 1u);
+    Premi(w->Command2[2]);
+    EXPECT_FALSE(w->Command2[5]->isEnabled());
 }
 
 TEST_F(SerieUi, ArchivioDallaFinestra) {

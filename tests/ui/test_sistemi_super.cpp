@@ -307,8 +307,15 @@ TEST_F(SistemiSuperFinestra, SalvaERiapriDallArchivio) {
     ASSERT_TRUE(QFile::copy(prova, QDir(sistemi.path()).filePath(QStringLiteral("nota.txt"))));
     ASSERT_TRUE(QFile::resize(prova, 0));
     Premi(a->Command14);
-    SistemiOrtogonali::ScegliFile = scegli;
     EXPECT_EQ(risposte_->testi.value(domande), QStringLiteral("Attenzione: Vuoi sovrascivere il file prova.sup ?"));
+    // A name typed without extension gets ".sup", so that the saved systems list it.
+    const QString senza = QDir(sistemi.path()).filePath(QStringLiteral("senza"));
+    SistemiOrtogonali::ScegliFile = [&](QWidget*, const QString&, const QString&) { return senza; };
+    Premi(a->Command14);
+    SistemiOrtogonali::ScegliFile = scegli;
+    EXPECT_TRUE(QFile::exists(senza + QStringLiteral(".sup")));
+    EXPECT_FALSE(QFile::exists(senza));
+    EXPECT_EQ(a->windowTitle(), QStringLiteral("senza"));
     {
         QFile p(prova), n(QDir(sistemi.path()).filePath(QStringLiteral("nota.txt")));
         ASSERT_TRUE(p.open(QIODevice::ReadOnly) && n.open(QIODevice::ReadOnly));
@@ -332,7 +339,8 @@ TEST_F(SistemiSuperFinestra, SalvaERiapriDallArchivio) {
     EXPECT_EQ(w->Cartella(), QDir(sistemi.path()).absolutePath());
     QStringList nomi;
     for (int i = 0; i < w->ListView1->count(); ++i) nomi << w->ListView1->item(i)->text();
-    EXPECT_EQ(nomi, (QStringList{QStringLiteral("COPIA.SUP"), QStringLiteral("prova.sup"), QStringLiteral("rotto.sup")}));
+    EXPECT_EQ(nomi, (QStringList{QStringLiteral("COPIA.SUP"), QStringLiteral("prova.sup"), QStringLiteral("rotto.sup"),
+                                 QStringLiteral("senza.sup")}));
     EXPECT_FALSE(w->Command1[1]->isEnabled());
     EXPECT_FALSE(w->Command1[2]->isEnabled());
 

@@ -465,6 +465,11 @@ TEST_F(StatisticaFinestre, AmbiTutti) {
     EXPECT_FALSE(w->Frame1[1]->isVisible());
 
     FlexGrid* g = w->MSFlexGrid4;
+    // The grid fills its panel to the window's right edge, and its columns fill the grid.
+    EXPECT_GE(g->geometry().right(), w->Frame1[0]->contentsRect().right() - 2);
+    int colonne = 0;
+    for (int c = 0; c < g->cols(); ++c) colonne += g->colWidth(c);
+    EXPECT_GE(colonne, g->viewport()->width() - 3);
     const auto r = qn::CalcolaStatisticaAmbi(*f_->sessione().archivio(), fine - 2000, fine, qn::RuotaTutte, av);
     ASSERT_EQ(g->rows(), 4008);
     EXPECT_EQ(g->TextMatrix(0, 1), QStringLiteral("Tutte"));

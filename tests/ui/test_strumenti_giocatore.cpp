@@ -183,19 +183,24 @@ TEST_F(StrumentiGiocatore, CalcoloVincitaCasellePuntataEAppunti) {
         QLineEdit* b = f->text1[static_cast<std::size_t>(box)];
         b->setFocus();
         QCoreApplication::processEvents();
-        QTest::keyClicks(b, QStringLiteral("1a,-"));  // only the digit goes in
+        QTest::keyClicks(b, QStringLiteral("1a-+"));  // only the digit goes in
         EXPECT_EQ(b->text(), QStringLiteral("1"));
     }
-    // A paste with letters is refused whole; typed "12.5/3" reads as 12.5 on leaving.
+    // A paste with letters is refused whole; "12.5" and "12,5" read the same on leaving.
     f->text1[1]->setFocus();
     QCoreApplication::processEvents();
     f->text1[1]->insert(QStringLiteral("abc"));
     EXPECT_TRUE(f->text1[1]->text().isEmpty());
-    QTest::keyClicks(f->text1[1], QStringLiteral("12.5/3"));
-    f->Command1[1]->setFocus();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(f->text1[1]->text(), QStringLiteral("12,50"));
-    EXPECT_EQ(f->Importi[1], 12.5);
+    for (const QString& importo : {QStringLiteral("12.5"), QStringLiteral("12,5")}) {
+        f->text1[1]->setFocus();
+        QCoreApplication::processEvents();
+        f->text1[1]->selectAll();  // the new amount typed over the old text
+        QTest::keyClicks(f->text1[1], importo);
+        f->Command1[1]->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f->text1[1]->text(), QStringLiteral("12,50")) << importo.toStdString();
+        EXPECT_EQ(f->Importi[1], 12.5) << importo.toStdString();
+    }
     f->text1[1]->setFocus();  // focusing empties the box and its amount, not the clipboard
     QCoreApplication::processEvents();
     EXPECT_TRUE(f->text1[1]->text().isEmpty());
@@ -219,11 +224,28 @@ TEST_F(StrumentiGiocatore, CalcoloVincitaCasellePuntataEAppunti) {
     EXPECT_TRUE(f->text1[13]->text().isEmpty());
     EXPECT_EQ(f->text1[17]->text(), QStringLiteral("1"));
     EXPECT_TRUE(risposte_->testi.isEmpty());
+
+    // "12.5/3" is no amount: said, and the amount stays as it was.
+    f->text1[1]->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClicks(f->text1[1], QStringLiteral("12.5/3"));
+    f->Command1[1]->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(risposte_->testi, QStringList{QStringLiteral("Attenzione : i dati inseriti non sono conformi")});
+    EXPECT_EQ(f->Importi[1], 0.0);
 }
 
 TEST_F(StrumentiGiocatore, ProntuarioVinciteEFormazioni) {
     QuantoSiVince* q = Apri<QuantoSiVince>("mnuQuantoSiVince");
     ASSERT_NE(q, nullptr);
+    {
+        // In the middle of the frame, a little above its centre.
+        const QWidget* cornice = q->parentWidget();
+        const QSize area = f_->area()->viewport()->size();
+        EXPECT_NEAR(cornice->x(), (area.width() - cornice->width()) / 2, 1);
+        EXPECT_GT(cornice->y(), 0);
+        EXPECT_LT(cornice->y(), (area.height() - cornice->height()) / 2);
+    }
     ASSERT_TRUE(CliccaComeUtente(q->Option1[1]));
     EXPECT_EQ(q->MSFlexGrid1->TextMatrix(2, 1), QStringLiteral("250,00"));
     EXPECT_EQ(q->MSFlexGrid1->TextMatrix(9, 2), QStringLiteral("6,52"));
@@ -318,12 +340,12 @@ TEST_F(StrumentiGiocatore, ContabilitaInserisceFiltraEliminaEStampa) {
     };
     inserisci("01", "02", "2005", "10", "25,5");
     inserisci("03", "03", "2005", "30", "");
-    inserisci("05", "03", "2006", "1.5", "2");  // the point is not typed: 15
+    inserisci("05", "03", "2006", "1.5", "2");  // the point is a decimal separator
     ASSERT_EQ(c->MSFlexGrid1->rows(), 4);
-    EXPECT_EQ(c->MSFlexGrid1->TextMatrix(3, 2), QStringLiteral("15"));
+    EXPECT_EQ(c->MSFlexGrid1->TextMatrix(3, 2), QStringLiteral("1,5"));
     EXPECT_EQ(c->MSFlexGrid1->TextMatrix(1, 1), QStringLiteral("01/02/2005"));
-    EXPECT_EQ(c->Text1->text(), QStringLiteral("€  55,00"));
-    EXPECT_EQ(c->Text3->text(), QStringLiteral("€  -27,50"));
+    EXPECT_EQ(c->Text1->text(), QStringLiteral("€  41,50"));
+    EXPECT_EQ(c->Text3->text(), QStringLiteral("€  -14,00"));
     EXPECT_EQ(c->Combo1->count(), 3);
     c->Combo2->setCurrentIndex(3);  // Marzo
     EXPECT_EQ(c->MSFlexGrid1->rows(), 3);
@@ -362,6 +384,69 @@ TEST_F(StrumentiGiocatore, ContabilitaInserisceFiltraEliminaEStampa) {
     QTest::mouseClick(c->MSFlexGrid1->viewport(), Qt::RightButton, Qt::NoModifier, riga2);
     ASSERT_EQ(c->MSFlexGrid1->rows(), 3);
     EXPECT_EQ(c->MSFlexGrid1->TextMatrix(2, 1), QStringLiteral("05/03/2006"));
+}
+
+// Each date box takes its own digits however the user moves between them, and only a
+// date that exists reaches the file.
+TEST_F(StrumentiGiocatore, ContabilitaDataCampoPerCampo) {
+    Contabilita* c = Apri<Contabilita>("mnuContabilitaS");
+    ASSERT_NE(c, nullptr);
+    const QString file = cartella() + QStringLiteral("/Impostazioni/Contabilita");
+    auto contenuto = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray prima = contenuto();
+    const int righe = c->MSFlexGrid1->rows();
+
+    struct Caso {
+        QString giorno, mese, anno;  // each typed after a click into its box
+        QString giocata;
+        bool accettata;
+    };
+    const Caso casi[] = {
+        {QStringLiteral("07"), QStringLiteral("3"), QStringLiteral("2005"), QStringLiteral("12.5"), true},
+        {QStringLiteral("31"), QStringLiteral("4"), QStringLiteral("2005"), QStringLiteral("1"), false},
+        {QStringLiteral("29"), QStringLiteral("2"), QStringLiteral("2007"), QStringLiteral("1"), false},
+        {QStringLiteral("29"), QStringLiteral("2"), QStringLiteral("2008"), QStringLiteral("2,5"), true},
+        {QStringLiteral("5"), QStringLiteral("3"), QStringLiteral("205"), QStringLiteral("1"), false},
+    };
+    int accettate = 0;
+    for (const Caso& k : casi) {
+        SCOPED_TRACE((k.giorno + QLatin1Char('/') + k.mese + QLatin1Char('/') + k.anno).toStdString());
+        ASSERT_TRUE(CliccaComeUtente(c->Command1[2]));  // "Inserisci"
+        QCoreApplication::processEvents();
+        const std::pair<QLineEdit*, QString> campi[] = {{c->Text5[0], k.giorno}, {c->Text5[1], k.mese}, {c->Text5[2], k.anno}};
+        for (const auto& [campo, cifre] : campi) {
+            ASSERT_TRUE(CliccaComeUtente(campo));
+            ASSERT_TRUE(qntestui::DigitaComeUtente(campo, cifre));
+        }
+        EXPECT_EQ(c->Text5[2]->text(), k.anno);
+        EXPECT_TRUE(c->Text5[3]->text().isEmpty());
+        ASSERT_TRUE(CliccaComeUtente(c->Text5[3]));
+        ASSERT_TRUE(qntestui::DigitaComeUtente(c->Text5[3], k.giocata));
+        risposte_->testi.clear();
+        ASSERT_TRUE(CliccaComeUtente(c->Command1[3]));  // "Salva"
+        QCoreApplication::processEvents();
+        if (k.accettata) {
+            ++accettate;
+            EXPECT_TRUE(risposte_->testi.isEmpty());
+            EXPECT_FALSE(c->inserimento());
+        } else {
+            EXPECT_EQ(risposte_->testi, QStringList{QStringLiteral("I dati non sono conformi")});
+            EXPECT_TRUE(c->inserimento());
+            ASSERT_TRUE(CliccaComeUtente(c->Command1[4]));  // "Annulla"
+        }
+        EXPECT_EQ(c->MSFlexGrid1->rows(), righe + accettate);
+    }
+    const QByteArray dopo = contenuto();
+    ASSERT_EQ(dopo.size(), prima.size() + 2 * 169);
+    EXPECT_TRUE(dopo.startsWith(prima));
+    const int r = c->MSFlexGrid1->rows() - 2;
+    EXPECT_EQ(c->MSFlexGrid1->TextMatrix(r, 1), QStringLiteral("07/03/2005"));
+    EXPECT_EQ(c->MSFlexGrid1->TextMatrix(r, 2), QStringLiteral("12,5"));
+    EXPECT_EQ(c->MSFlexGrid1->TextMatrix(r + 1, 1), QStringLiteral("29/02/2008"));
+    EXPECT_EQ(c->MSFlexGrid1->TextMatrix(r + 1, 2), QStringLiteral("2,5"));
 }
 
 TEST_F(StrumentiGiocatore, CerchioSegueIlPeriodoEInserimentoManuale) {

@@ -16,14 +16,17 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextBlock>
 
+#include "Pdf.h"
 #include "Supporto.h"
 #include "systems/SpoglioOrtogonale.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/systems/SchedineVincenti.h"
 #include "ui/systems/SistemiOrtogonali.h"
 #include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Stampante.h"
 
 using namespace qnui;
 using qntestui::CliccaCella;
@@ -163,6 +166,36 @@ TEST_F(SviluppoModificabile, LeColonneCorrette10eLottoSonoQuelleVerificate) {
     ASSERT_TRUE(CliccaComeUtente(s->Command5));
     EXPECT_EQ(s->SSTab1->currentIndex(), 3);
     EXPECT_EQ(s->Combo6->count(), 12);  // "TUTTE" and the eleven tickets
+}
+
+// The slips of a development shortened by hand: one slip a column left, and the summary
+// page costs those columns, not the ones of "Elabora".
+TEST_F(SviluppoModificabile, IlRiepilogoDelleSchedineCostaLeColonneStampate) {
+    SistemiOrtogonali* s = Nuovo("mnuDieciSistemi");
+    ASSERT_NO_FATAL_FAILURE(Sviluppa(s, 1, 11));
+    const QString elaborato = s->Label10->text();
+    EXPECT_TRUE(elaborato.startsWith(QStringLiteral("11,00"))) << elaborato.toStdString();
+    // Lines 2 to 4 deleted: 8 columns left.
+    QPlainTextEdit* t = s->TestoModificabile;
+    ASSERT_TRUE(ScegliScheda(s->SSTab1, QStringLiteral("Reruderu")));
+    ASSERT_TRUE(CliccaComeUtente(t->viewport()));
+    ASSERT_TRUE(PremiComeUtente(t, Qt::Key_Home, Qt::ControlModifier));
+    ASSERT_TRUE(PremiComeUtente(t, Qt::Key_Down));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(PremiComeUtente(t, Qt::Key_Down, Qt::ShiftModifier));
+    ASSERT_TRUE(PremiComeUtente(t, Qt::Key_Delete));
+    ASSERT_EQ(t->blockCount(), 8);
+
+    ASSERT_TRUE(CliccaComeUtente(s->Command5));  // "Gioca Sistema"
+    ASSERT_EQ(s->SSTab1->currentIndex(), 3);
+    ASSERT_TRUE(qntestui::ScegliComeUtente(s->Combo6, QStringLiteral("TUTTE")));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("schedine.pdf"));
+    ASSERT_TRUE(s->StampaSchedine(std::shared_ptr<Stampante>(Stampante::Pdf(pdf))));
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    ASSERT_EQ(qntestui::PaginePdf(pdf), 9);
+    const QString riepilogo = qntestui::TestoPdf(pdf, 9);
+    EXPECT_TRUE(riepilogo.contains(QStringLiteral("Costo sistema: 8,00"))) << riepilogo.toStdString();
+    EXPECT_FALSE(riepilogo.contains(QStringLiteral("11,00"))) << riepilogo.toStdString();
 }
 
 // A line that is not a column stops every job that reads the development with the

@@ -49,7 +49,7 @@ bool DataEsiste(Data d) {
     if (d.Anno < 1 || d.Mese < 1 || d.Mese > 12 || d.Giorno < 1) return false;
     return d.Giorno <= GiorniDelMese(d.Mese, d.Anno);
 }
-std::string TestoData(Data d) {
+std::string DataRigaSuper(Data d) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", d.Giorno % 100, d.Mese % 100, d.Anno % 10000);
     return buf;
@@ -135,7 +135,7 @@ EsitoVerificaSuper VerificaSuperScaricato(std::string_view testo, std::string_vi
         if (!c || !e.motivo.empty()) return true;
         const auto it = std::lower_bound(scaricate.begin(), scaricate.end(), c->data,
                                          [](const CampiSuper& s, const Data& d) { return s.data < d; });
-        const std::string quale = "l'estrazione del " + TestoData(c->data) + " (riga " + std::to_string(numero) +
+        const std::string quale = "l'estrazione del " + DataRigaSuper(c->data) + " (riga " + std::to_string(numero) +
                                   " dell'archivio attuale)";
         if (it == scaricate.end() || !(it->data == c->data))
             e.motivo = quale + " manca nell'archivio scaricato";

@@ -187,7 +187,7 @@ void segnaSopraStorico(CellaSerie& c) {
 
 }  // namespace
 
-TabellaSerie TabellaRitardiSerie(const RisultatoRitardiSerie& r) {
+TabellaSerie TabellaRitardiSerie(const RisultatoRitardiSerie& r, std::optional<int32_t> estrazioniRicerca) {
     const int n = static_cast<int>(r.numeri.size());
     TabellaSerie t;
     t.colonne = ColonneTabellaSerie(n);
@@ -204,7 +204,7 @@ TabellaSerie TabellaRitardiSerie(const RisultatoRitardiSerie& r) {
     }
 
     auto estratta = [&](int w) { return r.estrazioniRuota[w] > 0; };
-    const std::string conteggio = "Elabor. " + std::to_string(r.estrazioni) + " Estraz.";
+    const std::string conteggio = "Elabor. " + std::to_string(estrazioniRicerca.value_or(r.estrazioni)) + " Estraz.";
 
     // Fixed column and corner.
     for (int row : {0, 1}) {

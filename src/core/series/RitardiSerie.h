@@ -18,6 +18,7 @@
 // a hit.
 
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -99,8 +100,10 @@ struct TabellaSerie {
 // The number of columns for N numbers: 4, 7, 11, N + 11.
 int ColonneTabellaSerie(int n);
 
-// The grid of a finished run.
-TabellaSerie TabellaRitardiSerie(const RisultatoRitardiSerie& r);
+// The grid of a finished run. The corner counts `estrazioniRicerca`, the draws of the
+// search range, also when a personal archive was scanned whole; without it, the draws
+// scanned.
+TabellaSerie TabellaRitardiSerie(const RisultatoRitardiSerie& r, std::optional<int32_t> estrazioniRicerca = std::nullopt);
 
 // The "pen" marks: in each number column, two wheel rows showing the same delay, not 0
 // ("--" counts as 0), both get the isochronous colour. Returns how many cells were marked.

@@ -23,7 +23,6 @@ const MembroOrtogonale& MembroOrtogonaleSuper() {
         s.punteggioMassimoGruppi = 6;
         s.estensione = ".sup";
         s.filtroFile = "Sistemi Files (*.sup)|*.sup";
-        s.aggiungiEstensione = false;
         s.prefissoTitolo = "Sistema Superenalotto ";
         return s;
     }();

@@ -37,9 +37,8 @@ struct MembroOrtogonale {
     std::vector<std::string> vociConsecutivi;
     int punteggioMassimoGruppi = 6;   // group scores are offered up to this
     // Saved systems.
-    std::string_view estensione;      // ".sup"
+    std::string_view estensione;      // ".sup"; a name typed without extension gets it
     std::string_view filtroFile;      // the file dialog's filter
-    bool aggiungiEstensione = false;  // a name typed without extension gets it
     // Identity.
     std::string_view prefissoTitolo;  // caption of a builder opened from the menu, before the slot
 

@@ -24,7 +24,6 @@ const MembroOrtogonale& MembroOrtogonaleDieci() {
         d.punteggioMassimoGruppi = 6;
         d.estensione = ".ten";
         d.filtroFile = "Sistemi Files (*.ten)|*.ten";
-        d.aggiungiEstensione = true;
         d.prefissoTitolo = "Sistema 10eLotto ";
         d.colonnePerSchedina = 1;
         d.azzeraTutteLeCondizioni = true;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 
 #include "common/File.h"
 #include "common/Testo.h"
+#include "settings/Impostazioni.h"
 #include "tools/Sorte.h"
 
 namespace qn {
@@ -85,6 +87,23 @@ std::string Taglia(std::string_view utf8, std::size_t n) {
     return s;
 }
 
+bool SoloCifre(std::string_view t) {
+    if (t.empty()) return false;
+    for (char c : t)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// Day, month and year typed into the entry: digits only, a four-digit year, and a day
+// that exists in its month of that year.
+bool DataVera(std::string_view giorno, std::string_view mese, std::string_view anno) {
+    if (!SoloCifre(giorno) || !SoloCifre(mese) || !SoloCifre(anno) || anno.size() != 4) return false;
+    const std::chrono::year_month_day d{std::chrono::year(ValoreData(anno)),
+                                        std::chrono::month(static_cast<unsigned>(ValoreData(mese))),
+                                        std::chrono::day(static_cast<unsigned>(ValoreData(giorno)))};
+    return ValoreData(anno) >= 1 && d.ok();
+}
+
 std::string DueCifre(std::string_view t) {
     std::string s(t);
     if (ValoreData(t) < 10 && s.size() < 2) s.insert(0, "0");
@@ -145,24 +164,8 @@ int ValoreData(std::string_view t) {
 
 std::optional<double> ValoreImportoTesto(std::string_view t) {
     if (t.empty()) return 0.0;
-    std::string s;
-    int virgole = 0;
-    for (char c : t) {
-        if (c == ',') {
-            if (++virgole > 1) return std::nullopt;
-            s += '.';
-        } else if (c >= '0' && c <= '9') {
-            s += c;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (s == ".") return std::nullopt;
-    if (s.front() == '.') s.insert(0, "0");
-    if (s.back() == '.') s.pop_back();
-    double v = 0;
-    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+    const std::optional<double> v = ConvertiNumero(t);
+    if (!v || *v < 0) return std::nullopt;
     return v;
 }
 
@@ -176,19 +179,23 @@ std::string TestoImporto(const ImportoContabilita& i) { return i.testo ? i.t : s
 std::optional<RecordContabilita> ControllaVoce(std::string_view giorno, std::string_view mese, std::string_view anno,
                                                std::string_view giocata, std::string_view vincita,
                                                std::string_view note) {
+    if (!DataVera(giorno, mese, anno)) return std::nullopt;
     RecordContabilita r;
     r.Giorno = DueCifre(giorno);
-    if (ValoreData(r.Giorno) < 1 || ValoreData(r.Giorno) > 31) return std::nullopt;
     r.Mese = DueCifre(mese);
-    if (ValoreData(r.Mese) < 1 || ValoreData(r.Mese) > 12) return std::nullopt;
     r.Anno = std::string(anno);
     auto importo = [](std::string_view t, ImportoContabilita& i) {
         const std::optional<double> v = ValoreImportoTesto(t);
         if (!v) return false;
         i = {};
         if (*v != 0) {
+            // Kept as typed, with the comma the account has always written.
             i.testo = true;
             i.t = std::string(t);
+            while (!i.t.empty() && (i.t.front() == ' ' || i.t.front() == '\t')) i.t.erase(0, 1);
+            while (!i.t.empty() && (i.t.back() == ' ' || i.t.back() == '\t')) i.t.pop_back();
+            for (char& c : i.t)
+                if (c == '.') c = ',';
         }
         return true;
     };

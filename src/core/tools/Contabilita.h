@@ -49,8 +49,8 @@ std::vector<VoceContabilita> CaricaContabilita(const std::string& percorso);
 
 // The value of a date text: its leading digits (empty: 0).
 int ValoreData(std::string_view testo);
-// An amount typed or stored: digits with at most one comma; nullopt otherwise. An empty
-// text is 0.
+// An amount typed or stored: a number not below 0 with "," or "." as the decimal
+// separator (the settings' reading of numbers); nullopt otherwise. An empty text is 0.
 std::optional<double> ValoreImportoTesto(std::string_view testo);
 // The amount for the totals: a text that is not a number counts as 0.
 double ValoreImporto(const ImportoContabilita& i);
@@ -58,8 +58,10 @@ double ValoreImporto(const ImportoContabilita& i);
 std::string TestoImporto(const ImportoContabilita& i);
 
 // A new entry from the six fields, or nullopt when it is refused ("I dati non sono
-// conformi"): a day outside 1..31, a month outside 1..12, an amount that is not a number,
-// an entry the code page cannot hold or that does not fit its slot.
+// conformi"): a date that does not exist (day, month and year of digits, the year of four,
+// the day within its month), an amount that is not a number, an entry the code page
+// cannot hold or that does not fit its slot. An amount is stored as typed, with ","
+// for a "." typed as the decimal separator.
 std::optional<RecordContabilita> ControllaVoce(std::string_view giorno, std::string_view mese,
                                                std::string_view anno, std::string_view giocata,
                                                std::string_view vincita, std::string_view note);

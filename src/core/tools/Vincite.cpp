@@ -83,22 +83,8 @@ EsitoVincita CalcolaVincita(int k, int ruote, const std::array<double, 6>& punta
 }
 
 std::optional<double> LeggiPuntata(std::string_view t) {
-    std::size_t i = 0;
-    std::string numero;
-    while (i < t.size() && t[i] >= '0' && t[i] <= '9') numero += t[i++];
-    if (i < t.size() && t[i] == '.') {
-        std::string decimali;
-        std::size_t j = i + 1;
-        while (j < t.size() && t[j] >= '0' && t[j] <= '9') decimali += t[j++];
-        if (!numero.empty() || !decimali.empty()) numero += "." + decimali;
-    }
-    if (numero.empty() || numero == ".") return std::nullopt;
-    if (numero.back() == '.') numero.pop_back();
-    if (numero.front() == '.') numero.insert(0, "0");
-    double v = 0;
-    const auto [fine, ec] = std::from_chars(numero.data(), numero.data() + numero.size(), v);
-    (void)fine;
-    if (ec != std::errc() || !std::isfinite(v) || v > 1e15) return std::nullopt;
+    const std::optional<double> v = ConvertiNumero(t);
+    if (!v || *v < 0 || !std::isfinite(*v) || *v > 1e15) return std::nullopt;
     return v;
 }
 

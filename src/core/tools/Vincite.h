@@ -41,8 +41,8 @@ EsitoVincita CalcolaVincita(int k, int ruote, const std::array<double, 6>& punta
 // Which sorte positions k numbers can play (Estratto and Determinato always).
 std::array<bool, 6> SortiAbilitate(int k);
 
-// The leading number of a stake box ("12.5/3" -> 12.5, "." as the decimal point);
-// nullopt when the text holds no number or one too large.
+// The amount of a stake box, with "," or "." as the decimal separator ("12.5" and
+// "12,5" -> 12.5); nullopt when the text is not an amount ("12.5/3", "-1") or one too large.
 std::optional<double> LeggiPuntata(std::string_view testo);
 
 // The withholding box: per mille / 10, two blanks and "%" ("6  %", "6,5  %").

@@ -22,6 +22,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/Messaggi.h"
 
 namespace qnui {
@@ -320,7 +321,6 @@ QIcon icona(const QString& chiave) {
         {"save", "document-save", QStyle::SP_DialogSaveButton},
         {"print", "document-print", QStyle::SP_FileDialogDetailedView},
         {"stampa", "document-print", QStyle::SP_FileDialogDetailedView},
-        {"help", "help-contents", QStyle::SP_DialogHelpButton},
         {"prop", "view-list-details", QStyle::SP_FileDialogListView},
         {"gestione serie", "view-list-details", QStyle::SP_FileDialogListView},
         {"mail", "mail-message-new", QStyle::SP_CommandLink},
@@ -354,6 +354,7 @@ QIcon icona(const QString& chiave) {
         {"archivipersonali", "folder", QStyle::SP_DirIcon},
         {"zoom", "zoom-in", QStyle::SP_FileDialogContentsView},
     };
+    if (chiave == QLatin1String("help")) return IconaGuida();  // as on every help button
     for (const auto& f : figure) {
         if (chiave == QLatin1String(f.chiave))
             return QIcon::fromTheme(QString::fromLatin1(f.tema), QApplication::style()->standardIcon(f.standard));

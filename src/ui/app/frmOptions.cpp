@@ -1,4 +1,5 @@
 #include "ui/app/frmOptions.h"
+#include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/Misure.h"
 
 #include <QComboBox>
@@ -391,7 +392,7 @@ void frmOptions::costruisci() {
     auto* pulsanti = new QHBoxLayout;
     cmdApply = nuovoPulsante("cmdApply", QStringLiteral("Applica"), this);
     cmdCancel = nuovoPulsante("cmdCancel", QString(), this);
-    cmdCancel->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    cmdCancel->setIcon(IconaGuida());
     cmdOK = nuovoPulsante("cmdOK", QStringLiteral("Chiudi"), this);
     pulsanti->addStretch();
     pulsanti->addWidget(cmdApply);

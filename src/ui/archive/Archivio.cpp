@@ -30,6 +30,7 @@
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
 #include "ui/services/Guida.h"
+#include "ui/superenalotto/ArchivioSuper.h"
 
 namespace qnui {
 
@@ -123,9 +124,6 @@ Archivio::Archivio(MDIForm1* principale)
     connect(Esc, &QPushButton::clicked, this, protetto(&Archivio::Esc_Click));
     connect(Info, &QPushButton::clicked, this, protetto(&Archivio::Info_Click));
     connect(Command13, &QPushButton::clicked, this, protetto(&Archivio::Command13_Click));
-    // The SuperEnalotto archive window comes with its own part of the program: until then
-    // the button stands disabled, as its menu item does.
-    Command13->setEnabled(principale->menuPrincipale()->haComando(QStringLiteral("mnuArchivioSuper")));
     connect(Inserisci, &QPushButton::clicked, this, protetto(&Archivio::Inserisci_Click));
     connect(ClipB, &QPushButton::clicked, this, protetto(&Archivio::ClipB_Click));
     connect(web, &QPushButton::clicked, this, protetto(&Archivio::web_Click));
@@ -393,10 +391,7 @@ void Archivio::Info_Click() {
     ApriGuidaFinestra(this);
 }
 
-void Archivio::Command13_Click() {
-    if (auto* a = principale()->menuPrincipale()->azione(QStringLiteral("mnuArchivioSuper")); a && a->isEnabled())
-        a->trigger();
-}
+void Archivio::Command13_Click() { ApriArchivioSuper(principale()); }
 
 void Archivio::minimizzato(bool si) {
     auto* s = qobject_cast<QMdiSubWindow*>(parentWidget());

@@ -23,6 +23,7 @@
 #include "ui/app/MenuPrincipale.h"
 #include "archive/AccessoEstrazioni.h"
 #include "common/File.h"
+#include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/services/Guida.h"
 
@@ -124,7 +125,7 @@ GestioneArchiviPersonali::GestioneArchiviPersonali(MDIForm1* principale)
     Command1[1]->setToolTip(QStringLiteral("Genera Archivio"));
     Command1[2]->setText(QStringLiteral("Dettagli Archivio"));
     Command1[2]->setToolTip(QStringLiteral("Caratteristiche archivio selezionato"));
-    Command1[3]->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    Command1[3]->setIcon(IconaGuida());
     Command1[3]->setToolTip(QStringLiteral("Guida in Linea"));
 
     auto* nome = new QGroupBox(QStringLiteral("Nominativo Archivio da Creare"));

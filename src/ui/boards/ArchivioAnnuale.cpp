@@ -25,6 +25,7 @@
 #include "ui/boards/CarattereGriglia.h"
 #include "ui/boards/PulsanteColore.h"
 #include "ui/services/Guida.h"
+#include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -226,7 +227,7 @@ ArchivioAnnuale::ArchivioAnnuale(MDIForm1* principale, const MembroAnnuale& memb
         Command3[std::size_t(i)] = b;
         connect(b, &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command3_Click(i); }); });
     }
-    Command3[2]->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    Command3[2]->setIcon(IconaGuida());
     Command3[2]->setObjectName(QStringLiteral("Command3_2"));
 
     auto* sfoglia = new QGroupBox(QStringLiteral("Sfoglia Anni :"), impostazioni);
@@ -358,7 +359,7 @@ void ArchivioAnnuale::costruisciAffiancata(QWidget* pagina) {
     }
     Info = new QPushButton(pagina);
     Info->setObjectName(QStringLiteral("Info"));
-    Info->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    Info->setIcon(IconaGuida());
     Info->setToolTip(QStringLiteral("Guida In Linea"));
     Info->setGeometry(px(3480, 4800, 615, 495));
     connect(Info, &QPushButton::clicked, this, [this] { ApriGuida(this, membro_.argomentoGuida); });

@@ -22,6 +22,7 @@
 #include "ui/boards/CarattereGriglia.h"
 #include "ui/boards/PulsanteColore.h"
 #include "ui/services/Guida.h"
+#include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -138,7 +139,7 @@ Caselle::Caselle(MDIForm1* principale) : FinestraFiglia(principale, QStringLiter
     Command7[0]->setToolTip(QStringLiteral("Aggiorna Tabellone dinamico"));
     Command7[2] = new QPushButton(elabora);
     Command7[2]->setGeometry(px(120, 900, 1215, 500));
-    Command7[2]->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    Command7[2]->setIcon(IconaGuida());
     Command7[2]->setToolTip(QStringLiteral("Guida in Linea"));
     Command7[2]->setObjectName(QStringLiteral("Command7_2"));
     auto* cicli = cornice(QStringLiteral("Cicli Teorici x 10"), elabora, 1500, 240, 2000, 660);

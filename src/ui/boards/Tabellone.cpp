@@ -24,6 +24,7 @@
 #include "ui/boards/EvidenziaFormazioni.h"
 #include "ui/boards/PulsanteColore.h"
 #include "ui/services/Guida.h"
+#include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -117,7 +118,7 @@ Tabellone::Tabellone(MDIForm1* principale)
     Command7[1]->setToolTip(QStringLiteral("Chiudi Finestra"));
     Command7[2]->setToolTip(QStringLiteral("Guida in Linea"));
     Command7[2]->setObjectName(QStringLiteral("Command7_2"));
-    Command7[2]->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    Command7[2]->setIcon(IconaGuida());
 
     Frame1 = cornice(QStringLiteral("Ruote :"), impostazioni, 6000, 360, 2652, 2295);
     for (int k = 0; k < 10; ++k) {
@@ -209,7 +210,7 @@ Tabellone::Tabellone(MDIForm1* principale)
     Command9[1] = new QPushButton(Frame9);
     Command9[1]->setObjectName(QStringLiteral("Command9_1"));
     Command9[1]->setGeometry(px(2040, 1020, 735, 400));
-    Command9[1]->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    Command9[1]->setIcon(IconaGuida());
     Command9[1]->setToolTip(QStringLiteral("Guida in Linea"));
     MSFlexGrid2 = new FlexGrid(Frame7);
     MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));

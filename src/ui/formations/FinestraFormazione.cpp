@@ -33,6 +33,7 @@
 #include "ui/app/SlotFinestre.h"
 #include "ui/archive/GestioneArchiviPersonali.h"
 #include "ui/series/ServiziSerie.h"
+#include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/DialogoColore.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
@@ -222,7 +223,7 @@ FinestraFormazione::FinestraFormazione(MDIForm1* principale, const qn::MembroFor
                            240, 1455, 375);
     Command1[6]->setVisible(membro_.gabbia);
     Command1[4] = Pulsante(QString(), this, p.aiuto);
-    Command1[4]->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    Command1[4]->setIcon(IconaGuida());
     Command1[4]->setToolTip(QStringLiteral("Guida In Linea"));
     Command1[5] = Pulsante(QStringLiteral("Chiudi"), this, p.chiudi);
     for (int i = 0; i < 7; ++i) {

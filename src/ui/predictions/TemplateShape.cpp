@@ -22,6 +22,7 @@
 #include "ui/predictions/OpzionePrevisione.h"
 #include "ui/predictions/Palline.h"
 #include "ui/predictions/VerificaPrevisioni.h"
+#include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stampante.h"
@@ -173,7 +174,7 @@ void TemplateShape::costruisci() {
         return b;
     };
     Command1 = pulsante(QStringLiteral("Command1"), {}, 120, QStringLiteral("Guida in Linea"));
-    Command1->setIcon(QIcon::fromTheme(QStringLiteral("help-browser"), style()->standardIcon(QStyle::SP_MessageBoxQuestion)));
+    Command1->setIcon(IconaGuida());
     Command1->setIconSize(QSize(px(420), px(420)));
     Command2 = pulsante(QStringLiteral("Command2"), QStringLiteral("Chiudi"), 804, QStringLiteral("Chiudi Finestra"));
     Command4 = pulsante(QStringLiteral("Command4"), QStringLiteral("Salva"), 1500, QStringLiteral("Salva Previsione"));

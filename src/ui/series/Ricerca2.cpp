@@ -10,8 +10,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/app/Sessione.h"
 #include "ui/series/ServiziSerie.h"
 #include "ui/systems/FinestraSchedina.h"
+#include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
@@ -32,7 +34,7 @@ struct Pulsante {
 const Pulsante kPulsanti[] = {
     {"gioca", "Gioca serie", "media-playback-start", QStyle::SP_MediaPlay},
     {"salva", "Salva serie", "document-save", QStyle::SP_DialogSaveButton},
-    {"help", "Guida In Linea", "help-contents", QStyle::SP_DialogHelpButton},
+    {"help", "Guida In Linea", nullptr, QStyle::SP_CustomBase},  // the help picture
     {"chiudi", "Chiudi Finestra", "window-close", QStyle::SP_DialogCloseButton},
     {"copia", "Copia elementi negli appunti", "edit-copy", QStyle::SP_FileDialogContentsView},
     {"pen", "Evidenzia Isocroni", "draw-freehand", QStyle::SP_FileDialogDetailedView},
@@ -56,8 +58,9 @@ Ricerca2::Ricerca2(MDIForm1* principale, std::vector<int> numeri)
     for (const Pulsante& p : kPulsanti) {
         const QString chiave = QString::fromLatin1(p.chiave);
         const QString suggerimento = QString::fromLatin1(p.suggerimento);
-        QAction* a = Toolbar1->addAction(QIcon::fromTheme(QString::fromLatin1(p.tema), style()->standardIcon(p.standard)),
-                                         suggerimento);
+        const QIcon icona = p.tema ? QIcon::fromTheme(QString::fromLatin1(p.tema), style()->standardIcon(p.standard))
+                                   : IconaGuida();
+        QAction* a = Toolbar1->addAction(icona, suggerimento);
         a->setObjectName(chiave);
         a->setToolTip(suggerimento);
         a->setStatusTip(suggerimento);
@@ -86,6 +89,7 @@ bool Ricerca2::AggiornaSerie() { return esegui(); }
 
 bool Ricerca2::esegui() {
     const std::vector<int> numeri = numeri_;
+    const int32_t ricerca = sessione().intervallo().quante();
     return calcolaSulloSpan<Esito>(
         [numeri](const qn::ArchivioInUso& a, qn::Avanzamento& av) {
             Esito e;
@@ -94,10 +98,10 @@ bool Ricerca2::esegui() {
             e.ultima = a.dati->data(a.span.fine);
             return e;
         },
-        [this](const Esito& e) {
+        [this, ricerca](const Esito& e) {
             if (numero_ == 0) numero_ = StatoSerie::Di(principale())->ProssimoNumero();
             setWindowTitle(qs(qn::TitoloFinestraSerie(numero_, e.prima, e.ultima)));
-            tabella_ = qn::TabellaRitardiSerie(e.risultato);
+            tabella_ = qn::TabellaRitardiSerie(e.risultato, ricerca);
             VisualizzaTutto();
         });
 }

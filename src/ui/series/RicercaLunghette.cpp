@@ -184,6 +184,10 @@ void RicercaLunghette::costruisciLunghette() {
     resize(minimumSize());
 }
 
+void RicercaLunghette::primaApertura() {
+    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) s->move(0, 0);
+}
+
 void RicercaLunghette::preparaGriglia() {
     FlexGrid* g = MSFlexGrid1;
     const bool capo = membro_ == Membro::Capogioco;

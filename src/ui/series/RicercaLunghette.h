@@ -63,6 +63,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // Both windows open at the top left corner of the frame.
+    void primaApertura() override;
 
 private:
     void costruisciCapogioco();

@@ -18,11 +18,13 @@
 #include "series/PassaggioSerie.h"
 #include "series/SviluppoSerie.h"
 #include "ui/archive/GestioneArchiviPersonali.h"
+#include "ui/predictions/OpzionePrevisione.h"
 #include "ui/series/FinestraSpoglio.h"
 #include "ui/series/GraficiPersonali.h"
 #include "ui/series/ReruderuSerie.h"
 #include "ui/systems/FinestraSchedina.h"
 #include "ui/series/ServiziSerie.h"
+#include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
@@ -106,7 +108,7 @@ Serie::Serie(MDIForm1* principale) : FinestraFiglia(principale, QStringLiteral("
     Command4 = Pulsante(opzioni, QString(), QStringLiteral("Aggiorna Archivio"), 120, 1380, 600, 560);
     Command4->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     Command2[0] = Pulsante(opzioni, QString(), QStringLiteral("Guida in Linea"), 840, 1380, 600, 560);
-    Command2[0]->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    Command2[0]->setIcon(IconaGuida());
 
     // ---- "Elabora grafico per"
     QGroupBox* grafico = Cornice(this, QStringLiteral("Elabora grafico per"), 4140, 3240, 4080, 1560);
@@ -176,9 +178,7 @@ Serie::Serie(MDIForm1* principale) : FinestraFiglia(principale, QStringLiteral("
     for (int w = 1; w <= qn::NumeroRuote + 1; ++w) Combo4->addItem(qs(qn::NomiRuoteEstesi()[w]));
     Combo4->setCurrentIndex(qn::NumeroRuote);
     CaricaSerieArchivio();
-    for (int i = 1; i <= 3; ++i) Command2[i]->setEnabled(false);
-    // Storing as a prediction comes with the prediction archive.
-    Command2[5]->setEnabled(false);
+    for (int i : {1, 2, 3, 5}) Command2[i]->setEnabled(false);
     Label5->clear();
     Combo2->addItems({QStringLiteral("Ritardo per Ambo"), QStringLiteral("Ritardo per Terno"),
                       QStringLiteral("Ritardo per Estratto")});
@@ -229,7 +229,7 @@ void Serie::List1_ItemCheck(QListWidgetItem* item) {
     }
     Label5->clear();
     const bool qualcuno = contati > 0;
-    for (int i : {1, 2, 3}) Command2[i]->setEnabled(qualcuno);
+    for (int i : {1, 2, 3, 5}) Command2[i]->setEnabled(qualcuno);
     if (!qualcuno) {
         Label6->setText(QStringLiteral("0"));
         return;
@@ -434,6 +434,11 @@ void Serie::Command2_Click(int indice) {
             return;
         case 4:
             EseguiSpoglioSerie();
+            return;
+        case 5:
+            // The dialog asks the date and the wheel and saves the numbers of the entry list.
+            if (!ChiediSiNo(this, QStringLiteral("Salvare Serie in Archivio Previsioni?"))) return;
+            MostraOpzionePrevisione3(principale(), this, Label5->text());
             return;
         default:
             return;

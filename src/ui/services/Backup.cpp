@@ -24,6 +24,7 @@
 #include "ui/archive/AggiornamentoWeb.h"
 #include "ui/services/Guida.h"
 #include "ui/services/ListaCartelle.h"
+#include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Rete.h"
@@ -138,7 +139,7 @@ Backup::Backup(MDIForm1* principale) : FinestraFiglia(principale, QStringLiteral
                            QStringLiteral("Chiudi Finestra"), 120, 3900, 1215, 450);
     Command1[1] = Pulsante(this, QStringLiteral("Command1_1"), QString(), QStringLiteral("Guida in Linea"), 1455,
                            3900, 450, 450);
-    Command1[1]->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    Command1[1]->setIcon(IconaGuida());
 
     auto protetto = [this](void (Backup::*f)()) { return [this, f] { Protetto(this, [this, f] { (this->*f)(); }); }; };
     connect(Command1[0], &QPushButton::clicked, this, [this] { chiudiFinestra(); });

@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include "ui/app/FinestraFiglia.h"
+#include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
@@ -26,7 +27,7 @@ void CreaCorniceIntervallo(FinestraFiglia* finestra, int larghezza, QGroupBox*& 
 }
 
 void ImpostaAiuto(QPushButton* b, const QString& suggerimento) {
-    b->setIcon(b->style()->standardIcon(QStyle::SP_DialogHelpButton));
+    b->setIcon(IconaGuida());
     b->setToolTip(suggerimento);
 }
 

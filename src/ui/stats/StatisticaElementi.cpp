@@ -1,4 +1,5 @@
 #include "ui/stats/StatisticaElementi.h"
+#include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/Misure.h"
 
 #include <QFrame>
@@ -128,7 +129,7 @@ TelaioStatistica::TelaioStatistica(MDIForm1* principale, const Testi& t)
 
     Command1[1] = pulsante(QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), this, 120, 6960, 1335, 700);
     Command6 = pulsante(QString(), QString(), this, 1560, 6960, 1335, 700);
-    Command6->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    Command6->setIcon(IconaGuida());
     connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
 
     // The two result panels, in one place.

@@ -23,6 +23,7 @@
 #include "superenalotto/IstantaneaSuper.h"
 #include "superenalotto/MembroOrtogonaleSuper.h"
 #include "superenalotto/SpoglioSuper.h"
+#include "systems/CostoSistema.h"
 #include "systems/DatiSviluppo.h"
 #include "systems/SchedinaOrtogonale.h"
 #include "systems/TestoSviluppo.h"
@@ -945,6 +946,11 @@ void SistemiOrtogonali::List4_Click(int riga) {
 
 // ---- development ------------------------------------------------------------------------------
 
+std::string SistemiOrtogonali::costoStampato(const qn::ColonneOrtogonali& colonne) const {
+    // The columns as printed, which the user may have edited since "Elabora".
+    return qn::CalcolaCosti(colonne.Quante(), 0, centesimi()).costoElaborato;
+}
+
 double SistemiOrtogonali::centesimi() const { return membro_->centesimiColonna ? membro_->centesimiColonna(*this) : 0; }
 
 void SistemiOrtogonali::principaleAttiva(bool attiva) {
@@ -1033,7 +1039,8 @@ void SistemiOrtogonali::Command14_Click() {
     }
     QString percorso = ScegliFile(this, sessione().cartella(), FiltroQt(membro_->membro->filtroFile));
     if (percorso.isEmpty()) return;
-    if (membro_->membro->aggiungiEstensione && QFileInfo(percorso).suffix().isEmpty())
+    // Only a name with the extension shows among the saved systems.
+    if (QFileInfo(percorso).suffix().isEmpty())
         percorso += qs(membro_->membro->estensione);
     SalvaSistema(percorso);
 }
@@ -1334,7 +1341,7 @@ bool SistemiOrtogonali::StampaSviluppo(std::shared_ptr<Stampante> stampante) {
     d.titolo = u8(windowTitle());
     d.sistema = u8(Label7->text());
     d.elementi = u8(Label1->text());
-    d.costo = u8(Label10->text());
+    d.costo = costoStampato(*colonne);
     const qn::RiepilogoCondizioni& r = stato_.Riepilogo();
     d.pariDispari = r.pariDispari;
     d.fisse = r.fisse;
@@ -1528,7 +1535,7 @@ bool SistemiOrtogonali::StampaSchedine(std::shared_ptr<Stampante> stampante) {
         const qn::Data data{static_cast<int16_t>(oggi.day()), static_cast<int16_t>(oggi.month()),
                             static_cast<int16_t>(oggi.year())};
         const std::vector<std::string> riepilogo =
-            qn::RigheRiepilogoSchedine(data, u8(NomeAzienda()), stato_.ElementiSistema(), u8(Label10->text()));
+            qn::RigheRiepilogoSchedine(data, u8(NomeAzienda()), stato_.ElementiSistema(), costoStampato(*colonne));
         lavoro = [=](qn::Avanzamento& av) {
             const int64_t schedine = qn::QuanteSchedine(static_cast<int64_t>(colonne->Quante()), geo->pannelli);
             av.ImpostaMassimo(schedine);

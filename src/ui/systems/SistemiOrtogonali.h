@@ -284,6 +284,8 @@ private:
     void avviaSpoglio(bool elenca);
     void mostraSpoglio(const qn::EsitoVerifica& esito);
     double centesimi() const;
+    // "Costo Sistema Elaborato" of `colonne`, at the cost of a column of this game.
+    std::string costoStampato(const qn::ColonneOrtogonali& colonne) const;
 
     const MembroFinestra* membro_;
     int slot_;

@@ -78,7 +78,7 @@ Contabilita::Contabilita(MDIForm1* principale)
             b->installEventFilter(this);  // the jumps to the next field
         } else {
             b->setGeometry(px(120), px(260), px(1815), px(315));
-            FiltraTasti(b, QStringLiteral("0123456789,"));
+            FiltraTasti(b, QStringLiteral("0123456789,."));
         }
         Colori(b, Qt::black, Qt::white);
         Text5[static_cast<std::size_t>(i)] = b;
@@ -256,7 +256,6 @@ void Contabilita::Command1_Click(int i) {
             modoInserimento_ = true;
             bloccaCampi(false);
             Text5[0]->setFocus();
-            cifreDigitate_ = 0;
             break;
         case 3:
             if (modoInserimento_) SalvaC();
@@ -288,6 +287,7 @@ void Contabilita::EliminaRigaCorrente() {
     g->setCurrentCell(r, 0);
     const QString domanda = QStringLiteral("Eliminare la giocata ") + g->TextMatrix(r, 0) + QStringLiteral(" ?");
     QMessageBox box(QMessageBox::Question, TitoloApplicazione(), domanda, QMessageBox::Yes | QMessageBox::No, this);
+    SpazioPerIlTitolo(box);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
     box.setDefaultButton(QMessageBox::No);
     if (box.exec() != QMessageBox::Yes) return;
@@ -319,14 +319,14 @@ bool Contabilita::eventFilter(QObject* o, QEvent* e) {
             auto* k = static_cast<QKeyEvent*>(e);
             const QString t = k->text();
             if (t.size() != 1 || !t.at(0).isDigit() || Text5[static_cast<std::size_t>(i)]->isReadOnly()) break;
-            // The digit goes into this field; the shared counter moves the focus on.
-            Text5[static_cast<std::size_t>(i)]->insert(t);
-            ++cifreDigitate_;
-            const int soglia = i == 2 ? 4 : 2;
-            if (cifreDigitate_ == soglia) {
-                cifreDigitate_ = 0;
+            // The digit goes into this field; once the field holds all its digits the focus
+            // moves on. Each field counts its own digits, wherever the focus came from.
+            QLineEdit* campo = Text5[static_cast<std::size_t>(i)];
+            const int prima = static_cast<int>(campo->text().size());
+            campo->insert(t);
+            if (campo->text().size() > prima && campo->text().size() >= campo->maxLength() &&
+                campo->cursorPosition() == campo->text().size())
                 Text5[static_cast<std::size_t>(i + 1)]->setFocus();
-            }
             return true;
         }
     }

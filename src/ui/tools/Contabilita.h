@@ -55,7 +55,6 @@ private:
     std::vector<qn::VoceContabilita> voci_;
     std::vector<int> slotRighe_;  // the slot of each grid row (index 0 = row 1)
     bool modoInserimento_ = false;
-    int cifreDigitate_ = 0;
     bool caricando_ = false;
     QWidget* ultimaAttiva_ = nullptr;
 };

@@ -118,7 +118,7 @@ Form40::Form40(MDIForm1* principale) : FinestraFiglia(principale, QStringLiteral
         QLineEdit* b = text1[static_cast<std::size_t>(i)];
         if (!b) continue;
         if (i <= 5) {
-            FiltraTasti(b, QStringLiteral("./0123456789"), false);
+            FiltraTasti(b, QStringLiteral(".,/0123456789"), false);
             const int indice = i;
             connect(b, &QLineEdit::textChanged, this, [this, indice](const QString& t) {
                 if (t.isEmpty()) Importi[static_cast<std::size_t>(indice)] = 0;

@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <algorithm>
 #include <QPushButton>
 #include <QRadioButton>
@@ -81,6 +83,13 @@ void QuantoSiVince::ImpostaForm() {
                                                     px(i == 0 ? 3600 : 4440));
     }
     setFixedSize(largo, g->height() + px(100));
+}
+
+void QuantoSiVince::primaApertura() {
+    auto* s = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!s || !s->mdiArea()) return;
+    const QSize area = s->mdiArea()->viewport()->size();
+    s->move(std::max(0, (area.width() - s->width()) / 2), std::max(0, (area.height() - s->height()) / 2 - px(1000)));
 }
 
 void QuantoSiVince::Disegna() {

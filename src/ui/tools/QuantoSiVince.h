@@ -25,6 +25,10 @@ public:
     FlexGrid* MSFlexGrid1 = nullptr;
     std::array<QRadioButton*, 6> Option1{};
     std::array<QPushButton*, 2> Command1{};
+
+protected:
+    // Opens in the middle of the frame, a little above its centre.
+    void primaApertura() override;
 };
 
 QuantoSiVince* ApriQuantoSiVince(MDIForm1* principale);

@@ -12,6 +12,7 @@
 #include "ui/app/MenuPrincipale.h"
 #include "ui/services/Guida.h"
 #include "ui/usertables/ServiziTabelle.h"
+#include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
@@ -65,7 +66,7 @@ OrganizzaTabelle::OrganizzaTabelle(MDIForm1* principale) : FinestraFiglia(princi
         b->setGeometry(px(v.x, v.y, v.indice <= 2 ? 1335 : 1575, 375));
         Command[std::size_t(v.indice)] = b;
     }
-    Command[2]->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    Command[2]->setIcon(IconaGuida());
     connect(Command[1], &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command1_Click(); }); });
     connect(Command[2], &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command2_Click(); }); });
     connect(Command[3], &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command3_Click(); }); });

@@ -16,6 +16,7 @@
 #include "ui/services/Guida.h"
 #include "ui/systems/GrigliaNumeri.h"
 #include "ui/usertables/ServiziTabelle.h"
+#include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/CasellaInput.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
@@ -109,7 +110,7 @@ PersonaliF::PersonaliF(MDIForm1* principale)
     }
     Command3 = Pulsante(gestione, QString(), QStringLiteral("Guida in Linea"), 8895, 3420, 1695, 420);
     Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    Command3->setIcon(IconaGuida());
     Command1 = Pulsante(gestione, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 8895, 3915, 1695, 420);
 
     // ---- "Archivio Tabelle": the stored tables
@@ -140,7 +141,7 @@ PersonaliF::PersonaliF(MDIForm1* principale)
         connect(Command6[std::size_t(i)], &QPushButton::clicked, this,
                 [this, i] { Protetto(this, [&] { Command6_Click(i); }); });
     }
-    Command6[1]->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    Command6[1]->setIcon(IconaGuida());
     Command5 = Pulsante(archivio, QStringLiteral("Esporta"), QStringLiteral("Esporta tabella selezionata in <Tabelle Utente>"),
                         8895, 2760);
     Command5->setObjectName(QStringLiteral("Command5"));

@@ -49,17 +49,26 @@ public:
     explicit DelegatoFlex(FlexGrid* griglia) : QStyledItemDelegate(griglia), griglia_(griglia) {}
 
     void paint(QPainter* pittore, const QStyleOptionViewItem& opzione, const QModelIndex& indice) const override {
-        const auto* vista = qobject_cast<const QAbstractItemView*>(opzione.widget);
+        const auto* vista = qobject_cast<const QTableView*>(opzione.widget);
         if (!vista) return QStyledItemDelegate::paint(pittore, opzione, indice);
         QRect visibile = vista->viewport()->rect();
-        if (vista == griglia_) {
+        const int fc = griglia_->fixedCols();
+        // A heading merged from a fixed column into the scrolling ones: its caption is drawn
+        // once, in the scrolling part; the strips of fixed columns draw its ground only.
+        const bool oltreIlBordo =
+            indice.column() < fc && indice.column() + vista->columnSpan(indice.row(), indice.column()) > fc;
+        if (vista == griglia_ || vista == griglia_->sopra_) {
             // Scrolling cells are seen only outside the frozen strips.
-            if (indice.row() >= griglia_->fixedRows()) visibile.setTop(std::min(griglia_->altezzaFissa(), visibile.bottom()));
-            if (indice.column() >= griglia_->fixedCols())
+            if (vista == griglia_ && indice.row() >= griglia_->fixedRows())
+                visibile.setTop(std::min(griglia_->altezzaFissa(), visibile.bottom()));
+            if (indice.column() >= fc || oltreIlBordo)
                 visibile.setLeft(std::min(griglia_->larghezzaFissa(), visibile.right()));
+        } else if (oltreIlBordo) {
+            visibile = QRect();
         }
         const QRect parte = opzione.rect & visibile;
-        if (parte.isEmpty() || parte == opzione.rect) return QStyledItemDelegate::paint(pittore, opzione, indice);
+        if ((parte.isEmpty() && !oltreIlBordo) || parte == opzione.rect)
+            return QStyledItemDelegate::paint(pittore, opzione, indice);
 
         QStyleOptionViewItem o = opzione;
         initStyleOption(&o, indice);
@@ -67,6 +76,7 @@ public:
         QStyleOptionViewItem fondo = o;
         fondo.text.clear();
         stile->drawControl(QStyle::CE_ItemViewItem, &fondo, pittore, o.widget);
+        if (parte.isEmpty()) return;
         QStyleOptionViewItem testo = o;
         testo.rect = parte;
         testo.backgroundBrush = Qt::NoBrush;
@@ -469,7 +479,9 @@ std::vector<FlexGrid::Unione> FlexGrid::calcolaUnioni() const {
             int e = c;
             if (mergeRighe_[r]) {
                 const QString& t = modello_->cella(r, c).testo;
-                while (e + 1 < nc && (e + 1 < fc) == (c < fc) && modello_->cella(r, e + 1).testo == t) ++e;
+                // A heading row merges over the edge of the fixed columns too: one caption
+                // above a fixed column and the columns beside it.
+                while (e + 1 < nc && (r < fr || (e + 1 < fc) == (c < fc)) && modello_->cella(r, e + 1).testo == t) ++e;
             }
             fine[static_cast<std::size_t>(r) * nc + c] = e;
             c = e + 1;

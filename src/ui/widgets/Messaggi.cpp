@@ -1,6 +1,9 @@
 #include "ui/widgets/Messaggi.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QWidget>
 
 #include "common/File.h"
@@ -9,8 +12,21 @@ namespace qnui {
 
 QString TitoloApplicazione() { return QStringLiteral("Quendrixnova"); }
 
+void SpazioPerIlTitolo(QMessageBox& box) {
+    // The window manager draws the title beside the window's icon and its own buttons; a
+    // short message must not leave the box so narrow that the title is cut.
+    QFont grassetto = box.font();
+    grassetto.setBold(true);
+    const QFontMetrics fm(grassetto);
+    const int larghezza = fm.horizontalAdvance(box.windowTitle()) + 10 * fm.height();
+    if (auto* griglia = qobject_cast<QGridLayout*>(box.layout()))
+        griglia->addItem(new QSpacerItem(larghezza, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), griglia->rowCount(), 0, 1,
+                         griglia->columnCount());
+}
+
 void MostraMessaggio(QWidget* padre, const QString& testo, QMessageBox::Icon icona) {
     QMessageBox box(icona, TitoloApplicazione(), testo, QMessageBox::Ok, padre);
+    SpazioPerIlTitolo(box);
     box.exec();
 }
 
@@ -18,6 +34,7 @@ void MostraErrore(QWidget* padre, const QString& testo) { MostraMessaggio(padre,
 
 bool ChiediSiNo(QWidget* padre, const QString& testo, QMessageBox::Icon icona) {
     QMessageBox box(icona, TitoloApplicazione(), testo, QMessageBox::Yes | QMessageBox::No, padre);
+    SpazioPerIlTitolo(box);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
     box.button(QMessageBox::No)->setText(QStringLiteral("No"));
     // A warning that data will be lost defaults to keeping them.

@@ -14,6 +14,10 @@ namespace qnui {
 
 QString TitoloApplicazione();  // "Quendrixnova"
 
+// Widens a message box built by hand so that its title is never cut in the title bar;
+// the boxes below have it already.
+void SpazioPerIlTitolo(QMessageBox& box);
+
 void MostraMessaggio(QWidget* padre, const QString& testo, QMessageBox::Icon icona = QMessageBox::NoIcon);
 void MostraErrore(QWidget* padre, const QString& testo);  // critical icon
 // Yes/No question; true for "Sì". "Sì" is the default button, "No" for a question

@@ -66,7 +66,8 @@ RispostaHttp Scarica(const QUrl& indirizzo, int attesaMassimaMs, qint64 limiteBy
     if (!risposta->isFinished()) attesa.exec(QEventLoop::ExcludeUserInputEvents);
 
     r.stato = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (!troppoGrande) {
+    // A download stopped (time out, failure) leaves the reply closed: nothing more to read.
+    if (!troppoGrande && risposta->isOpen()) {
         r.dati += risposta->read(limiteByte + 1 - r.dati.size());
         oltreIlLimite(r.dati.size() + risposta->bytesAvailable());
     }
