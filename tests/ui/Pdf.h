@@ -1,12 +1,18 @@
 #pragma once
 // Reading back the PDF files the printer layer writes: text (pdftotext), pages (pdfinfo)
-// and pictures (pdfimages).
+// and pictures (pdfimages); and what a recording printer shows of a printout's lines.
 
 #include <QPointF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "ui/widgets/Stampante.h"
 
 namespace qntestui {
 
@@ -52,6 +58,24 @@ inline int ImmaginiPdf(const QString& percorso) {
     p.waitForFinished(30000);
     const QStringList righe = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     return static_cast<int>(righe.size()) - 2;  // two heading lines
+}
+
+// The texts of a recorded printout that run into the next text on their line (same page,
+// same height), as "a | b"; the recording's characters are punti x 12 twips wide.
+inline QStringList TestiSovrapposti(const qnui::StampanteRegistrata& reg) {
+    using Operazione = qnui::StampanteRegistrata::Operazione;
+    std::map<std::pair<int, double>, std::vector<Operazione>> righe;
+    for (const Operazione& op : reg.di(qnui::StampanteRegistrata::Tipo::Testo)) righe[{op.pagina, op.y1}].push_back(op);
+    QStringList sovrapposti;
+    for (auto& [riga, ops] : righe) {
+        std::sort(ops.begin(), ops.end(), [](const Operazione& a, const Operazione& b) { return a.x1 < b.x1; });
+        for (std::size_t i = 1; i < ops.size(); ++i) {
+            const Operazione& a = ops[i - 1];
+            if (a.x1 + static_cast<double>(a.testo.size()) * a.carattere.punti * 12 > ops[i].x1)
+                sovrapposti << a.testo + QStringLiteral(" | ") + ops[i].testo;
+        }
+    }
+    return sovrapposti;
 }
 
 }  // namespace qntestui

@@ -403,3 +403,26 @@ TEST_F(FinestraBackup, ControlloDelServer) {
     EXPECT_FALSE(QFile::exists(cartella() + QStringLiteral("/backupchk.txt")));
     ImpostaApriPagina(nullptr);
 }
+
+// Over a maximised window the backup window opens framed, at its own size, with every
+// control inside its frame: it is never drawn bare over the other window.
+TEST_F(FinestraBackup, SopraUnaFinestraMassimizzataSiApreConLaCornice) {
+    ASSERT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), f_->menuPrincipale()->azione(QStringLiteral("mnuNazionale"))));
+    QCoreApplication::processEvents();
+    QMdiSubWindow* sotto = f_->area()->activeSubWindow();
+    ASSERT_NE(sotto, nullptr);
+    sotto->showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(sotto->isMaximized());
+
+    Backup* b = finestra();
+    ASSERT_NE(b, nullptr);
+    auto* cornice = qobject_cast<QMdiSubWindow*>(b->parentWidget());
+    ASSERT_NE(cornice, nullptr);
+    EXPECT_FALSE(cornice->isMaximized());
+    EXPECT_EQ(f_->area()->activeSubWindow(), cornice);
+    // The title bar above the window, the window whole inside the frame.
+    EXPECT_GT(b->geometry().top(), 0);
+    EXPECT_TRUE(cornice->rect().contains(b->geometry()));
+    EXPECT_EQ(b->size(), b->minimumSize());
+}

@@ -26,6 +26,7 @@
 #include <memory>
 
 #include "Supporto.h"
+#include "Titoli.h"
 #include "ui/systems/FinestraSchedina.h"
 #include "predictions/ArchivioPrevisioni.h"
 #include "series/ArchivioSerie.h"
@@ -533,6 +534,7 @@ TEST_F(SerieUi, SpoglioESviluppoNelleFinestre) {
     auto* d = qobject_cast<ReruderuSerie*>(Attiva());
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->windowTitle().startsWith(QStringLiteral("Reruderu Serie per la Ruota di BA aggiornato al : ")));
+    EXPECT_EQ(qntestui::TitoloMancante(qobject_cast<QMdiSubWindow*>(d->parentWidget())), 0);
     FlexGrid* ambi = d->MSFlexGrid1[0];
     EXPECT_EQ(ambi->rows(), 7);
     EXPECT_EQ(d->MSFlexGrid1[1]->rows(), 5);

@@ -336,6 +336,8 @@ TEST_F(SistemiDieciFinestra, IntegraleDi24FermatoECompletato) {
     EXPECT_EQ(a->Testo->model()->index(0, 0).data().toString(), QStringLiteral("1\t>   1-2-3-4-5-6-7-8-9-10"));
     EXPECT_EQ(a->Testo->model()->index(1961255, 0).data().toString(),
               QStringLiteral("1961256\t>   15-16-17-18-19-20-21-22-23-24"));
+    // The longest line reads whole in the box, without scrolling sideways.
+    EXPECT_LE(a->Testo->sizeHintForIndex(a->Testo->model()->index(1961255, 0)).width(), a->Testo->viewport()->width());
     EXPECT_EQ(a->Label2->text(), QStringLiteral("1.961.256"));
     EXPECT_EQ(a->Label14->text(), QStringLiteral("1.961.256,00   €"));
     EXPECT_EQ(a->Label17->text(), QStringLiteral("1961256"));
@@ -447,6 +449,10 @@ TEST_F(SistemiDieciFinestra, SpoglioSuColonnaDellArchivioECasuale) {
     QString atteso;
     for (uint8_t n : dieci->estrazione(fine).numeri) atteso += QString::number(n) + QLatin1Char(' ');
     EXPECT_EQ(s->Label5->text(), atteso);
+    // All twenty numbers in sight.
+    const QRect serve = s->Label5->fontMetrics().boundingRect(QRect(0, 0, s->Label5->contentsRect().width(), 10000),
+                                                               Qt::TextWordWrap, atteso);
+    EXPECT_LE(serve.height(), s->Label5->contentsRect().height()) << atteso.toStdString();
     // A range ending on a draw without all ten wheels: the message, nothing marked.
     int32_t incompleta = 0;
     for (int32_t i = dieci->primo; i <= dieci->ultimo && !incompleta; ++i)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+
+#include "Pdf.h"
 #include "ui/services/StampaFinestra.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Stampante.h"
@@ -49,12 +51,14 @@ TEST(StampaGriglia, TestataESessantaRighePerPagina) {
     EXPECT_FALSE(seconda.contains(QStringLiteral("r59c0")));
     EXPECT_TRUE(r.reg->testi(1).contains(QStringLiteral("r59c2")));
 
-    // Cells of one row: columns 0, 2 bold, column 1 regular, at x 0, 1500 and 2000.
+    // Cells of one row: columns 0, 2 bold, column 1 regular, at x 0, 1500 and 2000; but
+    // "r10c1" and the like (600 twips) run past 2000, so column 2 stands one blank after them.
     for (const auto& op : r.reg->di(Tipo::Testo)) {
         if (!op.testo.startsWith(QStringLiteral("r5c"))) continue;
         const int c = op.testo.mid(3).toInt();
         EXPECT_EQ(op.carattere.grassetto, c % 2 == 0) << op.testo.toStdString();
-        EXPECT_EQ(op.x1, c == 0 ? 0 : 1500 + 500 * (c - 1));
+        const double attesa[] = {0, 1500, 1500 + 600 + 120};
+        EXPECT_EQ(op.x1, attesa[c]);
     }
 }
 
@@ -73,5 +77,37 @@ TEST(StampaGriglia, LaFinestraSerieStampaInOrizzontaleAPiuBlocchi) {
     for (int p = 1; p <= r.reg->pagine(); ++p) {
         EXPECT_TRUE(r.reg->testi(p).contains(QStringLiteral("r0c0")));
         EXPECT_TRUE(r.reg->testi(p).contains(QStringLiteral("Ricevitoria")));
+    }
+}
+
+// A column narrower than a text of the column before it moves right, whole, with the
+// columns after it; a column that fits keeps its place.
+TEST(StampaGriglia, UnTestoPiuLargoDelPassoSpostaLeColonneSuccessive) {
+    struct Caso {
+        const char* finestra;
+        std::vector<QStringList> righe;
+        std::vector<double> x;  // where each column prints
+    };
+    // The recording printer: 10 points, 120 twips a character.
+    const Caso casi[] = {
+        {"Consecutivi", {{"a", "b", "c"}, {"1", "2", "3"}}, {0, 1500, 2000}},
+        {"Lunghette", {{"Pos", "Ritardo", "Lunghette"}, {"1", "12", "1.2.3.4.5.6.7.8.9.10"}}, {0, 1500, 1500 + 8 * 120}},
+        {"Lunghette", {{"Elemento lungo", "R", "L"}, {"1", "2", "3"}}, {0, 15 * 120, 15 * 120 + 500}},
+    };
+    for (const Caso& c : casi) {
+        FlexGrid g;
+        g.setRows(static_cast<int>(c.righe.size()));
+        g.setCols(3);
+        for (int r = 0; r < g.rows(); ++r)
+            for (int k = 0; k < 3; ++k) g.setTextMatrix(r, k, c.righe[std::size_t(r)][k]);
+        Registrata r;
+        StampaGrid(r.st, g, QString::fromLatin1(c.finestra), QStringLiteral("Titolo"), QString());
+        EXPECT_EQ(qntestui::TestiSovrapposti(*r.reg), QStringList()) << c.finestra;
+        for (const auto& op : r.reg->di(Tipo::Testo))
+            for (int k = 0; k < 3; ++k)
+                for (const auto& riga : c.righe)
+                    if (op.testo == riga[k]) {
+                        EXPECT_EQ(op.x1, c.x[std::size_t(k)]) << op.testo.toStdString();
+                    }
     }
 }

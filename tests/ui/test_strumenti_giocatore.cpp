@@ -164,6 +164,12 @@ TEST_F(StrumentiGiocatore, ProgressioneStampataInTrePagine) {
     EXPECT_TRUE(prima.contains(QStringLiteral("Spesa Totale")));
     EXPECT_TRUE(qntestui::TestoPdf(pdf, 3).contains(QStringLiteral("-Pagina: 3")));
     EXPECT_TRUE(qntestui::TestoPdf(pdf, 3).contains(QStringLiteral(" 120 ")));
+    // No text of a line runs into the next one: a column narrower than the texts of the
+    // one before it moves right.
+    auto* registrata = new StampanteRegistrata;
+    Stampante st{std::unique_ptr<SuperficieStampa>(registrata)};
+    p->Stampa(st);
+    EXPECT_EQ(qntestui::TestiSovrapposti(*registrata), QStringList());
 }
 
 TEST_F(StrumentiGiocatore, CalcoloVincitaCasellePuntataEAppunti) {
@@ -526,3 +532,37 @@ TEST_F(StrumentiGiocatore, ContabilitaEliminaUnaGiocataCheIlFileNonHaPiu) {
 }
 
 }  // namespace
+
+// A long note of the account shows whole: its column is as wide as the note.
+TEST_F(StrumentiGiocatore, ContabilitaMostraLeNoteIntere) {
+    const std::string percorso = f_->sessione().percorsoFile("Impostazioni/Contabilita");
+    qn::RecordContabilita r;
+    r.Giorno = "7";
+    r.Mese = "4";
+    r.Anno = "2010";
+    r.Giocata = {true, "12", 0};
+    r.Vincita = {true, "0", 0};
+    r.Note = "Ambo secco su Napoli e Roma, giocato in ricevitoria con gli amici del bar";
+    r.Note.resize(qn::LunghezzaNota, ' ');
+    const std::optional<std::string> slot = qn::CodificaContabilita(r);
+    ASSERT_TRUE(slot);
+    {
+        QFile f(QString::fromStdString(percorso));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(slot->data(), static_cast<qint64>(slot->size()));
+    }
+    Form40* calcolo = Apri<Form40>("mnuVincita");
+    ASSERT_NE(calcolo, nullptr);
+    ASSERT_TRUE(CliccaComeUtente(calcolo->Command1[0]));  // "Contabilità"
+    QCoreApplication::processEvents();
+    Contabilita* c = nullptr;
+    for (QMdiSubWindow* s : f_->area()->subWindowList())
+        if (auto* w = qobject_cast<Contabilita*>(s->widget())) c = w;
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->MSFlexGrid1->rows(), 2);
+    const QString nota = c->MSFlexGrid1->TextMatrix(1, 4).trimmed();
+    EXPECT_TRUE(nota.startsWith(QStringLiteral("Ambo secco")));
+    EXPECT_GE(c->MSFlexGrid1->colWidth(4), c->MSFlexGrid1->fontMetrics().horizontalAdvance(nota) + 6);
+    f_->area()->closeAllSubWindows();
+    QFile::remove(QString::fromStdString(percorso));
+}

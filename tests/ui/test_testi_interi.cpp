@@ -1,5 +1,6 @@
 // Every window of the program shows its texts whole, at the desktop's font and at a
 // larger one: a text wider than its box is cut for the user, whatever the layout says.
+// On a smaller screen, and at 120 dots per inch, every control stays within reach.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QStyle>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -32,6 +36,7 @@
 
 #include "GiroMenu.h"
 #include "Supporto.h"
+#include "Titoli.h"
 #include "ui/app/BarraStato.h"
 #include "ui/app/Conferma.h"
 #include "ui/app/MDIForm1.h"
@@ -124,18 +129,66 @@ QStringList TestiTagliati(QWidget* radice) {
             QStringList schede;
             for (int i = 0; i < t->count(); ++i) schede << t->tabText(i);
             controlla(t, schede.join(QLatin1Char('|')), t->sizeHint().width(), t->width());
-        } else if (auto* l = qobject_cast<QListWidget*>(w)) {
-            if (l->count() == 0) continue;
+        } else if (auto* l = qobject_cast<QListView*>(w)) {
+            // A list box: its longest line whole in the box's width.
+            const QAbstractItemModel* m = l->model();
+            if (!m || m->rowCount() == 0 || l->viewMode() != QListView::ListMode) continue;
             QString piuLungo;
-            for (int i = 0; i < l->count(); ++i)
-                if (l->item(i)->text().size() > piuLungo.size()) piuLungo = l->item(i)->text();
-            controlla(l, piuLungo, l->sizeHintForColumn(0), l->viewport()->width());
+            for (int i = 0; i < m->rowCount(); ++i) {
+                const QString t = m->index(i, l->modelColumn()).data().toString();
+                if (t.size() > piuLungo.size()) piuLungo = t;
+            }
+            controlla(l, piuLungo, l->sizeHintForColumn(l->modelColumn()), l->viewport()->width());
         } else {
             continue;
         }
         if (!CarattereDiTesto(w->font())) tagliati << Descrivi(w, QStringLiteral("carattere ") + QFontInfo(w->font()).family());
     }
     return tagliati;
+}
+
+// What of `finestra` the user cannot reach on a screen `schermo` large: its frame beyond
+// what the work area of the main window can show or scroll to, its title cut by the
+// frame's title bar; a window of its own larger than the screen.
+QStringList Irraggiungibili(QWidget* finestra, QSize schermo) {
+    QStringList fuori;
+    if (auto* s = qobject_cast<QMdiSubWindow*>(finestra->parentWidget())) {
+        // The title whole in the frame's title bar.
+        if (const int manca = qntestui::TitoloMancante(s); manca > 0 && !s->isMaximized())
+            fuori << QStringLiteral("titolo \"%1\": mancano %2 px").arg(s->windowTitle()).arg(manca);
+        QMdiArea* area = s->mdiArea();
+        if (area) {
+            const QScrollBar* o = area->horizontalScrollBar();
+            const QScrollBar* v = area->verticalScrollBar();
+            const QRect raggiunta(o->minimum() - o->value(), v->minimum() - v->value(),
+                                  area->viewport()->width() + o->maximum() - o->minimum(),
+                                  area->viewport()->height() + v->maximum() - v->minimum());
+            if (!raggiunta.adjusted(-1, -1, 1, 1).contains(s->geometry()))
+                fuori << QStringLiteral("cornice (%1,%2 %3x%4) oltre l'area di lavoro %5x%6")
+                             .arg(s->x()).arg(s->y()).arg(s->width()).arg(s->height())
+                             .arg(raggiunta.width()).arg(raggiunta.height());
+        }
+    } else if (finestra->isWindow()) {
+        const QSize d = finestra->frameGeometry().size();
+        if (d.width() > schermo.width() || d.height() > schermo.height())
+            fuori << QStringLiteral("finestra %1x%2 su uno schermo %3x%4")
+                         .arg(d.width()).arg(d.height()).arg(schermo.width()).arg(schermo.height());
+    }
+    return fuori;
+}
+
+// Scrolls the main window's work area, by its scroll bars as the user drags them, until
+// `w` (in a window of the area) is in sight. False when it cannot be brought there.
+bool ScorriFinoA(QMdiArea* area, QWidget* w) {
+    const QRect r(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
+    QScrollBar* o = area->horizontalScrollBar();
+    QScrollBar* v = area->verticalScrollBar();
+    const int dx = r.right() > area->viewport()->width() ? r.right() - area->viewport()->width() + 1 : std::min(0, r.left());
+    const int dy = r.bottom() > area->viewport()->height() ? r.bottom() - area->viewport()->height() + 1 : std::min(0, r.top());
+    if (dx != 0 && !qntestui::TrascinaBarra(o, o->value() + dx)) return false;
+    if (dy != 0 && !qntestui::TrascinaBarra(v, v->value() + dy)) return false;
+    QCoreApplication::processEvents();
+    return area->viewport()->rect().contains(QRect(w->mapTo(area->viewport(), QPoint(0, 0)), w->size()));
 }
 
 // Runs `controlla` with every page of every tab of `radice` shown in turn.
@@ -159,13 +212,29 @@ void OgniScheda(QWidget* radice, const std::function<void()>& controlla) {
     schede->setCurrentIndex(prima);
 }
 
-class TestiInteri : public ::testing::TestWithParam<int> {
+// A desktop: its screen, as the program's windows measure it, and its font.
+struct Desktop {
+    const char* nome;
+    QSize schermo;
+    int punti;  // 0: the desktop's own font
+};
+
+// 120 dots per inch scale every window by 1.25: a 1280x800 screen holds what a 1024x640
+// one holds at 96.
+const Desktop Desktops[] = {
+    {"Predefinito", {1600, 1000}, 0},
+    {"Punti11", {1600, 1000}, 11},
+    {"Schermo1280x800", {1280, 800}, 0},
+    {"Schermo1280x800Dpi120", {1024, 640}, 0},
+};
+
+class TestiInteri : public ::testing::TestWithParam<Desktop> {
 protected:
     void SetUp() override {
         predefinito_ = QApplication::font();
-        if (GetParam() > 0) {
+        if (GetParam().punti > 0) {
             QFont f = predefinito_;
-            f.setPointSize(GetParam());
+            f.setPointSize(GetParam().punti);
             QApplication::setFont(f);
         }
         ASSERT_TRUE(qntestui::CreaCartellaConTabella(cartella_.path()));
@@ -176,7 +245,8 @@ protected:
         }
         f_->show();
         f_->setWindowState(Qt::WindowNoState);
-        f_->resize(1600, 1000);
+        // The main window fills the screen, less its title bar.
+        f_->resize(GetParam().schermo - QSize(0, 30));
     }
     void TearDown() override {
         if (f_) {
@@ -194,7 +264,13 @@ protected:
         ASSERT_NE(finestra, nullptr) << nome.toStdString();
         QCoreApplication::processEvents();
         QStringList tagliati;
-        OgniScheda(finestra, [&] { tagliati += TestiTagliati(finestra); });
+        OgniScheda(finestra, [&] { tagliati += TestiTagliati(finestra) + Irraggiungibili(finestra, GetParam().schermo); });
+        // The main window stays within the screen: nothing of it, nor of the windows in its
+        // work area, lies beyond the screen's edge.
+        const QSize schermo = GetParam().schermo;
+        if (f_->width() > schermo.width() || f_->height() > schermo.height() - 30)
+            tagliati << QStringLiteral("finestra principale %1x%2 su uno schermo %3x%4")
+                            .arg(f_->width()).arg(f_->height()).arg(schermo.width()).arg(schermo.height());
         tagliati.removeDuplicates();
         EXPECT_TRUE(tagliati.isEmpty()) << nome.toStdString() << ":\n  " << tagliati.join(QStringLiteral("\n  ")).toStdString();
     }
@@ -247,6 +323,8 @@ TEST_P(TestiInteri, ArchivioFinestraPrincipaleEAvvisi) {
                                        QStringLiteral("Ricerca Estrazione")));
     ASSERT_TRUE(qntestui::ScriviComeUtente(a->analisi()->controllo<QLineEdit>(Controllo::DataCercata),
                                            QStringLiteral("29/9/2021")));
+    // On a small screen the window reaches past the work area: the user scrolls to the button.
+    ASSERT_TRUE(ScorriFinoA(f_->area(), a->analisi()->controllo(Controllo::TrovaData)));
     ASSERT_TRUE(qntestui::CliccaComeUtente(a->analisi()->controllo(Controllo::TrovaData)));
     FlexGrid* fatti = a->analisi()->griglia(AnalisiEstrazione::Griglia::FattiRicercata);
     const QString data = fatti->TextMatrix(0, 1);
@@ -261,7 +339,12 @@ TEST_P(TestiInteri, ArchivioFinestraPrincipaleEAvvisi) {
         ASSERT_TRUE(qntestui::CliccaComeUtente(a->pulsante(Archivio::Comando::AnnullaInserimento)));
     }
 
+    f_->pannelloRicerca()->show();
+    QCoreApplication::processEvents();
     verifica(f_->pannelloRicerca(), QStringLiteral("Impostazioni Ricerca"));
+    // The panel keeps its buttons in it, none moved out of sight ("Trasla", "Chiudi").
+    for (QPushButton* b : f_->pannelloRicerca()->findChildren<QPushButton*>())
+        EXPECT_TRUE(b->isVisibleTo(f_.get())) << b->text().toStdString();
     verifica(f_->barraStato(), QStringLiteral("barra di stato"));
 
     Conferma conferma(f_.get());
@@ -275,9 +358,7 @@ TEST_P(TestiInteri, ArchivioFinestraPrincipaleEAvvisi) {
     avanzamento.Chiudi();
 }
 
-INSTANTIATE_TEST_SUITE_P(Caratteri, TestiInteri, ::testing::Values(0, 11),
-                         [](const ::testing::TestParamInfo<int>& i) {
-                             return i.param == 0 ? std::string("Predefinito") : "Punti" + std::to_string(i.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Caratteri, TestiInteri, ::testing::ValuesIn(Desktops),
+                         [](const ::testing::TestParamInfo<Desktop>& i) { return std::string(i.param.nome); });
 
 }  // namespace

@@ -23,6 +23,9 @@ BarraStato::BarraStato(QWidget* parent) : QStatusBar(parent) {
         if (i < 4) addWidget(pannelli_[i]);
         else addWidget(pannelli_[i], 1);  // the ticker stretches to the right edge
     }
+    // The ticker takes the room the other panes leave: a long line of it never makes the
+    // main window wider than a small screen.
+    pannelli_[4]->setMinimumWidth(1);
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, &BarraStato::Timer1_Timer);
     Timer1_Timer();

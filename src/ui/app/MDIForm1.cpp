@@ -102,6 +102,10 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     area_ = new QMdiArea(this);
     area_->setObjectName(QStringLiteral("MDIArea"));
     area_->viewport()->installEventFilter(this);
+    // A window larger than the work area (a small screen, a large font, the range panel
+    // shown below) keeps every control reachable: the area scrolls to it.
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
     menu_ = new MenuPrincipale(this, area_);
 

@@ -89,7 +89,9 @@ PannelloRicerca::PannelloRicerca(QWidget* parent) : QToolBar(QStringLiteral("Imp
     for (auto* s : {hScroll1_, hScroll2_}) {
         s->setSingleStep(1);
         s->setPageStep(1);
-        s->setMinimumWidth(300);
+        // The sliders take the room the rest leaves: on a narrow screen they shrink so that
+        // the buttons at the right stay in the panel.
+        s->setMinimumWidth(80);
     }
     cursori->addWidget(combo1_, 0, 0);
     cursori->addWidget(command8, 0, 1);

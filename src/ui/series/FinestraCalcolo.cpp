@@ -31,6 +31,7 @@ void FinestraCalcolo::mostra() {
     if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         s->show();
         show();
+        adattaTitolo();
         principale()->area()->setActiveSubWindow(s);
     } else {
         show();

@@ -278,7 +278,35 @@ void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe
         if (!carattere.isEmpty()) ImpostaCarattere(st, carattere, imp.punti, false);
         st.CurrentX = 0;
 
-        const qn::PosizioniColonne pos = qn::CalcolaPosizioni(imp.colonne, p.colonne, ultima);
+        qn::PosizioniColonne pos = qn::CalcolaPosizioni(imp.colonne, p.colonne, ultima);
+        if (!imp.rigaRuote) {
+            // A column whose widest text (in its own font) runs past the next column's
+            // place pushes that column, and the ones after it, to the right. The boards
+            // keep their grid of small numbers as it is.
+            std::vector<double> larghe(p.colonne.size(), 0.0);
+            const bool grassetto = st.FontBold();
+            for (std::size_t k = 0; k < p.colonne.size(); ++k) {
+                if (imp.grassettoPari) st.setFontBold(p.colonne[k] % 2 == 0);
+                for (int i = p.primaRiga; i <= p.ultimaRiga; ++i)
+                    larghe[k] = std::max(larghe[k], st.TextWidth(TestoCella(cella(i, p.colonne[k]))));
+            }
+            if (imp.grassettoPari) st.setFontBold(grassetto);
+            std::vector<double> x, l;
+            for (std::size_t k = 0; k < p.colonne.size(); ++k) {
+                x.push_back(pos.cella[k]);
+                l.push_back(larghe[k]);
+                if (pos.barra[k] >= 0) {
+                    x.push_back(pos.barra[k]);
+                    l.push_back(st.TextWidth(barra));
+                }
+            }
+            x = st.ColonneSenzaSovrapposizioni(std::move(x), l);
+            std::size_t n = 0;
+            for (std::size_t k = 0; k < p.colonne.size(); ++k) {
+                pos.cella[k] = x[n++];
+                if (pos.barra[k] >= 0) pos.barra[k] = x[n++];
+            }
+        }
         // The rows of a page are one font line apart; when the printer's font is so tall
         // that they would run off the page, they are packed closer so that none is lost.
         const int quante = std::max(0, p.ultimaRiga - p.primaRiga + 1);

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -276,6 +277,7 @@ SistemiOrtogonali::SistemiOrtogonali(MDIForm1* principale, const MembroFinestra&
         connect(Command3[std::size_t(i)], &QPushButton::clicked, this, [this] { ApriGuidaFinestra(this); });
     }
     setFixedSize(px(LarghezzaTab + 100), px(AltezzaTab + 100));
+    allargaSviluppo(pagine[1]);
 
     // The builder activated last is the one the board talks to.
     connect(principale->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
@@ -449,6 +451,29 @@ void SistemiOrtogonali::paginaReruderu(QWidget* p) {
             [this](QListWidgetItem* v) { Protetto(this, [&] { List4_Click(List4->row(v)); }); });
 }
 
+void SistemiOrtogonali::allargaSviluppo(QWidget* pagina) {
+    // The development box shows its longest line whole (a seven-digit column number, then
+    // the member's numbers at their widest): when it cannot, the box widens, what stands to
+    // its right on the page moves along, and the window grows by as much.
+    QStringList numeri;
+    for (int i = 0; i < membro_->membro->numeriColonna; ++i) numeri << QStringLiteral("88");
+    // The tab after the column number reaches the next stop of 80 pixels, as the list draws it.
+    const QFontMetrics m = Testo->fontMetrics();
+    const int tab = (m.horizontalAdvance(QStringLiteral("8888888")) / 80 + 1) * 80;
+    const int serve = tab + m.horizontalAdvance(QStringLiteral(">   ") + numeri.join(QLatin1Char('-'))) + 12 +
+                      2 * Testo->frameWidth() + Testo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Testo);
+    const int manca = serve - Testo->width();
+    if (manca <= 0) return;
+    QWidget* cornice = Testo->parentWidget();
+    const int destra = cornice->geometry().right();
+    for (QWidget* w : pagina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->x() > destra) w->move(w->x() + manca, w->y());
+    for (QWidget* w : {cornice, static_cast<QWidget*>(Testo), static_cast<QWidget*>(TestoModificabile),
+                       static_cast<QWidget*>(SSTab1)})
+        w->resize(w->width() + manca, w->height());
+    setFixedSize(width() + manca, height());
+}
+
 void SistemiOrtogonali::paginaSpoglio(QWidget* p) {
     auto* sortiti = Cornice(p, QStringLiteral("Elementi Sortiti"), 120, 60, 4560, 4560);
     MSFlexGrid2 = new FlexGrid(sortiti);
@@ -464,7 +489,9 @@ void SistemiOrtogonali::paginaSpoglio(QWidget* p) {
 
     auto* listaSortiti = Cornice(p, QStringLiteral("Lista Elementi Sortiti"), 120, 4740, 4560, 795);
     Label5 = Etichetta(listaSortiti, "Label5", Qt::AlignLeft | Qt::AlignVCenter);
-    Posa(Label5, 120, 270, 4320, 360);
+    // Twenty numbers of the 10eLotto take two lines.
+    Label5->setWordWrap(true);
+    Posa(Label5, 120, 225, 4320, 525);
     auto* listaSistema = Cornice(p, QStringLiteral("Lista Elementi Sistema"), 120, 5640, 10560, 840);
     Label3 = Etichetta(listaSistema, "Label3", Qt::AlignLeft | Qt::AlignTop);
     Label3->setWordWrap(true);
@@ -1179,6 +1206,7 @@ void SistemiOrtogonali::mostraSortiti() {
         }
     MSFlexGrid2->setRedraw(true);
     Label5->setText(qs(sortiti_.Testo()));
+    AdattaAlTesto(this);
 }
 
 void SistemiOrtogonali::MSFlexGrid2_Click(int riga, int colonna) {

@@ -253,6 +253,7 @@ protected:
 private:
     void paginaSistemi(QWidget* p);
     void paginaReruderu(QWidget* p);
+    void allargaSviluppo(QWidget* pagina);
     void paginaSpoglio(QWidget* p);
     void paginaSchedina(QWidget* p);
     void mostraPronostico();

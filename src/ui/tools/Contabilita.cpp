@@ -221,6 +221,11 @@ void Contabilita::CalcolaEuro() {
         g->setTextMatrix(r, 4, qs(x.nota));
         slotRighe_.push_back(x.slot);
     }
+    // The notes show whole: the column widens to the longest (the grid scrolls to it).
+    int nota = px(1100);
+    for (int r = 0; r < g->rows(); ++r)
+        nota = std::max(nota, g->fontMetrics().horizontalAdvance(g->TextMatrix(r, 4).trimmed()) + 8);
+    g->setColWidth(4, nota);
     g->setCurrentCell(b.righe.empty() ? 0 : static_cast<int>(b.righe.size()), 4);
     g->setRedraw(true);
     Text1->setText(qs(b.testoGiocate));

@@ -89,18 +89,24 @@ void GraficoBarre::imposta(const std::vector<double>& valori, const QStringList&
         categorie << etichette[i] + QString(volte, QChar(0x200B));
     }
     x->append(categorie);
-    // Labels every `passo` bars stand under their bars, level, drawn by the chart itself:
-    // the axis would cut each one down to its bar's width.
-    const bool proprie = conEtichette && passo_ > 1;
+    // Level labels (every `passo` bars, or under each of a few bars) are drawn by the chart
+    // itself: the axis would cut each one down to its bar's width ("CA ..."). A label wider
+    // than its bar goes on two lines, one word on each.
+    const bool proprie = conEtichette && (passo_ > 1 || valori.size() <= 12);
     x->setLabelsVisible(conEtichette && !proprie);
     x->setLabelsAngle(valori.size() > 12 ? -90 : 0);
     c->addAxis(x, Qt::AlignBottom);
     serie->attachAxis(x);
     QMargins margini = margini_;
-    if (proprie) margini.setBottom(margini.bottom() + QFontMetrics(x->labelsFont()).height());
+    if (proprie) {
+        qsizetype righe = 1;
+        for (qsizetype i = 0; i < etichette.size(); i += std::max(1, passo_))
+            righe = std::max(righe, etichette[i].simplified().count(QLatin1Char(' ')) + 1);
+        margini.setBottom(margini.bottom() + static_cast<int>(righe) * QFontMetrics(x->labelsFont()).height());
+    }
     c->setMargins(margini);
     if (proprie)
-        for (qsizetype i = 0; i < etichette.size(); i += passo_) {
+        for (qsizetype i = 0; i < etichette.size(); i += std::max(1, passo_)) {
             auto* t = new QGraphicsSimpleTextItem(etichette[i], c);
             t->setFont(x->labelsFont());
             t->setData(0, static_cast<qlonglong>(i));
@@ -169,30 +175,41 @@ void GraficoBarre::posizionaEtichettePunti() {
     if (etichettePunti_.isEmpty() || c->series().isEmpty()) return;
     QAbstractSeries* serie = c->series().constFirst();
     if (forma_ == Forma::Barre) {
-        // Under the plot, centred on the bar.
+        // Under the plot, centred on the bar; on one line when it fits the bar's room.
+        const qreal stanza = (c->mapToPosition(QPointF(1, 0), serie).x() - c->mapToPosition(QPointF(0, 0), serie).x()) *
+                             std::max(1, passo_);
         for (QGraphicsSimpleTextItem* t : etichettePunti_) {
-            const auto i = static_cast<qreal>(t->data(0).toLongLong());
-            const qreal x = c->mapToPosition(QPointF(i, 0), serie).x();
+            const auto i = t->data(0).toLongLong();
+            const QString testo = etichette_.at(static_cast<qsizetype>(i));
+            t->setText(testo);
+            if (t->boundingRect().width() > stanza - 2) t->setText(testo.simplified().replace(QLatin1Char(' '), QLatin1Char('\n')));
+            const qreal x = c->mapToPosition(QPointF(static_cast<qreal>(i), 0), serie).x();
             t->setPos(x - t->boundingRect().width() / 2, c->plotArea().bottom() + 4);
         }
         return;
     }
-    // When neighbouring labels would touch, every other one goes under its point.
-    qreal largo = 0;
-    for (const QGraphicsSimpleTextItem* t : etichettePunti_) largo = std::max(largo, t->boundingRect().width());
-    bool alterna = false;
-    if (etichettePunti_.size() > 1) {
-        const auto i0 = static_cast<qreal>(etichettePunti_[0]->data(0).toLongLong());
-        const auto i1 = static_cast<qreal>(etichettePunti_[1]->data(0).toLongLong());
-        const qreal passo = c->mapToPosition(QPointF(i1, 0), serie).x() - c->mapToPosition(QPointF(i0, 0), serie).x();
-        alterna = passo < largo + 2;
-    }
-    for (qsizetype k = 0; k < etichettePunti_.size(); ++k) {
-        QGraphicsSimpleTextItem* t = etichettePunti_[k];
+    // Each label above its point; where that would cover a label already placed, under
+    // the point, then further up or down, a line at a time, until it covers none.
+    QList<QRectF> posate;
+    for (QGraphicsSimpleTextItem* t : etichettePunti_) {
         const auto i = static_cast<std::size_t>(t->data(0).toLongLong());
         const QPointF p = c->mapToPosition(QPointF(static_cast<qreal>(i), valori_[i]), serie);
         const QRectF r = t->boundingRect();
-        t->setPos(p.x() - r.width() / 2, alterna && k % 2 == 1 ? p.y() + 3 : p.y() - r.height() - 3);
+        const qreal sinistra = p.x() - r.width() / 2;
+        QRectF scelto(sinistra, p.y() - r.height() - 3, r.width(), r.height());
+        for (int k = 0; k < 40; ++k) {
+            // 0: above, 1: under, 2: two lines above, 3: two lines under ...
+            const qreal y = k % 2 == 0 ? p.y() - r.height() - 3 - (k / 2) * r.height() : p.y() + 3 + (k / 2) * r.height();
+            const QRectF prova(sinistra, y, r.width(), r.height());
+            const bool libero = std::none_of(posate.cbegin(), posate.cend(),
+                                             [&](const QRectF& altro) { return altro.intersects(prova); });
+            if (libero) {
+                scelto = prova;
+                break;
+            }
+        }
+        posate.append(scelto);
+        t->setPos(scelto.topLeft());
     }
 }
 

@@ -411,6 +411,22 @@ double Stampante::TextWidth(const QString& testo) const {
     return massimo;
 }
 
+std::vector<double> Stampante::ColonneSenzaSovrapposizioni(std::vector<double> posizioni,
+                                                           const std::vector<double>& larghezze) const {
+    const double spazio = TextWidth(QStringLiteral(" "));
+    double spostamento = 0;
+    for (std::size_t k = 0; k < posizioni.size(); ++k) {
+        posizioni[k] += spostamento;
+        if (k == 0 || k - 1 >= larghezze.size() || larghezze[k - 1] <= 0) continue;
+        const double fine = posizioni[k - 1] + larghezze[k - 1];
+        if (posizioni[k] < fine) {
+            spostamento += fine + spazio - posizioni[k];
+            posizioni[k] = fine + spazio;
+        }
+    }
+    return posizioni;
+}
+
 double Stampante::TextHeight(const QString& testo) const {
     const auto righe = testo.isEmpty() ? 1 : QString(testo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).count(QLatin1Char('\n')) + 1;
     return righe * superficie_->altezzaTesto();

@@ -226,6 +226,12 @@ public:
     void PaintPicture(const QImage& figura, double x, double y, double larghezza, double altezza);
 
     double TextWidth(const QString& testo) const;
+    // Where the columns of a table print: each at its own fixed x (`posizioni`, left to
+    // right), unless the column before it holds a text wider than the step between them;
+    // then it moves right, with every column after it, to one blank after that text.
+    // `larghezze[k]`: the widest text of column k, measured in the font it prints in.
+    std::vector<double> ColonneSenzaSovrapposizioni(std::vector<double> posizioni,
+                                                    const std::vector<double>& larghezze) const;
     double TextHeight(const QString& testo = QString()) const;  // one line per line of `testo`
     double ScaleWidth() const;
     double ScaleHeight() const;
