@@ -619,10 +619,9 @@ bool MDIForm1::eventFilter(QObject* o, QEvent* e) {
             },
             Qt::QueuedConnection);
     }
+    // (By the time its frame hears of it, a window being deleted is no longer its widget.)
     if (e->type() == QEvent::ChildRemoved)
-        if (auto* cornice = qobject_cast<QMdiSubWindow*>(o);
-            cornice && cornice->widget() && static_cast<QChildEvent*>(e)->child() == cornice->widget())
-            cornice->deleteLater();
+        if (auto* cornice = qobject_cast<QMdiSubWindow*>(o); cornice && !cornice->widget()) cornice->deleteLater();
     // A right click on the free area of the main window opens the range menu.
     if (o == area_->viewport() && e->type() == QEvent::MouseButtonPress) {
         auto* m = static_cast<QMouseEvent*>(e);
