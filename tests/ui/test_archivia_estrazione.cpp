@@ -82,15 +82,16 @@ TEST(ArchiviaEstrazione, AccodaERicostruisce) {
     EXPECT_NE(qn::LeggiTutto(ambi), primaAmbi);  // the new draw changes the pair delays
     EXPECT_FALSE(f.sessione().occupato());
 
-    // The notice keeps the main window disabled until "Chiudi".
+    // The notice keeps the main window disabled until "Chiudi", which closes it and asks
+    // for the archive window.
     ASSERT_NE(f.finestraConferma(), nullptr);
     EXPECT_FALSE(f.isEnabled());
     bool archivioRichiesto = false;
     QObject::connect(&f, &MDIForm1::mostraArchivioRichiesto, [&] { archivioRichiesto = true; });
-    f.finestraConferma()->close();  // not by the title bar
-    EXPECT_NE(f.finestraConferma(), nullptr);
     ASSERT_TRUE(qntestui::CliccaComeUtente(f.finestraConferma()->findChild<QPushButton*>(QStringLiteral("Command1"))));
     QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(archivioRichiesto);
     EXPECT_TRUE(f.isEnabled());
+    EXPECT_EQ(f.finestraConferma(), nullptr);
 }

@@ -81,8 +81,33 @@ int Main(int argc, char** argv) {
     QApplication app(argc, argv);
     PreparaApplicazione(app);
     QApplication::setApplicationName(TitoloApplicazione());
-    const QString cartella = QCoreApplication::applicationDirPath();
+    return Esegui(QCoreApplication::applicationDirPath());
+}
 
+namespace {
+// Ends the event loop once the window has closed, whatever other windows of the program
+// are still open. A close the window refuses leaves it shown, and nothing ends.
+class FineConLaFinestra : public QObject {
+public:
+    explicit FineConLaFinestra(QWidget* finestra) : finestra_(finestra) { finestra_->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o != finestra_) return false;
+        if (e->type() == QEvent::Close) chiusura_ = true;
+        else if (e->type() == QEvent::Show) chiusura_ = false;
+        else if (e->type() == QEvent::Hide && !e->spontaneous() && chiusura_)
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QWidget* finestra_;
+    bool chiusura_ = false;
+};
+}  // namespace
+
+int Esegui(const QString& cartella) {
     CopiaUnica copia(cartella);
     if (!copia.acquisisci([](const QString& domanda) { return ChiediSiNo(nullptr, domanda, QMessageBox::Critical); })) {
         QMessageBox box(QMessageBox::NoIcon, TitoloApplicazione(),
@@ -94,8 +119,11 @@ int Main(int argc, char** argv) {
 
     MDIForm1 finestra(cartella);
     if (!finestra.MDIForm_Load()) return 1;
+    // No other window, notice or timer keeps the program running once "Esci" closed the
+    // main window: the lock goes with it.
+    FineConLaFinestra fine(&finestra);
     finestra.show();
-    return app.exec();
+    return QApplication::exec();
 }
 
 }  // namespace qnui

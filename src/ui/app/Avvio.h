@@ -37,5 +37,8 @@ bool PreparaApplicazione(QApplication& app);
 
 // The start procedure: single-copy test, then the main window. Returns the exit code.
 int Main(int argc, char** argv);
+// The same within a running application, on the program folder `cartella`: returns
+// when the program ends.
+int Esegui(const QString& cartella);
 
 }  // namespace qnui

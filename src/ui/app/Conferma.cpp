@@ -6,8 +6,11 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "common/Testo.h"
+#include "ui/app/MDIForm1.h"
+#include "ui/app/MenuPrincipale.h"
 
 namespace qnui {
 
@@ -23,6 +26,10 @@ QColor coloreTestuale(int i) {
 }  // namespace
 
 Conferma::Conferma(QWidget* finestraPrincipale) : QDialog(nullptr), principale_(finestraPrincipale) {
+    // One notice at a time: the one already open goes, without its archive window.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* altra = qobject_cast<Conferma*>(w); altra && altra != this && altra->principale_ == principale_)
+            altra->chiudiSenzaSeguito();
     setObjectName(QStringLiteral("Conferma"));
     setWindowTitle(QStringLiteral("Quendrixnova  "));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
@@ -41,19 +48,42 @@ Conferma::Conferma(QWidget* finestraPrincipale) : QDialog(nullptr), principale_(
     command1_->setObjectName(QStringLiteral("Command1"));
     l->addWidget(label1_);
     l->addWidget(command1_);
-    connect(command1_, &QPushButton::clicked, this, [this] {
-        perChiudi_ = true;
-        close();
-    });
-    if (principale_) principale_->setEnabled(false);
+    connect(command1_, &QPushButton::clicked, this, &QWidget::close);
+    // The program ends with its main window, this notice open or not.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    // "Chiudi Finestre" takes the notice with the other windows, without its archive window.
+    if (auto* m = qobject_cast<MDIForm1*>(principale_))
+        connect(m->menuPrincipale(), &MenuPrincipale::primaDiChiudereFinestre, this, &Conferma::chiudiSenzaSeguito);
+    if (principale_) {
+        principale_->setEnabled(false);
+        // A window of the main window's, not one of its own: the window manager keeps it
+        // over the main window.
+        if (QWindow* sopra = principale_->window()->windowHandle()) {
+            create();
+            windowHandle()->setTransientParent(sopra);
+        }
+    }
     Timer1.setInterval(500);
     connect(&Timer1, &QTimer::timeout, this, &Conferma::Timer1_Timer);
     Timer1.start();
 }
 
-Conferma::~Conferma() {
+Conferma::~Conferma() { termina(); }
+
+bool Conferma::termina() {
+    if (terminata_) return false;
+    terminata_ = true;
+    Timer1.stop();
     if (principale_) principale_->setEnabled(true);
+    return true;
 }
+
+void Conferma::chiudiSenzaSeguito() {
+    perIlProgramma_ = true;
+    close();
+}
+
+void Conferma::reject() { close(); }
 
 void Conferma::Timer1_Timer() {
     auto* caso = QRandomGenerator::global();
@@ -73,15 +103,13 @@ void Conferma::Timer1_Timer() {
 }
 
 void Conferma::closeEvent(QCloseEvent* e) {
-    // Only "Chiudi" closes the notice.
-    if (!perChiudi_) {
-        e->ignore();
-        return;
-    }
-    Timer1.stop();
-    if (principale_) principale_->setEnabled(true);
-    emit chiusa();
-    QDialog::closeEvent(e);
+    // "Chiudi", Esc and the title bar are the user's and show the archive window again;
+    // the program's own closes (the windows closed together, the main window closing,
+    // a newer notice) do not.
+    e->accept();
+    if (!termina()) return;
+    hide();
+    if (!perIlProgramma_) emit chiusa();
 }
 
 }  // namespace qnui

@@ -1,7 +1,9 @@
 #pragma once
-// The notice "Aggiornamento Eseguito" shown after a new draw is archived. While it is
-// open the main window is disabled; it changes colour and beeps every half second and
-// closes only through "Chiudi", after which the archive window is shown again.
+// The notice "Aggiornamento Eseguito" shown after a change of an archive. While it is
+// open the main window is disabled; it changes colour and beeps every half second. The
+// user closes it by "Chiudi", the title bar or Esc, after which the archive window is
+// shown again. It belongs to the main window: it never outlives it, and only one notice
+// stands at a time.
 
 #include <QDialog>
 #include <QPointer>
@@ -15,27 +17,34 @@ namespace qnui {
 class Conferma : public QDialog {
     Q_OBJECT
 public:
-    // finestraPrincipale is disabled while the notice is open.
+    // finestraPrincipale is disabled while the notice is open; a notice it already
+    // shows is closed (without showing the archive window).
     explicit Conferma(QWidget* finestraPrincipale);
     ~Conferma() override;
 
     QTimer Timer1;
 
+    // Closes the notice on the program's behalf: chiusa() is not emitted.
+    void chiudiSenzaSeguito();
+
 signals:
-    // The notice was closed: show the archive window again.
+    // The user closed the notice: show the archive window again.
     void chiusa();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void reject() override {}  // Esc does not close it
+    void reject() override;  // Esc
 
 private:
     void Timer1_Timer();
+    // Stops the notice and enables the main window again; false when already done.
+    bool termina();
 
     QPointer<QWidget> principale_;
     QLabel* label1_;
     QPushButton* command1_;
-    bool perChiudi_ = false;
+    bool perIlProgramma_ = false;
+    bool terminata_ = false;
 };
 
 }  // namespace qnui

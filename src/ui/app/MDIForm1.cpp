@@ -611,6 +611,24 @@ void MDIForm1::Timer3_Timer() {
 }
 
 bool MDIForm1::eventFilter(QObject* o, QEvent* e) {
+    // Every frame of the work area goes with the window it holds, however that window
+    // closes (its own "Chiudi" or Esc too): no empty frame is left behind.
+    if (o == area_->viewport() && e->type() == QEvent::ChildAdded) {
+        QPointer<QObject> figlio = static_cast<QChildEvent*>(e)->child();
+        // Added while still being built: watched once built and given its window.
+        QMetaObject::invokeMethod(
+            this,
+            [this, figlio] {
+                auto* cornice = qobject_cast<QMdiSubWindow*>(figlio.data());
+                if (!cornice) return;
+                if (!cornice->widget()) cornice->deleteLater();
+                else cornice->installEventFilter(this);
+            },
+            Qt::QueuedConnection);
+    }
+    // (By the time its frame hears of it, a window being deleted is no longer its widget.)
+    if (e->type() == QEvent::ChildRemoved)
+        if (auto* cornice = qobject_cast<QMdiSubWindow*>(o); cornice && !cornice->widget()) cornice->deleteLater();
     // A right click on the free area of the main window opens the range menu.
     if (o == area_->viewport() && e->type() == QEvent::MouseButtonPress) {
         auto* m = static_cast<QMouseEvent*>(e);
@@ -652,6 +670,9 @@ void MDIForm1::closeEvent(QCloseEvent* e) {
         }
         Esplosione();
     }
+    // A notice still open goes with the main window, and the program ends.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* c = qobject_cast<Conferma*>(w); c && c->isVisible()) c->chiudiSenzaSeguito();
     e->accept();
 }
 

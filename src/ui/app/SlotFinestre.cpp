@@ -63,15 +63,6 @@ int SlotFinestre::apri(qn::FamigliaSlot<QPointer<QWidget>>& famiglia, QMdiArea* 
     if (area) {
         QMdiSubWindow* sotto = area->addSubWindow(finestra);
         sotto->setAttribute(Qt::WA_DeleteOnClose);
-        // A window that closes itself leaves its frame empty: the frame goes too.
-        QPointer<QMdiSubWindow> cornice = sotto;
-        connect(finestra, &QObject::destroyed, area, [area, cornice] {
-            QMetaObject::invokeMethod(
-                area, [cornice] {
-                    if (cornice && !cornice->widget()) cornice->deleteLater();
-                },
-                Qt::QueuedConnection);
-        });
         sotto->show();
     } else {
         finestra->show();

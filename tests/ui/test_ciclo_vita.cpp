@@ -1,0 +1,393 @@
+// Windows and the program as the user opens and closes them: every window the menus reach
+// goes away whole by each of its own ways, and the program, after changes to both
+// archives and their notices, ends with "Esci" and frees its folder.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <memory>
+
+#include "GiroMenu.h"
+#include "Supporto.h"
+#include "ui/app/Avvio.h"
+#include "ui/app/Conferma.h"
+#include "ui/app/FinestraFiglia.h"
+#include "ui/app/MDIForm1.h"
+#include "ui/app/MenuPrincipale.h"
+#include "ui/archive/Archivio.h"
+#include "ui/archive/EditorEstrazione.h"
+#include "ui/superenalotto/ArchivioSuper.h"
+#include "ui/widgets/FlexGrid.h"
+
+using namespace qnui;
+
+namespace {
+
+// Lets closed windows go: the deferred deletions and what they set off in turn.
+void Sgombra() {
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+QString SenzaAcceleratore(QString testo) { return testo.remove(QLatin1Char('&')).trimmed(); }
+
+// The window's own button that closes it ("Chiudi" or "Esci"), where the user sees it.
+QAbstractButton* PulsanteDiChiusura(QWidget* w) {
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+        const QString t = SenzaAcceleratore(b->text());
+        if ((t == QLatin1String("Chiudi") || t == QLatin1String("Esci")) && b->isVisible() && b->window() == w->window())
+            return b;
+    }
+    return nullptr;
+}
+
+// The frame's own close, from its window menu (the menu of its title bar's icon).
+bool ChiudiCornice(QMdiSubWindow* s) {
+    for (QAction* a : s->systemMenu() ? s->systemMenu()->actions() : QList<QAction*>())
+        if (a->shortcut() == QKeySequence(QKeySequence::Close) && a->isEnabled()) {
+            a->trigger();
+            return true;
+        }
+    return false;
+}
+
+// The visible notices.
+QList<Conferma*> Notizie() {
+    QList<Conferma*> n;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* c = qobject_cast<Conferma*>(w); c && c->isVisible()) n << c;
+    return n;
+}
+
+// The visible top-level windows other than `tranne` (menus aside).
+QStringList FinestreVisibili(const QWidget* tranne = nullptr) {
+    QStringList v;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != tranne && w->isVisible() && !qobject_cast<QMenu*>(w))
+            v << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
+    return v;
+}
+
+class CicloFinestre : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(qntestui::CreaCartellaConTabella(cartella.path()));
+        f = std::make_unique<MDIForm1>(cartella.path());
+        {
+            qntestui::RispondiMessaggi risposte;
+            ASSERT_TRUE(f->MDIForm_Load());
+        }
+        f->show();
+        f->setWindowState(Qt::WindowNoState);
+        f->resize(1600, 1000);
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        giro = std::make_unique<qntestui::GiroMenu>(f.get());
+    }
+    void TearDown() override {
+        qntestui::ChiudiMenu();
+        giro.reset();
+        if (f) {
+            f->sessione().impostaOccupato(false);
+            f->area()->closeAllSubWindows();
+            Sgombra();
+            f.reset();
+        }
+    }
+
+    QTemporaryDir cartella;
+    std::unique_ptr<MDIForm1> f;
+    std::unique_ptr<qntestui::GiroMenu> giro;
+};
+
+enum class Modo { Pulsante, Esc, Cornice };
+
+// The frames of the work area the user sees empty: their window gone or hidden.
+QStringList CorniciVuote(MDIForm1* f) {
+    QStringList vuote;
+    for (QMdiSubWindow* s : f->area()->subWindowList())
+        if (s->isVisible() && (!s->widget() || s->widget()->isHidden())) vuote << s->windowTitle();
+    return vuote;
+}
+
+// Every window the menus open, closed by each of its own ways: its "Chiudi" or "Esci"
+// button, Esc where the window takes it, and the close of its frame (the title bar's
+// button, or the window manager's for a window of its own). A way that closes the window
+// leaves nothing of it: no frame in the work area (not even an empty one), no window or
+// notice of its own, and its menu entry enabled again.
+TEST_F(CicloFinestre, OgniFinestraSiChiudeInOgniSuoModo) {
+    const QList<QAction*> voci = giro->voci();
+    ASSERT_FALSE(voci.isEmpty());
+    const QStringList prima = FinestreVisibili(f.get());
+    const std::pair<Modo, const char*> modi[] = {{Modo::Pulsante, "pulsante"}, {Modo::Esc, "Esc"}, {Modo::Cornice, "cornice"}};
+    int chiuseDalPulsante = 0, chiuseDaEsc = 0;
+    for (QAction* voce : voci) {
+        const QPointer<QAction> v = voce;
+        for (const auto& [modo, nomeModo] : modi) {
+            SCOPED_TRACE(voce->objectName().toStdString() + " / " + nomeModo);
+            const auto aperto = giro->scegli(voce);
+            // The windows of this program that stayed open: frames, windows, panels.
+            QList<QPointer<QWidget>> finestre;
+            for (const QPointer<QWidget>& w : aperto.finestre)
+                if (w && w != f.get() && w->isVisible()) finestre << w;
+            if (finestre.isEmpty()) break;  // a dialog or a page: nothing stays to close
+            bool tutteChiuse = true;
+            {
+                // A question on closing gets its default answer; any other dialog, Esc.
+                qntestui::RispondiMessaggi risposte;
+                QTimer dialoghi;
+                QObject::connect(&dialoghi, &QTimer::timeout, [] {
+                    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                    if (d && !qobject_cast<QMessageBox*>(d)) d->reject();
+                });
+                dialoghi.start(50);
+                for (const QPointer<QWidget>& w : finestre) {
+                    if (!w || !w->isVisible()) continue;
+                    auto* cornice = qobject_cast<QMdiSubWindow*>(w.data());
+                    const QPointer<QWidget> dentro = cornice && cornice->widget() ? cornice->widget() : w.data();
+                    if (cornice) EXPECT_TRUE(qntestui::AttivaComeUtente(dentro));
+                    else if (w->isWindow()) w->activateWindow();
+                    bool deveChiudere = false;
+                    switch (modo) {
+                    case Modo::Pulsante:
+                        // (A button the user cannot reach where it stands is left to the
+                        // tests of what the user sees.)
+                        if (QAbstractButton* b = PulsanteDiChiusura(dentro)) deveChiudere = qntestui::CliccaInVista(b);
+                        break;
+                    case Modo::Esc:
+                        qntestui::PremiComeUtente(dentro, Qt::Key_Escape);
+                        break;
+                    case Modo::Cornice:  // a panel of the main window has none
+                        deveChiudere = cornice || w->isWindow();
+                        if (cornice) EXPECT_TRUE(ChiudiCornice(cornice));
+                        else if (w->isWindow() && w->windowHandle()) w->windowHandle()->close();
+                        break;
+                    }
+                    qntestui::AttendiFineLavoro();
+                    Sgombra();
+                    const bool chiusa = !w || !w->isVisible();
+                    EXPECT_TRUE(chiusa || !deveChiudere) << "ancora aperta: " << (dentro ? dentro->objectName().toStdString() : "");
+                    // Whatever the way did, no frame stands empty.
+                    EXPECT_EQ(CorniciVuote(f.get()), QStringList());
+                    if (chiusa && modo == Modo::Pulsante) ++chiuseDalPulsante;
+                    if (chiusa && modo == Modo::Esc) ++chiuseDaEsc;
+                    tutteChiuse = tutteChiuse && chiusa;
+                    // A panel that ignores Esc closes by its own button for the next way.
+                    if (!chiusa && w && !w->isWindow() && !cornice) {
+                        if (QAbstractButton* b = PulsanteDiChiusura(w)) {
+                            EXPECT_TRUE(qntestui::CliccaInVista(b));
+                        }
+                        Sgombra();
+                    }
+                }
+            }
+            if (tutteChiuse) {
+                EXPECT_TRUE(f->area()->subWindowList().isEmpty());
+                EXPECT_EQ(FinestreVisibili(f.get()), prima);
+                EXPECT_TRUE(Notizie().isEmpty());
+                ASSERT_TRUE(v);
+                EXPECT_TRUE(v->isEnabled());
+            }
+            giro->chiudi(aperto);
+            Sgombra();
+            ASSERT_TRUE(f->area()->subWindowList().isEmpty());
+            ASSERT_TRUE(v);
+            EXPECT_TRUE(v->isEnabled());
+        }
+    }
+    // The walk met windows closed by a button of their own and by Esc.
+    EXPECT_GT(chiuseDalPulsante, 0);
+    EXPECT_GT(chiuseDaEsc, 0);
+}
+
+// One notice at a time, and only the user's close of it brings the archive window back:
+// a second change closes the first notice without a word, and so do "Chiudi Finestre"
+// and the main window's closing.
+TEST_F(CicloFinestre, UnaNotiziaAllaVoltaChiusaDalProgrammaSenzaSeguito) {
+    int richieste = 0;
+    QObject::connect(f.get(), &MDIForm1::mostraArchivioRichiesto, [&] { ++richieste; });
+    const std::pair<const char*, std::function<void()>> chiusure[] = {
+        {"Chiudi Finestre", [&] { f->menuPrincipale()->chiudiFinestre(); }},
+        {"finestra principale chiusa", [&] { EXPECT_TRUE(f->close()); }},
+    };
+    for (const auto& [nome, chiudi] : chiusure) {
+        SCOPED_TRACE(nome);
+        f->MostraConferma();
+        f->MostraConferma();
+        Sgombra();
+        ASSERT_EQ(Notizie().size(), 1);
+        EXPECT_FALSE(f->isEnabled());
+        chiudi();
+        Sgombra();
+        EXPECT_TRUE(Notizie().isEmpty());
+        EXPECT_TRUE(f->isEnabled());
+        EXPECT_EQ(richieste, 0);
+        EXPECT_TRUE(f->area()->subWindowList().isEmpty());
+    }
+}
+
+// A click on a command of the archive window, on the page "Inserisci/Modifica" when it lies there.
+bool Premi(Archivio* a, Archivio::Comando c) {
+    QPushButton* b = a->pulsante(c);
+    if (!b->isVisible() && !qntestui::ScegliScheda(a->schede(), QStringLiteral("Inserisci/Modifica"))) return false;
+    return qntestui::CliccaInVista(b);
+}
+
+// The one notice standing after a change of an archive, closed by the user's way `come`;
+// then it is gone, the main window enabled again and the window of the archive back.
+enum class Via { Clic, Esc, BarraDelTitolo };
+template <class W>
+void ChiudiNotizia(MDIForm1* f, Via come) {
+    Sgombra();
+    const QList<Conferma*> notizie = Notizie();
+    ASSERT_EQ(notizie.size(), 1);
+    EXPECT_FALSE(f->isEnabled());
+    EXPECT_EQ(FinestraFiglia::Trova<W>(f), nullptr);
+    Conferma* c = notizie.first();
+    c->activateWindow();
+    switch (come) {
+    case Via::Clic:
+        ASSERT_TRUE(qntestui::CliccaComeUtente(c->findChild<QPushButton*>(QStringLiteral("Command1"))));
+        break;
+    case Via::Esc:
+        ASSERT_TRUE(qntestui::PremiComeUtente(c, Qt::Key_Escape));
+        break;
+    case Via::BarraDelTitolo:
+        ASSERT_TRUE(c->windowHandle());
+        c->windowHandle()->close();  // what the window manager does for its close button
+        break;
+    }
+    Sgombra();
+    EXPECT_TRUE(Notizie().isEmpty());
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_NE(FinestraFiglia::Trova<W>(f), nullptr);
+}
+
+// The user's session on the program as it starts: a new Lotto draw, a correction and a
+// deletion in the archive window, a new SuperEnalotto draw, each followed by its notice
+// closed (by a click, Esc or the title bar), then "Esci".
+void SessioneUtente(MDIForm1* f) {
+    f->setWindowState(Qt::WindowNoState);
+    f->resize(1600, 1000);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    auto* menu = f->menuPrincipale();
+    qntestui::RispondiMessaggi si(QMessageBox::Yes);
+
+    // A new draw, pasted, in the year after the last one.
+    ASSERT_TRUE(qntestui::ScegliDalMenu(f->menuBar(), menu->azione(QStringLiteral("mnuArchivio"))));
+    QPointer<Archivio> a = FinestraFiglia::Trova<Archivio>(f);
+    ASSERT_TRUE(a);
+    QString appunti = QStringLiteral("Estrazione del lotto\n");
+    const char* ruote[] = {"Bari", "Cagliari", "Firenze", "Genova", "Milano", "Napoli", "Palermo", "Roma", "Torino", "Venezia"};
+    for (int w = 0; w < 10; ++w) {
+        appunti += QString::fromLatin1(ruote[w]);
+        for (int p = 0; p < 5; ++p) appunti += QStringLiteral(" %1").arg((w * 7 + p * 17) % 90 + 1, 2, 10, QLatin1Char('0'));
+        appunti += QLatin1Char('\n');
+    }
+    QGuiApplication::clipboard()->setText(appunti + QStringLiteral("Nazionale 11 22 33 44 55\n"));
+    ASSERT_TRUE(Premi(a, Archivio::Comando::DaAppunti));
+    QComboBox* anno = a->editor()->listaData(EditorEstrazione::ParteData::Anno);
+    ASSERT_TRUE(qntestui::ScegliComeUtente(anno, anno->itemText(1)));
+    ASSERT_TRUE(Premi(a, Archivio::Comando::SalvaEstrazione));
+    ChiudiNotizia<Archivio>(f, Via::Clic);
+
+    // The new draw corrected: Bari's first number 01 becomes 02.
+    a = FinestraFiglia::Trova<Archivio>(f);
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(Premi(a, Archivio::Comando::Ultima));
+    ASSERT_TRUE(Premi(a, Archivio::Comando::Modifica));
+    ASSERT_TRUE(qntestui::CliccaCella(a->editor()->griglia(), 2, 1));
+    ASSERT_TRUE(qntestui::DigitaComeUtente(a->editor()->griglia(), QStringLiteral("02")));
+    ASSERT_TRUE(Premi(a, Archivio::Comando::SalvaModifica));
+    ChiudiNotizia<Archivio>(f, Via::Esc);
+
+    // And deleted again.
+    a = FinestraFiglia::Trova<Archivio>(f);
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(Premi(a, Archivio::Comando::Ultima));
+    ASSERT_TRUE(Premi(a, Archivio::Comando::Elimina));
+    ChiudiNotizia<Archivio>(f, Via::BarraDelTitolo);
+
+    // A new SuperEnalotto draw, pasted, in the year after the last one.
+    ASSERT_TRUE(qntestui::ScegliDalMenu(f->menuBar(), menu->azione(QStringLiteral("mnuArchivioSuper"))));
+    QPointer<ArchivioSuper> s = FinestraFiglia::Trova<ArchivioSuper>(f);
+    ASSERT_TRUE(s);
+    QApplication::clipboard()->setText(QStringLiteral("5-12-33-45-67-89 J1 S7"));
+    ASSERT_TRUE(qntestui::CliccaInVista(s->ClipB));
+    ASSERT_TRUE(qntestui::AttivaComeUtente(s->Combo2[2]) && qntestui::PortaInVista(s->Combo2[2]));
+    ASSERT_TRUE(qntestui::ScegliComeUtente(s->Combo2[2], s->Combo2[2]->itemText(1)));
+    ASSERT_TRUE(qntestui::CliccaInVista(s->Salva));
+    ChiudiNotizia<ArchivioSuper>(f, Via::Clic);
+    EXPECT_EQ(si.testi.size(), 5) << si.testi.join(QStringLiteral(" | ")).toStdString();
+}
+
+// The program as it runs: after changes to both archives and their notices, "Esci" ends
+// it with a window of the archive still open. The event loop ends, no window is left and
+// the folder's lock is gone, so the program starts again there.
+TEST(CicloProgramma, CambiAgliArchiviPoiEsci) {
+    QTemporaryDir cartella;
+    ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
+    const QString blocco = cartella.path() + QStringLiteral("/quendrixnova.lock");
+    auto avvio = std::make_unique<qntestui::RispondiMessaggi>();
+
+    bool esciScelto = false, scaduto = false;
+    // The program has a few seconds to end after "Esci"; then it is ended from outside.
+    QTimer guardia;
+    guardia.setSingleShot(true);
+    guardia.setInterval(10000);
+    QObject::connect(&guardia, &QTimer::timeout, [&] {
+        scaduto = true;
+        for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+        QCoreApplication::exit(3);
+    });
+    // The user's session, once the main window stands.
+    QTimer copione;
+    copione.setSingleShot(true);
+    QObject::connect(&copione, &QTimer::timeout, [&] {
+        avvio.reset();
+        MDIForm1* f = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<MDIForm1*>(w); m && m->isVisible()) f = m;
+        if (!f) {
+            ADD_FAILURE() << "nessuna finestra principale";
+            QCoreApplication::exit(2);
+            return;
+        }
+        EXPECT_TRUE(QFile::exists(blocco));
+        SessioneUtente(f);
+        // "Esci", with the SuperEnalotto archive window open.
+        esciScelto = qntestui::ScegliDalMenu(f->menuBar(), f->menuPrincipale()->azione(QStringLiteral("mnuExit")));
+        EXPECT_TRUE(esciScelto);
+        guardia.start();
+    });
+    copione.start(0);
+    const int esito = Esegui(cartella.path());
+    EXPECT_FALSE(scaduto) << "il programma non è terminato dopo \"Esci\"";
+    EXPECT_EQ(esito, 0);
+    EXPECT_TRUE(esciScelto);
+    EXPECT_EQ(FinestreVisibili(), QStringList());
+    EXPECT_FALSE(QFile::exists(blocco));
+    CopiaUnica ancora(cartella.path());
+    EXPECT_TRUE(ancora.acquisisci());
+}
+
+}  // namespace
