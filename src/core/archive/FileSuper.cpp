@@ -6,6 +6,7 @@
 
 #include "archive/ArchivioTesti.h"
 #include "archive/Maschera90.h"
+#include "common/Righe.h"
 
 namespace qn {
 
@@ -53,20 +54,6 @@ std::string DataRigaSuper(Data d) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", d.Giorno % 100, d.Mese % 100, d.Anno % 10000);
     return buf;
-}
-// Calls `f` with each line of `testo` (without its "\n" / "\r\n" end) and its number,
-// 1-based, until `f` returns false; no copy of the text is made.
-template <class F>
-void PerOgniRiga(std::string_view testo, F f) {
-    std::size_t pos = 0, numero = 0;
-    while (pos < testo.size()) {
-        std::size_t fine = testo.find('\n', pos);
-        if (fine == std::string_view::npos) fine = testo.size();
-        std::string_view riga = testo.substr(pos, fine - pos);
-        if (!riga.empty() && riga.back() == '\r') riga.remove_suffix(1);
-        pos = fine + 1;
-        if (!f(riga, ++numero)) return;
-    }
 }
 }  // namespace
 

@@ -4,19 +4,14 @@
 #include <filesystem>
 
 #include "common/File.h"
+#include "common/Righe.h"
 
 namespace qn {
 namespace fs = std::filesystem;
 
 void PerOgniRigaSistema(std::string_view testo, std::span<const std::string_view> chiavi,
                         const std::function<bool(std::size_t chiave, std::string_view valore)>& riga) {
-    std::size_t pos = 0;
-    while (pos < testo.size()) {
-        std::size_t fine = testo.find('\n', pos);
-        if (fine == std::string_view::npos) fine = testo.size();
-        std::string_view r = testo.substr(pos, fine - pos);
-        if (!r.empty() && r.back() == '\r') r.remove_suffix(1);
-        pos = fine + 1;
+    PerOgniRiga(testo, [&](std::string_view r, std::size_t) {
         // The keys end with "=" and none begins another, so at most one matches.
         std::size_t chiave = NessunaChiave;
         for (std::size_t k = 0; k < chiavi.size(); ++k)
@@ -25,8 +20,8 @@ void PerOgniRigaSistema(std::string_view testo, std::span<const std::string_view
                 r.remove_prefix(chiavi[k].size());
                 break;
             }
-        if (!riga(chiave, r)) return;
-    }
+        return riga(chiave, r);
+    });
 }
 
 std::string ScriviRigheSistema(std::span<const std::pair<std::string_view, std::string>> righe) {
