@@ -23,6 +23,7 @@
 #include "ui/app/MDIForm1.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/services/Guida.h"
+#include "ui/widgets/IconaGuida.h"
 #include "ui/services/ServiziProgramma.h"
 #include "ui/widgets/Stringhe.h"
 
@@ -180,7 +181,9 @@ TEST(FinestraGuida, PulsantiDiAiutoDelleFinestre) {
     Programma p(true);
     qntestui::RegistraSerieDiProva();
     qntestui::RispondiMessaggi risposte;
-    const QImage iconaAiuto = p.f->style()->standardIcon(QStyle::SP_DialogHelpButton).pixmap(16).toImage();
+    // Every help button shows the one help picture, never the style's own.
+    const QImage iconaAiuto = qnui::IconaGuida().pixmap(16).toImage();
+    const QImage iconaStile = p.f->style()->standardIcon(QStyle::SP_DialogHelpButton).pixmap(16).toImage();
     QStringList provate;
     for (const QString& nome : NomiFinestre()) {
         if (ArgomentoGuida(nome).isEmpty()) continue;
@@ -191,6 +194,8 @@ TEST(FinestraGuida, PulsantiDiAiutoDelleFinestre) {
             const bool suggerimento = b->toolTip().compare(QStringLiteral("Guida in Linea"), Qt::CaseInsensitive) == 0;
             const bool icona = !b->icon().isNull() && b->icon().pixmap(16).toImage() == iconaAiuto;
             if (suggerimento || icona) aiuti << b;
+            EXPECT_FALSE(!b->icon().isNull() && b->icon().pixmap(16).toImage() == iconaStile)
+                << nome.toStdString() << " " << b->objectName().toStdString();
         }
         EXPECT_FALSE(aiuti.isEmpty()) << nome.toStdString();
         for (QAbstractButton* b : aiuti) {

@@ -62,6 +62,7 @@
 #include "stats/MessaggiStato.h"
 #include "stats/TopRitardi.h"
 #include "ui/widgets/Avanzamento.h"
+#include "ui/widgets/Cornici.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Stringhe.h"
@@ -102,6 +103,7 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     area_ = new QMdiArea(this);
     area_->setObjectName(QStringLiteral("MDIArea"));
     area_->viewport()->installEventFilter(this);
+    CorniciSenzaVuoti(area_);
     // A window larger than the work area (a small screen, a large font, the range panel
     // shown below) keeps every control reachable: the area scrolls to it.
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -611,24 +613,6 @@ void MDIForm1::Timer3_Timer() {
 }
 
 bool MDIForm1::eventFilter(QObject* o, QEvent* e) {
-    // Every frame of the work area goes with the window it holds, however that window
-    // closes (its own "Chiudi" or Esc too): no empty frame is left behind.
-    if (o == area_->viewport() && e->type() == QEvent::ChildAdded) {
-        QPointer<QObject> figlio = static_cast<QChildEvent*>(e)->child();
-        // Added while still being built: watched once built and given its window.
-        QMetaObject::invokeMethod(
-            this,
-            [this, figlio] {
-                auto* cornice = qobject_cast<QMdiSubWindow*>(figlio.data());
-                if (!cornice) return;
-                if (!cornice->widget()) cornice->deleteLater();
-                else cornice->installEventFilter(this);
-            },
-            Qt::QueuedConnection);
-    }
-    // (By the time its frame hears of it, a window being deleted is no longer its widget.)
-    if (e->type() == QEvent::ChildRemoved)
-        if (auto* cornice = qobject_cast<QMdiSubWindow*>(o); cornice && !cornice->widget()) cornice->deleteLater();
     // A right click on the free area of the main window opens the range menu.
     if (o == area_->viewport() && e->type() == QEvent::MouseButtonPress) {
         auto* m = static_cast<QMouseEvent*>(e);

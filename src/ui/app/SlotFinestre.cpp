@@ -4,6 +4,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "ui/widgets/Cornici.h"
+
 namespace qnui {
 
 namespace {
@@ -61,6 +63,7 @@ int SlotFinestre::apri(qn::FamigliaSlot<QPointer<QWidget>>& famiglia, QMdiArea* 
     });
 
     if (area) {
+        CorniciSenzaVuoti(area);
         QMdiSubWindow* sotto = area->addSubWindow(finestra);
         sotto->setAttribute(Qt::WA_DeleteOnClose);
         sotto->show();

@@ -1,5 +1,7 @@
 #include "ui/services/StampaFinestra.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -300,7 +302,18 @@ void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe
                     l.push_back(st.TextWidth(barra));
                 }
             }
-            x = st.ColonneSenzaSovrapposizioni(std::move(x), l);
+            std::vector<double> spostate = st.ColonneSenzaSovrapposizioni(x, l);
+            // Never past the page's edge: where the moved columns would not fit, they move
+            // only as far as the page allows, so no column is lost off the page.
+            if (!x.empty()) {
+                const double fisso = x.back() + l.back(), mosso = spostate.back() + l.back();
+                const double margine = st.ScaleWidth() - fisso;
+                if (mosso > st.ScaleWidth() && mosso > fisso) {
+                    const double f = std::clamp(margine / (mosso - fisso), 0.0, 1.0);
+                    for (std::size_t k = 0; k < x.size(); ++k) spostate[k] = x[k] + (spostate[k] - x[k]) * f;
+                }
+            }
+            x = std::move(spostate);
             std::size_t n = 0;
             for (std::size_t k = 0; k < p.colonne.size(); ++k) {
                 pos.cella[k] = x[n++];
