@@ -57,6 +57,17 @@ protected:
             if (auto* w = qobject_cast<T*>(s->widget())) return w;
         return nullptr;
     }
+    // "Contabilità" as a user opens it: the win calculator, then its button.
+    Contabilita* ApriContabilita() {
+        Form40* calcolo = Apri<Form40>("mnuVincita");
+        if (!calcolo) return nullptr;
+        EXPECT_TRUE(qntestui::CliccaComeUtente(calcolo->Command1[0]));  // "Contabilità"
+        QCoreApplication::processEvents();
+        Contabilita* c = nullptr;
+        for (QMdiSubWindow* s : f_->area()->subWindowList())
+            if (auto* w = qobject_cast<Contabilita*>(s->widget())) c = w;
+        return c;
+    }
     QString file(const char* nome) const { return tmp_.filePath(QString::fromLatin1(nome)); }
 
     QTemporaryDir tmp_;
@@ -316,13 +327,7 @@ TEST_F(StrumentiGiocatore, ElementiComuniIncollaFiltraStampa) {
 }
 
 TEST_F(StrumentiGiocatore, ContabilitaInserisceFiltraEliminaEStampa) {
-    Form40* calcolo = Apri<Form40>("mnuVincita");
-    ASSERT_NE(calcolo, nullptr);
-    ASSERT_TRUE(CliccaComeUtente(calcolo->Command1[0]));  // "Contabilità"
-    QCoreApplication::processEvents();
-    Contabilita* c = nullptr;
-    for (QMdiSubWindow* s : f_->area()->subWindowList())
-        if (auto* w = qobject_cast<Contabilita*>(s->widget())) c = w;
+    Contabilita* c = ApriContabilita();
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->MSFlexGrid1->rows(), 1);
     EXPECT_EQ(c->Text3->text(), QStringLiteral("€  0,00"));
@@ -508,13 +513,7 @@ TEST_F(StrumentiGiocatore, ContabilitaEliminaUnaGiocataCheIlFileNonHaPiu) {
     const std::string percorso = f_->sessione().percorsoFile("Impostazioni/Contabilita");
     qn::AccodaContabilita(percorso, 0, *qn::ControllaVoce("1", "2", "2005", "10", "", ""));
     qn::AccodaContabilita(percorso, 1, *qn::ControllaVoce("3", "2", "2005", "20", "", ""));
-    Form40* calcolo = Apri<Form40>("mnuVincita");
-    ASSERT_NE(calcolo, nullptr);
-    ASSERT_TRUE(CliccaComeUtente(calcolo->Command1[0]));  // "Contabilità"
-    QCoreApplication::processEvents();
-    Contabilita* c = nullptr;
-    for (QMdiSubWindow* s : f_->area()->subWindowList())
-        if (auto* w = qobject_cast<Contabilita*>(s->widget())) c = w;
+    Contabilita* c = ApriContabilita();
     ASSERT_NE(c, nullptr);
     ASSERT_EQ(c->MSFlexGrid1->rows(), 3);
 
@@ -551,13 +550,7 @@ TEST_F(StrumentiGiocatore, ContabilitaMostraLeNoteIntere) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(slot->data(), static_cast<qint64>(slot->size()));
     }
-    Form40* calcolo = Apri<Form40>("mnuVincita");
-    ASSERT_NE(calcolo, nullptr);
-    ASSERT_TRUE(CliccaComeUtente(calcolo->Command1[0]));  // "Contabilità"
-    QCoreApplication::processEvents();
-    Contabilita* c = nullptr;
-    for (QMdiSubWindow* s : f_->area()->subWindowList())
-        if (auto* w = qobject_cast<Contabilita*>(s->widget())) c = w;
+    Contabilita* c = ApriContabilita();
     ASSERT_NE(c, nullptr);
     ASSERT_EQ(c->MSFlexGrid1->rows(), 2);
     const QString nota = c->MSFlexGrid1->TextMatrix(1, 4).trimmed();

@@ -46,10 +46,6 @@ std::string ComponiRigaSuper(const CampiSuper& c) {
 }
 
 namespace {
-bool DataEsiste(Data d) {
-    if (d.Anno < 1 || d.Mese < 1 || d.Mese > 12 || d.Giorno < 1) return false;
-    return d.Giorno <= GiorniDelMese(d.Mese, d.Anno);
-}
 std::string DataRigaSuper(Data d) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", d.Giorno % 100, d.Mese % 100, d.Anno % 10000);
@@ -69,7 +65,7 @@ EsitoVerificaSuper VerificaTestoSuper(std::string_view testo) {
             e.motivo = riga + ": non è una riga dell'archivio SuperEnalotto";
             return false;
         }
-        if (!DataEsiste(c->data)) {
+        if (!DataReale(c->data)) {
             e.motivo = riga + ": data non valida";
             return false;
         }

@@ -20,10 +20,6 @@ int ValoreCella(std::string_view s) {
     for (char c : s) v = std::min(v * 10 + (c - '0'), 10000);
     return v;
 }
-bool DataEsiste(Data d) {
-    if (d.Anno < 1 || d.Mese < 1 || d.Mese > 12 || d.Giorno < 1) return false;
-    return d.Giorno <= GiorniDelMese(d.Mese, d.Anno);
-}
 
 std::string Righe(const IstantaneaSuper& s, int32_t salta, int32_t sostituisci, int32_t inserisciDopo,
                   const std::string& riga) {
@@ -91,7 +87,7 @@ EsitoEntrata ControllaEntrataSuper(const CelleSuper& celle, Data data, const Vin
                 e.cellaErrata = static_cast<int>(j);
                 return e;
             }
-    if (!DataEsiste(data)) return e;
+    if (!DataReale(data)) return e;
     if (vincoli.dopo && !(*vincoli.dopo < data)) {
         e.messaggio += "\nLa data deve essere successiva al " + TestoDataSuper(*vincoli.dopo);
         if (vincoli.prima) e.messaggio += " e precedente al " + TestoDataSuper(*vincoli.prima);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 
+#include "archive/ArchivioTesti.h"
 #include "common/File.h"
 #include "common/Testo.h"
 #include "settings/Impostazioni.h"
@@ -98,10 +98,9 @@ bool SoloCifre(std::string_view t) {
 // that exists in its month of that year.
 bool DataVera(std::string_view giorno, std::string_view mese, std::string_view anno) {
     if (!SoloCifre(giorno) || !SoloCifre(mese) || !SoloCifre(anno) || anno.size() != 4) return false;
-    const std::chrono::year_month_day d{std::chrono::year(ValoreData(anno)),
-                                        std::chrono::month(static_cast<unsigned>(ValoreData(mese))),
-                                        std::chrono::day(static_cast<unsigned>(ValoreData(giorno)))};
-    return ValoreData(anno) >= 1 && d.ok();
+    const int g = ValoreData(giorno), m = ValoreData(mese);
+    if (g > 31 || m > 12) return false;
+    return DataReale({static_cast<int16_t>(g), static_cast<int16_t>(m), static_cast<int16_t>(ValoreData(anno))});
 }
 
 std::string DueCifre(std::string_view t) {
