@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/widgets/FrecceSpin.h"
 #include "ui/widgets/Messaggi.h"
 
 namespace qnui {
@@ -120,7 +121,8 @@ PannelloRicerca::PannelloRicerca(QWidget* parent) : QToolBar(QStringLiteral("Imp
     auto* chiudi = pulsante(0, QStringLiteral("Chiudi"), 3);
     vScroll1_ = new QScrollBar(Qt::Vertical, frame3);
     vScroll1_->setObjectName(QStringLiteral("VScroll1"));
-    vScroll1_->setRange(-10000, 10000);  // the upper arrow lowers the value
+    vScroll1_->setRange(-10000, 10000);
+    FrecceSpin(vScroll1_);
     vScroll1_->setSingleStep(1);
     vScroll1_->setFixedHeight(36);
     auto* t1 = new EtichettaCliccabile(QStringLiteral("1000"), frame3);

@@ -1,4 +1,5 @@
 #include "ui/app/frmOptions.h"
+#include "ui/widgets/FrecceSpin.h"
 #include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/Misure.h"
 
@@ -82,7 +83,8 @@ QString diviso(int valore, double divisore) { return qs(qn::TestoNumero(valore /
 int intero(double v) { return static_cast<int>(std::lround(v)); }
 
 QScrollBar* nuovoSpinner(const char* nome, int minimo, int massimo, QWidget* padre) {
-    auto* s = new QScrollBar(Qt::Vertical, padre);  // minimum at the top
+    auto* s = new QScrollBar(Qt::Vertical, padre);
+    FrecceSpin(s);
     s->setObjectName(QString::fromLatin1(nome));
     s->setRange(minimo, massimo);
     s->setSingleStep(1);

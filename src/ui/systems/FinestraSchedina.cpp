@@ -19,6 +19,7 @@
 #include "ui/systems/Condizionati.h"
 #include "ui/systems/DisegniSchedina.h"
 #include "ui/systems/ImpostaSchedina.h"
+#include "ui/widgets/FrecceSpin.h"
 #include "ui/widgets/Figura.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -47,6 +48,7 @@ QString Centimetri(int centesimi) { return qs(qn::TestoNumero(centesimi / 100.0)
 
 QScrollBar* Barra(QWidget* padre, int minimo, int massimo, int passoPagina) {
     auto* b = new QScrollBar(Qt::Vertical, padre);
+    FrecceSpin(b);
     b->setRange(minimo, massimo);
     b->setSingleStep(1);
     b->setPageStep(passoPagina);
@@ -130,11 +132,13 @@ FinestraSchedina::FinestraSchedina(MDIForm1* principale, const qn::MembroSchedin
     text1 = new QLineEdit(superiore);
     text1->setGeometry(px(120, 300, 1000, 315));
     VScroll2 = Barra(superiore, qn::MargineMinimo, qn::MargineMassimo, 10);
+    VScroll2->setObjectName(QStringLiteral("VScroll2"));
     VScroll2->setGeometry(px(1200, 200, 255, 460));
     auto* sinistro = CorniceValore(comandi, QStringLiteral("Margine Sinistro"), 1440, 735);
     Text2 = new QLineEdit(sinistro);
     Text2->setGeometry(px(120, 300, 1000, 315));
     VScroll3 = Barra(sinistro, qn::MargineMinimo, qn::MargineMassimo, 10);
+    VScroll3->setObjectName(QStringLiteral("VScroll3"));
     VScroll3->setGeometry(px(1200, 200, 255, 460));
     // The boxes only show the margins.
     for (QLineEdit* t : {text1, Text2}) {
@@ -146,6 +150,7 @@ FinestraSchedina::FinestraSchedina(MDIForm1* principale, const qn::MembroSchedin
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setGeometry(px(120, 420, 1000, 315));
     VScroll1 = Barra(marcatore, qn::DimensioneMarcatoreMinima, qn::DimensioneMarcatoreMassima, 1);
+    VScroll1->setObjectName(QStringLiteral("VScroll1"));
     VScroll1->setGeometry(px(1200, 240, 255, 735));
 
     Command1 = Pulsante(comandi, QStringLiteral("Cancella"), QStringLiteral("Cancella tutti i punti"), 3840);

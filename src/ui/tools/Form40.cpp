@@ -17,6 +17,7 @@
 #include "ui/services/Guida.h"
 #include "ui/stats/ComuneRuote.h"
 #include "ui/tools/Strumenti.h"
+#include "ui/widgets/FrecceSpin.h"
 #include "ui/widgets/FiltroTasti.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -73,6 +74,7 @@ Form40::Form40(MDIForm1* principale) : FinestraFiglia(principale, QStringLiteral
         Text2[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
         Text2[static_cast<std::size_t>(i)]->setGeometry(px(i == 0 ? 480 : 600), px(240), px(435), px(430));
         auto* s = new QScrollBar(Qt::Vertical, f);
+        FrecceSpin(s);
         s->setObjectName(QStringLiteral("VScroll1_%1").arg(i));
         s->setRange(1, 10);
         s->setGeometry(px(i == 0 ? 930 : 1050), px(280), px(255), px(380));

@@ -19,6 +19,7 @@
 #include "ui/services/Guida.h"
 #include "ui/stats/ComuneRuote.h"
 #include "ui/tools/Strumenti.h"
+#include "ui/widgets/FrecceSpin.h"
 #include "ui/widgets/FiltroTasti.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -63,6 +64,7 @@ Progressioninew::Progressioninew(MDIForm1* principale)
         auto* f = new QGroupBox(QString::fromUtf8(c.cornice), impostazioni);
         f->setGeometry(px(c.x), px(c.y), px(c.indice == 6 ? 2700 : 1320), px(900));
         auto* s = new QScrollBar(Qt::Vertical, f);
+        FrecceSpin(s);
         s->setObjectName(QStringLiteral("VScroll%1").arg(c.indice));
         s->setRange(c.minimo, c.massimo);
         s->setGeometry(px(c.indice == 6 ? 2340 : 960), px(240), px(255), px(600));
@@ -70,6 +72,7 @@ Progressioninew::Progressioninew(MDIForm1* principale)
         if (c.indice == 6) {
             // The twentieths of a euro beside the whole euros.
             auto* v = new QScrollBar(Qt::Vertical, f);
+            FrecceSpin(v);
             v->setObjectName(QStringLiteral("VScroll1"));
             v->setRange(10, 20000);
             v->setGeometry(px(2040), px(240), px(255), px(600));
@@ -109,6 +112,7 @@ Progressioninew::Progressioninew(MDIForm1* principale)
         auto* f = new QGroupBox(QString::fromUtf8(c.cornice), fr);
         f->setGeometry(px(c.x), px(c.y), px(1920), px(700));
         auto* s = new QScrollBar(Qt::Vertical, f);
+        FrecceSpin(s);
         s->setObjectName(QStringLiteral("VScroll%1").arg(c.indice));
         s->setRange(c.minimo, c.massimo);
         s->setGeometry(px(1560), px(220), px(255), px(440));

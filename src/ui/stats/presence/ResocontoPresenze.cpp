@@ -20,6 +20,7 @@
 #include "ui/stats/ComuneRuote.h"
 #include "ui/stats/presence/DocumentiResoconti.h"
 #include "ui/stats/presence/GraficiMarkoviani.h"
+#include "ui/widgets/FrecceSpin.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
@@ -201,6 +202,7 @@ ResocontoSoglie::ResocontoSoglie(MDIForm1* principale, qn::TipoResoconto tipo)
         Testo[i]->setAlignment(Qt::AlignCenter);
         Testo[i]->setGeometry(px(960, y - 120, 680, 375));
         Barra[i] = new QScrollBar(Qt::Vertical, Frame2);
+        FrecceSpin(Barra[i]);
         Barra[i]->setObjectName(QString::fromLatin1(NomiBarra[i]));
         Barra[i]->setRange(0, 100);
         Barra[i]->setGeometry(px(1660, y - 100, 255, 375));
@@ -303,6 +305,7 @@ Markoviane::Markoviane(MDIForm1* principale)
     text1->setObjectName(QStringLiteral("text1"));
     text1->setGeometry(px(290, 1320, 1180, 420));
     VScroll1 = new QScrollBar(Qt::Vertical, frame3);
+    FrecceSpin(VScroll1);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
     VScroll1->setGeometry(px(1470, 1320, 372, 420));
     VScroll1->setRange(10, std::max(10, sessione().numeroEstrazioni()));

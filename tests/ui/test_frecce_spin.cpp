@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
+
+#include "Supporto.h"
+#include "ui/app/FabbricaFinestre.h"
+#include "ui/app/MDIForm1.h"
+#include "ui/app/PannelloRicerca.h"
+
+using namespace qnui;
+
+namespace {
+
+class FrecceSpin : public qntestui::ProvaProgramma {};
+
+// The middle of the upper or of the lower arrow of a vertical bar, where the user clicks.
+QPoint Freccia(QScrollBar* b, bool alta) {
+    QStyleOptionSlider o;
+    o.initFrom(b);
+    o.orientation = Qt::Vertical;
+    o.minimum = b->minimum();
+    o.maximum = b->maximum();
+    o.sliderPosition = b->sliderPosition();
+    o.sliderValue = b->value();
+    o.singleStep = b->singleStep();
+    o.pageStep = b->pageStep();
+    o.upsideDown = b->invertedAppearance();
+    o.subControls = QStyle::SC_All;
+    // Which rectangle is drawn at the top does not depend on the direction of the values.
+    const QRect r1 = b->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSubLine, b);
+    const QRect r2 = b->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarAddLine, b);
+    const QRect sopra = r1.top() <= r2.top() ? r1 : r2;
+    const QRect sotto = r1.top() <= r2.top() ? r2 : r1;
+    return (alta ? sopra : sotto).center();
+}
+
+// A click on an arrow as the user makes it: press and release on the arrow, nothing over it.
+bool CliccaFreccia(QScrollBar* b, bool alta) {
+    const QPoint p = Freccia(b, alta);
+    if (!qntestui::RaggiuntoIn(b, p)) return false;
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, p);
+    return true;
+}
+
+// Every spinner: the upper arrow raises its value, the lower one lowers it, the Up key
+// and the wheel turned up raise it, and the handle stands higher the higher the value.
+void ProvaSpinner(QScrollBar* b, const std::string& nome) {
+    ASSERT_NE(b, nullptr) << nome;
+    ASSERT_TRUE(qntestui::PortaInVista(b)) << nome;
+    const int meta = b->minimum() + (b->maximum() - b->minimum()) / 2;
+    b->setValue(meta);
+    ASSERT_TRUE(CliccaFreccia(b, true)) << nome;
+    EXPECT_EQ(b->value(), meta + b->singleStep()) << nome << ": the upper arrow";
+    ASSERT_TRUE(CliccaFreccia(b, false)) << nome;
+    ASSERT_TRUE(CliccaFreccia(b, false)) << nome;
+    EXPECT_EQ(b->value(), meta - b->singleStep()) << nome << ": the lower arrow";
+
+    b->setValue(meta);
+    b->setFocus();
+    QTest::keyClick(b, Qt::Key_Up);
+    EXPECT_EQ(b->value(), meta + b->singleStep()) << nome << ": the Up key";
+    b->setValue(meta);
+    const QPointF centro = QPointF(b->rect().center());
+    QWheelEvent ruota(centro, b->mapToGlobal(centro), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(b, &ruota);
+    EXPECT_GT(b->value(), meta) << nome << ": the wheel turned up";
+
+    EXPECT_TRUE(b->invertedAppearance()) << nome << ": the handle goes up with the value";
+}
+
+TEST_F(FrecceSpin, LaFrecciaInAltoAlzaIlValore) {
+    // The Step spinner of the range panel.
+    ProvaSpinner(f_->pannelloRicerca()->findChild<QScrollBar*>(QStringLiteral("VScroll1")), "Step");
+
+    struct Caso {
+        const char* finestra;
+        const char* barra;
+    };
+    const Caso casi[] = {
+        {"frmOptions", "VScroll11"},       {"frmOptions", "VScroll4"},
+        {"Form40", "VScroll1_0"},          {"Progressioninew", "VScroll6"},
+        {"Progressioninew", "VScroll1"},   {"Progressioninew", "VScroll8"},
+        {"StatisticaPresenze", "VScroll4"}, {"Markoviane", "VScroll1"},
+        {"SchedinaE", "VScroll2"},         {"SchedinaE", "VScroll1"},
+    };
+    for (const Caso& c : casi) {
+        const std::string nome = std::string(c.finestra) + " " + c.barra;
+        QWidget* w = ApriFinestraPerNome(f_.get(), QString::fromLatin1(c.finestra));
+        ASSERT_NE(w, nullptr) << nome;
+        QCoreApplication::processEvents();
+        const QList<QScrollBar*> barre = w->findChildren<QScrollBar*>(QString::fromLatin1(c.barra));
+        ASSERT_EQ(barre.size(), 1) << nome;
+        ProvaSpinner(barre[0], nome);
+        f_->area()->closeAllSubWindows();
+        w->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+}  // namespace
