@@ -25,6 +25,7 @@
 #include "ui/stats/StatisticaElementi.h"
 #include "ui/widgets/Avanzamento.h"
 #include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
 
 using namespace qnui;
@@ -117,6 +118,26 @@ void ControllaEstratti(const FlexGrid* g, const qn::RisultatoEstratti& r) {
         EXPECT_EQ(g->TextMatrix(riga, 4), QString::number(e.storico)) << riga;
         EXPECT_EQ(g->TextMatrix(riga, 5), qs(qn::TestoUltimaSortita(e))) << riga;
     }
+}
+
+// The panel of MSFlexGrid2 as the user sees it: without details the grid fills the panel
+// (no empty area beside it); with details, they stand beside the grid and cover neither
+// the grid nor any button below it, and every button can be clicked.
+void ControllaPannello2(TelaioStatistica* w) {
+    const QRect griglia = w->MSFlexGrid2->geometry();
+    const int pannello = w->Frame1[1]->contentsRect().right();
+    if (!w->Frame3->isVisible()) {
+        EXPECT_GE(griglia.right(), pannello - px(300)) << "the grid leaves the panel's right side empty";
+        return;
+    }
+    EXPECT_FALSE(w->Frame3->geometry().intersects(griglia));
+    for (QPushButton* b : w->Command2) {
+        EXPECT_FALSE(w->Frame3->geometry().intersects(b->geometry())) << b->text().toStdString();
+        EXPECT_TRUE(qntestui::VistoDallUtente(b)) << b->text().toStdString();
+    }
+    EXPECT_TRUE(qntestui::VistoDallUtente(w->Command3));
+    EXPECT_LE(w->Frame3->geometry().right(), pannello);
+    EXPECT_LE(w->MSFlexGrid3->geometry().right(), w->Frame3->contentsRect().right());
 }
 
 }  // namespace
@@ -355,6 +376,7 @@ TEST_F(StatisticaFinestre, EstrattiDettagliEPresenze) {
     Premi(w->Command2[3]);
     Aspetta();
     ASSERT_TRUE(w->Frame3->isVisible());
+    ControllaPannello2(w);
     FlexGrid* d = w->MSFlexGrid3;
     const auto elenco = qn::ElencoSortiteEstratto(*f_->sessione().archivio(), uscita - 400, uscita, 10, 53);
     ASSERT_FALSE(elenco.righe.empty());
@@ -413,6 +435,7 @@ TEST_F(StatisticaFinestre, AmbiApertura) {
     EXPECT_FALSE(w->MSFlexGrid1->cellBackColor(0, 1).isValid());
     EXPECT_EQ(w->AmboSelezionato, (std::array<int, 2>{0, 0}));
     ASSERT_TRUE(w->Frame1[1]->isVisible());
+    ControllaPannello2(w);
 
     FlexGrid* g = w->MSFlexGrid2;
     const auto r =
@@ -539,6 +562,8 @@ TEST_F(StatisticaFinestre, AmbiCapogiocoDettagli) {
 
     Premi(w->Command2[3]);
     Aspetta();
+    ASSERT_TRUE(w->Frame3->isVisible());
+    ControllaPannello2(w);
     FlexGrid* d = w->MSFlexGrid3;
     const auto elenco = qn::ElencoSortiteAmbo(*f_->sessione().archivio(), 1, uscita, 10, 53, altro);
     EXPECT_EQ(d->TextMatrix(0, 1), QStringLiteral("Abbinamenti con ") + QString::number(altro));

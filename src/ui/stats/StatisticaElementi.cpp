@@ -289,17 +289,54 @@ void TelaioStatistica::SelezionaPrimoNumero() {
 
 void TelaioStatistica::PosizionaGriglia2() {
     FlexGrid* g = MSFlexGrid2;
-    int larghezza = px(400);
-    for (int c = 0; c < g->cols(); ++c) larghezza += g->colWidth(c);
     const int altezza = Frame1[1]->height() - px(1000);
-    g->setGeometry(0, 0, larghezza, altezza);
     int x = g->x();
-    const int y = g->y() + altezza + px(200);
+    const int y = altezza + px(200);
     for (QPushButton* b : Command2) {
         b->move(x, y);
         x += b->width() + px(100);
     }
-    Frame3->setGeometry(g->x() + larghezza + px(100), 0, Frame1[1]->width() - larghezza - g->x() - px(300), altezza);
+    // The grid is at least as wide as the row of buttons below it, so that the details
+    // beside it never cover a button; the details take the rest of the panel, and the
+    // panels and the window widen when the rest is too narrow for the details' grid.
+    int colonne = px(400);
+    for (int c = 0; c < g->cols(); ++c) colonne += larghezze2_[static_cast<std::size_t>(c)];
+    naturale2_ = std::max(colonne, x - px(100) - g->x());
+    const int sinistra3 = g->x() + naturale2_ + px(100);
+    const int minima3 = px(200 + 400 + 3200 + 400 + 200);
+    const int manca = sinistra3 + minima3 + px(200) - Frame1[1]->width();
+    if (manca > 0) {
+        for (QGroupBox* f : Frame1) f->resize(f->width() + manca, f->height());
+        setMinimumWidth(std::max(minimumWidth(), width() + manca));
+        if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            s->resize(s->width() + manca, s->height());
+        else
+            resize(width() + manca, height());
+    }
+    Frame3->setGeometry(sinistra3, 0, Frame1[1]->width() - sinistra3 - px(200), altezza);
+    g->setGeometry(0, 0, naturale2_, altezza);
+    LarghezzaGriglia2();
+}
+
+void TelaioStatistica::LarghezzaGriglia2() {
+    FlexGrid* g = MSFlexGrid2;
+    const int colonne = std::min(g->cols(), 6);
+    int somma = px(400), allargabili = 0;
+    for (int c = 0; c < colonne; ++c) {
+        somma += larghezze2_[static_cast<std::size_t>(c)];
+        if (c > 0) allargabili += larghezze2_[static_cast<std::size_t>(c)];
+    }
+    const int piena = Frame3->isHidden() ? Frame1[1]->width() - g->x() - px(200) : naturale2_;
+    const int resto = allargabili > 0 ? std::max(0, piena - somma) : 0;
+    int dato = 0;
+    for (int c = 0; c < colonne; ++c) {
+        const int w = larghezze2_[static_cast<std::size_t>(c)];
+        // The last column takes what the rounding left over.
+        const int piu = c == 0 ? 0 : (c == colonne - 1 ? resto - dato : static_cast<int>(int64_t(resto) * w / allargabili));
+        dato += piu;
+        g->setColWidth(c, w + piu);
+    }
+    g->resize(somma + resto, g->height());
 }
 
 QString TelaioStatistica::EvidenziaRiga2(int riga) {
@@ -370,7 +407,8 @@ void TelaioStatistica::PreparaGriglia2(int righe, const std::array<int, 6>& larg
     for (int c = 0; c < g->cols(); ++c) g->setMergeCol(c, c == 0);
     g->setRowHeight(0, px(500));
     for (int c = 0; c < 6; ++c) {
-        g->setColWidth(c, px(larghezze[static_cast<std::size_t>(c)]));
+        larghezze2_[static_cast<std::size_t>(c)] = px(larghezze[static_cast<std::size_t>(c)]);
+        g->setColWidth(c, larghezze2_[static_cast<std::size_t>(c)]);
         g->setColAlignment(c, Qt::AlignCenter);
     }
     Intestazione(g, 0, 1, 5, NomeRuota(RuotaSelezionata), 14, true);
@@ -484,6 +522,7 @@ void TelaioStatistica::MostraElenco(const qn::ElencoUscite& elenco) {
     g->setRedraw(true);
     g->show();
     Frame3->show();
+    LarghezzaGriglia2();
     elenco_ = elenco;
     dettagli_ = Dettagli::Elenco;
 }

@@ -199,6 +199,9 @@ private:
     // Puts MSFlexGrid2 at the top left of its panel, the four Command2 buttons in a row
     // below it and Frame3 (hidden) beside it; call after setting the grid's columns.
     void PosizionaGriglia2();
+    // MSFlexGrid2 as wide as its columns while the details stand beside it; while they
+    // are hidden it fills the panel, its columns after the first sharing the room.
+    void LarghezzaGriglia2();
     // Column 2 of every data row of MSFlexGrid2 back to the window colour, `riga` red and
     // current; returns the text of that cell.
     QString EvidenziaRiga2(int riga);
@@ -218,6 +221,8 @@ private:
     bool impostato_ = false;
     bool inCheck_ = false;
     bool griglia2Piena_ = false;
+    std::array<int, 6> larghezze2_{};  // the columns of MSFlexGrid2 as PreparaGriglia2 set them
+    int naturale2_ = 0;                // MSFlexGrid2's width while the details stand beside it
     bool inSelezione_ = false;
 };
 
