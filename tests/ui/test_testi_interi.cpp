@@ -129,6 +129,36 @@ QStringList TestiTagliati(QWidget* radice) {
             QStringList schede;
             for (int i = 0; i < t->count(); ++i) schede << t->tabText(i);
             controlla(t, schede.join(QLatin1Char('|')), t->sizeHint().width(), t->width());
+        } else if (auto* g = qobject_cast<FlexGrid*>(w)) {
+            // The grid's headings (the texts of its fixed rows and columns) whole in their
+            // cells, a merged heading in the width of its whole span.
+            if (!g->isVisibleTo(radice->window())) continue;
+            const int margine = 2 * FlexGrid::MargineMinimoIntestazione;
+            for (int r = 0; r < g->rows(); ++r) {
+                const bool rigaFissa = r < g->fixedRows();
+                for (int c = 0; c < g->cols();) {
+                    const int span = std::max(1, g->columnSpan(r, c));
+                    if (!rigaFissa && c >= g->fixedCols()) break;
+                    int spazio = 0;
+                    for (int k = c; k < c + span && k < g->cols(); ++k) spazio += g->colWidth(k);
+                    const QString testo = g->TextMatrix(r, c);
+                    if (!testo.isEmpty() && spazio > 0) {
+                        QFont f = g->font();
+                        f.setPointSizeF(g->cellFontSize(r, c));
+                        f.setBold(g->cellFontBold(r, c));
+                        f.setFamily(g->cellFontName(r, c));
+                        const QFontMetrics m(f);
+                        int serve = 0;
+                        for (const QString& riga : testo.split(QLatin1Char('\n')))
+                            serve = std::max(serve, m.horizontalAdvance(riga));
+                        if (serve + margine > spazio)
+                            tagliati << Descrivi(g, testo) + QStringLiteral(" (cella %1,%2): %3 px su %4")
+                                                                 .arg(r).arg(c).arg(serve + margine).arg(spazio);
+                    }
+                    c += span;
+                }
+            }
+            continue;
         } else if (auto* l = qobject_cast<QListView*>(w)) {
             // A list box: its longest line whole in the box's width.
             const QAbstractItemModel* m = l->model();

@@ -204,6 +204,7 @@ void RicercaLunghette::preparaGriglia() {
     g->setTextMatrix(1, 1, QStringLiteral("Ritardo"));
     g->setTextMatrix(1, 2, capo ? QStringLiteral("Serie") : QStringLiteral("Lunghette"));
     if (!capo) g->setTextMatrix(1, 0, QStringLiteral("Pos"));
+    for (int c = 0; c < 3; ++c) g->setColWidth(c, std::max(g->colWidth(c), g->larghezzaTesto(1, c)));
     g->setMergeCells(true);
     g->setMergeRow(0, true);
     intestaRuota(Option1[10]->text());

@@ -161,8 +161,10 @@ void Valenza::AggiornaScreen() {
     int larghezza = std::max(px(3000), width() - px(2000));
     g->setGeometry(0, px(300), larghezza, std::max(px(800), Frame2->height() - px(1200)));
     const int colonna = static_cast<int>(std::lround(double(larghezza) / (Colonne + 2)));
-    for (int c = 0; c < g->cols(); ++c)
-        g->setColWidth(c, colonna + (c == 0 || c == ColonnaSomma ? px(400) : 0));
+    for (int c = 0; c < g->cols(); ++c) {
+        const int intestazione = c == 0 || c == ColonnaSomma ? g->larghezzaTesto(0, c) : 0;
+        g->setColWidth(c, std::max(intestazione, colonna + (c == 0 || c == ColonnaSomma ? px(400) : 0)));
+    }
     larghezza += px(800);
     g->resize(larghezza, g->height());
     Frame2->resize(larghezza + px(500), Frame2->height());

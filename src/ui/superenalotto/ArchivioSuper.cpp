@@ -205,9 +205,9 @@ void ArchivioSuper::ImpostaFinestra() {
     g->setFixedCols(0);
     int larghezza = px(300);
     for (int c = 0; c < 14; ++c) {
-        g->setColWidth(c, px(Larghezze[c]));
-        g->setColAlignment(c, Qt::AlignCenter);
         g->setTextMatrix(0, c, QString::fromUtf8(Titoli[c]));
+        g->setColWidth(c, std::max(px(Larghezze[c]), g->larghezzaTesto(0, c)));
+        g->setColAlignment(c, Qt::AlignCenter);
         larghezza += g->colWidth(c);
     }
     g->setRowHeight(0, px(315));
@@ -261,6 +261,7 @@ void ArchivioSuper::ImpostaFinestra() {
         a->setTextMatrix(0, 1, QStringLiteral("Ritardo"));
         a->setTextMatrix(0, 2, QStringLiteral("Storico"));
         a->setTextMatrix(0, 3, QStringLiteral("Sortite"));
+        for (int c = 1; c < 4; ++c) a->setColWidth(c, std::max(a->colWidth(c), a->larghezzaTesto(0, c)));
         for (int i = 0; i + 1 < righe; ++i)
             a->setTextMatrix(i + 1, 0, a == MSFlexGrid2 ? qs(qn::TestoPariDispari(i)) : QString::number(i));
         a->setRedraw(true);
@@ -281,6 +282,7 @@ void ArchivioSuper::ImpostaFinestra() {
     s->setTextMatrix(0, 1, QStringLiteral("Rit. »"));
     s->setTextMatrix(0, 2, QStringLiteral("Sto. ="));
     s->setTextMatrix(0, 3, QStringLiteral("Sor. ="));
+    for (int c = 0; c < 4; ++c) s->setColWidth(c, std::max(s->colWidth(c), s->larghezzaTesto(0, c)));
     s->setRedraw(true);
 
     setMinimumSize(SSTab1->x() + SSTab1->width() + px(150), std::max(Esc->y() + Esc->height(), Slider1->y() + Slider1->height()) + px(200));

@@ -67,7 +67,8 @@ public:
             visibile = QRect();
         }
         const QRect parte = opzione.rect & visibile;
-        if ((parte.isEmpty() && !oltreIlBordo) || parte == opzione.rect)
+        const int allarga = parte == opzione.rect ? AllargamentoIntestazione(opzione, indice) : 0;
+        if ((parte.isEmpty() && !oltreIlBordo) || (parte == opzione.rect && allarga == 0))
             return QStyledItemDelegate::paint(pittore, opzione, indice);
 
         QStyleOptionViewItem o = opzione;
@@ -78,7 +79,7 @@ public:
         stile->drawControl(QStyle::CE_ItemViewItem, &fondo, pittore, o.widget);
         if (parte.isEmpty()) return;
         QStyleOptionViewItem testo = o;
-        testo.rect = parte;
+        testo.rect = parte.adjusted(-allarga, 0, allarga, 0);
         testo.backgroundBrush = Qt::NoBrush;
         testo.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
         if (o.state & QStyle::State_Selected) {
@@ -89,6 +90,22 @@ public:
     }
 
 private:
+    // A heading (a cell of a fixed row or column) whose text is a few pixels wider than
+    // the room the style leaves inside its margins is drawn with narrower margins, down
+    // to MargineMinimoIntestazione a side: how far its text rectangle widens each side.
+    int AllargamentoIntestazione(const QStyleOptionViewItem& opzione, const QModelIndex& indice) const {
+        if (indice.row() >= griglia_->fixedRows() && indice.column() >= griglia_->fixedCols()) return 0;
+        QStyleOptionViewItem o = opzione;
+        initStyleOption(&o, indice);
+        if (o.text.isEmpty()) return 0;
+        const QStyle* stile = o.widget ? o.widget->style() : QApplication::style();
+        const int margine = stile->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, o.widget) + 1;
+        const int serve = QFontMetrics(o.font).horizontalAdvance(o.text);
+        const int manca = serve - (o.rect.width() - 2 * margine);
+        if (manca <= 0) return 0;
+        return std::min((manca + 1) / 2, std::max(0, margine - FlexGrid::MargineMinimoIntestazione));
+    }
+
     FlexGrid* griglia_;
 };
 
@@ -373,6 +390,17 @@ void FlexGrid::setColWidth(int colonna, int pixel) {
         }
     }
     posizionaSovrapposte();
+}
+
+int FlexGrid::larghezzaTesto(int riga, int colonna) const {
+    controlla(riga, colonna);
+    const QModelIndex i = modello_->index(riga, colonna);
+    const QVariant carattere = modello_->data(i, Qt::FontRole);
+    const QFontMetrics m(carattere.isValid() ? carattere.value<QFont>() : font());
+    int serve = 0;
+    for (const QString& linea : modello_->data(i, Qt::DisplayRole).toString().split(QLatin1Char('\n')))
+        serve = std::max(serve, m.horizontalAdvance(linea));
+    return serve + 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
 }
 
 int FlexGrid::colWidth(int colonna) const {

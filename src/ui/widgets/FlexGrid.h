@@ -54,6 +54,10 @@ public:
     explicit FlexGrid(QWidget* padre = nullptr);
     ~FlexGrid() override;
 
+    // A heading too wide for the style's margins in its cell keeps this many pixels
+    // each side, the text drawn over the rest of the margin.
+    static constexpr int MargineMinimoIntestazione = 1;
+
     // Size; a new grid has 2 rows and 2 columns, the first of each fixed. The fixed
     // counts in force never exceed the rows and columns there are: a count set larger
     // (or a grid shrunk below it) takes full effect again as the grid grows.
@@ -100,6 +104,9 @@ public:
     // Sizes in pixels; 0 hides the column or row.
     void setColWidth(int colonna, int pixel);
     int colWidth(int colonna) const;
+    // The width a column needs to show the text of cell (riga, colonna) whole, in the
+    // cell's font, with the style's margins each side.
+    int larghezzaTesto(int riga, int colonna) const;
     void setRowHeight(int riga, int pixel);
     int rowHeight(int riga) const;
 
