@@ -25,7 +25,7 @@ const qn::Archivio10eLotto& Vista() {
 }
 
 bool Uguali(const qn::TabellaCelle& a, const qn::TabellaCelle& b) {
-    return a.righe == b.righe && a.colonne == b.colonne && a.testi == b.celle;
+    return a.righe == b.righe && a.colonne == b.colonne && a.celle == b.celle;
 }
 
 // Times `veloce` in the loop, `letterale` once; the grids must agree.
