@@ -24,24 +24,24 @@ const qn::Archivio10eLotto& Vista() {
     return v;
 }
 
-bool Uguali(const qn::GrigliaTesti& a, const qn::GrigliaTesti& b) {
-    return a.righe == b.righe && a.colonne == b.colonne && a.testi == b.testi;
+bool Uguali(const qn::TabellaCelle& a, const qn::TabellaCelle& b) {
+    return a.righe == b.righe && a.colonne == b.colonne && a.celle == b.celle;
 }
 
 // Times `veloce` in the loop, `letterale` once; the grids must agree.
 template <class Veloce, class Letterale>
 void ControLetterale(benchmark::State& state, const char* caso, Veloce&& veloce, Letterale&& letterale) {
-    qn::GrigliaTesti g;
+    qn::TabellaCelle g;
     int64_t giri = 0;
     const auto t0 = Orologio::now();
     for (auto _ : state) {
         g = veloce();
-        benchmark::DoNotOptimize(g.testi.data());
+        benchmark::DoNotOptimize(g.celle.data());
         ++giri;
     }
     const double tv = std::chrono::duration<double>(Orologio::now() - t0).count() / double(std::max<int64_t>(giri, 1));
     const auto t1 = Orologio::now();
-    const qn::GrigliaTesti atteso = letterale();
+    const qn::TabellaCelle atteso = letterale();
     const double tl = std::chrono::duration<double>(Orologio::now() - t1).count();
     if (!Uguali(g, atteso)) {
         std::fprintf(stderr, "%s: the engine and the literal computation differ\n", caso);

@@ -153,13 +153,13 @@ void BM_AnniEUltimoAnno(benchmark::State& state) {
         [&] {
             const IndiceAnni a = CostruisciIndiceAnni(s);
             const int k = a.quanti() - 1;
-            return GrigliaAnnoLotto(s, a.primaDi(k), a.ultimaDi(k), Tutte()).testi;
+            return GrigliaAnnoLotto(s, a.primaDi(k), a.ultimaDi(k), Tutte()).celle;
         },
         [&] {
             // The year's first draw found by walking back from the end, then each cell formatted.
             int32_t prima = s.ultimo;
             while (prima > s.primo && s.data(prima - 1).Anno == s.data(s.ultimo).Anno) --prima;
-            GrigliaTesti g(s.ultimo - prima + 3, ColonneAnnoLotto);
+            TabellaCelle g(s.ultimo - prima + 3, ColonneAnnoLotto);
             static const char* const Pos[] = {"I", "II", "III", "IV", "V"};
             for (int c = 1; c < ColonneAnnoLotto; ++c) {
                 g(0, c) = NomiRuoteEstesi()[std::size_t((c - 1) / 5 + 1)];
@@ -173,7 +173,7 @@ void BM_AnniEUltimoAnno(benchmark::State& state) {
                     g(i - prima + 2, c) = n < 1 ? "--" : std::to_string(n);
                 }
             }
-            return g.testi;
+            return g.celle;
         },
         Uguali);
 }

@@ -28,8 +28,8 @@ inline std::vector<int32_t> PrimeDegliAnni(const qn::Istantanea& s) {
 }
 
 // The year grid from draw `prima` (the year's first draw) on, while the year stays the same.
-inline qn::GrigliaTesti AnnoLetterale(const qn::Istantanea& s, int32_t prima) {
-    qn::GrigliaTesti g(2, 23);
+inline qn::TabellaCelle AnnoLetterale(const qn::Istantanea& s, int32_t prima) {
+    qn::TabellaCelle g(2, 23);
     std::vector<std::vector<std::string>> righe;
     const int anno = s.estrazione(prima).Anno;
     for (int32_t i = prima; i <= s.ultimo && s.estrazione(i).Anno == anno; ++i) {
@@ -50,7 +50,7 @@ inline qn::GrigliaTesti AnnoLetterale(const qn::Istantanea& s, int32_t prima) {
         riga[22] = std::to_string(cons);
         righe.push_back(riga);
     }
-    if (!righe.empty()) g = qn::GrigliaTesti(1 + int(righe.size()), 23);
+    if (!righe.empty()) g = qn::TabellaCelle(1 + int(righe.size()), 23);
     g(0, 0) = std::to_string(anno);
     for (int k = 1; k <= 20; ++k) g(0, k) = std::to_string(k);
     g(0, 21) = "Par - Dis";
@@ -62,7 +62,7 @@ inline qn::GrigliaTesti AnnoLetterale(const qn::Istantanea& s, int32_t prima) {
 
 // The delay board as of draw `da`: for every number a walk back from `da`, counting the
 // records that have a 10eLotto draw, to the first one that holds it.
-inline qn::GrigliaTesti TabelloneLetterale(const qn::Istantanea& s, int32_t da) {
+inline qn::TabellaCelle TabelloneLetterale(const qn::Istantanea& s, int32_t da) {
     std::vector<int> riga(91, -1), posto(91, -1);
     int trovati = 0, piuProfonda = -1;
     for (int n = 1; n <= 90; ++n) {
@@ -89,7 +89,7 @@ inline qn::GrigliaTesti TabelloneLetterale(const qn::Istantanea& s, int32_t da) 
         for (int32_t i = da; i >= s.primo; --i) righe += qn::Estrazione10eLotto(s.estrazione(i)) ? 1 : 0;
     }
     righe = std::max(righe, 0);
-    qn::GrigliaTesti g(1 + righe, 22);
+    qn::TabellaCelle g(1 + righe, 22);
     g(0, 0) = "Rit.";
     for (int k = 1; k <= 20; ++k) g(0, k) = std::to_string(k);
     g(0, 21) = "Somma";

@@ -39,37 +39,38 @@ void Confronta(const Istantanea& s, Intervallo span, const std::vector<int>& el)
         const auto so = k == 2 ? AnalisiSortite::Ambi : AnalisiSortite::Terni;
         const auto ri = k == 2 ? AnalisiRitardi::Ambi : AnalisiRitardi::Terni;
         const auto esito = Analizza(s, span, el, so, ri);
-        const auto& u = esito.sortite.righe;
-        const auto& d = esito.ritardi.righe;
+        const auto& u = esito.sortite.tabella;
+        const auto& d = esito.ritardi.tabella;
         const std::size_t G = gemello.uscite.size();
-        ASSERT_EQ(u.size(), G + 2);
-        ASSERT_EQ(d.size(), G + 3);
+        ASSERT_EQ(std::size_t(u.righe), G + 2);
+        ASSERT_EQ(std::size_t(d.righe), G + 3);
         for (std::size_t x = 0; x < G; ++x)
             for (int w = 1; w <= 10; ++w) {
-                EXPECT_EQ(u[x + 1][w + 1].valore, gemello.uscite[x][w]) << x << " " << w;
-                EXPECT_EQ(d[x + 1][w + 1].valore, gemello.ritardi[x][w]) << x << " " << w;
+                EXPECT_EQ(u.at(x + 1, w + 1).valore, gemello.uscite[x][w]) << x << " " << w;
+                EXPECT_EQ(d.at(x + 1, w + 1).valore, gemello.ritardi[x][w]) << x << " " << w;
             }
         for (int w = 1; w <= 10; ++w) {
             int64_t minimo = INT64_MAX;
             for (std::size_t x = 0; x < G; ++x) minimo = std::min(minimo, gemello.ritardi[x][w]);
-            EXPECT_EQ(d[G + 1][w + 1].valore, minimo);
+            EXPECT_EQ(d.at(G + 1, w + 1).valore, minimo);
         }
     }
     const auto esito = Analizza(s, span, el, AnalisiSortite::Vincenti, AnalisiRitardi::Vincenti);
     const auto gemello = qntest::AnalisiLetterale(s, span, el, 2);
     std::size_t H = 0;
     for (int w = 1; w <= 10; ++w) H = std::max(H, gemello.vincenti[w].size());
-    ASSERT_EQ(esito.sortite.righe.size(), H + 1);
-    ASSERT_EQ(esito.ritardi.righe.size(), H + 3);
+    ASSERT_EQ(std::size_t(esito.sortite.tabella.righe), H + 1);
+    ASSERT_EQ(std::size_t(esito.ritardi.tabella.righe), H + 3);
     for (int w = 1; w <= 10; ++w) {
         for (std::size_t i = 0; i < gemello.vincenti[w].size(); ++i) {
-            EXPECT_EQ(esito.sortite.righe[i + 1][w].testo, gemello.vincenti[w][i]);
-            EXPECT_EQ(esito.ritardi.righe[i + 1][w].testo, gemello.ritardiVincenti[w][i]);
+            EXPECT_EQ(esito.sortite.tabella.at(i + 1, w).testo, gemello.vincenti[w][i]);
+            EXPECT_EQ(esito.ritardi.tabella.at(i + 1, w).testo, gemello.ritardiVincenti[w][i]);
         }
         const std::size_t h = gemello.vincenti[w].size();
-        EXPECT_EQ(esito.ritardi.righe[h + 1][w].testo, "Attuale: <" + std::to_string(gemello.attuale[w]) + ">");
+        EXPECT_EQ(esito.ritardi.tabella.at(h + 1, w).testo, "Attuale: <" + std::to_string(gemello.attuale[w]) + ">");
         // "Som": drawn draws minus winning outings.
-        EXPECT_EQ(esito.ritardi.righe.back()[w].valore, gemello.estratte[w] - static_cast<int64_t>(h));
+        EXPECT_EQ(esito.ritardi.tabella.at(esito.ritardi.tabella.righe - 1, w).valore,
+                  gemello.estratte[w] - static_cast<int64_t>(h));
     }
 }
 
@@ -102,34 +103,34 @@ TEST(AnalisiSerie, TotaliMinimiERuoteNascoste) {
     std::array<bool, 10> ruote{};
     ruote[0] = ruote[5] = true;  // BA and NA
     const auto esito = Analizza(s, {1, 4}, {5, 6, 7}, AnalisiSortite::Ambi, AnalisiRitardi::Terni, ruote);
-    const auto& u = esito.sortite.righe;  // pairs 5-6, 5-7, 6-7, then "Somma"
-    EXPECT_EQ(u[1][2].valore, 1);
-    EXPECT_EQ(u[2][2].valore, 0);
-    EXPECT_EQ(u[3][2].valore, 1);
-    EXPECT_EQ(u[4][0].testo, "Somma");
-    EXPECT_EQ(u[4][2].valore, 2);
-    EXPECT_EQ(esito.sortite.larghezze[3], 0);  // CA hidden
-    EXPECT_EQ(esito.sortite.larghezze[2], 1000);
+    const auto& u = esito.sortite.tabella;  // pairs 5-6, 5-7, 6-7, then "Somma"
+    EXPECT_EQ(u.at(1, 2).valore, 1);
+    EXPECT_EQ(u.at(2, 2).valore, 0);
+    EXPECT_EQ(u.at(3, 2).valore, 1);
+    EXPECT_EQ(u.at(4, 0).testo, "Somma");
+    EXPECT_EQ(u.at(4, 2).valore, 2);
+    EXPECT_EQ(esito.sortite.tabella.larghezze[3], 0);  // CA hidden
+    EXPECT_EQ(esito.sortite.tabella.larghezze[2], 1000);
 
-    const auto& d = esito.ritardi.righe;  // one triple, then "Minimo" and "Somma"
-    ASSERT_EQ(d.size(), 4u);
-    EXPECT_EQ(d[1][1].testo, "5 - 6 - 7");
-    EXPECT_EQ(d[1][2].valore, 2);   // BA drawn in draws 2 and 4 since the triple
-    EXPECT_EQ(d[1][7].valore, 1);   // NA drawn once, never the triple
-    EXPECT_EQ(d[1][3].valore, 0);   // CA never drawn
-    EXPECT_EQ(d[1][12].valore, 1);  // smallest of BA and NA only
-    EXPECT_EQ(d[1][13].valore, 3);
-    EXPECT_EQ(d[2][0].testo, "Minimo");
-    EXPECT_EQ(d[2][13].testo, "");
-    EXPECT_EQ(d[3][12].testo, "");
-    EXPECT_EQ(d[0][12].testo, "Minimo   =");
+    const auto& d = esito.ritardi.tabella;  // one triple, then "Minimo" and "Somma"
+    ASSERT_EQ(d.righe, 4);
+    EXPECT_EQ(d.at(1, 1).testo, "5 - 6 - 7");
+    EXPECT_EQ(d.at(1, 2).valore, 2);   // BA drawn in draws 2 and 4 since the triple
+    EXPECT_EQ(d.at(1, 7).valore, 1);   // NA drawn once, never the triple
+    EXPECT_EQ(d.at(1, 3).valore, 0);   // CA never drawn
+    EXPECT_EQ(d.at(1, 12).valore, 1);  // smallest of BA and NA only
+    EXPECT_EQ(d.at(1, 13).valore, 3);
+    EXPECT_EQ(d.at(2, 0).testo, "Minimo");
+    EXPECT_EQ(d.at(2, 13).testo, "");
+    EXPECT_EQ(d.at(3, 12).testo, "");
+    EXPECT_EQ(d.at(0, 12).testo, "Minimo   =");
 
     // A wheel whose delays all pass 10000: the minimum is the delay itself.
     const Istantanea& reale = qntest::IstantaneaReale();
     const auto lungo = Analizza(reale, {reale.primo, reale.ultimo}, {1, 2, 3}, AnalisiSortite::Vincenti,
                                 AnalisiRitardi::Terni);
     const auto gemello = qntest::AnalisiLetterale(reale, {reale.primo, reale.ultimo}, {1, 2, 3}, 3);
-    for (int w = 1; w <= 10; ++w) EXPECT_EQ(lungo.ritardi.righe[2][w + 1].valore, gemello.ritardi[0][w]);
+    for (int w = 1; w <= 10; ++w) EXPECT_EQ(lungo.ritardi.tabella.at(2, w + 1).valore, gemello.ritardi[0][w]);
 }
 
 // The click sort moves every row, totals included, by the column's values and moves the
@@ -140,23 +141,23 @@ TEST(AnalisiSerie, OrdinamentoAlClic) {
     auto& g = esito.sortite;
     EXPECT_FALSE(OrdinaGrigliaAnalisi(g, 1));
     ASSERT_TRUE(OrdinaGrigliaAnalisi(g, 2));
-    EXPECT_EQ(g.righe[1][0].testo, "Somma");
-    for (std::size_t r = 2; r < g.righe.size(); ++r) EXPECT_GE(g.righe[r - 1][2].valore, g.righe[r][2].valore);
-    EXPECT_EQ(g.righe[0][2].testo, "BA   \xC2\xBB");
-    EXPECT_EQ(g.righe[0][3].testo, "CA   =");
-    EXPECT_EQ(g.righe[0][12].testo, "TUTTE   =");
+    EXPECT_EQ(g.tabella.at(1, 0).testo, "Somma");
+    for (int r = 2; r < g.tabella.righe; ++r) EXPECT_GE(g.tabella.at(r - 1, 2).valore, g.tabella.at(r, 2).valore);
+    EXPECT_EQ(g.tabella.at(0, 2).testo, "BA   \xC2\xBB");
+    EXPECT_EQ(g.tabella.at(0, 3).testo, "CA   =");
+    EXPECT_EQ(g.tabella.at(0, 12).testo, "TUTTE   =");
     ASSERT_TRUE(OrdinaGrigliaAnalisi(g, 12));
-    EXPECT_EQ(g.righe[0][2].testo, "BA   =");
-    EXPECT_EQ(g.righe[0][12].testo, "TUTTE   \xC2\xBB");
+    EXPECT_EQ(g.tabella.at(0, 2).testo, "BA   =");
+    EXPECT_EQ(g.tabella.at(0, 12).testo, "TUTTE   \xC2\xBB");
     ASSERT_TRUE(OrdinaGrigliaAnalisi(esito.ritardi, 13));
-    EXPECT_EQ(esito.ritardi.righe[0][13].testo, "Somma   \xC2\xBB");
+    EXPECT_EQ(esito.ritardi.tabella.at(0, 13).testo, "Somma   \xC2\xBB");
 
     auto vincenti = Analizza(s, {s.ultimo - 2000, s.ultimo}, {5, 12, 47, 80}, AnalisiSortite::Vincenti,
                              AnalisiRitardi::Vincenti);
-    const auto prima = vincenti.sortite.righe;
+    const auto prima = vincenti.sortite.tabella;
     EXPECT_FALSE(OrdinaGrigliaAnalisi(vincenti.sortite, 3));
     EXPECT_FALSE(OrdinaGrigliaAnalisi(vincenti.ritardi, 3));
-    EXPECT_EQ(vincenti.sortite.righe.size(), prima.size());
+    EXPECT_EQ(vincenti.sortite.tabella.righe, prima.righe);
 }
 
 TEST(AnalisiSerie, Controlli) {

@@ -13,9 +13,9 @@
 
 namespace {
 
-using qn::GrigliaTesti;
+using qn::TabellaCelle;
 
-::testing::AssertionResult Uguali(const GrigliaTesti& a, const GrigliaTesti& b) {
+::testing::AssertionResult Uguali(const TabellaCelle& a, const TabellaCelle& b) {
     if (a.righe != b.righe || a.colonne != b.colonne)
         return ::testing::AssertionFailure() << a.righe << "x" << a.colonne << " vs " << b.righe << "x" << b.colonne;
     for (int r = 0; r < a.righe; ++r)
@@ -53,7 +53,7 @@ TEST(ArchivioDieci, AnniDellArchivioReale) {
     const qn::IndiceAnni anni = qn::CostruisciIndiceAnni(s);
     for (int k = 0; k < anni.quanti(); ++k) {
         const int anno = anni.anno[std::size_t(k)];
-        const GrigliaTesti g = qn::GrigliaAnnoDieci(s, Vista(), anni.primaDi(k), anni.ultimaDi(k));
+        const TabellaCelle g = qn::GrigliaAnnoDieci(s, Vista(), anni.primaDi(k), anni.ultimaDi(k));
         EXPECT_EQ(g(0, 0), std::to_string(anno));
         if (anno < 1939) {
             // No complete draw: the heading and one empty row.
@@ -66,15 +66,16 @@ TEST(ArchivioDieci, AnniDellArchivioReale) {
     }
     // The last year is read to the last draw of the archive.
     const int k = anni.quanti() - 1;
-    const GrigliaTesti ultimo = qn::GrigliaAnnoDieci(s, Vista(), anni.primaDi(k), anni.ultimaDi(k));
+    const TabellaCelle ultimo = qn::GrigliaAnnoDieci(s, Vista(), anni.primaDi(k), anni.ultimaDi(k));
     const qn::Data d = s.data(s.ultimo);
     EXPECT_EQ(ultimo(ultimo.righe - 1, 0), std::to_string(d.Giorno) + "-" + std::to_string(d.Mese));
     // The draw of 21/08/2026, in ascending order.
     {
         const int32_t i = Indice(s, 21, 8, 2026);
         ASSERT_GT(i, 0);
-        const GrigliaTesti g = qn::GrigliaAnnoDieci(s, Vista(), i, i);
-        std::vector<std::string> numeri(&g(1, 1), &g(1, 1) + 20);
+        const TabellaCelle g = qn::GrigliaAnnoDieci(s, Vista(), i, i);
+        std::vector<std::string> numeri;
+        for (int c = 1; c <= 20; ++c) numeri.push_back(g(1, c));
         EXPECT_EQ(numeri, (std::vector<std::string>{"1", "2", "7", "13", "15", "17", "22", "28", "34", "40", "46",
                                                     "52", "54", "57", "63", "66", "76", "81", "82", "87"}));
         EXPECT_EQ(g(1, 21), "11 - 9");
@@ -101,7 +102,7 @@ TEST(ArchivioDieci, PariDispariEConsecutiviDiDrawFattiAMano) {
     manca.Numeri[4][0] = 0;
     const auto s = qntest::IstantaneaDa({draw(3, pari), draw(5, vicini), manca});
     const auto v = qn::DerivaArchivio10eLotto(s);
-    const GrigliaTesti g = qn::GrigliaAnnoDieci(s, v, 1, 3);
+    const TabellaCelle g = qn::GrigliaAnnoDieci(s, v, 1, 3);
     ASSERT_EQ(g.righe, 3);
     EXPECT_EQ(g(0, 0), "2001");
     EXPECT_EQ(g(1, 0), "3-1");
@@ -129,7 +130,7 @@ TEST(ArchivioDieci, TabelloneComeLaLetturaLetterale) {
 TEST(ArchivioDieci, TabelloneDallUltimaEstrazione) {
     const auto& s = qntest::IstantaneaReale();
     const qn::TabelloneRuota t = qn::CalcolaTabelloneDieci(Vista(), s.ultimo);
-    const GrigliaTesti g = qn::GrigliaTabelloneDieci(t);
+    const TabellaCelle g = qn::GrigliaTabelloneDieci(t);
     EXPECT_EQ(g(0, 0), "Rit.");
     EXPECT_EQ(g(0, 21), "Somma");
     EXPECT_EQ(g(1, 0), "0");
@@ -159,16 +160,16 @@ TEST(ArchivioDieci, TabelloneDallUltimaEstrazione) {
 TEST(ArchivioDieci, TabelloneDaEstrazioniSenzaDieci) {
     const auto& s = qntest::IstantaneaReale();
     // Draw 3960 has no 10eLotto draw: the first row is draw 3959, with delay 0.
-    const GrigliaTesti g = qn::GrigliaTabelloneDieci(qn::CalcolaTabelloneDieci(Vista(), 3960));
+    const TabellaCelle g = qn::GrigliaTabelloneDieci(qn::CalcolaTabelloneDieci(Vista(), 3960));
     ASSERT_FALSE(Vista().completa(3960));
     ASSERT_TRUE(Vista().completa(3959));
     EXPECT_EQ(g(1, 0), "0");
     EXPECT_EQ(g(1, 1), std::to_string(Vista().estrazione(3959).numeri[0]));
     // Before 1939 no draw has one: the board is its heading alone.
-    const GrigliaTesti vuoto = qn::GrigliaTabelloneDieci(qn::CalcolaTabelloneDieci(Vista(), 3000));
+    const TabellaCelle vuoto = qn::GrigliaTabelloneDieci(qn::CalcolaTabelloneDieci(Vista(), 3000));
     EXPECT_EQ(vuoto.righe, 1);
     // The first complete draw: one row, twenty numbers, and the walk reached draw 1.
-    const GrigliaTesti primo = qn::GrigliaTabelloneDieci(qn::CalcolaTabelloneDieci(Vista(), 3575));
+    const TabellaCelle primo = qn::GrigliaTabelloneDieci(qn::CalcolaTabelloneDieci(Vista(), 3575));
     EXPECT_EQ(primo.righe, 2);
     EXPECT_EQ(primo(1, 21), "20");
     (void)s;

@@ -118,7 +118,7 @@ TEST(CasiMembriFormazione, PochiRecord) {
             EXPECT_EQ(r.cella(riga, colonna + 2).testo, a.sor) << dove;
             // One record leaves no historic delay below its current one.
             if (c.archivio.size() == 1) {
-                EXPECT_FALSE(r.cella(riga, colonna + 1).ciano) << dove;
+                EXPECT_FALSE(r.cella(riga, colonna + 1).sfondo.has_value()) << dove;
             }
         }
     }

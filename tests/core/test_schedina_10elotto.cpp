@@ -48,47 +48,58 @@ TEST(Prontuario10eLotto, MoltiplicatoriEVuoti) {
 }
 
 TEST(Prontuario10eLotto, CelleDellaTabella) {
+    const TabellaCelle t = TabellaProntuario10eLotto(11775, 4815);
+    ASSERT_EQ(t.righe, RigheProntuario10eLotto);
+    ASSERT_EQ(t.colonne, ColonneProntuario10eLotto);
+    constexpr ColoreRGB Rosso{0xFF, 0, 0}, BluScuro{0, 0, 0xC0};
     // The title fills row 0 and merges into one band; the headings are one text each
     // over their span.
     for (int c = 0; c < ColonneProntuario10eLotto; ++c) {
-        const CellaProntuario t = CellaProntuario10eLotto(0, c);
-        EXPECT_EQ(t.testo, "TABELLA DEI MOLTIPLICATORI DELL'IMPORTO GIOCATO ( al netto delle ritenute previste )");
-        EXPECT_EQ(t.punti, 12);
+        const CellaTabella& h0 = t.at(0, c);
+        EXPECT_EQ(h0.testo, "TABELLA DEI MOLTIPLICATORI DELL'IMPORTO GIOCATO ( al netto delle ritenute previste )");
+        EXPECT_EQ(h0.punti, 12);
     }
     for (int c = 1; c <= 11; ++c) {
-        const CellaProntuario h = CellaProntuario10eLotto(1, c);
+        const CellaTabella& h = t.at(1, c);
         EXPECT_EQ(h.testo, "CATEGORIE DI VINCITA");
-        EXPECT_EQ(h.colore, 0x0000C0);
+        EXPECT_EQ(h.colore, BluScuro);
         EXPECT_TRUE(h.grassetto);
-        const CellaProntuario n = CellaProntuario10eLotto(2, c);
+        const CellaTabella& n = t.at(2, c);
         EXPECT_EQ(n.testo, std::to_string(c - 1));
-        EXPECT_EQ(n.colore, 0x0000C0);
+        EXPECT_EQ(n.colore, BluScuro);
         EXPECT_TRUE(n.grassetto);
         EXPECT_EQ(n.punti, 14);
     }
-    const CellaProntuario p1 = CellaProntuario10eLotto(1, 0), p2 = CellaProntuario10eLotto(2, 0);
+    const CellaTabella &p1 = t.at(1, 0), &p2 = t.at(2, 0);
     EXPECT_EQ(p1.testo, "Numeri pronosticati");
     EXPECT_EQ(p2.testo, "Numeri pronosticati");
-    EXPECT_EQ(p1.colore, 0xFF0000);
+    EXPECT_EQ(p1.colore, Rosso);
     EXPECT_FALSE(p1.grassetto);
     EXPECT_TRUE(p2.grassetto);
     EXPECT_EQ(p1.punti, 8);
     EXPECT_EQ(p2.punti, 8);
     for (int r = 3; r <= 12; ++r) {
-        const CellaProntuario g = CellaProntuario10eLotto(r, 0);
+        const CellaTabella& g = t.at(r, 0);
         EXPECT_EQ(g.testo, std::to_string(r - 2));
-        EXPECT_EQ(g.colore, 0xFF0000);
+        EXPECT_EQ(g.colore, Rosso);
         EXPECT_TRUE(g.grassetto);
         for (int c = 1; c <= 11; ++c) {
-            const CellaProntuario m = CellaProntuario10eLotto(r, c);
+            const CellaTabella& m = t.at(r, c);
             EXPECT_EQ(m.testo, Moltiplicatore10eLotto(r - 2, c - 1));
-            EXPECT_EQ(m.colore, -1);
+            EXPECT_EQ(m.colore, std::nullopt);
             EXPECT_FALSE(m.grassetto);
             EXPECT_EQ(m.punti, 0);
         }
     }
-    EXPECT_EQ(CellaProntuario10eLotto(13, 0).testo, "");
-    EXPECT_EQ(CellaProntuario10eLotto(3, 12).testo, "");
+    // The grid: title row fixed, centred columns, the sizes of the window, the merges.
+    EXPECT_EQ(t.righeFisse, 1);
+    EXPECT_EQ(t.colonneFisse, 0);
+    EXPECT_EQ(t.larghezze, std::vector<int>(12, 975));
+    EXPECT_EQ(t.altezze, std::vector<int>(13, 370));
+    EXPECT_EQ(t.allineamenti, std::vector<AllineamentoColonna>(12, AllineamentoColonna::Centro));
+    EXPECT_TRUE(t.unisci);
+    EXPECT_EQ(t.unisciRighe, (std::vector<bool>{true, true}));
+    EXPECT_EQ(t.unisciColonne, std::vector<bool>{true});
 }
 
 TEST(Prontuario10eLotto, MisureENota) {

@@ -111,6 +111,52 @@ TEST(Sincroni, CasiPiccoli) {
     ConfrontaConIlCammino(s, 1, 3);
 }
 
+// The window's block: where each figure sits, blank "Rit." for an empty level, the
+// marks of "Rit.", of the numbers row and of the even levels.
+TEST(Sincroni, TabellaDellaFinestra) {
+    qn::Avanzamento av;
+    auto d1 = EstrazioneVuota(1), d3 = EstrazioneVuota(3);
+    ImpostaRuota(d1, 1, {1, 2, 3, 4, 5});
+    ImpostaRuota(d3, 1, {1, 2, 6, 7, 8});
+    const auto s = IstantaneaDa({d1, EstrazioneVuota(2), d3});
+    const auto r = CalcolaSincroni(s, 3, 3, av);
+    const TabellaCelle t = TabellaSincroni(r);
+    ASSERT_EQ(t.righe, 20);
+    ASSERT_EQ(t.colonne, 20);
+    constexpr ColoreRGB RossoScuro{128, 0, 0}, GrigioChiaro{224, 224, 224};
+    struct Caso {
+        int riga, colonna;
+        const char* testo;
+        std::optional<int64_t> valore;
+        bool grassetto;
+        std::optional<ColoreRGB> colore, sfondo;
+    };
+    const Caso casi[] = {
+        {0, 8, "2", 2, true, RossoScuro, std::nullopt},         // BA level 3 "Rit."
+        {0, 9, "2", 2, false, std::nullopt, std::nullopt},      // "Sto."
+        {0, 10, "1", 1, false, std::nullopt, std::nullopt},     // "Qt."
+        {1, 8, "3 4 5 ", std::nullopt, true, std::nullopt, std::nullopt},
+        {1, 11, "3 4 5 ", std::nullopt, true, std::nullopt, std::nullopt},
+        {0, 12, "", std::nullopt, true, RossoScuro, GrigioChiaro},  // level 4: none, even level
+        {0, 14, "0", 0, false, std::nullopt, GrigioChiaro},         // its "Qt."
+        {1, 15, "", std::nullopt, true, std::nullopt, GrigioChiaro},
+        {0, 16, "0", 0, true, RossoScuro, std::nullopt},        // level 5: delay 0
+        {1, 16, "1 2 6 7 8 ", std::nullopt, true, std::nullopt, std::nullopt},
+        {2, 0, "", std::nullopt, true, RossoScuro, std::nullopt},  // CA never drawn
+        {19, 7, "", std::nullopt, true, std::nullopt, GrigioChiaro},  // VE numbers, level 2
+    };
+    for (const Caso& c : casi) {
+        const CellaTabella& x = t.at(c.riga, c.colonna);
+        SCOPED_TRACE(testing::Message() << c.riga << "," << c.colonna);
+        EXPECT_EQ(x.testo, c.testo);
+        EXPECT_EQ(x.valore, c.valore);
+        EXPECT_EQ(x.grassetto, c.grassetto);
+        EXPECT_EQ(x.colore, c.colore);
+        EXPECT_EQ(x.sfondo, c.sfondo);
+        EXPECT_EQ(x.punti, 0);
+    }
+}
+
 TEST(Sincroni, FermataSegnaIlRisultatoIncompleto) {
     const auto& s = qntest::rif::ArchivioReale();
     qn::Avanzamento stop;

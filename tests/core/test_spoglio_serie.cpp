@@ -17,6 +17,13 @@ RisultatoSpoglio Spoglia(const Istantanea& s, Intervallo span, const std::vector
     Avanzamento av;
     return SpoglioSerie(s, span, numeri, av);
 }
+// The texts of row `r`.
+std::vector<std::string> Riga(const TabellaCelle& t, int r) {
+    std::vector<std::string> v;
+    for (int c = 0; c < t.colonne; ++c) v.push_back(t(r, c));
+    return v;
+}
+
 }  // namespace
 
 TEST(SpoglioSerie, ColpiPerNumeroDiUsciti) {
@@ -38,12 +45,12 @@ TEST(SpoglioSerie, ColpiPerNumeroDiUsciti) {
         EXPECT_EQ(r.ambo.ritardo[1], 0);
         EXPECT_EQ(r.terno.ritardo[1], c.h >= 3 ? 0 : 2);
         const auto t = TabellaDelloSpoglio(s, r, true);
-        EXPECT_EQ(t.prima[3][3], TestoDataBarre(s.data(2)));
+        EXPECT_EQ(t.prima(3, 3), TestoDataBarre(s.data(2)));
         // Series order, each number followed by a blank.
         std::string atteso;
         for (int n : {5, 4, 3, 2, 1})
             if (n <= c.h) atteso += std::to_string(n) + " ";
-        EXPECT_EQ(t.prima[3][4], atteso);
+        EXPECT_EQ(t.prima(3, 4), atteso);
     }
 }
 
@@ -54,24 +61,62 @@ TEST(SpoglioSerie, TrattiniSecondoLaLunghezza) {
     const auto s = IstantaneaDa({a});
     // Two numbers: no ambo ever gives "-" for the delay; "-" for the hits only when never drawn.
     auto t = TabellaDelloSpoglio(s, Spoglia(s, {1, 1}, {1, 2}), false);
-    EXPECT_EQ(t.prima[1][0], "Ambo");
-    EXPECT_EQ(t.prima[3], (std::vector<std::string>{"Bari", "-", "0", "", ""}));
-    EXPECT_EQ(t.prima[4], (std::vector<std::string>{"Cagliari", "-", "-", "", ""}));
-    EXPECT_EQ(t.prima[5], (std::vector<std::string>{"Firenze", "0", "1", "02/01/1900", "1 2 "}));
-    EXPECT_TRUE(t.seconda.empty());
+    EXPECT_EQ(t.prima(1, 0), "Ambo");
+    EXPECT_EQ(Riga(t.prima, 3), (std::vector<std::string>{"Bari", "-", "0", "", ""}));
+    EXPECT_EQ(Riga(t.prima, 4), (std::vector<std::string>{"Cagliari", "-", "-", "", ""}));
+    EXPECT_EQ(Riga(t.prima, 5), (std::vector<std::string>{"Firenze", "0", "1", "02/01/1900", "1 2 "}));
+    EXPECT_EQ(t.seconda.righe, 0);
     // Three or more: "-" only for a wheel never drawn; the terno grid too.
     t = TabellaDelloSpoglio(s, Spoglia(s, {1, 1}, {1, 2, 3}), false);
-    EXPECT_EQ(t.prima[3], (std::vector<std::string>{"Bari", "1", "0", "", ""}));
-    EXPECT_EQ(t.prima[4][1], "-");
-    EXPECT_EQ(t.seconda[0][0], "Terno");
-    EXPECT_EQ(t.seconda[2], (std::vector<std::string>{"Bari", "1", "0", "", ""}));
-    EXPECT_EQ(t.seconda[4][2], "1");
+    EXPECT_EQ(Riga(t.prima, 3), (std::vector<std::string>{"Bari", "1", "0", "", ""}));
+    EXPECT_EQ(t.prima(4, 1), "-");
+    EXPECT_EQ(t.seconda(0, 0), "Terno");
+    EXPECT_EQ(Riga(t.seconda, 2), (std::vector<std::string>{"Bari", "1", "0", "", ""}));
+    EXPECT_EQ(t.seconda(4, 2), "1");
     // One number: the estratto, values as they are.
     t = TabellaDelloSpoglio(s, Spoglia(s, {1, 1}, {7}), false);
-    EXPECT_EQ(t.prima[1][0], "Estratto");
-    EXPECT_EQ(t.prima[3], (std::vector<std::string>{"Bari", "1", "0", "", ""}));
-    EXPECT_EQ(t.prima[4], (std::vector<std::string>{"Cagliari", "0", "0", "", ""}));
+    EXPECT_EQ(t.prima(1, 0), "Estratto");
+    EXPECT_EQ(Riga(t.prima, 3), (std::vector<std::string>{"Bari", "1", "0", "", ""}));
+    EXPECT_EQ(Riga(t.prima, 4), (std::vector<std::string>{"Cagliari", "0", "0", "", ""}));
     EXPECT_EQ(t.titolo, " Serie :   7 - ");
+}
+
+// The wheel rows keep their values (-1 for "-") and sort by them, equal values in the
+// order they had; the heading rows stay.
+TEST(SpoglioSerie, ValoriEOrdineDelleRuote) {
+    auto a = EstrazioneVuota(1);
+    ImpostaRuota(a, 1, {60, 61, 62, 63, 64});  // BA drawn, no hit; CA never drawn
+    ImpostaRuota(a, 3, {1, 2, 3, 63, 64});     // FI: ambo
+    const auto s = IstantaneaDa({a});
+    auto t = TabellaDelloSpoglio(s, Spoglia(s, {1, 1}, {1, 2}), false);
+    ASSERT_EQ(t.prima.righe, 13);
+    EXPECT_EQ(t.prima.righeFisse, 3);
+    EXPECT_EQ(t.prima.at(3, 1).valore, -1);  // BA "-"
+    EXPECT_EQ(t.prima.at(3, 2).valore, 0);
+    EXPECT_EQ(t.prima.at(3, 3).valore, -1);  // no last hit
+    EXPECT_EQ(t.prima.at(3, 4).valore, 0);
+    EXPECT_EQ(t.prima.at(5, 3).valore, 1);   // FI: draw 1, first number 1
+    EXPECT_EQ(t.prima.at(5, 4).valore, 1);
+    EXPECT_EQ(t.prima.at(3, 0).valore, std::nullopt);
+    const auto ruote = [&] {
+        std::vector<std::string> v;
+        for (int r = 3; r < t.prima.righe; ++r) v.push_back(t.prima(r, 0));
+        return v;
+    };
+    OrdinaRigheSpoglio(t.prima, 2, false);
+    EXPECT_EQ(ruote(), (std::vector<std::string>{"Firenze", "Bari", "Cagliari", "Genova", "Milano", "Napoli",
+                                                 "Palermo", "Roma", "Torino", "Venezia"}));
+    EXPECT_EQ(Riga(t.prima, 3), (std::vector<std::string>{"Firenze", "0", "1", "02/01/1900", "1 2 "}));
+    OrdinaRigheSpoglio(t.prima, 2, true);
+    EXPECT_EQ(ruote(), (std::vector<std::string>{"Cagliari", "Genova", "Milano", "Napoli", "Palermo", "Roma",
+                                                 "Torino", "Venezia", "Bari", "Firenze"}));
+    EXPECT_EQ(t.prima(1, 0), "Ambo");
+    EXPECT_EQ(t.prima(2, 1), "=");
+    // Columns outside 1..4 leave the rows alone.
+    const TabellaCelle prima = t.prima;
+    OrdinaRigheSpoglio(t.prima, 0, false);
+    OrdinaRigheSpoglio(t.prima, 5, false);
+    EXPECT_EQ(t.prima.celle, prima.celle);
 }
 
 TEST(SpoglioSerie, TestoDelloSpan) {

@@ -30,7 +30,7 @@ struct Riga {
 
 Riga Leggi(const RiempimentoFormazione& r, int riga, int k) {
     const int c = PrimaColonnaBlocco(k);
-    return {r.cella(riga, c).testo, r.cella(riga, c + 1).testo, r.cella(riga, c + 2).testo, r.cella(riga, c + 1).ciano,
+    return {r.cella(riga, c).testo, r.cella(riga, c + 1).testo, r.cella(riga, c + 2).testo, r.cella(riga, c + 1).sfondo == CianoFormazione,
             r.cella(riga, c).grassetto};
 }
 
@@ -69,8 +69,8 @@ TEST(TabellaFormazione, TestiGrassettoECiano) {
         EXPECT_EQ(l.grassetto, c.attesa.grassetto) << c.nome;
     }
     // Only historic delays are ever marked.
-    for (const auto& cella : r.celle)
-        if (cella.ciano) {
+    for (const auto& cella : r.tabella.celle)
+        if (cella.sfondo) {
             EXPECT_NE(cella.testo, "-");
         }
 }
@@ -80,7 +80,7 @@ TEST(TabellaFormazione, Soglia) {
     for (const auto& [testo, v] : soglie) EXPECT_EQ(SogliaEvidenzia(testo), v) << testo;
     for (const char* buono : {"", "0", "12/5", "/////", "99999"}) EXPECT_TRUE(TestoSogliaAmmesso(buono)) << buono;
     for (const char* cattivo : {"123456", "1a", "1.2", "-1", " 1", "12 "}) EXPECT_FALSE(TestoSogliaAmmesso(cattivo)) << cattivo;
-    const CellaTabellaFormazione trattino{"-", false, false, -1}, dodici{"12", false, false, 12}, tredici{"13", false, false, 13};
+    const CellaTabella trattino{"-", {}, {}, false, 0, -1}, dodici{"12", {}, {}, false, 0, 12}, tredici{"13", {}, {}, false, 0, 13};
     EXPECT_FALSE(SopraSoglia(trattino, 0));
     EXPECT_FALSE(SopraSoglia(dodici, 12));
     EXPECT_TRUE(SopraSoglia(tredici, 12));

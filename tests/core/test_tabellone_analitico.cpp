@@ -272,7 +272,7 @@ TEST(IndiceAnni, GrigliaDellAnno1946) {
     const int k = AnnoDiEstrazione(a, IndiceData(s, 23, 11, 1946));
     auto scelte = Tutte();
     scelte[3] = false;
-    const GrigliaTesti g = GrigliaAnnoLotto(s, a.primaDi(k), a.ultimaDi(k), scelte);
+    const TabellaCelle g = GrigliaAnnoLotto(s, a.primaDi(k), a.ultimaDi(k), scelte);
     EXPECT_EQ(g.righe, a.ultimaDi(k) - a.primaDi(k) + 3);
     EXPECT_EQ(g(0, 1), "Bari");
     EXPECT_EQ(g(0, 50), "Venezia");

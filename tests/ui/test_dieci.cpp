@@ -87,7 +87,7 @@ protected:
     std::unique_ptr<MDIForm1> f_;
 };
 
-::testing::AssertionResult Mostra(const FlexGrid* g, const qn::GrigliaTesti& t) {
+::testing::AssertionResult Mostra(const FlexGrid* g, const qn::TabellaCelle& t) {
     if (g->rows() != t.righe || g->cols() != t.colonne)
         return ::testing::AssertionFailure() << g->rows() << "x" << g->cols() << " vs " << t.righe << "x" << t.colonne;
     for (int r = 0; r < t.righe; ++r)

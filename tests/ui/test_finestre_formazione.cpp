@@ -72,7 +72,7 @@ void ControllaFigure(const FlexGrid* g, const qn::RiempimentoFormazione& r) {
             const auto& cella = r.cella(riga, c);
             ASSERT_EQ(g->TextMatrix(riga, c), qs(cella.testo)) << riga << "," << c;
             ASSERT_EQ(g->cellFontBold(riga, c), cella.grassetto) << riga << "," << c;
-            if (cella.ciano) {
+            if (cella.sfondo == qn::CianoFormazione) {
                 ASSERT_EQ(g->cellBackColor(riga, c), Ciano) << riga << "," << c;
             }
         }
@@ -294,7 +294,7 @@ TEST_F(FinestreFormazione, EvidenziaEOrdina) {
         for (int c = 1; c < g->cols(); c += 3)
             for (int riga = 4; riga <= 13; ++riga)
                 if (r.cella(riga, c).valore > r.cella(rigaMassima, colonnaMassima).valore) rigaMassima = riga, colonnaMassima = c;
-        const int64_t massimo = r.cella(rigaMassima, colonnaMassima).valore;
+        const int64_t massimo = *r.cella(rigaMassima, colonnaMassima).valore;
         ASSERT_GE(massimo, 1) << nome;
         for (int64_t soglia : {massimo, massimo - 1}) {
             Scrivi(w->text1, QString::number(soglia));

@@ -43,7 +43,7 @@ void MatriceCelle::impostaNumero(int riga, int colonna, int32_t numero) {
     esatti_[i] = numero >= 0;
 }
 
-MatriceCelle MatriceDaTesti(const GrigliaTesti& g) {
+MatriceCelle MatriceDaTesti(const TabellaCelle& g) {
     MatriceCelle m(g.righe, g.colonne);
     for (int r = 0; r < g.righe; ++r)
         for (int c = 0; c < g.colonne; ++c)

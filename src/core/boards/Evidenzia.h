@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/TabellaCelle.h"
 #include "series/ArchivioSerie.h"
 
 namespace qn {
@@ -57,21 +58,8 @@ private:
     std::vector<uint8_t> esatti_;
 };
 
-// The texts of a board grid, row by row, as a fill writes them.
-struct GrigliaTesti {
-    int righe = 0;
-    int colonne = 0;
-    std::vector<std::string> testi;
-
-    GrigliaTesti() = default;
-    GrigliaTesti(int r, int c) : righe(r), colonne(c), testi(std::size_t(r) * std::size_t(c)) {}
-    std::string& operator()(int r, int c) { return testi[std::size_t(r) * std::size_t(colonne) + std::size_t(c)]; }
-    const std::string& operator()(int r, int c) const {
-        return testi[std::size_t(r) * std::size_t(colonne) + std::size_t(c)];
-    }
-};
 // The cells of `g` as the highlights read them.
-MatriceCelle MatriceDaTesti(const GrigliaTesti& g);
+MatriceCelle MatriceDaTesti(const TabellaCelle& g);
 // "1".."90" without building a string each time; any other value through std::to_string.
 const std::string& TestoNumero(int n);
 

@@ -28,12 +28,12 @@ std::string DataTrattini(const Data& d) {
     return std::to_string(d.Giorno) + "-" + std::to_string(d.Mese) + "-" + std::to_string(d.Anno);
 }
 
-GrigliaTesti GrigliaAnnoLotto(const Istantanea& s, int32_t prima, int32_t ultima,
+TabellaCelle GrigliaAnnoLotto(const Istantanea& s, int32_t prima, int32_t ultima,
                               const std::array<bool, NumeroRuote + 1>& scelte) {
     prima = std::max(prima, s.primo);
     ultima = std::min(ultima, s.ultimo);
     const int quante = std::max(0, ultima - prima + 1);
-    GrigliaTesti g(quante + 2, ColonneAnnoLotto);
+    TabellaCelle g(quante + 2, ColonneAnnoLotto);
     static const char* const Posizioni[] = {"I", "II", "III", "IV", "V"};
     for (int c = 1; c < ColonneAnnoLotto; ++c) g(1, c) = Posizioni[(c - 1) % 5];
     for (int w = 1; w <= NumeroRuote; ++w)

@@ -42,7 +42,7 @@ std::string DataTrattini(const Data& d);
 // wheel w, the number at position p in column 5(w - 1) + p ("--" where the archive holds
 // 0: the wheel was not drawn). The columns of a wheel not chosen stay empty.
 inline constexpr int ColonneAnnoLotto = 51;
-GrigliaTesti GrigliaAnnoLotto(const Istantanea& s, int32_t prima, int32_t ultima,
+TabellaCelle GrigliaAnnoLotto(const Istantanea& s, int32_t prima, int32_t ultima,
                               const std::array<bool, NumeroRuote + 1>& scelte);
 
 }  // namespace qn

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace qn {
 
@@ -42,8 +43,15 @@ std::string TestoPulsanteSorte(Sorte sorte) {
 
 namespace {
 
-CellaTabellaFormazione Numero(int64_t v, bool grassetto) { return {std::to_string(v), grassetto, false, v}; }
-CellaTabellaFormazione Trattino(bool grassetto) { return {"-", grassetto, false, -1}; }
+CellaTabella Cella(std::string testo, int64_t v, bool grassetto) {
+    CellaTabella c;
+    c.testo = std::move(testo);
+    c.grassetto = grassetto;
+    c.valore = v;
+    return c;
+}
+CellaTabella Numero(int64_t v, bool grassetto) { return Cella(std::to_string(v), v, grassetto); }
+CellaTabella Trattino(bool grassetto) { return Cella("-", -1, grassetto); }
 
 // Rit, Sto and Sor of one cell of the tables into three grid cells.
 void Scrivi(RiempimentoFormazione& r, int riga, int colonna, int32_t rit, int32_t sto, int64_t sor, bool grassetto,
@@ -57,7 +65,7 @@ void Scrivi(RiempimentoFormazione& r, int riga, int colonna, int32_t rit, int32_
         r.cella(riga, colonna + 1) = Trattino(grassetto);
     } else {
         r.cella(riga, colonna + 1) = Numero(sto, grassetto);
-        r.cella(riga, colonna + 1).ciano = sto < rit;
+        if (sto < rit) r.cella(riga, colonna + 1).sfondo = CianoFormazione;
     }
     r.cella(riga, colonna + 2) = Numero(sor, grassetto);
 }
@@ -67,7 +75,7 @@ void Scrivi(RiempimentoFormazione& r, int riga, int colonna, int32_t rit, int32_
 RiempimentoFormazione RiempiTabellaFormazione(const TabelleFormazione& t) {
     RiempimentoFormazione r;
     r.gruppi = t.gruppi;
-    r.celle.assign(std::size_t(RigheTabellaFormazione - RigaTutteFormazione) * std::size_t(r.colonne()), {});
+    r.tabella.ridimensiona(RigheTabellaFormazione - RigaTutteFormazione, r.colonne());
     const int G = t.gruppi;
     for (int g = 0; g <= G; ++g) {
         const auto& rit = t.Rit[std::size_t(g)];
@@ -99,7 +107,7 @@ bool TestoSogliaAmmesso(std::string_view testo) {
     return std::all_of(testo.begin(), testo.end(), [](char c) { return (c >= '0' && c <= '9') || c == '/'; });
 }
 
-bool SopraSoglia(const CellaTabellaFormazione& cella, int64_t soglia) { return std::max<int64_t>(cella.valore, 0) > soglia; }
+bool SopraSoglia(const CellaTabella& cella, int64_t soglia) { return std::max<int64_t>(cella.valore.value_or(-1), 0) > soglia; }
 
 OrdineRuote OrdineNaturale() {
     OrdineRuote o{};
@@ -109,7 +117,7 @@ OrdineRuote OrdineNaturale() {
 
 OrdineRuote OrdinaRuote(const RiempimentoFormazione& r, int colonna, bool crescente, const OrdineRuote& attuale) {
     OrdineRuote o = attuale;
-    const auto valore = [&](int ruota) { return r.cella(ruota + RigaTutteFormazione, colonna).valore; };
+    const auto valore = [&](int ruota) { return r.cella(ruota + RigaTutteFormazione, colonna).valore.value_or(-1); };
     std::stable_sort(o.begin(), o.end(), [&](int a, int b) {
         return crescente ? valore(a) < valore(b) : valore(a) > valore(b);
     });

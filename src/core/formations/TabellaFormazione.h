@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/TabellaCelle.h"
 #include "formations/StatisticheFormazione.h"
 
 namespace qn {
@@ -39,33 +40,27 @@ int PulsanteDellaSorte(Sorte sorte);
 // The run's caption on its button: "Elabora Ambo", "Elabora Terno", "Elabora Estratto".
 std::string TestoPulsanteSorte(Sorte sorte);
 
-struct CellaTabellaFormazione {
-    std::string testo;
-    bool grassetto = false;
-    bool ciano = false;   // a historic delay below the current one
-    int64_t valore = -1;  // the number shown; -1 for "-", which sorts below every number
-    friend bool operator==(const CellaTabellaFormazione&, const CellaTabellaFormazione&) = default;
-};
+// The fill of a historic delay below the current one.
+inline constexpr ColoreRGB CianoFormazione{0, 255, 255};
 
-// The cells a run fills: rows 3 ("Tutte") to 13, columns 1 to 3G + 3.
+// The cells a run fills: rows 3 ("Tutte") to 13, columns 1 to 3G + 3, as a table whose
+// cell (0, 0) is the grid's (3, 1). Every cell keeps the number it shows as its value,
+// -1 for "-", which sorts below every number.
 struct RiempimentoFormazione {
     int gruppi = 0;
-    std::vector<CellaTabellaFormazione> celle;
+    TabellaCelle tabella;
 
     int colonne() const { return 3 * gruppi + 3; }
-    const CellaTabellaFormazione& cella(int riga, int colonna) const {
-        return celle[std::size_t(riga - RigaTutteFormazione) * std::size_t(colonne()) + std::size_t(colonna - 1)];
-    }
-    CellaTabellaFormazione& cella(int riga, int colonna) {
-        return celle[std::size_t(riga - RigaTutteFormazione) * std::size_t(colonne()) + std::size_t(colonna - 1)];
-    }
+    bool vuoto() const { return tabella.celle.empty(); }
+    const CellaTabella& cella(int riga, int colonna) const { return tabella.at(riga - RigaTutteFormazione, colonna - 1); }
+    CellaTabella& cella(int riga, int colonna) { return tabella.at(riga - RigaTutteFormazione, colonna - 1); }
 };
 
 // The cells of a run's tables. A group's wheel cells show "-" three times when the
 // wheel was never drawn in the span (Rit, Sto and Sor all 0); a historic delay shows
 // "-" whenever there was no hit; the "Tutte" row and the "Per Ruota" block always show
 // Rit and Sor; the "Tutte" row is bold; a shown historic delay smaller than its
-// current delay is marked cyan.
+// current delay has the CianoFormazione fill.
 RiempimentoFormazione RiempiTabellaFormazione(const TabelleFormazione& t);
 
 // The threshold of the highlight: the number formed by the text's leading digits (the
@@ -76,7 +71,7 @@ inline constexpr int LunghezzaMassimaSoglia = 5;
 bool TestoSogliaAmmesso(std::string_view testo);
 // A current delay cell of a wheel row is highlighted when its number is above the
 // threshold ("-" counts as 0).
-bool SopraSoglia(const CellaTabellaFormazione& cella, int64_t soglia);
+bool SopraSoglia(const CellaTabella& cella, int64_t soglia);
 
 // The order of the wheel rows: ordine[i] is the wheel (1..10) shown in row i + 4.
 using OrdineRuote = std::array<int, NumeroRuote>;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <numeric>
 #include <stdexcept>
 
 #include "common/File.h"
@@ -162,14 +163,45 @@ void Scrivi(char*& p, int64_t v) {
     while (n) *p++ = cifre[--n];
 }
 
-CellaAnalisi Numero(int64_t v, StileCella stile = StileCella::Normale) {
+// The marks of the analysis grids.
+enum class StileCella : uint8_t {
+    Normale,
+    Grigio,        // grey fill (192), blue text
+    GrigioChiaro,  // lighter grey fill (224), blue text
+    Rosso,         // red text
+};
+
+CellaTabella Testo(std::string t, StileCella stile = StileCella::Normale) {
+    CellaTabella c;
+    c.testo = std::move(t);
+    switch (stile) {
+        case StileCella::Grigio: c.sfondo = ColoreRGB{192, 192, 192}; c.colore = ColoreRGB{0, 0, 255}; break;
+        case StileCella::GrigioChiaro: c.sfondo = ColoreRGB{224, 224, 224}; c.colore = ColoreRGB{0, 0, 255}; break;
+        case StileCella::Rosso: c.colore = ColoreRGB{255, 0, 0}; break;
+        case StileCella::Normale: break;
+    }
+    return c;
+}
+
+CellaTabella Numero(int64_t v, StileCella stile = StileCella::Normale) {
     char b[24];
     char* p = b;
     Scrivi(p, v);
-    return {std::string(b, p), v, stile};
+    CellaTabella c = Testo(std::string(b, p), stile);
+    c.valore = v;
+    return c;
 }
 
-CellaAnalisi Testo(std::string t, StileCella stile = StileCella::Normale) { return {std::move(t), 0, stile}; }
+// A grid with its widths, one heading row and one fixed column, every column centred.
+GrigliaAnalisi NuovaGriglia(int colonne, int larghezza) {
+    GrigliaAnalisi gr;
+    gr.tabella.colonne = colonne;
+    gr.tabella.righeFisse = 1;
+    gr.tabella.colonneFisse = 1;
+    gr.tabella.larghezze.assign(std::size_t(colonne), larghezza);
+    gr.tabella.allineamenti.assign(std::size_t(colonne), AllineamentoColonna::Centro);
+    return gr;
+}
 
 std::string NomeRuota(int w) { return NomiRuoteStandard()[w]; }
 
@@ -195,18 +227,17 @@ struct Raccolta {
 // "Sortite Ambi" / "Sortite Terni".
 GrigliaAnalisi GrigliaSortiteGruppi(const RichiestaAnalisi& r, const Gruppi& g, const Raccolta& x) {
     const int R = static_cast<int>(g.maschere.size());
-    GrigliaAnalisi gr;
+    GrigliaAnalisi gr = NuovaGriglia(13, 1000);
     gr.ordinabile = true;
-    gr.larghezze.assign(13, 1000);
-    std::vector<CellaAnalisi> testa(13);
+    std::vector<CellaTabella> testa(13);
     for (int w = 1; w <= NumeroRuote; ++w) testa[w + 1] = Testo(NomeRuota(w) + Uguale);
     testa[12] = Testo(std::string("TUTTE") + Uguale);
-    gr.righe.push_back(std::move(testa));
+    gr.tabella.aggiungiRiga(std::move(testa));
     for (int w = 1; w <= NumeroRuote; ++w)
-        if (!r.ruote[w - 1]) gr.larghezze[w + 1] = 0;
+        if (!r.ruote[w - 1]) gr.tabella.larghezze[w + 1] = 0;
     std::array<int64_t, 13> somme{};
     for (int i = 0; i < R; ++i) {
-        std::vector<CellaAnalisi> riga(13);
+        std::vector<CellaTabella> riga(13);
         riga[0] = Numero(i + 1);
         riga[1] = Testo(g.etichette[i], StileCella::Grigio);
         int64_t tutte = 0;
@@ -217,12 +248,12 @@ GrigliaAnalisi GrigliaSortiteGruppi(const RichiestaAnalisi& r, const Gruppi& g, 
         }
         riga[12] = Numero(tutte);
         somme[12] += tutte;
-        gr.righe.push_back(std::move(riga));
+        gr.tabella.aggiungiRiga(std::move(riga));
     }
-    std::vector<CellaAnalisi> totali(13);
+    std::vector<CellaTabella> totali(13);
     totali[0] = Testo("Somma");
     for (int c = 2; c <= 12; ++c) totali[c] = Numero(somme[c], StileCella::Grigio);
-    gr.righe.push_back(std::move(totali));
+    gr.tabella.aggiungiRiga(std::move(totali));
     return gr;
 }
 
@@ -230,17 +261,16 @@ GrigliaAnalisi GrigliaSortiteGruppi(const RichiestaAnalisi& r, const Gruppi& g, 
 GrigliaAnalisi GrigliaSortiteVincenti(const RichiestaAnalisi& r, const Raccolta& x) {
     std::size_t H = 0;
     for (int w = 1; w <= NumeroRuote; ++w) H = std::max(H, x.vincenti[w].size());
-    GrigliaAnalisi gr;
-    gr.larghezze.assign(11, 1000);
-    std::vector<CellaAnalisi> testa(11);
+    GrigliaAnalisi gr = NuovaGriglia(11, 1000);
+    std::vector<CellaTabella> testa(11);
     for (int w = 1; w <= NumeroRuote; ++w) {
         testa[w] = Testo(NomeRuota(w));
-        if (!r.ruote[w - 1]) gr.larghezze[w] = 0;
+        if (!r.ruote[w - 1]) gr.tabella.larghezze[w] = 0;
     }
-    gr.righe.reserve(H + 1);
-    gr.righe.push_back(std::move(testa));
+    gr.tabella.celle.reserve(std::size_t(H + 1) * std::size_t(gr.tabella.colonne));
+    gr.tabella.aggiungiRiga(std::move(testa));
     for (std::size_t i = 0; i < H; ++i) {
-        std::vector<CellaAnalisi> riga(11);
+        std::vector<CellaTabella> riga(11);
         riga[0] = Numero(static_cast<int64_t>(i + 1));
         for (int w = 1; w <= NumeroRuote; ++w)
             if (i < x.vincenti[w].size()) {
@@ -254,7 +284,7 @@ GrigliaAnalisi GrigliaSortiteVincenti(const RichiestaAnalisi& r, const Raccolta&
                     }
                 riga[w].testo.assign(testo, q);
             }
-        gr.righe.push_back(std::move(riga));
+        gr.tabella.aggiungiRiga(std::move(riga));
     }
     return gr;
 }
@@ -262,24 +292,23 @@ GrigliaAnalisi GrigliaSortiteVincenti(const RichiestaAnalisi& r, const Raccolta&
 // "Ritardo Ambi" / "Ritardo Terni".
 GrigliaAnalisi GrigliaRitardiGruppi(const RichiestaAnalisi& r, const Gruppi& g, const Raccolta& x) {
     const int G = static_cast<int>(g.maschere.size());
-    GrigliaAnalisi gr;
+    GrigliaAnalisi gr = NuovaGriglia(14, 1000);
     gr.ordinabile = true;
-    gr.larghezze.assign(14, 1000);
-    std::vector<CellaAnalisi> testa(14);
+    std::vector<CellaTabella> testa(14);
     for (int w = 1; w <= NumeroRuote; ++w) {
         testa[w + 1] = Testo(NomeRuota(w) + Uguale);
-        if (!r.ruote[w - 1]) gr.larghezze[w + 1] = 0;
+        if (!r.ruote[w - 1]) gr.tabella.larghezze[w + 1] = 0;
     }
     testa[12] = Testo(std::string("Minimo") + Uguale);
     testa[13] = Testo(std::string("Somma") + Uguale);
-    gr.righe.push_back(std::move(testa));
+    gr.tabella.aggiungiRiga(std::move(testa));
 
     constexpr int64_t Nessuno = std::numeric_limits<int64_t>::max();
     std::array<int64_t, 14> minimo;
     minimo.fill(Nessuno);
     std::array<int64_t, 14> somme{};
     for (int i = 0; i < G; ++i) {
-        std::vector<CellaAnalisi> riga(14);
+        std::vector<CellaTabella> riga(14);
         riga[0] = Numero(i + 1);
         riga[1] = Testo(g.etichette[i], StileCella::Grigio);
         int64_t min = Nessuno, somma = 0;
@@ -296,9 +325,9 @@ GrigliaAnalisi GrigliaRitardiGruppi(const RichiestaAnalisi& r, const Gruppi& g, 
         riga[12] = min == Nessuno ? Testo("", StileCella::GrigioChiaro) : Numero(min, StileCella::GrigioChiaro);
         riga[13] = Numero(somma, StileCella::Grigio);
         somme[13] += somma;
-        gr.righe.push_back(std::move(riga));
+        gr.tabella.aggiungiRiga(std::move(riga));
     }
-    std::vector<CellaAnalisi> rigaMinimo(14), rigaSomma(14);
+    std::vector<CellaTabella> rigaMinimo(14), rigaSomma(14);
     rigaMinimo[0] = Testo("Minimo");
     rigaSomma[0] = Testo("Somma");
     int64_t minimoMostrate = Nessuno;
@@ -312,8 +341,8 @@ GrigliaAnalisi GrigliaRitardiGruppi(const RichiestaAnalisi& r, const Gruppi& g, 
     rigaMinimo[13] = Testo("", StileCella::Grigio);
     rigaSomma[12] = Testo("", StileCella::GrigioChiaro);
     rigaSomma[13] = Numero(somme[13], StileCella::Grigio);
-    gr.righe.push_back(std::move(rigaMinimo));
-    gr.righe.push_back(std::move(rigaSomma));
+    gr.tabella.aggiungiRiga(std::move(rigaMinimo));
+    gr.tabella.aggiungiRiga(std::move(rigaSomma));
     return gr;
 }
 
@@ -321,18 +350,17 @@ GrigliaAnalisi GrigliaRitardiGruppi(const RichiestaAnalisi& r, const Gruppi& g, 
 GrigliaAnalisi GrigliaRitardiVincenti(const Istantanea& s, const RichiestaAnalisi& r, const Raccolta& x) {
     std::size_t H = 0;
     for (int w = 1; w <= NumeroRuote; ++w) H = std::max(H, x.ritardiVincenti[w].size());
-    GrigliaAnalisi gr;
-    gr.larghezze.assign(11, 1300);
-    gr.larghezze[0] = 600;
-    std::vector<CellaAnalisi> testa(11);
+    GrigliaAnalisi gr = NuovaGriglia(11, 1300);
+    gr.tabella.larghezze[0] = 600;
+    std::vector<CellaTabella> testa(11);
     for (int w = 1; w <= NumeroRuote; ++w) {
         testa[w] = Testo(NomeRuota(w));
-        if (!r.ruote[w - 1]) gr.larghezze[w] = 0;
+        if (!r.ruote[w - 1]) gr.tabella.larghezze[w] = 0;
     }
-    gr.righe.reserve(H + 3);
-    gr.righe.push_back(std::move(testa));
+    gr.tabella.celle.reserve(std::size_t(H + 3) * std::size_t(gr.tabella.colonne));
+    gr.tabella.aggiungiRiga(std::move(testa));
     for (std::size_t i = 0; i <= H; ++i) {
-        std::vector<CellaAnalisi> riga(11);
+        std::vector<CellaTabella> riga(11);
         riga[0] = Numero(static_cast<int64_t>(i + 1));
         for (int w = 1; w <= NumeroRuote; ++w) {
             if (i < x.ritardiVincenti[w].size()) {
@@ -353,12 +381,12 @@ GrigliaAnalisi GrigliaRitardiVincenti(const Istantanea& s, const RichiestaAnalis
             else if (i == x.ritardiVincenti[w].size())
                 riga[w] = Testo("Attuale: <" + std::to_string(x.ritardo[w]) + ">", StileCella::Rosso);
         }
-        gr.righe.push_back(std::move(riga));
+        gr.tabella.aggiungiRiga(std::move(riga));
     }
-    std::vector<CellaAnalisi> totali(11);
+    std::vector<CellaTabella> totali(11);
     totali[0] = Testo("Som");
     for (int w = 1; w <= NumeroRuote; ++w) totali[w] = Numero(x.somma[w] + x.ritardo[w], StileCella::Grigio);
-    gr.righe.push_back(std::move(totali));
+    gr.tabella.aggiungiRiga(std::move(totali));
     return gr;
 }
 
@@ -450,16 +478,20 @@ RisultatoAnalisi AnalizzaSerie(const Istantanea& s, Intervallo span, const Richi
 }
 
 bool OrdinaGrigliaAnalisi(GrigliaAnalisi& g, int colonna) {
-    const int colonne = g.colonne();
-    if (!g.ordinabile || colonna < 2 || colonna >= colonne || g.righe.size() < 2) return false;
-    std::stable_sort(g.righe.begin() + 1, g.righe.end(), [colonna](const auto& a, const auto& b) {
-        return a[colonna].valore > b[colonna].valore;
+    TabellaCelle& t = g.tabella;
+    const int colonne = t.colonne;
+    if (!g.ordinabile || colonna < 2 || colonna >= colonne || t.righe < 2) return false;
+    std::vector<int> ordine(std::size_t(t.righe - 1));
+    std::iota(ordine.begin(), ordine.end(), 0);
+    std::stable_sort(ordine.begin(), ordine.end(), [&t, colonna](int a, int b) {
+        return t.at(a + 1, colonna).valore.value_or(0) > t.at(b + 1, colonna).valore.value_or(0);
     });
+    t.permutaRighe(1, ordine);
     for (int c = 2; c < colonne; ++c) {
-        std::string& t = g.righe[0][c].testo;
-        const std::size_t marca = t.rfind("   ");
-        if (marca != std::string::npos) t.resize(marca);
-        t += c == colonna ? Ordinata : Uguale;
+        std::string& testo = t.testo(0, c);
+        const std::size_t marca = testo.rfind("   ");
+        if (marca != std::string::npos) testo.resize(marca);
+        testo += c == colonna ? Ordinata : Uguale;
     }
     return true;
 }

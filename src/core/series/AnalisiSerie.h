@@ -20,6 +20,7 @@
 #include "archive/Istantanea.h"
 #include "common/Avanzamento.h"
 #include "common/IntervalloRicerca.h"
+#include "common/TabellaCelle.h"
 #include "series/ArchivioSerie.h"
 
 namespace qn {
@@ -61,24 +62,13 @@ enum class AnalisiRitardi { Vincenti, Ambi, Terni };
 std::string ControllaAnalisi(bool listaVuota, bool qualcheRuota, bool voceScelta, const std::vector<int>& elementi,
                              AnalisiSortite sortite, AnalisiRitardi ritardi);
 
-// A result grid as the window shows it. Row 0 holds the headings; column 0 is fixed.
-enum class StileCella : uint8_t {
-    Normale,
-    Grigio,        // light grey fill (192), blue text
-    GrigioChiaro,  // lighter grey fill (224), blue text
-    Rosso,         // red text
-};
-struct CellaAnalisi {
-    std::string testo;
-    int64_t valore = 0;    // the number a sort compares (0 for a cell without one)
-    StileCella stile = StileCella::Normale;
-};
+// A result grid as the window shows it: row 0 holds the headings, column 0 is fixed,
+// every column centred, each column's width given (0 hides it). Headings of wheels and
+// group labels are grey (fill 192) with blue text, minimums lighter grey (224) with
+// blue text, a wheel's running delay red. Cells showing a number keep it as their value.
 struct GrigliaAnalisi {
-    std::vector<std::vector<CellaAnalisi>> righe;
-    std::vector<int> larghezze;     // twips per column; 0 hides a column
+    TabellaCelle tabella;
     bool ordinabile = false;        // the click sort applies (pairs and triples grids)
-    int colonneFisse = 1;
-    int colonne() const { return righe.empty() ? 0 : static_cast<int>(righe[0].size()); }
 };
 
 struct RichiestaAnalisi {

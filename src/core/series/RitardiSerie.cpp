@@ -172,7 +172,7 @@ struct Minimo {
     std::string testo() const { return v ? std::to_string(*v) : "--"; }
 };
 
-void stile(CellaSerie& c, ColoreRGB sfondo, ColoreRGB colore, bool grassetto = false, int punti = 0) {
+void stile(CellaTabella& c, ColoreRGB sfondo, ColoreRGB colore, bool grassetto = false, int punti = 0) {
     c.sfondo = sfondo;
     c.colore = colore;
     c.grassetto = grassetto;
@@ -180,18 +180,24 @@ void stile(CellaSerie& c, ColoreRGB sfondo, ColoreRGB colore, bool grassetto = f
 }
 
 // Above-historic and last-draw marks.
-void segnaSopraStorico(CellaSerie& c) {
+void segnaSopraStorico(CellaTabella& c) {
     c.sfondo = Ciano;
     c.colore = Blu;
 }
 
 }  // namespace
 
-TabellaSerie TabellaRitardiSerie(const RisultatoRitardiSerie& r, std::optional<int32_t> estrazioniRicerca) {
+TabellaCelle TabellaRitardiSerie(const RisultatoRitardiSerie& r, std::optional<int32_t> estrazioniRicerca) {
     const int n = static_cast<int>(r.numeri.size());
-    TabellaSerie t;
-    t.colonne = ColonneTabellaSerie(n);
-    t.celle.resize(static_cast<std::size_t>(t.righe) * t.colonne);
+    TabellaCelle t(14, ColonneTabellaSerie(n));
+    t.righeFisse = 2;
+    t.colonneFisse = 1;
+    t.altezze.assign(14, 400);
+    t.allineamenti.assign(std::size_t(t.colonne), AllineamentoColonna::Centro);
+    t.unisci = true;
+    t.unisciRighe = {true};
+    t.unisciColonne = {true};
+    for (CellaTabella& c : t.celle) c.sfondo = c.colore = ColoreRGB{};
     const int C = t.colonne;
 
     // Widths.
@@ -374,7 +380,7 @@ TabellaSerie TabellaRitardiSerie(const RisultatoRitardiSerie& r, std::optional<i
     return t;
 }
 
-int SegnaIsocroni(TabellaSerie& t, int numeroNumeri) {
+int SegnaIsocroni(TabellaCelle& t, int numeroNumeri) {
     int segnate = 0;
     auto valore = [&](int r, int c) -> std::optional<int64_t> {
         const std::string& s = t.at(r, c).testo;

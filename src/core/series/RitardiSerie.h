@@ -26,6 +26,7 @@
 #include "archive/Istantanea.h"
 #include "common/Avanzamento.h"
 #include "common/IntervalloRicerca.h"
+#include "common/TabellaCelle.h"
 #include "common/Testo.h"
 
 namespace qn {
@@ -56,15 +57,6 @@ RisultatoRitardiSerie CalcolaRitardiSerie(const Istantanea& s, Intervallo span, 
 
 // ---------------------------------------------------------------- the window's table
 
-// One cell of the series window's grid.
-struct CellaSerie {
-    std::string testo;
-    ColoreRGB sfondo;
-    ColoreRGB colore;     // text
-    bool grassetto = false;
-    int punti = 0;        // font size; 0 = the grid's
-};
-
 // Marks on cells.
 namespace ColoriSerie {
 inline constexpr ColoreRGB Grigio{128, 128, 128};
@@ -83,19 +75,9 @@ inline constexpr ColoreRGB Arancio{255, 128, 0};
 }  // namespace ColoriSerie
 
 // The grid: 14 rows (0-1 headings, 2-11 BA..VE, 12 "Tutte", 13 "Somma") and 4, 7, 11 or
-// N + 11 columns. Row 0 and column 0 merge neighbouring cells of equal text.
-struct TabellaSerie {
-    int righe = 14;
-    int colonne = 0;
-    int righeFisse = 2;
-    int colonneFisse = 1;
-    std::vector<CellaSerie> celle;     // row by row
-    std::vector<int> larghezze;        // column widths, twips
-    int altezzaRiga = 400;             // twips
-
-    CellaSerie& at(int r, int c) { return celle[static_cast<std::size_t>(r) * colonne + c]; }
-    const CellaSerie& at(int r, int c) const { return celle[static_cast<std::size_t>(r) * colonne + c]; }
-};
+// N + 11 columns, two fixed rows and one fixed column, every column centred, rows 400
+// twips high. Row 0 and column 0 merge neighbouring cells of equal text. Every cell has
+// its fill and text colour.
 
 // The number of columns for N numbers: 4, 7, 11, N + 11.
 int ColonneTabellaSerie(int n);
@@ -103,11 +85,11 @@ int ColonneTabellaSerie(int n);
 // The grid of a finished run. The corner counts `estrazioniRicerca`, the draws of the
 // search range, also when a personal archive was scanned whole; without it, the draws
 // scanned.
-TabellaSerie TabellaRitardiSerie(const RisultatoRitardiSerie& r, std::optional<int32_t> estrazioniRicerca = std::nullopt);
+TabellaCelle TabellaRitardiSerie(const RisultatoRitardiSerie& r, std::optional<int32_t> estrazioniRicerca = std::nullopt);
 
 // The "pen" marks: in each number column, two wheel rows showing the same delay, not 0
 // ("--" counts as 0), both get the isochronous colour. Returns how many cells were marked.
-int SegnaIsocroni(TabellaSerie& t, int numeroNumeri);
+int SegnaIsocroni(TabellaCelle& t, int numeroNumeri);
 
 // The caption: "Serie_" & number & "   Inizio: " & first date & "   Fine: " & last date.
 std::string TitoloFinestraSerie(int numeroFinestra, const Data& prima, const Data& ultima);

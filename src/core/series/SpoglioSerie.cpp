@@ -127,6 +127,30 @@ void righeRuote(const Istantanea& s, const std::vector<int>& numeri, const Class
 
 }  // namespace
 
+namespace {
+
+// One grid: its rows of text, `fisse` of them fixed, the values of the wheel rows below.
+TabellaCelle Griglia(const std::vector<std::vector<std::string>>& righe, const std::vector<std::array<int64_t, 5>>& valori,
+                     int fisse) {
+    TabellaCelle t(static_cast<int>(righe.size()), 5);
+    t.righeFisse = fisse;
+    t.larghezze = {1800, 1800, 1800, 2000, 1800};
+    t.allineamenti.assign(5, AllineamentoColonna::Centro);
+    t.unisci = true;
+    t.unisciRighe = {true};
+    t.unisciColonne = {true};
+    for (int r = 0; r < t.righe; ++r)
+        for (int c = 0; c < 5; ++c) t.testo(r, c) = righe[std::size_t(r)][std::size_t(c)];
+    for (std::size_t i = 0; i < valori.size(); ++i)
+        for (int c = 1; c <= 4; ++c) t.at(fisse + int(i), c).valore = valori[i][std::size_t(c)];
+    for (int r = fisse - 2; r < fisse; ++r) t.at(r, 0).punti = 14;
+    if (fisse == 3)
+        for (int c = 0; c < 5; ++c) t.at(0, c).punti = 8;
+    return t;
+}
+
+}  // namespace
+
 TabellaSpoglio TabellaDelloSpoglio(const Istantanea& s, const RisultatoSpoglio& r, bool personale) {
     TabellaSpoglio t;
     t.titolo = " Serie :   ";
@@ -137,41 +161,37 @@ TabellaSpoglio TabellaDelloSpoglio(const Istantanea& s, const RisultatoSpoglio& 
     const std::string etichetta = uno ? "Estratto" : "Ambo";
     const std::string span = TestoSpanSpoglio(s, r.span, personale);
 
-    t.prima.push_back(std::vector<std::string>(5, span));
-    t.prima.push_back(titoli);
-    t.prima.push_back(segni);
-    t.prima[1][0] = t.prima[2][0] = etichetta;
+    std::vector<std::vector<std::string>> righe;
+    std::vector<std::array<int64_t, 5>> valori;
+    righe.push_back(std::vector<std::string>(5, span));
+    righe.push_back(titoli);
+    righe.push_back(segni);
+    righe[1][0] = righe[2][0] = etichetta;
     const int modo = uno ? 0 : (r.numeri.size() == 2 ? 1 : 2);
-    righeRuote(s, r.numeri, uno ? r.estratto : r.ambo, modo, t.prima, t.valoriPrima);
+    righeRuote(s, r.numeri, uno ? r.estratto : r.ambo, modo, righe, valori);
+    t.prima = Griglia(righe, valori, 3);
 
     if (r.numeri.size() >= 3) {
-        t.seconda.push_back(titoli);
-        t.seconda.push_back(segni);
-        t.seconda[0][0] = t.seconda[1][0] = "Terno";
-        righeRuote(s, r.numeri, r.terno, 2, t.seconda, t.valoriSeconda);
+        righe = {titoli, segni};
+        valori.clear();
+        righe[0][0] = righe[1][0] = "Terno";
+        righeRuote(s, r.numeri, r.terno, 2, righe, valori);
+        t.seconda = Griglia(righe, valori, 2);
     }
     return t;
 }
 
-void OrdinaRigheSpoglio(std::vector<std::vector<std::string>>& righe, std::vector<std::array<int64_t, 5>>& valori,
-                        int colonna, bool crescente) {
-    if (colonna < 1 || colonna > 4 || valori.size() > righe.size()) return;
-    const std::size_t intestazioni = righe.size() - valori.size();
-    std::vector<std::size_t> ordine(valori.size());
-    for (std::size_t i = 0; i < ordine.size(); ++i) ordine[i] = i;
-    std::stable_sort(ordine.begin(), ordine.end(), [&](std::size_t a, std::size_t b) {
-        const int64_t va = valori[a][static_cast<std::size_t>(colonna)], vb = valori[b][static_cast<std::size_t>(colonna)];
+void OrdinaRigheSpoglio(TabellaCelle& t, int colonna, bool crescente) {
+    if (colonna < 1 || colonna > 4 || t.righeFisse > t.righe) return;
+    const int fisse = t.righeFisse;
+    std::vector<int> ordine(std::size_t(t.righe - fisse));
+    for (std::size_t i = 0; i < ordine.size(); ++i) ordine[i] = int(i);
+    const auto valore = [&](int i) { return t.at(fisse + i, colonna).valore.value_or(0); };
+    std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) {
+        const int64_t va = valore(a), vb = valore(b);
         return crescente ? va < vb : va > vb;
     });
-    std::vector<std::vector<std::string>> nuoveRighe;
-    std::vector<std::array<int64_t, 5>> nuoviValori;
-    for (std::size_t i : ordine) {
-        nuoveRighe.push_back(std::move(righe[intestazioni + i]));
-        nuoviValori.push_back(valori[i]);
-    }
-    righe.resize(intestazioni);
-    for (auto& r : nuoveRighe) righe.push_back(std::move(r));
-    valori = std::move(nuoviValori);
+    t.permutaRighe(fisse, ordine);
 }
 
 }  // namespace qn

@@ -17,6 +17,7 @@
 #include "archive/Istantanea.h"
 #include "common/Avanzamento.h"
 #include "common/IntervalloRicerca.h"
+#include "common/TabellaCelle.h"
 
 namespace qn {
 
@@ -38,21 +39,22 @@ struct RisultatoSpoglio {
 // otherwise).
 RisultatoSpoglio SpoglioSerie(const Istantanea& s, Intervallo span, const std::vector<int>& numeri, Avanzamento& av);
 
-// What the result window shows: up to two grids of five columns, row by row.
+// What the result window shows: up to two grids of five columns, each column centred
+// and 1800 twips wide (column 3: 2000), no fixed column, row 0 and column 0 merging equal
+// neighbours. The class label ("Estratto", "Ambo", "Terno") in column 0 of the last two
+// heading rows is 14 points; the span band of the first grid is 8 points. The wheel rows
+// keep in columns 1 to 4 (delay, hits, draw of the last hit, first number of the last
+// hit) their value: -1 where the cell shows "-", 0 for an empty last hit.
 struct TabellaSpoglio {
-    std::string titolo;                           // " Serie :   5 - 12 - 90 - "
-    std::vector<std::vector<std::string>> prima;  // 13 rows: span, titles, markers, BA..VE
-    std::vector<std::vector<std::string>> seconda;  // 12 rows (terno) or empty
-    // The values of the wheel rows (columns 1 to 4: delay, hits, draw of the last hit, first
-    // number of the last hit); -1 where the cell shows "-", 0 for an empty last hit.
-    std::vector<std::array<int64_t, 5>> valoriPrima, valoriSeconda;
+    std::string titolo;   // " Serie :   5 - 12 - 90 - "
+    TabellaCelle prima;   // 13 rows: span, titles, markers (3 fixed), BA..VE
+    TabellaCelle seconda; // 12 rows (terno: titles, markers, BA..VE) or no rows
 };
 
-// The wheel rows of one grid of the table (the rows after the headings, with their values)
-// sorted by the values of column 1 to 4, increasing or decreasing; equal values keep the
-// order they had. Other columns leave the rows as they are.
-void OrdinaRigheSpoglio(std::vector<std::vector<std::string>>& righe, std::vector<std::array<int64_t, 5>>& valori,
-                        int colonna, bool crescente);
+// The wheel rows of one grid of the table (the rows after the fixed ones) sorted by the
+// values of column 1 to 4, increasing or decreasing; equal values keep the order they
+// had. Other columns leave the rows as they are.
+void OrdinaRigheSpoglio(TabellaCelle& t, int colonna, bool crescente);
 
 // "ESTRAZIONI ELABORATE : N      Inizio: d - m - yyyy (i)    Fine: ...": on the complete
 // archive each end text carries its draw index in parentheses and a trailing blank.

@@ -109,4 +109,34 @@ RisultatoSincroni CalcolaSincroni(const Istantanea& s, int32_t inizio, int32_t f
     return ris;
 }
 
+TabellaCelle TabellaSincroni(const RisultatoSincroni& r) {
+    TabellaCelle t(2 * NumeroRuote, 4 * LivelliSincroni);
+    const auto numero = [](CellaTabella& c, int64_t v) {
+        c.testo = std::to_string(v);
+        c.valore = v;
+    };
+    for (int k = 1; k <= LivelliSincroni; ++k) {
+        const int c0 = 4 * k - 4;
+        for (int w = 1; w <= NumeroRuote; ++w) {
+            const int riga = 2 * w - 2;
+            const CellaSincroni& s = r.cella(w, k);
+            CellaTabella& rit = t.at(riga, c0);
+            if (s.ritardo) numero(rit, *s.ritardo);
+            rit.colore = ColoreRGB{128, 0, 0};
+            rit.grassetto = true;
+            numero(t.at(riga, c0 + 1), s.storico);
+            numero(t.at(riga, c0 + 2), s.quantita);
+            numero(t.at(riga, c0 + 3), s.quantitaStorica);
+            const std::string numeri = s.testoNumeri();
+            for (int c = c0; c < c0 + 4; ++c) {
+                t.at(riga + 1, c).testo = numeri;
+                t.at(riga + 1, c).grassetto = true;
+            }
+            if (k % 2 == 0)
+                for (int c = c0; c < c0 + 4; ++c) t.at(riga, c).sfondo = t.at(riga + 1, c).sfondo = ColoreRGB{224, 224, 224};
+        }
+    }
+    return t;
+}
+
 }  // namespace qn

@@ -20,6 +20,7 @@
 
 #include "archive/Istantanea.h"
 #include "common/Avanzamento.h"
+#include "common/TabellaCelle.h"
 
 namespace qn {
 
@@ -44,5 +45,13 @@ struct RisultatoSincroni {
 // One pass over the snapshot up to `fine`, keeping for each wheel and level the draws
 // currently at that level; one step of `av` per draw of the range.
 RisultatoSincroni CalcolaSincroni(const Istantanea& s, int32_t inizio, int32_t fine, Avanzamento& av);
+
+// The figures as the window shows them below its three heading rows and beside its
+// wheel column: 20 rows (for each wheel BA..VE a row of figures, then a row of standing
+// numbers) by 20 columns (four per level: "Rit.", "Sto.", "Qt.", "Qt/S"). Even levels
+// have the light grey fill (224, 224, 224); "Rit." is bold dark red (128, 0, 0) and blank
+// when no draw has the level; the numbers row repeats testoNumeri() in bold over the
+// level's four columns. Figures keep their number as the cell's value.
+TabellaCelle TabellaSincroni(const RisultatoSincroni& r);
 
 }  // namespace qn

@@ -35,12 +35,12 @@ const std::string& Intestazione(int c) {
 
 }  // namespace
 
-GrigliaTesti GrigliaAnnoDieci(const Istantanea& s, const Archivio10eLotto& v, int32_t prima, int32_t ultima) {
+TabellaCelle GrigliaAnnoDieci(const Istantanea& s, const Archivio10eLotto& v, int32_t prima, int32_t ultima) {
     prima = std::max({prima, s.primo, v.primo});
     ultima = std::min({ultima, s.ultimo, v.ultimo});
     int righe = 0;
     for (int32_t i = prima; i <= ultima; ++i) righe += v.completa(i) ? 1 : 0;
-    GrigliaTesti g(1 + std::max(righe, 1), ColonneAnnoDieci);
+    TabellaCelle g(1 + std::max(righe, 1), ColonneAnnoDieci);
     for (int c = 1; c < ColonneAnnoDieci; ++c) g(0, c) = Intestazione(c);
     g(0, 0) = prima <= ultima ? std::to_string(s.estrazione(prima).Anno) : Intestazione(0);
     constexpr Maschera90 pari = Pari();
@@ -72,8 +72,8 @@ TabelloneRuota CalcolaTabelloneDieci(const Archivio10eLotto& v, int32_t estrazio
     });
 }
 
-GrigliaTesti GrigliaTabelloneDieci(const TabelloneRuota& t) {
-    GrigliaTesti g(1 + t.lette, ColonneTabelloneDieci);
+TabellaCelle GrigliaTabelloneDieci(const TabelloneRuota& t) {
+    TabellaCelle g(1 + t.lette, ColonneTabelloneDieci);
     g(0, 0) = "Rit.";
     for (int k = 1; k <= NumeriDieci; ++k) g(0, k) = Intestazione(k);
     g(0, 21) = "Somma";

@@ -29,7 +29,7 @@ inline constexpr int ColonneAnnoDieci = 23;
 inline constexpr int ColonneTabelloneDieci = 22;
 
 // The year grid of draws [prima, ultima] (one calendar year) of the snapshot.
-GrigliaTesti GrigliaAnnoDieci(const Istantanea& s, const Archivio10eLotto& v, int32_t prima, int32_t ultima);
+TabellaCelle GrigliaAnnoDieci(const Istantanea& s, const Archivio10eLotto& v, int32_t prima, int32_t ultima);
 
 // The board as of draw `estrazione` (clamped into the view): the row of each number
 // (ritardo) and its place in that draw (posizione); `lette` is the number of rows.
@@ -37,6 +37,6 @@ TabelloneRuota CalcolaTabelloneDieci(const Archivio10eLotto& v, int32_t estrazio
 
 // The board's grid: the heading row ("Rit.", "1".."20", "Somma") and one row per
 // 10eLotto draw read.
-GrigliaTesti GrigliaTabelloneDieci(const TabelloneRuota& t);
+TabellaCelle GrigliaTabelloneDieci(const TabelloneRuota& t);
 
 }  // namespace qn

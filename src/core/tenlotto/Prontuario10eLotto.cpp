@@ -1,6 +1,8 @@
 #include "tenlotto/Prontuario10eLotto.h"
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "common/Testo.h"
 
@@ -8,8 +10,8 @@ namespace qn {
 
 namespace {
 
-constexpr int32_t Rosso = 0xFF0000;
-constexpr int32_t BluScuro = 0x0000C0;
+constexpr ColoreRGB Rosso{0xFF, 0, 0};
+constexpr ColoreRGB BluScuro{0, 0, 0xC0};
 
 // Rows: numbers played 1..10; columns: hits 0..10. Empty: nothing paid.
 constexpr std::array<std::array<std::string_view, 11>, 10> Moltiplicatori{{
@@ -35,17 +37,44 @@ std::string_view Moltiplicatore10eLotto(int giocati, int presi) {
     return m.empty() ? NessunaVincita : m;
 }
 
-CellaProntuario CellaProntuario10eLotto(int riga, int colonna) {
-    if (riga < 0 || riga >= RigheProntuario10eLotto || colonna < 0 || colonna >= ColonneProntuario10eLotto) return {};
-    if (riga == 0) return {TitoloProntuario10eLotto, -1, false, 12};
+namespace {
+
+CellaTabella Cella(std::string_view testo, std::optional<ColoreRGB> colore = std::nullopt, bool grassetto = false,
+                   double punti = 0) {
+    CellaTabella c;
+    c.testo = std::string(testo);
+    c.colore = colore;
+    c.grassetto = grassetto;
+    c.punti = punti;
+    return c;
+}
+
+CellaTabella CellaProntuario(int riga, int colonna) {
+    if (riga == 0) return Cella(TitoloProntuario10eLotto, std::nullopt, false, 12);
     if (colonna == 0) {
-        if (riga == 1) return {NumeriPronosticati, Rosso, false, 8};
-        if (riga == 2) return {NumeriPronosticati, Rosso, true, 8};
-        return {Cifre[std::size_t(riga - 2)], Rosso, true, 0};
+        if (riga == 1) return Cella(NumeriPronosticati, Rosso, false, 8);
+        if (riga == 2) return Cella(NumeriPronosticati, Rosso, true, 8);
+        return Cella(Cifre[std::size_t(riga - 2)], Rosso, true);
     }
-    if (riga == 1) return {CategorieDiVincita, BluScuro, true, 0};
-    if (riga == 2) return {Cifre[std::size_t(colonna - 1)], BluScuro, true, 14};
-    return {Moltiplicatore10eLotto(riga - 2, colonna - 1)};
+    if (riga == 1) return Cella(CategorieDiVincita, BluScuro, true);
+    if (riga == 2) return Cella(Cifre[std::size_t(colonna - 1)], BluScuro, true, 14);
+    return Cella(Moltiplicatore10eLotto(riga - 2, colonna - 1));
+}
+
+}  // namespace
+
+TabellaCelle TabellaProntuario10eLotto(int larghezzaFinestra, int altezzaGriglia) {
+    TabellaCelle t(RigheProntuario10eLotto, ColonneProntuario10eLotto);
+    t.righeFisse = 1;
+    t.larghezze.assign(std::size_t(t.colonne), LarghezzaColonnaProntuario(larghezzaFinestra));
+    t.altezze.assign(std::size_t(t.righe), AltezzaRigaProntuario(altezzaGriglia));
+    t.allineamenti.assign(std::size_t(t.colonne), AllineamentoColonna::Centro);
+    t.unisci = true;
+    t.unisciRighe = {true, true};
+    t.unisciColonne = {true};
+    for (int r = 0; r < t.righe; ++r)
+        for (int c = 0; c < t.colonne; ++c) t.at(r, c) = CellaProntuario(r, c);
+    return t;
 }
 
 std::string NotaProntuario10eLotto() {

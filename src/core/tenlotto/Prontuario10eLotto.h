@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/TabellaCelle.h"
+
 namespace qn {
 
 inline constexpr int RigheProntuario10eLotto = 13;
@@ -28,15 +30,12 @@ inline constexpr std::string_view NessunaVincita = "---";
 // or the pair is out of range.
 std::string_view Moltiplicatore10eLotto(int giocati, int presi);
 
-// One cell of the table: its text and how it is drawn. A colour is 0xRRGGBB, -1 for the
-// grid's own; a size of 0 is the grid's own font size.
-struct CellaProntuario {
-    std::string_view testo;
-    int32_t colore = -1;
-    bool grassetto = false;
-    double punti = 0;
-};
-CellaProntuario CellaProntuario10eLotto(int riga, int colonna);
+// The table as the window shows it, in a window `larghezzaFinestra` twips wide with a
+// grid `altezzaGriglia` twips high: RigheProntuario10eLotto x ColonneProntuario10eLotto
+// cells, the title row fixed, every column centred and as wide as
+// LarghezzaColonnaProntuario gives, every row as high as AltezzaRigaProntuario gives;
+// rows 0 and 1 and column 0 merge neighbouring cells of equal text.
+TabellaCelle TabellaProntuario10eLotto(int larghezzaFinestra, int altezzaGriglia);
 
 // The note under the table (one caption, wrapped by its label).
 std::string NotaProntuario10eLotto();

@@ -26,6 +26,7 @@
 #include "ui/boards/PulsanteColore.h"
 #include "ui/services/Guida.h"
 #include "ui/widgets/IconaGuida.h"
+#include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -113,7 +114,7 @@ MembroAnnuale MembroArchivioEstesoDieci() {
     m.righe = [](const Sessione& s, int32_t prima, int32_t ultima, const std::array<bool, qn::NumeroRuote + 1>&) {
         const auto snap = s.archivio();
         const auto dieci = s.archivio10eLotto();
-        if (!snap || !dieci) return qn::GrigliaTesti();
+        if (!snap || !dieci) return qn::TabellaCelle();
         return qn::GrigliaAnnoDieci(*snap, *dieci, prima, ultima);
     };
     m.evidenzia = MembroAnnoDieci();
@@ -126,7 +127,7 @@ MembroAnnuale MembroArchivioEstesoDieci() {
     t.colonneGrigie = {21};
     t.righe = [](const Sessione& s, int32_t estrazione) {
         const auto dieci = s.archivio10eLotto();
-        if (!dieci) return qn::GrigliaTesti();
+        if (!dieci) return qn::TabellaCelle();
         return qn::GrigliaTabelloneDieci(qn::CalcolaTabelloneDieci(*dieci, estrazione));
     };
     t.evidenzia = MembroTabelloneDieci();
@@ -144,7 +145,7 @@ MembroAnnuale MembroArchivioEstesoLotto() {
     m.argomentoGuida = QStringLiteral("Archivio esteso");
     m.righe = [](const Sessione& s, int32_t prima, int32_t ultima, const std::array<bool, qn::NumeroRuote + 1>& scelte) {
         const auto snap = s.archivio();
-        return snap ? qn::GrigliaAnnoLotto(*snap, prima, ultima, scelte) : qn::GrigliaTesti();
+        return snap ? qn::GrigliaAnnoLotto(*snap, prima, ultima, scelte) : qn::TabellaCelle();
     };
     m.evidenzia = MembroArchivioEsteso();
     m.cornicePresenze = QStringLiteral("Presenze ultimi 5 estratti ");
@@ -602,7 +603,7 @@ void ArchivioAnnuale::CaricaEstrazioniAnno() {
     const int k = annoScelto();
     if (!snap || k < 0 || k >= InizioAnno.quanti()) return;
     const auto scelte = ruoteScelte();
-    const qn::GrigliaTesti testi = membro_.righe(sessione(), InizioAnno.primaDi(k), InizioAnno.ultimaDi(k), scelte);
+    const qn::TabellaCelle testi = membro_.righe(sessione(), InizioAnno.primaDi(k), InizioAnno.ultimaDi(k), scelte);
 
     FlexGrid* g = MSFlexGrid1;
     g->Clear();
@@ -621,9 +622,7 @@ void ArchivioAnnuale::CaricaEstrazioniAnno() {
         ProgressBar1->setMaximum(10);
         ProgressBar1->setValue(0);
     }
-    for (int r = 0; r < testi.righe; ++r)
-        for (int c = 0; c < testi.colonne; ++c)
-            if (const std::string& t = testi(r, c); !t.empty()) g->setTextMatrix(r, c, qs(t));
+    CaricaCelle(*g, testi, 0, 0);
     for (int c = 1; c < testi.colonne; ++c) g->setCellFontBold(0, c, true);
     // Every other chosen wheel white with blue numbers; the dates grey with light yellow.
     int scelte_ = 0;
@@ -748,15 +747,13 @@ void ArchivioAnnuale::Command4_Click() {
 
 void ArchivioAnnuale::VisualizzaTabellone() {
     const VistaEstrazione& v = membro_.estrazione;
-    const qn::GrigliaTesti testi = v.righe(sessione(), HScroll2->value());
+    const qn::TabellaCelle testi = v.righe(sessione(), HScroll2->value());
     FlexGrid* g = MSFlexGrid2;
     g->setRedraw(false);
     g->Clear();
     g->setRows(std::max(testi.righe, 1));
     g->setCols(v.colonne);
-    for (int r = 0; r < testi.righe; ++r)
-        for (int c = 0; c < testi.colonne && c < v.colonne; ++c)
-            if (const std::string& t = testi(r, c); !t.empty()) g->setTextMatrix(r, c, qs(t));
+    CaricaCelle(*g, testi, 0, 0);  // the member's grid has the view's columns
     for (int c = 1; c + 1 < v.colonne; ++c) g->setCellFontBold(0, c, true);
     g->setCellFontName(0, 0, QStringLiteral("Verdana"));
     g->setCellFontSize(0, 0, 10);

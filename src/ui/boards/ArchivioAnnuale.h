@@ -46,7 +46,7 @@ struct VistaEstrazione {
     std::vector<int> larghezze;     // column widths in twips
     std::vector<int> colonneGrigie; // columns with a grey background in every row
     // The grid's texts as of draw `estrazione`; null: the member has no such tab.
-    std::function<qn::GrigliaTesti(const Sessione&, int32_t estrazione)> righe;
+    std::function<qn::TabellaCelle(const Sessione&, int32_t estrazione)> righe;
     MembroEvidenzia evidenzia;      // its highlights (the stored series)
 };
 
@@ -72,7 +72,7 @@ struct MembroAnnuale {
     QColor testoData = QColor(255, 255, 128);  // text of the date column, on grey
     QString titoloSerie = QStringLiteral("Aggiornamento personali");  // caption of the series step; empty: none
     // The grid's texts for the draws [prima, ultima] of one year and the chosen wheels.
-    std::function<qn::GrigliaTesti(const Sessione&, int32_t prima, int32_t ultima,
+    std::function<qn::TabellaCelle(const Sessione&, int32_t prima, int32_t ultima,
                                    const std::array<bool, qn::NumeroRuote + 1>&)>
         righe;
     MembroEvidenzia evidenzia;

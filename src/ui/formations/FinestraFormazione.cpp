@@ -34,6 +34,7 @@
 #include "ui/archive/GestioneArchiviPersonali.h"
 #include "ui/series/ServiziSerie.h"
 #include "ui/widgets/IconaGuida.h"
+#include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/DialogoColore.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
@@ -531,7 +532,7 @@ void FinestraFormazione::Command3_Click() {
     for (int k = 1; k <= G + 1 && std::size_t(k - 1) < evidenza_.size(); ++k) {
         const int colonna = qn::PrimaColonnaBlocco(k);
         for (int w = 1; w <= qn::NumeroRuote; ++w) {
-            const bool sopra = riempimento_.gruppi == G && !riempimento_.celle.empty() &&
+            const bool sopra = riempimento_.gruppi == G && !riempimento_.vuoto() &&
                                qn::SopraSoglia(riempimento_.cella(w + qn::RigaTutteFormazione, colonna), soglia);
             evidenza_[std::size_t(k - 1)][std::size_t(w - 1)] = sopra ? colore_ : QColor();
         }
@@ -644,24 +645,24 @@ void FinestraFormazione::scriviRigaTutte() {
     for (int c = 1; c < g->cols(); ++c) {
         const auto& cella = riempimento_.cella(r, c);
         g->setTextMatrix(r, c, qs(cella.testo));
-        g->setValue(r, c, QVariant::fromValue<qlonglong>(cella.valore));
+        g->setValue(r, c, QVariant::fromValue<qlonglong>(cella.valore.value_or(-1)));
         g->setCellFontBold(r, c, cella.grassetto);
-        g->setCellBackColor(r, c, cella.ciano ? Ciano : QColor());
+        g->setCellBackColor(r, c, cella.sfondo ? ColoreQt(*cella.sfondo) : QColor());
     }
 }
 
 void FinestraFormazione::scriviRiga(int riga, int ruota) {
     FlexGrid* g = MSFlexGrid1;
-    const bool pieno = !riempimento_.celle.empty() && riempimento_.gruppi == List1->count();
+    const bool pieno = !riempimento_.vuoto() && riempimento_.gruppi == List1->count();
     g->setTextMatrix(riga, 0, qs(qn::NomiRuoteStandard()[std::size_t(ruota)]));
     for (int c = 1; c < g->cols(); ++c) {
         QColor sfondo = sfondoStriscia(c);
         if (pieno) {
             const auto& cella = riempimento_.cella(ruota + qn::RigaTutteFormazione, c);
             g->setTextMatrix(riga, c, qs(cella.testo));
-            g->setValue(riga, c, QVariant::fromValue<qlonglong>(cella.valore));
+            g->setValue(riga, c, QVariant::fromValue<qlonglong>(cella.valore.value_or(-1)));
             g->setCellFontBold(riga, c, cella.grassetto);
-            if (cella.ciano) sfondo = Ciano;
+            if (cella.sfondo) sfondo = ColoreQt(*cella.sfondo);
         } else {
             g->setTextMatrix(riga, c, QString());
         }
@@ -681,7 +682,7 @@ void FinestraFormazione::MSFlexGrid1_Click(int /*riga*/, int colonna) {
     g->setRedraw(false);
     const QString intestazione = g->TextMatrix(qn::RigaIntestazioniFormazione, colonna);
     const bool crescente = qn::ClicOrdinaCrescente(intestazione.toStdString());
-    if (!riempimento_.celle.empty() && riempimento_.gruppi == List1->count())
+    if (!riempimento_.vuoto() && riempimento_.gruppi == List1->count())
         ordine_ = qn::OrdinaRuote(riempimento_, colonna, crescente, ordine_);
     g->setTextMatrix(qn::RigaIntestazioniFormazione, colonna,
                      qs(qn::IntestazioneOrdinata(intestazione.toStdString(), crescente)));

@@ -21,6 +21,7 @@
 #include "ui/series/ServiziSerie.h"
 #include "ui/services/Guida.h"
 #include "ui/stats/ComuneRuote.h"
+#include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -46,22 +47,6 @@ QGroupBox* Cornice(QWidget* padre, const QString& titolo, int x, int y, int l, i
     auto* f = new QGroupBox(titolo, padre);
     f->setGeometry(px(x), px(y), px(l), px(a));
     return f;
-}
-
-QColor Sfondo(qn::StileCella s) {
-    switch (s) {
-        case qn::StileCella::Grigio: return {192, 192, 192};
-        case qn::StileCella::GrigioChiaro: return {224, 224, 224};
-        default: return {};
-    }
-}
-QColor Testo(qn::StileCella s) {
-    switch (s) {
-        case qn::StileCella::Grigio:
-        case qn::StileCella::GrigioChiaro: return {0, 0, 255};
-        case qn::StileCella::Rosso: return {255, 0, 0};
-        default: return {};
-    }
 }
 
 }  // namespace
@@ -308,29 +293,7 @@ void AnalisiSerie::Command5_Click() {
         });
 }
 
-void AnalisiSerie::mostra(FlexGrid* g, const qn::GrigliaAnalisi& griglia) {
-    g->setRedraw(false);
-    g->Clear();
-    g->setRows(static_cast<int>(griglia.righe.size()));
-    g->setCols(griglia.colonne());
-    g->setFixedRows(1);
-    g->setFixedCols(griglia.colonneFisse);
-    for (int c = 0; c < griglia.colonne(); ++c) {
-        g->setColWidth(c, px(griglia.larghezze[static_cast<std::size_t>(c)]));
-        g->setColAlignment(c, Qt::AlignCenter);
-    }
-    for (std::size_t r = 0; r < griglia.righe.size(); ++r)
-        for (std::size_t c = 0; c < griglia.righe[r].size(); ++c) {
-            const qn::CellaAnalisi& cella = griglia.righe[r][c];
-            const int ri = static_cast<int>(r), ci = static_cast<int>(c);
-            g->setTextMatrix(ri, ci, qs(cella.testo));
-            if (cella.stile != qn::StileCella::Normale) {
-                if (const QColor s = Sfondo(cella.stile); s.isValid()) g->setCellBackColor(ri, ci, s);
-                g->setCellForeColor(ri, ci, Testo(cella.stile));
-            }
-        }
-    g->setRedraw(true);
-}
+void AnalisiSerie::mostra(FlexGrid* g, const qn::GrigliaAnalisi& griglia) { CaricaTabella(*g, griglia.tabella); }
 
 void AnalisiSerie::MSFlexGrid3_Click(int colonna) {
     // The sort follows the analysis that filled the grid.

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "ui/series/ServiziSerie.h"
+#include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
@@ -17,37 +18,14 @@ struct EsitoSpoglio {
     qn::TabellaSpoglio tabella;
 };
 
-// One grid of the result: its rows of text, `fisse` fixed rows, the values of the wheel
-// rows.
-void Riempi(FlexGrid* g, const std::vector<std::vector<std::string>>& righe, const std::vector<std::array<int64_t, 5>>& valori,
-            int fisse, const QColor& ruote) {
+// One grid of the result, the wheel names on `ruote`, the grid as large as its cells.
+void Riempi(FlexGrid* g, const qn::TabellaCelle& t, const QColor& ruote) {
     g->setRedraw(false);
-    g->setRows(static_cast<int>(righe.size()));
-    g->setCols(5);
-    // No fixed column: the span text of row 0 spans the whole grid.
-    g->setFixedRows(fisse);
-    g->setFixedCols(0);
-    g->setMergeCells(true);
-    g->setMergeRow(0, true);
-    g->setMergeCol(0, true);
-    for (int c = 0; c < 5; ++c) {
-        g->setColWidth(c, px(c == 3 ? 2000 : 1800));
-        g->setColAlignment(c, Qt::AlignCenter);
-    }
-    for (int r = 0; r < static_cast<int>(righe.size()); ++r)
-        for (int c = 0; c < 5; ++c) g->setTextMatrix(r, c, qs(righe[r][c]));
-    for (int i = 0; i < static_cast<int>(valori.size()); ++i) {
-        const int r = fisse + i;
-        g->setCellBackColor(r, 0, ruote);
-        for (int c = 1; c <= 3; ++c) g->setValue(r, c, static_cast<qlonglong>(valori[i][c]));
-    }
-    // The class label in the fixed column, large.
-    for (int r = fisse - 2; r < fisse; ++r) g->setCellFontSize(r, 0, 14);
-    if (fisse == 3)
-        for (int c = 0; c < 5; ++c) g->setCellFontSize(0, c, 8);
+    CaricaTabella(*g, t);
+    for (int r = t.righeFisse; r < t.righe; ++r) g->setCellBackColor(r, 0, ruote);
     int altezza = 0, larghezza = 0;
     for (int r = 0; r < g->rows(); ++r) altezza += g->rowHeight(r);
-    for (int c = 0; c < 5; ++c) larghezza += g->colWidth(c);
+    for (int c = 0; c < g->cols(); ++c) larghezza += g->colWidth(c);
     g->setFixedSize(larghezza + 2 * g->frameWidth(), altezza + 2 * g->frameWidth());
     g->setRedraw(true);
 }
@@ -105,11 +83,11 @@ void FinestraSpoglio::mostra() {
     const qn::TabellaSpoglio& t = tabella_;
     setWindowTitle(qs(t.titolo));
     const QColor ruote = palette().color(QPalette::Inactive, QPalette::Mid);
-    Riempi(MSFlexGrid1, t.prima, t.valoriPrima, 3, ruote);
-    if (t.seconda.empty()) {
+    Riempi(MSFlexGrid1, t.prima, ruote);
+    if (t.seconda.righe == 0) {
         MSFlexGrid2->hide();
     } else {
-        Riempi(MSFlexGrid2, t.seconda, t.valoriSeconda, 2, ruote);
+        Riempi(MSFlexGrid2, t.seconda, ruote);
         MSFlexGrid2->show();
     }
 }
@@ -127,15 +105,13 @@ void FinestraSpoglio::MSFlexGrid2_Click(int colonna) { ordina(false, colonna); }
 
 void FinestraSpoglio::ordina(bool prima, int colonna) {
     if (colonna < 1 || colonna > 4) return;
-    auto& righe = prima ? tabella_.prima : tabella_.seconda;
-    auto& valori = prima ? tabella_.valoriPrima : tabella_.valoriSeconda;
+    qn::TabellaCelle& t = prima ? tabella_.prima : tabella_.seconda;
     qn::OrdineColonne& ordine = prima ? ordinePrima_ : ordineSeconda_;
-    if (valori.empty()) return;
+    if (t.righe <= t.righeFisse) return;
     ordine = qn::ClicSuColonna(ordine, colonna);
-    qn::OrdinaRigheSpoglio(righe, valori, colonna, ordine.crescente);
+    qn::OrdinaRigheSpoglio(t, colonna, ordine.crescente);
     // The marker row is the last heading row.
-    auto& segni = righe[righe.size() - valori.size() - 1];
-    for (int c = 1; c <= 4; ++c) segni[static_cast<std::size_t>(c)] = std::string(qn::SegnoColonna(ordine, c));
+    for (int c = 1; c <= 4; ++c) t.testo(t.righeFisse - 1, c) = std::string(qn::SegnoColonna(ordine, c));
     mostra();
 }
 

@@ -14,6 +14,7 @@
 #include "ui/series/ServiziSerie.h"
 #include "ui/systems/FinestraSchedina.h"
 #include "ui/widgets/IconaGuida.h"
+#include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
@@ -22,8 +23,6 @@
 namespace qnui {
 
 namespace {
-
-QColor colore(qn::ColoreRGB c) { return QColor(c.r, c.g, c.b); }
 
 struct Pulsante {
     const char* chiave;
@@ -108,41 +107,23 @@ bool Ricerca2::esegui() {
 
 void Ricerca2::VisualizzaTutto() {
     FlexGrid* g = MSFlexGrid1;
-    const qn::TabellaSerie& t = tabella_;
+    const qn::TabellaCelle& t = tabella_;
     g->setRedraw(false);
-    g->Clear();
-    g->setRows(t.righe);
-    g->setCols(t.colonne);
-    g->setFixedRows(t.righeFisse);
-    g->setFixedCols(t.colonneFisse);
-    g->setMergeCells(true);
-    g->setMergeRow(0, true);
-    g->setMergeCol(0, true);
+    CaricaTabella(*g, t);
 
+    // Each column as wide as its widest text. Row 0 spans whole blocks: its titles need
+    // no room of their own.
     const QFont base = g->font();
     std::vector<int> larghezze(t.colonne);
-    for (int c = 0; c < t.colonne; ++c) {
-        larghezze[c] = px(t.larghezze[c]);
-        g->setColAlignment(c, Qt::AlignCenter);
-    }
-    for (int r = 0; r < t.righe; ++r) {
-        g->setRowHeight(r, px(t.altezzaRiga));
-        for (int c = 0; c < t.colonne; ++c) {
-            const qn::CellaSerie& cella = t.at(r, c);
-            const QString testo = qs(cella.testo);
-            g->setTextMatrix(r, c, testo);
-            g->setCellBackColor(r, c, colore(cella.sfondo));
-            g->setCellForeColor(r, c, colore(cella.colore));
-            g->setCellFontBold(r, c, cella.grassetto);
-            if (cella.punti > 0) g->setCellFontSize(r, c, cella.punti);
-            // Row 0 spans whole blocks: its titles need no room of their own.
-            if (r == 0 && c > 0) continue;
+    for (int c = 0; c < t.colonne; ++c) larghezze[c] = g->colWidth(c);
+    for (int r = 0; r < t.righe; ++r)
+        for (int c = 0; c < (r == 0 ? 1 : t.colonne); ++c) {
+            const qn::CellaTabella& cella = t.at(r, c);
             QFont f = base;
             f.setBold(cella.grassetto);
             if (cella.punti > 0) f.setPointSizeF(cella.punti);
-            larghezze[c] = std::max(larghezze[c], QFontMetrics(f).horizontalAdvance(testo) + 8);
+            larghezze[c] = std::max(larghezze[c], QFontMetrics(f).horizontalAdvance(qs(cella.testo)) + 8);
         }
-    }
     int larghezza = 0, altezza = 0;
     for (int c = 0; c < t.colonne; ++c) {
         g->setColWidth(c, larghezze[c]);

@@ -39,7 +39,7 @@ public:
     QString PrelevaElementi() override;
 
     int Numero() const { return numero_; }
-    const qn::TabellaSerie& Tabella() const { return tabella_; }
+    const qn::TabellaCelle& Tabella() const { return tabella_; }
 
     QToolBar* Toolbar1 = nullptr;
     FlexGrid* MSFlexGrid1 = nullptr;
@@ -53,7 +53,7 @@ private:
 
     std::vector<int> numeri_;
     int numero_ = 0;
-    qn::TabellaSerie tabella_;
+    qn::TabellaCelle tabella_;
 };
 
 }  // namespace qnui

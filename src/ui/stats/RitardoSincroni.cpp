@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "ui/stats/ComuneRuote.h"
+#include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/services/Guida.h"
 
@@ -124,31 +125,8 @@ bool RitardoSincroni::CaricaSincroni() {
 }
 
 void RitardoSincroni::riempi(const qn::RisultatoSincroni& ris) {
-    FlexGrid* g = MSFlexGrid1;
-    g->setRedraw(false);
-    for (int k = 1; k <= qn::LivelliSincroni; ++k) {
-        const int c0 = 4 * k - 3;
-        for (int w = 1; w <= 10; ++w) {
-            const int r = 2 * w + 1;
-            const qn::CellaSincroni& cella = ris.cella(w, k);
-            // No draw at this level: "Rit." stays blank beside "Qt." 0.
-            if (cella.ritardo)
-                ScriviNumero(g, r, c0, *cella.ritardo);
-            else
-                g->setTextMatrix(r, c0, QString());
-            g->setCellForeColor(r, c0, RossoScuro);
-            g->setCellFontBold(r, c0, true);
-            ScriviNumero(g, r, c0 + 1, cella.storico);
-            ScriviNumero(g, r, c0 + 2, cella.quantita);
-            ScriviNumero(g, r, c0 + 3, cella.quantitaStorica);
-            const QString numeri = QString::fromStdString(cella.testoNumeri());
-            for (int c = c0; c < c0 + 4; ++c) {
-                g->setTextMatrix(r + 1, c, numeri);
-                g->setCellFontBold(r + 1, c, true);
-            }
-        }
-    }
-    g->setRedraw(true);
+    // The figures under the headings, beside the wheel names.
+    CaricaCelle(*MSFlexGrid1, qn::TabellaSincroni(ris), 3, 1);
 }
 
 void RitardoSincroni::Command2_Click() { ApriGuidaFinestra(this); }

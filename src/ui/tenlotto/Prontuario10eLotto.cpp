@@ -6,6 +6,7 @@
 
 #include "tenlotto/Prontuario10eLotto.h"
 #include "ui/app/MenuPrincipale.h"
+#include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -24,8 +25,6 @@ QFont Arial(double punti) {
     f.setPointSizeF(punti);
     return f;
 }
-
-QColor Colore(int32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
 }  // namespace
 
@@ -60,34 +59,10 @@ Prontuario10elotto::Prontuario10elotto(MDIForm1* principale)
 void Prontuario10elotto::Form_Load() {
     FlexGrid* g = MSFlexGrid1;
     g->setRedraw(false);
-    g->setRows(qn::RigheProntuario10eLotto);
-    g->setCols(qn::ColonneProntuario10eLotto);
-    g->setFixedRows(1);
-    g->setFixedCols(0);
-    g->setMergeCells(true);
-    g->setMergeRow(0, true);
-    g->setMergeRow(1, true);
-    g->setMergeCol(0, true);
-
-    const int larghezzaColonna = px(qn::LarghezzaColonnaProntuario(LarghezzaFinestra));
-    const int altezzaRiga = px(qn::AltezzaRigaProntuario(AltezzaGriglia));
+    CaricaTabella(*g, qn::TabellaProntuario10eLotto(LarghezzaFinestra, AltezzaGriglia));
     int larghezza = 0, altezza = 0;
-    for (int c = 0; c < qn::ColonneProntuario10eLotto; ++c) {
-        g->setColAlignment(c, Qt::AlignCenter);
-        g->setColWidth(c, larghezzaColonna);
-        larghezza += larghezzaColonna;
-    }
-    for (int r = 0; r < qn::RigheProntuario10eLotto; ++r) {
-        g->setRowHeight(r, altezzaRiga);
-        altezza += altezzaRiga;
-        for (int c = 0; c < qn::ColonneProntuario10eLotto; ++c) {
-            const qn::CellaProntuario cella = qn::CellaProntuario10eLotto(r, c);
-            g->setTextMatrix(r, c, qs(cella.testo));
-            if (cella.colore >= 0) g->setCellForeColor(r, c, Colore(cella.colore));
-            if (cella.grassetto) g->setCellFontBold(r, c, true);
-            if (cella.punti > 0) g->setCellFontSize(r, c, cella.punti);
-        }
-    }
+    for (int c = 0; c < g->cols(); ++c) larghezza += g->colWidth(c);
+    for (int r = 0; r < g->rows(); ++r) altezza += g->rowHeight(r);
     // The grid as large as its cells, so no scroll bar shows.
     const int bordo = 2 * g->frameWidth();
     g->setGeometry(0, 0, larghezza + bordo, altezza + bordo);

@@ -1,0 +1,86 @@
+#include "ui/widgets/CaricaTabella.h"
+
+#include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Misure.h"
+
+#include <QString>
+#include <QVariant>
+
+namespace qnui {
+
+namespace {
+
+Qt::Alignment Allineamento(qn::AllineamentoColonna a) {
+    switch (a) {
+        case qn::AllineamentoColonna::Sinistra: return Qt::AlignLeft | Qt::AlignVCenter;
+        case qn::AllineamentoColonna::Centro: return Qt::AlignCenter;
+        case qn::AllineamentoColonna::Destra: return Qt::AlignRight | Qt::AlignVCenter;
+        case qn::AllineamentoColonna::Predefinito: break;
+    }
+    return {};
+}
+
+// Redraw off while a table goes in, back as it was after.
+class SenzaRidisegno {
+public:
+    explicit SenzaRidisegno(FlexGrid& g) : g_(g), prima_(g.redraw()) { g_.setRedraw(false); }
+    ~SenzaRidisegno() { g_.setRedraw(prima_); }
+    SenzaRidisegno(const SenzaRidisegno&) = delete;
+    SenzaRidisegno& operator=(const SenzaRidisegno&) = delete;
+
+private:
+    FlexGrid& g_;
+    bool prima_;
+};
+
+bool Segnata(const std::vector<bool>& flag, int i) { return std::size_t(i) < flag.size() && flag[std::size_t(i)]; }
+
+}  // namespace
+
+QColor ColoreQt(const qn::ColoreRGB& c) { return QColor(c.r, c.g, c.b); }
+
+void CaricaCella(FlexGrid& g, int riga, int colonna, const qn::CellaTabella& cella) {
+    g.setTextMatrix(riga, colonna, QString::fromStdString(cella.testo));
+    if (cella.valore) g.setValue(riga, colonna, QVariant::fromValue<qlonglong>(*cella.valore));
+    g.setCellBackColor(riga, colonna, cella.sfondo ? ColoreQt(*cella.sfondo) : QColor());
+    g.setCellForeColor(riga, colonna, cella.colore ? ColoreQt(*cella.colore) : QColor());
+    if (g.cellFontBold(riga, colonna) != cella.grassetto) g.setCellFontBold(riga, colonna, cella.grassetto);
+    g.setCellFontSize(riga, colonna, cella.punti);
+}
+
+void CaricaCelle(FlexGrid& g, const qn::TabellaCelle& t, int riga, int colonna) {
+    SenzaRidisegno fermo(g);
+    for (int r = 0; r < t.righe; ++r)
+        for (int c = 0; c < t.colonne; ++c) CaricaCella(g, riga + r, colonna + c, t.at(r, c));
+}
+
+void CaricaTabella(FlexGrid& g, const qn::TabellaCelle& t) {
+    SenzaRidisegno fermo(g);
+    g.Clear();
+    g.setRows(t.righe);
+    g.setCols(t.colonne);
+    g.setFixedRows(t.righeFisse);
+    g.setFixedCols(t.colonneFisse);
+    g.setMergeCells(t.unisci);
+    for (int r = 0; r < t.righe; ++r) g.setMergeRow(r, Segnata(t.unisciRighe, r));
+    for (int c = 0; c < t.colonne; ++c) g.setMergeCol(c, Segnata(t.unisciColonne, c));
+    for (std::size_t c = 0; c < t.allineamenti.size() && c < std::size_t(t.colonne); ++c)
+        g.setColAlignment(int(c), Allineamento(t.allineamenti[c]));
+    for (std::size_t c = 0; c < t.larghezze.size() && c < std::size_t(t.colonne); ++c)
+        g.setColWidth(int(c), px(t.larghezze[c]));
+    for (std::size_t r = 0; r < t.altezze.size() && r < std::size_t(t.righe); ++r)
+        g.setRowHeight(int(r), px(t.altezze[r]));
+    // The grid was just emptied: only what a cell sets needs writing.
+    for (int r = 0; r < t.righe; ++r)
+        for (int c = 0; c < t.colonne; ++c) {
+            const qn::CellaTabella& cella = t.at(r, c);
+            if (!cella.testo.empty()) g.setTextMatrix(r, c, QString::fromStdString(cella.testo));
+            if (cella.valore) g.setValue(r, c, QVariant::fromValue<qlonglong>(*cella.valore));
+            if (cella.sfondo) g.setCellBackColor(r, c, ColoreQt(*cella.sfondo));
+            if (cella.colore) g.setCellForeColor(r, c, ColoreQt(*cella.colore));
+            if (cella.grassetto != g.cellFontBold(r, c)) g.setCellFontBold(r, c, cella.grassetto);
+            if (cella.punti > 0) g.setCellFontSize(r, c, cella.punti);
+        }
+}
+
+}  // namespace qnui

@@ -1,0 +1,32 @@
+#pragma once
+// The one way a result table of the engine reaches a grid. CaricaTabella makes the grid
+// the table: size, fixed rows and columns, merge flags, column alignments, the widths and
+// heights the table gives (twips), and every cell's text and marks. CaricaCella and
+// CaricaCelle write cells into a grid that keeps its own shape (a block of rows a window
+// fills below headings of its own, rows shown in another order).
+//
+// Painting waits until the whole table is in (the grid's redraw is off meanwhile and
+// comes back as it was), so a table of thousands of rows loads in one refresh.
+
+#include "common/TabellaCelle.h"
+
+#include <QColor>
+
+namespace qnui {
+
+class FlexGrid;
+
+QColor ColoreQt(const qn::ColoreRGB& c);
+
+// The grid becomes `t`. Cells beyond the table's rows or columns are gone; merge flags
+// of rows and columns the table does not flag are cleared.
+void CaricaTabella(FlexGrid& g, const qn::TabellaCelle& t);
+
+// Cell (riga, colonna) of the grid takes the text and every mark of `cella`: a mark
+// the cell does not set brings the grid's own back.
+void CaricaCella(FlexGrid& g, int riga, int colonna, const qn::CellaTabella& cella);
+
+// The cells of `t` into the grid, cell (r, c) of the table at (riga + r, colonna + c).
+void CaricaCelle(FlexGrid& g, const qn::TabellaCelle& t, int riga, int colonna);
+
+}  // namespace qnui
