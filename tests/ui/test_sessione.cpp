@@ -18,7 +18,7 @@ namespace {
 
 class FinestraProva : public FinestraFiglia {
 public:
-    explicit FinestraProva(MDIForm1* p) : FinestraFiglia(p, QStringLiteral("mnuruota"), QString()) {}
+    explicit FinestraProva(Ospite* p) : FinestraFiglia(p, QStringLiteral("mnuruota"), QString()) {}
     void PrelevaDate(int inizio, int fine) override { ricevuti.emplace_back(inizio, fine); }
     std::vector<std::pair<int, int>> ricevuti;
 };

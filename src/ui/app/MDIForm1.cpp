@@ -20,6 +20,7 @@
 #include <QToolBar>
 
 #include "ui/app/BarraStato.h"
+#include "ui/app/FabbricaFinestre.h"
 #include "ui/app/FinestraConSerie.h"
 #include "ui/app/Conferma.h"
 #include "ui/app/frmOptions.h"
@@ -97,7 +98,7 @@ QString MDIForm1::TestoAiutoPredefinito() {
 }
 
 MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
-    : QMainWindow(parent), sessione_(new Sessione(cartellaProgramma, this)) {
+    : Ospite(parent), sessione_(new Sessione(cartellaProgramma, this)) {
     setObjectName(QStringLiteral("MDIForm1"));
     testoScorrevole_ = TestoAiutoPredefinito();
     area_ = new QMdiArea(this);
@@ -225,6 +226,8 @@ MDIForm1::~MDIForm1() {
     // it is still whole.
     for (QMdiSubWindow* s : area_->subWindowList()) delete s;
 }
+
+QWidget* MDIForm1::apriFinestra(const QString& nome) { return ApriFinestraPerNome(this, nome); }
 
 void MDIForm1::impostaTestoAiuto(const QString& testo) {
     testoScorrevole_ = testo.isEmpty() ? TestoAiutoPredefinito() : testo;
