@@ -1,0 +1,31 @@
+# Only the program's frame (src/ui/app) knows the main window, MDIForm1: every window and
+# service elsewhere reaches the program through its host, ui/app/Ospite.h. Run as a test:
+#   cmake -DSRC=<src> -P OspiteSoloApp.cmake
+# A file outside src/ui/app that includes MDIForm1.h, or names the class at all (a
+# forward declaration, a cast), fails the test with the file and the line.
+
+if(NOT SRC)
+  message(FATAL_ERROR "OspiteSoloApp.cmake: SRC (the src folder) is not set")
+endif()
+
+file(GLOB_RECURSE qn_file RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)
+set(qn_errori "")
+set(quanti 0)
+foreach(f IN LISTS qn_file)
+  if(f MATCHES "^ui/app/")
+    continue()
+  endif()
+  math(EXPR quanti "${quanti} + 1")
+  file(STRINGS ${SRC}/${f} righe REGEX "MDIForm1")
+  foreach(r IN LISTS righe)
+    if(r MATCHES "(^|[^A-Za-z0-9_])MDIForm1([^A-Za-z0-9_]|$)")
+      string(STRIP "${r}" r)
+      string(APPEND qn_errori "\n  ${f}: ${r}")
+    endif()
+  endforeach()
+endforeach()
+
+if(qn_errori)
+  message(FATAL_ERROR "src: the main window is known outside src/ui/app (use ui/app/Ospite.h):${qn_errori}")
+endif()
+message(STATUS "src: ${quanti} files outside src/ui/app, none knows the main window")
