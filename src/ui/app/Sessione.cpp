@@ -41,7 +41,8 @@ void Sessione::caricaArchivio() {
 
 QString Sessione::testoEstrazione(int32_t indice) const {
     if (!archivio_ || indice < 1 || indice > static_cast<int32_t>(archivio_->record.size())) return {};
-    return QString::fromStdString(qn::TestoIntervallo(archivio_->record[static_cast<std::size_t>(indice - 1)].data(), indice));
+    const auto& record = archivio_->record[static_cast<std::size_t>(indice - 1)];
+    return QString::fromStdString(qn::TestoIntervallo(record.data(), indice));
 }
 
 void Sessione::impostaArchivioInUso(const std::string& percorso) {
