@@ -34,7 +34,7 @@ inline bool ScriviContabilitaDiProva(const QString& cartella) {
 // The series window opens on the series 1 2 3 4 5, its run finished, when a test asks for
 // "Ricerca2" by name.
 inline void RegistraSerieDiProva() {
-    qnui::RegistraFinestra(QStringLiteral("Ricerca2"), [](qnui::MDIForm1* p) -> QWidget* {
+    qnui::RegistraFinestra(QStringLiteral("Ricerca2"), [](qnui::Ospite* p) -> QWidget* {
         AttendiFineLavoro();  // a run of a window opened before would refuse the series' run
         qnui::Ricerca2* r = qnui::ApriSerie(p, std::vector<int>{1, 2, 3, 4, 5});
         AttendiFineLavoro();

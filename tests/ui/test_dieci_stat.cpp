@@ -234,7 +234,7 @@ TEST_F(DieciStatFinestra, FormazioneDeiVentiNumeriEAggiorna) {
 // mid-session: the message names the draw, and the table shown stays.
 class MembroDiProva : public TabelleStatistiche {
 public:
-    MembroDiProva(MDIForm1* p, MembroTabelle m) : TabelleStatistiche(p, std::move(m)) { costruisciPagine(); }
+    MembroDiProva(Ospite* p, MembroTabelle m) : TabelleStatistiche(p, std::move(m)) { costruisciPagine(); }
 };
 
 TEST_F(DieciStatFinestra, UnaEstrazioneRifiutataLasciaLaTabellaPrecedente) {

@@ -14,7 +14,7 @@ using namespace qnui;
 namespace {
 class FinestraProva : public FinestraFiglia {
 public:
-    explicit FinestraProva(MDIForm1* p) : FinestraFiglia(p, QStringLiteral("mnuruota"), QStringLiteral("Aiuto di prova")) {}
+    explicit FinestraProva(Ospite* p) : FinestraFiglia(p, QStringLiteral("mnuruota"), QStringLiteral("Aiuto di prova")) {}
     void PrelevaDate(int inizio, int fine) override { ricevuti.emplace_back(inizio, fine); }
     std::vector<std::pair<int, int>> ricevuti;
 };

@@ -18,7 +18,7 @@ namespace {
 
 class FinestraProva : public FinestraFiglia {
 public:
-    explicit FinestraProva(MDIForm1* p) : FinestraFiglia(p, QStringLiteral("mnuruota"), QString()) {}
+    explicit FinestraProva(Ospite* p) : FinestraFiglia(p, QStringLiteral("mnuruota"), QString()) {}
     void PrelevaDate(int inizio, int fine) override { ricevuti.emplace_back(inizio, fine); }
     std::vector<std::pair<int, int>> ricevuti;
 };
@@ -62,6 +62,23 @@ TEST(Sessione, IntervalloImpostatoArrivaAlPannelloEAlleFinestre) {
     s.impostaIntervallo(5, 5);
     QCoreApplication::processEvents();
     EXPECT_EQ(cambi.count(), 0);
+}
+
+// A window names the ends of the range from the session as the range panel names them;
+// outside the archive, or before it is read, the name is empty.
+TEST(Sessione, TestoEstrazioneComeNelPannello) {
+    Avviato a;
+    Sessione& s = a.f->sessione();
+    const int32_t n = s.numeroEstrazioni();
+    for (const qn::Intervallo r : {qn::Intervallo{1, 1}, qn::Intervallo{100, 200}, qn::Intervallo{n - 1, n}}) {
+        s.impostaIntervallo(r.inizio, r.fine);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QStringLiteral("Inizio: ") + s.testoEstrazione(r.inizio), a.f->pannelloRicerca()->testoInizio());
+        EXPECT_EQ(QStringLiteral("Fine: ") + s.testoEstrazione(r.fine), a.f->pannelloRicerca()->testoFine());
+        EXPECT_FALSE(s.testoEstrazione(r.inizio).isEmpty());
+    }
+    for (const int32_t fuori : {0, -1, n + 1}) EXPECT_TRUE(s.testoEstrazione(fuori).isEmpty()) << fuori;
+    EXPECT_TRUE(Sessione(a.cartella.path()).testoEstrazione(1).isEmpty());
 }
 
 // The program never depends on, nor changes, the current folder: it starts, rereads and

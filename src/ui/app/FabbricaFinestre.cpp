@@ -6,7 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Ospite.h"
 #include "ui/app/MenuPrincipale.h"
 
 namespace qnui {
@@ -97,7 +97,7 @@ QHash<QString, ApriFinestra>& Registrate() {
     return r;
 }
 
-QWidget* Aperta(MDIForm1* principale, const QString& nome) {
+QWidget* Aperta(Ospite* principale, const QString& nome) {
     if (QMdiSubWindow* s = principale->area()->activeSubWindow(); s && s->widget() && s->widget()->objectName() == nome)
         return s->widget();
     const auto lista = principale->area()->subWindowList(QMdiArea::StackingOrder);
@@ -116,7 +116,7 @@ QString VoceMenuFinestra(const QString& nome) {
     return {};
 }
 
-QWidget* ApriFinestraPerNome(MDIForm1* principale, const QString& nome) {
+QWidget* ApriFinestraPerNome(Ospite* principale, const QString& nome) {
     if (!principale) return nullptr;
     if (const auto apri = Registrate().value(nome)) return apri(principale);
     const QString voce = VoceMenuFinestra(nome);

@@ -17,9 +17,9 @@ class QWidget;
 
 namespace qnui {
 
-class MDIForm1;
+class Ospite;
 
-using ApriFinestra = std::function<QWidget*(MDIForm1*)>;
+using ApriFinestra = std::function<QWidget*(Ospite*)>;
 
 // Registers (or replaces) the opener of the window named `nome`.
 void RegistraFinestra(const QString& nome, ApriFinestra apri);
@@ -29,7 +29,7 @@ QString VoceMenuFinestra(const QString& nome);
 
 // Opens the window named `nome` as the program opens it, and returns it (an open single
 // window is returned as it is). nullptr when this build has no such window.
-QWidget* ApriFinestraPerNome(MDIForm1* principale, const QString& nome);
+QWidget* ApriFinestraPerNome(Ospite* principale, const QString& nome);
 
 // Every window name the table knows (menu items and registered openers).
 QStringList NomiFinestre();

@@ -5,12 +5,11 @@
 #include <QStyleOptionTitleBar>
 
 #include "ui/app/MenuPrincipale.h"
-#include "ui/app/PannelloRicerca.h"
 #include "ui/widgets/Misure.h"
 
 namespace qnui {
 
-FinestraFiglia::FinestraFiglia(MDIForm1* principale, const QString& nomeMenu, const QString& descrizione)
+FinestraFiglia::FinestraFiglia(Ospite* principale, const QString& nomeMenu, const QString& descrizione)
     : principale_(principale), nomeMenu_(nomeMenu), descrizione_(descrizione) {
     setAttribute(Qt::WA_DeleteOnClose);
     if (auto* a = principale_->menuPrincipale()->azione(nomeMenu_)) a->setEnabled(false);
@@ -37,8 +36,8 @@ FinestraFiglia::~FinestraFiglia() {
 
 void FinestraFiglia::PrelevaDate(int inizio, int fine) {
     if (!etichette_[0]) return;
-    etichette_[0]->setText(principale_->pannelloRicerca()->testoInizio());
-    if (etichette_[1]) etichette_[1]->setText(principale_->pannelloRicerca()->testoFine());
+    etichette_[0]->setText(testoInizio(inizio));
+    if (etichette_[1]) etichette_[1]->setText(testoFine(fine));
     if (etichette_[2]) etichette_[2]->setText(QStringLiteral("Estrazioni Analizzate : ") + QString::number(fine + 1 - inizio));
     AdattaAlTesto(this);
 }

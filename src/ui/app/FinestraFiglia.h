@@ -12,7 +12,7 @@
 #include <functional>
 #include <utility>
 
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Ospite.h"
 #include "ui/widgets/Avanzamento.h"
 
 namespace qnui {
@@ -22,10 +22,10 @@ class FinestraFiglia : public QWidget {
 public:
     // nomeMenu: the menu item that opens the window (disabled while it is open);
     // descrizione: the help line shown while the window is active.
-    FinestraFiglia(MDIForm1* principale, const QString& nomeMenu, const QString& descrizione);
+    FinestraFiglia(Ospite* principale, const QString& nomeMenu, const QString& descrizione);
     ~FinestraFiglia() override;
 
-    MDIForm1* principale() const { return principale_; }
+    Ospite* principale() const { return principale_; }
     // The session's shared state: archive, range, busy flag, settings, current series.
     Sessione& sessione() const { return principale_->sessione(); }
 
@@ -34,6 +34,9 @@ public:
     virtual void PrelevaDate(int inizio, int fine);
     // The labels that show the start, the end and the number of draws of the range.
     void mostraIntervalloIn(QLabel* inizio, QLabel* fine, QLabel* quante);
+    // The ends of the range as those labels show them: "Inizio: <draw>", "Fine: <draw>".
+    QString testoInizio(int inizio) const { return QStringLiteral("Inizio: ") + sessione().testoEstrazione(inizio); }
+    QString testoFine(int fine) const { return QStringLiteral("Fine: ") + sessione().testoEstrazione(fine); }
 
     // Runs `lavoro` on the worker over the data it captured; `comandi` are disabled
     // until it ends. Returns false when another computation is already running.
@@ -55,7 +58,7 @@ public:
 
     // The open window of class T in the frame, or null.
     template <class T>
-    static T* Trova(MDIForm1* principale) {
+    static T* Trova(Ospite* principale) {
         for (QMdiSubWindow* s : principale->area()->subWindowList())
             if (auto* f = dynamic_cast<T*>(s->widget())) return f;
         return nullptr;
@@ -64,7 +67,7 @@ public:
     // Shows the single window of class T in the frame: the open one, brought to the
     // front, or a new one made from `principale` and `argomenti`.
     template <class T, class... Argomenti>
-    static T* Mostra(MDIForm1* principale, Argomenti&&... argomenti) {
+    static T* Mostra(Ospite* principale, Argomenti&&... argomenti) {
         if (T* f = Trova<T>(principale)) {
             if (auto* s = qobject_cast<QMdiSubWindow*>(f->parentWidget())) {
                 s->showNormal();
@@ -109,7 +112,7 @@ protected:
 private:
     // Weak: a window dropped before it was shown (no frame yet) is deleted on a later
     // pass of the event loop, which may come after the main window is gone.
-    QPointer<MDIForm1> principale_;
+    QPointer<Ospite> principale_;
     QString nomeMenu_;
     QString descrizione_;
     QList<QPointer<QWidget>> comandi_;

@@ -1,4 +1,3 @@
-#include "ui/boards/MenuTabelloni.h"
 #include "ui/app/MDIForm1.h"
 
 #include <QAction>
@@ -20,41 +19,19 @@
 #include <QToolBar>
 
 #include "ui/app/BarraStato.h"
+#include "ui/app/FabbricaFinestre.h"
 #include "ui/app/FinestraConSerie.h"
 #include "ui/app/Conferma.h"
 #include "ui/app/frmOptions.h"
 #include "ui/app/About.h"
 #include "ui/app/MenuDinamici.h"
+#include "ui/app/MenuFinestre.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/Schermo.h"
 #include "ui/app/Zoom.h"
-#include "ui/archive/GestioneArchiviPersonali.h"
-#include "ui/formations/FinestraFormazione.h"
 #include "ui/usertables/ServiziTabelle.h"
-#include "ui/archive/Archivio.h"
-#include "ui/archive/Mini3.h"
-#include "ui/archive/StampaEstrazioni.h"
-#include "ui/stats/CapogiocoCon.h"
-#include "ui/stats/StatisticaAmbi.h"
-#include "ui/stats/StatisticaElementi.h"
-#include "ui/stats/Form2.h"
-#include "ui/stats/Ripetizioni.h"
-#include "ui/stats/RitardoSincroni.h"
-#include "ui/stats/Nazionale.h"
-#include "ui/stats/DieciStat.h"
-#include "ui/stats/Valenza.h"
-#include "ui/stats/MenuPresenzeTop.h"
-#include "ui/series/ServiziRicerche.h"
-#include "ui/series/ServiziSerie.h"
-#include "ui/services/MenuServizi.h"
-#include "ui/systems/Condizionati.h"
-#include "ui/superenalotto/ArchivioSuper.h"
 #include "ui/systems/FinestraSchedina.h"
-#include "ui/systems/SistemiOrtogonali.h"
-#include "ui/tenlotto/Prontuario10eLotto.h"
-#include "ui/tools/Strumenti.h"
 #include "ui/app/PannelloRicerca.h"
-#include "ui/predictions/PrevisioneFast.h"
 #include "common/File.h"
 #include "archive/VerificaArchivio.h"
 #include "services/Avvio.h"
@@ -97,7 +74,7 @@ QString MDIForm1::TestoAiutoPredefinito() {
 }
 
 MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
-    : QMainWindow(parent), sessione_(new Sessione(cartellaProgramma, this)) {
+    : Ospite(parent), sessione_(new Sessione(cartellaProgramma, this)) {
     setObjectName(QStringLiteral("MDIForm1"));
     testoScorrevole_ = TestoAiutoPredefinito();
     area_ = new QMdiArea(this);
@@ -180,41 +157,10 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     menu_->abilita(QStringLiteral("mnuOpzioni"), protetto(&MDIForm1::mnuOpzioni_Click));
     menu_->abilita(QStringLiteral("mnucalcola"), protetto(&MDIForm1::mnucalcola_Click));
     menu_->abilita(QStringLiteral("mnuImposta"), [this] { mnuImposta_Click(); });
-    menu_->abilita(QStringLiteral("mnuGestioneArchivi"), [this] { Protetto(this, [this] { ApriGestioneArchiviPersonali(this); }); });
-    auto apri = [this](const char* voce, auto funzione) {
-        menu_->abilita(QString::fromLatin1(voce), [this, funzione] { Protetto(this, [this, funzione] { funzione(this); }); });
-    };
-    apri("mnuArchivio", &ApriArchivio);
-    connect(this, &MDIForm1::mostraArchivioRichiesto, this, [this] { Protetto(this, [this] { ApriArchivio(this); }); });
-    apri("mnustampaestrazioni", &ApriStampaEstrazioni);
-    apri("mnuMiniArchivio", &ApriMini3);
-    apri("mnuruota", &ApriStatisticaElementi);
-    apri("mnuStatAmbi", &ApriStatisticaAmbi);
-    apri("mnuTutti", &ApriForm2);
-    apri("mnuRipetizioni", &ApriRipetizioni);
-    apri("mnuRitardoSincroni", &ApriRitardoSincroni);
-    apri("mnuValenza", &ApriValenza);
-    apri("mnuCapoConFormazioni", &ApriCapogiocoCon);
-    CollegaMenuFormazioni(this);
-    CollegaMenuTabelle(this);
-    CollegaPrevisioni(this);
-    CollegaMenuSerie(this);
-    CollegaMenuRicerche(this);
     menu_->abilita(QStringLiteral("mnuInfoQuendrix"), [this] { About::Mostra(this); });
     menu_->abilita(QStringLiteral("zoom"), [this] { Zoom::Mostra(this); });
     CollegaWebQuendrix(menu_);
-    CollegaMenuSistemiLotto(this);
-    CollegaMenuPresenzeETop(this);
-    CollegaMenuTabelloni(this);
-    CollegaMenuSuperenalotto(this);
-    CollegaMenuServizi(this);
-    CollegaMenuSistemiSuper(this);
-    CollegaMenuSistemiDieci(this);
-    CollegaMenuSchedine(this);
-    CollegaMenuStrumenti(this);
-    CollegaMenuNazionale(this);
-    CollegaMenuProntuario10eLotto(this);
-    CollegaMenuDieciStat(this);
+    CollegaMenuFinestre(this);
     schermo_ = std::make_unique<Schermo>(area_, menu_, barra_, *sessione_);
     schermo_->collega();
     collegaMenuRicerca();
@@ -225,6 +171,8 @@ MDIForm1::~MDIForm1() {
     // it is still whole.
     for (QMdiSubWindow* s : area_->subWindowList()) delete s;
 }
+
+QWidget* MDIForm1::apriFinestra(const QString& nome) { return ApriFinestraPerNome(this, nome); }
 
 void MDIForm1::impostaTestoAiuto(const QString& testo) {
     testoScorrevole_ = testo.isEmpty() ? TestoAiutoPredefinito() : testo;

@@ -2,7 +2,7 @@
 // The main window: a multiple-document frame that hosts every tool window, with the
 // menus, the toolbar, the search-range panel and the status bar. It owns the session
 // (ui/app/Sessione.h), the state every window shares, and keeps it in step with the
-// range panel.
+// range panel. Tool windows see it only as their host (ui/app/Ospite.h).
 
 #include <QMainWindow>
 #include <QPointer>
@@ -14,6 +14,7 @@
 #include "archive/ArchivioModifica.h"
 #include "archive/Record.h"
 #include "stats/RitardiAttuali.h"
+#include "ui/app/Ospite.h"
 #include "ui/app/Sessione.h"
 
 class QMdiArea;
@@ -25,7 +26,7 @@ class MenuPrincipale;
 class Schermo;
 class PannelloRicerca;
 
-class MDIForm1 : public QMainWindow {
+class MDIForm1 : public Ospite {
     Q_OBJECT
 public:
     // cartellaProgramma: the folder that holds Archivio/, Impostazioni/ and Backup/.
@@ -37,19 +38,19 @@ public:
     bool MDIForm_Load();
     // Rereads the archive, the counts, the settings and the range; run again after the
     // archives change. Throws on failure.
-    void ImpostazioniIniziali();
+    void ImpostazioniIniziali() override;
     // Reads the settings file into the session and applies it to the menus, the help
     // line and the web links (the automatic backup runs at start only).
     void CaricaIni();
     // Status bar panels and ticker lines; recomputes the current delays.
-    void Display();
+    void Display() override;
     // Reset of the search range: the end on the last draw, the start on `inizio`
     // (kept within the archive).
     void AggiornaRicerca(int32_t inizio);
     void VisualizzaToolbar4();
     // Saves row 1 of the grid "MSFlexGrid1" of a series window as a new record of the
     // series archive, after the user's consent. Returns true when saved.
-    bool SalvaS(QWidget* finestraSerie);
+    bool SalvaS(QWidget* finestraSerie) override;
 
     // Stores the start of the range as the settings' EstrazioneIniziale.
     void DecrementaRicerca();
@@ -59,19 +60,13 @@ public:
     // consent. Appends the draw and its national record, rebuilds the delays and the
     // top-delay files, closes the tool windows, moves the range one draw on and shows
     // the notice. Returns true when the draw was archived.
-    bool ArchiviaEstrazione(const qn::EsitoNuovaEstrazione& esito);
+    bool ArchiviaEstrazione(const qn::EsitoNuovaEstrazione& esito) override;
 
-    // What changed the archive files.
-    enum class CambioArchivio {
-        NuovaEstrazione,  // a draw appended: the range moves one draw on
-        Modifica,         // draws corrected, inserted or deleted
-        Sostituzione,     // the whole archive replaced (its top-delay files came with it)
-    };
     // After the archive files changed: the top-delay files rebuilt, the tool windows
     // closed (a window holding unsaved work may refuse and stay), archive, settings
     // and range read again, the ticker restarted and the notice shown. Returns false
     // when the new archive cannot be read (a message says so).
-    bool ArchivioCambiato(CambioArchivio tipo);
+    bool ArchivioCambiato(CambioArchivio tipo) override;
     // The notice "Aggiornamento Eseguito"; closing it asks for the archive window.
     void MostraConferma();
     void mnuIntervalloRicerca_Click();
@@ -80,37 +75,34 @@ public:
     void Esplosione();
 
     // The session's shared state: archive, range, busy flag, settings, current series.
-    Sessione& sessione() const { return *sessione_; }
+    Sessione& sessione() const override { return *sessione_; }
 
-    QMdiArea* area() const { return area_; }
-    MenuPrincipale* menuPrincipale() const { return menu_; }
+    QMdiArea* area() const override { return area_; }
+    MenuPrincipale* menuPrincipale() const override { return menu_; }
     PannelloRicerca* pannelloRicerca() const { return pannello_; }
-    BarraStato* barraStato() const { return barra_; }
+    BarraStato* barraStato() const override { return barra_; }
     QWidget* finestraConferma() const { return conferma_; }
 
     // The scrolling help line: the active tool window's description, or the default
     // text. An empty text brings the default back.
-    const QString& testoAiuto() const { return testoScorrevole_; }
-    void impostaTestoAiuto(const QString& testo);
+    const QString& testoAiuto() const override { return testoScorrevole_; }
+    void impostaTestoAiuto(const QString& testo) override;
     static QString TestoAiutoPredefinito();
 
     // The marquees (fast prediction and help line) stand still until the job that is
     // running now ends.
-    void fermaScorrimentiDuranteLavoro();
+    void fermaScorrimentiDuranteLavoro() override;
     // The ticker and both marquees stand still while a full prediction runs;
     // riprendiScorrimenti() starts again those that were running.
-    void sospendiScorrimenti();
-    void riprendiScorrimenti();
+    void sospendiScorrimenti() override;
+    void riprendiScorrimenti() override;
     // True while the help line turns.
     bool testoAiutoInMovimento() const { return timer3_.isActive(); }
     // The fast prediction's marquee (200 ms): its strip turns the text at every tick.
-    QTimer& timerPrevisione() { return timer2_; }
+    QTimer& timerPrevisione() override { return timer2_; }
 
-signals:
-    // The notice after a new draw was closed: the archive window is shown again.
-    void mostraArchivioRichiesto();
-    // A series was added to the series archive: the series window reloads its list.
-    void serieSalvata();
+    // Opens the window named `nome` through the table of windows (FabbricaFinestre.h).
+    QWidget* apriFinestra(const QString& nome) override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

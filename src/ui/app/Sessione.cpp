@@ -39,6 +39,12 @@ void Sessione::caricaArchivio() {
     emit archivioCambiato();
 }
 
+QString Sessione::testoEstrazione(int32_t indice) const {
+    if (!archivio_ || indice < 1 || indice > static_cast<int32_t>(archivio_->record.size())) return {};
+    const auto& record = archivio_->record[static_cast<std::size_t>(indice - 1)];
+    return QString::fromStdString(qn::TestoIntervallo(record.data(), indice));
+}
+
 void Sessione::impostaArchivioInUso(const std::string& percorso) {
     const bool cambiato = percorso != accesso_.PercorsoArchivioInUso;
     qn::AccessoEstrazioni nuovo = accesso_;

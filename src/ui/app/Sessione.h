@@ -71,6 +71,9 @@ public:
     qn::Intervallo intervallo() const { return intervallo_; }
     // Emits intervalloCambiato() when the range changes.
     void impostaIntervallo(int32_t inizio, int32_t fine);
+    // The draw number `indice` of the archive as the range names it, "sab 21/2/2026 ( 10810 )";
+    // empty outside the archive.
+    QString testoEstrazione(int32_t indice) const;
 
     // ---- the busy flag: set while the archive files are being changed (a draw being
     // entered or written); the program does not close while it is set.

@@ -161,12 +161,12 @@ QString frmOptions::TestoAiuto() {
                           "applicati anche alle successive esecuzioni del programma.");
 }
 
-frmOptions::frmOptions(MDIForm1* principale)
+frmOptions::frmOptions(Ospite* principale)
     : frmOptions(principale, Dati{principale->sessione().percorsoIni(), principale->sessione().numeroEstrazioni(),
                                   principale->sessione().accesso().NumeroEstrazioniSuper,
                                   principale->sessione().impostazioni()}) {}
 
-frmOptions::frmOptions(MDIForm1* principale, Dati dati)
+frmOptions::frmOptions(Ospite* principale, Dati dati)
     : FinestraFiglia(principale, QStringLiteral("mnuOpzioni"), TestoAiuto()),
       percorso_(std::move(dati.percorsoIni)),
       numero_(dati.numeroEstrazioni),

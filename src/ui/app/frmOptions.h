@@ -37,8 +37,8 @@ public:
         qn::Impostazioni impostazioni;      // the settings currently in use
     };
     // Over the main window's settings file, archives and settings.
-    explicit frmOptions(MDIForm1* principale);
-    frmOptions(MDIForm1* principale, Dati dati);
+    explicit frmOptions(Ospite* principale);
+    frmOptions(Ospite* principale, Dati dati);
 
     // Puts into the quantity box the number of draws from the start stored in the settings
     // file ("EstrazioneIniziale") to the last draw.

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ui/app/BarraStato.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Ospite.h"
 #include "ui/app/MenuPrincipale.h"
 #include "archive/AccessoEstrazioni.h"
 #include "archive/ArchivioAggiornamento.h"
@@ -55,7 +55,7 @@ struct FileScaricato {
 
 // Fetches every file of the list into memory, showing the progress. Returns the cause
 // of the first failure, or an empty text.
-QString ScaricaArchivio(MDIForm1* principale, const QString& base, const QString& cartellaArchivio,
+QString ScaricaArchivio(Ospite* principale, const QString& base, const QString& cartellaArchivio,
                         const QStringList& nomi, int attesaMassimaMs, std::vector<FileScaricato>& files) {
     Form41 avanzamento(principale);
     struct Chiusura {
@@ -82,7 +82,7 @@ QString ScaricaArchivio(MDIForm1* principale, const QString& base, const QString
     return {};
 }
 
-bool Aggiorna(MDIForm1* principale, int attesaMassimaMs) {
+bool Aggiorna(Ospite* principale, int attesaMassimaMs) {
     const QString base = IndirizzoServerAggiornamento(principale->sessione().impostazioni());
     if (base.isEmpty()) {
         MostraMessaggio(principale, TestoServerAssente(), QMessageBox::Warning);
@@ -147,7 +147,7 @@ bool Aggiorna(MDIForm1* principale, int attesaMassimaMs) {
         return false;
     }
 
-    principale->ArchivioCambiato(MDIForm1::CambioArchivio::Sostituzione);
+    principale->ArchivioCambiato(Ospite::CambioArchivio::Sostituzione);
     return true;
 }
 
@@ -195,9 +195,9 @@ QString IndirizzoServerAggiornamento(const qn::Impostazioni& impostazioni) {
     return base;
 }
 
-bool AggiornaArchivioDalWeb(MDIForm1* principale) { return AggiornaArchivioDalWeb(principale, AttesaFileArchivioMs); }
+bool AggiornaArchivioDalWeb(Ospite* principale) { return AggiornaArchivioDalWeb(principale, AttesaFileArchivioMs); }
 
-bool AggiornaArchivioDalWeb(MDIForm1* principale, int attesaMassimaMs) {
+bool AggiornaArchivioDalWeb(Ospite* principale, int attesaMassimaMs) {
     if (!principale) return false;
     bool fatto = false;
     Protetto(principale, [&] { fatto = Aggiorna(principale, attesaMassimaMs); });

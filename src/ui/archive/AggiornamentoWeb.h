@@ -13,7 +13,7 @@ class QWidget;
 
 namespace qnui {
 
-class MDIForm1;
+class Ospite;
 
 // The update server of the settings (ServerAggiornamento) as a base address
 // ("archivio.example" becomes "http://archivio.example", no trailing "/"); empty when none
@@ -42,7 +42,7 @@ std::optional<qn::EsitoPagina> LeggiEstrazioneDalWeb(QWidget* padre, const QStri
 // replacement the tool windows are closed (the archive window included), the archive,
 // settings and search range are read again, the status bar is refreshed and the notice
 // "Aggiornamento Eseguito" is shown. Returns true when the archive was replaced.
-bool AggiornaArchivioDalWeb(MDIForm1* principale);
-bool AggiornaArchivioDalWeb(MDIForm1* principale, int attesaMassimaMs);
+bool AggiornaArchivioDalWeb(Ospite* principale);
+bool AggiornaArchivioDalWeb(Ospite* principale, int attesaMassimaMs);
 
 }  // namespace qnui

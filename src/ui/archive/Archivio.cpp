@@ -72,7 +72,7 @@ QString Archivio::TestoAiuto() {
 // Construction and layout
 // ---------------------------------------------------------------------------------
 
-Archivio::Archivio(MDIForm1* principale)
+Archivio::Archivio(Ospite* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuArchivio"), TestoAiuto()),
       archivio_(std::make_unique<DatiArchivio>(principale->sessione())) {
     setObjectName(QStringLiteral("Archivio"));
@@ -473,7 +473,7 @@ void Archivio::Command2_Click() {
 void Archivio::Salva_Click() {
     if (stato_ != Stato::Inserimento) return;
     const qn::EsitoNuovaEstrazione esito = qn::ControllaNuovaEstrazione(archivio_->dati(), editor_->voceDigitata());
-    MDIForm1* p = principale();
+    Ospite* p = principale();
     QPointer<Archivio> io(this);
     try {
         // A refused draw gets the message of its refusal and the entry stays open; on
@@ -559,7 +559,7 @@ void Archivio::Command8_Click() {
 }
 
 void Archivio::eseguiRiscrittura(const qn::Modifica& m) {
-    MDIForm1* p = principale();
+    Ospite* p = principale();
     // Until the derived data is rebuilt the archive is busy: the main window stays open.
     p->sessione().impostaOccupato(true);
     QTimer& ticker = p->barraStato()->Timer1;
@@ -585,12 +585,12 @@ void Archivio::AggiornaArchivioModificato() {
     setWindowTitle(QStringLiteral("Attendere Elaborazione"));
     stato_ = Stato::Navigazione;
     // Rebuilds the derived files, closes the tool windows (this one too) and shows the notice.
-    principale()->ArchivioCambiato(MDIForm1::CambioArchivio::Modifica);
+    principale()->ArchivioCambiato(Ospite::CambioArchivio::Modifica);
 }
 
 // ---------------------------------------------------------------------------------
 
-Archivio* ApriArchivio(MDIForm1* principale) {
+Archivio* ApriArchivio(Ospite* principale) {
     auto* f = FinestraFiglia::Mostra<Archivio>(principale);
     if (auto* s = qobject_cast<QMdiSubWindow*>(f->parentWidget())) {
         if (!f->property("qn_filtro").toBool()) {

@@ -44,7 +44,7 @@ public:
         Modifica,     // correcting the draw shown or inserting a missing one after it
     };
 
-    explicit Archivio(MDIForm1* principale);
+    explicit Archivio(Ospite* principale);
     ~Archivio() override;
 
     Stato stato() const { return stato_; }
@@ -172,6 +172,6 @@ private:
 
 // Shows the archive window's single instance (menu item "mnuArchivio", toolbar button
 // "archivio", and again after the notice that follows a change of the archive).
-Archivio* ApriArchivio(MDIForm1* principale);
+Archivio* ApriArchivio(Ospite* principale);
 
 }  // namespace qnui

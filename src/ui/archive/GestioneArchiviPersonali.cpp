@@ -63,7 +63,7 @@ bool spuntata(const QListWidget* l, int riga) { return l->item(riga)->checkState
 
 }  // namespace
 
-GestioneArchiviPersonali::GestioneArchiviPersonali(MDIForm1* principale)
+GestioneArchiviPersonali::GestioneArchiviPersonali(Ospite* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuGestioneArchivi"), descrizione()) {
     setObjectName(QStringLiteral("GestioneArchiviPersonali"));
     setWindowTitle(QStringLiteral("Gestione Archivio Estrazioni Personale"));
@@ -227,7 +227,7 @@ GestioneArchiviPersonali::GestioneArchiviPersonali(MDIForm1* principale)
     }
 }
 
-GestioneArchiviPersonali* ApriGestioneArchiviPersonali(MDIForm1* principale) {
+GestioneArchiviPersonali* ApriGestioneArchiviPersonali(Ospite* principale) {
     return FinestraFiglia::Mostra<GestioneArchiviPersonali>(principale);
 }
 

@@ -24,7 +24,7 @@ namespace qnui {
 class GestioneArchiviPersonali : public FinestraFiglia {
     Q_OBJECT
 public:
-    explicit GestioneArchiviPersonali(MDIForm1* principale);
+    explicit GestioneArchiviPersonali(Ospite* principale);
 
     // Filters.
     QComboBox* Combo1 = nullptr;  // "Dal :" 1871 .. current year - 1
@@ -86,6 +86,6 @@ private:
 
 // Shows the window (creating it on first use) and brings it to the front. Used by the
 // menu item "Gestione Archivi" and by the "Imposta Archivio Personale" buttons.
-GestioneArchiviPersonali* ApriGestioneArchiviPersonali(MDIForm1* principale);
+GestioneArchiviPersonali* ApriGestioneArchiviPersonali(Ospite* principale);
 
 }  // namespace qnui

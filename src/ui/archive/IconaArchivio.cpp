@@ -7,7 +7,7 @@
 #include <QWindow>
 #include <string>
 
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Ospite.h"
 #include "archive/AccessoEstrazioni.h"
 #include "archive/ArchivioTesti.h"
 #include "common/Testo.h"
@@ -52,7 +52,7 @@ bool SpostamentoDiSistema(QWidget* finestra) {
     return w && w->startSystemMove();
 }
 
-IconaArchivio::IconaArchivio(MDIForm1* principale, QWidget* archivio)
+IconaArchivio::IconaArchivio(Ospite* principale, QWidget* archivio)
     : QWidget(principale, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), archivio_(archivio) {
     setObjectName(QStringLiteral("IconaArchivio"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -142,7 +142,7 @@ void IconaArchivio::Form_DblClick() {
 namespace {
 
 // The badge now open: a badge being closed (its deletion is pending) does not count.
-IconaArchivio* IconaAperta(MDIForm1* principale) {
+IconaArchivio* IconaAperta(Ospite* principale) {
     for (auto* icona : principale->findChildren<IconaArchivio*>(QString(), Qt::FindDirectChildrenOnly))
         if (!icona->property("qn_chiusa").toBool()) return icona;
     return nullptr;
@@ -150,7 +150,7 @@ IconaArchivio* IconaAperta(MDIForm1* principale) {
 
 }  // namespace
 
-IconaArchivio* MostraIconaArchivio(MDIForm1* principale, QWidget* archivio) {
+IconaArchivio* MostraIconaArchivio(Ospite* principale, QWidget* archivio) {
     IconaArchivio* icona = IconaAperta(principale);
     if (!icona) icona = new IconaArchivio(principale, archivio);
     icona->show();
@@ -158,7 +158,7 @@ IconaArchivio* MostraIconaArchivio(MDIForm1* principale, QWidget* archivio) {
     return icona;
 }
 
-void ChiudiIconaArchivio(MDIForm1* principale) {
+void ChiudiIconaArchivio(Ospite* principale) {
     if (IconaArchivio* icona = IconaAperta(principale)) {
         // Closed later, as this may run inside the badge's own double click.
         icona->setProperty("qn_chiusa", true);

@@ -17,13 +17,13 @@
 
 namespace qnui {
 
-class MDIForm1;
+class Ospite;
 
 class IconaArchivio : public QWidget {
     Q_OBJECT
 public:
     // archivio: the window the badge stands for (may be null).
-    explicit IconaArchivio(MDIForm1* principale, QWidget* archivio = nullptr);
+    explicit IconaArchivio(Ospite* principale, QWidget* archivio = nullptr);
 
     struct Segmento {
         int x1 = 0, y = 0, x2 = 0;
@@ -60,8 +60,8 @@ private:
 
 // Shows the badge (one at a time) for the archive window `archivio`, with the date of
 // the archive's last draw in its caption; ChiudiIconaArchivio closes it when open.
-IconaArchivio* MostraIconaArchivio(MDIForm1* principale, QWidget* archivio = nullptr);
-void ChiudiIconaArchivio(MDIForm1* principale);
+IconaArchivio* MostraIconaArchivio(Ospite* principale, QWidget* archivio = nullptr);
+void ChiudiIconaArchivio(Ospite* principale);
 
 // The left button on a window without a title bar: the window system moves the
 // window; where it cannot, the window follows the mouse until the button is released.

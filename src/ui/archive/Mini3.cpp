@@ -13,7 +13,7 @@
 #include <QScrollBar>
 #include <cmath>
 
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Ospite.h"
 #include "ui/app/MenuPrincipale.h"
 #include "archive/ArchivioStampa.h"
 #include "ui/archive/IconaArchivio.h"
@@ -28,7 +28,7 @@ int Intero(double v) { return static_cast<int>(std::lround(v)); }
 
 }  // namespace
 
-Mini3::Mini3(MDIForm1* principale)
+Mini3::Mini3(Ospite* principale)
     : QWidget(principale, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       archivio_(principale->sessione().archivio()) {
     setObjectName(QStringLiteral("Mini3"));
@@ -218,7 +218,7 @@ void Mini3::mouseMoveEvent(QMouseEvent* e) {
 
 void Mini3::mouseReleaseEvent(QMouseEvent*) { trascina_ = false; }
 
-Mini3* ApriMini3(MDIForm1* principale) {
+Mini3* ApriMini3(Ospite* principale) {
     for (auto* m : principale->findChildren<Mini3*>(QString(), Qt::FindDirectChildrenOnly))
         if (m->isVisible()) {
             m->raise();

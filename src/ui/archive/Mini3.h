@@ -20,7 +20,7 @@ class QScrollBar;
 namespace qnui {
 
 class FlexGrid;
-class MDIForm1;
+class Ospite;
 
 class Mini3 : public QWidget {
     Q_OBJECT
@@ -29,7 +29,7 @@ public:
     static constexpr int Altezza = 347;
     static constexpr int Angolo = 66;
 
-    explicit Mini3(MDIForm1* principale);
+    explicit Mini3(Ospite* principale);
     ~Mini3() override;
 
     // Shapes the window to the outline scaled by k (at most 1) about its centre; at
@@ -70,6 +70,6 @@ private:
 };
 
 // Shows the viewer's single instance (menu item "mnuMiniArchivio").
-Mini3* ApriMini3(MDIForm1* principale);
+Mini3* ApriMini3(Ospite* principale);
 
 }  // namespace qnui

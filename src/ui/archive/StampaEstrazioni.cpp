@@ -29,7 +29,7 @@ QGroupBox* Riquadro(const QString& titolo, QWidget* dentro) {
 
 }  // namespace
 
-StampaEstrazioni::StampaEstrazioni(MDIForm1* principale)
+StampaEstrazioni::StampaEstrazioni(Ospite* principale)
     : FinestraFiglia(principale, QStringLiteral("mnustampaestrazioni"), QString()),
       archivio_(principale->sessione().archivio()) {
     setObjectName(QStringLiteral("StampaEstrazioni"));
@@ -218,7 +218,7 @@ void StampaEstrazioni::Singola(Stampante& st) {
     Stampa(st, qn::StampaSingola(*archivio_, primo(), ultimo(), p));
 }
 
-StampaEstrazioni* ApriStampaEstrazioni(MDIForm1* principale) {
+StampaEstrazioni* ApriStampaEstrazioni(Ospite* principale) {
     return FinestraFiglia::Mostra<StampaEstrazioni>(principale);
 }
 

@@ -26,7 +26,7 @@ class Stampante;
 class StampaEstrazioni : public FinestraFiglia {
     Q_OBJECT
 public:
-    explicit StampaEstrazioni(MDIForm1* principale);
+    explicit StampaEstrazioni(Ospite* principale);
 
     // The layout choice: index 1 "Singola", any other "Colonnare"; sets the description.
     void Option1_Click(int indice);
@@ -68,6 +68,6 @@ private:
 };
 
 // Shows the window's single instance (menu item "mnustampaestrazioni").
-StampaEstrazioni* ApriStampaEstrazioni(MDIForm1* principale);
+StampaEstrazioni* ApriStampaEstrazioni(Ospite* principale);
 
 }  // namespace qnui

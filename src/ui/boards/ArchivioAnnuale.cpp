@@ -152,7 +152,7 @@ MembroAnnuale MembroArchivioEstesoLotto() {
     return m;
 }
 
-ArchivioAnnuale* ArchivioAnnuale::Apri(MDIForm1* principale, const MembroAnnuale& membro) {
+ArchivioAnnuale* ArchivioAnnuale::Apri(Ospite* principale, const MembroAnnuale& membro) {
     for (QMdiSubWindow* s : principale->area()->subWindowList())
         if (auto* f = qobject_cast<ArchivioAnnuale*>(s->widget()); f && f->objectName() == membro.nome) {
             s->showNormal();
@@ -164,13 +164,13 @@ ArchivioAnnuale* ArchivioAnnuale::Apri(MDIForm1* principale, const MembroAnnuale
     return f;
 }
 
-ArchivioAnnuale* ApriArchivioEsteso(MDIForm1* principale) {
+ArchivioAnnuale* ApriArchivioEsteso(Ospite* principale) {
     return ArchivioAnnuale::Apri(principale, MembroArchivioEstesoLotto());
 }
 
-ArchivioAnnuale* ApriDieci(MDIForm1* principale) { return ArchivioAnnuale::Apri(principale, MembroArchivioEstesoDieci()); }
+ArchivioAnnuale* ApriDieci(Ospite* principale) { return ArchivioAnnuale::Apri(principale, MembroArchivioEstesoDieci()); }
 
-ArchivioAnnuale::ArchivioAnnuale(MDIForm1* principale, const MembroAnnuale& membro)
+ArchivioAnnuale::ArchivioAnnuale(Ospite* principale, const MembroAnnuale& membro)
     : FinestraFiglia(principale, membro.voceMenu, membro.descrizione), membro_(membro) {
     intitola(membro_.nome, membro_.titolo);
     auto sfondo = palette();

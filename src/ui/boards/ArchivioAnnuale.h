@@ -88,10 +88,10 @@ MembroAnnuale MembroArchivioEstesoDieci();
 class ArchivioAnnuale : public FinestraFiglia, public FinestraConGioco {
     Q_OBJECT
 public:
-    ArchivioAnnuale(MDIForm1* principale, const MembroAnnuale& membro);
+    ArchivioAnnuale(Ospite* principale, const MembroAnnuale& membro);
 
     // The member's single window: the open one, brought to the front, or a new one.
-    static ArchivioAnnuale* Apri(MDIForm1* principale, const MembroAnnuale& membro);
+    static ArchivioAnnuale* Apri(Ospite* principale, const MembroAnnuale& membro);
 
     const MembroAnnuale& membro() const { return membro_; }
 
@@ -196,8 +196,8 @@ private:
 };
 
 // Shows the single "Archivio Esteso" (creating it on first use).
-ArchivioAnnuale* ApriArchivioEsteso(MDIForm1* principale);
+ArchivioAnnuale* ApriArchivioEsteso(Ospite* principale);
 // Shows the single 10eLotto "Archivio e Tabellone".
-ArchivioAnnuale* ApriDieci(MDIForm1* principale);
+ArchivioAnnuale* ApriDieci(Ospite* principale);
 
 }  // namespace qnui

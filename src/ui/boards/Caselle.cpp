@@ -50,9 +50,9 @@ const QString Intestazioni[] = {QStringLiteral("Min"), QStringLiteral("Rit"), QS
 
 }  // namespace
 
-Caselle* ApriCaselle(MDIForm1* principale) { return FinestraFiglia::Mostra<Caselle>(principale); }
+Caselle* ApriCaselle(Ospite* principale) { return FinestraFiglia::Mostra<Caselle>(principale); }
 
-Caselle::Caselle(MDIForm1* principale) : FinestraFiglia(principale, QStringLiteral("mnuTabelloneDinamico"), QString()) {
+Caselle::Caselle(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("mnuTabelloneDinamico"), QString()) {
     intitola(QStringLiteral("Caselle"), QStringLiteral("Tabellone Dinamico"));
     Secondi = [] { return QTime::currentTime().second(); };
 

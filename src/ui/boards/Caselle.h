@@ -33,7 +33,7 @@ class PulsanteColore;
 class Caselle : public FinestraFiglia, public FinestraConGioco {
     Q_OBJECT
 public:
-    explicit Caselle(MDIForm1* principale);
+    explicit Caselle(Ospite* principale);
 
     // ---- public methods
     void ImpostaForm();
@@ -137,6 +137,6 @@ private:
 };
 
 // Shows the single "Tabellone Dinamico" (creating it on first use).
-Caselle* ApriCaselle(MDIForm1* principale);
+Caselle* ApriCaselle(Ospite* principale);
 
 }  // namespace qnui

@@ -1,6 +1,6 @@
 #include "ui/boards/MenuTabelloni.h"
 
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Ospite.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/boards/ArchivioAnnuale.h"
 #include "ui/boards/Caselle.h"
@@ -9,7 +9,7 @@
 
 namespace qnui {
 
-void CollegaMenuTabelloni(MDIForm1* principale) {
+void CollegaMenuTabelloni(Ospite* principale) {
     auto apri = [principale](const char* voce, auto funzione) {
         principale->menuPrincipale()->abilita(QString::fromLatin1(voce), [principale, funzione] {
             Protetto(principale, [principale, funzione] { funzione(principale); });

@@ -4,8 +4,8 @@
 
 namespace qnui {
 
-class MDIForm1;
+class Ospite;
 
-void CollegaMenuTabelloni(MDIForm1* principale);
+void CollegaMenuTabelloni(Ospite* principale);
 
 }  // namespace qnui

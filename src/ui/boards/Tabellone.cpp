@@ -68,9 +68,9 @@ int PuntiSchermo(const QWidget* w, bool zoom) {
 
 }  // namespace
 
-Tabellone* ApriTabellone(MDIForm1* principale) { return FinestraFiglia::Mostra<Tabellone>(principale); }
+Tabellone* ApriTabellone(Ospite* principale) { return FinestraFiglia::Mostra<Tabellone>(principale); }
 
-Tabellone::Tabellone(MDIForm1* principale)
+Tabellone::Tabellone(Ospite* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuTabelloneAnalitico"), Descrizione()) {
     intitola(QStringLiteral("Tabellone"), QStringLiteral("Tabellone Analitico"));
 

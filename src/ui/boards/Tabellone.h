@@ -37,7 +37,7 @@ class PulsanteColore;
 class Tabellone : public FinestraFiglia, public FinestraConGioco {
     Q_OBJECT
 public:
-    explicit Tabellone(MDIForm1* principale);
+    explicit Tabellone(Ospite* principale);
 
     // ---- public methods
     void CalcolaFasce();
@@ -161,6 +161,6 @@ private:
 };
 
 // Shows the single "Tabellone Analitico" (creating it on first use).
-Tabellone* ApriTabellone(MDIForm1* principale);
+Tabellone* ApriTabellone(Ospite* principale);
 
 }  // namespace qnui

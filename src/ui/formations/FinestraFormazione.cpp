@@ -29,7 +29,6 @@
 #include "formations/StatisticheFormazione.h"
 #include "ui/app/BarraStato.h"
 #include "ui/app/MenuPrincipale.h"
-#include "ui/app/PannelloRicerca.h"
 #include "ui/app/SlotFinestre.h"
 #include "ui/archive/GestioneArchiviPersonali.h"
 #include "ui/series/ServiziSerie.h"
@@ -182,7 +181,7 @@ FinestraFormazione::MotoreFormazione& FinestraFormazione::Motore() {
     return motore;
 }
 
-FinestraFormazione::FinestraFormazione(MDIForm1* principale, const qn::MembroFormazione& membro)
+FinestraFormazione::FinestraFormazione(Ospite* principale, const qn::MembroFormazione& membro)
     : FinestraFiglia(principale, qs(membro.voceMenu), QString()), membro_(membro) {
     intitola(qs(membro_.nome), qs(membro_.titolo));
     aggiornaAllAttivazione(membro_.aggiornaAttivazione);
@@ -327,13 +326,13 @@ FinestraFormazione::FinestraFormazione(MDIForm1* principale, const qn::MembroFor
 
 FinestraFormazione::~FinestraFormazione() { disconnect(uscita_); }
 
-FinestraFormazione* FinestraFormazione::Aperta(MDIForm1* principale, const QString& nome) {
+FinestraFormazione* FinestraFormazione::Aperta(Ospite* principale, const QString& nome) {
     for (QMdiSubWindow* s : principale->area()->subWindowList())
         if (auto* f = qobject_cast<FinestraFormazione*>(s->widget()); f && f->objectName() == nome) return f;
     return nullptr;
 }
 
-FinestraFormazione* FinestraFormazione::Apri(MDIForm1* principale, const qn::MembroFormazione& membro) {
+FinestraFormazione* FinestraFormazione::Apri(Ospite* principale, const qn::MembroFormazione& membro) {
     if (membro.istanzaUnica) {
         if (auto* f = Aperta(principale, qs(membro.nome))) {
             if (auto* s = qobject_cast<QMdiSubWindow*>(f->parentWidget())) {
@@ -357,8 +356,8 @@ void FinestraFormazione::PrelevaDate(int inizio, int fine) {
     const auto& accesso = sessione().accesso();
     const bool personale = qn::ArchivioPersonaleInUso(accesso.PercorsoArchivioInUso, accesso.PercorsoArchivio);
     Label1->setText(personale ? QStringLiteral("PERSONALIZZATO") : QStringLiteral("COMPLETO"));
-    Label2->setText(principale()->pannelloRicerca()->testoInizio());
-    Label3->setText(principale()->pannelloRicerca()->testoFine());
+    Label2->setText(testoInizio(inizio));
+    Label3->setText(testoFine(fine));
     Label4->setText(QStringLiteral("Estrazioni Analizzate : ") + QString::number(int64_t(fine) + 1 - inizio));
     AdattaAlTesto(this);
     allineaCornici();
@@ -443,7 +442,7 @@ void FinestraFormazione::dimensiona() {
     impostaLarghezzaGriglia();
 }
 
-FinestraFormazione* FinestraFormazione::ApriTabellaUtente(MDIForm1* principale, const QString& nome,
+FinestraFormazione* FinestraFormazione::ApriTabellaUtente(Ospite* principale, const QString& nome,
                                                          const QStringList& gruppi) {
     FinestraFormazione* f = nullptr;
     std::exception_ptr errore;
@@ -870,7 +869,7 @@ bool FinestraFormazione::eventFilter(QObject* o, QEvent* e) {
 
 // ------------------------------------------------------------------- menu
 
-void CollegaMenuFormazioni(MDIForm1* principale) {
+void CollegaMenuFormazioni(Ospite* principale) {
     for (const qn::MembroFormazione& m : qn::MembriFormazione()) {
         if (m.voceMenu.empty()) continue;
         principale->menuPrincipale()->abilita(qs(m.voceMenu), [principale, &m] {

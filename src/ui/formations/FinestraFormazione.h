@@ -44,18 +44,18 @@ class FlexGrid;
 class FinestraFormazione : public FinestraFiglia {
     Q_OBJECT
 public:
-    FinestraFormazione(MDIForm1* principale, const qn::MembroFormazione& membro);
+    FinestraFormazione(Ospite* principale, const qn::MembroFormazione& membro);
     ~FinestraFormazione() override;
 
     // Opens the window of a member: the one already open is brought to the front;
     // otherwise a new one is laid out, computes its ambo table and shows itself.
-    static FinestraFormazione* Apri(MDIForm1* principale, const qn::MembroFormazione& membro);
+    static FinestraFormazione* Apri(Ospite* principale, const qn::MembroFormazione& membro);
     // Opens a user table in a new window, in the lowest free slot of the user-table windows
     // (Tag = slot): captioned with the table's name, laid out for its groups (at most 300,
     // each item cut before its first "S"), its ambo table computed, at the top left.
-    static FinestraFormazione* ApriTabellaUtente(MDIForm1* principale, const QString& nome, const QStringList& gruppi);
+    static FinestraFormazione* ApriTabellaUtente(Ospite* principale, const QString& nome, const QStringList& gruppi);
     // The window of a member that is open, or null.
-    static FinestraFormazione* Aperta(MDIForm1* principale, const QString& nome);
+    static FinestraFormazione* Aperta(Ospite* principale, const QString& nome);
 
     // The computation behind the runs: the formation engine. A benchmark puts another
     // computation of the same tables here to time the window around it.
@@ -154,6 +154,6 @@ private:
 };
 
 // Wires the formation windows to their menu items.
-void CollegaMenuFormazioni(MDIForm1* principale);
+void CollegaMenuFormazioni(Ospite* principale);
 
 }  // namespace qnui

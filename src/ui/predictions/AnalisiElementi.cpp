@@ -17,7 +17,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "ui/app/PannelloRicerca.h"
 #include "ui/stats/ComuneRuote.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/app/Sessione.h"
@@ -69,7 +68,7 @@ QString AnalisiElementi::Descrizione() {
                           "ruota, in modo appunto immediato e automatico direttamente in archivio previsioni");
 }
 
-AnalisiElementi::AnalisiElementi(MDIForm1* principale)
+AnalisiElementi::AnalisiElementi(Ospite* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuAnalisiElementi"), Descrizione()) {
     intitola(QStringLiteral("AnalisiElementi"), QStringLiteral("Gestione e Analisi Previsioni"));
     SSTab1 = new QTabWidget(this);

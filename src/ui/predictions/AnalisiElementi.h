@@ -40,7 +40,7 @@ class VistaRighe;
 class AnalisiElementi : public FinestraFiglia {
     Q_OBJECT
 public:
-    explicit AnalisiElementi(MDIForm1* principale);
+    explicit AnalisiElementi(Ospite* principale);
     ~AnalisiElementi() override;
 
     // ---- frame ----

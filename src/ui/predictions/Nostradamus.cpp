@@ -12,7 +12,7 @@
 
 namespace qnui {
 
-Nostradamus::Nostradamus(MDIForm1* principale) : FinestraFiglia(principale, QString(), QString()) {
+Nostradamus::Nostradamus(Ospite* principale) : FinestraFiglia(principale, QString(), QString()) {
     intitola(QStringLiteral("Nostradamus"), QStringLiteral("Metodo Nostradamus"));
     resize(px(12600), px(7260));
     Frame1 = new QGroupBox(QStringLiteral("Ruota :"), this);
@@ -55,6 +55,6 @@ void Nostradamus::Command1_Click() {
     NostradamusTXT->setPlainText(qs(e.testo));
 }
 
-Nostradamus* ApriNostradamus(MDIForm1* principale) { return FinestraFiglia::Mostra<Nostradamus>(principale); }
+Nostradamus* ApriNostradamus(Ospite* principale) { return FinestraFiglia::Mostra<Nostradamus>(principale); }
 
 }  // namespace qnui

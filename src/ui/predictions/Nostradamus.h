@@ -16,7 +16,7 @@ namespace qnui {
 class Nostradamus : public FinestraFiglia {
     Q_OBJECT
 public:
-    explicit Nostradamus(MDIForm1* principale);
+    explicit Nostradamus(Ospite* principale);
 
     QGroupBox* Frame1 = nullptr;                // "Ruota :"
     std::array<QRadioButton*, 10> Option1{};    // "Bari" .. "Venezia"
@@ -30,6 +30,6 @@ protected:
 };
 
 // Shows the single window (item "Nostradamus" of the menu "&Metodi lotto", which stays enabled).
-Nostradamus* ApriNostradamus(MDIForm1* principale);
+Nostradamus* ApriNostradamus(Ospite* principale);
 
 }  // namespace qnui

@@ -11,7 +11,7 @@
 #include "predictions/VerificaPrevisioni.h"
 #include "series/ArchivioSerie.h"
 #include "series/SerieCorrente.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Ospite.h"
 #include "ui/app/Sessione.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Stringhe.h"
@@ -25,7 +25,7 @@ namespace {
 const QString ErroreSalvataggio = QStringLiteral("Errore nel salvataggio dei dati");
 const QString SalvataPrevisioni = QStringLiteral("Previsione salvata in Archivio Previsioni");
 
-std::string Cartella(MDIForm1* principale) { return u8(principale->sessione().cartella()); }
+std::string Cartella(Ospite* principale) { return u8(principale->sessione().cartella()); }
 
 }  // namespace
 
@@ -85,7 +85,7 @@ qn::Data OpzionePrevisione::dataScelta() const {
 
 int OpzionePrevisione::ruotaScelta() const { return Combo4 ? Combo4->currentIndex() + 1 : qn::RuotaTutte; }
 
-void MostraOpzionePrevisione(MDIForm1* principale, const qn::PrevisioneFast& previsione) {
+void MostraOpzionePrevisione(Ospite* principale, const qn::PrevisioneFast& previsione) {
     OpzionePrevisione d(principale,
                         {{0, QStringLiteral("Salva In Archivio Serie"),
                           [principale, previsione] { SalvaPrevInArchivioSerie(principale, previsione); }},
@@ -96,7 +96,7 @@ void MostraOpzionePrevisione(MDIForm1* principale, const qn::PrevisioneFast& pre
     d.exec();
 }
 
-void MostraOpzionePrevisione3(MDIForm1* principale, QWidget* padre, const QString& serie) {
+void MostraOpzionePrevisione3(Ospite* principale, QWidget* padre, const QString& serie) {
     OpzionePrevisione* d = nullptr;
     OpzionePrevisione dialogo(padre ? padre : principale,
                               {{1, QStringLiteral("Salva In Archivio Previsioni"),
@@ -109,7 +109,7 @@ void MostraOpzionePrevisione3(MDIForm1* principale, QWidget* padre, const QStrin
     dialogo.exec();
 }
 
-bool SalvaInArchivioPrevisioni(MDIForm1* principale, const std::vector<qn::RecordPrevisione>& record) {
+bool SalvaInArchivioPrevisioni(Ospite* principale, const std::vector<qn::RecordPrevisione>& record) {
     std::string avviso;
     try {
         qn::AccodaPrevisioni(qn::PercorsoArchivioPrevisioni(Cartella(principale)), record, &avviso);
@@ -123,7 +123,7 @@ bool SalvaInArchivioPrevisioni(MDIForm1* principale, const std::vector<qn::Recor
     return true;
 }
 
-bool SalvaInArchivioSerie(MDIForm1* principale, const std::vector<qn::RecordSerie>& serie) {
+bool SalvaInArchivioSerie(Ospite* principale, const std::vector<qn::RecordSerie>& serie) {
     try {
         if (!serie.empty()) qn::AccodaSerie(qn::PercorsoArchivioSerie(Cartella(principale)), serie);
     } catch (const std::exception&) {
@@ -134,15 +134,15 @@ bool SalvaInArchivioSerie(MDIForm1* principale, const std::vector<qn::RecordSeri
     return true;
 }
 
-bool SalvaPrevInArchivio(MDIForm1* principale, const qn::PrevisioneFast& previsione) {
+bool SalvaPrevInArchivio(Ospite* principale, const qn::PrevisioneFast& previsione) {
     return SalvaInArchivioPrevisioni(principale, qn::RecordPrevisioneFast(previsione));
 }
 
-bool SalvaPrevInArchivioSerie(MDIForm1* principale, const qn::PrevisioneFast& previsione) {
+bool SalvaPrevInArchivioSerie(Ospite* principale, const qn::PrevisioneFast& previsione) {
     return SalvaInArchivioSerie(principale, qn::SeriePrevisioneFast(previsione));
 }
 
-bool SalvaPrevisionePersonale(MDIForm1* principale, const qn::Data& data, int ruota, const QString& serie) {
+bool SalvaPrevisionePersonale(Ospite* principale, const qn::Data& data, int ruota, const QString& serie) {
     const auto archivio = principale->sessione().archivio();
     std::vector<int> numeri;
     for (uint8_t n : qn::caricaSerie(u8(serie)))

@@ -23,7 +23,7 @@ class QPushButton;
 
 namespace qnui {
 
-class MDIForm1;
+class Ospite;
 
 class OpzionePrevisione : public QDialog {
     Q_OBJECT
@@ -52,17 +52,17 @@ private:
 
 // The buttons of the fast prediction's dialog and of the dated-series dialog.
 // OpzionePrevisione: "Salva In Archivio Serie", "Salva In Archivio Previsioni", "Annullla".
-void MostraOpzionePrevisione(MDIForm1* principale, const qn::PrevisioneFast& previsione);
+void MostraOpzionePrevisione(Ospite* principale, const qn::PrevisioneFast& previsione);
 // OpzionePrevisione3: the date and the wheel, "Salva In Archivio Previsioni", "Annullla";
 // `serie` is the series composed in the series window (numbers separated by blanks).
-void MostraOpzionePrevisione3(MDIForm1* principale, QWidget* padre, const QString& serie);
+void MostraOpzionePrevisione3(Ospite* principale, QWidget* padre, const QString& serie);
 
 // The saves, with their messages. False when nothing was written.
 // Records appended to the prediction archive, series to the series archive.
-bool SalvaInArchivioPrevisioni(MDIForm1* principale, const std::vector<qn::RecordPrevisione>& record);
-bool SalvaInArchivioSerie(MDIForm1* principale, const std::vector<qn::RecordSerie>& serie);
-bool SalvaPrevInArchivio(MDIForm1* principale, const qn::PrevisioneFast& previsione);
-bool SalvaPrevInArchivioSerie(MDIForm1* principale, const qn::PrevisioneFast& previsione);
-bool SalvaPrevisionePersonale(MDIForm1* principale, const qn::Data& data, int ruota, const QString& serie);
+bool SalvaInArchivioPrevisioni(Ospite* principale, const std::vector<qn::RecordPrevisione>& record);
+bool SalvaInArchivioSerie(Ospite* principale, const std::vector<qn::RecordSerie>& serie);
+bool SalvaPrevInArchivio(Ospite* principale, const qn::PrevisioneFast& previsione);
+bool SalvaPrevInArchivioSerie(Ospite* principale, const qn::PrevisioneFast& previsione);
+bool SalvaPrevisionePersonale(Ospite* principale, const qn::Data& data, int ruota, const QString& serie);
 
 }  // namespace qnui

@@ -11,7 +11,7 @@
 
 #include "ui/app/BarraStato.h"
 #include "ui/app/FinestraFiglia.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Ospite.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/Sessione.h"
 #include "ui/predictions/AnalisiElementi.h"
@@ -72,7 +72,7 @@ void BarraPercentuale::PercentBar(int parte, int tutto) {
 
 // ---- PrevisioneFast ---------------------------------------------------------------------
 
-PrevisioneFast::PrevisioneFast(MDIForm1* principale) : QWidget(principale), principale_(principale) {
+PrevisioneFast::PrevisioneFast(Ospite* principale) : QWidget(principale), principale_(principale) {
     setObjectName(NomePannello);
     Toolbar3 = new QToolBar(principale);
     Toolbar3->setObjectName(QStringLiteral("Toolbar3"));
@@ -247,7 +247,7 @@ void PrevisioneFast::ChiudiConFinestre() {
     abilitaVoce(true);
 }
 
-void CollegaPrevisioni(MDIForm1* principale) {
+void CollegaPrevisioni(Ospite* principale) {
     auto* pannello = new PrevisioneFast(principale);
     auto* menu = principale->menuPrincipale();
     menu->abilita(VoceMenu, [pannello] { pannello->mnuPrevisioniFast_Click(); });
@@ -260,7 +260,7 @@ void CollegaPrevisioni(MDIForm1* principale) {
                   [principale] { Protetto(principale, [&] { ApriNostradamus(principale); }); });
 }
 
-PrevisioneFast* PannelloPrevisioneFast(MDIForm1* principale) {
+PrevisioneFast* PannelloPrevisioneFast(Ospite* principale) {
     return principale->findChild<PrevisioneFast*>(NomePannello);
 }
 

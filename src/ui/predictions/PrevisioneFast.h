@@ -18,7 +18,7 @@ class QToolBar;
 
 namespace qnui {
 
-class MDIForm1;
+class Ospite;
 
 // The progress strip laid over the text box during a run: boxes six units wide, one
 // every third step, drawn from where the previous call ended.
@@ -43,7 +43,7 @@ private:
 class PrevisioneFast : public QWidget {
     Q_OBJECT
 public:
-    explicit PrevisioneFast(MDIForm1* principale);
+    explicit PrevisioneFast(Ospite* principale);
 
     QToolBar* Toolbar3 = nullptr;
     QLineEdit* Text3 = nullptr;
@@ -74,15 +74,15 @@ private:
     void elabora();
     void abilitaVoce(bool si);
 
-    MDIForm1* principale_;
+    Ospite* principale_;
     std::optional<qn::PrevisioneFast> previsione_;
     bool inCorso_ = false;
 };
 
 // Creates the strip and hands the menu items of the predictions over: "Previsione
 // Fast", "Gestione Previsioni", "Previsione Completa" and "Nostradamus".
-void CollegaPrevisioni(MDIForm1* principale);
+void CollegaPrevisioni(Ospite* principale);
 // The strip of the main window (created by CollegaPrevisioni), or nullptr.
-PrevisioneFast* PannelloPrevisioneFast(MDIForm1* principale);
+PrevisioneFast* PannelloPrevisioneFast(Ospite* principale);
 
 }  // namespace qnui

@@ -83,7 +83,7 @@ void Colora(QWidget* w, const QColor& sfondo, const QColor& testo) {
 
 }  // namespace
 
-TemplateShape::TemplateShape(MDIForm1* principale)
+TemplateShape::TemplateShape(Ospite* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuPrevisioniElabora"), Descrizione) {
     intitola(QStringLiteral("TemplateShape"), QStringLiteral("Previsioni Statistiche"));
     costruisci();
@@ -733,6 +733,6 @@ void TemplateShape::StampaSu(Stampante& st) {
     }
 }
 
-TemplateShape* ApriTemplateShape(MDIForm1* principale) { return FinestraFiglia::Mostra<TemplateShape>(principale); }
+TemplateShape* ApriTemplateShape(Ospite* principale) { return FinestraFiglia::Mostra<TemplateShape>(principale); }
 
 }  // namespace qnui

@@ -49,7 +49,7 @@ struct SlotPallina {
 class TemplateShape : public FinestraFiglia {
     Q_OBJECT
 public:
-    explicit TemplateShape(MDIForm1* principale);
+    explicit TemplateShape(Ospite* principale);
     ~TemplateShape() override;
 
     static constexpr int SlotPalline = 110;
@@ -177,6 +177,6 @@ private:
 };
 
 // Opens the single window ("Previsione Completa" of the main menu).
-TemplateShape* ApriTemplateShape(MDIForm1* principale);
+TemplateShape* ApriTemplateShape(Ospite* principale);
 
 }  // namespace qnui

@@ -8,7 +8,7 @@
 #include "common/Testo.h"
 #include "predictions/VerificaStatistica.h"
 #include "stats/StatisticaComune.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Ospite.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stampante.h"
@@ -26,7 +26,7 @@ QString DataBreve(const qn::Data& d) {
 }
 }  // namespace
 
-VerificaPrevisioni::VerificaPrevisioni(MDIForm1* principale, std::shared_ptr<const qn::Istantanea> archivio)
+VerificaPrevisioni::VerificaPrevisioni(Ospite* principale, std::shared_ptr<const qn::Istantanea> archivio)
     : QDialog(principale), archivio_(std::move(archivio)) {
     setObjectName(QStringLiteral("VerificaPrevisioni"));
     setWindowTitle(QStringLiteral("Verifica Previsione"));
@@ -81,7 +81,7 @@ VerificaPrevisioni::VerificaPrevisioni(MDIForm1* principale, std::shared_ptr<con
     connect(HScroll2, &QScrollBar::valueChanged, this, [this] { barraCambiata(false); });
 }
 
-VerificaPrevisioni* VerificaPrevisioni::Mostra(MDIForm1* principale, std::shared_ptr<const qn::Istantanea> archivio,
+VerificaPrevisioni* VerificaPrevisioni::Mostra(Ospite* principale, std::shared_ptr<const qn::Istantanea> archivio,
                                                const qn::PrevisioneStatistica& previsione) {
     auto* v = new VerificaPrevisioni(principale, std::move(archivio));
     v->PrendiDati(previsione);

@@ -18,17 +18,17 @@ class QScrollBar;
 
 namespace qnui {
 
-class MDIForm1;
+class Ospite;
 class Stampante;
 class VistaRighe;
 
 class VerificaPrevisioni : public QDialog {
     Q_OBJECT
 public:
-    VerificaPrevisioni(MDIForm1* principale, std::shared_ptr<const qn::Istantanea> archivio);
+    VerificaPrevisioni(Ospite* principale, std::shared_ptr<const qn::Istantanea> archivio);
 
     // Opens the window over the main window for `previsione`.
-    static VerificaPrevisioni* Mostra(MDIForm1* principale, std::shared_ptr<const qn::Istantanea> archivio,
+    static VerificaPrevisioni* Mostra(Ospite* principale, std::shared_ptr<const qn::Istantanea> archivio,
                                       const qn::PrevisioneStatistica& previsione);
 
     // Takes the prediction over; the draw bars start on its base draw and the last draw.

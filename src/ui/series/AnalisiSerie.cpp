@@ -15,7 +15,6 @@
 #include "common/File.h"
 #include "series/ArchivioSerie.h"
 #include "stats/TopRitardi.h"
-#include "ui/app/PannelloRicerca.h"
 #include "ui/app/Sessione.h"
 #include "ui/archive/GestioneArchiviPersonali.h"
 #include "ui/series/ServiziSerie.h"
@@ -51,7 +50,7 @@ QGroupBox* Cornice(QWidget* padre, const QString& titolo, int x, int y, int l, i
 
 }  // namespace
 
-AnalisiSerie::AnalisiSerie(MDIForm1* principale)
+AnalisiSerie::AnalisiSerie(Ospite* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuSerieAnalisi"), Descrizione()) {
     intitola(QStringLiteral("AnalisiSerie"), QStringLiteral("Analisi Serie"));
     SSTab1 = new QTabWidget(this);
@@ -188,9 +187,8 @@ void AnalisiSerie::primaApertura() {
 }
 
 void AnalisiSerie::PrelevaDate(int inizio, int fine) {
-    PannelloRicerca* p = principale()->pannelloRicerca();
-    Label2->setText(p->testoInizio());
-    Label3->setText(p->testoFine());
+    Label2->setText(testoInizio(inizio));
+    Label3->setText(testoFine(fine));
     Label4->setText(QStringLiteral("Elaborate : ") + QString::number(fine - inizio + 1) + QStringLiteral(" estrazioni"));
     Label5->setText(ArchivioPersonale(principale()) ? QStringLiteral("PERSONALIZZATO") : QStringLiteral("COMPLETO"));
 }
@@ -313,6 +311,6 @@ void AnalisiSerie::resizeEvent(QResizeEvent* e) {
     disponi();
 }
 
-AnalisiSerie* ApriAnalisiSerie(MDIForm1* principale) { return FinestraFiglia::Mostra<AnalisiSerie>(principale); }
+AnalisiSerie* ApriAnalisiSerie(Ospite* principale) { return FinestraFiglia::Mostra<AnalisiSerie>(principale); }
 
 }  // namespace qnui

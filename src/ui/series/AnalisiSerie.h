@@ -25,7 +25,7 @@ class FlexGrid;
 class AnalisiSerie : public FinestraFiglia {
     Q_OBJECT
 public:
-    explicit AnalisiSerie(MDIForm1* principale);
+    explicit AnalisiSerie(Ospite* principale);
 
     QTabWidget* SSTab1 = nullptr;
     QListWidget* List1 = nullptr;
@@ -70,6 +70,6 @@ private:
     qn::GrigliaAnalisi sortite_, ritardi_;
 };
 
-AnalisiSerie* ApriAnalisiSerie(MDIForm1* principale);
+AnalisiSerie* ApriAnalisiSerie(Ospite* principale);
 
 }  // namespace qnui

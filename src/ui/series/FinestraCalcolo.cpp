@@ -7,7 +7,7 @@
 
 namespace qnui {
 
-FinestraCalcolo::FinestraCalcolo(MDIForm1* principale, const QString& descrizione)
+FinestraCalcolo::FinestraCalcolo(Ospite* principale, const QString& descrizione)
     : FinestraFiglia(principale, QString(), descrizione) {
     // Esc closes the window, whichever of its controls has the focus.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);

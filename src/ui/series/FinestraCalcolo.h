@@ -23,7 +23,7 @@ inline const QString MessaggioElaborazioneInCorso = QStringLiteral("Attendere la
 class FinestraCalcolo : public FinestraFiglia {
     Q_OBJECT
 public:
-    FinestraCalcolo(MDIForm1* principale, const QString& descrizione);
+    FinestraCalcolo(Ospite* principale, const QString& descrizione);
 
     // True once the window has been shown.
     bool mostrata() const { return mostrata_; }

@@ -32,7 +32,7 @@ void Riempi(FlexGrid* g, const qn::TabellaCelle& t, const QColor& ruote) {
 
 }  // namespace
 
-FinestraSpoglio::FinestraSpoglio(MDIForm1* principale, std::vector<int> numeri)
+FinestraSpoglio::FinestraSpoglio(Ospite* principale, std::vector<int> numeri)
     : FinestraCalcolo(principale, QString()), numeri_(std::move(numeri)) {
     intitola(QStringLiteral("FinestraSpoglio"), QString());
     MSFlexGrid1 = new FlexGrid(this);
@@ -54,7 +54,7 @@ FinestraSpoglio::FinestraSpoglio(MDIForm1* principale, std::vector<int> numeri)
     connect(MSFlexGrid2, &FlexGrid::clicked, this, [this](int, int c) { MSFlexGrid2_Click(c); });
 }
 
-FinestraSpoglio* FinestraSpoglio::Apri(MDIForm1* principale, const std::vector<int>& numeri) {
+FinestraSpoglio* FinestraSpoglio::Apri(Ospite* principale, const std::vector<int>& numeri) {
     auto* f = new FinestraSpoglio(principale, numeri);
     if (!f->avvia()) return nullptr;
     StatoSerie::Di(principale)->FinestraSpoglioSerie.imposta(f);

@@ -19,7 +19,7 @@ class FinestraSpoglio : public FinestraCalcolo {
 public:
     // Scans `numeri` over the span of the archive in use; the window appears with the
     // result. Returns nullptr when the scan could not start.
-    static FinestraSpoglio* Apri(MDIForm1* principale, const std::vector<int>& numeri);
+    static FinestraSpoglio* Apri(Ospite* principale, const std::vector<int>& numeri);
 
     FlexGrid* MSFlexGrid1 = nullptr;
     FlexGrid* MSFlexGrid2 = nullptr;
@@ -28,7 +28,7 @@ public:
     void MSFlexGrid2_Click(int colonna);
 
 private:
-    FinestraSpoglio(MDIForm1* principale, std::vector<int> numeri);
+    FinestraSpoglio(Ospite* principale, std::vector<int> numeri);
     bool avvia();
     void riempi(const qn::TabellaSpoglio& t);
     // The table shown in both grids.

@@ -26,7 +26,7 @@ constexpr int AltezzaGrafico = 5400;
 
 }  // namespace
 
-GraficiPersonali::GraficiPersonali(MDIForm1* principale) : FinestraCalcolo(principale, QString()) {
+GraficiPersonali::GraficiPersonali(Ospite* principale) : FinestraCalcolo(principale, QString()) {
     intitola(QStringLiteral("GraficiPersonali"), QStringLiteral("Grafico "));
     Graph1 = new GraficoBarre(this);
     Graph1->setObjectName(QStringLiteral("Graph1"));
@@ -36,7 +36,7 @@ GraficiPersonali::GraficiPersonali(MDIForm1* principale) : FinestraCalcolo(princ
     layout->addWidget(Graph1);
 }
 
-GraficiPersonali* GraficiPersonali::Apri(MDIForm1* principale, const std::vector<int>& numeri, qn::SorteGrafico sorte,
+GraficiPersonali* GraficiPersonali::Apri(Ospite* principale, const std::vector<int>& numeri, qn::SorteGrafico sorte,
                                          bool cronologia, int ruota, const QString& voce) {
     auto* f = new GraficiPersonali(principale);
     if (!f->avvia(numeri, sorte, cronologia, ruota, voce)) return nullptr;

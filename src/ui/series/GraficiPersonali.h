@@ -20,13 +20,13 @@ public:
     // `cronologia`: the delay history instead of the current delays; `ruota` 1..10 or 11
     // (every wheel); `voce` the archive list item of the series, whose text the titles
     // show. Returns nullptr when the chart could not start.
-    static GraficiPersonali* Apri(MDIForm1* principale, const std::vector<int>& numeri, qn::SorteGrafico sorte,
+    static GraficiPersonali* Apri(Ospite* principale, const std::vector<int>& numeri, qn::SorteGrafico sorte,
                                   bool cronologia, int ruota, const QString& voce);
 
     GraficoBarre* Graph1 = nullptr;
 
 private:
-    GraficiPersonali(MDIForm1* principale);
+    GraficiPersonali(Ospite* principale);
     bool avvia(const std::vector<int>& numeri, qn::SorteGrafico sorte, bool cronologia, int ruota, const QString& voce);
     void riempi(const qn::Grafico& g);
     void disponi() override;

@@ -22,7 +22,7 @@ constexpr int AltezzaGriglia = 3000;  // twips
 
 }  // namespace
 
-ReruderuSerie::ReruderuSerie(MDIForm1* principale, std::vector<int> numeri, int ruota)
+ReruderuSerie::ReruderuSerie(Ospite* principale, std::vector<int> numeri, int ruota)
     : FinestraCalcolo(principale, DescrizioneReruderu), numeri_(std::move(numeri)), ruota_(ruota) {
     intitola(QStringLiteral("ReruderuSerie"), QStringLiteral("Reruderu Serie"));
     int x = 0;
@@ -54,7 +54,7 @@ ReruderuSerie::ReruderuSerie(MDIForm1* principale, std::vector<int> numeri, int 
     }
 }
 
-ReruderuSerie* ReruderuSerie::Apri(MDIForm1* principale, const std::vector<int>& numeri, int ruota) {
+ReruderuSerie* ReruderuSerie::Apri(Ospite* principale, const std::vector<int>& numeri, int ruota) {
     auto* f = new ReruderuSerie(principale, numeri, ruota);
     if (!f->avvia()) return nullptr;
     StatoSerie::Di(principale)->FinestraReruderu.imposta(f);

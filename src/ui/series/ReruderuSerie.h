@@ -25,7 +25,7 @@ class ReruderuSerie : public FinestraCalcolo {
 public:
     // Develops `numeri` (3 to 20) on `ruota` (1..10, 11 every wheel) over the span of the
     // archive in use. Returns nullptr when the development could not start.
-    static ReruderuSerie* Apri(MDIForm1* principale, const std::vector<int>& numeri, int ruota);
+    static ReruderuSerie* Apri(Ospite* principale, const std::vector<int>& numeri, int ruota);
 
     // Grid g holds the sub-groups of size g + 2.
     std::array<FlexGrid*, 6> MSFlexGrid1{};
@@ -33,7 +33,7 @@ public:
     void MSFlexGrid1_Click(int indice);
 
 private:
-    ReruderuSerie(MDIForm1* principale, std::vector<int> numeri, int ruota);
+    ReruderuSerie(Ospite* principale, std::vector<int> numeri, int ruota);
     bool avvia();
     void riempi(int indice);
     void disponi() override;

@@ -47,7 +47,7 @@ struct Ricerca2::Esito {
     qn::Data prima, ultima;
 };
 
-Ricerca2::Ricerca2(MDIForm1* principale, std::vector<int> numeri)
+Ricerca2::Ricerca2(Ospite* principale, std::vector<int> numeri)
     : FinestraCalcolo(principale, DescrizioneRicerca2), numeri_(std::move(numeri)) {
     intitola(QStringLiteral("Ricerca2"), QStringLiteral("Ricerca"));
 
@@ -157,7 +157,7 @@ QString Ricerca2::PrelevaElementi() {
 void Ricerca2::Toolbar1_ButtonClick(const QString& chiave) {
     if (chiave == QLatin1String("gioca")) {
         // The numbers go to the clipboard, and from there onto the Lotto ticket.
-        MDIForm1* p = principale();
+        Ospite* p = principale();
         if (QMdiSubWindow* s = p->area()->activeSubWindow())
             if (auto* f = dynamic_cast<FinestraConSerie*>(s->widget())) {
                 GiocaTesto(p, f->PrelevaElementi());

@@ -26,7 +26,7 @@ class Ricerca2 : public FinestraCalcolo, public FinestraConSerie {
     Q_OBJECT
 public:
     // `numeri`: a handed-over series (see ApriSerie).
-    Ricerca2(MDIForm1* principale, std::vector<int> numeri);
+    Ricerca2(Ospite* principale, std::vector<int> numeri);
 
     // The first run; the window appears at its end. False when it could not start.
     bool Avvia();

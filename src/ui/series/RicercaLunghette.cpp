@@ -52,7 +52,7 @@ const QStringList NomiRuoteLunghi = {QStringLiteral("Bari"),   QStringLiteral("C
 
 }  // namespace
 
-RicercaLunghette::RicercaLunghette(MDIForm1* principale, Membro membro)
+RicercaLunghette::RicercaLunghette(Ospite* principale, Membro membro)
     : FinestraFiglia(principale, membro == Membro::Capogioco ? QStringLiteral("mnuCapogioco") : QStringLiteral("mnuLunghette"),
                      QString()),
       membro_(membro) {
@@ -469,7 +469,7 @@ void RicercaLunghette::closeEvent(QCloseEvent* e) {
     FinestraFiglia::closeEvent(e);
 }
 
-RicercaLunghette* RicercaLunghette::Apri(MDIForm1* principale, Membro membro) {
+RicercaLunghette* RicercaLunghette::Apri(Ospite* principale, Membro membro) {
     for (QMdiSubWindow* s : principale->area()->subWindowList())
         if (auto* f = dynamic_cast<RicercaLunghette*>(s->widget()); f && f->membro() == membro) {
             s->showNormal();
@@ -481,10 +481,10 @@ RicercaLunghette* RicercaLunghette::Apri(MDIForm1* principale, Membro membro) {
     return f;
 }
 
-RicercaLunghette* ApriCapogioco(MDIForm1* principale) {
+RicercaLunghette* ApriCapogioco(Ospite* principale) {
     return RicercaLunghette::Apri(principale, RicercaLunghette::Membro::Capogioco);
 }
-RicercaLunghette* ApriLunghette(MDIForm1* principale) {
+RicercaLunghette* ApriLunghette(Ospite* principale) {
     return RicercaLunghette::Apri(principale, RicercaLunghette::Membro::Lunghette);
 }
 

@@ -29,7 +29,7 @@ class RicercaLunghette : public FinestraFiglia {
     Q_OBJECT
 public:
     enum class Membro { Capogioco, Lunghette };
-    RicercaLunghette(MDIForm1* principale, Membro membro);
+    RicercaLunghette(Ospite* principale, Membro membro);
 
     Membro membro() const { return membro_; }
     bool inCorso() const { return inCorso_; }
@@ -84,7 +84,7 @@ private:
 
 public:
     // Shows the single window of a member: the open one, or a new one.
-    static RicercaLunghette* Apri(MDIForm1* principale, Membro membro);
+    static RicercaLunghette* Apri(Ospite* principale, Membro membro);
 
 private:
 
@@ -93,7 +93,7 @@ private:
     std::vector<QString> nomiLunghette_;
 };
 
-RicercaLunghette* ApriCapogioco(MDIForm1* principale);
-RicercaLunghette* ApriLunghette(MDIForm1* principale);
+RicercaLunghette* ApriCapogioco(Ospite* principale);
+RicercaLunghette* ApriLunghette(Ospite* principale);
 
 }  // namespace qnui

@@ -60,7 +60,7 @@ QLabel* Etichetta(QWidget* padre, const QString& testo, int x, int y, int l, int
 
 }  // namespace
 
-Serie::Serie(MDIForm1* principale) : FinestraFiglia(principale, QStringLiteral("mnuGestioneSerie"), DescrizioneSerie) {
+Serie::Serie(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("mnuGestioneSerie"), DescrizioneSerie) {
     intitola(QStringLiteral("Serie"), QStringLiteral("Gestione Serie"));
 
     // ---- "Inserisci Serie"

@@ -33,7 +33,7 @@ inline const QString DescrizioneSerie =
 class Serie : public FinestraFiglia {
     Q_OBJECT
 public:
-    explicit Serie(MDIForm1* principale);
+    explicit Serie(Ospite* principale);
 
     // Pastes a series from the clipboard.
     void CaricaClip();

@@ -2,7 +2,7 @@
 
 #include "series/ArchivioSerie.h"
 #include "series/PassaggioSerie.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Ospite.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/Sessione.h"
 #include "ui/series/AnalisiSerie.h"
@@ -13,7 +13,7 @@
 
 namespace qnui {
 
-bool SalvaSerieInArchivio(QWidget* finestra, MDIForm1* principale, const std::string& testo, ModoSalvataggio modo) {
+bool SalvaSerieInArchivio(QWidget* finestra, Ospite* principale, const std::string& testo, ModoSalvataggio modo) {
     const qn::SerieConsegnata serie = qn::ConsegnaSerie(std::string_view(testo));
     const auto record = qn::RecordDaNumeri(serie.numeri);
     if (!record) {
@@ -35,7 +35,7 @@ bool SalvaSerieInArchivio(QWidget* finestra, MDIForm1* principale, const std::st
     return true;
 }
 
-void CollegaMenuRicerche(MDIForm1* principale) {
+void CollegaMenuRicerche(Ospite* principale) {
     MenuPrincipale* menu = principale->menuPrincipale();
     auto apri = [principale, menu](const char* voce, auto funzione) {
         menu->abilita(QString::fromLatin1(voce),

@@ -9,7 +9,7 @@ class QWidget;
 
 namespace qnui {
 
-class MDIForm1;
+class Ospite;
 
 // How a window saves: whether the row's text becomes the current series, whether the
 // series management window comes to the front.
@@ -22,9 +22,9 @@ struct ModoSalvataggio {
 // the first twenty) as the next slot of the series archive, then reloads the series
 // management window. A text without numbers, or a failed write, gets a message and
 // changes nothing. True when the series was stored.
-bool SalvaSerieInArchivio(QWidget* finestra, MDIForm1* principale, const std::string& testo, ModoSalvataggio modo);
+bool SalvaSerieInArchivio(QWidget* finestra, Ospite* principale, const std::string& testo, ModoSalvataggio modo);
 
 // "Con Capogioco", "Lunghette", "Da Estratto a Cinquina" and "Analisi Serie".
-void CollegaMenuRicerche(MDIForm1* principale);
+void CollegaMenuRicerche(Ospite* principale);
 
 }  // namespace qnui

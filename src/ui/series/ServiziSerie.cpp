@@ -7,7 +7,7 @@
 #include "series/PassaggioSerie.h"
 #include "ui/app/FinestraConGioco.h"
 #include "ui/app/FinestraConSerie.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Ospite.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/series/Ricerca2.h"
 #include "ui/series/Serie.h"
@@ -19,11 +19,11 @@ namespace qnui {
 
 namespace {
 
-FinestraConSerie* SerieAttiva(MDIForm1* principale) {
+FinestraConSerie* SerieAttiva(Ospite* principale) {
     QMdiSubWindow* s = principale->area()->activeSubWindow();
     return s ? dynamic_cast<FinestraConSerie*>(s->widget()) : nullptr;
 }
-FinestraConGioco* GiocoAttivo(MDIForm1* principale) {
+FinestraConGioco* GiocoAttivo(Ospite* principale) {
     QMdiSubWindow* s = principale->area()->activeSubWindow();
     return s ? dynamic_cast<FinestraConGioco*>(s->widget()) : nullptr;
 }
@@ -31,7 +31,7 @@ FinestraConGioco* GiocoAttivo(MDIForm1* principale) {
 
 // ---------------------------------------------------------------- session state
 
-AmbienteSerie LeggiAmbiente(const MDIForm1* principale) {
+AmbienteSerie LeggiAmbiente(const Ospite* principale) {
     AmbienteSerie a;
     const Sessione& s = principale->sessione();
     a.completo = s.archivio();
@@ -41,28 +41,28 @@ AmbienteSerie LeggiAmbiente(const MDIForm1* principale) {
     return a;
 }
 
-qn::ArchivioInUso PreparaSpan(const MDIForm1* principale) {
+qn::ArchivioInUso PreparaSpan(const Ospite* principale) {
     const AmbienteSerie a = LeggiAmbiente(principale);
     return qn::PreparaArchivioInUso(a.percorsoInUso, a.percorsoArchivio, a.completo, a.ricerca);
 }
 
-bool ArchivioPersonale(const MDIForm1* principale) {
+bool ArchivioPersonale(const Ospite* principale) {
     const AmbienteSerie a = LeggiAmbiente(principale);
     return qn::ArchivioPersonaleInUso(a.percorsoInUso, a.percorsoArchivio);
 }
 
 // ---------------------------------------------------------------- state
 
-StatoSerie::StatoSerie(MDIForm1* principale) : QObject(principale) { setObjectName(QStringLiteral("StatoSerie")); }
+StatoSerie::StatoSerie(Ospite* principale) : QObject(principale) { setObjectName(QStringLiteral("StatoSerie")); }
 
-StatoSerie* StatoSerie::Di(MDIForm1* principale) {
+StatoSerie* StatoSerie::Di(Ospite* principale) {
     if (auto* s = principale->findChild<StatoSerie*>(QStringLiteral("StatoSerie"), Qt::FindDirectChildrenOnly)) return s;
     return new StatoSerie(principale);
 }
 
 // ---------------------------------------------------------------- hand-over
 
-Ricerca2* ApriSerie(MDIForm1* principale, const std::vector<int>& numeri) {
+Ricerca2* ApriSerie(Ospite* principale, const std::vector<int>& numeri) {
     const qn::SerieConsegnata serie = qn::ConsegnaSerie(numeri);
     if (serie.vuota()) {
         MostraMessaggio(principale, qs(std::string(qn::MessaggioSerieSenzaNumeri)), QMessageBox::Warning);
@@ -76,17 +76,17 @@ Ricerca2* ApriSerie(MDIForm1* principale, const std::vector<int>& numeri) {
     return f;
 }
 
-Ricerca2* ApriSerie(MDIForm1* principale, const QString& testo) {
+Ricerca2* ApriSerie(Ospite* principale, const QString& testo) {
     principale->sessione().impostaSerieCorrente(testo);
     const std::string t = testo.toStdString();
     return ApriSerie(principale, qn::NumeriDaTesto(t));
 }
 
-Serie* ApriGestioneSerie(MDIForm1* principale) { return FinestraFiglia::Mostra<Serie>(principale); }
+Serie* ApriGestioneSerie(Ospite* principale) { return FinestraFiglia::Mostra<Serie>(principale); }
 
 // ---------------------------------------------------------------- main window commands
 
-void CollegaMenuSerie(MDIForm1* principale) {
+void CollegaMenuSerie(Ospite* principale) {
     StatoSerie* stato = StatoSerie::Di(principale);
     MenuPrincipale* menu = principale->menuPrincipale();
     menu->abilita(QStringLiteral("mnuGestioneSerie"),
@@ -113,7 +113,7 @@ void CollegaMenuSerie(MDIForm1* principale) {
         if (QAction* a = principale->menuPrincipale()->azione(QStringLiteral("mnuSerieGioca"))) a->setEnabled(serie || gioco);
     });
     QObject::connect(menu, &MenuPrincipale::finestreChiuse, stato, [stato] { stato->AzzeraContatore(); });
-    QObject::connect(principale, &MDIForm1::serieSalvata, stato, [principale] {
+    QObject::connect(principale, &Ospite::serieSalvata, stato, [principale] {
         Protetto(principale, [principale] { ApriGestioneSerie(principale)->CaricaSerieArchivio(); });
     });
 }

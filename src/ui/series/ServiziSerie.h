@@ -17,7 +17,7 @@
 
 namespace qnui {
 
-class MDIForm1;
+class Ospite;
 class Ricerca2;
 class Serie;
 class FinestraSpoglio;
@@ -31,12 +31,12 @@ struct AmbienteSerie {
     std::string percorsoInUso;                       // the archive in use
     std::string percorsoArchivio;                    // the complete archive
 };
-AmbienteSerie LeggiAmbiente(const MDIForm1* principale);
+AmbienteSerie LeggiAmbiente(const Ospite* principale);
 // The archive in use with the span of this run (the span rule). Throws qn::ErroreSpan
 // with the message to show.
-qn::ArchivioInUso PreparaSpan(const MDIForm1* principale);
+qn::ArchivioInUso PreparaSpan(const Ospite* principale);
 // True while a personal archive is in use.
-bool ArchivioPersonale(const MDIForm1* principale);
+bool ArchivioPersonale(const Ospite* principale);
 
 // A new window each time; the last one held weakly: it empties when that window closes,
 // and only then.
@@ -54,9 +54,9 @@ private:
 class StatoSerie : public QObject {
     Q_OBJECT
 public:
-    explicit StatoSerie(MDIForm1* principale);
+    explicit StatoSerie(Ospite* principale);
     // The state of `principale`, created on first use.
-    static StatoSerie* Di(MDIForm1* principale);
+    static StatoSerie* Di(Ospite* principale);
 
     // The number of the next series window: 1, 2, 3 ... from start-up or from the last
     // "Chiudi Finestre".
@@ -76,18 +76,18 @@ private:
 // then a new series window opens on them (after its run). A series left empty gets "La
 // serie non contiene numeri da 1 a 90" and nothing opens; what else was dropped is told
 // in a notice. Returns the new window (shown when its run ends), or nullptr.
-Ricerca2* ApriSerie(MDIForm1* principale, const std::vector<int>& numeri);
+Ricerca2* ApriSerie(Ospite* principale, const std::vector<int>& numeri);
 // The same from a series text: the main window's current series is set to it and read
 // (SerieCorrente, caricaSerie); the whole text is read by the same rules.
-Ricerca2* ApriSerie(MDIForm1* principale, const QString& testo);
+Ricerca2* ApriSerie(Ospite* principale, const QString& testo);
 
 // The series management window, shown and brought to the front.
-Serie* ApriGestioneSerie(MDIForm1* principale);
+Serie* ApriGestioneSerie(Ospite* principale);
 
 // Hooks the series commands of the main window: "Gestione Serie" (F7 and toolbar),
 // "&Salva Serie", "&Gioca Serie" (on while a series window is the active child), the
 // count of the series windows reset by "Chiudi Finestre", and the reload of the
 // management window after a series is saved.
-void CollegaMenuSerie(MDIForm1* principale);
+void CollegaMenuSerie(Ospite* principale);
 
 }  // namespace qnui

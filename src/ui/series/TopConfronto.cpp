@@ -46,7 +46,7 @@ struct Suggerimento {
 
 }  // namespace
 
-TopConfronto::TopConfronto(MDIForm1* principale)
+TopConfronto::TopConfronto(Ospite* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuTopElementiComuni"), Descrizione()) {
     intitola(QStringLiteral("TopConfronto"), QStringLiteral("Da Estratto a Cinquina"));
     aggiornaAllAttivazione(false);
@@ -243,11 +243,11 @@ void TopConfronto::resizeEvent(QResizeEvent* e) {
     for (FlexGrid* f : MSFlexGrid1) f->resize(f->width(), altezza);
 }
 
-TopConfronto* ApriTopConfronto(MDIForm1* principale) { return FinestraFiglia::Mostra<TopConfronto>(principale); }
+TopConfronto* ApriTopConfronto(Ospite* principale) { return FinestraFiglia::Mostra<TopConfronto>(principale); }
 
 // ---------------------------------------------------------------- the finder
 
-TrovaMigliore::TrovaMigliore(TopConfronto* confronto, MDIForm1* principale)
+TrovaMigliore::TrovaMigliore(TopConfronto* confronto, Ospite* principale)
     : QDialog(confronto), confronto_(confronto), principale_(principale) {
     setObjectName(QStringLiteral("trovaMigliore"));
     setWindowTitle(QStringLiteral("Trova Serie Migliore"));

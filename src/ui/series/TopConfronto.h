@@ -23,7 +23,7 @@ class FlexGrid;
 class TopConfronto : public FinestraFiglia {
     Q_OBJECT
 public:
-    explicit TopConfronto(MDIForm1* principale);
+    explicit TopConfronto(Ospite* principale);
 
     std::array<FlexGrid*, qn::NumeroListeTop> MSFlexGrid1{};
     QPushButton* Command1 = nullptr;  // "Chiudi"
@@ -56,13 +56,13 @@ private:
     std::unique_ptr<qn::ConfrontoTop> confronto_;
 };
 
-TopConfronto* ApriTopConfronto(MDIForm1* principale);
+TopConfronto* ApriTopConfronto(Ospite* principale);
 
 // The best-series finder, modal over the comparison window.
 class TrovaMigliore : public QDialog {
     Q_OBJECT
 public:
-    TrovaMigliore(TopConfronto* confronto, MDIForm1* principale);
+    TrovaMigliore(TopConfronto* confronto, Ospite* principale);
 
     std::array<QRadioButton*, 4> Option1{};
     QPushButton* Command1 = nullptr;  // "Chiudi"
@@ -79,7 +79,7 @@ public:
 
 private:
     TopConfronto* confronto_;
-    MDIForm1* principale_;
+    Ospite* principale_;
 };
 
 }  // namespace qnui

@@ -18,7 +18,7 @@
 #include "archive/ArchivioTesti.h"
 #include "common/Collegamenti.h"
 #include "services/Backup.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Ospite.h"
 #include "ui/app/MenuDinamici.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/archive/AggiornamentoWeb.h"
@@ -94,7 +94,7 @@ QString Backup::TestoAiuto() {
                "sessione.");
 }
 
-Backup::Backup(MDIForm1* principale) : FinestraFiglia(principale, QStringLiteral("mnuBackup"), TestoAiuto()) {
+Backup::Backup(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("mnuBackup"), TestoAiuto()) {
     intitola(QStringLiteral("Backup"), QStringLiteral("Gestione Backup"));
     setFixedSize(px(6960), px(4455));
 
@@ -262,7 +262,7 @@ void Backup::EliminaSelezionata(ListaCartelle* lista) {
 
 void Backup::Command3_Click() { ControllaAggiornamentoBackup(principale(), this, attesaMs); }
 
-Backup* ApriBackup(MDIForm1* principale) {
+Backup* ApriBackup(Ospite* principale) {
     const bool nuova = !FinestraFiglia::Trova<Backup>(principale);
     Backup* b = FinestraFiglia::Mostra<Backup>(principale);
     if (nuova) {
@@ -275,7 +275,7 @@ Backup* ApriBackup(MDIForm1* principale) {
     return b;
 }
 
-bool RipristinaArchivioDaBackup(MDIForm1* principale, const QString& sorgente) {
+bool RipristinaArchivioDaBackup(Ospite* principale, const QString& sorgente) {
     Sessione& sessione = principale->sessione();
     if (sessione.occupato()) {
         MostraMessaggio(principale, QStringLiteral("Archivio occupato: riprovare al termine dell'operazione in corso"),
@@ -335,7 +335,7 @@ bool ConnessioneDisponibile() {
 
 void ImpostaApriPagina(ApriPagina apri) { Apertura() = std::move(apri); }
 
-bool ControllaAggiornamentoBackup(MDIForm1* principale, QWidget* padre, int attesaMs) {
+bool ControllaAggiornamentoBackup(Ospite* principale, QWidget* padre, int attesaMs) {
     const QString base = IndirizzoServerAggiornamento(principale->sessione().impostazioni());
     if (base.isEmpty()) {
         MostraMessaggio(padre, TestoServerAssente(), QMessageBox::Warning);

@@ -20,7 +20,7 @@ class ListaCartelle;
 class Backup : public FinestraFiglia {
     Q_OBJECT
 public:
-    explicit Backup(MDIForm1* principale);
+    explicit Backup(Ospite* principale);
 
     static QString TestoAiuto();
 
@@ -52,18 +52,18 @@ private:
 };
 
 // Opens (or brings to the front) the backup window.
-Backup* ApriBackup(MDIForm1* principale);
+Backup* ApriBackup(Ospite* principale);
 
 // The restore of the archive from the backup folder `sorgente`, outside the backup
 // window (which it closes): refused while the archive is busy; the backup is checked
 // first; every window is closed (a document kept open stops the restore, nothing
 // changed); the archive's files are replaced all together; then the main window is set
 // up again on the restored archive. Returns true when the archive was restored.
-bool RipristinaArchivioDaBackup(MDIForm1* principale, const QString& sorgente);
+bool RipristinaArchivioDaBackup(Ospite* principale, const QString& sorgente);
 
 // "Scarica Backup": asks the update server for its check file and compares its date with
 // the last local draw. Nothing is downloaded. Returns true when the page was opened.
-bool ControllaAggiornamentoBackup(MDIForm1* principale, QWidget* padre, int attesaMs);
+bool ControllaAggiornamentoBackup(Ospite* principale, QWidget* padre, int attesaMs);
 
 // How a page is opened (by default the main window's link opener); the tests record here.
 using ApriPagina = std::function<bool(QWidget* padre, const QString& indirizzo)>;

@@ -13,7 +13,7 @@
 #include <QTreeWidget>
 
 #include "services/Guida.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Ospite.h"
 #include "ui/services/ServiziProgramma.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -39,7 +39,7 @@ QString HELP::IntestazioneSommario() {
            QString::number(QN_VERSIONE_MINORE);
 }
 
-HELP::HELP(MDIForm1* principale)
+HELP::HELP(Ospite* principale)
     : QWidget(principale, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       principale_(principale) {
     setObjectName(QStringLiteral("HELP"));
@@ -183,7 +183,7 @@ void HELP::tv_NodeClick(QTreeWidgetItem* n) {
 
 void HELP::Command1_Click() {
     // The contents again, in a fresh window, with the node clicked last selected.
-    MDIForm1* principale = principale_;
+    Ospite* principale = principale_;
     const int posizione = principale ? ServiziProgramma::Di(principale)->NodoGuida : 1;
     close();
     if (!principale) return;
@@ -199,7 +199,7 @@ void HELP::Command2_Click() {
     close();
 }
 
-HELP* GuidaAperta(MDIForm1* principale) {
+HELP* GuidaAperta(Ospite* principale) {
     if (!principale) return nullptr;
     for (HELP* h : principale->findChildren<HELP*>(QString(), Qt::FindDirectChildrenOnly))
         if (h->isVisible()) return h;
@@ -207,7 +207,7 @@ HELP* GuidaAperta(MDIForm1* principale) {
 }
 
 HELP* ApriGuida(QWidget* da, const QString& argomento) {
-    MDIForm1* principale = FinestraPrincipaleDi(da);
+    Ospite* principale = FinestraPrincipaleDi(da);
     if (!principale) return nullptr;
     // Every opening starts from a fresh window.
     for (HELP* h : principale->findChildren<HELP*>(QString(), Qt::FindDirectChildrenOnly)) {

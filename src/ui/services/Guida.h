@@ -21,13 +21,13 @@ class QTreeWidgetItem;
 
 namespace qnui {
 
-class MDIForm1;
+class Ospite;
 
 class HELP : public QWidget {
     Q_OBJECT
 public:
     // A top-level window owned by the main window: it closes with it.
-    explicit HELP(MDIForm1* principale);
+    explicit HELP(Ospite* principale);
 
     // Shows the topic whose title begins with `TestoRicerca` (capitals alike). When no
     // title does: "Argomento non trovato", and the guide closes. Returns true when shown.
@@ -56,14 +56,14 @@ private:
     void mostraVista(bool argomento);
     void centraTitolo();
 
-    MDIForm1* principale_;
+    Ospite* principale_;
     int larghezzaIniziale_ = 0;
     int altezzaIniziale_ = 0;
     bool vistaArgomento_ = false;
 };
 
 // The open guide of `principale`, or nullptr.
-HELP* GuidaAperta(MDIForm1* principale);
+HELP* GuidaAperta(Ospite* principale);
 
 // Closes the guide if it is open, shows a fresh one and, unless `argomento` is empty,
 // shows that topic. `da` is any widget of the program (its main window owns the guide).

@@ -5,7 +5,7 @@
 #include <QMdiSubWindow>
 
 #include "services/Guida.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Ospite.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/services/Backup.h"
 #include "ui/services/Guida.h"
@@ -16,7 +16,7 @@
 
 namespace qnui {
 
-void CollegaMenuServizi(MDIForm1* principale) {
+void CollegaMenuServizi(Ospite* principale) {
     MenuPrincipale* menu = principale->menuPrincipale();
     ServiziProgramma::Di(principale);
 

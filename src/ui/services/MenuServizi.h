@@ -6,8 +6,8 @@
 
 namespace qnui {
 
-class MDIForm1;
+class Ospite;
 
-void CollegaMenuServizi(MDIForm1* principale);
+void CollegaMenuServizi(Ospite* principale);
 
 }  // namespace qnui

@@ -2,15 +2,15 @@
 
 #include <QApplication>
 
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Ospite.h"
 
 namespace qnui {
 
-ServiziProgramma::ServiziProgramma(MDIForm1* principale) : QObject(principale) {
+ServiziProgramma::ServiziProgramma(Ospite* principale) : QObject(principale) {
     setObjectName(QStringLiteral("ServiziProgramma"));
 }
 
-ServiziProgramma* ServiziProgramma::Di(MDIForm1* principale) {
+ServiziProgramma* ServiziProgramma::Di(Ospite* principale) {
     if (!principale) return nullptr;
     if (auto* s = principale->findChild<ServiziProgramma*>(QStringLiteral("ServiziProgramma"),
                                                            Qt::FindDirectChildrenOnly))
@@ -18,12 +18,12 @@ ServiziProgramma* ServiziProgramma::Di(MDIForm1* principale) {
     return new ServiziProgramma(principale);
 }
 
-MDIForm1* FinestraPrincipaleDi(QWidget* w) {
+Ospite* FinestraPrincipaleDi(QWidget* w) {
     for (QWidget* p = w; p; p = p->parentWidget())
-        if (auto* m = qobject_cast<MDIForm1*>(p)) return m;
+        if (auto* m = qobject_cast<Ospite*>(p)) return m;
     // A window with no owner: the program's only main window.
     for (QWidget* t : QApplication::topLevelWidgets())
-        if (auto* m = qobject_cast<MDIForm1*>(t)) return m;
+        if (auto* m = qobject_cast<Ospite*>(t)) return m;
     return nullptr;
 }
 

@@ -11,15 +11,15 @@
 
 namespace qnui {
 
-class MDIForm1;
+class Ospite;
 
 class ServiziProgramma : public QObject {
     Q_OBJECT
 public:
-    explicit ServiziProgramma(MDIForm1* principale);
+    explicit ServiziProgramma(Ospite* principale);
 
     // The services of `principale`, created on first use.
-    static ServiziProgramma* Di(MDIForm1* principale);
+    static ServiziProgramma* Di(Ospite* principale);
 
     // Position (1-based, order of creation) of the guide's node clicked last.
     int NodoGuida = 1;
@@ -30,6 +30,6 @@ public:
 
 // The main window that `w` belongs to (a child window, a tool window it owns, or the main
 // window itself); nullptr when there is none.
-MDIForm1* FinestraPrincipaleDi(QWidget* w);
+Ospite* FinestraPrincipaleDi(QWidget* w);
 
 }  // namespace qnui

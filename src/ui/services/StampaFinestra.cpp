@@ -14,7 +14,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Ospite.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Stampante.h"
@@ -31,7 +31,7 @@ struct FinestraNonStampabile : std::runtime_error {
     FinestraNonStampabile() : std::runtime_error("finestra non stampabile") {}
 };
 
-QString Ricevitoria(MDIForm1* principale) {
+QString Ricevitoria(Ospite* principale) {
     return principale ? qs(principale->sessione().impostazioni().NomeRicevitoria) : QString();
 }
 
@@ -72,7 +72,7 @@ QString CausaStampa(const std::exception& e) {
 }
 
 // The wheel names "BA" .. "VE".
-QStringList NomiRuote(MDIForm1* principale) {
+QStringList NomiRuote(Ospite* principale) {
     QStringList nomi;
     const qn::TabellaNomiRuote& tabella =
         principale ? principale->sessione().accesso().NomiRuote : qn::NomiRuoteStandard();
@@ -218,7 +218,7 @@ bool Stampabile(QWidget* f) {
     return false;
 }
 
-QWidget* FinestraAttiva(MDIForm1* principale) {
+QWidget* FinestraAttiva(Ospite* principale) {
     QMdiSubWindow* s = principale ? principale->area()->activeSubWindow() : nullptr;
     if (!s) {
         // The frame has no focus (a dialog or another program is in front): the child
@@ -422,8 +422,8 @@ void StampaTestoScorrevole(Stampante& st, const QString& testo, double x, const 
 }
 
 void StampaGrid(QWidget* finestra, FlexGrid& griglia) {
-    MDIForm1* principale = nullptr;
-    for (QWidget* p = finestra; p && !principale; p = p->parentWidget()) principale = qobject_cast<MDIForm1*>(p);
+    Ospite* principale = nullptr;
+    for (QWidget* p = finestra; p && !principale; p = p->parentWidget()) principale = qobject_cast<Ospite*>(p);
     auto st = Stampante::Scegli(finestra);
     if (!st) return;
     try {
@@ -435,8 +435,8 @@ void StampaGrid(QWidget* finestra, FlexGrid& griglia) {
 }
 
 void StampaTesto(QWidget* finestra, const QString& testo) {
-    MDIForm1* principale = nullptr;
-    for (QWidget* p = finestra; p && !principale; p = p->parentWidget()) principale = qobject_cast<MDIForm1*>(p);
+    Ospite* principale = nullptr;
+    for (QWidget* p = finestra; p && !principale; p = p->parentWidget()) principale = qobject_cast<Ospite*>(p);
     auto st = Stampante::Scegli(finestra);
     if (!st) return;
     try {
@@ -447,7 +447,7 @@ void StampaTesto(QWidget* finestra, const QString& testo) {
     }
 }
 
-void StampaFinestra(MDIForm1* principale, QWidget* f, Stampante& st) {
+void StampaFinestra(Ospite* principale, QWidget* f, Stampante& st) {
     if (!f || !Stampabile(f)) {
         st.KillDoc();
         MostraErrore(principale, MessaggioNessunaFinestraDaStampare);
@@ -506,9 +506,9 @@ void StampaFinestra(MDIForm1* principale, QWidget* f, Stampante& st) {
     }
 }
 
-void StampaFinestraAttiva(MDIForm1* principale, Stampante& st) { StampaFinestra(principale, FinestraAttiva(principale), st); }
+void StampaFinestraAttiva(Ospite* principale, Stampante& st) { StampaFinestra(principale, FinestraAttiva(principale), st); }
 
-void StampaFinestraAttiva(MDIForm1* principale) {
+void StampaFinestraAttiva(Ospite* principale) {
     QWidget* f = FinestraAttiva(principale);
     if (!f || !Stampabile(f)) {
         MostraErrore(principale, MessaggioNessunaFinestraDaStampare);

@@ -21,7 +21,7 @@ class QWidget;
 namespace qnui {
 
 class FlexGrid;
-class MDIForm1;
+class Ospite;
 class Stampante;
 
 inline const QString MessaggioNessunaFinestraDaStampare = QStringLiteral("Errore: Nessuna Finestra da Stampare");
@@ -60,10 +60,10 @@ void StampaTesto(QWidget* finestra, const QString& testo);
 // chooses. No child window, or a window without the control its printout reads:
 // MessaggioNessunaFinestraDaStampare. A failing printer: "Errore di stampa: " and the
 // cause. The job is cancelled on any failure.
-void StampaFinestraAttiva(MDIForm1* principale);
+void StampaFinestraAttiva(Ospite* principale);
 // The same into a given printer (the tests print into a PDF file or a recording).
-void StampaFinestraAttiva(MDIForm1* principale, Stampante& st);
+void StampaFinestraAttiva(Ospite* principale, Stampante& st);
 // Prints `finestra` (a child window) as the print command would.
-void StampaFinestra(MDIForm1* principale, QWidget* finestra, Stampante& st);
+void StampaFinestra(Ospite* principale, QWidget* finestra, Stampante& st);
 
 }  // namespace qnui

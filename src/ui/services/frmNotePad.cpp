@@ -17,7 +17,7 @@
 #include <optional>
 
 #include "common/File.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Ospite.h"
 #include "ui/app/SlotFinestre.h"
 #include "ui/services/ServiziProgramma.h"
 #include "ui/widgets/Messaggi.h"
@@ -48,7 +48,7 @@ struct CursoreAttesa {
 };
 
 // The document window at slot `slot`, created, tagged, put in the frame and recorded.
-frmNotePad* NuovaFinestra(MDIForm1* principale, int slot) {
+frmNotePad* NuovaFinestra(Ospite* principale, int slot) {
     auto* f = new frmNotePad(principale);
     ImpostaTag(f, slot);
     ServiziProgramma::Di(principale)->Testi.Finestra(0, slot) = f;
@@ -58,7 +58,7 @@ frmNotePad* NuovaFinestra(MDIForm1* principale, int slot) {
     return f;
 }
 
-void Mostra(MDIForm1* principale, frmNotePad* f) {
+void Mostra(Ospite* principale, frmNotePad* f) {
     auto* s = qobject_cast<QMdiSubWindow*>(f->parentWidget());
     f->show();
     if (s) {
@@ -67,13 +67,13 @@ void Mostra(MDIForm1* principale, frmNotePad* f) {
     }
 }
 
-frmNotePad* DocumentoAttivo(MDIForm1* principale) {
+frmNotePad* DocumentoAttivo(Ospite* principale) {
     QMdiSubWindow* s = principale->area()->activeSubWindow();
     return s ? qobject_cast<frmNotePad*>(s->widget()) : nullptr;
 }
 
 // Reads a file for a document window; a message and nullopt when it cannot be read.
-std::optional<qn::DocumentoTesto> LeggiFile(MDIForm1* principale, const QString& percorso) {
+std::optional<qn::DocumentoTesto> LeggiFile(Ospite* principale, const QString& percorso) {
     QFile file(percorso);
     if (QFileInfo(percorso).isDir() || !file.open(QIODevice::ReadOnly)) {
         MostraMessaggio(principale, qs(qn::TestoImpossibileAprire) + percorso);
@@ -87,7 +87,7 @@ std::optional<qn::DocumentoTesto> LeggiFile(MDIForm1* principale, const QString&
     return qn::LeggiDocumento(std::string_view(byte.constData(), static_cast<std::size_t>(byte.size())));
 }
 
-frmNotePad* Carica(MDIForm1* principale, const QString& percorso, const QString& didascalia) {
+frmNotePad* Carica(Ospite* principale, const QString& percorso, const QString& didascalia) {
     const auto documento = LeggiFile(principale, percorso);
     if (!documento) return nullptr;
     CursoreAttesa attesa;
@@ -111,7 +111,7 @@ void ImpostaDialogoFileTesto(DialogoFileTesto dialogo) { Dialogo() = std::move(d
 
 // ---- frmNotePad ------------------------------------------------------------------------
 
-frmNotePad::frmNotePad(MDIForm1* principale) : principale_(principale) {
+frmNotePad::frmNotePad(Ospite* principale) : principale_(principale) {
     setObjectName(QStringLiteral("frmNotePad"));
     setWindowTitle(QStringLiteral("Untitled"));
     setWindowIcon(principale->windowIcon());
@@ -204,9 +204,9 @@ void frmNotePad::closeEvent(QCloseEvent* e) {
 
 // ---- Procedures -------------------------------------------------------------------------
 
-int TrovaTestoLibero(MDIForm1* principale) { return ServiziProgramma::Di(principale)->Testi.TrovaLibero(); }
+int TrovaTestoLibero(Ospite* principale) { return ServiziProgramma::Di(principale)->Testi.TrovaLibero(); }
 
-frmNotePad* CreaNuovoTesto(MDIForm1* principale) {
+frmNotePad* CreaNuovoTesto(Ospite* principale) {
     const int slot = TrovaTestoLibero(principale);
     frmNotePad* f = NuovaFinestra(principale, slot);
     f->impostaFile(QString(), qs(qn::DidascaliaNuovoTesto(slot)));
@@ -216,7 +216,7 @@ frmNotePad* CreaNuovoTesto(MDIForm1* principale) {
     return f;
 }
 
-frmNotePad* ApriFileTesto(MDIForm1* principale) {
+frmNotePad* ApriFileTesto(Ospite* principale) {
     const QString percorso = MostraDialogo(principale, true, QString(), principale->sessione().cartella());
     if (percorso.isEmpty()) return nullptr;
     if (QFileInfo(percorso).size() > static_cast<qint64>(qn::LimiteFileTesto)) {
@@ -226,19 +226,19 @@ frmNotePad* ApriFileTesto(MDIForm1* principale) {
     return CaricaFileTesto(principale, percorso);
 }
 
-frmNotePad* CaricaFileTesto(MDIForm1* principale, const QString& percorso) {
+frmNotePad* CaricaFileTesto(Ospite* principale, const QString& percorso) {
     return Carica(principale, percorso, percorso.toUpper());
 }
 
-frmNotePad* ApriReportInDocumento(MDIForm1* principale, const QString& percorso) {
+frmNotePad* ApriReportInDocumento(Ospite* principale, const QString& percorso) {
     return Carica(principale, percorso, percorso);
 }
 
-QString ChiediNomeFile(MDIForm1* principale, const QString& proposto) {
+QString ChiediNomeFile(Ospite* principale, const QString& proposto) {
     return MostraDialogo(principale, false, proposto, principale->sessione().cartella());
 }
 
-bool SalvaFileTesto(MDIForm1* principale, const QString& percorso) {
+bool SalvaFileTesto(Ospite* principale, const QString& percorso) {
     frmNotePad* f = DocumentoAttivo(principale);
     if (!f) {
         MostraMessaggio(principale, qs(qn::TestoImpossibileSalvare), QMessageBox::Warning);
@@ -263,7 +263,7 @@ bool SalvaFileTesto(MDIForm1* principale, const QString& percorso) {
     return true;
 }
 
-bool SalvaComeTesto(MDIForm1* principale) {
+bool SalvaComeTesto(Ospite* principale) {
     frmNotePad* f = DocumentoAttivo(principale);
     if (!f) return false;  // only a document's text is saved
     const bool senzaNome = qn::TestoSenzaNome(u8(f->windowTitle()));

@@ -17,13 +17,13 @@ class QPlainTextEdit;
 
 namespace qnui {
 
-class MDIForm1;
+class Ospite;
 class ServiziProgramma;
 
 class frmNotePad : public QWidget {
     Q_OBJECT
 public:
-    explicit frmNotePad(MDIForm1* principale);
+    explicit frmNotePad(Ospite* principale);
     ~frmNotePad() override;
 
     QPlainTextEdit* text1 = nullptr;
@@ -52,32 +52,32 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    MDIForm1* principale_;
+    Ospite* principale_;
     QPointer<ServiziProgramma> servizi_;
     QString percorso_;
 };
 
 // Hands out a document slot: the lowest free one, else a new one at the end.
-int TrovaTestoLibero(MDIForm1* principale);
+int TrovaTestoLibero(Ospite* principale);
 // A new empty document "SenzaNome:" + slot, at the top-left corner of the frame.
-frmNotePad* CreaNuovoTesto(MDIForm1* principale);
+frmNotePad* CreaNuovoTesto(Ospite* principale);
 // The Open dialog; a file over 65000 bytes is refused with a message; otherwise
 // CaricaFileTesto. Returns the window opened, or nullptr.
-frmNotePad* ApriFileTesto(MDIForm1* principale);
+frmNotePad* ApriFileTesto(Ospite* principale);
 // Opens `percorso` in a new document window (caption: the path in capitals). A file that
 // cannot be read: "Impossibile Aprire il File: " and the path, no slot taken.
-frmNotePad* CaricaFileTesto(MDIForm1* principale, const QString& percorso);
+frmNotePad* CaricaFileTesto(Ospite* principale, const QString& percorso);
 // A stored report in a document window: caption = the path as given, no changed mark.
-frmNotePad* ApriReportInDocumento(MDIForm1* principale, const QString& percorso);
+frmNotePad* ApriReportInDocumento(Ospite* principale, const QString& percorso);
 // The Save dialog with `proposto`; empty when cancelled.
-QString ChiediNomeFile(MDIForm1* principale, const QString& proposto);
+QString ChiediNomeFile(Ospite* principale, const QString& proposto);
 // Writes the text of the main window's active document to `percorso` through the safe
 // replace: on failure the message says why, and the old file, the caption and the
 // changed mark stay as they were. Returns true when saved.
-bool SalvaFileTesto(MDIForm1* principale, const QString& percorso);
+bool SalvaFileTesto(Ospite* principale, const QString& percorso);
 // "Salva Come..." and the toolbar's "save": proposes "SenzaNome.txt" for an untitled
 // document, else its file; saves when a name is chosen. Returns true when saved.
-bool SalvaComeTesto(MDIForm1* principale);
+bool SalvaComeTesto(Ospite* principale);
 
 // The file dialogs of the documents; the tests answer them here. `apri` says Open or
 // Save; the result is the chosen path, or empty for Cancel.

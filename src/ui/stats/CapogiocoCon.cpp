@@ -47,7 +47,7 @@ QPushButton* Pulsante(QWidget* padre, const QString& testo, const QString& sugge
 
 }  // namespace
 
-CapogiocoCon::CapogiocoCon(MDIForm1* principale)
+CapogiocoCon::CapogiocoCon(Ospite* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuCapoConFormazioni"), Descrizione()) {
     intitola(QStringLiteral("CapogiocoCon"), QStringLiteral("Capogioco con Formazione"));
 
@@ -391,6 +391,6 @@ void CapogiocoCon::MSFlexGrid2_Click(int, int colonna) {
     List1->item(colonna - 1)->setSelected(true);
 }
 
-CapogiocoCon* ApriCapogiocoCon(MDIForm1* principale) { return FinestraFiglia::Mostra<CapogiocoCon>(principale); }
+CapogiocoCon* ApriCapogiocoCon(Ospite* principale) { return FinestraFiglia::Mostra<CapogiocoCon>(principale); }
 
 }  // namespace qnui

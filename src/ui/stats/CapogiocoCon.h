@@ -34,7 +34,7 @@ namespace qnui {
 class CapogiocoCon : public FinestraFiglia {
     Q_OBJECT
 public:
-    explicit CapogiocoCon(MDIForm1* principale);
+    explicit CapogiocoCon(Ospite* principale);
 
     // Capogioco list 1..90 (capogioco 1), wheel names, window size.
     void ImpostaForm();
@@ -97,6 +97,6 @@ private:
 };
 
 // Shows the single "Capogioco con Formazione" window (creating it on first use).
-CapogiocoCon* ApriCapogiocoCon(MDIForm1* principale);
+CapogiocoCon* ApriCapogiocoCon(Ospite* principale);
 
 }  // namespace qnui

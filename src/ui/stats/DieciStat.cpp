@@ -36,7 +36,7 @@ void Colora(QWidget* w, const QColor& sfondo, const QColor& testo = QColor()) {
 
 }  // namespace
 
-MembroTabelle MembroTabelleDieci(MDIForm1* principale) {
+MembroTabelle MembroTabelleDieci(Ospite* principale) {
     MembroTabelle m;
     m.nome = QStringLiteral("DieciStat");
     m.menu = QStringLiteral("mnu10elotto_statistiche");
@@ -51,7 +51,7 @@ MembroTabelle MembroTabelleDieci(MDIForm1* principale) {
     m.senzaSerieNascondi = true;
     // The 10eLotto draws of the search range, from the view derived once per archive read;
     // never the personal archive in use.
-    m.sorgente = [p = QPointer<MDIForm1>(principale)]() -> qn::EstrazioniTabelle {
+    m.sorgente = [p = QPointer<Ospite>(principale)]() -> qn::EstrazioniTabelle {
         if (!p) return {};
         const Sessione& s = p->sessione();
         const auto archivio = s.archivio();
@@ -62,7 +62,7 @@ MembroTabelle MembroTabelleDieci(MDIForm1* principale) {
     return m;
 }
 
-DieciStat::DieciStat(MDIForm1* principale) : TabelleStatistiche(principale, MembroTabelleDieci(principale)) {
+DieciStat::DieciStat(Ospite* principale) : TabelleStatistiche(principale, MembroTabelleDieci(principale)) {
     costruisciPagine();
     MSFlexGrid3 = griglie[0];
     Frame4 = riquadroRitardatari;
@@ -150,9 +150,9 @@ void DieciStat::ImpostaForm() {
     });
 }
 
-DieciStat* ApriDieciStat(MDIForm1* principale) { return FinestraFiglia::Mostra<DieciStat>(principale); }
+DieciStat* ApriDieciStat(Ospite* principale) { return FinestraFiglia::Mostra<DieciStat>(principale); }
 
-void CollegaMenuDieciStat(MDIForm1* principale) {
+void CollegaMenuDieciStat(Ospite* principale) {
     principale->menuPrincipale()->abilita(QStringLiteral("mnu10elotto_statistiche"), [principale] {
         Protetto(principale, [principale] { ApriDieciStat(principale); });
     });

@@ -21,7 +21,7 @@ namespace qnui {
 class DieciStat : public TabelleStatistiche {
     Q_OBJECT
 public:
-    explicit DieciStat(MDIForm1* principale);
+    explicit DieciStat(Ospite* principale);
 
     // 0: the chosen table again over the current range; 1: the formation table again.
     void Command1_Click(int indice);
@@ -50,10 +50,10 @@ protected:
 
 // The member data: captions, options, groups, the 10eLotto counting rules and the draws
 // of the session's search range.
-MembroTabelle MembroTabelleDieci(MDIForm1* principale);
+MembroTabelle MembroTabelleDieci(Ospite* principale);
 
-DieciStat* ApriDieciStat(MDIForm1* principale);
+DieciStat* ApriDieciStat(Ospite* principale);
 // Hooks "Tabelle Statistiche" of the "&10eLotto" menu.
-void CollegaMenuDieciStat(MDIForm1* principale);
+void CollegaMenuDieciStat(Ospite* principale);
 
 }  // namespace qnui

@@ -43,7 +43,7 @@ QString Sigla(int colonna) {
 
 }  // namespace
 
-Form2::Form2(MDIForm1* principale)
+Form2::Form2(Ospite* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuTutti"), Descrizione()) {
     intitola(QStringLiteral("Form2"), QStringLiteral("Tabellone Estratti"));
 
@@ -260,6 +260,6 @@ void Form2::MSFlexGrid1_Click(int, int colonna) {
     scrivi();
 }
 
-Form2* ApriForm2(MDIForm1* principale) { return FinestraFiglia::Mostra<Form2>(principale); }
+Form2* ApriForm2(Ospite* principale) { return FinestraFiglia::Mostra<Form2>(principale); }
 
 }  // namespace qnui

@@ -26,7 +26,7 @@ namespace qnui {
 class Form2 : public FinestraFiglia {
     Q_OBJECT
 public:
-    explicit Form2(MDIForm1* principale);
+    explicit Form2(Ospite* principale);
 
     // The range changed: only the labels follow (PrelevaData).
     void PrelevaDate(int inizio, int fine) override;
@@ -74,6 +74,6 @@ private:
 };
 
 // Shows the single "Tabellone Estratti" window (creating it on first use).
-Form2* ApriForm2(MDIForm1* principale);
+Form2* ApriForm2(Ospite* principale);
 
 }  // namespace qnui

@@ -1,6 +1,6 @@
 #include "ui/stats/MenuPresenzeTop.h"
 
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Ospite.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/stats/presence/ResocontoPresenze.h"
 #include "ui/stats/top/ListeTop.h"
@@ -10,7 +10,7 @@
 
 namespace qnui {
 
-void CollegaMenuPresenzeETop(MDIForm1* principale) {
+void CollegaMenuPresenzeETop(Ospite* principale) {
     auto apri = [principale](const char* voce, auto funzione) {
         principale->menuPrincipale()->abilita(QString::fromLatin1(voce), [principale, funzione] {
             Protetto(principale, [principale, funzione] { funzione(principale); });

@@ -3,8 +3,8 @@
 
 namespace qnui {
 
-class MDIForm1;
+class Ospite;
 
-void CollegaMenuPresenzeETop(MDIForm1* principale);
+void CollegaMenuPresenzeETop(Ospite* principale);
 
 }  // namespace qnui

@@ -61,7 +61,7 @@ MembroTabelle MembroNazionale() {
 
 }  // namespace
 
-Nazionale::Nazionale(MDIForm1* principale) : TabelleStatistiche(principale, MembroNazionale()) {
+Nazionale::Nazionale(Ospite* principale) : TabelleStatistiche(principale, MembroNazionale()) {
     Estrazioni = new QWidget;
     SSTab1->addTab(Estrazioni, QStringLiteral("Estrazioni"));
     MSFlexGrid1 = new FlexGrid(Estrazioni);
@@ -293,9 +293,9 @@ void Nazionale::resizeEvent(QResizeEvent* e) {
     for (FlexGrid* g : {MSFlexGrid1, MSFlexGrid2}) g->resize(g->width(), std::max(px(800), h - g->y()));
 }
 
-Nazionale* ApriNazionale(MDIForm1* principale) { return FinestraFiglia::Mostra<Nazionale>(principale); }
+Nazionale* ApriNazionale(Ospite* principale) { return FinestraFiglia::Mostra<Nazionale>(principale); }
 
-void CollegaMenuNazionale(MDIForm1* principale) {
+void CollegaMenuNazionale(Ospite* principale) {
     principale->menuPrincipale()->abilita(QStringLiteral("mnuNazionale"), [principale] {
         Protetto(principale, [principale] { ApriNazionale(principale); });
     });

@@ -25,7 +25,7 @@ namespace qnui {
 class Nazionale : public TabelleStatistiche {
     Q_OBJECT
 public:
-    explicit Nazionale(MDIForm1* principale);
+    explicit Nazionale(Ospite* principale);
 
     const qn::ArchivioNazionale& archivio() const { return archivio_; }
 
@@ -79,8 +79,8 @@ private:
     qn::IndiceAnni anni_;
 };
 
-Nazionale* ApriNazionale(MDIForm1* principale);
+Nazionale* ApriNazionale(Ospite* principale);
 // Hooks "Ruota Nazionale" to the main menu.
-void CollegaMenuNazionale(MDIForm1* principale);
+void CollegaMenuNazionale(Ospite* principale);
 
 }  // namespace qnui

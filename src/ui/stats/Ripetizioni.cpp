@@ -35,7 +35,7 @@ void Grassetto(QRadioButton* b, bool si) {
 const QColor Ripetizioni::ColoreEstratto(0, 0, 255);
 const QColor Ripetizioni::ColoreAmbo(128, 0, 0);
 
-Ripetizioni::Ripetizioni(MDIForm1* principale)
+Ripetizioni::Ripetizioni(Ospite* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuRipetizioni"), QString()) {
     intitola(QStringLiteral("Ripetizioni"), QStringLiteral("Ripetizioni "));
 
@@ -195,6 +195,6 @@ void Ripetizioni::MSFlexGrid1_Click(int, int colonna) {
     mostra();
 }
 
-Ripetizioni* ApriRipetizioni(MDIForm1* principale) { return FinestraFiglia::Mostra<Ripetizioni>(principale); }
+Ripetizioni* ApriRipetizioni(Ospite* principale) { return FinestraFiglia::Mostra<Ripetizioni>(principale); }
 
 }  // namespace qnui

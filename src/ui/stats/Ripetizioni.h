@@ -28,7 +28,7 @@ namespace qnui {
 class Ripetizioni : public FinestraFiglia {
     Q_OBJECT
 public:
-    explicit Ripetizioni(MDIForm1* principale);
+    explicit Ripetizioni(Ospite* principale);
 
     // Grid size and the option buttons over its corner; selects "Ripetizione Estratto",
     // which runs the first computation.
@@ -73,6 +73,6 @@ private:
 };
 
 // Shows the single "Ripetizioni " window (creating it on first use).
-Ripetizioni* ApriRipetizioni(MDIForm1* principale);
+Ripetizioni* ApriRipetizioni(Ospite* principale);
 
 }  // namespace qnui

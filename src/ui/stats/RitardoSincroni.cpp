@@ -29,7 +29,7 @@ QString Descrizione() {
 
 }  // namespace
 
-RitardoSincroni::RitardoSincroni(MDIForm1* principale)
+RitardoSincroni::RitardoSincroni(Ospite* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuRitardoSincroni"), Descrizione()) {
     intitola(QStringLiteral("RitardoSincroni"), QStringLiteral("Sincronismo di Livello"));
 
@@ -133,7 +133,7 @@ void RitardoSincroni::Command2_Click() { ApriGuidaFinestra(this); }
 
 void RitardoSincroni::Command3_Click() { chiudiFinestra(); }
 
-RitardoSincroni* ApriRitardoSincroni(MDIForm1* principale) {
+RitardoSincroni* ApriRitardoSincroni(Ospite* principale) {
     return FinestraFiglia::Mostra<RitardoSincroni>(principale);
 }
 

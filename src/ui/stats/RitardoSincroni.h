@@ -22,7 +22,7 @@ namespace qnui {
 class RitardoSincroni : public FinestraFiglia {
     Q_OBJECT
 public:
-    explicit RitardoSincroni(MDIForm1* principale);
+    explicit RitardoSincroni(Ospite* principale);
 
     // Window and grid layout: 23 rows (three heading rows, then a value row and a
     // numbers row per wheel) and 21 columns (the wheel, then four per level).
@@ -52,6 +52,6 @@ private:
 };
 
 // Shows the single "Sincronismo di Livello" window (creating it on first use).
-RitardoSincroni* ApriRitardoSincroni(MDIForm1* principale);
+RitardoSincroni* ApriRitardoSincroni(Ospite* principale);
 
 }  // namespace qnui

@@ -31,7 +31,7 @@ TelaioStatistica::Testi TestiAmbi() {
 
 }  // namespace
 
-StatisticaAmbi::StatisticaAmbi(MDIForm1* principale) : TelaioStatistica(principale, TestiAmbi()) {
+StatisticaAmbi::StatisticaAmbi(Ospite* principale) : TelaioStatistica(principale, TestiAmbi()) {
     setObjectName(QStringLiteral("StatisticaAmbi"));
 }
 
@@ -159,6 +159,6 @@ qn::ReportPresenze StatisticaAmbi::Presenze() {
     return qn::PresenzeAmbo(*elenco_, amboElenco_[0], amboElenco_[1]);
 }
 
-StatisticaAmbi* ApriStatisticaAmbi(MDIForm1* principale) { return FinestraFiglia::Mostra<StatisticaAmbi>(principale); }
+StatisticaAmbi* ApriStatisticaAmbi(Ospite* principale) { return FinestraFiglia::Mostra<StatisticaAmbi>(principale); }
 
 }  // namespace qnui

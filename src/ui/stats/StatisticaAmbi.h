@@ -16,7 +16,7 @@ namespace qnui {
 class StatisticaAmbi : public TelaioStatistica {
     Q_OBJECT
 public:
-    explicit StatisticaAmbi(MDIForm1* principale);
+    explicit StatisticaAmbi(Ospite* principale);
 
     // "Elabora Ambi": all pairs on the chosen wheel, or on all wheels.
     void VisualizzaAmbi();
@@ -53,6 +53,6 @@ private:
 };
 
 // Shows the single "Statistica Ambi" window (creating it on first use).
-StatisticaAmbi* ApriStatisticaAmbi(MDIForm1* principale);
+StatisticaAmbi* ApriStatisticaAmbi(Ospite* principale);
 
 }  // namespace qnui

@@ -15,7 +15,6 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include "ui/app/PannelloRicerca.h"
 #include "common/Testo.h"
 #include "ui/services/Guida.h"
 
@@ -56,7 +55,7 @@ QPushButton* pulsante(const QString& testo, const QString& suggerimento, QWidget
 
 // ============================================================================ frame
 
-TelaioStatistica::TelaioStatistica(MDIForm1* principale, const Testi& t)
+TelaioStatistica::TelaioStatistica(Ospite* principale, const Testi& t)
     : FinestraFiglia(principale, t.nomeMenu, QString()) {
     setWindowTitle(t.titolo);
     setWindowIcon(principale->windowIcon());
@@ -592,7 +591,7 @@ TelaioStatistica::Testi TestiElementi() {
 
 }  // namespace
 
-StatisticaElementi::StatisticaElementi(MDIForm1* principale) : TelaioStatistica(principale, TestiElementi()) {
+StatisticaElementi::StatisticaElementi(Ospite* principale) : TelaioStatistica(principale, TestiElementi()) {
     setObjectName(QStringLiteral("StatisticaElementi"));
 }
 
@@ -735,7 +734,7 @@ void StatisticaElementi::Command4_Click(int indice) {
     MSFlexGrid4->setCurrentCell(0, 2);
 }
 
-StatisticaElementi* ApriStatisticaElementi(MDIForm1* principale) {
+StatisticaElementi* ApriStatisticaElementi(Ospite* principale) {
     return FinestraFiglia::Mostra<StatisticaElementi>(principale);
 }
 

@@ -95,7 +95,7 @@ public:
     QLabel* Label3 = nullptr;
 
 protected:
-    TelaioStatistica(MDIForm1* principale, const Testi& testi);
+    TelaioStatistica(Ospite* principale, const Testi& testi);
 
     // What each window does on its own.
     virtual void Elabora() = 0;                    // Command1[0]
@@ -229,7 +229,7 @@ private:
 class StatisticaElementi : public TelaioStatistica {
     Q_OBJECT
 public:
-    explicit StatisticaElementi(MDIForm1* principale);
+    explicit StatisticaElementi(Ospite* principale);
 
     // "Analisi Estratto": EstrattoSelezionato on each of the ten wheels.
     void VisualizzaMedie();
@@ -266,6 +266,6 @@ private:
 };
 
 // Shows the single "Statistica Estratti" window (creating it on first use).
-StatisticaElementi* ApriStatisticaElementi(MDIForm1* principale);
+StatisticaElementi* ApriStatisticaElementi(Ospite* principale);
 
 }  // namespace qnui

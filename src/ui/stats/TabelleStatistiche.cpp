@@ -62,7 +62,7 @@ void ImpostaPunti(FlexGrid* g, int punti) {
 
 }  // namespace
 
-TabelleStatistiche::TabelleStatistiche(MDIForm1* principale, MembroTabelle membro)
+TabelleStatistiche::TabelleStatistiche(Ospite* principale, MembroTabelle membro)
     : FinestraFiglia(principale, membro.menu, QString()), membro_(std::move(membro)) {
     intitola(membro_.nome, membro_.titolo);
     aggiornaAllAttivazione(false);

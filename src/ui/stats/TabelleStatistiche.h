@@ -104,7 +104,7 @@ struct MembroTabelle {
 class TabelleStatistiche : public FinestraFiglia {
     Q_OBJECT
 public:
-    TabelleStatistiche(MDIForm1* principale, MembroTabelle membro);
+    TabelleStatistiche(Ospite* principale, MembroTabelle membro);
 
     const MembroTabelle& membro() const { return membro_; }
     // The option turned on, -1 for none.

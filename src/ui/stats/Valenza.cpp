@@ -43,7 +43,7 @@ QColor SfondoColonna(int c) {
 
 }  // namespace
 
-Valenza::Valenza(MDIForm1* principale) : FinestraFiglia(principale, QStringLiteral("mnuValenza"), Descrizione()) {
+Valenza::Valenza(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("mnuValenza"), Descrizione()) {
     intitola(QStringLiteral("Valenza"), QStringLiteral("Isocroni a Valenza Multipla"));
 
     CreaCorniceIntervallo(this, 3375, Frame1, Label1, Label2, Label3);
@@ -269,6 +269,6 @@ void Valenza::MSFlexGrid1_DblClick(int riga, int colonna) {
     emit serieRichiesta(testo);
 }
 
-Valenza* ApriValenza(MDIForm1* principale) { return FinestraFiglia::Mostra<Valenza>(principale); }
+Valenza* ApriValenza(Ospite* principale) { return FinestraFiglia::Mostra<Valenza>(principale); }
 
 }  // namespace qnui

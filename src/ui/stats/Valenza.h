@@ -29,7 +29,7 @@ namespace qnui {
 class Valenza : public FinestraFiglia {
     Q_OBJECT
 public:
-    explicit Valenza(MDIForm1* principale);
+    explicit Valenza(Ospite* principale);
 
     // The empty grid: 52 columns, the heading row, the column shading.
     void Disegna();
@@ -79,6 +79,6 @@ private:
 };
 
 // Shows the single "Isocroni a Valenza Multipla" window (creating it on first use).
-Valenza* ApriValenza(MDIForm1* principale);
+Valenza* ApriValenza(Ospite* principale);
 
 }  // namespace qnui

@@ -61,7 +61,7 @@ void ErroreWeb(QWidget* padre, const QString& causa) {
 
 }  // namespace
 
-ArchivioSuper::ArchivioSuper(MDIForm1* principale)
+ArchivioSuper::ArchivioSuper(Ospite* principale)
     : FinestraFiglia(principale, QString(), QString()) {
     intitola(QStringLiteral("ArchivioSuper"), QStringLiteral("Super - Archivio Estrazioni"));
     aggiornaAllAttivazione(false);
@@ -523,7 +523,7 @@ bool ArchivioSuper::riscrivi(const std::string& testo) {
 }
 
 void ArchivioSuper::dopoModifica() {
-    MDIForm1* p = principale();
+    Ospite* p = principale();
     ArchivioSuperOccupato = 0;
     ModificaInCorso = 0;
     // This window closes too: nothing of it is used after this point.
@@ -752,9 +752,9 @@ bool ArchivioSuper::eventFilter(QObject* oggetto, QEvent* evento) {
     return FinestraFiglia::eventFilter(oggetto, evento);
 }
 
-ArchivioSuper* ApriArchivioSuper(MDIForm1* principale) { return FinestraFiglia::Mostra<ArchivioSuper>(principale); }
+ArchivioSuper* ApriArchivioSuper(Ospite* principale) { return FinestraFiglia::Mostra<ArchivioSuper>(principale); }
 
-void CollegaMenuSuperenalotto(MDIForm1* principale) {
+void CollegaMenuSuperenalotto(Ospite* principale) {
     principale->menuPrincipale()->abilita(QStringLiteral("mnuArchivioSuper"), [principale] {
         Protetto(principale, [principale] { ApriArchivioSuper(principale); });
     });

@@ -28,7 +28,7 @@ namespace qnui {
 class ArchivioSuper : public FinestraFiglia {
     Q_OBJECT
 public:
-    explicit ArchivioSuper(MDIForm1* principale);
+    explicit ArchivioSuper(Ospite* principale);
 
     // Reads the file and lists its last 300 draws (all of them when fewer).
     void CaricaEstrazioneSuper();
@@ -121,8 +121,8 @@ private:
     QString caratteri_;
 };
 
-ArchivioSuper* ApriArchivioSuper(MDIForm1* principale);
+ArchivioSuper* ApriArchivioSuper(Ospite* principale);
 // Hooks the SuperEnalotto menu items to their windows.
-void CollegaMenuSuperenalotto(MDIForm1* principale);
+void CollegaMenuSuperenalotto(Ospite* principale);
 
 }  // namespace qnui

@@ -60,7 +60,7 @@ MembroTabelle MembroSuper() {
 
 }  // namespace
 
-SuperStatistica::SuperStatistica(MDIForm1* principale) : TabelleStatistiche(principale, MembroSuper()) {
+SuperStatistica::SuperStatistica(Ospite* principale) : TabelleStatistiche(principale, MembroSuper()) {
     costruisciPagine();
     MSFlexGrid1 = griglie[0];
     MSFlexGrid2 = griglie[1];
@@ -200,6 +200,6 @@ std::array<std::vector<qn::RigaRitardatari>, 3> SuperStatistica::righeAffiancate
     return {std::move(t.ambi), std::move(t.estratti), std::move(t.star)};
 }
 
-SuperStatistica* ApriSuperStatistica(MDIForm1* principale) { return FinestraFiglia::Mostra<SuperStatistica>(principale); }
+SuperStatistica* ApriSuperStatistica(Ospite* principale) { return FinestraFiglia::Mostra<SuperStatistica>(principale); }
 
 }  // namespace qnui

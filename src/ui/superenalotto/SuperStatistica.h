@@ -25,7 +25,7 @@ namespace qnui {
 class SuperStatistica : public TabelleStatistiche {
     Q_OBJECT
 public:
-    explicit SuperStatistica(MDIForm1* principale);
+    explicit SuperStatistica(Ospite* principale);
 
     void ImpostaForm();
     void DammiDataInizio();
@@ -71,6 +71,6 @@ private:
     qn::EstrazioniCaricateSuper caricate_;
 };
 
-SuperStatistica* ApriSuperStatistica(MDIForm1* principale);
+SuperStatistica* ApriSuperStatistica(Ospite* principale);
 
 }  // namespace qnui

@@ -39,7 +39,7 @@ void SuperTabellone::coloraPulsante(QPushButton* b, const QColor& c) {
                          .arg(c.name(), c.lightness() < 128 ? QStringLiteral("white") : QStringLiteral("black")));
 }
 
-SuperTabellone::SuperTabellone(MDIForm1* principale)
+SuperTabellone::SuperTabellone(Ospite* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuSuperTabellone"), QString()) {
     intitola(QStringLiteral("SuperTabellone"), QStringLiteral("Super - Tabellone Analitico"));
     aggiornaAllAttivazione(false);
@@ -330,6 +330,6 @@ void SuperTabellone::resizeEvent(QResizeEvent* e) {
         for (int c = 0; c < 10; ++c) g->setColWidth(c, colonna);
 }
 
-SuperTabellone* ApriSuperTabellone(MDIForm1* principale) { return FinestraFiglia::Mostra<SuperTabellone>(principale); }
+SuperTabellone* ApriSuperTabellone(Ospite* principale) { return FinestraFiglia::Mostra<SuperTabellone>(principale); }
 
 }  // namespace qnui

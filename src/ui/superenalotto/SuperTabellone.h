@@ -24,7 +24,7 @@ namespace qnui {
 class SuperTabellone : public FinestraFiglia {
     Q_OBJECT
 public:
-    explicit SuperTabellone(MDIForm1* principale);
+    explicit SuperTabellone(Ospite* principale);
 
     void ImpostaForm();
     void Aggiorna();            // the opening fill, as of the last draw
@@ -68,6 +68,6 @@ private:
     qn::TabelloneSuper tabellone_;
 };
 
-SuperTabellone* ApriSuperTabellone(MDIForm1* principale);
+SuperTabellone* ApriSuperTabellone(Ospite* principale);
 
 }  // namespace qnui

@@ -104,7 +104,7 @@ public:
     }
 };
 
-Condizionati::Condizionati(MDIForm1* principale)
+Condizionati::Condizionati(Ospite* principale)
     : FinestraFiglia(principale, QStringLiteral("mnusistem"), QString()),
       memoria_(MemoriaCondizioni::Di(principale->sessione())) {
     intitola(QStringLiteral("Condizionati"), QStringLiteral("Sistemi Ridotti Lotto"));
@@ -574,7 +574,7 @@ void Condizionati::ApplicaSistema(const qn::SistemaLotto& sistema) {
 
 void Condizionati::Command5_Click() {
     if (stato_.colonne.Vuota()) return avviso(std::string(qn::MessaggioElaborareSistema));
-    MDIForm1* p = principale();
+    Ospite* p = principale();
     FinestraSchedina::ChiudiSeAperta(p, qn::SchedinaLotto());
     ImpostaModoStampaSchedina(sessione(), qn::ModoStampaSchedina::Sistema);
     FinestraSchedina* schedina = FinestraSchedina::Apri(p, qn::SchedinaLotto());
@@ -649,7 +649,7 @@ bool Condizionati::StampaSviluppo(Stampante& st) {
     return true;
 }
 
-bool CaricaSistemaLotto(MDIForm1* principale, const QString& percorso) {
+bool CaricaSistemaLotto(Ospite* principale, const QString& percorso) {
     if (Condizionati* w = FinestraFiglia::Trova<Condizionati>(principale)) {
         FinestraFiglia::Mostra<Condizionati>(principale);
         return w->CaricaSistema(percorso);
@@ -663,9 +663,9 @@ bool CaricaSistemaLotto(MDIForm1* principale, const QString& percorso) {
     return true;
 }
 
-Condizionati* ApriCondizionati(MDIForm1* principale) { return FinestraFiglia::Mostra<Condizionati>(principale); }
+Condizionati* ApriCondizionati(Ospite* principale) { return FinestraFiglia::Mostra<Condizionati>(principale); }
 
-void CollegaMenuSistemiLotto(MDIForm1* principale) {
+void CollegaMenuSistemiLotto(Ospite* principale) {
     principale->menuPrincipale()->abilita(QStringLiteral("mnusistem"), [principale] {
         Protetto(principale, [principale] { ApriCondizionati(principale); });
     });

@@ -42,7 +42,7 @@ class Stampante;
 class Condizionati : public FinestraFiglia {
     Q_OBJECT
 public:
-    explicit Condizionati(MDIForm1* principale);
+    explicit Condizionati(Ospite* principale);
     // Closing the window clears the conditions; the even/odd and consecutive tables are
     // kept for the next opening.
     ~Condizionati() override;
@@ -181,12 +181,12 @@ private:
 };
 
 // Shows the single "Sistemi Ridotti Lotto" window (creating it on first use).
-Condizionati* ApriCondizionati(MDIForm1* principale);
+Condizionati* ApriCondizionati(Ospite* principale);
 // Loads a saved Lotto system into the builder, opening it when it is closed; a faulty
 // or unreadable file gets a message and opens nothing. False then.
-bool CaricaSistemaLotto(MDIForm1* principale, const QString& percorso);
+bool CaricaSistemaLotto(Ospite* principale, const QString& percorso);
 // Hands "Sistemi Ridotti Lotto" of the menu "&Utilità" and its toolbar button over to
 // the builder.
-void CollegaMenuSistemiLotto(MDIForm1* principale);
+void CollegaMenuSistemiLotto(Ospite* principale);
 
 }  // namespace qnui

@@ -108,7 +108,7 @@ void ImpostaModoStampaSchedina(Sessione& sessione, qn::ModoStampaSchedina modo) 
     sessione.setProperty(ProprietaModo, static_cast<int>(modo));
 }
 
-FinestraSchedina::FinestraSchedina(MDIForm1* principale, const qn::MembroSchedina& membro)
+FinestraSchedina::FinestraSchedina(Ospite* principale, const qn::MembroSchedina& membro)
     // The menu entry is handled here: it goes back on when the window closes, even when
     // a new window of the member opens before this one is gone.
     : FinestraFiglia(principale, QString(), QString()), membro_(membro), segni_(membro.massimoSegni) {
@@ -218,14 +218,14 @@ void FinestraSchedina::ridaiVoceMenu() {
     if (QAction* a = principale()->menuPrincipale()->azione(qs(membro_.voceMenu))) a->setEnabled(true);
 }
 
-FinestraSchedina* FinestraSchedina::Aperta(MDIForm1* principale, const qn::MembroSchedina& membro) {
+FinestraSchedina* FinestraSchedina::Aperta(Ospite* principale, const qn::MembroSchedina& membro) {
     for (QMdiSubWindow* s : principale->area()->subWindowList())
         if (auto* f = dynamic_cast<FinestraSchedina*>(s->widget()); f && !f->chiusa_ && &f->membro_ == &membro)
             return f;
     return nullptr;
 }
 
-FinestraSchedina* FinestraSchedina::Apri(MDIForm1* principale, const qn::MembroSchedina& membro) {
+FinestraSchedina* FinestraSchedina::Apri(Ospite* principale, const qn::MembroSchedina& membro) {
     if (FinestraSchedina* f = Aperta(principale, membro)) {
         if (auto* s = qobject_cast<QMdiSubWindow*>(f->parentWidget())) {
             s->showNormal();
@@ -238,7 +238,7 @@ FinestraSchedina* FinestraSchedina::Apri(MDIForm1* principale, const qn::MembroS
     return f;
 }
 
-void FinestraSchedina::ChiudiSeAperta(MDIForm1* principale, const qn::MembroSchedina& membro) {
+void FinestraSchedina::ChiudiSeAperta(Ospite* principale, const qn::MembroSchedina& membro) {
     if (FinestraSchedina* f = Aperta(principale, membro)) f->chiudiFinestra();
 }
 
@@ -443,22 +443,22 @@ void FinestraSchedina::Command3_Click() {
 
 void FinestraSchedina::Command4_Click() { ApriGuidaFinestra(this); }
 
-FinestraSchedina* CaricaElementiSchedina(MDIForm1* principale, const std::vector<int>& numeri) {
+FinestraSchedina* CaricaElementiSchedina(Ospite* principale, const std::vector<int>& numeri) {
     FinestraSchedina* f = FinestraSchedina::Apri(principale, qn::SchedinaLotto());
     f->CaricaElementi(numeri);
     return f;
 }
 
-FinestraSchedina* GiocaNumeri(MDIForm1* principale, const std::vector<int>& numeri) {
+FinestraSchedina* GiocaNumeri(Ospite* principale, const std::vector<int>& numeri) {
     FinestraSchedina::ChiudiSeAperta(principale, qn::SchedinaLotto());
     return CaricaElementiSchedina(principale, numeri);
 }
 
-FinestraSchedina* GiocaTesto(MDIForm1* principale, const QString& testo) {
+FinestraSchedina* GiocaTesto(Ospite* principale, const QString& testo) {
     return GiocaNumeri(principale, qn::NumeriPerSchedina(u8(testo)));
 }
 
-void CollegaMenuSchedine(MDIForm1* principale) {
+void CollegaMenuSchedine(Ospite* principale) {
     MenuPrincipale* menu = principale->menuPrincipale();
     menu->abilita(QStringLiteral("mnuStampaSchedina"), [principale] {
         Protetto(principale, [principale] { FinestraSchedina::Apri(principale, qn::SchedinaLotto()); });

@@ -48,15 +48,15 @@ void ImpostaModoStampaSchedina(Sessione& sessione, qn::ModoStampaSchedina modo);
 class FinestraSchedina : public FinestraFiglia {
     Q_OBJECT
 public:
-    FinestraSchedina(MDIForm1* principale, const qn::MembroSchedina& membro);
+    FinestraSchedina(Ospite* principale, const qn::MembroSchedina& membro);
     ~FinestraSchedina() override;
 
     // The member's window: the open one, brought to the front, or a new one.
-    static FinestraSchedina* Apri(MDIForm1* principale, const qn::MembroSchedina& membro);
+    static FinestraSchedina* Apri(Ospite* principale, const qn::MembroSchedina& membro);
     // The member's open window, or null.
-    static FinestraSchedina* Aperta(MDIForm1* principale, const qn::MembroSchedina& membro);
+    static FinestraSchedina* Aperta(Ospite* principale, const qn::MembroSchedina& membro);
     // Closes the member's window when it is open.
-    static void ChiudiSeAperta(MDIForm1* principale, const qn::MembroSchedina& membro);
+    static void ChiudiSeAperta(Ospite* principale, const qn::MembroSchedina& membro);
 
     const qn::MembroSchedina& membro() const { return membro_; }
     // The marks of the ticket, in the order made.
@@ -130,16 +130,16 @@ private:
 };
 
 // Hands numbers over for play to the Lotto ticket, opening it when it is closed.
-FinestraSchedina* CaricaElementiSchedina(MDIForm1* principale, const std::vector<int>& numeri);
+FinestraSchedina* CaricaElementiSchedina(Ospite* principale, const std::vector<int>& numeri);
 // The play hand-over of the windows that show a series: the Lotto ticket closes when it
 // is open, then opens again with `numeri`.
-FinestraSchedina* GiocaNumeri(MDIForm1* principale, const std::vector<int>& numeri);
+FinestraSchedina* GiocaNumeri(Ospite* principale, const std::vector<int>& numeri);
 // The same from the text a window put on the clipboard for play, read by the ticket's
 // own rule (qn::NumeriPerSchedina).
-FinestraSchedina* GiocaTesto(MDIForm1* principale, const QString& testo);
+FinestraSchedina* GiocaTesto(Ospite* principale, const QString& testo);
 
 // Hooks "Schedina Lotto" and "Importa Schedina" of the menu "&Utilità", and "Schedina"
 // of the menu "&10eLotto".
-void CollegaMenuSchedine(MDIForm1* principale);
+void CollegaMenuSchedine(Ospite* principale);
 
 }  // namespace qnui

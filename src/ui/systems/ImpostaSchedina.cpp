@@ -59,7 +59,7 @@ QGroupBox* Cornice(QWidget* padre, const QString& titolo, int sinistra, int alto
 
 }  // namespace
 
-ImpostaSchedina::ImpostaSchedina(MDIForm1* principale) : FinestraFiglia(principale, QString(), QString()) {
+ImpostaSchedina::ImpostaSchedina(Ospite* principale) : FinestraFiglia(principale, QString(), QString()) {
     intitola(QStringLiteral("ImpostaSchedina"), QStringLiteral("Importa Schedina"));
 
     Picture1 = new Figura(this);
@@ -179,6 +179,6 @@ void ImpostaSchedina::Picture1_Click(QPointF unita) {
     if (caricata_) Picture1->PSet(unita, 8);
 }
 
-ImpostaSchedina* ApriImpostaSchedina(MDIForm1* principale) { return FinestraFiglia::Mostra<ImpostaSchedina>(principale); }
+ImpostaSchedina* ApriImpostaSchedina(Ospite* principale) { return FinestraFiglia::Mostra<ImpostaSchedina>(principale); }
 
 }  // namespace qnui

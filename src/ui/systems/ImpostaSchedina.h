@@ -25,7 +25,7 @@ class Figura;
 class ImpostaSchedina : public FinestraFiglia {
     Q_OBJECT
 public:
-    explicit ImpostaSchedina(MDIForm1* principale);
+    explicit ImpostaSchedina(Ospite* principale);
 
     // "Preleva Schedina": the open dialog, then CaricaImmagine with the file chosen.
     void Command1_Click();
@@ -65,6 +65,6 @@ private:
 };
 
 // Shows the single "Importa Schedina" window.
-ImpostaSchedina* ApriImpostaSchedina(MDIForm1* principale);
+ImpostaSchedina* ApriImpostaSchedina(Ospite* principale);
 
 }  // namespace qnui

@@ -244,7 +244,7 @@ std::function<QString(QWidget*, const QString&, const QString&)> SistemiOrtogona
         return QFileDialog::getSaveFileName(padre, QString(), cartella, filtro, nullptr, QFileDialog::DontConfirmOverwrite);
     };
 
-SistemiOrtogonali::SistemiOrtogonali(MDIForm1* principale, const MembroFinestra& membro, int slot)
+SistemiOrtogonali::SistemiOrtogonali(Ospite* principale, const MembroFinestra& membro, int slot)
     : FinestraFiglia(principale, QString(), QString()),
       membro_(&membro),
       slot_(slot),
@@ -1136,7 +1136,7 @@ SistemiOrtogonali* SistemaDiSlot(FamigliaSistemi famiglia, int slot) {
     return qobject_cast<SistemiOrtogonali*>(SlotFinestre::Condivise()->Sistema(famiglia, slot));
 }
 
-SistemiOrtogonali* CreaSistemaSuper(MDIForm1* principale) {
+SistemiOrtogonali* CreaSistemaSuper(Ospite* principale) {
     const MembroFinestra& m = FinestraSuper();
     const int slot = SlotFinestre::Condivise()->CreaSistemaSuper(
         principale->area(), [principale, &m](int k) -> QWidget* { return new SistemiOrtogonali(principale, m, k); },
@@ -1149,7 +1149,7 @@ SistemiOrtogonali* CreaSistemaSuper(MDIForm1* principale) {
     return s;
 }
 
-SistemiOrtogonali* CreaSistemaDieci(MDIForm1* principale) {
+SistemiOrtogonali* CreaSistemaDieci(Ospite* principale) {
     const MembroFinestra& m = FinestraDieci();
     const int slot = SlotFinestre::Condivise()->CreaSistemaDieci(
         principale->area(), [principale, &m](int k) -> QWidget* { return new SistemiOrtogonali(principale, m, k); },
@@ -1162,7 +1162,7 @@ SistemiOrtogonali* CreaSistemaDieci(MDIForm1* principale) {
     return s;
 }
 
-void CollegaMenuSistemiDieci(MDIForm1* principale) {
+void CollegaMenuSistemiDieci(Ospite* principale) {
     // "Colonna Casuale" draws from the program's generator: seeded here, once, at start-up.
     (void)qn::GeneratoreProgramma();
     MenuPrincipale* menu = principale->menuPrincipale();
@@ -1173,7 +1173,7 @@ void CollegaMenuSistemiDieci(MDIForm1* principale) {
     });
 }
 
-void CollegaMenuSistemiSuper(MDIForm1* principale) {
+void CollegaMenuSistemiSuper(Ospite* principale) {
     MenuPrincipale* menu = principale->menuPrincipale();
     menu->abilita(QStringLiteral("mnuSuperSistemaNew"),
                   [principale] { Protetto(principale, [principale] { CreaSistemaSuper(principale); }); });

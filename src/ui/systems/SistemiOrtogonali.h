@@ -83,7 +83,7 @@ const MembroFinestra& FinestraDieci();
 class SistemiOrtogonali : public FinestraFiglia {
     Q_OBJECT
 public:
-    SistemiOrtogonali(MDIForm1* principale, const MembroFinestra& membro, int slot);
+    SistemiOrtogonali(Ospite* principale, const MembroFinestra& membro, int slot);
     ~SistemiOrtogonali() override;
 
     int Slot() const { return slot_; }
@@ -308,15 +308,15 @@ private:
 
 // Opens a new SuperEnalotto (10eLotto) builder from the menu, in the lowest free slot;
 // null when it could not be created.
-SistemiOrtogonali* CreaSistemaSuper(MDIForm1* principale);
-SistemiOrtogonali* CreaSistemaDieci(MDIForm1* principale);
+SistemiOrtogonali* CreaSistemaSuper(Ospite* principale);
+SistemiOrtogonali* CreaSistemaDieci(Ospite* principale);
 // Hands "Nuovo Sistema" and "Archivio Sistemi 10eLotto" of the menu "10eLotto" over to
 // their windows.
-void CollegaMenuSistemiDieci(MDIForm1* principale);
+void CollegaMenuSistemiDieci(Ospite* principale);
 // The builder of `slot` of the family, null when none.
 SistemiOrtogonali* SistemaDiSlot(FamigliaSistemi famiglia, int slot);
 // Hands "Nuovo Sistema" of the menu "Superenalotto" (and its toolbar button) and the
 // saved-systems entries over to their windows.
-void CollegaMenuSistemiSuper(MDIForm1* principale);
+void CollegaMenuSistemiSuper(Ospite* principale);
 
 }  // namespace qnui

@@ -27,7 +27,7 @@ constexpr int LarghezzaGestione = 7200, AltezzaGestione = 2400;
 // A SuperEnalotto or 10eLotto system opened in a new builder of its own slot, captioned with the
 // file's name, its conditions switched off; a file that fails to load takes the builder
 // away again before the message.
-void ApriSistemaOrtogonale(const MembroFinestra& m, MDIForm1* principale, const QString& cartella, const QString& nome) {
+void ApriSistemaOrtogonale(const MembroFinestra& m, Ospite* principale, const QString& cartella, const QString& nome) {
     const int slot = SlotFinestre::Condivise()->ApriSistema(
         m.famiglia, principale->area(),
         [principale, &m](int k) -> QWidget* { return new SistemiOrtogonali(principale, m, k); });
@@ -48,16 +48,16 @@ void ApriSistemaOrtogonale(const MembroFinestra& m, MDIForm1* principale, const 
     }
 }
 
-void ApriSistemaSuper(MDIForm1* principale, const QString& cartella, const QString& nome) {
+void ApriSistemaSuper(Ospite* principale, const QString& cartella, const QString& nome) {
     ApriSistemaOrtogonale(FinestraSuper(), principale, cartella, nome);
 }
 
-void ApriSistemaDieci(MDIForm1* principale, const QString& cartella, const QString& nome) {
+void ApriSistemaDieci(Ospite* principale, const QString& cartella, const QString& nome) {
     ApriSistemaOrtogonale(FinestraDieci(), principale, cartella, nome);
 }
 
 // A Lotto system goes to the one Lotto builder, which reports a file it cannot take.
-void ApriSistemaLotto(MDIForm1* principale, const QString& cartella, const QString& nome) {
+void ApriSistemaLotto(Ospite* principale, const QString& cartella, const QString& nome) {
     CaricaSistemaLotto(principale, QDir(cartella).filePath(nome));
 }
 
@@ -81,7 +81,7 @@ const RigaSistemiSalvati& RigaSistemi10eLotto() {
     return r;
 }
 
-SistemiSalvati::SistemiSalvati(MDIForm1* principale, const RigaSistemiSalvati& riga)
+SistemiSalvati::SistemiSalvati(Ospite* principale, const RigaSistemiSalvati& riga)
     : FinestraFiglia(principale, QString::fromLatin1(riga.menu), QString()), riga_(&riga) {
     intitola(QString::fromLatin1(riga.nome), QString::fromLatin1(riga.titolo));
 
@@ -239,7 +239,7 @@ void SistemiSalvati::Inserisci() {
     }
 }
 
-SistemiSalvati* ApriSistemiSalvati(MDIForm1* principale, const RigaSistemiSalvati& riga) {
+SistemiSalvati* ApriSistemiSalvati(Ospite* principale, const RigaSistemiSalvati& riga) {
     for (QMdiSubWindow* s : principale->area()->subWindowList())
         if (auto* f = qobject_cast<SistemiSalvati*>(s->widget()); f && &f->Riga() == &riga) {
             s->showNormal();

@@ -26,7 +26,7 @@ struct RigaSistemiSalvati {
     const char* menu;        // the menu item disabled while it is open
     // Opens the file `nome` of the folder `cartella` in the row's builder; not set while
     // the row's builder cannot take files (opening then does nothing).
-    std::function<void(MDIForm1* principale, const QString& cartella, const QString& nome)> apri;
+    std::function<void(Ospite* principale, const QString& cartella, const QString& nome)> apri;
 };
 
 const RigaSistemiSalvati& RigaSistemiSuper();
@@ -36,7 +36,7 @@ const RigaSistemiSalvati& RigaSistemi10eLotto();
 class SistemiSalvati : public FinestraFiglia {
     Q_OBJECT
 public:
-    SistemiSalvati(MDIForm1* principale, const RigaSistemiSalvati& riga);
+    SistemiSalvati(Ospite* principale, const RigaSistemiSalvati& riga);
 
     const RigaSistemiSalvati& Riga() const { return *riga_; }
     // Lists the files of the row's pattern in the shown folder again.
@@ -72,6 +72,6 @@ private:
 };
 
 // Shows the window of a row (the open one, brought to the front, or a new one).
-SistemiSalvati* ApriSistemiSalvati(MDIForm1* principale, const RigaSistemiSalvati& riga);
+SistemiSalvati* ApriSistemiSalvati(Ospite* principale, const RigaSistemiSalvati& riga);
 
 }  // namespace qnui

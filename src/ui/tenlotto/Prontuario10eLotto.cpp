@@ -28,7 +28,7 @@ QFont Arial(double punti) {
 
 }  // namespace
 
-Prontuario10elotto::Prontuario10elotto(MDIForm1* principale)
+Prontuario10elotto::Prontuario10elotto(Ospite* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuProntuario10eLotto"), QString()) {
     intitola(QStringLiteral("Prontuario10elotto"), QStringLiteral("10eLotto - Prontuario Vincite"));
     aggiornaAllAttivazione(false);
@@ -74,11 +74,11 @@ void Prontuario10elotto::Form_Load() {
 
 void Prontuario10elotto::primaApertura() { adattaSottofinestra(); }
 
-Prontuario10elotto* ApriProntuario10eLotto(MDIForm1* principale) {
+Prontuario10elotto* ApriProntuario10eLotto(Ospite* principale) {
     return FinestraFiglia::Mostra<Prontuario10elotto>(principale);
 }
 
-void CollegaMenuProntuario10eLotto(MDIForm1* principale) {
+void CollegaMenuProntuario10eLotto(Ospite* principale) {
     principale->menuPrincipale()->abilita(QStringLiteral("mnuProntuario10eLotto"), [principale] {
         Protetto(principale, [principale] { ApriProntuario10eLotto(principale); });
     });

@@ -15,7 +15,7 @@ class FlexGrid;
 class Prontuario10elotto : public FinestraFiglia {
     Q_OBJECT
 public:
-    explicit Prontuario10elotto(MDIForm1* principale);
+    explicit Prontuario10elotto(Ospite* principale);
 
     FlexGrid* MSFlexGrid1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -28,9 +28,9 @@ private:
     void Form_Load();
 };
 
-Prontuario10elotto* ApriProntuario10eLotto(MDIForm1* principale);
+Prontuario10elotto* ApriProntuario10eLotto(Ospite* principale);
 
 // Hooks "Prontuario Vincite" of the menu "&10eLotto".
-void CollegaMenuProntuario10eLotto(MDIForm1* principale);
+void CollegaMenuProntuario10eLotto(Ospite* principale);
 
 }  // namespace qnui

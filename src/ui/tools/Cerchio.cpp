@@ -59,7 +59,7 @@ T* In(QWidget* padre, int x, int y, int l, int a, T* w) {
 
 }  // namespace
 
-Cerchio::Cerchio(MDIForm1* principale) : FinestraFiglia(principale, QStringLiteral("mnuCerchioCiclo"), Descrizione()) {
+Cerchio::Cerchio(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("mnuCerchioCiclo"), Descrizione()) {
     intitola(QStringLiteral("Cerchio"), QStringLiteral("Cerchio Ciclometrico"));
     QPalette sfondo = palette();
     sfondo.setColor(QPalette::Window, QColor(224, 224, 224));
@@ -323,6 +323,6 @@ void Cerchio::paintEvent(QPaintEvent* e) {
     }
 }
 
-Cerchio* ApriCerchio(MDIForm1* principale) { return FinestraFiglia::Mostra<Cerchio>(principale); }
+Cerchio* ApriCerchio(Ospite* principale) { return FinestraFiglia::Mostra<Cerchio>(principale); }
 
 }  // namespace qnui

@@ -22,7 +22,7 @@ namespace qnui {
 class Cerchio : public FinestraFiglia {
     Q_OBJECT
 public:
-    explicit Cerchio(MDIForm1* principale);
+    explicit Cerchio(Ospite* principale);
 
     // Takes the last draw of the range (unless manual entry is on) into the window's own copy.
     void PrelevaDate(int inizio, int fine) override;
@@ -68,6 +68,6 @@ private:
     qn::Disegno disegno_;
 };
 
-Cerchio* ApriCerchio(MDIForm1* principale);
+Cerchio* ApriCerchio(Ospite* principale);
 
 }  // namespace qnui

@@ -46,7 +46,7 @@ QGroupBox* Cornice(QWidget* padre, const QString& titolo, int x, int y, int l, i
 
 }  // namespace
 
-Contabilita::Contabilita(MDIForm1* principale)
+Contabilita::Contabilita(Ospite* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuContabilitaS"), Descrizione()) {
     intitola(QStringLiteral("Contabilita"), QStringLiteral("Contabilità"));
     aggiornaAllAttivazione(false);
@@ -338,6 +338,6 @@ bool Contabilita::eventFilter(QObject* o, QEvent* e) {
     return FinestraFiglia::eventFilter(o, e);
 }
 
-Contabilita* ApriContabilita(MDIForm1* principale) { return FinestraFiglia::Mostra<Contabilita>(principale); }
+Contabilita* ApriContabilita(Ospite* principale) { return FinestraFiglia::Mostra<Contabilita>(principale); }
 
 }  // namespace qnui

@@ -21,7 +21,7 @@ namespace qnui {
 class Contabilita : public FinestraFiglia {
     Q_OBJECT
 public:
-    explicit Contabilita(MDIForm1* principale);
+    explicit Contabilita(Ospite* principale);
 
     void Imposta();
     // Reads the account once and shows every entry (browsing).
@@ -59,6 +59,6 @@ private:
     QWidget* ultimaAttiva_ = nullptr;
 };
 
-Contabilita* ApriContabilita(MDIForm1* principale);
+Contabilita* ApriContabilita(Ospite* principale);
 
 }  // namespace qnui

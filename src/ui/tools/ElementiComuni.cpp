@@ -37,7 +37,7 @@ QString Descrizione() {
 
 }  // namespace
 
-ElementiComuni::ElementiComuni(MDIForm1* principale)
+ElementiComuni::ElementiComuni(Ospite* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuElementiComuni"), Descrizione()) {
     intitola(QStringLiteral("ElementiComuni"), QStringLiteral("Filtra Elementi Comuni"));
     aggiornaAllAttivazione(false);
@@ -158,6 +158,6 @@ void ElementiComuni::StampaTextBox(Stampante& st) {
     st.EndDoc();
 }
 
-ElementiComuni* ApriElementiComuni(MDIForm1* principale) { return FinestraFiglia::Mostra<ElementiComuni>(principale); }
+ElementiComuni* ApriElementiComuni(Ospite* principale) { return FinestraFiglia::Mostra<ElementiComuni>(principale); }
 
 }  // namespace qnui

@@ -17,7 +17,7 @@ class Stampante;
 class ElementiComuni : public FinestraFiglia {
     Q_OBJECT
 public:
-    explicit ElementiComuni(MDIForm1* principale);
+    explicit ElementiComuni(Ospite* principale);
 
     void Command1_Click(int i);
     // "Incolla": the clipboard's numbers (Combo3 on "Combinazioni") or the chosen group.
@@ -35,6 +35,6 @@ private:
     bool testoFiltrato_ = false;
 };
 
-ElementiComuni* ApriElementiComuni(MDIForm1* principale);
+ElementiComuni* ApriElementiComuni(Ospite* principale);
 
 }  // namespace qnui

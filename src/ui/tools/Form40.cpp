@@ -51,7 +51,7 @@ void Colora(QLineEdit* b, const QColor& c) {
 
 }  // namespace
 
-Form40::Form40(MDIForm1* principale) : FinestraFiglia(principale, QStringLiteral("mnuVincita"), Descrizione()) {
+Form40::Form40(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("mnuVincita"), Descrizione()) {
     intitola(QStringLiteral("Form40"), QStringLiteral("Calcolo della Vincita"));
     aggiornaAllAttivazione(false);
 
@@ -266,6 +266,6 @@ bool Form40::eventFilter(QObject* o, QEvent* e) {
     return FinestraFiglia::eventFilter(o, e);
 }
 
-Form40* ApriForm40(MDIForm1* principale) { return FinestraFiglia::Mostra<Form40>(principale); }
+Form40* ApriForm40(Ospite* principale) { return FinestraFiglia::Mostra<Form40>(principale); }
 
 }  // namespace qnui

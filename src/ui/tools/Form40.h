@@ -17,7 +17,7 @@ namespace qnui {
 class Form40 : public FinestraFiglia {
     Q_OBJECT
 public:
-    explicit Form40(MDIForm1* principale);
+    explicit Form40(Ospite* principale);
     ~Form40() override;
 
     // The counters: k numbers played (0) and W wheels (1).
@@ -49,6 +49,6 @@ private:
     QButtonGroup* gruppo_ = nullptr;
 };
 
-Form40* ApriForm40(MDIForm1* principale);
+Form40* ApriForm40(Ospite* principale);
 
 }  // namespace qnui

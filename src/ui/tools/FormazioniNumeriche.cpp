@@ -13,7 +13,7 @@
 
 namespace qnui {
 
-FormazioniNumeriche::FormazioniNumeriche(MDIForm1* principale)
+FormazioniNumeriche::FormazioniNumeriche(Ospite* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuTutteFormazioni"), QString()) {
     intitola(QStringLiteral("FormazioniNumeriche"), QStringLiteral("Principali Formazioni Numeriche"));
     aggiornaAllAttivazione(false);
@@ -56,7 +56,7 @@ void FormazioniNumeriche::keyPressEvent(QKeyEvent* e) {
     FinestraFiglia::keyPressEvent(e);
 }
 
-FormazioniNumeriche* ApriFormazioniNumeriche(MDIForm1* principale) {
+FormazioniNumeriche* ApriFormazioniNumeriche(Ospite* principale) {
     return FinestraFiglia::Mostra<FormazioniNumeriche>(principale);
 }
 

@@ -14,7 +14,7 @@ namespace qnui {
 class FormazioniNumeriche : public FinestraFiglia {
     Q_OBJECT
 public:
-    explicit FormazioniNumeriche(MDIForm1* principale);
+    explicit FormazioniNumeriche(Ospite* principale);
 
     void List2_Click();
 
@@ -27,6 +27,6 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
 
-FormazioniNumeriche* ApriFormazioniNumeriche(MDIForm1* principale);
+FormazioniNumeriche* ApriFormazioniNumeriche(Ospite* principale);
 
 }  // namespace qnui

@@ -38,7 +38,7 @@ QString Decimale(double v) { return qs(qn::TestoNumero(v)); }
 
 }  // namespace
 
-Progressioninew::Progressioninew(MDIForm1* principale)
+Progressioninew::Progressioninew(Ospite* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuProgressioni"), QString()) {
     intitola(QStringLiteral("Progressioninew"), QStringLiteral("Progressioni di Gioco"));
     aggiornaAllAttivazione(false);
@@ -401,6 +401,6 @@ void Progressioninew::Command3_Click() {
     }
 }
 
-Progressioninew* ApriProgressioni(MDIForm1* principale) { return FinestraFiglia::Mostra<Progressioninew>(principale); }
+Progressioninew* ApriProgressioni(Ospite* principale) { return FinestraFiglia::Mostra<Progressioninew>(principale); }
 
 }  // namespace qnui

@@ -22,7 +22,7 @@ class Stampante;
 class Progressioninew : public FinestraFiglia {
     Q_OBJECT
 public:
-    explicit Progressioninew(MDIForm1* principale);
+    explicit Progressioninew(Ospite* principale);
 
     // "Elabora": the parameter check, the computation, then MemoParametri.
     void Command4_Click();
@@ -63,6 +63,6 @@ private:
     qn::RecordProgressione visualizzata_{};
 };
 
-Progressioninew* ApriProgressioni(MDIForm1* principale);
+Progressioninew* ApriProgressioni(Ospite* principale);
 
 }  // namespace qnui

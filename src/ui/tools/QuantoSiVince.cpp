@@ -19,7 +19,7 @@
 
 namespace qnui {
 
-QuantoSiVince::QuantoSiVince(MDIForm1* principale)
+QuantoSiVince::QuantoSiVince(Ospite* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuQuantoSiVince"), QString()) {
     intitola(QStringLiteral("QuantoSiVince"), QStringLiteral("Prontuario delle Vincite su Ruota singola"));
     aggiornaAllAttivazione(false);
@@ -119,7 +119,7 @@ void QuantoSiVince::Option1_Click(int x) {
     if (!nota.empty()) MostraMessaggio(this, qs(std::string(nota)), QMessageBox::Information);
 }
 
-QuantoSiVince* ApriQuantoSiVince(MDIForm1* principale) {
+QuantoSiVince* ApriQuantoSiVince(Ospite* principale) {
     auto* f = FinestraFiglia::Mostra<QuantoSiVince>(principale);
     return f;
 }

@@ -15,7 +15,7 @@ namespace qnui {
 class QuantoSiVince : public FinestraFiglia {
     Q_OBJECT
 public:
-    explicit QuantoSiVince(MDIForm1* principale);
+    explicit QuantoSiVince(Ospite* principale);
 
     void ImpostaForm();
     void Disegna();
@@ -31,6 +31,6 @@ protected:
     void primaApertura() override;
 };
 
-QuantoSiVince* ApriQuantoSiVince(MDIForm1* principale);
+QuantoSiVince* ApriQuantoSiVince(Ospite* principale);
 
 }  // namespace qnui

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Ospite.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/Sessione.h"
 #include "ui/tools/Cerchio.h"
@@ -23,7 +23,7 @@ qn::PremiTesto PremiSessione(const Sessione& sessione) {
     return p;
 }
 
-void CollegaMenuStrumenti(MDIForm1* principale) {
+void CollegaMenuStrumenti(Ospite* principale) {
     MenuPrincipale* menu = principale->menuPrincipale();
     menu->abilita(QStringLiteral("mnuQuantoSiVince"), [principale] { ApriQuantoSiVince(principale); });
     menu->abilita(QStringLiteral("mnuTutteFormazioni"), [principale] { ApriFormazioniNumeriche(principale); });

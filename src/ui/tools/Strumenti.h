@@ -8,7 +8,7 @@
 
 namespace qnui {
 
-class MDIForm1;
+class Ospite;
 class Sessione;
 
 inline const QString MessaggioErroreIni = QStringLiteral("Attenzione: errore nel file ini");
@@ -17,6 +17,6 @@ inline const QString MessaggioErroreIni = QStringLiteral("Attenzione: errore nel
 qn::PremiTesto PremiSessione(const Sessione& sessione);
 
 // Hooks the player tools to their menu items.
-void CollegaMenuStrumenti(MDIForm1* principale);
+void CollegaMenuStrumenti(Ospite* principale);
 
 }  // namespace qnui

@@ -30,7 +30,7 @@ void Sposta(QListWidget* da, int riga, QListWidget* a) {
 
 }  // namespace
 
-OrganizzaTabelle::OrganizzaTabelle(MDIForm1* principale) : FinestraFiglia(principale, QStringLiteral("mnuTabella_0"), QString()) {
+OrganizzaTabelle::OrganizzaTabelle(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("mnuTabella_0"), QString()) {
     intitola(QStringLiteral("OrganizzaTabelle"), QStringLiteral("Organizza Tabelle Utente"));
 
     auto* attive = new QGroupBox(QStringLiteral("Tabelle Attive"), this);

@@ -18,7 +18,7 @@ namespace qnui {
 class OrganizzaTabelle : public FinestraFiglia {
     Q_OBJECT
 public:
-    explicit OrganizzaTabelle(MDIForm1* principale);
+    explicit OrganizzaTabelle(Ospite* principale);
 
     // Rewrites the tables file with, for each item of List2 in order, the first block of
     // that name. Returns false (after the message) when nothing was written.

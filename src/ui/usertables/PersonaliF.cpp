@@ -59,7 +59,7 @@ QString DescrizionePersonaliF() {
                           "<Personali/Tabelle Utente>.");
 }
 
-PersonaliF::PersonaliF(MDIForm1* principale)
+PersonaliF::PersonaliF(Ospite* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuFormazioniPersonali"), DescrizionePersonaliF()),
       griglia_(qn::NumeriPerSerieFormazione, "Inserire massimo 20 elementi") {
     intitola(QStringLiteral("PersonaliF"), QStringLiteral("Gestione Tabelle"));

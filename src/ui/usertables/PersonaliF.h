@@ -36,7 +36,7 @@ QString DescrizionePersonaliF();
 class PersonaliF : public FinestraFiglia {
     Q_OBJECT
 public:
-    explicit PersonaliF(MDIForm1* principale);
+    explicit PersonaliF(Ospite* principale);
 
     // Opens the selected table in a new user-table window.
     void ElaboraFormazione();

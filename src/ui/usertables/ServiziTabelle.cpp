@@ -3,7 +3,7 @@
 #include "common/File.h"
 #include "formations/MembriFormazione.h"
 #include "ui/app/FinestraFiglia.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Ospite.h"
 #include "ui/app/MenuDinamici.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/formations/FinestraFormazione.h"
@@ -15,7 +15,7 @@
 
 namespace qnui {
 
-FinestraFormazione* ApriTabellaUtente(MDIForm1* principale, const QString& nome, const std::vector<std::string>& gruppi) {
+FinestraFormazione* ApriTabellaUtente(Ospite* principale, const QString& nome, const std::vector<std::string>& gruppi) {
     QStringList scelti;
     for (const std::string& g : gruppi)
         if (!qn::NumeriDelGruppo(g).vuota()) scelti << qs(g);
@@ -30,7 +30,7 @@ FinestraFormazione* ApriTabellaUtente(MDIForm1* principale, const QString& nome,
     return FinestraFormazione::ApriTabellaUtente(principale, nome, scelti);
 }
 
-FinestraFormazione* ApriTabellaDalMenu(MDIForm1* principale, int indice) {
+FinestraFormazione* ApriTabellaDalMenu(Ospite* principale, int indice) {
     const QString nome = NomeTabella(principale->menuPrincipale(), indice);
     if (nome.isEmpty()) return nullptr;
     const std::string testo = qn::LeggiTutto(principale->sessione().percorsoFile(qn::FileTabelle));
@@ -39,13 +39,13 @@ FinestraFormazione* ApriTabellaDalMenu(MDIForm1* principale, int indice) {
     return ApriTabellaUtente(principale, nome, *righe);
 }
 
-void CaricaMenuTabelle(MDIForm1* principale) {
+void CaricaMenuTabelle(Ospite* principale) {
     CaricaTabelle(principale->menuPrincipale(), principale->sessione().cartella(), [principale](int indice) {
         Protetto(principale, [&] { ApriTabellaDalMenu(principale, indice); });
     });
 }
 
-void CollegaMenuTabelle(MDIForm1* principale) {
+void CollegaMenuTabelle(Ospite* principale) {
     MenuPrincipale* menu = principale->menuPrincipale();
     menu->abilita(QStringLiteral("mnuFormazioniPersonali"),
                   [principale] { Protetto(principale, [&] { FinestraFiglia::Mostra<PersonaliF>(principale); }); });

@@ -12,7 +12,7 @@ class QWidget;
 
 namespace qnui {
 
-class MDIForm1;
+class Ospite;
 class FinestraFormazione;
 
 inline const QString MessaggioTabellaSenzaSerie = QStringLiteral("La Tabella selezionata non contiene Serie");
@@ -22,16 +22,16 @@ inline const QString MessaggioOltre300Serie =
 // Opens a user-table window on the groups of a table (texts of numbers; lines that hold
 // no number are left out). No group: "La Tabella selezionata non contiene Serie" and
 // nothing opens; more than 300: the first 300, after saying so. Returns the window.
-FinestraFormazione* ApriTabellaUtente(MDIForm1* principale, const QString& nome, const std::vector<std::string>& gruppi);
+FinestraFormazione* ApriTabellaUtente(Ospite* principale, const QString& nome, const std::vector<std::string>& gruppi);
 
 // The table of entry `indice` of "Tabelle Utente", read from the tables file (the first
 // table of that name); nothing opens when the file holds no such table.
-FinestraFormazione* ApriTabellaDalMenu(MDIForm1* principale, int indice);
+FinestraFormazione* ApriTabellaDalMenu(Ospite* principale, int indice);
 
 // Builds the table entries of "Tabelle Utente" from the tables file again.
-void CaricaMenuTabelle(MDIForm1* principale);
+void CaricaMenuTabelle(Ospite* principale);
 
 // "Gestione Tabelle" and "Organizza Tabelle Utente".
-void CollegaMenuTabelle(MDIForm1* principale);
+void CollegaMenuTabelle(Ospite* principale);
 
 }  // namespace qnui

@@ -8,7 +8,7 @@
 
 namespace qnui {
 
-void ApriResocontoInDocumento(MDIForm1* principale, const QString& percorso) {
+void ApriResocontoInDocumento(Ospite* principale, const QString& percorso) {
     // The caption is the report's file name, without its folder; the document stands at the
     // top left corner of the frame.
     frmNotePad* documento = ApriReportInDocumento(principale, percorso);

@@ -8,10 +8,10 @@ class QWidget;
 
 namespace qnui {
 
-class MDIForm1;
+class Ospite;
 
 // A saved report file in a new text document, top left, named after the file, unchanged.
-void ApriResocontoInDocumento(MDIForm1* principale, const QString& percorso);
+void ApriResocontoInDocumento(Ospite* principale, const QString& percorso);
 // The guide at the topic of `finestra`'s help button.
 void ApriGuidaResoconto(QWidget* finestra);
 

@@ -19,7 +19,7 @@ constexpr int LarghezzaGrafico = 10215;
 constexpr int AltezzaGrafico = 4800;
 }  // namespace
 
-GraficiMarkoviani::GraficiMarkoviani(MDIForm1* principale, qn::GraficoMarkoviano grafico)
+GraficiMarkoviani::GraficiMarkoviani(Ospite* principale, qn::GraficoMarkoviano grafico)
     : FinestraFiglia(principale, QString(), QString()), grafico_(std::move(grafico)) {
     intitola(QStringLiteral("GraficiMarkoviani"), QStringLiteral("Grafico in Costruzione: Attendere"));
     Graph1 = new GraficoBarre(this);
@@ -44,7 +44,7 @@ GraficiMarkoviani::GraficiMarkoviani(MDIForm1* principale, qn::GraficoMarkoviano
     setWindowTitle(qs(qn::DidascaliaGraficoMarkoviano(grafico_.ruota(), grafico_.livello())));
 }
 
-GraficiMarkoviani* GraficiMarkoviani::Apri(MDIForm1* principale, qn::GraficoMarkoviano grafico) {
+GraficiMarkoviani* GraficiMarkoviani::Apri(Ospite* principale, qn::GraficoMarkoviano grafico) {
     auto* f = new GraficiMarkoviani(principale, std::move(grafico));
     f->inserisci();
     if (auto* s = qobject_cast<QMdiSubWindow*>(f->parentWidget())) {

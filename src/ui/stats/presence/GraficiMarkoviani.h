@@ -20,7 +20,7 @@ class GraficiMarkoviani : public FinestraFiglia {
     Q_OBJECT
 public:
     // A new chart window showing `grafico`.
-    static GraficiMarkoviani* Apri(MDIForm1* principale, qn::GraficoMarkoviano grafico);
+    static GraficiMarkoviani* Apri(Ospite* principale, qn::GraficoMarkoviano grafico);
 
     GraficoBarre* Graph1 = nullptr;
     QPushButton* Command1 = nullptr;  // one draw back ("Trasla Grafico")
@@ -36,7 +36,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    GraficiMarkoviani(MDIForm1* principale, qn::GraficoMarkoviano grafico);
+    GraficiMarkoviani(Ospite* principale, qn::GraficoMarkoviano grafico);
     void mostra();
     qn::GraficoMarkoviano grafico_;
 };

@@ -62,7 +62,7 @@ QPushButton* PulsanteAiuto(QWidget* padre, int x, int y, int l, int a) {
 
 // ---------------------------------------------------------------- ResocontoPresenze
 
-ResocontoPresenze::ResocontoPresenze(MDIForm1* principale, const MembroPresenze& membro, const QString& descrizione)
+ResocontoPresenze::ResocontoPresenze(Ospite* principale, const MembroPresenze& membro, const QString& descrizione)
     : FinestraFiglia(principale, membro.voceMenu, descrizione), membro_(membro) {
     intitola(membro.nome, membro.titolo);
 }
@@ -170,7 +170,7 @@ MembroPresenze MembroSoglie(qn::TipoResoconto tipo) {
 
 }  // namespace
 
-ResocontoSoglie::ResocontoSoglie(MDIForm1* principale, qn::TipoResoconto tipo)
+ResocontoSoglie::ResocontoSoglie(Ospite* principale, qn::TipoResoconto tipo)
     : ResocontoPresenze(principale, MembroSoglie(tipo)), tipo_(tipo) {
     const bool integrali = tipo == qn::TipoResoconto::Integrali;
     Frame1 = new QGroupBox(QStringLiteral("Ruote"), this);
@@ -274,7 +274,7 @@ void ResocontoSoglie::Elabora() {
 
 // ---------------------------------------------------------------- Markoviane
 
-Markoviane::Markoviane(MDIForm1* principale)
+Markoviane::Markoviane(Ospite* principale)
     : ResocontoPresenze(principale, {QStringLiteral("Markoviane"), QStringLiteral("Statistica di Presenza Markoviane"),
                                      QStringLiteral("mnuMarkoviane"), qn::PrefissoMarkoviane, false}) {
     auto* frame1 = new QGroupBox(QStringLiteral("Ruote"), this);
@@ -414,7 +414,7 @@ GraficiMarkoviani* Markoviane::Grafico() {
 
 // ---------------------------------------------------------------- Sincroni
 
-Sincroni::Sincroni(MDIForm1* principale)
+Sincroni::Sincroni(Ospite* principale)
     : ResocontoPresenze(principale, {QStringLiteral("Sincroni"), QStringLiteral("Sincroni"),
                                      QStringLiteral("mnuSincroni"), {}, true}) {
     auto* frame1 = new QGroupBox(QStringLiteral("Ruote"), this);
@@ -475,7 +475,7 @@ void Sincroni::Elabora() {
 
 namespace {
 template <class T>
-T* ApriCentrata(MDIForm1* principale, int larghezza, int altezza) {
+T* ApriCentrata(Ospite* principale, int larghezza, int altezza) {
     const bool nuova = !FinestraFiglia::Trova<T>(principale);
     T* f = FinestraFiglia::Mostra<T>(principale);
     if (nuova) {
@@ -489,11 +489,11 @@ T* ApriCentrata(MDIForm1* principale, int larghezza, int altezza) {
 }
 }  // namespace
 
-Integrali* ApriIntegrali(MDIForm1* principale) { return ApriCentrata<Integrali>(principale, 9645, 4110); }
-StatisticaPresenze* ApriStatisticaPresenze(MDIForm1* principale) {
+Integrali* ApriIntegrali(Ospite* principale) { return ApriCentrata<Integrali>(principale, 9645, 4110); }
+StatisticaPresenze* ApriStatisticaPresenze(Ospite* principale) {
     return ApriCentrata<StatisticaPresenze>(principale, 9645, 4155);
 }
-Markoviane* ApriMarkoviane(MDIForm1* principale) { return ApriCentrata<Markoviane>(principale, 8160, 4980); }
-Sincroni* ApriSincroni(MDIForm1* principale) { return ApriCentrata<Sincroni>(principale, 9255, 4035); }
+Markoviane* ApriMarkoviane(Ospite* principale) { return ApriCentrata<Markoviane>(principale, 8160, 4980); }
+Sincroni* ApriSincroni(Ospite* principale) { return ApriCentrata<Sincroni>(principale, 9255, 4035); }
 
 }  // namespace qnui

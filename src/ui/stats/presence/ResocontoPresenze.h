@@ -64,7 +64,7 @@ public:
     void Chiudi() { chiudiFinestra(); }
 
 protected:
-    ResocontoPresenze(MDIForm1* principale, const MembroPresenze& membro, const QString& descrizione = QString());
+    ResocontoPresenze(Ospite* principale, const MembroPresenze& membro, const QString& descrizione = QString());
 
     // The wheel list in `cornice` at `x`, `y` (twips) `larghezza` wide; choosing a wheel
     // clears the report.
@@ -105,7 +105,7 @@ public:
     void Elabora();
 
 protected:
-    ResocontoSoglie(MDIForm1* principale, qn::TipoResoconto tipo);
+    ResocontoSoglie(Ospite* principale, qn::TipoResoconto tipo);
 
 private:
     void aggiornaSuggerimenti();
@@ -115,13 +115,13 @@ private:
 class Integrali : public ResocontoSoglie {
     Q_OBJECT
 public:
-    explicit Integrali(MDIForm1* principale) : ResocontoSoglie(principale, qn::TipoResoconto::Integrali) {}
+    explicit Integrali(Ospite* principale) : ResocontoSoglie(principale, qn::TipoResoconto::Integrali) {}
 };
 
 class StatisticaPresenze : public ResocontoSoglie {
     Q_OBJECT
 public:
-    explicit StatisticaPresenze(MDIForm1* principale) : ResocontoSoglie(principale, qn::TipoResoconto::Teoriche) {}
+    explicit StatisticaPresenze(Ospite* principale) : ResocontoSoglie(principale, qn::TipoResoconto::Teoriche) {}
 };
 
 // ---- Markoviane
@@ -129,7 +129,7 @@ public:
 class Markoviane : public ResocontoPresenze {
     Q_OBJECT
 public:
-    explicit Markoviane(MDIForm1* principale);
+    explicit Markoviane(Ospite* principale);
 
     QComboBox* Combo2 = nullptr;      // "Tutti", "Livello 1" .. "Livello 5"
     QLineEdit* text1 = nullptr;       // how many draws the chart covers
@@ -158,7 +158,7 @@ private:
 class Sincroni : public ResocontoPresenze {
     Q_OBJECT
 public:
-    explicit Sincroni(MDIForm1* principale);
+    explicit Sincroni(Ospite* principale);
 
     std::array<QCheckBox*, 5> Check3{};   // "Liv_1" .. "Liv_5"
     QPushButton* Command2 = nullptr;      // "Deseleziona"
@@ -171,9 +171,9 @@ public:
 
 // Each shows the single window of its kind, 1000 twips from the top of the frame and
 // centred across it (creating it on first use).
-Integrali* ApriIntegrali(MDIForm1* principale);
-StatisticaPresenze* ApriStatisticaPresenze(MDIForm1* principale);
-Markoviane* ApriMarkoviane(MDIForm1* principale);
-Sincroni* ApriSincroni(MDIForm1* principale);
+Integrali* ApriIntegrali(Ospite* principale);
+StatisticaPresenze* ApriStatisticaPresenze(Ospite* principale);
+Markoviane* ApriMarkoviane(Ospite* principale);
+Sincroni* ApriSincroni(Ospite* principale);
 
 }  // namespace qnui

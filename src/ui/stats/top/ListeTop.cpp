@@ -37,7 +37,7 @@ QString TestoAmbiDatMancante() {
     return QStringLiteral("Archivio\\Ambi.dat mancante o danneggiato: elenco per Tutte non disponibile");
 }
 
-ListeTop::ListeTop(MDIForm1* principale, MembroTop membro)
+ListeTop::ListeTop(Ospite* principale, MembroTop membro)
     : FinestraFiglia(principale, membro.voceMenu, QString()), membro_(std::move(membro)) {
     intitola(membro_.nome, membro_.titolo);
     MSFlexGrid1 = new FlexGrid(this);
@@ -278,34 +278,34 @@ void ListeTop::evidenzia() {
 
 void ListeTop::Aiuto() { ApriGuidaResoconto(this); }
 
-TopEstratti::TopEstratti(MDIForm1* principale)
+TopEstratti::TopEstratti(Ospite* principale)
     : ListeTop(principale, {MembroTop::Tipo::EstrattiRitardo, QStringLiteral("TopEstratti"),
                             QStringLiteral("Estratti Top per Ritardo"), QStringLiteral("mnuTopRuota"),
                             QStringLiteral("I Dieci Estratti più ritardati per Ruota e per Tutte"), QStringLiteral("Rit."),
                             QStringLiteral("Estratto")}) {}
 
-TopEstrattiSortiti::TopEstrattiSortiti(MDIForm1* principale)
+TopEstrattiSortiti::TopEstrattiSortiti(Ospite* principale)
     : ListeTop(principale, {MembroTop::Tipo::EstrattiSortite, QStringLiteral("TopEstrattiSortiti"),
                             QStringLiteral("Estratti Top per Sortite"), QStringLiteral("mnuTopCaldi"),
                             QStringLiteral("I Dieci Estratti più sortiti per Ruota e per Tutte"), QStringLiteral("Sor."),
                             QStringLiteral("Estratto")}) {}
 
-TopAmbi::TopAmbi(MDIForm1* principale)
+TopAmbi::TopAmbi(Ospite* principale)
     : ListeTop(principale, {MembroTop::Tipo::AmbiRitardo, QStringLiteral("TopAmbi"), QStringLiteral("Ambi Top per Ritardo"),
                             QStringLiteral("mnuTopAmbi"), QStringLiteral("I Dieci Ambi più ritardati per Ruota e per Tutte"),
                             QStringLiteral("Rit."), QStringLiteral("Ambo")}) {}
 
-TopAmbiSortiti::TopAmbiSortiti(MDIForm1* principale)
+TopAmbiSortiti::TopAmbiSortiti(Ospite* principale)
     : ListeTop(principale, {MembroTop::Tipo::AmbiSortite, QStringLiteral("TopAmbiSortiti"),
                             QStringLiteral("Ambi Top per Sortite"), QStringLiteral("mnuTopAmbiSortiti"),
                             QStringLiteral("I Dieci Ambi più sortiti per Ruota e per Tutte"), QStringLiteral("Sor."),
                             QStringLiteral("Ambo")}) {}
 
-TopEstratti* ApriTopEstratti(MDIForm1* principale) { return FinestraFiglia::Mostra<TopEstratti>(principale); }
-TopEstrattiSortiti* ApriTopEstrattiSortiti(MDIForm1* principale) {
+TopEstratti* ApriTopEstratti(Ospite* principale) { return FinestraFiglia::Mostra<TopEstratti>(principale); }
+TopEstrattiSortiti* ApriTopEstrattiSortiti(Ospite* principale) {
     return FinestraFiglia::Mostra<TopEstrattiSortiti>(principale);
 }
-TopAmbi* ApriTopAmbi(MDIForm1* principale) { return FinestraFiglia::Mostra<TopAmbi>(principale); }
-TopAmbiSortiti* ApriTopAmbiSortiti(MDIForm1* principale) { return FinestraFiglia::Mostra<TopAmbiSortiti>(principale); }
+TopAmbi* ApriTopAmbi(Ospite* principale) { return FinestraFiglia::Mostra<TopAmbi>(principale); }
+TopAmbiSortiti* ApriTopAmbiSortiti(Ospite* principale) { return FinestraFiglia::Mostra<TopAmbiSortiti>(principale); }
 
 }  // namespace qnui

@@ -61,7 +61,7 @@ public:
     const MembroTop& membro() const { return membro_; }
 
 protected:
-    ListeTop(MDIForm1* principale, MembroTop membro);
+    ListeTop(Ospite* principale, MembroTop membro);
     void primaApertura() override;
 
 private:
@@ -76,29 +76,29 @@ private:
 class TopEstratti : public ListeTop {
     Q_OBJECT
 public:
-    explicit TopEstratti(MDIForm1* principale);
+    explicit TopEstratti(Ospite* principale);
 };
 class TopEstrattiSortiti : public ListeTop {
     Q_OBJECT
 public:
-    explicit TopEstrattiSortiti(MDIForm1* principale);
+    explicit TopEstrattiSortiti(Ospite* principale);
 };
 class TopAmbi : public ListeTop {
     Q_OBJECT
 public:
-    explicit TopAmbi(MDIForm1* principale);
+    explicit TopAmbi(Ospite* principale);
 };
 class TopAmbiSortiti : public ListeTop {
     Q_OBJECT
 public:
-    explicit TopAmbiSortiti(MDIForm1* principale);
+    explicit TopAmbiSortiti(Ospite* principale);
 };
 
 // Each shows the single window of its kind, top left in the frame (creating it on first use).
-TopEstratti* ApriTopEstratti(MDIForm1* principale);
-TopEstrattiSortiti* ApriTopEstrattiSortiti(MDIForm1* principale);
-TopAmbi* ApriTopAmbi(MDIForm1* principale);
-TopAmbiSortiti* ApriTopAmbiSortiti(MDIForm1* principale);
+TopEstratti* ApriTopEstratti(Ospite* principale);
+TopEstrattiSortiti* ApriTopEstrattiSortiti(Ospite* principale);
+TopAmbi* ApriTopAmbi(Ospite* principale);
+TopAmbiSortiti* ApriTopAmbiSortiti(Ospite* principale);
 
 // The message when the top-delay file of the pairs cannot give the "Tutte" list.
 QString TestoAmbiDatMancante();

@@ -30,7 +30,7 @@ QString Descrizione() {
 
 }  // namespace
 
-ProspettoElementi::ProspettoElementi(MDIForm1* principale)
+ProspettoElementi::ProspettoElementi(Ospite* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuProspetto"), Descrizione()) {
     intitola(QStringLiteral("ProspettoElementi"), QStringLiteral("Ambi Centenari"));
     MSFlexGrid1 = new FlexGrid(this);
@@ -183,7 +183,7 @@ void ProspettoElementi::resizeEvent(QResizeEvent* e) {
 
 void ProspettoElementi::Aiuto() { ApriGuidaResoconto(this); }
 
-ProspettoElementi* ApriProspettoElementi(MDIForm1* principale) {
+ProspettoElementi* ApriProspettoElementi(Ospite* principale) {
     return FinestraFiglia::Mostra<ProspettoElementi>(principale);
 }
 

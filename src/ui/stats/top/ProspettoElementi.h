@@ -17,7 +17,7 @@ class GraficoBarre;
 class ProspettoElementi : public FinestraFiglia {
     Q_OBJECT
 public:
-    explicit ProspettoElementi(MDIForm1* principale);
+    explicit ProspettoElementi(Ospite* principale);
 
     FlexGrid* MSFlexGrid1 = nullptr;
     GraficoBarre* Graph1 = nullptr;
@@ -41,6 +41,6 @@ private:
     qn::ProspettoCentenari prospetto_;
 };
 
-ProspettoElementi* ApriProspettoElementi(MDIForm1* principale);
+ProspettoElementi* ApriProspettoElementi(Ospite* principale);
 
 }  // namespace qnui

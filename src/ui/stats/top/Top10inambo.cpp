@@ -38,7 +38,7 @@ QString NomeRuota(int ruota) { return qs(qn::NomiRuoteEstesi()[static_cast<std::
 
 }  // namespace
 
-Top10inambo::Top10inambo(MDIForm1* principale)
+Top10inambo::Top10inambo(Ospite* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuTop10Ambo"), Descrizione()) {
     intitola(QStringLiteral("Top10inambo"), QStringLiteral("Estratti Top in Ambo"));
     setAutoFillBackground(true);
@@ -274,6 +274,6 @@ void Top10inambo::Elabora() {
 
 void Top10inambo::Aiuto() { ApriGuidaResoconto(this); }
 
-Top10inambo* ApriTop10inambo(MDIForm1* principale) { return FinestraFiglia::Mostra<Top10inambo>(principale); }
+Top10inambo* ApriTop10inambo(Ospite* principale) { return FinestraFiglia::Mostra<Top10inambo>(principale); }
 
 }  // namespace qnui

@@ -24,7 +24,7 @@ class FlexGrid;
 class Top10inambo : public FinestraFiglia {
     Q_OBJECT
 public:
-    explicit Top10inambo(MDIForm1* principale);
+    explicit Top10inambo(Ospite* principale);
 
     FlexGrid* MSFlexGrid1 = nullptr;  // the table
     FlexGrid* MSFlexGrid2 = nullptr;  // first pair list
@@ -61,6 +61,6 @@ private:
 };
 
 // Shows the single "Estratti Top in Ambo" window (creating it on first use).
-Top10inambo* ApriTop10inambo(MDIForm1* principale);
+Top10inambo* ApriTop10inambo(Ospite* principale);
 
 }  // namespace qnui

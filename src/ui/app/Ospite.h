@@ -1,0 +1,88 @@
+#pragma once
+// What a tool window may ask of the program that hosts it: the session, the work area
+// its frame lives in, the main menu (its own item, the items it wires), the status bar
+// and the help line, the marquees that stand still during long work, the saving of a
+// series and the re-reading of the archives after they change, and the opening of
+// another window by name. The host is also the widget that parents the windows'
+// dialogs and holds the toolbars.
+//
+// The main window (ui/app/Ospite.h) is the one host; windows and services know only
+// this interface, so only ui/app knows the main window.
+
+#include <QMainWindow>
+#include <QString>
+#include <QTimer>
+
+#include "archive/ArchivioModifica.h"
+#include "ui/app/Sessione.h"
+
+class QMdiArea;
+
+namespace qnui {
+
+class BarraStato;
+class MenuPrincipale;
+
+class Ospite : public QMainWindow {
+    Q_OBJECT
+public:
+    using QMainWindow::QMainWindow;
+
+    // The session's shared state: archive, range, busy flag, settings, current series.
+    virtual Sessione& sessione() const = 0;
+
+    // The work area where the tool windows have their frames.
+    virtual QMdiArea* area() const = 0;
+    virtual MenuPrincipale* menuPrincipale() const = 0;
+    virtual BarraStato* barraStato() const = 0;
+
+    // The scrolling help line: the active tool window's description, or the default
+    // text. An empty text brings the default back.
+    virtual const QString& testoAiuto() const = 0;
+    virtual void impostaTestoAiuto(const QString& testo) = 0;
+
+    // The marquees (fast prediction and help line) stand still until the job that is
+    // running now ends.
+    virtual void fermaScorrimentiDuranteLavoro() = 0;
+    // The ticker and both marquees stand still while a full prediction runs;
+    // riprendiScorrimenti() starts again those that were running.
+    virtual void sospendiScorrimenti() = 0;
+    virtual void riprendiScorrimenti() = 0;
+    // The fast prediction's marquee (200 ms): its strip turns the text at every tick.
+    virtual QTimer& timerPrevisione() = 0;
+
+    // Saves row 1 of the grid "MSFlexGrid1" of a series window as a new record of the
+    // series archive, after the user's consent. Returns true when saved.
+    virtual bool SalvaS(QWidget* finestraSerie) = 0;
+
+    // Archives a new draw as checked by qn::ControllaNuovaEstrazione (see the main
+    // window). Returns true when the draw was archived.
+    virtual bool ArchiviaEstrazione(const qn::EsitoNuovaEstrazione& esito) = 0;
+
+    // What changed the archive files.
+    enum class CambioArchivio {
+        NuovaEstrazione,  // a draw appended: the range moves one draw on
+        Modifica,         // draws corrected, inserted or deleted
+        Sostituzione,     // the whole archive replaced (its top-delay files came with it)
+    };
+    // After the archive files changed: the top-delay files rebuilt, the tool windows
+    // closed (a window holding unsaved work may refuse and stay), archive, settings
+    // and range read again, the ticker restarted and the notice shown. Returns false
+    // when the new archive cannot be read (a message says so).
+    virtual bool ArchivioCambiato(CambioArchivio tipo) = 0;
+    // Rereads the archive, the counts, the settings and the range. Throws on failure.
+    virtual void ImpostazioniIniziali() = 0;
+    // Status bar panels and ticker lines; recomputes the current delays.
+    virtual void Display() = 0;
+
+    // Opens the window named `nome` as the program opens it (see FabbricaFinestre.h).
+    virtual QWidget* apriFinestra(const QString& nome) = 0;
+
+signals:
+    // The notice after a new draw was closed: the archive window is shown again.
+    void mostraArchivioRichiesto();
+    // A series was added to the series archive: the series window reloads its list.
+    void serieSalvata();
+};
+
+}  // namespace qnui
