@@ -3,12 +3,27 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <array>
 
 #include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
 namespace {
+
+// What tells the builder families apart, by FamigliaSistemi: their slot table and the
+// caption of a new builder (followed by its slot).
+struct DatiFamiglia {
+    qn::FamigliaSlot<QPointer<QWidget>> qn::SlotFinestre<QPointer<QWidget>>::*tabella;
+    const char* didascalia;
+};
+
+const std::array<DatiFamiglia, 2> Famiglie{{
+    {&qn::SlotFinestre<QPointer<QWidget>>::SistemiSuper, "Sistema Superenalotto "},
+    {&qn::SlotFinestre<QPointer<QWidget>>::SistemiDieci, "Sistema 10eLotto "},
+}};
+
+std::size_t Indice(FamigliaSistemi f) { return static_cast<std::size_t>(f); }
 
 QWidget* Voce(const qn::FamigliaSlot<QPointer<QWidget>>& famiglia, std::size_t tabella, int slot) {
     if (!famiglia.valido(slot) || tabella >= famiglia.Tabelle()) return nullptr;
@@ -84,14 +99,19 @@ int SlotFinestre::apri(qn::FamigliaSlot<QPointer<QWidget>>& famiglia, QMdiArea* 
     return k;
 }
 
+int SlotFinestre::CreaSistema(FamigliaSistemi f, QMdiArea* area, const FabbricaFinestra& sistema,
+                              const std::vector<FabbricaCondizione>& condizioni) {
+    return apri(famiglia(f), area, sistema, QString::fromLatin1(Famiglie[Indice(f)].didascalia), condizioni);
+}
+
 int SlotFinestre::CreaSistemaSuper(QMdiArea* area, const FabbricaFinestra& sistema,
                                    const std::vector<FabbricaCondizione>& condizioni) {
-    return apri(slot_.SistemiSuper, area, sistema, QStringLiteral("Sistema Superenalotto "), condizioni);
+    return CreaSistema(FamigliaSistemi::Super, area, sistema, condizioni);
 }
 
 int SlotFinestre::CreaSistemaDieci(QMdiArea* area, const FabbricaFinestra& sistema,
                                    const std::vector<FabbricaCondizione>& condizioni) {
-    return apri(slot_.SistemiDieci, area, sistema, QStringLiteral("Sistema 10eLotto "), condizioni);
+    return CreaSistema(FamigliaSistemi::Dieci, area, sistema, condizioni);
 }
 
 int SlotFinestre::ApriTabella(QMdiArea* area, const FabbricaFinestra& tabella) {
@@ -99,11 +119,11 @@ int SlotFinestre::ApriTabella(QMdiArea* area, const FabbricaFinestra& tabella) {
 }
 
 qn::FamigliaSlot<QPointer<QWidget>>& SlotFinestre::famiglia(FamigliaSistemi f) {
-    return f == FamigliaSistemi::Super ? slot_.SistemiSuper : slot_.SistemiDieci;
+    return slot_.*Famiglie[Indice(f)].tabella;
 }
 
 const qn::FamigliaSlot<QPointer<QWidget>>& SlotFinestre::famiglia(FamigliaSistemi f) const {
-    return f == FamigliaSistemi::Super ? slot_.SistemiSuper : slot_.SistemiDieci;
+    return slot_.*Famiglie[Indice(f)].tabella;
 }
 
 int SlotFinestre::ApriSistema(FamigliaSistemi f, QMdiArea* area, const FabbricaFinestra& sistema) {
@@ -123,9 +143,9 @@ void SlotFinestre::ImpostaCondizione(FamigliaSistemi f, std::size_t tabella, int
     fam.Finestra(tabella, slot) = finestra;
 }
 
-int SlotFinestre::SistemaAttivo(FamigliaSistemi f) const { return attivo_[f == FamigliaSistemi::Super ? 0 : 1]; }
+int SlotFinestre::SistemaAttivo(FamigliaSistemi f) const { return attivo_[Indice(f)]; }
 
-void SlotFinestre::ImpostaSistemaAttivo(FamigliaSistemi f, int slot) { attivo_[f == FamigliaSistemi::Super ? 0 : 1] = slot; }
+void SlotFinestre::ImpostaSistemaAttivo(FamigliaSistemi f, int slot) { attivo_[Indice(f)] = slot; }
 
 QWidget* SlotFinestre::SistemaSuper(int slot) const { return Voce(slot_.SistemiSuper, 0, slot); }
 QWidget* SlotFinestre::CondizioneSuper(qn::CondizioneSuper tipo, int slot) const {

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -26,7 +27,8 @@ using FabbricaFinestra = std::function<QWidget*(int slot)>;
 // Creates a condition window of slot `slot` for the builder `sistema`.
 using FabbricaCondizione = std::function<QWidget*(int slot, QWidget* sistema)>;
 
-// The two families of system builders.
+// The two families of system builders (their slot tables and captions are a table in
+// the same order).
 enum class FamigliaSistemi { Super, Dieci };
 
 // Slot number kept in a window's "Tag" property; 0 when it has none.
@@ -44,6 +46,10 @@ public:
     qn::SlotFinestre<QPointer<QWidget>>& Tabelle() { return slot_; }
     const qn::SlotFinestre<QPointer<QWidget>>& Tabelle() const { return slot_; }
 
+    // Opens a new builder of the family in a new slot, captioned with the family's
+    // caption and the slot, its condition windows from `condizioni` (see below).
+    int CreaSistema(FamigliaSistemi famiglia, QMdiArea* area, const FabbricaFinestra& sistema,
+                    const std::vector<FabbricaCondizione>& condizioni);
     // Opens a new SuperEnalotto builder in a new slot: the builder gets Tag = slot and the
     // caption "Sistema Superenalotto " followed by the slot and is shown in `area`; then the
     // condition windows are created from `condizioni` in the order sum, groups, consecutive,
@@ -87,7 +93,7 @@ private:
     const qn::FamigliaSlot<QPointer<QWidget>>& famiglia(FamigliaSistemi f) const;
 
     qn::SlotFinestre<QPointer<QWidget>> slot_;
-    int attivo_[2] = {0, 0};
+    std::array<int, 2> attivo_{0, 0};   // by FamigliaSistemi
 };
 
 }  // namespace qnui

@@ -102,6 +102,7 @@ MembroAnnuale MembroArchivioEstesoDieci() {
     m.barra = false;
     m.impostazioniAParte = false;
     m.colonne = qn::ColonneAnnoDieci;
+    m.cinquePerRuota = false;
     m.righeFisse = 1;
     m.larghezze = std::vector<int>(qn::ColonneAnnoDieci, 380);
     m.larghezze[0] = 700;
@@ -626,7 +627,7 @@ void ArchivioAnnuale::CaricaEstrazioniAnno() {
     for (int c = 1; c < testi.colonne; ++c) g->setCellFontBold(0, c, true);
     // Every other chosen wheel white with blue numbers; the dates grey with light yellow.
     int scelte_ = 0;
-    for (int w = 1; w <= qn::NumeroRuote && membro_.colonne == qn::ColonneAnnoLotto; ++w) {
+    for (int w = 1; w <= qn::NumeroRuote && membro_.cinquePerRuota; ++w) {
         ProgressBar1->setValue(w);
         const bool scelta = scelte[std::size_t(w)];
         for (int p = 1; p <= 5; ++p) g->setColWidth(5 * (w - 1) + p, scelta ? Larghezza(LarghezzaColonna) : 0);

@@ -66,6 +66,9 @@ struct MembroAnnuale {
     // caption (Lotto); or the settings beside the grid on the first tab.
     bool impostazioniAParte = true;
     int colonne = qn::ColonneAnnoLotto;
+    // The draw columns are five per wheel after the date: an unchosen wheel's five are
+    // hidden, every other chosen wheel is white with blue numbers (the Lotto year).
+    bool cinquePerRuota = true;
     int righeFisse = 2;
     std::vector<int> larghezze;       // column widths in twips; empty: shared out over the window's width
     std::vector<int> colonneGrigie;   // columns with a grey background in every draw row

@@ -46,7 +46,6 @@ MembroTabelle MembroTabelleDieci(Ospite* principale) {
     m.opzioni = OpzioniGruppiERitardatari();
     m.gruppi = {Gruppi(qn::TipoGruppi::Decine), Gruppi(qn::TipoGruppi::Figure), Gruppi(qn::TipoGruppi::Cadenze),
                 Gruppi(qn::TipoGruppi::Controfigure)};
-    m.ritardatari = StileRitardatari::Colonne;
     // A formation without series leaves its grid hidden.
     m.senzaSerieNascondi = true;
     // The 10eLotto draws of the search range, from the view derived once per archive read;
@@ -64,14 +63,7 @@ MembroTabelle MembroTabelleDieci(Ospite* principale) {
 
 DieciStat::DieciStat(Ospite* principale) : TabelleStatistiche(principale, MembroTabelleDieci(principale)) {
     costruisciPagine();
-    MSFlexGrid3 = griglie[0];
-    Frame4 = riquadroRitardatari;
-    Frame7 = riquadroFormazione;
-    Command6 = chiudi[0];
-    Command7 = {chiudi[1], ricaricaFormazioni};
-    Combo4 = comboFormazioni;
-    List1 = listaSerie;
-    List2 = listaLavoro;
+    nomina(*this);
     aggiornaAllAttivazione(true);
     QWidget* statistiche = paginaTabelle;
     QWidget* personali = paginaPersonali;

@@ -18,7 +18,7 @@ class QPushButton;
 
 namespace qnui {
 
-class DieciStat : public TabelleStatistiche {
+class DieciStat : public TabelleStatistiche, public ControlliTabelleLotto {
     Q_OBJECT
 public:
     explicit DieciStat(Ospite* principale);
@@ -32,17 +32,6 @@ public:
     QLabel* Label2 = nullptr;  // "Fine :"
     QLabel* Label3 = nullptr;  // "Analizzate :"
     std::array<QPushButton*, 2> Command1{};
-
-    // The shell's controls under this window's names.
-    FlexGrid* MSFlexGrid3 = nullptr;
-    QGroupBox* Frame4 = nullptr;
-    QGroupBox* Frame7 = nullptr;
-    QPushButton* Command6 = nullptr;
-    std::array<QPushButton*, 2> Command7{};
-    QComboBox* Combo4 = nullptr;
-    QListWidget* List1 = nullptr;
-    QListWidget* List2 = nullptr;
-    void MSFlexGrid3_Click(int colonna) { ClicGriglia(1, colonna); }
 
 protected:
     void primaApertura() override;

@@ -44,7 +44,9 @@ MembroEvidenzia MembroEvidenziaNazionale() {
 
 GruppiMostrati Gruppi(qn::TipoGruppi t) { return MostraGruppi(qn::GruppiNazionale(t)); }
 
-MembroTabelle MembroNazionale() {
+}  // namespace
+
+MembroTabelle Nazionale::Membro(const Nazionale* finestra) {
     MembroTabelle m;
     m.nome = QStringLiteral("Nazionale");
     m.menu = QStringLiteral("mnuNazionale");
@@ -55,13 +57,14 @@ MembroTabelle MembroNazionale() {
     m.gruppi = {Gruppi(qn::TipoGruppi::Decine), Gruppi(qn::TipoGruppi::Figure), Gruppi(qn::TipoGruppi::Cadenze),
                 Gruppi(qn::TipoGruppi::Controfigure)};
     m.altezzeGruppi = {500, 500, 300};
-    m.ritardatari = StileRitardatari::Colonne;
+    m.estrazioni = [finestra]() -> std::span<const qn::Maschera90> {
+        if (!finestra->valido_) return {};
+        return finestra->archivio_.maschere;
+    };
     return m;
 }
 
-}  // namespace
-
-Nazionale::Nazionale(Ospite* principale) : TabelleStatistiche(principale, MembroNazionale()) {
+Nazionale::Nazionale(Ospite* principale) : TabelleStatistiche(principale, Membro(this)) {
     Estrazioni = new QWidget;
     SSTab1->addTab(Estrazioni, QStringLiteral("Estrazioni"));
     MSFlexGrid1 = new FlexGrid(Estrazioni);
@@ -102,19 +105,7 @@ Nazionale::Nazionale(Ospite* principale) : TabelleStatistiche(principale, Membro
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { chiudiFinestra(); });
     costruisciPagine();
-    MSFlexGrid3 = griglie[0];
-    Frame4 = riquadroRitardatari;
-    Frame7 = riquadroFormazione;
-    Command6 = chiudi[0];
-    Command7 = {chiudi[1], ricaricaFormazioni};
-    Combo4 = comboFormazioni;
-    List1 = listaSerie;
-    List2 = listaLavoro;
-}
-
-std::span<const qn::Maschera90> Nazionale::estrazioni() const {
-    if (!valido_) return {};
-    return archivio_.maschere;
+    nomina(*this);
 }
 
 void Nazionale::primaApertura() {

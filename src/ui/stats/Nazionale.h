@@ -22,7 +22,7 @@ class QScrollBar;
 
 namespace qnui {
 
-class Nazionale : public TabelleStatistiche {
+class Nazionale : public TabelleStatistiche, public ControlliTabelleLotto {
     Q_OBJECT
 public:
     explicit Nazionale(Ospite* principale);
@@ -57,23 +57,15 @@ public:
     QPushButton* Command2 = nullptr;  // "Chiudi"
     bool InApertura = false;
 
-    // The shell's controls under this window's names.
-    FlexGrid* MSFlexGrid3 = nullptr;
-    QGroupBox* Frame4 = nullptr;
-    QGroupBox* Frame7 = nullptr;
-    QPushButton* Command6 = nullptr;
-    std::array<QPushButton*, 2> Command7{};
-    QComboBox* Combo4 = nullptr;
-    QListWidget* List1 = nullptr;
-    QListWidget* List2 = nullptr;
-    void MSFlexGrid3_Click(int colonna) { ClicGriglia(1, colonna); }
-
 protected:
-    std::span<const qn::Maschera90> estrazioni() const override;
     void primaApertura() override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // The member: the national wheel's groups and counting rules over the draws of the
+    // national archive this window read.
+    static MembroTabelle Membro(const Nazionale* finestra);
+
     qn::ArchivioNazionale archivio_;
     bool valido_ = false;
     qn::IndiceAnni anni_;

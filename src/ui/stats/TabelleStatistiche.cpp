@@ -23,7 +23,7 @@ std::vector<OpzioneTabella> OpzioniGruppiERitardatari() {
             {QStringLiteral("Controfigure"), TabellaScelta::Controfigure, 8, false, 1455},
             {QStringLiteral("Estratti"), TabellaScelta::Estratti, 8, true, 1455},
             {QStringLiteral("Ambi"), TabellaScelta::Ambi, 10, true, 1455},
-            {QStringLiteral("Ambi Capogioco"), TabellaScelta::Capogioco, 10, true, 1695}};
+            {QStringLiteral("Ambi Capogioco"), TabellaScelta::Capogioco, 10, true, 1695, true}};
 }
 
 GruppiMostrati MostraGruppi(const qn::TabellaGruppi& g) {
@@ -148,9 +148,18 @@ void TabelleStatistiche::costruisciPagine() {
         aggiungiComando(w);
 }
 
+std::span<const qn::Maschera90> TabelleStatistiche::estrazioni() const {
+    if (membro_.estrazioni) return membro_.estrazioni();
+    return flusso_.conteggio;
+}
+
 std::span<const qn::Maschera90> TabelleStatistiche::estrazioniCoppie() const {
     if (membro_.sorgente) return flusso_.coppie;
     return estrazioni();
+}
+
+void TabelleStatistiche::caricaEstrazioni() {
+    if (membro_.carica) membro_.carica();
 }
 
 bool TabelleStatistiche::prendiEstrazioni() {
@@ -206,6 +215,8 @@ void TabelleStatistiche::Option1_Click(int indice) {
             case TabellaScelta::Estratti: ElementiRuota(); break;
             case TabellaScelta::Ambi: Ambi(); break;
             case TabellaScelta::Capogioco: AmbiCapogioco(); break;
+            case TabellaScelta::AmbiAffiancati: AmbiAffiancati(); break;
+            case TabellaScelta::CapogiocoAffiancato: CapogiocoAffiancato(); break;
         }
         griglie[0]->show();
     });
@@ -217,10 +228,8 @@ void TabelleStatistiche::Option1_Click(int indice) {
 void TabelleStatistiche::Combo2_Click() {
     const int k = opzione();
     if (k < 0) return;
-    // A new head number recomputes only while its table is the one shown, unless the
-    // member recomputes whatever table is chosen.
-    if (membro_.capogiocoRicalcolaSempre || membro_.opzioni[static_cast<std::size_t>(k)].tabella == TabellaScelta::Capogioco)
-        Option1_Click(k);
+    // A new head number recomputes the chosen table when that table follows it.
+    if (membro_.opzioni[static_cast<std::size_t>(k)].segueCapogioco) Option1_Click(k);
 }
 
 // ---- group tables
@@ -339,10 +348,6 @@ void TabelleStatistiche::Ambi() {
         calcola([&] { Ambi(); });
         return;
     }
-    if (membro_.ritardatari == StileRitardatari::Affiancati) {
-        AmbiAffiancati();
-        return;
-    }
     tabella_ = qn::TabellaRitardi::Ambi;
     ritardi_ = qn::RigheAmbi(qn::ContaCoppie(estrazioniCoppie()));
     FlexGrid* g = griglie[0];
@@ -384,10 +389,6 @@ void TabelleStatistiche::Ambi() {
 void TabelleStatistiche::AmbiCapogioco() {
     if (!inCorso_) {
         calcola([&] { AmbiCapogioco(); });
-        return;
-    }
-    if (membro_.ritardatari == StileRitardatari::Affiancati) {
-        CapogiocoAffiancato();
         return;
     }
     const int h = Combo2->currentIndex() + 1;
@@ -463,7 +464,13 @@ void TabelleStatistiche::scriviRitardi() {
 
 // ---- late tables side by side
 
-std::array<std::vector<qn::RigaRitardatari>, 3> TabelleStatistiche::righeAffiancate(bool, int) const { return {}; }
+namespace {
+
+RigheAffiancate Affiancate(const MembroTabelle& m, bool capogioco, int h) {
+    return m.affiancate ? m.affiancate(capogioco, h) : RigheAffiancate{};
+}
+
+}  // namespace
 
 void TabelleStatistiche::impaginaAffiancata(FlexGrid* g, const QString& titolo, int righe, bool coppie) {
     g->setRedraw(false);
@@ -515,7 +522,7 @@ void TabelleStatistiche::scriviAffiancata(FlexGrid* g, const std::vector<qn::Rig
 
 void TabelleStatistiche::AmbiAffiancati() {
     ritardiMostrati_ = false;
-    affiancate_ = righeAffiancate(false, 0);
+    affiancate_ = Affiancate(membro_, false, 0);
     int x = griglie[0]->x();
     for (std::size_t k = 0; k < 3; ++k) {
         FlexGrid* g = griglie[k];
@@ -533,7 +540,7 @@ void TabelleStatistiche::AmbiAffiancati() {
 void TabelleStatistiche::CapogiocoAffiancato() {
     ritardiMostrati_ = false;
     const int h = Combo2->currentText().toInt();
-    affiancate_ = righeAffiancate(true, h);
+    affiancate_ = Affiancate(membro_, true, h);
     affiancate_[1].clear();
     affiancate_[2].clear();
     qn::OrdinaRitardatari(affiancate_[0], 0, false);
@@ -552,15 +559,15 @@ void TabelleStatistiche::CapogiocoAffiancato() {
 void TabelleStatistiche::ClicGriglia(int griglia, int colonna) {
     if (griglia < 1 || griglia > 3) return;
     FlexGrid* g = griglie[static_cast<std::size_t>(griglia - 1)];
-    if (membro_.ritardatari == StileRitardatari::Colonne) {
-        // The group tables (ten columns) never sort.
-        if (griglia != 1 || !ritardiMostrati_ || g->cols() > 4 || !qn::ColonnaOrdinabile(tabella_, colonna)) return;
+    if (ritardiMostrati_) {
+        // The late tables in one grid; the group tables (ten columns) never sort.
+        if (griglia != 1 || g->cols() > 4 || !qn::ColonnaOrdinabile(tabella_, colonna)) return;
         ordine_ = qn::ClicSuColonna(ordine_, colonna);
         qn::OrdinaRitardi(ritardi_, tabella_, colonna, ordine_.crescente);
         scriviRitardi();
         return;
     }
-    // Only the late tables sort: more than 90 rows in the first grid, 20 in the others.
+    // The side-by-side late tables: more than 90 rows in the first grid, 20 in the others.
     auto& righe = affiancate_[static_cast<std::size_t>(griglia - 1)];
     if (g->rows() <= (griglia == 1 ? 90 : 20) || g->cols() != 3 || righe.empty()) return;
     if (colonna < 0 || colonna > 2) return;
@@ -701,6 +708,17 @@ void TabelleStatistiche::resizeEvent(QResizeEvent* e) {
     const int h = SSTab1->height() - px(500);
     for (FlexGrid* g : {griglie[0], griglie[1], griglie[2], MSFlexGrid4})
         if (g) g->resize(g->width(), std::max(px(800), h - g->y()));
+}
+
+void ControlliTabelleLotto::nomina(const TabelleStatistiche& t) {
+    MSFlexGrid3 = t.griglie[0];
+    Frame4 = t.riquadroRitardatari;
+    Frame7 = t.riquadroFormazione;
+    Command6 = t.chiudi[0];
+    Command7 = {t.chiudi[1], t.ricaricaFormazioni};
+    Combo4 = t.comboFormazioni;
+    List1 = t.listaSerie;
+    List2 = t.listaLavoro;
 }
 
 }  // namespace qnui

@@ -3,12 +3,13 @@
 // 10eLotto). The shell holds the tables tab (the option array that chooses one table, the
 // head-number list, the group-table grid and the late tables with their header sort) and
 // the tab "Personali" (the delays of a user table's series). A member is described by its
-// `MembroTabelle`: caption, tab caption, option list, group tables and their fonts, the
-// kind of late tables and its counting rules; its draws come from `estrazioni()`. A member
-// with pages or controls of its own adds them around the shell's.
+// `MembroTabelle`: caption, tab caption, option list (each option names the table it
+// runs), group tables and their fonts, its counting rules, and the function objects that
+// give its draws. The shell reads that description and nothing else of the member. A
+// member with pages or controls of its own adds them around the shell's.
 //
 // The shell's controls carry neutral names; each member shows them under its own control
-// names (its pointers to the same widgets).
+// names (its pointers to the same widgets; the Lotto members share one set of names).
 //
 // Every table is computed from the member's draw stream held in memory; the tables take
 // milliseconds, so they run at once on the window's thread, with the table controls off,
@@ -40,17 +41,18 @@ class QTabWidget;
 namespace qnui {
 
 // The tables an option button can run.
-enum class TabellaScelta { Decine, Figure, Cadenze, Controfigure, Estratti, Ambi, Capogioco };
-
-// How a member shows its late tables.
-//  - Colonne: one grid of four columns: "Estratti" (number, delay, historic delay, hits,
-//    with the cyan rule), "Ambi" (rank, pair, delay, hits; by hits) and "Ambi Capogioco";
-//    header markers "=", "«", "»" in row 1.
-//  - Affiancati: three grids of three columns (delay, set, outings) side by side: "Ambi"
-//    fills the pairs, the numbers and the member's extra number (pairs by delay, "Mai
-//    Uscito" for a pair never out); "Ambi Capogioco" the pairs of the head number in the
-//    first grid; markers "==", ">>", "<<" in row 2.
-enum class StileRitardatari { Colonne, Affiancati };
+//  - Decine .. Controfigure: the member's group tables.
+//  - Estratti, Ambi, Capogioco: late tables in one grid of four columns: "Estratti"
+//    (number, delay, historic delay, hits, with the cyan rule), "Ambi" (rank, pair, delay,
+//    hits; by hits) and "Ambi Capogioco"; header markers "=", "«", "»" in row 1.
+//  - AmbiAffiancati, CapogiocoAffiancato: late tables in three grids of three columns
+//    (delay, set, outings) side by side: the pairs, the numbers and the member's extra
+//    number (pairs by delay, "Mai Uscito" for a pair never out), from the member's
+//    `affiancate`; the pairs of the head number in the first grid; markers "==", ">>",
+//    "<<" in row 2.
+enum class TabellaScelta {
+    Decine, Figure, Cadenze, Controfigure, Estratti, Ambi, Capogioco, AmbiAffiancati, CapogiocoAffiancato
+};
 
 struct OpzioneTabella {
     QString testo;
@@ -58,7 +60,12 @@ struct OpzioneTabella {
     int punti = 8;          // font size of the table grid before the table is built
     bool ritardatari = false;   // in the frame "Ritardatari" (else "Formazioni")
     int larghezza = 1455;   // twips
+    bool segueCapogioco = false;   // a new head number computes this table again while it is chosen
 };
+
+// The rows of the three side-by-side grids: the pairs, the numbers and the extra number
+// (`capogioco` false), or the pairs of head number `h` in the first.
+using RigheAffiancate = std::array<std::vector<qn::RigaRitardatari>, 3>;
 
 // A group table as the member shows it.
 struct GruppiMostrati {
@@ -71,7 +78,8 @@ struct GruppiMostrati {
 };
 
 // The seven options the national and 10eLotto members share: four group tables, then
-// "Estratti", "Ambi" and "Ambi Capogioco" in the frame "Ritardatari".
+// "Estratti", "Ambi" and "Ambi Capogioco" (which follows the head number) in the frame
+// "Ritardatari".
 std::vector<OpzioneTabella> OpzioniGruppiERitardatari();
 // A group table of the engine as a member shows it (default fonts and widths).
 GruppiMostrati MostraGruppi(const qn::TabellaGruppi& g);
@@ -86,19 +94,23 @@ struct MembroTabelle {
     std::vector<OpzioneTabella> opzioni;   // Option1(0), (1), ...
     std::array<GruppiMostrati, 4> gruppi;  // tens, figures, cadences, controfigure
     std::array<int, 3> altezzeGruppi{500, 500, 300};   // row 0, row 1 and group rows, twips
-    StileRitardatari ritardatari = StileRitardatari::Colonne;
     // Titles of the three side-by-side grids (pairs, numbers, the extra number).
     std::array<QString, 3> titoliAffiancati;
-    // A new head number recomputes the chosen table whatever it is (else only the
-    // head-number table, while it is shown).
-    bool capogiocoRicalcolaSempre = false;
     // A user table with no series hides the formation grid (else an empty grid).
     bool senzaSerieNascondi = false;
     // Shown by the formation page's compute button when the file holds no table.
     QString avvisoSenzaTabelle;
-    // The draws of one table run, taken as the run starts (may throw a message for the
-    // user, and then nothing changes); when empty, the member's estrazioni() counts.
+
+    // The member's draws. Exactly one way gives them:
+    //  - sorgente: the draws of one table run, taken as the run starts (may throw a
+    //    message for the user, and then nothing changes);
+    //  - estrazioni: the draws the member holds, oldest first (empty: nothing to count),
+    //    brought up to date by `carica` before a table is computed.
     std::function<qn::EstrazioniTabelle()> sorgente;
+    std::function<std::span<const qn::Maschera90>()> estrazioni;
+    std::function<void()> carica;
+    // The rows of the side-by-side late tables (options AmbiAffiancati, CapogiocoAffiancato).
+    std::function<RigheAffiancate(bool capogioco, int h)> affiancate;
 };
 
 class TabelleStatistiche : public FinestraFiglia {
@@ -155,18 +167,13 @@ public:
     FlexGrid* MSFlexGrid4 = nullptr;
 
 protected:
-    // The member's draws, oldest first; empty when there is nothing to count. By default
-    // the draws its `sorgente` gave for the run.
-    virtual std::span<const qn::Maschera90> estrazioni() const { return flusso_.conteggio; }
+    // The member's draws, oldest first; empty when there is nothing to count.
+    std::span<const qn::Maschera90> estrazioni() const;
     // The draws that age the pair tables: estrazioni() unless the member's `sorgente`
     // passes over some draws.
     std::span<const qn::Maschera90> estrazioniCoppie() const;
-    // Brings the draws up to date before a table is computed (a member with a range of
-    // its own reloads it); nothing by default.
-    virtual void caricaEstrazioni() {}
-    // Side-by-side late tables: the rows of the three grids ("Ambi": pairs, numbers and
-    // the extra number; "Ambi Capogioco" of head h: its pairs in the first).
-    virtual std::array<std::vector<qn::RigaRitardatari>, 3> righeAffiancate(bool capogioco, int h) const;
+    // Brings the member's draws up to date before a table is computed.
+    void caricaEstrazioni();
     // The pages of the shell: the member adds its own before calling this.
     void costruisciPagine();
     void resizeEvent(QResizeEvent* e) override;
@@ -193,7 +200,23 @@ private:
     qn::OrdineColonne ordine_;
     bool ritardiMostrati_ = false;
     // The side-by-side late tables shown, by grid.
-    std::array<std::vector<qn::RigaRitardatari>, 3> affiancate_;
+    RigheAffiancate affiancate_;
+};
+
+// The shell's controls under the names the Lotto members (the national wheel and the
+// 10eLotto one) give them.
+struct ControlliTabelleLotto {
+    FlexGrid* MSFlexGrid3 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QGroupBox* Frame7 = nullptr;
+    QPushButton* Command6 = nullptr;
+    std::array<QPushButton*, 2> Command7{};
+    QComboBox* Combo4 = nullptr;
+    QListWidget* List1 = nullptr;
+    QListWidget* List2 = nullptr;
+
+    // Names the controls of `t` (once its pages are built).
+    void nomina(const TabelleStatistiche& t);
 };
 
 }  // namespace qnui

@@ -23,6 +23,8 @@
 #include "ui/app/Conferma.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/stats/ComuneRuote.h"
+#include "ui/superenalotto/AnalisiSuper.h"
+#include "ui/superenalotto/EditorSuper.h"
 #include "ui/superenalotto/SuperStatistica.h"
 #include "ui/superenalotto/SuperTabellone.h"
 #include "ui/widgets/Messaggi.h"
@@ -43,8 +45,6 @@ const QString DomandaChiusura =
 const QColor GialloChiaro(255, 255, 128);
 const QColor Azzurro(192, 255, 255);
 const QColor Lilla(192, 192, 255);
-
-QString Due(int v) { return QString::number(v).rightJustified(2, QLatin1Char('0')); }
 
 QPushButton* Pulsante(QWidget* padre, const QString& testo, const QString& suggerimento) {
     auto* b = new QPushButton(testo, padre);
@@ -70,14 +70,13 @@ ArchivioSuper::ArchivioSuper(Ospite* principale)
     Slider1 = new QSlider(Qt::Horizontal, this);
     // The list is rebuilt when the slider is let go, not at every step of a drag.
     Slider1->setTracking(false);
-    MSFlexGrid3 = new FlexGrid(this);
-    for (int i = 0; i < 3; ++i) {
-        Combo2[static_cast<std::size_t>(i)] = new QComboBox(MSFlexGrid3);
-        Combo2[static_cast<std::size_t>(i)]->hide();
-    }
+    MSFlexGrid3 = new EditorSuper(this);
+    MSFlexGrid3->prendeCifre = [this] { return ArchivioSuperOccupato == 1 || ModificaInCorso == -1; };
+    Combo2 = MSFlexGrid3->Combo2;
     SSTab1 = new QTabWidget(this);
     auto* pagina1 = new QWidget;
-    auto* pagina2 = new QWidget;
+    analisi_ = new AnalisiSuper;
+    auto* pagina2 = analisi_;
     SSTab1->addTab(pagina1, QStringLiteral("Inserisci/Modifica"));
     SSTab1->addTab(pagina2, QStringLiteral("Analisi Colonne"));
 
@@ -102,12 +101,9 @@ ArchivioSuper::ArchivioSuper(Ospite* principale)
     Label1 = new QLabel(indici);
     Label3 = new QLabel(indici);
 
-    auto* f2 = new QGroupBox(QStringLiteral("Pari / Dispari"), pagina2);
-    auto* f4 = new QGroupBox(QStringLiteral("Consecutivi"), pagina2);
-    auto* f5 = new QGroupBox(QStringLiteral("Somma"), pagina2);
-    MSFlexGrid2 = new FlexGrid(f2);
-    MSFlexGrid4 = new FlexGrid(f4);
-    MSFlexGrid5 = new FlexGrid(f5);
+    MSFlexGrid2 = analisi_->MSFlexGrid2;
+    MSFlexGrid4 = analisi_->MSFlexGrid4;
+    MSFlexGrid5 = analisi_->MSFlexGrid5;
 
     Esc = Pulsante(this, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"));
     Guida = new QPushButton(this);
@@ -137,12 +133,6 @@ ArchivioSuper::ArchivioSuper(Ospite* principale)
     Label1->setGeometry(px(1700, 300, 1500, 280));
     l3->setGeometry(px(150, 580, 1500, 280));
     Label3->setGeometry(px(1700, 580, 1500, 280));
-    f2->setGeometry(px(100, 100, 3800, 2650));
-    MSFlexGrid2->setGeometry(px(100, 300, 3600, 2300));
-    f4->setGeometry(px(100, 2850, 3800, 2350));
-    MSFlexGrid4->setGeometry(px(100, 300, 3600, 2000));
-    f5->setGeometry(px(100, 5300, 3800, 4400));
-    MSFlexGrid5->setGeometry(px(100, 300, 3600, 4000));
 
     connect(Inserisci, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Inserisci_Click(); }); });
     connect(ClipB, &QPushButton::clicked, this, [this] { Protetto(this, [&] { ClipB_Click(); }); });
@@ -166,20 +156,6 @@ ArchivioSuper::ArchivioSuper(Ospite* principale)
     connect(MSFlexGrid1, &FlexGrid::clicked, this, [this](int r, int) {
         if (r > 0 && FinestraPronta > 0) mostraRiga(r);
     });
-    connect(MSFlexGrid3, &FlexGrid::rowColChange, this, [this](int, int c) {
-        cifre_ = 0;
-        caratteri_.clear();
-        if ((ArchivioSuperOccupato == 1 || ModificaInCorso == -1) && c == 9) MSFlexGrid3->setCurrentCell(1, 1);
-    });
-    connect(MSFlexGrid5, &FlexGrid::clicked, this, [this](int, int c) { MSFlexGrid5_Click(c); });
-    connect(MSFlexGrid5, &FlexGrid::doubleClicked, this, [this](int, int c) { MSFlexGrid5_DblClick(c); });
-    for (int i = 0; i < 3; ++i)
-        connect(Combo2[static_cast<std::size_t>(i)], qOverload<int>(&QComboBox::activated), this, [this, i] {
-            if (Combo2[static_cast<std::size_t>(i)]->currentText().isEmpty()) return;
-            if (i > 0) ScriviGiorni(Combo2[0]->currentText() + QLatin1Char('/') + Combo2[1]->currentText() +
-                                    QLatin1Char('/') + Combo2[2]->currentText());
-        });
-    MSFlexGrid3->installEventFilter(this);
 }
 
 void ArchivioSuper::primaApertura() {
@@ -205,9 +181,9 @@ void ArchivioSuper::ImpostaFinestra() {
     g->setFixedCols(0);
     int larghezza = px(300);
     for (int c = 0; c < 14; ++c) {
-        g->setTextMatrix(0, c, QString::fromUtf8(Titoli[c]));
-        g->setColWidth(c, std::max(px(Larghezze[c]), g->larghezzaTesto(0, c)));
+        g->setColWidth(c, px(Larghezze[c]));
         g->setColAlignment(c, Qt::AlignCenter);
+        g->setTextMatrix(0, c, QString::fromUtf8(Titoli[c]));
         larghezza += g->colWidth(c);
     }
     g->setRowHeight(0, px(315));
@@ -217,73 +193,13 @@ void ArchivioSuper::ImpostaFinestra() {
     g->setGeometry(0, 0, larghezza, px(10400));
     Slider1->setGeometry(0, g->y() + g->height() + px(100), larghezza, px(400));
 
-    FlexGrid* e = MSFlexGrid3;
-    e->setRedraw(false);
-    e->setCols(10);
-    e->setRows(2);
-    e->setFixedRows(1);
-    e->setFixedCols(0);
-    static const char* Entrata[] = {"Data", "I", "II", "III", "IV", "V", "VI", "Jolly", "Star", ""};
-    int le = 0;
-    for (int c = 0; c < 10; ++c) {
-        e->setColWidth(c, c == 0 ? px(2445) : c == 9 ? 0 : px(750));
-        e->setColAlignment(c, Qt::AlignCenter);
-        e->setTextMatrix(0, c, QString::fromLatin1(Entrata[c]));
-        le += e->colWidth(c);
-    }
-    e->setRowHeight(0, px(315));
-    e->setRowHeight(1, px(400));
-    e->setGeometry(0, g->y() + g->height(), std::min(le + px(50), larghezza + px(900)), px(315 + 400 + 100));
-    e->setRedraw(true);
-    const int terzo = px(2445) / 3;
-    Combo2[0]->setGeometry(0, e->rowHeight(0), terzo - px(50), px(380));
-    Combo2[1]->setGeometry(terzo - px(50), e->rowHeight(0), terzo - px(50), px(380));
-    Combo2[2]->setGeometry(2 * terzo - px(100), e->rowHeight(0), terzo + px(100), px(380));
-    Combo2[1]->clear();
-    for (int m = 1; m <= 12; ++m) Combo2[1]->addItem(Due(m));
+    MSFlexGrid3->Impagina(g->y() + g->height(), larghezza + px(900));
 
     SSTab1->setGeometry(larghezza + px(100), px(100), px(4200), px(10300));
     Esc->setGeometry(SSTab1->x(), SSTab1->y() + SSTab1->height() + px(100), px(1400), px(400));
     Guida->setGeometry(Esc->x() + Esc->width() + px(100), Esc->y(), px(500), px(400));
 
-    // Analysis grids.
-    for (FlexGrid* a : {MSFlexGrid2, MSFlexGrid4}) {
-        const int righe = a == MSFlexGrid2 ? 8 : 7;
-        a->setRedraw(false);
-        a->setCols(4);
-        a->setRows(righe);
-        a->setFixedRows(1);
-        a->setFixedCols(1);
-        for (int c = 0; c < 4; ++c) {
-            a->setColWidth(c, px(c == 0 ? 500 : 700));
-            a->setColAlignment(c, Qt::AlignCenter);
-        }
-        a->setTextMatrix(0, 1, QStringLiteral("Ritardo"));
-        a->setTextMatrix(0, 2, QStringLiteral("Storico"));
-        a->setTextMatrix(0, 3, QStringLiteral("Sortite"));
-        for (int c = 1; c < 4; ++c) a->setColWidth(c, std::max(a->colWidth(c), a->larghezzaTesto(0, c)));
-        for (int i = 0; i + 1 < righe; ++i)
-            a->setTextMatrix(i + 1, 0, a == MSFlexGrid2 ? qs(qn::TestoPariDispari(i)) : QString::number(i));
-        a->setRedraw(true);
-    }
-    MSFlexGrid2->setColWidth(0, px(600));
-    FlexGrid* s = MSFlexGrid5;
-    s->setRedraw(false);
-    s->setCols(4);
-    s->setRows(qn::SommaMassima - qn::SommaMinima + 2);
-    s->setFixedRows(1);
-    s->setFixedCols(0);
-    for (int c = 0; c < 4; ++c) {
-        s->setColWidth(c, px(800));
-        s->setColAlignment(c, Qt::AlignCenter);
-    }
-    OrdineSomme = 0;
-    s->setTextMatrix(0, 0, QStringLiteral("Som. ="));
-    s->setTextMatrix(0, 1, QStringLiteral("Rit. »"));
-    s->setTextMatrix(0, 2, QStringLiteral("Sto. ="));
-    s->setTextMatrix(0, 3, QStringLiteral("Sor. ="));
-    for (int c = 0; c < 4; ++c) s->setColWidth(c, std::max(s->colWidth(c), s->larghezzaTesto(0, c)));
-    s->setRedraw(true);
+    analisi_->Impagina();
 
     setMinimumSize(SSTab1->x() + SSTab1->width() + px(150), std::max(Esc->y() + Esc->height(), Slider1->y() + Slider1->height()) + px(200));
     adattaSottofinestra();
@@ -347,64 +263,12 @@ void ArchivioSuper::elenca(int prima) {
     }
     g->setRedraw(true);
     Slider1->setToolTip(QString::number(righe));
-    riempiAnalisi(a);
+    analisi_->Riempi(a);
     FinestraPronta = 1;
     if (righe > 0) {
         g->setCurrentCell(1, 1);
         mostraRiga(1);
     }
-}
-
-void ArchivioSuper::riempiAnalisi(const qn::AnalisiColonne& a) {
-    auto scrivi = [](FlexGrid* g, int r, const qn::ClasseAnalisi& c) {
-        g->setTextMatrix(r, 1, QString::number(c.ritardo));
-        g->setTextMatrix(r, 2, c.sortite > 0 ? QString::number(c.storico) : QStringLiteral("--"));
-        g->setTextMatrix(r, 3, QString::number(c.sortite));
-    };
-    MSFlexGrid2->setRedraw(false);
-    for (int i = 0; i < 7; ++i) scrivi(MSFlexGrid2, i + 1, a.pariDispari[static_cast<std::size_t>(i)]);
-    MSFlexGrid2->setRedraw(true);
-    MSFlexGrid4->setRedraw(false);
-    for (int i = 0; i < 6; ++i) scrivi(MSFlexGrid4, i + 1, a.consecutivi[static_cast<std::size_t>(i)]);
-    MSFlexGrid4->setRedraw(true);
-    // After every load the sums grid lists the smallest current delay first.
-    somme_ = qn::RigheSomme(a);
-    qn::OrdinaSomme(somme_, 1, true);
-    mostraSomme();
-}
-
-void ArchivioSuper::mostraSomme() {
-    FlexGrid* g = MSFlexGrid5;
-    g->setRedraw(false);
-    for (std::size_t k = 0; k < somme_.size(); ++k) {
-        const int r = static_cast<int>(k) + 1;
-        const qn::RigaSomma& x = somme_[k];
-        g->setTextMatrix(r, 0, QString::number(x.somma));
-        g->setCellBackColor(r, 0, GrigioChiaro);
-        g->setTextMatrix(r, 1, QString::number(x.c.ritardo));
-        g->setTextMatrix(r, 2, x.c.sortite > 0 ? QString::number(x.c.storico) : QStringLiteral("--"));
-        g->setTextMatrix(r, 3, QString::number(x.c.sortite));
-    }
-    g->setRedraw(true);
-}
-
-void ArchivioSuper::MSFlexGrid5_Click(int colonna) {
-    if (colonna < 0 || colonna > 3) return;
-    const bool crescente = OrdineSomme == -1;
-    qn::OrdinaSomme(somme_, colonna, crescente);
-    OrdineSomme = crescente ? 0 : -1;
-    static const char* Nomi[] = {"Som.", "Rit.", "Sto.", "Sor."};
-    for (int c = 0; c < 4; ++c)
-        MSFlexGrid5->setTextMatrix(0, c, QString::fromLatin1(Nomi[c]) +
-                                             (c == colonna ? (crescente ? QStringLiteral(" »") : QStringLiteral(" «"))
-                                                           : QStringLiteral(" =")));
-    mostraSomme();
-}
-
-void ArchivioSuper::MSFlexGrid5_DblClick(int colonna) {
-    if (colonna < 0 || colonna > 3) return;
-    qn::OrdinaSomme(somme_, colonna, false);
-    mostraSomme();
 }
 
 void ArchivioSuper::mostraRiga(int riga) {
@@ -422,54 +286,20 @@ void ArchivioSuper::TrovaAnnuale(int k) {
 
 int ArchivioSuper::estrazioneMostrata() const { return Label1->text().toInt(); }
 
-void ArchivioSuper::ScriviGiorni(const QString& data) {
-    const QStringList p = data.split(QLatin1Char('/'));
-    const int mese = p.size() > 1 ? p[1].toInt() : 1;
-    const int anno = p.size() > 2 ? p[2].toInt() : 2000;
-    const int giorni = std::max(qn::GiorniDelMese(mese, anno), 28);
-    Combo2[0]->clear();
-    for (int d = 1; d <= giorni; ++d) Combo2[0]->addItem(Due(d));
-    Combo2[0]->setCurrentIndex(0);
-}
-
-void ArchivioSuper::selezionaData(qn::Data d) {
-    Combo2[2]->clear();
-    for (int a = d.Anno; a <= d.Anno + 10; ++a) Combo2[2]->addItem(QString::number(a));
-    Combo2[2]->setCurrentIndex(0);
-    Combo2[1]->setCurrentIndex(std::clamp<int>(d.Mese - 1, 0, 11));
-    ScriviGiorni(Due(d.Giorno) + QLatin1Char('/') + Due(d.Mese) + QLatin1Char('/') + QString::number(d.Anno));
-    Combo2[0]->setCurrentIndex(std::clamp<int>(d.Giorno - 1, 0, Combo2[0]->count() - 1));
-}
-
 void ArchivioSuper::apriEntrata(int indiceData) {
     qn::Data d{1, 1, 2009};
     if (indiceData >= 1 && indiceData <= archivio_->quante() && archivio_->valida[static_cast<std::size_t>(indiceData - 1)])
         d = archivio_->estrazione(indiceData).data;
-    selezionaData(d);
-    MSFlexGrid3->setEnabled(true);
-    MSFlexGrid3->show();
-    for (QComboBox* c : Combo2) {
-        c->show();
-        c->raise();
-    }
-    cifre_ = 0;
-    caratteri_.clear();
-    MSFlexGrid3->setCurrentCell(1, 1);
-    MSFlexGrid3->setFocus();
+    MSFlexGrid3->Apri(d);
 }
 
 void ArchivioSuper::AnnullaInserimento() {
-    for (QComboBox* c : Combo2) c->hide();
-    Combo2[2]->clear();
-    for (int c = 1; c <= 8; ++c) MSFlexGrid3->setTextMatrix(1, c, QString());
-    MSFlexGrid3->hide();
-    MSFlexGrid3->setEnabled(false);
+    MSFlexGrid3->Chiudi();
     MSFlexGrid1->setEnabled(true);
     Slider1->show();
     for (QWidget* w : std::initializer_list<QWidget*>{Frame1, Frame2, Frame3, Command3, Command8, Command5}) w->setEnabled(true);
     ArchivioSuperOccupato = 0;
     ModificaInCorso = 0;
-    cifre_ = 0;
 }
 
 void ArchivioSuper::Inserisci_Click() {
@@ -499,17 +329,6 @@ void ArchivioSuper::VisualizzaClip(const QString& testo) {
         MSFlexGrid3->setCurrentCell(1, std::min(l.primaErrata, 7) + 1);
         MostraMessaggio(this, qs(qn::TestoAppuntiNonValidi), QMessageBox::Warning);
     }
-}
-
-qn::CelleSuper ArchivioSuper::celle() const {
-    qn::CelleSuper c;
-    for (int k = 0; k < 8; ++k) c[static_cast<std::size_t>(k)] = u8(MSFlexGrid3->TextMatrix(1, k + 1).trimmed());
-    return c;
-}
-
-qn::Data ArchivioSuper::dataScelta() const {
-    return {static_cast<int16_t>(Combo2[0]->currentText().toInt()), static_cast<int16_t>(Combo2[1]->currentText().toInt()),
-            static_cast<int16_t>(Combo2[2]->currentText().toInt())};
 }
 
 bool ArchivioSuper::riscrivi(const std::string& testo) {
@@ -542,7 +361,7 @@ void ArchivioSuper::dopoModifica() {
 
 void ArchivioSuper::Salva_Click() {
     if (ArchivioSuperOccupato != 1) return;
-    const qn::EsitoEntrata e = qn::ControllaEntrataSuper(celle(), dataScelta(), qn::VincoliNuova(*archivio_), false);
+    const qn::EsitoEntrata e = qn::ControllaEntrataSuper(MSFlexGrid3->celle(), MSFlexGrid3->dataScelta(), qn::VincoliNuova(*archivio_), false);
     if (!e.valido) {
         if (e.cellaErrata >= 0) MSFlexGrid3->setCurrentCell(1, e.cellaErrata + 1);
         MostraErrore(this, qs(e.messaggio));
@@ -590,7 +409,7 @@ void ArchivioSuper::web_Click() {
     };
     scegli(Combo2[2], p.data.Anno);
     scegli(Combo2[1], p.data.Mese);
-    ScriviGiorni(Combo2[0]->currentText() + QLatin1Char('/') + Combo2[1]->currentText() + QLatin1Char('/') +
+    MSFlexGrid3->ScriviGiorni(Combo2[0]->currentText() + QLatin1Char('/') + Combo2[1]->currentText() + QLatin1Char('/') +
                  Combo2[2]->currentText());
     scegli(Combo2[0], p.data.Giorno);
     // The pieces go straight into the entry row; the clipboard is left alone.
@@ -687,7 +506,7 @@ void ArchivioSuper::Command6_Click() {
     const int n = estrazioneMostrata();
     const bool modifica = Command3->isEnabled();
     const qn::EsitoEntrata e = qn::ControllaEntrataSuper(
-        celle(), dataScelta(), modifica ? qn::VincoliModifica(*archivio_, n) : qn::VincoliInserimento(*archivio_, n),
+        MSFlexGrid3->celle(), MSFlexGrid3->dataScelta(), modifica ? qn::VincoliModifica(*archivio_, n) : qn::VincoliInserimento(*archivio_, n),
         // A stored draw without SuperStar keeps its "00".
         modifica && archivio_->valida[static_cast<std::size_t>(n - 1)] && archivio_->estrazione(n).superstar == 0);
     if (!e.valido) {
@@ -729,27 +548,6 @@ void ArchivioSuper::closeEvent(QCloseEvent* e) {
     EstrazioniCaricate = 0;
     FinestraPronta = 0;
     FinestraFiglia::closeEvent(e);
-}
-
-bool ArchivioSuper::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (oggetto == MSFlexGrid3 && evento->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(evento);
-        const QString t = k->text();
-        if (t.size() == 1 && t[0].isDigit() && t[0].unicode() < 128) {
-            if (ArchivioSuperOccupato == 1 || ModificaInCorso == -1) {
-                const int col = MSFlexGrid3->col();
-                if (col >= 1 && col <= 8) {
-                    ++cifre_;
-                    caratteri_ += t;
-                    MSFlexGrid3->setTextMatrix(1, col, caratteri_.left(2));
-                    if (cifre_ >= 2) MSFlexGrid3->setCurrentCell(1, col + 1 > 8 ? 1 : col + 1);
-                }
-            }
-            return true;
-        }
-        if (!t.isEmpty() && t[0].isPrint()) return true;  // other characters change nothing
-    }
-    return FinestraFiglia::eventFilter(oggetto, evento);
 }
 
 ArchivioSuper* ApriArchivioSuper(Ospite* principale) { return FinestraFiglia::Mostra<ArchivioSuper>(principale); }

@@ -5,15 +5,19 @@
 // consecutive pairs), and adds, changes, inserts and deletes draws, from the keyboard,
 // the clipboard, the result page or the update server. Every change of the file goes
 // through the safe replace: a failure leaves Super.txt whole.
+//
+// The window joins two parts: the entry row under the list (EditorSuper: the date lists
+// and the typed numbers) and the page "Analisi Colonne" (AnalisiSuper) of the listed
+// draws. The window holds the list, the state (browsing, an entry of the next draw, a
+// change of a stored one) and every change of the file.
 
 #include <QString>
 #include <array>
 #include <memory>
 
-#include "superenalotto/AnalisiColonne.h"
-#include "superenalotto/ModificaSuper.h"
 #include "superenalotto/IstantaneaSuper.h"
 #include "ui/app/FinestraFiglia.h"
+#include "ui/superenalotto/EditorSuper.h"
 #include "ui/widgets/FlexGrid.h"
 
 class QComboBox;
@@ -24,6 +28,8 @@ class QSlider;
 class QTabWidget;
 
 namespace qnui {
+
+class AnalisiSuper;
 
 class ArchivioSuper : public FinestraFiglia {
     Q_OBJECT
@@ -36,8 +42,6 @@ public:
     void AggiornaSlider();
     // Shows the annual index of draw k in Label1/Label3.
     void TrovaAnnuale(int k);
-    // Refills the day list with the days of the month of `data` ("dd/mm/yyyy").
-    void ScriviGiorni(const QString& data);
     // Closes the entry row without a question.
     void AnnullaInserimento();
     // Fills the entry row from a text (the clipboard's, or the result page's pieces).
@@ -55,23 +59,22 @@ public:
     void Command4_Click();    // "Annulla Modifica"
     void Command8_Click();    // "Elimina Estrazione"
     void Esc_Click();
-    void MSFlexGrid5_Click(int colonna);
-    void MSFlexGrid5_DblClick(int colonna);
 
     const qn::IstantaneaSuper& archivio() const { return *archivio_; }
     int EstrazioniCaricate = 0;
     int ArchivioSuperOccupato = 0;
     int ModificaInCorso = 0;
-    int OrdineSomme = 0;
     int FinestraPronta = 0;
 
     FlexGrid* MSFlexGrid1 = nullptr;   // the list
+    EditorSuper* MSFlexGrid3 = nullptr;   // entry row
+    AnalisiSuper* analisi() const { return analisi_; }
+    // The parts' controls under the window's names.
     FlexGrid* MSFlexGrid2 = nullptr;   // even/odd
-    FlexGrid* MSFlexGrid3 = nullptr;   // entry row
     FlexGrid* MSFlexGrid4 = nullptr;   // consecutive pairs
     FlexGrid* MSFlexGrid5 = nullptr;   // sums
+    std::array<QComboBox*, 3> Combo2{};   // the entry row's date lists
     QSlider* Slider1 = nullptr;
-    std::array<QComboBox*, 3> Combo2{};
     QTabWidget* SSTab1 = nullptr;
     QGroupBox* Frame1 = nullptr;
     QGroupBox* Frame2 = nullptr;
@@ -99,26 +102,18 @@ public:
 protected:
     void primaApertura() override;
     void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     void ImpostaFinestra();
     void elenca(int primaRiga);
-    void riempiAnalisi(const qn::AnalisiColonne& a);
-    void mostraSomme();
     void apriEntrata(int indiceData);
-    void selezionaData(qn::Data d);
-    qn::CelleSuper celle() const;
-    qn::Data dataScelta() const;
     int estrazioneMostrata() const;
     bool riscrivi(const std::string& testo);
     void dopoModifica();
     void mostraRiga(int riga);
 
     std::shared_ptr<const qn::IstantaneaSuper> archivio_;
-    std::vector<qn::RigaSomma> somme_;
-    int cifre_ = 0;
-    QString caratteri_;
+    AnalisiSuper* analisi_ = nullptr;
 };
 
 ArchivioSuper* ApriArchivioSuper(Ospite* principale);

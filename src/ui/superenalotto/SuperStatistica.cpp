@@ -34,7 +34,9 @@ GruppiMostrati Gruppi(qn::GruppoSuper g) {
     return m;
 }
 
-MembroTabelle MembroSuper() {
+}  // namespace
+
+MembroTabelle SuperStatistica::Membro(SuperStatistica* finestra) {
     MembroTabelle m;
     m.nome = QStringLiteral("SuperStatistica");
     m.menu = QStringLiteral("mnuStatisticaSuper");
@@ -45,22 +47,23 @@ MembroTabelle MembroSuper() {
                  {QStringLiteral("Figure"), TabellaScelta::Figure, 8, false, 2900},
                  {QStringLiteral("Cadenze"), TabellaScelta::Cadenze, 8, false, 2900},
                  {QStringLiteral("Controfigure"), TabellaScelta::Controfigure, 8, false, 2900},
-                 {QStringLiteral("Estratti/Ambi/Star"), TabellaScelta::Ambi, 8, true, 2900},
-                 {QStringLiteral("Ambi Capogioco"), TabellaScelta::Capogioco, 10, true, 2900}};
+                 {QStringLiteral("Estratti/Ambi/Star"), TabellaScelta::AmbiAffiancati, 8, true, 2900},
+                 {QStringLiteral("Ambi Capogioco"), TabellaScelta::CapogiocoAffiancato, 10, true, 2900}};
+    // A new head number computes again whatever table is chosen.
+    for (OpzioneTabella& o : m.opzioni) o.segueCapogioco = true;
     m.gruppi = {Gruppi(qn::GruppoSuper::Decine), Gruppi(qn::GruppoSuper::Figure), Gruppi(qn::GruppoSuper::Cadenze),
                 Gruppi(qn::GruppoSuper::Controfigure)};
     m.altezzeGruppi = {500, 300, 400};
-    m.ritardatari = StileRitardatari::Affiancati;
     m.titoliAffiancati = {QStringLiteral("Ambi Ritardatari"), QStringLiteral("Estratti Ritardatari"), QStringLiteral("SuperStar")};
-    m.capogiocoRicalcolaSempre = true;
     m.senzaSerieNascondi = true;
     m.avvisoSenzaTabelle = QStringLiteral("Non ci sono Formazioni in Archivio");
+    m.estrazioni = [finestra]() -> std::span<const qn::Maschera90> { return finestra->caricate_.estratti; };
+    m.carica = [finestra] { finestra->CaricaEstrazioni(); };
+    m.affiancate = [finestra](bool capogioco, int h) { return finestra->righeAffiancate(capogioco, h); };
     return m;
 }
 
-}  // namespace
-
-SuperStatistica::SuperStatistica(Ospite* principale) : TabelleStatistiche(principale, MembroSuper()) {
+SuperStatistica::SuperStatistica(Ospite* principale) : TabelleStatistiche(principale, Membro(this)) {
     costruisciPagine();
     MSFlexGrid1 = griglie[0];
     MSFlexGrid2 = griglie[1];
@@ -193,7 +196,7 @@ void SuperStatistica::Command1_Click(int indice) {
     Option1_Click(opzione());
 }
 
-std::array<std::vector<qn::RigaRitardatari>, 3> SuperStatistica::righeAffiancate(bool capogioco, int h) const {
+RigheAffiancate SuperStatistica::righeAffiancate(bool capogioco, int h) const {
     if (capogioco) return {qn::CalcolaAmbiCapogiocoSuper(caricate_, h), {}, {}};
     qn::Avanzamento av;
     qn::TabelleRitardatari t = qn::CalcolaRitardatariSuper(caricate_, av);

@@ -61,12 +61,14 @@ public:
     QPushButton* Command5 = nullptr;
 
 protected:
-    std::span<const qn::Maschera90> estrazioni() const override { return caricate_.estratti; }
-    void caricaEstrazioni() override { CaricaEstrazioni(); }
-    std::array<std::vector<qn::RigaRitardatari>, 3> righeAffiancate(bool capogioco, int h) const override;
     void primaApertura() override;
 
 private:
+    // The member: the SuperEnalotto groups, counting rules and side-by-side late tables
+    // over the draws of this window's range, loaded at each table.
+    static MembroTabelle Membro(SuperStatistica* finestra);
+    RigheAffiancate righeAffiancate(bool capogioco, int h) const;
+
     std::shared_ptr<const qn::IstantaneaSuper> archivio_;
     qn::EstrazioniCaricateSuper caricate_;
 };

@@ -211,9 +211,25 @@ DisegnoSchedina DisegnoSchedinaOrtogonale(const qn::GeometriaSchedinaOrtogonale&
     };
 }
 
+namespace {
+
+// Every ticket member with its drawing: a new ticket adds its row here.
+struct MembroDisegnato {
+    const qn::MembroSchedina* membro;
+    void (*disegna)(QPainter&, double unitaX, double unitaY);
+};
+
+const std::array<MembroDisegnato, 2>& MembriDisegnati() {
+    static const std::array<MembroDisegnato, 2> membri{{{&qn::SchedinaLotto(), &DisegnaLotto},
+                                                        {&qn::Schedina10eLotto(), &Disegna10eLotto}}};
+    return membri;
+}
+
+}  // namespace
+
 DisegnoSchedina DisegnoDellaSchedina(const qn::MembroSchedina& membro) {
-    if (membro.nome == qn::SchedinaLotto().nome) return &DisegnaLotto;
-    if (membro.nome == qn::Schedina10eLotto().nome) return &Disegna10eLotto;
+    for (const MembroDisegnato& d : MembriDisegnati())
+        if (d.membro == &membro) return d.disegna;
     return {};
 }
 

@@ -256,6 +256,8 @@ private:
     void allargaSviluppo(QWidget* pagina);
     void paginaSpoglio(QWidget* p);
     void paginaSchedina(QWidget* p);
+    // Gives a slip list (made by the layout) `schedine` slips and chooses its first line.
+    static void ImpostaSchedine(QComboBox* c, int64_t schedine);
     void mostraPronostico();
     void mostraCatalogo();
     void mostraCondizioni();

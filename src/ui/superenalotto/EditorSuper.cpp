@@ -1,0 +1,139 @@
+#include "ui/superenalotto/EditorSuper.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <algorithm>
+
+#include "archive/ArchivioTesti.h"
+#include "ui/widgets/Misure.h"
+#include "ui/widgets/Stringhe.h"
+
+namespace qnui {
+
+namespace {
+
+QString Due(int v) { return QString::number(v).rightJustified(2, QLatin1Char('0')); }
+
+}  // namespace
+
+EditorSuper::EditorSuper(QWidget* padre) : FlexGrid(padre) {
+    for (int i = 0; i < 3; ++i) {
+        Combo2[static_cast<std::size_t>(i)] = new QComboBox(this);
+        Combo2[static_cast<std::size_t>(i)]->hide();
+    }
+    connect(this, &FlexGrid::rowColChange, this, [this](int, int c) {
+        cifre_ = 0;
+        caratteri_.clear();
+        if (prendeCifre && prendeCifre() && c == 9) setCurrentCell(1, 1);
+    });
+    for (int i = 0; i < 3; ++i)
+        connect(Combo2[static_cast<std::size_t>(i)], qOverload<int>(&QComboBox::activated), this, [this, i] {
+            if (Combo2[static_cast<std::size_t>(i)]->currentText().isEmpty()) return;
+            if (i > 0) ScriviGiorni(Combo2[0]->currentText() + QLatin1Char('/') + Combo2[1]->currentText() +
+                                    QLatin1Char('/') + Combo2[2]->currentText());
+        });
+    installEventFilter(this);
+}
+
+void EditorSuper::Impagina(int alto, int larghezzaMassima) {
+    FlexGrid* e = this;
+    e->setRedraw(false);
+    e->setCols(10);
+    e->setRows(2);
+    e->setFixedRows(1);
+    e->setFixedCols(0);
+    static const char* Entrata[] = {"Data", "I", "II", "III", "IV", "V", "VI", "Jolly", "Star", ""};
+    int le = 0;
+    for (int c = 0; c < 10; ++c) {
+        e->setColWidth(c, c == 0 ? px(2445) : c == 9 ? 0 : px(750));
+        e->setColAlignment(c, Qt::AlignCenter);
+        e->setTextMatrix(0, c, QString::fromLatin1(Entrata[c]));
+        le += e->colWidth(c);
+    }
+    e->setRowHeight(0, px(315));
+    e->setRowHeight(1, px(400));
+    e->setGeometry(0, alto, std::min(le + px(50), larghezzaMassima), px(315 + 400 + 100));
+    e->setRedraw(true);
+    const int terzo = px(2445) / 3;
+    Combo2[0]->setGeometry(0, e->rowHeight(0), terzo - px(50), px(380));
+    Combo2[1]->setGeometry(terzo - px(50), e->rowHeight(0), terzo - px(50), px(380));
+    Combo2[2]->setGeometry(2 * terzo - px(100), e->rowHeight(0), terzo + px(100), px(380));
+    Combo2[1]->clear();
+    for (int m = 1; m <= 12; ++m) Combo2[1]->addItem(Due(m));
+}
+
+void EditorSuper::Apri(qn::Data d) {
+    selezionaData(d);
+    setEnabled(true);
+    show();
+    for (QComboBox* c : Combo2) {
+        c->show();
+        c->raise();
+    }
+    cifre_ = 0;
+    caratteri_.clear();
+    setCurrentCell(1, 1);
+    setFocus();
+}
+
+void EditorSuper::Chiudi() {
+    for (QComboBox* c : Combo2) c->hide();
+    Combo2[2]->clear();
+    for (int c = 1; c <= 8; ++c) setTextMatrix(1, c, QString());
+    hide();
+    setEnabled(false);
+    cifre_ = 0;
+}
+
+void EditorSuper::ScriviGiorni(const QString& data) {
+    const QStringList p = data.split(QLatin1Char('/'));
+    const int mese = p.size() > 1 ? p[1].toInt() : 1;
+    const int anno = p.size() > 2 ? p[2].toInt() : 2000;
+    const int giorni = std::max(qn::GiorniDelMese(mese, anno), 28);
+    Combo2[0]->clear();
+    for (int d = 1; d <= giorni; ++d) Combo2[0]->addItem(Due(d));
+    Combo2[0]->setCurrentIndex(0);
+}
+
+void EditorSuper::selezionaData(qn::Data d) {
+    Combo2[2]->clear();
+    for (int a = d.Anno; a <= d.Anno + 10; ++a) Combo2[2]->addItem(QString::number(a));
+    Combo2[2]->setCurrentIndex(0);
+    Combo2[1]->setCurrentIndex(std::clamp<int>(d.Mese - 1, 0, 11));
+    ScriviGiorni(Due(d.Giorno) + QLatin1Char('/') + Due(d.Mese) + QLatin1Char('/') + QString::number(d.Anno));
+    Combo2[0]->setCurrentIndex(std::clamp<int>(d.Giorno - 1, 0, Combo2[0]->count() - 1));
+}
+
+qn::CelleSuper EditorSuper::celle() const {
+    qn::CelleSuper c;
+    for (int k = 0; k < 8; ++k) c[static_cast<std::size_t>(k)] = u8(TextMatrix(1, k + 1).trimmed());
+    return c;
+}
+
+qn::Data EditorSuper::dataScelta() const {
+    return {static_cast<int16_t>(Combo2[0]->currentText().toInt()), static_cast<int16_t>(Combo2[1]->currentText().toInt()),
+            static_cast<int16_t>(Combo2[2]->currentText().toInt())};
+}
+
+bool EditorSuper::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == this && evento->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(evento);
+        const QString t = k->text();
+        if (t.size() == 1 && t[0].isDigit() && t[0].unicode() < 128) {
+            if (prendeCifre && prendeCifre()) {
+                const int colonna = col();
+                if (colonna >= 1 && colonna <= 8) {
+                    ++cifre_;
+                    caratteri_ += t;
+                    setTextMatrix(1, colonna, caratteri_.left(2));
+                    if (cifre_ >= 2) setCurrentCell(1, colonna + 1 > 8 ? 1 : colonna + 1);
+                }
+            }
+            return true;
+        }
+        if (!t.isEmpty() && t[0].isPrint()) return true;  // other characters change nothing
+    }
+    return FlexGrid::eventFilter(oggetto, evento);
+}
+
+}  // namespace qnui

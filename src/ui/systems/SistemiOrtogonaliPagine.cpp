@@ -1,0 +1,516 @@
+// The system builder window: its tab control and the layout of its four pages.
+
+#include "ui/systems/SistemiOrtogonali.h"
+
+#include <QAbstractListModel>
+#include <QCheckBox>
+#include <QDate>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListView>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include "common/Testo.h"
+#include "superenalotto/IstantaneaSuper.h"
+#include "superenalotto/MembroOrtogonaleSuper.h"
+#include "superenalotto/SpoglioSuper.h"
+#include "systems/CostoSistema.h"
+#include "systems/DatiSviluppo.h"
+#include "systems/SchedinaOrtogonale.h"
+#include "systems/TestoSviluppo.h"
+#include "tenlotto/MembroOrtogonaleDieci.h"
+#include "tenlotto/SpoglioDieci.h"
+#include "ui/services/StampaElenco.h"
+#include "ui/systems/DisegniSchedina.h"
+#include "ui/systems/FinestraSchedina.h"
+#include "ui/systems/SchedineVincenti.h"
+#include "ui/widgets/Figura.h"
+#include "ui/widgets/Urna.h"
+#include "ui/systems/SpoglioArchivio.h"
+#include "ui/widgets/Stampante.h"
+#include "ui/app/MenuPrincipale.h"
+#include "ui/services/Guida.h"
+#include "ui/stats/ComuneRuote.h"
+#include "ui/systems/GrigliaNumeri.h"
+#include "ui/systems/ModelloSviluppo.h"
+#include "ui/systems/SistemiSalvati.h"
+#include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Messaggi.h"
+#include "ui/widgets/Misure.h"
+#include "ui/widgets/Stringhe.h"
+
+namespace qnui {
+
+namespace {
+
+// The tab control: 10815 x 6975 twips at (50, 50); the window around it 180 wider and
+// 580 taller.
+constexpr int LarghezzaTab = 10815, AltezzaTab = 6975;
+
+void Posa(QWidget* w, int sinistra, int alto, int larghezza, int altezza) {
+    w->setGeometry(px(sinistra, alto, larghezza, altezza));
+}
+
+QGroupBox* Cornice(QWidget* padre, const QString& titolo, int sinistra, int alto, int larghezza, int altezza) {
+    auto* f = new QGroupBox(titolo, padre);
+    Posa(f, sinistra, alto, larghezza, altezza);
+    return f;
+}
+
+QPushButton* Pulsante(QWidget* padre, const QString& testo, const char* nome, const QString& suggerimento = QString()) {
+    auto* b = new QPushButton(testo, padre);
+    b->setObjectName(QString::fromLatin1(nome));
+    if (!suggerimento.isEmpty()) b->setToolTip(suggerimento);
+    return b;
+}
+
+QLabel* Etichetta(QWidget* padre, const char* nome, Qt::Alignment allineamento = Qt::AlignCenter) {
+    auto* l = new QLabel(padre);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setAlignment(allineamento);
+    return l;
+}
+
+// A label in its own frame, as the figures of the pages stand.
+QLabel* Riquadro(QWidget* padre, const QString& titolo, const char* nome, int sinistra, int alto, int larghezza,
+                 int altezza = 675) {
+    auto* f = Cornice(padre, titolo, sinistra, alto, larghezza, altezza);
+    QLabel* l = Etichetta(f, nome);
+    Posa(l, 120, 270, larghezza - 240, altezza - 360);
+    return l;
+}
+
+}  // namespace
+
+namespace {
+
+// The slip lists: "TUTTE" (when asked) and then "Scheda N° k" for every slip, each line
+// made when it is shown, so that hundreds of thousands of slips list at once.
+class ModelloSchedine : public QAbstractListModel {
+public:
+    ModelloSchedine(bool tutte, QObject* padre) : QAbstractListModel(padre), tutte_(tutte) {}
+    void Imposta(int64_t schedine) {
+        beginResetModel();
+        schedine_ = schedine;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& padre = {}) const override {
+        if (padre.isValid()) return 0;
+        return static_cast<int>(schedine_ + (tutte_ && schedine_ > 0 ? 1 : 0));
+    }
+    QVariant data(const QModelIndex& i, int ruolo) const override {
+        if (ruolo != Qt::DisplayRole || i.row() < 0 || i.row() >= rowCount()) return {};
+        const int64_t k = tutte_ ? i.row() : i.row() + 1;
+        return k == 0 ? QStringLiteral("TUTTE") : qs(qn::VoceSchedina(k));
+    }
+
+private:
+    bool tutte_;
+    int64_t schedine_ = 0;
+};
+
+}  // namespace
+
+void SistemiOrtogonali::ImpostaSchedine(QComboBox* c, int64_t schedine) {
+    static_cast<ModelloSchedine*>(c->model())->Imposta(schedine);
+    if (c->count() > 0) c->setCurrentIndex(0);
+}
+
+SistemiOrtogonali::SistemiOrtogonali(Ospite* principale, const MembroFinestra& membro, int slot)
+    : FinestraFiglia(principale, QString(), QString()),
+      membro_(&membro),
+      slot_(slot),
+      stato_(*membro.membro),
+      sortiti_(*membro.spoglio),
+      schedine_(*membro.schedina) {
+    intitola(qs(membro.membro->nome), qs(membro.membro->prefissoTitolo) + QString::number(slot));
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    QFont verdana = SSTab1->font();
+    verdana.setFamily(QStringLiteral("Verdana"));
+    SSTab1->setFont(verdana);
+    Posa(SSTab1, 50, 50, LarghezzaTab, AltezzaTab);
+    const char* titoli[] = {"Sistemi", "Reruderu", "Spoglio", "Schedina"};
+    std::array<QWidget*, 4> pagine{};
+    for (int i = 0; i < 4; ++i) {
+        pagine[std::size_t(i)] = new QWidget;
+        SSTab1->addTab(pagine[std::size_t(i)], QString::fromLatin1(titoli[i]));
+    }
+    paginaSistemi(pagine[0]);
+    paginaReruderu(pagine[1]);
+    paginaSpoglio(pagine[2]);
+    paginaSchedina(pagine[3]);
+    // The slip picture shows only on its own page.
+    auto* frame35 = pagine[3]->findChild<QGroupBox*>(QStringLiteral("Frame35"));
+    connect(SSTab1, &QTabWidget::currentChanged, this, [frame35](int i) { frame35->setVisible(i == 3); });
+    for (int i = 0; i < 4; ++i) {
+        connect(Command13[std::size_t(i)], &QPushButton::clicked, this, [this] { chiudiFinestra(); });
+        connect(Command3[std::size_t(i)], &QPushButton::clicked, this, [this] { ApriGuidaFinestra(this); });
+    }
+    setFixedSize(px(LarghezzaTab + 100), px(AltezzaTab + 100));
+    allargaSviluppo(pagine[1]);
+
+    // The builder activated last is the one the board talks to.
+    connect(principale->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
+        if (s && s->widget() == this) SlotFinestre::Condivise()->ImpostaSistemaAttivo(membro_->famiglia, slot_);
+    });
+    ImpostaForm();
+}
+
+
+// ---- layout -------------------------------------------------------------------------------
+
+void SistemiOrtogonali::paginaSistemi(QWidget* p) {
+    auto* pronostico = Cornice(p, QStringLiteral("Pronostico"), 120, 60, 4560, 4560);
+    MSFlexGrid1 = new FlexGrid(pronostico);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    PreparaGrigliaNumeri(MSFlexGrid1);
+    for (int r = 1; r <= 9; ++r) MSFlexGrid1->setTextMatrix(r, 0, QStringLiteral("»"));
+    MSFlexGrid1->move(px(300), px(300));
+    Command2 = Pulsante(pronostico, QStringLiteral("Deseleziona"), "Command2");
+    Posa(Command2, 100, 3480, 1335, 375);
+    Label4 = Riquadro(pronostico, QStringLiteral("In Gioco"), "Label4", 4560 - 1140 - 100, 4560 - 795 - 100, 1140, 795);
+    Label21 = Riquadro(pronostico, QStringLiteral("Par/Dis"), "Label21", 4560 - 2 * 1140 - 200, 4560 - 795 - 100, 1140, 795);
+
+    auto* elementi = Cornice(p, QStringLiteral("Elementi :"), 4800, 60, 1400, 795);
+    Combo2 = new QComboBox(elementi);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Posa(Combo2, 120, 300, 1160, 330);
+    for (const std::string& q : stato_.Quantita()) Combo2->addItem(qs(q));
+    Label13[1] = Riquadro(p, QStringLiteral("Combinazioni Integrali"), "Label13_1", 6300, 60, 2400, 795);
+    Frame2 = Cornice(p, QStringLiteral("Sistemi disponibili con 10 numeri"), 4800, 960, 5880, 795);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Combo1 = new QComboBox(Frame2);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Posa(Combo1, 120, 300, 5640, 330);
+
+    auto* condizioni = Cornice(p, QStringLiteral("Condizioni"), 4800, 1860, 5880, 1320);
+    condizioni->setObjectName(QStringLiteral("Frame1"));
+    const std::pair<QPushButton**, std::pair<const char*, const char*>> bottoni[] = {
+        {&Command15, {"Fisse", "Command15"}},       {&Command16, {"Pari/Dispari", "Command16"}},
+        {&Command17, {"Consecutivi", "Command17"}}, {&Command23, {"Somma", "Command23"}},
+        {&Command24, {"Gruppi", "Command24"}}};
+    for (int i = 0; i < 5; ++i) {
+        *bottoni[i].first = Pulsante(condizioni, QString::fromLatin1(bottoni[i].second.first), bottoni[i].second.second);
+        Posa(*bottoni[i].first, 120 + 1140 * i, 300, 1060, 375);
+    }
+    Command1 = Pulsante(condizioni, QStringLiteral("Annulla Condizioni"), "Command1", QStringLiteral("Annulla Condizioni Attive"));
+    Posa(Command1, 120, 780, 2160, 375);
+
+    Command4 = Pulsante(p, QStringLiteral("Elabora"), "Command4", QStringLiteral("Elabora Sistema"));
+    Posa(Command4, 4800, 3300, 1800, 495);
+    Label19 = Etichetta(p, "Label19", Qt::AlignLeft | Qt::AlignVCenter);
+    Label19->setText(QStringLiteral("Colonne:"));
+    Posa(Label19, 6720, 3300, 900, 300);
+    Label20 = Etichetta(p, "Label20", Qt::AlignLeft | Qt::AlignVCenter);
+    Posa(Label20, 7620, 3300, 1400, 300);
+    Label11 = Etichetta(p, "Label11", Qt::AlignLeft | Qt::AlignVCenter);
+    Posa(Label11, 6720, 3600, 2300, 300);
+    Command13[0] = Pulsante(p, QStringLiteral("Chiudi"), "Command13_0", QStringLiteral("Chiudi Finestra"));
+    Posa(Command13[0], 9120, 3300, 1560, 495);
+    Command3[0] = Pulsante(p, QString(), "Command3_0");
+    ImpostaAiuto(Command3[0], QStringLiteral("Guida in Linea"));
+    Posa(Command3[0], 9120, 3900, 1560, 495);
+    Label22 = Etichetta(p, "Label22", Qt::AlignLeft | Qt::AlignTop);
+    Label22->setWordWrap(true);
+    Label22->setText(qs(qn::TestoIstruzioni(*membro_->membro)));
+    if (membro_->caselleImporto) {
+        // "Imposta costo colonna": the six amount boxes and their total; the
+        // instructions take the room left below.
+        auto* costo = Cornice(p, QStringLiteral("Imposta costo colonna"), 4800, 4440, 5880, 900);
+        costo->setObjectName(QStringLiteral("Frame4"));
+        for (int i = 0; i < 6; ++i) {
+            auto* c = new QCheckBox(qs(qn::TestiCaselleImporto[std::size_t(i)]), costo);
+            c->setObjectName(QStringLiteral("Check2_%1").arg(i));
+            Posa(c, 120 + 640 * i, 360, 620, 300);
+            Check2[std::size_t(i)] = c;
+            connect(c, &QCheckBox::clicked, this, [this, i] { Protetto(this, [&] { Check2_Click(i); }); });
+        }
+        auto* totale = Cornice(costo, QStringLiteral("Totale colonna:"), 4000, 150, 1760, 690);
+        Label18 = Etichetta(totale, "Label18", Qt::AlignRight | Qt::AlignVCenter);
+        Posa(Label18, 120, 300, 1100, 300);
+        auto* euro = Etichetta(totale, "Label25", Qt::AlignLeft | Qt::AlignVCenter);
+        euro->setText(QStringLiteral("€"));
+        Posa(euro, 1280, 300, 360, 300);
+        Posa(Label22, 4800, 5400, 5880, 1080);
+    } else {
+        Posa(Label22, 4800, 4500, 5880, 1980);
+    }
+
+    auto* lista = Cornice(p, QStringLiteral("Lista Elementi Sistema"), 120, 4740, 4560, 1740);
+    Label1 = Etichetta(lista, "Label1", Qt::AlignLeft | Qt::AlignTop);
+    Label1->setWordWrap(true);
+    Posa(Label1, 120, 270, 4320, 1350);
+
+    connect(MSFlexGrid1, &FlexGrid::clicked, this,
+            [this](int r, int c) { Protetto(this, [&] { MSFlexGrid1_Click(r, c); }); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command2_Click(); }); });
+    connect(Combo2, &QComboBox::activated, this, [this] { Protetto(this, [this] { Combo2_Click(); }); });
+    connect(Combo1, &QComboBox::activated, this, [this] { Protetto(this, [this] { Combo1_Click(); }); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command4_Click(); }); });
+    connect(Command15, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command15_Click(); }); });
+    connect(Command16, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command16_Click(); }); });
+    connect(Command17, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command17_Click(); }); });
+    connect(Command23, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command23_Click(); }); });
+    connect(Command24, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command24_Click(); }); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command1_Click(); }); });
+}
+
+void SistemiOrtogonali::paginaReruderu(QWidget* p) {
+    auto* colonne = Cornice(p, QStringLiteral("Colonne"), 120, 60, 4200, 6420);
+    Testo = new QListView(colonne);
+    Testo->setObjectName(QStringLiteral("Testo"));
+    Testo->setUniformItemSizes(true);
+    Testo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Posa(Testo, 120, 270, 3960, 6030);
+    modello_ = new ModelloSviluppo(this);
+    Testo->setModel(modello_);
+    TestoModificabile = new QPlainTextEdit(colonne);
+    TestoModificabile->setObjectName(QStringLiteral("TestoModificabile"));
+    TestoModificabile->setLineWrapMode(QPlainTextEdit::NoWrap);
+    TestoModificabile->setTabChangesFocus(false);
+    Posa(TestoModificabile, 120, 270, 3960, 6030);
+    // No development yet: the empty text.
+    Testo->hide();
+
+    Label7 = Riquadro(p, QStringLiteral("Sistema Tipo"), "Label7", 4440, 60, 6240);
+    Label2 = Riquadro(p, QStringLiteral("Combinazioni Giocate"), "Label2", 4440, 780, 3060);
+    Label13[0] = Riquadro(p, QStringLiteral("Combinazioni Integrali"), "Label13_0", 7620, 780, 3060);
+    Label10 = Riquadro(p, QStringLiteral("Costo Sistema Elaborato"), "Label10", 4440, 1500, 3060);
+    Label14 = Riquadro(p, QStringLiteral("Costo Sistema Integrale"), "Label14", 7620, 1500, 3060);
+    Label15 = Riquadro(p, QStringLiteral("Risparmio "), "Label15", 4440, 2220, 3060);
+    Label8 = Riquadro(p, QStringLiteral("Percentuale Riduzione"), "Label8", 7620, 2220, 3060);
+    Label17 = Riquadro(p, QStringLiteral("Schedine Totali"), "Label17", 4440, 2940, 3060);
+
+    auto* condizioni = Cornice(p, QStringLiteral("Condizioni"), 4440, 3660, 6240, 1860);
+    condizioni->setObjectName(QStringLiteral("Frame24"));
+    const std::pair<const char*, int> riquadri[] = {{"Fisse", 0}, {"Pari / Dispari", 1}, {"Somma", 2}, {"Consecutivi", 3}};
+    for (int i = 0; i < 4; ++i) {
+        auto* f = Cornice(condizioni, QString::fromLatin1(riquadri[i].first), 120 + 1500 * i, 240, 1440, 675);
+        QComboBox*& c = Combo3[std::size_t(riquadri[i].second)];
+        c = new QComboBox(f);
+        c->setObjectName(QStringLiteral("Combo3_%1").arg(riquadri[i].second));
+        Posa(c, 120, 270, 1200, 330);
+    }
+    auto* gruppi = Cornice(condizioni, QStringLiteral("Gruppi"), 120, 960, 5940, 840);
+    List4 = new QListWidget(gruppi);
+    List4->setObjectName(QStringLiteral("List4"));
+    Posa(List4, 120, 240, 5700, 540);
+
+    Command14 = Pulsante(p, QStringLiteral("Salva"), "Command14", QStringLiteral("Salva Sistema su File"));
+    Posa(Command14, 4440, 5640, 1150, 495);
+    Command6 = Pulsante(p, QStringLiteral("Stampa"), "Command6", QStringLiteral("Stampa Reruderu"));
+    Posa(Command6, 5660, 5640, 1150, 495);
+    Command5 = Pulsante(p, QStringLiteral("Gioca Sistema"), "Command5", QStringLiteral("Stampa Reruderu su Schedina"));
+    Posa(Command5, 6880, 5640, 1500, 495);
+    Command13[1] = Pulsante(p, QStringLiteral("Chiudi"), "Command13_1", QStringLiteral("Chiudi Finestra"));
+    Posa(Command13[1], 8460, 5640, 1100, 495);
+    Command3[1] = Pulsante(p, QString(), "Command3_1");
+    ImpostaAiuto(Command3[1], QStringLiteral("Guida in Linea"));
+    Posa(Command3[1], 9640, 5640, 1040, 495);
+    connect(Command5, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command5_Click(); }); });
+    connect(Command6, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command6_Click(); }); });
+
+    connect(Command14, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command14_Click(); }); });
+    connect(List4, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* v) { Protetto(this, [&] { List4_Click(List4->row(v)); }); });
+}
+
+void SistemiOrtogonali::allargaSviluppo(QWidget* pagina) {
+    // The development box shows its longest line whole (a seven-digit column number, then
+    // the member's numbers at their widest): when it cannot, the box widens, what stands to
+    // its right on the page moves along, and the window grows by as much.
+    QStringList numeri;
+    for (int i = 0; i < membro_->membro->numeriColonna; ++i) numeri << QStringLiteral("88");
+    // The tab after the column number reaches the next stop of 80 pixels, as the list draws it.
+    const QFontMetrics m = Testo->fontMetrics();
+    const int tab = (m.horizontalAdvance(QStringLiteral("8888888")) / 80 + 1) * 80;
+    const int serve = tab + m.horizontalAdvance(QStringLiteral(">   ") + numeri.join(QLatin1Char('-'))) + 12 +
+                      2 * Testo->frameWidth() + Testo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Testo);
+    const int manca = serve - Testo->width();
+    if (manca <= 0) return;
+    QWidget* cornice = Testo->parentWidget();
+    const int destra = cornice->geometry().right();
+    for (QWidget* w : pagina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->x() > destra) w->move(w->x() + manca, w->y());
+    for (QWidget* w : {cornice, static_cast<QWidget*>(Testo), static_cast<QWidget*>(TestoModificabile),
+                       static_cast<QWidget*>(SSTab1)})
+        w->resize(w->width() + manca, w->height());
+    setFixedSize(width() + manca, height());
+}
+
+void SistemiOrtogonali::paginaSpoglio(QWidget* p) {
+    auto* sortiti = Cornice(p, QStringLiteral("Elementi Sortiti"), 120, 60, 4560, 4560);
+    MSFlexGrid2 = new FlexGrid(sortiti);
+    MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
+    PreparaGrigliaNumeri(MSFlexGrid2);
+    MSFlexGrid2->move(px(300), px(300));
+    Command10 = Pulsante(sortiti, QStringLiteral("Deseleziona"), "Command10");
+    Posa(Command10, 100, 3480, 1335, 375);
+    Command25 = Pulsante(sortiti, QStringLiteral("Colonna da Archivo"), "Command25");
+    Posa(Command25, 100 + 1335 + 100, 3480, 1800, 375);
+    Command26 = Pulsante(sortiti, QStringLiteral("Colonna Casuale"), "Command26");
+    Posa(Command26, 100 + 1335 + 100, 3480 + 375 + 50, 1800, 375);
+
+    auto* listaSortiti = Cornice(p, QStringLiteral("Lista Elementi Sortiti"), 120, 4740, 4560, 795);
+    Label5 = Etichetta(listaSortiti, "Label5", Qt::AlignLeft | Qt::AlignVCenter);
+    // Twenty numbers of the 10eLotto take two lines.
+    Label5->setWordWrap(true);
+    Posa(Label5, 120, 225, 4320, 525);
+    auto* listaSistema = Cornice(p, QStringLiteral("Lista Elementi Sistema"), 120, 5640, 10560, 840);
+    Label3 = Etichetta(listaSistema, "Label3", Qt::AlignLeft | Qt::AlignTop);
+    Label3->setWordWrap(true);
+    Posa(Label3, 120, 240, 10320, 540);
+
+    auto* combinazioni = Cornice(p, QStringLiteral("Combinazioni Sortite"), 4800, 60, 2400, 4320);
+    // One counter per class of the member, stacked in the frame.
+    const auto& classi = membro_->spoglio->contatori;
+    const int passo = std::min(660, (4320 - 330) / std::max<int>(1, static_cast<int>(classi.size())));
+    for (std::size_t i = 0; i < classi.size(); ++i) {
+        QLabel* l = Riquadro(combinazioni, qs(classi[i]), "Label6", 120, 270 + passo * static_cast<int>(i), 2160, passo - 60);
+        l->setObjectName(QStringLiteral("Label6_%1").arg(i));
+        Label6.push_back(l);
+    }
+    Label9 = Riquadro(p, QStringLiteral("Quanti Indovinati"), "Label9", 7320, 60, 1800);
+    auto* indovinati = Cornice(p, QStringLiteral("Elementi Indovinati"), 7320, 840, 1800, 675);
+    Combo5 = new QComboBox(indovinati);
+    Combo5->setObjectName(QStringLiteral("Combo5"));
+    Posa(Combo5, 120, 270, 1560, 330);
+    Command12 = Pulsante(p, QStringLiteral("Spoglio"), "Command12", QStringLiteral("Ricerca Vincite"));
+    Posa(Command12, 7320, 1680, 1800, 495);
+    Command22 = Pulsante(p, QStringLiteral("Schedine Vincenti"), "Command22", QStringLiteral("Visualizza schedine vincenti"));
+    Posa(Command22, 7320, 2280, 1800, 495);
+    Command21 = Pulsante(p, QStringLiteral("Spoglio da Archivio"), "Command21", QStringLiteral("Esegue Spoglio Archivio"));
+    Posa(Command21, 7320, 2880, 1800, 495);
+    Command13[2] = Pulsante(p, QStringLiteral("Chiudi"), "Command13_2", QStringLiteral("Chiudi Finestra"));
+    Posa(Command13[2], 7320, 3600, 1800, 495);
+    Command3[2] = Pulsante(p, QString(), "Command3_2");
+    ImpostaAiuto(Command3[2], QStringLiteral("Guida in Linea"));
+    Posa(Command3[2], 9240, 3600, 1440, 495);
+    connect(Command21, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command21_Click(); }); });
+
+    connect(MSFlexGrid2, &FlexGrid::clicked, this,
+            [this](int r, int c) { Protetto(this, [&] { MSFlexGrid2_Click(r, c); }); });
+    connect(Command10, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command10_Click(); }); });
+    connect(Command25, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command25_Click(); }); });
+    connect(Command26, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command26_Click(); }); });
+    connect(Command12, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command12_Click(); }); });
+    connect(Command22, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command22_Click(); }); });
+}
+
+void SistemiOrtogonali::paginaSchedina(QWidget* p) {
+    auto* frame35 = Cornice(p, QString(), 120, 60, 4200, 6420);
+    frame35->setObjectName(QStringLiteral("Frame35"));
+    // The slip picture: 275 x 419 pixels on a scale of 7.27 x 11.08 cm.
+    const qn::GeometriaSchedinaOrtogonale& geo = *membro_->schedina;
+    Picture1 = new Figura(frame35);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->ImpostaScala(geo.larghezza, geo.altezza);
+    Picture1->ImpostaDisegno(DisegnoSchedinaOrtogonale(geo));
+    Picture1->setGeometry(px(120), px(200), geo.pixelLarghezza, geo.pixelAltezza);
+    frame35->resize(Picture1->width() + px(240), Picture1->height() + px(320));
+
+    // The urn: the ticket family's 90 buttons of 350 x 255 twips in rows of ten; the
+    // frame takes the row's width, and the slip lists above it are as wide.
+    const int sinistra = std::max(px(4440), frame35->geometry().right() + px(120));
+    auto* urna = new QGroupBox(QStringLiteral("URNA"), p);
+    urna->setGeometry(sinistra, px(2580), px(3695), px(3900));
+    const auto pulsanti = CostruisciUrna(urna);
+    const int larghezzaUrna = urna->width();
+
+    auto* seleziona = new QGroupBox(QStringLiteral("Seleziona schedina"), p);
+    seleziona->setObjectName(QStringLiteral("Frame38"));
+    seleziona->setGeometry(sinistra, px(60), larghezzaUrna, px(2400));
+    auto* label12a = Etichetta(seleziona, "Label12_0", Qt::AlignLeft | Qt::AlignVCenter);
+    label12a->setText(QStringLiteral("Stampa da "));
+    Posa(label12a, 120, 300, 1200, 300);
+    auto* combo70 = new QComboBox(seleziona);
+    combo70->setObjectName(QStringLiteral("Combo7_0"));
+    Posa(combo70, 1380, 300, 2100, 330);
+    Frame38 = seleziona;
+    Combo7[0] = combo70;
+    auto* label12b = Etichetta(seleziona, "Label12_1", Qt::AlignLeft | Qt::AlignVCenter);
+    label12b->setText(QStringLiteral("Fino a "));
+    Posa(label12b, 120, 780, 1200, 300);
+    auto* combo71 = new QComboBox(seleziona);
+    combo71->setObjectName(QStringLiteral("Combo7_1"));
+    Posa(combo71, 1380, 780, 2100, 330);
+    Combo7[1] = combo71;
+    auto* check1 = new QCheckBox(QStringLiteral("Intervallo"), seleziona);
+    check1->setObjectName(QStringLiteral("Check1"));
+    Posa(check1, 120, 1260, 1500, 300);
+    Check1 = check1;
+    auto* combo6 = new QComboBox(seleziona);
+    combo6->setObjectName(QStringLiteral("Combo6"));
+    Posa(combo6, 120, 1740, 3360, 330);
+    Combo6 = combo6;
+
+    auto* command11 = Pulsante(urna, QStringLiteral("Reset"), "Command11");
+    Posa(command11, 120, 240, 1000, 300);
+    Command11 = command11;
+    auto* combo4 = new QComboBox(urna);
+    combo4->setObjectName(QStringLiteral("Combo4"));
+    Posa(combo4, 1240, 240, 2300, 330);
+    Combo4 = combo4;
+    for (int i = 1; i <= geo.pannelli; ++i) combo4->addItem(QStringLiteral("Pannello %1").arg(i));
+    // A ticket of one column has no panel to choose.
+    combo4->setVisible(geo.pannelli > 1);
+    for (int i = 0; i < 90; ++i) {
+        Command9[std::size_t(i)] = pulsanti[std::size_t(i)];
+        connect(pulsanti[std::size_t(i)], &QAbstractButton::clicked, this,
+                [this, i] { Protetto(this, [&] { Command9_Click(i); }); });
+    }
+
+    const int destra = sinistra + larghezzaUrna + px(120);
+    const int larghezzaDestra = px(LarghezzaTab - 135) - destra;
+    auto* command8 = Pulsante(p, QStringLiteral("Stampa "), "Command8", QStringLiteral("Stampa Schedine"));
+    command8->setGeometry(destra, px(60), larghezzaDestra, px(495));
+    auto* command7 = Pulsante(p, QStringLiteral("Cancel"), "Command7", QStringLiteral("Pulisci Schedina"));
+    command7->setGeometry(destra, px(660), larghezzaDestra, px(495));
+    Command8 = command8;
+    Command7 = command7;
+    Command13[3] = Pulsante(p, QStringLiteral("Chiudi"), "Command13_3", QStringLiteral("Chiudi Finestra"));
+    Command13[3]->setGeometry(destra, px(1260), larghezzaDestra, px(495));
+    Command3[3] = Pulsante(p, QString(), "Command3_3");
+    ImpostaAiuto(Command3[3], QStringLiteral("Guida in Linea"));
+    Command3[3]->setGeometry(destra, px(1860), larghezzaDestra, px(495));
+    Label16 = Etichetta(p, "Label16", Qt::AlignLeft | Qt::AlignTop);
+    Label16->setWordWrap(true);
+    Label16->setGeometry(destra, px(2580), larghezzaDestra, px(900));
+    Label24 = Etichetta(p, "Label24", Qt::AlignLeft | Qt::AlignTop);
+    Label24->setWordWrap(true);
+    Label24->setText(QStringLiteral("Per impostare i margini accedere alla voce di menu < Utilità / opzioni >              "
+                                    "Posizionare le schedine verticalmente e rovesciate cioè a testa in giu."));
+    Label24->setGeometry(destra, px(3600), larghezzaDestra, px(2880));
+    Label24->setText(qs(geo.nota));
+    seleziona->hide();
+    combo6->setModel(new ModelloSchedine(true, combo6));
+    for (QComboBox* c : Combo7) {
+        c->setModel(new ModelloSchedine(false, c));
+        c->setEnabled(false);
+    }
+
+    connect(Picture1, &Figura::cliccato, this, [this](QPointF u) { Protetto(this, [&] { Picture1_Click(u); }); });
+    connect(combo4, &QComboBox::activated, this, [this](int i) { Protetto(this, [&] { Combo4_Click(i); }); });
+    connect(combo6, &QComboBox::activated, this, [this](int i) { Protetto(this, [&] { Combo6_Click(i); }); });
+    connect(check1, &QCheckBox::toggled, this, [this](bool si) {
+        for (QComboBox* c : Combo7) c->setEnabled(si);
+    });
+    connect(command11, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command11_Click(); }); });
+    connect(command7, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command7_Click(); }); });
+    connect(command8, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command8_Click(); }); });
+}
+
+}  // namespace qnui
