@@ -21,6 +21,7 @@
 #include "ui/series/ServiziSerie.h"
 #include "ui/services/Guida.h"
 #include "ui/stats/ComuneRuote.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -40,12 +41,6 @@ QString Descrizione() {
            QStringLiteral("L' elaborazione ci offre diverse opzioni: è possibile operare su tutte o solo sulle ruote "
                           "prescelte. Elaborare per ambo o per terno. ") +
            QStringLiteral("Richiamare l' <Archivio Personale> ed impostare il range d'estrazioni dell'archivio completo.");
-}
-
-QGroupBox* Cornice(QWidget* padre, const QString& titolo, int x, int y, int l, int a) {
-    auto* f = new QGroupBox(titolo, padre);
-    f->setGeometry(px(x), px(y), px(l), px(a));
-    return f;
 }
 
 QColor Sfondo(qn::StileCella s) {

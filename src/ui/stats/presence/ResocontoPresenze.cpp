@@ -20,6 +20,7 @@
 #include "ui/stats/ComuneRuote.h"
 #include "ui/stats/presence/DocumentiResoconti.h"
 #include "ui/stats/presence/GraficiMarkoviani.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
@@ -41,13 +42,6 @@ QLabel* Pannello(QWidget* padre, int x, int y, int l, int a) {
     p->setPalette(t);
     p->lower();
     return p;
-}
-
-QPushButton* Pulsante(QWidget* padre, const QString& testo, const QString& suggerimento, int x, int y, int l, int a) {
-    auto* b = new QPushButton(testo, padre);
-    b->setGeometry(px(x, y, l, a));
-    b->setToolTip(suggerimento);
-    return b;
 }
 
 // The help button: the help picture and no caption.
