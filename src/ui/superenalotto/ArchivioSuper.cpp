@@ -25,6 +25,7 @@
 #include "ui/stats/ComuneRuote.h"
 #include "ui/superenalotto/SuperStatistica.h"
 #include "ui/superenalotto/SuperTabellone.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Rete.h"
@@ -45,12 +46,6 @@ const QColor Azzurro(192, 255, 255);
 const QColor Lilla(192, 192, 255);
 
 QString Due(int v) { return QString::number(v).rightJustified(2, QLatin1Char('0')); }
-
-QPushButton* Pulsante(QWidget* padre, const QString& testo, const QString& suggerimento) {
-    auto* b = new QPushButton(testo, padre);
-    b->setToolTip(suggerimento);
-    return b;
-}
 
 // The program's failure message of the network commands, with the real cause.
 void ErroreWeb(QWidget* padre, const QString& causa) {
