@@ -69,8 +69,7 @@ void ColoraCornice(QGroupBox* c, const QColor& sfondo, const QColor& testo) {
 }
 
 QLabel* EtichettaData(QWidget* padre) {
-    auto* l = new QLabel(padre);
-    l->setAlignment(Qt::AlignCenter);
+    QLabel* l = Etichetta(padre, QString(), Qt::AlignCenter);
     l->setFont(QFont(QStringLiteral("MS Sans Serif"), 9, QFont::Bold));
     l->setAutoFillBackground(true);
     l->setStyleSheet(QStringLiteral("QLabel { color: rgb(128,255,255); background-color: palette(button-text); }"));

@@ -56,9 +56,7 @@ QScrollBar* Barra(QWidget* padre, int minimo, int massimo, int passoPagina) {
 
 // A frame of the settings column: the value's box on the left, its scroll bar on the right.
 QGroupBox* CorniceValore(QWidget* padre, const QString& titolo, int alto, int altezza) {
-    auto* f = new QGroupBox(titolo, padre);
-    f->setGeometry(px(240, alto, 1575, altezza));
-    return f;
+    return Cornice(padre, titolo, 240, alto, 1575, altezza);
 }
 
 // How a run over the columns ended.

@@ -34,8 +34,7 @@ const QString ElaborazioneLunga = QStringLiteral("          Elaborazione");
 
 // A panel of colour behind a row of buttons.
 QLabel* Pannello(QWidget* padre, int x, int y, int l, int a) {
-    auto* p = new QLabel(padre);
-    p->setGeometry(px(x, y, l, a));
+    QLabel* p = Etichetta(padre, QString(), x, y, l, a);
     p->setAutoFillBackground(true);
     QPalette t = p->palette();
     t.setColor(QPalette::Window, QColor(0, 128, 128));
