@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Stampante.h"
 
@@ -19,13 +20,6 @@ namespace qnui {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QGroupBox* Riquadro(const QString& titolo, QWidget* dentro) {
-    auto* g = new QGroupBox(titolo);
-    auto* l = new QVBoxLayout(g);
-    l->addWidget(dentro);
-    return g;
-}
 
 }  // namespace
 
@@ -79,9 +73,9 @@ StampaEstrazioni::StampaEstrazioni(Ospite* principale)
         l->addWidget(HScroll2);
         l->addWidget(Label2);
     }
-    Frame3 = Riquadro(QStringLiteral("Stampa dal :"), dal);
-    Frame4 = Riquadro(QStringLiteral("Stampa fino al:"), al);
-    Frame5 = Riquadro(QStringLiteral("Estrazioni :"), Label4);
+    Frame3 = Incornicia(QStringLiteral("Stampa dal :"), dal);
+    Frame4 = Incornicia(QStringLiteral("Stampa fino al:"), al);
+    Frame5 = Incornicia(QStringLiteral("Estrazioni :"), Label4);
     Frame2 = new QGroupBox(QStringLiteral("Intervallo Estrazioni"));
     {
         auto* l = new QHBoxLayout(Frame2);

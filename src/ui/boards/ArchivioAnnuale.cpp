@@ -25,6 +25,7 @@
 #include "ui/boards/CarattereGriglia.h"
 #include "ui/boards/PulsanteColore.h"
 #include "ui/services/Guida.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/FlexGrid.h"
@@ -61,19 +62,15 @@ const QColor GrigioScuro(64, 64, 64);
 const QColor Giallo(255, 255, 0);
 const QColor Ciano(0, 255, 255);
 
-QGroupBox* Cornice(const QString& titolo, QWidget* padre, int x, int y, int l, int a, const QColor& sfondo,
-                   const QColor& testo) {
-    auto* c = new QGroupBox(titolo, padre);
-    c->setGeometry(px(x, y, l, a));
+// The colours of a frame: its background and its title.
+void ColoraCornice(QGroupBox* c, const QColor& sfondo, const QColor& testo) {
     c->setAutoFillBackground(true);
     c->setStyleSheet(QStringLiteral("QGroupBox { background-color: %1; color: %2; }")
                          .arg(sfondo.name(), testo.name()));
-    return c;
 }
 
 QLabel* EtichettaData(QWidget* padre) {
-    auto* l = new QLabel(padre);
-    l->setAlignment(Qt::AlignCenter);
+    QLabel* l = Etichetta(padre, QString(), Qt::AlignCenter);
     l->setFont(QFont(QStringLiteral("MS Sans Serif"), 9, QFont::Bold));
     l->setAutoFillBackground(true);
     l->setStyleSheet(QStringLiteral("QLabel { color: rgb(128,255,255); background-color: palette(button-text); }"));
@@ -319,7 +316,8 @@ ArchivioAnnuale::ArchivioAnnuale(Ospite* principale, const MembroAnnuale& membro
 
 void ArchivioAnnuale::costruisciAffiancata(QWidget* pagina) {
     // The year slider, the highlights and the commands to the left, the grid beside them.
-    auto* sfoglia = Cornice(QStringLiteral("Sfoglia Anni :"), pagina, 240, 480, 4335, 1095, GrigioChiaro, QColor(0, 0, 0));
+    auto* sfoglia = Cornice(pagina, QStringLiteral("Sfoglia Anni :"), 240, 480, 4335, 1095);
+    ColoraCornice(sfoglia, GrigioChiaro, QColor(0, 0, 0));
     sfoglia->setObjectName(QStringLiteral("Frame2"));
     HScroll1 = new QScrollBar(Qt::Horizontal, sfoglia);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
@@ -330,7 +328,8 @@ void ArchivioAnnuale::costruisciAffiancata(QWidget* pagina) {
     Label1->setGeometry(px(2280, 480, 1815, 255));
     connect(HScroll1, &QScrollBar::valueChanged, this, [this] { Protetto(this, [&] { HScroll1_Change(); }); });
 
-    auto* evidenzia = Cornice(QStringLiteral("Evidenzia "), pagina, 240, 1560, 4335, 3090, Grigio, Giallo);
+    auto* evidenzia = Cornice(pagina, QStringLiteral("Evidenzia "), 240, 1560, 4335, 3090);
+    ColoraCornice(evidenzia, Grigio, Giallo);
     evidenzia->setObjectName(QStringLiteral("Frame3"));
     const std::array<QWidget*, 3> elenchi = {Combo1, Combo3, Combo6};
     const std::array<PulsanteColore*, 3> colori = {Command5[0], Command5[2], Command5[3]};
@@ -379,7 +378,8 @@ void ArchivioAnnuale::costruisciSecondaScheda(QWidget* pagina) {
     MSFlexGrid2->setStyleSheet(MSFlexGrid1->styleSheet());
     evidenzia2_ = new EvidenziaFormazioni(this, MSFlexGrid2, sessione(), v.evidenzia);
 
-    auto* sfoglia = Cornice(QStringLiteral("Sfoglia Estrazione :"), pagina, 240, 480, 3975, 855, GrigioChiaro, QColor(0, 0, 0));
+    auto* sfoglia = Cornice(pagina, QStringLiteral("Sfoglia Estrazione :"), 240, 480, 3975, 855);
+    ColoraCornice(sfoglia, GrigioChiaro, QColor(0, 0, 0));
     sfoglia->setObjectName(QStringLiteral("Frame1"));
     HScroll2 = new QScrollBar(Qt::Horizontal, sfoglia);
     HScroll2->setObjectName(QStringLiteral("HScroll2"));
@@ -390,7 +390,8 @@ void ArchivioAnnuale::costruisciSecondaScheda(QWidget* pagina) {
     Label2->setGeometry(px(2040, 360, 1695, 255));
     connect(HScroll2, &QScrollBar::valueChanged, this, [this] { Protetto(this, [&] { HScroll2_Change(); }); });
 
-    auto* evidenzia = Cornice(QStringLiteral("Evidenzia"), pagina, 240, 1560, 3975, 2535, Grigio, Giallo);
+    auto* evidenzia = Cornice(pagina, QStringLiteral("Evidenzia"), 240, 1560, 3975, 2535);
+    ColoraCornice(evidenzia, Grigio, Giallo);
     evidenzia->setObjectName(QStringLiteral("Frame4"));
     Combo2 = evidenzia2_->Combo6;
     Combo2->setObjectName(QStringLiteral("Combo2"));

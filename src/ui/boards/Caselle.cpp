@@ -22,6 +22,7 @@
 #include "ui/boards/CarattereGriglia.h"
 #include "ui/boards/PulsanteColore.h"
 #include "ui/services/Guida.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
@@ -69,19 +70,9 @@ Caselle::Caselle(Ospite* principale) : FinestraFiglia(principale, QStringLiteral
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     evidenzia_ = new EvidenziaFormazioni(this, MSFlexGrid1, sessione(), MembroCaselle());
 
-    auto cornice = [](const QString& titolo, QWidget* padre, int x, int y, int l, int a) {
-        auto* f = new QGroupBox(titolo, padre);
-        f->setGeometry(px(x, y, l, a));
-        return f;
-    };
-    auto etichetta = [](const QString& testo, QWidget* padre, int x, int y, int l, int a) {
-        auto* e = new QLabel(testo, padre);
-        e->setGeometry(px(x, y, l, a));
-        return e;
-    };
 
     // ---- page 0
-    auto* ruote = cornice(QStringLiteral("Ruote :"), impostazioni, 240, 360, 2652, 2295);
+    auto* ruote = Cornice(impostazioni, QStringLiteral("Ruote :"), 240, 360, 2652, 2295);
     for (int k = 0; k < 10; ++k) {
         Check2[std::size_t(k)] = new QCheckBox(qs(qn::NomiRuoteEstesi()[std::size_t(k + 1)]), ruote);
         Check2[std::size_t(k)]->setGeometry(px(240 + 1200 * (k / 5), 300 + 300 * (k % 5), 1140, 255));
@@ -92,13 +83,13 @@ Caselle::Caselle(Ospite* principale) : FinestraFiglia(principale, QStringLiteral
     Command8[0]->setGeometry(px(240, 1860, 1000, 300));
     Command8[1]->setGeometry(px(1440, 1860, 1000, 300));
 
-    auto* ricerca = cornice(QStringLiteral("Ricerca archivio completo"), impostazioni, 3000, 360, 4200, 1100);
-    Label1 = etichetta(QStringLiteral("Estrazione Iniziale :"), ricerca, 120, 300, 3900, 240);
-    Label2 = etichetta(QStringLiteral("Estrazione Finale :"), ricerca, 120, 540, 3900, 240);
-    Label3 = etichetta(QStringLiteral("Estrazioni Analizzate :"), ricerca, 120, 780, 3900, 240);
+    auto* ricerca = Cornice(impostazioni, QStringLiteral("Ricerca archivio completo"), 3000, 360, 4200, 1100);
+    Label1 = Etichetta(ricerca, QStringLiteral("Estrazione Iniziale :"), 120, 300, 3900, 240);
+    Label2 = Etichetta(ricerca, QStringLiteral("Estrazione Finale :"), 120, 540, 3900, 240);
+    Label3 = Etichetta(ricerca, QStringLiteral("Estrazioni Analizzate :"), 120, 780, 3900, 240);
     mostraIntervalloIn(Label1, Label2, Label3);
 
-    auto* tabella = cornice(QStringLiteral("Tabella :"), impostazioni, 3000, 1560, 4200, 900);
+    auto* tabella = Cornice(impostazioni, QStringLiteral("Tabella :"), 3000, 1560, 4200, 900);
     Check5 = new QCheckBox(QStringLiteral("Zoom"), tabella);
     Check5->setGeometry(px(240, 420, 1000, 255));
     Check1 = new QCheckBox(QStringLiteral("Griglia"), tabella);
@@ -111,7 +102,7 @@ Caselle::Caselle(Ospite* principale) : FinestraFiglia(principale, QStringLiteral
     Command7[1]->setGeometry(px(7440, 480, 1215, 612));
     Command7[1]->setToolTip(QStringLiteral("Chiudi Finestra"));
 
-    auto* evidenzia = cornice(QStringLiteral("Evidenzia :"), impostazioni, 240, 2760, 11400, 3120);
+    auto* evidenzia = Cornice(impostazioni, QStringLiteral("Evidenzia :"), 240, 2760, 11400, 3120);
     Combo1 = evidenzia_->Combo1;
     Combo3 = evidenzia_->Combo3;
     Combo6 = evidenzia_->Combo6;
@@ -133,7 +124,7 @@ Caselle::Caselle(Ospite* principale) : FinestraFiglia(principale, QStringLiteral
     Command1_2->setGeometry(px(7260, 360, 735, 615));
     Command1_2->setToolTip(QStringLiteral("Aggiorna archivio serie"));
 
-    auto* elabora = cornice(QStringLiteral("Analisi Caselle"), evidenzia, 240, 1140, 6600, 1860);
+    auto* elabora = Cornice(evidenzia, QStringLiteral("Analisi Caselle"), 240, 1140, 6600, 1860);
     Command7[0] = new QPushButton(QStringLiteral("Elabora"), elabora);
     Command7[0]->setGeometry(px(120, 300, 1215, 500));
     Command7[0]->setToolTip(QStringLiteral("Aggiorna Tabellone dinamico"));
@@ -142,19 +133,20 @@ Caselle::Caselle(Ospite* principale) : FinestraFiglia(principale, QStringLiteral
     Command7[2]->setIcon(IconaGuida());
     Command7[2]->setToolTip(QStringLiteral("Guida in Linea"));
     Command7[2]->setObjectName(QStringLiteral("Command7_2"));
-    auto* cicli = cornice(QStringLiteral("Cicli Teorici x 10"), elabora, 1500, 240, 2000, 660);
+    auto* cicli = Cornice(elabora, QStringLiteral("Cicli Teorici x 10"), 1500, 240, 2000, 660);
     Combo5 = new QComboBox(cicli);
     Combo5->setGeometry(px(120, 270, 1200, 315));
-    Label16 = etichetta(QStringLiteral("1 ciclo teorico X 10 = 22 estrazioni"), elabora, 3600, 360, 2900, 240);
-    Label15 = etichetta(QStringLiteral("Se elabori per ambo:     impostare 2 cicli"), elabora, 1500, 1020, 4900, 240);
-    Label14 = etichetta(QStringLiteral("Se elabori per estratto:  impostare 1 ciclo "), elabora, 1500, 1320, 4900, 240);
+    Label16 = Etichetta(elabora, QStringLiteral("1 ciclo teorico X 10 = 22 estrazioni"), 3600, 360, 2900, 240);
+    Label15 = Etichetta(elabora, QStringLiteral("Se elabori per ambo:     impostare 2 cicli"), 1500, 1020, 4900, 240);
+    Label14 = Etichetta(elabora, QStringLiteral("Se elabori per estratto:  impostare 1 ciclo "), 1500, 1320, 4900, 240);
 
-    auto* storici = cornice(QStringLiteral("Evidenzia Storici e lampeggia:"), evidenzia, 6960, 1140, 4200, 800);
+    auto* storici = Cornice(evidenzia, QStringLiteral("Evidenzia Storici e lampeggia:"), 6960, 1140, 4200, 800);
     Check3 = new QCheckBox(QStringLiteral("Attiva"), storici);
     Check3->setGeometry(px(120, 360, 1200, 255));
     Command3 = new PulsanteColore(QStringLiteral("Color"), QColor(255, 0, 0), storici);
     Command3->setGeometry(px(1440, 340, 1200, 255));
-    auto* posizione = cornice(QStringLiteral("Posizione precedente ultimi 5 estratti :"), evidenzia, 6960, 2100, 4200, 800);
+    auto* posizione = Cornice(evidenzia, QStringLiteral("Posizione precedente ultimi 5 estratti :"), 6960, 2100, 4200,
+                              800);
     Check4 = new QCheckBox(QStringLiteral("Attiva"), posizione);
     Check4->setGeometry(px(120, 360, 1200, 255));
     Command4 = new PulsanteColore(QStringLiteral("Color"), QColor(255, 128, 0), posizione);
@@ -166,10 +158,10 @@ Caselle::Caselle(Ospite* principale) : FinestraFiglia(principale, QStringLiteral
     Timer1->start();
 
     // ---- page 2
-    auto* quanteRuote = cornice(QStringLiteral("Quante Ruote"), analisi, 240, 240, 1500, 720);
+    auto* quanteRuote = Cornice(analisi, QStringLiteral("Quante Ruote"), 240, 240, 1500, 720);
     Combo4 = new QComboBox(quanteRuote);
     Combo4->setGeometry(px(120, 300, 1200, 315));
-    auto* quanteCaselle = cornice(QStringLiteral("Quante Caselle"), analisi, 1860, 240, 1500, 720);
+    auto* quanteCaselle = Cornice(analisi, QStringLiteral("Quante Caselle"), 1860, 240, 1500, 720);
     Combo2 = new QComboBox(quanteCaselle);
     Combo2->setGeometry(px(120, 300, 1200, 315));
     Command9[0] = new QPushButton(QStringLiteral("Trova Migliore"), analisi);
@@ -177,33 +169,36 @@ Caselle::Caselle(Ospite* principale) : FinestraFiglia(principale, QStringLiteral
     MSFlexGrid2 = new FlexGrid(analisi);
     MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
     MSFlexGrid2->move(px(240), px(1080));
-    Label13 = etichetta(QStringLiteral("Ciclo teorico per ESTRATTO a CASELLA= 3,6 estrazioni"), analisi, 5400, 240, 5000, 240);
-    Label4 = etichetta(QStringLiteral("Ciclo teorico per AMBO a RUOTA= 2,22 estrazioni"), analisi, 5400, 540, 5000, 240);
+    Label13 = Etichetta(analisi, QStringLiteral("Ciclo teorico per ESTRATTO a CASELLA= 3,6 estrazioni"), 5400, 240,
+                        5000, 240);
+    Label4 = Etichetta(analisi, QStringLiteral("Ciclo teorico per AMBO a RUOTA= 2,22 estrazioni"), 5400, 540, 5000,
+                       240);
 
-    auto* ambi = cornice(QStringLiteral("Sortite Ambo"), analisi, 5400, 900, 7700, 1800);
-    auto* teorico = cornice(QStringLiteral("Teorico"), ambi, 120, 300, 900, 700);
-    Label12 = etichetta(QString(), teorico, 60, 300, 780, 255);
+    auto* ambi = Cornice(analisi, QStringLiteral("Sortite Ambo"), 5400, 900, 7700, 1800);
+    auto* teorico = Cornice(ambi, QStringLiteral("Teorico"), 120, 300, 900, 700);
+    Label12 = Etichetta(teorico, QString(), 60, 300, 780, 255);
     for (int k = 0; k < 10; ++k) {
-        auto* f = cornice(qs(qn::NomiRuoteStandard()[std::size_t(k + 1)]), ambi, 1100 + 650 * k, 300, 620, 1380);
-        Label10[std::size_t(k)] = etichetta(QString(), f, 60, 300, 500, 255);
-        Label11[std::size_t(k)] = etichetta(QString(), f, 60, 600, 500, 255);
+        auto* f = Cornice(ambi, qs(qn::NomiRuoteStandard()[std::size_t(k + 1)]), 1100 + 650 * k, 300, 620, 1380);
+        Label10[std::size_t(k)] = Etichetta(f, QString(), 60, 300, 500, 255);
+        Label11[std::size_t(k)] = Etichetta(f, QString(), 60, 600, 500, 255);
         Command10[std::size_t(k)] = new QPushButton(QStringLiteral("v"), f);
         Command10[std::size_t(k)]->setGeometry(px(60, 960, 500, 300));
     }
     for (int gruppo = 0; gruppo < 2; ++gruppo) {
-        auto* d = cornice(QStringLiteral("Distribuzione delle sortite estratto:"), analisi, 5400, 2820 + 2040 * gruppo, 7700, 1920);
+        auto* d = Cornice(analisi, QStringLiteral("Distribuzione delle sortite estratto:"), 5400, 2820 + 2040 * gruppo,
+                          7700, 1920);
         for (int j = 0; j < 5; ++j) {
             const int k = 5 * gruppo + j;
             const QString sigla = qs(qn::NomiRuoteStandard()[std::size_t(k + 1)]);
-            auto* prima = cornice(sigla + QStringLiteral(" Casella 1- 9"), d, 120 + 1300 * j, 300, 1260, 560);
-            Label5[std::size_t(k)] = etichetta(QString(), prima, 60, 260, 1100, 255);
-            auto* seconda = cornice(QStringLiteral("Casella 10- 18"), d, 120 + 1300 * j, 900, 1260, 560);
-            Label6[std::size_t(k)] = etichetta(QString(), seconda, 60, 260, 1100, 255);
-            Label7[std::size_t(k)] = etichetta(QString(), d, 120 + 1300 * j, 1520, 1260, 300);
+            auto* prima = Cornice(d, sigla + QStringLiteral(" Casella 1- 9"), 120 + 1300 * j, 300, 1260, 560);
+            Label5[std::size_t(k)] = Etichetta(prima, QString(), 60, 260, 1100, 255);
+            auto* seconda = Cornice(d, QStringLiteral("Casella 10- 18"), 120 + 1300 * j, 900, 1260, 560);
+            Label6[std::size_t(k)] = Etichetta(seconda, QString(), 60, 260, 1100, 255);
+            Label7[std::size_t(k)] = Etichetta(d, QString(), 120 + 1300 * j, 1520, 1260, 300);
             Label7[std::size_t(k)]->setAlignment(Qt::AlignCenter);
         }
-        auto* t = cornice(QStringLiteral("Teorico"), d, 6660, 300, 900, 700);
-        (gruppo == 0 ? Label8 : Label9) = etichetta(QString(), t, 60, 300, 780, 255);
+        auto* t = Cornice(d, QStringLiteral("Teorico"), 6660, 300, 900, 700);
+        (gruppo == 0 ? Label8 : Label9) = Etichetta(t, QString(), 60, 300, 780, 255);
     }
 
     // ---- handlers

@@ -24,6 +24,7 @@
 #include "ui/boards/EvidenziaFormazioni.h"
 #include "ui/boards/PulsanteColore.h"
 #include "ui/services/Guida.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
@@ -90,12 +91,7 @@ Tabellone::Tabellone(Ospite* principale)
     evidenzia_ = new EvidenziaFormazioni(this, MSFlexGrid1, sessione(), MembroTabellone());
 
     // ---- tab 0
-    auto cornice = [](const QString& titolo, QWidget* padre, int x, int y, int l, int a) {
-        auto* f = new QGroupBox(titolo, padre);
-        f->setGeometry(px(x, y, l, a));
-        return f;
-    };
-    Frame2 = cornice(QStringLiteral("Sfoglia Estrazione :"), impostazioni, 240, 360, 4332, 1335);
+    Frame2 = Cornice(impostazioni, QStringLiteral("Sfoglia Estrazione :"), 240, 360, 4332, 1335);
     HScroll1 = new QScrollBar(Qt::Horizontal, Frame2);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
     HScroll1->setGeometry(px(240, 420, 2412, 255));
@@ -120,7 +116,7 @@ Tabellone::Tabellone(Ospite* principale)
     Command7[2]->setObjectName(QStringLiteral("Command7_2"));
     Command7[2]->setIcon(IconaGuida());
 
-    Frame1 = cornice(QStringLiteral("Ruote :"), impostazioni, 6000, 360, 2652, 2295);
+    Frame1 = Cornice(impostazioni, QStringLiteral("Ruote :"), 6000, 360, 2652, 2295);
     for (int k = 0; k < 10; ++k) {
         Check2[std::size_t(k)] = new QCheckBox(qs(qn::NomiRuoteEstesi()[std::size_t(k + 1)]), Frame1);
         Check2[std::size_t(k)]->setGeometry(px(240 + 1200 * (k / 5), 300 + 300 * (k % 5), 1140, 255));
@@ -131,7 +127,7 @@ Tabellone::Tabellone(Ospite* principale)
     Command8[0]->setGeometry(px(240, 1860, 1000, 300));
     Command8[1]->setGeometry(px(1440, 1860, 1000, 300));
 
-    Frame4 = cornice(QStringLiteral("Tabella :"), impostazioni, 240, 1680, 4332, 975);
+    Frame4 = Cornice(impostazioni, QStringLiteral("Tabella :"), 240, 1680, 4332, 975);
     Check5 = new QCheckBox(QStringLiteral("Zoom"), Frame4);
     Check5->setGeometry(px(240, 420, 1000, 255));
     Check1 = new QCheckBox(QStringLiteral("Griglia"), Frame4);
@@ -140,7 +136,7 @@ Tabellone::Tabellone(Ospite* principale)
     Command2 = new QPushButton(QStringLiteral("Carattere"), Frame4);
     Command2->setGeometry(px(2640, 360, 1400, 375));
 
-    Frame3 = cornice(QStringLiteral("Evidenzia :"), impostazioni, 240, 2640, 8412, 2490);
+    Frame3 = Cornice(impostazioni, QStringLiteral("Evidenzia :"), 240, 2640, 8412, 2490);
     Combo1 = evidenzia_->Combo1;
     Combo2 = evidenzia_->Combo2;
     Combo3 = evidenzia_->Combo3;
@@ -161,7 +157,7 @@ Tabellone::Tabellone(Ospite* principale)
     Command6[3]->setGeometry(px(240, 2100, 3600, 255));
     Command1_2->setGeometry(px(3960, 1740, 735, 615));
 
-    Frame5 = cornice(QStringLiteral("Sincroni"), Frame3, 4920, 240, 3375, 1332);
+    Frame5 = Cornice(Frame3, QStringLiteral("Sincroni"), 4920, 240, 3375, 1332);
     static const QColor Livelli[] = {QColor(192, 192, 255), QColor(128, 128, 255), QColor(0, 0, 255), QColor(0, 0, 192),
                                      QColor(0, 0, 64)};
     for (int k = 0; k < 5; ++k) {
@@ -175,7 +171,7 @@ Tabellone::Tabellone(Ospite* principale)
     Command5[0]->setGeometry(px(120, 940, 1500, 300));
     Command5[1]->setGeometry(px(1740, 940, 1500, 300));
 
-    Frame6 = cornice(QStringLiteral("Posizione precedente ultimi 5 estratti :"), Frame3, 4920, 1680, 3375, 612);
+    Frame6 = Cornice(Frame3, QStringLiteral("Posizione precedente ultimi 5 estratti :"), 4920, 1680, 3375, 612);
     Check4 = new QCheckBox(QStringLiteral("Visualizza"), Frame6);
     Check4->setGeometry(px(120, 300, 1500, 255));
     Command4->setParent(Frame6);
@@ -183,7 +179,7 @@ Tabellone::Tabellone(Ospite* principale)
 
     // ---- tab 2: the bands
     Frame7 = new QWidget(scheda2);
-    Frame8 = cornice(QStringLiteral("Fasce:"), Frame7, 120, 120, 5400, 2400);
+    Frame8 = Cornice(Frame7, QStringLiteral("Fasce:"), 120, 120, 5400, 2400);
     Label6 = new QLabel(QStringLiteral("  F_1"), Frame8);
     Label6->setGeometry(px(120, 300, 900, 255));
     for (int k = 0; k < 5; ++k) {
@@ -199,7 +195,7 @@ Tabellone::Tabellone(Ospite* principale)
         Label2[std::size_t(k)] = new QLabel(Frame8);
         Label2[std::size_t(k)]->setGeometry(px(3240, 300 + 360 * k, 2000, 255));
     }
-    Frame9 = cornice(QStringLiteral("Ruote"), Frame7, 120, 2640, 5400, 1560);
+    Frame9 = Cornice(Frame7, QStringLiteral("Ruote"), 120, 2640, 5400, 1560);
     for (int k = 0; k < 10; ++k) {
         Option1[std::size_t(k)] = new QRadioButton(qs(qn::NomiRuoteEstesi()[std::size_t(k + 1)]), Frame9);
         Option1[std::size_t(k)]->setGeometry(px(120 + 1050 * (k % 5), 300 + 330 * (k / 5), 1020, 255));

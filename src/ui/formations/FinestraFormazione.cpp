@@ -32,6 +32,7 @@
 #include "ui/app/SlotFinestre.h"
 #include "ui/archive/GestioneArchiviPersonali.h"
 #include "ui/series/ServiziSerie.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/DialogoColore.h"
@@ -68,23 +69,6 @@ struct ErroreEsecuzione {
 struct Posto {
     int x, y, l, a;
 };
-QPushButton* Pulsante(const QString& testo, QWidget* padre, int x, int y, int l, int a) {
-    auto* b = new QPushButton(testo, padre);
-    b->setGeometry(px(x), px(y), px(l), px(a));
-    return b;
-}
-
-QGroupBox* Cornice(const QString& titolo, QWidget* padre, int x, int y, int l, int a) {
-    auto* g = new QGroupBox(titolo, padre);
-    g->setGeometry(px(x), px(y), px(l), px(a));
-    return g;
-}
-
-QLabel* Etichetta(const QString& testo, QWidget* padre, int x, int y, int l, int a) {
-    auto* e = new QLabel(testo, padre);
-    e->setGeometry(px(x), px(y), px(l), px(a));
-    return e;
-}
 
 QFont Carattere(const QString& famiglia, double punti) {
     QFont f(famiglia);
@@ -124,8 +108,6 @@ const Posti& PostiDi(qn::DisposizioneFormazione d) {
     return d == qn::DisposizioneFormazione::SottoLaGriglia ? sottoGriglia : fissa;
 }
 
-QPushButton* Pulsante(const QString& testo, QWidget* padre, const Posto& p) { return Pulsante(testo, padre, p.x, p.y, p.l, p.a); }
-QGroupBox* Cornice(const QString& titolo, QWidget* padre, const Posto& p) { return Cornice(titolo, padre, p.x, p.y, p.l, p.a); }
 
 // The index of the archive in use, built once per snapshot of the complete archive.
 std::shared_ptr<const qn::IndiceFormazioni> IndiceDi(const std::shared_ptr<const qn::Istantanea>& archivio,
@@ -209,30 +191,30 @@ FinestraFormazione::FinestraFormazione(Ospite* principale, const qn::MembroForma
         Combo1->hide();
     }
 
-    Frame2 = Cornice(QStringLiteral("Opzioni:"), this, p.opzioni);
+    Frame2 = Cornice(this, QStringLiteral("Opzioni:"), p.opzioni.x, p.opzioni.y, p.opzioni.l, p.opzioni.a);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     const int sinistre[4] = {0, 120, 1800, 3480};
     for (int i = 1; i <= 3; ++i) {
         const qn::Sorte s = qn::SorteDelPulsante(i);
-        Command1[std::size_t(i)] = Pulsante(qs(qn::TestoPulsanteSorte(s)), Frame2, sinistre[i], 240, 1575, 375);
+        Command1[std::size_t(i)] = Pulsante(Frame2, qs(qn::TestoPulsanteSorte(s)), sinistre[i], 240, 1575, 375);
         const bool offerta = std::find(membro_.sorti.begin(), membro_.sorti.end(), s) != membro_.sorti.end();
         Command1[std::size_t(i)]->setVisible(offerta);
     }
-    Command1[0] = Pulsante(QStringLiteral("Elabora Serie"), Frame2, membro_.sinistraElaboraSerie, 240, 1455, 375);
-    Command1[6] = Pulsante(membro_.gabbia ? QStringLiteral("Elabora Gabbie") : QStringLiteral("Gabbie"), Frame2, 6720,
+    Command1[0] = Pulsante(Frame2, QStringLiteral("Elabora Serie"), membro_.sinistraElaboraSerie, 240, 1455, 375);
+    Command1[6] = Pulsante(Frame2, membro_.gabbia ? QStringLiteral("Elabora Gabbie") : QStringLiteral("Gabbie"), 6720,
                            240, 1455, 375);
     Command1[6]->setVisible(membro_.gabbia);
-    Command1[4] = Pulsante(QString(), this, p.aiuto);
+    Command1[4] = Pulsante(this, QString(), p.aiuto.x, p.aiuto.y, p.aiuto.l, p.aiuto.a);
     Command1[4]->setIcon(IconaGuida());
     Command1[4]->setToolTip(QStringLiteral("Guida In Linea"));
-    Command1[5] = Pulsante(QStringLiteral("Chiudi"), this, p.chiudi);
+    Command1[5] = Pulsante(this, QStringLiteral("Chiudi"), p.chiudi.x, p.chiudi.y, p.chiudi.l, p.chiudi.a);
     for (int i = 0; i < 7; ++i) {
         Command1[std::size_t(i)]->setObjectName(QStringLiteral("Command1_%1").arg(i));
         connect(Command1[std::size_t(i)], &QPushButton::clicked, this,
                 [this, i] { Protetto(this, [&] { Command1_Click(i); }); });
     }
 
-    Frame1 = Cornice(QStringLiteral("Serie in Formazione"), this, p.serie);
+    Frame1 = Cornice(this, QStringLiteral("Serie in Formazione"), p.serie.x, p.serie.y, p.serie.l, p.serie.a);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     List1 = new QListWidget(Frame1);
     List1->setObjectName(QStringLiteral("List1"));
@@ -257,16 +239,18 @@ FinestraFormazione::FinestraFormazione(Ospite* principale, const qn::MembroForma
         if (membro_.listaASpunte) voce->setCheckState(Qt::Checked);
     });
 
-    Frame3 = Cornice(qs(p.titoloArchivio), this, p.archivio);
+    Frame3 = Cornice(this, qs(p.titoloArchivio), p.archivio.x, p.archivio.y, p.archivio.l, p.archivio.a);
     Frame3->setObjectName(QStringLiteral("Frame3"));
-    Label1 = Etichetta(QStringLiteral("COMPLETO"), Frame3, p.tipoArchivio.x, p.tipoArchivio.y, p.tipoArchivio.l,
+    Label1 = Etichetta(Frame3, QStringLiteral("COMPLETO"), p.tipoArchivio.x, p.tipoArchivio.y, p.tipoArchivio.l,
                        p.tipoArchivio.a);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(Carattere(QStringLiteral("Arial"), 8.25));
-    Command4 = Pulsante(QStringLiteral("Imposta Archivio\nPersonale"), Frame3, p.personale);
+    Command4 = Pulsante(Frame3, QStringLiteral("Imposta Archivio\nPersonale"), p.personale.x, p.personale.y,
+                        p.personale.l, p.personale.a);
     connect(Command4, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command4_Click(); }); });
 
-    Frame4 = Cornice(QStringLiteral("Evidenzia Ritardi Maggiori di :"), this, p.evidenzia);
+    Frame4 = Cornice(this, QStringLiteral("Evidenzia Ritardi Maggiori di :"), p.evidenzia.x, p.evidenzia.y,
+                     p.evidenzia.l, p.evidenzia.a);
     Frame4->setObjectName(QStringLiteral("Frame4"));
     text1 = new QLineEdit(Frame4);
     text1->setObjectName(QStringLiteral("text1"));
@@ -275,19 +259,20 @@ FinestraFormazione::FinestraFormazione(Ospite* principale, const qn::MembroForma
     // Digits and "/" only, typed or pasted.
     text1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9/]{0,5}")), text1));
     text1->installEventFilter(this);
-    Command2 = Pulsante(QStringLiteral("Colore"), Frame4, p.colore);
+    Command2 = Pulsante(Frame4, QStringLiteral("Colore"), p.colore.x, p.colore.y, p.colore.l, p.colore.a);
     ColoreSfondoPulsante(Command2, colore_);
-    Command3 = Pulsante(QStringLiteral("OK"), Frame4, p.ok);
+    Command3 = Pulsante(Frame4, QStringLiteral("OK"), p.ok.x, p.ok.y, p.ok.l, p.ok.a);
     Command3->setFont(Carattere(QStringLiteral("Verdana"), 9.75));
     ColoreSfondoPulsante(Command3, Argento);
     connect(Command2, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command2_Click(); }); });
     connect(Command3, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command3_Click(); }); });
 
-    Frame7 = Cornice(QStringLiteral("Ricerca archivio completo"), this, p.ricerca);
+    Frame7 = Cornice(this, QStringLiteral("Ricerca archivio completo"), p.ricerca.x, p.ricerca.y, p.ricerca.l,
+                     p.ricerca.a);
     Frame7->setObjectName(QStringLiteral("Frame7"));
-    Label2 = Etichetta(QString(), Frame7, p.sinistraEtichette, 360, p.larghezzaEtichette, 210);
-    Label3 = Etichetta(QString(), Frame7, p.sinistraEtichette, 600, p.larghezzaEtichette, 210);
-    Label4 = Etichetta(QString(), Frame7, p.sinistraEtichette, 840, p.larghezzaEtichette, 210);
+    Label2 = Etichetta(Frame7, QString(), p.sinistraEtichette, 360, p.larghezzaEtichette, 210);
+    Label3 = Etichetta(Frame7, QString(), p.sinistraEtichette, 600, p.larghezzaEtichette, 210);
+    Label4 = Etichetta(Frame7, QString(), p.sinistraEtichette, 840, p.larghezzaEtichette, 210);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label3->setObjectName(QStringLiteral("Label3"));
     Label4->setObjectName(QStringLiteral("Label4"));

@@ -22,6 +22,7 @@
 #include "ui/predictions/OpzionePrevisione.h"
 #include "ui/predictions/Palline.h"
 #include "ui/predictions/VerificaPrevisioni.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -167,10 +168,8 @@ void TemplateShape::costruisci() {
     connect(Command5, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command5_Click(); }); });
 
     auto pulsante = [this](const QString& nome, const QString& testo, int alto, const QString& suggerimento) {
-        auto* b = new QPushButton(testo, this);
+        auto* b = Pulsante(this, testo, suggerimento, 9840, alto, 975, 615);
         b->setObjectName(nome);
-        b->setGeometry(px(9840, alto, 975, 615));
-        b->setToolTip(suggerimento);
         return b;
     };
     Command1 = pulsante(QStringLiteral("Command1"), {}, 120, QStringLiteral("Guida in Linea"));

@@ -9,6 +9,7 @@
 #include "predictions/VerificaStatistica.h"
 #include "stats/StatisticaComune.h"
 #include "ui/app/Ospite.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stampante.h"
@@ -63,9 +64,8 @@ VerificaPrevisioni::VerificaPrevisioni(Ospite* principale, std::shared_ptr<const
     RichTextBox1->setFont(fisso);
     RichTextBox1->setGeometry(px(120, 1680, 11100, 4620));
     auto pulsante = [this](const QString& nome, const QString& testo, int sinistra) {
-        auto* b = new QPushButton(testo, this);
+        auto* b = Pulsante(this, testo, sinistra, 6480, 1455, 495);
         b->setObjectName(nome);
-        b->setGeometry(px(sinistra, 6480, 1455, 495));
         return b;
     };
     Command2 = pulsante(QStringLiteral("Command2"), QStringLiteral("Elabora"), 120);

@@ -21,6 +21,7 @@
 #include "ui/services/Guida.h"
 #include "ui/stats/ComuneRuote.h"
 #include "ui/widgets/CaricaTabella.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -42,11 +43,6 @@ QString Descrizione() {
            QStringLiteral("Richiamare l' <Archivio Personale> ed impostare il range d'estrazioni dell'archivio completo.");
 }
 
-QGroupBox* Cornice(QWidget* padre, const QString& titolo, int x, int y, int l, int a) {
-    auto* f = new QGroupBox(titolo, padre);
-    f->setGeometry(px(x), px(y), px(l), px(a));
-    return f;
-}
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "ui/series/ServiziRicerche.h"
 #include "ui/services/Guida.h"
 #include "ui/stats/ComuneRuote.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -29,14 +30,6 @@ namespace {
 
 const QColor BluRitardo(0, 0, 255);
 const QColor RossoScelta(255, 0, 0);
-
-QPushButton* Pulsante(QWidget* padre, const QString& testo, const QString& suggerimento, int x, int y,
-                      int larghezza = 1335, int altezza = 495) {
-    auto* b = new QPushButton(testo, padre);
-    b->setToolTip(suggerimento);
-    b->setGeometry(px(x), px(y), px(larghezza), px(altezza));
-    return b;
-}
 
 QComboBox* Lista(QWidget* padre, const QStringList& voci, int x, int y, int larghezza) {
     auto* c = new QComboBox(padre);
@@ -85,11 +78,15 @@ void RicercaLunghette::costruisciCapogioco() {
     List2 = new QListWidget(this);
     List2->setGeometry(px(1140), px(120), px(900), px(5800));
     List2->setSelectionMode(QAbstractItemView::SingleSelection);
-    Command2[0] = Pulsante(this, QStringLiteral("Seleziona"), QStringLiteral("Aggiunge un numero al listato di destra"), 2160, 120);
-    Command2[2] = Pulsante(this, QStringLiteral("Ripristina"), QStringLiteral("Toglie un numero al listato di destra"), 2160, 720);
-    Command2[3] = Pulsante(this, QStringLiteral("Cancella"), QStringLiteral("Ripulisce listato di destra"), 2160, 1320);
-    Command2[1] = Pulsante(this, QStringLiteral("Elabora"), QStringLiteral("Avvia la ricerca"), 2160, 2160);
-    Command2[4] = Pulsante(this, QStringLiteral("Termina"), QStringLiteral("Termina la ricerca in corso"), 2160, 2760);
+    Command2[0] = Pulsante(this, QStringLiteral("Seleziona"),
+                           QStringLiteral("Aggiunge un numero al listato di destra"), 2160, 120, 1335, 495);
+    Command2[2] = Pulsante(this, QStringLiteral("Ripristina"), QStringLiteral("Toglie un numero al listato di destra"),
+                           2160, 720, 1335, 495);
+    Command2[3] = Pulsante(this, QStringLiteral("Cancella"), QStringLiteral("Ripulisce listato di destra"), 2160, 1320,
+                           1335, 495);
+    Command2[1] = Pulsante(this, QStringLiteral("Elabora"), QStringLiteral("Avvia la ricerca"), 2160, 2160, 1335, 495);
+    Command2[4] = Pulsante(this, QStringLiteral("Termina"), QStringLiteral("Termina la ricerca in corso"), 2160, 2760,
+                           1335, 495);
 
     auto* f1 = new QGroupBox(QStringLiteral("Sorte di :"), this);
     f1->setGeometry(px(3660), px(60), px(1935), px(720));
@@ -120,10 +117,11 @@ void RicercaLunghette::costruisciCapogioco() {
     ProgressBar1->setGeometry(px(120), px(6040), px(5475), px(300));
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setValue(0);
-    Command1[2] = Pulsante(this, QStringLiteral("Salva Serie"), QStringLiteral("Salva serie selezionata in archivio serie"), 120, 6480);
-    Command1[1] = Pulsante(this, QString(), QString(), 1560, 6480);
+    Command1[2] = Pulsante(this, QStringLiteral("Salva Serie"),
+                           QStringLiteral("Salva serie selezionata in archivio serie"), 120, 6480, 1335, 495);
+    Command1[1] = Pulsante(this, QString(), QString(), 1560, 6480, 1335, 495);
     ImpostaAiuto(Command1[1], QStringLiteral("Guida In Linea"));
-    Command1[0] = Pulsante(this, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 3000, 6480);
+    Command1[0] = Pulsante(this, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 3000, 6480, 1335, 495);
 
     // Opening.
     Combo3->setCurrentIndex(0);
@@ -161,11 +159,14 @@ void RicercaLunghette::costruisciLunghette() {
     f3->setGeometry(px(1900), px(1680), px(1600), px(720));
     Combo1 = Lista(f3, {QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("40"), QStringLiteral("50")},
                    120, 280, 1360);
-    Command2[1] = Pulsante(this, QStringLiteral("Elabora"), QStringLiteral("Avvia la ricerca"), 120, 3840, 1600);
-    Command2[3] = Pulsante(this, QStringLiteral("Termina"), QStringLiteral("Termina la ricerca in corso"), 1900, 3840, 1600);
-    Command2[2] = Pulsante(this, QStringLiteral("Salva Serie"), QStringLiteral("Salva serie selezionata in archivio serie"), 120, 4440, 1600);
-    Command2[4] = Pulsante(this, QStringLiteral("Stampa"), QStringLiteral("Stampa i dati Visualizzati"), 1900, 4440, 1600);
-    Command2[0] = Pulsante(this, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 120, 5040, 1600);
+    Command2[1] = Pulsante(this, QStringLiteral("Elabora"), QStringLiteral("Avvia la ricerca"), 120, 3840, 1600, 495);
+    Command2[3] = Pulsante(this, QStringLiteral("Termina"), QStringLiteral("Termina la ricerca in corso"), 1900, 3840,
+                           1600, 495);
+    Command2[2] = Pulsante(this, QStringLiteral("Salva Serie"),
+                           QStringLiteral("Salva serie selezionata in archivio serie"), 120, 4440, 1600, 495);
+    Command2[4] = Pulsante(this, QStringLiteral("Stampa"), QStringLiteral("Stampa i dati Visualizzati"), 1900, 4440,
+                           1600, 495);
+    Command2[0] = Pulsante(this, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 120, 5040, 1600, 495);
 
     Label1 = new QLabel(QStringLiteral("Risultati Migliori"), this);
     Label1->setGeometry(px(3600), px(0), px(5800), px(200));

@@ -24,6 +24,7 @@
 #include "ui/series/ReruderuSerie.h"
 #include "ui/systems/FinestraSchedina.h"
 #include "ui/series/ServiziSerie.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -37,26 +38,6 @@ namespace {
 
 const QString NessunaSerie = QStringLiteral("Non sono presenti Serie da  elaborare");
 const QString AppuntiSenzaNumeri = QStringLiteral("Gli appunti non contengono numeri da 1 a 90");
-
-QGroupBox* Cornice(QWidget* padre, const QString& titolo, int x, int y, int l, int a) {
-    auto* f = new QGroupBox(titolo, padre);
-    f->setGeometry(px(x), px(y), px(l), px(a));
-    return f;
-}
-
-QPushButton* Pulsante(QWidget* padre, const QString& testo, const QString& suggerimento, int x, int y, int l = 1800,
-                      int a = 420) {
-    auto* b = new QPushButton(testo, padre);
-    b->setToolTip(suggerimento);
-    b->setGeometry(px(x), px(y), px(l), px(a));
-    return b;
-}
-
-QLabel* Etichetta(QWidget* padre, const QString& testo, int x, int y, int l, int a = 300) {
-    auto* e = new QLabel(testo, padre);
-    e->setGeometry(px(x), px(y), px(l), px(a));
-    return e;
-}
 
 }  // namespace
 
@@ -82,15 +63,18 @@ Serie::Serie(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("mn
     Label5->setWordWrap(true);
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label5->setFrameShape(QFrame::StyledPanel);
-    Command2[1] = Pulsante(inserisci, QStringLiteral("Elabora"), QStringLiteral("Elabora serie inserita"), 1740, 2400, 2040);
-    Command2[2] = Pulsante(inserisci, QStringLiteral("Cancella"), QStringLiteral("Elimina elementi selezionati"), 1740, 2900, 2040);
+    Command2[1] = Pulsante(inserisci, QStringLiteral("Elabora"), QStringLiteral("Elabora serie inserita"), 1740, 2400,
+                           2040, 420);
+    Command2[2] = Pulsante(inserisci, QStringLiteral("Cancella"), QStringLiteral("Elimina elementi selezionati"), 1740,
+                           2900, 2040, 420);
     Command2[3] = Pulsante(inserisci, QStringLiteral("Salva In Archivio "), QStringLiteral("Salva Serie in Archivio"), 1740,
-                           3400, 2040);
+                           3400, 2040, 420);
     Command2[5] = Pulsante(inserisci, QStringLiteral("Salva In Previsioni"),
-                           QStringLiteral("Salva Serie in Archivio Previsioni"), 1740, 3900, 2040);
+                           QStringLiteral("Salva Serie in Archivio Previsioni"), 1740, 3900, 2040, 420);
     Command1[8] = Pulsante(inserisci, QStringLiteral("Incolla"), QStringLiteral("Seleziona numeri dagli appunti"), 1740,
-                           4400, 2040);
-    Command1[6] = Pulsante(inserisci, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 1740, 6720, 2040);
+                           4400, 2040, 420);
+    Command1[6] = Pulsante(inserisci, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 1740, 6720, 2040,
+                           420);
 
     // ---- "Archivio Serie"
     QGroupBox* archivio = Cornice(this, QStringLiteral("Archivio Serie"), 4140, 120, 6600, 3000);
@@ -98,13 +82,18 @@ Serie::Serie(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("mn
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setGeometry(px(120), px(300), px(6360), px(375));
     QGroupBox* opzioni = Cornice(archivio, QStringLiteral("Opzioni Archivio :"), 120, 780, 6360, 2100);
-    Command1[0] = Pulsante(opzioni, QStringLiteral("Elabora"), QStringLiteral("Elabora serie selezionata da Archivio"), 120, 300, 1980);
-    Command1[1] = Pulsante(opzioni, QStringLiteral("Elimina"), QStringLiteral("Elimina serie selezionata"), 2190, 300, 1980);
-    Command1[2] = Pulsante(opzioni, QStringLiteral("Svuota"), QStringLiteral("Elimina tutte le serie dall'archivio"), 4260, 300, 1980);
-    Command1[3] = Pulsante(opzioni, QStringLiteral("Reruderu Per Ambo"), QStringLiteral("Sviluppa Serie selezionata"), 120, 840, 1980);
+    Command1[0] = Pulsante(opzioni, QStringLiteral("Elabora"), QStringLiteral("Elabora serie selezionata da Archivio"),
+                           120, 300, 1980, 420);
+    Command1[1] = Pulsante(opzioni, QStringLiteral("Elimina"), QStringLiteral("Elimina serie selezionata"), 2190, 300,
+                           1980, 420);
+    Command1[2] = Pulsante(opzioni, QStringLiteral("Svuota"), QStringLiteral("Elimina tutte le serie dall'archivio"),
+                           4260, 300, 1980, 420);
+    Command1[3] = Pulsante(opzioni, QStringLiteral("Reruderu Per Ambo"), QStringLiteral("Sviluppa Serie selezionata"),
+                           120, 840, 1980, 420);
     Command1[4] = Pulsante(opzioni, QStringLiteral("Gioca"), QStringLiteral("Visualizza su schedina la Serie selezionata"),
-                           2190, 840, 1980);
-    Command2[4] = Pulsante(opzioni, QStringLiteral("Spoglio"), QStringLiteral("Spoglia serie selezionata da Archivio"), 4260, 840, 1980);
+                           2190, 840, 1980, 420);
+    Command2[4] = Pulsante(opzioni, QStringLiteral("Spoglio"), QStringLiteral("Spoglia serie selezionata da Archivio"),
+                           4260, 840, 1980, 420);
     Command4 = Pulsante(opzioni, QString(), QStringLiteral("Aggiorna Archivio"), 120, 1380, 600, 560);
     Command4->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     Command2[0] = Pulsante(opzioni, QString(), QStringLiteral("Guida in Linea"), 840, 1380, 600, 560);
@@ -132,7 +121,7 @@ Serie::Serie(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("mn
 
     // ---- "Archivio in uso :"
     QGroupBox* inUso = Cornice(this, QStringLiteral("Archivio in uso :"), 4140, 4920, 2880, 1560);
-    Label4 = Etichetta(inUso, QStringLiteral("COMPLETO"), 120, 300, 2640);
+    Label4 = Etichetta(inUso, QStringLiteral("COMPLETO"), 120, 300, 2640, 300);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setAlignment(Qt::AlignCenter);
     {
@@ -144,9 +133,9 @@ Serie::Serie(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("mn
 
     // ---- "Ricerca archivio completo"
     QGroupBox* ricerca = Cornice(this, QStringLiteral("Ricerca archivio completo"), 7140, 4920, 3600, 1560);
-    Label1 = Etichetta(ricerca, QStringLiteral("Estrazione Iniziale :"), 120, 300, 3360);
-    Label2 = Etichetta(ricerca, QStringLiteral("Estrazione Finale :"), 120, 660, 3360);
-    Label3 = Etichetta(ricerca, QStringLiteral("Estrazioni Analizzate :"), 120, 1020, 3360);
+    Label1 = Etichetta(ricerca, QStringLiteral("Estrazione Iniziale :"), 120, 300, 3360, 300);
+    Label2 = Etichetta(ricerca, QStringLiteral("Estrazione Finale :"), 120, 660, 3360, 300);
+    Label3 = Etichetta(ricerca, QStringLiteral("Estrazioni Analizzate :"), 120, 1020, 3360, 300);
     mostraIntervalloIn(Label1, Label2, Label3);
 
     setMinimumSize(px(10860), px(7560));

@@ -18,6 +18,7 @@
 #include "ui/services/Guida.h"
 #include "ui/series/ServiziSerie.h"
 #include "ui/stats/ComuneRuote.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -271,10 +272,7 @@ TrovaMigliore::TrovaMigliore(TopConfronto* confronto, Ospite* principale)
     Label2 = new QLabel(this);
     Label2->hide();
     auto pulsante = [this](const QString& testo, const QString& suggerimento, int x) {
-        auto* b = new QPushButton(testo, this);
-        b->setToolTip(suggerimento);
-        b->setGeometry(px(x), px(5300), px(1500), px(495));
-        return b;
+        return Pulsante(this, testo, suggerimento, x, 5300, 1500, 495);
     };
     Command2 = pulsante(QStringLiteral("Elabora"), QStringLiteral("Avvia la Ricerca"), 120);
     Command4 = pulsante(QStringLiteral("Salva Serie"), QStringLiteral("Salva serie selezionata in archivio serie"), 1720);

@@ -24,6 +24,7 @@
 #include "ui/archive/AggiornamentoWeb.h"
 #include "ui/services/Guida.h"
 #include "ui/services/ListaCartelle.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -37,15 +38,6 @@ namespace {
 ApriPagina& Apertura() {
     static ApriPagina a;
     return a;
-}
-
-QPushButton* Pulsante(QWidget* padre, const QString& nome, const QString& testo, const QString& suggerimento,
-                      int x, int y, int larghezza, int altezza) {
-    auto* b = new QPushButton(testo, padre);
-    b->setObjectName(nome);
-    b->setToolTip(suggerimento);
-    b->setGeometry(px(x), px(y), px(larghezza), px(altezza));
-    return b;
 }
 
 const QString TitoloErroreWeb = QStringLiteral("Error in Aggiornamento da Internet!");
@@ -106,10 +98,11 @@ Backup::Backup(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("
     Dir1 = new ListaCartelle(crea);
     Dir1->setObjectName(QStringLiteral("Dir1"));
     Dir1->setGeometry(px(120), px(120), px(4200), px(3000));
-    Command2[1] = Pulsante(crea, QStringLiteral("Command2_1"), QStringLiteral("Crea Backup"),
-                           QStringLiteral("Crea un nuovo backup"), 4500, 300, 1950, 450);
-    Command2[2] = Pulsante(crea, QStringLiteral("Command2_2"), QStringLiteral("Svuota Backup"),
-                           QStringLiteral("Elimina tutte le cartelle di backup"), 4500, 900, 1950, 450);
+    Command2[1] = Nomina(Pulsante(crea, QStringLiteral("Crea Backup"),
+                                  QStringLiteral("Crea un nuovo backup"), 4500, 300, 1950, 450), "Command2_1");
+    Command2[2] = Nomina(Pulsante(crea, QStringLiteral("Svuota Backup"),
+                                  QStringLiteral("Elimina tutte le cartelle di backup"), 4500, 900, 1950, 450),
+                         "Command2_2");
     SSTab1->addTab(crea, QStringLiteral("Crea Backup"));
 
     auto* ripristina = new QWidget;
@@ -120,8 +113,8 @@ Backup::Backup(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("
     File1->setObjectName(QStringLiteral("File1"));
     File1->setGeometry(px(3240), px(120), px(1900), px(3000));
     File1->setSelectionMode(QAbstractItemView::NoSelection);
-    Command2[0] = Pulsante(ripristina, QStringLiteral("Command2_0"), QStringLiteral("Ripristina"),
-                           QStringLiteral("Aggiorna estrazioni "), 5280, 300, 1200, 450);
+    Command2[0] = Nomina(Pulsante(ripristina, QStringLiteral("Ripristina"),
+                                  QStringLiteral("Aggiorna estrazioni "), 5280, 300, 1200, 450), "Command2_0");
     SSTab1->addTab(ripristina, QStringLiteral("Ripristina Backup"));
 
     auto* web = new QWidget;
@@ -131,14 +124,14 @@ Backup::Backup(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setGeometry(px(360), px(480), px(5900), px(900));
-    Command3 = Pulsante(web, QStringLiteral("Command3"), QStringLiteral("Scarica Backup"),
-                        QStringLiteral("Preleva il backup da Internet"), 2340, 1800, 1950, 450);
+    Command3 = Nomina(Pulsante(web, QStringLiteral("Scarica Backup"),
+                               QStringLiteral("Preleva il backup da Internet"), 2340, 1800, 1950, 450), "Command3");
     SSTab1->addTab(web, QStringLiteral("Preleva dal Web"));
 
-    Command1[0] = Pulsante(this, QStringLiteral("Command1_0"), QStringLiteral("Chiudi"),
-                           QStringLiteral("Chiudi Finestra"), 120, 3900, 1215, 450);
-    Command1[1] = Pulsante(this, QStringLiteral("Command1_1"), QString(), QStringLiteral("Guida in Linea"), 1455,
-                           3900, 450, 450);
+    Command1[0] = Nomina(Pulsante(this, QStringLiteral("Chiudi"),
+                                  QStringLiteral("Chiudi Finestra"), 120, 3900, 1215, 450), "Command1_0");
+    Command1[1] = Nomina(Pulsante(this, QString(), QStringLiteral("Guida in Linea"), 1455,
+                                  3900, 450, 450), "Command1_1");
     Command1[1]->setIcon(IconaGuida());
 
     auto protetto = [this](void (Backup::*f)()) { return [this, f] { Protetto(this, [this, f] { (this->*f)(); }); }; };

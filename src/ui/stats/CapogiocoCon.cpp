@@ -1,4 +1,5 @@
 #include "ui/stats/CapogiocoCon.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/Misure.h"
 #include "ui/series/ServiziSerie.h"
 
@@ -38,13 +39,6 @@ QString Descrizione() {
                           "che la serie genera compreso il capogioco. ");
 }
 
-QPushButton* Pulsante(QWidget* padre, const QString& testo, const QString& suggerimento, int x, int y) {
-    auto* b = new QPushButton(testo, padre);
-    b->setToolTip(suggerimento);
-    b->setGeometry(px(x), px(y), px(1695), px(915));
-    return b;
-}
-
 }  // namespace
 
 CapogiocoCon::CapogiocoCon(Ospite* principale)
@@ -68,13 +62,16 @@ CapogiocoCon::CapogiocoCon(Ospite* principale)
     Option1[1]->setGeometry(px(120), px(2040), px(3255), px(375));
     Option1[0]->setChecked(true);
 
-    Command1[2] = Pulsante(this, QString(), QString(), 120, 3960);
+    Command1[2] = Pulsante(this, QString(), QString(), 120, 3960, 1695, 915);
     ImpostaAiuto(Command1[2], QStringLiteral("Guida in Linea"));
-    Command1[1] = Pulsante(this, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 1920, 3960);
-    Command1[0] = Pulsante(this, QStringLiteral("Elabora Ritardo"), QStringLiteral("Visualizza i Dati"), 120, 5040);
-    Command1[4] = Pulsante(this, QStringLiteral("Elabora Serie"), QStringLiteral("Visualizza i Dati"), 1920, 5040);
-    Command1[3] = Pulsante(this, QStringLiteral("Ambi Singoli"), QStringLiteral("Visualizza Ambi col Capogioco"), 120, 6120);
-    Command1[5] = Pulsante(this, QString(), QStringLiteral("Aggiorna Listato Formazioni"), 1920, 6120);
+    Command1[1] = Pulsante(this, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 1920, 3960, 1695, 915);
+    Command1[0] = Pulsante(this, QStringLiteral("Elabora Ritardo"), QStringLiteral("Visualizza i Dati"), 120, 5040,
+                           1695, 915);
+    Command1[4] = Pulsante(this, QStringLiteral("Elabora Serie"), QStringLiteral("Visualizza i Dati"), 1920, 5040,
+                           1695, 915);
+    Command1[3] = Pulsante(this, QStringLiteral("Ambi Singoli"), QStringLiteral("Visualizza Ambi col Capogioco"), 120,
+                           6120, 1695, 915);
+    Command1[5] = Pulsante(this, QString(), QStringLiteral("Aggiorna Listato Formazioni"), 1920, 6120, 1695, 915);
     Command1[5]->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
 
     Frame2 = new QGroupBox(QStringLiteral("Selezione Formazione"), this);

@@ -1,4 +1,5 @@
 #include "ui/stats/Form2.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/Misure.h"
 
 #include <cmath>
@@ -59,9 +60,7 @@ Form2::Form2(Ospite* principale)
     Label3->setGeometry(px(120), px(680), px(4200), px(240));
 
     auto pulsante = [this](const QString& testo, int x) {
-        auto* b = new QPushButton(testo, Frame1);
-        b->setGeometry(px(x), px(200), px(1300), px(600));
-        return b;
+        return Pulsante(Frame1, testo, x, 200, 1300, 600);
     };
     Command1[0] = pulsante(QStringLiteral("Aggiorna"), 4500);
     Command2 = pulsante(QStringLiteral("Carattere"), 5900);

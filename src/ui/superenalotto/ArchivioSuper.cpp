@@ -27,6 +27,7 @@
 #include "ui/superenalotto/EditorSuper.h"
 #include "ui/superenalotto/SuperStatistica.h"
 #include "ui/superenalotto/SuperTabellone.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Rete.h"
@@ -45,12 +46,6 @@ const QString DomandaChiusura =
 const QColor GialloChiaro(255, 255, 128);
 const QColor Azzurro(192, 255, 255);
 const QColor Lilla(192, 192, 255);
-
-QPushButton* Pulsante(QWidget* padre, const QString& testo, const QString& suggerimento) {
-    auto* b = new QPushButton(testo, padre);
-    b->setToolTip(suggerimento);
-    return b;
-}
 
 // The program's failure message of the network commands, with the real cause.
 void ErroreWeb(QWidget* padre, const QString& causa) {

@@ -26,6 +26,7 @@
 #include "ui/systems/FiltriCondizioni.h"
 #include "ui/systems/GrigliaNumeri.h"
 #include "ui/systems/ModelloColonne.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -49,36 +50,14 @@ const QColor RossoScuroTesto(128, 0, 0);
 const QColor VerdeCondizione(0, 192, 0);
 const QString NomeMemoria = QStringLiteral("MemoriaCondizioniLotto");
 
-void Posa(QWidget* w, int sinistra, int alto, int larghezza, int altezza) {
-    w->setGeometry(px(sinistra), px(alto), px(larghezza), px(altezza));
-}
+// A top on a page, measured from the tab control's top.
+constexpr int InPagina(int alto) { return alto - Linguette; }
 
-// A control on a page: its top measured from the tab control's top.
-void PosaInPagina(QWidget* w, int sinistra, int alto, int larghezza, int altezza) {
-    Posa(w, sinistra, alto - Linguette, larghezza, altezza);
-}
-
-QGroupBox* Cornice(QWidget* padre, const QString& titolo, int sinistra, int alto, int larghezza, int altezza) {
-    auto* f = new QGroupBox(titolo, padre);
-    PosaInPagina(f, sinistra, alto, larghezza, altezza);
-    return f;
-}
-
-QPushButton* Pulsante(QWidget* padre, const QString& testo, const QString& suggerimento = QString()) {
-    auto* b = new QPushButton(testo, padre);
-    if (!suggerimento.isEmpty()) b->setToolTip(suggerimento);
-    return b;
-}
-
-QLabel* Etichetta(QWidget* padre, Qt::Alignment allineamento, const QColor& testo = QColor()) {
-    auto* l = new QLabel(padre);
-    l->setAlignment(allineamento);
-    if (testo.isValid()) {
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, testo);
-        l->setPalette(p);
-    }
-    return l;
+// The text colour of a label.
+void ColoraTesto(QLabel* l, const QColor& testo) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, testo);
+    l->setPalette(p);
 }
 
 void Colora(QWidget* w, const QColor& colore) {
@@ -131,45 +110,43 @@ Condizionati::~Condizionati() {
 }
 
 void Condizionati::paginaSistemi(QWidget* p) {
-    auto* pronostico = Cornice(p, QStringLiteral("Pronostico"), 360, 360, 3852, 3852);
+    auto* pronostico = Cornice(p, QStringLiteral("Pronostico"), 360, InPagina(360), 3852, 3852);
     MSFlexGrid1 = new FlexGrid(pronostico);
     PreparaGrigliaNumeri(MSFlexGrid1);
     MSFlexGrid1->move(px(200), px(400));
     Command2 = Pulsante(pronostico, QStringLiteral("Deseleziona"));
     Command2->setGeometry(MSFlexGrid1->x(), MSFlexGrid1->y() + MSFlexGrid1->height() + px(100), px(1335), px(252));
 
-    auto* disponibili = Cornice(p, QStringLiteral("Sistemi disponibili "), 4320, 360, 4935, 852);
+    auto* disponibili = Cornice(p, QStringLiteral("Sistemi disponibili "), 4320, InPagina(360), 4935, 852);
     Combo1 = new QComboBox(disponibili);
     Posa(Combo1, 120, 360, 4695, 315);
-    auto* quanti = Cornice(p, QStringLiteral("Quanti numeri"), 4320, 1320, 1812, 852);
+    auto* quanti = Cornice(p, QStringLiteral("Quanti numeri"), 4320, InPagina(1320), 1812, 852);
     Combo2 = new QComboBox(quanti);
     Posa(Combo2, 120, 360, 1572, 288);
     for (const std::string& q : qn::TestiQuantita()) Combo2->addItem(qs(q));
 
-    auto* inGioco = Cornice(p, QStringLiteral("In Gioco"), 6240, 1320, 1095, 852);
-    Label4 = Etichetta(inGioco, Qt::AlignCenter, BluTesto);
-    Posa(Label4, 120, 240, 855, 435);
+    auto* inGioco = Cornice(p, QStringLiteral("In Gioco"), 6240, InPagina(1320), 1095, 852);
+    Label4 = Etichetta(inGioco, QString(), 120, 240, 855, 435, Qt::AlignCenter);
+    ColoraTesto(Label4, BluTesto);
 
-    auto* filtri = Cornice(p, QStringLiteral("Filtri"), 4320, 2400, 3015, 1812);
+    auto* filtri = Cornice(p, QStringLiteral("Filtri"), 4320, InPagina(2400), 3015, 1812);
     const char* nomiFiltri[] = {"Presenze", "Pari/Dispari", "Consecutivi", "Annulla Condizioni"};
     for (int i = 0; i < 4; ++i) {
-        Filtri[std::size_t(i)] = Pulsante(filtri, QString::fromLatin1(nomiFiltri[i]));
-        Posa(Filtri[std::size_t(i)], 600, 360 + 360 * i, 1812, 252);
+        Filtri[std::size_t(i)] = Pulsante(filtri, QString::fromLatin1(nomiFiltri[i]), 600, 360 + 360 * i, 1812, 252);
         Filtri[std::size_t(i)]->setAutoFillBackground(true);
     }
     paletteFiltri_ = Filtri[0]->palette();
 
-    Command1 = Pulsante(p, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"));
-    PosaInPagina(Command1, 7440, 1440, 1815, 630);
+    Command1 = Pulsante(p, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 7440, InPagina(1440), 1815,
+                        630);
     Command3 = new QPushButton(p);
     ImpostaAiuto(Command3, QStringLiteral("Guida in Linea"));
-    PosaInPagina(Command3, 7440, 2160, 1815, 630);
-    Command4 = Pulsante(p, QStringLiteral("Elabora"), QStringLiteral("Elabora Sistema"));
-    PosaInPagina(Command4, 7440, 2880, 1815, 630);
+    Posa(Command3, 7440, InPagina(2160), 1815, 630);
+    Command4 = Pulsante(p, QStringLiteral("Elabora"), QStringLiteral("Elabora Sistema"), 7440, InPagina(2880), 1815,
+                        630);
 
-    auto* lista = Cornice(p, QStringLiteral("Lista Elementi Sistema"), 360, 4440, 8772, 732);
-    Label1 = Etichetta(lista, Qt::AlignLeft | Qt::AlignVCenter);
-    Posa(Label1, 120, 240, 8532, 372);
+    auto* lista = Cornice(p, QStringLiteral("Lista Elementi Sistema"), 360, InPagina(4440), 8772, 732);
+    Label1 = Etichetta(lista, QString(), 120, 240, 8532, 372, Qt::AlignLeft | Qt::AlignVCenter);
     QPalette evidenza = Label1->palette();
     evidenza.setColor(QPalette::Window, evidenza.color(QPalette::Highlight));
     evidenza.setColor(QPalette::WindowText, evidenza.color(QPalette::HighlightedText));
@@ -178,7 +155,7 @@ void Condizionati::paginaSistemi(QWidget* p) {
 
     ProgressBar1 = new QProgressBar(p);
     ProgressBar1->setTextVisible(false);
-    PosaInPagina(ProgressBar1, 360, 5280, 8775, 135);
+    Posa(ProgressBar1, 360, InPagina(5280), 8775, 135);
 
     connect(MSFlexGrid1, &FlexGrid::clicked, this,
             [this](int r, int c) { Protetto(this, [&] { MSFlexGrid1_Click(r, c); }); });
@@ -194,14 +171,14 @@ void Condizionati::paginaSistemi(QWidget* p) {
 }
 
 void Condizionati::paginaReruderu(QWidget* p) {
-    auto* tipo = Cornice(p, QStringLiteral("Sistema Tipo "), 360, 480, 7212, 612);
-    Label7 = Etichetta(tipo, Qt::AlignCenter, BluTesto);
-    Posa(Label7, 120, 240, 6972, 312);
-    auto* combinazioni = Cornice(p, QStringLiteral("Combinazioni "), 7680, 480, 1575, 612);
-    Label2 = Etichetta(combinazioni, Qt::AlignCenter, RossoScuroTesto);
-    Posa(Label2, 120, 240, 1335, 312);
+    auto* tipo = Cornice(p, QStringLiteral("Sistema Tipo "), 360, InPagina(480), 7212, 612);
+    Label7 = Etichetta(tipo, QString(), 120, 240, 6972, 312, Qt::AlignCenter);
+    ColoraTesto(Label7, BluTesto);
+    auto* combinazioni = Cornice(p, QStringLiteral("Combinazioni "), 7680, InPagina(480), 1575, 612);
+    Label2 = Etichetta(combinazioni, QString(), 120, 240, 1335, 312, Qt::AlignCenter);
+    ColoraTesto(Label2, RossoScuroTesto);
 
-    auto* colonne = Cornice(p, QStringLiteral("Colonne"), 360, 1320, 5172, 3612);
+    auto* colonne = Cornice(p, QStringLiteral("Colonne"), 360, InPagina(1320), 5172, 3612);
     List1 = new QListView(colonne);
     Posa(List1, 120, 240, 4932, 3180);
     modello_ = new ModelloColonne(stato_.colonne, this);
@@ -211,19 +188,19 @@ void Condizionati::paginaReruderu(QWidget* p) {
 
     const char* condizioni[] = {"Presenze", "Pari", "Dispari", "Consecutivi"};
     for (int i = 0; i < 4; ++i) {
-        auto* f = Cornice(p, QString::fromLatin1(condizioni[i]), 5760, 1320 + 960 * i, 1812, 735);
+        auto* f = Cornice(p, QString::fromLatin1(condizioni[i]), 5760, InPagina(1320 + 960 * i), 1812, 735);
         Combo3[std::size_t(i)] = new QComboBox(f);
         Posa(Combo3[std::size_t(i)], 480, 280, 732, 315);
     }
 
-    Command8 = Pulsante(p, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"));
-    PosaInPagina(Command8, 7680, 1400, 1575, 630);
-    Command5 = Pulsante(p, QStringLiteral("Gioca Sistema"), QStringLiteral("Stampa Reruderu su Schedina"));
-    PosaInPagina(Command5, 7680, 2360, 1575, 630);
-    Command14 = Pulsante(p, QStringLiteral("Salva"), QStringLiteral("Salva Sistema su File"));
-    PosaInPagina(Command14, 7680, 3300, 1575, 630);
-    Command6 = Pulsante(p, QStringLiteral("Stampa"), QStringLiteral("Stampa Reruderu"));
-    PosaInPagina(Command6, 7680, 4280, 1575, 630);
+    Command8 = Pulsante(p, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 7680, InPagina(1400), 1575,
+                        630);
+    Command5 = Pulsante(p, QStringLiteral("Gioca Sistema"), QStringLiteral("Stampa Reruderu su Schedina"), 7680,
+                        InPagina(2360), 1575, 630);
+    Command14 = Pulsante(p, QStringLiteral("Salva"), QStringLiteral("Salva Sistema su File"), 7680, InPagina(3300),
+                         1575, 630);
+    Command6 = Pulsante(p, QStringLiteral("Stampa"), QStringLiteral("Stampa Reruderu"), 7680, InPagina(4280), 1575,
+                        630);
 
     connect(Command8, &QPushButton::clicked, this, [this] { chiudiFinestra(); });
     connect(Command5, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command5_Click(); }); });
@@ -232,45 +209,41 @@ void Condizionati::paginaReruderu(QWidget* p) {
 }
 
 void Condizionati::paginaSpoglio(QWidget* p) {
-    auto* sortiti = Cornice(p, QStringLiteral("Elementi Sortiti"), 360, 360, 3852, 3852);
+    auto* sortiti = Cornice(p, QStringLiteral("Elementi Sortiti"), 360, InPagina(360), 3852, 3852);
     MSFlexGrid2 = new FlexGrid(sortiti);
     PreparaGrigliaNumeri(MSFlexGrid2);
     MSFlexGrid2->move(px(200), px(400));
     Command10 = Pulsante(sortiti, QStringLiteral("Deseleziona"));
     Command10->setGeometry(MSFlexGrid2->x(), MSFlexGrid2->y() + MSFlexGrid2->height() + px(100), px(1335), px(252));
 
-    auto* combinazioni = Cornice(p, QStringLiteral("Combinazioni Sortite"), 4680, 360, 2052, 3852);
+    auto* combinazioni = Cornice(p, QStringLiteral("Combinazioni Sortite"), 4680, InPagina(360), 2052, 3852);
     // Label6 (0) to (5) count the columns with 2, 3, 4, 5, 1 and 6 numbers drawn; the
     // frames stand from one number drawn to six.
     const std::pair<const char*, int> classi[] = {{"ESTRATTI", 4}, {"AMBI", 0},     {"TERNI", 1},
                                                   {"QUATERNE", 2}, {"CINQUINE", 3}, {"SESTINE", 5}};
     for (int i = 0; i < 6; ++i) {
-        auto* f = new QGroupBox(QString::fromLatin1(classi[i].first), combinazioni);
-        Posa(f, 120, 240 + 580 * i, 1812, 540);
+        auto* f = Cornice(combinazioni, QString::fromLatin1(classi[i].first), 120, 240 + 580 * i, 1812, 540);
         QLabel*& l = Label6[std::size_t(classi[i].second)];
-        l = Etichetta(f, Qt::AlignCenter);
-        Posa(l, 120, 220, 1572, 280);
+        l = Etichetta(f, QString(), 120, 220, 1572, 280, Qt::AlignCenter);
     }
 
-    auto* indovinati = Cornice(p, QStringLiteral("Elementi Indovinati"), 7200, 360, 1935, 612);
-    Label9 = Etichetta(indovinati, Qt::AlignCenter);
-    Posa(Label9, 120, 240, 1695, 312);
-    auto* esegui = Cornice(p, QStringLiteral("Esegui Spoglio da"), 7200, 1080, 1935, 1455);
+    auto* indovinati = Cornice(p, QStringLiteral("Elementi Indovinati"), 7200, InPagina(360), 1935, 612);
+    Label9 = Etichetta(indovinati, QString(), 120, 240, 1695, 312, Qt::AlignCenter);
+    auto* esegui = Cornice(p, QStringLiteral("Esegui Spoglio da"), 7200, InPagina(1080), 1935, 1455);
     Option1[0] = new QRadioButton(QStringLiteral("Manuale"), esegui);
     Posa(Option1[0], 240, 360, 1455, 375);
     Option1[1] = new QRadioButton(QStringLiteral("Ruota"), esegui);
     Posa(Option1[1], 240, 840, 1455, 375);
-    Command11 = Pulsante(p, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"));
-    PosaInPagina(Command11, 7200, 2760, 1935, 615);
-    Command12 = Pulsante(p, QStringLiteral("Spoglio"), QStringLiteral("Ricerca Vincite"));
-    PosaInPagina(Command12, 7200, 3600, 1935, 615);
+    Command11 = Pulsante(p, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 7200, InPagina(2760), 1935,
+                         615);
+    Command12 = Pulsante(p, QStringLiteral("Spoglio"), QStringLiteral("Ricerca Vincite"), 7200, InPagina(3600), 1935,
+                         615);
 
-    auto* lista = Cornice(p, QStringLiteral("Lista Elementi Sortiti"), 360, 4440, 8772, 732);
-    Label5 = Etichetta(lista, Qt::AlignLeft | Qt::AlignVCenter);
-    Posa(Label5, 120, 240, 8532, 372);
+    auto* lista = Cornice(p, QStringLiteral("Lista Elementi Sortiti"), 360, InPagina(4440), 8772, 732);
+    Label5 = Etichetta(lista, QString(), 120, 240, 8532, 372, Qt::AlignLeft | Qt::AlignVCenter);
     ProgressBar2 = new QProgressBar(p);
     ProgressBar2->setTextVisible(false);
-    PosaInPagina(ProgressBar2, 360, 5280, 8775, 135);
+    Posa(ProgressBar2, 360, InPagina(5280), 8775, 135);
 
     connect(Command11, &QPushButton::clicked, this, [this] { chiudiFinestra(); });
     connect(MSFlexGrid2, &FlexGrid::clicked, this,

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 
 #include "ui/systems/SistemiOrtogonali.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
@@ -16,17 +17,6 @@
 namespace qnui {
 
 namespace {
-
-void Posa(QWidget* w, int sinistra, int alto, int larghezza, int altezza) {
-    w->setGeometry(px(sinistra, alto, larghezza, altezza));
-}
-
-QPushButton* Pulsante(QWidget* padre, const QString& testo, const char* nome) {
-    auto* b = new QPushButton(testo, padre);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QListWidget* Lista(QWidget* padre, const char* nome) {
     auto* l = new QListWidget(padre);
@@ -73,10 +63,10 @@ void FinestraCondizione::posaComandi(int altoAttiva, int altoPulsanti, int sinis
     Check1 = new QCheckBox(QStringLiteral("Attiva"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Posa(Check1, 120, altoAttiva, 1200, 300);
-    Command4 = Pulsante(this, QStringLiteral("OK"), "Command4");
-    Posa(Command4, sinistraOk, altoPulsanti, 1095, 375);
-    Annulla = Pulsante(this, QStringLiteral("Annulla"), nomeAnnulla);
-    Posa(Annulla, sinistraAnnulla, altoPulsanti, 1095, 375);
+    Command4 = Nomina(Pulsante(this, QStringLiteral("OK"), sinistraOk, altoPulsanti, 1095, 375), "Command4");
+    Command4->setAutoDefault(false);
+    Annulla = Nomina(Pulsante(this, QStringLiteral("Annulla"), sinistraAnnulla, altoPulsanti, 1095, 375), nomeAnnulla);
+    Annulla->setAutoDefault(false);
     connect(Command4, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command4_Click(); }); });
     connect(Annulla, &QPushButton::clicked, this, &QDialog::close);
 }
@@ -115,9 +105,9 @@ FiltroLista::FiltroLista(SistemiOrtogonali* sistema, const RigaCondizione& riga,
     Posa(List2, 2505, 180, 1335, 2340);
     const std::pair<int, const char*> pulsanti[] = {{3, "Aggiungi"}, {2, "Elimina"}, {1, "Svuota Lista"}};
     for (int i = 0; i < 3; ++i) {
-        auto* b = Pulsante(frame, QString::fromLatin1(pulsanti[i].second), "Command1");
+        auto* b = Pulsante(frame, QString::fromLatin1(pulsanti[i].second), 1530, 480 + 600 * i, 900, 375);
         b->setObjectName(QStringLiteral("Command1_%1").arg(pulsanti[i].first));
-        Posa(b, 1530, 480 + 600 * i, 900, 375);
+        b->setAutoDefault(false);
         Command1[static_cast<std::size_t>(pulsanti[i].first)] = b;
         const int indice = pulsanti[i].first;
         connect(b, &QPushButton::clicked, this, [this, indice] { Protetto(this, [&] { Command1_Click(indice); }); });
@@ -173,9 +163,9 @@ FiltroGruppi::FiltroGruppi(SistemiOrtogonali* sistema, const RigaCondizione& rig
     Posa(List2, 2460, 180, 1215, 2760);
     const std::pair<int, const char*> pulsanti[] = {{3, "Aggiungi"}, {2, "Elimina"}, {1, "Svuota Lista"}};
     for (int i = 0; i < 3; ++i) {
-        auto* b = Pulsante(frame, QString::fromLatin1(pulsanti[i].second), "Command1");
+        auto* b = Pulsante(frame, QString::fromLatin1(pulsanti[i].second), 1410, 480 + 600 * i, 975, 375);
         b->setObjectName(QStringLiteral("Command1_%1").arg(pulsanti[i].first));
-        Posa(b, 1410, 480 + 600 * i, 975, 375);
+        b->setAutoDefault(false);
         Command1[static_cast<std::size_t>(pulsanti[i].first)] = b;
         const int indice = pulsanti[i].first;
         connect(b, &QPushButton::clicked, this, [this, indice] { Protetto(this, [&] { Command1_Click(indice); }); });
@@ -195,12 +185,12 @@ FiltroGruppi::FiltroGruppi(SistemiOrtogonali* sistema, const RigaCondizione& rig
     Combo2 = new QComboBox(punteggio);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Posa(Combo2, 825, 600, 615, 315);
-    Command2 = Pulsante(frame, QStringLiteral("Inserisci Gruppo"), "Command2");
-    Posa(Command2, 3780, 1680, 1560, 375);
+    Command2 = Nomina(Pulsante(frame, QStringLiteral("Inserisci Gruppo"), 3780, 1680, 1560, 375), "Command2");
+    Command2->setAutoDefault(false);
     List3 = Lista(frame, "List3");
     Posa(List3, 5460, 180, 1725, 2280);
-    Command5 = Pulsante(frame, QStringLiteral("Elimina  Gruppo"), "Command5");
-    Posa(Command5, 5460, 2565, 1725, 375);
+    Command5 = Nomina(Pulsante(frame, QStringLiteral("Elimina  Gruppo"), 5460, 2565, 1725, 375), "Command5");
+    Command5->setAutoDefault(false);
     posaComandi(3180, 3360, 4980, 6210, "Command3");
     setFixedSize(px(7425), px(3840));
 

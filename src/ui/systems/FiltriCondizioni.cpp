@@ -9,19 +9,12 @@
 
 #include "ui/systems/Condizionati.h"
 #include "ui/systems/GrigliaNumeri.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 
 namespace qnui {
-
-namespace {
-
-void Posa(QWidget* w, int sinistra, int alto, int larghezza, int altezza) {
-    w->setGeometry(px(sinistra), px(alto), px(larghezza), px(altezza));
-}
-
-}  // namespace
 
 void AdattaDialogo(QDialog* dialogo) {
     AdattaAlTesto(dialogo);
@@ -81,10 +74,8 @@ FiltroPresenze::FiltroPresenze(Condizionati* finestra, const std::vector<uint8_t
     setFixedSize(larghezza, px(1800));
     MSFlexGrid1->setGeometry(px(10), px(50), larghezza - px(100), px(800));
 
-    Command2 = new QPushButton(QStringLiteral("Annulla"), this);
-    Posa(Command2, 120, 1080, 1095, 492);
-    Command1 = new QPushButton(QStringLiteral("Ok"), this);
-    Posa(Command1, 1320, 1080, 1095, 492);
+    Command2 = Pulsante(this, QStringLiteral("Annulla"), 120, 1080, 1095, 492);
+    Command1 = Pulsante(this, QStringLiteral("Ok"), 1320, 1080, 1095, 492);
     Check1 = new QCheckBox(QStringLiteral("Attiva"), this);
     Posa(Check1, 2640, 1140, 1335, 372);
     Check1->setChecked(condizioni.PresenzeAttive);
@@ -131,12 +122,10 @@ FiltroConteggi::FiltroConteggi(Condizionati* finestra, const QString& titolo, st
     setWindowTitle(titolo);
     int r = 0;
     for (const Riga& riga : righe) {
-        auto* cornice = new QGroupBox(QString::fromLatin1(riga.titolo), this);
-        Posa(cornice, 120, riga.alto, 3492, 732);
+        auto* cornice = Cornice(this, QString::fromLatin1(riga.titolo), 120, riga.alto, 3492, 732);
         for (int k = 0; k < qn::ConteggiCondizione; ++k) {
             QPushButton*& b = Conteggi[std::size_t(r)][std::size_t(k)];
-            b = new QPushButton(QString::number(k), cornice);
-            Posa(b, 360 + 480 * k, 240, 372, 372);
+            b = Pulsante(cornice, QString::number(k), 360 + 480 * k, 240, 372, 372);
             b->setAutoFillBackground(true);
             connect(b, &QPushButton::clicked, this, [this, r, k] { Clic(r, k); });
         }
@@ -144,10 +133,8 @@ FiltroConteggi::FiltroConteggi(Condizionati* finestra, const QString& titolo, st
     }
     Check1 = new QCheckBox(QStringLiteral("Attiva"), this);
     Posa(Check1, sinistraAttiva, altoAttiva, 1095, 372);
-    Command3 = new QPushButton(QStringLiteral("Annulla"), this);
-    Posa(Command3, 120, altoPulsanti, 852, 492);
-    Command4 = new QPushButton(QStringLiteral("OK"), this);
-    Posa(Command4, 1080, altoPulsanti, 852, 492);
+    Command3 = Pulsante(this, QStringLiteral("Annulla"), 120, altoPulsanti, 852, 492);
+    Command4 = Pulsante(this, QStringLiteral("OK"), 1080, altoPulsanti, 852, 492);
     setFixedSize(px(3800), px(altoPulsanti + 492 + 240));
     AdattaDialogo(this);
 

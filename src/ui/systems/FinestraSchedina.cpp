@@ -20,6 +20,7 @@
 #include "ui/systems/DisegniSchedina.h"
 #include "ui/systems/ImpostaSchedina.h"
 #include "ui/widgets/FrecceSpin.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/Figura.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -57,16 +58,7 @@ QScrollBar* Barra(QWidget* padre, int minimo, int massimo, int passoPagina) {
 
 // A frame of the settings column: the value's box on the left, its scroll bar on the right.
 QGroupBox* CorniceValore(QWidget* padre, const QString& titolo, int alto, int altezza) {
-    auto* f = new QGroupBox(titolo, padre);
-    f->setGeometry(px(240, alto, 1575, altezza));
-    return f;
-}
-
-QPushButton* Pulsante(QWidget* padre, const QString& testo, const QString& suggerimento, int alto) {
-    auto* b = new QPushButton(testo, padre);
-    b->setToolTip(suggerimento);
-    b->setGeometry(px(240, alto, 1575, 570));
-    return b;
+    return Cornice(padre, titolo, 240, alto, 1575, altezza);
 }
 
 // How a run over the columns ended.
@@ -153,10 +145,11 @@ FinestraSchedina::FinestraSchedina(Ospite* principale, const qn::MembroSchedina&
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
     VScroll1->setGeometry(px(1200, 240, 255, 735));
 
-    Command1 = Pulsante(comandi, QStringLiteral("Cancella"), QStringLiteral("Cancella tutti i punti"), 3840);
-    Command2 = Pulsante(comandi, QStringLiteral("Stampa"), QStringLiteral("Stampa Schedina"), 4560);
-    Command3 = Pulsante(comandi, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 5280);
-    Command4 = Pulsante(comandi, QString(), QString(), 6000);
+    Command1 = Pulsante(comandi, QStringLiteral("Cancella"), QStringLiteral("Cancella tutti i punti"), 240, 3840, 1575,
+                        570);
+    Command2 = Pulsante(comandi, QStringLiteral("Stampa"), QStringLiteral("Stampa Schedina"), 240, 4560, 1575, 570);
+    Command3 = Pulsante(comandi, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 240, 5280, 1575, 570);
+    Command4 = Pulsante(comandi, QString(), QString(), 240, 6000, 1575, 570);
     ImpostaAiuto(Command4, QStringLiteral("Guida in Linea"));
     for (QPushButton* b : {Command1, Command2, Command3, Command4}) aggiungiComando(b);
     Command1->setObjectName(QStringLiteral("Command1"));

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/Figura.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -45,18 +46,6 @@ const char* const Procedura =
 // The urn's text boxes, in twips inside their frame.
 constexpr int UrnaSinistra = 120, UrnaAlto = 240, UrnaLarghezza = 375, UrnaAltezza = 330, UrnaPassoRiga = 255;
 
-QPushButton* Pulsante(QWidget* padre, const QString& testo, int sinistra, int alto) {
-    auto* b = new QPushButton(testo, padre);
-    b->setGeometry(px(sinistra, alto, 2175, 615));
-    return b;
-}
-
-QGroupBox* Cornice(QWidget* padre, const QString& titolo, int sinistra, int alto, int larghezza, int altezza) {
-    auto* f = new QGroupBox(titolo, padre);
-    f->setGeometry(px(sinistra, alto, larghezza, altezza));
-    return f;
-}
-
 }  // namespace
 
 ImpostaSchedina::ImpostaSchedina(Ospite* principale) : FinestraFiglia(principale, QString(), QString()) {
@@ -67,7 +56,7 @@ ImpostaSchedina::ImpostaSchedina(Ospite* principale) : FinestraFiglia(principale
     Picture1->setGeometry(px(0, 0, 4455, 6975));
     Picture1->ImpostaScala(100, 200);
 
-    Command1 = Pulsante(this, QStringLiteral("Preleva Schedina"), 5040, 240);
+    Command1 = Pulsante(this, QStringLiteral("Preleva Schedina"), 5040, 240, 2175, 615);
     auto* tipo = Cornice(this, QStringLiteral("Tipo Schedina"), 5040, 1080, 2175, 1215);
     const char* tipi[] = {"Lotto", "10eLotto", "Superenalotto"};
     for (int i = 0; i < 3; ++i) {
@@ -81,8 +70,8 @@ ImpostaSchedina::ImpostaSchedina(Ospite* principale) : FinestraFiglia(principale
     auto* altezza = Cornice(this, QStringLiteral("Inserisci Altezza ( mm )"), 5040, 3960, 2175, 1215);
     Text2 = new QLineEdit(altezza);
     Text2->setGeometry(px(240, 480, 1695, 315));
-    Command2 = Pulsante(this, QStringLiteral("Salva Impostazioni"), 5040, 5520);
-    Command3 = Pulsante(this, QStringLiteral("Chiudi"), 5040, 6480);
+    Command2 = Pulsante(this, QStringLiteral("Salva Impostazioni"), 5040, 5520, 2175, 615);
+    Command3 = Pulsante(this, QStringLiteral("Chiudi"), 5040, 6480, 2175, 615);
 
     for (int i = 0; i < 6; ++i) {
         auto* l = new QLabel(QString::fromUtf8(Passi[i]), this);
@@ -106,7 +95,7 @@ ImpostaSchedina::ImpostaSchedina(Ospite* principale) : FinestraFiglia(principale
     Combo1->setGeometry(px(120, 300, 1215, 315));
     Combo1->addItems({QStringLiteral("06"), QStringLiteral("09"), QStringLiteral("10"), QStringLiteral("15")});
     Combo1->setCurrentIndex(1);
-    Command4 = Pulsante(this, QStringLiteral("Cancella Punti"), 7560, 6480);
+    Command4 = Pulsante(this, QStringLiteral("Cancella Punti"), 7560, 6480, 2175, 615);
 
     Text4 = new QPlainTextEdit(QString::fromUtf8(Procedura), this);
     Text4->setGeometry(px(12000, 3120, 5895, 2895));

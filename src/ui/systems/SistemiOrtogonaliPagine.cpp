@@ -35,6 +35,7 @@
 #include "ui/systems/DisegniSchedina.h"
 #include "ui/systems/FinestraSchedina.h"
 #include "ui/systems/SchedineVincenti.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/Figura.h"
 #include "ui/widgets/Urna.h"
 #include "ui/systems/SpoglioArchivio.h"
@@ -57,39 +58,6 @@ namespace {
 // The tab control: 10815 x 6975 twips at (50, 50); the window around it 180 wider and
 // 580 taller.
 constexpr int LarghezzaTab = 10815, AltezzaTab = 6975;
-
-void Posa(QWidget* w, int sinistra, int alto, int larghezza, int altezza) {
-    w->setGeometry(px(sinistra, alto, larghezza, altezza));
-}
-
-QGroupBox* Cornice(QWidget* padre, const QString& titolo, int sinistra, int alto, int larghezza, int altezza) {
-    auto* f = new QGroupBox(titolo, padre);
-    Posa(f, sinistra, alto, larghezza, altezza);
-    return f;
-}
-
-QPushButton* Pulsante(QWidget* padre, const QString& testo, const char* nome, const QString& suggerimento = QString()) {
-    auto* b = new QPushButton(testo, padre);
-    b->setObjectName(QString::fromLatin1(nome));
-    if (!suggerimento.isEmpty()) b->setToolTip(suggerimento);
-    return b;
-}
-
-QLabel* Etichetta(QWidget* padre, const char* nome, Qt::Alignment allineamento = Qt::AlignCenter) {
-    auto* l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setAlignment(allineamento);
-    return l;
-}
-
-// A label in its own frame, as the figures of the pages stand.
-QLabel* Riquadro(QWidget* padre, const QString& titolo, const char* nome, int sinistra, int alto, int larghezza,
-                 int altezza = 675) {
-    auto* f = Cornice(padre, titolo, sinistra, alto, larghezza, altezza);
-    QLabel* l = Etichetta(f, nome);
-    Posa(l, 120, 270, larghezza - 240, altezza - 360);
-    return l;
-}
 
 }  // namespace
 
@@ -179,17 +147,19 @@ void SistemiOrtogonali::paginaSistemi(QWidget* p) {
     PreparaGrigliaNumeri(MSFlexGrid1);
     for (int r = 1; r <= 9; ++r) MSFlexGrid1->setTextMatrix(r, 0, QStringLiteral("»"));
     MSFlexGrid1->move(px(300), px(300));
-    Command2 = Pulsante(pronostico, QStringLiteral("Deseleziona"), "Command2");
+    Command2 = Nomina(Pulsante(pronostico, QStringLiteral("Deseleziona")), "Command2");
     Posa(Command2, 100, 3480, 1335, 375);
-    Label4 = Riquadro(pronostico, QStringLiteral("In Gioco"), "Label4", 4560 - 1140 - 100, 4560 - 795 - 100, 1140, 795);
-    Label21 = Riquadro(pronostico, QStringLiteral("Par/Dis"), "Label21", 4560 - 2 * 1140 - 200, 4560 - 795 - 100, 1140, 795);
+    Label4 = Nomina(Riquadro(pronostico, QStringLiteral("In Gioco"), 4560 - 1140 - 100, 4560 - 795 - 100, 1140, 795),
+                    "Label4");
+    Label21 = Nomina(Riquadro(pronostico, QStringLiteral("Par/Dis"), 4560 - 2 * 1140 - 200, 4560 - 795 - 100, 1140, 795),
+                     "Label21");
 
     auto* elementi = Cornice(p, QStringLiteral("Elementi :"), 4800, 60, 1400, 795);
     Combo2 = new QComboBox(elementi);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Posa(Combo2, 120, 300, 1160, 330);
     for (const std::string& q : stato_.Quantita()) Combo2->addItem(qs(q));
-    Label13[1] = Riquadro(p, QStringLiteral("Combinazioni Integrali"), "Label13_1", 6300, 60, 2400, 795);
+    Label13[1] = Nomina(Riquadro(p, QStringLiteral("Combinazioni Integrali"), 6300, 60, 2400, 795), "Label13_1");
     Frame2 = Cornice(p, QStringLiteral("Sistemi disponibili con 10 numeri"), 4800, 960, 5880, 795);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Combo1 = new QComboBox(Frame2);
@@ -203,27 +173,29 @@ void SistemiOrtogonali::paginaSistemi(QWidget* p) {
         {&Command17, {"Consecutivi", "Command17"}}, {&Command23, {"Somma", "Command23"}},
         {&Command24, {"Gruppi", "Command24"}}};
     for (int i = 0; i < 5; ++i) {
-        *bottoni[i].first = Pulsante(condizioni, QString::fromLatin1(bottoni[i].second.first), bottoni[i].second.second);
+        *bottoni[i].first = Nomina(Pulsante(condizioni, QString::fromLatin1(bottoni[i].second.first)),
+                                   bottoni[i].second.second);
         Posa(*bottoni[i].first, 120 + 1140 * i, 300, 1060, 375);
     }
-    Command1 = Pulsante(condizioni, QStringLiteral("Annulla Condizioni"), "Command1", QStringLiteral("Annulla Condizioni Attive"));
+    Command1 = Nomina(Pulsante(condizioni, QStringLiteral("Annulla Condizioni"), QStringLiteral("Annulla Condizioni Attive")),
+                      "Command1");
     Posa(Command1, 120, 780, 2160, 375);
 
-    Command4 = Pulsante(p, QStringLiteral("Elabora"), "Command4", QStringLiteral("Elabora Sistema"));
+    Command4 = Nomina(Pulsante(p, QStringLiteral("Elabora"), QStringLiteral("Elabora Sistema")), "Command4");
     Posa(Command4, 4800, 3300, 1800, 495);
-    Label19 = Etichetta(p, "Label19", Qt::AlignLeft | Qt::AlignVCenter);
+    Label19 = Nomina(Etichetta(p, QString(), Qt::AlignLeft | Qt::AlignVCenter), "Label19");
     Label19->setText(QStringLiteral("Colonne:"));
     Posa(Label19, 6720, 3300, 900, 300);
-    Label20 = Etichetta(p, "Label20", Qt::AlignLeft | Qt::AlignVCenter);
+    Label20 = Nomina(Etichetta(p, QString(), Qt::AlignLeft | Qt::AlignVCenter), "Label20");
     Posa(Label20, 7620, 3300, 1400, 300);
-    Label11 = Etichetta(p, "Label11", Qt::AlignLeft | Qt::AlignVCenter);
+    Label11 = Nomina(Etichetta(p, QString(), Qt::AlignLeft | Qt::AlignVCenter), "Label11");
     Posa(Label11, 6720, 3600, 2300, 300);
-    Command13[0] = Pulsante(p, QStringLiteral("Chiudi"), "Command13_0", QStringLiteral("Chiudi Finestra"));
+    Command13[0] = Nomina(Pulsante(p, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra")), "Command13_0");
     Posa(Command13[0], 9120, 3300, 1560, 495);
-    Command3[0] = Pulsante(p, QString(), "Command3_0");
+    Command3[0] = Nomina(Pulsante(p, QString()), "Command3_0");
     ImpostaAiuto(Command3[0], QStringLiteral("Guida in Linea"));
     Posa(Command3[0], 9120, 3900, 1560, 495);
-    Label22 = Etichetta(p, "Label22", Qt::AlignLeft | Qt::AlignTop);
+    Label22 = Nomina(Etichetta(p, QString(), Qt::AlignLeft | Qt::AlignTop), "Label22");
     Label22->setWordWrap(true);
     Label22->setText(qs(qn::TestoIstruzioni(*membro_->membro)));
     if (membro_->caselleImporto) {
@@ -239,9 +211,9 @@ void SistemiOrtogonali::paginaSistemi(QWidget* p) {
             connect(c, &QCheckBox::clicked, this, [this, i] { Protetto(this, [&] { Check2_Click(i); }); });
         }
         auto* totale = Cornice(costo, QStringLiteral("Totale colonna:"), 4000, 150, 1760, 690);
-        Label18 = Etichetta(totale, "Label18", Qt::AlignRight | Qt::AlignVCenter);
+        Label18 = Nomina(Etichetta(totale, QString(), Qt::AlignRight | Qt::AlignVCenter), "Label18");
         Posa(Label18, 120, 300, 1100, 300);
-        auto* euro = Etichetta(totale, "Label25", Qt::AlignLeft | Qt::AlignVCenter);
+        auto* euro = Nomina(Etichetta(totale, QString(), Qt::AlignLeft | Qt::AlignVCenter), "Label25");
         euro->setText(QStringLiteral("€"));
         Posa(euro, 1280, 300, 360, 300);
         Posa(Label22, 4800, 5400, 5880, 1080);
@@ -250,7 +222,7 @@ void SistemiOrtogonali::paginaSistemi(QWidget* p) {
     }
 
     auto* lista = Cornice(p, QStringLiteral("Lista Elementi Sistema"), 120, 4740, 4560, 1740);
-    Label1 = Etichetta(lista, "Label1", Qt::AlignLeft | Qt::AlignTop);
+    Label1 = Nomina(Etichetta(lista, QString(), Qt::AlignLeft | Qt::AlignTop), "Label1");
     Label1->setWordWrap(true);
     Posa(Label1, 120, 270, 4320, 1350);
 
@@ -285,14 +257,14 @@ void SistemiOrtogonali::paginaReruderu(QWidget* p) {
     // No development yet: the empty text.
     Testo->hide();
 
-    Label7 = Riquadro(p, QStringLiteral("Sistema Tipo"), "Label7", 4440, 60, 6240);
-    Label2 = Riquadro(p, QStringLiteral("Combinazioni Giocate"), "Label2", 4440, 780, 3060);
-    Label13[0] = Riquadro(p, QStringLiteral("Combinazioni Integrali"), "Label13_0", 7620, 780, 3060);
-    Label10 = Riquadro(p, QStringLiteral("Costo Sistema Elaborato"), "Label10", 4440, 1500, 3060);
-    Label14 = Riquadro(p, QStringLiteral("Costo Sistema Integrale"), "Label14", 7620, 1500, 3060);
-    Label15 = Riquadro(p, QStringLiteral("Risparmio "), "Label15", 4440, 2220, 3060);
-    Label8 = Riquadro(p, QStringLiteral("Percentuale Riduzione"), "Label8", 7620, 2220, 3060);
-    Label17 = Riquadro(p, QStringLiteral("Schedine Totali"), "Label17", 4440, 2940, 3060);
+    Label7 = Nomina(Riquadro(p, QStringLiteral("Sistema Tipo"), 4440, 60, 6240, 675), "Label7");
+    Label2 = Nomina(Riquadro(p, QStringLiteral("Combinazioni Giocate"), 4440, 780, 3060, 675), "Label2");
+    Label13[0] = Nomina(Riquadro(p, QStringLiteral("Combinazioni Integrali"), 7620, 780, 3060, 675), "Label13_0");
+    Label10 = Nomina(Riquadro(p, QStringLiteral("Costo Sistema Elaborato"), 4440, 1500, 3060, 675), "Label10");
+    Label14 = Nomina(Riquadro(p, QStringLiteral("Costo Sistema Integrale"), 7620, 1500, 3060, 675), "Label14");
+    Label15 = Nomina(Riquadro(p, QStringLiteral("Risparmio "), 4440, 2220, 3060, 675), "Label15");
+    Label8 = Nomina(Riquadro(p, QStringLiteral("Percentuale Riduzione"), 7620, 2220, 3060, 675), "Label8");
+    Label17 = Nomina(Riquadro(p, QStringLiteral("Schedine Totali"), 4440, 2940, 3060, 675), "Label17");
 
     auto* condizioni = Cornice(p, QStringLiteral("Condizioni"), 4440, 3660, 6240, 1860);
     condizioni->setObjectName(QStringLiteral("Frame24"));
@@ -309,15 +281,16 @@ void SistemiOrtogonali::paginaReruderu(QWidget* p) {
     List4->setObjectName(QStringLiteral("List4"));
     Posa(List4, 120, 240, 5700, 540);
 
-    Command14 = Pulsante(p, QStringLiteral("Salva"), "Command14", QStringLiteral("Salva Sistema su File"));
+    Command14 = Nomina(Pulsante(p, QStringLiteral("Salva"), QStringLiteral("Salva Sistema su File")), "Command14");
     Posa(Command14, 4440, 5640, 1150, 495);
-    Command6 = Pulsante(p, QStringLiteral("Stampa"), "Command6", QStringLiteral("Stampa Reruderu"));
+    Command6 = Nomina(Pulsante(p, QStringLiteral("Stampa"), QStringLiteral("Stampa Reruderu")), "Command6");
     Posa(Command6, 5660, 5640, 1150, 495);
-    Command5 = Pulsante(p, QStringLiteral("Gioca Sistema"), "Command5", QStringLiteral("Stampa Reruderu su Schedina"));
+    Command5 = Nomina(Pulsante(p, QStringLiteral("Gioca Sistema"), QStringLiteral("Stampa Reruderu su Schedina")),
+                      "Command5");
     Posa(Command5, 6880, 5640, 1500, 495);
-    Command13[1] = Pulsante(p, QStringLiteral("Chiudi"), "Command13_1", QStringLiteral("Chiudi Finestra"));
+    Command13[1] = Nomina(Pulsante(p, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra")), "Command13_1");
     Posa(Command13[1], 8460, 5640, 1100, 495);
-    Command3[1] = Pulsante(p, QString(), "Command3_1");
+    Command3[1] = Nomina(Pulsante(p, QString()), "Command3_1");
     ImpostaAiuto(Command3[1], QStringLiteral("Guida in Linea"));
     Posa(Command3[1], 9640, 5640, 1040, 495);
     connect(Command5, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command5_Click(); }); });
@@ -357,20 +330,20 @@ void SistemiOrtogonali::paginaSpoglio(QWidget* p) {
     MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
     PreparaGrigliaNumeri(MSFlexGrid2);
     MSFlexGrid2->move(px(300), px(300));
-    Command10 = Pulsante(sortiti, QStringLiteral("Deseleziona"), "Command10");
+    Command10 = Nomina(Pulsante(sortiti, QStringLiteral("Deseleziona")), "Command10");
     Posa(Command10, 100, 3480, 1335, 375);
-    Command25 = Pulsante(sortiti, QStringLiteral("Colonna da Archivo"), "Command25");
+    Command25 = Nomina(Pulsante(sortiti, QStringLiteral("Colonna da Archivo")), "Command25");
     Posa(Command25, 100 + 1335 + 100, 3480, 1800, 375);
-    Command26 = Pulsante(sortiti, QStringLiteral("Colonna Casuale"), "Command26");
+    Command26 = Nomina(Pulsante(sortiti, QStringLiteral("Colonna Casuale")), "Command26");
     Posa(Command26, 100 + 1335 + 100, 3480 + 375 + 50, 1800, 375);
 
     auto* listaSortiti = Cornice(p, QStringLiteral("Lista Elementi Sortiti"), 120, 4740, 4560, 795);
-    Label5 = Etichetta(listaSortiti, "Label5", Qt::AlignLeft | Qt::AlignVCenter);
+    Label5 = Nomina(Etichetta(listaSortiti, QString(), Qt::AlignLeft | Qt::AlignVCenter), "Label5");
     // Twenty numbers of the 10eLotto take two lines.
     Label5->setWordWrap(true);
     Posa(Label5, 120, 225, 4320, 525);
     auto* listaSistema = Cornice(p, QStringLiteral("Lista Elementi Sistema"), 120, 5640, 10560, 840);
-    Label3 = Etichetta(listaSistema, "Label3", Qt::AlignLeft | Qt::AlignTop);
+    Label3 = Nomina(Etichetta(listaSistema, QString(), Qt::AlignLeft | Qt::AlignTop), "Label3");
     Label3->setWordWrap(true);
     Posa(Label3, 120, 240, 10320, 540);
 
@@ -379,24 +352,27 @@ void SistemiOrtogonali::paginaSpoglio(QWidget* p) {
     const auto& classi = membro_->spoglio->contatori;
     const int passo = std::min(660, (4320 - 330) / std::max<int>(1, static_cast<int>(classi.size())));
     for (std::size_t i = 0; i < classi.size(); ++i) {
-        QLabel* l = Riquadro(combinazioni, qs(classi[i]), "Label6", 120, 270 + passo * static_cast<int>(i), 2160, passo - 60);
+        QLabel* l = Nomina(Riquadro(combinazioni, qs(classi[i]), 120, 270 + passo * static_cast<int>(i), 2160, passo - 60),
+                           "Label6");
         l->setObjectName(QStringLiteral("Label6_%1").arg(i));
         Label6.push_back(l);
     }
-    Label9 = Riquadro(p, QStringLiteral("Quanti Indovinati"), "Label9", 7320, 60, 1800);
+    Label9 = Nomina(Riquadro(p, QStringLiteral("Quanti Indovinati"), 7320, 60, 1800, 675), "Label9");
     auto* indovinati = Cornice(p, QStringLiteral("Elementi Indovinati"), 7320, 840, 1800, 675);
     Combo5 = new QComboBox(indovinati);
     Combo5->setObjectName(QStringLiteral("Combo5"));
     Posa(Combo5, 120, 270, 1560, 330);
-    Command12 = Pulsante(p, QStringLiteral("Spoglio"), "Command12", QStringLiteral("Ricerca Vincite"));
+    Command12 = Nomina(Pulsante(p, QStringLiteral("Spoglio"), QStringLiteral("Ricerca Vincite")), "Command12");
     Posa(Command12, 7320, 1680, 1800, 495);
-    Command22 = Pulsante(p, QStringLiteral("Schedine Vincenti"), "Command22", QStringLiteral("Visualizza schedine vincenti"));
+    Command22 = Nomina(Pulsante(p, QStringLiteral("Schedine Vincenti"), QStringLiteral("Visualizza schedine vincenti")),
+                       "Command22");
     Posa(Command22, 7320, 2280, 1800, 495);
-    Command21 = Pulsante(p, QStringLiteral("Spoglio da Archivio"), "Command21", QStringLiteral("Esegue Spoglio Archivio"));
+    Command21 = Nomina(Pulsante(p, QStringLiteral("Spoglio da Archivio"), QStringLiteral("Esegue Spoglio Archivio")),
+                       "Command21");
     Posa(Command21, 7320, 2880, 1800, 495);
-    Command13[2] = Pulsante(p, QStringLiteral("Chiudi"), "Command13_2", QStringLiteral("Chiudi Finestra"));
+    Command13[2] = Nomina(Pulsante(p, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra")), "Command13_2");
     Posa(Command13[2], 7320, 3600, 1800, 495);
-    Command3[2] = Pulsante(p, QString(), "Command3_2");
+    Command3[2] = Nomina(Pulsante(p, QString()), "Command3_2");
     ImpostaAiuto(Command3[2], QStringLiteral("Guida in Linea"));
     Posa(Command3[2], 9240, 3600, 1440, 495);
     connect(Command21, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command21_Click(); }); });
@@ -433,7 +409,7 @@ void SistemiOrtogonali::paginaSchedina(QWidget* p) {
     auto* seleziona = new QGroupBox(QStringLiteral("Seleziona schedina"), p);
     seleziona->setObjectName(QStringLiteral("Frame38"));
     seleziona->setGeometry(sinistra, px(60), larghezzaUrna, px(2400));
-    auto* label12a = Etichetta(seleziona, "Label12_0", Qt::AlignLeft | Qt::AlignVCenter);
+    auto* label12a = Nomina(Etichetta(seleziona, QString(), Qt::AlignLeft | Qt::AlignVCenter), "Label12_0");
     label12a->setText(QStringLiteral("Stampa da "));
     Posa(label12a, 120, 300, 1200, 300);
     auto* combo70 = new QComboBox(seleziona);
@@ -441,7 +417,7 @@ void SistemiOrtogonali::paginaSchedina(QWidget* p) {
     Posa(combo70, 1380, 300, 2100, 330);
     Frame38 = seleziona;
     Combo7[0] = combo70;
-    auto* label12b = Etichetta(seleziona, "Label12_1", Qt::AlignLeft | Qt::AlignVCenter);
+    auto* label12b = Nomina(Etichetta(seleziona, QString(), Qt::AlignLeft | Qt::AlignVCenter), "Label12_1");
     label12b->setText(QStringLiteral("Fino a "));
     Posa(label12b, 120, 780, 1200, 300);
     auto* combo71 = new QComboBox(seleziona);
@@ -457,7 +433,7 @@ void SistemiOrtogonali::paginaSchedina(QWidget* p) {
     Posa(combo6, 120, 1740, 3360, 330);
     Combo6 = combo6;
 
-    auto* command11 = Pulsante(urna, QStringLiteral("Reset"), "Command11");
+    auto* command11 = Nomina(Pulsante(urna, QStringLiteral("Reset")), "Command11");
     Posa(command11, 120, 240, 1000, 300);
     Command11 = command11;
     auto* combo4 = new QComboBox(urna);
@@ -475,21 +451,21 @@ void SistemiOrtogonali::paginaSchedina(QWidget* p) {
 
     const int destra = sinistra + larghezzaUrna + px(120);
     const int larghezzaDestra = px(LarghezzaTab - 135) - destra;
-    auto* command8 = Pulsante(p, QStringLiteral("Stampa "), "Command8", QStringLiteral("Stampa Schedine"));
+    auto* command8 = Nomina(Pulsante(p, QStringLiteral("Stampa "), QStringLiteral("Stampa Schedine")), "Command8");
     command8->setGeometry(destra, px(60), larghezzaDestra, px(495));
-    auto* command7 = Pulsante(p, QStringLiteral("Cancel"), "Command7", QStringLiteral("Pulisci Schedina"));
+    auto* command7 = Nomina(Pulsante(p, QStringLiteral("Cancel"), QStringLiteral("Pulisci Schedina")), "Command7");
     command7->setGeometry(destra, px(660), larghezzaDestra, px(495));
     Command8 = command8;
     Command7 = command7;
-    Command13[3] = Pulsante(p, QStringLiteral("Chiudi"), "Command13_3", QStringLiteral("Chiudi Finestra"));
+    Command13[3] = Nomina(Pulsante(p, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra")), "Command13_3");
     Command13[3]->setGeometry(destra, px(1260), larghezzaDestra, px(495));
-    Command3[3] = Pulsante(p, QString(), "Command3_3");
+    Command3[3] = Nomina(Pulsante(p, QString()), "Command3_3");
     ImpostaAiuto(Command3[3], QStringLiteral("Guida in Linea"));
     Command3[3]->setGeometry(destra, px(1860), larghezzaDestra, px(495));
-    Label16 = Etichetta(p, "Label16", Qt::AlignLeft | Qt::AlignTop);
+    Label16 = Nomina(Etichetta(p, QString(), Qt::AlignLeft | Qt::AlignTop), "Label16");
     Label16->setWordWrap(true);
     Label16->setGeometry(destra, px(2580), larghezzaDestra, px(900));
-    Label24 = Etichetta(p, "Label24", Qt::AlignLeft | Qt::AlignTop);
+    Label24 = Nomina(Etichetta(p, QString(), Qt::AlignLeft | Qt::AlignTop), "Label24");
     Label24->setWordWrap(true);
     Label24->setText(QStringLiteral("Per impostare i margini accedere alla voce di menu < Utilità / opzioni >              "
                                     "Posizionare le schedine verticalmente e rovesciate cioè a testa in giu."));

@@ -11,16 +11,13 @@
 
 #include "ui/systems/Condizionati.h"
 #include "ui/systems/SistemiOrtogonali.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 
 namespace qnui {
 
 namespace {
-
-void Posa(QWidget* w, int sinistra, int alto, int larghezza, int altezza) {
-    w->setGeometry(px(sinistra, alto, larghezza, altezza));
-}
 
 constexpr int LarghezzaGestione = 7200, AltezzaGestione = 2400;
 
@@ -103,16 +100,15 @@ SistemiSalvati::SistemiSalvati(Ospite* principale, const RigaSistemiSalvati& rig
     QFont verdana = font();
     verdana.setFamily(QStringLiteral("Verdana"));
     for (int i = 0; i < 4; ++i) {
-        auto* b = new QPushButton(QString::fromLatin1(pulsanti[std::size_t(i)].first), gestione);
+        auto* b = Pulsante(gestione, QString::fromLatin1(pulsanti[std::size_t(i)].first),
+                           QString::fromLatin1(pulsanti[std::size_t(i)].second), 120 + 2160 * (i % 2),
+                           360 + 600 * (i / 2), 2040, 480);
         b->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        b->setToolTip(QString::fromLatin1(pulsanti[std::size_t(i)].second));
         b->setFont(verdana);
-        Posa(b, 120 + 2160 * (i % 2), 360 + 600 * (i / 2), 2040, 480);
         Command1[std::size_t(i)] = b;
         connect(b, &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command1_Click(i); }); });
     }
-    auto* cambia = new QGroupBox(QStringLiteral("Cambia Cartella"), gestione);
-    Posa(cambia, 4560, 240, 2520, 2040);
+    auto* cambia = Cornice(gestione, QStringLiteral("Cambia Cartella"), 4560, 240, 2520, 2040);
     Percorso = new QLabel(cambia);
     Percorso->setObjectName(QStringLiteral("Percorso"));
     Posa(Percorso, 120, 270, 2280, 300);

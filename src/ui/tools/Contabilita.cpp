@@ -12,6 +12,7 @@
 
 #include "ui/services/Guida.h"
 #include "ui/stats/ComuneRuote.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/FiltroTasti.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -36,12 +37,6 @@ void Colori(QWidget* w, const QColor& sfondo, const QColor& testo) {
     p.setColor(QPalette::Base, sfondo);
     p.setColor(QPalette::Text, testo);
     w->setPalette(p);
-}
-
-QGroupBox* Cornice(QWidget* padre, const QString& titolo, int x, int y, int l, int a) {
-    auto* f = new QGroupBox(titolo, padre);
-    f->setGeometry(px(x), px(y), px(l), px(a));
-    return f;
 }
 
 }  // namespace

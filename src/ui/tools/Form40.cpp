@@ -18,6 +18,7 @@
 #include "ui/stats/ComuneRuote.h"
 #include "ui/tools/Strumenti.h"
 #include "ui/widgets/FrecceSpin.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/FiltroTasti.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -36,12 +37,6 @@ QString Descrizione() {
 }
 
 const char* const NomiSorti[6] = {"Estratto", "Determinato", "Ambo", "Terno", "Quaterna", "Cinquina"};
-
-QGroupBox* Cornice(QWidget* padre, const QString& titolo, int x, int y, int l, int a) {
-    auto* f = new QGroupBox(titolo, padre);
-    f->setGeometry(px(x), px(y), px(l), px(a));
-    return f;
-}
 
 void Colora(QLineEdit* b, const QColor& c) {
     QPalette p = b->palette();

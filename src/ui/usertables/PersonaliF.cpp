@@ -16,6 +16,7 @@
 #include "ui/services/Guida.h"
 #include "ui/systems/GrigliaNumeri.h"
 #include "ui/usertables/ServiziTabelle.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/CasellaInput.h"
 #include "ui/widgets/FlexGrid.h"
@@ -33,20 +34,6 @@ const QString NessunaTabella = QStringLiteral("Non ci sono Tabelle in Archivio")
 const QString SelezionaTabella = QStringLiteral("Selezionare una Tabella dal Listato");
 const QString SelezionaSerie = QStringLiteral("Selezionare una Serie dal Listato");
 const QString SelezionaNuova = QStringLiteral("Selezionare <Nuova Tabella>");
-
-QPushButton* Pulsante(QWidget* padre, const QString& testo, const QString& suggerimento, int x, int y, int l = 1695,
-                      int a = 375) {
-    auto* b = new QPushButton(testo, padre);
-    b->setToolTip(suggerimento);
-    b->setGeometry(px(x, y, l, a));
-    return b;
-}
-
-QGroupBox* Cornice(QWidget* padre, const QString& titolo, int x, int y, int l, int a) {
-    auto* g = new QGroupBox(titolo, padre);
-    g->setGeometry(px(x, y, l, a));
-    return g;
-}
 
 }  // namespace
 
@@ -103,7 +90,7 @@ PersonaliF::PersonaliF(Ospite* principale)
     const int alto4[5] = {240, 2040, 1560, 720, 1140};
     for (int i = 0; i < 5; ++i) {
         Command4[std::size_t(i)] = Pulsante(gestione, QString::fromUtf8(testi4[i]), QString::fromUtf8(suggerimenti4[i]),
-                                            8895, alto4[i]);
+                                            8895, alto4[i], 1695, 375);
         Command4[std::size_t(i)]->setObjectName(QStringLiteral("Command4_%1").arg(i));
         connect(Command4[std::size_t(i)], &QPushButton::clicked, this,
                 [this, i] { Protetto(this, [&] { Command4_Click(i); }); });
@@ -143,7 +130,7 @@ PersonaliF::PersonaliF(Ospite* principale)
     }
     Command6[1]->setIcon(IconaGuida());
     Command5 = Pulsante(archivio, QStringLiteral("Esporta"), QStringLiteral("Esporta tabella selezionata in <Tabelle Utente>"),
-                        8895, 2760);
+                        8895, 2760, 1695, 375);
     Command5->setObjectName(QStringLiteral("Command5"));
 
     connect(Command1, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command1_Click(); }); });

@@ -21,6 +21,7 @@
 #include "ui/stats/presence/DocumentiResoconti.h"
 #include "ui/stats/presence/GraficiMarkoviani.h"
 #include "ui/widgets/FrecceSpin.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
@@ -34,21 +35,13 @@ const QString ElaborazioneLunga = QStringLiteral("          Elaborazione");
 
 // A panel of colour behind a row of buttons.
 QLabel* Pannello(QWidget* padre, int x, int y, int l, int a) {
-    auto* p = new QLabel(padre);
-    p->setGeometry(px(x, y, l, a));
+    QLabel* p = Etichetta(padre, QString(), x, y, l, a);
     p->setAutoFillBackground(true);
     QPalette t = p->palette();
     t.setColor(QPalette::Window, QColor(0, 128, 128));
     p->setPalette(t);
     p->lower();
     return p;
-}
-
-QPushButton* Pulsante(QWidget* padre, const QString& testo, const QString& suggerimento, int x, int y, int l, int a) {
-    auto* b = new QPushButton(testo, padre);
-    b->setGeometry(px(x, y, l, a));
-    b->setToolTip(suggerimento);
-    return b;
 }
 
 // The help button: the help picture and no caption.

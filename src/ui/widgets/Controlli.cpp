@@ -1,0 +1,60 @@
+#include "ui/widgets/Controlli.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/widgets/Misure.h"
+
+namespace qnui {
+
+void Posa(QWidget* w, int x, int y, int l, int a) { w->setGeometry(px(x, y, l, a)); }
+
+QPushButton* Pulsante(QWidget* padre, const QString& testo, const QString& suggerimento) {
+    auto* b = new QPushButton(testo, padre);
+    if (!suggerimento.isEmpty()) b->setToolTip(suggerimento);
+    return b;
+}
+
+QPushButton* Pulsante(QWidget* padre, const QString& testo, int x, int y, int l, int a) {
+    return Pulsante(padre, testo, QString(), x, y, l, a);
+}
+
+QPushButton* Pulsante(QWidget* padre, const QString& testo, const QString& suggerimento, int x, int y, int l, int a) {
+    QPushButton* b = Pulsante(padre, testo, suggerimento);
+    Posa(b, x, y, l, a);
+    return b;
+}
+
+QGroupBox* Cornice(QWidget* padre, const QString& titolo, int x, int y, int l, int a) {
+    auto* f = new QGroupBox(titolo, padre);
+    Posa(f, x, y, l, a);
+    return f;
+}
+
+QLabel* Etichetta(QWidget* padre, const QString& testo, Qt::Alignment allineamento) {
+    auto* e = new QLabel(testo, padre);
+    if (allineamento != Qt::Alignment()) e->setAlignment(allineamento);
+    return e;
+}
+
+QLabel* Etichetta(QWidget* padre, const QString& testo, int x, int y, int l, int a, Qt::Alignment allineamento) {
+    QLabel* e = Etichetta(padre, testo, allineamento);
+    Posa(e, x, y, l, a);
+    return e;
+}
+
+QLabel* Riquadro(QWidget* padre, const QString& titolo, int x, int y, int l, int a) {
+    QGroupBox* f = Cornice(padre, titolo, x, y, l, a);
+    return Etichetta(f, QString(), 120, 270, l - 240, a - 360, Qt::AlignCenter);
+}
+
+QGroupBox* Incornicia(const QString& titolo, QWidget* dentro) {
+    auto* g = new QGroupBox(titolo);
+    auto* l = new QVBoxLayout(g);
+    l->addWidget(dentro);
+    return g;
+}
+
+}  // namespace qnui

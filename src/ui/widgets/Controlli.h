@@ -1,0 +1,49 @@
+#pragma once
+// The controls of a window, made one way: the parent first, then the texts, then where the
+// control stands in twips inside its parent (left, top, width, height), converted to pixels
+// by px (Misure.h). A control whose place is worked out later (a column of buttons placed in
+// a loop, a page that lays out its own frames) is made without a place and put there with
+// Posa. What a window needs beyond this (an object name, a colour, a default button) it sets
+// on the control the helper returns.
+
+#include <QString>
+#include <Qt>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace qnui {
+
+// Puts `w` at (x, y) in its parent, `l` wide and `a` high, all in twips.
+void Posa(QWidget* w, int x, int y, int l, int a);
+
+// A push button; the tooltip only when `suggerimento` is not empty.
+QPushButton* Pulsante(QWidget* padre, const QString& testo, const QString& suggerimento = QString());
+QPushButton* Pulsante(QWidget* padre, const QString& testo, int x, int y, int l, int a);
+QPushButton* Pulsante(QWidget* padre, const QString& testo, const QString& suggerimento, int x, int y, int l, int a);
+
+// A titled frame.
+QGroupBox* Cornice(QWidget* padre, const QString& titolo, int x, int y, int l, int a);
+
+// A label; `allineamento`, when given, replaces the label's own (left, centred vertically).
+QLabel* Etichetta(QWidget* padre, const QString& testo = QString(), Qt::Alignment allineamento = {});
+QLabel* Etichetta(QWidget* padre, const QString& testo, int x, int y, int l, int a, Qt::Alignment allineamento = {});
+
+// A figure in its own titled frame: the frame stands at (x, y, l, a) and holds a centred
+// empty label 120 twips from its sides, 270 from its top and 90 from its bottom. Returns
+// the label, which the window fills.
+QLabel* Riquadro(QWidget* padre, const QString& titolo, int x, int y, int l, int a);
+
+// A titled frame around `dentro`, which fills it; for frames placed by a Qt layout.
+QGroupBox* Incornicia(const QString& titolo, QWidget* dentro);
+
+// Gives `w` its object name (the design name the window's code and tests know it by).
+template <class W>
+W* Nomina(W* w, const char* nome) {
+    w->setObjectName(QString::fromLatin1(nome));
+    return w;
+}
+
+}  // namespace qnui

@@ -1,0 +1,91 @@
+// The shared control helpers every window builds with: each control lands in its parent at
+// the place given in twips, with its texts, and adds nothing the window did not ask for (no
+// empty tooltip, no alignment over the label's own), so a window moved onto them looks as
+// it did with its own copies.
+
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "ui/widgets/Controlli.h"
+#include "ui/widgets/Misure.h"
+
+using namespace qnui;
+
+TEST(Controlli, OgniControlloNelPadreAlPostoDatoInTwips) {
+    QWidget padre;
+    const QRect posto = px(120, 300, 1815, 495);
+    const Qt::Alignment predefinito = QLabel().alignment();
+    struct Caso {
+        const char* nome;
+        std::function<QWidget*()> crea;
+        QString testo, suggerimento;
+        Qt::Alignment allineamento;
+    };
+    const Caso casi[] = {
+        {"pulsante", [&] { return Pulsante(&padre, QStringLiteral("Chiudi"), 120, 300, 1815, 495); },
+         QStringLiteral("Chiudi"), QString(), {}},
+        {"pulsante con suggerimento",
+         [&] { return Pulsante(&padre, QStringLiteral("Salva"), QStringLiteral("Salva Serie"), 120, 300, 1815, 495); },
+         QStringLiteral("Salva"), QStringLiteral("Salva Serie"), {}},
+        {"pulsante posato dopo",
+         [&] {
+             QPushButton* b = Pulsante(&padre, QStringLiteral("Elabora"), QStringLiteral("Elabora Sistema"));
+             Posa(b, 120, 300, 1815, 495);
+             return b;
+         },
+         QStringLiteral("Elabora"), QStringLiteral("Elabora Sistema"), {}},
+        {"cornice", [&] { return Cornice(&padre, QStringLiteral("Filtri"), 120, 300, 1815, 495); },
+         QStringLiteral("Filtri"), QString(), {}},
+        {"etichetta", [&] { return Etichetta(&padre, QStringLiteral("COMPLETO"), 120, 300, 1815, 495); },
+         QStringLiteral("COMPLETO"), QString(), predefinito},
+        {"etichetta allineata",
+         [&] { return Etichetta(&padre, QString(), 120, 300, 1815, 495, Qt::AlignRight | Qt::AlignVCenter); },
+         QString(), QString(), Qt::AlignRight | Qt::AlignVCenter},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QWidget* w = c.crea();
+        EXPECT_EQ(w->parentWidget(), &padre);
+        EXPECT_EQ(w->geometry(), posto);
+        EXPECT_EQ(w->toolTip(), c.suggerimento);
+        if (auto* b = qobject_cast<QPushButton*>(w)) {
+            EXPECT_EQ(b->text(), c.testo);
+        }
+        if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            EXPECT_EQ(g->title(), c.testo);
+        }
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            EXPECT_EQ(l->text(), c.testo);
+            EXPECT_EQ(l->alignment(), c.allineamento);
+        }
+    }
+}
+
+// A figure in its frame: the frame where the window puts it, the label inside it within
+// the frame's margins, centred, named as the window names it.
+TEST(Controlli, RiquadroEIncornicia) {
+    QWidget padre;
+    QLabel* l = Nomina(Riquadro(&padre, QStringLiteral("Risparmio "), 4440, 2220, 3060, 675), "Label15");
+    auto* cornice = qobject_cast<QGroupBox*>(l->parentWidget());
+    ASSERT_NE(cornice, nullptr);
+    EXPECT_EQ(cornice->parentWidget(), &padre);
+    EXPECT_EQ(cornice->title(), QStringLiteral("Risparmio "));
+    EXPECT_EQ(cornice->geometry(), px(4440, 2220, 3060, 675));
+    EXPECT_EQ(l->geometry(), px(120, 270, 3060 - 240, 675 - 360));
+    EXPECT_TRUE(QRect(QPoint(), cornice->size()).contains(l->geometry()));
+    EXPECT_EQ(l->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(l->objectName(), QStringLiteral("Label15"));
+
+    auto* dentro = new QLabel(QStringLiteral("0"));
+    QGroupBox* g = Incornicia(QStringLiteral("Estrazioni :"), dentro);
+    EXPECT_EQ(g->title(), QStringLiteral("Estrazioni :"));
+    EXPECT_EQ(dentro->parentWidget(), g);
+    ASSERT_NE(g->layout(), nullptr);
+    EXPECT_EQ(g->layout()->indexOf(dentro), 0);
+    delete g;
+}
