@@ -1,5 +1,6 @@
 #include "ui/superenalotto/AnalisiSuper.h"
 
+#include <algorithm>
 #include <QGroupBox>
 
 #include "ui/stats/ComuneRuote.h"
@@ -41,6 +42,7 @@ void AnalisiSuper::Impagina() {
         a->setTextMatrix(0, 1, QStringLiteral("Ritardo"));
         a->setTextMatrix(0, 2, QStringLiteral("Storico"));
         a->setTextMatrix(0, 3, QStringLiteral("Sortite"));
+        for (int c = 1; c < 4; ++c) a->setColWidth(c, std::max(a->colWidth(c), a->larghezzaTesto(0, c)));
         for (int i = 0; i + 1 < righe; ++i)
             a->setTextMatrix(i + 1, 0, a == MSFlexGrid2 ? qs(qn::TestoPariDispari(i)) : QString::number(i));
         a->setRedraw(true);
@@ -61,6 +63,7 @@ void AnalisiSuper::Impagina() {
     s->setTextMatrix(0, 1, QStringLiteral("Rit. »"));
     s->setTextMatrix(0, 2, QStringLiteral("Sto. ="));
     s->setTextMatrix(0, 3, QStringLiteral("Sor. ="));
+    for (int c = 0; c < 4; ++c) s->setColWidth(c, std::max(s->colWidth(c), s->larghezzaTesto(0, c)));
     s->setRedraw(true);
 }
 

@@ -176,9 +176,9 @@ void ArchivioSuper::ImpostaFinestra() {
     g->setFixedCols(0);
     int larghezza = px(300);
     for (int c = 0; c < 14; ++c) {
-        g->setColWidth(c, px(Larghezze[c]));
-        g->setColAlignment(c, Qt::AlignCenter);
         g->setTextMatrix(0, c, QString::fromUtf8(Titoli[c]));
+        g->setColWidth(c, std::max(px(Larghezze[c]), g->larghezzaTesto(0, c)));
+        g->setColAlignment(c, Qt::AlignCenter);
         larghezza += g->colWidth(c);
     }
     g->setRowHeight(0, px(315));
