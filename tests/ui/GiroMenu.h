@@ -13,6 +13,9 @@
 #include <QStringList>
 #include <QUrl>
 #include <functional>
+#include <memory>
+
+#include "Supporto.h"
 
 class QAction;
 class QMenu;
@@ -70,6 +73,43 @@ private:
 
     qnui::MDIForm1* f_;
     QList<QUrl> indirizzi_;
+};
+
+// The program started on a folder with one user table, shown, active, 1600x1000, and a
+// menu walk over it: the fixture of the tests that walk every menu entry.
+class ProvaGiroMenu : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(CreaCartellaConTabella(cartella.path()));
+        f = std::make_unique<qnui::MDIForm1>(cartella.path());
+        {
+            RispondiMessaggi risposte;
+            ASSERT_TRUE(f->MDIForm_Load());
+        }
+        f->show();
+        f->setWindowState(Qt::WindowNoState);
+        f->resize(1600, 1000);
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        giro = std::make_unique<GiroMenu>(f.get());
+    }
+    void TearDown() override {
+        ChiudiMenu();
+        giro.reset();
+        if (f) {
+            f->sessione().impostaOccupato(false);
+            f->area()->closeAllSubWindows();
+            for (int i = 0; i < 4; ++i) {
+                QCoreApplication::processEvents();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            f.reset();
+        }
+    }
+
+    QTemporaryDir cartella;
+    std::unique_ptr<qnui::MDIForm1> f;
+    std::unique_ptr<GiroMenu> giro;
 };
 
 }  // namespace qntestui

@@ -86,37 +86,7 @@ QStringList FinestreVisibili(const QWidget* tranne = nullptr) {
     return v;
 }
 
-class CicloFinestre : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(qntestui::CreaCartellaConTabella(cartella.path()));
-        f = std::make_unique<MDIForm1>(cartella.path());
-        {
-            qntestui::RispondiMessaggi risposte;
-            ASSERT_TRUE(f->MDIForm_Load());
-        }
-        f->show();
-        f->setWindowState(Qt::WindowNoState);
-        f->resize(1600, 1000);
-        f->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
-        giro = std::make_unique<qntestui::GiroMenu>(f.get());
-    }
-    void TearDown() override {
-        qntestui::ChiudiMenu();
-        giro.reset();
-        if (f) {
-            f->sessione().impostaOccupato(false);
-            f->area()->closeAllSubWindows();
-            Sgombra();
-            f.reset();
-        }
-    }
-
-    QTemporaryDir cartella;
-    std::unique_ptr<MDIForm1> f;
-    std::unique_ptr<qntestui::GiroMenu> giro;
-};
+class CicloFinestre : public qntestui::ProvaGiroMenu {};
 
 enum class Modo { Pulsante, Esc, Cornice };
 

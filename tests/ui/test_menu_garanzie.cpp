@@ -24,33 +24,11 @@ using namespace qnui;
 
 namespace {
 
-class MenuProgramma : public ::testing::Test {
+class MenuProgramma : public qntestui::ProvaGiroMenu {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(qntestui::CreaCartellaConTabella(cartella.path()));
-        f = std::make_unique<MDIForm1>(cartella.path());
-        {
-            qntestui::RispondiMessaggi risposte;
-            ASSERT_TRUE(f->MDIForm_Load());
-        }
-        f->show();
-        f->setWindowState(Qt::WindowNoState);
-        f->resize(1600, 1000);
-        f->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        ProvaGiroMenu::SetUp();
         menu = f->menuPrincipale();
-        giro = std::make_unique<qntestui::GiroMenu>(f.get());
-    }
-    void TearDown() override {
-        qntestui::ChiudiMenu();
-        giro.reset();
-        if (f) {
-            f->sessione().impostaOccupato(false);
-            f->area()->closeAllSubWindows();
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            f.reset();
-        }
     }
 
     // The entries the user may choose: shown, enabled commands (not submenus).
@@ -61,10 +39,7 @@ protected:
         return voci;
     }
 
-    QTemporaryDir cartella;
-    std::unique_ptr<MDIForm1> f;
     MenuPrincipale* menu = nullptr;
-    std::unique_ptr<qntestui::GiroMenu> giro;
 };
 
 // Every entry the user may choose is reached by clicks: from its title in the menu bar
