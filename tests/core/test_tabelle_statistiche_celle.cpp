@@ -185,4 +185,38 @@ TEST(TabelleStatisticheCelle, RitardatariAffiancati) {
     }
 }
 
+// The heading table of a user table's series: its blocks follow the member's sortes and
+// the delay columns narrow when four blocks must fit; the series rows wait for the
+// counters with their grey blocks, the same cells CelleContatori marks.
+TEST(TabelleStatisticheCelle, SerieDiUnaTabellaUtente) {
+    struct Caso {
+        const PoliticaGruppi* politica;
+        int colonne;
+        int stretta;
+        std::string ultimoBlocco;
+    };
+    const Caso casi[] = {
+        {&PoliticaNazionale(), 10, 750, "Ritardo Elemento"},
+        {&PoliticaDieci(), 13, 700, "Ritardo Cinquina"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.ultimoBlocco);
+        const TabellaCelle t = TabellaSerieFormazione("Mia", 4, *c.politica);
+        ASSERT_EQ(t.righe, 7);
+        ASSERT_EQ(t.colonne, c.colonne);
+        EXPECT_EQ(t.larghezze[1], c.stretta);
+        EXPECT_EQ(t.larghezze[3], 750);
+        EXPECT_EQ(t(0, c.colonne - 1), "Mia");
+        EXPECT_EQ(t.at(0, 1).colore, (ColoreRGB{128, 0, 0}));
+        EXPECT_EQ(t(1, c.colonne - 1), c.ultimoBlocco);
+        EXPECT_EQ(t(2, 3), "Sortite");
+        EXPECT_EQ(t(6, 0), "S. 4");
+        std::vector<ContatoriGruppo> vuoti(4, ContatoriGruppo(c.politica->sorti.size()));
+        const TabellaCelle corpo = CelleContatori(vuoti);
+        for (int r = 0; r < corpo.righe; ++r)
+            for (int col = 0; col < corpo.colonne; ++col)
+                ASSERT_EQ(t.at(3 + r, 1 + col).sfondo, corpo.at(r, col).sfondo);
+    }
+}
+
 }  // namespace

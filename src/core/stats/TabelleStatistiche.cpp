@@ -558,6 +558,44 @@ TabellaCelle TabellaContatori(const GruppiMostrati& g, const PoliticaGruppi& pol
     return t;
 }
 
+TabellaCelle TabellaSerieFormazione(const std::string& nome, int serie, const PoliticaGruppi& politica) {
+    const int colonne = 1 + 3 * static_cast<int>(politica.sorti.size());
+    TabellaCelle t(3 + serie, colonne);
+    t.righeFisse = 3;
+    t.colonneFisse = 1;
+    t.unisci = true;
+    t.unisciRighe = {true, true};
+    t.unisciColonne = {true};
+    t.allineamenti.assign(std::size_t(colonne), AllineamentoColonna::Centro);
+    // Four blocks fit the page with narrower delay columns.
+    const int stretta = colonne > 10 ? 700 : 750;
+    t.larghezze.assign(std::size_t(colonne), 0);
+    t.larghezze[0] = 600;
+    for (int c = 1; c < colonne; ++c) t.larghezze[std::size_t(c)] = c % 3 == 0 ? 750 : stretta;
+    // The row of the field names keeps the height the grid gives it.
+    t.altezze = {500, 500, -1};
+    t.altezze.resize(std::size_t(3 + serie), 300);
+    static const char* const campi[3] = {"Attuale", "Storico", "Sortite"};
+    for (int c = 1; c < colonne; ++c) {
+        CellaTabella& titolo = t.at(0, c);
+        titolo.testo = nome;
+        titolo.colore = RossoScuro;
+        titolo.punti = 12;
+        t(1, c) = Blocco(politica.sorti[static_cast<std::size_t>((c - 1) / 3)].soglia);
+        t.at(1, c).punti = 10;
+        t(2, c) = campi[(c - 1) % 3];
+        t.at(2, c).punti = 8;
+    }
+    for (int r = 0; r < 3; ++r) t(r, 0) = " ";
+    for (int r = 3; r < 3 + serie; ++r) {
+        t(r, 0) = "S. " + std::to_string(r - 2);
+        t.at(r, 0).punti = 10;
+        for (int c = 1; c < colonne; ++c)
+            if (BloccoGrigio(c)) t.at(r, c).sfondo = GrigioChiaro;
+    }
+    return t;
+}
+
 TabellaCelle TabellaRitardatari(TabellaRitardi tabella, const std::vector<RigaRitardo>& righe,
                                 const OrdineColonne& ordine, int capo) {
     static const char* const etichetteEstratti[4] = {"Estratto ", "Ritardo  ", "Storico  ", "Sortite  "};

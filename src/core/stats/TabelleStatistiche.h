@@ -179,6 +179,13 @@ struct GruppiMostrati {
 TabellaCelle TabellaContatori(const GruppiMostrati& g, const PoliticaGruppi& politica, const std::array<int, 3>& altezze,
                               const std::vector<ContatoriGruppo>& righe);
 
+// The delays of a user table's series before they are counted: the table's name over
+// every block (dark red, 12), "Ritardo Ambo" ... (10), "Attuale" "Storico" "Sortite" (8),
+// then one row "S. 1", "S. 2" ... (10) per series with the grey blocks of CelleContatori,
+// which fills them. Column 0 600 twips; delay columns 750, or 700 for the current and
+// historic ones when four blocks must fit.
+TabellaCelle TabellaSerieFormazione(const std::string& nome, int serie, const PoliticaGruppi& politica);
+
 // A late table in one grid of four columns with two fixed rows: the title (bold, 10) in
 // row 0, the headers with the sort markers of `ordine` in row 1, then the rows as sorted.
 //  - Estratti: "Estratti Ritardatari"; number (bold, white on grey), delay and hits on

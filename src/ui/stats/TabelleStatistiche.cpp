@@ -37,18 +37,6 @@ GruppiMostrati MostraGruppi(const qn::TabellaGruppi& g) {
 
 namespace {
 
-const QColor GrigioChiaro(224, 224, 224);
-const QColor RossoScuro(128, 0, 0);
-
-// "Ritardo Ambo" ... for the sorte that scores with `soglia` numbers.
-QString Blocco(int soglia) {
-    static const char* const nomi[] = {"Elemento", "Ambo", "Terno", "Quaterna", "Cinquina"};
-    return QStringLiteral("Ritardo ") + QString::fromLatin1(soglia >= 1 && soglia <= 5 ? nomi[soglia - 1] : "");
-}
-
-// Every second block of three columns (terno, cinquina) is shaded.
-bool BloccoGrigio(int colonna) { return colonna >= 1 && (colonna - 1) / 3 % 2 == 1; }
-
 void ImpostaPunti(FlexGrid* g, int punti) {
     QFont f = g->font();
     f.setPointSize(punti);
@@ -427,42 +415,9 @@ void TabelleStatistiche::ElaboraFormazione() {
 void TabelleStatistiche::VisualizzaTabella(int quante, const QString& nomeTabella) {
     FlexGrid* g = MSFlexGrid4;
     g->setRedraw(false);
-    g->Clear();
-    const int colonne = 1 + 3 * static_cast<int>(membro_.politica.sorti.size());
-    g->setRows(quante + 3);
-    g->setCols(colonne);
-    g->setFixedRows(3);
-    g->setFixedCols(1);
-    g->setMergeCells(true);
-    for (int r = 0; r < quante + 3; ++r) g->setMergeRow(r, r <= 1);
-    for (int c = 0; c < colonne; ++c) g->setMergeCol(c, c == 0);
-    g->setColWidth(0, px(600));
-    g->setRowHeight(0, px(500));
-    g->setRowHeight(1, px(500));
+    CaricaTabella(*g, qn::TabellaSerieFormazione(u8(nomeTabella), quante, membro_.politica));
     int larghezza = px(600 + 500);
-    const char* campi[3] = {"Attuale", "Storico", "Sortite"};
-    // Four blocks fit the page with narrower delay columns.
-    const int stretta = colonne > 10 ? 700 : 750;
-    for (int c = 0; c < colonne; ++c) g->setColAlignment(c, Qt::AlignCenter);
-    for (int c = 1; c < colonne; ++c) {
-        g->setColWidth(c, px(c % 3 == 0 ? 750 : stretta));
-        larghezza += g->colWidth(c);
-        g->setTextMatrix(2, c, QString::fromLatin1(campi[(c - 1) % 3]));
-        g->setCellFontSize(2, c, 8);
-        g->setTextMatrix(1, c, Blocco(membro_.politica.sorti[static_cast<std::size_t>((c - 1) / 3)].soglia));
-        g->setCellFontSize(1, c, 10);
-        g->setTextMatrix(0, c, nomeTabella);
-        g->setCellForeColor(0, c, RossoScuro);
-        g->setCellFontSize(0, c, 12);
-    }
-    for (int r = 3; r < quante + 3; ++r) {
-        g->setTextMatrix(r, 0, QStringLiteral("S. ") + QString::number(r - 2));
-        g->setCellFontSize(r, 0, 10);
-        g->setRowHeight(r, px(300));
-        for (int c = 1; c < colonne; ++c)
-            if (BloccoGrigio(c)) g->setCellBackColor(r, c, GrigioChiaro);
-    }
-    for (int r = 0; r < 3; ++r) g->setTextMatrix(r, 0, QStringLiteral(" "));
+    for (int c = 1; c < g->cols(); ++c) larghezza += g->colWidth(c);
     const int alto = riquadroFormazione->y() + px(100);
     g->setGeometry(riquadroFormazione->x() + riquadroFormazione->width() + px(100), alto, larghezza,
                    std::max(px(1000), SSTab1->height() - px(500) - alto));
