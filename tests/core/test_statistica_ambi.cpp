@@ -278,3 +278,44 @@ TEST(StatisticaAmbi, RecordDanneggiato) {
     EXPECT_EQ(Altro(capo, 8).sortite, 1);
     EXPECT_EQ(ElencoSortiteAmbo(s, 1, 1, 1, 5, 7).uscite.size(), 1u);
 }
+
+// The rows as the grid shows them: each engine row in its cells, the numbers kept for the
+// grid's sort, the delay and outings of the head-number table white on grey.
+TEST(StatisticaAmbi, CelleDellaGriglia) {
+    qn::Avanzamento av;
+    const auto s = IstantaneaDa(Piccolo());
+    const auto ambi = CalcolaStatisticaAmbi(s, 1, 5, RuotaTutte, av);
+    const TabellaCelle t = CelleAmbi(ambi.righe);
+    ASSERT_EQ(t.righe, NumeroAmbi);
+    ASSERT_EQ(t.colonne, 4);
+    for (std::size_t k = 0; k < ambi.righe.size(); ++k) {
+        const auto& a = ambi.righe[k];
+        const int r = static_cast<int>(k);
+        ASSERT_EQ(t(r, 0), std::to_string(a.posizione));
+        ASSERT_EQ(t(r, 1), std::to_string(a.ritardo));
+        ASSERT_EQ(t(r, 2), TestoAmbo(a.primo, a.secondo));
+        ASSERT_EQ(t.at(r, 2).valore, a.primo * 100 + a.secondo);
+        ASSERT_EQ(t.at(r, 3).valore, a.sortite);
+        ASSERT_FALSE(t.at(r, 1).sfondo);
+    }
+    const auto capo = CalcolaAmbiCapogioco(s, 1, 5, RuotaTutte, 1, av);
+    const TabellaCelle c = CelleAmbiCapogioco(capo.righe);
+    ASSERT_EQ(c.righe, 89);
+    const ColoreRGB grigio{128, 128, 128}, bianco{255, 255, 255};
+    for (std::size_t k = 0; k < capo.righe.size(); ++k) {
+        const auto& a = capo.righe[k];
+        const int r = static_cast<int>(k);
+        ASSERT_EQ(c(r, 1), std::to_string(a.ritardo));
+        ASSERT_EQ(c(r, 2), TestoAmbo(1, a.altro));
+        ASSERT_EQ(c.at(r, 2).valore, a.altro);
+        ASSERT_EQ(c(r, 3), std::to_string(a.sortite));
+        ASSERT_EQ(c(r, 4), TestoUltimaSortita(a));
+        ASSERT_EQ(c.at(r, 4).punti, 9);
+        ASSERT_EQ(c(r, 5), TestoIndiceUltimaSortita(a));
+        for (int col : {1, 3}) {
+            ASSERT_EQ(c.at(r, col).sfondo, grigio);
+            ASSERT_EQ(c.at(r, col).colore, bianco);
+        }
+        ASSERT_FALSE(c.at(r, 0).sfondo);
+    }
+}

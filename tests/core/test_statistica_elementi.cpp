@@ -371,3 +371,33 @@ TEST(StatisticaEstratti, RecordDanneggiato) {
     EXPECT_EQ(sortite, 9);
     EXPECT_EQ(CalcolaEstrattoSuRuote(s, 1, 2, 5, av).righe[0].sortite, 1);
 }
+
+// The rows as the grid shows them: each engine row in its cells, the numbers kept for the
+// grid's sort; delay, outings and historic white on grey, the last outing smaller.
+TEST(StatisticaEstratti, CelleDellaGriglia) {
+    qn::Avanzamento av;
+    const auto s = IstantaneaDa(Piccolo());
+    const auto ve = CalcolaStatisticaEstratti(s, 1, 6, 10, av);
+    const TabellaCelle t = CelleEstratti(ve.righe);
+    ASSERT_EQ(t.righe, 90);
+    ASSERT_EQ(t.colonne, 6);
+    const ColoreRGB grigio{128, 128, 128}, bianco{255, 255, 255};
+    for (std::size_t k = 0; k < ve.righe.size(); ++k) {
+        const auto& e = ve.righe[k];
+        const int r = static_cast<int>(k);
+        ASSERT_EQ(t(r, 0), std::to_string(e.posizione));
+        ASSERT_EQ(t(r, 1), std::to_string(e.ritardo));
+        ASSERT_EQ(t(r, 2), DueCifre(e.numero));
+        ASSERT_EQ(t.at(r, 2).valore, e.numero);
+        ASSERT_EQ(t(r, 3), std::to_string(e.sortite));
+        ASSERT_EQ(t(r, 4), std::to_string(e.storico));
+        ASSERT_EQ(t.at(r, 4).valore, e.storico);
+        ASSERT_EQ(t(r, 5), TestoUltimaSortita(e));
+        ASSERT_EQ(t.at(r, 5).punti, 9);
+        for (int c : {1, 3, 4}) {
+            ASSERT_EQ(t.at(r, c).sfondo, grigio);
+            ASSERT_EQ(t.at(r, c).colore, bianco);
+        }
+        for (int c : {0, 2, 5}) ASSERT_FALSE(t.at(r, c).sfondo);
+    }
+}

@@ -20,7 +20,7 @@ qn::TabellaCelle Esempio() {
     t.righeFisse = 1;
     t.colonneFisse = 1;
     t.larghezze = {600, 0, 1500};                   // column 3 keeps its width
-    t.altezze = {450};                              // rows 1 and 2 keep theirs
+    t.altezze = {450, -1, 250};                     // row 1 keeps its height
     t.allineamenti = {qn::AllineamentoColonna::Centro, qn::AllineamentoColonna::Destra};
     t.unisci = true;
     t.unisciRighe = {true};
@@ -67,6 +67,7 @@ TEST(CaricaTabella, LaGrigliaDiventaLaTabella) {
     EXPECT_EQ(g.colWidth(3), 77);
     EXPECT_EQ(g.rowHeight(0), qnui::px(450));
     EXPECT_EQ(g.rowHeight(1), 33);
+    EXPECT_EQ(g.rowHeight(2), qnui::px(250));
     EXPECT_EQ(g.colAlignment(0), Qt::AlignCenter);
     EXPECT_EQ(g.colAlignment(1), Qt::AlignRight | Qt::AlignVCenter);
     EXPECT_TRUE(g.mergeCells());

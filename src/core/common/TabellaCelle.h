@@ -38,7 +38,7 @@ struct TabellaCelle {
     int colonneFisse = 0;
     std::vector<CellaTabella> celle;                  // row by row
     std::vector<int> larghezze;                       // twips per column (0 hides it); empty = as they are
-    std::vector<int> altezze;                         // twips per row; empty = as they are
+    std::vector<int> altezze;                         // twips per row (negative: as it is); empty = as they are
     std::vector<AllineamentoColonna> allineamenti;    // per column; missing = as they are
     bool unisci = false;                              // equal neighbours join along flagged rows/columns
     std::vector<bool> unisciRighe;                    // per row; missing = not flagged

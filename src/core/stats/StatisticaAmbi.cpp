@@ -204,4 +204,48 @@ ReportPresenze PresenzeAmbo(const ElencoUscite& elenco, int capogioco, int altro
     return r;
 }
 
+namespace {
+
+void NumeroCella(CellaTabella& x, int64_t v, bool marcata) {
+    x.testo = std::to_string(v);
+    x.valore = v;
+    if (marcata) {
+        x.sfondo = ColoreRGB{128, 128, 128};
+        x.colore = ColoreRGB{255, 255, 255};
+    }
+}
+
+}  // namespace
+
+TabellaCelle CelleAmbi(const std::vector<StatisticaAmbo>& righe) {
+    TabellaCelle t(static_cast<int>(righe.size()), 4);
+    for (std::size_t k = 0; k < righe.size(); ++k) {
+        const int r = static_cast<int>(k);
+        const StatisticaAmbo& e = righe[k];
+        NumeroCella(t.at(r, 0), e.posizione, false);
+        NumeroCella(t.at(r, 1), e.ritardo, false);
+        t(r, 2) = TestoAmbo(e.primo, e.secondo);
+        t.at(r, 2).valore = e.primo * 100 + e.secondo;
+        NumeroCella(t.at(r, 3), e.sortite, false);
+    }
+    return t;
+}
+
+TabellaCelle CelleAmbiCapogioco(const std::vector<AmboTesta>& righe) {
+    TabellaCelle t(static_cast<int>(righe.size()), 6);
+    for (std::size_t k = 0; k < righe.size(); ++k) {
+        const int r = static_cast<int>(k);
+        const AmboTesta& e = righe[k];
+        NumeroCella(t.at(r, 0), e.posizione, false);
+        NumeroCella(t.at(r, 1), e.ritardo, true);
+        t(r, 2) = TestoAmbo(e.capogioco, e.altro);
+        t.at(r, 2).valore = e.altro;
+        NumeroCella(t.at(r, 3), e.sortite, true);
+        t(r, 4) = TestoUltimaSortita(e);
+        t.at(r, 4).punti = 9;
+        t(r, 5) = TestoIndiceUltimaSortita(e);
+    }
+    return t;
+}
+
 }  // namespace qn

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "archive/Istantanea.h"
+#include "common/TabellaCelle.h"
 #include "stats/StatisticaComune.h"
 
 namespace qn {
@@ -53,6 +54,9 @@ enum class OrdineAmbi {
 };
 // Ties keep the ranking by delay.
 void OrdinaAmbi(std::vector<StatisticaAmbo>& righe, OrdineAmbi ordine);
+// The rows as the grid below the headings shows them: position, delay, the pair
+// ("01-02", kept as primo * 100 + secondo), outings; each number kept for the grid's sort.
+TabellaCelle CelleAmbi(const std::vector<StatisticaAmbo>& righe);
 
 // ---- The pairs of one head number -----------------------------------------------
 
@@ -89,6 +93,10 @@ enum class OrdineAmbiTesta {
 };
 // Ties keep the ranking by delay.
 void OrdinaAmbiCapogioco(std::vector<AmboTesta>& righe, OrdineAmbiTesta ordine);
+// The rows as the grid below the headings shows them, six columns: position, delay
+// (white on grey), the pair (kept as the other number), outings (white on grey), last
+// outing (9 points), "Est. N°"; each number kept for the grid's sort.
+TabellaCelle CelleAmbiCapogioco(const std::vector<AmboTesta>& righe);
 
 // ---- Outings of one pair and its presence report ---------------------------------
 

@@ -185,4 +185,30 @@ ReportPresenze PresenzeEstratto(const ElencoUscite& elenco, int numero) {
     return r;
 }
 
+TabellaCelle CelleEstratti(const std::vector<StatisticaEstratto>& righe) {
+    TabellaCelle t(static_cast<int>(righe.size()), 6);
+    for (std::size_t k = 0; k < righe.size(); ++k) {
+        const int r = static_cast<int>(k);
+        const StatisticaEstratto& e = righe[k];
+        const auto numero = [&](int c, int64_t v, bool marcata) {
+            CellaTabella& x = t.at(r, c);
+            x.testo = std::to_string(v);
+            x.valore = v;
+            if (marcata) {
+                x.sfondo = ColoreRGB{128, 128, 128};
+                x.colore = ColoreRGB{255, 255, 255};
+            }
+        };
+        numero(0, e.posizione, false);
+        numero(1, e.ritardo, true);
+        t(r, 2) = DueCifre(e.numero);
+        t.at(r, 2).valore = e.numero;
+        numero(3, e.sortite, true);
+        numero(4, e.storico, true);
+        t(r, 5) = TestoUltimaSortita(e);
+        t.at(r, 5).punti = 9;
+    }
+    return t;
+}
+
 }  // namespace qn

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "archive/Istantanea.h"
+#include "common/TabellaCelle.h"
 #include "stats/StatisticaComune.h"
 
 namespace qn {
@@ -63,6 +64,11 @@ enum class OrdineEstratti {
 };
 // Ties keep the ranking by delay.
 void OrdinaEstratti(std::vector<StatisticaEstratto>& righe, OrdineEstratti ordine);
+
+// The rows as the grid below the headings shows them, six columns: position, delay,
+// the number ("07"), outings, historic delay, last outing (9 points); each number cell
+// keeps its number for the grid's sort, delay, outings and historic are white on grey.
+TabellaCelle CelleEstratti(const std::vector<StatisticaEstratto>& righe);
 
 // ---- One number on each wheel ---------------------------------------------------
 

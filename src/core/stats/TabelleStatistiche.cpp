@@ -474,3 +474,187 @@ void OrdinaRitardi(std::vector<RigaRitardo>& righe, TabellaRitardi tabella, int 
 }
 
 }  // namespace qn
+
+namespace qn {
+
+namespace {
+
+constexpr ColoreRGB GrigioChiaro{224, 224, 224};
+constexpr ColoreRGB Grigio{128, 128, 128};
+constexpr ColoreRGB Ciano{0, 255, 255};
+constexpr ColoreRGB RossoScuro{128, 0, 0};
+constexpr ColoreRGB Bianco{255, 255, 255};
+
+// "Ritardo Ambo" ... for the sorte that scores with `soglia` numbers.
+std::string Blocco(int soglia) {
+    static const char* const nomi[] = {"Elemento", "Ambo", "Terno", "Quaterna", "Cinquina"};
+    return std::string("Ritardo ") + (soglia >= 1 && soglia <= 5 ? nomi[soglia - 1] : "");
+}
+
+// Every second block of three columns (terno, cinquina) is shaded.
+bool BloccoGrigio(int colonna) { return colonna >= 1 && (colonna - 1) / 3 % 2 == 1; }
+
+void Titolo(CellaTabella& c, const std::string& testo, double punti) {
+    c.testo = testo;
+    c.grassetto = true;
+    c.punti = punti;
+}
+
+}  // namespace
+
+TabellaCelle CelleContatori(const std::vector<ContatoriGruppo>& righe) {
+    std::size_t sorti = 0;
+    for (const auto& r : righe) sorti = std::max(sorti, r.size());
+    TabellaCelle t(static_cast<int>(righe.size()), 3 * static_cast<int>(sorti));
+    for (std::size_t k = 0; k < righe.size(); ++k) {
+        const int r = static_cast<int>(k);
+        for (int c = 0; c < t.colonne; ++c)
+            if (BloccoGrigio(c + 1)) t.at(r, c).sfondo = GrigioChiaro;
+        for (std::size_t b = 0; b < righe[k].size(); ++b) {
+            const ContatoreSorte& s = righe[k][b];
+            const int c = 3 * static_cast<int>(b);
+            t(r, c) = std::to_string(s.attuale);
+            t(r, c + 1) = s.uscita() ? std::to_string(s.storico) : "--";
+            if (s.evidenziaStorico()) t.at(r, c + 1).sfondo = Ciano;
+            t(r, c + 2) = std::to_string(s.sortite);
+        }
+    }
+    return t;
+}
+
+TabellaCelle TabellaContatori(const GruppiMostrati& g, const PoliticaGruppi& politica, const std::array<int, 3>& altezze,
+                              const std::vector<ContatoriGruppo>& righe) {
+    const int colonne = 1 + 3 * static_cast<int>(politica.sorti.size());
+    const int n = static_cast<int>(g.gruppi.size());
+    TabellaCelle t(3 + n, colonne);
+    t.righeFisse = 3;
+    t.colonneFisse = 1;
+    t.unisci = true;
+    t.unisciRighe = {true, true};
+    t.unisciColonne = {true};
+    t.allineamenti.assign(std::size_t(colonne), AllineamentoColonna::Centro);
+    t.larghezze.assign(std::size_t(colonne), 800);
+    t.larghezze[0] = g.larghezzaEtichette;
+    // The row of the field names keeps the height the grid gives it.
+    t.altezze = {altezze[0], altezze[1], -1};
+    t.altezze.resize(std::size_t(3 + n), altezze[2]);
+    static const char* const campi[3] = {"Attuale", "Storico", "Sortite"};
+    for (int c = 1; c < colonne; ++c) {
+        Titolo(t.at(0, c), g.titolo, g.puntiTitolo);
+        Titolo(t.at(1, c), Blocco(politica.sorti[static_cast<std::size_t>((c - 1) / 3)].soglia), 10);
+        t(2, c) = campi[(c - 1) % 3];
+    }
+    for (int r = 0; r < 3; ++r) t(r, 0) = " ";
+    for (int r = 3; r < 3 + n; ++r) {
+        const std::size_t k = static_cast<std::size_t>(r - 3);
+        if (k < g.etichette.size()) t(r, 0) = g.etichette[k];
+        t.at(r, 0).punti = g.puntiEtichette;
+        for (int c = 1; c < colonne; ++c)
+            if (BloccoGrigio(c)) t.at(r, c).sfondo = GrigioChiaro;
+    }
+    const TabellaCelle corpo = CelleContatori(righe);
+    for (int r = 0; r < corpo.righe && 3 + r < t.righe; ++r)
+        for (int c = 0; c < corpo.colonne && 1 + c < t.colonne; ++c) t.at(3 + r, 1 + c) = corpo.at(r, c);
+    return t;
+}
+
+TabellaCelle TabellaSerieFormazione(const std::string& nome, int serie, const PoliticaGruppi& politica) {
+    const int colonne = 1 + 3 * static_cast<int>(politica.sorti.size());
+    TabellaCelle t(3 + serie, colonne);
+    t.righeFisse = 3;
+    t.colonneFisse = 1;
+    t.unisci = true;
+    t.unisciRighe = {true, true};
+    t.unisciColonne = {true};
+    t.allineamenti.assign(std::size_t(colonne), AllineamentoColonna::Centro);
+    // Four blocks fit the page with narrower delay columns.
+    const int stretta = colonne > 10 ? 700 : 750;
+    t.larghezze.assign(std::size_t(colonne), 0);
+    t.larghezze[0] = 600;
+    for (int c = 1; c < colonne; ++c) t.larghezze[std::size_t(c)] = c % 3 == 0 ? 750 : stretta;
+    // The row of the field names keeps the height the grid gives it.
+    t.altezze = {500, 500, -1};
+    t.altezze.resize(std::size_t(3 + serie), 300);
+    static const char* const campi[3] = {"Attuale", "Storico", "Sortite"};
+    for (int c = 1; c < colonne; ++c) {
+        CellaTabella& titolo = t.at(0, c);
+        titolo.testo = nome;
+        titolo.colore = RossoScuro;
+        titolo.punti = 12;
+        t(1, c) = Blocco(politica.sorti[static_cast<std::size_t>((c - 1) / 3)].soglia);
+        t.at(1, c).punti = 10;
+        t(2, c) = campi[(c - 1) % 3];
+        t.at(2, c).punti = 8;
+    }
+    for (int r = 0; r < 3; ++r) t(r, 0) = " ";
+    for (int r = 3; r < 3 + serie; ++r) {
+        t(r, 0) = "S. " + std::to_string(r - 2);
+        t.at(r, 0).punti = 10;
+        for (int c = 1; c < colonne; ++c)
+            if (BloccoGrigio(c)) t.at(r, c).sfondo = GrigioChiaro;
+    }
+    return t;
+}
+
+TabellaCelle TabellaRitardatari(TabellaRitardi tabella, const std::vector<RigaRitardo>& righe,
+                                const OrdineColonne& ordine, int capo) {
+    static const char* const etichetteEstratti[4] = {"Estratto ", "Ritardo  ", "Storico  ", "Sortite  "};
+    static const char* const etichetteAmbi[4] = {" ", "Ambo     ", "Ritardo  ", "Sortite  "};
+    const bool numeri = tabella == TabellaRitardi::Estratti;
+    const bool ambi = tabella == TabellaRitardi::Ambi;
+    const int n = numeri ? 90 : ambi ? 4005 : 89;
+    TabellaCelle t(2 + n, 4);
+    t.righeFisse = 2;
+    t.colonneFisse = numeri ? 0 : 1;
+    t.unisci = true;
+    t.unisciRighe = {true};
+    t.unisciColonne = {!numeri, false, false, ambi};
+    t.allineamenti.assign(4, AllineamentoColonna::Centro);
+    t.larghezze = numeri ? std::vector<int>{800, 800, 800, 800} : std::vector<int>{800, 1300, 1300, 1300};
+    t.altezze.assign(std::size_t(2 + n), 300);
+    t.altezze[0] = numeri || ambi ? 500 : 400;
+    t.altezze[1] = numeri ? 400 : t.altezze[0];
+    const std::string titolo = numeri ? "Estratti Ritardatari" : ambi ? "Ambi Ritardatari" : "Ambi Capogioco";
+    const char* const* etichette = numeri ? etichetteEstratti : etichetteAmbi;
+    for (int c = numeri ? 0 : 1; c < 4; ++c) {
+        Titolo(t.at(0, c), titolo, 10);
+        t(1, c) = Intestazione(etichette[c], ordine, c);
+        t.at(1, c).grassetto = !numeri;
+    }
+    if (ambi) t(0, 0) = t(1, 0) = " ";
+    if (tabella == TabellaRitardi::Capogioco)
+        for (int r = 0; r < 2; ++r) {
+            Titolo(t.at(r, 0), std::to_string(capo), 16);
+            t.at(r, 0).colore = RossoScuro;
+        }
+    for (int k = 0; k < n; ++k) {
+        const int r = 2 + k;
+        if (numeri) {
+            t.at(r, 0).grassetto = true;
+            t.at(r, 0).colore = Bianco;
+            t.at(r, 0).sfondo = Grigio;
+            t.at(r, 1).sfondo = t.at(r, 3).sfondo = GrigioChiaro;
+        } else {
+            CellaTabella& marcata = t.at(r, ambi ? 2 : 1);
+            marcata.colore = ambi ? Bianco : Ciano;
+            marcata.sfondo = Grigio;
+        }
+        if (static_cast<std::size_t>(k) >= righe.size()) continue;
+        const RigaRitardo& x = righe[static_cast<std::size_t>(k)];
+        if (numeri) {
+            t(r, 0) = std::to_string(x.a);
+            t(r, 1) = std::to_string(x.ritardo);
+            t(r, 2) = x.sortite > 0 ? std::to_string(x.storico) : "--";
+            if (x.evidenziaStorico()) t.at(r, 2).sfondo = Ciano;
+            t(r, 3) = std::to_string(x.sortite);
+        } else {
+            t(r, 0) = std::to_string(x.rango);
+            t(r, 1) = ambi ? TestoAmboRitardo(x) : TestoCapogioco(x);
+            t(r, 2) = std::to_string(x.ritardo);
+            t(r, 3) = std::to_string(x.sortite);
+        }
+    }
+    return t;
+}
+
+}  // namespace qn

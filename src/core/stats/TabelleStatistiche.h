@@ -16,6 +16,7 @@
 #include "archive/Maschera90.h"
 #include "common/Avanzamento.h"
 #include "common/OrdineColonne.h"
+#include "common/TabellaCelle.h"
 
 namespace qn {
 
@@ -150,5 +151,50 @@ void OrdinaRitardi(std::vector<RigaRitardo>& righe, TabellaRitardi tabella, int 
 bool ColonnaOrdinabile(TabellaRitardi tabella, int colonna);
 // A header: the first nine characters of `etichetta` (padded) and the column's marker.
 std::string Intestazione(std::string_view etichetta, const OrdineColonne& ordine, int colonna);
+
+// ---- the tables as the window shows them
+
+// The counters of the groups as cells, one row per group and three columns per sorte of
+// the policy: current delay, historic delay ("--" before any score), hits. Every second
+// block of three is shaded light grey; a historic delay the current one has passed is cyan.
+TabellaCelle CelleContatori(const std::vector<ContatoriGruppo>& righe);
+
+// A group table as a member shows it: its title, the labels of its groups, the groups,
+// and the fonts (points) and label column width (twips) of its grid.
+struct GruppiMostrati {
+    std::string titolo;
+    std::vector<std::string> etichette;
+    std::vector<std::vector<int>> gruppi;
+    int puntiTitolo = 14;
+    int puntiEtichette = 10;
+    int larghezzaEtichette = 1300;   // column 0, twips
+};
+
+// The whole group table: the title over every block (bold, `puntiTitolo`), "Ritardo
+// Ambo" ... over each block (bold, 10), "Attuale" "Storico" "Sortite", the group labels
+// in column 0 (`puntiEtichette`), then CelleContatori. Three fixed rows, one fixed column,
+// the two title rows and column 0 join equal cells; columns 800 twips wide, centred.
+// `altezze`: title row, sorte row and group rows (the row of the field names keeps its
+// height).
+TabellaCelle TabellaContatori(const GruppiMostrati& g, const PoliticaGruppi& politica, const std::array<int, 3>& altezze,
+                              const std::vector<ContatoriGruppo>& righe);
+
+// The delays of a user table's series before they are counted: the table's name over
+// every block (dark red, 12), "Ritardo Ambo" ... (10), "Attuale" "Storico" "Sortite" (8),
+// then one row "S. 1", "S. 2" ... (10) per series with the grey blocks of CelleContatori,
+// which fills them. Column 0 600 twips; delay columns 750, or 700 for the current and
+// historic ones when four blocks must fit.
+TabellaCelle TabellaSerieFormazione(const std::string& nome, int serie, const PoliticaGruppi& politica);
+
+// A late table in one grid of four columns with two fixed rows: the title (bold, 10) in
+// row 0, the headers with the sort markers of `ordine` in row 1, then the rows as sorted.
+//  - Estratti: "Estratti Ritardatari"; number (bold, white on grey), delay and hits on
+//    light grey, historic ("--" for a number never drawn) cyan when passed by the delay.
+//  - Ambi: "Ambi Ritardatari"; rank, pair, delay (white on grey), hits; bold headers;
+//    column 0 and 3 join equal cells.
+//  - Capogioco: "Ambi Capogioco"; the head number `capo` in column 0 of both fixed rows
+//    (bold, 16, dark red), rank, pair (cyan on grey), delay, hits.
+TabellaCelle TabellaRitardatari(TabellaRitardi tabella, const std::vector<RigaRitardo>& righe,
+                                const OrdineColonne& ordine, int capo = 0);
 
 }  // namespace qn

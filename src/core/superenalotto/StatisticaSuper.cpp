@@ -316,6 +316,58 @@ void OrdinaRitardatari(std::vector<RigaRitardatari>& righe, int colonna, bool cr
         std::stable_sort(righe.begin(), righe.end(), [&](const auto& x, const auto& y) { return chiave(x) > chiave(y); });
 }
 
+TabellaCelle CelleRitardatari(const std::vector<RigaRitardatari>& righe) {
+    TabellaCelle t(static_cast<int>(righe.size()), 3);
+    for (std::size_t k = 0; k < righe.size(); ++k) {
+        const int r = static_cast<int>(k);
+        const RigaRitardatari& x = righe[k];
+        t(r, 0) = x.maiUscito ? "Mai Uscito" : std::to_string(x.ritardo);
+        CellaTabella& insieme = t.at(r, 1);
+        insieme.testo = TestoRitardatario(x);
+        insieme.sfondo = ColoreRGB{0, 0, 255};
+        insieme.colore = ColoreRGB{255, 255, 255};
+        if (x.b == 0) {
+            insieme.punti = 10;
+            insieme.grassetto = true;
+        }
+        t(r, 2) = std::to_string(x.sortite);
+    }
+    return t;
+}
+
+TabellaCelle TabellaAffiancata(const std::string& titolo, const std::vector<RigaRitardatari>& righe, bool coppie,
+                               int capo) {
+    const int n = static_cast<int>(righe.size());
+    TabellaCelle t(3 + n, 3);
+    t.righeFisse = 3;
+    t.unisci = true;
+    t.unisciRighe = {true};
+    t.unisciColonne = {true, false, true};
+    t.allineamenti.assign(3, AllineamentoColonna::Centro);
+    t.larghezze = coppie ? std::vector<int>{1200, 900, 900} : std::vector<int>{950, 950, 950};
+    t.altezze = {800, 500, 300};
+    const char* const campi[3] = {"Ritardo", coppie ? "Ambo" : "Estratto", "Sortite"};
+    const char* const marcatori[3] = {"<<", "==", "=="};
+    for (int c = 0; c < 3; ++c) {
+        CellaTabella& testa = t.at(0, c);
+        testa.testo = titolo;
+        testa.punti = 12;
+        testa.grassetto = true;
+        CellaTabella& campo = t.at(1, c);
+        campo.testo = campi[c];
+        campo.punti = 10;
+        campo.grassetto = true;
+        t(2, c) = marcatori[c];
+    }
+    if (capo > 0) {
+        t(0, 0) = std::to_string(capo);
+        t.at(0, 0).punti = 14;
+    }
+    const TabellaCelle corpo = CelleRitardatari(righe);
+    std::copy(corpo.celle.begin(), corpo.celle.end(), t.celle.begin() + 9);
+    return t;
+}
+
 }  // namespace qn
 
 namespace qn {

@@ -24,6 +24,7 @@
 
 #include "archive/Maschera90.h"
 #include "common/Avanzamento.h"
+#include "common/TabellaCelle.h"
 #include "superenalotto/IstantaneaSuper.h"
 
 namespace qn {
@@ -105,6 +106,17 @@ std::string TestoRitardatario(const RigaRitardatari& r);
 // Stable sort of a late table by column 0 (delay; "Mai Uscito" is the whole range, the
 // longest), 1 (the number or the pair) or 2 (outings).
 void OrdinaRitardatari(std::vector<RigaRitardatari>& righe, int colonna, bool crescente);
+
+// The rows of a late table as cells, three columns: the delay ("Mai Uscito" for a set
+// never out), the set (white on blue; a number bold, 10 points) and the outings.
+TabellaCelle CelleRitardatari(const std::vector<RigaRitardatari>& righe);
+// A late table of the side-by-side grids: `titolo` over the three columns (bold, 12),
+// "Ritardo", "Ambo" ("Estratto" without `coppie`), "Sortite" (bold, 10), the sort
+// markers "<<" "==" "==", then CelleRitardatari. Three fixed rows; the title row and
+// columns 0 and 2 join equal cells; widths 1200 900 900 twips for pairs, else 950 each.
+// With `capo` (1..90) the head number takes the first title cell (14 points).
+TabellaCelle TabellaAffiancata(const std::string& titolo, const std::vector<RigaRitardatari>& righe, bool coppie,
+                               int capo = 0);
 
 }  // namespace qn
 

@@ -1,4 +1,5 @@
 #include "ui/stats/StatisticaAmbi.h"
+#include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/Misure.h"
 
 #include <QGroupBox>
@@ -87,16 +88,7 @@ void StatisticaAmbi::riempiAmbi() {
 }
 
 void StatisticaAmbi::scriviAmbi() {
-    FlexGrid* g = MSFlexGrid4;
-    int r = 3;
-    for (const qn::StatisticaAmbo& e : ambi_->righe) {
-        Numero(g, r, 0, e.posizione);
-        Numero(g, r, 1, e.ritardo);
-        g->setTextMatrix(r, 2, Testo(qn::TestoAmbo(e.primo, e.secondo)));
-        g->setValue(r, 2, e.primo * 100 + e.secondo);
-        Numero(g, r, 3, e.sortite);
-        ++r;
-    }
+    CaricaCelle(*MSFlexGrid4, qn::CelleAmbi(ambi_->righe), 3, 0);
 }
 
 // ---------------------------------------------------------------------------- head number
@@ -128,16 +120,8 @@ void StatisticaAmbi::OrdinaGriglia2(int indice) {
 }
 
 void StatisticaAmbi::riempiCapogioco() {
-    FlexGrid* g = MSFlexGrid2;
-    g->setRedraw(false);
-    int r = 3;
-    for (const qn::AmboTesta& e : testa_->righe) {
-        RigaGriglia2(r, e.posizione, e.ritardo, Testo(qn::TestoAmbo(e.capogioco, e.altro)), e.altro, e.sortite);
-        g->setTextMatrix(r, 4, Testo(qn::TestoUltimaSortita(e)));
-        g->setCellFontSize(r, 4, 9);
-        g->setTextMatrix(r, 5, Testo(qn::TestoIndiceUltimaSortita(e)));
-        ++r;
-    }
+    MSFlexGrid2->setRedraw(false);
+    CaricaCelle(*MSFlexGrid2, qn::CelleAmbiCapogioco(testa_->righe), 3, 0);
     Griglia2Pronta();
 }
 

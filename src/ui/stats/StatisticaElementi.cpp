@@ -1,4 +1,5 @@
 #include "ui/stats/StatisticaElementi.h"
+#include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/Misure.h"
 
@@ -422,20 +423,6 @@ void TelaioStatistica::PreparaGriglia2(int righe, const std::array<int, 6>& larg
     g->setRedraw(true);
 }
 
-void TelaioStatistica::RigaGriglia2(int r, int64_t posizione, int64_t ritardo, const QString& elemento,
-                                    const QVariant& valore, int64_t sortite) {
-    FlexGrid* g = MSFlexGrid2;
-    Numero(g, r, 0, posizione);
-    Numero(g, r, 1, ritardo);
-    g->setTextMatrix(r, 2, elemento);
-    g->setValue(r, 2, valore);
-    Numero(g, r, 3, sortite);
-    for (int c : {1, 3}) {
-        g->setCellBackColor(r, c, Grigio);
-        g->setCellForeColor(r, c, Bianco);
-    }
-}
-
 void TelaioStatistica::Griglia2Pronta() {
     FlexGrid* g = MSFlexGrid2;
     g->setMergeCol(1, true);
@@ -626,18 +613,8 @@ void StatisticaElementi::OrdinaGriglia2(int indice) {
 }
 
 void StatisticaElementi::riempiEstratti() {
-    FlexGrid* g = MSFlexGrid2;
-    g->setRedraw(false);
-    int r = 3;
-    for (const qn::StatisticaEstratto& e : estratti_->righe) {
-        RigaGriglia2(r, e.posizione, e.ritardo, Testo(qn::DueCifre(e.numero)), e.numero, e.sortite);
-        Numero(g, r, 4, e.storico);
-        g->setCellBackColor(r, 4, Grigio);
-        g->setCellForeColor(r, 4, Bianco);
-        g->setTextMatrix(r, 5, Testo(qn::TestoUltimaSortita(e)));
-        g->setCellFontSize(r, 5, 9);
-        ++r;
-    }
+    MSFlexGrid2->setRedraw(false);
+    CaricaCelle(*MSFlexGrid2, qn::CelleEstratti(estratti_->righe), 3, 0);
     Griglia2Pronta();
 }
 

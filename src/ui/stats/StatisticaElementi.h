@@ -132,10 +132,6 @@ protected:
     void PreparaGriglia2(int righe, const std::array<int, 6>& larghezze, const QString& sottotitolo,
                          const std::array<QString, 6>& intestazioni, const QString& angolo = {},
                          const QColor& coloreAngolo = {});
-    // Row `r` of MSFlexGrid2: position, delay, element with its value, outings;
-    // delay and outings white on grey.
-    void RigaGriglia2(int r, int64_t posizione, int64_t ritardo, const QString& elemento, const QVariant& valore,
-                      int64_t sortite);
     // The list of MSFlexGrid2 is complete: equal delays and outings merge, the panel shows.
     // After a sort, the picked element is highlighted again in its new row.
     void Griglia2Pronta();

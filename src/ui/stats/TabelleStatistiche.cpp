@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
@@ -35,24 +36,6 @@ GruppiMostrati MostraGruppi(const qn::TabellaGruppi& g) {
 }
 
 namespace {
-
-const QColor GrigioChiaro(224, 224, 224);
-const QColor Grigio(128, 128, 128);
-const QColor Ciano(0, 255, 255);
-const QColor RossoScuro(128, 0, 0);
-const QColor Blu(0, 0, 255);
-
-const char* const EtichetteEstratti[4] = {"Estratto ", "Ritardo  ", "Storico  ", "Sortite  "};
-const char* const EtichetteAmbi[4] = {" ", "Ambo     ", "Ritardo  ", "Sortite  "};
-
-// "Ritardo Ambo" ... for the sorte that scores with `soglia` numbers.
-QString Blocco(int soglia) {
-    static const char* const nomi[] = {"Elemento", "Ambo", "Terno", "Quaterna", "Cinquina"};
-    return QStringLiteral("Ritardo ") + QString::fromLatin1(soglia >= 1 && soglia <= 5 ? nomi[soglia - 1] : "");
-}
-
-// Every second block of three columns (terno, cinquina) is shaded.
-bool BloccoGrigio(int colonna) { return colonna >= 1 && (colonna - 1) / 3 % 2 == 1; }
 
 void ImpostaPunti(FlexGrid* g, int punti) {
     QFont f = g->font();
@@ -240,64 +223,17 @@ void TabelleStatistiche::CalcolaGruppi(qn::TipoGruppi tipo) {
         return;
     }
     const GruppiMostrati& t = membro_.gruppi[static_cast<std::size_t>(tipo)];
-    const int colonne = 1 + 3 * static_cast<int>(membro_.politica.sorti.size());
     ritardiMostrati_ = false;
     for (auto& r : affiancate_) r.clear();
-    FlexGrid* g = griglie[0];
-    g->setRedraw(false);
-    g->Clear();
-    const int righe = 3 + static_cast<int>(t.gruppi.size());
-    g->setRows(righe);
-    g->setCols(colonne);
-    g->setFixedRows(3);
-    g->setFixedCols(1);
-    g->setMergeCells(true);
-    for (int r = 0; r < righe; ++r) g->setMergeRow(r, r <= 1);
-    for (int c = 0; c < colonne; ++c) g->setMergeCol(c, c == 0);
-    g->setColWidth(0, px(t.larghezzaEtichette));
-    g->setRowHeight(0, px(membro_.altezzeGruppi[0]));
-    g->setRowHeight(1, px(membro_.altezzeGruppi[1]));
-    int larghezza = px(t.larghezzaEtichette + 500);
-    const char* campi[3] = {"Attuale", "Storico", "Sortite"};
-    for (int c = 0; c < colonne; ++c) g->setColAlignment(c, Qt::AlignCenter);
-    for (int c = 1; c < colonne; ++c) {
-        g->setColWidth(c, px(800));
-        g->setTextMatrix(0, c, qs(t.titolo));
-        g->setCellFontSize(0, c, t.puntiTitolo);
-        g->setCellFontBold(0, c, true);
-        larghezza += g->colWidth(c);
-        g->setTextMatrix(2, c, QString::fromLatin1(campi[(c - 1) % 3]));
-        g->setTextMatrix(1, c, Blocco(membro_.politica.sorti[static_cast<std::size_t>((c - 1) / 3)].soglia));
-        g->setCellFontSize(1, c, 10);
-        g->setCellFontBold(1, c, true);
-    }
-    for (int r = 3; r < righe; ++r) {
-        g->setTextMatrix(r, 0, qs(t.etichette[static_cast<std::size_t>(r - 3)]));
-        g->setCellFontSize(r, 0, t.puntiEtichette);
-        g->setRowHeight(r, px(membro_.altezzeGruppi[2]));
-        for (int c = 1; c < colonne; ++c)
-            if (BloccoGrigio(c)) g->setCellBackColor(r, c, GrigioChiaro);
-    }
-    for (int r = 0; r < 3; ++r) g->setTextMatrix(r, 0, QStringLiteral(" "));
-    g->resize(larghezza, g->height());
     std::vector<qn::Maschera90> gruppi;
     for (const auto& x : t.gruppi) gruppi.push_back(qn::MascheraNumeri(x));
     qn::Avanzamento av;
-    scriviGruppi(g, qn::ContaGruppi(estrazioni(), gruppi, membro_.politica, av));
-}
-
-void TabelleStatistiche::scriviGruppi(FlexGrid* g, const std::vector<qn::ContatoriGruppo>& righe) {
-    for (std::size_t k = 0; k < righe.size(); ++k) {
-        const int r = 3 + static_cast<int>(k);
-        for (int b = 0; b < static_cast<int>(righe[k].size()); ++b) {
-            const qn::ContatoreSorte& s = righe[k][static_cast<std::size_t>(b)];
-            const int c = 1 + 3 * b;
-            g->setTextMatrix(r, c, QString::number(s.attuale));
-            g->setTextMatrix(r, c + 1, s.uscita() ? QString::number(s.storico) : QStringLiteral("--"));
-            if (s.evidenziaStorico()) g->setCellBackColor(r, c + 1, Ciano);
-            g->setTextMatrix(r, c + 2, QString::number(s.sortite));
-        }
-    }
+    const auto righe = qn::ContaGruppi(estrazioni(), gruppi, membro_.politica, av);
+    FlexGrid* g = griglie[0];
+    CaricaTabella(*g, qn::TabellaContatori(t, membro_.politica, membro_.altezzeGruppi, righe));
+    int larghezza = px(t.larghezzaEtichette + 500);
+    for (int c = 1; c < g->cols(); ++c) larghezza += g->colWidth(c);
+    g->resize(larghezza, g->height());
     g->setRedraw(true);
 }
 
@@ -310,37 +246,7 @@ void TabelleStatistiche::ElementiRuota() {
     }
     tabella_ = qn::TabellaRitardi::Estratti;
     ritardi_ = qn::RigheEstratti(qn::ContaEstratti(estrazioni()));
-    FlexGrid* g = griglie[0];
-    g->setRedraw(false);
-    g->Clear();
-    g->setRows(92);
-    g->setCols(4);
-    g->setFixedRows(2);
-    g->setFixedCols(0);
-    g->setMergeCells(true);
-    for (int r = 0; r < 92; ++r) g->setMergeRow(r, r == 0);
-    for (int c = 0; c < 4; ++c) g->setMergeCol(c, false);
-    g->setRowHeight(0, px(500));
-    g->setRowHeight(1, px(400));
-    int larghezza = px(300);
-    for (int c = 0; c < 4; ++c) {
-        g->setColAlignment(c, Qt::AlignCenter);
-        g->setColWidth(c, px(800));
-        g->setTextMatrix(0, c, QStringLiteral("Estratti Ritardatari"));
-        g->setCellFontBold(0, c, true);
-        g->setCellFontSize(0, c, 10);
-        larghezza += g->colWidth(c);
-    }
-    for (int r = 2; r < 92; ++r) {
-        g->setRowHeight(r, px(300));
-        g->setCellFontBold(r, 0, true);
-        g->setCellForeColor(r, 0, Qt::white);
-        g->setCellBackColor(r, 0, Grigio);
-    }
-    g->resize(larghezza, g->height());
-    ordine_ = {};
-    ritardiMostrati_ = true;
-    scriviRitardi();
+    mostraRitardi(0);
 }
 
 void TabelleStatistiche::Ambi() {
@@ -350,40 +256,7 @@ void TabelleStatistiche::Ambi() {
     }
     tabella_ = qn::TabellaRitardi::Ambi;
     ritardi_ = qn::RigheAmbi(qn::ContaCoppie(estrazioniCoppie()));
-    FlexGrid* g = griglie[0];
-    g->setRedraw(false);
-    g->Clear();
-    g->setRows(4007);
-    g->setCols(4);
-    g->setFixedRows(2);
-    g->setFixedCols(1);
-    g->setMergeCells(true);
-    g->setMergeRow(0, true);
-    for (int c = 0; c < 4; ++c) g->setMergeCol(c, c == 0 || c == 3);
-    g->setColWidth(0, px(800));
-    g->setRowHeight(0, px(500));
-    g->setRowHeight(1, px(500));
-    int larghezza = px(800 + 500);
-    for (int c = 0; c < 4; ++c) g->setColAlignment(c, Qt::AlignCenter);
-    for (int c = 1; c <= 3; ++c) {
-        g->setColWidth(c, px(1300));
-        g->setTextMatrix(0, c, QStringLiteral("Ambi Ritardatari"));
-        g->setCellFontBold(0, c, true);
-        g->setCellFontSize(0, c, 10);
-        g->setCellFontBold(1, c, true);
-        larghezza += g->colWidth(c);
-    }
-    g->setTextMatrix(0, 0, QStringLiteral(" "));
-    g->setTextMatrix(1, 0, QStringLiteral(" "));
-    for (int r = 2; r < 4007; ++r) {
-        g->setRowHeight(r, px(300));
-        g->setCellForeColor(r, 2, Qt::white);
-        g->setCellBackColor(r, 2, Grigio);
-    }
-    g->resize(larghezza, g->height());
-    ordine_ = {};
-    ritardiMostrati_ = true;
-    scriviRitardi();
+    mostraRitardi(0);
 }
 
 void TabelleStatistiche::AmbiCapogioco() {
@@ -394,71 +267,20 @@ void TabelleStatistiche::AmbiCapogioco() {
     const int h = Combo2->currentIndex() + 1;
     tabella_ = qn::TabellaRitardi::Capogioco;
     ritardi_ = qn::RigheCapogioco(qn::ContaCoppie(estrazioniCoppie(), h), h);
-    FlexGrid* g = griglie[0];
-    g->setRedraw(false);
-    g->Clear();
-    g->setRows(91);
-    g->setCols(4);
-    g->setFixedRows(2);
-    g->setFixedCols(1);
-    g->setMergeCells(true);
-    g->setMergeRow(0, true);
-    for (int c = 0; c < 4; ++c) g->setMergeCol(c, c == 0);
-    g->setColWidth(0, px(800));
-    g->setRowHeight(0, px(400));
-    g->setRowHeight(1, px(400));
-    int larghezza = px(800 + 500);
-    for (int c = 0; c < 4; ++c) g->setColAlignment(c, Qt::AlignCenter);
-    for (int c = 1; c <= 3; ++c) {
-        g->setColWidth(c, px(1300));
-        g->setTextMatrix(0, c, QStringLiteral("Ambi Capogioco"));
-        g->setCellFontBold(0, c, true);
-        g->setCellFontSize(0, c, 10);
-        g->setCellFontBold(1, c, true);
-        larghezza += g->colWidth(c);
-    }
-    for (int r = 0; r < 2; ++r) {
-        g->setTextMatrix(r, 0, QString::number(h));
-        g->setCellFontBold(r, 0, true);
-        g->setCellFontSize(r, 0, 16);
-        g->setCellForeColor(r, 0, RossoScuro);
-    }
-    for (int r = 2; r < 91; ++r) {
-        g->setRowHeight(r, px(300));
-        g->setCellForeColor(r, 1, Ciano);
-        g->setCellBackColor(r, 1, Grigio);
-    }
-    g->resize(larghezza, g->height());
-    ordine_ = {};
-    ritardiMostrati_ = true;
-    scriviRitardi();
+    mostraRitardi(h);
 }
 
-void TabelleStatistiche::scriviRitardi() {
+void TabelleStatistiche::mostraRitardi(int capo) {
+    capo_ = capo;
+    ordine_ = {};
+    ritardiMostrati_ = true;
     FlexGrid* g = griglie[0];
-    g->setRedraw(false);
-    const bool numeri = tabella_ == qn::TabellaRitardi::Estratti;
-    const char* const* etichette = numeri ? EtichetteEstratti : EtichetteAmbi;
-    for (int c = numeri ? 0 : 1; c < 4; ++c)
-        g->setTextMatrix(1, c, qs(qn::Intestazione(etichette[c], ordine_, c)));
-    for (std::size_t k = 0; k < ritardi_.size(); ++k) {
-        const int r = 2 + static_cast<int>(k);
-        const qn::RigaRitardo& x = ritardi_[k];
-        if (numeri) {
-            g->setTextMatrix(r, 0, QString::number(x.a));
-            g->setTextMatrix(r, 1, QString::number(x.ritardo));
-            g->setCellBackColor(r, 1, GrigioChiaro);
-            g->setTextMatrix(r, 2, x.sortite > 0 ? QString::number(x.storico) : QStringLiteral("--"));
-            g->setCellBackColor(r, 2, x.evidenziaStorico() ? Ciano : QColor());
-            g->setTextMatrix(r, 3, QString::number(x.sortite));
-            g->setCellBackColor(r, 3, GrigioChiaro);
-        } else {
-            g->setTextMatrix(r, 0, QString::number(x.rango));
-            g->setTextMatrix(r, 1, qs(tabella_ == qn::TabellaRitardi::Ambi ? qn::TestoAmboRitardo(x) : qn::TestoCapogioco(x)));
-            g->setTextMatrix(r, 2, QString::number(x.ritardo));
-            g->setTextMatrix(r, 3, QString::number(x.sortite));
-        }
-    }
+    CaricaTabella(*g, qn::TabellaRitardatari(tabella_, ritardi_, ordine_, capo_));
+    // The numbers table is 300 twips wider than its columns; the pair tables 500 wider
+    // than their columns and 800 for the rank column.
+    int larghezza = tabella_ == qn::TabellaRitardi::Estratti ? px(300) : px(800 + 500);
+    for (int c = tabella_ == qn::TabellaRitardi::Estratti ? 0 : 1; c < 4; ++c) larghezza += g->colWidth(c);
+    g->resize(larghezza, g->height());
     g->setRedraw(true);
 }
 
@@ -472,54 +294,6 @@ RigheAffiancate Affiancate(const MembroTabelle& m, bool capogioco, int h) {
 
 }  // namespace
 
-void TabelleStatistiche::impaginaAffiancata(FlexGrid* g, const QString& titolo, int righe, bool coppie) {
-    g->setRedraw(false);
-    g->Clear();
-    g->setRows(3 + righe);
-    g->setCols(3);
-    g->setFixedRows(3);
-    g->setFixedCols(0);
-    g->setMergeCells(true);
-    g->setMergeRow(0, true);
-    for (int c = 0; c < 3; ++c) {
-        g->setMergeCol(c, c != 1);
-        g->setColAlignment(c, Qt::AlignCenter);
-        g->setColWidth(c, px(coppie ? (c == 0 ? 1200 : 900) : 950));
-        g->setTextMatrix(0, c, titolo);
-        g->setCellFontSize(0, c, 12);
-        g->setCellFontBold(0, c, true);
-        g->setCellFontSize(1, c, 10);
-        g->setCellFontBold(1, c, true);
-    }
-    g->setRowHeight(0, px(800));
-    g->setRowHeight(1, px(500));
-    g->setRowHeight(2, px(300));
-    g->setTextMatrix(1, 0, QStringLiteral("Ritardo"));
-    g->setTextMatrix(1, 1, coppie ? QStringLiteral("Ambo") : QStringLiteral("Estratto"));
-    g->setTextMatrix(1, 2, QStringLiteral("Sortite"));
-    g->setTextMatrix(2, 0, QStringLiteral("<<"));
-    g->setTextMatrix(2, 1, QStringLiteral("=="));
-    g->setTextMatrix(2, 2, QStringLiteral("=="));
-}
-
-void TabelleStatistiche::scriviAffiancata(FlexGrid* g, const std::vector<qn::RigaRitardatari>& righe) {
-    g->setRedraw(false);
-    for (std::size_t k = 0; k < righe.size(); ++k) {
-        const int r = 3 + static_cast<int>(k);
-        const qn::RigaRitardatari& x = righe[k];
-        g->setTextMatrix(r, 0, x.maiUscito ? QStringLiteral("Mai Uscito") : QString::number(x.ritardo));
-        g->setTextMatrix(r, 1, qs(qn::TestoRitardatario(x)));
-        g->setCellBackColor(r, 1, Blu);
-        g->setCellForeColor(r, 1, Qt::white);
-        if (x.b == 0) {
-            g->setCellFontSize(r, 1, 10);
-            g->setCellFontBold(r, 1, true);
-        }
-        g->setTextMatrix(r, 2, QString::number(x.sortite));
-    }
-    g->setRedraw(true);
-}
-
 void TabelleStatistiche::AmbiAffiancati() {
     ritardiMostrati_ = false;
     affiancate_ = Affiancate(membro_, false, 0);
@@ -527,8 +301,8 @@ void TabelleStatistiche::AmbiAffiancati() {
     for (std::size_t k = 0; k < 3; ++k) {
         FlexGrid* g = griglie[k];
         qn::OrdinaRitardatari(affiancate_[k], 0, false);
-        impaginaAffiancata(g, membro_.titoliAffiancati[k], static_cast<int>(affiancate_[k].size()), k == 0);
-        scriviAffiancata(g, affiancate_[k]);
+        CaricaTabella(*g, qn::TabellaAffiancata(u8(membro_.titoliAffiancati[k]), affiancate_[k], k == 0));
+        g->setRedraw(true);
         int larghezza = px(300);
         for (int c = 0; c < 3; ++c) larghezza += g->colWidth(c);
         g->setGeometry(x, griglie[0]->y(), larghezza, griglie[0]->height());
@@ -545,10 +319,8 @@ void TabelleStatistiche::CapogiocoAffiancato() {
     affiancate_[2].clear();
     qn::OrdinaRitardatari(affiancate_[0], 0, false);
     FlexGrid* g = griglie[0];
-    impaginaAffiancata(g, QStringLiteral("Ambi Capogioco"), static_cast<int>(affiancate_[0].size()), true);
-    g->setTextMatrix(0, 0, QString::number(h));
-    g->setCellFontSize(0, 0, 14);
-    scriviAffiancata(g, affiancate_[0]);
+    CaricaTabella(*g, qn::TabellaAffiancata("Ambi Capogioco", affiancate_[0], true, h));
+    g->setRedraw(true);
     g->resize(px(300 + 1200 + 900 + 900), g->height());
     griglie[1]->hide();
     griglie[2]->hide();
@@ -564,7 +336,8 @@ void TabelleStatistiche::ClicGriglia(int griglia, int colonna) {
         if (griglia != 1 || g->cols() > 4 || !qn::ColonnaOrdinabile(tabella_, colonna)) return;
         ordine_ = qn::ClicSuColonna(ordine_, colonna);
         qn::OrdinaRitardi(ritardi_, tabella_, colonna, ordine_.crescente);
-        scriviRitardi();
+        CaricaCelle(*g, qn::TabellaRitardatari(tabella_, ritardi_, ordine_, capo_), 0, 0);
+        g->setRedraw(true);
         return;
     }
     // The side-by-side late tables: more than 90 rows in the first grid, 20 in the others.
@@ -574,7 +347,8 @@ void TabelleStatistiche::ClicGriglia(int griglia, int colonna) {
     const qn::ClicRitardatari c = qn::ClicSuRitardatari(u8(g->TextMatrix(2, colonna)));
     if (c.ordina) {
         qn::OrdinaRitardatari(righe, colonna, c.crescente);
-        scriviAffiancata(g, righe);
+        CaricaCelle(*g, qn::CelleRitardatari(righe), 3, 0);
+        g->setRedraw(true);
         g->setTextMatrix(2, colonna, qs(c.marcatore));
     }
     for (int k = 0; k < 3; ++k)
@@ -641,42 +415,9 @@ void TabelleStatistiche::ElaboraFormazione() {
 void TabelleStatistiche::VisualizzaTabella(int quante, const QString& nomeTabella) {
     FlexGrid* g = MSFlexGrid4;
     g->setRedraw(false);
-    g->Clear();
-    const int colonne = 1 + 3 * static_cast<int>(membro_.politica.sorti.size());
-    g->setRows(quante + 3);
-    g->setCols(colonne);
-    g->setFixedRows(3);
-    g->setFixedCols(1);
-    g->setMergeCells(true);
-    for (int r = 0; r < quante + 3; ++r) g->setMergeRow(r, r <= 1);
-    for (int c = 0; c < colonne; ++c) g->setMergeCol(c, c == 0);
-    g->setColWidth(0, px(600));
-    g->setRowHeight(0, px(500));
-    g->setRowHeight(1, px(500));
+    CaricaTabella(*g, qn::TabellaSerieFormazione(u8(nomeTabella), quante, membro_.politica));
     int larghezza = px(600 + 500);
-    const char* campi[3] = {"Attuale", "Storico", "Sortite"};
-    // Four blocks fit the page with narrower delay columns.
-    const int stretta = colonne > 10 ? 700 : 750;
-    for (int c = 0; c < colonne; ++c) g->setColAlignment(c, Qt::AlignCenter);
-    for (int c = 1; c < colonne; ++c) {
-        g->setColWidth(c, px(c % 3 == 0 ? 750 : stretta));
-        larghezza += g->colWidth(c);
-        g->setTextMatrix(2, c, QString::fromLatin1(campi[(c - 1) % 3]));
-        g->setCellFontSize(2, c, 8);
-        g->setTextMatrix(1, c, Blocco(membro_.politica.sorti[static_cast<std::size_t>((c - 1) / 3)].soglia));
-        g->setCellFontSize(1, c, 10);
-        g->setTextMatrix(0, c, nomeTabella);
-        g->setCellForeColor(0, c, RossoScuro);
-        g->setCellFontSize(0, c, 12);
-    }
-    for (int r = 3; r < quante + 3; ++r) {
-        g->setTextMatrix(r, 0, QStringLiteral("S. ") + QString::number(r - 2));
-        g->setCellFontSize(r, 0, 10);
-        g->setRowHeight(r, px(300));
-        for (int c = 1; c < colonne; ++c)
-            if (BloccoGrigio(c)) g->setCellBackColor(r, c, GrigioChiaro);
-    }
-    for (int r = 0; r < 3; ++r) g->setTextMatrix(r, 0, QStringLiteral(" "));
+    for (int c = 1; c < g->cols(); ++c) larghezza += g->colWidth(c);
     const int alto = riquadroFormazione->y() + px(100);
     g->setGeometry(riquadroFormazione->x() + riquadroFormazione->width() + px(100), alto, larghezza,
                    std::max(px(1000), SSTab1->height() - px(500) - alto));
@@ -691,7 +432,9 @@ void TabelleStatistiche::ElaboraRITARDO() {
     std::vector<qn::Maschera90> gruppi;
     for (const auto& s : serie_) gruppi.push_back(qn::MascheraNumeri(s.numeri));
     qn::Avanzamento av;
-    scriviGruppi(MSFlexGrid4, qn::ContaGruppi(estrazioni(), gruppi, membro_.politica, av));
+    const qn::TabellaCelle corpo = qn::CelleContatori(qn::ContaGruppi(estrazioni(), gruppi, membro_.politica, av));
+    CaricaCelle(*MSFlexGrid4, corpo, 3, 1);
+    MSFlexGrid4->setRedraw(true);
 }
 
 void TabelleStatistiche::MSFlexGrid4_RowColChange(int riga) {

@@ -68,14 +68,7 @@ struct OpzioneTabella {
 using RigheAffiancate = std::array<std::vector<qn::RigaRitardatari>, 3>;
 
 // A group table as the member shows it.
-struct GruppiMostrati {
-    std::string titolo;
-    std::vector<std::string> etichette;
-    std::vector<std::vector<int>> gruppi;
-    int puntiTitolo = 14;
-    int puntiEtichette = 10;
-    int larghezzaEtichette = 1300;   // column 0, twips
-};
+using GruppiMostrati = qn::GruppiMostrati;
 
 // The seven options the national and 10eLotto members share: four group tables, then
 // "Estratti", "Ambi" and "Ambi Capogioco" (which follows the head number) in the frame
@@ -183,12 +176,10 @@ protected:
 
 private:
     bool prendiEstrazioni();
-    void scriviGruppi(FlexGrid* g, const std::vector<qn::ContatoriGruppo>& righe);
-    void scriviRitardi();
+    // The four-column late table of `ritardi_` into the first grid, unsorted.
+    void mostraRitardi(int capo);
     void AmbiAffiancati();
     void CapogiocoAffiancato();
-    void impaginaAffiancata(FlexGrid* g, const QString& titolo, int righe, bool coppie);
-    void scriviAffiancata(FlexGrid* g, const std::vector<qn::RigaRitardatari>& righe);
 
     MembroTabelle membro_;
     qn::EstrazioniTabelle flusso_;
@@ -198,6 +189,7 @@ private:
     qn::TabellaRitardi tabella_ = qn::TabellaRitardi::Estratti;
     std::vector<qn::RigaRitardo> ritardi_;
     qn::OrdineColonne ordine_;
+    int capo_ = 0;   // the head number of the head-number table
     bool ritardiMostrati_ = false;
     // The side-by-side late tables shown, by grid.
     RigheAffiancate affiancate_;

@@ -69,7 +69,7 @@ void CaricaTabella(FlexGrid& g, const qn::TabellaCelle& t) {
     for (std::size_t c = 0; c < t.larghezze.size() && c < std::size_t(t.colonne); ++c)
         g.setColWidth(int(c), px(t.larghezze[c]));
     for (std::size_t r = 0; r < t.altezze.size() && r < std::size_t(t.righe); ++r)
-        g.setRowHeight(int(r), px(t.altezze[r]));
+        if (t.altezze[r] >= 0) g.setRowHeight(int(r), px(t.altezze[r]));
     // The grid was just emptied: only what a cell sets needs writing.
     for (int r = 0; r < t.righe; ++r)
         for (int c = 0; c < t.colonne; ++c) {
