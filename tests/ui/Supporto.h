@@ -196,6 +196,24 @@ inline bool CliccaComeUtente(QWidget* w) {
     return true;
 }
 
+// Runs `azione` on the first visible top-level window of class T as soon as it shows
+// (while the caller sits in that dialog's exec).
+template <class T, class F>
+void QuandoSiApre(F azione) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, azione] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<T*>(w); d && d->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                azione(d);
+                return;
+            }
+    });
+    timer->start();
+}
+
 // Lets the running job end and its result reach the window; false when it is still running.
 inline bool AttendiFineLavoro(int ms = 60000) {
     QElapsedTimer t;

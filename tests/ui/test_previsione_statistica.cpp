@@ -56,18 +56,7 @@ void Premi(QWidget* b) { ASSERT_TRUE(qntestui::CliccaComeUtente(b)) << b->object
 
 // Runs `azione` on the save dialog as soon as it shows (while the caller sits in its exec).
 void AlDialogo(std::function<void(OpzionePrevisione*)> azione) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, azione] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<OpzionePrevisione*>(w); d && d->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                azione(d);
-                return;
-            }
-    });
-    timer->start();
+    qntestui::QuandoSiApre<OpzionePrevisione>(std::move(azione));
 }
 
 // The balls the user sees over the work area.

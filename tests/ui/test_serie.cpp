@@ -334,18 +334,7 @@ TEST_F(SerieUi, VentesimoNumeroEIncolla) {
 
 // Runs `azione` on the save dialog as soon as it shows (while the window sits in its exec).
 static void AlDialogo(std::function<void(OpzionePrevisione*)> azione) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, azione] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<OpzionePrevisione*>(w); d && d->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                azione(d);
-                return;
-            }
-    });
-    timer->start();
+    qntestui::QuandoSiApre<OpzionePrevisione>(std::move(azione));
 }
 
 TEST_F(SerieUi, SalvaInPrevisioniConDataERuota) {

@@ -299,9 +299,7 @@ void TelaioStatistica::PosizionaGriglia2() {
     // The grid is at least as wide as the row of buttons below it, so that the details
     // beside it never cover a button; the details take the rest of the panel, and the
     // panels and the window widen when the rest is too narrow for the details' grid.
-    int colonne = px(400);
-    for (int c = 0; c < g->cols(); ++c) colonne += larghezze2_[static_cast<std::size_t>(c)];
-    naturale2_ = std::max(colonne, x - px(100) - g->x());
+    naturale2_ = std::max(px(400) + SommaColonne2(0), x - px(100) - g->x());
     const int sinistra3 = g->x() + naturale2_ + px(100);
     const int minima3 = px(200 + 400 + 3200 + 400 + 200);
     const int manca = sinistra3 + minima3 + px(200) - Frame1[1]->width();
@@ -318,14 +316,17 @@ void TelaioStatistica::PosizionaGriglia2() {
     LarghezzaGriglia2();
 }
 
+int TelaioStatistica::SommaColonne2(int da) const {
+    int somma = 0;
+    for (int c = da; c < std::min(MSFlexGrid2->cols(), static_cast<int>(larghezze2_.size())); ++c)
+        somma += larghezze2_[static_cast<std::size_t>(c)];
+    return somma;
+}
+
 void TelaioStatistica::LarghezzaGriglia2() {
     FlexGrid* g = MSFlexGrid2;
-    const int colonne = std::min(g->cols(), 6);
-    int somma = px(400), allargabili = 0;
-    for (int c = 0; c < colonne; ++c) {
-        somma += larghezze2_[static_cast<std::size_t>(c)];
-        if (c > 0) allargabili += larghezze2_[static_cast<std::size_t>(c)];
-    }
+    const int colonne = std::min(g->cols(), static_cast<int>(larghezze2_.size()));
+    const int somma = px(400) + SommaColonne2(0), allargabili = SommaColonne2(1);
     const int piena = Frame3->isHidden() ? Frame1[1]->width() - g->x() - px(200) : naturale2_;
     const int resto = allargabili > 0 ? std::max(0, piena - somma) : 0;
     int dato = 0;

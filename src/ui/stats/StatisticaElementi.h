@@ -198,6 +198,8 @@ private:
     // MSFlexGrid2 as wide as its columns while the details stand beside it; while they
     // are hidden it fills the panel, its columns after the first sharing the room.
     void LarghezzaGriglia2();
+    // The columns of MSFlexGrid2 from `da` on, at the widths PreparaGriglia2 gave them.
+    int SommaColonne2(int da) const;
     // Column 2 of every data row of MSFlexGrid2 back to the window colour, `riga` red and
     // current; returns the text of that cell.
     QString EvidenziaRiga2(int riga);

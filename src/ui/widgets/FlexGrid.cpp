@@ -40,6 +40,12 @@ void PreparaVista(QTableView* v) {
     v->setCornerButtonEnabled(false);
 }
 
+// The room the style leaves between a cell's edge and its text, each side.
+int MargineTesto(const QWidget* w) {
+    const QStyle* stile = w ? w->style() : QApplication::style();
+    return stile->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+}
+
 }  // namespace
 
 // Draws a merged cell's text in the part of its span that can be seen: the span of a
@@ -98,8 +104,7 @@ private:
         QStyleOptionViewItem o = opzione;
         initStyleOption(&o, indice);
         if (o.text.isEmpty()) return 0;
-        const QStyle* stile = o.widget ? o.widget->style() : QApplication::style();
-        const int margine = stile->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, o.widget) + 1;
+        const int margine = MargineTesto(o.widget);
         const int serve = QFontMetrics(o.font).horizontalAdvance(o.text);
         const int manca = serve - (o.rect.width() - 2 * margine);
         if (manca <= 0) return 0;
@@ -400,7 +405,7 @@ int FlexGrid::larghezzaTesto(int riga, int colonna) const {
     int serve = 0;
     for (const QString& linea : modello_->data(i, Qt::DisplayRole).toString().split(QLatin1Char('\n')))
         serve = std::max(serve, m.horizontalAdvance(linea));
-    return serve + 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    return serve + 2 * MargineTesto(this);
 }
 
 int FlexGrid::colWidth(int colonna) const {
