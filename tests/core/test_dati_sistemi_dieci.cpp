@@ -41,7 +41,6 @@ const std::string& ImmediatiSpediti() {
 // carticamento sistema"). A block found later must leave this list.
 const std::set<std::string>& SenzaBlocco() {
     static const std::set<std::string> s = {
-        "16 numeri in 34 decine a garanzia 5 con 5 estratti",
         "16 numeri in 76 decine a garanzia 6 con 6 estratti",
         "17 numeri in 50 decine a garanzia 8 con 10 estratti",
         "18 numeri in 54 decine a garanzia 5 con 5 estratti",
