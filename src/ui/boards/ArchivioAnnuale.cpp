@@ -69,12 +69,13 @@ void ColoraCornice(QGroupBox* c, const QColor& sfondo, const QColor& testo) {
                          .arg(sfondo.name(), testo.name()));
 }
 
-QLabel* EtichettaData(QWidget* padre) {
-    QLabel* l = Etichetta(padre, QString(), Qt::AlignCenter);
-    l->setFont(QFont(QStringLiteral("MS Sans Serif"), 9, QFont::Bold));
-    l->setAutoFillBackground(true);
-    l->setStyleSheet(QStringLiteral("QLabel { color: rgb(128,255,255); background-color: palette(button-text); }"));
-    return l;
+// The date label beside a board's scroll bar: bold, light cyan on the button-text colour, centred.
+QLabel* EtichettaData(QWidget* padre, int x, int y, int l, int a) {
+    QLabel* e = Etichetta(padre, QString(), x, y, l, a, Qt::AlignCenter);
+    e->setFont(QFont(QStringLiteral("MS Sans Serif"), 9, QFont::Bold));
+    e->setAutoFillBackground(true);
+    e->setStyleSheet(QStringLiteral("QLabel { color: rgb(128,255,255); background-color: palette(button-text); }"));
+    return e;
 }
 
 void ColoraElenco(QComboBox* c, bool menu) {
@@ -234,12 +235,7 @@ ArchivioAnnuale::ArchivioAnnuale(Ospite* principale, const MembroAnnuale& membro
     Posa(HScroll1, 240, 480, 2412, 255);
     HScroll1->setSingleStep(1);
     HScroll1->setPageStep(1);
-    Label1 = new QLabel(sfoglia);
-    Posa(Label1, 2760, 480, 1572, 252);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(QFont(QStringLiteral("MS Sans Serif"), 9, QFont::Bold));
-    Label1->setAutoFillBackground(true);
-    Label1->setStyleSheet(QStringLiteral("QLabel { color: rgb(128,255,255); background-color: palette(button-text); }"));
+    Label1 = EtichettaData(sfoglia, 2760, 480, 1572, 252);
     ProgressBar1 = new QProgressBar(sfoglia);
     Posa(ProgressBar1, 240, 840, 4092, 252);
     ProgressBar1->setTextVisible(false);
@@ -315,8 +311,7 @@ void ArchivioAnnuale::costruisciAffiancata(QWidget* pagina) {
     Posa(HScroll1, 240, 480, 1935, 255);
     HScroll1->setSingleStep(1);
     HScroll1->setPageStep(1);
-    Label1 = EtichettaData(sfoglia);
-    Posa(Label1, 2280, 480, 1815, 255);
+    Label1 = EtichettaData(sfoglia, 2280, 480, 1815, 255);
     connect(HScroll1, &QScrollBar::valueChanged, this, [this] { Protetto(this, [&] { HScroll1_Change(); }); });
 
     auto* evidenzia = Cornice(pagina, QStringLiteral("Evidenzia "), 240, 1560, 4335, 3090);
@@ -376,8 +371,7 @@ void ArchivioAnnuale::costruisciSecondaScheda(QWidget* pagina) {
     Posa(HScroll2, 240, 360, 1695, 255);
     HScroll2->setSingleStep(1);
     HScroll2->setPageStep(1);
-    Label2 = EtichettaData(sfoglia);
-    Posa(Label2, 2040, 360, 1695, 255);
+    Label2 = EtichettaData(sfoglia, 2040, 360, 1695, 255);
     connect(HScroll2, &QScrollBar::valueChanged, this, [this] { Protetto(this, [&] { HScroll2_Change(); }); });
 
     auto* evidenzia = Cornice(pagina, QStringLiteral("Evidenzia"), 240, 1560, 3975, 2535);
