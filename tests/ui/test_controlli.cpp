@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -25,6 +26,7 @@ TEST(Controlli, OgniControlloNelPadreAlPostoDatoInTwips) {
         std::function<QWidget*()> crea;
         QString testo, suggerimento;
         Qt::Alignment allineamento;
+        QStringList voci = {};
     };
     const Caso casi[] = {
         {"pulsante", [&] { return Pulsante(&padre, QStringLiteral("Chiudi"), 120, 300, 1815, 495); },
@@ -39,6 +41,9 @@ TEST(Controlli, OgniControlloNelPadreAlPostoDatoInTwips) {
              return b;
          },
          QStringLiteral("Elabora"), QStringLiteral("Elabora Sistema"), {}},
+        {"pulsante d'aiuto",
+         [&] { return PulsanteAiuto(&padre, QStringLiteral("Guida in Linea"), 120, 300, 1815, 495); }, QString(),
+         QStringLiteral("Guida in Linea"), {}},
         {"cornice", [&] { return Cornice(&padre, QStringLiteral("Filtri"), 120, 300, 1815, 495); },
          QStringLiteral("Filtri"), QString(), {}},
         {"etichetta", [&] { return Etichetta(&padre, QStringLiteral("COMPLETO"), 120, 300, 1815, 495); },
@@ -46,6 +51,9 @@ TEST(Controlli, OgniControlloNelPadreAlPostoDatoInTwips) {
         {"etichetta allineata",
          [&] { return Etichetta(&padre, QString(), 120, 300, 1815, 495, Qt::AlignRight | Qt::AlignVCenter); },
          QString(), QString(), Qt::AlignRight | Qt::AlignVCenter},
+        {"tendina",
+         [&] { return Tendina(&padre, {QStringLiteral("Ambo"), QStringLiteral("Terno")}, 120, 300, 1815, 495); },
+         QString(), QString(), {}, {QStringLiteral("Ambo"), QStringLiteral("Terno")}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -55,6 +63,8 @@ TEST(Controlli, OgniControlloNelPadreAlPostoDatoInTwips) {
         EXPECT_EQ(w->toolTip(), c.suggerimento);
         if (auto* b = qobject_cast<QPushButton*>(w)) {
             EXPECT_EQ(b->text(), c.testo);
+            // Only the help button shows a picture.
+            EXPECT_EQ(!b->icon().isNull(), c.suggerimento == QStringLiteral("Guida in Linea"));
         }
         if (auto* g = qobject_cast<QGroupBox*>(w)) {
             EXPECT_EQ(g->title(), c.testo);
@@ -62,6 +72,11 @@ TEST(Controlli, OgniControlloNelPadreAlPostoDatoInTwips) {
         if (auto* l = qobject_cast<QLabel*>(w)) {
             EXPECT_EQ(l->text(), c.testo);
             EXPECT_EQ(l->alignment(), c.allineamento);
+        }
+        if (auto* t = qobject_cast<QComboBox*>(w)) {
+            QStringList voci;
+            for (int i = 0; i < t->count(); ++i) voci << t->itemText(i);
+            EXPECT_EQ(voci, c.voci);
         }
     }
 }

@@ -69,12 +69,13 @@ void ColoraCornice(QGroupBox* c, const QColor& sfondo, const QColor& testo) {
                          .arg(sfondo.name(), testo.name()));
 }
 
-QLabel* EtichettaData(QWidget* padre) {
-    QLabel* l = Etichetta(padre, QString(), Qt::AlignCenter);
-    l->setFont(QFont(QStringLiteral("MS Sans Serif"), 9, QFont::Bold));
-    l->setAutoFillBackground(true);
-    l->setStyleSheet(QStringLiteral("QLabel { color: rgb(128,255,255); background-color: palette(button-text); }"));
-    return l;
+// The date label beside a board's scroll bar: bold, light cyan on the button-text colour, centred.
+QLabel* EtichettaData(QWidget* padre, int x, int y, int l, int a) {
+    QLabel* e = Etichetta(padre, QString(), x, y, l, a, Qt::AlignCenter);
+    e->setFont(QFont(QStringLiteral("MS Sans Serif"), 9, QFont::Bold));
+    e->setAutoFillBackground(true);
+    e->setStyleSheet(QStringLiteral("QLabel { color: rgb(128,255,255); background-color: palette(button-text); }"));
+    return e;
 }
 
 void ColoraElenco(QComboBox* c, bool menu) {
@@ -219,9 +220,8 @@ ArchivioAnnuale::ArchivioAnnuale(Ospite* principale, const MembroAnnuale& membro
     static const char* const Pulsanti[] = {"Aggiorna", "Chiudi", ""};
     static const char* const Suggerimenti[] = {"Aggiorna Archivio", "Chiudi Finestra", "Guida in Linea"};
     for (int i = 0; i < 3; ++i) {
-        auto* b = new QPushButton(QString::fromLatin1(Pulsanti[i]), impostazioni);
-        b->setGeometry(px(5040, 720 + 720 * i, 1095, 615));
-        b->setToolTip(QString::fromLatin1(Suggerimenti[i]));
+        auto* b = Pulsante(impostazioni, QString::fromLatin1(Pulsanti[i]), QString::fromLatin1(Suggerimenti[i]), 5040,
+                           720 + 720 * i, 1095, 615);
         b->setFont(QFont(QStringLiteral("Verdana"), 8));
         Command3[std::size_t(i)] = b;
         connect(b, &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command3_Click(i); }); });
@@ -229,86 +229,73 @@ ArchivioAnnuale::ArchivioAnnuale(Ospite* principale, const MembroAnnuale& membro
     Command3[2]->setIcon(IconaGuida());
     Command3[2]->setObjectName(QStringLiteral("Command3_2"));
 
-    auto* sfoglia = new QGroupBox(QStringLiteral("Sfoglia Anni :"), impostazioni);
-    sfoglia->setGeometry(px(240, 600, 4572, 1212));
+    auto* sfoglia = Cornice(impostazioni, QStringLiteral("Sfoglia Anni :"), 240, 600, 4572, 1212);
     HScroll1 = new QScrollBar(Qt::Horizontal, sfoglia);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
-    HScroll1->setGeometry(px(240, 480, 2412, 255));
+    Posa(HScroll1, 240, 480, 2412, 255);
     HScroll1->setSingleStep(1);
     HScroll1->setPageStep(1);
-    Label1 = new QLabel(sfoglia);
-    Label1->setGeometry(px(2760, 480, 1572, 252));
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(QFont(QStringLiteral("MS Sans Serif"), 9, QFont::Bold));
-    Label1->setAutoFillBackground(true);
-    Label1->setStyleSheet(QStringLiteral("QLabel { color: rgb(128,255,255); background-color: palette(button-text); }"));
+    Label1 = EtichettaData(sfoglia, 2760, 480, 1572, 252);
     ProgressBar1 = new QProgressBar(sfoglia);
-    ProgressBar1->setGeometry(px(240, 840, 4092, 252));
+    Posa(ProgressBar1, 240, 840, 4092, 252);
     ProgressBar1->setTextVisible(false);
     evidenzia_->barra = ProgressBar1;
     connect(HScroll1, &QScrollBar::valueChanged, this, [this] { Protetto(this, [&] { HScroll1_Change(); }); });
 
     if (membro_.ruote) {
-        auto* ruote = new QGroupBox(QStringLiteral("Ruote "), impostazioni);
-        ruote->setGeometry(px(6360, 600, 2532, 2260));
+        auto* ruote = Cornice(impostazioni, QStringLiteral("Ruote "), 6360, 600, 2532, 2260);
         for (int k = 0; k < 10; ++k) {
             Check2[std::size_t(k)] = new QCheckBox(qs(qn::NomiRuoteEstesi()[std::size_t(k + 1)]), ruote);
-            Check2[std::size_t(k)]->setGeometry(px(k < 5 ? 240 : 1440, 360 + 240 * (k % 5), 1100, 240));
+            Posa(Check2[std::size_t(k)], k < 5 ? 240 : 1440, 360 + 240 * (k % 5), 1100, 240);
             Check2[std::size_t(k)]->setChecked(true);
         }
-        Command1[0] = new QPushButton(QStringLiteral("Tutte"), ruote);
-        Command1[0]->setGeometry(px(240, 1800, 852, 300));
-        Command1[0]->setToolTip(QStringLiteral("Seleziona Tutte le Ruote"));
-        Command1[1] = new QPushButton(QStringLiteral("Nessuna"), ruote);
-        Command1[1]->setGeometry(px(1440, 1800, 852, 300));
-        Command1[1]->setToolTip(QStringLiteral("Deseleziona Tutte le Ruote"));
+        Command1[0] = Pulsante(ruote, QStringLiteral("Tutte"), QStringLiteral("Seleziona Tutte le Ruote"), 240, 1800,
+                               852, 300);
+        Command1[1] = Pulsante(ruote, QStringLiteral("Nessuna"), QStringLiteral("Deseleziona Tutte le Ruote"), 1440,
+                               1800, 852, 300);
         for (int i = 0; i < 2; ++i)
             connect(Command1[std::size_t(i)], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
     if (membro_.aspetto) {
-        auto* tabella = new QGroupBox(QStringLiteral("Tabella "), impostazioni);
-        tabella->setGeometry(px(240, 1820, 2055, 1050));
-        Command2 = new QPushButton(QStringLiteral("Carattere"), tabella);
-        Command2->setGeometry(px(480, 300, 1092, 300));
+        auto* tabella = Cornice(impostazioni, QStringLiteral("Tabella "), 240, 1820, 2055, 1050);
+        Command2 = Pulsante(tabella, QStringLiteral("Carattere"), 480, 300, 1092, 300);
         Check1 = new QCheckBox(QStringLiteral("Griglia"), tabella);
-        Check1->setGeometry(px(240, 660, 900, 255));
+        Posa(Check1, 240, 660, 900, 255);
         Check1->setChecked(true);
         Check3 = new QCheckBox(QStringLiteral("Zoom"), tabella);
-        Check3->setGeometry(px(1140, 660, 800, 255));
+        Posa(Check3, 1140, 660, 800, 255);
         connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
         connect(Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
         connect(Check3, &QCheckBox::toggled, this, [this] { Check3_Click(); });
     }
     if (evidenzia_->Command4) {
-        auto* presenze = new QGroupBox(membro_.cornicePresenze, impostazioni);
-        presenze->setGeometry(px(2280, 1820, 2535, 1050));
+        auto* presenze = Cornice(impostazioni, membro_.cornicePresenze, 2280, 1820, 2535, 1050);
         Check4 = new QCheckBox(QStringLiteral("Visualizza"), presenze);
-        Check4->setGeometry(px(240, 480, 1100, 255));
+        Posa(Check4, 240, 480, 1100, 255);
         Command4 = evidenzia_->Command4;
         Command4->setParent(presenze);
-        Command4->setGeometry(px(1440, 480, 855, 255));
+        Posa(Command4, 1440, 480, 855, 255);
     }
 
-    auto* evidenzia = new QGroupBox(QStringLiteral("Evidenzia "), impostazioni);
-    evidenzia->setGeometry(px(240, 2890, 8652, 1776));
+    auto* evidenzia = Cornice(impostazioni, QStringLiteral("Evidenzia "), 240, 2890, 8652, 1776);
     evidenzia->setAutoFillBackground(true);
     evidenzia->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(128,128,128); color: rgb(255,255,0); }"));
     Combo1->setParent(evidenzia);
-    Combo1->setGeometry(px(240, 600, 1212, 315));
+    Posa(Combo1, 240, 600, 1212, 315);
     Combo3->setParent(evidenzia);
-    Combo3->setGeometry(px(1560, 600, 1692, 315));
+    Posa(Combo3, 1560, 600, 1692, 315);
     if (Combo6) {
         Combo6->setParent(evidenzia);
-        Combo6->setGeometry(px(3360, 600, 4092, 315));
+        Posa(Combo6, 3360, 600, 4092, 315);
         Command1[2]->setParent(evidenzia);
-        Command1[2]->setGeometry(px(7560, 600, 732, 852));
+        Posa(Command1[2], 7560, 600, 732, 852);
     }
     const int sinistre[] = {240, 0, 1560, 3360};
     const int larghezze[] = {1215, 0, 1695, 4092};
     for (std::size_t i = 0; i < 4; ++i)
         if (Command5[i]) {
             Command5[i]->setParent(evidenzia);
-            Command5[i]->setGeometry(px(sinistre[i], 1200, larghezze[i], 255));
+            Posa(Command5[i], sinistre[i], 1200, larghezze[i], 255);
         }
 
     tbsoptions->setCurrentIndex(1);
@@ -321,11 +308,10 @@ void ArchivioAnnuale::costruisciAffiancata(QWidget* pagina) {
     sfoglia->setObjectName(QStringLiteral("Frame2"));
     HScroll1 = new QScrollBar(Qt::Horizontal, sfoglia);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
-    HScroll1->setGeometry(px(240, 480, 1935, 255));
+    Posa(HScroll1, 240, 480, 1935, 255);
     HScroll1->setSingleStep(1);
     HScroll1->setPageStep(1);
-    Label1 = EtichettaData(sfoglia);
-    Label1->setGeometry(px(2280, 480, 1815, 255));
+    Label1 = EtichettaData(sfoglia, 2280, 480, 1815, 255);
     connect(HScroll1, &QScrollBar::valueChanged, this, [this] { Protetto(this, [&] { HScroll1_Change(); }); });
 
     auto* evidenzia = Cornice(pagina, QStringLiteral("Evidenzia "), 240, 1560, 4335, 3090);
@@ -336,23 +322,22 @@ void ArchivioAnnuale::costruisciAffiancata(QWidget* pagina) {
     for (std::size_t i = 0; i < elenchi.size(); ++i) {
         const int y = 480 + 840 * int(i);
         elenchi[i]->setParent(evidenzia);
-        elenchi[i]->setGeometry(px(240, y, i == 2 ? 3135 : 2415, 315));
+        Posa(elenchi[i], 240, y, i == 2 ? 3135 : 2415, 315);
         colori[i]->setParent(evidenzia);
-        colori[i]->setGeometry(px(240, y + 375, 1335, 315));
+        Posa(colori[i], 240, y + 375, 1335, 315);
         ColoraElenco(static_cast<QComboBox*>(elenchi[i]), i == 2);
     }
     Command1[1] = Command1[2];
     Command1[2] = nullptr;
     Command1[1]->setObjectName(QStringLiteral("Command1_1"));
     Command1[1]->setParent(evidenzia);
-    Command1[1]->setGeometry(px(3480, 2160, 615, 615));
+    Posa(Command1[1], 3480, 2160, 615, 615);
     Command1[1]->setToolTip(QStringLiteral("Aggiorna archivio serie"));
 
     static const char* const Testi[] = {"Aggiorna", "Chiudi"};
     for (int i = 0; i < 2; ++i) {
-        auto* b = new QPushButton(QString::fromLatin1(Testi[i]), pagina);
+        auto* b = Pulsante(pagina, QString::fromLatin1(Testi[i]), 240 + 1560 * i, 4800, 1455, 495);
         b->setObjectName(QStringLiteral("Command3_%1").arg(i));
-        b->setGeometry(px(240 + 1560 * i, 4800, 1455, 495));
         b->setFont(QFont(QStringLiteral("Verdana"), 9));
         b->setToolTip(i == 0 ? QStringLiteral("Aggiorna Archivio") : QStringLiteral("Chiudi Finestra"));
         Command3[std::size_t(i)] = b;
@@ -362,7 +347,7 @@ void ArchivioAnnuale::costruisciAffiancata(QWidget* pagina) {
     Info->setObjectName(QStringLiteral("Info"));
     Info->setIcon(IconaGuida());
     Info->setToolTip(QStringLiteral("Guida In Linea"));
-    Info->setGeometry(px(3480, 4800, 615, 495));
+    Posa(Info, 3480, 4800, 615, 495);
     connect(Info, &QPushButton::clicked, this, [this] { ApriGuida(this, membro_.argomentoGuida); });
 }
 
@@ -383,11 +368,10 @@ void ArchivioAnnuale::costruisciSecondaScheda(QWidget* pagina) {
     sfoglia->setObjectName(QStringLiteral("Frame1"));
     HScroll2 = new QScrollBar(Qt::Horizontal, sfoglia);
     HScroll2->setObjectName(QStringLiteral("HScroll2"));
-    HScroll2->setGeometry(px(240, 360, 1695, 255));
+    Posa(HScroll2, 240, 360, 1695, 255);
     HScroll2->setSingleStep(1);
     HScroll2->setPageStep(1);
-    Label2 = EtichettaData(sfoglia);
-    Label2->setGeometry(px(2040, 360, 1695, 255));
+    Label2 = EtichettaData(sfoglia, 2040, 360, 1695, 255);
     connect(HScroll2, &QScrollBar::valueChanged, this, [this] { Protetto(this, [&] { HScroll2_Change(); }); });
 
     auto* evidenzia = Cornice(pagina, QStringLiteral("Evidenzia"), 240, 1560, 3975, 2535);
@@ -396,26 +380,24 @@ void ArchivioAnnuale::costruisciSecondaScheda(QWidget* pagina) {
     Combo2 = evidenzia2_->Combo6;
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->setParent(evidenzia);
-    Combo2->setGeometry(px(240, 480, 3495, 315));
+    Posa(Combo2, 240, 480, 3495, 315);
     ColoraElenco(Combo2, true);
     Command2Colore = evidenzia2_->colori[std::size_t(v.evidenzia.coloreSerie)];
     Command2Colore->setObjectName(QStringLiteral("Command2"));
     Command2Colore->setParent(evidenzia);
-    Command2Colore->setGeometry(px(240, 855, 1335, 315));
+    Posa(Command2Colore, 240, 855, 1335, 315);
     Command1[0] = evidenzia2_->Command1_2;
     Command1[0]->setObjectName(QStringLiteral("Command1_0"));
     Command1[0]->setParent(evidenzia);
-    Command1[0]->setGeometry(px(3120, 1560, 615, 615));
+    Posa(Command1[0], 3120, 1560, 615, 615);
     Command1[0]->setToolTip(QStringLiteral("Aggiorna archivio serie"));
 
-    Command4Aggiorna = new QPushButton(QStringLiteral("Aggiorna"), pagina);
+    Command4Aggiorna = Pulsante(pagina, QStringLiteral("Aggiorna"), 240, 4320, 1455, 495);
     Command4Aggiorna->setObjectName(QStringLiteral("Command4"));
-    Command4Aggiorna->setGeometry(px(240, 4320, 1455, 495));
     Command4Aggiorna->setFont(QFont(QStringLiteral("Verdana"), 9));
     connect(Command4Aggiorna, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command4_Click(); }); });
-    Command3[2] = new QPushButton(QStringLiteral("Chiudi"), pagina);
+    Command3[2] = Pulsante(pagina, QStringLiteral("Chiudi"), 1800, 4320, 1455, 495);
     Command3[2]->setObjectName(QStringLiteral("Command3_2"));
-    Command3[2]->setGeometry(px(1800, 4320, 1455, 495));
     Command3[2]->setFont(QFont(QStringLiteral("Verdana"), 9));
     connect(Command3[2], &QPushButton::clicked, this, [this] { Command3_Click(2); });
     // The window's cancel button: Esc presses it.

@@ -75,13 +75,13 @@ Caselle::Caselle(Ospite* principale) : FinestraFiglia(principale, QStringLiteral
     auto* ruote = Cornice(impostazioni, QStringLiteral("Ruote :"), 240, 360, 2652, 2295);
     for (int k = 0; k < 10; ++k) {
         Check2[std::size_t(k)] = new QCheckBox(qs(qn::NomiRuoteEstesi()[std::size_t(k + 1)]), ruote);
-        Check2[std::size_t(k)]->setGeometry(px(240 + 1200 * (k / 5), 300 + 300 * (k % 5), 1140, 255));
+        Posa(Check2[std::size_t(k)], 240 + 1200 * (k / 5), 300 + 300 * (k % 5), 1140, 255);
         Check2[std::size_t(k)]->setChecked(true);
     }
     Command8[0] = new QPushButton(QStringLiteral("Tutte"), ruote);
     Command8[1] = new QPushButton(QStringLiteral("Nessuna"), ruote);
-    Command8[0]->setGeometry(px(240, 1860, 1000, 300));
-    Command8[1]->setGeometry(px(1440, 1860, 1000, 300));
+    Posa(Command8[0], 240, 1860, 1000, 300);
+    Posa(Command8[1], 1440, 1860, 1000, 300);
 
     auto* ricerca = Cornice(impostazioni, QStringLiteral("Ricerca archivio completo"), 3000, 360, 4200, 1100);
     Label1 = Etichetta(ricerca, QStringLiteral("Estrazione Iniziale :"), 120, 300, 3900, 240);
@@ -91,16 +91,14 @@ Caselle::Caselle(Ospite* principale) : FinestraFiglia(principale, QStringLiteral
 
     auto* tabella = Cornice(impostazioni, QStringLiteral("Tabella :"), 3000, 1560, 4200, 900);
     Check5 = new QCheckBox(QStringLiteral("Zoom"), tabella);
-    Check5->setGeometry(px(240, 420, 1000, 255));
+    Posa(Check5, 240, 420, 1000, 255);
     Check1 = new QCheckBox(QStringLiteral("Griglia"), tabella);
-    Check1->setGeometry(px(1320, 420, 1100, 255));
+    Posa(Check1, 1320, 420, 1100, 255);
     Check1->setChecked(true);
-    Command2 = new QPushButton(QStringLiteral("Carattere"), tabella);
-    Command2->setGeometry(px(2640, 360, 1400, 375));
+    Command2 = Pulsante(tabella, QStringLiteral("Carattere"), 2640, 360, 1400, 375);
 
-    Command7[1] = new QPushButton(QStringLiteral("Chiudi"), impostazioni);
-    Command7[1]->setGeometry(px(7440, 480, 1215, 612));
-    Command7[1]->setToolTip(QStringLiteral("Chiudi Finestra"));
+    Command7[1] = Pulsante(impostazioni, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 7440, 480, 1215,
+                           612);
 
     auto* evidenzia = Cornice(impostazioni, QStringLiteral("Evidenzia :"), 240, 2760, 11400, 3120);
     Combo1 = evidenzia_->Combo1;
@@ -109,48 +107,47 @@ Caselle::Caselle(Ospite* principale) : FinestraFiglia(principale, QStringLiteral
     Command1_2 = evidenzia_->Command1_2;
     for (std::size_t i = 0; i < 4; ++i) Command6[i] = evidenzia_->colori[i];
     Combo1->setParent(evidenzia);
-    Combo1->setGeometry(px(240, 360, 1212, 315));
+    Posa(Combo1, 240, 360, 1212, 315);
     Command6[0]->setParent(evidenzia);
-    Command6[0]->setGeometry(px(240, 720, 1212, 255));
+    Posa(Command6[0], 240, 720, 1212, 255);
     Combo3->setParent(evidenzia);
-    Combo3->setGeometry(px(1560, 360, 1692, 315));
+    Posa(Combo3, 1560, 360, 1692, 315);
     Command6[2]->setParent(evidenzia);
-    Command6[2]->setGeometry(px(1560, 720, 1692, 255));
+    Posa(Command6[2], 1560, 720, 1692, 255);
     Combo6->setParent(evidenzia);
-    Combo6->setGeometry(px(3360, 360, 3800, 315));
+    Posa(Combo6, 3360, 360, 3800, 315);
     Command6[3]->setParent(evidenzia);
-    Command6[3]->setGeometry(px(3360, 720, 3800, 255));
+    Posa(Command6[3], 3360, 720, 3800, 255);
     Command1_2->setParent(evidenzia);
-    Command1_2->setGeometry(px(7260, 360, 735, 615));
+    Posa(Command1_2, 7260, 360, 735, 615);
     Command1_2->setToolTip(QStringLiteral("Aggiorna archivio serie"));
 
     auto* elabora = Cornice(evidenzia, QStringLiteral("Analisi Caselle"), 240, 1140, 6600, 1860);
-    Command7[0] = new QPushButton(QStringLiteral("Elabora"), elabora);
-    Command7[0]->setGeometry(px(120, 300, 1215, 500));
-    Command7[0]->setToolTip(QStringLiteral("Aggiorna Tabellone dinamico"));
+    Command7[0] = Pulsante(elabora, QStringLiteral("Elabora"), QStringLiteral("Aggiorna Tabellone dinamico"), 120, 300,
+                           1215, 500);
     Command7[2] = new QPushButton(elabora);
-    Command7[2]->setGeometry(px(120, 900, 1215, 500));
+    Posa(Command7[2], 120, 900, 1215, 500);
     Command7[2]->setIcon(IconaGuida());
     Command7[2]->setToolTip(QStringLiteral("Guida in Linea"));
     Command7[2]->setObjectName(QStringLiteral("Command7_2"));
     auto* cicli = Cornice(elabora, QStringLiteral("Cicli Teorici x 10"), 1500, 240, 2000, 660);
     Combo5 = new QComboBox(cicli);
-    Combo5->setGeometry(px(120, 270, 1200, 315));
+    Posa(Combo5, 120, 270, 1200, 315);
     Label16 = Etichetta(elabora, QStringLiteral("1 ciclo teorico X 10 = 22 estrazioni"), 3600, 360, 2900, 240);
     Label15 = Etichetta(elabora, QStringLiteral("Se elabori per ambo:     impostare 2 cicli"), 1500, 1020, 4900, 240);
     Label14 = Etichetta(elabora, QStringLiteral("Se elabori per estratto:  impostare 1 ciclo "), 1500, 1320, 4900, 240);
 
     auto* storici = Cornice(evidenzia, QStringLiteral("Evidenzia Storici e lampeggia:"), 6960, 1140, 4200, 800);
     Check3 = new QCheckBox(QStringLiteral("Attiva"), storici);
-    Check3->setGeometry(px(120, 360, 1200, 255));
+    Posa(Check3, 120, 360, 1200, 255);
     Command3 = new PulsanteColore(QStringLiteral("Color"), QColor(255, 0, 0), storici);
-    Command3->setGeometry(px(1440, 340, 1200, 255));
+    Posa(Command3, 1440, 340, 1200, 255);
     auto* posizione = Cornice(evidenzia, QStringLiteral("Posizione precedente ultimi 5 estratti :"), 6960, 2100, 4200,
                               800);
     Check4 = new QCheckBox(QStringLiteral("Attiva"), posizione);
-    Check4->setGeometry(px(120, 360, 1200, 255));
+    Posa(Check4, 120, 360, 1200, 255);
     Command4 = new PulsanteColore(QStringLiteral("Color"), QColor(255, 128, 0), posizione);
-    Command4->setGeometry(px(1440, 340, 1200, 255));
+    Posa(Command4, 1440, 340, 1200, 255);
     Command4->setToolTip(QStringLiteral("Imposta colore"));
 
     Timer1 = new QTimer(this);
@@ -160,12 +157,11 @@ Caselle::Caselle(Ospite* principale) : FinestraFiglia(principale, QStringLiteral
     // ---- page 2
     auto* quanteRuote = Cornice(analisi, QStringLiteral("Quante Ruote"), 240, 240, 1500, 720);
     Combo4 = new QComboBox(quanteRuote);
-    Combo4->setGeometry(px(120, 300, 1200, 315));
+    Posa(Combo4, 120, 300, 1200, 315);
     auto* quanteCaselle = Cornice(analisi, QStringLiteral("Quante Caselle"), 1860, 240, 1500, 720);
     Combo2 = new QComboBox(quanteCaselle);
-    Combo2->setGeometry(px(120, 300, 1200, 315));
-    Command9[0] = new QPushButton(QStringLiteral("Trova Migliore"), analisi);
-    Command9[0]->setGeometry(px(3480, 360, 1680, 500));
+    Posa(Combo2, 120, 300, 1200, 315);
+    Command9[0] = Pulsante(analisi, QStringLiteral("Trova Migliore"), 3480, 360, 1680, 500);
     MSFlexGrid2 = new FlexGrid(analisi);
     MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
     MSFlexGrid2->move(px(240), px(1080));
@@ -181,8 +177,7 @@ Caselle::Caselle(Ospite* principale) : FinestraFiglia(principale, QStringLiteral
         auto* f = Cornice(ambi, qs(qn::NomiRuoteStandard()[std::size_t(k + 1)]), 1100 + 650 * k, 300, 620, 1380);
         Label10[std::size_t(k)] = Etichetta(f, QString(), 60, 300, 500, 255);
         Label11[std::size_t(k)] = Etichetta(f, QString(), 60, 600, 500, 255);
-        Command10[std::size_t(k)] = new QPushButton(QStringLiteral("v"), f);
-        Command10[std::size_t(k)]->setGeometry(px(60, 960, 500, 300));
+        Command10[std::size_t(k)] = Pulsante(f, QStringLiteral("v"), 60, 960, 500, 300);
     }
     for (int gruppo = 0; gruppo < 2; ++gruppo) {
         auto* d = Cornice(analisi, QStringLiteral("Distribuzione delle sortite estratto:"), 5400, 2820 + 2040 * gruppo,

@@ -187,7 +187,7 @@ FinestraFormazione::FinestraFormazione(Ospite* principale, const qn::MembroForma
         Combo1 = new QComboBox(this);
         Combo1->setObjectName(QStringLiteral("Combo1"));
         for (int n : qn::ProfonditaGabbia) Combo1->addItem(QString::number(n));
-        Combo1->setGeometry(px(7440), px(120), px(735), px(315));
+        Posa(Combo1, 7440, 120, 735, 315);
         Combo1->hide();
     }
 
@@ -218,7 +218,7 @@ FinestraFormazione::FinestraFormazione(Ospite* principale, const qn::MembroForma
     Frame1->setObjectName(QStringLiteral("Frame1"));
     List1 = new QListWidget(Frame1);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(px(p.lista.x, p.lista.y, p.lista.l, p.lista.a));
+    Posa(List1, p.lista.x, p.lista.y, p.lista.l, p.lista.a);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     List1->setFont(Carattere(QStringLiteral("Arial"), 8.25));
     // A tick list keeps one tick at most, and a tick goes only by ticking another group:
@@ -254,7 +254,7 @@ FinestraFormazione::FinestraFormazione(Ospite* principale, const qn::MembroForma
     Frame4->setObjectName(QStringLiteral("Frame4"));
     text1 = new QLineEdit(Frame4);
     text1->setObjectName(QStringLiteral("text1"));
-    text1->setGeometry(px(p.soglia.x, p.soglia.y, p.soglia.l, p.soglia.a));
+    Posa(text1, p.soglia.x, p.soglia.y, p.soglia.l, p.soglia.a);
     text1->setMaxLength(qn::LunghezzaMassimaSoglia);
     // Digits and "/" only, typed or pasted.
     text1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9/]{0,5}")), text1));

@@ -6,6 +6,7 @@
 #include <QTextEdit>
 
 #include "predictions/Nostradamus.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
@@ -15,26 +16,24 @@ namespace qnui {
 Nostradamus::Nostradamus(Ospite* principale) : FinestraFiglia(principale, QString(), QString()) {
     intitola(QStringLiteral("Nostradamus"), QStringLiteral("Metodo Nostradamus"));
     resize(px(12600), px(7260));
-    Frame1 = new QGroupBox(QStringLiteral("Ruota :"), this);
+    Frame1 = Cornice(this, QStringLiteral("Ruota :"), 120, 120, 1935, 4140);
     Frame1->setObjectName(QStringLiteral("Frame1_0"));
-    Frame1->setGeometry(px(120, 120, 1935, 4140));
     const auto& nomi = qn::NomiRuoteEstesi();
     for (int i = 0; i < 10; ++i) {
         auto* o = new QRadioButton(qs(nomi[static_cast<std::size_t>(i + 1)]), Frame1);
         o->setObjectName(QStringLiteral("Option1_%1").arg(i));
-        o->setGeometry(px(180, 300 + 375 * i, 1635, 315));
+        Posa(o, 180, 300 + 375 * i, 1635, 315);
         Option1[static_cast<std::size_t>(i)] = o;
     }
     Option1[0]->setChecked(true);
-    Command1 = new QPushButton(QStringLiteral("Elabora Previsione"), this);
+    Command1 = Pulsante(this, QStringLiteral("Elabora Previsione"), 120, 4440, 1935, 615);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(px(120, 4440, 1935, 615));
     connect(Command1, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command1_Click(); }); });
     NostradamusTXT = new QTextEdit(this);
     NostradamusTXT->setObjectName(QStringLiteral("NostradamusTXT"));
     NostradamusTXT->setReadOnly(true);
     NostradamusTXT->setLineWrapMode(QTextEdit::NoWrap);
-    NostradamusTXT->setGeometry(px(2220, 120, 10260, 7020));
+    Posa(NostradamusTXT, 2220, 120, 10260, 7020);
     setMinimumSize(size());
 }
 

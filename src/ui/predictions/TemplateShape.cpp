@@ -109,16 +109,15 @@ void TemplateShape::costruisci() {
         auto* o = new QRadioButton(ruote[i], this);
         o->setObjectName(QStringLiteral("Option1_%1").arg(i));
         o->setFont(Carattere(QStringLiteral("MS Sans Serif"), 12, true));
-        o->setGeometry(px(120, 120 + 360 * i, 1452, 336));
+        Posa(o, 120, 120 + 360 * i, 1452, 336);
         o->setAutoExclusive(true);
         Colora(o, Ciano, palette().color(QPalette::ButtonText));
         connect(o, &QRadioButton::clicked, this, [this, i] { Protetto(this, [&] { Option1_Click(i); }); });
         Option1[static_cast<std::size_t>(i)] = o;
     }
 
-    Frame1 = new QGroupBox(QStringLiteral("Attivazione Parametri"), this);
+    Frame1 = Cornice(this, QStringLiteral("Attivazione Parametri"), 0, 4200, 11040, AltezzaProgetto - 4200);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(px(0, 4200, 11040, AltezzaProgetto - 4200));
     Colora(Frame1, palette().color(QPalette::Window), palette().color(QPalette::WindowText));
     const QStringList criteri{QStringLiteral("Statistiche di Presenza"), QStringLiteral("Ritardo elementi per Tutte "),
                               QStringLiteral("Sortite elementi per Tutte"), QStringLiteral("Sortite elementi per Ruota")};
@@ -127,19 +126,18 @@ void TemplateShape::costruisci() {
     for (int i = 0; i < 4; ++i) {
         auto* c = new QCheckBox(criteri[i], Frame1);
         c->setObjectName(QStringLiteral("Check1_%1").arg(i));
-        c->setGeometry(px(posti[static_cast<std::size_t>(i)].x(), posti[static_cast<std::size_t>(i)].y(), 2280, 300));
+        Posa(c, posti[static_cast<std::size_t>(i)].x(), posti[static_cast<std::size_t>(i)].y(), 2280, 300);
         c->setChecked(true);
         connect(c, &QCheckBox::clicked, this, [this, i] { Protetto(this, [&] { Check1_Click(i); }); });
         Check1[static_cast<std::size_t>(i)] = c;
     }
     Check2 = new QCheckBox(QStringLiteral("Previsione Completa"), Frame1);
     Check2->setObjectName(QStringLiteral("Check2"));
-    Check2->setGeometry(px(posti[4].x(), posti[4].y(), 2280, 300));
+    Posa(Check2, posti[4].x(), posti[4].y(), 2280, 300);
     connect(Check2, &QCheckBox::clicked, this, [this] { Protetto(this, [&] { Check2_Click(); }); });
 
-    Frame5 = new QGroupBox(QStringLiteral("Elabora:"), Frame1);
+    Frame5 = Cornice(Frame1, QStringLiteral("Elabora:"), 4800, 360, 1932, 852);
     Frame5->setObjectName(QStringLiteral("Frame5"));
-    Frame5->setGeometry(px(4800, 360, 1932, 852));
     Combo1 = new QComboBox(Frame5);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     for (int n = 10; n >= 1; --n) {
@@ -148,22 +146,20 @@ void TemplateShape::costruisci() {
         else Combo1->addItem(QStringLiteral("1 Elemento"));
     }
     Combo1->setCurrentIndex(5);
-    Combo1->setGeometry(px(120, 300, 1692, 360));
+    Posa(Combo1, 120, 300, 1692, 360);
 
-    Frame3 = new QGroupBox(QStringLiteral("Estrazione :"), Frame1);
+    Frame3 = Cornice(Frame1, QStringLiteral("Estrazione :"), 7200, 240, 3492, 972);
     Frame3->setObjectName(QStringLiteral("Frame3"));
-    Frame3->setGeometry(px(7200, 240, 3492, 972));
     HScroll1 = new QScrollBar(Qt::Horizontal, Frame3);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
-    HScroll1->setGeometry(px(120, 300, 2160, 255));
+    Posa(HScroll1, 120, 300, 2160, 255);
     HScroll1->setFocusPolicy(Qt::WheelFocus);
     Label1 = new QLabel(Frame3);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(px(120, 600, 2160, 300));
+    Posa(Label1, 120, 600, 2160, 300);
     Label1->setAlignment(Qt::AlignCenter);
-    Command5 = new QPushButton(QStringLiteral("Evidenzia"), Frame3);
+    Command5 = Pulsante(Frame3, QStringLiteral("Evidenzia"), 2400, 240, 975, 615);
     Command5->setObjectName(QStringLiteral("Command5"));
-    Command5->setGeometry(px(2400, 240, 975, 615));
     Command5->setAutoFillBackground(true);
     connect(Command5, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command5_Click(); }); });
 

@@ -37,12 +37,11 @@ VerificaPrevisioni::VerificaPrevisioni(Ospite* principale, std::shared_ptr<const
     resize(px(11400), px(7200));
 
     auto barra = [this](QGroupBox*& cornice, const QString& titolo, int sinistra, QScrollBar*& b, QLabel*& l) {
-        cornice = new QGroupBox(titolo, this);
-        cornice->setGeometry(px(sinistra, 120, 5460, 1020));
+        cornice = Cornice(this, titolo, sinistra, 120, 5460, 1020);
         b = new QScrollBar(Qt::Horizontal, cornice);
-        b->setGeometry(px(120, 300, 5220, 255));
+        Posa(b, 120, 300, 5220, 255);
         l = new QLabel(cornice);
-        l->setGeometry(px(120, 600, 5220, 300));
+        Posa(l, 120, 600, 5220, 300);
         l->setAlignment(Qt::AlignCenter);
     };
     barra(Frame3, QStringLiteral("Estrazione Previsione"), 120, HScroll1, Label1);
@@ -51,18 +50,16 @@ VerificaPrevisioni::VerificaPrevisioni(Ospite* principale, std::shared_ptr<const
     Frame1->setObjectName(QStringLiteral("Frame1"));
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
     HScroll2->setObjectName(QStringLiteral("HScroll2"));
-    Label3 = new QLabel(QStringLiteral("Estrazioni:"), this);
-    Label3->setGeometry(px(120, 1260, 1200, 300));
-    Label4 = new QLabel(QStringLiteral("9999"), this);
+    Label3 = Etichetta(this, QStringLiteral("Estrazioni:"), 120, 1260, 1200, 300);
+    Label4 = Etichetta(this, QStringLiteral("9999"), 1380, 1260, 1200, 300);
     Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setGeometry(px(1380, 1260, 1200, 300));
     RichTextBox1 = new VistaRighe(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     QFont fisso(QStringLiteral("Courier New"));
     fisso.setStyleHint(QFont::Monospace);
     fisso.setPointSize(9);
     RichTextBox1->setFont(fisso);
-    RichTextBox1->setGeometry(px(120, 1680, 11100, 4620));
+    Posa(RichTextBox1, 120, 1680, 11100, 4620);
     auto pulsante = [this](const QString& nome, const QString& testo, int sinistra) {
         auto* b = Pulsante(this, testo, sinistra, 6480, 1455, 495);
         b->setObjectName(nome);

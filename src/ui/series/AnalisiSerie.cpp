@@ -59,20 +59,19 @@ AnalisiSerie::AnalisiSerie(Ospite* principale)
 
     auto* fs = Cornice(t0, QStringLiteral("Serie :"), 120, 120, 4200, 5400);
     List1 = new QListWidget(fs);
-    List1->setGeometry(px(120), px(300), px(3960), px(4980));
+    Posa(List1, 120, 300, 3960, 4980);
     auto* fv = Cornice(t0, QStringLiteral("Visualizza Serie da :"), 4440, 120, 2400, 3000);
     const std::array<QString, 6> fonti = {QStringLiteral("Archivio Serie"), QStringLiteral("Cinquine Top"),
                                           QStringLiteral("Quartine Top"),   QStringLiteral("Terzine Top"),
                                           QStringLiteral("Ambi Top"),       QStringLiteral("File di Testo")};
     for (int i = 0; i < 6; ++i) {
         Option2[i] = new QRadioButton(fonti[i], fv);
-        Option2[i]->setGeometry(px(160), px(300 + 360 * i), px(2100), px(330));
+        Posa(Option2[i], 160, 300 + 360 * i, 2100, 330);
     }
-    Command2 = new QPushButton(QStringLiteral("Carica "), fv);
-    Command2->setGeometry(px(160), px(2500), px(2100), px(400));
+    Command2 = Pulsante(fv, QStringLiteral("Carica "), 160, 2500, 2100, 400);
     auto* fl = Cornice(t0, QStringLiteral("Lista Elementi"), 4440, 3240, 2400, 2280);
     Label1 = new QLabel(fl);
-    Label1->setGeometry(px(120), px(300), px(2160), px(1800));
+    Posa(Label1, 120, 300, 2160, 1800);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
@@ -83,27 +82,25 @@ AnalisiSerie::AnalisiSerie(Ospite* principale)
                                            QStringLiteral("Venezia")};
     for (int i = 0; i < 10; ++i) {
         Check2[i] = new QCheckBox(ruote[i], fr);
-        Check2[i]->setGeometry(px(160), px(300 + 330 * i), px(2100), px(320));
+        Posa(Check2[i], 160, 300 + 330 * i, 2100, 320);
         Check2[i]->setChecked(true);
     }
-    Command4[0] = new QPushButton(QStringLiteral("Tutte"), fr);
-    Command4[0]->setGeometry(px(160), px(3700), px(1000), px(400));
-    Command4[1] = new QPushButton(QStringLiteral("Nessuna"), fr);
-    Command4[1]->setGeometry(px(1240), px(3700), px(1000), px(400));
+    Command4[0] = Pulsante(fr, QStringLiteral("Tutte"), 160, 3700, 1000, 400);
+    Command4[1] = Pulsante(fr, QStringLiteral("Nessuna"), 1240, 3700, 1000, 400);
 
     auto* fa = Cornice(t0, QStringLiteral("Analisi Sortite:"), 9480, 120, 3000, 1400);
     const std::array<QString, 3> sortite = {QStringLiteral("Sortite Vincenti"), QStringLiteral("Sortite Ambi"),
                                             QStringLiteral("Sortite Terni")};
     for (int i = 0; i < 3; ++i) {
         Option3[i] = new QRadioButton(sortite[i], fa);
-        Option3[i]->setGeometry(px(160), px(300 + 340 * i), px(2700), px(330));
+        Posa(Option3[i], 160, 300 + 340 * i, 2700, 330);
     }
     auto* fb = Cornice(t0, QStringLiteral("Analisi Ritardi:"), 9480, 1620, 3000, 1400);
     const std::array<QString, 3> ritardi = {QStringLiteral("Ritardo Sortite Vincenti"), QStringLiteral("Ritardo Ambi"),
                                             QStringLiteral("Ritardo Terni")};
     for (int i = 0; i < 3; ++i) {
         Option1[i] = new QRadioButton(ritardi[i], fb);
-        Option1[i]->setGeometry(px(160), px(300 + 340 * i), px(2700), px(330));
+        Posa(Option1[i], 160, 300 + 340 * i, 2700, 330);
     }
     Option2[0]->setChecked(true);
     Option3[0]->setChecked(true);
@@ -113,24 +110,17 @@ AnalisiSerie::AnalisiSerie(Ospite* principale)
     Label2 = new QLabel(fc);
     Label3 = new QLabel(fc);
     Label4 = new QLabel(fc);
-    Label2->setGeometry(px(160), px(300), px(2700), px(300));
-    Label3->setGeometry(px(160), px(620), px(2700), px(300));
-    Label4->setGeometry(px(160), px(940), px(2700), px(300));
+    Posa(Label2, 160, 300, 2700, 300);
+    Posa(Label3, 160, 620, 2700, 300);
+    Posa(Label4, 160, 940, 2700, 300);
     auto* fu = Cornice(t0, QStringLiteral("Archivio in uso :"), 9480, 4520, 3000, 1000);
     Label5 = new QLabel(fu);
-    Label5->setGeometry(px(160), px(300), px(2700), px(280));
-    Command4[2] = new QPushButton(QStringLiteral("Imposta Archivio Personale"), fu);
-    Command4[2]->setGeometry(px(160), px(600), px(2700), px(340));
+    Posa(Label5, 160, 300, 2700, 280);
+    Command4[2] = Pulsante(fu, QStringLiteral("Imposta Archivio Personale"), 160, 600, 2700, 340);
 
-    Command5 = new QPushButton(QStringLiteral("Elabora"), t0);
-    Command5->setToolTip(QStringLiteral("Esegui Analisi"));
-    Command5->setGeometry(px(6960), px(4740), px(1200), px(700));
-    Command6 = new QPushButton(t0);
-    ImpostaAiuto(Command6, QStringLiteral("Guida In Linea"));
-    Command6->setGeometry(px(8200), px(4740), px(1160), px(700));
-    Command1 = new QPushButton(QStringLiteral("Chiudi"), t0);
-    Command1->setToolTip(QStringLiteral("Chiudi Finestra"));
-    Command1->setGeometry(px(6960), px(5500), px(2400), px(500));
+    Command5 = Pulsante(t0, QStringLiteral("Elabora"), QStringLiteral("Esegui Analisi"), 6960, 4740, 1200, 700);
+    Command6 = PulsanteAiuto(t0, QStringLiteral("Guida In Linea"), 8200, 4740, 1160, 700);
+    Command1 = Pulsante(t0, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 6960, 5500, 2400, 500);
 
     MSFlexGrid3 = new FlexGrid(t1);
     MSFlexGrid3->setObjectName(QStringLiteral("MSFlexGrid3"));

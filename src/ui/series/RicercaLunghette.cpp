@@ -31,13 +31,6 @@ namespace {
 const QColor BluRitardo(0, 0, 255);
 const QColor RossoScelta(255, 0, 0);
 
-QComboBox* Lista(QWidget* padre, const QStringList& voci, int x, int y, int larghezza) {
-    auto* c = new QComboBox(padre);
-    c->addItems(voci);
-    c->setGeometry(px(x), px(y), px(larghezza), px(330));
-    return c;
-}
-
 const QStringList NomiRuoteLunghi = {QStringLiteral("Bari"),   QStringLiteral("Cagliari"), QStringLiteral("Firenze"),
                                      QStringLiteral("Genova"), QStringLiteral("Milano"),   QStringLiteral("Napoli"),
                                      QStringLiteral("Palermo"), QStringLiteral("Roma"),    QStringLiteral("Torino"),
@@ -73,10 +66,10 @@ void RicercaLunghette::costruisciCapogioco() {
                       QStringLiteral("Cinquina"), QStringLiteral("Sestina"), QStringLiteral("Settina"),
                       QStringLiteral("Ottina"),   QStringLiteral("Novina"),  QStringLiteral("Decina")};
     List1 = new QListWidget(this);
-    List1->setGeometry(px(120), px(120), px(900), px(5800));
+    Posa(List1, 120, 120, 900, 5800);
     List1->setSelectionMode(QAbstractItemView::MultiSelection);
     List2 = new QListWidget(this);
-    List2->setGeometry(px(1140), px(120), px(900), px(5800));
+    Posa(List2, 1140, 120, 900, 5800);
     List2->setSelectionMode(QAbstractItemView::SingleSelection);
     Command2[0] = Pulsante(this, QStringLiteral("Seleziona"),
                            QStringLiteral("Aggiunge un numero al listato di destra"), 2160, 120, 1335, 495);
@@ -88,39 +81,35 @@ void RicercaLunghette::costruisciCapogioco() {
     Command2[4] = Pulsante(this, QStringLiteral("Termina"), QStringLiteral("Termina la ricerca in corso"), 2160, 2760,
                            1335, 495);
 
-    auto* f1 = new QGroupBox(QStringLiteral("Sorte di :"), this);
-    f1->setGeometry(px(3660), px(60), px(1935), px(720));
-    Combo3 = Lista(f1, {QStringLiteral("Ambo"), QStringLiteral("Terno")}, 120, 280, 1695);
-    auto* f2 = new QGroupBox(QStringLiteral("Elabora per:"), this);
-    f2->setGeometry(px(3660), px(840), px(1935), px(720));
-    Combo2 = Lista(f2, {}, 120, 280, 1695);
-    auto* f3 = new QGroupBox(QStringLiteral("Visualizza"), this);
-    f3->setGeometry(px(3660), px(1620), px(1935), px(720));
-    Combo1 = Lista(f3, {QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("40"), QStringLiteral("50")},
-                   120, 280, 1695);
-    auto* f4 = new QGroupBox(QStringLiteral("Selezione Ruota"), this);
-    f4->setGeometry(px(3660), px(2400), px(1935), px(3520));
+    auto* f1 = Cornice(this, QStringLiteral("Sorte di :"), 3660, 60, 1935, 720);
+    Combo3 = Tendina(f1, {QStringLiteral("Ambo"), QStringLiteral("Terno")}, 120, 280, 1695, 330);
+    auto* f2 = Cornice(this, QStringLiteral("Elabora per:"), 3660, 840, 1935, 720);
+    Combo2 = Tendina(f2, {}, 120, 280, 1695, 330);
+    auto* f3 = Cornice(this, QStringLiteral("Visualizza"), 3660, 1620, 1935, 720);
+    Combo1 = Tendina(f3,
+                     {QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("40"),
+                      QStringLiteral("50")},
+                     120, 280, 1695, 330);
+    auto* f4 = Cornice(this, QStringLiteral("Selezione Ruota"), 3660, 2400, 1935, 3520);
     for (int i = 0; i < 11; ++i) {
         Option1[i] = new QRadioButton(NomiRuoteLunghi[i], f4);
-        Option1[i]->setGeometry(px(160), px(260 + 295 * i), px(1695), px(290));
+        Posa(Option1[i], 160, 260 + 295 * i, 1695, 290);
     }
     Option1[10]->setChecked(true);
 
-    Label1 = new QLabel(QStringLiteral("Risultati Migliori"), this);
-    Label1->setGeometry(px(5760), px(60), px(4700), px(300));
+    Label1 = Etichetta(this, QStringLiteral("Risultati Migliori"), 5760, 60, 4700, 300);
     Label1->setAlignment(Qt::AlignCenter);
     MSFlexGrid1 = new FlexGrid(this);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     Label2 = new QLabel(this);
     Label2->hide();
     ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setGeometry(px(120), px(6040), px(5475), px(300));
+    Posa(ProgressBar1, 120, 6040, 5475, 300);
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setValue(0);
     Command1[2] = Pulsante(this, QStringLiteral("Salva Serie"),
                            QStringLiteral("Salva serie selezionata in archivio serie"), 120, 6480, 1335, 495);
-    Command1[1] = Pulsante(this, QString(), QString(), 1560, 6480, 1335, 495);
-    ImpostaAiuto(Command1[1], QStringLiteral("Guida In Linea"));
+    Command1[1] = PulsanteAiuto(this, QStringLiteral("Guida In Linea"), 1560, 6480, 1335, 495);
     Command1[0] = Pulsante(this, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 3000, 6480, 1335, 495);
 
     // Opening.
@@ -129,7 +118,7 @@ void RicercaLunghette::costruisciCapogioco() {
     for (const QString& n : nomiLunghette_) Combo2->addItem(n);
     Combo2->setCurrentIndex(0);
     preparaGriglia();
-    MSFlexGrid1->setGeometry(px(5760), px(420), px(400 + 800 + 3000 + 500), px(5800 - 495 - 10));
+    Posa(MSFlexGrid1, 5760, 420, 400 + 800 + 3000 + 500, 5800 - 495 - 10);
     for (int n = 1; n <= 90; ++n) List1->addItem(QString::number(n));
     for (int i : {1, 2, 3, 4}) Command2[i]->setEnabled(false);
     Combo1->setCurrentIndex(0);
@@ -139,26 +128,25 @@ void RicercaLunghette::costruisciCapogioco() {
 
 void RicercaLunghette::costruisciLunghette() {
     intitola(QStringLiteral("Lunghette"), QStringLiteral("Lunghette"));
-    auto* f4 = new QGroupBox(QStringLiteral("Selezione Ruota"), this);
-    f4->setGeometry(px(120), px(120), px(1695), px(3600));
+    auto* f4 = Cornice(this, QStringLiteral("Selezione Ruota"), 120, 120, 1695, 3600);
     for (int i = 0; i < 11; ++i) {
         Option1[i] = new QRadioButton(NomiRuoteLunghi[i], f4);
-        Option1[i]->setGeometry(px(160), px(260 + 300 * i), px(1455), px(290));
+        Posa(Option1[i], 160, 260 + 300 * i, 1455, 290);
     }
     Option1[10]->setChecked(true);
-    auto* f1 = new QGroupBox(QStringLiteral("Sorte di :"), this);
-    f1->setGeometry(px(1900), px(120), px(1600), px(720));
-    Combo3 = Lista(f1, {QStringLiteral("Ambo"), QStringLiteral("Terno")}, 120, 280, 1360);
-    auto* f2 = new QGroupBox(QStringLiteral("Elabora per:"), this);
-    f2->setGeometry(px(1900), px(900), px(1600), px(720));
-    Combo2 = Lista(f2,
-                   {QStringLiteral("Terzina"), QStringLiteral("Quartna"), QStringLiteral("Cinquina"), QStringLiteral("Sestina"),
-                    QStringLiteral("Settina"), QStringLiteral("Ottina"), QStringLiteral("Novina"), QStringLiteral("Decina")},
-                   120, 280, 1360);
-    auto* f3 = new QGroupBox(QStringLiteral("Visualizza"), this);
-    f3->setGeometry(px(1900), px(1680), px(1600), px(720));
-    Combo1 = Lista(f3, {QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("40"), QStringLiteral("50")},
-                   120, 280, 1360);
+    auto* f1 = Cornice(this, QStringLiteral("Sorte di :"), 1900, 120, 1600, 720);
+    Combo3 = Tendina(f1, {QStringLiteral("Ambo"), QStringLiteral("Terno")}, 120, 280, 1360, 330);
+    auto* f2 = Cornice(this, QStringLiteral("Elabora per:"), 1900, 900, 1600, 720);
+    Combo2 = Tendina(f2,
+                     {QStringLiteral("Terzina"), QStringLiteral("Quartna"), QStringLiteral("Cinquina"),
+                      QStringLiteral("Sestina"), QStringLiteral("Settina"), QStringLiteral("Ottina"),
+                      QStringLiteral("Novina"), QStringLiteral("Decina")},
+                     120, 280, 1360, 330);
+    auto* f3 = Cornice(this, QStringLiteral("Visualizza"), 1900, 1680, 1600, 720);
+    Combo1 = Tendina(f3,
+                     {QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("40"),
+                      QStringLiteral("50")},
+                     120, 280, 1360, 330);
     Command2[1] = Pulsante(this, QStringLiteral("Elabora"), QStringLiteral("Avvia la ricerca"), 120, 3840, 1600, 495);
     Command2[3] = Pulsante(this, QStringLiteral("Termina"), QStringLiteral("Termina la ricerca in corso"), 1900, 3840,
                            1600, 495);
@@ -168,8 +156,7 @@ void RicercaLunghette::costruisciLunghette() {
                            1600, 495);
     Command2[0] = Pulsante(this, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 120, 5040, 1600, 495);
 
-    Label1 = new QLabel(QStringLiteral("Risultati Migliori"), this);
-    Label1->setGeometry(px(3600), px(0), px(5800), px(200));
+    Label1 = Etichetta(this, QStringLiteral("Risultati Migliori"), 3600, 0, 5800, 200);
     Label1->setAlignment(Qt::AlignCenter);
     Label2 = new QLabel(this);
     Label2->hide();
@@ -179,7 +166,7 @@ void RicercaLunghette::costruisciLunghette() {
     Combo2->setCurrentIndex(0);
     Combo1->setCurrentIndex(0);
     preparaGriglia();
-    MSFlexGrid1->setGeometry(px(3600), px(200), px(5800), px(7150 - 200 - 500));
+    Posa(MSFlexGrid1, 3600, 200, 5800, 7150 - 200 - 500);
     MSFlexGrid1->setRows(3);
     setMinimumSize(px(9700), px(7150 - 400));
     resize(minimumSize());

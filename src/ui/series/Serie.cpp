@@ -48,7 +48,7 @@ Serie::Serie(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("mn
     QGroupBox* inserisci = Cornice(this, QStringLiteral("Inserisci Serie"), 120, 120, 3900, 7320);
     List1 = new QListWidget(inserisci);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(px(120), px(300), px(1500), px(6840));
+    Posa(List1, 120, 300, 1500, 6840);
     Label6 = Etichetta(inserisci, QStringLiteral("0"), 1740, 300, 2040, 480);
     Label6->setObjectName(QStringLiteral("Label6"));
     Label6->setAlignment(Qt::AlignCenter);
@@ -80,7 +80,7 @@ Serie::Serie(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("mn
     QGroupBox* archivio = Cornice(this, QStringLiteral("Archivio Serie"), 4140, 120, 6600, 3000);
     Combo1 = new QComboBox(archivio);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setGeometry(px(120), px(300), px(6360), px(375));
+    Posa(Combo1, 120, 300, 6360, 375);
     QGroupBox* opzioni = Cornice(archivio, QStringLiteral("Opzioni Archivio :"), 120, 780, 6360, 2100);
     Command1[0] = Pulsante(opzioni, QStringLiteral("Elabora"), QStringLiteral("Elabora serie selezionata da Archivio"),
                            120, 300, 1980, 420);
@@ -103,11 +103,11 @@ Serie::Serie(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("mn
     QGroupBox* grafico = Cornice(this, QStringLiteral("Elabora grafico per"), 4140, 3240, 4080, 1560);
     Combo2 = new QComboBox(grafico);
     Combo2->setObjectName(QStringLiteral("Combo2"));
-    Combo2->setGeometry(px(120), px(300), px(2640), px(375));
+    Posa(Combo2, 120, 300, 2640, 375);
     Option1[0] = new QRadioButton(QStringLiteral("Ritardo"), grafico);
-    Option1[0]->setGeometry(px(120), px(780), px(2640), px(300));
+    Posa(Option1[0], 120, 780, 2640, 300);
     Option1[1] = new QRadioButton(QStringLiteral("Cronologia Ritardo"), grafico);
-    Option1[1]->setGeometry(px(120), px(1140), px(2640), px(300));
+    Posa(Option1[1], 120, 1140, 2640, 300);
     Command1[5] = Pulsante(grafico, QString(), QStringLiteral("Visualizza grafico"), 2880, 300, 1080, 1080);
     Command1[5]->setIcon(QIcon::fromTheme(QStringLiteral("x-office-spreadsheet"),
                                           style()->standardIcon(QStyle::SP_FileDialogInfoView)));
@@ -117,7 +117,7 @@ Serie::Serie(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("mn
     QGroupBox* ruota = Cornice(this, QStringLiteral("Selezione Ruota"), 8340, 3240, 2400, 1560);
     Combo4 = new QComboBox(ruota);
     Combo4->setObjectName(QStringLiteral("Combo4"));
-    Combo4->setGeometry(px(120), px(300), px(2160), px(375));
+    Posa(Combo4, 120, 300, 2160, 375);
 
     // ---- "Archivio in uso :"
     QGroupBox* inUso = Cornice(this, QStringLiteral("Archivio in uso :"), 4140, 4920, 2880, 1560);

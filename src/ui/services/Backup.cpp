@@ -92,12 +92,12 @@ Backup::Backup(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    SSTab1->setGeometry(px(120), px(120), px(6720), px(3660));
+    Posa(SSTab1, 120, 120, 6720, 3660);
 
     auto* crea = new QWidget;
     Dir1 = new ListaCartelle(crea);
     Dir1->setObjectName(QStringLiteral("Dir1"));
-    Dir1->setGeometry(px(120), px(120), px(4200), px(3000));
+    Posa(Dir1, 120, 120, 4200, 3000);
     Command2[1] = Nomina(Pulsante(crea, QStringLiteral("Crea Backup"),
                                   QStringLiteral("Crea un nuovo backup"), 4500, 300, 1950, 450), "Command2_1");
     Command2[2] = Nomina(Pulsante(crea, QStringLiteral("Svuota Backup"),
@@ -108,10 +108,10 @@ Backup::Backup(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("
     auto* ripristina = new QWidget;
     Dir2 = new ListaCartelle(ripristina);
     Dir2->setObjectName(QStringLiteral("Dir2"));
-    Dir2->setGeometry(px(120), px(120), px(3000), px(3000));
+    Posa(Dir2, 120, 120, 3000, 3000);
     File1 = new QListWidget(ripristina);
     File1->setObjectName(QStringLiteral("File1"));
-    File1->setGeometry(px(3240), px(120), px(1900), px(3000));
+    Posa(File1, 3240, 120, 1900, 3000);
     File1->setSelectionMode(QAbstractItemView::NoSelection);
     Command2[0] = Nomina(Pulsante(ripristina, QStringLiteral("Ripristina"),
                                   QStringLiteral("Aggiorna estrazioni "), 5280, 300, 1200, 450), "Command2_0");
@@ -123,7 +123,7 @@ Backup::Backup(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setGeometry(px(360), px(480), px(5900), px(900));
+    Posa(Label1, 360, 480, 5900, 900);
     Command3 = Nomina(Pulsante(web, QStringLiteral("Scarica Backup"),
                                QStringLiteral("Preleva il backup da Internet"), 2340, 1800, 1950, 450), "Command3");
     SSTab1->addTab(web, QStringLiteral("Preleva dal Web"));

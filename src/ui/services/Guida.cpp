@@ -15,6 +15,7 @@
 #include "services/Guida.h"
 #include "ui/app/Ospite.h"
 #include "ui/services/ServiziProgramma.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
@@ -53,7 +54,7 @@ HELP::HELP(Ospite* principale)
     tv = new QTreeWidget(this);
     tv->setObjectName(QStringLiteral("tv"));
     tv->setHeaderHidden(true);
-    tv->setGeometry(px(120), px(720), px(6015), px(6135));
+    Posa(tv, 120, 720, 6015, 6135);
     connect(tv, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* n) { tv_NodeClick(n); });
     // Enter on a node does what a click does.
     connect(tv, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* n) { tv_NodeClick(n); });

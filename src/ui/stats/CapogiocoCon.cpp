@@ -48,22 +48,19 @@ CapogiocoCon::CapogiocoCon(Ospite* principale)
     CreaCorniceIntervallo(this, 3495, Frame5, Label1, Label2, Label3);
     Frame5->move(px(120), px(120));
 
-    Frame1 = new QGroupBox(QStringLiteral("Opzioni Formazione"), this);
-    Frame1->setGeometry(px(120), px(1100), px(3495), px(2565));
-    Frame4 = new QGroupBox(QStringLiteral("Selezione Capogioco"), Frame1);
-    Frame4->setGeometry(px(120), px(240), px(3255), px(855));
+    Frame1 = Cornice(this, QStringLiteral("Opzioni Formazione"), 120, 1100, 3495, 2565);
+    Frame4 = Cornice(Frame1, QStringLiteral("Selezione Capogioco"), 120, 240, 3255, 855);
     Combo1 = new QComboBox(Frame4);
-    Combo1->setGeometry(px(120), px(330), px(3015), px(375));
+    Posa(Combo1, 120, 330, 3015, 375);
     storici = new QCheckBox(QStringLiteral("Visualizza Ritardi Storici"), Frame1);
-    storici->setGeometry(px(120), px(1200), px(3255), px(375));
+    Posa(storici, 120, 1200, 3255, 375);
     Option1[0] = new QRadioButton(QStringLiteral("Ritardo Ambo con Elemento singolo"), Frame1);
     Option1[1] = new QRadioButton(QStringLiteral("Ritardo Ambo con Intera Formazione"), Frame1);
-    Option1[0]->setGeometry(px(120), px(1620), px(3255), px(375));
-    Option1[1]->setGeometry(px(120), px(2040), px(3255), px(375));
+    Posa(Option1[0], 120, 1620, 3255, 375);
+    Posa(Option1[1], 120, 2040, 3255, 375);
     Option1[0]->setChecked(true);
 
-    Command1[2] = Pulsante(this, QString(), QString(), 120, 3960, 1695, 915);
-    ImpostaAiuto(Command1[2], QStringLiteral("Guida in Linea"));
+    Command1[2] = PulsanteAiuto(this, QStringLiteral("Guida in Linea"), 120, 3960, 1695, 915);
     Command1[1] = Pulsante(this, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 1920, 3960, 1695, 915);
     Command1[0] = Pulsante(this, QStringLiteral("Elabora Ritardo"), QStringLiteral("Visualizza i Dati"), 120, 5040,
                            1695, 915);
@@ -74,17 +71,14 @@ CapogiocoCon::CapogiocoCon(Ospite* principale)
     Command1[5] = Pulsante(this, QString(), QStringLiteral("Aggiorna Listato Formazioni"), 1920, 6120, 1695, 915);
     Command1[5]->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
 
-    Frame2 = new QGroupBox(QStringLiteral("Selezione Formazione"), this);
-    Frame2->setGeometry(px(120 + 3495 + 200), px(3960 + 915 / 2), px(6135), px(2600));
+    Frame2 = Cornice(this, QStringLiteral("Selezione Formazione"), 120 + 3495 + 200, 3960 + 915 / 2, 6135, 2600);
     Combo3 = new QComboBox(Frame2);
-    Combo3->setGeometry(px(120), px(300), px(3735), px(375));
+    Posa(Combo3, 120, 300, 3735, 375);
     List1 = new QListWidget(Frame2);
-    List1->setGeometry(px(120), px(780), px(3735), px(1700));
+    Posa(List1, 120, 780, 3735, 1700);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    Frame6 = new QGroupBox(QStringLiteral("Capogioco :"), Frame2);
-    Frame6->setGeometry(px(4080), px(240), px(1935), px(1215));
-    Label4 = new QLabel(QStringLiteral("90"), Frame6);
-    Label4->setGeometry(px(120), px(300), px(1695), px(795));
+    Frame6 = Cornice(Frame2, QStringLiteral("Capogioco :"), 4080, 240, 1935, 1215);
+    Label4 = Etichetta(Frame6, QStringLiteral("90"), 120, 300, 1695, 795);
     Label4->setAlignment(Qt::AlignCenter);
     {
         QFont f = Label4->font();

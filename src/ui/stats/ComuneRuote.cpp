@@ -6,7 +6,7 @@
 #include <QStyle>
 
 #include "ui/app/FinestraFiglia.h"
-#include "ui/widgets/IconaGuida.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
@@ -20,15 +20,10 @@ void CreaCorniceIntervallo(FinestraFiglia* finestra, int larghezza, QGroupBox*& 
     inizio = new QLabel(QStringLiteral("Inizio :"), cornice);
     fine = new QLabel(QStringLiteral("Fine :"), cornice);
     analizzate = new QLabel(QStringLiteral("Analizzate :"), cornice);
-    inizio->setGeometry(px(120), px(240), px(larghezza - 240), px(195));
-    fine->setGeometry(px(120), px(480), px(larghezza - 240), px(195));
-    analizzate->setGeometry(px(120), px(720), px(larghezza - 240), px(195));
+    Posa(inizio, 120, 240, larghezza - 240, 195);
+    Posa(fine, 120, 480, larghezza - 240, 195);
+    Posa(analizzate, 120, 720, larghezza - 240, 195);
     finestra->mostraIntervalloIn(inizio, fine, analizzate);
-}
-
-void ImpostaAiuto(QPushButton* b, const QString& suggerimento) {
-    b->setIcon(IconaGuida());
-    b->setToolTip(suggerimento);
 }
 
 void CreaPulsantiStandard(QWidget* padre, QPushButton*& aggiorna, QPushButton*& aiuto, QPushButton*& chiudi) {

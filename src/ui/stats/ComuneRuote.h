@@ -11,6 +11,7 @@
 
 #include "common/OrdineColonne.h"
 #include "ui/widgets/Avanzamento.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 
 class QGroupBox;
@@ -37,9 +38,6 @@ inline const QColor RossoScuro(128, 0, 0);
 // range. The caller places the panel.
 void CreaCorniceIntervallo(FinestraFiglia* finestra, int larghezza, QGroupBox*& cornice, QLabel*& inizio,
                            QLabel*& fine, QLabel*& analizzate);
-
-// The help button look: the help icon and the tooltip.
-void ImpostaAiuto(QPushButton* b, const QString& suggerimento);
 
 // "Aggiorna" ("Visualizza i Dati"), help ("Guida In Linea") and "Chiudi" ("Chiudi
 // Finestra"), created in this order, each 1300 x 600 twips.

@@ -14,6 +14,7 @@
 
 #include "tenlotto/StatisticaDieci.h"
 #include "ui/app/MenuPrincipale.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 
@@ -68,34 +69,28 @@ DieciStat::DieciStat(Ospite* principale) : TabelleStatistiche(principale, Membro
     QWidget* statistiche = paginaTabelle;
     QWidget* personali = paginaPersonali;
 
-    Frame1 = new QGroupBox(QStringLiteral("Ricerca archivio completo"), statistiche);
-    Frame1->setGeometry(px(240, 120, 2895, 975));
+    Frame1 = Cornice(statistiche, QStringLiteral("Ricerca archivio completo"), 240, 120, 2895, 975);
     Colora(Frame1, QColor(192, 192, 0));
-    Label1 = new QLabel(QStringLiteral("Inizio :"), Frame1);
-    Label1->setGeometry(px(120, 240, 2655, 195));
+    Label1 = Etichetta(Frame1, QStringLiteral("Inizio :"), 120, 240, 2655, 195);
     Colora(Label1, QColor(192, 192, 0), QColor(128, 0, 0));
-    Label2 = new QLabel(QStringLiteral("Fine :"), Frame1);
-    Label2->setGeometry(px(120, 480, 2655, 195));
+    Label2 = Etichetta(Frame1, QStringLiteral("Fine :"), 120, 480, 2655, 195);
     Colora(Label2, QColor(192, 192, 0), QColor(0, 0, 255));
-    Label3 = new QLabel(QStringLiteral("Analizzate :"), Frame1);
-    Label3->setGeometry(px(120, 720, 2655, 195));
+    Label3 = Etichetta(Frame1, QStringLiteral("Analizzate :"), 120, 720, 2655, 195);
     Colora(Label3, QColor(192, 192, 0));
     mostraIntervalloIn(Label1, Label2, Label3);
 
-    Frame6->setGeometry(px(240, 1080, 2895, 1935));
-    Frame4->setGeometry(px(240, 3000, 2895, 2295));
-    MSFlexGrid3->setGeometry(px(3240, 120, 6255, 4695));
-    Command6->setGeometry(px(240, 5400, 1335, 615));
-    Command1[0] = new QPushButton(QStringLiteral("Aggiorna"), statistiche);
-    Command1[0]->setToolTip(QStringLiteral("Aggiorna ricerca"));
-    Command1[0]->setGeometry(px(1800, 5400, 1335, 615));
+    Posa(Frame6, 240, 1080, 2895, 1935);
+    Posa(Frame4, 240, 3000, 2895, 2295);
+    Posa(MSFlexGrid3, 3240, 120, 6255, 4695);
+    Posa(Command6, 240, 5400, 1335, 615);
+    Command1[0] = Pulsante(statistiche, QStringLiteral("Aggiorna"), QStringLiteral("Aggiorna ricerca"), 1800, 5400,
+                           1335, 615);
 
-    Frame7->setGeometry(px(240, 120, 4575, 4245));
-    Command7[0]->setGeometry(px(240, 4800, 1455, 615));
-    Command1[1] = new QPushButton(QStringLiteral("Aggiorna"), personali);
-    Command1[1]->setToolTip(QStringLiteral("Aggiorna ricerca"));
-    Command1[1]->setGeometry(px(1920, 4800, 1335, 615));
-    Command7[1]->setGeometry(px(3480, 4800, 1335, 615));
+    Posa(Frame7, 240, 120, 4575, 4245);
+    Posa(Command7[0], 240, 4800, 1455, 615);
+    Command1[1] = Pulsante(personali, QStringLiteral("Aggiorna"), QStringLiteral("Aggiorna ricerca"), 1920, 4800, 1335,
+                           615);
+    Posa(Command7[1], 3480, 4800, 1335, 615);
 
     for (int i = 0; i < 2; ++i) {
         aggiungiComando(Command1[static_cast<std::size_t>(i)]);
@@ -129,7 +124,7 @@ void DieciStat::primaApertura() {
 
 void DieciStat::ImpostaForm() {
     resize(px(Larghezza), px(Altezza));
-    SSTab1->setGeometry(px(150), px(150), px(Larghezza - 300 - 180), px(Altezza - 300 - 480));
+    Posa(SSTab1, 150, 150, Larghezza - 300 - 180, Altezza - 300 - 480);
     Combo2->setCurrentIndex(0);
     adattaSottofinestra();
     setMinimumSize(px(6000), px(4000));

@@ -55,9 +55,9 @@ Form2::Form2(Ospite* principale)
     Label2 = new QLabel(QStringLiteral("Estrazione Finale :"), Frame1);
     Label3 = new QLabel(QStringLiteral("Estrazioni Analizzate : "), Frame1);
     mostraIntervalloIn(Label1, Label2, Label3);
-    Label1->setGeometry(px(120), px(120), px(4200), px(240));
-    Label2->setGeometry(px(120), px(400), px(4200), px(240));
-    Label3->setGeometry(px(120), px(680), px(4200), px(240));
+    Posa(Label1, 120, 120, 4200, 240);
+    Posa(Label2, 120, 400, 4200, 240);
+    Posa(Label3, 120, 680, 4200, 240);
 
     auto pulsante = [this](const QString& testo, int x) {
         return Pulsante(Frame1, testo, x, 200, 1300, 600);
@@ -68,7 +68,7 @@ Form2::Form2(Ospite* principale)
     CmdFlat1 = pulsante(QString(), 8700);
     ImpostaAiuto(CmdFlat1, QString());
     Check1 = new QCheckBox(QStringLiteral("Griglia"), Frame1);
-    Check1->setGeometry(px(10100), px(300), px(1300), px(400));
+    Posa(Check1, 10100, 300, 1300, 400);
     Check1->setChecked(true);
 
     MSFlexGrid1 = new FlexGrid(this);

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 
 #include "ui/stats/ComuneRuote.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
@@ -17,12 +18,12 @@ AnalisiSuper::AnalisiSuper(QWidget* padre) : QWidget(padre) {
     MSFlexGrid2 = new FlexGrid(f2);
     MSFlexGrid4 = new FlexGrid(f4);
     MSFlexGrid5 = new FlexGrid(f5);
-    f2->setGeometry(px(100, 100, 3800, 2650));
-    MSFlexGrid2->setGeometry(px(100, 300, 3600, 2300));
-    f4->setGeometry(px(100, 2850, 3800, 2350));
-    MSFlexGrid4->setGeometry(px(100, 300, 3600, 2000));
-    f5->setGeometry(px(100, 5300, 3800, 4400));
-    MSFlexGrid5->setGeometry(px(100, 300, 3600, 4000));
+    Posa(f2, 100, 100, 3800, 2650);
+    Posa(MSFlexGrid2, 100, 300, 3600, 2300);
+    Posa(f4, 100, 2850, 3800, 2350);
+    Posa(MSFlexGrid4, 100, 300, 3600, 2000);
+    Posa(f5, 100, 5300, 3800, 4400);
+    Posa(MSFlexGrid5, 100, 300, 3600, 4000);
     connect(MSFlexGrid5, &FlexGrid::clicked, this, [this](int, int c) { MSFlexGrid5_Click(c); });
     connect(MSFlexGrid5, &FlexGrid::doubleClicked, this, [this](int, int c) { MSFlexGrid5_DblClick(c); });
 }

@@ -106,28 +106,28 @@ ArchivioSuper::ArchivioSuper(Ospite* principale)
 
     // Fixed layout of the tab pages, in twips.
     int y = 300;
-    Frame1->setGeometry(px(100, y, 3800, 2500));
+    Posa(Frame1, 100, y, 3800, 2500);
     int yb = 300;
     for (QPushButton* b : {Inserisci, ClipB, web, Salva, Command7}) {
-        b->setGeometry(px(150, yb, 3500, 400));
+        Posa(b, 150, yb, 3500, 400);
         yb += 430;
     }
     y += 2600;
-    Frame2->setGeometry(px(100, y, 3800, 800));
-    Command2->setGeometry(px(150, 300, 3500, 400));
+    Posa(Frame2, 100, y, 3800, 800);
+    Posa(Command2, 150, 300, 3500, 400);
     y += 900;
-    Frame3->setGeometry(px(100, y, 3800, 2500));
+    Posa(Frame3, 100, y, 3800, 2500);
     yb = 300;
     for (QPushButton* b : {Command3, Command6, Command4, Command5, Command8}) {
-        b->setGeometry(px(150, yb, 3500, 400));
+        Posa(b, 150, yb, 3500, 400);
         yb += 430;
     }
     y += 2600;
-    indici->setGeometry(px(100, y, 3800, 900));
-    l1->setGeometry(px(150, 300, 1500, 280));
-    Label1->setGeometry(px(1700, 300, 1500, 280));
-    l3->setGeometry(px(150, 580, 1500, 280));
-    Label3->setGeometry(px(1700, 580, 1500, 280));
+    Posa(indici, 100, y, 3800, 900);
+    Posa(l1, 150, 300, 1500, 280);
+    Posa(Label1, 1700, 300, 1500, 280);
+    Posa(l3, 150, 580, 1500, 280);
+    Posa(Label3, 1700, 580, 1500, 280);
 
     connect(Inserisci, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Inserisci_Click(); }); });
     connect(ClipB, &QPushButton::clicked, this, [this] { Protetto(this, [&] { ClipB_Click(); }); });

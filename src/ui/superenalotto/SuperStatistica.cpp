@@ -11,6 +11,7 @@
 #include <QTabWidget>
 
 #include "archive/AccessoEstrazioni.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
@@ -79,47 +80,45 @@ SuperStatistica::SuperStatistica(Ospite* principale) : TabelleStatistiche(princi
     // The tables tab: range, Jolly, the two option frames and the buttons in a column at
     // the left, the result grids beside them.
     QWidget* principali = paginaTabelle;
-    Frame1 = new QGroupBox(QStringLiteral("Intervallo di ricerca"), principali);
-    Frame1->setGeometry(px(100, 80, 3300, 1900));
+    Frame1 = Cornice(principali, QStringLiteral("Intervallo di ricerca"), 100, 80, 3300, 1900);
     HScroll1 = new QScrollBar(Qt::Horizontal, Frame1);
     HScroll2 = new QScrollBar(Qt::Horizontal, Frame1);
     Label1 = new QLabel(QStringLiteral("Inizio"), Frame1);
     Label2 = new QLabel(QStringLiteral("Fine"), Frame1);
     Label3 = new QLabel(QStringLiteral("Estrazioni elaborate :"), Frame1);
-    Label1->setGeometry(px(100, 300, 3100, 280));
-    HScroll1->setGeometry(px(100, 600, 3100, 250));
-    Label2->setGeometry(px(100, 900, 3100, 280));
-    HScroll2->setGeometry(px(100, 1200, 3100, 250));
-    Label3->setGeometry(px(100, 1550, 3100, 280));
+    Posa(Label1, 100, 300, 3100, 280);
+    Posa(HScroll1, 100, 600, 3100, 250);
+    Posa(Label2, 100, 900, 3100, 280);
+    Posa(HScroll2, 100, 1200, 3100, 250);
+    Posa(Label3, 100, 1550, 3100, 280);
 
-    Frame3 = new QGroupBox(QStringLiteral("Considera Jolly"), principali);
-    Frame3->setGeometry(px(100, 2040, 3300, 600));
+    Frame3 = Cornice(principali, QStringLiteral("Considera Jolly"), 100, 2040, 3300, 600);
     Check1 = new QCheckBox(QStringLiteral("Jolly"), Frame3);
-    Check1->setGeometry(px(200, 260, 2500, 300));
+    Posa(Check1, 200, 260, 2500, 300);
     Check1->setChecked(true);
 
-    Frame6->setGeometry(px(100, 2700, 3300, 1935));
-    Frame2->setGeometry(px(100, 4695, 3300, 1935));
+    Posa(Frame6, 100, 2700, 3300, 1935);
+    Posa(Frame2, 100, 4695, 3300, 1935);
 
     Command1[0] = new QPushButton(QStringLiteral("Aggiorna"), principali);
     Command1[0]->setToolTip(QStringLiteral("Aggiorna ricerca"));
     Command1[1] = chiudi[0];
-    Command1[0]->setGeometry(px(100, 6700, 1600, 420));
-    Command1[1]->setGeometry(px(1800, 6700, 1600, 420));
+    Posa(Command1[0], 100, 6700, 1600, 420);
+    Posa(Command1[1], 1800, 6700, 1600, 420);
     connect(Command1[0], &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command1_Click(0); }); });
     griglie[0]->move(px(3600), px(100));
 
     // The page "Personali".
-    Frame4->setGeometry(px(100, 100, 3300, 5000));
-    Combo1->setGeometry(px(100, 300, 3100, 330));
-    List3->setGeometry(px(100, 750, 3100, 4100));
+    Posa(Frame4, 100, 100, 3300, 5000);
+    Posa(Combo1, 100, 300, 3100, 330);
+    Posa(List3, 100, 750, 3100, 4100);
     Command5->setText(QStringLiteral("Aggiorna Listato Formazioni"));
-    Command5->setGeometry(px(100, 5200, 3300, 420));
+    Posa(Command5, 100, 5200, 3300, 420);
     Command4->setText(QStringLiteral("Aggiorna"));
     Command4->setToolTip(QStringLiteral("Aggiorna ricerca"));
-    Command4->setGeometry(px(100, 5700, 1600, 420));
+    Posa(Command4, 100, 5700, 1600, 420);
     Command4->show();
-    Command3->setGeometry(px(1800, 5700, 1600, 420));
+    Posa(Command3, 1800, 5700, 1600, 420);
 
     connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) {
         if (HScroll2->value() < v) HScroll2->setValue(v);
@@ -156,7 +155,7 @@ void SuperStatistica::primaApertura() {
 }
 
 void SuperStatistica::ImpostaForm() {
-    SSTab1->setGeometry(px(150, 150, 15500 - 300 - 180, 8300 - 300 - 480));
+    Posa(SSTab1, 150, 150, 15500 - 300 - 180, 8300 - 300 - 480);
     for (FlexGrid* g : griglie) g->resize(g->width(), SSTab1->height() - px(700));
     Combo2->setCurrentIndex(0);
     setMinimumSize(SSTab1->x() + SSTab1->width() + px(150), SSTab1->y() + SSTab1->height() + px(150));

@@ -139,9 +139,7 @@ void Condizionati::paginaSistemi(QWidget* p) {
 
     Command1 = Pulsante(p, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 7440, InPagina(1440), 1815,
                         630);
-    Command3 = new QPushButton(p);
-    ImpostaAiuto(Command3, QStringLiteral("Guida in Linea"));
-    Posa(Command3, 7440, InPagina(2160), 1815, 630);
+    Command3 = PulsanteAiuto(p, QStringLiteral("Guida in Linea"), 7440, InPagina(2160), 1815, 630);
     Command4 = Pulsante(p, QStringLiteral("Elabora"), QStringLiteral("Elabora Sistema"), 7440, InPagina(2880), 1815,
                         630);
 

@@ -7,6 +7,7 @@
 #include "archive/Record.h"
 #include "ui/systems/Condizionati.h"
 #include "ui/systems/FiltriCondizioni.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
@@ -17,23 +18,22 @@ CondizionatiRuote::CondizionatiRuote(Condizionati* finestra, const std::array<bo
     : QDialog(finestra), finestra_(finestra) {
     setObjectName(QStringLiteral("CondizionatiRuote"));
     setWindowTitle(QStringLiteral("Spoglio Ruote"));
-    auto* cornice = new QGroupBox(QStringLiteral("Ruote"), this);
-    cornice->setGeometry(px(120), px(120), px(3360), px(2040));
+    auto* cornice = Cornice(this, QStringLiteral("Ruote"), 120, 120, 3360, 2040);
     const auto& nomi = qn::NomiRuoteEstesi();
     for (int i = 0; i < 10; ++i) {
         QCheckBox*& c = Check2[std::size_t(i)];
         c = new QCheckBox(qs(nomi[std::size_t(i) + 1]), cornice);
-        c->setGeometry(px(i < 5 ? 240 : 1800), px(300 + 340 * (i % 5)), px(1440), px(300));
+        Posa(c, i < 5 ? 240 : 1800, 300 + 340 * (i % 5), 1440, 300);
         c->setChecked(ruote[std::size_t(i)]);
     }
     Command2[0] = new QPushButton(QStringLiteral("Tutte"), this);
     Command2[1] = new QPushButton(QStringLiteral("Nessuna"), this);
     Ok = new QPushButton(QStringLiteral("Ok"), this);
     Annulla = new QPushButton(QStringLiteral("Annulla"), this);
-    Command2[0]->setGeometry(px(120), px(2280), px(1095), px(420));
-    Command2[1]->setGeometry(px(1320), px(2280), px(1095), px(420));
-    Ok->setGeometry(px(120), px(2820), px(1095), px(420));
-    Annulla->setGeometry(px(1320), px(2820), px(1095), px(420));
+    Posa(Command2[0], 120, 2280, 1095, 420);
+    Posa(Command2[1], 1320, 2280, 1095, 420);
+    Posa(Ok, 120, 2820, 1095, 420);
+    Posa(Annulla, 1320, 2820, 1095, 420);
     setFixedSize(px(3600), px(3420));
     AdattaDialogo(this);
     Ok->setDefault(true);

@@ -18,12 +18,6 @@ namespace qnui {
 
 namespace {
 
-QListWidget* Lista(QWidget* padre, const char* nome) {
-    auto* l = new QListWidget(padre);
-    l->setObjectName(QString::fromLatin1(nome));
-    return l;
-}
-
 QStringList Testi(const std::vector<std::string>& v) {
     QStringList l;
     for (const auto& s : v) l << qs(s);
@@ -99,9 +93,9 @@ FiltroLista::FiltroLista(SistemiOrtogonali* sistema, const RigaCondizione& riga,
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
     Posa(frame, 60, 0, 3960, 2640);
-    List1 = Lista(frame, "List1");
+    List1 = Nomina(new QListWidget(frame), "List1");
     Posa(List1, 120, 180, 1335, 2340);
-    List2 = Lista(frame, "List2");
+    List2 = Nomina(new QListWidget(frame), "List2");
     Posa(List2, 2505, 180, 1335, 2340);
     const std::pair<int, const char*> pulsanti[] = {{3, "Aggiungi"}, {2, "Elimina"}, {1, "Svuota Lista"}};
     for (int i = 0; i < 3; ++i) {
@@ -157,9 +151,9 @@ FiltroGruppi::FiltroGruppi(SistemiOrtogonali* sistema, const RigaCondizione& rig
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
     Posa(frame, 60, 0, 7305, 3060);
-    List1 = Lista(frame, "List1");
+    List1 = Nomina(new QListWidget(frame), "List1");
     Posa(List1, 120, 180, 1215, 2760);
-    List2 = Lista(frame, "List2");
+    List2 = Nomina(new QListWidget(frame), "List2");
     Posa(List2, 2460, 180, 1215, 2760);
     const std::pair<int, const char*> pulsanti[] = {{3, "Aggiungi"}, {2, "Elimina"}, {1, "Svuota Lista"}};
     for (int i = 0; i < 3; ++i) {
@@ -170,15 +164,12 @@ FiltroGruppi::FiltroGruppi(SistemiOrtogonali* sistema, const RigaCondizione& rig
         const int indice = pulsanti[i].first;
         connect(b, &QPushButton::clicked, this, [this, indice] { Protetto(this, [&] { Command1_Click(indice); }); });
     }
-    auto* punteggio = new QGroupBox(QStringLiteral("Punteggio:"), frame);
+    auto* punteggio = Cornice(frame, QStringLiteral("Punteggio:"), 3780, 180, 1560, 1380);
     punteggio->setObjectName(QStringLiteral("Frame2"));
-    Posa(punteggio, 3780, 180, 1560, 1380);
-    auto* min = new QLabel(QStringLiteral("Min"), punteggio);
+    auto* min = Etichetta(punteggio, QStringLiteral("Min"), 120, 300, 615, 255);
     min->setObjectName(QStringLiteral("Label1"));
-    Posa(min, 120, 300, 615, 255);
-    auto* max = new QLabel(QStringLiteral("Max"), punteggio);
+    auto* max = Etichetta(punteggio, QStringLiteral("Max"), 825, 300, 615, 255);
     max->setObjectName(QStringLiteral("Label2"));
-    Posa(max, 825, 300, 615, 255);
     Combo1 = new QComboBox(punteggio);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Posa(Combo1, 120, 600, 615, 315);
@@ -187,7 +178,7 @@ FiltroGruppi::FiltroGruppi(SistemiOrtogonali* sistema, const RigaCondizione& rig
     Posa(Combo2, 825, 600, 615, 315);
     Command2 = Nomina(Pulsante(frame, QStringLiteral("Inserisci Gruppo"), 3780, 1680, 1560, 375), "Command2");
     Command2->setAutoDefault(false);
-    List3 = Lista(frame, "List3");
+    List3 = Nomina(new QListWidget(frame), "List3");
     Posa(List3, 5460, 180, 1725, 2280);
     Command5 = Nomina(Pulsante(frame, QStringLiteral("Elimina  Gruppo"), 5460, 2565, 1725, 375), "Command5");
     Command5->setAutoDefault(false);
@@ -314,9 +305,8 @@ FiltroSomma::FiltroSomma(SistemiOrtogonali* sistema, const RigaCondizione& riga,
     Posa(frame, 60, 0, 3600, 2520);
     auto barra = [&](const char* titolo, const char* nomeFrame, int alto, QScrollBar*& b, QLabel*& l, const char* nb,
                      const char* nl) {
-        auto* f = new QGroupBox(QString::fromLatin1(titolo), frame);
+        auto* f = Cornice(frame, QString::fromLatin1(titolo), 120, alto, 3360, 1080);
         f->setObjectName(QString::fromLatin1(nomeFrame));
-        Posa(f, 120, alto, 3360, 1080);
         b = new QScrollBar(Qt::Horizontal, f);
         b->setObjectName(QString::fromLatin1(nb));
         Posa(b, 120, 480, 2400, 300);

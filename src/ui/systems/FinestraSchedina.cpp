@@ -56,11 +56,6 @@ QScrollBar* Barra(QWidget* padre, int minimo, int massimo, int passoPagina) {
     return b;
 }
 
-// A frame of the settings column: the value's box on the left, its scroll bar on the right.
-QGroupBox* CorniceValore(QWidget* padre, const QString& titolo, int alto, int altezza) {
-    return Cornice(padre, titolo, 240, alto, 1575, altezza);
-}
-
 // How a run over the columns ended.
 enum class EsitoGiro { Completato, ErroreBiglietto, Errore };
 
@@ -109,7 +104,7 @@ FinestraSchedina::FinestraSchedina(Ospite* principale, const qn::MembroSchedina&
 
     Picture1 = new Figura(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(px(0, 0, membro.larghezzaFigura, membro.altezzaFigura));
+    Posa(Picture1, 0, 0, membro.larghezzaFigura, membro.altezzaFigura);
     Picture1->ImpostaScala(membro.larghezza, membro.altezza);
     Picture1->ImpostaDisegno(DisegnoDellaSchedina(membro));
 
@@ -118,39 +113,38 @@ FinestraSchedina::FinestraSchedina(Ospite* principale, const qn::MembroSchedina&
     const int larghezza = sinistraComandi + (membro.urna || membro.istruzioni ? LarghezzaComandiConUrna : LarghezzaComandi);
     const int altezza = std::max(AltezzaFinestra, membro.altezzaFigura);
     auto* comandi = new QGroupBox(this);
-    comandi->setGeometry(px(sinistraComandi, 0, larghezza - sinistraComandi, altezza));
+    Posa(comandi, sinistraComandi, 0, larghezza - sinistraComandi, altezza);
 
-    auto* superiore = CorniceValore(comandi, QStringLiteral("Margine Superiore"), 240, 735);
+    auto* superiore = Cornice(comandi, QStringLiteral("Margine Superiore"), 240, 240, 1575, 735);
     text1 = new QLineEdit(superiore);
-    text1->setGeometry(px(120, 300, 1000, 315));
+    Posa(text1, 120, 300, 1000, 315);
     VScroll2 = Barra(superiore, qn::MargineMinimo, qn::MargineMassimo, 10);
     VScroll2->setObjectName(QStringLiteral("VScroll2"));
-    VScroll2->setGeometry(px(1200, 200, 255, 460));
-    auto* sinistro = CorniceValore(comandi, QStringLiteral("Margine Sinistro"), 1440, 735);
+    Posa(VScroll2, 1200, 200, 255, 460);
+    auto* sinistro = Cornice(comandi, QStringLiteral("Margine Sinistro"), 240, 1440, 1575, 735);
     Text2 = new QLineEdit(sinistro);
-    Text2->setGeometry(px(120, 300, 1000, 315));
+    Posa(Text2, 120, 300, 1000, 315);
     VScroll3 = Barra(sinistro, qn::MargineMinimo, qn::MargineMassimo, 10);
     VScroll3->setObjectName(QStringLiteral("VScroll3"));
-    VScroll3->setGeometry(px(1200, 200, 255, 460));
+    Posa(VScroll3, 1200, 200, 255, 460);
     // The boxes only show the margins.
     for (QLineEdit* t : {text1, Text2}) {
         t->setReadOnly(true);
         t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    auto* marcatore = CorniceValore(comandi, QStringLiteral("Marcatore"), 2520, 1095);
+    auto* marcatore = Cornice(comandi, QStringLiteral("Marcatore"), 240, 2520, 1575, 1095);
     Label1 = new QLabel(marcatore);
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setGeometry(px(120, 420, 1000, 315));
+    Posa(Label1, 120, 420, 1000, 315);
     VScroll1 = Barra(marcatore, qn::DimensioneMarcatoreMinima, qn::DimensioneMarcatoreMassima, 1);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
-    VScroll1->setGeometry(px(1200, 240, 255, 735));
+    Posa(VScroll1, 1200, 240, 255, 735);
 
     Command1 = Pulsante(comandi, QStringLiteral("Cancella"), QStringLiteral("Cancella tutti i punti"), 240, 3840, 1575,
                         570);
     Command2 = Pulsante(comandi, QStringLiteral("Stampa"), QStringLiteral("Stampa Schedina"), 240, 4560, 1575, 570);
     Command3 = Pulsante(comandi, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 240, 5280, 1575, 570);
-    Command4 = Pulsante(comandi, QString(), QString(), 240, 6000, 1575, 570);
-    ImpostaAiuto(Command4, QStringLiteral("Guida in Linea"));
+    Command4 = PulsanteAiuto(comandi, QStringLiteral("Guida in Linea"), 240, 6000, 1575, 570);
     for (QPushButton* b : {Command1, Command2, Command3, Command4}) aggiungiComando(b);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2->setObjectName(QStringLiteral("Command2"));
@@ -158,18 +152,16 @@ FinestraSchedina::FinestraSchedina(Ospite* principale, const qn::MembroSchedina&
     Command4->setObjectName(QStringLiteral("Command4"));
 
     if (membro.urna) {
-        FrameUrna = new QGroupBox(QStringLiteral("URNA"), comandi);
-        FrameUrna->setGeometry(px(2040, 120, 3735, 3492));
+        FrameUrna = Cornice(comandi, QStringLiteral("URNA"), 2040, 120, 3735, 3492);
         Command9 = CostruisciUrna(FrameUrna);
         for (int i = 0; i < 90; ++i)
             connect(Command9[std::size_t(i)], &QAbstractButton::clicked, this,
                     [this, i] { Protetto(this, [&] { Command9_Click(i); }); });
     }
     if (membro.istruzioni) {
-        Label2 = new QLabel(Istruzioni, comandi);
+        Label2 = Etichetta(comandi, Istruzioni, 2160, 4080, 3855, 1215);
         Label2->setWordWrap(true);
         Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        Label2->setGeometry(px(2160, 4080, 3855, 1215));
     }
 
     setFixedSize(px(larghezza), px(altezza));

@@ -53,7 +53,7 @@ ImpostaSchedina::ImpostaSchedina(Ospite* principale) : FinestraFiglia(principale
 
     Picture1 = new Figura(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(px(0, 0, 4455, 6975));
+    Posa(Picture1, 0, 0, 4455, 6975);
     Picture1->ImpostaScala(100, 200);
 
     Command1 = Pulsante(this, QStringLiteral("Preleva Schedina"), 5040, 240, 2175, 615);
@@ -61,22 +61,21 @@ ImpostaSchedina::ImpostaSchedina(Ospite* principale) : FinestraFiglia(principale
     const char* tipi[] = {"Lotto", "10eLotto", "Superenalotto"};
     for (int i = 0; i < 3; ++i) {
         Option1[std::size_t(i)] = new QRadioButton(QString::fromLatin1(tipi[i]), tipo);
-        Option1[std::size_t(i)]->setGeometry(px(240, 300 + 280 * i, 1800, 255));
+        Posa(Option1[std::size_t(i)], 240, 300 + 280 * i, 1800, 255);
     }
     Option1[0]->setChecked(true);
     auto* larghezza = Cornice(this, QStringLiteral("Inserisci Larghezza ( mm )"), 5040, 2520, 2175, 1215);
     Text1 = new QLineEdit(larghezza);
-    Text1->setGeometry(px(240, 480, 1695, 315));
+    Posa(Text1, 240, 480, 1695, 315);
     auto* altezza = Cornice(this, QStringLiteral("Inserisci Altezza ( mm )"), 5040, 3960, 2175, 1215);
     Text2 = new QLineEdit(altezza);
-    Text2->setGeometry(px(240, 480, 1695, 315));
+    Posa(Text2, 240, 480, 1695, 315);
     Command2 = Pulsante(this, QStringLiteral("Salva Impostazioni"), 5040, 5520, 2175, 615);
     Command3 = Pulsante(this, QStringLiteral("Chiudi"), 5040, 6480, 2175, 615);
 
     for (int i = 0; i < 6; ++i) {
-        auto* l = new QLabel(QString::fromUtf8(Passi[i]), this);
+        auto* l = Etichetta(this, QString::fromUtf8(Passi[i]), 7680, AltiPassi[i], LarghezzaFinestra - 7680 - 120, 255);
         l->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-        l->setGeometry(px(7680, AltiPassi[i], LarghezzaFinestra - 7680 - 120, 255));
     }
 
     auto* urna = Cornice(this, QStringLiteral("URNA"), 7560, 3000, 3945, 2730);
@@ -84,21 +83,21 @@ ImpostaSchedina::ImpostaSchedina(Ospite* principale) : FinestraFiglia(principale
         auto* t = new QLineEdit(QString::number(i + 1), urna);
         t->setObjectName(QStringLiteral("Text3_%1").arg(i));
         t->setAlignment(Qt::AlignCenter);
-        t->setGeometry(px(UrnaSinistra + (UrnaLarghezza - 5) * (i % 10), UrnaAlto + UrnaPassoRiga * (i / 10),
-                          UrnaLarghezza, UrnaAltezza));
+        Posa(t, UrnaSinistra + (UrnaLarghezza - 5) * (i % 10), UrnaAlto + UrnaPassoRiga * (i / 10), UrnaLarghezza,
+             UrnaAltezza);
         Text3[std::size_t(i)] = t;
     }
     urna->resize(Text3[9]->geometry().right() + 1 + px(UrnaSinistra), urna->height());
 
     auto* righe = Cornice(this, QStringLiteral("Quante righe:"), 9960, 6360, 1455, 735);
     Combo1 = new QComboBox(righe);
-    Combo1->setGeometry(px(120, 300, 1215, 315));
+    Posa(Combo1, 120, 300, 1215, 315);
     Combo1->addItems({QStringLiteral("06"), QStringLiteral("09"), QStringLiteral("10"), QStringLiteral("15")});
     Combo1->setCurrentIndex(1);
     Command4 = Pulsante(this, QStringLiteral("Cancella Punti"), 7560, 6480, 2175, 615);
 
     Text4 = new QPlainTextEdit(QString::fromUtf8(Procedura), this);
-    Text4->setGeometry(px(12000, 3120, 5895, 2895));
+    Posa(Text4, 12000, 3120, 5895, 2895);
     Text4->setReadOnly(true);
     QPalette tavolozza = Text4->palette();
     tavolozza.setColor(QPalette::Base, tavolozza.color(QPalette::Button));

@@ -192,9 +192,7 @@ void SistemiOrtogonali::paginaSistemi(QWidget* p) {
     Posa(Label11, 6720, 3600, 2300, 300);
     Command13[0] = Nomina(Pulsante(p, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra")), "Command13_0");
     Posa(Command13[0], 9120, 3300, 1560, 495);
-    Command3[0] = Nomina(Pulsante(p, QString()), "Command3_0");
-    ImpostaAiuto(Command3[0], QStringLiteral("Guida in Linea"));
-    Posa(Command3[0], 9120, 3900, 1560, 495);
+    Command3[0] = Nomina(PulsanteAiuto(p, QStringLiteral("Guida in Linea"), 9120, 3900, 1560, 495), "Command3_0");
     Label22 = Nomina(Etichetta(p, QString(), Qt::AlignLeft | Qt::AlignTop), "Label22");
     Label22->setWordWrap(true);
     Label22->setText(qs(qn::TestoIstruzioni(*membro_->membro)));
@@ -290,9 +288,7 @@ void SistemiOrtogonali::paginaReruderu(QWidget* p) {
     Posa(Command5, 6880, 5640, 1500, 495);
     Command13[1] = Nomina(Pulsante(p, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra")), "Command13_1");
     Posa(Command13[1], 8460, 5640, 1100, 495);
-    Command3[1] = Nomina(Pulsante(p, QString()), "Command3_1");
-    ImpostaAiuto(Command3[1], QStringLiteral("Guida in Linea"));
-    Posa(Command3[1], 9640, 5640, 1040, 495);
+    Command3[1] = Nomina(PulsanteAiuto(p, QStringLiteral("Guida in Linea"), 9640, 5640, 1040, 495), "Command3_1");
     connect(Command5, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command5_Click(); }); });
     connect(Command6, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command6_Click(); }); });
 
@@ -372,9 +368,7 @@ void SistemiOrtogonali::paginaSpoglio(QWidget* p) {
     Posa(Command21, 7320, 2880, 1800, 495);
     Command13[2] = Nomina(Pulsante(p, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra")), "Command13_2");
     Posa(Command13[2], 7320, 3600, 1800, 495);
-    Command3[2] = Nomina(Pulsante(p, QString()), "Command3_2");
-    ImpostaAiuto(Command3[2], QStringLiteral("Guida in Linea"));
-    Posa(Command3[2], 9240, 3600, 1440, 495);
+    Command3[2] = Nomina(PulsanteAiuto(p, QStringLiteral("Guida in Linea"), 9240, 3600, 1440, 495), "Command3_2");
     connect(Command21, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command21_Click(); }); });
 
     connect(MSFlexGrid2, &FlexGrid::clicked, this,

@@ -7,6 +7,7 @@
 #include "tenlotto/Prontuario10eLotto.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/widgets/CaricaTabella.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -45,12 +46,10 @@ Prontuario10elotto::Prontuario10elotto(Ospite* principale)
     Label1->setFont(Arial(9.75));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setGeometry(px(120, 5040, 9255, 855));
+    Posa(Label1, 120, 5040, 9255, 855);
 
-    Command1 = new QPushButton(QStringLiteral("Chiudi"), this);
+    Command1 = Pulsante(this, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 9960, 5520, 1095, 375);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setToolTip(QStringLiteral("Chiudi Finestra"));
-    Command1->setGeometry(px(9960, 5520, 1095, 375));
     connect(Command1, &QPushButton::clicked, this, [this] { chiudiFinestra(); });
 
     Form_Load();

@@ -13,6 +13,7 @@
 #include "archive/Istantanea.h"
 #include "ui/services/Guida.h"
 #include "ui/stats/ComuneRuote.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/FiltroTasti.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -50,13 +51,6 @@ QColor Colore(int indice) {
 const char* const NomiRuote[10] = {"Bari", "Cagliari", "Firenze", "Genova", "Milano",
                                    "Napoli", "Palermo", "Roma", "Torino", "Venezia"};
 
-template <class T>
-T* In(QWidget* padre, int x, int y, int l, int a, T* w) {
-    w->setParent(padre);
-    w->setGeometry(px(x), px(y), px(l), px(a));
-    return w;
-}
-
 }  // namespace
 
 Cerchio::Cerchio(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("mnuCerchioCiclo"), Descrizione()) {
@@ -66,25 +60,23 @@ Cerchio::Cerchio(Ospite* principale) : FinestraFiglia(principale, QStringLiteral
     setPalette(sfondo);
     setAutoFillBackground(true);
 
-    Frame1 = In(this, 7000, 0, 4500, 7150, new QGroupBox);
-    Command2 = In(Frame1, 3360, 360, 1000, 615, new QPushButton(QStringLiteral("Chiudi")));
-    Command2->setToolTip(QStringLiteral("Chiudi Finestra"));
-    Command3 = In(Frame1, 3360, 1080, 1000, 615, new QPushButton);
-    ImpostaAiuto(Command3, QStringLiteral("Guida In Linea"));
-    Command1 = In(Frame1, 3360, 1800, 1000, 615, new QPushButton(QStringLiteral("Traccia")));
-    Command1->setToolTip(QStringLiteral("Disegna Tracce sul cerchio"));
-    Command4 = In(Frame1, 3360, 2520, 1000, 615, new QPushButton(QStringLiteral("◀ Ruota")));
-    Command4->setToolTip(QStringLiteral("Ruota elementi a sinistra"));
-    Command5 = In(Frame1, 3360, 3240, 1000, 615, new QPushButton(QStringLiteral("Ruota ▶")));
-    Command5->setToolTip(QStringLiteral("Ruota elementi a destra"));
+    Frame1 = Cornice(this, QString(), 7000, 0, 4500, 7150);
+    Command2 = Pulsante(Frame1, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 3360, 360, 1000, 615);
+    Command3 = PulsanteAiuto(Frame1, QStringLiteral("Guida In Linea"), 3360, 1080, 1000, 615);
+    Command1 = Pulsante(Frame1, QStringLiteral("Traccia"), QStringLiteral("Disegna Tracce sul cerchio"), 3360, 1800,
+                        1000, 615);
+    Command4 = Pulsante(Frame1, QStringLiteral("◀ Ruota"), QStringLiteral("Ruota elementi a sinistra"), 3360, 2520,
+                        1000, 615);
+    Command5 = Pulsante(Frame1, QStringLiteral("Ruota ▶"), QStringLiteral("Ruota elementi a destra"), 3360, 3240, 1000,
+                        615);
     for (auto [b, n] : {std::pair{Command1, "Command1"}, std::pair{Command2, "Command2"}, std::pair{Command3, "Command3"},
                         std::pair{Command4, "Command4"}, std::pair{Command5, "Command5"}})
         b->setObjectName(QString::fromLatin1(n));
 
-    QGroupBox* frame2 = In(Frame1, 480, 240, 2700, 2175, new QGroupBox(QStringLiteral("Ruote")));
+    QGroupBox* frame2 = Cornice(Frame1, QStringLiteral("Ruote"), 480, 240, 2700, 2175);
     for (int k = 0; k < 10; ++k) {
-        auto* o = In(frame2, k < 5 ? 240 : 1320, 240 + 240 * (k % 5), 1300, 240,
-                     new QRadioButton(QString::fromLatin1(NomiRuote[k])));
+        auto* o = new QRadioButton(QString::fromLatin1(NomiRuote[k]), frame2);
+        Posa(o, k < 5 ? 240 : 1320, 240 + 240 * (k % 5), 1300, 240);
         o->setObjectName(QStringLiteral("Option1_%1").arg(k));
         connect(o, &QRadioButton::clicked, this, [this] {
             Protetto(this, [&] {
@@ -94,7 +86,7 @@ Cerchio::Cerchio(Ospite* principale) : FinestraFiglia(principale, QStringLiteral
         });
         Option1[static_cast<std::size_t>(k)] = o;
     }
-    Label1 = In(frame2, 120, 1560, 2460, 460, new QLabel);
+    Label1 = Etichetta(frame2, QString(), 120, 1560, 2460, 460);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAutoFillBackground(true);
     QPalette nero = Label1->palette();
@@ -106,29 +98,34 @@ Cerchio::Cerchio(Ospite* principale) : FinestraFiglia(principale, QStringLiteral
     Label1->setFont(f12);
     Label1->setAlignment(Qt::AlignCenter);
 
-    QGroupBox* frame6 = In(Frame1, 480, 2520, 2700, 1092, new QGroupBox(QStringLiteral("Inserisci elementi :")));
-    text1 = In(frame6, 240, 260, 2300, 372, new QLineEdit);
+    QGroupBox* frame6 = Cornice(Frame1, QStringLiteral("Inserisci elementi :"), 480, 2520, 2700, 1092);
+    text1 = new QLineEdit(frame6);
+    Posa(text1, 240, 260, 2300, 372);
     text1->setObjectName(QStringLiteral("text1"));
     text1->setEnabled(false);
     FiltraTasti(text1, QStringLiteral("/0123456789 "));  // the clipboard is left alone
-    Check5 = In(frame6, 240, 700, 2300, 300, new QCheckBox(QStringLiteral("Attiva inserimento")));
+    Check5 = new QCheckBox(QStringLiteral("Attiva inserimento"), frame6);
+    Posa(Check5, 240, 700, 2300, 300);
     Check5->setObjectName(QStringLiteral("Check5"));
     connect(Check5, &QCheckBox::toggled, this, [this] { Protetto(this, [&] { Check5_Click(); }); });
 
-    QGroupBox* frame4 = In(Frame1, 480, 3720, 2700, 660, new QGroupBox(QStringLiteral("Distanze :")));
-    Text2 = In(frame4, 120, 260, 2460, 320, new QLineEdit);
-    QGroupBox* frame5 = In(Frame1, 480, 4440, 2700, 660, new QGroupBox(QStringLiteral("Diametrali :")));
-    Text3 = In(frame5, 120, 260, 2460, 320, new QLineEdit);
+    QGroupBox* frame4 = Cornice(Frame1, QStringLiteral("Distanze :"), 480, 3720, 2700, 660);
+    Text2 = new QLineEdit(frame4);
+    Posa(Text2, 120, 260, 2460, 320);
+    QGroupBox* frame5 = Cornice(Frame1, QStringLiteral("Diametrali :"), 480, 4440, 2700, 660);
+    Text3 = new QLineEdit(frame5);
+    Posa(Text3, 120, 260, 2460, 320);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text3->setObjectName(QStringLiteral("Text3"));
     Text2->setReadOnly(true);
     Text3->setReadOnly(true);
 
-    QGroupBox* frame3 = In(Frame1, 480, 5160, 2900, 1400, new QGroupBox(QStringLiteral("Opzioni")));
+    QGroupBox* frame3 = Cornice(Frame1, QStringLiteral("Opzioni"), 480, 5160, 2900, 1400);
     const char* opzioni[4] = {"Visualizza valori distanze", "Traccia diametrali", "Tracce spesse", "Solo diametrali"};
     QCheckBox** caselle[4] = {&Check1, &Check2, &Check3, &Check4};
     for (int i = 0; i < 4; ++i) {
-        *caselle[i] = In(frame3, 240, 300 + 250 * i, 2400, 250, new QCheckBox(QString::fromLatin1(opzioni[i])));
+        *caselle[i] = new QCheckBox(QString::fromLatin1(opzioni[i]), frame3);
+        Posa(*caselle[i], 240, 300 + 250 * i, 2400, 250);
         (*caselle[i])->setObjectName(QStringLiteral("Check%1").arg(i + 1));
     }
 

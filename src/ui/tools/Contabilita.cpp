@@ -54,7 +54,7 @@ Contabilita::Contabilita(Ospite* principale)
     QGroupBox* frame8 = Cornice(this, QStringLiteral("Note :"), 120, 3600, 4800, 1335);
     Nota = new QPlainTextEdit(frame8);
     Nota->setObjectName(QStringLiteral("Text5_5"));
-    Nota->setGeometry(px(120), px(280), px(4560), px(960));
+    Posa(Nota, 120, 280, 4560, 960);
 
     QGroupBox* frame4 = Cornice(this, QStringLiteral("Inserimento"), 5040, 120, 2295, 4815);
     FrameInserimento[0] = Cornice(frame4, QStringLiteral("Data (gg/mm/aaaa)"), 120, 360, 2055, 645);
@@ -67,12 +67,12 @@ Contabilita::Contabilita(Ospite* principale)
         auto* b = new QLineEdit(padre);
         b->setObjectName(QStringLiteral("Text5_%1").arg(i));
         if (i < 3) {
-            b->setGeometry(px(xData[i]), px(260), px(lData[i]), px(315));
+            Posa(b, xData[i], 260, lData[i], 315);
             b->setMaxLength(i == 2 ? 4 : 2);
             FiltraTasti(b, QStringLiteral("0123456789"), false);
             b->installEventFilter(this);  // the jumps to the next field
         } else {
-            b->setGeometry(px(120), px(260), px(1815), px(315));
+            Posa(b, 120, 260, 1815, 315);
             FiltraTasti(b, QStringLiteral("0123456789,."));
         }
         Colori(b, Qt::black, Qt::white);
@@ -93,22 +93,22 @@ Contabilita::Contabilita(Ospite* principale)
         connect(b, &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command1_Click(i); }); });
         Command1[static_cast<std::size_t>(i)] = b;
     }
-    Command1[3]->setGeometry(px(120), px(3240), px(2055), px(645));
-    Command1[4]->setGeometry(px(120), px(3960), px(2055), px(645));
-    Command1[2]->setGeometry(px(5160), px(2640), px(2055), px(645));
+    Posa(Command1[3], 120, 3240, 2055, 645);
+    Posa(Command1[4], 120, 3960, 2055, 645);
+    Posa(Command1[2], 5160, 2640, 2055, 645);
     Command1[2]->raise();
-    Command1[0]->setGeometry(px(7440), px(240), px(1575), px(960));
-    Command1[1]->setGeometry(px(9120), px(240), px(1575), px(960));
+    Posa(Command1[0], 7440, 240, 1575, 960);
+    Posa(Command1[1], 9120, 240, 1575, 960);
 
     QGroupBox* frame1 = Cornice(this, QStringLiteral("Bilancio"), 7440, 1320, 3315, 3615);
     QGroupBox* frame2 = Cornice(frame1, QStringLiteral("Anno :"), 150, 360, 1400, 720);
     QGroupBox* frame3 = Cornice(frame1, QStringLiteral("Mese :"), 1580, 360, 1600, 720);
     Combo1 = new QComboBox(frame2);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setGeometry(px(100), px(280), px(1200), px(360));
+    Posa(Combo1, 100, 280, 1200, 360);
     Combo2 = new QComboBox(frame3);
     Combo2->setObjectName(QStringLiteral("Combo2"));
-    Combo2->setGeometry(px(100), px(280), px(1400), px(360));
+    Posa(Combo2, 100, 280, 1400, 360);
     Combo2->addItem(QStringLiteral("Tutti"));
     for (int m = 1; m <= 12; ++m) {
         QString nome = qs(qn::NomeMese(m));
@@ -124,11 +124,10 @@ Contabilita::Contabilita(Ospite* principale)
     const char* etichette[3] = {"Giocate", "Vincite", "Bilancio"};
     QLineEdit** risultati[3] = {&Text1, &Text2, &Text3};
     for (int i = 0; i < 3; ++i) {
-        auto* l = new QLabel(QString::fromLatin1(etichette[i]), frame1);
-        l->setGeometry(px(240), px(1440 + 600 * i), px(900), px(300));
+        Etichetta(frame1, QString::fromLatin1(etichette[i]), 240, 1440 + 600 * i, 900, 300);
         auto* b = new QLineEdit(frame1);
         b->setObjectName(QStringLiteral("Text%1").arg(i + 1));
-        b->setGeometry(px(1200), px(1320 + 600 * i), px(1812), px(375));
+        Posa(b, 1200, 1320 + 600 * i, 1812, 375);
         b->setReadOnly(true);
         if (i < 2) Colori(b, QColor(0x80, 0x80, 0x80), Qt::white);
         *risultati[i] = b;

@@ -12,6 +12,7 @@
 #include "ui/services/Guida.h"
 #include "ui/services/StampaFinestra.h"
 #include "ui/stats/ComuneRuote.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stampante.h"
@@ -43,11 +44,11 @@ ElementiComuni::ElementiComuni(Ospite* principale)
     aggiornaAllAttivazione(false);
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(px(60), px(60), px(6400), px(4200));
+    Posa(Text1, 60, 60, 6400, 4200);
     Combo3 = new QComboBox(this);
     Combo3->setObjectName(QStringLiteral("Combo3"));
     for (const std::string& n : qn::FormazioniClassiche()) Combo3->addItem(qs(n));
-    Combo3->setGeometry(px(6600), px(60), px(1800), px(360));
+    Posa(Combo3, 6600, 60, 1800, 360);
     static const char* Testi[6] = {"", "Chiudi", "Filtra", "Incolla", "Stampa", "Cancella"};
     static const char* Suggerimenti[6] = {"Guida in Linea",         "Chiudi Finestra",
                                           "Filtra Elementi comuni", "Incolla Elementi nel Testo",
@@ -62,7 +63,7 @@ ElementiComuni::ElementiComuni(Ospite* principale)
             ImpostaAiuto(b, QString::fromLatin1(Suggerimenti[i]));
         else
             b->setToolTip(QString::fromLatin1(Suggerimenti[i]));
-        b->setGeometry(px(6600), px(560 + 620 * k), px(1800), px(520));
+        Posa(b, 6600, 560 + 620 * k, 1800, 520);
         connect(b, &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command1_Click(i); }); });
         Command1[static_cast<std::size_t>(i)] = b;
     }

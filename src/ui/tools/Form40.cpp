@@ -53,7 +53,7 @@ Form40::Form40(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("
     auto box = [this](QWidget* padre, int i, int x, int y, int l) {
         auto* b = new QLineEdit(padre);
         b->setObjectName(QStringLiteral("text1_%1").arg(i));
-        b->setGeometry(px(x), px(y), px(l), px(285));
+        Posa(b, x, y, l, 285);
         b->setAlignment(Qt::AlignRight);
         b->installEventFilter(this);
         text1[static_cast<std::size_t>(i)] = b;
@@ -67,12 +67,12 @@ Form40::Form40(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("
         Text2[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Text2_%1").arg(i));
         Text2[static_cast<std::size_t>(i)]->setReadOnly(true);
         Text2[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
-        Text2[static_cast<std::size_t>(i)]->setGeometry(px(i == 0 ? 480 : 600), px(240), px(435), px(430));
+        Posa(Text2[static_cast<std::size_t>(i)], i == 0 ? 480 : 600, 240, 435, 430);
         auto* s = new QScrollBar(Qt::Vertical, f);
         FrecceSpin(s);
         s->setObjectName(QStringLiteral("VScroll1_%1").arg(i));
         s->setRange(1, 10);
-        s->setGeometry(px(i == 0 ? 930 : 1050), px(280), px(255), px(380));
+        Posa(s, i == 0 ? 930 : 1050, 280, 255, 380);
         connect(s, &QScrollBar::valueChanged, this, [this, i] { VScroll1_Change(i); });
         VScroll1[static_cast<std::size_t>(i)] = s;
     }
@@ -94,7 +94,7 @@ Form40::Form40(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("
     for (int p = 0; p < 6; ++p) {
         auto* o = new QRadioButton(QString::fromLatin1(NomiSorti[p]), realizzata);
         o->setObjectName(QStringLiteral("Option1_%1").arg(p));
-        o->setGeometry(px(240), px(240 + 240 * p), px(1400), px(255));
+        Posa(o, 240, 240 + 240 * p, 1400, 255);
         gruppo_->addButton(o, p);
         connect(o, &QRadioButton::clicked, this, [this] { Protetto(this, [&] { CalcolaVincita(); }); });
         Option1[static_cast<std::size_t>(p)] = o;
@@ -108,7 +108,7 @@ Form40::Form40(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("
     fe.setBold(true);
     euro->setFont(fe);
     euro->setAlignment(Qt::AlignCenter);
-    euro->setGeometry(px(120), px(200), px(735), px(380));
+    Posa(euro, 120, 200, 735, 380);
     box(Cornice(imp, QStringLiteral("Ritenuta"), 360, 1080, 975, 615), 21, 120, 240, 735);
 
     for (int i = 0; i < 22; ++i) {
@@ -136,7 +136,7 @@ Form40::Form40(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("
             b->setToolTip(QString::fromUtf8(Suggerimenti[i]));
         else
             ImpostaAiuto(b, QStringLiteral("Guida in Linea"));
-        b->setGeometry(px(5280), px(2160 + 1080 * i), px(1455), px(735));
+        Posa(b, 5280, 2160 + 1080 * i, 1455, 735);
         connect(b, &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command1_Click(i); }); });
         Command1[static_cast<std::size_t>(i)] = b;
     }

@@ -8,6 +8,7 @@
 #include "tools/FormazioniNumeriche.h"
 #include "ui/services/Guida.h"
 #include "ui/stats/ComuneRuote.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
 
@@ -34,11 +35,11 @@ FormazioniNumeriche::FormazioniNumeriche(Ospite* principale)
     connect(List2, &QListWidget::currentRowChanged, this, [this] { List2_Click(); });
 
     // Client area 7290 x 3555 twips: the text on the left, the list and buttons on the right.
-    List1->setGeometry(px(60), px(60), px(5040), px(3435));
-    Frame1->setGeometry(px(5160), px(0), px(2070), px(2460));
-    List2->setGeometry(px(100), px(260), px(1870), px(2100));
-    Command1[0]->setGeometry(px(5160), px(2580), px(1000), px(615));
-    Command1[1]->setGeometry(px(6230), px(2580), px(1000), px(615));
+    Posa(List1, 60, 60, 5040, 3435);
+    Posa(Frame1, 5160, 0, 2070, 2460);
+    Posa(List2, 100, 260, 1870, 2100);
+    Posa(Command1[0], 5160, 2580, 1000, 615);
+    Posa(Command1[1], 6230, 2580, 1000, 615);
     setFixedSize(px(7290), px(3555));
     List2->setCurrentRow(0);
 }

@@ -19,6 +19,7 @@
 #include "ui/services/Guida.h"
 #include "ui/stats/ComuneRuote.h"
 #include "ui/tools/Strumenti.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/FrecceSpin.h"
 #include "ui/widgets/FiltroTasti.h"
 #include "ui/widgets/Messaggi.h"
@@ -43,8 +44,7 @@ Progressioninew::Progressioninew(Ospite* principale)
     intitola(QStringLiteral("Progressioninew"), QStringLiteral("Progressioni di Gioco"));
     aggiornaAllAttivazione(false);
 
-    auto* impostazioni = new QGroupBox(QStringLiteral("Impostazioni di gioco"), this);
-    impostazioni->setGeometry(px(60), px(0), px(9840), px(2300));
+    auto* impostazioni = Cornice(this, QStringLiteral("Impostazioni di gioco"), 60, 0, 9840, 2300);
     struct Controllo {
         int indice;
         const char* cornice;
@@ -61,13 +61,12 @@ Progressioninew::Progressioninew(Ospite* principale)
         {6, "Puntata Iniziale", 0, 20000, "Stabilisce la puntata di partenza", 120, 1260},
     };
     for (const Controllo& c : controlli) {
-        auto* f = new QGroupBox(QString::fromUtf8(c.cornice), impostazioni);
-        f->setGeometry(px(c.x), px(c.y), px(c.indice == 6 ? 2700 : 1320), px(900));
+        auto* f = Cornice(impostazioni, QString::fromUtf8(c.cornice), c.x, c.y, c.indice == 6 ? 2700 : 1320, 900);
         auto* s = new QScrollBar(Qt::Vertical, f);
         FrecceSpin(s);
         s->setObjectName(QStringLiteral("VScroll%1").arg(c.indice));
         s->setRange(c.minimo, c.massimo);
-        s->setGeometry(px(c.indice == 6 ? 2340 : 960), px(240), px(255), px(600));
+        Posa(s, c.indice == 6 ? 2340 : 960, 240, 255, 600);
         VScroll[static_cast<std::size_t>(c.indice)] = s;
         if (c.indice == 6) {
             // The twentieths of a euro beside the whole euros.
@@ -75,51 +74,47 @@ Progressioninew::Progressioninew(Ospite* principale)
             FrecceSpin(v);
             v->setObjectName(QStringLiteral("VScroll1"));
             v->setRange(10, 20000);
-            v->setGeometry(px(2040), px(240), px(255), px(600));
+            Posa(v, 2040, 240, 255, 600);
             VScroll[1] = v;
             s->setPageStep(5);
         }
         const int li = c.indice == 6 ? 1 : c.indice;
         auto* l = new QLabel(f);
         l->setObjectName(QStringLiteral("Label%1").arg(li));
-        l->setGeometry(px(120), px(360), px(c.indice == 6 ? 1850 : 800), px(360));
+        Posa(l, 120, 360, c.indice == 6 ? 1850 : 800, 360);
         l->setToolTip(c.indice == 2 ? SuggerimentoPercentuale : QString::fromUtf8(c.suggerimento));
         Label[static_cast<std::size_t>(li)] = l;
     }
-    auto* fs = new QGroupBox(QStringLiteral("Per la Sorte di"), impostazioni);
-    fs->setGeometry(px(5640), px(260), px(1800), px(900));
+    auto* fs = Cornice(impostazioni, QStringLiteral("Per la Sorte di"), 5640, 260, 1800, 900);
     Combo1 = new QComboBox(fs);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     for (const auto& s : qn::Sorti) Combo1->addItem(qs(s.nome));
     Combo1->setToolTip(QStringLiteral("Imposta per quale sorte giochi"));
-    Combo1->setGeometry(px(120), px(360), px(1560), px(360));
-    auto* fd = new QGroupBox(QStringLiteral("Data Iniziale:"), impostazioni);
-    fd->setGeometry(px(2880), px(1260), px(2700), px(900));
+    Posa(Combo1, 120, 360, 1560, 360);
+    auto* fd = Cornice(impostazioni, QStringLiteral("Data Iniziale:"), 2880, 1260, 2700, 900);
     text1 = new QDateEdit(fd);
     text1->setObjectName(QStringLiteral("text1"));
     text1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     text1->setCalendarPopup(true);
     text1->setToolTip(QStringLiteral("Imposta la data di partenza"));
-    text1->setGeometry(px(120), px(360), px(2000), px(360));
+    Posa(text1, 120, 360, 2000, 360);
     FiltraTasti(text1->findChild<QLineEdit*>(), QStringLiteral("/0123456789-"));
-    auto* fr = new QGroupBox(QStringLiteral("Estrazioni di recupero"), impostazioni);
-    fr->setGeometry(px(5640), px(1260), px(4080), px(980));
+    auto* fr = Cornice(impostazioni, QStringLiteral("Estrazioni di recupero"), 5640, 1260, 4080, 980);
     const Controllo recupero[] = {
         {7, "Quante estrazioni", 0, 100, "Imposta per quante estrazioni giocare", 120, 240},
         {8, "Vincita minima netta %", -20000, 20000, "", 2040, 240},
     };
     for (const Controllo& c : recupero) {
-        auto* f = new QGroupBox(QString::fromUtf8(c.cornice), fr);
-        f->setGeometry(px(c.x), px(c.y), px(1920), px(700));
+        auto* f = Cornice(fr, QString::fromUtf8(c.cornice), c.x, c.y, 1920, 700);
         auto* s = new QScrollBar(Qt::Vertical, f);
         FrecceSpin(s);
         s->setObjectName(QStringLiteral("VScroll%1").arg(c.indice));
         s->setRange(c.minimo, c.massimo);
-        s->setGeometry(px(1560), px(220), px(255), px(440));
+        Posa(s, 1560, 220, 255, 440);
         VScroll[static_cast<std::size_t>(c.indice)] = s;
         auto* l = new QLabel(f);
         l->setObjectName(QStringLiteral("Label%1").arg(c.indice));
-        l->setGeometry(px(120), px(280), px(1350), px(320));
+        Posa(l, 120, 280, 1350, 320);
         l->setToolTip(c.indice == 8 ? SuggerimentoPercentuale : QString::fromUtf8(c.suggerimento));
         Label[static_cast<std::size_t>(c.indice)] = l;
     }

@@ -12,6 +12,7 @@
 #include "ui/app/MenuPrincipale.h"
 #include "ui/services/Guida.h"
 #include "ui/usertables/ServiziTabelle.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -33,16 +34,14 @@ void Sposta(QListWidget* da, int riga, QListWidget* a) {
 OrganizzaTabelle::OrganizzaTabelle(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("mnuTabella_0"), QString()) {
     intitola(QStringLiteral("OrganizzaTabelle"), QStringLiteral("Organizza Tabelle Utente"));
 
-    auto* attive = new QGroupBox(QStringLiteral("Tabelle Attive"), this);
-    attive->setGeometry(px(120, 120, 3255, 3615));
+    auto* attive = Cornice(this, QStringLiteral("Tabelle Attive"), 120, 120, 3255, 3615);
     List1 = new QListWidget(attive);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(px(120, 300, 3015, 3195));
-    auto* nuove = new QGroupBox(QStringLiteral("Organizza Tabelle"), this);
-    nuove->setGeometry(px(5280, 120, 3255, 3615));
+    Posa(List1, 120, 300, 3015, 3195);
+    auto* nuove = Cornice(this, QStringLiteral("Organizza Tabelle"), 5280, 120, 3255, 3615);
     List2 = new QListWidget(nuove);
     List2->setObjectName(QStringLiteral("List2"));
-    List2->setGeometry(px(120, 300, 3015, 3195));
+    Posa(List2, 120, 300, 3015, 3195);
 
     struct Voce {
         int indice;
@@ -60,10 +59,9 @@ OrganizzaTabelle::OrganizzaTabelle(Ospite* principale) : FinestraFiglia(principa
         {1, "Chiudi", "Chiudi Finestra", 1620, 3900},
     };
     for (const Voce& v : voci) {
-        auto* b = new QPushButton(QString::fromUtf8(v.testo), this);
+        auto* b = Pulsante(this, QString::fromUtf8(v.testo), QString::fromUtf8(v.suggerimento), v.x, v.y,
+                           v.indice <= 2 ? 1335 : 1575, 375);
         b->setObjectName(QStringLiteral("Command%1").arg(v.indice));
-        b->setToolTip(QString::fromUtf8(v.suggerimento));
-        b->setGeometry(px(v.x, v.y, v.indice <= 2 ? 1335 : 1575, 375));
         Command[std::size_t(v.indice)] = b;
     }
     Command[2]->setIcon(IconaGuida());

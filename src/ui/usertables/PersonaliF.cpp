@@ -65,23 +65,23 @@ PersonaliF::PersonaliF(Ospite* principale)
     Command2 = Pulsante(inserimento, QStringLiteral("Deseleziona"), QString(), 200, 3500, 1455, 375);
     Label6 = new QLabel(inserimento);
     Label6->setObjectName(QStringLiteral("Label6"));
-    Label6->setGeometry(px(1800, 3560, 1000, 255));
+    Posa(Label6, 1800, 3560, 1000, 255);
 
     auto* nome = Cornice(gestione, QStringLiteral("Nominativo Tabella :"), 3960, 120, 4815, 735);
     Text1 = new QLineEdit(nome);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(px(120, 300, 4575, 315));
+    Posa(Text1, 120, 300, 4575, 315);
     Text1->setEnabled(false);
     auto* serie = Cornice(gestione, QStringLiteral("Serie:"), 3960, 960, 4815, 855);
     Label1 = new QLabel(serie);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(px(120, 270, 4575, 480));
+    Posa(Label1, 120, 270, 4575, 480);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* inTabella = Cornice(gestione, QStringLiteral("Serie in Tabella:"), 3960, 1920, 4815, 2415);
     List1 = new QListWidget(inTabella);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(px(120, 270, 4575, 2025));
+    Posa(List1, 120, 270, 4575, 2025);
 
     const char* const testi4[5] = {"Nuova Tabella", "Salva", "Annulla", "Aggiungi Serie", "Cancella Listato"};
     const char* const suggerimenti4[5] = {"Attiva inserimento Tabella", "Salva Tabella inserita", "Annulla inserimento",
@@ -104,11 +104,11 @@ PersonaliF::PersonaliF(Ospite* principale)
     auto* tabelle = Cornice(archivio, QStringLiteral("Archivio Tabelle"), 120, 120, 3375, 4215);
     List2 = new QListWidget(tabelle);
     List2->setObjectName(QStringLiteral("List2"));
-    List2->setGeometry(px(120, 270, 3135, 3825));
+    Posa(List2, 120, 270, 3135, 3825);
     auto* inArchivio = Cornice(archivio, QStringLiteral("Serie in Tabella"), 3600, 120, 5175, 4215);
     List3 = new QListWidget(inArchivio);
     List3->setObjectName(QStringLiteral("List3"));
-    List3->setGeometry(px(120, 270, 4935, 3825));
+    Posa(List3, 120, 270, 4935, 3825);
 
     const char* const testi6[8] = {"Chiudi", "", "Elabora Serie", "Elabora Tabella", "Elimina Serie", "Elimina Tabella",
                                    "Rinomina Tabella", "Aggiungi Serie"};
@@ -158,7 +158,7 @@ PersonaliF::PersonaliF(Ospite* principale)
 void PersonaliF::ImpostaForm() {
     PreparaGrigliaNumeri(MSFlexGrid1);
     MSFlexGrid1->move(px(200), px(400));
-    SSTab1->setGeometry(px(50, 50, 10710, 4875));
+    Posa(SSTab1, 50, 50, 10710, 4875);
     SSTab1->setCurrentIndex(0);
     griglia_.Deseleziona();
     mostraGriglia();

@@ -1,10 +1,12 @@
 #include "ui/widgets/Controlli.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/Misure.h"
 
 namespace qnui {
@@ -27,6 +29,17 @@ QPushButton* Pulsante(QWidget* padre, const QString& testo, const QString& sugge
     return b;
 }
 
+void ImpostaAiuto(QPushButton* b, const QString& suggerimento) {
+    b->setIcon(IconaGuida());
+    b->setToolTip(suggerimento);
+}
+
+QPushButton* PulsanteAiuto(QWidget* padre, const QString& suggerimento, int x, int y, int l, int a) {
+    QPushButton* b = Pulsante(padre, QString(), x, y, l, a);
+    ImpostaAiuto(b, suggerimento);
+    return b;
+}
+
 QGroupBox* Cornice(QWidget* padre, const QString& titolo, int x, int y, int l, int a) {
     auto* f = new QGroupBox(titolo, padre);
     Posa(f, x, y, l, a);
@@ -43,6 +56,13 @@ QLabel* Etichetta(QWidget* padre, const QString& testo, int x, int y, int l, int
     QLabel* e = Etichetta(padre, testo, allineamento);
     Posa(e, x, y, l, a);
     return e;
+}
+
+QComboBox* Tendina(QWidget* padre, const QStringList& voci, int x, int y, int l, int a) {
+    auto* c = new QComboBox(padre);
+    c->addItems(voci);
+    Posa(c, x, y, l, a);
+    return c;
 }
 
 QLabel* Riquadro(QWidget* padre, const QString& titolo, int x, int y, int l, int a) {

@@ -7,8 +7,10 @@
 // on the control the helper returns.
 
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -24,12 +26,20 @@ QPushButton* Pulsante(QWidget* padre, const QString& testo, const QString& sugge
 QPushButton* Pulsante(QWidget* padre, const QString& testo, int x, int y, int l, int a);
 QPushButton* Pulsante(QWidget* padre, const QString& testo, const QString& suggerimento, int x, int y, int l, int a);
 
+// The look of a help button: the help picture and `suggerimento` as its tooltip.
+void ImpostaAiuto(QPushButton* b, const QString& suggerimento);
+// A help button: no caption, the help look.
+QPushButton* PulsanteAiuto(QWidget* padre, const QString& suggerimento, int x, int y, int l, int a);
+
 // A titled frame.
 QGroupBox* Cornice(QWidget* padre, const QString& titolo, int x, int y, int l, int a);
 
 // A label; `allineamento`, when given, replaces the label's own (left, centred vertically).
 QLabel* Etichetta(QWidget* padre, const QString& testo = QString(), Qt::Alignment allineamento = {});
 QLabel* Etichetta(QWidget* padre, const QString& testo, int x, int y, int l, int a, Qt::Alignment allineamento = {});
+
+// A drop-down list holding `voci`.
+QComboBox* Tendina(QWidget* padre, const QStringList& voci, int x, int y, int l, int a);
 
 // A figure in its own titled frame: the frame stands at (x, y, l, a) and holds a centred
 // empty label 120 twips from its sides, 270 from its top and 90 from its bottom. Returns

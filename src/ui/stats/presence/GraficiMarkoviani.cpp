@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/GraficoBarre.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -31,11 +32,11 @@ GraficiMarkoviani::GraficiMarkoviani(Ospite* principale, qn::GraficoMarkoviano g
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
     Command1->setToolTip(QStringLiteral("Trasla Grafico"));
-    Command1->setGeometry(px(50, 50, 375, 315));
+    Posa(Command1, 50, 50, 375, 315);
     Command2 = new QPushButton(this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
-    Command2->setGeometry(px(LarghezzaGrafico - 80 - 50 - 375), px(50), px(375), px(315));
+    Posa(Command2, LarghezzaGrafico - 80 - 50 - 375, 50, 375, 315);
     connect(Command1, &QPushButton::clicked, this, [this] { Protetto(this, [this] { TraslaIndietro(); }); });
     connect(Command2, &QPushButton::clicked, this, [this] { Protetto(this, [this] { TraslaAvanti(); }); });
 

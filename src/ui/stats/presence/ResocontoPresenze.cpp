@@ -44,13 +44,6 @@ QLabel* Pannello(QWidget* padre, int x, int y, int l, int a) {
     return p;
 }
 
-// The help button: the help picture and no caption.
-QPushButton* PulsanteAiuto(QWidget* padre, int x, int y, int l, int a) {
-    auto* b = Pulsante(padre, QString(), QString(), x, y, l, a);
-    ImpostaAiuto(b, QStringLiteral("Guida in Linea"));
-    return b;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- ResocontoPresenze
@@ -79,7 +72,7 @@ void ResocontoPresenze::creaResoconto(const QString& nome, int x, int y, int lar
     Resoconto->setReadOnly(true);
     Resoconto->setLineWrapMode(QPlainTextEdit::NoWrap);
     Resoconto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Resoconto->setGeometry(px(x, y, larghezza, altezza));
+    Posa(Resoconto, x, y, larghezza, altezza);
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPointSizeF(8);
     Resoconto->setFont(f);
@@ -166,8 +159,7 @@ MembroPresenze MembroSoglie(qn::TipoResoconto tipo) {
 ResocontoSoglie::ResocontoSoglie(Ospite* principale, qn::TipoResoconto tipo)
     : ResocontoPresenze(principale, MembroSoglie(tipo)), tipo_(tipo) {
     const bool integrali = tipo == qn::TipoResoconto::Integrali;
-    Frame1 = new QGroupBox(QStringLiteral("Ruote"), this);
-    Frame1->setGeometry(px(120, 120, 2172, 1092));
+    Frame1 = Cornice(this, QStringLiteral("Ruote"), 120, 120, 2172, 1092);
     creaRuote(Frame1, 240, 480, 1692);
 
     Frame2 = new QGroupBox(QStringLiteral("Statistiche"), this);
@@ -193,12 +185,12 @@ ResocontoSoglie::ResocontoSoglie(Ospite* principale, qn::TipoResoconto tipo)
         Testo[i]->setObjectName(QString::fromLatin1(NomiTesto[i]));
         Testo[i]->setReadOnly(true);
         Testo[i]->setAlignment(Qt::AlignCenter);
-        Testo[i]->setGeometry(px(960, y - 120, 680, 375));
+        Posa(Testo[i], 960, y - 120, 680, 375);
         Barra[i] = new QScrollBar(Qt::Vertical, Frame2);
         FrecceSpin(Barra[i]);
         Barra[i]->setObjectName(QString::fromLatin1(NomiBarra[i]));
         Barra[i]->setRange(0, 100);
-        Barra[i]->setGeometry(px(1660, y - 100, 255, 375));
+        Posa(Barra[i], 1660, y - 100, 255, 375);
         // The box always shows the threshold the next report uses.
         connect(Barra[i], &QScrollBar::valueChanged, this,
                 [this, i](int v) { Testo[i]->setText(qs(qn::TestoCentesimiBreve(v))); });
@@ -214,7 +206,7 @@ ResocontoSoglie::ResocontoSoglie(Ospite* principale, qn::TipoResoconto tipo)
 
     Pannello(this, 2400, 240, 1455, 3735);
     Command1[0] = Pulsante(this, QStringLiteral("Elabora"), QStringLiteral("Ricerca Elementi"), 2520, 360, 1215, 615);
-    Command1[1] = PulsanteAiuto(this, 2520, 1080, 1215, 615);
+    Command1[1] = PulsanteAiuto(this, QStringLiteral("Guida in Linea"), 2520, 1080, 1215, 615);
     Command1[2] = Pulsante(this, QStringLiteral("Salva"), QString(), 2520, 1800, 1215, 615);
     Command1[3] = Pulsante(this, QStringLiteral("Apri File"), QString(), 2520, 2520, 1215, 615);
     Command1[4] = Pulsante(this, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 2520, 3240, 1215, 615);
@@ -270,37 +262,33 @@ void ResocontoSoglie::Elabora() {
 Markoviane::Markoviane(Ospite* principale)
     : ResocontoPresenze(principale, {QStringLiteral("Markoviane"), QStringLiteral("Statistica di Presenza Markoviane"),
                                      QStringLiteral("mnuMarkoviane"), qn::PrefissoMarkoviane, false}) {
-    auto* frame1 = new QGroupBox(QStringLiteral("Ruote"), this);
+    auto* frame1 = Cornice(this, QStringLiteral("Ruote"), 120, 120, 2172, 1092);
     frame1->setObjectName(QStringLiteral("Frame1"));
-    frame1->setGeometry(px(120, 120, 2172, 1092));
     creaRuote(frame1, 240, 360, 1692);
 
-    auto* frame2 = new QGroupBox(QStringLiteral("Statistica  AH"), this);
+    auto* frame2 = Cornice(this, QStringLiteral("Statistica  AH"), 120, 1320, 2172, 1212);
     frame2->setObjectName(QStringLiteral("Frame2"));
-    frame2->setGeometry(px(120, 1320, 2172, 1212));
-    auto* frame4 = new QGroupBox(QStringLiteral("Sincroni"), frame2);
+    auto* frame4 = Cornice(frame2, QStringLiteral("Sincroni"), 360, 360, 1572, 732);
     frame4->setObjectName(QStringLiteral("Frame4"));
-    frame4->setGeometry(px(360, 360, 1572, 732));
     Combo2 = new QComboBox(frame4);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->addItem(QStringLiteral("Tutti"));
     for (int k = 1; k <= 5; ++k) Combo2->addItem(QStringLiteral("Livello %1").arg(k));
     Combo2->setGeometry(px(120), px(240), px(1332), Combo2->sizeHint().height());
 
-    auto* frame3 = new QGroupBox(QStringLiteral("Grafico"), this);
+    auto* frame3 = Cornice(this, QStringLiteral("Grafico"), 120, 2640, 2172, 1812);
     frame3->setObjectName(QStringLiteral("Frame3"));
-    frame3->setGeometry(px(120, 2640, 2172, 1812));
     Command2 = Pulsante(frame3, QStringLiteral("Grafico"), QStringLiteral("Costruisci Grafico"), 290, 360, 1572, 615);
     Command2->setObjectName(QStringLiteral("Command2"));
     Label2 = new QLabel(QStringLiteral("Estrazioni :"), frame3);
     Label2->move(px(240), px(1080));
     text1 = new QLineEdit(frame3);
     text1->setObjectName(QStringLiteral("text1"));
-    text1->setGeometry(px(290, 1320, 1180, 420));
+    Posa(text1, 290, 1320, 1180, 420);
     VScroll1 = new QScrollBar(Qt::Vertical, frame3);
     FrecceSpin(VScroll1);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
-    VScroll1->setGeometry(px(1470, 1320, 372, 420));
+    Posa(VScroll1, 1470, 1320, 372, 420);
     VScroll1->setRange(10, std::max(10, sessione().numeroEstrazioni()));
     // The box takes digits, "." and "/" only: every other key is dropped, Backspace too.
     text1->installEventFilter(this);
@@ -322,7 +310,7 @@ Markoviane::Markoviane(Ospite* principale)
     Command1[3] = Pulsante(this, QStringLiteral("Apri File"), QString(), 3600, 360, 975, 735);
     Command1[2] = Pulsante(this, QStringLiteral("Salva"), QString(), 4680, 360, 975, 735);
     Command1[4] = Pulsante(this, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 5760, 360, 975, 735);
-    Command1[1] = PulsanteAiuto(this, 6840, 360, 975, 735);
+    Command1[1] = PulsanteAiuto(this, QStringLiteral("Guida in Linea"), 6840, 360, 975, 735);
     for (int i = 0; i < 5; ++i) Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
     creaResoconto(QStringLiteral("Text2"), 2400, 1440, 5535, 3012);
 
@@ -410,14 +398,12 @@ GraficiMarkoviani* Markoviane::Grafico() {
 Sincroni::Sincroni(Ospite* principale)
     : ResocontoPresenze(principale, {QStringLiteral("Sincroni"), QStringLiteral("Sincroni"),
                                      QStringLiteral("mnuSincroni"), {}, true}) {
-    auto* frame1 = new QGroupBox(QStringLiteral("Ruote"), this);
+    auto* frame1 = Cornice(this, QStringLiteral("Ruote"), 120, 120, 3375, 1092);
     frame1->setObjectName(QStringLiteral("Frame1"));
-    frame1->setGeometry(px(120, 120, 3375, 1092));
     creaRuote(frame1, 240, 480, 2895);
 
-    auto* frame5 = new QGroupBox(QStringLiteral("Sincroni"), this);
+    auto* frame5 = Cornice(this, QStringLiteral("Sincroni"), 120, 1320, 3375, 1572);
     frame5->setObjectName(QStringLiteral("Frame5"));
-    frame5->setGeometry(px(120, 1320, 3375, 1572));
     static constexpr int Posti[5][2] = {{360, 360}, {360, 720}, {360, 1080}, {1800, 360}, {1800, 720}};
     for (int k = 0; k < 5; ++k) {
         Check3[k] = new QCheckBox(QStringLiteral("Liv_%1").arg(k + 1), frame5);
@@ -432,7 +418,7 @@ Sincroni::Sincroni(Ospite* principale)
     Pannello(this, 120, 3120, 3375, 735);
     Command1[0] = Pulsante(this, QStringLiteral("Elabora"), QStringLiteral("Visualizza Sincroni"), 240, 3240, 975, 495);
     Command1[2] = Pulsante(this, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 1320, 3240, 975, 495);
-    Command1[1] = PulsanteAiuto(this, 2400, 3240, 975, 495);
+    Command1[1] = PulsanteAiuto(this, QStringLiteral("Guida in Linea"), 2400, 3240, 975, 495);
     for (int i = 0; i < 3; ++i) Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
     creaResoconto(QStringLiteral("Text1"), 3600, 240, 5532, 3612);
 
