@@ -610,10 +610,9 @@ void Tabellone::CalcolaFasce() {
     const qn::ConteggiFasce c = qn::ContaFasce(*snap, HScroll1->value(), LimitiFasce);
     FlexGrid* g = MSFlexGrid2;
     g->setRedraw(false);
-    for (int k = 1; k <= LimitiFasce.attive && k < g->cols(); ++k) {
-        g->setColAlignment(k, Qt::AlignCenter);
-        for (int w = 1; w <= qn::NumeroRuote; ++w) g->setTextMatrix(w, k, QString::number(c[std::size_t(w)][std::size_t(k)]));
-    }
+    const int fasce = std::min(LimitiFasce.attive, g->cols() - 1);
+    for (int k = 1; k <= fasce; ++k) g->setColAlignment(k, Qt::AlignCenter);
+    CaricaCelle(*g, qn::CelleConteggiFasce(c, fasce), 1, 1);
     g->setRedraw(true);
 }
 
@@ -624,22 +623,10 @@ void Tabellone::CaricaDati(int ruota) {
     FlexGrid* g = MSFlexGrid3;
     g->setRedraw(false);
     g->setRows(d.righe());
-    const int n = LimitiFasce.attive;
-    for (int b = 1; b <= n; ++b)
-        for (int p = 0; p < 5; ++p) {
-            const auto& numeri = d.numeri[std::size_t(b)][std::size_t(p)];
-            for (std::size_t i = 0; i < numeri.size(); ++i)
-                g->setTextMatrix(int(i) + 2, 5 * (b - 1) + p + 1, QString::number(numeri[i]));
-        }
-    const auto didascalie = qn::DidascalieFasce(LimitiFasce);
-    const QColor luce = palette().color(QPalette::Midlight);
-    const QColor rilievo = palette().color(QPalette::Light);
-    for (int r = 2; r < g->rows(); ++r) g->setTextMatrix(r, 0, QString::number(r - 1));
-    for (int c = 1; c < g->cols(); ++c) {
-        const int j = (c - 1) / 5;
-        g->setTextMatrix(0, c, qs(didascalie[std::size_t(j)]));
-        for (int r = 2; r < g->rows(); ++r) g->setCellBackColor(r, c, j % 2 == 0 ? luce : rilievo);
-    }
+    const auto rgb = [](const QColor& c) { return qn::ColoreRGB{uint8_t(c.red()), uint8_t(c.green()), uint8_t(c.blue())}; };
+    // The headings are the frame's (telaioDettaglio), for the same bands.
+    CaricaCelle(*g, qn::CelleDettaglioFasce(d, LimitiFasce, rgb(palette().color(QPalette::Midlight)),
+                                            rgb(palette().color(QPalette::Light))), 2, 0);
     g->resize(g->colWidth(1) * g->cols() + px(798), 12 * std::max(g->rowHeight(0), 1));
     g->setRedraw(true);
 }
