@@ -300,4 +300,46 @@ TEST(Fasce, ConteggiEDettaglioComeIlTabellone) {
     }
 }
 
+// The band grids: the counts beside the wheels, and a wheel's detail below its headings,
+// each cell against the engine's lists; the bands alternate their fill.
+TEST(Fasce, CelleDelleGriglie) {
+    const Istantanea& s = qntest::IstantaneaReale();
+    const ColoreRGB chiaro{1, 2, 3}, rilievo{4, 5, 6};
+    LimitiFasce tre;
+    tre.attive = 3;
+    for (int32_t e : {s.ultimo, int32_t(3960), int32_t(3)})
+        for (const LimitiFasce& l : {LimitiFasce{}, tre}) {
+            SCOPED_TRACE(std::to_string(e) + " " + std::to_string(l.attive));
+            const ConteggiFasce c = ContaFasce(s, e, l);
+            for (int fasce : {l.attive, 1}) {
+                const TabellaCelle t = CelleConteggiFasce(c, fasce);
+                ASSERT_EQ(t.righe, NumeroRuote);
+                ASSERT_EQ(t.colonne, fasce);
+                for (int w = 1; w <= NumeroRuote; ++w)
+                    for (int b = 1; b <= fasce; ++b)
+                        ASSERT_EQ(t(w - 1, b - 1), std::to_string(c[std::size_t(w)][std::size_t(b)])) << w << " " << b;
+            }
+            for (int w : {1, 7, 10}) {
+                const DettaglioFasce d = DettaglioFasceRuota(TabelloneLotto(s, e, w), l);
+                const TabellaCelle t = CelleDettaglioFasce(d, l, chiaro, rilievo);
+                ASSERT_EQ(t.righe, d.righe() - 2);
+                ASSERT_EQ(t.colonne, 5 * l.attive + 1);
+                for (int r = 0; r < t.righe; ++r) {
+                    ASSERT_EQ(t(r, 0), std::to_string(r + 1));
+                    ASSERT_FALSE(t.at(r, 0).sfondo);
+                }
+                for (int b = 1; b <= l.attive; ++b)
+                    for (int p = 0; p < 5; ++p) {
+                        const int col = 5 * (b - 1) + p + 1;
+                        const auto& v = d.numeri[std::size_t(b)][std::size_t(p)];
+                        for (int r = 0; r < t.righe; ++r) {
+                            ASSERT_EQ(t(r, col), std::size_t(r) < v.size() ? std::to_string(v[std::size_t(r)]) : std::string())
+                                << w << " " << b << " " << p << " " << r;
+                            ASSERT_EQ(t.at(r, col).sfondo, b == 2 || b == 4 || b == 6 ? rilievo : chiaro);
+                        }
+                    }
+            }
+        }
+}
+
 }  // namespace

@@ -312,6 +312,88 @@ const ArchivioNazionale& Reale() {
     return a;
 }
 
+// The board's and the year view's grids, cell by cell against the engine's rows and the
+// records: on the small archive above and on the real one.
+TEST(RuotaNazionale, CelleDelTabelloneEDellAnno) {
+    ArchivioNazionale piccolo;
+    for (const auto& n : {std::array<int16_t, 5>{1, 2, 3, 4, 5}, std::array<int16_t, 5>{6, 7, 0, 9, 10},
+                          std::array<int16_t, 5>{6, 7, 8, 9, 10}}) {
+        piccolo.numeri.push_back(n);
+        Maschera90 m;
+        for (int x : n)
+            if (x > 0) m.aggiungi(x);
+        piccolo.maschere.push_back(m);
+        piccolo.date.push_back(Data{static_cast<int16_t>(piccolo.numeri.size()), 3, 2000});
+    }
+    const ColoreRGB grigio{128, 128, 128}, ciano{0, 255, 255};
+    const char* const posizioni[] = {"I", "II", "III", "IV", "V"};
+    const ArchivioNazionale& reale = Reale();
+    const IndiceAnni anni = IndiceAnniNazionale(reale);
+    struct Caso {
+        const ArchivioNazionale* a;
+        int32_t da, prima, ultima;
+    };
+    for (const Caso& k : {Caso{&piccolo, 3, 1, 3}, Caso{&piccolo, 1, 2, 2}, Caso{&reale, reale.quante(), anni.primaDi(0),
+                          anni.ultimaDi(0)}, Caso{&reale, reale.quante() / 2, anni.primaDi(anni.quanti() - 1),
+                          anni.ultimaDi(anni.quanti() - 1)}}) {
+        SCOPED_TRACE(std::to_string(k.da) + " " + std::to_string(k.prima));
+        const TabelloneNazionale t = CalcolaTabelloneNazionale(*k.a, k.da);
+        const TabellaCelle g = CelleTabelloneNazionale(t);
+        ASSERT_EQ(g.righe, 2 + int(t.righe.size()));
+        ASSERT_EQ(g.colonne, 7);
+        EXPECT_EQ(g.righeFisse, 2);
+        EXPECT_EQ(g.colonneFisse, 1);
+        EXPECT_TRUE(g.unisci);
+        EXPECT_EQ(g.unisciRighe, std::vector<bool>{true});
+        EXPECT_EQ(g.unisciColonne, (std::vector<bool>{true, false, false, false, false, false, true}));
+        for (int c = 1; c <= 5; ++c) {
+            EXPECT_EQ(g(0, c), "Tabellone Analitico");
+            EXPECT_EQ(g(1, c), posizioni[c - 1]);
+        }
+        for (int r : {0, 1}) EXPECT_EQ(g(r, 0) + g(r, 6), "  ");
+        for (std::size_t d = 0; d < t.righe.size(); ++d) {
+            const int r = 2 + int(d);
+            ASSERT_EQ(g(r, 0), std::to_string(d));
+            for (int p = 0; p < 5; ++p) {
+                const int n = t.righe[d][std::size_t(p)];
+                ASSERT_EQ(g(r, p + 1), n > 0 ? std::to_string(n) : std::string()) << d << " " << p;
+            }
+            const bool conta = t.conteggi[d] > 0;
+            ASSERT_EQ(g(r, 6), conta ? std::to_string(t.conteggi[d]) : std::string());
+            ASSERT_EQ(g.at(r, 6).sfondo, conta ? std::optional(grigio) : std::nullopt);
+            ASSERT_EQ(g.at(r, 6).colore, conta ? std::optional(ciano) : std::nullopt);
+            ASSERT_FALSE(g.at(r, 0).sfondo);
+        }
+
+        const TabellaCelle y = CelleAnnoNazionale(*k.a, k.prima, k.ultima);
+        ASSERT_EQ(y.righe, 2 + k.ultima - k.prima + 1);
+        ASSERT_EQ(y.colonne, 6);
+        EXPECT_EQ(y.righeFisse, 2);
+        EXPECT_EQ(y.colonneFisse, 1);
+        EXPECT_TRUE(y.unisci);
+        EXPECT_EQ(y.unisciRighe, std::vector<bool>{true});
+        EXPECT_EQ(y.unisciColonne, std::vector<bool>{true});
+        const std::string anno = std::to_string(k.a->date[std::size_t(k.prima - 1)].Anno);
+        EXPECT_EQ(y(0, 0), anno);
+        EXPECT_EQ(y(1, 0), anno);
+        for (int c = 1; c <= 5; ++c) {
+            EXPECT_EQ(y(0, c), "Archivio Esteso");
+            EXPECT_EQ(y(1, c), posizioni[c - 1]);
+        }
+        for (int32_t rec = k.prima; rec <= k.ultima; ++rec) {
+            const int r = 2 + rec - k.prima;
+            const auto i = std::size_t(rec - 1);
+            ASSERT_EQ(y(r, 0), GiornoMese(k.a->date[i]));
+            ASSERT_EQ(y.at(r, 0).sfondo, grigio);
+            ASSERT_EQ(y.at(r, 0).colore, ciano);
+            for (int p = 0; p < 5; ++p) {
+                const int v = k.a->numeri[i][std::size_t(p)];
+                ASSERT_EQ(y(r, p + 1), v < 1 ? std::string("--") : std::to_string(v)) << rec << " " << p;
+            }
+        }
+    }
+}
+
 TEST(RuotaNazionaleReale, GruppiComeIlGemello) {
     const auto& a = Reale();
     for (auto t : {TipoGruppi::Decine, TipoGruppi::Figure, TipoGruppi::Cadenze, TipoGruppi::Controfigure}) {

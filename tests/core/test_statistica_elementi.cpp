@@ -401,3 +401,56 @@ TEST(StatisticaEstratti, CelleDellaGriglia) {
         for (int c : {0, 2, 5}) ASSERT_FALSE(t.at(r, c).sfondo);
     }
 }
+
+// The details grid: an outing list and its presence report, each line in its row after
+// its place in the list; a number never out leaves one row saying so.
+TEST(StatisticaEstratti, CelleDeiDettagli) {
+    const auto s = IstantaneaDa(Piccolo());
+    struct Caso {
+        int ruota, numero;
+        std::size_t uscite;
+    };
+    for (const Caso& c : {Caso{RuotaTutte, 7, 3}, Caso{1, 1, 3}, Caso{1, 2, 1}, Caso{1, 90, 0}}) {
+        SCOPED_TRACE(std::to_string(c.ruota) + " " + std::to_string(c.numero));
+        const ElencoUscite elenco = ElencoSortiteEstratto(s, 1, 6, c.ruota, c.numero);
+        ASSERT_EQ(elenco.uscite.size(), c.uscite);
+        const TabellaCelle e = CelleElencoUscite(elenco);
+        ASSERT_EQ(e.colonne, 2);
+        if (c.uscite == 0) {
+            ASSERT_EQ(e.righe, 1);
+            EXPECT_EQ(e(0, 0), "");
+            EXPECT_FALSE(e.at(0, 0).valore);
+            EXPECT_EQ(e(0, 1), "Mai sortiti");
+        } else {
+            ASSERT_EQ(e.righe, int(c.uscite));
+        }
+        for (std::size_t i = 0; i < elenco.righe.size(); ++i) {
+            EXPECT_EQ(e(int(i), 0), std::to_string(i + 1));
+            EXPECT_EQ(e.at(int(i), 0).valore, int64_t(i + 1));
+            EXPECT_EQ(e(int(i), 1), elenco.righe[i]);
+        }
+
+        const ReportPresenze report = PresenzeEstratto(elenco, c.numero);
+        const TabellaCelle p = CellePresenze(report);
+        ASSERT_EQ(p.righe, 2 + int(report.righe.size()));
+        ASSERT_EQ(p.colonne, 2);
+        EXPECT_EQ(p.righeFisse, 2);
+        EXPECT_EQ(p.colonneFisse, 1);
+        EXPECT_EQ(p(0, 1), report.titolo);
+        EXPECT_EQ(p(1, 1), report.sottotitolo);
+        for (int r : {0, 1}) {
+            EXPECT_TRUE(p.at(r, 1).grassetto);
+            EXPECT_EQ(p.at(r, 1).punti, 10);
+            EXPECT_EQ(p(r, 0), "");
+        }
+        EXPECT_FALSE(p.at(0, 1).sfondo);
+        EXPECT_EQ(p.at(1, 1).sfondo, (ColoreRGB{128, 128, 128}));
+        EXPECT_EQ(p.at(1, 1).colore, (ColoreRGB{255, 255, 255}));
+        for (std::size_t i = 0; i < report.righe.size(); ++i) {
+            EXPECT_EQ(p(int(i) + 2, 0), std::to_string(i + 1));
+            EXPECT_EQ(p.at(int(i) + 2, 0).valore, int64_t(i + 1));
+            EXPECT_EQ(p(int(i) + 2, 1), report.righe[i]);
+            EXPECT_FALSE(p.at(int(i) + 2, 1).sfondo);
+        }
+    }
+}

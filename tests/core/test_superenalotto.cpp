@@ -348,6 +348,51 @@ TEST(TabelloneSuper, EsempiDellaRegola) {
     EXPECT_EQ(l.ritardoMassimoNumeri, 14);                   // the numbers of draw 2
 }
 
+// The board's grid: its heading row, then each engine row in its cells, the delay and
+// count columns in the given colour on grey, the SuperStar on olive, the blue marker on
+// the delay of the row the engine names.
+TEST(TabelloneSuper, CelleDellaGriglia) {
+    const TabellaCelle h = IntestazioneTabelloneSuper();
+    ASSERT_EQ(h.righe, 1);
+    ASSERT_EQ(h.colonne, 10);
+    EXPECT_EQ(h.righeFisse, 1);
+    EXPECT_EQ(h.larghezze, (std::vector<int>{650, 980, 980, 980, 980, 980, 980, 980, 750, 980}));
+    const std::vector<std::string> titoli{"Rit >>", "I", "II", "III", "IV", "V", "VI", "Jolly", "Star", "Somma"};
+    for (int c = 0; c < 10; ++c) {
+        EXPECT_EQ(h(0, c), titoli[std::size_t(c)]);
+        EXPECT_EQ(h.at(0, c).punti, c == 0 ? 8 : 10);
+        EXPECT_EQ(h.allineamenti[std::size_t(c)], AllineamentoColonna::Centro);
+    }
+    EXPECT_FALSE(h.at(0, 0).colore);
+    EXPECT_EQ(h.at(0, 7).colore, (ColoreRGB{0, 0, 255}));
+    EXPECT_EQ(h.at(0, 9).colore, (ColoreRGB{255, 0, 0}));
+
+    const ColoreRGB testo{250, 240, 230}, grigio{128, 128, 128}, oliva{192, 192, 0}, blu{0, 0, 255};
+    const IstantaneaSuper& s = IstantaneaSuperReale();
+    const IndiceTabelloneSuper ix = IndicizzaTabelloneSuper(s);
+    for (const auto& [v, jolly] : {std::pair{1, false}, std::pair{ix.quante(), true}, std::pair{ix.quante() / 2, false}}) {
+        SCOPED_TRACE(v);
+        const TabelloneSuper t = CalcolaTabelloneSuper(ix, v, jolly, ModoStar::OgniEstrazione);
+        const TabellaCelle g = CelleTabelloneSuper(t, testo);
+        ASSERT_EQ(g.righe, int(t.righe.size()));
+        ASSERT_EQ(g.colonne, 10);
+        const auto numero = [](int n) { return n > 0 ? std::to_string(n) : std::string(); };
+        for (int d = 0; d < g.righe; ++d) {
+            const RigaTabelloneSuper& r = t.righe[std::size_t(d)];
+            ASSERT_EQ(g(d, 0), std::to_string(d));
+            for (int c = 0; c < 7; ++c) ASSERT_EQ(g(d, c + 1), numero(r.numeri[std::size_t(c)])) << d << " " << c;
+            ASSERT_EQ(g(d, 8), numero(r.star));
+            ASSERT_EQ(g(d, 9), numero(r.somma));
+            ASSERT_EQ(g.at(d, 0).sfondo, d == t.ritardoMassimoNumeri ? blu : grigio) << d;
+            ASSERT_EQ(g.at(d, 9).sfondo, grigio);
+            ASSERT_EQ(g.at(d, 0).colore, testo);
+            ASSERT_EQ(g.at(d, 9).colore, testo);
+            ASSERT_EQ(g.at(d, 8).sfondo, oliva);
+            for (int c = 1; c <= 7; ++c) ASSERT_FALSE(g.at(d, c).sfondo || g.at(d, c).colore);
+        }
+    }
+}
+
 // ---- statistics tables ----
 
 TEST(StatisticaSuper, GruppiDellaTabella) {

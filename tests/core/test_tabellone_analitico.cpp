@@ -181,6 +181,72 @@ std::vector<ScritturaCella> PrimiCinqueForzaBruta(const Istantanea& s, int32_t e
     return v;
 }
 
+// The board's grid as the window shows it, cell by cell against the engine's rows: the
+// headings, the delay and count columns, every other chosen wheel shaded, the columns
+// of a wheel not chosen hidden.
+TEST(TabelloneAnalitico, CelleDellaGriglia) {
+    const Istantanea piccolo = Piccolo();
+    const auto& s = Reale();
+    struct Caso {
+        const Istantanea* archivio;
+        int32_t estrazione;
+        std::vector<int> ruote;      // chosen
+        std::vector<int> ombreggiate;  // shaded
+    };
+    const std::vector<Caso> casi{
+        {&piccolo, 6, {1, 2}, {1}},
+        {&piccolo, 1, {2}, {2}},
+        {&s, s.ultimo, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 3, 5, 7, 9}},
+        {&s, 3962, {2, 4, 5, 10}, {2, 5}},
+    };
+    const ColoreRGB grigioChiaro{224, 224, 224}, rossoScuro{128, 0, 0}, grigio{128, 128, 128}, ciano{0, 255, 255},
+        grigioScuro{64, 64, 64}, verde{0, 255, 0};
+    const char* const posizioni[] = {"I", "II", "III", "IV", "V"};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.estrazione);
+        std::array<bool, NumeroRuote + 1> scelte{};
+        for (int w : k.ruote) scelte[std::size_t(w)] = true;
+        const TabelloneAnalitico t = CalcolaTabelloneAnalitico(*k.archivio, k.estrazione, scelte);
+        const auto righe = RigheTabellone(t);
+        const TabellaCelle g = CelleTabelloneAnalitico(t, 100.4);
+        ASSERT_EQ(g.righe, t.righe());
+        ASSERT_EQ(g.colonne, ColonneTabelloneAnalitico);
+        EXPECT_EQ(g.righeFisse, 2);
+        EXPECT_EQ(g.colonneFisse, 0);
+        EXPECT_TRUE(g.unisci);
+        EXPECT_EQ(g.unisciRighe, std::vector<bool>{true});
+        EXPECT_EQ(g.allineamenti, std::vector<AllineamentoColonna>(52, AllineamentoColonna::Centro));
+        EXPECT_EQ(g.larghezze[0], 151);
+        EXPECT_EQ(g.larghezze[51], 100);
+        EXPECT_EQ(g(1, 0), "»");
+        EXPECT_EQ(g.at(1, 0).punti, 10);
+        for (int c = 1; c <= 50; ++c) {
+            const int w = (c - 1) / 5 + 1;
+            const bool scelta = std::find(k.ruote.begin(), k.ruote.end(), w) != k.ruote.end();
+            const bool ombra = std::find(k.ombreggiate.begin(), k.ombreggiate.end(), w) != k.ombreggiate.end();
+            EXPECT_EQ(g.larghezze[std::size_t(c)], scelta ? 100 : 0) << c;
+            EXPECT_EQ(g(0, c), NomiRuoteEstesi()[std::size_t(w)]);
+            EXPECT_TRUE(g.at(0, c).grassetto);
+            EXPECT_EQ(g(1, c), posizioni[(c - 1) % 5]);
+            for (int r = 2; r < g.righe; ++r) {
+                const int n = std::size_t(r - 2) < righe.size() ? righe[std::size_t(r - 2)].numeri[std::size_t(c - 1)] : 0;
+                ASSERT_EQ(g(r, c), n ? std::to_string(n) : std::string()) << r << " " << c;
+                ASSERT_EQ(g.at(r, c).sfondo, ombra ? std::optional(grigioChiaro) : std::nullopt) << r << " " << c;
+                ASSERT_EQ(g.at(r, c).colore, ombra ? std::optional(rossoScuro) : std::nullopt) << r << " " << c;
+            }
+        }
+        for (int r = 2; r < g.righe; ++r) {
+            const int32_t conteggio = std::size_t(r - 2) < righe.size() ? righe[std::size_t(r - 2)].conteggio : 0;
+            EXPECT_EQ(g(r, 0), std::to_string(r - 2));
+            EXPECT_EQ(g.at(r, 0).sfondo, grigio);
+            EXPECT_EQ(g.at(r, 0).colore, ciano);
+            EXPECT_EQ(g(r, 51), conteggio ? std::to_string(conteggio) : std::string());
+            EXPECT_EQ(g.at(r, 51).sfondo, grigioScuro);
+            EXPECT_EQ(g.at(r, 51).colore, conteggio ? std::optional(verde) : std::nullopt);
+        }
+    }
+}
+
 TEST(TabelloneAnalitico, PosizionePrecedenteDegliUltimiCinque) {
     // On the small archive: 22 of BA (draw 3, position I) came out before at draw 1.
     const Istantanea piccolo = Piccolo();

@@ -342,6 +342,20 @@ TEST_P(TestiInteri, RuotaNazionale) {
     verifica(apri("mnuNazionale"), QStringLiteral("mnuNazionale"));
 }
 
+// The late numbers table opens only when asked for: its headings whole as well.
+TEST_P(TestiInteri, RitardatariDellaRuotaNazionale) {
+    QWidget* w = apri("mnuNazionale");
+    ASSERT_NE(w, nullptr);
+    QRadioButton* estratti = nullptr;
+    for (QRadioButton* o : w->findChildren<QRadioButton*>())
+        if (o->text() == QStringLiteral("Estratti")) estratti = o;
+    ASSERT_NE(estratti, nullptr);
+    ASSERT_TRUE(qntestui::ScegliScheda(w->findChild<QTabWidget*>(), QStringLiteral("Statistiche")));
+    ASSERT_TRUE(qntestui::CliccaComeUtente(estratti));
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    verifica(w, QStringLiteral("mnuNazionale Estratti Ritardatari"));
+}
+
 TEST_P(TestiInteri, ArchivioFinestraPrincipaleEAvvisi) {
     auto* a = qobject_cast<Archivio*>(apri("mnuArchivio"));
     ASSERT_NE(a, nullptr);

@@ -1,6 +1,7 @@
 #include "boards/FasceRitardo.h"
 
 #include <algorithm>
+#include <string>
 
 namespace qn {
 
@@ -79,6 +80,27 @@ DettaglioFasce DettaglioFasceRuota(const TabelloneRuota& t, const LimitiFasce& l
         d.numeri[std::size_t(f)][std::size_t(t.posizione[std::size_t(n)])].push_back(n);
     }
     return d;
+}
+
+TabellaCelle CelleConteggiFasce(const ConteggiFasce& c, int fasce) {
+    TabellaCelle t(NumeroRuote, std::max(fasce, 0));
+    for (int w = 1; w <= NumeroRuote; ++w)
+        for (int b = 1; b <= fasce; ++b) t(w - 1, b - 1) = std::to_string(c[std::size_t(w)][std::size_t(b)]);
+    return t;
+}
+
+TabellaCelle CelleDettaglioFasce(const DettaglioFasce& d, const LimitiFasce& l, ColoreRGB chiaro, ColoreRGB rilievo) {
+    const int n = l.attive;
+    TabellaCelle t(d.righe() - 2, 5 * n + 1);
+    for (int r = 0; r < t.righe; ++r) t(r, 0) = std::to_string(r + 1);
+    for (int b = 1; b <= n; ++b)
+        for (int p = 0; p < 5; ++p) {
+            const int c = 5 * (b - 1) + p + 1;
+            const auto& numeri = d.numeri[std::size_t(b)][std::size_t(p)];
+            for (std::size_t i = 0; i < numeri.size(); ++i) t(int(i), c) = std::to_string(numeri[i]);
+            for (int r = 0; r < t.righe; ++r) t.at(r, c).sfondo = b % 2 == 1 ? chiaro : rilievo;
+        }
+    return t;
 }
 
 }  // namespace qn

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "boards/TabelloneAnalitico.h"
+#include "common/TabellaCelle.h"
 
 namespace qn {
 
@@ -61,6 +62,10 @@ ConteggiFasce ContaFasce(const std::array<TabelloneRuota, NumeroRuote + 1>& tabe
 // The boards of the ten wheels as of draw `estrazione`, and their band counts.
 ConteggiFasce ContaFasce(const Istantanea& s, int32_t estrazione, const LimitiFasce& l);
 
+// The counts as the band grid shows them beside its wheel names and below its captions:
+// row w - 1 for wheel w, column b - 1 for band b = 1..`fasce`.
+TabellaCelle CelleConteggiFasce(const ConteggiFasce& c, int fasce);
+
 // The band detail of one wheel: band b (1..n) and position p (0..4) list the numbers of
 // the band whose last outing was at position p, by increasing delay.
 struct DettaglioFasce {
@@ -69,5 +74,10 @@ struct DettaglioFasce {
     int righe() const;
 };
 DettaglioFasce DettaglioFasceRuota(const TabelloneRuota& t, const LimitiFasce& l);
+// The detail's rows as its grid shows them below its two heading rows, d.righe() - 2 of
+// them and 5 columns per active band after the first: the row's number from 1, then,
+// under band b and position p, the band's numbers of that position one per row. The
+// cells of the bands are on `chiaro` for bands 1, 3, 5 and on `rilievo` for the others.
+TabellaCelle CelleDettaglioFasce(const DettaglioFasce& d, const LimitiFasce& l, ColoreRGB chiaro, ColoreRGB rilievo);
 
 }  // namespace qn

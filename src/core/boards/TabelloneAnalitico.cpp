@@ -1,5 +1,6 @@
 #include "boards/TabelloneAnalitico.h"
 
+#include <cmath>
 #include <numeric>
 
 #include "archive/AccessoEstrazioni.h"
@@ -70,6 +71,59 @@ std::vector<RigaTabellone> RigheTabellone(const TabelloneAnalitico& t) {
     }
     for (std::size_t d = 0; d < righe.size(); ++d) righe[d].conteggio = t.conteggi[d];
     return righe;
+}
+
+TabellaCelle CelleTabelloneAnalitico(const TabelloneAnalitico& t, double larghezzaColonna) {
+    static const char* const Posizioni[] = {"I", "II", "III", "IV", "V"};
+    constexpr int Conteggio = ColonneTabelloneAnalitico - 1;
+    const ColoreRGB grigioChiaro{224, 224, 224}, rossoScuro{128, 0, 0}, grigio{128, 128, 128}, ciano{0, 255, 255},
+        grigioScuro{64, 64, 64}, verde{0, 255, 0};
+    const int colonna = static_cast<int>(std::nearbyint(larghezzaColonna));
+
+    TabellaCelle g(t.righe(), ColonneTabelloneAnalitico);
+    g.righeFisse = 2;
+    g.unisci = true;
+    g.unisciRighe = {true};
+    g.allineamenti.assign(std::size_t(ColonneTabelloneAnalitico), AllineamentoColonna::Centro);
+    g.larghezze.assign(std::size_t(ColonneTabelloneAnalitico), colonna);
+    g.larghezze[0] = static_cast<int>(std::nearbyint(1.5 * larghezzaColonna));
+    for (int c = 1; c < Conteggio; ++c) {
+        const int w = (c - 1) / 5 + 1;
+        g(0, c) = NomiRuoteEstesi()[std::size_t(w)];
+        g.at(0, c).grassetto = true;
+        g(1, c) = Posizioni[(c - 1) % 5];
+        if (!t.scelte[std::size_t(w)]) g.larghezze[std::size_t(c)] = 0;
+    }
+    g(1, 0) = "»";
+    g.at(1, 0).punti = 10;
+
+    int dispari = 0;
+    for (int w = 1; w <= NumeroRuote; ++w) {
+        if (!t.scelte[std::size_t(w)] || ++dispari % 2 == 0) continue;
+        for (int r = 2; r < g.righe; ++r)
+            for (int p = 1; p <= 5; ++p) {
+                CellaTabella& x = g.at(r, 5 * (w - 1) + p);
+                x.sfondo = grigioChiaro;
+                x.colore = rossoScuro;
+            }
+    }
+    const auto righe = RigheTabellone(t);
+    for (std::size_t d = 0; d < righe.size(); ++d) {
+        const int r = int(d) + 2;
+        for (std::size_t c = 0; c < righe[d].numeri.size(); ++c)
+            if (const int n = righe[d].numeri[c]) g(r, int(c) + 1) = std::to_string(n);
+        if (righe[d].conteggio > 0) {
+            g(r, Conteggio) = std::to_string(righe[d].conteggio);
+            g.at(r, Conteggio).colore = verde;
+        }
+    }
+    for (int r = 2; r < g.righe; ++r) {
+        g(r, 0) = std::to_string(r - 2);
+        g.at(r, 0).sfondo = grigio;
+        g.at(r, 0).colore = ciano;
+        g.at(r, Conteggio).sfondo = grigioScuro;
+    }
+    return g;
 }
 
 MatriceCelle MatriceTabellone(const TabelloneAnalitico& t) {

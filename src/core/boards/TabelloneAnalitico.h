@@ -20,6 +20,7 @@
 #include "archive/Istantanea.h"
 #include "archive/Maschera90.h"
 #include "boards/Evidenzia.h"
+#include "common/TabellaCelle.h"
 
 namespace qn {
 
@@ -105,6 +106,15 @@ struct RigaTabellone {
     int32_t conteggio = 0;
 };
 std::vector<RigaTabellone> RigheTabellone(const TabelloneAnalitico& t);
+
+// The board's grid as the window shows it: two fixed heading rows (row 0 the wheel
+// names in bold, joined along the row; row 1 the positions "I".."V" and "»" in column 0,
+// 10 points), every column centred; the delay rows as RigheTabellone gives them, the
+// delay cyan on grey, the count green on dark grey, and every other chosen wheel (the
+// first, third, ...) dark red on light grey. `larghezzaColonna` is the width of a
+// position column in twips, rounded to the twip: the delay column is half as wide again,
+// the count column as wide, the columns of a wheel not chosen are hidden.
+TabellaCelle CelleTabelloneAnalitico(const TabelloneAnalitico& t, double larghezzaColonna);
 
 // The previous positions of the numbers of delay 0: for each wheel, each number of row 2
 // of `m` (the board's grid as shown) is looked up in the wheel's earlier drawn draws,

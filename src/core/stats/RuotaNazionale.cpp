@@ -136,6 +136,65 @@ TabelloneNazionale RigheTabelloneNazionale(const TabelloneRuota& t) {
     return out;
 }
 
+namespace {
+
+const char* const PosizioniNazionale[] = {"I", "II", "III", "IV", "V"};
+const ColoreRGB GrigioNazionale{128, 128, 128}, CianoNazionale{0, 255, 255};
+
+}  // namespace
+
+TabellaCelle CelleTabelloneNazionale(const TabelloneNazionale& t) {
+    TabellaCelle g(2 + static_cast<int>(t.righe.size()), 7);
+    g.righeFisse = 2;
+    g.colonneFisse = 1;
+    g.unisci = true;
+    g.unisciRighe = {true};
+    g.unisciColonne = {true, false, false, false, false, false, true};
+    for (int c = 1; c <= 6; ++c) g(0, c) = "Tabellone Analitico";
+    for (int c = 1; c <= 5; ++c) g(1, c) = PosizioniNazionale[c - 1];
+    for (std::size_t d = 0; d < t.righe.size(); ++d) {
+        const int r = 2 + static_cast<int>(d);
+        g(r, 0) = std::to_string(d);
+        for (int p = 0; p < NumeriPerRuota; ++p)
+            if (const int n = t.righe[d][static_cast<std::size_t>(p)]; n > 0) g(r, p + 1) = std::to_string(n);
+        if (t.conteggi[d] > 0) {
+            CellaTabella& x = g.at(r, 6);
+            x.testo = std::to_string(t.conteggi[d]);
+            x.sfondo = GrigioNazionale;
+            x.colore = CianoNazionale;
+        }
+    }
+    for (int r = 0; r < 2; ++r) g(r, 0) = g(r, 6) = " ";
+    return g;
+}
+
+TabellaCelle CelleAnnoNazionale(const ArchivioNazionale& a, int32_t prima, int32_t ultima) {
+    TabellaCelle g(2 + (ultima - prima + 1), 6);
+    g.righeFisse = 2;
+    g.colonneFisse = 1;
+    g.unisci = true;
+    g.unisciRighe = {true};
+    g.unisciColonne = {true};
+    for (int c = 1; c <= 5; ++c) {
+        g(0, c) = "Archivio Esteso";
+        g(1, c) = PosizioniNazionale[c - 1];
+    }
+    for (int32_t rec = prima; rec <= ultima; ++rec) {
+        const int r = 2 + (rec - prima);
+        const auto i = static_cast<std::size_t>(rec - 1);
+        CellaTabella& data = g.at(r, 0);
+        data.testo = GiornoMese(a.date[i]);
+        data.sfondo = GrigioNazionale;
+        data.colore = CianoNazionale;
+        for (int p = 0; p < NumeriPerRuota; ++p) {
+            const int v = a.numeri[i][static_cast<std::size_t>(p)];
+            g(r, p + 1) = v < 1 ? std::string("--") : std::to_string(v);
+        }
+    }
+    g(0, 0) = g(1, 0) = std::to_string(a.date[static_cast<std::size_t>(prima - 1)].Anno);
+    return g;
+}
+
 IndiceAnni IndiceAnniNazionale(const ArchivioNazionale& a) {
     IndiceAnni x;
     x.ultima = a.quante();

@@ -14,6 +14,7 @@
 #include "archive/Record.h"
 #include "boards/IndiceAnni.h"
 #include "boards/TabelloneAnalitico.h"
+#include "common/TabellaCelle.h"
 #include "usertables/Formazioni.h"
 
 namespace qn {
@@ -89,6 +90,18 @@ TabelloneNazionale CalcolaTabelloneNazionale(const ArchivioNazionale& a, int32_t
 // The rows of a board the boards' engine built over the national stream (the backward
 // scan above).
 TabelloneNazionale RigheTabelloneNazionale(const TabelloneRuota& t);
+
+// The board's grid: two fixed heading rows ("Tabellone Analitico" over the numbers,
+// joined along row 0; the positions "I".."V" in row 1; a blank in the corners), one fixed
+// column; row d + 2 the delay d, the numbers in their places and, when it holds any, the
+// row's count cyan on grey. Columns 0 and 6 join equal neighbours.
+TabellaCelle CelleTabelloneNazionale(const TabelloneNazionale& t);
+
+// The year view of records `prima`..`ultima` (1-based): two fixed heading rows ("Archivio
+// Esteso" over the numbers, joined along row 0; the positions in row 1; the year of
+// record `prima` in column 0 of both, which joins equal neighbours), then one row per
+// record: "d-m" cyan on grey, the five numbers, "--" for a place without one.
+TabellaCelle CelleAnnoNazionale(const ArchivioNazionale& a, int32_t prima, int32_t ultima);
 
 // The year index of the national archive (records 1-based), built as the boards build
 // the Lotto one: a new year wherever the year changes between consecutive records.

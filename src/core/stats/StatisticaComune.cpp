@@ -81,4 +81,44 @@ ReportPresenze ContaPresenze(const std::vector<UscitaRuota>& uscite, Maschera90 
     return r;
 }
 
+namespace {
+
+void Posto(CellaTabella& x, int64_t v) {
+    x.testo = std::to_string(v);
+    x.valore = v;
+}
+
+}  // namespace
+
+TabellaCelle CelleElencoUscite(const ElencoUscite& elenco) {
+    const int k = static_cast<int>(elenco.righe.size());
+    TabellaCelle t(std::max(k, 1), 2);
+    for (int i = 0; i < k; ++i) {
+        Posto(t.at(i, 0), i + 1);
+        t(i, 1) = elenco.righe[static_cast<std::size_t>(i)];
+    }
+    if (k == 0) t(0, 1) = TestoMaiSortiti;
+    return t;
+}
+
+TabellaCelle CellePresenze(const ReportPresenze& report) {
+    const int n = static_cast<int>(report.righe.size());
+    TabellaCelle t(2 + n, 2);
+    t.righeFisse = 2;
+    t.colonneFisse = 1;
+    for (int r : {0, 1}) {
+        CellaTabella& x = t.at(r, 1);
+        x.testo = r == 0 ? report.titolo : report.sottotitolo;
+        x.punti = 10;
+        x.grassetto = true;
+    }
+    t.at(1, 1).sfondo = ColoreRGB{128, 128, 128};
+    t.at(1, 1).colore = ColoreRGB{255, 255, 255};
+    for (int i = 0; i < n; ++i) {
+        Posto(t.at(i + 2, 0), i + 1);
+        t(i + 2, 1) = report.righe[static_cast<std::size_t>(i)];
+    }
+    return t;
+}
+
 }  // namespace qn

@@ -11,6 +11,7 @@
 #include "archive/Istantanea.h"
 #include "common/Avanzamento.h"
 #include "common/IntervalloRicerca.h"
+#include "common/TabellaCelle.h"
 
 namespace qn {
 
@@ -60,6 +61,11 @@ struct ElencoUscite {
     std::vector<std::string> righe;     // RigaUscita of each outing
 };
 
+// The outing list as the details grid shows it below its heading row, two columns: the
+// outing's place in the list (1, 2, ..., kept as a number) and its line; no outing
+// leaves one row reading TestoMaiSortiti.
+TabellaCelle CelleElencoUscite(const ElencoUscite& elenco);
+
 // Presence report over a list of outings: how many outings each other number shared.
 struct Presenza {
     int numero = 0;
@@ -75,5 +81,9 @@ struct ReportPresenze {
 // Counts, over the outings, each of their five numbers and ranks every number 1..90 not
 // in `esclusi`. Fills `presenze` and `righe` only.
 ReportPresenze ContaPresenze(const std::vector<UscitaRuota>& uscite, Maschera90 esclusi);
+// The report as the details grid shows it, two columns, the first fixed: the title and,
+// below it, the subtitle (white on grey) in the second column, both bold in 10 points,
+// then one row per entry: its place (1, 2, ..., kept as a number) and its line.
+TabellaCelle CellePresenze(const ReportPresenze& report);
 
 }  // namespace qn

@@ -1,6 +1,7 @@
 #include "superenalotto/TabelloneSuper.h"
 
 #include <algorithm>
+#include <string>
 
 namespace qn {
 
@@ -176,6 +177,43 @@ std::vector<std::vector<uint8_t>> PresenzeTabelloneSuperLetterale(const Istantan
         }
     }
     return out;
+}
+
+TabellaCelle IntestazioneTabelloneSuper() {
+    static const char* const Titoli[] = {"Rit >>", "I", "II", "III", "IV", "V", "VI", "Jolly", "Star", "Somma"};
+    TabellaCelle g(1, 10);
+    g.righeFisse = 1;
+    g.allineamenti.assign(10, AllineamentoColonna::Centro);
+    g.larghezze.assign(10, 980);
+    g.larghezze[0] = 650;
+    g.larghezze[8] = 350 + 400;
+    for (int c = 0; c < 10; ++c) {
+        g(0, c) = Titoli[c];
+        g.at(0, c).punti = c == 0 ? 8 : 10;
+        if (c > 0) g.at(0, c).colore = c == 9 ? ColoreRGB{255, 0, 0} : ColoreRGB{0, 0, 255};
+    }
+    return g;
+}
+
+TabellaCelle CelleTabelloneSuper(const TabelloneSuper& t, ColoreRGB testoEvidenziato) {
+    const ColoreRGB grigio{128, 128, 128}, oliva{192, 192, 0}, blu{0, 0, 255};
+    const int righe = static_cast<int>(t.righe.size());
+    TabellaCelle g(righe, 10);
+    for (int d = 0; d < righe; ++d) {
+        const RigaTabelloneSuper& r = t.righe[static_cast<std::size_t>(d)];
+        g(d, 0) = std::to_string(d);
+        for (int c = 0; c < 7; ++c)
+            if (const int n = r.numeri[static_cast<std::size_t>(c)]; n > 0) g(d, c + 1) = std::to_string(n);
+        if (r.star > 0) g(d, 8) = std::to_string(r.star);
+        if (r.somma > 0) g(d, 9) = std::to_string(r.somma);
+        for (int c : {0, 9}) {
+            g.at(d, c).sfondo = grigio;
+            g.at(d, c).colore = testoEvidenziato;
+        }
+        g.at(d, 8).sfondo = oliva;
+    }
+    if (t.ritardoMassimoNumeri >= 0 && t.ritardoMassimoNumeri < righe) g.at(t.ritardoMassimoNumeri, 0).sfondo = blu;
+    return g;
 }
 
 }  // namespace qn

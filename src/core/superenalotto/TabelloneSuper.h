@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/TabellaCelle.h"
 #include "superenalotto/IstantaneaSuper.h"
 
 namespace qn {
@@ -41,6 +42,17 @@ struct TabelloneSuper {
     int32_t ritardoMassimoNumeri = 0;  // the row of the blue marker
     std::vector<RigaTabelloneSuper> righe;   // row d = delay d
 };
+
+// The board's heading row as the window shows it, ten centred columns: "Rit >>" (8
+// points) over the delays, "I".."VI", "Jolly", "Star" in blue and "Somma" in red (10
+// points); widths in twips 650 for the delays, 750 for the SuperStar, 980 the others.
+TabellaCelle IntestazioneTabelloneSuper();
+// The board's rows as the grid shows them below its heading, ten columns: the delay, the
+// numbers of columns 1..7, the SuperStar and the count (an empty place or a count of 0
+// shows nothing). The delay and count columns are `testoEvidenziato` on grey, the
+// SuperStar column is on olive, and the delay of the row of the largest delay of the
+// numbers is on blue.
+TabellaCelle CelleTabelloneSuper(const TabelloneSuper& t, ColoreRGB testoEvidenziato);
 
 // How SuperStar delays grow: at opening, only over draws that have a SuperStar; at a
 // refresh, over every board draw.

@@ -24,6 +24,7 @@
 #include "ui/boards/EvidenziaFormazioni.h"
 #include "ui/boards/PulsanteColore.h"
 #include "ui/services/Guida.h"
+#include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/FlexGrid.h"
@@ -34,13 +35,6 @@
 namespace qnui {
 
 namespace {
-
-const QColor GrigioChiaro(224, 224, 224);
-const QColor RossoScuro(128, 0, 0);
-const QColor Grigio(128, 128, 128);
-const QColor Ciano(0, 255, 255);
-const QColor GrigioScuro(64, 64, 64);
-const QColor Verde(0, 255, 0);
 
 constexpr int Colonne = qn::ColonneTabelloneAnalitico;
 
@@ -353,60 +347,17 @@ void Tabellone::RiempiTabellone() {
     if (!snap) return;
     // The board is computed first: a damaged draw leaves the grid as it was.
     qn::TabelloneAnalitico t = qn::CalcolaTabelloneAnalitico(*snap, HScroll1->value(), ruoteScelte());
-    const std::vector<qn::RigaTabellone> righe = qn::RigheTabellone(t);
 
     FlexGrid* g = MSFlexGrid1;
     g->setRedraw(false);
-    g->Clear();
     punti_ = PuntiSchermo(this, Check5->isChecked());
     QFont carattere = g->font();
     carattere.setFamily(QStringLiteral("Small Fonts"));
     carattere.setPointSize(punti_);
     g->setFont(carattere);
-    g->setRows(t.righe());
-    for (int c = 1; c <= Colonne - 2; ++c) {
-        const int w = (c - 1) / 5 + 1;
-        g->setCellAlignment(0, c, Qt::AlignCenter);
-        g->setCellFontBold(0, c, true);
-        g->setTextMatrix(0, c, qs(qn::NomiRuoteEstesi()[std::size_t(w)]));
-        g->setCellAlignment(1, c, Qt::AlignCenter);
-        g->setTextMatrix(1, c, Posizioni[(c - 1) % 5]);
-    }
+    CaricaTabella(*g, qn::CelleTabelloneAnalitico(t, LarghezzaColonna));
+    // The sort mark keeps a family of its own.
     g->setCellFontName(1, 0, QStringLiteral("Verdana"));
-    g->setCellFontSize(1, 0, 10);
-    g->setTextMatrix(1, 0, QStringLiteral("»"));
-    ProgressBar1->setMaximum(10);
-    g->setColWidth(0, Larghezza(1.5 * LarghezzaColonna));
-    g->setColWidth(Colonne - 1, Larghezza(LarghezzaColonna));
-
-    int dispari = 0;
-    for (int w = 1; w <= qn::NumeroRuote; ++w) {
-        ProgressBar1->setValue(w);
-        const bool scelta = t.scelte[std::size_t(w)];
-        for (int p = 1; p <= 5; ++p) g->setColWidth(5 * (w - 1) + p, scelta ? Larghezza(LarghezzaColonna) : 0);
-        if (!scelta) continue;
-        if (++dispari % 2 == 1)
-            for (int r = 2; r < g->rows(); ++r)
-                for (int p = 1; p <= 5; ++p) {
-                    g->setCellBackColor(r, 5 * (w - 1) + p, GrigioChiaro);
-                    g->setCellForeColor(r, 5 * (w - 1) + p, RossoScuro);
-                }
-    }
-    for (std::size_t d = 0; d < righe.size(); ++d) {
-        const int r = int(d) + 2;
-        for (std::size_t c = 0; c < righe[d].numeri.size(); ++c)
-            if (const int n = righe[d].numeri[c]) g->setTextMatrix(r, int(c) + 1, QString::number(n));
-        if (righe[d].conteggio > 0) {
-            g->setTextMatrix(r, Colonne - 1, QString::number(righe[d].conteggio));
-            g->setCellForeColor(r, Colonne - 1, Verde);
-        }
-    }
-    for (int r = 2; r < g->rows(); ++r) {
-        g->setTextMatrix(r, 0, QString::number(r - 2));
-        g->setCellBackColor(r, 0, Grigio);
-        g->setCellForeColor(r, 0, Ciano);
-        g->setCellBackColor(r, Colonne - 1, GrigioScuro);
-    }
     g->setRedraw(true);
     tabellone_ = std::move(t);
 }
@@ -659,10 +610,9 @@ void Tabellone::CalcolaFasce() {
     const qn::ConteggiFasce c = qn::ContaFasce(*snap, HScroll1->value(), LimitiFasce);
     FlexGrid* g = MSFlexGrid2;
     g->setRedraw(false);
-    for (int k = 1; k <= LimitiFasce.attive && k < g->cols(); ++k) {
-        g->setColAlignment(k, Qt::AlignCenter);
-        for (int w = 1; w <= qn::NumeroRuote; ++w) g->setTextMatrix(w, k, QString::number(c[std::size_t(w)][std::size_t(k)]));
-    }
+    const int fasce = std::min(LimitiFasce.attive, g->cols() - 1);
+    for (int k = 1; k <= fasce; ++k) g->setColAlignment(k, Qt::AlignCenter);
+    CaricaCelle(*g, qn::CelleConteggiFasce(c, fasce), 1, 1);
     g->setRedraw(true);
 }
 
@@ -673,22 +623,10 @@ void Tabellone::CaricaDati(int ruota) {
     FlexGrid* g = MSFlexGrid3;
     g->setRedraw(false);
     g->setRows(d.righe());
-    const int n = LimitiFasce.attive;
-    for (int b = 1; b <= n; ++b)
-        for (int p = 0; p < 5; ++p) {
-            const auto& numeri = d.numeri[std::size_t(b)][std::size_t(p)];
-            for (std::size_t i = 0; i < numeri.size(); ++i)
-                g->setTextMatrix(int(i) + 2, 5 * (b - 1) + p + 1, QString::number(numeri[i]));
-        }
-    const auto didascalie = qn::DidascalieFasce(LimitiFasce);
-    const QColor luce = palette().color(QPalette::Midlight);
-    const QColor rilievo = palette().color(QPalette::Light);
-    for (int r = 2; r < g->rows(); ++r) g->setTextMatrix(r, 0, QString::number(r - 1));
-    for (int c = 1; c < g->cols(); ++c) {
-        const int j = (c - 1) / 5;
-        g->setTextMatrix(0, c, qs(didascalie[std::size_t(j)]));
-        for (int r = 2; r < g->rows(); ++r) g->setCellBackColor(r, c, j % 2 == 0 ? luce : rilievo);
-    }
+    const auto rgb = [](const QColor& c) { return qn::ColoreRGB{uint8_t(c.red()), uint8_t(c.green()), uint8_t(c.blue())}; };
+    // The headings are the frame's (telaioDettaglio), for the same bands.
+    CaricaCelle(*g, qn::CelleDettaglioFasce(d, LimitiFasce, rgb(palette().color(QPalette::Midlight)),
+                                            rgb(palette().color(QPalette::Light))), 2, 0);
     g->resize(g->colWidth(1) * g->cols() + px(798), 12 * std::max(g->rowHeight(0), 1));
     g->setRedraw(true);
 }

@@ -14,6 +14,7 @@
 #include "common/File.h"
 #include "formations/FormazioniClassiche.h"
 #include "ui/app/MenuPrincipale.h"
+#include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
@@ -21,10 +22,6 @@
 namespace qnui {
 
 namespace {
-
-const QColor GrigioScuro(128, 128, 128);
-const QColor Ciano(0, 255, 255);
-const char* const Posizioni[5] = {"I", "II", "III", "IV", "V"};
 
 // The highlights of the year view: rows and columns from 1, no progress bar, items 0
 // (element) and 2 (groups, parity and thirds), item 0 "Estratto", a choice paints at once.
@@ -192,33 +189,7 @@ void Nazionale::HScroll1_Change() {
     const int32_t prima = anni_.primaDi(k), ultima = anni_.ultimaDi(k);
     const QString anno = QString::number(archivio_.date[static_cast<std::size_t>(prima - 1)].Anno);
     Label1->setText(anno);
-    g->setRedraw(false);
-    g->Clear();
-    g->setCols(6);
-    g->setRows(2 + (ultima - prima + 1));
-    g->setFixedRows(2);
-    g->setFixedCols(1);
-    g->setMergeCells(true);
-    for (int r = 0; r < g->rows(); ++r) g->setMergeRow(r, r == 0);
-    for (int c = 0; c < 6; ++c) g->setMergeCol(c, c == 0);
-    for (int c = 1; c <= 5; ++c) {
-        g->setTextMatrix(0, c, QStringLiteral("Archivio Esteso"));
-        g->setTextMatrix(1, c, QString::fromLatin1(Posizioni[c - 1]));
-    }
-    for (int32_t rec = prima; rec <= ultima; ++rec) {
-        const int r = 2 + (rec - prima);
-        const auto i = static_cast<std::size_t>(rec - 1);
-        g->setTextMatrix(r, 0, qs(qn::GiornoMese(archivio_.date[i])));
-        g->setCellBackColor(r, 0, GrigioScuro);
-        g->setCellForeColor(r, 0, Ciano);
-        for (int p = 0; p < 5; ++p) {
-            const int v = archivio_.numeri[i][static_cast<std::size_t>(p)];
-            g->setTextMatrix(r, p + 1, v < 1 ? QStringLiteral("--") : QString::number(v));
-        }
-    }
-    g->setTextMatrix(0, 0, anno);
-    g->setTextMatrix(1, 0, anno);
-    g->setRedraw(true);
+    CaricaTabella(*g, qn::CelleAnnoNazionale(archivio_, prima, ultima));
 }
 
 void Nazionale::HScroll2_Change() {
@@ -230,36 +201,7 @@ void Nazionale::HScroll2_Change() {
 
 void Nazionale::Tabellone() {
     const qn::TabelloneNazionale t = qn::CalcolaTabelloneNazionale(archivio_, HScroll2->value());
-    FlexGrid* g = MSFlexGrid2;
-    g->setRedraw(false);
-    g->Clear();
-    g->setCols(7);
-    g->setRows(2 + static_cast<int>(t.righe.size()));
-    g->setFixedRows(2);
-    g->setFixedCols(1);
-    g->setMergeCells(true);
-    for (int r = 0; r < g->rows(); ++r) g->setMergeRow(r, r == 0);
-    for (int c = 0; c < 7; ++c) g->setMergeCol(c, c == 0 || c == 6);
-    for (int c = 1; c <= 6; ++c) g->setTextMatrix(0, c, QStringLiteral("Tabellone Analitico"));
-    for (int c = 1; c <= 5; ++c) g->setTextMatrix(1, c, QString::fromLatin1(Posizioni[c - 1]));
-    for (std::size_t d = 0; d < t.righe.size(); ++d) {
-        const int r = 2 + static_cast<int>(d);
-        g->setTextMatrix(r, 0, QString::number(d));
-        for (int p = 0; p < 5; ++p) {
-            const int n = t.righe[d][static_cast<std::size_t>(p)];
-            if (n > 0) g->setTextMatrix(r, p + 1, QString::number(n));
-        }
-        if (t.conteggi[d] > 0) {
-            g->setTextMatrix(r, 6, QString::number(t.conteggi[d]));
-            g->setCellBackColor(r, 6, GrigioScuro);
-            g->setCellForeColor(r, 6, Ciano);
-        }
-    }
-    for (int r = 0; r < 2; ++r) {
-        g->setTextMatrix(r, 0, QStringLiteral(" "));
-        g->setTextMatrix(r, 6, QStringLiteral(" "));
-    }
-    g->setRedraw(true);
+    CaricaTabella(*MSFlexGrid2, qn::CelleTabelloneNazionale(t));
 }
 
 void Nazionale::Velemento() { evidenzia->Velemento(); }

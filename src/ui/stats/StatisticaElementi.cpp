@@ -499,13 +499,9 @@ void TelaioStatistica::PreparaDettagli(const QString& titolo) {
 void TelaioStatistica::MostraElenco(const qn::ElencoUscite& elenco) {
     FlexGrid* g = MSFlexGrid3;
     g->setRedraw(false);
-    const int k = static_cast<int>(elenco.righe.size());
-    g->setRows(1 + std::max(k, 1));
-    for (int i = 0; i < k; ++i) {
-        Numero(g, i + 1, 0, i + 1);
-        g->setTextMatrix(i + 1, 1, Testo(elenco.righe[static_cast<std::size_t>(i)]));
-    }
-    if (k == 0) g->setTextMatrix(1, 1, QString::fromUtf8(qn::TestoMaiSortiti.data(), qn::TestoMaiSortiti.size()));
+    const qn::TabellaCelle righe = qn::CelleElencoUscite(elenco);
+    g->setRows(1 + righe.righe);
+    CaricaCelle(*g, righe, 1, 0);
     g->setRedraw(true);
     g->show();
     Frame3->show();
@@ -530,22 +526,7 @@ void TelaioStatistica::MostraPresenze(const qn::ReportPresenze& report) {
     FlexGrid* g = MSFlexGrid3;
     g->hide();
     g->setRedraw(false);
-    g->Clear();
-    const int n = static_cast<int>(report.righe.size());
-    g->setRows(2 + n);
-    g->setFixedRows(2);
-    g->setTextMatrix(0, 1, Testo(report.titolo));
-    g->setCellFontSize(0, 1, 10);
-    g->setCellFontBold(0, 1, true);
-    g->setTextMatrix(1, 1, Testo(report.sottotitolo));
-    g->setCellFontSize(1, 1, 10);
-    g->setCellFontBold(1, 1, true);
-    g->setCellBackColor(1, 1, Grigio);
-    g->setCellForeColor(1, 1, Bianco);
-    for (int i = 0; i < n; ++i) {
-        Numero(g, i + 2, 0, i + 1);
-        g->setTextMatrix(i + 2, 1, Testo(report.righe[static_cast<std::size_t>(i)]));
-    }
+    CaricaTabella(*g, qn::CellePresenze(report));
     g->setRedraw(true);
     g->show();
     dettagli_ = Dettagli::Presenze;

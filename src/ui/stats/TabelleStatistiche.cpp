@@ -276,6 +276,8 @@ void TabelleStatistiche::mostraRitardi(int capo) {
     ritardiMostrati_ = true;
     FlexGrid* g = griglie[0];
     CaricaTabella(*g, qn::TabellaRitardatari(tabella_, ritardi_, ordine_, capo_));
+    // A column narrower than its heading (with its sort mark) widens to it.
+    for (int c = 0; c < 4; ++c) g->setColWidth(c, std::max(g->colWidth(c), g->larghezzaTesto(1, c)));
     // The numbers table is 300 twips wider than its columns; the pair tables 500 wider
     // than their columns and 800 for the rank column.
     int larghezza = tabella_ == qn::TabellaRitardi::Estratti ? px(300) : px(800 + 500);

@@ -15,6 +15,7 @@
 #include "ui/services/Guida.h"
 #include "ui/systems/SistemiOrtogonali.h"
 #include "ui/stats/ComuneRuote.h"
+#include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/DialogoColore.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -24,7 +25,6 @@ namespace qnui {
 
 namespace {
 
-const QColor Oliva(192, 192, 0);
 const QColor Livelli[7] = {{192, 255, 192}, {192, 255, 255}, {192, 192, 255}, {128, 128, 255},
                            {0, 0, 255},     {0, 0, 192},     {0, 0, 64}};
 
@@ -135,25 +135,7 @@ void SuperTabellone::ImpostaForm() {
     SSTab1->setGeometry(px(50, 150, 10000, 7000));
     FlexGrid* g = MSFlexGrid1;
     g->setRedraw(false);
-    g->setCols(10);
-    g->setRows(1);
-    g->setFixedRows(1);
-    g->setFixedCols(0);
-    g->setColWidth(0, px(650));
-    g->setColAlignment(0, Qt::AlignCenter);
-    for (int c = 1; c <= 9; ++c) {
-        g->setColWidth(c, px(980));
-        g->setColAlignment(c, Qt::AlignCenter);
-    }
-    g->setColWidth(8, px(350 + 400));
-    static const char* Titoli[] = {"I", "II", "III", "IV", "V", "VI", "Jolly", "Star", "Somma"};
-    for (int c = 1; c <= 9; ++c) {
-        g->setTextMatrix(0, c, QString::fromLatin1(Titoli[c - 1]));
-        g->setCellFontSize(0, c, 10);
-        g->setCellForeColor(0, c, c == 9 ? QColor(255, 0, 0) : QColor(0, 0, 255));
-    }
-    g->setTextMatrix(0, 0, QStringLiteral("Rit >>"));
-    g->setCellFontSize(0, 0, 8);
+    CaricaTabella(*g, qn::IntestazioneTabelloneSuper());
     g->setGeometry(px(50, 100, 9800, 6400));
     g->setRedraw(true);
     SSTab1->setCurrentIndex(1);
@@ -193,22 +175,8 @@ void SuperTabellone::mostra(const qn::TabelloneSuper& t) {
     const int righe = static_cast<int>(t.righe.size());
     g->setRows(righe + 1);
     g->ClearRange(1, 0, righe, 9);
-    const QColor testoEvidenziato = palette().color(QPalette::HighlightedText);
-    for (int d = 0; d < righe; ++d) {
-        const qn::RigaTabelloneSuper& r = t.righe[static_cast<std::size_t>(d)];
-        const int gr = d + 1;
-        g->setTextMatrix(gr, 0, QString::number(d));
-        for (int c = 0; c < 7; ++c)
-            if (r.numeri[static_cast<std::size_t>(c)] > 0) g->setTextMatrix(gr, c + 1, QString::number(r.numeri[static_cast<std::size_t>(c)]));
-        if (r.star > 0) g->setTextMatrix(gr, 8, QString::number(r.star));
-        if (r.somma > 0) g->setTextMatrix(gr, 9, QString::number(r.somma));
-        for (int c : {0, 9}) {
-            g->setCellBackColor(gr, c, Grigio);
-            g->setCellForeColor(gr, c, testoEvidenziato);
-        }
-        g->setCellBackColor(gr, 8, Oliva);
-    }
-    if (t.ritardoMassimoNumeri + 1 <= righe) g->setCellBackColor(t.ritardoMassimoNumeri + 1, 0, Blu);
+    const QColor testo = palette().color(QPalette::HighlightedText);
+    CaricaCelle(*g, qn::CelleTabelloneSuper(t, {uint8_t(testo.red()), uint8_t(testo.green()), uint8_t(testo.blue())}), 1, 0);
     g->setRedraw(true);
 }
 
