@@ -31,7 +31,7 @@
 #include "predictions/ArchivioPrevisioni.h"
 #include "series/ArchivioSerie.h"
 #include "series/RitardiSerie.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/Sessione.h"
 #include "ui/predictions/OpzionePrevisione.h"

@@ -38,12 +38,12 @@ void CollegaMenuFinestre(Ospite* ospite) {
     // A failure while a window opens becomes a message over the frame.
     auto apri = [ospite, menu](const char* voce, auto funzione) {
         menu->abilita(QString::fromLatin1(voce),
-                      [ospite, funzione] { Protetto(ospite, [ospite, funzione] { funzione(ospite); }); });
+                      [ospite, funzione] { Protetto(ospite->finestra(), [ospite, funzione] { funzione(ospite); }); });
     };
     apri("mnuGestioneArchivi", &ApriGestioneArchiviPersonali);
     apri("mnuArchivio", &ApriArchivio);
-    QObject::connect(ospite, &Ospite::mostraArchivioRichiesto, ospite,
-                     [ospite] { Protetto(ospite, [ospite] { ApriArchivio(ospite); }); });
+    QObject::connect(&ospite->sessione(), &Sessione::mostraArchivioRichiesto, ospite->finestra(),
+                     [ospite] { Protetto(ospite->finestra(), [ospite] { ApriArchivio(ospite); }); });
     apri("mnustampaestrazioni", &ApriStampaEstrazioni);
     apri("mnuMiniArchivio", &ApriMini3);
     apri("mnuruota", &ApriStatisticaElementi);

@@ -481,7 +481,7 @@ void Archivio::Salva_Click() {
         // closes.
         p->ArchiviaEstrazione(esito);
     } catch (const std::exception& e) {
-        MostraErrore(p, TestoScritturaFallita(e, QStringLiteral("L'estrazione non è stata archiviata:")));
+        MostraErrore(p->finestra(), TestoScritturaFallita(e, QStringLiteral("L'estrazione non è stata archiviata:")));
         if (io) tornaANavigazione(0);
         else p->sessione().impostaOccupato(false);
     }

@@ -858,7 +858,7 @@ void CollegaMenuFormazioni(Ospite* principale) {
     for (const qn::MembroFormazione& m : qn::MembriFormazione()) {
         if (m.voceMenu.empty()) continue;
         principale->menuPrincipale()->abilita(qs(m.voceMenu), [principale, &m] {
-            Protetto(principale, [&] { FinestraFormazione::Apri(principale, m); });
+            Protetto(principale->finestra(), [&] { FinestraFormazione::Apri(principale, m); });
         });
     }
 }
