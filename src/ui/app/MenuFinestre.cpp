@@ -1,5 +1,6 @@
 #include "ui/app/MenuFinestre.h"
 
+#include "ui/app/FabbricaFinestre.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/Ospite.h"
 #include "ui/archive/Archivio.h"
@@ -53,6 +54,11 @@ void CollegaMenuFinestre(Ospite* ospite) {
     apri("mnuRitardoSincroni", &ApriRitardoSincroni);
     apri("mnuValenza", &ApriValenza);
     apri("mnuCapoConFormazioni", &ApriCapogiocoCon);
+    // Windows that other windows open by name: the very opener of their menu item, so an
+    // open one comes to the front.
+    RegistraFinestra(QStringLiteral("GestioneArchiviPersonali"),
+                     [](Ospite* o) -> QWidget* { return ApriGestioneArchiviPersonali(o); });
+    RegistraFinestra(QStringLiteral("ArchivioSuper"), [](Ospite* o) -> QWidget* { return ApriArchivioSuper(o); });
     CollegaMenuFormazioni(ospite);
     CollegaMenuTabelle(ospite);
     CollegaPrevisioni(ospite);
