@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "Supporto.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 
 namespace qntestui {
@@ -29,7 +29,7 @@ bool CreaCartellaConTabella(const QString& cartella) {
     return tabelle.error() == QFileDevice::NoError;
 }
 
-GiroMenu::GiroMenu(qnui::MDIForm1* principale) : f_(principale) {
+GiroMenu::GiroMenu(qnui::FinestraProgramma* principale) : f_(principale) {
     for (const char* schema : Schemi) QDesktopServices::setUrlHandler(QString::fromLatin1(schema), this, "apriIndirizzo");
 }
 

@@ -22,7 +22,7 @@ class QMenu;
 class QWidget;
 
 namespace qnui {
-class MDIForm1;
+class FinestraProgramma;
 }
 
 namespace qntestui {
@@ -44,7 +44,7 @@ public:
     };
 
     // Takes over the desktop's addresses while it lives.
-    explicit GiroMenu(qnui::MDIForm1* principale);
+    explicit GiroMenu(qnui::FinestraProgramma* principale);
     ~GiroMenu() override;
 
     // The entries to walk: shown, enabled, opening a window of this program (the
@@ -71,7 +71,7 @@ public slots:
 private:
     QSet<QWidget*> finestreVisibili() const;
 
-    qnui::MDIForm1* f_;
+    qnui::FinestraProgramma* f_;
     QList<QUrl> indirizzi_;
 };
 
@@ -81,7 +81,7 @@ class ProvaGiroMenu : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(CreaCartellaConTabella(cartella.path()));
-        f = std::make_unique<qnui::MDIForm1>(cartella.path());
+        f = qnui::CreaFinestraProgramma(cartella.path());
         {
             RispondiMessaggi risposte;
             ASSERT_TRUE(f->MDIForm_Load());
@@ -108,7 +108,7 @@ protected:
     }
 
     QTemporaryDir cartella;
-    std::unique_ptr<qnui::MDIForm1> f;
+    std::unique_ptr<qnui::FinestraProgramma> f;
     std::unique_ptr<GiroMenu> giro;
 };
 

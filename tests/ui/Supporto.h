@@ -43,7 +43,7 @@
 #include <utility>
 
 #include "../core/ArchivioReale.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Programma.h"
 #include "ui/widgets/Avanzamento.h"
 
 namespace qntestui {
@@ -253,7 +253,7 @@ protected:
         }
         PreparaCartella();
         if (rispondi_) risposte_ = std::make_unique<RispondiMessaggi>(risposta_);
-        f_ = std::make_unique<qnui::MDIForm1>(cartella());
+        f_ = qnui::CreaFinestraProgramma(cartella());
         {
             // The start-up notices, when no answerer stands for the whole test.
             std::unique_ptr<RispondiMessaggi> avvio = rispondi_ ? nullptr : std::make_unique<RispondiMessaggi>();
@@ -281,7 +281,7 @@ protected:
     QString cartella() const { return propria_ ? propria_->path() : condivisa_->path(); }
 
     std::unique_ptr<RispondiMessaggi> risposte_;
-    std::unique_ptr<qnui::MDIForm1> f_;
+    std::unique_ptr<qnui::FinestraProgramma> f_;
 
 private:
     QMessageBox::StandardButton risposta_;

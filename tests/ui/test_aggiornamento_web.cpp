@@ -14,7 +14,7 @@
 
 #include "ServerProva.h"
 #include "Supporto.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Programma.h"
 #include "ui/archive/AggiornamentoWeb.h"
 #include "archive/ArchivioAggiornamento.h"
 #include "archive/ArchivioTesti.h"
@@ -123,14 +123,14 @@ QByteArray Byte(const auto& array) {
 struct Programma {
     QTemporaryDir cartella;
     QString archivio;
-    std::unique_ptr<MDIForm1> f;
+    std::unique_ptr<FinestraProgramma> f;
 
     explicit Programma(const QString& server) {
         if (!qntestui::CreaCartellaProgramma(cartella.path())) return;
         archivio = cartella.path() + QStringLiteral("/Archivio");
         qn::RiscriviChiave(cartella.path().toStdString() + "/Impostazioni/Quendrix.ini", "ServerAggiornamento",
                            server.toStdString());
-        f = std::make_unique<MDIForm1>(cartella.path());
+        f = CreaFinestraProgramma(cartella.path());
         qntestui::RispondiMessaggi risposte;
         if (!f->MDIForm_Load()) f.reset();
     }
@@ -180,7 +180,7 @@ TEST(AggiornamentoWeb, ArchivioSostituitoDalServer) {
     qntestui::ServerProva server;
     Programma p(server.base() + QStringLiteral("/"));
     ASSERT_TRUE(p.f);
-    MDIForm1& f = *p.f;
+    FinestraProgramma& f = *p.f;
     f.show();
     const int32_t n = f.sessione().accesso().NumeroEstrazioni;
 
@@ -240,7 +240,7 @@ TEST(AggiornamentoWeb, AggiornamentiRifiutati) {
     qntestui::ServerProva server;
     Programma p(server.base());
     ASSERT_TRUE(p.f);
-    MDIForm1& f = *p.f;
+    FinestraProgramma& f = *p.f;
     const Cartella prima = LeggiCartella(p.archivio);
     const int32_t n = f.sessione().accesso().NumeroEstrazioni;
     const Cartella buona = p.CopiaConUnaEstrazioneInPiu();

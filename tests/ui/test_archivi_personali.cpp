@@ -16,7 +16,7 @@
 #include <QTextEdit>
 
 #include "Supporto.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/archive/GestioneArchiviPersonali.h"
 #include "common/File.h"
@@ -61,12 +61,12 @@ QStringList spuntate(const QListWidget* l) {
 
 struct Programma {
     QTemporaryDir cartella;
-    std::unique_ptr<MDIForm1> f;
+    std::unique_ptr<FinestraProgramma> f;
     qntestui::RispondiMessaggi risposte{QMessageBox::Yes};
     bool avviato = false;
     Programma() {
         if (!qntestui::CreaCartellaProgramma(cartella.path())) return;
-        f = std::make_unique<MDIForm1>(cartella.path());
+        f = CreaFinestraProgramma(cartella.path());
         if (!f->MDIForm_Load()) return;
         f->show();
         // A desktop screen: the window lies whole in the frame.
@@ -85,7 +85,7 @@ struct Programma {
 TEST(GestioneArchiviPersonali, ArchivioInUsoEAritorno) {
     Programma p;
     ASSERT_TRUE(p.avviato);
-    MDIForm1& f = *p.f;
+    FinestraProgramma& f = *p.f;
     auto* voce = f.menuPrincipale()->azione(QStringLiteral("mnuGestioneArchivi"));
     ASSERT_NE(voce, nullptr);
 
@@ -192,7 +192,7 @@ TEST(GestioneArchiviPersonali, ArchivioInUsoEAritorno) {
 TEST(GestioneArchiviPersonali, NomeRealeFiltriVuotiESpunte) {
     Programma p;
     ASSERT_TRUE(p.avviato);
-    MDIForm1& f = *p.f;
+    FinestraProgramma& f = *p.f;
     const QString minuscolo = p.impostazioni(QStringLiteral("inverno.arc"));
     {
         const std::string lotto = qn::LeggiTutto(f.sessione().accesso().PercorsoArchivio);

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "Supporto.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Programma.h"
 #include "common/File.h"
 #include "settings/Impostazioni.h"
 
@@ -39,7 +39,8 @@ TEST(ArchiviaEstrazione, AccodaERicostruisce) {
     ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
     const std::string ambi = cartella.path().toStdString() + "/Archivio/Ambi.dat";
     ASSERT_TRUE(qn::EsisteFile(ambi));
-    MDIForm1 f(cartella.path());
+    const auto fProgramma = CreaFinestraProgramma(cartella.path());
+    FinestraProgramma& f = *fProgramma;
     {
         qntestui::RispondiMessaggi risposte;
         ASSERT_TRUE(f.MDIForm_Load());
@@ -87,7 +88,7 @@ TEST(ArchiviaEstrazione, AccodaERicostruisce) {
     ASSERT_NE(f.finestraConferma(), nullptr);
     EXPECT_FALSE(f.isEnabled());
     bool archivioRichiesto = false;
-    QObject::connect(&f, &MDIForm1::mostraArchivioRichiesto, [&] { archivioRichiesto = true; });
+    QObject::connect(&f.sessione(), &Sessione::mostraArchivioRichiesto, [&] { archivioRichiesto = true; });
     ASSERT_TRUE(qntestui::CliccaComeUtente(f.finestraConferma()->findChild<QPushButton*>(QStringLiteral("Command1"))));
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -22,7 +22,7 @@
 #include "ServerProva.h"
 #include "Supporto.h"
 #include "ui/app/Conferma.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 #include <QAction>
 #include "archive/AccessoEstrazioni.h"
@@ -50,14 +50,14 @@ const int32_t N = qntestui::EstrazioniReali();
 // window open on it.
 struct Programma {
     QTemporaryDir cartella;
-    std::unique_ptr<MDIForm1> f;
+    std::unique_ptr<FinestraProgramma> f;
     QPointer<Archivio> a;
     std::string lotto, nazionale;
 
     bool avvia(const std::function<void(const QString&)>& prepara = {}) {
         if (!qntestui::CreaCartellaProgramma(cartella.path())) return false;
         if (prepara) prepara(cartella.path());
-        f = std::make_unique<MDIForm1>(cartella.path());
+        f = CreaFinestraProgramma(cartella.path());
         {
             qntestui::RispondiMessaggi risposte;
             if (!f->MDIForm_Load()) return false;
@@ -321,7 +321,7 @@ TEST(ArchivioFinestra, DigitazioneEChiusura) {
     ASSERT_TRUE(p.a);
     EXPECT_EQ(a->stato(), Archivio::Stato::Inserimento);
     EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("73"));
-    EXPECT_EQ(p.f->testoAiuto(), MDIForm1::TestoAiutoPredefinito());
+    EXPECT_EQ(p.f->testoAiuto(), FinestraProgramma::TestoAiutoPredefinito());
 
     // Cancelling asks too; "Sì" goes back to the last draw and frees the archive.
     {
@@ -466,7 +466,7 @@ TEST(ArchivioFinestra, CorrezioneConRuoteNonEstratte) {
     ASSERT_TRUE(qntestui::CliccaCella(griglia(a), estratta + 2, 1));
     ASSERT_TRUE(qntestui::DigitaComeUtente(griglia(a), QString::number(nuovo).rightJustified(2, QLatin1Char('0'))));
     bool archivioRichiesto = false;
-    QObject::connect(p.f.get(), &MDIForm1::mostraArchivioRichiesto, [&] { archivioRichiesto = true; });
+    QObject::connect(&p.f->sessione(), &Sessione::mostraArchivioRichiesto, [&] { archivioRichiesto = true; });
     {
         qntestui::RispondiMessaggi risposte(QMessageBox::Yes);
         ASSERT_TRUE(premi(a, Comando::SalvaModifica));
@@ -620,7 +620,8 @@ TEST(ArchivioFinestra, GuastoDoppioNonDettoInvariato) {
     qn::ImpostaPuntoGuasto(nullptr);
     EXPECT_NE(qn::LeggiTutto(p.lotto), primaLotto);  // out of step until the next start
 
-    MDIForm1 riavvio(p.cartella.path());
+    const auto riavvioProgramma = CreaFinestraProgramma(p.cartella.path());
+    FinestraProgramma& riavvio = *riavvioProgramma;
     {
         qntestui::RispondiMessaggi risposte;
         ASSERT_TRUE(riavvio.MDIForm_Load());

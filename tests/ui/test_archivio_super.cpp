@@ -30,7 +30,7 @@
 #include "common/File.h"
 #include "settings/Impostazioni.h"
 #include "superenalotto/IstantaneaSuper.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/archive/Archivio.h"
 #include "ui/services/StampaFinestra.h"

@@ -18,7 +18,7 @@
 #include "common/File.h"
 #include "settings/Impostazioni.h"
 #include "ui/app/Avvio.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Programma.h"
 
 using namespace qnui;
 
@@ -36,7 +36,8 @@ struct Avvio {
 };
 
 Avvio Avvia(const QTemporaryDir& cartella) {
-    MDIForm1 f(cartella.path());
+    const auto fProgramma = CreaFinestraProgramma(cartella.path());
+    FinestraProgramma& f = *fProgramma;
     qntestui::RispondiMessaggi risposte;
     Avvio a;
     a.riuscito = f.MDIForm_Load();
@@ -88,7 +89,8 @@ TEST(AvvioFile, SostituzioneInterrottaCompletataAllAvvio) {
     qn::ImpostaPuntoGuasto(nullptr);
 
     {
-        MDIForm1 f(cartella.path());
+        const auto fProgramma = CreaFinestraProgramma(cartella.path());
+        FinestraProgramma& f = *fProgramma;
         qntestui::RispondiMessaggi risposte;
         ASSERT_TRUE(f.MDIForm_Load()) << risposte.testi.join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(f.sessione().accesso().NumeroEstrazioni, static_cast<int32_t>(l.size() / 106) - 1);
@@ -151,7 +153,8 @@ TEST(AvvioFile, SuperTxtLungoOCartella) {
     for (int i = 0; i < 40000; ++i) righe += riga;
     qn::SostituisciFile(super, righe);
     {
-        MDIForm1 f(cartella.path());
+        const auto fProgramma = CreaFinestraProgramma(cartella.path());
+        FinestraProgramma& f = *fProgramma;
         qntestui::RispondiMessaggi risposte;
         ASSERT_TRUE(f.MDIForm_Load()) << risposte.testi.join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(f.sessione().accesso().NumeroEstrazioniSuper, 40000);

@@ -21,7 +21,7 @@
 #include "services/Backup.h"
 #include "settings/Impostazioni.h"
 #include "ui/app/FabbricaFinestre.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/services/Backup.h"
 #include "ui/services/ListaCartelle.h"
@@ -60,7 +60,7 @@ protected:
 
     // The program started again on the same folder.
     void Riavvia() {
-        f_ = std::make_unique<MDIForm1>(cartella());
+        f_ = CreaFinestraProgramma(cartella());
         qntestui::RispondiMessaggi risposte;
         EXPECT_TRUE(f_->MDIForm_Load()) << risposte.testi.join(QLatin1Char('|')).toStdString();
         f_->show();
@@ -323,7 +323,7 @@ TEST_F(FinestraBackupAutomatico, BackupAutomaticoAllAvvio) {
     qn::ImpostaPuntoGuasto([](std::string_view passo) {
         if (passo == "scritto") throw qn::ErroreFile("disco pieno");
     });
-    f_ = std::make_unique<MDIForm1>(cartella());
+    f_ = CreaFinestraProgramma(cartella());
     {
         qntestui::RispondiMessaggi risposte;
         EXPECT_TRUE(f_->MDIForm_Load());

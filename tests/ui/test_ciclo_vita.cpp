@@ -28,7 +28,7 @@
 #include "ui/app/Avvio.h"
 #include "ui/app/Conferma.h"
 #include "ui/app/FinestraFiglia.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/archive/Archivio.h"
 #include "ui/archive/EditorEstrazione.h"
@@ -91,7 +91,7 @@ class CicloFinestre : public qntestui::ProvaGiroMenu {};
 enum class Modo { Pulsante, Esc, Cornice };
 
 // The frames of the work area the user sees empty: their window gone or hidden.
-QStringList CorniciVuote(MDIForm1* f) {
+QStringList CorniciVuote(FinestraProgramma* f) {
     QStringList vuote;
     for (QMdiSubWindow* s : f->area()->subWindowList())
         if (s->isVisible() && (!s->widget() || s->widget()->isHidden())) vuote << s->windowTitle();
@@ -193,7 +193,7 @@ TEST_F(CicloFinestre, OgniFinestraSiChiudeInOgniSuoModo) {
 // and the main window's closing.
 TEST_F(CicloFinestre, UnaNotiziaAllaVoltaChiusaDalProgrammaSenzaSeguito) {
     int richieste = 0;
-    QObject::connect(f.get(), &MDIForm1::mostraArchivioRichiesto, [&] { ++richieste; });
+    QObject::connect(&f->sessione(), &Sessione::mostraArchivioRichiesto, [&] { ++richieste; });
     const std::pair<const char*, std::function<void()>> chiusure[] = {
         {"Chiudi Finestre", [&] { f->menuPrincipale()->chiudiFinestre(); }},
         {"finestra principale chiusa", [&] { EXPECT_TRUE(f->close()); }},
@@ -225,7 +225,7 @@ bool Premi(Archivio* a, Archivio::Comando c) {
 // then it is gone, the main window enabled again and the window of the archive back.
 enum class Via { Clic, Esc, BarraDelTitolo };
 template <class W>
-void ChiudiNotizia(MDIForm1* f, Via come) {
+void ChiudiNotizia(FinestraProgramma* f, Via come) {
     Sgombra();
     const QList<Conferma*> notizie = Notizie();
     ASSERT_EQ(notizie.size(), 1);
@@ -254,7 +254,7 @@ void ChiudiNotizia(MDIForm1* f, Via come) {
 // The user's session on the program as it starts: a new Lotto draw, a correction and a
 // deletion in the archive window, a new SuperEnalotto draw, each followed by its notice
 // closed (by a click, Esc or the title bar), then "Esci".
-void SessioneUtente(MDIForm1* f) {
+void SessioneUtente(FinestraProgramma* f) {
     f->setWindowState(Qt::WindowNoState);
     f->resize(1600, 1000);
     f->activateWindow();
@@ -334,9 +334,9 @@ TEST(CicloProgramma, CambiAgliArchiviPoiEsci) {
     copione.setSingleShot(true);
     QObject::connect(&copione, &QTimer::timeout, [&] {
         avvio.reset();
-        MDIForm1* f = nullptr;
+        FinestraProgramma* f = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* m = qobject_cast<MDIForm1*>(w); m && m->isVisible()) f = m;
+            if (auto* m = dynamic_cast<FinestraProgramma*>(w); m && m->isVisible()) f = m;
         if (!f) {
             ADD_FAILURE() << "nessuna finestra principale";
             QCoreApplication::exit(2);

@@ -70,7 +70,7 @@ protected:
             ASSERT_TRUE(nazionale.open(QIODevice::WriteOnly | QIODevice::Truncate));
         }
         risposte_ = std::make_unique<qntestui::RispondiMessaggi>();
-        f_ = std::make_unique<MDIForm1>(cartella_->path());
+        f_ = CreaFinestraProgramma(cartella_->path());
         ASSERT_TRUE(f_->MDIForm_Load());
         f_->show();
         QCoreApplication::processEvents();
@@ -150,7 +150,7 @@ protected:
 
     std::unique_ptr<QTemporaryDir> cartella_;
     std::unique_ptr<qntestui::RispondiMessaggi> risposte_;
-    std::unique_ptr<MDIForm1> f_;
+    std::unique_ptr<FinestraProgramma> f_;
 };
 
 // ---- Conditions ----

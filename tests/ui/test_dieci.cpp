@@ -27,7 +27,7 @@
 #include "boards/IndiceAnni.h"
 #include "systems/Schedina.h"
 #include "tenlotto/ArchivioDieci.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/boards/ArchivioAnnuale.h"
 #include "ui/boards/EvidenziaFormazioni.h"
@@ -53,7 +53,7 @@ protected:
             f.write(b);
         }
         f.close();
-        f_ = std::make_unique<MDIForm1>(cartella_.path());
+        f_ = CreaFinestraProgramma(cartella_.path());
         {
             RispondiMessaggi risposte;
             ASSERT_TRUE(f_->MDIForm_Load());
@@ -84,7 +84,7 @@ protected:
     const qn::Archivio10eLotto& dieci() { return *f_->sessione().archivio10eLotto(); }
 
     QTemporaryDir cartella_;
-    std::unique_ptr<MDIForm1> f_;
+    std::unique_ptr<FinestraProgramma> f_;
 };
 
 ::testing::AssertionResult Mostra(const FlexGrid* g, const qn::TabellaCelle& t) {

@@ -20,7 +20,7 @@
 #include "common/Avanzamento.h"
 #include "common/File.h"
 #include "tenlotto/StatisticaDieci.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/PannelloRicerca.h"
 #include "ui/stats/DieciStat.h"

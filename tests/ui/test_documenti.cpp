@@ -16,7 +16,7 @@
 
 #include "Supporto.h"
 #include "common/File.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/services/ServiziProgramma.h"
 #include "ui/services/frmNotePad.h"
@@ -39,7 +39,8 @@ void Scrivi(const QString& percorso, const QByteArray& b) {
 // The main window with its document commands, and the file dialogs answered by the test.
 struct Documenti {
     QTemporaryDir cartella;
-    MDIForm1 f{cartella.path()};
+    const std::unique_ptr<FinestraProgramma> fProgramma = CreaFinestraProgramma(cartella.path());
+    FinestraProgramma& f = *fProgramma;
     QStringList proposti;     // names the Save dialog proposed
     QStringList risposteFile;  // answers to the next dialogs (empty text: Cancel)
     int dialoghi = 0;

@@ -25,7 +25,8 @@ public:
 TEST(FinestraFiglia, CicloDiVita) {
     QTemporaryDir cartella;
     ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
-    MDIForm1 f(cartella.path());
+    const auto fProgramma = CreaFinestraProgramma(cartella.path());
+    FinestraProgramma& f = *fProgramma;
     qntestui::RispondiMessaggi risposte;
     ASSERT_TRUE(f.MDIForm_Load());
     f.show();
@@ -48,5 +49,5 @@ TEST(FinestraFiglia, CicloDiVita) {
     f.area()->closeAllSubWindows();
     QCoreApplication::processEvents();
     EXPECT_TRUE(f.area()->subWindowList().isEmpty());
-    EXPECT_EQ(f.testoAiuto(), MDIForm1::TestoAiutoPredefinito());
+    EXPECT_EQ(f.testoAiuto(), FinestraProgramma::TestoAiutoPredefinito());
 }

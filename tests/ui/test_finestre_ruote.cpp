@@ -22,7 +22,7 @@
 #include <memory>
 
 #include "Supporto.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/PannelloRicerca.h"
 #include "ui/series/Ricerca2.h"
@@ -119,7 +119,7 @@ protected:
 
     void Avvia(const QString& percorso) {
         f_.reset();
-        f_ = std::make_unique<MDIForm1>(percorso);
+        f_ = CreaFinestraProgramma(percorso);
         ASSERT_TRUE(f_->MDIForm_Load());
         f_->show();
         // A desktop screen: every window lies whole in the frame.
@@ -149,7 +149,7 @@ protected:
     int fine() const { return f_->sessione().fine(); }
 
     static QTemporaryDir* cartella_;
-    std::unique_ptr<MDIForm1> f_;
+    std::unique_ptr<FinestraProgramma> f_;
     qntestui::RispondiMessaggi risposte_;
 };
 
@@ -162,20 +162,20 @@ QTemporaryDir* FinestreRuote::cartella_ = nullptr;
 TEST_F(FinestreRuote, VoceDiMenuDisabilitataMentreAperta) {
     struct Caso {
         const char* voce;
-        std::function<QWidget*(MDIForm1*)> apri;
+        std::function<QWidget*(FinestraProgramma*)> apri;
     };
     const Caso casi[] = {
-        {"mnuTutti", [](MDIForm1* p) -> QWidget* { return ApriForm2(p); }},
-        {"mnuRipetizioni", [](MDIForm1* p) -> QWidget* { return ApriRipetizioni(p); }},
-        {"mnuRitardoSincroni", [](MDIForm1* p) -> QWidget* { return ApriRitardoSincroni(p); }},
-        {"mnuValenza", [](MDIForm1* p) -> QWidget* { return ApriValenza(p); }},
-        {"mnuCapoConFormazioni", [](MDIForm1* p) -> QWidget* { return ApriCapogiocoCon(p); }},
+        {"mnuTutti", [](FinestraProgramma* p) -> QWidget* { return ApriForm2(p); }},
+        {"mnuRipetizioni", [](FinestraProgramma* p) -> QWidget* { return ApriRipetizioni(p); }},
+        {"mnuRitardoSincroni", [](FinestraProgramma* p) -> QWidget* { return ApriRitardoSincroni(p); }},
+        {"mnuValenza", [](FinestraProgramma* p) -> QWidget* { return ApriValenza(p); }},
+        {"mnuCapoConFormazioni", [](FinestraProgramma* p) -> QWidget* { return ApriCapogiocoCon(p); }},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.voce);
         const QString nome = QString::fromLatin1(caso.voce);
         QWidget* aperta = nullptr;
-        MDIForm1* p = f_.get();
+        FinestraProgramma* p = f_.get();
         f_->menuPrincipale()->abilita(nome, [&aperta, p, &caso] { aperta = caso.apri(p); });
         QAction* voce = f_->menuPrincipale()->azione(nome);
         ASSERT_NE(voce, nullptr);

@@ -6,7 +6,7 @@
 
 #include "Supporto.h"
 #include "ui/app/FabbricaFinestre.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Programma.h"
 #include "ui/app/PannelloRicerca.h"
 
 using namespace qnui;

@@ -23,7 +23,7 @@
 #include "Supporto.h"
 #include "ui/services/Guida.h"
 #include <QLabel>
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/frmOptions.h"
 #include "common/File.h"
@@ -75,7 +75,7 @@ const char* const IniCompleto =
 struct Finestra {
     QTemporaryDir cartella;
     std::string percorso;
-    std::unique_ptr<MDIForm1> principale;
+    std::unique_ptr<FinestraProgramma> principale;
     QPointer<frmOptions> f;
     qntestui::RispondiMessaggi risposte;
 
@@ -91,7 +91,7 @@ struct Finestra {
         }
         qn::Impostazioni imp;
         qn::CaricaIniDaFile(percorso, imp);
-        principale = std::make_unique<MDIForm1>(cartella.path());
+        principale = CreaFinestraProgramma(cartella.path());
         principale->resize(1000, 700);
         principale->show();
         f = FinestraFiglia::Mostra<frmOptions>(principale.get(), frmOptions::Dati{percorso, n, nSuper, imp});
@@ -550,7 +550,7 @@ TEST(frmOptions, ChiudiEAiuto) {
     EXPECT_EQ(a.file(), IniCompleto);
     QCoreApplication::processEvents();
     // the default help line is back
-    EXPECT_EQ(a.principale->testoAiuto(), MDIForm1::TestoAiutoPredefinito());
+    EXPECT_EQ(a.principale->testoAiuto(), FinestraProgramma::TestoAiutoPredefinito());
     EXPECT_TRUE(frmOptions::TestoAiuto().startsWith(QString(30, QLatin1Char(' ')) + QStringLiteral("Cliccare")));
 }
 
@@ -558,7 +558,7 @@ TEST(frmOptions, ChiudiEAiuto) {
 // while open, its activation sets the help line and "Chiudi" closes its frame.
 TEST(frmOptions, FinestraFigliaDellArea) {
     Finestra a(IniCompleto);
-    MDIForm1& p = *a.principale;
+    FinestraProgramma& p = *a.principale;
     QCoreApplication::processEvents();
     auto* cornice = qobject_cast<QMdiSubWindow*>(a.f->parentWidget());
     ASSERT_NE(cornice, nullptr);
@@ -573,7 +573,7 @@ TEST(frmOptions, FinestraFigliaDellArea) {
     ASSERT_TRUE(a.clicca("cmdOK"));
     QCoreApplication::processEvents();
     EXPECT_FALSE(cornice->isVisible());
-    EXPECT_EQ(p.testoAiuto(), MDIForm1::TestoAiutoPredefinito());
+    EXPECT_EQ(p.testoAiuto(), FinestraProgramma::TestoAiutoPredefinito());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(a.f.isNull());
     EXPECT_TRUE(voce->isEnabled());

@@ -20,7 +20,7 @@
 #include "Supporto.h"
 #include "services/Guida.h"
 #include "ui/app/FabbricaFinestre.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/services/Guida.h"
 #include "ui/widgets/IconaGuida.h"
@@ -33,14 +33,14 @@ namespace {
 
 struct Programma {
     QTemporaryDir cartella;
-    std::unique_ptr<MDIForm1> f;
+    std::unique_ptr<FinestraProgramma> f;
     // `tabella`: a user table in the menu from the start.
     explicit Programma(bool tabella = false) {
         EXPECT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
         if (tabella) {
             EXPECT_TRUE(qntestui::ScriviTabellaUtenteDiProva(cartella.path()));
         }
-        f = std::make_unique<MDIForm1>(cartella.path());
+        f = CreaFinestraProgramma(cartella.path());
         qntestui::RispondiMessaggi risposte;
         EXPECT_TRUE(f->MDIForm_Load());
         f->show();

@@ -8,17 +8,18 @@
 
 #include "Supporto.h"
 #include "ui/app/Avvio.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 #include "common/File.h"
 #include "ui/widgets/FlexGrid.h"
 
 using namespace qnui;
 
-TEST(MDIForm1, AvvioSullArchivioReale) {
+TEST(FinestraProgramma, AvvioSullArchivioReale) {
     QTemporaryDir cartella;
     ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
-    MDIForm1 f(cartella.path());
+    const auto fProgramma = CreaFinestraProgramma(cartella.path());
+    FinestraProgramma& f = *fProgramma;
     qntestui::RispondiMessaggi risposte;
     ASSERT_TRUE(f.MDIForm_Load());
     EXPECT_TRUE(risposte.testi.isEmpty()) << risposte.testi.join(" | ").toStdString();
@@ -40,7 +41,7 @@ TEST(MDIForm1, AvvioSullArchivioReale) {
     EXPECT_TRUE(titoli.contains(QStringLiteral("&Help")));
 }
 
-TEST(MDIForm1, UnaSolaCopiaPerCartella) {
+TEST(FinestraProgramma, UnaSolaCopiaPerCartella) {
     QTemporaryDir cartella;
     CopiaUnica prima(cartella.path());
     ASSERT_TRUE(prima.acquisisci());
@@ -52,7 +53,7 @@ TEST(MDIForm1, UnaSolaCopiaPerCartella) {
 
 // A settings file without the start of the range, or with one beyond the archive,
 // still starts, with the start kept inside the archive.
-TEST(MDIForm1, InizioIntervalloFuoriArchivio) {
+TEST(FinestraProgramma, InizioIntervalloFuoriArchivio) {
     for (const char* riga : {"", "EstrazioneIniziale=0\r\n", "EstrazioneIniziale=99999\r\n"}) {
         QTemporaryDir cartella;
         ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
@@ -61,7 +62,8 @@ TEST(MDIForm1, InizioIntervalloFuoriArchivio) {
         ini.write(QByteArray("Ritenuta=60\r\n") + riga);
         ini.close();
 
-        MDIForm1 f(cartella.path());
+        const auto fProgramma = CreaFinestraProgramma(cartella.path());
+        FinestraProgramma& f = *fProgramma;
         qntestui::RispondiMessaggi risposte;
         ASSERT_TRUE(f.MDIForm_Load()) << riga;
         EXPECT_GE(f.sessione().inizio(), 1) << riga;
@@ -70,11 +72,12 @@ TEST(MDIForm1, InizioIntervalloFuoriArchivio) {
 }
 
 // With no draws the start-up ends with its critical message.
-TEST(MDIForm1, ArchivioMancanteTerminaLAvvio) {
+TEST(FinestraProgramma, ArchivioMancanteTerminaLAvvio) {
     QTemporaryDir cartella;
     ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
     ASSERT_TRUE(QFile::remove(cartella.path() + QStringLiteral("/Archivio/Lotto.dat")));
-    MDIForm1 f(cartella.path());
+    const auto fProgramma = CreaFinestraProgramma(cartella.path());
+    FinestraProgramma& f = *fProgramma;
     qntestui::RispondiMessaggi risposte;
     EXPECT_FALSE(f.MDIForm_Load());
     ASSERT_EQ(risposte.testi.size(), 1);
@@ -84,10 +87,11 @@ TEST(MDIForm1, ArchivioMancanteTerminaLAvvio) {
 }
 
 // Closing is refused while the archive is busy.
-TEST(MDIForm1, ChiusuraRifiutataConArchivioOccupato) {
+TEST(FinestraProgramma, ChiusuraRifiutataConArchivioOccupato) {
     QTemporaryDir cartella;
     ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
-    MDIForm1 f(cartella.path());
+    const auto fProgramma = CreaFinestraProgramma(cartella.path());
+    FinestraProgramma& f = *fProgramma;
     qntestui::RispondiMessaggi risposte;
     ASSERT_TRUE(f.MDIForm_Load());
     f.show();
@@ -100,10 +104,11 @@ TEST(MDIForm1, ChiusuraRifiutataConArchivioOccupato) {
 
 // Saving the series shown in a series window appends one record; an empty grid saves
 // nothing.
-TEST(MDIForm1, SalvaSerieDallaGriglia) {
+TEST(FinestraProgramma, SalvaSerieDallaGriglia) {
     QTemporaryDir cartella;
     ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
-    MDIForm1 f(cartella.path());
+    const auto fProgramma = CreaFinestraProgramma(cartella.path());
+    FinestraProgramma& f = *fProgramma;
     qntestui::RispondiMessaggi risposte(QMessageBox::Yes);
     ASSERT_TRUE(f.MDIForm_Load());
 
@@ -115,7 +120,7 @@ TEST(MDIForm1, SalvaSerieDallaGriglia) {
     g->setCols(4);
     g->setTextMatrix(0, 3, QStringLiteral("ESTRATTO - 5"));
     bool segnalata = false;
-    QObject::connect(&f, &MDIForm1::serieSalvata, [&] { segnalata = true; });
+    QObject::connect(&f.sessione(), &Sessione::serieSalvata, [&] { segnalata = true; });
     ASSERT_TRUE(f.SalvaS(&serie));
     EXPECT_TRUE(segnalata);
     EXPECT_TRUE(risposte.testi.contains(QStringLiteral("Salvare Serie_3  ?")));

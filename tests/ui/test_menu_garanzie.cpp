@@ -17,7 +17,7 @@
 
 #include "GiroMenu.h"
 #include "Supporto.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 
 using namespace qnui;

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "Supporto.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 #include "archive/ArchivioStampa.h"
 #include "archive/ArchivioTesti.h"
@@ -26,7 +26,7 @@ protected:
     static void SetUpTestSuite() {
         cartella_ = new QTemporaryDir;
         ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella_->path()));
-        f_ = new MDIForm1(cartella_->path());
+        f_ = CreaFinestraProgramma(cartella_->path()).release();
         qntestui::RispondiMessaggi risposte;
         ASSERT_TRUE(f_->MDIForm_Load());
     }
@@ -37,10 +37,10 @@ protected:
         cartella_ = nullptr;
     }
     static QTemporaryDir* cartella_;
-    static MDIForm1* f_;
+    static FinestraProgramma* f_;
 };
 QTemporaryDir* Mini3Test::cartella_ = nullptr;
-MDIForm1* Mini3Test::f_ = nullptr;
+FinestraProgramma* Mini3Test::f_ = nullptr;
 
 void Attendi(const std::function<bool()>& fatto) {
     for (int i = 0; i < 200 && !fatto(); ++i) QTest::qWait(10);
@@ -51,7 +51,7 @@ void Attendi(const std::function<bool()>& fatto) {
 // The viewer opens on the last draw, grows into its rounded outline, shows the national
 // wheel only from draw 7440 on, copies the shown draw and gives its menu item back.
 TEST_F(Mini3Test, VisoreEstrazioni) {
-    MDIForm1& f = *f_;
+    FinestraProgramma& f = *f_;
     auto* voce = f.menuPrincipale()->azione(QStringLiteral("mnuMiniArchivio"));
     ASSERT_NE(voce, nullptr);
     voce->setEnabled(true);

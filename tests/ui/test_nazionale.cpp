@@ -14,7 +14,7 @@
 #include "Supporto.h"
 #include "common/File.h"
 #include "stats/RuotaNazionale.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/stats/Nazionale.h"
 #include "usertables/Formazioni.h"

@@ -10,7 +10,7 @@
 #include "Supporto.h"
 #include "stats/MessaggiStato.h"
 #include "ui/app/BarraStato.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/PannelloRicerca.h"
 #include "ui/widgets/Stringhe.h"
@@ -20,11 +20,11 @@ using namespace qnui;
 namespace {
 struct Avviato {
     QTemporaryDir cartella;
-    std::unique_ptr<MDIForm1> f;
+    std::unique_ptr<FinestraProgramma> f;
     qntestui::RispondiMessaggi risposte;
     Avviato() {
         EXPECT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
-        f = std::make_unique<MDIForm1>(cartella.path());
+        f = CreaFinestraProgramma(cartella.path());
         EXPECT_TRUE(f->MDIForm_Load());
         f->show();
         f->setWindowState(Qt::WindowNoState);

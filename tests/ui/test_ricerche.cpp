@@ -27,7 +27,7 @@
 #include "Supporto.h"
 #include "series/ArchivioSerie.h"
 #include "series/PassaggioSerie.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Programma.h"
 #include "ui/app/Sessione.h"
 #include "ui/series/AnalisiSerie.h"
 #include "ui/series/RicercaLunghette.h"

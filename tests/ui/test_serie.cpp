@@ -31,7 +31,7 @@
 #include "predictions/ArchivioPrevisioni.h"
 #include "series/ArchivioSerie.h"
 #include "series/RitardiSerie.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/Sessione.h"
 #include "ui/predictions/OpzionePrevisione.h"
@@ -375,6 +375,28 @@ TEST_F(SerieUi, SalvaInPrevisioniConDataERuota) {
     EXPECT_EQ(qn::LeggiPrevisioni(percorsoPrevisioni().toStdString()).size(), 1u);
     Premi(w->Command2[2]);
     EXPECT_FALSE(w->Command2[5]->isEnabled());
+}
+
+// "Imposta Archivio Personale" shows the personal archives window, and brings it to the
+// front when it is already open behind the management window.
+TEST_F(SerieUi, ImpostaArchivioPersonaleMostraLaGestione) {
+    Serie* w = ApriGestioneSerie(f_.get());
+    QCoreApplication::processEvents();
+    auto aperte = [&] {
+        int n = 0;
+        for (QMdiSubWindow* s : f_->area()->subWindowList())
+            if (s->widget() && s->widget()->objectName() == QStringLiteral("GestioneArchiviPersonali")) ++n;
+        return n;
+    };
+    for (int volta = 1; volta <= 2; ++volta) {
+        SCOPED_TRACE(volta);
+        ASSERT_TRUE(qntestui::AttivaComeUtente(w));
+        Premi(w->Command3);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(aperte(), 1);
+        const QWidget* attiva = Attiva();
+        EXPECT_TRUE(attiva && attiva->objectName() == QStringLiteral("GestioneArchiviPersonali"));
+    }
 }
 
 TEST_F(SerieUi, ArchivioDallaFinestra) {

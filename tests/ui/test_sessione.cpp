@@ -8,7 +8,7 @@
 
 #include "Supporto.h"
 #include "ui/app/FinestraFiglia.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Programma.h"
 #include "ui/app/PannelloRicerca.h"
 #include "ui/app/Sessione.h"
 
@@ -25,11 +25,11 @@ public:
 
 struct Avviato {
     QTemporaryDir cartella;
-    std::unique_ptr<MDIForm1> f;
+    std::unique_ptr<FinestraProgramma> f;
     qntestui::RispondiMessaggi risposte;
     Avviato() {
         EXPECT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
-        f = std::make_unique<MDIForm1>(cartella.path());
+        f = CreaFinestraProgramma(cartella.path());
         EXPECT_TRUE(f->MDIForm_Load());
         QCoreApplication::processEvents();
     }

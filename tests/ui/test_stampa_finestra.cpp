@@ -19,7 +19,7 @@
 #include "Supporto.h"
 #include "services/ImpaginaStampa.h"
 #include "ui/app/FabbricaFinestre.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Programma.h"
 #include "ui/services/StampaFinestra.h"
 #include "ui/services/frmNotePad.h"
 #include "ui/widgets/FlexGrid.h"
@@ -52,7 +52,8 @@ struct Registrata {
 
 // A main window without archive, for stand-in child windows.
 struct Cornice {
-    MDIForm1 f{QStringLiteral("/nessuna/cartella")};
+    const std::unique_ptr<FinestraProgramma> fProgramma = CreaFinestraProgramma(QStringLiteral("/nessuna/cartella"));
+    FinestraProgramma& f = *fProgramma;
     qntestui::RispondiMessaggi risposte;
     Cornice() {
         qn::Impostazioni imp = f.sessione().impostazioni();
@@ -443,7 +444,8 @@ TEST(StampaFinestra, FinestreVereDellaTabella) {
     ASSERT_TRUE(qntestui::ScriviTabellaUtenteDiProva(cartella.path()));
     ASSERT_TRUE(qntestui::ScriviContabilitaDiProva(cartella.path()));
     qntestui::RegistraSerieDiProva();
-    MDIForm1 f(cartella.path());
+    const auto fProgramma = CreaFinestraProgramma(cartella.path());
+    FinestraProgramma& f = *fProgramma;
     qntestui::RispondiMessaggi risposte;
     ASSERT_TRUE(f.MDIForm_Load());
     f.show();

@@ -11,7 +11,7 @@
 
 #include "Pdf.h"
 #include "Supporto.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 #include "archive/ArchivioStampa.h"
 #include "ui/archive/StampaEstrazioni.h"
@@ -35,7 +35,7 @@ struct Registrata {
 // (0: all of them).
 struct Programma {
     QTemporaryDir cartella;
-    std::unique_ptr<MDIForm1> f;
+    std::unique_ptr<FinestraProgramma> f;
     qntestui::RispondiMessaggi risposte;
 
     explicit Programma(int quante = 0) {
@@ -47,7 +47,7 @@ struct Programma {
             QFile nazionale(cartella.path() + QStringLiteral("/Archivio/Nazionale.dat"));
             if (!nazionale.resize(qint64(qMax(0, quante - 7439)) * qn::DimensioneRecordNazionale)) return;
         }
-        f = std::make_unique<MDIForm1>(cartella.path());
+        f = CreaFinestraProgramma(cartella.path());
         if (!f->MDIForm_Load()) f.reset();
     }
 };
@@ -184,7 +184,7 @@ TEST(Stampante, Pdf) {
 TEST(StampaEstrazioni, FinestraEStampa) {
     Programma p;
     ASSERT_TRUE(p.f);
-    MDIForm1& f = *p.f;
+    FinestraProgramma& f = *p.f;
     auto* voce = f.menuPrincipale()->azione(QStringLiteral("mnustampaestrazioni"));
     ASSERT_NE(voce, nullptr);
     f.show();

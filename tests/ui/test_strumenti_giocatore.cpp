@@ -27,7 +27,7 @@
 #include "Pdf.h"
 #include "Supporto.h"
 #include "common/File.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/Sessione.h"
 #include "ui/tools/Cerchio.h"

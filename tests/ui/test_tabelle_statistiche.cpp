@@ -19,7 +19,7 @@
 #include "Supporto.h"
 #include "superenalotto/IstantaneaSuper.h"
 #include "superenalotto/StatisticaSuper.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Programma.h"
 #include "ui/stats/Nazionale.h"
 #include "ui/superenalotto/SuperStatistica.h"
 #include "usertables/Formazioni.h"
@@ -30,10 +30,10 @@ namespace {
 
 struct Programma {
     QTemporaryDir cartella;
-    std::unique_ptr<MDIForm1> f;
+    std::unique_ptr<FinestraProgramma> f;
     Programma() {
         if (!qntestui::CreaCartellaProgramma(cartella.path())) return;
-        f = std::make_unique<MDIForm1>(cartella.path());
+        f = CreaFinestraProgramma(cartella.path());
         qntestui::RispondiMessaggi risposte;
         if (!f->MDIForm_Load()) f.reset();
         else f->show();
@@ -43,14 +43,14 @@ struct Programma {
 
 struct Membro {
     const char* nome;
-    std::function<TabelleStatistiche*(MDIForm1*)> apri;
+    std::function<TabelleStatistiche*(FinestraProgramma*)> apri;
     bool senzaSerieNascosta;      // a user table with no series hides the grid
     bool avvisaSenzaTabelle;      // the compute button warns when the file holds no table
 };
 
 const Membro Membri[] = {
-    {"Nazionale", [](MDIForm1* p) -> TabelleStatistiche* { return ApriNazionale(p); }, false, false},
-    {"SuperStatistica", [](MDIForm1* p) -> TabelleStatistiche* { return ApriSuperStatistica(p); }, true, true},
+    {"Nazionale", [](FinestraProgramma* p) -> TabelleStatistiche* { return ApriNazionale(p); }, false, false},
+    {"SuperStatistica", [](FinestraProgramma* p) -> TabelleStatistiche* { return ApriSuperStatistica(p); }, true, true},
 };
 
 TEST(TabelleStatisticheMembri, TabelleUtenteVuoteEMancanti) {

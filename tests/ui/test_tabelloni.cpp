@@ -28,7 +28,7 @@
 #include "Supporto.h"
 #include "boards/TabelloneDinamico.h"
 #include "systems/Schedina.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/PannelloRicerca.h"
 #include "ui/boards/ArchivioAnnuale.h"
@@ -154,7 +154,7 @@ TEST_F(Tabelloni, TabelloneAnaliticoAllApertura) {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(menuAttivo("mnuTabelloneAnalitico"));
-    EXPECT_EQ(f_->testoAiuto(), MDIForm1::TestoAiutoPredefinito());
+    EXPECT_EQ(f_->testoAiuto(), FinestraProgramma::TestoAiutoPredefinito());
 }
 
 TEST_F(Tabelloni, SfoglioAl2005EMassimi) {

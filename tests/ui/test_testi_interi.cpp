@@ -39,7 +39,7 @@
 #include "Titoli.h"
 #include "ui/app/BarraStato.h"
 #include "ui/app/Conferma.h"
-#include "ui/app/MDIForm1.h"
+#include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/PannelloRicerca.h"
 #include "ui/archive/AnalisiEstrazione.h"
@@ -268,7 +268,7 @@ protected:
             QApplication::setFont(f);
         }
         ASSERT_TRUE(qntestui::CreaCartellaConTabella(cartella_.path()));
-        f_ = std::make_unique<MDIForm1>(cartella_.path());
+        f_ = CreaFinestraProgramma(cartella_.path());
         {
             qntestui::RispondiMessaggi risposte;
             ASSERT_TRUE(f_->MDIForm_Load());
@@ -314,7 +314,7 @@ protected:
     }
 
     QTemporaryDir cartella_;
-    std::unique_ptr<MDIForm1> f_;
+    std::unique_ptr<FinestraProgramma> f_;
     QFont predefinito_;
 };
 

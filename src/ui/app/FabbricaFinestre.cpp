@@ -122,7 +122,7 @@ QWidget* ApriFinestraPerNome(Ospite* principale, const QString& nome) {
     const QString voce = VoceMenuFinestra(nome);
     QAction* a = voce.isEmpty() ? nullptr : principale->menuPrincipale()->azione(voce);
     // Items made at run time (the user tables' entries) are found among the menus' actions.
-    if (!a && !voce.isEmpty()) a = principale->findChild<QAction*>(voce);
+    if (!a && !voce.isEmpty()) a = principale->finestra()->findChild<QAction*>(voce);
     if (!a) return nullptr;
     if (!a->isEnabled()) {
         // A single window keeps its item off while it is open.

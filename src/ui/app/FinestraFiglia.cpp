@@ -10,7 +10,7 @@
 namespace qnui {
 
 FinestraFiglia::FinestraFiglia(Ospite* principale, const QString& nomeMenu, const QString& descrizione)
-    : principale_(principale), nomeMenu_(nomeMenu), descrizione_(descrizione) {
+    : principale_(principale), finestraOspite_(principale->finestra()), nomeMenu_(nomeMenu), descrizione_(descrizione) {
     setAttribute(Qt::WA_DeleteOnClose);
     if (auto* a = principale_->menuPrincipale()->azione(nomeMenu_)) a->setEnabled(false);
     // While the window is the active one, the help line shows its description.
@@ -28,7 +28,7 @@ FinestraFiglia::FinestraFiglia(Ospite* principale, const QString& nomeMenu, cons
 }
 
 FinestraFiglia::~FinestraFiglia() {
-    if (principale_) {
+    if (finestraOspite_) {
         if (auto* a = principale_->menuPrincipale()->azione(nomeMenu_)) a->setEnabled(true);
         principale_->impostaTestoAiuto({});
     }
@@ -63,7 +63,7 @@ void FinestraFiglia::inserisci() {
 void FinestraFiglia::intitola(const QString& nome, const QString& titolo) {
     setObjectName(nome);
     setWindowTitle(titolo);
-    setWindowIcon(principale_->windowIcon());
+    setWindowIcon(principale_->finestra()->windowIcon());
 }
 
 void FinestraFiglia::showEvent(QShowEvent* e) {

@@ -25,7 +25,7 @@ public:
     FinestraFiglia(Ospite* principale, const QString& nomeMenu, const QString& descrizione);
     ~FinestraFiglia() override;
 
-    Ospite* principale() const { return principale_; }
+    Ospite* principale() const { return finestraOspite_ ? principale_ : nullptr; }
     // The session's shared state: archive, range, busy flag, settings, current series.
     Sessione& sessione() const { return principale_->sessione(); }
 
@@ -111,8 +111,10 @@ protected:
 
 private:
     // Weak: a window dropped before it was shown (no frame yet) is deleted on a later
-    // pass of the event loop, which may come after the main window is gone.
-    QPointer<Ospite> principale_;
+    // pass of the event loop, which may come after the main window is gone. The host is
+    // followed through its window.
+    Ospite* principale_;
+    QPointer<QWidget> finestraOspite_;
     QString nomeMenu_;
     QString descrizione_;
     QList<QPointer<QWidget>> comandi_;

@@ -58,7 +58,7 @@ QString versione() {
 }
 }  // namespace
 
-QString MDIForm1::TestoAiutoPredefinito() {
+QString FinestraProgramma::TestoAiutoPredefinito() {
     return QString(30, QLatin1Char(' ')) +
            QStringLiteral(
                "Tutte le finestre che visualizzano l' impostazione di ricerca possono essere aggiornate ed "
@@ -74,7 +74,7 @@ QString MDIForm1::TestoAiutoPredefinito() {
 }
 
 MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
-    : Ospite(parent), sessione_(new Sessione(cartellaProgramma, this)) {
+    : FinestraProgramma(parent), sessione_(new Sessione(cartellaProgramma, this)) {
     setObjectName(QStringLiteral("MDIForm1"));
     testoScorrevole_ = TestoAiutoPredefinito();
     area_ = new QMdiArea(this);
@@ -173,6 +173,15 @@ MDIForm1::~MDIForm1() {
 }
 
 QWidget* MDIForm1::apriFinestra(const QString& nome) { return ApriFinestraPerNome(this, nome); }
+
+void MDIForm1::aggiungiBarra(QToolBar* barra) {
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, barra);
+}
+
+std::unique_ptr<FinestraProgramma> CreaFinestraProgramma(const QString& cartellaProgramma) {
+    return std::make_unique<MDIForm1>(cartellaProgramma);
+}
 
 void MDIForm1::impostaTestoAiuto(const QString& testo) {
     testoScorrevole_ = testo.isEmpty() ? TestoAiutoPredefinito() : testo;
@@ -347,7 +356,7 @@ bool MDIForm1::SalvaS(QWidget* finestra) {
         MostraMessaggio(this, QString::fromUtf8(e.what()), QMessageBox::Warning);
         return false;
     }
-    emit serieSalvata();
+    emit sessione_->serieSalvata();
     return true;
 }
 
@@ -433,7 +442,7 @@ bool MDIForm1::ArchivioCambiato(CambioArchivio tipo) {
 
 void MDIForm1::MostraConferma() {
     auto* notizia = new Conferma(this);
-    connect(notizia, &Conferma::chiusa, this, &MDIForm1::mostraArchivioRichiesto);
+    connect(notizia, &Conferma::chiusa, sessione_, &Sessione::mostraArchivioRichiesto);
     conferma_ = notizia;
     notizia->show();
 }

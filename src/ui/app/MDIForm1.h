@@ -15,6 +15,7 @@
 #include "archive/Record.h"
 #include "stats/RitardiAttuali.h"
 #include "ui/app/Ospite.h"
+#include "ui/app/Programma.h"
 #include "ui/app/Sessione.h"
 
 class QMdiArea;
@@ -26,22 +27,25 @@ class MenuPrincipale;
 class Schermo;
 class PannelloRicerca;
 
-class MDIForm1 : public Ospite {
+class MDIForm1 : public FinestraProgramma {
     Q_OBJECT
 public:
     // cartellaProgramma: the folder that holds Archivio/, Impostazioni/ and Backup/.
     explicit MDIForm1(const QString& cartellaProgramma, QWidget* parent = nullptr);
     ~MDIForm1() override;
 
+    QWidget* finestra() override { return this; }
+    void aggiungiBarra(QToolBar* barra) override;
+
     // Runs the start-up steps. Returns false when the start-up failed: the critical
     // message has been shown and the window must not be used.
-    bool MDIForm_Load();
+    bool MDIForm_Load() override;
     // Rereads the archive, the counts, the settings and the range; run again after the
     // archives change. Throws on failure.
     void ImpostazioniIniziali() override;
     // Reads the settings file into the session and applies it to the menus, the help
     // line and the web links (the automatic backup runs at start only).
-    void CaricaIni();
+    void CaricaIni() override;
     // Status bar panels and ticker lines; recomputes the current delays.
     void Display() override;
     // Reset of the search range: the end on the last draw, the start on `inizio`
@@ -53,7 +57,7 @@ public:
     bool SalvaS(QWidget* finestraSerie) override;
 
     // Stores the start of the range as the settings' EstrazioneIniziale.
-    void DecrementaRicerca();
+    void DecrementaRicerca() override;
 
     // Archives a new draw as checked by qn::ControllaNuovaEstrazione: a refused draw
     // gets the message of its refusal; an accepted one is archived after the user's
@@ -68,7 +72,7 @@ public:
     // when the new archive cannot be read (a message says so).
     bool ArchivioCambiato(CambioArchivio tipo) override;
     // The notice "Aggiornamento Eseguito"; closing it asks for the archive window.
-    void MostraConferma();
+    void MostraConferma() override;
     void mnuIntervalloRicerca_Click();
 
     // The closing effect: a short fade of the main window.
@@ -79,15 +83,14 @@ public:
 
     QMdiArea* area() const override { return area_; }
     MenuPrincipale* menuPrincipale() const override { return menu_; }
-    PannelloRicerca* pannelloRicerca() const { return pannello_; }
+    PannelloRicerca* pannelloRicerca() const override { return pannello_; }
     BarraStato* barraStato() const override { return barra_; }
-    QWidget* finestraConferma() const { return conferma_; }
+    QWidget* finestraConferma() const override { return conferma_; }
 
     // The scrolling help line: the active tool window's description, or the default
     // text. An empty text brings the default back.
     const QString& testoAiuto() const override { return testoScorrevole_; }
     void impostaTestoAiuto(const QString& testo) override;
-    static QString TestoAiutoPredefinito();
 
     // The marquees (fast prediction and help line) stand still until the job that is
     // running now ends.
@@ -97,7 +100,7 @@ public:
     void sospendiScorrimenti() override;
     void riprendiScorrimenti() override;
     // True while the help line turns.
-    bool testoAiutoInMovimento() const { return timer3_.isActive(); }
+    bool testoAiutoInMovimento() const override { return timer3_.isActive(); }
     // The fast prediction's marquee (200 ms): its strip turns the text at every tick.
     QTimer& timerPrevisione() override { return timer2_; }
 

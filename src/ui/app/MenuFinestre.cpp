@@ -1,5 +1,6 @@
 #include "ui/app/MenuFinestre.h"
 
+#include "ui/app/FabbricaFinestre.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/Ospite.h"
 #include "ui/archive/Archivio.h"
@@ -38,12 +39,12 @@ void CollegaMenuFinestre(Ospite* ospite) {
     // A failure while a window opens becomes a message over the frame.
     auto apri = [ospite, menu](const char* voce, auto funzione) {
         menu->abilita(QString::fromLatin1(voce),
-                      [ospite, funzione] { Protetto(ospite, [ospite, funzione] { funzione(ospite); }); });
+                      [ospite, funzione] { Protetto(ospite->finestra(), [ospite, funzione] { funzione(ospite); }); });
     };
     apri("mnuGestioneArchivi", &ApriGestioneArchiviPersonali);
     apri("mnuArchivio", &ApriArchivio);
-    QObject::connect(ospite, &Ospite::mostraArchivioRichiesto, ospite,
-                     [ospite] { Protetto(ospite, [ospite] { ApriArchivio(ospite); }); });
+    QObject::connect(&ospite->sessione(), &Sessione::mostraArchivioRichiesto, ospite->finestra(),
+                     [ospite] { Protetto(ospite->finestra(), [ospite] { ApriArchivio(ospite); }); });
     apri("mnustampaestrazioni", &ApriStampaEstrazioni);
     apri("mnuMiniArchivio", &ApriMini3);
     apri("mnuruota", &ApriStatisticaElementi);
@@ -53,6 +54,11 @@ void CollegaMenuFinestre(Ospite* ospite) {
     apri("mnuRitardoSincroni", &ApriRitardoSincroni);
     apri("mnuValenza", &ApriValenza);
     apri("mnuCapoConFormazioni", &ApriCapogiocoCon);
+    // Windows that other windows open by name: the very opener of their menu item, so an
+    // open one comes to the front.
+    RegistraFinestra(QStringLiteral("GestioneArchiviPersonali"),
+                     [](Ospite* o) -> QWidget* { return ApriGestioneArchiviPersonali(o); });
+    RegistraFinestra(QStringLiteral("ArchivioSuper"), [](Ospite* o) -> QWidget* { return ApriArchivioSuper(o); });
     CollegaMenuFormazioni(ospite);
     CollegaMenuTabelle(ospite);
     CollegaPrevisioni(ospite);

@@ -505,6 +505,8 @@ QAction* MenuPrincipale::azione(const QString& nome) const { return perNome_.val
 
 QMenu* MenuPrincipale::menu(const QString& nome) const { return menu_.value(nome); }
 
+QMenuBar* MenuPrincipale::barraMenu() const { return finestra_->menuBar(); }
+
 QAction* MenuPrincipale::pulsante(const QString& chiave) const { return pulsanti_.value(chiave); }
 
 bool MenuPrincipale::haComando(const QString& nome) const { return static_cast<bool>(gestori_.value(nome)); }

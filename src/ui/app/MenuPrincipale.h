@@ -18,6 +18,7 @@
 class QAction;
 class QLineEdit;
 class QMainWindow;
+class QMenuBar;
 class QMdiArea;
 class QMenu;
 class QToolBar;
@@ -51,6 +52,8 @@ public:
     void abilita(const QString& nome, std::function<void()> gestore);
 
     QToolBar* barraStrumenti() const { return barra_; }
+    // The window's menu bar.
+    QMenuBar* barraMenu() const;
     // A toolbar button by its key ("file", "gestione serie", ...); nullptr if none.
     QAction* pulsante(const QString& chiave) const;
     // True once a window has handed its command to the entry `nome` (see abilita).

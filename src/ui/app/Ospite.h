@@ -3,30 +3,37 @@
 // its frame lives in, the main menu (its own item, the items it wires), the status bar
 // and the help line, the marquees that stand still during long work, the saving of a
 // series and the re-reading of the archives after they change, and the opening of
-// another window by name. The host is also the widget that parents the windows'
-// dialogs and holds the toolbars.
+// another window by name, and the widget that parents the windows' dialogs and holds
+// the toolbars. What the program announces (a series saved, the archive window asked
+// for) comes as the session's signals.
 //
-// The main window (ui/app/Ospite.h) is the one host; windows and services know only
+// The main window (ui/app/MDIForm1.h) is the one host; windows and services know only
 // this interface, so only ui/app knows the main window.
 
-#include <QMainWindow>
 #include <QString>
 #include <QTimer>
+#include <QWidget>
 
 #include "archive/ArchivioModifica.h"
 #include "ui/app/Sessione.h"
 
 class QMdiArea;
+class QToolBar;
 
 namespace qnui {
 
 class BarraStato;
 class MenuPrincipale;
 
-class Ospite : public QMainWindow {
-    Q_OBJECT
+class Ospite {
 public:
-    using QMainWindow::QMainWindow;
+    virtual ~Ospite() = default;
+
+    // The program's window: it parents the windows' dialogs and holds the toolbars.
+    virtual QWidget* finestra() = 0;
+    // Puts `barra` at the top of the window, on a row of its own below the toolbars
+    // already there.
+    virtual void aggiungiBarra(QToolBar* barra) = 0;
 
     // The session's shared state: archive, range, busy flag, settings, current series.
     virtual Sessione& sessione() const = 0;
@@ -77,12 +84,6 @@ public:
 
     // Opens the window named `nome` as the program opens it (see FabbricaFinestre.h).
     virtual QWidget* apriFinestra(const QString& nome) = 0;
-
-signals:
-    // The notice after a new draw was closed: the archive window is shown again.
-    void mostraArchivioRichiesto();
-    // A series was added to the series archive: the series window reloads its list.
-    void serieSalvata();
 };
 
 }  // namespace qnui

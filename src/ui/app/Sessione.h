@@ -98,6 +98,10 @@ signals:
     void archivioCambiato();
     void impostazioniCambiate();
     void occupatoCambiato(bool occupato);
+    // The notice after a new draw was closed: the archive window is shown again.
+    void mostraArchivioRichiesto();
+    // A series was added to the series archive: the series window reloads its list.
+    void serieSalvata();
 
 private:
     QString cartella_;

@@ -57,7 +57,7 @@ struct FileScaricato {
 // of the first failure, or an empty text.
 QString ScaricaArchivio(Ospite* principale, const QString& base, const QString& cartellaArchivio,
                         const QStringList& nomi, int attesaMassimaMs, std::vector<FileScaricato>& files) {
-    Form41 avanzamento(principale);
+    Form41 avanzamento(principale->finestra());
     struct Chiusura {
         Form41& f;
         ~Chiusura() { f.Chiudi(); }
@@ -85,7 +85,7 @@ QString ScaricaArchivio(Ospite* principale, const QString& base, const QString& 
 bool Aggiorna(Ospite* principale, int attesaMassimaMs) {
     const QString base = IndirizzoServerAggiornamento(principale->sessione().impostazioni());
     if (base.isEmpty()) {
-        MostraMessaggio(principale, TestoServerAssente(), QMessageBox::Warning);
+        MostraMessaggio(principale->finestra(), TestoServerAssente(), QMessageBox::Warning);
         return false;
     }
 
@@ -93,22 +93,22 @@ bool Aggiorna(Ospite* principale, int attesaMassimaMs) {
     const RispostaHttp controllo =
         ScaricaConAttesa(QUrl(base + qs(qn::PercorsoFileControllo)), attesaMassimaMs, qn::LimiteFileControllo);
     if (!controllo.riuscita()) {
-        MostraErrore(principale, ErroreAggiornamento(QStringLiteral("File di controllo del server: ") + controllo.errore));
+        MostraErrore(principale->finestra(), ErroreAggiornamento(QStringLiteral("File di controllo del server: ") + controllo.errore));
         return false;
     }
     // Only a date after the last local draw offers the update.
     const qn::Data ultima = principale->sessione().accesso().DatiEstrazione.data();
     const qn::EsitoControllo fileControllo = qn::ConfrontaFileControllo(vista(controllo.dati), ultima);
     if (fileControllo.stato == qn::StatoControllo::NonValido) {
-        MostraErrore(principale, ErroreAggiornamento(QStringLiteral(
+        MostraErrore(principale->finestra(), ErroreAggiornamento(QStringLiteral(
                                      "Il file di controllo del server non indica la data dell'archivio pubblicato")));
         return false;
     }
     if (fileControllo.stato == qn::StatoControllo::Aggiornato) {
-        MostraMessaggio(principale, qs(qn::TestoArchivioAggiornato(ultima)), QMessageBox::Information);
+        MostraMessaggio(principale->finestra(), qs(qn::TestoArchivioAggiornato(ultima)), QMessageBox::Information);
         return false;
     }
-    if (!ChiediSiNo(principale, qs(qn::DomandaAggiornamento(fileControllo.file)), QMessageBox::NoIcon)) return false;
+    if (!ChiediSiNo(principale->finestra(), qs(qn::DomandaAggiornamento(fileControllo.file)), QMessageBox::NoIcon)) return false;
 
     // Only the files the program owns are fetched and replaced; nothing else in the folder
     // is ever touched.
@@ -120,7 +120,7 @@ bool Aggiorna(Ospite* principale, int attesaMassimaMs) {
     std::vector<FileScaricato> files;
     if (const QString errore = ScaricaArchivio(principale, base, cartellaArchivio, nomi, attesaMassimaMs, files);
         !errore.isEmpty()) {
-        MostraErrore(principale, ErroreAggiornamento(errore + QStringLiteral("\n") + TestoArchivioIntatto));
+        MostraErrore(principale->finestra(), ErroreAggiornamento(errore + QStringLiteral("\n") + TestoArchivioIntatto));
         return false;
     }
 
@@ -132,7 +132,7 @@ bool Aggiorna(Ospite* principale, int attesaMassimaMs) {
     const std::string superLocale = qn::LeggiTutto(u8(cartellaArchivio) + "/Super.txt");
     const qn::EsitoVerificaArchivio verifica = qn::VerificaAggiornamento(nuovi, locali, superLocale);
     if (!verifica.valido) {
-        MostraErrore(principale, QStringLiteral("Aggiornamento annullato: ") + qs(verifica.motivo) +
+        MostraErrore(principale->finestra(), QStringLiteral("Aggiornamento annullato: ") + qs(verifica.motivo) +
                                      QStringLiteral(".\n") + TestoArchivioIntatto);
         return false;
     }
@@ -142,7 +142,7 @@ bool Aggiorna(Ospite* principale, int attesaMassimaMs) {
     try {
         qn::SostituisciFiles(nuovi);
     } catch (const std::exception& e) {
-        MostraErrore(principale, TestoScritturaFallita(e, QStringLiteral("Impossibile sostituire l'archivio. ") +
+        MostraErrore(principale->finestra(), TestoScritturaFallita(e, QStringLiteral("Impossibile sostituire l'archivio. ") +
                                                               TestoArchivioIntatto));
         return false;
     }
@@ -200,7 +200,7 @@ bool AggiornaArchivioDalWeb(Ospite* principale) { return AggiornaArchivioDalWeb(
 bool AggiornaArchivioDalWeb(Ospite* principale, int attesaMassimaMs) {
     if (!principale) return false;
     bool fatto = false;
-    Protetto(principale, [&] { fatto = Aggiorna(principale, attesaMassimaMs); });
+    Protetto(principale->finestra(), [&] { fatto = Aggiorna(principale, attesaMassimaMs); });
     return fatto;
 }
 

@@ -30,7 +30,6 @@
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
 #include "ui/services/Guida.h"
-#include "ui/superenalotto/ArchivioSuper.h"
 
 namespace qnui {
 
@@ -391,7 +390,7 @@ void Archivio::Info_Click() {
     ApriGuidaFinestra(this);
 }
 
-void Archivio::Command13_Click() { ApriArchivioSuper(principale()); }
+void Archivio::Command13_Click() { principale()->apriFinestra(QStringLiteral("ArchivioSuper")); }
 
 void Archivio::minimizzato(bool si) {
     auto* s = qobject_cast<QMdiSubWindow*>(parentWidget());
@@ -481,7 +480,7 @@ void Archivio::Salva_Click() {
         // closes.
         p->ArchiviaEstrazione(esito);
     } catch (const std::exception& e) {
-        MostraErrore(p, TestoScritturaFallita(e, QStringLiteral("L'estrazione non è stata archiviata:")));
+        MostraErrore(p->finestra(), TestoScritturaFallita(e, QStringLiteral("L'estrazione non è stata archiviata:")));
         if (io) tornaANavigazione(0);
         else p->sessione().impostaOccupato(false);
     }

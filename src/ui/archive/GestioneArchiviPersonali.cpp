@@ -67,7 +67,7 @@ GestioneArchiviPersonali::GestioneArchiviPersonali(Ospite* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuGestioneArchivi"), descrizione()) {
     setObjectName(QStringLiteral("GestioneArchiviPersonali"));
     setWindowTitle(QStringLiteral("Gestione Archivio Estrazioni Personale"));
-    setWindowIcon(principale->windowIcon());
+    setWindowIcon(principale->finestra()->windowIcon());
 
     // ---- filters
     Combo1 = new QComboBox;

@@ -53,7 +53,7 @@ bool SpostamentoDiSistema(QWidget* finestra) {
 }
 
 IconaArchivio::IconaArchivio(Ospite* principale, QWidget* archivio)
-    : QWidget(principale, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), archivio_(archivio) {
+    : QWidget(principale->finestra(), Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), archivio_(archivio) {
     setObjectName(QStringLiteral("IconaArchivio"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(81, 78);
@@ -143,7 +143,7 @@ namespace {
 
 // The badge now open: a badge being closed (its deletion is pending) does not count.
 IconaArchivio* IconaAperta(Ospite* principale) {
-    for (auto* icona : principale->findChildren<IconaArchivio*>(QString(), Qt::FindDirectChildrenOnly))
+    for (auto* icona : principale->finestra()->findChildren<IconaArchivio*>(QString(), Qt::FindDirectChildrenOnly))
         if (!icona->property("qn_chiusa").toBool()) return icona;
     return nullptr;
 }

@@ -29,12 +29,12 @@ int Intero(double v) { return static_cast<int>(std::lround(v)); }
 }  // namespace
 
 Mini3::Mini3(Ospite* principale)
-    : QWidget(principale, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    : QWidget(principale->finestra(), Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       archivio_(principale->sessione().archivio()) {
     setObjectName(QStringLiteral("Mini3"));
     setWindowTitle(QStringLiteral("Archivio Fast"));
     setAttribute(Qt::WA_DeleteOnClose);
-    if (!principale->windowIcon().isNull()) setWindowIcon(principale->windowIcon());
+    if (!principale->finestra()->windowIcon().isNull()) setWindowIcon(principale->finestra()->windowIcon());
     setFixedSize(Larghezza, Altezza);
 
     Label1 = new QLabel(this);
@@ -219,7 +219,7 @@ void Mini3::mouseMoveEvent(QMouseEvent* e) {
 void Mini3::mouseReleaseEvent(QMouseEvent*) { trascina_ = false; }
 
 Mini3* ApriMini3(Ospite* principale) {
-    for (auto* m : principale->findChildren<Mini3*>(QString(), Qt::FindDirectChildrenOnly))
+    for (auto* m : principale->finestra()->findChildren<Mini3*>(QString(), Qt::FindDirectChildrenOnly))
         if (m->isVisible()) {
             m->raise();
             m->activateWindow();

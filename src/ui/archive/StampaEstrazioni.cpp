@@ -28,7 +28,7 @@ StampaEstrazioni::StampaEstrazioni(Ospite* principale)
       archivio_(principale->sessione().archivio()) {
     setObjectName(QStringLiteral("StampaEstrazioni"));
     setWindowTitle(QStringLiteral("Stampa Intervallo Estrazioni..."));
-    if (!principale->windowIcon().isNull()) setWindowIcon(principale->windowIcon());
+    if (!principale->finestra()->windowIcon().isNull()) setWindowIcon(principale->finestra()->windowIcon());
 
     // Layout choice and its description.
     Frame1 = new QGroupBox(QStringLiteral("Tipo di Stampa"));

@@ -30,7 +30,6 @@
 #include "ui/app/BarraStato.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/SlotFinestre.h"
-#include "ui/archive/GestioneArchiviPersonali.h"
 #include "ui/series/ServiziSerie.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/IconaGuida.h"
@@ -526,7 +525,7 @@ void FinestraFormazione::Command3_Click() {
 }
 
 void FinestraFormazione::Command4_Click() {
-    if (auto* g = ApriGestioneArchiviPersonali(principale())) {
+    if (QWidget* g = principale()->apriFinestra(QStringLiteral("GestioneArchiviPersonali"))) {
         g->raise();
         g->activateWindow();
     }
@@ -858,7 +857,7 @@ void CollegaMenuFormazioni(Ospite* principale) {
     for (const qn::MembroFormazione& m : qn::MembriFormazione()) {
         if (m.voceMenu.empty()) continue;
         principale->menuPrincipale()->abilita(qs(m.voceMenu), [principale, &m] {
-            Protetto(principale, [&] { FinestraFormazione::Apri(principale, m); });
+            Protetto(principale->finestra(), [&] { FinestraFormazione::Apri(principale, m); });
         });
     }
 }

@@ -86,7 +86,7 @@ qn::Data OpzionePrevisione::dataScelta() const {
 int OpzionePrevisione::ruotaScelta() const { return Combo4 ? Combo4->currentIndex() + 1 : qn::RuotaTutte; }
 
 void MostraOpzionePrevisione(Ospite* principale, const qn::PrevisioneFast& previsione) {
-    OpzionePrevisione d(principale,
+    OpzionePrevisione d(principale->finestra(),
                         {{0, QStringLiteral("Salva In Archivio Serie"),
                           [principale, previsione] { SalvaPrevInArchivioSerie(principale, previsione); }},
                          {1, QStringLiteral("Salva In Archivio Previsioni"),
@@ -98,7 +98,7 @@ void MostraOpzionePrevisione(Ospite* principale, const qn::PrevisioneFast& previ
 
 void MostraOpzionePrevisione3(Ospite* principale, QWidget* padre, const QString& serie) {
     OpzionePrevisione* d = nullptr;
-    OpzionePrevisione dialogo(padre ? padre : principale,
+    OpzionePrevisione dialogo(padre ? padre : principale->finestra(),
                               {{1, QStringLiteral("Salva In Archivio Previsioni"),
                                 [principale, serie, &d] {
                                     SalvaPrevisionePersonale(principale, d->dataScelta(), d->ruotaScelta(), serie);
@@ -114,10 +114,10 @@ bool SalvaInArchivioPrevisioni(Ospite* principale, const std::vector<qn::RecordP
     try {
         qn::AccodaPrevisioni(qn::PercorsoArchivioPrevisioni(Cartella(principale)), record, &avviso);
     } catch (const std::exception&) {
-        MostraMessaggio(principale, ErroreSalvataggio, QMessageBox::Critical);
+        MostraMessaggio(principale->finestra(), ErroreSalvataggio, QMessageBox::Critical);
         return false;
     }
-    MostraMessaggio(principale,
+    MostraMessaggio(principale->finestra(),
                     avviso.empty() ? SalvataPrevisioni : SalvataPrevisioni + QLatin1Char('\n') + TestoPuliziaRimandata(avviso),
                     QMessageBox::Warning);
     return true;
@@ -127,10 +127,10 @@ bool SalvaInArchivioSerie(Ospite* principale, const std::vector<qn::RecordSerie>
     try {
         if (!serie.empty()) qn::AccodaSerie(qn::PercorsoArchivioSerie(Cartella(principale)), serie);
     } catch (const std::exception&) {
-        MostraMessaggio(principale, ErroreSalvataggio, QMessageBox::Critical);
+        MostraMessaggio(principale->finestra(), ErroreSalvataggio, QMessageBox::Critical);
         return false;
     }
-    MostraMessaggio(principale, QStringLiteral("Previsione salvata in Archivio Serie"), QMessageBox::Warning);
+    MostraMessaggio(principale->finestra(), QStringLiteral("Previsione salvata in Archivio Serie"), QMessageBox::Warning);
     return true;
 }
 
@@ -149,7 +149,7 @@ bool SalvaPrevisionePersonale(Ospite* principale, const qn::Data& data, int ruot
         if (n >= 1 && n <= 90) numeri.push_back(n);
     const auto record = archivio ? qn::PrevisioneDatata(*archivio, data, ruota, numeri) : std::nullopt;
     if (!record) {
-        MostraMessaggio(principale, QStringLiteral("Selezionare una data antecedente o uguale all'ultima estrazione"),
+        MostraMessaggio(principale->finestra(), QStringLiteral("Selezionare una data antecedente o uguale all'ultima estrazione"),
                         QMessageBox::Warning);
         return false;
     }
@@ -157,10 +157,10 @@ bool SalvaPrevisionePersonale(Ospite* principale, const qn::Data& data, int ruot
     try {
         qn::AccodaPrevisione(qn::PercorsoArchivioPrevisioni(Cartella(principale)), *record, &avviso);
     } catch (const std::exception&) {
-        MostraMessaggio(principale, ErroreSalvataggio, QMessageBox::Critical);
+        MostraMessaggio(principale->finestra(), ErroreSalvataggio, QMessageBox::Critical);
         return false;
     }
-    MostraMessaggio(principale,
+    MostraMessaggio(principale->finestra(),
                     avviso.empty() ? SalvataPrevisioni : SalvataPrevisioni + QLatin1Char('\n') + TestoPuliziaRimandata(avviso),
                     QMessageBox::Warning);
     return true;

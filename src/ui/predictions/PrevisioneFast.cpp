@@ -72,14 +72,13 @@ void BarraPercentuale::PercentBar(int parte, int tutto) {
 
 // ---- PrevisioneFast ---------------------------------------------------------------------
 
-PrevisioneFast::PrevisioneFast(Ospite* principale) : QWidget(principale), principale_(principale) {
+PrevisioneFast::PrevisioneFast(Ospite* principale) : QWidget(principale->finestra()), principale_(principale), finestraPrincipale_(principale->finestra()) {
     setObjectName(NomePannello);
-    Toolbar3 = new QToolBar(principale);
+    Toolbar3 = new QToolBar(principale->finestra());
     Toolbar3->setObjectName(QStringLiteral("Toolbar3"));
     Toolbar3->setMovable(false);
     Toolbar3->setFloatable(false);
-    principale->addToolBarBreak(Qt::TopToolBarArea);
-    principale->addToolBar(Qt::TopToolBarArea, Toolbar3);
+    principale->aggiungiBarra(Toolbar3);
     Toolbar3->addWidget(this);
     Toolbar3->hide();
 
@@ -107,7 +106,7 @@ PrevisioneFast::PrevisioneFast(Ospite* principale) : QWidget(principale), princi
         Command11[i]->setObjectName(QStringLiteral("Command11_%1").arg(i));
         Command11[i]->setToolTip(suggerimenti[i]);
         Command11[i]->setFont(verdana);
-        connect(Command11[i], &QPushButton::clicked, this, [this, i] { Protetto(principale_, [&] { Command11_Click(i); }); });
+        connect(Command11[i], &QPushButton::clicked, this, [this, i] { Protetto(principale_->finestra(), [&] { Command11_Click(i); }); });
     }
     Combo2 = new QComboBox(this);
     Combo2->setObjectName(QStringLiteral("Combo2"));
@@ -119,12 +118,12 @@ PrevisioneFast::PrevisioneFast(Ospite* principale) : QWidget(principale), princi
 
     connect(&principale->timerPrevisione(), &QTimer::timeout, this, &PrevisioneFast::Timer2_Timer);
     principale->timerPrevisione().start();
-    principale->installEventFilter(this);
+    finestraPrincipale_->installEventFilter(this);
 }
 
 bool PrevisioneFast::eventFilter(QObject* o, QEvent* e) {
     // Every resize of the maximized main window lays the strip out again.
-    if (o == principale_ && e->type() == QEvent::Resize && principale_->isMaximized()) VisualizzaToolbar3();
+    if (o == finestraPrincipale_ && e->type() == QEvent::Resize && finestraPrincipale_->isMaximized()) VisualizzaToolbar3();
     return QWidget::eventFilter(o, e);
 }
 
@@ -139,7 +138,7 @@ void PrevisioneFast::mnuPrevisioniFast_Click() {
 }
 
 void PrevisioneFast::VisualizzaToolbar3() {
-    const int larghezza = principale_->width();
+    const int larghezza = finestraPrincipale_->width();
     const int altezza = Text3->sizeHint().height();
     Text3->setGeometry(px(50), px(50), (larghezza - px(300)) / 2, altezza);
     Picture4->setVisible(Text3->text().isEmpty());
@@ -181,7 +180,7 @@ void PrevisioneFast::Command11_Click(int indice) {
             if (Text3->isVisible() && !Text3->text().isEmpty() && previsione_)
                 MostraOpzionePrevisione(principale_, *previsione_);
             else
-                MostraMessaggio(principale_, QStringLiteral("Elaborare Previsione"), QMessageBox::Warning);
+                MostraMessaggio(principale_->finestra(), QStringLiteral("Elaborare Previsione"), QMessageBox::Warning);
             break;
         default:
             break;
@@ -253,15 +252,15 @@ void CollegaPrevisioni(Ospite* principale) {
     menu->abilita(VoceMenu, [pannello] { pannello->mnuPrevisioniFast_Click(); });
     QObject::connect(menu, &MenuPrincipale::finestreChiuse, pannello, &PrevisioneFast::ChiudiConFinestre);
     menu->abilita(QStringLiteral("mnuAnalisiElementi"),
-                  [principale] { Protetto(principale, [&] { FinestraFiglia::Mostra<AnalisiElementi>(principale); }); });
+                  [principale] { Protetto(principale->finestra(), [&] { FinestraFiglia::Mostra<AnalisiElementi>(principale); }); });
     menu->abilita(QStringLiteral("mnuPrevisioniElabora"),
-                  [principale] { Protetto(principale, [&] { ApriTemplateShape(principale); }); });
+                  [principale] { Protetto(principale->finestra(), [&] { ApriTemplateShape(principale); }); });
     menu->abilita(QStringLiteral("mnuMet_nostradamus"),
-                  [principale] { Protetto(principale, [&] { ApriNostradamus(principale); }); });
+                  [principale] { Protetto(principale->finestra(), [&] { ApriNostradamus(principale); }); });
 }
 
 PrevisioneFast* PannelloPrevisioneFast(Ospite* principale) {
-    return principale->findChild<PrevisioneFast*>(NomePannello);
+    return principale->finestra()->findChild<PrevisioneFast*>(NomePannello);
 }
 
 }  // namespace qnui

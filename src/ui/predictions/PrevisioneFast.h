@@ -75,6 +75,7 @@ private:
     void abilitaVoce(bool si);
 
     Ospite* principale_;
+    QWidget* finestraPrincipale_;  // the main window, whose resizes this strip watches
     std::optional<qn::PrevisioneFast> previsione_;
     bool inCorso_ = false;
 };

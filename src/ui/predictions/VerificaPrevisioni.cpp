@@ -28,10 +28,10 @@ QString DataBreve(const qn::Data& d) {
 }  // namespace
 
 VerificaPrevisioni::VerificaPrevisioni(Ospite* principale, std::shared_ptr<const qn::Istantanea> archivio)
-    : QDialog(principale), archivio_(std::move(archivio)) {
+    : QDialog(principale->finestra()), archivio_(std::move(archivio)) {
     setObjectName(QStringLiteral("VerificaPrevisioni"));
     setWindowTitle(QStringLiteral("Verifica Previsione"));
-    setWindowIcon(principale->windowIcon());
+    setWindowIcon(principale->finestra()->windowIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
     resize(px(11400), px(7200));

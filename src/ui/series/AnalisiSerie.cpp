@@ -16,7 +16,6 @@
 #include "series/ArchivioSerie.h"
 #include "stats/TopRitardi.h"
 #include "ui/app/Sessione.h"
-#include "ui/archive/GestioneArchiviPersonali.h"
 #include "ui/series/ServiziSerie.h"
 #include "ui/services/Guida.h"
 #include "ui/stats/ComuneRuote.h"
@@ -151,7 +150,7 @@ AnalisiSerie::AnalisiSerie(Ospite* principale)
         for (QCheckBox* c : Check2) c->setChecked(false);
     });
     connect(Command4[2], &QPushButton::clicked, this,
-            [this] { Protetto(this, [this] { ApriGestioneArchiviPersonali(this->principale()); }); });
+            [this] { Protetto(this, [this] { this->principale()->apriFinestra(QStringLiteral("GestioneArchiviPersonali")); }); });
     connect(Command5, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command5_Click(); }); });
     connect(Command6, &QPushButton::clicked, this, [this] { ApriGuidaFinestra(this); });
     connect(Command1, &QPushButton::clicked, this, [this] { close(); });

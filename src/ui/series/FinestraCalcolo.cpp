@@ -57,7 +57,7 @@ std::optional<qn::ArchivioInUso> FinestraCalcolo::preparaSpan() {
 }
 
 void FinestraCalcolo::rifiuta(const QString& messaggio) {
-    MostraMessaggio(principale(), messaggio, QMessageBox::Warning);
+    MostraMessaggio(principale()->finestra(), messaggio, QMessageBox::Warning);
     scartaSeNascosta();
 }
 

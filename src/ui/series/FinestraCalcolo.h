@@ -41,12 +41,12 @@ protected:
             this, FinestraAvanzamento::Loading, std::move(lavoro), [io, riempi = std::move(riempi)](Esito<R> e) {
                 if (!io) return;
                 if (!e.errore.isEmpty()) {
-                    MostraMessaggio(io->principale(), e.errore, QMessageBox::Warning);
+                    MostraMessaggio(io->principale()->finestra(), e.errore, QMessageBox::Warning);
                 } else if (e.valore && !e.fermato) {
                     try {
                         riempi(*e.valore);
                     } catch (const std::exception& x) {
-                        MostraMessaggio(io->principale(), QString::fromUtf8(x.what()), QMessageBox::Warning);
+                        MostraMessaggio(io->principale()->finestra(), QString::fromUtf8(x.what()), QMessageBox::Warning);
                         io->scartaSeNascosta();
                         return;
                     }
@@ -56,7 +56,7 @@ protected:
                 io->scartaSeNascosta();
             });
         if (!avviato) {
-            MostraMessaggio(principale(), MessaggioElaborazioneInCorso, QMessageBox::Information);
+            MostraMessaggio(principale()->finestra(), MessaggioElaborazioneInCorso, QMessageBox::Information);
             scartaSeNascosta();
         }
         return avviato;

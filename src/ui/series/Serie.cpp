@@ -17,7 +17,6 @@
 #include "series/GraficiSerie.h"
 #include "series/PassaggioSerie.h"
 #include "series/SviluppoSerie.h"
-#include "ui/archive/GestioneArchiviPersonali.h"
 #include "ui/predictions/OpzionePrevisione.h"
 #include "ui/series/FinestraSpoglio.h"
 #include "ui/series/GraficiPersonali.h"
@@ -147,7 +146,7 @@ Serie::Serie(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("mn
     for (std::size_t i = 0; i < Command2.size(); ++i)
         connect(Command2[i], &QPushButton::clicked, this,
                 [this, i] { Protetto(this, [&] { Command2_Click(static_cast<int>(i)); }); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Protetto(this, [&] { ApriGestioneArchiviPersonali(this->principale()); }); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Protetto(this, [&] { this->principale()->apriFinestra(QStringLiteral("GestioneArchiviPersonali")); }); });
     connect(Command4, &QPushButton::clicked, this, [this] { Protetto(this, [&] { CaricaSerieArchivio(); }); });
     connect(List1, &QListWidget::itemChanged, this, [this](QListWidgetItem* i) { List1_ItemCheck(i); });
     List1->installEventFilter(this);

@@ -30,7 +30,7 @@ bool SalvaSerieInArchivio(QWidget* finestra, Ospite* principale, const std::stri
         return false;
     }
     if (modo.serieCorrente) principale->sessione().impostaSerieCorrente(qs(testo));
-    emit principale->serieSalvata();
+    emit principale->sessione().serieSalvata();
     if (!modo.inPrimoPiano && finestra) finestra->activateWindow();
     return true;
 }
@@ -39,7 +39,7 @@ void CollegaMenuRicerche(Ospite* principale) {
     MenuPrincipale* menu = principale->menuPrincipale();
     auto apri = [principale, menu](const char* voce, auto funzione) {
         menu->abilita(QString::fromLatin1(voce),
-                      [principale, funzione] { Protetto(principale, [principale, funzione] { funzione(principale); }); });
+                      [principale, funzione] { Protetto(principale->finestra(), [principale, funzione] { funzione(principale); }); });
     };
     apri("mnuCapogioco", &ApriCapogioco);
     apri("mnuLunghette", &ApriLunghette);

@@ -53,10 +53,10 @@ bool ArchivioPersonale(const Ospite* principale) {
 
 // ---------------------------------------------------------------- state
 
-StatoSerie::StatoSerie(Ospite* principale) : QObject(principale) { setObjectName(QStringLiteral("StatoSerie")); }
+StatoSerie::StatoSerie(Ospite* principale) : QObject(principale->finestra()) { setObjectName(QStringLiteral("StatoSerie")); }
 
 StatoSerie* StatoSerie::Di(Ospite* principale) {
-    if (auto* s = principale->findChild<StatoSerie*>(QStringLiteral("StatoSerie"), Qt::FindDirectChildrenOnly)) return s;
+    if (auto* s = principale->finestra()->findChild<StatoSerie*>(QStringLiteral("StatoSerie"), Qt::FindDirectChildrenOnly)) return s;
     return new StatoSerie(principale);
 }
 
@@ -65,11 +65,11 @@ StatoSerie* StatoSerie::Di(Ospite* principale) {
 Ricerca2* ApriSerie(Ospite* principale, const std::vector<int>& numeri) {
     const qn::SerieConsegnata serie = qn::ConsegnaSerie(numeri);
     if (serie.vuota()) {
-        MostraMessaggio(principale, qs(std::string(qn::MessaggioSerieSenzaNumeri)), QMessageBox::Warning);
+        MostraMessaggio(principale->finestra(), qs(std::string(qn::MessaggioSerieSenzaNumeri)), QMessageBox::Warning);
         return nullptr;
     }
     if (const std::string avviso = qn::AvvisoConsegnaSerie(serie); !avviso.empty())
-        MostraMessaggio(principale, qs(avviso), QMessageBox::Information);
+        MostraMessaggio(principale->finestra(), qs(avviso), QMessageBox::Information);
     auto* f = new Ricerca2(principale, serie.numeri);
     if (!f->Avvia()) return nullptr;
     StatoSerie::Di(principale)->FinestraRicerca.imposta(f);
@@ -90,14 +90,14 @@ void CollegaMenuSerie(Ospite* principale) {
     StatoSerie* stato = StatoSerie::Di(principale);
     MenuPrincipale* menu = principale->menuPrincipale();
     menu->abilita(QStringLiteral("mnuGestioneSerie"),
-                  [principale] { Protetto(principale, [principale] { ApriGestioneSerie(principale); }); });
+                  [principale] { Protetto(principale->finestra(), [principale] { ApriGestioneSerie(principale); }); });
     menu->abilita(QStringLiteral("mnuSalvaSerie"), [principale] {
-        Protetto(principale, [principale] {
+        Protetto(principale->finestra(), [principale] {
             if (QMdiSubWindow* s = principale->area()->activeSubWindow()) principale->SalvaS(s->widget());
         });
     });
     menu->abilita(QStringLiteral("mnuSerieGioca"), [principale] {
-        Protetto(principale, [principale] {
+        Protetto(principale->finestra(), [principale] {
             // The numbers go to the clipboard, and from there onto the Lotto ticket.
             if (FinestraConSerie* f = SerieAttiva(principale)) GiocaTesto(principale, f->PrelevaElementi());
             // The boards hand their chosen series to the ticket directly.
@@ -113,8 +113,8 @@ void CollegaMenuSerie(Ospite* principale) {
         if (QAction* a = principale->menuPrincipale()->azione(QStringLiteral("mnuSerieGioca"))) a->setEnabled(serie || gioco);
     });
     QObject::connect(menu, &MenuPrincipale::finestreChiuse, stato, [stato] { stato->AzzeraContatore(); });
-    QObject::connect(principale, &Ospite::serieSalvata, stato, [principale] {
-        Protetto(principale, [principale] { ApriGestioneSerie(principale)->CaricaSerieArchivio(); });
+    QObject::connect(&principale->sessione(), &Sessione::serieSalvata, stato, [principale] {
+        Protetto(principale->finestra(), [principale] { ApriGestioneSerie(principale)->CaricaSerieArchivio(); });
     });
 }
 

@@ -252,7 +252,7 @@ TrovaMigliore::TrovaMigliore(TopConfronto* confronto, Ospite* principale)
     : QDialog(confronto), confronto_(confronto), principale_(principale) {
     setObjectName(QStringLiteral("trovaMigliore"));
     setWindowTitle(QStringLiteral("Trova Serie Migliore"));
-    setWindowIcon(principale->windowIcon());
+    setWindowIcon(principale->finestra()->windowIcon());
     setModal(true);
     const std::array<QString, 4> nomi = {QStringLiteral("Cinquina"), QStringLiteral("Quartina"), QStringLiteral("Terzina"),
                                          QStringLiteral("Ambo")};

@@ -271,7 +271,7 @@ Backup* ApriBackup(Ospite* principale) {
 bool RipristinaArchivioDaBackup(Ospite* principale, const QString& sorgente) {
     Sessione& sessione = principale->sessione();
     if (sessione.occupato()) {
-        MostraMessaggio(principale, QStringLiteral("Archivio occupato: riprovare al termine dell'operazione in corso"),
+        MostraMessaggio(principale->finestra(), QStringLiteral("Archivio occupato: riprovare al termine dell'operazione in corso"),
                         QMessageBox::Warning);
         return false;
     }
@@ -283,7 +283,7 @@ bool RipristinaArchivioDaBackup(Ospite* principale, const QString& sorgente) {
         guasto = e.what();
     }
     if (guasto) {
-        MostraErrore(principale, QStringLiteral("Il backup non può essere ripristinato:\n") + qs(*guasto) +
+        MostraErrore(principale->finestra(), QStringLiteral("Il backup non può essere ripristinato:\n") + qs(*guasto) +
                                      QStringLiteral("\nL'archivio non è stato modificato."));
         return false;
     }
@@ -298,22 +298,22 @@ bool RipristinaArchivioDaBackup(Ospite* principale, const QString& sorgente) {
         CursoreAttesa attesa;
         avviso = qn::RipristinaBackup(u8(sorgente), u8(sessione.percorso(u"Archivio"))).avviso;
     } catch (const std::exception& e) {
-        MostraErrore(principale,
+        MostraErrore(principale->finestra(),
                      TestoScritturaFallita(e, QStringLiteral("Ripristino non eseguito: l'archivio non è stato modificato.")));
         return false;
     }
     QString eseguito = QStringLiteral("Il Ripristino è stato eseguito con successo \nil programma verrà riavviato per "
                                       "rendere\neffettivi i cambiamenti");
     if (!avviso.empty()) eseguito += QLatin1Char('\n') + TestoPuliziaRimandata(avviso);
-    MostraMessaggio(principale, eseguito, QMessageBox::Warning);
+    MostraMessaggio(principale->finestra(), eseguito, QMessageBox::Warning);
     try {
         principale->ImpostazioniIniziali();
     } catch (const std::exception& e) {
-        MostraErrore(principale, QStringLiteral("Attenzione: il nuovo archivio non può essere letto.\n") +
+        MostraErrore(principale->finestra(), QStringLiteral("Attenzione: il nuovo archivio non può essere letto.\n") +
                                      QString::fromUtf8(e.what()));
         return false;
     }
-    principale->show();
+    principale->finestra()->show();
     return true;
 }
 

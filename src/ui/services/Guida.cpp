@@ -41,7 +41,7 @@ QString HELP::IntestazioneSommario() {
 }
 
 HELP::HELP(Ospite* principale)
-    : QWidget(principale, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(principale->finestra(), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       principale_(principale) {
     setObjectName(QStringLiteral("HELP"));
     setWindowTitle(QStringLiteral("Guida In Linea"));
@@ -87,7 +87,7 @@ HELP::HELP(Ospite* principale)
 }
 
 void HELP::angoloSchermo() {
-    if (QScreen* s = principale_ ? principale_->screen() : QGuiApplication::primaryScreen())
+    if (QScreen* s = principale_ ? principale_->finestra()->screen() : QGuiApplication::primaryScreen())
         move(s->availableGeometry().topLeft());
     else
         move(0, 0);
@@ -188,7 +188,7 @@ void HELP::Command1_Click() {
     const int posizione = principale ? ServiziProgramma::Di(principale)->NodoGuida : 1;
     close();
     if (!principale) return;
-    HELP* nuova = ApriGuida(principale);
+    HELP* nuova = ApriGuida(principale->finestra());
     if (QTreeWidgetItem* n = nuova ? nuova->nodo(posizione) : nullptr) {
         nuova->tv->setCurrentItem(n);
         nuova->tv->scrollToItem(n);
@@ -202,7 +202,7 @@ void HELP::Command2_Click() {
 
 HELP* GuidaAperta(Ospite* principale) {
     if (!principale) return nullptr;
-    for (HELP* h : principale->findChildren<HELP*>(QString(), Qt::FindDirectChildrenOnly))
+    for (HELP* h : principale->finestra()->findChildren<HELP*>(QString(), Qt::FindDirectChildrenOnly))
         if (h->isVisible()) return h;
     return nullptr;
 }
@@ -211,7 +211,7 @@ HELP* ApriGuida(QWidget* da, const QString& argomento) {
     Ospite* principale = FinestraPrincipaleDi(da);
     if (!principale) return nullptr;
     // Every opening starts from a fresh window.
-    for (HELP* h : principale->findChildren<HELP*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (HELP* h : principale->finestra()->findChildren<HELP*>(QString(), Qt::FindDirectChildrenOnly)) {
         h->hide();
         h->setParent(nullptr);
         h->deleteLater();

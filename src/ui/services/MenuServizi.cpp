@@ -38,10 +38,10 @@ void CollegaMenuServizi(Ospite* principale) {
     menu->abilita(QStringLiteral("mnuBackup"), [principale] { ApriBackup(principale); });
 
     // The guide: its contents, or one of the fixed topics.
-    menu->abilita(QStringLiteral("mnuGuida"), [principale] { ApriGuida(principale); });
+    menu->abilita(QStringLiteral("mnuGuida"), [principale] { ApriGuida(principale->finestra()); });
     for (const char* voce : {"mnuLottoStory", "mnuRegolamento", "mnuRegolamentoSuper", "mnuRegolamento_10elotto"}) {
         const QString argomento = qs(qn::ArgomentoMenu(voce));
-        menu->abilita(QString::fromLatin1(voce), [principale, argomento] { ApriGuida(principale, argomento); });
+        menu->abilita(QString::fromLatin1(voce), [principale, argomento] { ApriGuida(principale->finestra(), argomento); });
     }
 }
 

@@ -6,13 +6,13 @@
 
 namespace qnui {
 
-ServiziProgramma::ServiziProgramma(Ospite* principale) : QObject(principale) {
+ServiziProgramma::ServiziProgramma(Ospite* principale) : QObject(principale->finestra()) {
     setObjectName(QStringLiteral("ServiziProgramma"));
 }
 
 ServiziProgramma* ServiziProgramma::Di(Ospite* principale) {
     if (!principale) return nullptr;
-    if (auto* s = principale->findChild<ServiziProgramma*>(QStringLiteral("ServiziProgramma"),
+    if (auto* s = principale->finestra()->findChild<ServiziProgramma*>(QStringLiteral("ServiziProgramma"),
                                                            Qt::FindDirectChildrenOnly))
         return s;
     return new ServiziProgramma(principale);
@@ -20,10 +20,10 @@ ServiziProgramma* ServiziProgramma::Di(Ospite* principale) {
 
 Ospite* FinestraPrincipaleDi(QWidget* w) {
     for (QWidget* p = w; p; p = p->parentWidget())
-        if (auto* m = qobject_cast<Ospite*>(p)) return m;
+        if (auto* m = dynamic_cast<Ospite*>(p)) return m;
     // A window with no owner: the program's only main window.
     for (QWidget* t : QApplication::topLevelWidgets())
-        if (auto* m = qobject_cast<Ospite*>(t)) return m;
+        if (auto* m = dynamic_cast<Ospite*>(t)) return m;
     return nullptr;
 }
 

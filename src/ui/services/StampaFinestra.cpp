@@ -423,7 +423,7 @@ void StampaTestoScorrevole(Stampante& st, const QString& testo, double x, const 
 
 void StampaGrid(QWidget* finestra, FlexGrid& griglia) {
     Ospite* principale = nullptr;
-    for (QWidget* p = finestra; p && !principale; p = p->parentWidget()) principale = qobject_cast<Ospite*>(p);
+    for (QWidget* p = finestra; p && !principale; p = p->parentWidget()) principale = dynamic_cast<Ospite*>(p);
     auto st = Stampante::Scegli(finestra);
     if (!st) return;
     try {
@@ -436,7 +436,7 @@ void StampaGrid(QWidget* finestra, FlexGrid& griglia) {
 
 void StampaTesto(QWidget* finestra, const QString& testo) {
     Ospite* principale = nullptr;
-    for (QWidget* p = finestra; p && !principale; p = p->parentWidget()) principale = qobject_cast<Ospite*>(p);
+    for (QWidget* p = finestra; p && !principale; p = p->parentWidget()) principale = dynamic_cast<Ospite*>(p);
     auto st = Stampante::Scegli(finestra);
     if (!st) return;
     try {
@@ -450,7 +450,7 @@ void StampaTesto(QWidget* finestra, const QString& testo) {
 void StampaFinestra(Ospite* principale, QWidget* f, Stampante& st) {
     if (!f || !Stampabile(f)) {
         st.KillDoc();
-        MostraErrore(principale, MessaggioNessunaFinestraDaStampare);
+        MostraErrore(principale->finestra(), MessaggioNessunaFinestraDaStampare);
         return;
     }
     const std::string nome = u8(f->objectName());
@@ -478,7 +478,7 @@ void StampaFinestra(Ospite* principale, QWidget* f, Stampante& st) {
                 FlexGrid& g = *Griglia(f);
                 if (g.rows() <= 1) {
                     st.KillDoc();
-                    MostraMessaggio(principale, QStringLiteral("Nessun dato da stampare"), QMessageBox::Warning);
+                    MostraMessaggio(principale->finestra(), QStringLiteral("Nessun dato da stampare"), QMessageBox::Warning);
                     return;
                 }
                 StampaContabilita(st, f, g, ricevitoria);
@@ -499,10 +499,10 @@ void StampaFinestra(Ospite* principale, QWidget* f, Stampante& st) {
         }
     } catch (const FinestraNonStampabile&) {
         st.KillDoc();
-        MostraErrore(principale, MessaggioNessunaFinestraDaStampare);
+        MostraErrore(principale->finestra(), MessaggioNessunaFinestraDaStampare);
     } catch (const std::exception& e) {
         st.KillDoc();
-        MostraErrore(principale, QStringLiteral("Errore di stampa: ") + CausaStampa(e));
+        MostraErrore(principale->finestra(), QStringLiteral("Errore di stampa: ") + CausaStampa(e));
     }
 }
 
@@ -511,10 +511,10 @@ void StampaFinestraAttiva(Ospite* principale, Stampante& st) { StampaFinestra(pr
 void StampaFinestraAttiva(Ospite* principale) {
     QWidget* f = FinestraAttiva(principale);
     if (!f || !Stampabile(f)) {
-        MostraErrore(principale, MessaggioNessunaFinestraDaStampare);
+        MostraErrore(principale->finestra(), MessaggioNessunaFinestraDaStampare);
         return;
     }
-    auto st = Stampante::Scegli(principale);
+    auto st = Stampante::Scegli(principale->finestra());
     if (!st) return;
     StampaFinestra(principale, f, *st);
 }

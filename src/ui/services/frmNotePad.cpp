@@ -76,12 +76,12 @@ frmNotePad* DocumentoAttivo(Ospite* principale) {
 std::optional<qn::DocumentoTesto> LeggiFile(Ospite* principale, const QString& percorso) {
     QFile file(percorso);
     if (QFileInfo(percorso).isDir() || !file.open(QIODevice::ReadOnly)) {
-        MostraMessaggio(principale, qs(qn::TestoImpossibileAprire) + percorso);
+        MostraMessaggio(principale->finestra(), qs(qn::TestoImpossibileAprire) + percorso);
         return std::nullopt;
     }
     const QByteArray byte = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        MostraMessaggio(principale, qs(qn::TestoImpossibileAprire) + percorso);
+        MostraMessaggio(principale->finestra(), qs(qn::TestoImpossibileAprire) + percorso);
         return std::nullopt;
     }
     return qn::LeggiDocumento(std::string_view(byte.constData(), static_cast<std::size_t>(byte.size())));
@@ -114,7 +114,7 @@ void ImpostaDialogoFileTesto(DialogoFileTesto dialogo) { Dialogo() = std::move(d
 frmNotePad::frmNotePad(Ospite* principale) : principale_(principale) {
     setObjectName(QStringLiteral("frmNotePad"));
     setWindowTitle(QStringLiteral("Untitled"));
-    setWindowIcon(principale->windowIcon());
+    setWindowIcon(principale->finestra()->windowIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     text1 = new QPlainTextEdit(this);
     text1->setObjectName(QStringLiteral("text1"));
@@ -175,7 +175,7 @@ void frmNotePad::closeEvent(QCloseEvent* e) {
         e->accept();
         return;
     }
-    QMessageBox domanda(QMessageBox::Warning, principale_->windowTitle(), qs(qn::DomandaTestoCambiato(u8(windowTitle()))),
+    QMessageBox domanda(QMessageBox::Warning, principale_->finestra()->windowTitle(), qs(qn::DomandaTestoCambiato(u8(windowTitle()))),
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
     domanda.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
     domanda.button(QMessageBox::No)->setText(QStringLiteral("No"));
@@ -217,10 +217,10 @@ frmNotePad* CreaNuovoTesto(Ospite* principale) {
 }
 
 frmNotePad* ApriFileTesto(Ospite* principale) {
-    const QString percorso = MostraDialogo(principale, true, QString(), principale->sessione().cartella());
+    const QString percorso = MostraDialogo(principale->finestra(), true, QString(), principale->sessione().cartella());
     if (percorso.isEmpty()) return nullptr;
     if (QFileInfo(percorso).size() > static_cast<qint64>(qn::LimiteFileTesto)) {
-        MostraMessaggio(principale, qs(qn::TestoFileTroppoGrande));
+        MostraMessaggio(principale->finestra(), qs(qn::TestoFileTroppoGrande));
         return nullptr;
     }
     return CaricaFileTesto(principale, percorso);
@@ -235,13 +235,13 @@ frmNotePad* ApriReportInDocumento(Ospite* principale, const QString& percorso) {
 }
 
 QString ChiediNomeFile(Ospite* principale, const QString& proposto) {
-    return MostraDialogo(principale, false, proposto, principale->sessione().cartella());
+    return MostraDialogo(principale->finestra(), false, proposto, principale->sessione().cartella());
 }
 
 bool SalvaFileTesto(Ospite* principale, const QString& percorso) {
     frmNotePad* f = DocumentoAttivo(principale);
     if (!f) {
-        MostraMessaggio(principale, qs(qn::TestoImpossibileSalvare), QMessageBox::Warning);
+        MostraMessaggio(principale->finestra(), qs(qn::TestoImpossibileSalvare), QMessageBox::Warning);
         return false;
     }
     // The whole text is in hand before anything is opened; the old file is replaced only
@@ -252,7 +252,7 @@ bool SalvaFileTesto(Ospite* principale, const QString& percorso) {
         CursoreAttesa attesa;
         qn::SostituisciFile(u8(percorso), byte);
     } catch (const std::exception& e) {
-        MostraMessaggio(principale,
+        MostraMessaggio(principale->finestra(),
                         TestoScritturaFallita(e, qs(qn::TestoImpossibileSalvare) + QStringLiteral(": ") + percorso),
                         QMessageBox::Warning);
         return false;

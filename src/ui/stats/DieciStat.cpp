@@ -51,9 +51,9 @@ MembroTabelle MembroTabelleDieci(Ospite* principale) {
     m.senzaSerieNascondi = true;
     // The 10eLotto draws of the search range, from the view derived once per archive read;
     // never the personal archive in use.
-    m.sorgente = [p = QPointer<Ospite>(principale)]() -> qn::EstrazioniTabelle {
-        if (!p) return {};
-        const Sessione& s = p->sessione();
+    m.sorgente = [principale, finestra = QPointer<QWidget>(principale->finestra())]() -> qn::EstrazioniTabelle {
+        if (!finestra) return {};
+        const Sessione& s = principale->sessione();
         const auto archivio = s.archivio();
         const auto dieci = s.archivio10eLotto();
         if (!archivio || !dieci) return {};
@@ -141,7 +141,7 @@ DieciStat* ApriDieciStat(Ospite* principale) { return FinestraFiglia::Mostra<Die
 
 void CollegaMenuDieciStat(Ospite* principale) {
     principale->menuPrincipale()->abilita(QStringLiteral("mnu10elotto_statistiche"), [principale] {
-        Protetto(principale, [principale] { ApriDieciStat(principale); });
+        Protetto(principale->finestra(), [principale] { ApriDieciStat(principale); });
     });
 }
 

@@ -13,7 +13,7 @@ namespace qnui {
 void CollegaMenuPresenzeETop(Ospite* principale) {
     auto apri = [principale](const char* voce, auto funzione) {
         principale->menuPrincipale()->abilita(QString::fromLatin1(voce), [principale, funzione] {
-            Protetto(principale, [principale, funzione] { funzione(principale); });
+            Protetto(principale->finestra(), [principale, funzione] { funzione(principale); });
         });
     };
     apri("mnuStatisticaPresenze", &ApriStatisticaPresenze);

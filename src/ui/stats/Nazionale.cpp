@@ -230,7 +230,7 @@ Nazionale* ApriNazionale(Ospite* principale) { return FinestraFiglia::Mostra<Naz
 
 void CollegaMenuNazionale(Ospite* principale) {
     principale->menuPrincipale()->abilita(QStringLiteral("mnuNazionale"), [principale] {
-        Protetto(principale, [principale] { ApriNazionale(principale); });
+        Protetto(principale->finestra(), [principale] { ApriNazionale(principale); });
     });
 }
 

@@ -59,7 +59,7 @@ QPushButton* pulsante(const QString& testo, const QString& suggerimento, QWidget
 TelaioStatistica::TelaioStatistica(Ospite* principale, const Testi& t)
     : FinestraFiglia(principale, t.nomeMenu, QString()) {
     setWindowTitle(t.titolo);
-    setWindowIcon(principale->windowIcon());
+    setWindowIcon(principale->finestra()->windowIcon());
     setMinimumSize(px(14000), px(8100));
 
     // Left column.

@@ -349,8 +349,8 @@ void ArchivioSuper::dopoModifica() {
         // The Lotto archive is not this window's: the main window reports it when it reads it.
     }
     p->Display();
-    auto* notizia = new Conferma(p);
-    QObject::connect(notizia, &Conferma::chiusa, p, [p] { Protetto(p, [p] { ApriArchivioSuper(p); }); });
+    auto* notizia = new Conferma(p->finestra());
+    QObject::connect(notizia, &Conferma::chiusa, p->finestra(), [p] { Protetto(p->finestra(), [p] { ApriArchivioSuper(p); }); });
     notizia->show();
 }
 
@@ -549,13 +549,13 @@ ArchivioSuper* ApriArchivioSuper(Ospite* principale) { return FinestraFiglia::Mo
 
 void CollegaMenuSuperenalotto(Ospite* principale) {
     principale->menuPrincipale()->abilita(QStringLiteral("mnuArchivioSuper"), [principale] {
-        Protetto(principale, [principale] { ApriArchivioSuper(principale); });
+        Protetto(principale->finestra(), [principale] { ApriArchivioSuper(principale); });
     });
     principale->menuPrincipale()->abilita(QStringLiteral("mnuSuperTabellone"), [principale] {
-        Protetto(principale, [principale] { ApriSuperTabellone(principale); });
+        Protetto(principale->finestra(), [principale] { ApriSuperTabellone(principale); });
     });
     principale->menuPrincipale()->abilita(QStringLiteral("mnuStatisticaSuper"), [principale] {
-        Protetto(principale, [principale] { ApriSuperStatistica(principale); });
+        Protetto(principale->finestra(), [principale] { ApriSuperStatistica(principale); });
     });
 }
 

@@ -627,7 +627,7 @@ bool CaricaSistemaLotto(Ospite* principale, const QString& percorso) {
     }
     const qn::LetturaSistemaLotto l = qn::CaricaSistemaLotto(u8(percorso));
     if (!l.valido) {
-        MostraMessaggio(principale, qs(l.errore), QMessageBox::Warning);
+        MostraMessaggio(principale->finestra(), qs(l.errore), QMessageBox::Warning);
         return false;
     }
     ApriCondizionati(principale)->ApplicaSistema(l.sistema);
@@ -638,7 +638,7 @@ Condizionati* ApriCondizionati(Ospite* principale) { return FinestraFiglia::Most
 
 void CollegaMenuSistemiLotto(Ospite* principale) {
     principale->menuPrincipale()->abilita(QStringLiteral("mnusistem"), [principale] {
-        Protetto(principale, [principale] { ApriCondizionati(principale); });
+        Protetto(principale->finestra(), [principale] { ApriCondizionati(principale); });
     });
 }
 

@@ -446,13 +446,13 @@ FinestraSchedina* GiocaTesto(Ospite* principale, const QString& testo) {
 void CollegaMenuSchedine(Ospite* principale) {
     MenuPrincipale* menu = principale->menuPrincipale();
     menu->abilita(QStringLiteral("mnuStampaSchedina"), [principale] {
-        Protetto(principale, [principale] { FinestraSchedina::Apri(principale, qn::SchedinaLotto()); });
+        Protetto(principale->finestra(), [principale] { FinestraSchedina::Apri(principale, qn::SchedinaLotto()); });
     });
     menu->abilita(QStringLiteral("mnuSchedina10eLotto"), [principale] {
-        Protetto(principale, [principale] { FinestraSchedina::Apri(principale, qn::Schedina10eLotto()); });
+        Protetto(principale->finestra(), [principale] { FinestraSchedina::Apri(principale, qn::Schedina10eLotto()); });
     });
     menu->abilita(QStringLiteral("mnuImportaSchedina"),
-                  [principale] { Protetto(principale, [principale] { ApriImpostaSchedina(principale); }); });
+                  [principale] { Protetto(principale->finestra(), [principale] { ApriImpostaSchedina(principale); }); });
 }
 
 }  // namespace qnui

@@ -427,7 +427,7 @@ FinestraCondizione* SistemiOrtogonali::FinestraDi(TipoCondizione tipo) {
     // A window left by the slot's previous builder serves no one any more.
     if (f) f->deleteLater();
     const RigaCondizione& riga = membro_->condizioni[std::size_t(tipo)];
-    QWidget* padre = principale();
+    QWidget* padre = principale()->finestra();
     switch (tipo) {
         case TipoCondizione::Somma: f = new FiltroSomma(this, riga, padre); break;
         case TipoCondizione::Gruppi: f = new FiltroGruppi(this, riga, membro_->membro->punteggioMassimoGruppi, padre); break;
@@ -533,7 +533,7 @@ double SistemiOrtogonali::centesimi() const { return membro_->centesimiColonna ?
 
 void SistemiOrtogonali::principaleAttiva(bool attiva) {
     principale()->area()->setEnabled(attiva);
-    if (QMenuBar* m = principale()->menuBar()) m->setEnabled(attiva);
+    if (QMenuBar* m = principale()->menuPrincipale()->barraMenu()) m->setEnabled(attiva);
     if (QToolBar* t = principale()->menuPrincipale()->barraStrumenti()) t->setEnabled(attiva);
 }
 
@@ -713,21 +713,21 @@ void CollegaMenuSistemiDieci(Ospite* principale) {
     (void)qn::GeneratoreProgramma();
     MenuPrincipale* menu = principale->menuPrincipale();
     menu->abilita(QStringLiteral("mnuDieciSistemi"),
-                  [principale] { Protetto(principale, [principale] { CreaSistemaDieci(principale); }); });
+                  [principale] { Protetto(principale->finestra(), [principale] { CreaSistemaDieci(principale); }); });
     menu->abilita(QStringLiteral("mnuDieciArchivioSistemi"), [principale] {
-        Protetto(principale, [principale] { ApriSistemiSalvati(principale, RigaSistemi10eLotto()); });
+        Protetto(principale->finestra(), [principale] { ApriSistemiSalvati(principale, RigaSistemi10eLotto()); });
     });
 }
 
 void CollegaMenuSistemiSuper(Ospite* principale) {
     MenuPrincipale* menu = principale->menuPrincipale();
     menu->abilita(QStringLiteral("mnuSuperSistemaNew"),
-                  [principale] { Protetto(principale, [principale] { CreaSistemaSuper(principale); }); });
+                  [principale] { Protetto(principale->finestra(), [principale] { CreaSistemaSuper(principale); }); });
     menu->abilita(QStringLiteral("mnuSupercaricaSistema"), [principale] {
-        Protetto(principale, [principale] { ApriSistemiSalvati(principale, RigaSistemiSuper()); });
+        Protetto(principale->finestra(), [principale] { ApriSistemiSalvati(principale, RigaSistemiSuper()); });
     });
     menu->abilita(QStringLiteral("mnuArchivioSistemiLotto"), [principale] {
-        Protetto(principale, [principale] { ApriSistemiSalvati(principale, RigaSistemiLotto()); });
+        Protetto(principale->finestra(), [principale] { ApriSistemiSalvati(principale, RigaSistemiLotto()); });
     });
 }
 

@@ -124,7 +124,7 @@ void SistemiOrtogonali::avviaSpoglio(bool elenca) {
     if (letto.valido && (!colonne || colonne->Vuota())) return avviso(std::string(qn::MessaggioElaborareSistema));
     if (sortiti_.Vuota()) return avviso(std::string(qn::MessaggioInserireSortiti));
     mostraSpoglio(qn::EsitoVerifica{});
-    QPointer<SchedineV> elenco = SchedineV::Condivisa(principale());
+    QPointer<SchedineV> elenco = SchedineV::Condivisa(principale()->finestra());
     elenco->Svuota();
     SSTab1->setEnabled(false);
     principaleAttiva(false);

@@ -30,7 +30,7 @@ void ApriSistemaOrtogonale(const MembroFinestra& m, Ospite* principale, const QS
         [principale, &m](int k) -> QWidget* { return new SistemiOrtogonali(principale, m, k); });
     SistemiOrtogonali* s = slot ? SistemaDiSlot(m.famiglia, slot) : nullptr;
     if (!s) {
-        MostraErrore(principale, QStringLiteral("Errore nel caricamento sistema"));
+        MostraErrore(principale->finestra(), QStringLiteral("Errore nel caricamento sistema"));
         return;
     }
     s->setWindowTitle(nome);
@@ -41,7 +41,7 @@ void ApriSistemaOrtogonale(const MembroFinestra& m, Ospite* principale, const QS
     if (!s->CaricaSistema(QDir(cartella).filePath(nome))) {
         if (sotto) delete sotto;
         else delete s;
-        MostraErrore(principale, QStringLiteral("Errore nel caricamento sistema"));
+        MostraErrore(principale->finestra(), QStringLiteral("Errore nel caricamento sistema"));
     }
 }
 

@@ -79,7 +79,7 @@ Prontuario10elotto* ApriProntuario10eLotto(Ospite* principale) {
 
 void CollegaMenuProntuario10eLotto(Ospite* principale) {
     principale->menuPrincipale()->abilita(QStringLiteral("mnuProntuario10eLotto"), [principale] {
-        Protetto(principale, [principale] { ApriProntuario10eLotto(principale); });
+        Protetto(principale->finestra(), [principale] { ApriProntuario10eLotto(principale); });
     });
 }
 

@@ -20,11 +20,11 @@ FinestraFormazione* ApriTabellaUtente(Ospite* principale, const QString& nome, c
     for (const std::string& g : gruppi)
         if (!qn::NumeriDelGruppo(g).vuota()) scelti << qs(g);
     if (scelti.isEmpty()) {
-        MostraMessaggio(principale, MessaggioTabellaSenzaSerie, QMessageBox::Warning);
+        MostraMessaggio(principale->finestra(), MessaggioTabellaSenzaSerie, QMessageBox::Warning);
         return nullptr;
     }
     if (scelti.size() > qsizetype(qn::MassimoGruppiTabella)) {
-        MostraMessaggio(principale, MessaggioOltre300Serie, QMessageBox::Information);
+        MostraMessaggio(principale->finestra(), MessaggioOltre300Serie, QMessageBox::Information);
         scelti = scelti.mid(0, qsizetype(qn::MassimoGruppiTabella));
     }
     return FinestraFormazione::ApriTabellaUtente(principale, nome, scelti);
@@ -41,17 +41,17 @@ FinestraFormazione* ApriTabellaDalMenu(Ospite* principale, int indice) {
 
 void CaricaMenuTabelle(Ospite* principale) {
     CaricaTabelle(principale->menuPrincipale(), principale->sessione().cartella(), [principale](int indice) {
-        Protetto(principale, [&] { ApriTabellaDalMenu(principale, indice); });
+        Protetto(principale->finestra(), [&] { ApriTabellaDalMenu(principale, indice); });
     });
 }
 
 void CollegaMenuTabelle(Ospite* principale) {
     MenuPrincipale* menu = principale->menuPrincipale();
     menu->abilita(QStringLiteral("mnuFormazioniPersonali"),
-                  [principale] { Protetto(principale, [&] { FinestraFiglia::Mostra<PersonaliF>(principale); }); });
+                  [principale] { Protetto(principale->finestra(), [&] { FinestraFiglia::Mostra<PersonaliF>(principale); }); });
     menu->abilita(QStringLiteral("mnuTabella_0"), [principale] {
-        Protetto(principale, [&] {
-            OrganizzaTabelle_Click(principale, principale->menuPrincipale(),
+        Protetto(principale->finestra(), [&] {
+            OrganizzaTabelle_Click(principale->finestra(), principale->menuPrincipale(),
                                    [principale] { FinestraFiglia::Mostra<OrganizzaTabelle>(principale); });
         });
     });
