@@ -551,6 +551,11 @@ TEST(ListeTop, GrigliaTopTenEstrattiComeIlClic) {
         EXPECT_EQ(t(23, 0), "Ritardo");
         EXPECT_EQ(t(24, 0), "Ruota");
         EXPECT_TRUE(t.at(24, 3).grassetto);
+        const AllineamentoCella nome{AllineamentoColonna::Sinistra, AllineamentoCella::Verticale::Basso},
+            sopra{AllineamentoColonna::Centro, AllineamentoCella::Verticale::Alto};
+        for (int r : {0, 20, 22}) EXPECT_EQ(t.at(r, 0).allineamento, nome) << r;
+        for (int r : {1, 21, 23, 24}) EXPECT_EQ(t.at(r, 0).allineamento, sopra) << r;
+        EXPECT_FALSE(t.at(0, 1).allineamento);
         EXPECT_EQ(t.at(0, 1).sfondo, (ColoreRGB{192, 192, 192}));
         EXPECT_FALSE(t.at(1, 1).sfondo);
     }

@@ -421,10 +421,15 @@ TabellaCelle TabellaTopTenEstratti(const TabellaTopTen& tabella) {
     t.allineamenti.assign(11, AllineamentoColonna::Centro);
     t.larghezze.assign(11, 450);
     t.larghezze[0] = 1500;
+    // A group's name sits at the bottom left of its block, "Ritardo" and "Ruota" at the top
+    // of their row.
+    constexpr AllineamentoCella nome{AllineamentoColonna::Sinistra, AllineamentoCella::Verticale::Basso};
+    constexpr AllineamentoCella sopra{AllineamentoColonna::Centro, AllineamentoCella::Verticale::Alto};
     for (int r = 0; r < righe; ++r) {
         t.altezze.push_back(r % 2 == 0 ? 280 : 250);
         if (r % 2 == 1) {
             t(r, 0) = "Ritardo";
+            t.at(r, 0).allineamento = sopra;
             continue;
         }
         for (int c = 1; c <= 10; ++c) {
@@ -435,6 +440,7 @@ TabellaCelle TabellaTopTenEstratti(const TabellaTopTen& tabella) {
         t.at(r, 0).grassetto = true;
         t.at(r, 0).punti = k == GruppoTopTen ? 12 : 10;
         t(r, 0) = k <= GruppoTutte ? NomeGruppo(k) : k == GruppoTopTen ? "Top Ten" : "Ruota";
+        t.at(r, 0).allineamento = k <= GruppoTopTen ? nome : sopra;
     }
     t.at(2 * GruppoTopTen - 1, 0).punti = 10;
     // The blocks: numbers in the even row, delays below them; the "Top Ten" wheel last.

@@ -157,7 +157,8 @@ std::optional<Capogioco> CapogiocoScelto(const TabellaTopTen& t, SceltaTopTen sc
 // centred. A block per group: the numbers' row (280 twips, silver, 12 points; its label
 // the group's name in bold 10 points) and the delays' row ("Ritardo", 250 twips); the
 // "Top Ten" label in 12 points, its delay label in 10; row 24 ("Ruota") the first two
-// letters of each "Top Ten" wheel, bold. Numbers and delays keep their values.
+// letters of each "Top Ten" wheel, bold. The names sit at the bottom left of their cell,
+// "Ritardo" and "Ruota" at the top. Numbers and delays keep their values.
 TabellaCelle TabellaTopTenEstratti(const TabellaTopTen& t);
 // A pair grid of "Estratti Top in Ambo": 91 rows by 2 columns (1000 and 1800 twips,
 // centred), two fixed rows and the fixed delay column, white on grey. Row 0 (400 twips,

@@ -108,11 +108,6 @@ void Top10inambo::ImpostaTopTen() {
     FlexGrid* g = MSFlexGrid1;
     g->setRedraw(false);
     CaricaTabella(*g, qn::TabellaTopTenEstratti(tabella_));
-    // The labels: a group's name at the bottom left of its block, "Ritardo" and "Ruota"
-    // at the top of their row.
-    for (int r = 0; r < g->rows(); ++r)
-        g->setCellAlignment(r, 0, r % 2 == 1 || r == g->rows() - 1 ? Qt::AlignHCenter | Qt::AlignTop
-                                                                      : Qt::AlignLeft | Qt::AlignBottom);
     int larghezza = 0;
     for (int c = 0; c < g->cols(); ++c) larghezza += g->colWidth(c);
     int altezza = 0;
