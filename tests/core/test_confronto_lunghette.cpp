@@ -108,6 +108,83 @@ TEST(ConfrontoLunghette, Segni) {
     EXPECT_EQ(c.segno(1, 0, 1), Segno::Nessuno);
 }
 
+// Each list's grid: its rows as the list holds them under "Rit" and the list's title, the
+// number cells coloured by their mark after a comparison, a new selection and the
+// clipboard.
+TEST(ConfrontoLunghette, GrigliaDelleListe) {
+    std::array<ListaTop, NumeroListeTop> liste;
+    liste[0] = {5, {{"9", "1", "2", "3", "4", "12"}}};
+    liste[1] = {4, {{"8", "12", "13", "14", "15"}}};
+    liste[2] = {3, {{"7", "34", "40", "41"}, {"6", "300", "42", "43"}}};
+    liste[3] = {2, {{"5", "12", "34 "}, {"4", "50", "51"}}};
+    liste[4] = {1, {{"3", "12"}, {"2", "34"}, {"1", "35"}}};
+    ConfrontoTop c(liste);
+    const std::array<std::string, NumeroListeTop> titoli = {"Cinquine", "Quartine", "Terzine", "Ambi", "Est"};
+    const auto coloreDi = [](Segno s) {
+        return s == Segno::Selezionato ? ColoreRGB{255, 0, 0} : s == Segno::Comune ? ColoreRGB{0, 255, 255} : ColoreRGB{255, 255, 255};
+    };
+    const auto verifica = [&](const char* passo) {
+        SCOPED_TRACE(passo);
+        for (int g = 0; g < NumeroListeTop; ++g) {
+            const TabellaCelle t = TabellaListaTop(c, g);
+            const ListaTop& l = c.lista(g);
+            ASSERT_EQ(t.righe, 1 + static_cast<int>(l.righe.size()));
+            ASSERT_EQ(t.colonne, NumeriListaTop(g) + 1);
+            EXPECT_EQ(t(0, 0), "Rit");
+            EXPECT_EQ(t.larghezze[0], 580);
+            for (int k = 1; k < t.colonne; ++k) {
+                EXPECT_EQ(t(0, k), titoli[std::size_t(g)]);
+                EXPECT_EQ(t.at(0, k).colore, (ColoreRGB{128, 0, 0}));
+                EXPECT_EQ(t.larghezze[std::size_t(k)], 330);
+            }
+            for (std::size_t r = 0; r < l.righe.size(); ++r) {
+                const int riga = static_cast<int>(r) + 1;
+                for (int k = 0; k < t.colonne; ++k) EXPECT_EQ(t(riga, k), l.righe[r][std::size_t(k)]) << g << " " << r;
+                EXPECT_FALSE(t.at(riga, 0).sfondo);
+                for (int k = 1; k < t.colonne; ++k)
+                    EXPECT_EQ(t.at(riga, k).sfondo, coloreDi(c.segno(g, static_cast<int>(r), k))) << g << " " << r << " " << k;
+            }
+        }
+    };
+    verifica("nessun segno");
+    c.Seleziona(3, 0);
+    c.Confronta();
+    verifica("confronto");
+    EXPECT_EQ(TabellaListaTop(c, 3).at(1, 1).sfondo, (ColoreRGB{255, 0, 0}));
+    EXPECT_EQ(TabellaListaTop(c, 4).at(2, 1).sfondo, (ColoreRGB{0, 255, 255}));
+    c.Seleziona(0, 0);
+    verifica("nuova selezione");
+    c.ConfrontaAppunti(NumeriAppunti("x50y35"));
+    verifica("appunti");
+    EXPECT_EQ(TabellaListaTop(c, 3).at(2, 1).sfondo, (ColoreRGB{0, 255, 255}));
+}
+
+// The finder's grid: the ranking row by row under the chosen group size, the clicked row
+// red and the others light grey.
+TEST(ConfrontoLunghette, GrigliaTrovaMigliore) {
+    const std::vector<RigaMigliore> righe = {{" 1 2 3 4 5 ", "50", 8}, {" 1 2 3 4 60 ", "40", 7}};
+    for (int scelta : {0, 1, 2}) {
+        const TabellaCelle t = TabellaMigliori(righe, "Cinquina", scelta);
+        ASSERT_EQ(t.righe, 3);
+        EXPECT_EQ(t(0, 0), "Cinquina");
+        EXPECT_EQ(t(0, 1), "Ritardo");
+        EXPECT_EQ(t(0, 2), "Ambi Trovati");
+        for (int r = 1; r < 3; ++r) {
+            const RigaMigliore& m = righe[std::size_t(r - 1)];
+            EXPECT_EQ(t(r, 0), m.testo);
+            EXPECT_EQ(t(r, 1), m.ritardo);
+            EXPECT_EQ(t(r, 2), std::to_string(m.punti));
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_EQ(t.at(r, k).sfondo, (r == scelta ? ColoreRGB{255, 0, 0} : ColoreRGB{224, 224, 224})) << scelta;
+                EXPECT_EQ(t.at(r, k).colore, (ColoreRGB{0, 0, 255}));
+            }
+        }
+    }
+    const TabellaCelle vuota = TabellaMigliori({}, "Ambo");
+    EXPECT_EQ(vuota.righe, 1);
+    EXPECT_EQ(vuota(0, 0), "Ambo");
+}
+
 // The finder's points: the table of shared numbers, never the group's own row, an equal
 // row of another list counted, the single numbers never.
 TEST(ConfrontoLunghette, TrovaMigliore) {

@@ -366,3 +366,252 @@ TEST(ListeTop, FattiDellArchivio) {
         EXPECT_EQ(v->valore, g.ritardo);
     }
 }
+
+// ---- The grids of the top lists
+
+namespace {
+
+const ColoreRGB GrigioChiaroT{224, 224, 224};
+const ColoreRGB CianoT{0, 255, 255};
+
+// Rank i of group k is the value at (i + 3, 2(k - 1)) and the number or pair beside it;
+// an empty slot, or a rank the list does not reach, leaves both blank.
+void GruppiNellaGriglia(const TabellaCelle& t, const ElenchiTop& l) {
+    ASSERT_EQ(t.righe, 13);
+    ASSERT_EQ(t.colonne, 22);
+    for (int k = 1; k <= GruppoTutte; ++k)
+        for (int i = 0; i < VociTop; ++i) {
+            SCOPED_TRACE("gruppo " + std::to_string(k) + " rango " + std::to_string(i));
+            const auto& voci = l.gruppi[std::size_t(k)];
+            const CellaTabella& valore = t.at(i + 3, 2 * (k - 1));
+            const CellaTabella& voce = t.at(i + 3, 2 * (k - 1) + 1);
+            if (std::size_t(i) >= voci.size() || voci[std::size_t(i)].vuota) {
+                EXPECT_EQ(valore.testo, "");
+                EXPECT_FALSE(valore.valore);
+                EXPECT_EQ(voce.testo, "");
+                continue;
+            }
+            const VoceTop& v = voci[std::size_t(i)];
+            EXPECT_EQ(valore.testo, std::to_string(v.valore));
+            EXPECT_EQ(valore.valore, v.valore);
+            EXPECT_EQ(voce.testo, TestoVoce(v));
+        }
+}
+
+}  // namespace
+
+// Each list's grid holds its groups rank by rank, under headings of its own texts, with
+// the marks of its kind; the shading of every other group stays under any mark but a
+// highlight.
+TEST(ListeTop, GrigliaDelleListe) {
+    const Istantanea s = ArchivioConAmboInAttesa();
+    std::string fileAmbi;
+    for (int i = 1; i <= 4; ++i) fileAmbi += std::to_string(i) + "-" + std::to_string(i + 40) + "Rit=" + std::to_string(200 - i) + "\r\n";
+    const TabellaRitardiAttuali attuali = CalcolaRitardiAttuali(s, s.ultimo);
+    struct Caso {
+        ElencoTop tipo;
+        ElenchiTop l;
+        std::optional<ColoreRGB> coloreValore;
+        double puntiVoce;
+    };
+    const std::vector<Caso> casi = {
+        {ElencoTop::EstrattiRitardo, TopEstratti(s, 1, s.ultimo), std::nullopt, 12},
+        {ElencoTop::EstrattiSortite, TopEstrattiSortiti(s, 1, s.ultimo), ColoreRGB{192, 0, 0}, 12},
+        {ElencoTop::AmbiRitardo, TopAmbi(s, fileAmbi), ColoreRGB{0, 0, 255}, 0},
+        {ElencoTop::AmbiSortite, TopAmbiSortiti(s), ColoreRGB{128, 0, 0}, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(static_cast<int>(c.tipo));
+        const bool ambi = c.tipo == ElencoTop::AmbiRitardo || c.tipo == ElencoTop::AmbiSortite;
+        const TabellaCelle t = TabellaListeTop(c.l, c.tipo, {"Titolo", "Val.", "Voce"}, ambi ? &attuali : nullptr);
+        GruppiNellaGriglia(t, c.l);
+        EXPECT_EQ(t.righeFisse, 3);
+        EXPECT_EQ(t.larghezze[0], ambi ? 550 : 500);
+        EXPECT_EQ(t.larghezze[1], ambi ? 600 : 720);
+        EXPECT_EQ(t.altezze, (std::vector<int>{500, 500, 300, 300, 300, 300, 300, 300, 300, 300, 300, 300, 300}));
+        for (int col = 0; col < 22; ++col) {
+            SCOPED_TRACE(col);
+            EXPECT_EQ(t(0, col), "Titolo");
+            EXPECT_TRUE(t.at(0, col).grassetto);
+            EXPECT_EQ(t(1, col), NomiRuoteEstesi()[std::size_t(col / 2 + 1)]);
+            EXPECT_EQ(t(2, col), col % 2 == 0 ? "Val." : "Voce");
+            EXPECT_EQ(t.at(1, col).punti, c.tipo == ElencoTop::EstrattiRitardo ? 12 : 0);
+            for (int r = 3; r < 13; ++r) {
+                const CellaTabella& x = t.at(r, col);
+                if (x.testo.empty()) continue;
+                if (col % 2 == 1) {
+                    EXPECT_EQ(x.punti, c.puntiVoce);
+                } else if (c.tipo != ElencoTop::EstrattiRitardo) {
+                    EXPECT_EQ(x.colore, c.coloreValore);
+                }
+            }
+        }
+        // Highlights are only where the kind puts them; the rest keeps its shading.
+        for (int k = 1; k <= GruppoTutte; ++k)
+            for (int i = 0; i < VociTop; ++i) {
+                const int r = i + 3, cv = 2 * (k - 1);
+                const auto& voci = c.l.gruppi[std::size_t(k)];
+                const bool c_e = std::size_t(i) < voci.size() && !voci[std::size_t(i)].vuota;
+                const std::optional<ColoreRGB> ombra = (k - 1) % 2 == 0 ? std::optional(GrigioChiaroT) : std::nullopt;
+                std::optional<ColoreRGB> sfondoValore = ombra, sfondoVoce = ombra;
+                if (c_e && c.tipo == ElencoTop::EstrattiRitardo) {
+                    const int32_t v = voci[std::size_t(i)].valore;
+                    if (v >= 100) sfondoValore = CianoT;
+                    else if (v >= 80) sfondoValore = ColoreRGB{255, 0, 0};
+                }
+                if (c_e && ambi && k <= NumeroRuote &&
+                    VoceConNumero(voci[std::size_t(i)], NumeroPiuRitardato(attuali, k)))
+                    sfondoVoce = CianoT;
+                EXPECT_EQ(t.at(r, cv).sfondo, sfondoValore) << k << " " << i;
+                EXPECT_EQ(t.at(r, cv + 1).sfondo, sfondoVoce) << k << " " << i;
+            }
+    }
+    // Cagliari, never drawn, shows blank slots in the pair grid; "Tutte" only the file's four.
+    const TabellaCelle t = TabellaListeTop(casi[2].l, ElencoTop::AmbiRitardo, {}, &attuali);
+    EXPECT_EQ(t(3, 2), "");
+    EXPECT_EQ(t(3, 21), "1 41");
+    EXPECT_EQ(t(7, 21), "");
+    // Sortite of "Tutte" are the smaller ones.
+    const TabellaCelle sortite = TabellaListeTop(casi[1].l, ElencoTop::EstrattiSortite, {});
+    EXPECT_EQ(sortite.at(3, 20).punti, 8);
+    EXPECT_EQ(sortite.at(3, 18).punti, 0);
+}
+
+// A delay list's highlights on the values: 80..99 red, 100 and over cyan, the shading
+// under the rest.
+TEST(ListeTop, GrigliaEvidenziaRitardi) {
+    ElenchiTop l;
+    for (int k = 1; k <= GruppoTutte; ++k)
+        for (int i = 0; i < VociTop; ++i) l.gruppi[std::size_t(k)].push_back({120 - 10 * i, i + 1, 0, 0, false});
+    const TabellaCelle t = TabellaListeTop(l, ElencoTop::EstrattiRitardo, {});
+    for (int k : {1, 2}) {
+        const std::optional<ColoreRGB> ombra = k == 1 ? std::optional(GrigioChiaroT) : std::nullopt;
+        const int c = 2 * (k - 1);
+        EXPECT_EQ(t.at(3, c).sfondo, CianoT);     // 120
+        EXPECT_EQ(t.at(5, c).sfondo, CianoT);     // 100
+        EXPECT_EQ(t.at(6, c).sfondo, (ColoreRGB{255, 0, 0}));  // 90
+        EXPECT_EQ(t.at(7, c).sfondo, (ColoreRGB{255, 0, 0}));  // 80
+        EXPECT_EQ(t.at(8, c).sfondo, ombra);      // 70
+        EXPECT_EQ(t.at(3, c + 1).sfondo, ombra);
+    }
+}
+
+// The Top Ten grid of the pairs: each rank's value, pair and wheel under "Top Ten".
+TEST(ListeTop, GrigliaTopTenAmbi) {
+    const Istantanea s = ArchivioConAmboInAttesa();
+    const ElenchiTop l = TopAmbiSortiti(s);
+    const TabellaCelle t = TabellaTopTenAmbi(l);
+    ASSERT_EQ(t.righe, 4);
+    ASSERT_EQ(t.colonne, 10);
+    ASSERT_EQ(l.topTen.size(), 10u);
+    for (int j = 0; j < 10; ++j) {
+        const VoceTop& v = l.topTen[std::size_t(j)];
+        EXPECT_EQ(t(0, j), "Top Ten");
+        EXPECT_EQ(t(1, j), std::to_string(v.valore));
+        EXPECT_EQ(t.at(1, j).valore, v.valore);
+        EXPECT_EQ(t.at(1, j).sfondo, (ColoreRGB{128, 128, 128}));
+        EXPECT_EQ(t(2, j), TestoVoce(v));
+        EXPECT_EQ(t(3, j), NomiRuoteEstesi()[std::size_t(v.ruota)]);
+    }
+    // Before the lists are computed: headings and colours, no entries.
+    const TabellaCelle vuota = TabellaTopTenAmbi({});
+    EXPECT_EQ(vuota(1, 0), "");
+    EXPECT_EQ(vuota.at(1, 0).colore, CianoT);
+}
+
+// The table of the most delayed numbers agrees with the click: the cell a click on any
+// cell of a block picks holds, in the block's number row, the number the click chooses,
+// and the delay below it; the "Top Ten" wheel row names the chosen wheel.
+TEST(ListeTop, GrigliaTopTenEstrattiComeIlClic) {
+    for (const Istantanea& s : Sintetici()) {
+        const TabellaTopTen tab = CalcolaTabellaTopTen(CalcolaRitardiAttuali(s, s.ultimo));
+        const TabellaCelle t = TabellaTopTenEstratti(tab);
+        ASSERT_EQ(t.righe, 25);
+        ASSERT_EQ(t.colonne, 11);
+        EXPECT_EQ(t.colonneFisse, 1);
+        for (int r = 0; r < 25; ++r)
+            for (int c = 0; c < 11; ++c) {
+                const auto scelta = SceltaDaClic(r, c);
+                if (!scelta) continue;
+                const auto capo = CapogiocoScelto(tab, *scelta);
+                const int riga = 2 * (scelta->gruppo - 1);
+                const VoceTop& v = tab.gruppi[std::size_t(scelta->gruppo)][std::size_t(scelta->rango - 1)];
+                ASSERT_TRUE(capo);
+                EXPECT_EQ(t(riga, c), std::to_string(capo->numero)) << r << " " << c;
+                EXPECT_EQ(t.at(riga, c).valore, capo->numero);
+                EXPECT_EQ(t(riga + 1, c), std::to_string(v.valore));
+                if (scelta->gruppo == GruppoTopTen) {
+                    EXPECT_EQ(t(24, c), NomiRuoteEstesi()[std::size_t(capo->ruota)].substr(0, 2));
+                }
+            }
+        const std::vector<std::string> etichette = {"Bari", "Ritardo", "Cagliari"};
+        for (int r = 0; r < 3; ++r) EXPECT_EQ(t(r, 0), etichette[std::size_t(r)]);
+        EXPECT_EQ(t(20, 0), "Tutte");
+        EXPECT_EQ(t(22, 0), "Top Ten");
+        EXPECT_EQ(t(23, 0), "Ritardo");
+        EXPECT_EQ(t(24, 0), "Ruota");
+        EXPECT_TRUE(t.at(24, 3).grassetto);
+        const AllineamentoCella nome{AllineamentoColonna::Sinistra, AllineamentoCella::Verticale::Basso},
+            sopra{AllineamentoColonna::Centro, AllineamentoCella::Verticale::Alto};
+        for (int r : {0, 20, 22}) EXPECT_EQ(t.at(r, 0).allineamento, nome) << r;
+        for (int r : {1, 21, 23, 24}) EXPECT_EQ(t.at(r, 0).allineamento, sopra) << r;
+        EXPECT_FALSE(t.at(0, 1).allineamento);
+        EXPECT_EQ(t.at(0, 1).sfondo, (ColoreRGB{192, 192, 192}));
+        EXPECT_FALSE(t.at(1, 1).sfondo);
+    }
+}
+
+// A pair grid: the head and its wheel over the pairs AmbiDelCapogioco lists, equal delays
+// joined only once the list is there; without a head the heading stays blank.
+TEST(ListeTop, GrigliaAmbiDelCapogioco) {
+    const Istantanea s = Sintetici()[0];
+    for (int ruota : {3, 11}) {
+        const auto ambi = AmbiDelCapogioco(s, 1, s.ultimo, 17, ruota);
+        const TabellaCelle t = TabellaAmbiCapogioco(Capogioco{17, ruota}, &ambi);
+        ASSERT_EQ(t.righe, 91);
+        EXPECT_EQ(t(0, 0), "17");
+        EXPECT_EQ(t(0, 1), NomiRuoteEstesi()[std::size_t(ruota)]);
+        EXPECT_EQ(t(1, 0), "Ritardo");
+        EXPECT_EQ(t(1, 1), "Ambi");
+        ASSERT_EQ(ambi.size(), 89u);
+        for (std::size_t i = 0; i < ambi.size(); ++i) {
+            EXPECT_EQ(t(int(i) + 2, 0), std::to_string(ambi[i].valore));
+            EXPECT_EQ(t(int(i) + 2, 1), "17  " + std::to_string(ambi[i].secondo));
+        }
+        EXPECT_EQ(t.unisciColonne, std::vector<bool>{true});
+    }
+    const TabellaCelle senza = TabellaAmbiCapogioco(std::nullopt, nullptr);
+    EXPECT_EQ(senza(0, 0), "");
+    EXPECT_EQ(senza(2, 0), "");
+    EXPECT_EQ(senza.unisciColonne, std::vector<bool>{false});
+    EXPECT_EQ(senza.at(2, 0).sfondo, (ColoreRGB{128, 128, 128}));
+    EXPECT_FALSE(senza.at(2, 1).sfondo);
+    EXPECT_EQ(senza.at(0, 1).colore, (ColoreRGB{0, 255, 0}));
+}
+
+// The pairs delayed a hundred draws: each element's list under its number, the position
+// column counting the rows, every second element shaded.
+TEST(ListeTop, GrigliaCentenari) {
+    const Istantanea s = Sintetici()[1];
+    const ProspettoCentenari p = CalcolaProspettoCentenari(s);
+    const ColoreRGB faccia{239, 239, 239};
+    const TabellaCelle t = TabellaProspettoCentenari(p, faccia);
+    ASSERT_EQ(t.righe, p.righe);
+    ASSERT_EQ(t.colonne, 181);
+    ASSERT_GT(p.coppie, 0);
+    for (int e = 1; e <= 90; ++e) {
+        SCOPED_TRACE(e);
+        const auto& elenco = p.elenchi[std::size_t(e)];
+        EXPECT_EQ(t(1, 2 * e - 1), std::to_string(e));
+        EXPECT_EQ(t(1, 2 * e), std::to_string(e));
+        for (int r = 3; r < p.righe; ++r) {
+            const std::size_t i = std::size_t(r - 3);
+            EXPECT_EQ(t(r, 2 * e - 1), i < elenco.size() ? std::to_string(elenco[i].valore) : "");
+            EXPECT_EQ(t(r, 2 * e), i < elenco.size() ? std::to_string(e) + "-" + std::to_string(elenco[i].secondo) : "");
+            EXPECT_EQ(t.at(r, 2 * e).sfondo, e % 2 == 0 ? std::optional(GrigioChiaroT) : std::nullopt);
+        }
+    }
+    for (int r = 3; r < p.righe; ++r) EXPECT_EQ(t(r, 0), std::to_string(r - 2));
+    EXPECT_EQ(t(2, 0), "Pos");
+    EXPECT_EQ(t.at(5, 0).sfondo, faccia);
+}

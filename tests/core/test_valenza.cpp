@@ -175,3 +175,72 @@ TEST(Isocroni, EvidenziaNumeroEIsotopi) {
     EXPECT_EQ(CelleConNumero(r, 41).count(), 1u);
     EXPECT_EQ(CelleConNumero(r, 0).count(), 0u);
 }
+
+// The grid of a result: each row's delay, numbers and count in their columns as the row
+// holds them, in the row order given; a cell's fill from the strongest of its marks
+// (isotope over chosen number over high valence), empty cells keeping the column shading;
+// the delay heading telling the order.
+TEST(Isocroni, GrigliaDelRisultato) {
+    RisultatoIsocroni r;
+    RigaIsocroni a;
+    a.ritardo = 4;
+    const int baSecondo = ColonnaIsocroni(1, 2), caSecondo = ColonnaIsocroni(2, 2), roSecondo = ColonnaIsocroni(8, 2),
+              naQuarto = ColonnaIsocroni(6, 4);
+    a.numeri[baSecondo - 1] = 23;  // isotope of RO, the chosen number, high valence
+    a.numeri[roSecondo - 1] = 23;  // isotope of BA, the chosen number
+    a.numeri[naQuarto - 1] = 23;   // the chosen number, high valence
+    a.numeri[caSecondo - 1] = 41;  // high valence only
+    a.valenzaAlta.set(std::size_t(baSecondo - 1));
+    a.valenzaAlta.set(std::size_t(naQuarto - 1));
+    a.valenzaAlta.set(std::size_t(caSecondo - 1));
+    a.conta = 4;
+    RigaIsocroni b;
+    b.ritardo = 9;
+    b.numeri[0] = 7;
+    b.conta = 1;
+    r.righe = {a, b};
+    const ColoreRGB bianco{255, 255, 255}, blu{0, 0, 255}, grigio{128, 128, 128}, arancio{255, 128, 0},
+        ritardo{250, 250, 250}, ombra{224, 224, 224};
+
+    struct Caso {
+        int numero;
+        bool isotopi;
+        std::vector<std::pair<int, ColoreRGB>> sfondi;  // column -> fill in row 1
+    };
+    for (const Caso& c : {Caso{0, false, {{baSecondo, blu}, {roSecondo, ombra}, {naQuarto, blu}, {caSecondo, blu}}},
+                          Caso{23, false, {{baSecondo, grigio}, {roSecondo, grigio}, {naQuarto, grigio}, {caSecondo, blu}}},
+                          Caso{0, true, {{baSecondo, arancio}, {roSecondo, arancio}, {naQuarto, blu}, {caSecondo, blu}}},
+                          Caso{23, true, {{baSecondo, arancio}, {roSecondo, arancio}, {naQuarto, grigio}, {caSecondo, blu}}}}) {
+        SCOPED_TRACE(std::to_string(c.numero) + (c.isotopi ? " isotopi" : ""));
+        const TabellaCelle t = TabellaIsocroni(r, c.numero, c.isotopi, false, ritardo);
+        ASSERT_EQ(t.righe, 3);
+        ASSERT_EQ(t.colonne, 52);
+        for (std::size_t i = 0; i < r.righe.size(); ++i) {
+            const RigaIsocroni& riga = r.righe[i];
+            const int k = static_cast<int>(i) + 1;
+            EXPECT_EQ(t(k, 0), std::to_string(riga.ritardo));
+            EXPECT_EQ(t.at(k, 0).valore, riga.ritardo);
+            EXPECT_EQ(t.at(k, 0).sfondo, ritardo);
+            EXPECT_EQ(t(k, 51), std::to_string(riga.conta));
+            EXPECT_EQ(t.at(k, 51).sfondo, bianco);
+            for (int col = 1; col <= ColonneIsocroni; ++col) {
+                const int x = riga.numeri[std::size_t(col - 1)];
+                EXPECT_EQ(t(k, col), x ? std::to_string(x) : "") << col;
+                EXPECT_EQ(t.at(k, col).colore, riga.valenzaAlta.test(std::size_t(col - 1)) ? std::optional(bianco) : std::nullopt);
+            }
+        }
+        for (auto [col, sfondo] : c.sfondi) EXPECT_EQ(t.at(1, col).sfondo, sfondo) << col;
+    }
+    const TabellaCelle t = TabellaIsocroni(r, 0, false, false, ritardo);
+    // Empty cells: silver heading columns, Cagliari's (the second wheel) light grey, Bari's none.
+    EXPECT_EQ(t.at(2, ColonnaIsocroni(2, 1)).sfondo, ombra);
+    EXPECT_FALSE(t.at(2, ColonnaIsocroni(1, 3)).sfondo);
+    EXPECT_EQ(t.at(0, 51).sfondo, (ColoreRGB{192, 192, 192}));
+    EXPECT_EQ(t(0, 0), "Rit.>>");
+    EXPECT_EQ(t(0, 51), "Somma");
+    for (int w = 1; w <= NumeroRuote; ++w)
+        for (int p = 1; p <= NumeriPerRuota; ++p) EXPECT_EQ(t(0, ColonnaIsocroni(w, p)), NomiRuoteEstesi()[std::size_t(w)]);
+    EXPECT_EQ(TabellaIsocroni(r, 0, false, true, ritardo)(0, 0), "Rit.<<");
+    // No result: the heading alone.
+    EXPECT_EQ(TabellaIsocroni({}, 0, false, false, ritardo).righe, 1);
+}

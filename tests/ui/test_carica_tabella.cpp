@@ -33,6 +33,7 @@ qn::TabellaCelle Esempio() {
     t.at(1, 2).sfondo = qn::ColoreRGB{224, 224, 224};
     t.at(1, 2).colore = qn::ColoreRGB{0, 0, 255};
     t.at(2, 3).testo = "-";
+    t.at(2, 3).allineamento = qn::AllineamentoCella{qn::AllineamentoColonna::Sinistra, qn::AllineamentoCella::Verticale::Basso};
     return t;
 }
 
@@ -51,6 +52,7 @@ TEST(CaricaTabella, LaGrigliaDiventaLaTabella) {
     g.setTextMatrix(1, 1, QStringLiteral("vecchio"));
     g.setCellBackColor(2, 3, Qt::red);
     g.setCellFontBold(1, 2, true);
+    g.setCellAlignment(1, 1, Qt::AlignRight);
     g.setRedraw(false);
 
     CaricaTabella(g, Esempio());
@@ -99,6 +101,8 @@ TEST(CaricaTabella, LaGrigliaDiventaLaTabella) {
     }
     EXPECT_EQ(g.value(1, 2).toLongLong(), 17);
     EXPECT_FALSE(g.value(2, 3).isValid());
+    EXPECT_EQ(g.cellAlignment(2, 3), Qt::AlignLeft | Qt::AlignBottom);
+    EXPECT_EQ(g.cellAlignment(1, 1), Qt::Alignment());
 }
 
 // Cells written into a grid that keeps its shape: each takes the table's text and marks,
@@ -115,6 +119,7 @@ TEST(CaricaTabella, CelleInUnaGrigliaCheTieneLaSuaForma) {
             g.setCellForeColor(r, c, Qt::red);
             g.setCellFontBold(r, c, true);
             g.setCellFontSize(r, c, 20);
+            g.setCellAlignment(r, c, Qt::AlignRight);
         }
     qn::TabellaCelle t(2, 2);
     t.at(0, 0).testo = "5";
@@ -122,6 +127,7 @@ TEST(CaricaTabella, CelleInUnaGrigliaCheTieneLaSuaForma) {
     t.at(1, 1).testo = "a";
     t.at(1, 1).grassetto = true;
     t.at(1, 1).sfondo = qn::ColoreRGB{0, 255, 255};
+    t.at(1, 1).allineamento = qn::AllineamentoCella{qn::AllineamentoColonna::Centro, qn::AllineamentoCella::Verticale::Alto};
     CaricaCelle(g, t, 2, 3);
 
     EXPECT_EQ(g.rows(), 5);
@@ -137,6 +143,9 @@ TEST(CaricaTabella, CelleInUnaGrigliaCheTieneLaSuaForma) {
     EXPECT_EQ(g.TextMatrix(3, 4), QStringLiteral("a"));
     EXPECT_TRUE(g.cellFontBold(3, 4));
     EXPECT_EQ(g.cellBackColor(3, 4), QColor(0, 255, 255));
+    // The place of the text changes only where the table gives one.
+    EXPECT_EQ(g.cellAlignment(3, 4), Qt::AlignHCenter | Qt::AlignTop);
+    EXPECT_EQ(g.cellAlignment(2, 3), Qt::AlignRight);
     // Outside the block nothing moved.
     EXPECT_EQ(g.TextMatrix(2, 2), QStringLiteral("x"));
     EXPECT_EQ(g.value(4, 4).toInt(), 9);

@@ -1,6 +1,7 @@
 #pragma once
 // A result table as an engine hands it to a window: rows x columns of cells, each a text
-// with its marks (bold, font size, text and fill colour, a number kept beside the text),
+// with its marks (bold, font size, text and fill colour, a number kept beside the text,
+// a place of its own in the cell),
 // and what the engine decides of the grid that shows it: the fixed heading rows and
 // columns, column widths and row heights in twips, column alignment, and which rows and
 // columns join neighbouring cells of equal text. The window loads the whole table into
@@ -19,6 +20,17 @@
 
 namespace qn {
 
+enum class AllineamentoColonna : uint8_t { Predefinito, Sinistra, Centro, Destra };
+
+// Where the text of a cell placed on its own sits: across (Predefinito: the grid's) and
+// up and down.
+struct AllineamentoCella {
+    enum class Verticale : uint8_t { Centro, Alto, Basso };
+    AllineamentoColonna orizzontale = AllineamentoColonna::Predefinito;
+    Verticale verticale = Verticale::Centro;
+    friend bool operator==(const AllineamentoCella&, const AllineamentoCella&) = default;
+};
+
 struct CellaTabella {
     std::string testo;
     std::optional<ColoreRGB> sfondo;   // fill
@@ -26,10 +38,9 @@ struct CellaTabella {
     bool grassetto = false;
     double punti = 0;                  // font size; 0 = the grid's
     std::optional<int64_t> valore;     // the number behind the text, kept by the grid
+    std::optional<AllineamentoCella> allineamento = std::nullopt;  // a place of its own; unset = its column's
     friend bool operator==(const CellaTabella&, const CellaTabella&) = default;
 };
-
-enum class AllineamentoColonna : uint8_t { Predefinito, Sinistra, Centro, Destra };
 
 struct TabellaCelle {
     int righe = 0;

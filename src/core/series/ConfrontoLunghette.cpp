@@ -197,4 +197,58 @@ RigaDaSalvare RigaMiglioreDaSalvare(const std::vector<std::string>& testi, int r
     return {{}, testi[riga]};
 }
 
+TabellaCelle TabellaListaTop(const ConfrontoTop& t, int g) {
+    static constexpr std::array<const char*, NumeroListeTop> titoli = {"Cinquine", "Quartine", "Terzine", "Ambi", "Est"};
+    constexpr ColoreRGB rossoTitolo{128, 0, 0}, rosso{255, 0, 0}, ciano{0, 255, 255}, bianco{255, 255, 255};
+    const ListaTop& l = t.lista(g);
+    const int n = NumeriListaTop(g);
+    TabellaCelle c(1 + static_cast<int>(l.righe.size()), n + 1);
+    c.righeFisse = 1;
+    c.colonneFisse = 1;
+    c.unisci = true;
+    c.unisciRighe = {true};
+    c.unisciColonne = {true};
+    c.allineamenti.assign(std::size_t(n + 1), AllineamentoColonna::Centro);
+    c.larghezze.assign(std::size_t(n + 1), 330);
+    c.larghezze[0] = 580;
+    c(0, 0) = "Rit";
+    for (int k = 1; k <= n; ++k) {
+        c(0, k) = titoli[std::size_t(g)];
+        c.at(0, k).colore = rossoTitolo;
+    }
+    for (std::size_t r = 0; r < l.righe.size(); ++r) {
+        const int riga = static_cast<int>(r) + 1;
+        const auto& celle = l.righe[r];
+        for (int k = 0; k <= n && std::size_t(k) < celle.size(); ++k) c(riga, k) = celle[std::size_t(k)];
+        for (int k = 1; k <= n; ++k) {
+            const Segno s = t.segno(g, static_cast<int>(r), k);
+            c.at(riga, k).sfondo = s == Segno::Selezionato ? rosso : s == Segno::Comune ? ciano : bianco;
+        }
+    }
+    return c;
+}
+
+TabellaCelle TabellaMigliori(const std::vector<RigaMigliore>& righe, const std::string& titolo, int scelta) {
+    constexpr ColoreRGB rosso{255, 0, 0}, blu{0, 0, 255}, grigioChiaro{224, 224, 224};
+    TabellaCelle t(1 + static_cast<int>(righe.size()), 3);
+    t.righeFisse = 1;
+    t.allineamenti.assign(3, AllineamentoColonna::Centro);
+    t.larghezze.assign(3, (4695 - 100) / 3);
+    t(0, 0) = titolo;
+    t(0, 1) = "Ritardo";
+    t(0, 2) = "Ambi Trovati";
+    for (int c = 0; c < 3; ++c) t.at(0, c).colore = rosso;
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        t(r, 0) = righe[i].testo;
+        t(r, 1) = righe[i].ritardo;
+        t(r, 2) = std::to_string(righe[i].punti);
+        for (int c = 0; c < 3; ++c) {
+            t.at(r, c).colore = blu;
+            t.at(r, c).sfondo = r == scelta ? rosso : grigioChiaro;
+        }
+    }
+    return t;
+}
+
 }  // namespace qn

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "archive/Record.h"
+#include "common/TabellaCelle.h"
 
 namespace qn {
 
@@ -92,6 +93,13 @@ private:
     int griglia_ = -1, riga_ = -1;
 };
 
+// The grid of list g as the comparison shows it: a fixed heading row ("Rit" over the
+// delays, the list's title, "Cinquine" .. "Ambi", "Est", over its numbers in dark red and
+// joined along the row) and a fixed delay column joining equal delays; one row per group,
+// each number cell red when selected, cyan when common, white otherwise. Columns centred,
+// 580 twips for the delays and 330 for each number.
+TabellaCelle TabellaListaTop(const ConfrontoTop& t, int g);
+
 // The clipboard's numbers: the first twenty runs of digits, those outside 1..90 dropped.
 std::vector<int> NumeriAppunti(std::string_view testo);
 
@@ -110,6 +118,11 @@ int PuntiComuni(int comuni);
 // 0..3 (never their own row; list 4 never counts): the groups with points, most points
 // first, equal points in list order.
 std::vector<RigaMigliore> TrovaSerieMigliore(const std::array<ListaTop, NumeroListeTop>& liste, int g);
+
+// The finder's grid: the heading row (`titolo`, the group size the user chose, then
+// "Ritardo" and "Ambi Trovati", in red), then one row per ranked group, blue on light grey,
+// the row `scelta` (a grid row, 0 for none) red; three centred columns of 1531 twips.
+TabellaCelle TabellaMigliori(const std::vector<RigaMigliore>& righe, const std::string& titolo, int scelta = 0);
 
 // ---------------------------------------------------------------- saving a result row
 

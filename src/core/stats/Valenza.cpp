@@ -1,6 +1,7 @@
 #include "stats/Valenza.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace qn {
 
@@ -234,6 +235,62 @@ std::bitset<ColonneIsocroni> CelleIsotopi(const RigaIsocroni& riga) {
             }
     }
     return b;
+}
+
+TabellaCelle TabellaIsocroni(const RisultatoIsocroni& r, int numero, bool isotopi, bool decrescente,
+                             ColoreRGB sfondoRitardo) {
+    constexpr int colonne = ColonneIsocroni + 2;
+    constexpr int somma = ColonneIsocroni + 1;
+    constexpr ColoreRGB argento{192, 192, 192}, grigioChiaro{224, 224, 224}, grigio{128, 128, 128}, blu{0, 0, 255},
+        bianco{255, 255, 255}, arancio{255, 128, 0};
+    const auto sfondoColonna = [&](int c) -> std::optional<ColoreRGB> {
+        if (c == 0 || c == somma) return argento;
+        if (((c - 1) / NumeriPerRuota) % 2 == 1) return grigioChiaro;
+        return std::nullopt;
+    };
+    const auto numeroIn = [](CellaTabella& x, int64_t v) {
+        x.testo = std::to_string(v);
+        x.valore = v;
+    };
+    TabellaCelle t(1 + static_cast<int>(r.righe.size()), colonne);
+    t.righeFisse = 1;
+    t.unisci = true;
+    t.unisciRighe = {true};
+    t.unisciColonne.assign(colonne, false);
+    t.allineamenti.assign(colonne, AllineamentoColonna::Centro);
+    t.altezze.assign(std::size_t(t.righe), 250);
+    t.altezze[0] = -1;
+    for (int c = 0; c < colonne; ++c) {
+        t(0, c) = c == 0 ? (decrescente ? "Rit.<<" : "Rit.>>")
+                  : c == somma ? "Somma"
+                               : NomiRuoteEstesi()[std::size_t((c - 1) / NumeriPerRuota + 1)];
+        t.at(0, c).sfondo = sfondoColonna(c);
+    }
+    t.at(0, 0).punti = 10;
+    for (std::size_t i = 0; i < r.righe.size(); ++i) {
+        const RigaIsocroni& riga = r.righe[i];
+        const int k = static_cast<int>(i) + 1;
+        for (int c = 0; c < colonne; ++c) t.at(k, c).sfondo = sfondoColonna(c);
+        numeroIn(t.at(k, 0), riga.ritardo);
+        t.at(k, 0).sfondo = sfondoRitardo;
+        const auto evidenziati = numero > 0 ? CelleConNumero(riga, numero) : std::bitset<ColonneIsocroni>();
+        const auto isotopo = isotopi ? CelleIsotopi(riga) : std::bitset<ColonneIsocroni>();
+        for (int c = 1; c <= ColonneIsocroni; ++c) {
+            const std::size_t b = std::size_t(c - 1);
+            if (riga.numeri[b] == 0) continue;
+            CellaTabella& x = t.at(k, c);
+            numeroIn(x, riga.numeri[b]);
+            if (riga.valenzaAlta.test(b)) {
+                x.sfondo = blu;
+                x.colore = bianco;
+            }
+            if (evidenziati.test(b)) x.sfondo = grigio;
+            if (isotopo.test(b)) x.sfondo = arancio;
+        }
+        numeroIn(t.at(k, somma), riga.conta);
+        t.at(k, somma).sfondo = bianco;
+    }
+    return t;
 }
 
 }  // namespace qn

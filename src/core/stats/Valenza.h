@@ -16,6 +16,7 @@
 
 #include "archive/Istantanea.h"
 #include "common/Avanzamento.h"
+#include "common/TabellaCelle.h"
 
 namespace qn {
 
@@ -60,5 +61,15 @@ void OrdinaIsocroni(std::vector<RigaIsocroni>& righe, bool decrescente);
 // ("Evidenzia Isotopi").
 std::bitset<ColonneIsocroni> CelleConNumero(const RigaIsocroni& riga, int numero);
 std::bitset<ColonneIsocroni> CelleIsotopi(const RigaIsocroni& riga);
+
+// The grid of a result, rows in the order they stand: a fixed heading row ("Rit.>>", or
+// "Rit.<<" when sorted by decreasing delay, in 10 points; the wheel names over their five
+// columns, joined; "Somma"), then one row per delay, 250 twips high. Column shading: the
+// delay and count columns silver, every second wheel light grey. In a row the delay on
+// `sfondoRitardo`, the count on white; a number of high valence white on blue, then over
+// it grey for the cells holding `numero` (0: none) and orange for the isotopes (when
+// `isotopi`). Column widths are left to the window, which spreads them over its width.
+TabellaCelle TabellaIsocroni(const RisultatoIsocroni& r, int numero, bool isotopi, bool decrescente,
+                             ColoreRGB sfondoRitardo);
 
 }  // namespace qn

@@ -18,6 +18,7 @@
 #include "ui/services/Guida.h"
 #include "ui/series/ServiziSerie.h"
 #include "ui/stats/ComuneRuote.h"
+#include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
@@ -28,18 +29,11 @@ namespace qnui {
 
 namespace {
 
-const QColor BiancoCella(255, 255, 255);
-const QColor RossoScelto(255, 0, 0);
-const QColor CianoComune(0, 255, 255);
-const QColor RossoTitolo(128, 0, 0);
-
 QString Descrizione() {
     return QString(30, QLatin1Char(' ')) +
            QStringLiteral("   Selezionare con il tasto sinistro del mouse la riga corrispondente alla lunghetta che si vuole analizzare,") +
            QStringLiteral(" successivamente attivare il tasto <Confronta> per evidenziarne gli elementi comuni. ");
 }
-
-const std::array<const char*, qn::NumeroListeTop> Titoli = {"Cinquine", "Quartine", "Terzine", "Ambi", "Est"};
 
 struct Suggerimento {
     QString primo, poi;
@@ -101,24 +95,6 @@ void TopConfronto::ImpostaForm() {
         FlexGrid* f = MSFlexGrid1[g];
         const int n = qn::NumeriListaTop(g);
         f->setFont(verdana);
-        f->setRows(1);
-        f->setCols(n + 1);
-        f->setFixedRows(1);
-        f->setFixedCols(1);
-        f->setColWidth(0, px(580));
-        f->setColAlignment(0, Qt::AlignCenter);
-        for (int c = 1; c <= n; ++c) {
-            f->setColWidth(c, px(330));
-            f->setColAlignment(c, Qt::AlignCenter);
-        }
-        f->setTextMatrix(0, 0, QStringLiteral("Rit"));
-        for (int c = 1; c <= n; ++c) {
-            f->setTextMatrix(0, c, QString::fromLatin1(Titoli[g]));
-            f->setCellForeColor(0, c, RossoTitolo);
-        }
-        f->setMergeCells(true);
-        f->setMergeRow(0, true);
-        f->setMergeCol(0, true);
         f->setSelectionBehavior(QAbstractItemView::SelectRows);
         f->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         f->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -154,29 +130,12 @@ void TopConfronto::CaricaLunghette() {
     else liste[4].n = 1;
     confronto_ = std::make_unique<qn::ConfrontoTop>(std::move(liste));
     for (int g = 0; g < qn::NumeroListeTop; ++g) {
-        FlexGrid* f = MSFlexGrid1[g];
-        const qn::ListaTop& l = confronto_->lista(g);
-        f->setRedraw(false);
-        f->setRows(1 + static_cast<int>(l.righe.size()));
-        for (std::size_t r = 0; r < l.righe.size(); ++r)
-            for (int c = 0; c <= l.n; ++c) f->setTextMatrix(static_cast<int>(r) + 1, c, qs(l.righe[r][static_cast<std::size_t>(c)]));
-        f->setRedraw(true);
+        CaricaTabella(*MSFlexGrid1[g], qn::TabellaListaTop(*confronto_, g));
     }
-    dipingi();
 }
 
 void TopConfronto::dipingi() {
-    for (FlexGrid* f : MSFlexGrid1) f->setRedraw(false);
-    for (int g = 0; g < qn::NumeroListeTop; ++g) {
-        const qn::ListaTop& l = confronto_->lista(g);
-        for (std::size_t r = 0; r < l.righe.size(); ++r)
-            for (int c = 1; c <= l.n; ++c) {
-                const qn::Segno s = confronto_->segno(g, static_cast<int>(r), c);
-                MSFlexGrid1[g]->setCellBackColor(static_cast<int>(r) + 1, c,
-                                                 s == qn::Segno::Selezionato ? RossoScelto : s == qn::Segno::Comune ? CianoComune : BiancoCella);
-            }
-    }
-    for (FlexGrid* f : MSFlexGrid1) f->setRedraw(true);
+    for (int g = 0; g < qn::NumeroListeTop; ++g) CaricaCelle(*MSFlexGrid1[g], qn::TabellaListaTop(*confronto_, g), 0, 0);
 }
 
 void TopConfronto::MSFlexGrid1_Click(int griglia, int riga, int colonna) {
@@ -295,52 +254,23 @@ TrovaMigliore::TrovaMigliore(TopConfronto* confronto, Ospite* principale)
 }
 
 void TrovaMigliore::ScriviGrid(int g) {
-    FlexGrid* f = MSFlexGrid1;
-    f->setRedraw(false);
-    f->Clear();
-    f->setRows(1);
-    f->setCols(3);
-    f->setFixedRows(1);
-    f->setFixedCols(0);
-    for (int c = 0; c < 3; ++c) {
-        f->setColWidth(c, px((4695 - 100) / 3));
-        f->setColAlignment(c, Qt::AlignCenter);
-    }
-    f->setTextMatrix(0, 0, Option1[g]->text());
-    f->setTextMatrix(0, 1, QStringLiteral("Ritardo"));
-    f->setTextMatrix(0, 2, QStringLiteral("Ambi Trovati"));
-    for (int c = 0; c < 3; ++c) f->setCellForeColor(0, c, QColor(255, 0, 0));
-    f->setRedraw(true);
+    righe_.clear();
+    titolo_ = u8(Option1[g]->text());
+    CaricaTabella(*MSFlexGrid1, qn::TabellaMigliori(righe_, titolo_));
 }
 
 void TrovaMigliore::TrovaSerieMigliore(int g) {
     std::array<qn::ListaTop, qn::NumeroListeTop> liste;
     for (int i = 0; i < qn::NumeroListeTop; ++i) liste[i] = confronto_->confronto().lista(i);
-    ScriviGrid(g);
-    const std::vector<qn::RigaMigliore> righe = qn::TrovaSerieMigliore(liste, g);
-    FlexGrid* f = MSFlexGrid1;
-    f->setRedraw(false);
-    f->setRows(1 + static_cast<int>(righe.size()));
-    for (std::size_t i = 0; i < righe.size(); ++i) {
-        const int r = static_cast<int>(i) + 1;
-        f->setTextMatrix(r, 0, qs(righe[i].testo));
-        f->setTextMatrix(r, 1, qs(righe[i].ritardo));
-        f->setTextMatrix(r, 2, QString::number(righe[i].punti));
-        for (int c = 0; c < 3; ++c) {
-            f->setCellForeColor(r, c, QColor(0, 0, 255));
-            f->setCellBackColor(r, c, QColor(224, 224, 224));
-        }
-    }
-    f->setRedraw(true);
+    righe_ = qn::TrovaSerieMigliore(liste, g);
+    titolo_ = u8(Option1[g]->text());
+    CaricaTabella(*MSFlexGrid1, qn::TabellaMigliori(righe_, titolo_));
 }
 
 void TrovaMigliore::MSFlexGrid1_Click(int riga) {
     Label2->setText(QString::number(riga));
     if (riga < 1) return;
-    MSFlexGrid1->setRedraw(false);
-    for (int r = 1; r < MSFlexGrid1->rows(); ++r)
-        for (int c = 0; c < 3; ++c) MSFlexGrid1->setCellBackColor(r, c, r == riga ? QColor(255, 0, 0) : QColor(224, 224, 224));
-    MSFlexGrid1->setRedraw(true);
+    CaricaCelle(*MSFlexGrid1, qn::TabellaMigliori(righe_, titolo_, riga), 0, 0);
 }
 
 void TrovaMigliore::SalvaInArchivio() {

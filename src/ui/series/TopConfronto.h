@@ -80,6 +80,8 @@ public:
 private:
     TopConfronto* confronto_;
     Ospite* principale_;
+    std::vector<qn::RigaMigliore> righe_;  // the ranking shown
+    std::string titolo_;                   // the heading of its first column
 };
 
 }  // namespace qnui

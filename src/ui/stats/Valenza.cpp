@@ -12,14 +12,13 @@
 #include <QRadioButton>
 
 #include "ui/stats/ComuneRuote.h"
+#include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/services/Guida.h"
 
 namespace qnui {
 
 namespace {
-
-const QColor Arancio(255, 128, 0);
 
 constexpr int Colonne = 52;
 constexpr int ColonnaSomma = 51;
@@ -32,13 +31,6 @@ QString Descrizione() {
                           "stesso ambo su ruote differenti allo stesso ritardo) ovvero l' ambo isocrono che") +
            QStringLiteral(" non ha ancora sortito uno dei due estratti che lo compone,oppure al ritardo per ambo degli "
                           "ambi isocroni ( quegli ambi isocroni che non sono ancora risortiti).");
-}
-
-// The shading of a column: the delay and count columns, and every second wheel.
-QColor SfondoColonna(int c) {
-    if (c == 0 || c == ColonnaSomma) return Argento;
-    if (c >= 1 && c <= 50 && ((c - 1) / 5) % 2 == 1) return GrigioChiaro;
-    return QColor();
 }
 
 }  // namespace
@@ -127,30 +119,12 @@ void Valenza::resizeEvent(QResizeEvent* e) {
 }
 
 void Valenza::Disegna() {
-    FlexGrid* g = MSFlexGrid1;
-    g->setRedraw(false);
-    g->Clear();
-    g->setCols(Colonne);
-    g->setRows(1);
-    g->setFixedRows(1);
-    g->setFixedCols(0);
-    g->setMergeCells(true);
-    g->setMergeRow(0, true);
-    for (int c = 0; c < Colonne; ++c) {
-        g->setMergeCol(c, false);
-        g->setColAlignment(c, Qt::AlignCenter);
-        QString testo;
-        if (c == 0)
-            testo = QStringLiteral("Rit.>>");
-        else if (c == ColonnaSomma)
-            testo = QStringLiteral("Somma");
-        else
-            testo = QString::fromStdString(qn::NomiRuoteEstesi()[(c - 1) / 5 + 1]);
-        g->setTextMatrix(0, c, testo);
-        if (const QColor s = SfondoColonna(c); s.isValid()) g->setCellBackColor(0, c, s);
-    }
-    g->setCellFontSize(0, 0, 10);
-    g->setRedraw(true);
+    CaricaTabella(*MSFlexGrid1, qn::TabellaIsocroni({}, 0, false, false, sfondoRitardo()));
+}
+
+qn::ColoreRGB Valenza::sfondoRitardo() const {
+    const QColor c = palette().color(QPalette::HighlightedText);
+    return {static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()), static_cast<uint8_t>(c.blue())};
 }
 
 void Valenza::AggiornaScreen() {
@@ -214,43 +188,9 @@ void Valenza::riempi(const qn::RisultatoIsocroni& ris, int numero, bool isotopi)
 
 void Valenza::mostra() {
     const qn::RisultatoIsocroni& ris = *ris_;
-    const int numero = numero_;
-    const bool isotopi = isotopi_;
-    Disegna();
-    FlexGrid* g = MSFlexGrid1;
-    g->setRedraw(false);
-    const int righe = static_cast<int>(ris.righe.size());
-    g->setRows(1 + righe);
-    const QColor sfondoRitardo = palette().color(QPalette::HighlightedText);
-    const int alto = px(250);
-    for (int i = 0; i < righe; ++i) {
-        const qn::RigaIsocroni& riga = ris.righe[static_cast<std::size_t>(i)];
-        const int r = i + 1;
-        g->setRowHeight(r, alto);
-        for (int c = 0; c < Colonne; ++c)
-            if (const QColor s = SfondoColonna(c); s.isValid()) g->setCellBackColor(r, c, s);
-        ScriviNumero(g, r, 0, riga.ritardo);
-        g->setCellBackColor(r, 0, sfondoRitardo);
-        const auto evidenziati = numero > 0 ? qn::CelleConNumero(riga, numero) : std::bitset<qn::ColonneIsocroni>();
-        const auto isotopo = isotopi ? qn::CelleIsotopi(riga) : std::bitset<qn::ColonneIsocroni>();
-        for (int c = 1; c <= qn::ColonneIsocroni; ++c) {
-            const int x = riga.numeri[static_cast<std::size_t>(c - 1)];
-            if (x == 0) continue;
-            ScriviNumero(g, r, c, x);
-            if (riga.valenzaAlta.test(static_cast<std::size_t>(c - 1))) {
-                g->setCellBackColor(r, c, Blu);
-                g->setCellForeColor(r, c, Bianco);
-            }
-            if (evidenziati.test(static_cast<std::size_t>(c - 1))) g->setCellBackColor(r, c, Grigio);
-            if (isotopo.test(static_cast<std::size_t>(c - 1))) g->setCellBackColor(r, c, Arancio);
-        }
-        ScriviNumero(g, r, ColonnaSomma, riga.conta);
-        g->setCellBackColor(r, ColonnaSomma, Bianco);
-    }
-    if (decrescente_) g->setTextMatrix(0, 0, QStringLiteral("Rit.<<"));
-    g->setRedraw(true);
+    CaricaTabella(*MSFlexGrid1, qn::TabellaIsocroni(ris, numero_, isotopi_, decrescente_, sfondoRitardo()));
     Frame2->setTitle(QString::fromStdString(ris.titolo));
-    g->show();
+    MSFlexGrid1->show();
 }
 
 void Valenza::MSFlexGrid1_Click(int, int colonna) {

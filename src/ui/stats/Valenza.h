@@ -3,9 +3,9 @@
 // more wheels, one grid row per delay with five columns per wheel (each number at the
 // position it held in the draw of the row) and the count of the row's cells.
 //
-// The rows come from the engines of stats/Valenza.h, run on the worker; the window lays
-// the grid out, copies the rows, paints the highlights the engines mark and shows the
-// rows in the order qn::OrdinaIsocroni gives them. The grid holds one row per delay that
+// The rows come from the engines of stats/Valenza.h, run on the worker; the grid, with
+// its highlights, is the table qn::TabellaIsocroni builds of the rows in the order
+// qn::OrdinaIsocroni gives them; the window spreads the column widths over its width. The grid holds one row per delay that
 // has something to show, however old.
 
 #include <QString>
@@ -71,6 +71,8 @@ private:
     void riempi(const qn::RisultatoIsocroni& r, int numero, bool isotopi);
     // The rows of ris_ in their order, with their highlights; the delay heading.
     void mostra();
+    // The fill of the delay cells: the palette's highlighted-text colour.
+    qn::ColoreRGB sfondoRitardo() const;
 
     std::optional<qn::RisultatoIsocroni> ris_;
     int numero_ = 0;

@@ -20,6 +20,22 @@ Qt::Alignment Allineamento(qn::AllineamentoColonna a) {
     return {};
 }
 
+Qt::Alignment Allineamento(const qn::AllineamentoCella& a) {
+    Qt::Alignment o;
+    switch (a.orizzontale) {
+        case qn::AllineamentoColonna::Sinistra: o = Qt::AlignLeft; break;
+        case qn::AllineamentoColonna::Centro: o = Qt::AlignHCenter; break;
+        case qn::AllineamentoColonna::Destra: o = Qt::AlignRight; break;
+        case qn::AllineamentoColonna::Predefinito: break;
+    }
+    switch (a.verticale) {
+        case qn::AllineamentoCella::Verticale::Centro: return o | Qt::AlignVCenter;
+        case qn::AllineamentoCella::Verticale::Alto: return o | Qt::AlignTop;
+        case qn::AllineamentoCella::Verticale::Basso: return o | Qt::AlignBottom;
+    }
+    return o;
+}
+
 // Redraw off while a table goes in, back as it was after.
 class SenzaRidisegno {
 public:
@@ -46,6 +62,7 @@ void CaricaCella(FlexGrid& g, int riga, int colonna, const qn::CellaTabella& cel
     g.setCellForeColor(riga, colonna, cella.colore ? ColoreQt(*cella.colore) : QColor());
     if (g.cellFontBold(riga, colonna) != cella.grassetto) g.setCellFontBold(riga, colonna, cella.grassetto);
     g.setCellFontSize(riga, colonna, cella.punti);
+    if (cella.allineamento) g.setCellAlignment(riga, colonna, Allineamento(*cella.allineamento));
 }
 
 void CaricaCelle(FlexGrid& g, const qn::TabellaCelle& t, int riga, int colonna) {
@@ -80,6 +97,7 @@ void CaricaTabella(FlexGrid& g, const qn::TabellaCelle& t) {
             if (cella.colore) g.setCellForeColor(r, c, ColoreQt(*cella.colore));
             if (cella.grassetto != g.cellFontBold(r, c)) g.setCellFontBold(r, c, cella.grassetto);
             if (cella.punti > 0) g.setCellFontSize(r, c, cella.punti);
+            if (cella.allineamento) g.setCellAlignment(r, c, Allineamento(*cella.allineamento));
         }
 }
 

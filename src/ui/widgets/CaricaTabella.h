@@ -23,7 +23,8 @@ QColor ColoreQt(const qn::ColoreRGB& c);
 void CaricaTabella(FlexGrid& g, const qn::TabellaCelle& t);
 
 // Cell (riga, colonna) of the grid takes the text and every mark of `cella`: a mark
-// the cell does not set brings the grid's own back.
+// the cell does not set brings the grid's own back, but for the place of the text, which
+// only a cell with a place of its own changes.
 void CaricaCella(FlexGrid& g, int riga, int colonna, const qn::CellaTabella& cella);
 
 // The cells of `t` into the grid, cell (r, c) of the table at (riga + r, colonna + c).

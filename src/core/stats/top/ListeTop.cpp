@@ -298,4 +298,253 @@ std::string TitoloGraficoCentenari(const ProspettoCentenari& p) {
     return ".Ritardo Max: " + std::to_string(p.massimo) + " Min.: " + std::to_string(p.minimo);
 }
 
+// ---- The grids of the top lists
+
+namespace {
+
+constexpr ColoreRGB GrigioChiaro{224, 224, 224};
+constexpr ColoreRGB Grigio{128, 128, 128};
+constexpr ColoreRGB Ciano{0, 255, 255};
+constexpr ColoreRGB Blu{0, 0, 255};
+constexpr ColoreRGB Bianco{255, 255, 255};
+constexpr ColoreRGB RossoScuro{128, 0, 0};
+constexpr ColoreRGB Argento{192, 192, 192};
+
+void Numero(CellaTabella& x, int64_t v) {
+    x.testo = std::to_string(v);
+    x.valore = v;
+}
+
+const std::string& NomeGruppo(int k) { return NomiRuoteEstesi()[std::size_t(k)]; }
+
+}  // namespace
+
+TabellaCelle TabellaListeTop(const ElenchiTop& e, ElencoTop tipo, const TestiListeTop& testi,
+                             const TabellaRitardiAttuali* attuali) {
+    constexpr int righe = 3 + VociTop;
+    constexpr int colonne = 2 * GruppoTutte;
+    const bool ambi = tipo == ElencoTop::AmbiRitardo || tipo == ElencoTop::AmbiSortite;
+    TabellaCelle t(righe, colonne);
+    t.righeFisse = 3;
+    t.unisci = true;
+    t.unisciRighe = {true, true};
+    t.unisciColonne.assign(colonne, true);
+    t.allineamenti.assign(colonne, AllineamentoColonna::Centro);
+    t.altezze.assign(righe, 300);
+    t.altezze[0] = t.altezze[1] = 500;
+    for (int c = 0; c < colonne; ++c) {
+        const bool valore = c % 2 == 0;
+        t.larghezze.push_back(ambi ? (valore ? 550 : 600) : (valore ? 500 : 720));
+        t(0, c) = testi.titolo;
+        t.at(0, c).grassetto = true;
+        t.at(0, c).punti = 12;
+        t(1, c) = NomeGruppo(c / 2 + 1);
+        t(2, c) = valore ? testi.valore : testi.voce;
+        if (tipo == ElencoTop::EstrattiRitardo) {
+            t.at(1, c).punti = 12;
+            t.at(2, c).punti = 8;
+        }
+        // Bari, Firenze, Milano, Palermo, Torino and Tutte are shaded.
+        if ((c / 2) % 2 == 0)
+            for (int r = 3; r < righe; ++r) t.at(r, c).sfondo = GrigioChiaro;
+    }
+    for (int k = 1; k <= GruppoTutte; ++k) {
+        const int c = 2 * (k - 1);
+        const auto& voci = e.gruppi[std::size_t(k)];
+        for (int i = 0; i < VociTop && std::size_t(i) < voci.size(); ++i) {
+            const VoceTop& v = voci[std::size_t(i)];
+            if (v.vuota) continue;  // a slot no pair reaches stays empty
+            CellaTabella& valore = t.at(i + 3, c);
+            CellaTabella& voce = t.at(i + 3, c + 1);
+            Numero(valore, v.valore);
+            voce.testo = TestoVoce(v);
+            if (!ambi) voce.punti = 12;
+            switch (tipo) {
+                case ElencoTop::EstrattiRitardo:
+                    switch (EvidenzaRitardoEstratto(v.valore)) {
+                        case Evidenza::Ciano: valore.sfondo = Ciano; break;
+                        case Evidenza::Rossa: valore.sfondo = ColoreRGB{255, 0, 0}; break;
+                        case Evidenza::Nessuna: break;
+                    }
+                    break;
+                case ElencoTop::EstrattiSortite:
+                    valore.colore = ColoreRGB{192, 0, 0};
+                    if (k == GruppoTutte) valore.punti = 8;
+                    break;
+                case ElencoTop::AmbiRitardo: valore.colore = Blu; break;
+                case ElencoTop::AmbiSortite: valore.colore = RossoScuro; break;
+            }
+        }
+    }
+    if (ambi && attuali != nullptr) {
+        // In each wheel's pair column, the pairs of the wheel's most delayed number.
+        for (int w = 1; w <= NumeroRuote; ++w) {
+            const int n = NumeroPiuRitardato(*attuali, w);
+            const auto& voci = e.gruppi[std::size_t(w)];
+            for (int i = 0; i < VociTop && std::size_t(i) < voci.size(); ++i)
+                if (VoceConNumero(voci[std::size_t(i)], n)) t.at(i + 3, 2 * w - 1).sfondo = Ciano;
+        }
+    }
+    return t;
+}
+
+TabellaCelle TabellaTopTenAmbi(const ElenchiTop& e) {
+    TabellaCelle t(4, VociTop);
+    t.righeFisse = 1;
+    t.unisci = true;
+    t.unisciRighe = {true};
+    t.allineamenti.assign(VociTop, AllineamentoColonna::Centro);
+    t.larghezze.assign(VociTop, 990);
+    t.altezze.assign(4, 300);
+    for (int c = 0; c < VociTop; ++c) {
+        t(0, c) = "Top Ten";
+        t.at(0, c).grassetto = true;
+        t.at(1, c).sfondo = Grigio;
+        t.at(1, c).colore = Ciano;
+    }
+    for (int j = 0; j < VociTop && std::size_t(j) < e.topTen.size(); ++j) {
+        const VoceTop& v = e.topTen[std::size_t(j)];
+        if (v.vuota) continue;
+        Numero(t.at(1, j), v.valore);
+        t(2, j) = TestoVoce(v);
+        t.at(2, j).punti = 12;
+        t(3, j) = NomeGruppo(v.ruota);
+        t.at(3, j).punti = 8;
+    }
+    return t;
+}
+
+TabellaCelle TabellaTopTenEstratti(const TabellaTopTen& tabella) {
+    constexpr int righe = 2 * GruppoTopTen + 1;
+    TabellaCelle t(righe, 11);
+    t.colonneFisse = 1;
+    t.allineamenti.assign(11, AllineamentoColonna::Centro);
+    t.larghezze.assign(11, 450);
+    t.larghezze[0] = 1500;
+    // A group's name sits at the bottom left of its block, "Ritardo" and "Ruota" at the top
+    // of their row.
+    constexpr AllineamentoCella nome{AllineamentoColonna::Sinistra, AllineamentoCella::Verticale::Basso};
+    constexpr AllineamentoCella sopra{AllineamentoColonna::Centro, AllineamentoCella::Verticale::Alto};
+    for (int r = 0; r < righe; ++r) {
+        t.altezze.push_back(r % 2 == 0 ? 280 : 250);
+        if (r % 2 == 1) {
+            t(r, 0) = "Ritardo";
+            t.at(r, 0).allineamento = sopra;
+            continue;
+        }
+        for (int c = 1; c <= 10; ++c) {
+            t.at(r, c).sfondo = Argento;
+            t.at(r, c).punti = 12;
+        }
+        const int k = r / 2 + 1;
+        t.at(r, 0).grassetto = true;
+        t.at(r, 0).punti = k == GruppoTopTen ? 12 : 10;
+        t(r, 0) = k <= GruppoTutte ? NomeGruppo(k) : k == GruppoTopTen ? "Top Ten" : "Ruota";
+        t.at(r, 0).allineamento = k <= GruppoTopTen ? nome : sopra;
+    }
+    t.at(2 * GruppoTopTen - 1, 0).punti = 10;
+    // The blocks: numbers in the even row, delays below them; the "Top Ten" wheel last.
+    for (int k = 1; k <= GruppoTopTen; ++k) {
+        const int r = 2 * (k - 1);
+        const auto& voci = tabella.gruppi[std::size_t(k)];
+        for (std::size_t i = 0; i < voci.size() && i < 10; ++i) {
+            const int c = static_cast<int>(i) + 1;
+            Numero(t.at(r, c), voci[i].primo);
+            Numero(t.at(r + 1, c), voci[i].valore);
+            if (k == GruppoTopTen) {
+                t(righe - 1, c) = NomeGruppo(voci[i].ruota).substr(0, 2);
+                t.at(righe - 1, c).grassetto = true;
+            }
+        }
+    }
+    return t;
+}
+
+TabellaCelle TabellaAmbiCapogioco(const std::optional<Capogioco>& capo, const std::vector<VoceTop>* ambi) {
+    constexpr int righe = 91;
+    TabellaCelle t(righe, 2);
+    t.righeFisse = 2;
+    t.colonneFisse = 1;
+    t.unisci = true;
+    // Equal delays one under another show as one cell.
+    t.unisciColonne = {ambi != nullptr};
+    t.allineamenti.assign(2, AllineamentoColonna::Centro);
+    t.larghezze = {1000, 1800};
+    t.altezze.assign(righe, 250);
+    t.altezze[0] = 400;
+    for (int r = 0; r < righe; ++r)
+        for (int c = 0; c < 2; ++c)
+            if (r < 2 || c == 0) {
+                t.at(r, c).sfondo = Grigio;
+                t.at(r, c).colore = Bianco;
+            }
+    for (int c = 0; c < 2; ++c) {
+        CellaTabella& x = t.at(0, c);
+        x.sfondo = ColoreRGB{0, 0, 192};
+        x.colore = ColoreRGB{0, 255, 0};
+        x.grassetto = true;
+        x.punti = 14;
+        t.at(1, c).colore = Ciano;
+    }
+    if (capo) {
+        t(0, 0) = std::to_string(capo->numero);
+        t(0, 1) = NomeGruppo(capo->ruota);
+    }
+    t(1, 0) = "Ritardo";
+    t(1, 1) = "Ambi";
+    if (ambi != nullptr)
+        for (std::size_t i = 0; i < ambi->size() && i + 2 < std::size_t(righe); ++i) {
+            const int r = static_cast<int>(i) + 2;
+            Numero(t.at(r, 0), (*ambi)[i].valore);
+            t(r, 1) = TestoVoce((*ambi)[i], "  ");
+        }
+    return t;
+}
+
+TabellaCelle TabellaProspettoCentenari(const ProspettoCentenari& p, ColoreRGB faccia) {
+    constexpr int colonne = 2 * 90 + 1;
+    const int righe = p.righe;
+    TabellaCelle t(righe, colonne);
+    t.righeFisse = 3;
+    t.colonneFisse = 1;
+    t.unisci = true;
+    t.unisciRighe = {true, true};
+    t.unisciColonne.assign(colonne, true);
+    t.allineamenti.assign(colonne, AllineamentoColonna::Centro);
+    t.larghezze.push_back(400);
+    for (int i = 1; i < colonne; ++i) {
+        const bool ritardo = i % 2 == 1;
+        t.larghezze.push_back(ritardo ? 400 : 580);
+        t(0, i) = "Ambi ritardatari centenari per Tutte";
+        t.at(0, i).grassetto = true;
+        t.at(0, i).punti = 12;
+        t(1, i) = std::to_string((i + 1) / 2);
+        t.at(1, i).grassetto = true;
+        t.at(1, i).punti = 14;
+        t(2, i) = ritardo ? "Rit." : "Ambo";
+        t.at(2, i).punti = 8;
+    }
+    for (int r = 0; r < righe; ++r) t.altezze.push_back(r < 3 ? 300 : 250);
+    for (int e = 1; e <= 90; ++e) {
+        const auto& elenco = p.elenchi[std::size_t(e)];
+        for (std::size_t i = 0; i < elenco.size() && i + 3 < std::size_t(righe); ++i) {
+            const int r = static_cast<int>(i) + 3;
+            Numero(t.at(r, 2 * e - 1), elenco[i].valore);
+            t.at(r, 2 * e - 1).colore = Blu;
+            t(r, 2 * e) = TestoVoce(elenco[i], "-");
+            t.at(r, 2 * e).colore = RossoScuro;
+        }
+        if (e % 2 == 0)
+            for (int r = 3; r < righe; ++r) t.at(r, 2 * e - 1).sfondo = t.at(r, 2 * e).sfondo = GrigioChiaro;
+    }
+    for (int r = 0; r < righe; ++r) {
+        CellaTabella& x = t.at(r, 0);
+        x.testo = r == 0 || r == 1 ? " " : r == 2 ? "Pos" : std::to_string(r - 2);
+        x.punti = 8;
+        x.sfondo = faccia;
+        x.colore = ColoreRGB{0, 0, 0};
+    }
+    return t;
+}
+
 }  // namespace qn

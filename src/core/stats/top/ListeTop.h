@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "archive/Istantanea.h"
+#include "common/TabellaCelle.h"
 #include "stats/RitardiAttuali.h"
 #include "stats/TopRitardi.h"
 
@@ -85,6 +86,37 @@ int NumeroPiuRitardato(const TabellaRitardiAttuali& r, int ruota);
 // True when the pair of `v` holds `numero`.
 bool VoceConNumero(const VoceTop& v, int numero);
 
+// ---- The grids of the top lists
+
+enum class ElencoTop : uint8_t { EstrattiRitardo, EstrattiSortite, AmbiRitardo, AmbiSortite };
+
+// The texts a top-list window gives its grid's headings.
+struct TestiListeTop {
+    std::string titolo;  // row 0, over the whole grid
+    std::string valore;  // over the value columns: "Rit." or "Sor."
+    std::string voce;    // over the number or pair columns: "Estratto" or "Ambo"
+};
+
+// The grid of the eleven groups: 13 rows (title, group name and heading rows, fixed, the
+// first two joining equal texts along the row; then the ten ranks) by 22 columns (value and
+// number or pair of each group, equal texts joined down every column), centred. Title bold
+// in 12 points, rows 0-1 500 twips high, the rest 300; value columns 500 twips and number
+// columns 720 (pairs: 550 and 600); the ranks of every other group, Bari first, light grey.
+// An empty slot stays blank. The marks of each list:
+//   - EstrattiRitardo: group names in 12 points and headings in 8; a delay of 100 or more
+//     on cyan, of 80 to 99 on red;
+//   - EstrattiSortite: hits dark red (192, 0, 0), those of "Tutte" in 8 points;
+//   - numbers in 12 points in both number lists;
+//   - AmbiRitardo delays blue, AmbiSortite hits dark red (128, 0, 0); with `attuali` (the
+//     current delays at the archive's end) a wheel's pairs holding its most delayed number
+//     on cyan.
+TabellaCelle TabellaListeTop(const ElenchiTop& e, ElencoTop tipo, const TestiListeTop& testi,
+                             const TabellaRitardiAttuali* attuali = nullptr);
+// The "Top Ten" grid of the pair lists: a fixed bold "Top Ten" row joined along the row,
+// then per rank its value (cyan on grey), its pair in 12 points and its wheel in 8; ten
+// centred columns of 990 twips, rows of 300.
+TabellaCelle TabellaTopTenAmbi(const ElenchiTop& e);
+
 // ---- The most delayed numbers and their pairs
 
 struct TabellaTopTen {
@@ -120,6 +152,21 @@ struct Capogioco {
 };
 std::optional<Capogioco> CapogiocoScelto(const TabellaTopTen& t, SceltaTopTen scelta);
 
+// The table of the most delayed numbers as SceltaDaClic reads it: 25 rows by 11 columns,
+// column 0 (fixed, 1500 twips) the labels, columns 1..10 (450 twips) the ranks, all
+// centred. A block per group: the numbers' row (280 twips, silver, 12 points; its label
+// the group's name in bold 10 points) and the delays' row ("Ritardo", 250 twips); the
+// "Top Ten" label in 12 points, its delay label in 10; row 24 ("Ruota") the first two
+// letters of each "Top Ten" wheel, bold. The names sit at the bottom left of their cell,
+// "Ritardo" and "Ruota" at the top. Numbers and delays keep their values.
+TabellaCelle TabellaTopTenEstratti(const TabellaTopTen& t);
+// A pair grid of "Estratti Top in Ambo": 91 rows by 2 columns (1000 and 1800 twips,
+// centred), two fixed rows and the fixed delay column, white on grey. Row 0 (400 twips,
+// green on dark blue, bold 14 points) the head number and its wheel ("Tutte" for 11),
+// blank without `capo`; row 1 "Ritardo", "Ambi" in cyan; then `ambi` (nullptr: none
+// computed yet), delay and pair ("capo  partner"), equal delays one under another joined.
+TabellaCelle TabellaAmbiCapogioco(const std::optional<Capogioco>& capo, const std::vector<VoceTop>* ambi);
+
 // ---- Pairs delayed a hundred draws or more
 
 inline constexpr int32_t SogliaCentenari = 100;
@@ -136,5 +183,13 @@ struct ProspettoCentenari {
 ProspettoCentenari CalcolaProspettoCentenari(const Istantanea& s);
 // The chart's text: ".Ritardo Max: " + largest + " Min.: " + smallest.
 std::string TitoloGraficoCentenari(const ProspettoCentenari& p);
+
+// The grid of the pairs delayed a hundred draws: three fixed heading rows (the title bold
+// in 12 points and the element bold in 14, both joined along the row; "Rit." and "Ambo" in
+// 8) over 90 pairs of columns (400 and 580 twips), equal texts joined down every column;
+// the fixed position column (400 twips, 8 points, black on `faccia`: " ", " ", "Pos", then
+// 1, 2, ...). Each element's delays blue and pairs ("e-partner") dark red, every second
+// element on light grey. `p.righe` rows, headings 300 twips high, the rest 250.
+TabellaCelle TabellaProspettoCentenari(const ProspettoCentenari& p, ColoreRGB faccia);
 
 }  // namespace qn

@@ -11,6 +11,7 @@
 #include "stats/RitardiAttuali.h"
 #include "ui/stats/ComuneRuote.h"
 #include "ui/stats/presence/DocumentiResoconti.h"
+#include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -19,11 +20,6 @@
 namespace qnui {
 
 namespace {
-
-constexpr int Righe = 13;
-constexpr int Colonne = 22;
-const QColor RossoValori(192, 0, 0);
-const QColor Rosso(255, 0, 0);
 
 QFont Verdana(double punti) {
     QFont f(QStringLiteral("Verdana"));
@@ -100,37 +96,11 @@ void ListeTop::ImpostaForm() {
     FlexGrid* g = MSFlexGrid1;
     const bool ambi = coppie();
     g->setRedraw(false);
-    g->Clear();
-    g->setCols(Colonne);
-    g->setRows(Righe);
-    g->setFixedRows(3);
-    g->setFixedCols(0);
-    g->setMergeCells(true);
-    for (int r = 0; r < Righe; ++r) g->setMergeRow(r, r <= 1);
+    CaricaTabella(*g, qn::TabellaListeTop({}, membro_.tipo, testi()));
     int larghezza = 0;
-    for (int c = 0; c < Colonne; ++c) {
-        const int k = c / 2 + 1;
-        const bool valore = c % 2 == 0;
-        g->setMergeCol(c, true);
-        g->setColAlignment(c, Qt::AlignCenter);
-        g->setColWidth(c, px(ambi ? (valore ? 550 : 600) : (valore ? 500 : 720)));
-        g->setTextMatrix(1, c, qs(qn::NomiRuoteEstesi()[static_cast<std::size_t>(k)]));
-        if (membro_.tipo == MembroTop::Tipo::EstrattiRitardo) g->setCellFontSize(1, c, 12);
-        g->setTextMatrix(2, c, valore ? membro_.valore : membro_.voce);
-        if (membro_.tipo == MembroTop::Tipo::EstrattiRitardo) g->setCellFontSize(2, c, 8);
-        g->setTextMatrix(0, c, membro_.titoloGriglia);
-        g->setCellFontBold(0, c, true);
-        g->setCellFontSize(0, c, 12);
-        larghezza += g->colWidth(c);
-        // Bari, Firenze, Milano, Palermo, Torino and Tutte are shaded.
-        if ((c / 2) % 2 == 0)
-            for (int r = 3; r < Righe; ++r) g->setCellBackColor(r, c, GrigioChiaro);
-    }
+    for (int c = 0; c < g->cols(); ++c) larghezza += g->colWidth(c);
     int altezza = 0;
-    for (int r = 0; r < Righe; ++r) {
-        g->setRowHeight(r, px(r <= 1 ? 500 : 300));
-        altezza += g->rowHeight(r);
-    }
+    for (int r = 0; r < g->rows(); ++r) altezza += g->rowHeight(r);
     const int bordo = 2 * g->frameWidth();
     g->setGeometry(px(50), px(100), larghezza + bordo, altezza + bordo);
 
@@ -140,24 +110,9 @@ void ListeTop::ImpostaForm() {
         Command2->move(Command1->x() + Command1->width() + px(100), sotto);
         FlexGrid* t = MSFlexGrid2;
         t->setRedraw(false);
-        t->Clear();
-        t->setCols(10);
-        t->setRows(4);
-        t->setFixedRows(1);
-        t->setFixedCols(0);
-        t->setMergeCells(true);
-        t->setMergeRow(0, true);
+        CaricaTabella(*t, qn::TabellaTopTenAmbi({}));
         int lt = 0;
-        for (int c = 0; c < 10; ++c) {
-            t->setColWidth(c, px(990));
-            t->setColAlignment(c, Qt::AlignCenter);
-            t->setTextMatrix(0, c, QStringLiteral("Top Ten"));
-            t->setCellFontBold(0, c, true);
-            t->setCellBackColor(1, c, Grigio);
-            t->setCellForeColor(1, c, Ciano);
-            lt += t->colWidth(c);
-        }
-        for (int r = 0; r < 4; ++r) t->setRowHeight(r, px(300));
+        for (int c = 0; c < t->cols(); ++c) lt += t->colWidth(c);
         const int bt = 2 * t->frameWidth();
         t->setGeometry(g->x() + g->width() - (lt + bt), g->y() + g->height(), lt + bt, 4 * px(300) + bt);
         // The buttons end beside the Top Ten, one grid-top lower.
@@ -201,80 +156,21 @@ void ListeTop::ElaboraAmbi() {
     }
 
     FlexGrid* g = MSFlexGrid1;
-    g->setRedraw(false);
-    const bool ambi = coppie();
-    for (int k = 1; k <= qn::GruppoTutte; ++k) {
-        const int c = 2 * (k - 1);
-        const auto& voci = lista_.gruppi[static_cast<std::size_t>(k)];
-        for (int i = 0; i < qn::VociTop; ++i) {
-            const int r = i + 3;
-            // A slot no pair reaches stays empty.
-            if (static_cast<std::size_t>(i) >= voci.size() || voci[static_cast<std::size_t>(i)].vuota) {
-                g->setTextMatrix(r, c, QString());
-                g->setTextMatrix(r, c + 1, QString());
-                continue;
-            }
-            const qn::VoceTop& v = voci[static_cast<std::size_t>(i)];
-            ScriviNumero(g, r, c, v.valore);
-            g->setTextMatrix(r, c + 1, qs(qn::TestoVoce(v)));
-            if (!ambi) g->setCellFontSize(r, c + 1, 12);
-            switch (membro_.tipo) {
-                case MembroTop::Tipo::EstrattiRitardo: break;
-                case MembroTop::Tipo::EstrattiSortite:
-                    g->setCellForeColor(r, c, RossoValori);
-                    if (k == qn::GruppoTutte) g->setCellFontSize(r, c, 8);
-                    break;
-                case MembroTop::Tipo::AmbiRitardo: g->setCellForeColor(r, c, Blu); break;
-                case MembroTop::Tipo::AmbiSortite: g->setCellForeColor(r, c, RossoScuro); break;
-            }
-        }
+    if (coppie()) {
+        // The pairs of each wheel's most delayed number are marked.
+        const qn::TabellaRitardiAttuali attuali = qn::CalcolaRitardiAttuali(s, s.ultimo);
+        CaricaTabella(*g, qn::TabellaListeTop(lista_, membro_.tipo, testi(), &attuali));
+        CaricaTabella(*MSFlexGrid2, qn::TabellaTopTenAmbi(lista_));
+    } else {
+        CaricaTabella(*g, qn::TabellaListeTop(lista_, membro_.tipo, testi()));
     }
-    if (ambi) riempiTopTen();
-    evidenzia();
     g->setRedraw(true);
     if (MSFlexGrid2) MSFlexGrid2->setRedraw(true);
     if (membro_.tipo == MembroTop::Tipo::AmbiRitardo && !lista_.fileTutte)
         MostraMessaggio(this, TestoAmbiDatMancante(), QMessageBox::Warning);
 }
 
-void ListeTop::riempiTopTen() {
-    FlexGrid* t = MSFlexGrid2;
-    for (int j = 0; j < qn::VociTop; ++j) {
-        if (static_cast<std::size_t>(j) >= lista_.topTen.size()) break;
-        const qn::VoceTop& v = lista_.topTen[static_cast<std::size_t>(j)];
-        if (v.vuota) continue;
-        ScriviNumero(t, 1, j, v.valore);
-        t->setTextMatrix(2, j, qs(qn::TestoVoce(v)));
-        t->setCellFontSize(2, j, 12);
-        t->setTextMatrix(3, j, qs(qn::NomiRuoteEstesi()[static_cast<std::size_t>(v.ruota)]));
-        t->setCellFontSize(3, j, 8);
-    }
-}
-
-void ListeTop::evidenzia() {
-    FlexGrid* g = MSFlexGrid1;
-    if (membro_.tipo == MembroTop::Tipo::EstrattiRitardo) {
-        for (int k = 1; k <= qn::GruppoTutte; ++k) {
-            const auto& voci = lista_.gruppi[static_cast<std::size_t>(k)];
-            for (std::size_t i = 0; i < voci.size(); ++i) {
-                const auto e = qn::EvidenzaRitardoEstratto(voci[i].valore);
-                if (e == qn::Evidenza::Ciano) g->setCellBackColor(static_cast<int>(i) + 3, 2 * (k - 1), Ciano);
-                else if (e == qn::Evidenza::Rossa) g->setCellBackColor(static_cast<int>(i) + 3, 2 * (k - 1), Rosso);
-            }
-        }
-        return;
-    }
-    if (!coppie()) return;
-    // In each wheel's pair column, the pairs of the wheel's most delayed number.
-    const auto archivio = sessione().archivio();
-    const qn::TabellaRitardiAttuali attuali = qn::CalcolaRitardiAttuali(*archivio, archivio->ultimo);
-    for (int w = 1; w <= qn::NumeroRuote; ++w) {
-        const int n = qn::NumeroPiuRitardato(attuali, w);
-        const auto& voci = lista_.gruppi[static_cast<std::size_t>(w)];
-        for (std::size_t i = 0; i < voci.size(); ++i)
-            if (qn::VoceConNumero(voci[i], n)) g->setCellBackColor(static_cast<int>(i) + 3, 2 * w - 1, Ciano);
-    }
-}
+qn::TestiListeTop ListeTop::testi() const { return {u8(membro_.titoloGriglia), u8(membro_.valore), u8(membro_.voce)}; }
 
 void ListeTop::Aiuto() { ApriGuidaResoconto(this); }
 

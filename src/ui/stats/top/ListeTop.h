@@ -9,7 +9,8 @@
 //   - TopAmbi ("Ambi Top per Ritardo") and TopAmbiSortiti ("Ambi Top per Sortite"): pairs
 //     over the whole archive, computed once at opening, with the "Top Ten" grid of the
 //     hundred wheel entries.
-// The lists come from the engine (stats/top/ListeTop.h) in a few milliseconds.
+// The lists, and the grids that show them, come from the engine (stats/top/ListeTop.h) in
+// a few milliseconds.
 
 #include <QColor>
 #include <QString>
@@ -27,7 +28,7 @@ class FlexGrid;
 
 // What a member of the family brings.
 struct MembroTop {
-    enum class Tipo { EstrattiRitardo, EstrattiSortite, AmbiRitardo, AmbiSortite };
+    using Tipo = qn::ElencoTop;
     Tipo tipo;
     QString nome;          // the window's object name
     QString titolo;        // its caption
@@ -66,8 +67,7 @@ protected:
 
 private:
     bool coppie() const;
-    void riempiTopTen();
-    void evidenzia();
+    qn::TestiListeTop testi() const;
 
     MembroTop membro_;
     qn::ElenchiTop lista_;

@@ -9,6 +9,7 @@
 
 #include "ui/stats/ComuneRuote.h"
 #include "ui/stats/presence/DocumentiResoconti.h"
+#include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/GraficoBarre.h"
 #include "ui/widgets/Messaggi.h"
@@ -19,7 +20,6 @@ namespace qnui {
 
 namespace {
 
-constexpr int Colonne = 181;
 constexpr int SinistraGriglia = 80;
 
 QString Descrizione() {
@@ -69,31 +69,7 @@ void ProspettoElementi::primaApertura() {
 void ProspettoElementi::ImpostaForm() {
     FlexGrid* g = MSFlexGrid1;
     g->setRedraw(false);
-    g->setCols(Colonne);
-    g->setRows(20);
-    g->setFixedRows(3);
-    g->setFixedCols(1);
-    g->setMergeCells(true);
-    g->setMergeRow(0, true);
-    g->setMergeRow(1, true);
-    g->setColWidth(0, px(400));
-    g->setColAlignment(0, Qt::AlignCenter);
-    for (int c = 0; c < Colonne; ++c) g->setMergeCol(c, true);
-    for (int i = 1; i < Colonne; ++i) {
-        const int k = (i + 1) / 2;
-        const bool ritardo = i % 2 == 1;
-        g->setColAlignment(i, Qt::AlignCenter);
-        g->setColWidth(i, px(ritardo ? 400 : 580));
-        g->setTextMatrix(0, i, QStringLiteral("Ambi ritardatari centenari per Tutte"));
-        g->setCellFontBold(0, i, true);
-        g->setCellFontSize(0, i, 12);
-        g->setTextMatrix(1, i, QString::number(k));
-        g->setCellFontBold(1, i, true);
-        g->setCellFontSize(1, i, 14);
-        g->setTextMatrix(2, i, ritardo ? QStringLiteral("Rit.") : QStringLiteral("Ambo"));
-        g->setCellFontSize(2, i, 8);
-    }
-    for (int r = 0; r < 20; ++r) g->setRowHeight(r, px(r < 3 ? 300 : 250));
+    CaricaTabella(*g, qn::TabellaProspettoCentenari({}, faccia()));
     int larghezza = 0;
     for (int c = 0; c <= 20; ++c) larghezza += g->colWidth(c);
     // Twenty rows in view, under them the horizontal scroll bar.
@@ -116,35 +92,14 @@ void ProspettoElementi::AmbiCapogioco() {
     prospetto_ = qn::CalcolaProspettoCentenari(*sessione().archivio());
     FlexGrid* g = MSFlexGrid1;
     g->setRedraw(false);
-    const int righe = prospetto_.righe;
-    g->setRows(righe);
-    for (int r = 20; r < righe; ++r) g->setRowHeight(r, px(250));
-    for (int e = 1; e <= 90; ++e) {
-        const auto& elenco = prospetto_.elenchi[static_cast<std::size_t>(e)];
-        for (std::size_t i = 0; i < elenco.size(); ++i) {
-            const int r = static_cast<int>(i) + 3;
-            ScriviNumero(g, r, 2 * e - 1, elenco[i].valore);
-            g->setCellForeColor(r, 2 * e - 1, Blu);
-            g->setTextMatrix(r, 2 * e, qs(qn::TestoVoce(elenco[i], "-")));
-            g->setCellForeColor(r, 2 * e, RossoScuro);
-        }
-        if (e % 2 == 0)
-            for (int r = 3; r < righe; ++r) {
-                g->setCellBackColor(r, 2 * e - 1, GrigioChiaro);
-                g->setCellBackColor(r, 2 * e, GrigioChiaro);
-            }
-    }
-    const QColor faccia = QApplication::palette().color(QPalette::Button);
-    for (int r = 0; r < righe; ++r) {
-        g->setTextMatrix(r, 0, QString::number(r - 2));
-        g->setCellFontSize(r, 0, 8);
-        g->setCellBackColor(r, 0, faccia);
-        g->setCellForeColor(r, 0, Qt::black);
-    }
-    g->setTextMatrix(0, 0, QStringLiteral(" "));
-    g->setTextMatrix(1, 0, QStringLiteral(" "));
-    g->setTextMatrix(2, 0, QStringLiteral("Pos"));
+    CaricaTabella(*g, qn::TabellaProspettoCentenari(prospetto_, faccia()));
     g->setRedraw(true);
+}
+
+// The fill of the position column: the face of the buttons.
+qn::ColoreRGB ProspettoElementi::faccia() {
+    const QColor c = QApplication::palette().color(QPalette::Button);
+    return {static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()), static_cast<uint8_t>(c.blue())};
 }
 
 void ProspettoElementi::Command3_Click() {

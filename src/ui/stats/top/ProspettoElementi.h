@@ -38,6 +38,7 @@ protected:
 
 private:
     void ImpostaForm();
+    static qn::ColoreRGB faccia();
     qn::ProspettoCentenari prospetto_;
 };
 

@@ -7,6 +7,7 @@
 #include "stats/RitardiAttuali.h"
 #include "ui/stats/ComuneRuote.h"
 #include "ui/stats/presence/DocumentiResoconti.h"
+#include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -16,10 +17,6 @@ namespace qnui {
 
 namespace {
 
-constexpr int RigheTabella = 25;
-constexpr int RigheAmbi = 91;
-const QColor BluScuro(0, 0, 192);
-const QColor Verde(0, 255, 0);
 const QColor Oliva(192, 192, 0);
 
 QFont Verdana(double punti) {
@@ -32,9 +29,6 @@ QString Descrizione() {
     return QString(30, QLatin1Char(' ')) +
            QStringLiteral("Selezionare gli elementi ritardatari col mouse per elaborarne gli ambi");
 }
-
-// The full name of a wheel code 1..10, or "Tutte" for 11.
-QString NomeRuota(int ruota) { return qs(qn::NomiRuoteEstesi()[static_cast<std::size_t>(ruota)]); }
 
 }  // namespace
 
@@ -113,78 +107,18 @@ void Top10inambo::ImpostaTopTen() {
 
     FlexGrid* g = MSFlexGrid1;
     g->setRedraw(false);
-    g->setCols(11);
-    g->setRows(RigheTabella);
-    g->setFixedRows(0);
-    g->setFixedCols(1);
+    CaricaTabella(*g, qn::TabellaTopTenEstratti(tabella_));
     int larghezza = 0;
-    for (int c = 0; c <= 10; ++c) {
-        g->setColAlignment(c, Qt::AlignCenter);
-        g->setColWidth(c, px(c == 0 ? 1500 : 450));
-        larghezza += g->colWidth(c);
-    }
+    for (int c = 0; c < g->cols(); ++c) larghezza += g->colWidth(c);
     int altezza = 0;
-    for (int r = 0; r < RigheTabella; ++r) {
-        g->setRowHeight(r, px(r % 2 == 0 ? 280 : 250));
-        altezza += g->rowHeight(r);
-        if (r % 2 == 0)
-            for (int c = 1; c <= 10; ++c) {
-                g->setCellBackColor(r, c, Argento);
-                g->setCellFontSize(r, c, 12);
-            }
-    }
-    for (int r = 0; r < RigheTabella; ++r) {
-        if (r % 2 == 1) {
-            g->setTextMatrix(r, 0, QStringLiteral("Ritardo"));
-            g->setCellAlignment(r, 0, Qt::AlignHCenter | Qt::AlignTop);
-            if (r == 23) g->setCellFontSize(r, 0, 10);
-            continue;
-        }
-        const int k = r / 2 + 1;
-        g->setCellFontSize(r, 0, 10);
-        g->setCellFontBold(r, 0, true);
-        g->setCellAlignment(r, 0, Qt::AlignLeft | Qt::AlignBottom);
-        if (k <= 10) g->setTextMatrix(r, 0, NomeRuota(k));
-        else if (k == 11) g->setTextMatrix(r, 0, QStringLiteral("Tutte"));
-        else if (k == 12) {
-            g->setTextMatrix(r, 0, QStringLiteral("Top Ten"));
-            g->setCellFontSize(r, 0, 12);
-        } else {
-            g->setTextMatrix(r, 0, QStringLiteral("Ruota"));
-            g->setCellAlignment(r, 0, Qt::AlignHCenter | Qt::AlignTop);
-        }
-    }
-    // The blocks: numbers in the even row, delays below them; the "Top Ten" wheel last.
-    for (int k = 1; k <= qn::GruppoTopTen; ++k) {
-        const int r = 2 * (k - 1);
-        const auto& voci = tabella_.gruppi[static_cast<std::size_t>(k)];
-        for (std::size_t i = 0; i < voci.size(); ++i) {
-            const int c = static_cast<int>(i) + 1;
-            ScriviNumero(g, r, c, voci[i].primo);
-            ScriviNumero(g, r + 1, c, voci[i].valore);
-            if (k == qn::GruppoTopTen) {
-                g->setTextMatrix(24, c, NomeRuota(voci[i].ruota).left(2));
-                g->setCellFontBold(24, c, true);
-            }
-        }
-    }
+    for (int r = 0; r < g->rows(); ++r) altezza += g->rowHeight(r);
     const int bordo = 2 * g->frameWidth();
     g->setGeometry(0, 0, larghezza + bordo, altezza + bordo);
 
     int sinistra = g->x() + g->width() + px(150);
     for (FlexGrid* a : {MSFlexGrid2, MSFlexGrid3}) {
         a->setRedraw(false);
-        a->setCols(2);
-        a->setRows(RigheAmbi);
-        a->setFixedRows(2);
-        a->setFixedCols(1);
-        a->setMergeCells(true);
-        a->setColAlignment(0, Qt::AlignCenter);
-        a->setColAlignment(1, Qt::AlignCenter);
-        a->setColWidth(0, px(1000));
-        a->setColWidth(1, px(1800));
-        a->setRowHeight(0, px(400));
-        for (int r = 1; r < RigheAmbi; ++r) a->setRowHeight(r, px(250));
+        CaricaTabella(*a, qn::TabellaAmbiCapogioco(std::nullopt, nullptr));
         a->setGeometry(sinistra, g->y(), px(1000) + px(1800) + px(350), g->height());
         sinistra = a->x() + a->width() + px(200);
     }
@@ -202,33 +136,7 @@ void Top10inambo::ImpostaTopTen() {
 }
 
 void Top10inambo::intestazione(int griglia) {
-    FlexGrid* a = grigliaAmbi(griglia);
-    const bool ridisegno = a->redraw();
-    a->setRedraw(false);
-    a->Clear();
-    // Fixed cells: grey with white text; the head row dark blue with green text.
-    for (int r = 0; r < RigheAmbi; ++r)
-        for (int c = 0; c < 2; ++c)
-            if (r < 2 || c == 0) {
-                a->setCellBackColor(r, c, Grigio);
-                a->setCellForeColor(r, c, Bianco);
-            }
-    for (int c = 0; c < 2; ++c) {
-        a->setCellBackColor(0, c, BluScuro);
-        a->setCellForeColor(0, c, Verde);
-        a->setCellFontBold(0, c, true);
-        a->setCellFontSize(0, c, 14);
-        a->setCellForeColor(1, c, Ciano);
-    }
-    const auto& capo = capi_[static_cast<std::size_t>(griglia)];
-    if (capo) {
-        a->setTextMatrix(0, 0, QString::number(capo->numero));
-        a->setTextMatrix(0, 1, NomeRuota(capo->ruota));
-    }
-    a->setTextMatrix(1, 0, QStringLiteral("Ritardo"));
-    a->setTextMatrix(1, 1, QStringLiteral("Ambi"));
-    a->setMergeCol(0, false);
-    a->setRedraw(ridisegno);
+    CaricaTabella(*grigliaAmbi(griglia), qn::TabellaAmbiCapogioco(capi_[static_cast<std::size_t>(griglia)], nullptr));
 }
 
 void Top10inambo::MSFlexGrid1_Click(int riga, int colonna) {
@@ -244,18 +152,7 @@ void Top10inambo::MSFlexGrid1_Click(int riga, int colonna) {
 void Top10inambo::riempiAmbi(int griglia, const std::vector<qn::VoceTop>& ambi) {
     FlexGrid* a = grigliaAmbi(griglia);
     a->setRedraw(false);
-    a->setMergeCol(0, false);
-    for (int r = 2; r < RigheAmbi; ++r) {
-        a->setTextMatrix(r, 0, QString());
-        a->setTextMatrix(r, 1, QString());
-    }
-    for (std::size_t i = 0; i < ambi.size() && i + 2 < static_cast<std::size_t>(RigheAmbi); ++i) {
-        const int r = static_cast<int>(i) + 2;
-        ScriviNumero(a, r, 0, ambi[i].valore);
-        a->setTextMatrix(r, 1, qs(qn::TestoVoce(ambi[i], "  ")));
-    }
-    // Equal delays one under another show as one cell.
-    a->setMergeCol(0, true);
+    CaricaTabella(*a, qn::TabellaAmbiCapogioco(capi_[static_cast<std::size_t>(griglia)], &ambi));
     a->setRedraw(true);
 }
 
