@@ -356,6 +356,20 @@ TEST_P(TestiInteri, RitardatariDellaRuotaNazionale) {
     verifica(w, QStringLiteral("mnuNazionale Estratti Ritardatari"));
 }
 
+// "Isocroni a Valenza Multipla" spreads its columns over its grid: all of them, the sum
+// last, lie beside the grid's vertical scroll bar, not under it.
+TEST_P(TestiInteri, ValenzaColonneInVista) {
+    QWidget* w = apri("mnuValenza");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    QCoreApplication::processEvents();
+    auto* g = w->findChild<FlexGrid*>();
+    ASSERT_NE(g, nullptr);
+    int colonne = 0;
+    for (int c = 0; c < g->cols(); ++c) colonne += g->colWidth(c);
+    EXPECT_LE(colonne, g->width() - 2 * g->frameWidth() - g->verticalScrollBar()->sizeHint().width());
+}
+
 TEST_P(TestiInteri, ArchivioFinestraPrincipaleEAvvisi) {
     auto* a = qobject_cast<Archivio*>(apri("mnuArchivio"));
     ASSERT_NE(a, nullptr);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 #include "ui/stats/ComuneRuote.h"
 #include "ui/widgets/CaricaTabella.h"
@@ -139,7 +140,11 @@ void Valenza::AggiornaScreen() {
         const int intestazione = c == 0 || c == ColonnaSomma ? g->larghezzaTesto(0, c) : 0;
         g->setColWidth(c, std::max(intestazione, colonna + (c == 0 || c == ColonnaSomma ? px(400) : 0)));
     }
-    larghezza += px(800);
+    // The columns take the room the grid was given plus 800 twips; the grid is as wide as
+    // its columns and the vertical scroll bar, so the sum column stays in view.
+    int colonne = 0;
+    for (int c = 0; c < g->cols(); ++c) colonne += g->colWidth(c);
+    larghezza = std::max(larghezza + px(800), colonne + 2 * g->frameWidth() + g->verticalScrollBar()->sizeHint().width());
     g->resize(larghezza, g->height());
     Frame2->resize(larghezza + px(500), Frame2->height());
 }
