@@ -70,15 +70,21 @@ TEST(ConfrontoLunghette, NumeriDegliAppunti) {
     EXPECT_TRUE(NumeriAppunti("nessun numero").empty());
 }
 
-// The marks of a selection, a row comparison and a clipboard comparison.
-TEST(ConfrontoLunghette, Segni) {
+// Five small lists: 12 in four of them, 34 in three ("34 " with a trailing space), 300
+// in no range of numbers.
+static std::array<ListaTop, NumeroListeTop> ListeDiProva() {
     std::array<ListaTop, NumeroListeTop> liste;
     liste[0] = {5, {{"9", "1", "2", "3", "4", "12"}}};
     liste[1] = {4, {{"8", "12", "13", "14", "15"}}};
     liste[2] = {3, {{"7", "34", "40", "41"}, {"6", "300", "42", "43"}}};
     liste[3] = {2, {{"5", "12", "34 "}, {"4", "50", "51"}}};
     liste[4] = {1, {{"3", "12"}, {"2", "34"}, {"1", "35"}}};
-    ConfrontoTop c(liste);
+    return liste;
+}
+
+// The marks of a selection, a row comparison and a clipboard comparison.
+TEST(ConfrontoLunghette, Segni) {
+    ConfrontoTop c(ListeDiProva());
     EXPECT_FALSE(c.Confronta());
     c.Seleziona(3, 0);
     EXPECT_EQ(c.NumeriSelezionati(), (std::vector<int>{12, 34}));
@@ -112,13 +118,7 @@ TEST(ConfrontoLunghette, Segni) {
 // number cells coloured by their mark after a comparison, a new selection and the
 // clipboard.
 TEST(ConfrontoLunghette, GrigliaDelleListe) {
-    std::array<ListaTop, NumeroListeTop> liste;
-    liste[0] = {5, {{"9", "1", "2", "3", "4", "12"}}};
-    liste[1] = {4, {{"8", "12", "13", "14", "15"}}};
-    liste[2] = {3, {{"7", "34", "40", "41"}, {"6", "300", "42", "43"}}};
-    liste[3] = {2, {{"5", "12", "34 "}, {"4", "50", "51"}}};
-    liste[4] = {1, {{"3", "12"}, {"2", "34"}, {"1", "35"}}};
-    ConfrontoTop c(liste);
+    ConfrontoTop c(ListeDiProva());
     const std::array<std::string, NumeroListeTop> titoli = {"Cinquine", "Quartine", "Terzine", "Ambi", "Est"};
     const auto coloreDi = [](Segno s) {
         return s == Segno::Selezionato ? ColoreRGB{255, 0, 0} : s == Segno::Comune ? ColoreRGB{0, 255, 255} : ColoreRGB{255, 255, 255};

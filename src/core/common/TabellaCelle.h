@@ -20,6 +20,23 @@
 
 namespace qn {
 
+// The named colours the tables mark their cells with.
+namespace ColoriCelle {
+inline constexpr ColoreRGB Grigio{128, 128, 128};
+inline constexpr ColoreRGB GrigioScuro{64, 64, 64};
+inline constexpr ColoreRGB GrigioChiaro{224, 224, 224};
+inline constexpr ColoreRGB Argento{192, 192, 192};
+inline constexpr ColoreRGB Blu{0, 0, 255};
+inline constexpr ColoreRGB Ciano{0, 255, 255};
+inline constexpr ColoreRGB VerdeAcqua{0, 128, 128};
+inline constexpr ColoreRGB Bianco{255, 255, 255};
+inline constexpr ColoreRGB Giallo{255, 255, 0};
+inline constexpr ColoreRGB GialloChiaro{255, 255, 128};
+inline constexpr ColoreRGB Rosso{255, 0, 0};
+inline constexpr ColoreRGB Marrone{128, 0, 0};
+inline constexpr ColoreRGB Arancio{255, 128, 0};
+}  // namespace ColoriCelle
+
 enum class AllineamentoColonna : uint8_t { Predefinito, Sinistra, Centro, Destra };
 
 // Where the text of a cell placed on its own sits: across (Predefinito: the grid's) and

@@ -58,21 +58,7 @@ RisultatoRitardiSerie CalcolaRitardiSerie(const Istantanea& s, Intervallo span, 
 // ---------------------------------------------------------------- the window's table
 
 // Marks on cells.
-namespace ColoriSerie {
-inline constexpr ColoreRGB Grigio{128, 128, 128};
-inline constexpr ColoreRGB GrigioScuro{64, 64, 64};
-inline constexpr ColoreRGB GrigioChiaro{224, 224, 224};
-inline constexpr ColoreRGB Argento{192, 192, 192};
-inline constexpr ColoreRGB Blu{0, 0, 255};
-inline constexpr ColoreRGB Ciano{0, 255, 255};
-inline constexpr ColoreRGB VerdeAcqua{0, 128, 128};
-inline constexpr ColoreRGB Bianco{255, 255, 255};
-inline constexpr ColoreRGB Giallo{255, 255, 0};
-inline constexpr ColoreRGB GialloChiaro{255, 255, 128};
-inline constexpr ColoreRGB Rosso{255, 0, 0};
-inline constexpr ColoreRGB Marrone{128, 0, 0};
-inline constexpr ColoreRGB Arancio{255, 128, 0};
-}  // namespace ColoriSerie
+namespace ColoriSerie = ColoriCelle;
 
 // The grid: 14 rows (0-1 headings, 2-11 BA..VE, 12 "Tutte", 13 "Somma") and 4, 7, 11 or
 // N + 11 columns, two fixed rows and one fixed column, every column centred, rows 400

@@ -479,11 +479,7 @@ namespace qn {
 
 namespace {
 
-constexpr ColoreRGB GrigioChiaro{224, 224, 224};
-constexpr ColoreRGB Grigio{128, 128, 128};
-constexpr ColoreRGB Ciano{0, 255, 255};
-constexpr ColoreRGB RossoScuro{128, 0, 0};
-constexpr ColoreRGB Bianco{255, 255, 255};
+using namespace ColoriCelle;
 
 // "Ritardo Ambo" ... for the sorte that scores with `soglia` numbers.
 std::string Blocco(int soglia) {
@@ -579,7 +575,7 @@ TabellaCelle TabellaSerieFormazione(const std::string& nome, int serie, const Po
     for (int c = 1; c < colonne; ++c) {
         CellaTabella& titolo = t.at(0, c);
         titolo.testo = nome;
-        titolo.colore = RossoScuro;
+        titolo.colore = Marrone;
         titolo.punti = 12;
         t(1, c) = Blocco(politica.sorti[static_cast<std::size_t>((c - 1) / 3)].soglia);
         t.at(1, c).punti = 10;
@@ -625,7 +621,7 @@ TabellaCelle TabellaRitardatari(TabellaRitardi tabella, const std::vector<RigaRi
     if (tabella == TabellaRitardi::Capogioco)
         for (int r = 0; r < 2; ++r) {
             Titolo(t.at(r, 0), std::to_string(capo), 16);
-            t.at(r, 0).colore = RossoScuro;
+            t.at(r, 0).colore = Marrone;
         }
     for (int k = 0; k < n; ++k) {
         const int r = 2 + k;

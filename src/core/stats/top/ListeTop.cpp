@@ -302,13 +302,7 @@ std::string TitoloGraficoCentenari(const ProspettoCentenari& p) {
 
 namespace {
 
-constexpr ColoreRGB GrigioChiaro{224, 224, 224};
-constexpr ColoreRGB Grigio{128, 128, 128};
-constexpr ColoreRGB Ciano{0, 255, 255};
-constexpr ColoreRGB Blu{0, 0, 255};
-constexpr ColoreRGB Bianco{255, 255, 255};
-constexpr ColoreRGB RossoScuro{128, 0, 0};
-constexpr ColoreRGB Argento{192, 192, 192};
+using namespace ColoriCelle;
 
 void Numero(CellaTabella& x, int64_t v) {
     x.testo = std::to_string(v);
@@ -372,7 +366,7 @@ TabellaCelle TabellaListeTop(const ElenchiTop& e, ElencoTop tipo, const TestiLis
                     if (k == GruppoTutte) valore.punti = 8;
                     break;
                 case ElencoTop::AmbiRitardo: valore.colore = Blu; break;
-                case ElencoTop::AmbiSortite: valore.colore = RossoScuro; break;
+                case ElencoTop::AmbiSortite: valore.colore = Marrone; break;
             }
         }
     }
@@ -532,7 +526,7 @@ TabellaCelle TabellaProspettoCentenari(const ProspettoCentenari& p, ColoreRGB fa
             Numero(t.at(r, 2 * e - 1), elenco[i].valore);
             t.at(r, 2 * e - 1).colore = Blu;
             t(r, 2 * e) = TestoVoce(elenco[i], "-");
-            t.at(r, 2 * e).colore = RossoScuro;
+            t.at(r, 2 * e).colore = Marrone;
         }
         if (e % 2 == 0)
             for (int r = 3; r < righe; ++r) t.at(r, 2 * e - 1).sfondo = t.at(r, 2 * e).sfondo = GrigioChiaro;
