@@ -399,6 +399,31 @@ TEST_F(StrumentiGiocatore, ContabilitaInserisceFiltraEliminaEStampa) {
 
 // Each date box takes its own digits however the user moves between them, and only a
 // date that exists reaches the file.
+// "Contabilità" asked for again from the win calculator while it is open (behind the
+// calculator, or minimised) comes to the front; no second one opens.
+TEST_F(StrumentiGiocatore, ContabilitaGiaApertaTornaDavanti) {
+    Contabilita* c = ApriContabilita();
+    ASSERT_NE(c, nullptr);
+    Form40* calcolo = nullptr;
+    for (QMdiSubWindow* s : f_->area()->subWindowList())
+        if (auto* w = qobject_cast<Form40*>(s->widget())) calcolo = w;
+    ASSERT_NE(calcolo, nullptr);
+    auto* sotto = qobject_cast<QMdiSubWindow*>(c->parentWidget());
+    ASSERT_NE(sotto, nullptr);
+    for (const bool ridotta : {false, true}) {
+        if (ridotta) sotto->showMinimized();
+        f_->area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(calcolo->parentWidget()));
+        ASSERT_EQ(f_->area()->activeSubWindow()->widget(), calcolo);
+        ASSERT_TRUE(CliccaComeUtente(calcolo->Command1[0]));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f_->area()->activeSubWindow(), sotto) << ridotta;
+        EXPECT_FALSE(sotto->isMinimized()) << ridotta;
+        int quante = 0;
+        for (QMdiSubWindow* s : f_->area()->subWindowList()) quante += qobject_cast<Contabilita*>(s->widget()) ? 1 : 0;
+        EXPECT_EQ(quante, 1);
+    }
+}
+
 TEST_F(StrumentiGiocatore, ContabilitaDataCampoPerCampo) {
     Contabilita* c = Apri<Contabilita>("mnuContabilitaS");
     ASSERT_NE(c, nullptr);

@@ -125,8 +125,14 @@ QWidget* ApriFinestraPerNome(Ospite* principale, const QString& nome) {
     if (!a && !voce.isEmpty()) a = principale->finestra()->findChild<QAction*>(voce);
     if (!a) return nullptr;
     if (!a->isEnabled()) {
-        // A single window keeps its item off while it is open.
-        return Aperta(principale, nome);
+        // A single window keeps its item off while it is open: asking for it again brings
+        // it to the front, as choosing it from the Finestre menu does.
+        QWidget* w = Aperta(principale, nome);
+        if (auto* s = w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr) {
+            if (s->isMinimized()) s->showNormal();
+            principale->area()->setActiveSubWindow(s);
+        }
+        return w;
     }
     a->trigger();
     QCoreApplication::processEvents();
