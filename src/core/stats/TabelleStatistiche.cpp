@@ -496,6 +496,24 @@ void Titolo(CellaTabella& c, const std::string& testo, double punti) {
     c.punti = punti;
 }
 
+// The frame both group tables share: three heading rows (title, block, field names) over a
+// column of labels, equal neighbours merged, centred columns, and every other block of three
+// columns shaded under the headings.
+TabellaCelle CorniceGruppi(int righeCorpo, int colonne) {
+    TabellaCelle t(3 + righeCorpo, colonne);
+    t.righeFisse = 3;
+    t.colonneFisse = 1;
+    t.unisci = true;
+    t.unisciRighe = {true, true};
+    t.unisciColonne = {true};
+    t.allineamenti.assign(std::size_t(colonne), AllineamentoColonna::Centro);
+    for (int r = 0; r < 3; ++r) t(r, 0) = " ";
+    for (int r = 3; r < t.righe; ++r)
+        for (int c = 1; c < colonne; ++c)
+            if (BloccoGrigio(c)) t.at(r, c).sfondo = GrigioChiaro;
+    return t;
+}
+
 }  // namespace
 
 TabellaCelle CelleContatori(const std::vector<ContatoriGruppo>& righe) {
@@ -522,13 +540,7 @@ TabellaCelle TabellaContatori(const GruppiMostrati& g, const PoliticaGruppi& pol
                               const std::vector<ContatoriGruppo>& righe) {
     const int colonne = 1 + 3 * static_cast<int>(politica.sorti.size());
     const int n = static_cast<int>(g.gruppi.size());
-    TabellaCelle t(3 + n, colonne);
-    t.righeFisse = 3;
-    t.colonneFisse = 1;
-    t.unisci = true;
-    t.unisciRighe = {true, true};
-    t.unisciColonne = {true};
-    t.allineamenti.assign(std::size_t(colonne), AllineamentoColonna::Centro);
+    TabellaCelle t = CorniceGruppi(n, colonne);
     t.larghezze.assign(std::size_t(colonne), 800);
     t.larghezze[0] = g.larghezzaEtichette;
     // The row of the field names keeps the height the grid gives it.
@@ -540,13 +552,10 @@ TabellaCelle TabellaContatori(const GruppiMostrati& g, const PoliticaGruppi& pol
         Titolo(t.at(1, c), Blocco(politica.sorti[static_cast<std::size_t>((c - 1) / 3)].soglia), 10);
         t(2, c) = campi[(c - 1) % 3];
     }
-    for (int r = 0; r < 3; ++r) t(r, 0) = " ";
     for (int r = 3; r < 3 + n; ++r) {
         const std::size_t k = static_cast<std::size_t>(r - 3);
         if (k < g.etichette.size()) t(r, 0) = g.etichette[k];
         t.at(r, 0).punti = g.puntiEtichette;
-        for (int c = 1; c < colonne; ++c)
-            if (BloccoGrigio(c)) t.at(r, c).sfondo = GrigioChiaro;
     }
     const TabellaCelle corpo = CelleContatori(righe);
     for (int r = 0; r < corpo.righe && 3 + r < t.righe; ++r)
@@ -556,13 +565,7 @@ TabellaCelle TabellaContatori(const GruppiMostrati& g, const PoliticaGruppi& pol
 
 TabellaCelle TabellaSerieFormazione(const std::string& nome, int serie, const PoliticaGruppi& politica) {
     const int colonne = 1 + 3 * static_cast<int>(politica.sorti.size());
-    TabellaCelle t(3 + serie, colonne);
-    t.righeFisse = 3;
-    t.colonneFisse = 1;
-    t.unisci = true;
-    t.unisciRighe = {true, true};
-    t.unisciColonne = {true};
-    t.allineamenti.assign(std::size_t(colonne), AllineamentoColonna::Centro);
+    TabellaCelle t = CorniceGruppi(serie, colonne);
     // Four blocks fit the page with narrower delay columns.
     const int stretta = colonne > 10 ? 700 : 750;
     t.larghezze.assign(std::size_t(colonne), 0);
@@ -582,12 +585,9 @@ TabellaCelle TabellaSerieFormazione(const std::string& nome, int serie, const Po
         t(2, c) = campi[(c - 1) % 3];
         t.at(2, c).punti = 8;
     }
-    for (int r = 0; r < 3; ++r) t(r, 0) = " ";
     for (int r = 3; r < 3 + serie; ++r) {
         t(r, 0) = "S. " + std::to_string(r - 2);
         t.at(r, 0).punti = 10;
-        for (int c = 1; c < colonne; ++c)
-            if (BloccoGrigio(c)) t.at(r, c).sfondo = GrigioChiaro;
     }
     return t;
 }
