@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <tuple>
 
 #include "ArchivioReale.h"
 #include "Supporto.h"
 #include "archive/ArchivioAnalisi.h"
 #include "archive/ArchivioIndici.h"
 #include "archive/ArchivioTesti.h"
+#include "archive/CelleAnalisi.h"
 #include "archive/ImportaTesto.h"
 #include "archive/Istantanea.h"
 #include "common/File.h"
@@ -435,4 +438,144 @@ TEST(ArchivioPersonali, VociEGruppi) {
     const auto venti = NumeriGruppo(ventuno + "   S.1");
     ASSERT_EQ(venti.size(), 20u);
     EXPECT_EQ(venti.back(), 20);
+}
+
+// ---- The analysis grids as tables ------------------------------------------------
+
+namespace {
+// The cells of a table holding `sfondo`, as (row, column) pairs.
+std::set<std::pair<int, int>> ConSfondo(const TabellaCelle& t, ColoreRGB sfondo) {
+    std::set<std::pair<int, int>> o;
+    for (int r = 0; r < t.righe; ++r)
+        for (int c = 0; c < t.colonne; ++c)
+            if (t.at(r, c).sfondo == sfondo) o.insert({r, c});
+    return o;
+}
+}  // namespace
+
+// The pair table of a real draw and of a draw with a wheel not drawn, with and without
+// a value marked: every cell the engine's value, cyan exactly where it is the value.
+TEST(CelleAnalisi, TabellaDelleCoppieComeIlMotore) {
+    const auto& reali = reale().estrazione(reale().ultimo);
+    const auto finta = Estrazione({{0, 0, 0, 0, 0}, {10, 20, 30, 40, 50}, {80, 5, 1, 2, 3}});
+    struct Caso {
+        const RecordEstrazione* e;
+        TipoTabella tipo;
+        bool fuori90;
+        std::optional<long long> evidenziato;
+    } casi[] = {
+        {&reali, TipoTabella::Somme, true, std::nullopt}, {&reali, TipoTabella::Distanze, true, 15},
+        {&finta, TipoTabella::Somme, true, 60},           {&finta, TipoTabella::Differenze, false, 0},
+    };
+    for (const auto& c : casi) {
+        const auto valori = CalcolaTabella(*c.e, c.tipo, c.fuori90);
+        const auto t = CelleTabellaCoppie(valori, c.evidenziato);
+        ASSERT_EQ(t.righe, NumeroRuote);
+        ASSERT_EQ(t.colonne, 10);
+        for (int w = 0; w < NumeroRuote; ++w)
+            for (int k = 0; k < 10; ++k) {
+                const auto& cella = t.at(w, k);
+                EXPECT_EQ(cella.testo, std::to_string(valori[w][k])) << w << " " << k;
+                const bool marcata = c.evidenziato && *c.evidenziato == valori[w][k];
+                EXPECT_EQ(cella.sfondo, marcata ? std::optional(ColoriCelle::Ciano) : std::nullopt) << w << " " << k;
+            }
+    }
+    // The wheel not drawn shows 0 in every column, and a 0 marked marks it whole.
+    const auto t = CelleTabellaCoppie(CalcolaTabella(finta, TipoTabella::Differenze, false), 0);
+    EXPECT_EQ(t(0, 9), "0");
+    EXPECT_EQ(ConSfondo(t, ColoriCelle::Ciano).size(), std::size_t(10 * (NumeroRuote - 2)));
+}
+
+// The class grids with a class chosen or none: "-" for a wheel not drawn, never marked.
+TEST(CelleAnalisi, ClassiConLaSceltaMarcata) {
+    const auto e = Estrazione({{0, 0, 0, 0, 0}, {90, 9, 10, 89, 35}});
+    struct Caso {
+        std::optional<int> decina, cadenza, figura;
+        std::set<std::pair<int, int>> decine, cadenze, figure;  // the cells marked
+    } casi[] = {
+        {std::nullopt, std::nullopt, std::nullopt, {}, {}, {}},
+        // Decina 0 is 90 and 9 on Cagliari; the blank wheels of the draw hold none.
+        {0, 9, 8, {{1, 0}, {1, 1}}, {{1, 1}, {1, 3}}, {{1, 3}, {1, 4}}},
+        {8, 0, 9, {{1, 3}}, {{1, 0}, {1, 2}}, {{1, 0}, {1, 1}}},
+        {7, 1, 2, {}, {}, {}},
+    };
+    for (const auto& c : casi) {
+        const auto t = CelleClassiEstrazione(CalcolaClassi(e), c.decina, c.cadenza, c.figura);
+        const std::tuple<const TabellaCelle*, std::set<std::pair<int, int>>, ColoreRGB, ColoreRGB> griglie[] = {
+            {&t.decine, c.decine, ColoriCelle::Blu, ColoriCelle::GrigioChiaro},
+            {&t.cadenze, c.cadenze, ColoriCelle::Rosso, ColoriCelle::Bianco},
+            {&t.figure, c.figure, ColoriCelle::VerdeAcqua, ColoriCelle::GialloChiaro},
+        };
+        for (const auto& [g, marcate, marca, fondo] : griglie) {
+            ASSERT_EQ(g->righe, NumeroRuote);
+            ASSERT_EQ(g->colonne, NumeriPerRuota);
+            EXPECT_EQ(ConSfondo(*g, marca), marcate) << c.decina.value_or(-1);
+            EXPECT_EQ(ConSfondo(*g, fondo).size(), std::size_t(NumeroRuote * NumeriPerRuota) - marcate.size());
+            EXPECT_EQ((*g)(0, 4), "-");
+            EXPECT_EQ((*g)(9, 0), "-");
+        }
+        EXPECT_EQ(t.decine(1, 3), "8");
+        EXPECT_EQ(t.cadenze(1, 1), "9");
+        EXPECT_EQ(t.figure(1, 0), "9");
+    }
+}
+
+// The last draws of a wheel on the real archive, at its end and near its start.
+TEST(CelleAnalisi, UltimeEstrazioniComeLeRighe) {
+    const auto& s = reale();
+    struct Caso {
+        int32_t mostrata;
+        int ruota;
+        std::optional<int> cercato;
+    } casi[] = {{s.ultimo, 10, std::nullopt}, {s.ultimo, 1, s.estrazione(s.ultimo - 3).Numeri[0][2]}, {10, 1, std::nullopt}};
+    for (const auto& c : casi) {
+        const auto righe = UltimeEstrazioni(s, c.mostrata, c.ruota);
+        const auto t = CelleUltimeEstrazioni(righe, c.cercato, 19);
+        ASSERT_EQ(t.righe, 19);
+        ASSERT_EQ(t.colonne, 7);
+        EXPECT_EQ(t.righeFisse, 1);
+        EXPECT_EQ(t.colonneFisse, 2);
+        EXPECT_EQ(t(0, 0), "");
+        EXPECT_EQ(t(0, 2), "I");
+        EXPECT_EQ(t(0, 6), "V");
+        std::size_t marcate = 0;
+        for (int r = 1; r < 19; ++r) {
+            const bool piena = std::size_t(r) <= righe.size();
+            EXPECT_EQ(t(r, 0), piena ? TestoData(righe[r - 1].data) : "") << r;
+            EXPECT_EQ(t(r, 1), piena ? std::to_string(righe[r - 1].estrazione) : "") << r;
+            for (int p = 0; p < 5; ++p) {
+                EXPECT_EQ(t(r, p + 2), piena ? TestoCella(righe[r - 1].numeri[p]) : "") << r << " " << p;
+                const bool marcata = piena && c.cercato == righe[r - 1].numeri[p];
+                marcate += marcata;
+                EXPECT_EQ(t.at(r, p + 2).sfondo, marcata ? std::optional(ColoriCelle::Ciano) : std::nullopt);
+            }
+        }
+        EXPECT_EQ(marcate > 0, c.cercato.has_value()) << c.mostrata << " " << c.ruota;
+    }
+    // Rows beyond the grid are left out.
+    EXPECT_EQ(CelleUltimeEstrazioni(UltimeEstrazioni(s, s.ultimo, 1), std::nullopt, 5)(4, 1),
+              std::to_string(s.ultimo - 3));
+}
+
+TEST(CelleAnalisi, EstrazioneCercataEISuoiDati) {
+    const auto e = Estrazione({{0, 0, 0, 0, 0}, {90, 9, 10, 89, 35}});
+    const auto t = CelleEstrazioneCercata(e);
+    ASSERT_EQ(t.righe, NumeroRuote);
+    ASSERT_EQ(t.colonne, 6);
+    EXPECT_EQ(t(0, 0), "-");
+    EXPECT_EQ(t(0, 5), "0");
+    EXPECT_EQ(t(1, 0), "90");
+    EXPECT_EQ(t(1, 4), "35");
+    EXPECT_EQ(t(1, 5), "233");
+    EXPECT_EQ(ConSfondo(t, ColoriCelle::Bianco).size(), std::size_t(NumeroRuote * 5));
+    EXPECT_EQ(ConSfondo(t, ColoriCelle::Grigio).size(), std::size_t(NumeroRuote));
+    EXPECT_EQ(t.at(3, 5).sfondo, ColoriCelle::Grigio);
+
+    const auto f = CelleFattiEstrazione({16, 3, 2024}, 10500, 10913, 33, 4);
+    ASSERT_EQ(f.righe, 4);
+    ASSERT_EQ(f.colonne, 1);
+    EXPECT_EQ(f(0, 0), "sabato, 16 marzo 2024");
+    EXPECT_EQ(f(1, 0), "10500/10913");
+    EXPECT_EQ(f(2, 0), "33");
+    EXPECT_EQ(f(3, 0), "4");
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "GemelliSpoglio.h"
@@ -231,6 +232,61 @@ TEST(SpoglioArchivioSuper, ClassiDegliEsempi) {
     EXPECT_EQ(r[2].pronostico, (A{1, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(r[0].pronostico, (A{0, 1, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(r[3].pronostico, (A{}));
+}
+
+// The grid of the archive check holds the engine's counts: the oldest draw at the
+// bottom, a red count in 10 point only where a class was reached, the winning column
+// green on a draw that reached any class; a row with no draw keeps only its blue cell.
+TEST(SpoglioArchivioSuper, GrigliaDelleClassiRaggiunte) {
+    const auto col = Colonne({{1, 2, 3, 4, 5, 6}, {1, 2, 3, 40, 41, 42}, {1, 2, 3, 7, 41, 42}});
+    const std::vector<uint8_t> sistema{1, 2, 3, 4, 5, 6, 7, 40, 41, 42};
+    std::vector<qn::EstrazioneSpoglio> estrazioni{Estrazione({1, 2, 3, 4, 5, 9}, 6), Estrazione({1, 2, 3, 4, 5, 6}, 7),
+                                                  Estrazione({80, 81, 82, 83, 84, 85}, 1)};
+    for (std::size_t i = 0; i < estrazioni.size(); ++i) {
+        estrazioni[i].numero = int32_t(100 + i);
+        estrazioni[i].data = "0" + std::to_string(i + 1) + "/01/2020";
+        estrazioni[i].vincente = "colonna " + std::to_string(i);
+    }
+    const auto righe = Spoglio(col, sistema, estrazioni);
+    const qn::MembroSpoglio& m = SpoglioSuper();
+    const int classi = int(m.classiArchivio.size());
+    const int n = 4;
+    for (bool sviluppo : {false, true}) {
+        const auto t = qn::CelleSpoglioArchivio(m, n, estrazioni, righe, sviluppo);
+        ASSERT_EQ(t.righe, n + 1);
+        ASSERT_EQ(t.colonne, 3 + classi);
+        EXPECT_EQ(t.righeFisse, 1);
+        EXPECT_EQ(t(0, 0), "N°");
+        EXPECT_EQ(t(0, 2), "Colonna Vincente");
+        EXPECT_EQ(t(0, 4), "Pun. 5+1");
+        EXPECT_EQ(t.at(0, 4).colore, qn::ColoriCelle::GrigioChiaro);
+        EXPECT_EQ(t.larghezze, (std::vector<int>{600, 1000, 2500, 700, 800, 700, 700, 700}));
+        EXPECT_EQ(t.altezze[0], 400);
+        for (int r = 1; r <= n; ++r) {
+            const std::size_t i = std::size_t(n - r);  // the draw of row r
+            EXPECT_EQ(t.at(r, 0).sfondo, qn::ColoriCelle::Blu) << r;
+            EXPECT_EQ(t.at(r, 0).colore, qn::ColoriCelle::Bianco) << r;
+            if (i >= estrazioni.size()) {
+                for (int c = 0; c < t.colonne; ++c) EXPECT_EQ(t(r, c), "") << r << " " << c;
+                continue;
+            }
+            const auto& conte = sviluppo ? righe[i].sviluppo : righe[i].pronostico;
+            EXPECT_EQ(t(r, 0), std::to_string(estrazioni[i].numero));
+            EXPECT_EQ(t(r, 1), estrazioni[i].data);
+            EXPECT_EQ(t(r, 2), estrazioni[i].vincente);
+            bool vinta = false;
+            for (int c = 0; c < classi; ++c) {
+                const auto& cella = t.at(r, 3 + c);
+                const bool raggiunta = conte[std::size_t(c)] > 0;
+                vinta = vinta || raggiunta;
+                EXPECT_EQ(cella.testo, raggiunta ? std::to_string(conte[std::size_t(c)]) : "") << r << " " << c;
+                EXPECT_EQ(cella.sfondo, raggiunta ? std::optional(qn::ColoriCelle::Rosso) : std::nullopt) << r << " " << c;
+                EXPECT_EQ(cella.punti, raggiunta ? 10 : 0) << r << " " << c;
+            }
+            EXPECT_EQ(t.at(r, 2).sfondo, vinta ? std::optional(qn::ColoriCelle::Verde) : std::nullopt) << r;
+            EXPECT_EQ(vinta, i < 2) << r;
+        }
+    }
 }
 
 TEST(SpoglioArchivioSuper, IntegraleDiDieciSulleUltime14ComeLaForzaBruta) {

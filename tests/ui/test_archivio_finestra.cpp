@@ -731,6 +731,32 @@ TEST(ArchivioFinestra, EvidenziaSerieEClassi) {
         }
 }
 
+// "Evidenzia:" marks the chosen value in cyan wherever the pair table holds it; another
+// kind of table starts with nothing marked.
+TEST(ArchivioFinestra, EvidenziaUnValoreNellaTabellaDelleCoppie) {
+    Programma p;
+    ASSERT_TRUE(p.avvia());
+    Archivio* a = p.a;
+    ASSERT_TRUE(scheda(a, QStringLiteral("Som/Dis/Dif")));
+    FlexGrid* t = analisi(a, Griglia::Tabella);
+    const QColor ciano(0, 255, 255);
+    const QString valore = t->TextMatrix(1, 1);
+    ASSERT_TRUE(qntestui::ScegliComeUtente(controllo<QComboBox>(a, Controllo::Evidenzia), valore));
+    int marcate = 0;
+    for (int r = 1; r <= 10; ++r)
+        for (int c = 1; c <= 10; ++c) {
+            const bool uguale = t->TextMatrix(r, c) == valore;
+            marcate += uguale;
+            EXPECT_EQ(t->cellBackColor(r, c) == ciano, uguale) << r << " " << c;
+        }
+    EXPECT_GE(marcate, 1);
+
+    ASSERT_TRUE(qntestui::CliccaComeUtente(controllo(a, Controllo::Distanze)));
+    EXPECT_EQ(controllo<QComboBox>(a, Controllo::Evidenzia)->currentIndex(), 0);
+    for (int r = 1; r <= 10; ++r)
+        for (int c = 1; c <= 10; ++c) EXPECT_NE(t->cellBackColor(r, c), ciano) << r << " " << c;
+}
+
 // The latest draw from the result page: the date is asked and chosen in the lists, the
 // numbers fill the grids without touching the clipboard; "No" to losing an entry under
 // way keeps it. An empty page address is reported.

@@ -35,6 +35,7 @@ inline constexpr ColoreRGB GialloChiaro{255, 255, 128};
 inline constexpr ColoreRGB Rosso{255, 0, 0};
 inline constexpr ColoreRGB Marrone{128, 0, 0};
 inline constexpr ColoreRGB Arancio{255, 128, 0};
+inline constexpr ColoreRGB Verde{0, 255, 0};
 }  // namespace ColoriCelle
 
 enum class AllineamentoColonna : uint8_t { Predefinito, Sinistra, Centro, Destra };

@@ -392,4 +392,44 @@ std::string TitoloSpoglioArchivio(const MembroSpoglio& m, int n) {
     return "Spoglio ultime " + std::to_string(n) + std::string(m.titoloArchivio);
 }
 
+TabellaCelle CelleSpoglioArchivio(const MembroSpoglio& m, int n, const std::vector<EstrazioneSpoglio>& estrazioni,
+                                  const std::vector<RigaSpoglioArchivio>& righe, bool sviluppo) {
+    const int classi = static_cast<int>(m.classiArchivio.size());
+    TabellaCelle t(n + 1, 3 + classi);
+    t.righeFisse = 1;
+    t.allineamenti.assign(std::size_t(t.colonne), AllineamentoColonna::Centro);
+    const char* const titoli[3] = {"N°", "Data", "Colonna Vincente"};
+    for (int c = 0; c < t.colonne; ++c) {
+        t.larghezze.push_back(c < 3 ? m.larghezzeArchivio[std::size_t(c)] : m.classiArchivio[std::size_t(c - 3)].larghezza);
+        t.at(0, c).testo = c < 3 ? std::string(titoli[c]) : std::string(m.classiArchivio[std::size_t(c - 3)].intestazione);
+        t.at(0, c).colore = ColoriCelle::GrigioChiaro;
+    }
+    t.altezze.assign(std::size_t(t.righe), -1);
+    t.altezze[0] = 400;
+    for (int r = 1; r <= n; ++r) {
+        t.at(r, 0).sfondo = ColoriCelle::Blu;
+        t.at(r, 0).colore = ColoriCelle::Bianco;
+    }
+    for (std::size_t i = 0; i < estrazioni.size() && i < righe.size(); ++i) {
+        const int r = n - static_cast<int>(i);
+        if (r < 1) break;
+        const EstrazioneSpoglio& e = estrazioni[i];
+        const std::array<int64_t, 8>& conte = sviluppo ? righe[i].sviluppo : righe[i].pronostico;
+        bool vinta = false;
+        for (int c = 0; c < classi; ++c) {
+            if (conte[std::size_t(c)] <= 0) continue;
+            vinta = true;
+            CellaTabella& cella = t.at(r, 3 + c);
+            cella.testo = std::to_string(conte[std::size_t(c)]);
+            cella.sfondo = ColoriCelle::Rosso;
+            cella.punti = 10;
+        }
+        t.at(r, 0).testo = std::to_string(e.numero);
+        t.at(r, 1).testo = e.data;
+        t.at(r, 2).testo = e.vincente;
+        if (vinta) t.at(r, 2).sfondo = ColoriCelle::Verde;
+    }
+    return t;
+}
+
 }  // namespace qn

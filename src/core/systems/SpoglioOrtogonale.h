@@ -21,6 +21,7 @@
 
 #include "archive/Maschera90.h"
 #include "common/Avanzamento.h"
+#include "common/TabellaCelle.h"
 #include "systems/ColonneOrtogonali.h"
 
 namespace qn {
@@ -165,5 +166,15 @@ inline bool SpoglioArchivioAmmesso(int64_t righe, int64_t n) { return righe - n 
 
 // "Spoglio ultime 14 colonne vincenti superenalotto".
 std::string TitoloSpoglioArchivio(const MembroSpoglio& m, int n);
+
+// The grid of the check against the last `n` draws, for the system's numbers as a whole
+// (`sviluppo` false) or for its columns: a heading row ("N°", "Data", "Colonna Vincente",
+// then the classes) in light grey text over the fill the window gives it, the member's
+// widths, every column centred; then n rows, the oldest draw of `estrazioni` (paired
+// with `righe`) in row n, the newer ones above. The number of a row is white on blue; a
+// class reached shows its count red in 10 point, and the winning column of a draw that
+// reached any class is green.
+TabellaCelle CelleSpoglioArchivio(const MembroSpoglio& m, int n, const std::vector<EstrazioneSpoglio>& estrazioni,
+                                  const std::vector<RigaSpoglioArchivio>& righe, bool sviluppo);
 
 }  // namespace qn

@@ -17,14 +17,17 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "archive/ArchivioTesti.h"
+#include "archive/CelleAnalisi.h"
 #include "common/File.h"
 #include "common/Testo.h"
 #include "series/ArchivioSerie.h"
 #include "usertables/TabelleUtente.h"
 #include "ui/app/Sessione.h"
 #include "ui/archive/DatiArchivio.h"
+#include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -38,9 +41,7 @@ const QColor Bianco(255, 255, 255);
 const QColor Grigio(128, 128, 128);
 const QColor Rosso(255, 0, 0);
 const QColor Ciano(0, 255, 255);
-// Colours of the class grids and of their selectors.
-const QColor ColoreDecine(224, 224, 224);
-const QColor ColoreFigure(255, 255, 128);
+// Colours of the class selectors (the grids mark the chosen class alike).
 const QColor MarcaDecine(0, 0, 255);
 const QColor MarcaCadenze(255, 0, 0);
 const QColor MarcaFigure(0, 128, 128);
@@ -169,6 +170,8 @@ QWidget* AnalisiEstrazione::controllo(Controllo c) const {
         case Controllo::Trovate: return List3;
         case Controllo::BarraRicerca: return VScroll2;
         case Controllo::Serie: return Combo6;
+        case Controllo::Evidenzia: return Combo8;
+        case Controllo::Distanze: return Option1[1];
     }
     return nullptr;
 }
@@ -468,12 +471,12 @@ qn::TipoTabella tipoScelto(const std::array<QRadioButton*, 3>& opzioni) {
 }
 }  // namespace
 
+// The table marks the value chosen in "Evidenzia:" (its caption marks none).
 void AnalisiEstrazione::calcolaTabella() {
     const qn::TabellaCoppie t = qn::CalcolaTabella(estrazioneMostrata(), tipoScelto(Option1), Check1->isChecked());
-    MSFlexGrid10->setRedraw(false);
-    for (int w = 0; w < qn::NumeroRuote; ++w)
-        for (int k = 0; k < 10; ++k) MSFlexGrid10->setTextMatrix(w + 1, k + 1, QString::number(t[w][k]));
-    MSFlexGrid10->setRedraw(true);
+    std::optional<long long> evidenziato;
+    if (Combo8->currentIndex() > 0) evidenziato = qn::ValoreNumerico(Combo8->currentText().toStdString());
+    CaricaCelle(*MSFlexGrid10, qn::CelleTabellaCoppie(t, evidenziato), 1, 1);
 }
 
 void AnalisiEstrazione::riempiCombo8() {
@@ -482,39 +485,23 @@ void AnalisiEstrazione::riempiCombo8() {
     Combo8->setCurrentIndex(0);
 }
 
-namespace {
-void sbiancaTabella(FlexGrid* g) {
-    g->setRedraw(false);
-    for (int r = 1; r < g->rows(); ++r)
-        for (int c = 1; c < g->cols(); ++c) g->setCellBackColor(r, c, Bianco);
-    g->setRedraw(true);
-}
-}  // namespace
-
+// A new kind of table, or sums taken again with or without "Fuori 90", starts with no
+// value marked.
 void AnalisiEstrazione::Option1_Click(qn::TipoTabella tipo) {
     coloraDidascalie(Option1, static_cast<int>(tipo));
-    sbiancaTabella(MSFlexGrid10);
     riempiCombo8();
     calcolaTabella();
 }
 
 void AnalisiEstrazione::Check1_Click() {
     if (!Option1[0]->isChecked()) return;
-    calcolaTabella();
     riempiCombo8();
-    sbiancaTabella(MSFlexGrid10);
+    calcolaTabella();
 }
 
 void AnalisiEstrazione::Combo8_Click() {
     if (Combo8->currentIndex() < 1) return;
-    const long long valore = qn::ValoreNumerico(Combo8->currentText().toStdString());
-    const QColor finestra = palette().color(QPalette::Base);
-    auto* g = MSFlexGrid10;
-    g->setRedraw(false);
-    for (int r = 1; r < g->rows(); ++r)
-        for (int c = 1; c < g->cols(); ++c)
-            g->setCellBackColor(r, c, qn::ValoreNumerico(g->TextMatrix(r, c).toStdString()) == valore ? Ciano : finestra);
-    g->setRedraw(true);
+    calcolaTabella();
 }
 
 // ---------------------------------------------------------------------------------
@@ -548,50 +535,26 @@ void AnalisiEstrazione::List2_Click() {
 // Classes and the last eighteen draws
 // ---------------------------------------------------------------------------------
 
-void AnalisiEstrazione::classiCella(const qn::ClassiEstrazione& c, int w, int p) {
-    auto testo = [](int v) { return v < 0 ? QStringLiteral("-") : QString::number(v); };
-    const int d = c.decina[w][p], ca = c.cadenza[w][p], f = c.figura[w][p];
-    MSFlexGrid5->setTextMatrix(w + 1, p + 1, testo(d));
-    MSFlexGrid5->setCellBackColor(w + 1, p + 1,
-                                  d >= 0 && Combo3->currentIndex() > 0 && Combo3->currentText() == testo(d) ? MarcaDecine
-                                                                                                          : ColoreDecine);
-    MSFlexGrid6->setTextMatrix(w + 1, p, testo(ca));
-    MSFlexGrid6->setCellBackColor(w + 1, p,
-                                  ca >= 0 && Combo4->currentIndex() > 0 && Combo4->currentText() == testo(ca) ? MarcaCadenze
-                                                                                                            : Bianco);
-    MSFlexGrid7->setTextMatrix(w + 1, p, testo(f));
-    MSFlexGrid7->setCellBackColor(
-        w + 1, p, f > 0 && qn::ValoreNumerico(Combo5->currentText().toStdString()) == f ? MarcaFigure : ColoreFigure);
-}
-
+// The class grids follow the draw shown last, here or in the main browser; the entries
+// chosen in "Evidenzia Elementi" are marked in them.
 void AnalisiEstrazione::mostraClassi(const qn::RecordEstrazione& e) {
-    const qn::ClassiEstrazione classi = qn::CalcolaClassi(e);
-    for (int w = 0; w < qn::NumeroRuote; ++w)
-        for (int p = 0; p < qn::NumeriPerRuota; ++p) classiCella(classi, w, p);
+    // The selectors list "Decina", 0..8; "Cadenza", 0..9; "Figura", 1..9.
+    auto scelta = [](const QComboBox* c, int primo) {
+        return c->currentIndex() > 0 ? std::optional<int>(c->currentIndex() - 1 + primo) : std::nullopt;
+    };
+    const qn::CelleClassi celle =
+        qn::CelleClassiEstrazione(qn::CalcolaClassi(e), scelta(Combo3, 0), scelta(Combo4, 0), scelta(Combo5, 1));
+    CaricaCelle(*MSFlexGrid5, celle.decine, 1, 1);
+    CaricaCelle(*MSFlexGrid6, celle.cadenze, 1, 0);
+    CaricaCelle(*MSFlexGrid7, celle.figure, 1, 0);
 }
 
 void AnalisiEstrazione::VisualizzaEstrazioni() {
-    auto* g = MSFlexGrid4;
-    g->setRedraw(false);
-    g->Clear();
-    const QStringList posizioni{QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III"), QStringLiteral("IV"),
-                                QStringLiteral("V")};
-    for (int c = 0; c < 5; ++c) g->setTextMatrix(0, c + 2, posizioni[c]);
-    const int32_t mostrata = mostrata_;
-    if (archivio_.dati().contiene(mostrata)) {
-        const auto righe = qn::UltimeEstrazioni(archivio_.dati(), mostrata, Combo9->currentIndex() + 1);
-        const int cercato = Combo10->currentIndex() + 1;
-        for (std::size_t k = 0; k < righe.size() && int(k) + 1 < g->rows(); ++k) {
-            const int r = int(k) + 1;
-            g->setTextMatrix(r, 0, qs(qn::TestoData(righe[k].data)));
-            g->setTextMatrix(r, 1, QString::number(righe[k].estrazione));
-            for (int p = 0; p < qn::NumeriPerRuota; ++p) {
-                g->setTextMatrix(r, p + 2, qs(qn::TestoCella(righe[k].numeri[p])));
-                if (Check3->isChecked() && righe[k].numeri[p] == cercato) g->setCellBackColor(r, p + 2, Ciano);
-            }
-        }
-    }
-    g->setRedraw(true);
+    std::vector<qn::RigaUltime> righe;
+    if (archivio_.dati().contiene(mostrata_))
+        righe = qn::UltimeEstrazioni(archivio_.dati(), mostrata_, Combo9->currentIndex() + 1);
+    const std::optional<int> cercato = Check3->isChecked() ? std::optional<int>(Combo10->currentIndex() + 1) : std::nullopt;
+    CaricaTabella(*MSFlexGrid4, qn::CelleUltimeEstrazioni(righe, cercato, MSFlexGrid4->rows()));
 }
 
 // ---------------------------------------------------------------------------------
@@ -603,25 +566,11 @@ void AnalisiEstrazione::VisualizzaEstrazioneRicerca() {
     const int32_t k = VScroll2->value();
     if (!s.contiene(k)) return;
     const qn::RecordEstrazione& e = s.estrazione(k);
-    const qn::ClassiEstrazione classi = qn::CalcolaClassi(e);
-    auto* g = MSFlexGrid8;
-    g->setRedraw(false);
-    for (int w = 0; w < qn::NumeroRuote; ++w) {
-        int somma = 0;
-        for (int p = 0; p < qn::NumeriPerRuota; ++p) {
-            g->setCellBackColor(w + 1, p + 1, Bianco);
-            g->setTextMatrix(w + 1, p + 1, qs(qn::TestoCella(e.Numeri[w][p])));
-            // The class grids follow the draw shown last, here or in the main browser.
-            classiCella(classi, w, p);
-            somma += e.Numeri[w][p];
-        }
-        g->setTextMatrix(w + 1, 6, QString::number(somma));
-    }
-    g->setRedraw(true);
-    MSFlexGrid9->setTextMatrix(0, 1, qs(qn::TestoDataEstesa(e.data())));
-    MSFlexGrid9->setTextMatrix(1, 1, QStringLiteral("%1/%2").arg(k).arg(s.ultimo));
-    MSFlexGrid9->setTextMatrix(2, 1, QString::number(archivio_.indici().Annuale(k)));
-    MSFlexGrid9->setTextMatrix(3, 1, QString::number(archivio_.indici().Mensile(k)));
+    CaricaCelle(*MSFlexGrid8, qn::CelleEstrazioneCercata(e), 1, 1);
+    mostraClassi(e);
+    CaricaCelle(*MSFlexGrid9,
+                qn::CelleFattiEstrazione(e.data(), k, s.ultimo, archivio_.indici().Annuale(k), archivio_.indici().Mensile(k)),
+                0, 1);
 }
 
 namespace {

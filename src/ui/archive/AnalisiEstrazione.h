@@ -60,6 +60,8 @@ public:
         Trovate,         // the draws found by an annual or monthly index
         BarraRicerca,    // the searched draw
         Serie,           // "Archivio Serie"
+        Evidenzia,       // the value to highlight in the pair table
+        Distanze,        // the pair table of distances
     };
     QWidget* controllo(Controllo c) const;
     template <class T>
@@ -96,7 +98,6 @@ private:
     void List2_Click();
     // Classes and the last eighteen draws
     void mostraClassi(const qn::RecordEstrazione& e);
-    void classiCella(const qn::ClassiEstrazione& c, int w, int p);
     void VisualizzaEstrazioni();
     // Search
     enum class TipoIndice { Assoluto, Annuale, Mensile };

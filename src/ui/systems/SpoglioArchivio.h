@@ -31,10 +31,7 @@ public:
     QPushButton* Command1 = nullptr;  // "Chiudi"
 
 private:
-    void ScriviGrid(FlexGrid* g, int n);
-    void ScriviRiga(FlexGrid* g, int riga, const qn::EstrazioneSpoglio& e, const std::array<int64_t, 8>& classi);
-
-    const qn::MembroSpoglio& membro_;
+    void Carica(FlexGrid* g, const qn::TabellaCelle& t);
 };
 
 }  // namespace qnui
