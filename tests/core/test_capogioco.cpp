@@ -357,3 +357,110 @@ TEST(FormazioniClassiche, NomiENumeri) {
     EXPECT_EQ(NumeriFormazioneClassica(52).size(), 30u);
     EXPECT_TRUE(NumeriFormazioneClassica(53).empty());
 }
+
+// The result grid carries the result's texts, and its widths, sizes and colours follow
+// the number of series and the highlighted delays.
+TEST(CapogiocoRitardi, GrigliaDelRisultato) {
+    qn::Avanzamento av;
+    // BA: the ambo of series 1 in draws 1 and 3, so over 1..3 its delay is 0.
+    std::vector<RecordEstrazione> v;
+    for (int i = 1; i <= 3; ++i) {
+        auto r = EstrazioneVuota(i);
+        for (int w = 1; w <= 10; ++w) ImpostaRuota(r, w, {40, 41, 42, 43, 44});
+        if (i != 2) ImpostaRuota(r, 1, {5, 90, 42, 43, 44});
+        v.push_back(r);
+    }
+    const auto s = IstantaneaDa(v);
+    const ColoreRGB argento{192, 192, 192}, grigio{128, 128, 128}, grigioChiaro{224, 224, 224}, ciano{0, 255, 255},
+        blu{0, 0, 255}, bluScuro{0, 0, 192}, gialloChiaro{255, 255, 128}, marrone{128, 0, 0};
+    struct Caso {
+        int serie;
+        bool storico;
+        int larghezzaSerie;  // twips of a series column
+        double puntiTitolo;
+    };
+    for (const Caso& c :
+         {Caso{2, false, 1650, 9}, Caso{5, true, 660, 9}, Caso{6, false, 550, 9}, Caso{9, false, 550, 12}}) {
+        SCOPED_TRACE(std::to_string(c.serie) + " serie" + (c.storico ? " storico" : ""));
+        std::vector<std::string> testi{" 5 12"};
+        for (int k = 2; k <= c.serie; ++k) testi.push_back(" " + std::to_string(50 + k));
+        const auto voci = VociSerieCapogioco(testi);
+        const auto r = ElaboraCapogioco(s, 1, 3, voci, {90, OpzioneCapogioco::ElementoSingolo, c.storico, "F"}, av);
+        const TabellaCelle t = TabellaCapogioco(r);
+        const int n = c.serie;
+        ASSERT_EQ(t.righe, RisultatoCapogioco::Righe);
+        ASSERT_EQ(t.colonne, n + 2);
+        EXPECT_EQ(t.righeFisse, 3);
+        EXPECT_EQ(t.colonneFisse, 0);
+        for (int riga = 0; riga < t.righe; ++riga)
+            for (int col = 0; col < t.colonne; ++col) {
+                ASSERT_EQ(t(riga, col), r.testo(riga, col)) << riga << " " << col;
+                const CellaTabella& x = t.at(riga, col);
+                std::optional<ColoreRGB> sfondo, colore;
+                if (riga == 1) colore = marrone;
+                if (riga >= 3 && col == 0) sfondo = grigio, colore = ciano;
+                else if (riga >= 3 && col == n + 1) sfondo = grigio, colore = grigioChiaro;
+                else if (riga == 13 && col > 0) sfondo = argento, colore = bluScuro;
+                else if (riga == 14 && col > 0) sfondo = grigio, colore = gialloChiaro;
+                else if (r.evidenziata(riga, col)) sfondo = ciano, colore = blu;
+                EXPECT_EQ(x.sfondo, sfondo) << riga << " " << col;
+                EXPECT_EQ(x.colore, colore) << riga << " " << col;
+                EXPECT_EQ(x.punti, riga == 0 ? c.puntiTitolo : riga == 1 ? 10 : 0) << riga << " " << col;
+            }
+        // Only the current view marks the 0 of series 1 on BA.
+        EXPECT_EQ(t.at(3, 1).sfondo == ciano, !c.storico);
+        EXPECT_EQ(t.larghezze.front(), 550);
+        EXPECT_EQ(t.larghezze.back(), 550);
+        for (int col = 1; col <= n; ++col) EXPECT_EQ(t.larghezze[std::size_t(col)], c.larghezzaSerie);
+        EXPECT_EQ(t.altezze, (std::vector<int>{400, 400}));
+        EXPECT_EQ(t.unisciRighe, (std::vector<bool>{true, true}));
+        EXPECT_TRUE(t.unisci);
+    }
+}
+
+// The pairs grid: one row per pair in the order of the development, the historic delay
+// marked when the delay passes it; before any development, the headings over empty rows.
+TEST(CapogiocoAmbi, GrigliaDelleCoppie) {
+    qn::Avanzamento av;
+    std::vector<RecordEstrazione> v;
+    for (int i = 1; i <= 6; ++i) {
+        auto r = EstrazioneVuota(i);
+        if (i == 1) ImpostaRuota(r, 2, {5, 90, 1, 2, 3});
+        if (i == 6) ImpostaRuota(r, 9, {1, 2, 12, 3, 90});
+        v.push_back(r);
+    }
+    const auto s = IstantaneaDa(v);
+    const auto ris = SviluppaAmbiCapogioco(s, 1, 6, " 5 12 30    S.1", 90, OpzioneCapogioco::ElementoSingolo, av);
+    const ColoreRGB finestra{250, 250, 250}, ciano{0, 255, 255};
+    const TabellaCelle t = TabellaAmbiCapogioco(&ris, finestra);
+    ASSERT_EQ(t.righe, static_cast<int>(ris.ambi.size()) + 2);
+    ASSERT_EQ(t.colonne, 4);
+    for (std::size_t i = 0; i < ris.ambi.size(); ++i) {
+        const AmboCapogioco& a = ris.ambi[i];
+        const int riga = static_cast<int>(i) + 2;
+        EXPECT_EQ(t(riga, 0), std::to_string(i + 1));
+        EXPECT_EQ(t(riga, 1), a.testo());
+        EXPECT_EQ(t(riga, 2), std::to_string(a.ritardo));
+        EXPECT_EQ(t(riga, 3), std::to_string(a.storico));
+        EXPECT_EQ(t.at(riga, 3).sfondo, a.evidenziato() ? ciano : finestra) << a.testo();
+        EXPECT_FALSE(t.at(riga, 2).sfondo);
+    }
+    EXPECT_EQ(t.at(2, 3).sfondo, ciano);  // 30-90: never out, delay 6 over historic 0
+    EXPECT_EQ(t.at(4, 3).sfondo, finestra);
+
+    const TabellaCelle vuota = TabellaAmbiCapogioco(nullptr, finestra);
+    EXPECT_EQ(vuota.righe, 45);
+    for (const TabellaCelle* x : {&t, &vuota}) {
+        EXPECT_EQ(x->righeFisse, 2);
+        EXPECT_EQ(x->colonneFisse, 1);
+        EXPECT_EQ(x->larghezze, (std::vector<int>{500, 800, 800, 800}));
+        EXPECT_EQ((*x)(0, 0), "");
+        EXPECT_EQ((*x)(0, 3), "Reruderu Ambi per Tutte");
+        EXPECT_EQ((*x)(1, 0), "Pos.");
+        EXPECT_EQ((*x)(1, 3), "Storico");
+    }
+    EXPECT_EQ(vuota(2, 1), "");
+    EXPECT_FALSE(vuota.at(2, 3).sfondo);
+    const SviluppoAmbiCapogioco nessuna;
+    EXPECT_EQ(TabellaAmbiCapogioco(&nessuna, finestra).righe, 2);
+}

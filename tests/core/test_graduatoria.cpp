@@ -131,3 +131,88 @@ TEST(Graduatoria, Automatica) {
 }
 
 }  // namespace
+
+// The statistics grid shows a wheel's values in the rows' order, the next draw's numbers
+// in cyan, the sort marker over its column, and only the chosen parameter columns.
+TEST(Graduatoria, GrigliaDeiValori) {
+    const qn::ValoriPrevisione& v = Ultima();
+    const qn::ColoreRGB ciano{0, 255, 255}, grigioChiaro{224, 224, 224}, blu{0, 0, 255}, rosso{255, 0, 0};
+    struct Caso {
+        int ruota;
+        int colonna;  // sorted by; 0 none
+        bool decrescente;
+        std::vector<int> parametri;  // the columns shown
+        std::vector<int> larghezze;  // twips of columns 1..12
+        const char* titolo;
+    };
+    const std::vector<int> tutti{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    const std::vector<int> stretti(12, 500);
+    for (const Caso& c : {Caso{1, 0, false, tutti, stretti, "BARI"},
+                          Caso{3, 2, true, {0, 1, 2, 3}, {500, 500, 500, 500, 0, 0, 0, 0, 0, 0, 0, 0}, "FIRENZE"},
+                          Caso{11, 12, false, {1, 11}, {0, 1400, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1400}, "TUTTE"}}) {
+        SCOPED_TRACE(c.titolo);
+        qn::VistaValoriPrevisione vista;
+        vista.ruota = c.ruota;
+        for (int n = 1; n <= 90; ++n) vista.numeri[std::size_t(n - 1)] = n;
+        if (c.colonna) qn::OrdinaPerParametro(vista.numeri, v, c.ruota, c.colonna - 1, c.decrescente);
+        vista.prossima[5] = vista.prossima[77] = true;
+        for (int k : c.parametri) vista.parametri[std::size_t(k)] = true;
+        vista.colonnaOrdinata = c.colonna;
+        vista.decrescente = c.decrescente;
+        const qn::TabellaCelle t = qn::TabellaValoriPrevisione(&v, vista);
+        ASSERT_EQ(t.righe, 93);
+        ASSERT_EQ(t.colonne, 13);
+        EXPECT_EQ(std::vector<int>(t.larghezze.begin() + 1, t.larghezze.end()), c.larghezze);
+        EXPECT_EQ(t.larghezze[0], 500);
+        for (int col = 1; col <= 12; ++col) {
+            EXPECT_EQ(t(0, col), c.titolo);
+            EXPECT_EQ(t(2, col), col != c.colonna ? "==" : c.decrescente ? "<<" : ">>") << col;
+        }
+        for (int i = 0; i < 90; ++i) {
+            const int n = vista.numeri[std::size_t(i)];
+            EXPECT_EQ(t(i + 3, 0), std::to_string(n));
+            for (int col = 1; col <= 12; ++col) {
+                const qn::CellaTabella& x = t.at(i + 3, col);
+                const double valore = v.valori[std::size_t(c.ruota)][std::size_t(n)][std::size_t(col - 1)];
+                ASSERT_EQ(x.testo, qn::TestoParametro(valore)) << n << " " << col;
+                EXPECT_EQ(x.sfondo, n == 5 || n == 77 ? ciano : grigioChiaro);
+                EXPECT_EQ(x.colore, blu);
+            }
+        }
+    }
+
+    qn::VistaValoriPrevisione vista;
+    for (int n = 1; n <= 90; ++n) vista.numeri[std::size_t(n - 1)] = n;
+    vista.ruota = 4;
+    vista.parametri[0] = true;
+    // Headings: names, fonts and colours.
+    const qn::TabellaCelle t = qn::TabellaValoriPrevisione(&v, vista);
+    EXPECT_EQ(t(1, 1), "Ri");
+    EXPECT_EQ(t(1, 12), "AM");
+    EXPECT_EQ(t(0, 0), "");
+    EXPECT_EQ(t.righeFisse, 3);
+    EXPECT_EQ(t.colonneFisse, 1);
+    EXPECT_EQ(t.unisciRighe, std::vector<bool>{true});
+    EXPECT_EQ(t.altezze[0], 350);
+    EXPECT_EQ(t.altezze[1], -1);
+    EXPECT_EQ(t.altezze[92], 200);
+    EXPECT_TRUE(t.at(0, 5).grassetto);
+    EXPECT_EQ(t.at(0, 5).punti, 12);
+    EXPECT_EQ(t.at(0, 5).colore, blu);
+    EXPECT_TRUE(t.at(2, 5).grassetto);
+    EXPECT_EQ(t.at(2, 5).punti, 8);
+    EXPECT_EQ(t.at(2, 5).colore, rosso);
+    // No values: the rows shaded but empty.
+    const qn::TabellaCelle senza = qn::TabellaValoriPrevisione(nullptr, vista);
+    EXPECT_EQ(senza(3, 1), "");
+    EXPECT_EQ(senza.at(3, 1).sfondo, grigioChiaro);
+    EXPECT_EQ(senza(3, 0), "1");
+    // The frame: every column 500 twips, rows neither filled nor shaded.
+    vista.righe = false;
+    const qn::TabellaCelle cornice = qn::TabellaValoriPrevisione(&v, vista);
+    EXPECT_EQ(cornice.larghezze, std::vector<int>(13, 500));
+    EXPECT_EQ(cornice(3, 1), "");
+    EXPECT_FALSE(cornice.at(3, 1).sfondo);
+    EXPECT_EQ(cornice(92, 0), "90");
+    EXPECT_EQ(cornice(0, 1), "GENOVA");
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -10,6 +12,7 @@
 
 using qnui::CaricaCella;
 using qnui::CaricaCelle;
+using qnui::CaricaRighe;
 using qnui::CaricaTabella;
 using qnui::FlexGrid;
 
@@ -155,6 +158,43 @@ TEST(CaricaTabella, CelleInUnaGrigliaCheTieneLaSuaForma) {
     // A block that does not fit is refused as any cell outside the grid.
     EXPECT_THROW(CaricaCelle(g, t, 4, 4), std::out_of_range);
     EXPECT_THROW(CaricaCella(g, 5, 0, qn::CellaTabella{}), std::out_of_range);
+}
+
+// Rows of a table into the same rows of the grid: those rows take the table's cells with
+// their marks, the rows before and after stay as they were, and the grid its shape.
+TEST(CaricaTabella, RigheNelleStesseRighe) {
+    FlexGrid g;
+    g.setRows(6);
+    g.setCols(3);
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 3; ++c) {
+            g.setTextMatrix(r, c, QStringLiteral("x"));
+            g.setCellFontSize(r, c, 20);
+        }
+    qn::TabellaCelle t(5, 3);
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 3; ++c) t(r, c) = std::to_string(10 * r + c);
+    t.at(2, 1).colore = qn::ColoreRGB{0, 0, 255};
+
+    struct Caso {
+        int da, a;
+        std::vector<int> caricate;  // grid rows that take the table's
+    };
+    for (const Caso& c : {Caso{1, 2, {1, 2}}, Caso{3, 9, {3, 4}}, Caso{-2, 0, {0}}, Caso{4, 3, {}}}) {
+        SCOPED_TRACE(testing::Message() << c.da << ".." << c.a);
+        for (int r = 0; r < 6; ++r) g.setTextMatrix(r, 0, QStringLiteral("x"));
+        CaricaRighe(g, t, c.da, c.a);
+        EXPECT_EQ(g.rows(), 6);
+        EXPECT_EQ(g.cols(), 3);
+        for (int r = 0; r < 6; ++r) {
+            const bool caricata = std::find(c.caricate.begin(), c.caricate.end(), r) != c.caricate.end();
+            EXPECT_EQ(g.TextMatrix(r, 0), caricata ? QString::number(10 * r) : QStringLiteral("x")) << r;
+        }
+    }
+    EXPECT_EQ(g.TextMatrix(2, 2), QStringLiteral("22"));
+    EXPECT_EQ(g.cellForeColor(2, 1), QColor(0, 0, 255));
+    EXPECT_EQ(g.cellFontSize(2, 1), g.font().pointSizeF());
+    EXPECT_EQ(g.cellFontSize(5, 1), 20);
 }
 
 // A four-thousand-row result with marks on every row loads at once.

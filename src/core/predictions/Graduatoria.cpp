@@ -1,6 +1,7 @@
 #include "predictions/Graduatoria.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace qn {
@@ -62,6 +63,57 @@ std::string TestoRigaGraduatoria(const RigaGraduatoria& riga, ModoGraduatoria mo
     }
     t += "--->";
     for (int n : riga.numeri) t += std::to_string(n) + "-";
+    return t;
+}
+
+TabellaCelle TabellaValoriPrevisione(const ValoriPrevisione* v, const VistaValoriPrevisione& vista) {
+    constexpr int righe = 93;
+    constexpr int colonne = NumeroParametri + 1;
+    TabellaCelle t(righe, colonne);
+    t.righeFisse = 3;
+    t.colonneFisse = 1;
+    t.unisci = true;
+    t.unisciRighe = {true};
+    t.allineamenti.assign(colonne, AllineamentoColonna::Centro);
+    t.altezze.assign(righe, 200);
+    t.altezze[0] = 350;
+    t.altezze[1] = t.altezze[2] = -1;
+    t.larghezze.assign(colonne, 500);
+    if (vista.righe) {
+        const auto mostrati = std::count(vista.parametri.begin(), vista.parametri.end(), true);
+        for (int k = 0; k < NumeroParametri; ++k)
+            t.larghezze[std::size_t(k + 1)] = vista.parametri[std::size_t(k)] ? (mostrati > 3 ? 500 : 1400) : 0;
+    }
+    const auto ruota = std::size_t(std::clamp(vista.ruota, 1, NumeroRuote + 1));
+    std::string titolo = NomiRuoteEstesi()[ruota];
+    for (char& ch : titolo) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    for (int c = 1; c < colonne; ++c) {
+        CellaTabella& nome = t.at(0, c);
+        nome.testo = titolo;
+        nome.punti = 12;
+        nome.grassetto = true;
+        nome.colore = ColoriCelle::Blu;
+        t(1, c) = NomiParametri[std::size_t(c - 1)];
+        CellaTabella& segno = t.at(2, c);
+        segno.testo = c != vista.colonnaOrdinata ? "==" : vista.decrescente ? "<<" : ">>";
+        segno.punti = 8;
+        segno.grassetto = true;
+        segno.colore = ColoriCelle::Rosso;
+    }
+    const bool conValori = v && v->conValori[ruota];
+    for (int i = 0; i < 90; ++i) {
+        const int r = i + 3;
+        const int n = vista.numeri[std::size_t(i)];
+        t(r, 0) = std::to_string(n);
+        if (!vista.righe) continue;
+        const bool numero = n >= 1 && n <= 90;
+        for (int c = 1; c < colonne; ++c) {
+            CellaTabella& x = t.at(r, c);
+            if (conValori && numero) x.testo = TestoParametro(v->valori[ruota][std::size_t(n)][std::size_t(c - 1)]);
+            x.sfondo = numero && vista.prossima[std::size_t(n)] ? ColoriCelle::Ciano : ColoriCelle::GrigioChiaro;
+            x.colore = ColoriCelle::Blu;
+        }
+    }
     return t;
 }
 

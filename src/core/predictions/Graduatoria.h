@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/TabellaCelle.h"
 #include "predictions/ValoriPrevisione.h"
 
 namespace qn {
@@ -40,6 +41,32 @@ std::string TestoRigaGraduatoria(const RigaGraduatoria& riga, ModoGraduatoria mo
 // A parameter value as the statistics grid shows it: two decimals with the decimal
 // comma, rounded half away from zero ("0,50", "1,00").
 std::string TestoParametro(double valore);
+// The parameters' short names, slot by slot.
+inline constexpr std::array<const char*, NumeroParametri> NomiParametri = {"Ri", "AS", "AL",  "AN",  "AP",  "AD",
+                                                                       "AW", "AB", "AH", "AMI", "AMT", "AM"};
+
+// What the manager's statistics grid shows of the values.
+struct VistaValoriPrevisione {
+    int ruota = 1;                             // 1..10 a wheel, 11 all wheels
+    std::array<int, 90> numeri{};              // the numbers of the rows, top to bottom
+    std::array<bool, 91> prossima{};           // numbers of the next draw on the wheel shown
+    std::array<bool, NumeroParametri> parametri{};  // the parameter columns shown
+    int colonnaOrdinata = 0;                   // 1..12 the column the rows are sorted by; 0 none
+    bool decrescente = false;                  // that column sorted from the largest value down
+    bool righe = true;                         // false: the frame before any values, rows unshaded
+};
+
+// The manager's statistics grid: three fixed rows (the wheel's name in capitals in bold
+// blue 12 points, joined across and 350 twips high; the parameter names "Ri" .. "AM";
+// the sort markers in bold red 8 points, "<<" on the column sorted from the largest down,
+// ">>" from the smallest up, "==" elsewhere), the number column fixed; then one row per
+// number of `numeri`, 200 twips high, its parameter values as TestoParametro gives them
+// (none when `v` is null or has no values for the wheel), blue on light grey, or on cyan
+// for a number of the next draw. Every column centred and 500 twips wide; the parameter
+// columns not shown are hidden and, when three or fewer are shown, they are 1400 wide.
+// The frame (`righe` false) keeps every column 500 twips and its rows unshaded.
+TabellaCelle TabellaValoriPrevisione(const ValoriPrevisione* v, const VistaValoriPrevisione& vista);
+
 // The threshold as its label shows it: thousandths as a decimal number with the decimal
 // comma and no trailing zeros (500 -> "0,5", 125 -> "0,125", 1000 -> "1", 0 -> "0").
 std::string TestoSoglia(int millesimi);

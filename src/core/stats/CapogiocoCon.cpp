@@ -177,6 +177,43 @@ bool RisultatoCapogioco::evidenziata(int riga, int colonna) const {
     return serie[colonna - 1].ruote[riga - 3] == 0;
 }
 
+TabellaCelle TabellaCapogioco(const RisultatoCapogioco& r) {
+    constexpr ColoreRGB bluScuro{0, 0, 192};
+    const int n = static_cast<int>(r.serie.size());
+    const int colonne = r.colonne();
+    TabellaCelle t(RisultatoCapogioco::Righe, colonne);
+    t.righeFisse = 3;
+    t.allineamenti.assign(std::size_t(colonne), AllineamentoColonna::Centro);
+    t.larghezze.assign(std::size_t(colonne), 550);
+    if (n < 6)
+        for (int c = 1; c <= n; ++c) t.larghezze[std::size_t(c)] = 3300 / n;
+    t.altezze = {400, 400};
+    t.unisci = true;
+    t.unisciRighe = {true, true};
+    for (int riga = 0; riga < t.righe; ++riga)
+        for (int c = 0; c < colonne; ++c) t(riga, c) = r.testo(riga, c);
+    for (int c = 0; c < colonne; ++c) {
+        t.at(0, c).punti = colonne <= 10 ? 9 : 12;
+        t.at(1, c).punti = 10;
+        t.at(1, c).colore = ColoriCelle::Marrone;
+    }
+    const auto colora = [&t](int riga, int c, ColoreRGB sfondo, ColoreRGB colore) {
+        t.at(riga, c).sfondo = sfondo;
+        t.at(riga, c).colore = colore;
+    };
+    for (int c = 1; c <= n; ++c) {
+        colora(13, c, ColoriCelle::Argento, bluScuro);
+        colora(14, c, ColoriCelle::Grigio, ColoriCelle::GialloChiaro);
+    }
+    for (int riga = 3; riga < RisultatoCapogioco::Righe; ++riga) {
+        colora(riga, 0, ColoriCelle::Grigio, ColoriCelle::Ciano);
+        colora(riga, n + 1, ColoriCelle::Grigio, ColoriCelle::GrigioChiaro);
+        for (int c = 1; c <= n; ++c)
+            if (r.evidenziata(riga, c)) colora(riga, c, ColoriCelle::Ciano, ColoriCelle::Blu);
+    }
+    return t;
+}
+
 RisultatoCapogioco ElaboraCapogioco(const Istantanea& s, int32_t inizio, int32_t fine,
                                     const std::vector<std::string>& voci, const OpzioniCapogioco& opzioni,
                                     Avanzamento& av) {
@@ -278,6 +315,34 @@ RisultatoCapogioco ElaboraCapogioco(const Istantanea& s, int32_t inizio, int32_t
 }
 
 std::string AmboCapogioco::testo() const { return std::to_string(primo) + "-" + std::to_string(secondo); }
+
+TabellaCelle TabellaAmbiCapogioco(const SviluppoAmbiCapogioco* s, ColoreRGB sfondo) {
+    constexpr int colonne = 4;
+    const int coppie = s ? static_cast<int>(s->ambi.size()) : 43;
+    TabellaCelle t(coppie + 2, colonne);
+    t.righeFisse = 2;
+    t.colonneFisse = 1;
+    t.larghezze = {500, 800, 800, 800};
+    t.allineamenti.assign(colonne, AllineamentoColonna::Centro);
+    t.unisci = true;
+    t.unisciRighe = {true};
+    static constexpr const char* Titoli[colonne] = {"Pos.", "Ambo", "Ritardo", "Storico"};
+    for (int c = 0; c < colonne; ++c) {
+        if (c > 0) t(0, c) = "Reruderu Ambi per Tutte";
+        t(1, c) = Titoli[c];
+    }
+    if (!s) return t;
+    for (int i = 0; i < coppie; ++i) {
+        const AmboCapogioco& ambo = s->ambi[static_cast<std::size_t>(i)];
+        const int r = i + 2;
+        t(r, 0) = std::to_string(i + 1);
+        t(r, 1) = ambo.testo();
+        t(r, 2) = std::to_string(ambo.ritardo);
+        t(r, 3) = std::to_string(ambo.storico);
+        t.at(r, 3).sfondo = ambo.evidenziato() ? ColoriCelle::Ciano : sfondo;
+    }
+    return t;
+}
 
 SviluppoAmbiCapogioco SviluppaAmbiCapogioco(const Istantanea& s, int32_t inizio, int32_t fine,
                                             std::string_view voce, int capogioco, OpzioneCapogioco opzione,

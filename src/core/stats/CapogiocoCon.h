@@ -18,6 +18,7 @@
 
 #include "archive/Istantanea.h"
 #include "common/Avanzamento.h"
+#include "common/TabellaCelle.h"
 #include "series/SerieCorrente.h"
 
 namespace qn {
@@ -89,6 +90,14 @@ struct RisultatoCapogioco {
     bool evidenziata(int riga, int colonna) const;
 };
 
+// The result grid: the texts of `testo`, every column centred and 550 twips wide (fewer
+// than six series share 3300 twips), three fixed rows, the two title rows 400 twips high
+// and joined across, the view title in 9 points (12 past ten columns), the formation title
+// dark red in 10 points. The wheel sigle cyan on grey; the "Tut." row dark blue on silver
+// and the "Som." row light yellow on grey; the "Min" column light grey on grey; a wheel
+// cell of `evidenziata` blue on cyan.
+TabellaCelle TabellaCapogioco(const RisultatoCapogioco& r);
+
 // Current or historic delays (by opzioni.storico) of every item of `voci` over the
 // draws [inizio, fine] of the snapshot (the range is limited to the draws it holds).
 // One step of `av` per item, each a heavy one.
@@ -114,6 +123,13 @@ struct SviluppoAmbiCapogioco {
     // Largest "Ritardo" first; equal values keep the order of development.
     std::vector<AmboCapogioco> ambi;
 };
+
+// The pairs grid: the joined heading "Reruderu Ambi per Tutte" over "Pos.", "Ambo",
+// "Ritardo", "Storico"; one row per pair (rank, text, delay, historic delay), the historic
+// cell on `sfondo`, or on cyan when the delay passes it. Without a development (nullptr)
+// the headings stand over 43 empty rows. Two fixed rows, the rank column fixed, 500 twips
+// wide, the others 800; every column centred.
+TabellaCelle TabellaAmbiCapogioco(const SviluppoAmbiCapogioco* s, ColoreRGB sfondo);
 
 // "Ambi Singoli": with ElementoSingolo the pairs of the capogioco with each other
 // element, with InteraFormazione every pair of elements (a < b by element order). One

@@ -14,6 +14,8 @@
 
 #include "archive/Istantanea.h"
 #include "common/Avanzamento.h"
+#include "common/OrdineColonne.h"
+#include "common/TabellaCelle.h"
 
 namespace qn {
 
@@ -39,6 +41,16 @@ inline constexpr int ColonneTabellone = 3 * RuotaTabelloneTutte + 1;
 // `numeri` (the numbers 1..90 in the order shown) sorted by the value of a board column,
 // increasing or decreasing; equal values keep the order they had.
 void OrdinaTabellone(std::array<int, 90>& numeri, const RisultatoTabellone& r, int colonna, bool crescente);
+
+// The board grid: two fixed heading rows, red on light grey and centred (the wheel names,
+// "Tutte" last, each over its three columns; "Es", "Ri", "St", "So" each ended by the
+// marker `ordine` gives its column), then one row per number of `numeri`, its figures of
+// `r` beside it (without a result the numbers alone), each kept as its value too. The
+// number column cyan on grey, "Tutte" white on grey, the wheels by turns on `chiaro`
+// (BA, FI, ...) and on silver. Every column centred; the heading row joins equal
+// neighbours, and so does every column but the number column.
+TabellaCelle TabellaTabelloneEstratti(const RisultatoTabellone* r, const std::array<int, 90>& numeri,
+                                      const OrdineColonne& ordine, ColoreRGB chiaro);
 
 // One step of `av` per draw of the range.
 RisultatoTabellone CalcolaTabelloneEstratti(const Istantanea& s, int32_t inizio, int32_t fine, Avanzamento& av);

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "ui/stats/ComuneRuote.h"
+#include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/app/Sessione.h"
 #include "ui/widgets/Messaggi.h"
@@ -32,7 +33,6 @@ namespace {
 
 void Avviso(QWidget* w, const QString& testo) { MostraMessaggio(w, testo, QMessageBox::Warning); }
 
-const QColor Rosso(255, 0, 0);
 constexpr int RigheGriglia = 93;
 constexpr int ColonneGriglia = 13;
 
@@ -46,8 +46,6 @@ QFont Verdana(double punti) {
 const std::array<const char*, qn::NumeroParametri> TestiParametri = {
     "[Ri]  Ritardo", "[AS]  Aspettabilità Sortite ", "AL", "AN", "AP", "AD", "AW", "AB", "AH",
     "[AMI] Asp. Media Stat. Integrali", "[AMT] Asp. Media Stat. Teoriche", "[AM] Aspettabilità Media Totale"};
-const std::array<const char*, qn::NumeroParametri> NomiParametri = {"Ri", "AS",  "AL",  "AN",  "AP",  "AD",
-                                                                    "AW", "AB",  "AH",  "AMI", "AMT", "AM"};
 
 }  // namespace
 
@@ -399,7 +397,7 @@ void AnalisiElementi::ImpostaGrid() {
             PesiParametri[r] = 100;
             g->setRowHeight(r, riga);
             altezza += riga;
-            g->setTextMatrix(r, 0, QString::fromLatin1(NomiParametri[r]));
+            g->setTextMatrix(r, 0, QString::fromLatin1(qn::NomiParametri[r]));
             g->setCellFontSize(r, 0, 8);
         }
         g->setColAlignment(0, Qt::AlignCenter);
@@ -423,39 +421,11 @@ void AnalisiElementi::ImpostaGrid() {
     });
     Protetto(this, [this] {
         FlexGrid* g = MSFlexGrid1;
-        g->setRedraw(false);
-        g->setRows(RigheGriglia);
-        g->setCols(ColonneGriglia);
-        g->setFixedRows(3);
-        g->setFixedCols(1);
         g->move(px(50), px(200));
-        g->setMergeCells(true);
-        for (int r = 0; r < RigheGriglia; ++r) g->setMergeRow(r, r == 0);
         LarghezzaColonna = 500;
-        g->setRowHeight(0, px(350));
-        for (int c = 1; c < ColonneGriglia; ++c) {
-            g->setCellFontSize(0, c, 12);
-            g->setCellFontBold(0, c, true);
-            g->setCellForeColor(0, c, Blu);
-            g->setCellFontSize(2, c, 8);
-            g->setCellFontBold(2, c, true);
-            g->setCellForeColor(2, c, Rosso);
-        }
-        for (int r = 3; r < RigheGriglia; ++r) {
-            g->setTextMatrix(r, 0, QString::number(r - 2));
-            g->setRowHeight(r, px(200));
-        }
-        for (int c = 0; c < ColonneGriglia; ++c) {
-            g->setColAlignment(c, Qt::AlignCenter);
-            g->setColWidth(c, px(LarghezzaColonna));
-        }
-        for (int c = 1; c < ColonneGriglia; ++c) {
-            g->setTextMatrix(2, c, QStringLiteral("=="));
-            g->setTextMatrix(1, c, QString::fromLatin1(NomiParametri[c - 1]));
-        }
-        const QString titolo = qs(qn::NomiRuoteEstesi()[1]).toUpper();
-        for (int c = 1; c < ColonneGriglia; ++c) g->setTextMatrix(0, c, titolo);
-        g->setRedraw(true);
+        colonnaOrdinata_ = 0;
+        // The frame: the first wheel's heading, the numbers in order, no values yet.
+        CaricaTabella(*g, tabellaValori(false));
     });
     Protetto(this, [this] { AggiustaScreen(); });
 }
@@ -521,20 +491,14 @@ void AnalisiElementi::Option1_Click(int indice) {
 
 void AnalisiElementi::MSFlexGrid1_Click(int, int colonna) {
     if (colonna < 1 || colonna >= ColonneGriglia) return;
-    FlexGrid* g = MSFlexGrid1;
-    const QString segno = g->TextMatrix(2, colonna);
-    g->setRedraw(false);
-    if (segno == QStringLiteral("==") || segno == QStringLiteral(">>") || segno == QStringLiteral("<<")) {
-        const bool decrescente = segno != QStringLiteral("<<");
-        if (valori_ && !GrigliaVuota) {
-            qn::OrdinaPerParametro(ordine_, *valori_, RuotaVisualizzata, colonna - 1, decrescente);
-            riempiRighe();
-        }
-        g->setTextMatrix(2, colonna, decrescente ? QStringLiteral("<<") : QStringLiteral(">>"));
-    }
-    for (int c = 1; c < ColonneGriglia; ++c)
-        if (c != colonna) g->setTextMatrix(2, c, QStringLiteral("=="));
-    g->setRedraw(true);
+    // A click sorts from the largest value down, and a second click on the same column
+    // from the smallest up.
+    decrescente_ = !(colonnaOrdinata_ == colonna && decrescente_);
+    colonnaOrdinata_ = colonna;
+    const bool righe = valori_ && !GrigliaVuota;
+    if (righe) qn::OrdinaPerParametro(ordine_, *valori_, RuotaVisualizzata, colonna - 1, decrescente_);
+    // The markers, and the rows when there are values to sort.
+    CaricaRighe(*MSFlexGrid1, tabellaValori(true), 2, righe ? RigheGriglia - 1 : 2);
 }
 
 // ---- statistics -------------------------------------------------------------------------
@@ -579,44 +543,29 @@ void AnalisiElementi::Command7_Click(int indice) {
 }
 
 void AnalisiElementi::VisualizzaDati(int ruota) {
-    FlexGrid* g = MSFlexGrid1;
-    g->setRedraw(false);
-    const QString titolo = qs(qn::NomiRuoteEstesi()[ruota]).toUpper();
-    for (int c = 1; c < ColonneGriglia; ++c) g->setTextMatrix(0, c, titolo);
     const auto spuntati = std::count_if(Check3.begin(), Check3.end(), [](QCheckBox* c) { return c->isChecked(); });
     LarghezzaColonna = spuntati > 3 ? 500 : 1400;
-    for (int k = 0; k < qn::NumeroParametri; ++k) g->setColWidth(k + 1, Check3[k]->isChecked() ? px(LarghezzaColonna) : 0);
-    for (int c = 1; c < ColonneGriglia; ++c) g->setTextMatrix(2, c, QStringLiteral("=="));
     for (int i = 0; i < 90; ++i) ordine_[i] = i + 1;
+    colonnaOrdinata_ = 0;
     RuotaVisualizzata = ruota;
-    riempiRighe();
-    g->setRedraw(true);
+    CaricaTabella(*MSFlexGrid1, tabellaValori(true));
 }
 
-void AnalisiElementi::riempiRighe() {
-    FlexGrid* g = MSFlexGrid1;
-    const bool redraw = g->redraw();
-    g->setRedraw(false);
-    const int ruota = RuotaVisualizzata;
-    const bool conValori = valori_ && valori_->conValori[ruota];
+qn::TabellaCelle AnalisiElementi::tabellaValori(bool righe) const {
+    qn::VistaValoriPrevisione v;
+    v.ruota = righe ? RuotaVisualizzata : 1;
+    v.numeri = ordine_;
     // The rows of the next draw's numbers on the shown wheel are cyan.
-    std::array<bool, 91> prossima{};
     if (numeroEstrazioni() != sessione().fine())
         for (auto* l : Label1) {
             const int n = l->text().toInt();
-            if (n >= 1 && n <= 90) prossima[n] = true;
+            if (n >= 1 && n <= 90) v.prossima[n] = true;
         }
-    for (int i = 0; i < 90; ++i) {
-        const int r = i + 3;
-        const int n = ordine_[i];
-        g->setTextMatrix(r, 0, QString::number(n));
-        for (int c = 1; c < ColonneGriglia; ++c) {
-            g->setTextMatrix(r, c, conValori ? qs(qn::TestoParametro(valori_->valori[ruota][n][c - 1])) : QString());
-            g->setCellBackColor(r, c, prossima[n] ? Ciano : GrigioChiaro);
-            g->setCellForeColor(r, c, Blu);
-        }
-    }
-    g->setRedraw(redraw);
+    for (int k = 0; k < qn::NumeroParametri; ++k) v.parametri[k] = Check3[k]->isChecked();
+    v.colonnaOrdinata = colonnaOrdinata_;
+    v.decrescente = decrescente_;
+    v.righe = righe;
+    return qn::TabellaValoriPrevisione(valori_.get(), v);
 }
 
 void AnalisiElementi::Check1_Click() { MSFlexGrid1->setShowGrid(Check1->isChecked()); }

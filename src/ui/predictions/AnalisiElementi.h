@@ -190,7 +190,9 @@ private:
     void costruisciAnalisi();
     void costruisciArchivio();
     void collega();
-    void riempiRighe();
+    // The statistics grid as the window's state gives it; without `righe`, the frame
+    // shown before any values.
+    qn::TabellaCelle tabellaValori(bool righe) const;
     void mostraProssimaEstrazione(int indice);
     std::string percorsoArchivio() const;
     int32_t numeroEstrazioni() const;
@@ -203,6 +205,8 @@ private:
     std::unique_ptr<qn::ValoriPrevisione> valori_;
     std::pair<int, int> intervalloVisto_{0, 0};
     std::array<int, 90> ordine_{};  // numbers of the statistics rows, top to bottom
+    int colonnaOrdinata_ = 0;       // statistics column the rows are sorted by; 0 none
+    bool decrescente_ = false;      // sorted from the largest value down
     std::vector<qn::RecordPrevisione> archivio_;   // the records behind the lists
     std::vector<std::size_t> slotRighe_;           // slot of each List2 line
     std::shared_ptr<const std::string> spoglio_;

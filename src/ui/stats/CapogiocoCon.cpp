@@ -14,6 +14,7 @@
 
 #include "common/Testo.h"
 #include "ui/stats/ComuneRuote.h"
+#include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Stringhe.h"
 #include "ui/services/Guida.h"
@@ -21,9 +22,6 @@
 namespace qnui {
 
 namespace {
-
-const QColor BluScuro(0, 0, 192);
-const QColor GialloChiaro(255, 255, 128);
 
 QString Descrizione() {
     return QString(30, QLatin1Char(' ')) +
@@ -224,39 +222,13 @@ bool CapogiocoCon::ElaboraRitardo() {
         AlTermine<qn::RisultatoCapogioco>(this, [this](const qn::RisultatoCapogioco& r) { riempiTabella(r); }));
 }
 
-void CapogiocoCon::VisualizzaTabella(int n, const QString& titolo) {
+void CapogiocoCon::VisualizzaTabella(const qn::RisultatoCapogioco& ris) {
     // Result grid.
     FlexGrid* g = MSFlexGrid2;
-    g->setRedraw(false);
-    g->setRows(qn::RisultatoCapogioco::Righe);
-    g->setCols(n + 2);
-    g->setFixedRows(3);
-    g->setFixedCols(0);
-    g->setRowHeight(0, px(400));
-    g->setRowHeight(1, px(400));
+    CaricaTabella(*g, qn::TabellaCapogioco(ris));
     const int altezzaRiga = g->rowHeight(2);
-    for (int c = 0; c < n + 2; ++c) {
-        g->setColAlignment(c, Qt::AlignCenter);
-        g->setColWidth(c, px(550));
-    }
-    if (n < 6)
-        for (int c = 1; c <= n; ++c) g->setColWidth(c, px(3300 / n));
     g->setGeometry(Frame5->x() + Frame5->width() + px(200), Frame5->y(), Frame2->width(),
                    13 * altezzaRiga + g->rowHeight(0) + g->rowHeight(1) + px(300));
-    for (int r = 3; r < qn::RisultatoCapogioco::Righe; ++r) {
-        g->setCellBackColor(r, 0, Grigio);
-        g->setCellForeColor(r, 0, Ciano);
-    }
-    g->setMergeCells(true);
-    for (int r = 0; r < g->rows(); ++r) g->setMergeRow(r, r <= 1);
-    for (int c = 0; c < g->cols(); ++c) {
-        g->setMergeCol(c, false);
-        g->setTextMatrix(1, c, titolo);
-        g->setCellForeColor(1, c, RossoScuro);
-        g->setCellFontSize(1, c, 10);
-        g->setCellFontSize(0, c, g->cols() <= 10 ? 9 : 12);
-    }
-    g->setRedraw(true);
     Frame2->move(g->x(), Command1[2]->y() + Command1[2]->height() / 2);
 
     impostaGrigliaAmbi();
@@ -267,52 +239,22 @@ void CapogiocoCon::impostaGrigliaAmbi() {
     FlexGrid* g = MSFlexGrid2;
     FlexGrid* a = MSFlexGrid3;
     a->setRedraw(false);
-    a->setRows(45);
-    a->setCols(4);
-    a->setFixedRows(2);
-    a->setFixedCols(1);
-    a->setColWidth(0, px(500));
-    for (int c = 1; c < 4; ++c) a->setColWidth(c, px(800));
-    for (int c = 0; c < 4; ++c) a->setColAlignment(c, Qt::AlignCenter);
-    a->setMergeCells(true);
-    for (int r = 0; r < a->rows(); ++r) a->setMergeRow(r, r == 0);
-    for (int c = 1; c < 4; ++c) a->setTextMatrix(0, c, QStringLiteral("Reruderu Ambi per Tutte"));
-    const char* titoli[] = {"Pos.", "Ambo", "Ritardo", "Storico"};
-    for (int c = 0; c < 4; ++c) a->setTextMatrix(1, c, QString::fromLatin1(titoli[c]));
+    CaricaTabella(*a, qn::TabellaAmbiCapogioco(nullptr, sfondoAmbi()));
     a->setGeometry(g->x() + g->width() + px(100), g->y(), 3 * a->colWidth(1) + px(350) + a->colWidth(0),
                    std::max(px(1500), height() - g->y() - Command1[0]->height() - px(600)));
     a->setRedraw(true);
 }
 
+qn::ColoreRGB CapogiocoCon::sfondoAmbi() const {
+    const QColor c = palette().color(QPalette::Base);
+    return {static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()), static_cast<uint8_t>(c.blue())};
+}
+
 void CapogiocoCon::riempiTabella(const qn::RisultatoCapogioco& ris) {
     FlexGrid* g = MSFlexGrid2;
-    const int n = static_cast<int>(ris.serie.size());
     g->hide();
     MSFlexGrid3->hide();
-    g->setRedraw(false);
-    g->Clear();
-    MSFlexGrid3->Clear();
-    VisualizzaTabella(n, qs(ris.titoloFormazione));
-    g->setRedraw(false);
-    for (int r = 0; r < qn::RisultatoCapogioco::Righe; ++r)
-        for (int c = 0; c < n + 2; ++c) g->setTextMatrix(r, c, qs(ris.testo(r, c)));
-    for (int c = 1; c <= n + 1; ++c) {
-        g->setCellBackColor(13, c, Argento);
-        g->setCellForeColor(13, c, BluScuro);
-        g->setCellBackColor(14, c, Grigio);
-        g->setCellForeColor(14, c, GialloChiaro);
-    }
-    for (int r = 3; r < qn::RisultatoCapogioco::Righe; ++r) {
-        g->setCellBackColor(r, n + 1, Grigio);
-        g->setCellForeColor(r, n + 1, GrigioChiaro);
-    }
-    for (int r = 3; r <= 12; ++r)
-        for (int c = 1; c <= n; ++c)
-            if (ris.evidenziata(r, c)) {
-                g->setCellBackColor(r, c, Ciano);
-                g->setCellForeColor(r, c, Blu);
-            }
-    g->setRedraw(true);
+    VisualizzaTabella(ris);
     g->show();
 }
 
@@ -342,21 +284,7 @@ void CapogiocoCon::riempiAmbi(const qn::SviluppoAmbiCapogioco& ris) {
     FlexGrid* a = MSFlexGrid3;
     if (a->cols() != 4) impostaGrigliaAmbi();
     a->hide();
-    a->setRedraw(false);
-    const int p = static_cast<int>(ris.ambi.size());
-    if (a->rows() > 2) a->ClearRange(2, 0, a->rows() - 1, a->cols() - 1);
-    a->setRows(p + 2);
-    const QColor finestra = palette().color(QPalette::Base);
-    for (int i = 0; i < p; ++i) {
-        const qn::AmboCapogioco& ambo = ris.ambi[static_cast<std::size_t>(i)];
-        const int r = i + 2;
-        a->setTextMatrix(r, 0, QString::number(i + 1));
-        a->setTextMatrix(r, 1, qs(ambo.testo()));
-        a->setTextMatrix(r, 2, QString::number(ambo.ritardo));
-        a->setTextMatrix(r, 3, QString::number(ambo.storico));
-        a->setCellBackColor(r, 3, ambo.evidenziato() ? Ciano : finestra);
-    }
-    a->setRedraw(true);
+    CaricaTabella(*a, qn::TabellaAmbiCapogioco(&ris, sfondoAmbi()));
     a->show();
 }
 

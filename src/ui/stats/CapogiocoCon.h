@@ -46,8 +46,8 @@ public:
     void CaricaSerieF();
     void Combo3_Click();
     void Combo1_Click();
-    // Grid layout for n series under the formation title; places the pairs grid too.
-    void VisualizzaTabella(int n, const QString& titolo);
+    // The result grid shows `ris` (qn::TabellaCapogioco); places the pairs grid too.
+    void VisualizzaTabella(const qn::RisultatoCapogioco& ris);
 
     // 0 "Elabora Ritardo", 1 "Chiudi", 2 help, 3 "Ambi Singoli", 4 "Elabora Serie",
     // 5 reload the formations. The computations return false when they did not start.
@@ -94,6 +94,8 @@ private:
     void riempiTabella(const qn::RisultatoCapogioco& r);
     void riempiAmbi(const qn::SviluppoAmbiCapogioco& r);
     void impostaGrigliaAmbi();
+    // The window's colour, under the historic delays of the pairs that are not marked.
+    qn::ColoreRGB sfondoAmbi() const;
 };
 
 // Shows the single "Capogioco con Formazione" window (creating it on first use).

@@ -14,6 +14,7 @@
 #include <QScreen>
 
 #include "ui/stats/ComuneRuote.h"
+#include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/services/Guida.h"
 
@@ -21,10 +22,6 @@ namespace qnui {
 
 namespace {
 
-const QColor Rosso(255, 0, 0);
-
-
-constexpr int Righe = 92;
 constexpr int Colonne = qn::ColonneTabellone;
 
 QString Descrizione() {
@@ -36,17 +33,12 @@ QString Descrizione() {
            QStringLiteral(" Cliccare sulle singole colonne per organizzare i dati in modo crescente o decrescente.");
 }
 
-// A row-1 heading without its sort marker.
-QString Sigla(int colonna) {
-    static const char* const Sigle[] = {"Ri", "St", "So"};
-    return colonna == 0 ? QStringLiteral("Es") : QString::fromLatin1(Sigle[(colonna - 1) % 3]);
-}
-
 }  // namespace
 
 Form2::Form2(Ospite* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuTutti"), Descrizione()) {
     intitola(QStringLiteral("Form2"), QStringLiteral("Tabellone Estratti"));
+    for (int n = 1; n <= 90; ++n) numeri_[static_cast<std::size_t>(n - 1)] = n;
 
     Frame1 = new QFrame(this);
     Frame1->setFrameShape(QFrame::StyledPanel);
@@ -118,10 +110,6 @@ void Form2::PrelevaData() { FinestraFiglia::PrelevaDate(sessione().inizio(), ses
 void Form2::Disegna() {
     FlexGrid* g = MSFlexGrid1;
     g->setRedraw(false);
-    g->setRows(Righe);
-    g->setCols(Colonne);
-    g->setFixedRows(2);
-    g->setFixedCols(0);
 
     // Narrow screens take a smaller font.
     QFont carattere(QStringLiteral("Arial"), 8);
@@ -133,43 +121,15 @@ void Form2::Disegna() {
     tavolozza.setColor(QPalette::Base, Argento);
     g->setPalette(tavolozza);
 
-    for (int c = 0; c < Colonne; ++c) g->setColAlignment(c, Qt::AlignCenter);
-    g->setMergeCells(true);
-    for (int r = 0; r < Righe; ++r) g->setMergeRow(r, r == 0);
-    g->setMergeCol(0, false);
-    for (int n = 1; n <= 90; ++n) ScriviNumero(g, n + 1, 0, n);
-    static const char* Sigle[] = {"Ri=", "St=", "So="};
-    for (int c = 1; c < Colonne; ++c) {
-        g->setMergeCol(c, true);
-        g->setCellAlignment(0, c, Qt::AlignCenter);
-        g->setCellAlignment(1, c, Qt::AlignCenter);
-        g->setTextMatrix(0, c, QString::fromStdString(qn::NomiRuoteEstesi()[(c - 1) / 3 + 1]));
-        g->setTextMatrix(1, c, QString::fromLatin1(Sigle[(c - 1) % 3]));
-    }
-    g->setTextMatrix(1, 0, QStringLiteral("Es="));
-    g->setTextMatrix(0, 0, QString());
-
-    // Headings light grey with red text; wheel blocks alternate; "Tutte" dark.
-    for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < Colonne; ++c) {
-            g->setCellBackColor(r, c, GrigioChiaro);
-            g->setCellForeColor(r, c, Rosso);
-        }
-    const QColor luce = palette().color(QPalette::Light);
-    for (int r = 2; r < Righe; ++r) {
-        g->setCellBackColor(r, 0, Grigio);
-        g->setCellForeColor(r, 0, Ciano);
-        for (int c = 1; c < Colonne; ++c) {
-            const int blocco = (c - 1) / 3 + 1;
-            if (blocco == 11) {
-                g->setCellBackColor(r, c, Grigio);
-                g->setCellForeColor(r, c, Bianco);
-            } else {
-                g->setCellBackColor(r, c, blocco % 2 == 1 ? luce : Argento);
-            }
-        }
-    }
+    CaricaTabella(*g, tabella());
     g->setRedraw(true);
+}
+
+qn::TabellaCelle Form2::tabella() const {
+    const QColor luce = palette().color(QPalette::Light);
+    const qn::ColoreRGB chiaro{static_cast<uint8_t>(luce.red()), static_cast<uint8_t>(luce.green()),
+                               static_cast<uint8_t>(luce.blue())};
+    return qn::TabellaTabelloneEstratti(ris_ ? &*ris_ : nullptr, numeri_, ordine_, chiaro);
 }
 
 bool Form2::ElaboraTabella() {
@@ -187,28 +147,13 @@ void Form2::riempi(const qn::RisultatoTabellone& r) {
     ris_ = r;
     for (int n = 1; n <= 90; ++n) numeri_[static_cast<std::size_t>(n - 1)] = n;
     ordine_ = {};
-    FlexGrid* g = MSFlexGrid1;
-    g->setRedraw(false);
-    g->Clear();
     Disegna();
-    scrivi();
 }
 
 void Form2::scrivi() {
-    FlexGrid* g = MSFlexGrid1;
-    g->setRedraw(false);
-    for (int riga = 2; riga < Righe; ++riga) {
-        const int n = numeri_[static_cast<std::size_t>(riga - 2)];
-        ScriviNumero(g, riga, 0, n);
-        for (int w = 1; w <= qn::RuotaTabelloneTutte; ++w) {
-            const qn::ValoriTabellone& v = (*ris_)(n, w);
-            ScriviNumero(g, riga, 3 * w - 2, v.ritardo);
-            ScriviNumero(g, riga, 3 * w - 1, v.storico);
-            ScriviNumero(g, riga, 3 * w, v.sortite);
-        }
-    }
-    if (ordine_.colonna >= 0) ScriviSegni(g, ordine_, Sigla);
-    g->setRedraw(true);
+    // The heading row keeps the font "Carattere" gave it.
+    const qn::TabellaCelle t = tabella();
+    CaricaRighe(*MSFlexGrid1, t, 1, t.righe - 1);
 }
 
 void Form2::AggiornaScreen() {

@@ -3,8 +3,8 @@
 // together, with the current delay ("Ri="), the historic delay ("St=") and the outings
 // ("So=") over the search range; a click on a column sorts the numbers by it.
 //
-// The figures come from qn::CalcolaTabelloneEstratti, run on the worker; the window
-// lays the board out and copies the result into its grid, in the order qn::OrdinaTabellone
+// The figures come from qn::CalcolaTabelloneEstratti, run on the worker; the grid shows
+// the table qn::TabellaTabelloneEstratti makes of them, in the order qn::OrdinaTabellone
 // gives the numbers.
 
 #include <QString>
@@ -31,7 +31,8 @@ public:
     // The range changed: only the labels follow (PrelevaData).
     void PrelevaDate(int inizio, int fine) override;
     void PrelevaData();
-    // The empty board: headings, numbers, colours and fonts.
+    // The board anew in the grid's font and colours: headings, numbers and the figures
+    // of the last result, if any.
     void Disegna();
     // Computes the board over the search range on the worker and fills the grid when
     // done (laid out anew); a failed run leaves the grid as it was. False when another
@@ -65,8 +66,10 @@ protected:
 private:
     // A new result: the board laid out anew, the numbers in order, no column sorted.
     void riempi(const qn::RisultatoTabellone& r);
-    // The figures of ris_ in the order of numeri_, and the markers of ordine_.
+    // The figures of ris_ in the order of numeri_, and the markers of ordine_; the
+    // heading row stays as it is.
     void scrivi();
+    qn::TabellaCelle tabella() const;
 
     std::optional<qn::RisultatoTabellone> ris_;
     std::array<int, 90> numeri_{};  // the numbers in the order shown

@@ -3,6 +3,8 @@
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
 
+#include <algorithm>
+
 #include <QString>
 #include <QVariant>
 
@@ -69,6 +71,12 @@ void CaricaCelle(FlexGrid& g, const qn::TabellaCelle& t, int riga, int colonna) 
     SenzaRidisegno fermo(g);
     for (int r = 0; r < t.righe; ++r)
         for (int c = 0; c < t.colonne; ++c) CaricaCella(g, riga + r, colonna + c, t.at(r, c));
+}
+
+void CaricaRighe(FlexGrid& g, const qn::TabellaCelle& t, int da, int a) {
+    SenzaRidisegno fermo(g);
+    for (int r = std::max(da, 0); r <= a && r < t.righe; ++r)
+        for (int c = 0; c < t.colonne; ++c) CaricaCella(g, r, c, t.at(r, c));
 }
 
 void CaricaTabella(FlexGrid& g, const qn::TabellaCelle& t) {

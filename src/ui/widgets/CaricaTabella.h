@@ -30,4 +30,8 @@ void CaricaCella(FlexGrid& g, int riga, int colonna, const qn::CellaTabella& cel
 // The cells of `t` into the grid, cell (r, c) of the table at (riga + r, colonna + c).
 void CaricaCelle(FlexGrid& g, const qn::TabellaCelle& t, int riga, int colonna);
 
+// Rows da..a of `t` into the same rows of a grid that keeps its shape and its other rows
+// (rows sorted again under headings the user restyled).
+void CaricaRighe(FlexGrid& g, const qn::TabellaCelle& t, int da, int a);
+
 }  // namespace qnui
