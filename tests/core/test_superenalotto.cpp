@@ -270,6 +270,169 @@ TEST(AnalisiColonne, OrdineDelleSommeConTrattini) {
     EXPECT_GT(righe.back().c.sortite, 0);
 }
 
+// The draws list as the archive window shows it: a small file with a 00 line and a damaged
+// line, spelt out cell by cell, and the real archive's last 300 draws against their fields.
+TEST(AnalisiColonne, CelleDellElenco) {
+    const TabellaCelle h = IntestazioneElencoSuper();
+    ASSERT_EQ(h.righe, 1);
+    ASSERT_EQ(h.colonne, 14);
+    EXPECT_EQ(h.righeFisse, 1);
+    EXPECT_EQ(h.colonneFisse, 0);
+    EXPECT_EQ(h.larghezze, (std::vector<int>{600, 745, 1100, 450, 450, 450, 450, 450, 450, 450, 450, 700, 700, 700}));
+    EXPECT_EQ(h.altezze, (std::vector<int>{315}));
+    EXPECT_EQ(h.allineamenti, std::vector<AllineamentoColonna>(14, AllineamentoColonna::Centro));
+
+    const std::vector<std::string> titoli{"N°", "Annuale", "Data", "I", "II", "III", "IV", "V", "VI",
+                                          "Jolly", "Star", "Som.", "Par/Dis", "Cons."};
+    const IstantaneaSuper p = CostruisciIstantaneaSuper("30/12/2022 01 02 03 04 05 06 07 08\r\n"
+                                                        "03/01/2023 10 12 13 14 15 17 09 00\r\n"
+                                                        "05/01/2023 00 12 13 14 15 16 17 18\r\n"
+                                                        "07/01/2023 21 22 2\r\n"
+                                                        "10/01/2023 31 32 33 34 35 36 37 38\r\n");
+    using Righe = std::vector<std::vector<std::string>>;
+    struct Caso {
+        int32_t prima;
+        Righe attese;   // newest first, below the heading
+    };
+    const Caso casi[] = {
+        {1, Righe{{"5", "4", "10/01/2023", "31", "32", "33", "34", "35", "36", "37", "38", "201", "3 - 3", "5"},
+                  {"4", "3", "07/01/2023", "21", "22", "2", "", "", "", "", "", "", "", ""},
+                  {"3", "2", "05/01/2023", "00", "12", "13", "14", "15", "16", "17", "18", "", "", ""},
+                  {"2", "1", "03/01/2023", "10", "12", "13", "14", "15", "17", "09", "00", "81", "3 - 3", "3"},
+                  {"1", "1", "30/12/2022", "01", "02", "03", "04", "05", "06", "07", "08", "21", "3 - 3", "5"}}},
+        {4, Righe{{"5", "4", "10/01/2023", "31", "32", "33", "34", "35", "36", "37", "38", "201", "3 - 3", "5"},
+                  {"4", "3", "07/01/2023", "21", "22", "2", "", "", "", "", "", "", "", ""}}},
+        {5, Righe{{"5", "4", "10/01/2023", "31", "32", "33", "34", "35", "36", "37", "38", "201", "3 - 3", "5"}}},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.prima);
+        const TabellaCelle t = TabellaElencoSuper(p, k.prima, AnalizzaColonne(p, k.prima));
+        ASSERT_EQ(t.righe, int(k.attese.size()) + 1);
+        ASSERT_EQ(t.colonne, 14);
+        EXPECT_EQ(t.righeFisse, 1);
+        EXPECT_TRUE(t.larghezze.empty());   // the grid keeps the widths fitted to the heading
+        EXPECT_EQ(t.altezze.front(), 315);
+        EXPECT_EQ(std::vector<int>(t.altezze.begin() + 1, t.altezze.end()), std::vector<int>(k.attese.size(), 207));
+        for (int c = 0; c < 14; ++c) EXPECT_EQ(t(0, c), titoli[std::size_t(c)]);
+        for (int r = 1; r < t.righe; ++r)
+            for (int c = 0; c < 14; ++c) EXPECT_EQ(t(r, c), k.attese[std::size_t(r - 1)][std::size_t(c)]) << r << "," << c;
+    }
+    // An empty archive: the heading alone.
+    const IstantaneaSuper vuoto = CostruisciIstantaneaSuper("");
+    EXPECT_EQ(TabellaElencoSuper(vuoto, 1, AnalizzaColonne(vuoto, 1)).righe, 1);
+
+    // The real archive: every row holds its draw's fields and measures, and its colours.
+    const IstantaneaSuper& s = IstantaneaSuperReale();
+    const int32_t prima = s.quante() - 299;
+    const TabellaCelle t = TabellaElencoSuper(s, prima, AnalizzaColonne(s, prima));
+    ASSERT_EQ(t.righe, 301);
+    const auto due = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    const ColoreRGB azzurro{192, 255, 255}, lilla{192, 192, 255};
+    for (int r = 1; r < t.righe; ++r) {
+        const int32_t i = s.quante() - r + 1;
+        const CampiSuper& e = s.estrazione(i);
+        const MisureColonna m = MisuraColonna(e.numeri);
+        std::vector<std::string> attesa{std::to_string(i), std::to_string(s.annuale[std::size_t(i - 1)]), TestoDataSuper(e.data)};
+        for (uint8_t x : e.numeri) attesa.push_back(due(x));
+        for (std::string x : {due(e.jolly), due(e.superstar), std::to_string(m.somma), TestoPariDispari(m.pari),
+                              std::to_string(m.consecutivi)})
+            attesa.push_back(x);
+        for (int c = 0; c < 14; ++c) {
+            ASSERT_EQ(t(r, c), attesa[std::size_t(c)]) << r << "," << c;
+            const std::optional<ColoreRGB> sfondo = c == 0 ? std::optional(ColoriCelle::GialloChiaro)
+                                                    : c == 2 || c == 9 ? std::optional(azzurro)
+                                                    : c == 10 ? std::optional(lilla) : std::nullopt;
+            ASSERT_EQ(t.at(r, c).sfondo, sfondo) << r << "," << c;
+            ASSERT_FALSE(t.at(r, c).colore || t.at(r, c).grassetto);
+        }
+    }
+}
+
+// The three grids of the analysis page: their headings, the figures of each class with
+// "--" for a class never hit, the sums in the order given with the heading of that order.
+TEST(AnalisiColonne, CelleDellAnalisi) {
+    const TabellaCelle pd = IntestazionePariDispari(), cons = IntestazioneConsecutivi(), som = IntestazioneSomme();
+    struct Griglia {
+        const TabellaCelle& t;
+        int righe, colonneFisse, primaLarghezza;
+        std::vector<std::string> intestazione, nomi;
+    };
+    const Griglia griglie[] = {
+        {pd, 8, 1, 600, {"", "Ritardo", "Storico", "Sortite"}, {"0 - 6", "1 - 5", "2 - 4", "3 - 3", "4 - 2", "5 - 1", "6 - 0"}},
+        {cons, 7, 1, 500, {"", "Ritardo", "Storico", "Sortite"}, {"0", "1", "2", "3", "4", "5"}},
+        {som, 506, 0, 800, {"Som. =", "Rit. »", "Sto. =", "Sor. ="}, {}},
+    };
+    for (const Griglia& g : griglie) {
+        SCOPED_TRACE(g.righe);
+        ASSERT_EQ(g.t.righe, g.righe);
+        ASSERT_EQ(g.t.colonne, 4);
+        EXPECT_EQ(g.t.righeFisse, 1);
+        EXPECT_EQ(g.t.colonneFisse, g.colonneFisse);
+        EXPECT_EQ(g.t.larghezze, (std::vector<int>{g.primaLarghezza, g.colonneFisse ? 700 : 800, g.colonneFisse ? 700 : 800,
+                                                   g.colonneFisse ? 700 : 800}));
+        EXPECT_EQ(g.t.allineamenti, std::vector<AllineamentoColonna>(4, AllineamentoColonna::Centro));
+        for (int c = 0; c < 4; ++c) EXPECT_EQ(g.t(0, c), g.intestazione[std::size_t(c)]);
+        for (int r = 1; r < g.righe; ++r) {
+            EXPECT_EQ(g.t(r, 0), r - 1 < int(g.nomi.size()) ? g.nomi[std::size_t(r - 1)] : std::string()) << r;
+            for (int c = 1; c < 4; ++c) EXPECT_EQ(g.t(r, c), "") << r;
+        }
+    }
+
+    // Sum 21 twice, 22 once: 23 and the others never, "--".
+    const IstantaneaSuper s = CostruisciIstantaneaSuper(
+        File({Riga(1, {1, 2, 3, 4, 5, 6}, 7, 8), Riga(2, {1, 2, 3, 4, 5, 7}, 8, 9), Riga(3, {1, 2, 3, 4, 5, 6}, 7, 8)}));
+    const AnalisiColonne a = AnalizzaColonne(s, 1);
+    const TabellaCelle classi = CelleClassi(a.consecutivi);
+    ASSERT_EQ(classi.righe, 6);
+    ASSERT_EQ(classi.colonne, 3);
+    const std::vector<std::vector<std::string>> attese{{"3", "--", "0"}, {"3", "--", "0"}, {"3", "--", "0"},
+                                                       {"3", "--", "0"}, {"1", "1", "1"},  {"0", "1", "2"}};
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(classi(r, c), attese[std::size_t(r)][std::size_t(c)]) << r << "," << c;
+    const IstantaneaSuper& reale = IstantaneaSuperReale();
+    const AnalisiColonne ar = AnalizzaColonne(reale, 1);
+    const TabellaCelle pari = CelleClassi(ar.pariDispari);
+    ASSERT_EQ(pari.righe, 7);
+    for (int r = 0; r < 7; ++r) {
+        const ClasseAnalisi& c = ar.pariDispari[std::size_t(r)];
+        EXPECT_EQ(pari(r, 0), std::to_string(c.ritardo));
+        EXPECT_EQ(pari(r, 1), std::to_string(c.storico));
+        EXPECT_EQ(pari(r, 2), std::to_string(c.sortite));
+    }
+
+    auto righe = RigheSomme(a);
+    OrdinaSomme(righe, 1, true);
+    const TabellaCelle somme = CelleSomme(righe);
+    ASSERT_EQ(somme.righe, SommaMassima - SommaMinima + 1);
+    ASSERT_EQ(somme.colonne, 4);
+    const std::vector<std::vector<std::string>> prime{{"21", "0", "1", "2"}, {"22", "1", "1", "1"}, {"23", "3", "--", "0"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) EXPECT_EQ(somme(r, c), prime[std::size_t(r)][std::size_t(c)]) << r << "," << c;
+    for (int r = 0; r < somme.righe; ++r) {
+        EXPECT_EQ(somme(r, 0), std::to_string(righe[std::size_t(r)].somma));
+        EXPECT_EQ(somme.at(r, 0).sfondo, ColoriCelle::GrigioChiaro);
+        for (int c = 1; c < 4; ++c) EXPECT_FALSE(somme.at(r, c).sfondo);
+    }
+
+    struct Titoli {
+        int colonna;
+        bool crescente;
+        std::vector<std::string> attesi;
+    };
+    const Titoli casi[] = {
+        {0, true, {"Som. »", "Rit. =", "Sto. =", "Sor. ="}},
+        {1, true, {"Som. =", "Rit. »", "Sto. =", "Sor. ="}},
+        {2, false, {"Som. =", "Rit. =", "Sto. «", "Sor. ="}},
+        {3, false, {"Som. =", "Rit. =", "Sto. =", "Sor. «"}},
+    };
+    for (const Titoli& k : casi) {
+        const TabellaCelle t = TitoliSomme(k.colonna, k.crescente);
+        ASSERT_EQ(t.righe, 1);
+        ASSERT_EQ(t.colonne, 4);
+        for (int c = 0; c < 4; ++c) EXPECT_EQ(t(0, c), k.attesi[std::size_t(c)]) << k.colonna;
+    }
+}
+
 // ---- the board ----
 
 namespace {

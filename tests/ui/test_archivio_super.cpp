@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <memory>
 
 #include "ServerProva.h"
@@ -29,6 +31,7 @@
 #include "archive/ArchivioAggiornamento.h"
 #include "common/File.h"
 #include "settings/Impostazioni.h"
+#include "superenalotto/AnalisiColonne.h"
 #include "superenalotto/IstantaneaSuper.h"
 #include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
@@ -203,6 +206,66 @@ TEST_F(ArchivioSuperFinestra, ElencoEIncollaESalva) {
     auto* riaperta = FinestraFiglia::Trova<ArchivioSuper>(f_.get());
     ASSERT_TRUE(riaperta);
     EXPECT_EQ(riaperta->MSFlexGrid1->TextMatrix(1, 0), QString::number(n + 1));
+}
+
+// The sums of the "Analisi Colonne" page as the user sorts them by their headings: a first
+// click sorts from the largest, the next one from the smallest, a historic "--" beyond
+// every number; a double click sorts from the largest; every row keeps its sum's figures.
+TEST_F(ArchivioSuperFinestra, SommeOrdinateDalleIntestazioni) {
+    const qn::IstantaneaSuper s = qn::CaricaIstantaneaSuper(Super());
+    ArchivioSuper* a = Apri();
+    ASSERT_TRUE(a);
+    const qn::AnalisiColonne analisi = qn::AnalizzaColonne(s, a->Slider1->value());
+    FlexGrid* g = a->MSFlexGrid5;
+    ASSERT_EQ(g->rows(), qn::SommaMassima - qn::SommaMinima + 2);
+    const auto titoli = [g] {
+        QStringList t;
+        for (int c = 0; c < 4; ++c) t << g->TextMatrix(0, c);
+        return t.join(QLatin1Char('|'));
+    };
+    // A column's figures top down, "--" read as `trattino`.
+    const auto colonna = [g](int c, int trattino = -1) {
+        std::vector<int> v;
+        for (int r = 1; r < g->rows(); ++r)
+            v.push_back(g->TextMatrix(r, c) == QStringLiteral("--") ? trattino : g->TextMatrix(r, c).toInt());
+        return v;
+    };
+    const auto stesseCifre = [&] {
+        for (int r = 1; r < g->rows(); ++r) {
+            const int somma = g->TextMatrix(r, 0).toInt();
+            ASSERT_TRUE(somma >= qn::SommaMinima && somma <= qn::SommaMassima) << r;
+            const qn::ClasseAnalisi& k = analisi.somme[static_cast<std::size_t>(somma - qn::SommaMinima)];
+            ASSERT_EQ(g->TextMatrix(r, 1), QString::number(k.ritardo)) << somma;
+            ASSERT_EQ(g->TextMatrix(r, 2), k.sortite > 0 ? QString::number(k.storico) : QStringLiteral("--")) << somma;
+            ASSERT_EQ(g->TextMatrix(r, 3), QString::number(k.sortite)) << somma;
+            ASSERT_EQ(g->cellBackColor(r, 0), QColor(224, 224, 224)) << r;
+        }
+    };
+    const auto doppioClic = [](FlexGrid* griglia, int riga, int col) {
+        ASSERT_TRUE(qntestui::AttivaComeUtente(griglia) && qntestui::PortaInVista(griglia) &&
+                    qntestui::DoppioClicCella(griglia, riga, col));
+    };
+    constexpr int Oltre = std::numeric_limits<int>::max();
+
+    EXPECT_EQ(titoli(), QStringLiteral("Som. =|Rit. »|Sto. =|Sor. ="));
+    EXPECT_TRUE(std::ranges::is_sorted(colonna(1)));
+    stesseCifre();
+    Clic(g, 0, 2);
+    EXPECT_EQ(titoli(), QStringLiteral("Som. =|Rit. =|Sto. «|Sor. ="));
+    EXPECT_TRUE(std::ranges::is_sorted(colonna(2, Oltre), std::greater<>()));
+    EXPECT_EQ(g->TextMatrix(1, 2), QStringLiteral("--"));
+    Clic(g, 0, 2);
+    EXPECT_EQ(titoli(), QStringLiteral("Som. =|Rit. =|Sto. »|Sor. ="));
+    EXPECT_TRUE(std::ranges::is_sorted(colonna(2, Oltre)));
+    EXPECT_EQ(g->TextMatrix(g->rows() - 1, 2), QStringLiteral("--"));
+    stesseCifre();
+    doppioClic(g, 0, 3);
+    EXPECT_EQ(titoli(), QStringLiteral("Som. =|Rit. =|Sto. =|Sor. «"));
+    EXPECT_TRUE(std::ranges::is_sorted(colonna(3), std::greater<>()));
+    Clic(g, 0, 0);
+    EXPECT_EQ(titoli(), QStringLiteral("Som. »|Rit. =|Sto. =|Sor. ="));
+    for (int r = 1; r < g->rows(); ++r) ASSERT_EQ(g->TextMatrix(r, 0), QString::number(qn::SommaMinima + r - 1));
+    stesseCifre();
 }
 
 TEST_F(ArchivioSuperFinestra, PaginaDeiRisultati) {

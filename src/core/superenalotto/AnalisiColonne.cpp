@@ -93,4 +93,118 @@ void OrdinaSomme(std::vector<RigaSomma>& righe, int colonna, bool crescente) {
         std::stable_sort(righe.begin(), righe.end(), [&](const RigaSomma& x, const RigaSomma& y) { return chiave(x) > chiave(y); });
 }
 
+namespace {
+
+const ColoreRGB Azzurro{192, 255, 255};
+const ColoreRGB Lilla{192, 192, 255};
+
+// A grid of figures per class: a heading row, the class names down the fixed column.
+TabellaCelle IntestazioneClassi(int classi, int larghezzaNomi, std::string (*nome)(int)) {
+    TabellaCelle t(classi + 1, 4);
+    t.righeFisse = 1;
+    t.colonneFisse = 1;
+    t.larghezze = {larghezzaNomi, 700, 700, 700};
+    t.allineamenti.assign(4, AllineamentoColonna::Centro);
+    t(0, 1) = "Ritardo";
+    t(0, 2) = "Storico";
+    t(0, 3) = "Sortite";
+    for (int i = 0; i < classi; ++i) t(i + 1, 0) = nome(i);
+    return t;
+}
+
+std::string Storico(const ClasseAnalisi& c) { return c.sortite > 0 ? std::to_string(c.storico) : "--"; }
+
+}  // namespace
+
+TabellaCelle IntestazioneElencoSuper() {
+    static const char* const Titoli[] = {"N°", "Annuale", "Data", "I", "II", "III", "IV", "V", "VI",
+                                         "Jolly", "Star", "Som.", "Par/Dis", "Cons."};
+    TabellaCelle t(1, 14);
+    t.righeFisse = 1;
+    t.larghezze = {600, 745, 1100, 450, 450, 450, 450, 450, 450, 450, 450, 700, 700, 700};
+    t.altezze = {315};
+    t.allineamenti.assign(14, AllineamentoColonna::Centro);
+    for (int c = 0; c < 14; ++c) t(0, c) = Titoli[c];
+    return t;
+}
+
+TabellaCelle TabellaElencoSuper(const IstantaneaSuper& s, int32_t primaRiga, const AnalisiColonne& a) {
+    TabellaCelle t = IntestazioneElencoSuper();
+    t.larghezze.clear();
+    const int32_t n = s.quante();
+    primaRiga = std::clamp<int32_t>(primaRiga, 1, std::max<int32_t>(n, 1));
+    const int righe = n > 0 ? n - primaRiga + 1 : 0;
+    t.altezze.resize(std::size_t(righe) + 1, 315 / 2 + 50);
+    t.celle.reserve((std::size_t(righe) + 1) * 14);
+    for (int32_t i = n; i >= primaRiga; --i) {
+        const auto k = static_cast<std::size_t>(i - 1);
+        const std::string& riga = s.righe[k];
+        std::vector<CellaTabella> r(14);
+        r[0].testo = std::to_string(i);
+        r[1].testo = std::to_string(s.annuale[k]);
+        r[2].testo = riga.substr(0, 10);
+        for (std::size_t c = 0; c < 8; ++c)
+            if (const std::size_t pos = 11 + 3 * c; pos < riga.size()) r[3 + c].testo = riga.substr(pos, 2);
+        if (const auto j = static_cast<std::size_t>(i - primaRiga); j < a.misure.size() && a.misure[j]) {
+            const MisureColonna* m = &*a.misure[j];
+            r[11].testo = std::to_string(m->somma);
+            r[12].testo = TestoPariDispari(m->pari);
+            r[13].testo = std::to_string(m->consecutivi);
+        }
+        r[0].sfondo = ColoriCelle::GialloChiaro;
+        r[2].sfondo = Azzurro;
+        r[9].sfondo = Azzurro;
+        r[10].sfondo = Lilla;
+        t.aggiungiRiga(std::move(r));
+    }
+    return t;
+}
+
+TabellaCelle IntestazionePariDispari() { return IntestazioneClassi(7, 600, TestoPariDispari); }
+
+TabellaCelle IntestazioneConsecutivi() {
+    return IntestazioneClassi(6, 500, [](int i) { return std::to_string(i); });
+}
+
+TabellaCelle CelleClassi(std::span<const ClasseAnalisi> classi) {
+    TabellaCelle t(static_cast<int>(classi.size()), 3);
+    for (int r = 0; r < t.righe; ++r) {
+        const ClasseAnalisi& c = classi[std::size_t(r)];
+        t(r, 0) = std::to_string(c.ritardo);
+        t(r, 1) = Storico(c);
+        t(r, 2) = std::to_string(c.sortite);
+    }
+    return t;
+}
+
+TabellaCelle IntestazioneSomme() {
+    TabellaCelle t(SommaMassima - SommaMinima + 2, 4);
+    t.righeFisse = 1;
+    t.larghezze.assign(4, 800);
+    t.allineamenti.assign(4, AllineamentoColonna::Centro);
+    const TabellaCelle titoli = TitoliSomme(1, true);
+    for (int c = 0; c < 4; ++c) t.at(0, c) = titoli.at(0, c);
+    return t;
+}
+
+TabellaCelle TitoliSomme(int colonna, bool crescente) {
+    static const char* const Nomi[] = {"Som.", "Rit.", "Sto.", "Sor."};
+    TabellaCelle t(1, 4);
+    for (int c = 0; c < 4; ++c) t(0, c) = std::string(Nomi[c]) + (c != colonna ? " =" : crescente ? " »" : " «");
+    return t;
+}
+
+TabellaCelle CelleSomme(const std::vector<RigaSomma>& righe) {
+    TabellaCelle t(static_cast<int>(righe.size()), 4);
+    for (int r = 0; r < t.righe; ++r) {
+        const RigaSomma& x = righe[std::size_t(r)];
+        t(r, 0) = std::to_string(x.somma);
+        t.at(r, 0).sfondo = ColoriCelle::GrigioChiaro;
+        t(r, 1) = std::to_string(x.c.ritardo);
+        t(r, 2) = Storico(x.c);
+        t(r, 3) = std::to_string(x.c.sortite);
+    }
+    return t;
+}
+
 }  // namespace qn

@@ -11,9 +11,11 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "common/TabellaCelle.h"
 #include "superenalotto/IstantaneaSuper.h"
 
 namespace qn {
@@ -61,5 +63,35 @@ std::vector<RigaSomma> RigheSomme(const AnalisiColonne& a);
 // A historic "--" (class never hit) sorts after every number ascending and before them
 // descending.
 void OrdinaSomme(std::vector<RigaSomma>& righe, int colonna, bool crescente);
+
+// ---- the grids of the archive window ----
+
+// The heading of the draws list: one row of 14 centred columns, 315 twips tall, with
+// the least width of each column in twips.
+TabellaCelle IntestazioneElencoSuper();
+// The draws list for draws primaRiga..last, the newest first below that heading: number,
+// annual index, date, the eight fields as stored, then, for a draw that took part, its
+// sum, even/odd split and consecutive pairs (`a` is AnalizzaColonne(s, primaRiga)). The
+// number is on light yellow, the date and the Jolly on light blue, the SuperStar on lilac;
+// the rows are 207 twips tall. It sets no width: the grid keeps the widths it was given
+// with the heading.
+TabellaCelle TabellaElencoSuper(const IstantaneaSuper& s, int32_t primaRiga, const AnalisiColonne& a);
+
+// The even/odd grid before its figures: "Ritardo", "Storico", "Sortite" across, the
+// splits "0 - 6" .. "6 - 0" down the fixed column, every column centred.
+TabellaCelle IntestazionePariDispari();
+// The consecutive pairs grid likewise, the counts 0..5 down.
+TabellaCelle IntestazioneConsecutivi();
+// The figures of classes, a row each: delay, historic ("--" for a class never hit), hits.
+TabellaCelle CelleClassi(std::span<const ClasseAnalisi> classi);
+
+// The sums grid before its figures: a heading row over one row per sum, four centred
+// columns, the heading that of the sums sorted by delay, smallest first.
+TabellaCelle IntestazioneSomme();
+// The heading of the sums sorted by `colonna`: "Som.", "Rit.", "Sto.", "Sor.", each
+// followed by " =", the sorted one by " »" ascending or " «" descending.
+TabellaCelle TitoliSomme(int colonna, bool crescente);
+// The rows of the sums in their order, the sum on light grey.
+TabellaCelle CelleSomme(const std::vector<RigaSomma>& righe);
 
 }  // namespace qn

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <QGroupBox>
 
-#include "ui/stats/ComuneRuote.h"
+#include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/FlexGrid.h"
-#include "ui/widgets/Misure.h"
-#include "ui/widgets/Stringhe.h"
 
 namespace qnui {
 
@@ -29,88 +27,32 @@ AnalisiSuper::AnalisiSuper(QWidget* padre) : QWidget(padre) {
 }
 
 void AnalisiSuper::Impagina() {
-    for (FlexGrid* a : {MSFlexGrid2, MSFlexGrid4}) {
-        const int righe = a == MSFlexGrid2 ? 8 : 7;
-        a->setRedraw(false);
-        a->setCols(4);
-        a->setRows(righe);
-        a->setFixedRows(1);
-        a->setFixedCols(1);
-        for (int c = 0; c < 4; ++c) {
-            a->setColWidth(c, px(c == 0 ? 500 : 700));
-            a->setColAlignment(c, Qt::AlignCenter);
-        }
-        a->setTextMatrix(0, 1, QStringLiteral("Ritardo"));
-        a->setTextMatrix(0, 2, QStringLiteral("Storico"));
-        a->setTextMatrix(0, 3, QStringLiteral("Sortite"));
-        for (int c = 1; c < 4; ++c) a->setColWidth(c, std::max(a->colWidth(c), a->larghezzaTesto(0, c)));
-        for (int i = 0; i + 1 < righe; ++i)
-            a->setTextMatrix(i + 1, 0, a == MSFlexGrid2 ? qs(qn::TestoPariDispari(i)) : QString::number(i));
-        a->setRedraw(true);
-    }
-    MSFlexGrid2->setColWidth(0, px(600));
-    FlexGrid* s = MSFlexGrid5;
-    s->setRedraw(false);
-    s->setCols(4);
-    s->setRows(qn::SommaMassima - qn::SommaMinima + 2);
-    s->setFixedRows(1);
-    s->setFixedCols(0);
-    for (int c = 0; c < 4; ++c) {
-        s->setColWidth(c, px(800));
-        s->setColAlignment(c, Qt::AlignCenter);
-    }
+    CaricaTabella(*MSFlexGrid2, qn::IntestazionePariDispari());
+    CaricaTabella(*MSFlexGrid4, qn::IntestazioneConsecutivi());
+    CaricaTabella(*MSFlexGrid5, qn::IntestazioneSomme());
     OrdineSomme = 0;
-    s->setTextMatrix(0, 0, QStringLiteral("Som. ="));
-    s->setTextMatrix(0, 1, QStringLiteral("Rit. »"));
-    s->setTextMatrix(0, 2, QStringLiteral("Sto. ="));
-    s->setTextMatrix(0, 3, QStringLiteral("Sor. ="));
-    for (int c = 0; c < 4; ++c) s->setColWidth(c, std::max(s->colWidth(c), s->larghezzaTesto(0, c)));
-    s->setRedraw(true);
+    // The headings' columns are at least as wide as their texts (the fixed column keeps its width).
+    for (FlexGrid* a : {MSFlexGrid2, MSFlexGrid4, MSFlexGrid5})
+        for (int c = a->fixedCols(); c < 4; ++c) a->setColWidth(c, std::max(a->colWidth(c), a->larghezzaTesto(0, c)));
 }
 
 void AnalisiSuper::Riempi(const qn::AnalisiColonne& a) {
-    auto scrivi = [](FlexGrid* g, int r, const qn::ClasseAnalisi& c) {
-        g->setTextMatrix(r, 1, QString::number(c.ritardo));
-        g->setTextMatrix(r, 2, c.sortite > 0 ? QString::number(c.storico) : QStringLiteral("--"));
-        g->setTextMatrix(r, 3, QString::number(c.sortite));
-    };
-    MSFlexGrid2->setRedraw(false);
-    for (int i = 0; i < 7; ++i) scrivi(MSFlexGrid2, i + 1, a.pariDispari[static_cast<std::size_t>(i)]);
-    MSFlexGrid2->setRedraw(true);
-    MSFlexGrid4->setRedraw(false);
-    for (int i = 0; i < 6; ++i) scrivi(MSFlexGrid4, i + 1, a.consecutivi[static_cast<std::size_t>(i)]);
-    MSFlexGrid4->setRedraw(true);
+    CaricaCelle(*MSFlexGrid2, qn::CelleClassi(a.pariDispari), 1, 1);
+    CaricaCelle(*MSFlexGrid4, qn::CelleClassi(a.consecutivi), 1, 1);
     // After every load the sums grid lists the smallest current delay first.
     somme_ = qn::RigheSomme(a);
     qn::OrdinaSomme(somme_, 1, true);
     mostraSomme();
 }
 
-void AnalisiSuper::mostraSomme() {
-    FlexGrid* g = MSFlexGrid5;
-    g->setRedraw(false);
-    for (std::size_t k = 0; k < somme_.size(); ++k) {
-        const int r = static_cast<int>(k) + 1;
-        const qn::RigaSomma& x = somme_[k];
-        g->setTextMatrix(r, 0, QString::number(x.somma));
-        g->setCellBackColor(r, 0, GrigioChiaro);
-        g->setTextMatrix(r, 1, QString::number(x.c.ritardo));
-        g->setTextMatrix(r, 2, x.c.sortite > 0 ? QString::number(x.c.storico) : QStringLiteral("--"));
-        g->setTextMatrix(r, 3, QString::number(x.c.sortite));
-    }
-    g->setRedraw(true);
-}
+void AnalisiSuper::mostraSomme() { CaricaCelle(*MSFlexGrid5, qn::CelleSomme(somme_), 1, 0); }
 
 void AnalisiSuper::MSFlexGrid5_Click(int colonna) {
     if (colonna < 0 || colonna > 3) return;
     const bool crescente = OrdineSomme == -1;
     qn::OrdinaSomme(somme_, colonna, crescente);
     OrdineSomme = crescente ? 0 : -1;
-    static const char* Nomi[] = {"Som.", "Rit.", "Sto.", "Sor."};
-    for (int c = 0; c < 4; ++c)
-        MSFlexGrid5->setTextMatrix(0, c, QString::fromLatin1(Nomi[c]) +
-                                             (c == colonna ? (crescente ? QStringLiteral(" »") : QStringLiteral(" «"))
-                                                           : QStringLiteral(" =")));
+    CaricaCelle(*MSFlexGrid5, qn::TitoliSomme(colonna, crescente), 0, 0);
     mostraSomme();
 }
 

@@ -27,6 +27,7 @@
 #include "ui/superenalotto/EditorSuper.h"
 #include "ui/superenalotto/SuperStatistica.h"
 #include "ui/superenalotto/SuperTabellone.h"
+#include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -42,10 +43,6 @@ const QString DomandaPerdita =
     QStringLiteral("Attenzione:i dati che hai inserito andranno persi !\nVuoi continuare?");
 const QString DomandaChiusura =
     QStringLiteral("Gestione Archivio: i dati che hai inserito andranno persi !\nVuoi continuare?");
-
-const QColor GialloChiaro(255, 255, 128);
-const QColor Azzurro(192, 255, 255);
-const QColor Lilla(192, 192, 255);
 
 // The program's failure message of the network commands, with the real cause.
 void ErroreWeb(QWidget* padre, const QString& causa) {
@@ -165,23 +162,15 @@ void ArchivioSuper::primaApertura() {
 }
 
 void ArchivioSuper::ImpostaFinestra() {
-    static const int Larghezze[] = {600, 745, 1100, 450, 450, 450, 450, 450, 450, 450, 450, 700, 700, 700};
-    static const char* Titoli[] = {"N°", "Annuale", "Data", "I", "II", "III", "IV", "V", "VI",
-                                   "Jolly", "Star", "Som.", "Par/Dis", "Cons."};
     FlexGrid* g = MSFlexGrid1;
     g->setRedraw(false);
-    g->setCols(14);
-    g->setRows(2);
-    g->setFixedRows(1);
-    g->setFixedCols(0);
+    CaricaTabella(*g, qn::IntestazioneElencoSuper());
+    // Every column at least as wide as its heading's text.
     int larghezza = px(300);
-    for (int c = 0; c < 14; ++c) {
-        g->setTextMatrix(0, c, QString::fromUtf8(Titoli[c]));
-        g->setColWidth(c, std::max(px(Larghezze[c]), g->larghezzaTesto(0, c)));
-        g->setColAlignment(c, Qt::AlignCenter);
+    for (int c = 0; c < g->cols(); ++c) {
+        g->setColWidth(c, std::max(g->colWidth(c), g->larghezzaTesto(0, c)));
         larghezza += g->colWidth(c);
     }
-    g->setRowHeight(0, px(315));
     const int riga = px(315 / 2 + 50);
     // The list is as tall as the tab beside it, so the slider and the buttons sit below both.
     (void)riga;
@@ -228,35 +217,9 @@ void ArchivioSuper::elenca(int prima) {
     const qn::IstantaneaSuper& s = *archivio_;
     const int n = s.quante();
     FlexGrid* g = MSFlexGrid1;
-    g->setRedraw(false);
     const int righe = n > 0 ? n - prima + 1 : 0;
-    g->setRows(righe + 1);
-    g->ClearRange(1, 0, righe, 13);
     const qn::AnalisiColonne a = qn::AnalizzaColonne(s, prima);
-    const int altezza = px(315 / 2 + 50);
-    for (int i = prima; i <= n; ++i) {
-        const int r = n - i + 1;
-        const auto k = static_cast<std::size_t>(i - 1);
-        const std::string& riga = s.righe[k];
-        g->setRowHeight(r, altezza);
-        g->setTextMatrix(r, 0, QString::number(i));
-        g->setTextMatrix(r, 1, QString::number(s.annuale[k]));
-        g->setTextMatrix(r, 2, qs(riga.substr(0, 10)));
-        for (int c = 0; c < 8; ++c) {
-            const std::size_t pos = 11 + 3 * static_cast<std::size_t>(c);
-            g->setTextMatrix(r, 3 + c, pos < riga.size() ? qs(riga.substr(pos, 2)) : QString());
-        }
-        if (const auto& m = a.misure[static_cast<std::size_t>(i - prima)]) {
-            g->setTextMatrix(r, 11, QString::number(m->somma));
-            g->setTextMatrix(r, 12, qs(qn::TestoPariDispari(m->pari)));
-            g->setTextMatrix(r, 13, QString::number(m->consecutivi));
-        }
-        g->setCellBackColor(r, 0, GialloChiaro);
-        g->setCellBackColor(r, 2, Azzurro);
-        g->setCellBackColor(r, 9, Azzurro);
-        g->setCellBackColor(r, 10, Lilla);
-    }
-    g->setRedraw(true);
+    CaricaTabella(*g, qn::TabellaElencoSuper(s, prima, a));
     Slider1->setToolTip(QString::number(righe));
     analisi_->Riempi(a);
     FinestraPronta = 1;
