@@ -306,6 +306,42 @@ TEST(EstrattoSuRuote, OrdinamentiSuiValori) {
     EXPECT_EQ(prova[2].ruota, 1);  // equal means keep wheel order
 }
 
+// The grid of one number on each wheel: every row, however sorted, is its wheel's, with
+// the mean delay as shown under the separator and kept whole as the cell's value.
+TEST(EstrattoSuRuote, CelleDellaGriglia) {
+    qn::Avanzamento av;
+    const auto& s = IstantaneaReale();
+    auto righe = CalcolaEstrattoSuRuote(s, 5000, s.ultimo, 77, av).righe;
+    OrdinaEstrattoSuRuote(righe, OrdineEstrattoSuRuote::RitardoMedio);
+    for (char separatore : {',', '.'}) {
+        const TabellaCelle t = CelleEstrattoSuRuote(righe, separatore);
+        ASSERT_EQ(t.righe, 10);
+        ASSERT_EQ(t.colonne, 5);
+        for (int r = 0; r < 10; ++r) {
+            const EstrattoSuRuota& e = righe[std::size_t(r)];
+            SCOPED_TRACE(std::to_string(r) + separatore);
+            EXPECT_EQ(t(r, 0), NomiRuoteEstesi()[std::size_t(e.ruota)]);
+            EXPECT_TRUE(t.at(r, 0).grassetto);
+            EXPECT_EQ(t(r, 1), std::to_string(e.ritardo));
+            EXPECT_EQ(t.at(r, 1).valore, e.ritardo);
+            EXPECT_EQ(t(r, 2), TestoRitardoMedio(e, separatore));
+            EXPECT_NE(t(r, 2).find(separatore), std::string::npos);
+            EXPECT_EQ(t.at(r, 2).decimale, e.ritardoMedio);
+            EXPECT_FALSE(t.at(r, 2).valore);
+            EXPECT_EQ(t.at(r, 3).valore, e.storico);
+            EXPECT_EQ(t(r, 4), std::to_string(e.sortite));
+            EXPECT_EQ(t.at(r, 4).valore, e.sortite);
+        }
+    }
+    // Before the figures: the number heads the grid, the wheels stand in their order.
+    const TabellaCelle g = TabellaEstrattoSuRuote(77);
+    ASSERT_EQ(g.righe, 12);
+    ASSERT_EQ(g.colonne, 5);
+    for (int c = 1; c <= 4; ++c) EXPECT_EQ(g(0, c), "Estratto 77");
+    EXPECT_EQ(g(1, 2), "Rit.Medio");
+    for (int w = 1; w <= 10; ++w) EXPECT_EQ(g(w + 1, 0), NomiRuoteEstesi()[std::size_t(w)]);
+}
+
 TEST(SortiteEstratto, ComeIlRiferimentoSullArchivioReale) {
     const auto& s = IstantaneaReale();
     for (int ruota : {1, 5, 10, RuotaTutte})

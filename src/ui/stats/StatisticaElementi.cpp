@@ -360,11 +360,6 @@ void TelaioStatistica::RuotaDaTitolo() {
 
 QString TelaioStatistica::NomeRuota(int ruota) { return Testo(qn::NomiRuoteEstesi()[ruota]); }
 
-void TelaioStatistica::Numero(FlexGrid* g, int r, int c, int64_t v) {
-    g->setTextMatrix(r, c, QString::number(v));
-    g->setValue(r, c, QVariant::fromValue<qlonglong>(v));
-}
-
 void TelaioStatistica::Svuota(FlexGrid* g, int righe, int colonne, int fisseRighe, int fisseColonne) {
     g->setRedraw(false);
     g->Clear();
@@ -621,27 +616,12 @@ void StatisticaElementi::VisualizzaMedie() {
     SvuotaPannelli();
 
     FlexGrid* g = MSFlexGrid4;
-    Svuota(g, 12, 5, 2, 1);
-    for (int r = 0; r < 12; ++r) g->setMergeRow(r, r < 2);
-    for (int c = 0; c < 5; ++c) g->setMergeCol(c, c == 0);
+    g->setRedraw(false);
+    CaricaTabella(*g, qn::TabellaEstrattoSuRuote(numero));
     int larghezza = 0;
-    for (int c = 0; c < 5; ++c) {
-        g->setColWidth(c, px(1300));
-        g->setColAlignment(c, Qt::AlignCenter);
-        larghezza += g->colWidth(c);
-    }
+    for (int c = 0; c < g->cols(); ++c) larghezza += g->colWidth(c);
     const int altezza = PosizionaGriglia4(larghezza + 2 * g->frameWidth());
-    for (int r = 0; r < 12; ++r) g->setRowHeight(r, std::max(1, altezza / 12 + 1 - px(30)));
-    g->setTextMatrix(0, 0, QStringLiteral(" "));
-    g->setTextMatrix(1, 0, QStringLiteral(" "));
-    Intestazione(g, 0, 1, 4, QStringLiteral("Estratto ") + QString::number(numero), 16, true);
-    const char* intestazioni[] = {"Ritardo", "Rit.Medio", "Rit.Storico", "Sortite"};
-    for (int c = 1; c <= 4; ++c) Intestazione(g, 1, c, c, QString::fromLatin1(intestazioni[c - 1]), 10, true);
-    for (int w = 1; w <= qn::NumeroRuote; ++w) g->setTextMatrix(w + 1, 0, NomeRuota(w));
-    for (int r = 0; r < 12; ++r) {
-        g->setCellFontSize(r, 0, 12);
-        g->setCellFontBold(r, 0, true);
-    }
+    for (int r = 0; r < g->rows(); ++r) g->setRowHeight(r, std::max(1, altezza / 12 + 1 - px(30)));
     g->setRedraw(true);
 
     avvia<qn::RisultatoEstrattoSuRuote>(
@@ -663,22 +643,10 @@ void StatisticaElementi::OrdinaGriglia4(int indice) {
 }
 
 void StatisticaElementi::riempiMedie() {
-    FlexGrid* g = MSFlexGrid4;
     // The decimal separator of the regional settings.
     const QString punto = QLocale::system().decimalPoint();
     const char separatore = punto == QStringLiteral(",") ? ',' : '.';
-    g->setRedraw(false);
-    int r = 2;
-    for (const qn::EstrattoSuRuota& e : medie_->righe) {
-        g->setTextMatrix(r, 0, NomeRuota(e.ruota));
-        Numero(g, r, 4, e.sortite);
-        Numero(g, r, 1, e.ritardo);
-        g->setTextMatrix(r, 2, Testo(qn::TestoRitardoMedio(e, separatore)));
-        g->setValue(r, 2, e.ritardoMedio);
-        Numero(g, r, 3, e.storico);
-        ++r;
-    }
-    g->setRedraw(true);
+    CaricaCelle(*MSFlexGrid4, qn::CelleEstrattoSuRuote(medie_->righe, separatore), 2, 0);
     Frame1[0]->show();
     griglia4Piena_ = true;
 }

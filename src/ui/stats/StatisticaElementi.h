@@ -115,8 +115,6 @@ protected:
     static QString Testo(const std::string& s) { return QString::fromStdString(s); }
     // Full names of the wheel choices, 1..11.
     static QString NomeRuota(int ruota);
-    // A number, kept as its value too.
-    static void Numero(FlexGrid* g, int r, int c, int64_t v);
     // `g` cleared to `righe` x `colonne` with the fixed rows and columns given and cell
     // merging on; redraw stays off.
     static void Svuota(FlexGrid* g, int righe, int colonne, int fisseRighe, int fisseColonne);
