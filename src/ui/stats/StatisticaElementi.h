@@ -135,9 +135,6 @@ protected:
     void Griglia2Pronta();
     // Puts MSFlexGrid4 at the top left of its panel, `larghezza` wide; returns its height.
     int PosizionaGriglia4(int larghezza);
-    // `testo` in row `riga`, columns c1..c2, with its font size and weight.
-    static void Intestazione(FlexGrid* g, int riga, int c1, int c2, const QString& testo, double punti,
-                             bool grassetto);
 
     // The archive and the search range as they are now.
     std::shared_ptr<const qn::Istantanea> archivio() const;
