@@ -98,6 +98,69 @@ TEST(Ripetizioni, VarcoApertoEvidenziato) {
     EXPECT_FALSE((RipetizioniRuota{2, 2, 1}.evidenziato()));
 }
 
+// The window's grid: each wheel's row carries that wheel's figures in the order the sort
+// left the wheels, the open gap's "Storico =" in cyan, and row 1 the sort's markers.
+TEST(Ripetizioni, TabellaDellaFinestra) {
+    qn::Avanzamento av;
+    std::vector<RecordEstrazione> v;
+    for (int i = 1; i <= 5; ++i) {
+        auto r = EstrazioneVuota(i);
+        const int b = i * 10;
+        ImpostaRuota(r, 2, i <= 2 ? std::array<int, 5>{1, 2, 3, 4, 5} : std::array<int, 5>{b, b + 1, b + 2, b + 3, b + 4});
+        ImpostaRuota(r, 7, {1, 2, 3, 4, 5});
+        v.push_back(r);
+    }
+    const auto ris = CalcolaRipetizioni(IstantaneaDa(v), 1, 5, TipoRipetizione::Estratto, av);
+    std::array<int, NumeroRuote> ruote{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    OrdinaRipetizioni(ruote, ris, ColonnaRipetizioni::Sortite, false);
+    ASSERT_EQ(ruote[0], 7);  // PA repeats in every draw
+    ASSERT_EQ(ruote[1], 2);
+
+    constexpr ColoreRGB Marrone{128, 0, 0};
+    const TabellaCelle t = TabellaRipetizioni(ris, ruote, Marrone, {3, false});
+    ASSERT_EQ(t.righe, 12);
+    ASSERT_EQ(t.colonne, 4);
+    for (int k = 0; k < NumeroRuote; ++k) {
+        const int riga = k + 2, ruota = ruote[std::size_t(k)];
+        const RipetizioniRuota& x = ris.ruote[std::size_t(ruota - 1)];
+        SCOPED_TRACE("riga " + std::to_string(riga));
+        EXPECT_EQ(t(riga, 0), NomiRuoteEstesi()[std::size_t(ruota)]);
+        EXPECT_EQ(t.at(riga, 0).punti, 14);
+        const int32_t cifre[] = {x.ritardo, x.storico, x.sortite};
+        for (int c = 1; c <= 3; ++c) {
+            EXPECT_EQ(t(riga, c), std::to_string(cifre[c - 1]));
+            EXPECT_EQ(t.at(riga, c).valore, cifre[c - 1]);
+            EXPECT_EQ(t.at(riga, c).colore, Marrone);
+            const ColoreRGB fondo = c == 2 && ruota == 2 ? ColoreRGB{0, 255, 255} : ColoreRGB{224, 224, 224};
+            EXPECT_EQ(t.at(riga, c).sfondo, fondo);
+        }
+    }
+    EXPECT_EQ(t(2, 3), "4");  // PA first, by its outings
+
+    // Row 1 as the sort marks it; the grid before any figure has no marker at all.
+    struct Caso {
+        OrdineColonne ordine;
+        std::array<const char*, 4> titoli;
+    };
+    const Caso casi[] = {
+        {{-1, false}, {" ", "Ritardo =", "Storico =", "Sortite ="}},
+        {{3, false}, {"=", "Ritardo =", "Storico =", "Sortite \u00bb"}},
+        {{1, true}, {"=", "Ritardo \u00ab", "Storico =", "Sortite ="}},
+        {{0, true}, {"\u00ab", "Ritardo =", "Storico =", "Sortite ="}},
+    };
+    for (const Caso& c : casi) {
+        const TabellaCelle s = TabellaRipetizioni(ris, ruote, Marrone, c.ordine);
+        for (int col = 0; col < 4; ++col) EXPECT_EQ(s(1, col), c.titoli[std::size_t(col)]) << c.ordine.colonna;
+    }
+    const TabellaCelle vuota = TabellaRipetizioni();
+    for (int col = 0; col < 4; ++col) EXPECT_EQ(vuota(1, col), casi[0].titoli[std::size_t(col)]);
+    for (int w = 1; w <= NumeroRuote; ++w) {
+        EXPECT_EQ(vuota(w + 1, 0), NomiRuoteEstesi()[std::size_t(w)]);
+        EXPECT_EQ(vuota(w + 1, 1), "");
+        EXPECT_EQ(vuota.at(w + 1, 2).sfondo, (ColoreRGB{224, 224, 224}));
+    }
+}
+
 // A stopped run hands back nothing to show, so no old figure can end up beside the
 // wrong wheel.
 TEST(Ripetizioni, FermataNonRestituisceDati) {

@@ -157,6 +157,35 @@ TEST(Sincroni, TabellaDellaFinestra) {
     }
 }
 
+// The grid the figures go into: each wheel's two rows carry its name, level k's four
+// columns its heading, and the fill of the heading grid is the one the figures bring, so
+// loading them leaves no cell of another shade.
+TEST(Sincroni, GrigliaDelleCifre) {
+    qn::Avanzamento av;
+    const auto& s = qntest::rif::ArchivioReale();
+    const TabellaCelle g = IntestazioneSincroni();
+    const TabellaCelle t = TabellaSincroni(CalcolaSincroni(s, s.ultimo - 200, s.ultimo, av));
+    ASSERT_EQ(g.righe, 3 + t.righe);
+    ASSERT_EQ(g.colonne, 1 + t.colonne);
+    EXPECT_EQ(g.righeFisse, 3);
+    EXPECT_EQ(g.colonneFisse, 1);
+    for (int c = 1; c < g.colonne; ++c) {
+        const int livello = (c - 1) / 4 + 1;
+        EXPECT_EQ(g(1, c), "Livello " + std::to_string(livello));
+        for (int r = 3; r < g.righe; ++r) ASSERT_EQ(g.at(r, c).sfondo, t.at(r - 3, c - 1).sfondo) << r << "," << c;
+    }
+    const std::array<const char*, 4> campi{"Rit.", "Sto.", "Qt.", "Qt/S"};
+    for (int c = 1; c <= 4; ++c) EXPECT_EQ(g(2, c), campi[std::size_t(c - 1)]);
+    EXPECT_EQ(g(2, 17), "Rit.");
+    for (int w = 1; w <= NumeroRuote; ++w) {
+        EXPECT_EQ(g(2 * w + 1, 0), NomiRuoteEstesi()[std::size_t(w)]);
+        EXPECT_EQ(g(2 * w + 2, 0), NomiRuoteEstesi()[std::size_t(w)]);
+        // The numbers row joins across the level's four equal cells; the figures row does not.
+        EXPECT_TRUE(g.unisciRighe[std::size_t(2 * w + 2)]);
+        EXPECT_FALSE(g.unisciRighe[std::size_t(2 * w + 1)]);
+    }
+}
+
 TEST(Sincroni, FermataSegnaIlRisultatoIncompleto) {
     const auto& s = qntest::rif::ArchivioReale();
     qn::Avanzamento stop;

@@ -306,6 +306,42 @@ TEST(EstrattoSuRuote, OrdinamentiSuiValori) {
     EXPECT_EQ(prova[2].ruota, 1);  // equal means keep wheel order
 }
 
+// The grid of one number on each wheel: every row, however sorted, is its wheel's, with
+// the mean delay as shown under the separator and kept whole as the cell's value.
+TEST(EstrattoSuRuote, CelleDellaGriglia) {
+    qn::Avanzamento av;
+    const auto& s = IstantaneaReale();
+    auto righe = CalcolaEstrattoSuRuote(s, 5000, s.ultimo, 77, av).righe;
+    OrdinaEstrattoSuRuote(righe, OrdineEstrattoSuRuote::RitardoMedio);
+    for (char separatore : {',', '.'}) {
+        const TabellaCelle t = CelleEstrattoSuRuote(righe, separatore);
+        ASSERT_EQ(t.righe, 10);
+        ASSERT_EQ(t.colonne, 5);
+        for (int r = 0; r < 10; ++r) {
+            const EstrattoSuRuota& e = righe[std::size_t(r)];
+            SCOPED_TRACE(std::to_string(r) + separatore);
+            EXPECT_EQ(t(r, 0), NomiRuoteEstesi()[std::size_t(e.ruota)]);
+            EXPECT_TRUE(t.at(r, 0).grassetto);
+            EXPECT_EQ(t(r, 1), std::to_string(e.ritardo));
+            EXPECT_EQ(t.at(r, 1).valore, e.ritardo);
+            EXPECT_EQ(t(r, 2), TestoRitardoMedio(e, separatore));
+            EXPECT_NE(t(r, 2).find(separatore), std::string::npos);
+            EXPECT_EQ(t.at(r, 2).decimale, e.ritardoMedio);
+            EXPECT_FALSE(t.at(r, 2).valore);
+            EXPECT_EQ(t.at(r, 3).valore, e.storico);
+            EXPECT_EQ(t(r, 4), std::to_string(e.sortite));
+            EXPECT_EQ(t.at(r, 4).valore, e.sortite);
+        }
+    }
+    // Before the figures: the number heads the grid, the wheels stand in their order.
+    const TabellaCelle g = TabellaEstrattoSuRuote(77);
+    ASSERT_EQ(g.righe, 12);
+    ASSERT_EQ(g.colonne, 5);
+    for (int c = 1; c <= 4; ++c) EXPECT_EQ(g(0, c), "Estratto 77");
+    EXPECT_EQ(g(1, 2), "Rit.Medio");
+    for (int w = 1; w <= 10; ++w) EXPECT_EQ(g(w + 1, 0), NomiRuoteEstesi()[std::size_t(w)]);
+}
+
 TEST(SortiteEstratto, ComeIlRiferimentoSullArchivioReale) {
     const auto& s = IstantaneaReale();
     for (int ruota : {1, 5, 10, RuotaTutte})
@@ -402,6 +438,38 @@ TEST(StatisticaEstratti, CelleDellaGriglia) {
     }
 }
 
+// The headings over a list: the wheel and the subtitle across the figure columns, the
+// corner only when given and then in its colour, one heading per column; the list's rows
+// fit below them.
+TEST(StatisticaEstratti, IntestazioneDellElenco) {
+    const std::array<std::string, 6> titoli{"Pos", "Ritardo", "Ambo", "Sortite", "Ultima Sortita", "Est."};
+    const std::array<int, 6> larghezze{500, 800, 800, 800, 1800, 800};
+    struct Caso {
+        std::string angolo;
+        std::optional<ColoreRGB> colore;
+    };
+    for (const Caso& caso : {Caso{"", std::nullopt}, Caso{"17", ColoreRGB{128, 0, 0}}}) {
+        SCOPED_TRACE(caso.angolo);
+        const TabellaCelle t = IntestazioneStatistica(90, larghezze, "Roma", "Sotto", titoli, caso.angolo, caso.colore);
+        ASSERT_EQ(t.righe, 93);
+        ASSERT_EQ(t.colonne, 6);
+        EXPECT_EQ(t.larghezze, std::vector<int>(larghezze.begin(), larghezze.end()));
+        for (int c = 1; c < 6; ++c) {
+            EXPECT_EQ(t(0, c), "Roma");
+            EXPECT_TRUE(t.at(0, c).grassetto);
+            EXPECT_EQ(t(1, c), "Sotto");
+            EXPECT_FALSE(t.at(1, c).grassetto);
+        }
+        for (int r : {0, 1}) {
+            EXPECT_EQ(t(r, 0), caso.angolo);
+            EXPECT_EQ(t.at(r, 0).colore, caso.colore);
+            EXPECT_EQ(t.at(r, 0).grassetto, !caso.angolo.empty());
+        }
+        for (int c = 0; c < 6; ++c) EXPECT_EQ(t(2, c), titoli[std::size_t(c)]);
+        EXPECT_EQ(t(3, 1), "");
+    }
+}
+
 // The details grid: an outing list and its presence report, each line in its row after
 // its place in the list; a number never out leaves one row saying so.
 TEST(StatisticaEstratti, CelleDeiDettagli) {
@@ -429,6 +497,11 @@ TEST(StatisticaEstratti, CelleDeiDettagli) {
             EXPECT_EQ(e.at(int(i), 0).valore, int64_t(i + 1));
             EXPECT_EQ(e(int(i), 1), elenco.righe[i]);
         }
+        // The list goes below the details grid's one heading row, column for column.
+        const TabellaCelle h = IntestazioneDettagli(elenco.titolo);
+        EXPECT_EQ(h.colonne, e.colonne);
+        EXPECT_EQ(h.righeFisse, 1);
+        EXPECT_EQ(h(0, 1), elenco.titolo);
 
         const ReportPresenze report = PresenzeEstratto(elenco, c.numero);
         const TabellaCelle p = CellePresenze(report);

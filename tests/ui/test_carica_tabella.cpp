@@ -35,6 +35,8 @@ qn::TabellaCelle Esempio() {
     t.at(1, 2).valore = 17;
     t.at(1, 2).sfondo = qn::ColoreRGB{224, 224, 224};
     t.at(1, 2).colore = qn::ColoreRGB{0, 0, 255};
+    t.at(2, 2).testo = "3,25";
+    t.at(2, 2).decimale = 3.25;
     t.at(2, 3).testo = "-";
     t.at(2, 3).allineamento = qn::AllineamentoCella{qn::AllineamentoColonna::Sinistra, qn::AllineamentoCella::Verticale::Basso};
     return t;
@@ -103,6 +105,8 @@ TEST(CaricaTabella, LaGrigliaDiventaLaTabella) {
         EXPECT_EQ(g.cellFontSize(c.r, c.c), c.punti > 0 ? c.punti : g.font().pointSizeF());
     }
     EXPECT_EQ(g.value(1, 2).toLongLong(), 17);
+    EXPECT_EQ(g.value(2, 2).typeId(), QMetaType::Double);
+    EXPECT_EQ(g.value(2, 2).toDouble(), 3.25);
     EXPECT_FALSE(g.value(2, 3).isValid());
     EXPECT_EQ(g.cellAlignment(2, 3), Qt::AlignLeft | Qt::AlignBottom);
     EXPECT_EQ(g.cellAlignment(1, 1), Qt::Alignment());
@@ -127,6 +131,8 @@ TEST(CaricaTabella, CelleInUnaGrigliaCheTieneLaSuaForma) {
     qn::TabellaCelle t(2, 2);
     t.at(0, 0).testo = "5";
     t.at(0, 0).valore = 5;
+    t.at(1, 0).testo = "0.5";
+    t.at(1, 0).decimale = 0.5;
     t.at(1, 1).testo = "a";
     t.at(1, 1).grassetto = true;
     t.at(1, 1).sfondo = qn::ColoreRGB{0, 255, 255};
@@ -137,6 +143,8 @@ TEST(CaricaTabella, CelleInUnaGrigliaCheTieneLaSuaForma) {
     EXPECT_EQ(g.cols(), 5);
     EXPECT_EQ(g.TextMatrix(2, 3), QStringLiteral("5"));
     EXPECT_EQ(g.value(2, 3).toLongLong(), 5);
+    EXPECT_EQ(g.value(3, 3).typeId(), QMetaType::Double);
+    EXPECT_EQ(g.value(3, 3).toDouble(), 0.5);
     EXPECT_FALSE(g.cellBackColor(2, 3).isValid());
     EXPECT_FALSE(g.cellForeColor(2, 3).isValid());
     EXPECT_FALSE(g.cellFontBold(2, 3));

@@ -1,7 +1,7 @@
 #pragma once
 // A result table as an engine hands it to a window: rows x columns of cells, each a text
 // with its marks (bold, font size, text and fill colour, a number kept beside the text,
-// a place of its own in the cell),
+// whole or with a fraction, a place of its own in the cell),
 // and what the engine decides of the grid that shows it: the fixed heading rows and
 // columns, column widths and row heights in twips, column alignment, and which rows and
 // columns join neighbouring cells of equal text. The window loads the whole table into
@@ -57,6 +57,7 @@ struct CellaTabella {
     double punti = 0;                  // font size; 0 = the grid's
     std::optional<int64_t> valore;     // the number behind the text, kept by the grid
     std::optional<AllineamentoCella> allineamento = std::nullopt;  // a place of its own; unset = its column's
+    std::optional<double> decimale = std::nullopt;  // a number with a fraction behind the text, kept in place of valore
     friend bool operator==(const CellaTabella&, const CellaTabella&) = default;
 };
 

@@ -6,6 +6,8 @@ namespace qn {
 
 namespace {
 
+constexpr const char* Titoli[] = {"Ritardo", "Storico", "Sortite"};
+
 // Two or more numbers in the set.
 bool AlmenoDue(Maschera90 m) {
     return (m.basso & (m.basso - 1)) != 0 || (m.alto & (m.alto - 1)) != 0 || (m.basso != 0 && m.alto != 0);
@@ -65,6 +67,54 @@ void OrdinaRipetizioni(std::array<int, NumeroRuote>& ruote, const RisultatoRipet
     };
     std::stable_sort(ruote.begin(), ruote.end(),
                      [&](int a, int b) { return crescente ? chiave(a) < chiave(b) : chiave(a) > chiave(b); });
+}
+
+TabellaCelle TabellaRipetizioni() {
+    TabellaCelle t(2 + NumeroRuote, 4);
+    t.righeFisse = 2;
+    t.colonneFisse = 1;
+    t.larghezze.assign(4, 2100);
+    t.altezze.assign(std::size_t(t.righe), 400);
+    t.allineamenti.assign(4, AllineamentoColonna::Centro);
+    t.unisci = true;
+    t.unisciRighe = {true};
+    t.unisciColonne = {true};
+    t(0, 0) = t(1, 0) = " ";
+    for (int c = 1; c < 4; ++c) {
+        t(0, c) = "Ripetizioni per Ritardo / Ritardo Storico / Sortite";
+        t.at(0, c).punti = 10;
+        t(1, c) = std::string(Titoli[c - 1]) + " =";
+    }
+    for (int w = 1; w <= NumeroRuote; ++w) {
+        t(w + 1, 0) = NomiRuoteEstesi()[std::size_t(w)];
+        t.at(w + 1, 0).punti = 14;
+        for (int c = 1; c < 4; ++c) t.at(w + 1, c).sfondo = ColoriCelle::GrigioChiaro;
+    }
+    return t;
+}
+
+TabellaCelle TabellaRipetizioni(const RisultatoRipetizioni& r, const std::array<int, NumeroRuote>& ruote,
+                                ColoreRGB colore, const OrdineColonne& ordine) {
+    TabellaCelle t = TabellaRipetizioni();
+    if (ordine.colonna >= 0) {
+        t(1, 0) = SegnoColonna(ordine, 0);
+        for (int c = 1; c < 4; ++c) t(1, c) = std::string(Titoli[c - 1]) + " " + std::string(SegnoColonna(ordine, c));
+    }
+    for (int k = 0; k < NumeroRuote; ++k) {
+        const int riga = k + 2;
+        const int ruota = ruote[std::size_t(k)];
+        const RipetizioniRuota& v = r.ruote[std::size_t(ruota - 1)];
+        t(riga, 0) = NomiRuoteEstesi()[std::size_t(ruota)];
+        const int32_t cifre[] = {v.ritardo, v.storico, v.sortite};
+        for (int c = 1; c < 4; ++c) {
+            CellaTabella& x = t.at(riga, c);
+            x.testo = std::to_string(cifre[c - 1]);
+            x.valore = cifre[c - 1];
+            x.colore = colore;
+        }
+        if (v.evidenziato()) t.at(riga, 2).sfondo = ColoriCelle::Ciano;
+    }
+    return t;
 }
 
 }  // namespace qn

@@ -17,6 +17,8 @@
 
 #include "archive/Istantanea.h"
 #include "common/Avanzamento.h"
+#include "common/OrdineColonne.h"
+#include "common/TabellaCelle.h"
 
 namespace qn {
 
@@ -41,6 +43,20 @@ enum class ColonnaRipetizioni { Ruota, Ritardo, Storico, Sortite };  // in the o
 // decreasing; equal values keep the order they had. The wheel names all count alike.
 void OrdinaRipetizioni(std::array<int, NumeroRuote>& ruote, const RisultatoRipetizioni& r, ColonnaRipetizioni colonna,
                        bool crescente);
+
+// The grid of the window before any figure: 12 rows (two heading rows, then one per
+// wheel BA..VE) by 4 columns (the wheel, "Ritardo =", "Storico =", "Sortite ="), the
+// first two rows and the wheel column fixed, 2100 x 400 twips cells, centred. Row 0
+// carries "Ripetizioni per Ritardo / Ritardo Storico / Sortite" (10 points) over the
+// three figure columns, joined; the wheel names are 14 points, the figure cells light
+// grey (224, 224, 224).
+TabellaCelle TabellaRipetizioni();
+// The same grid with the figures: the wheels in the order of `ruote`, each figure in
+// `colore` keeping its number as the cell's value, "Storico =" cyan (0, 255, 255) when
+// evidenziato(). Sorted by a column (`ordine`), row 1 gives every heading the column's
+// marker in place of "=" (the wheel column the marker alone).
+TabellaCelle TabellaRipetizioni(const RisultatoRipetizioni& r, const std::array<int, NumeroRuote>& ruote,
+                                ColoreRGB colore, const OrdineColonne& ordine);
 
 // One step of `av` per draw of the range.
 RisultatoRipetizioni CalcolaRipetizioni(const Istantanea& s, int32_t inizio, int32_t fine, TipoRipetizione tipo,

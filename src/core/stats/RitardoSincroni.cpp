@@ -139,4 +139,42 @@ TabellaCelle TabellaSincroni(const RisultatoSincroni& r) {
     return t;
 }
 
+TabellaCelle IntestazioneSincroni() {
+    constexpr int righe = 3 + 2 * NumeroRuote, colonne = 1 + 4 * LivelliSincroni;
+    TabellaCelle t(righe, colonne);
+    t.righeFisse = 3;
+    t.colonneFisse = 1;
+    t.larghezze.assign(colonne, 500);
+    t.larghezze[0] = 1300;
+    t.altezze.assign(righe, 250);
+    for (int r = 0; r < 3; ++r) t.altezze[std::size_t(r)] = 400;
+    t.allineamenti.assign(colonne, AllineamentoColonna::Centro);
+    t.unisci = true;
+    t.unisciRighe.assign(righe, false);
+    t.unisciRighe[0] = t.unisciRighe[1] = true;
+    t.unisciColonne = {true};
+    static const char* const Campi[] = {"Rit.", "Sto.", "Qt.", "Qt/S"};
+    for (int c = 1; c < colonne; ++c) {
+        const int livello = (c - 1) / 4 + 1;
+        CellaTabella& titolo = t.at(0, c);
+        titolo.testo = "Sincroni per Ritardo/Ritardo Storico/Quantit\u00e0/Storico Quantit\u00e0";
+        titolo.grassetto = true;
+        titolo.punti = 12;
+        t(1, c) = "Livello " + std::to_string(livello);
+        t(2, c) = Campi[(c - 1) % 4];
+        t.at(2, c).punti = 8;
+        if (livello % 2 == 0)
+            for (int r = 3; r < righe; ++r) t.at(r, c).sfondo = ColoriCelle::GrigioChiaro;
+    }
+    for (int r = 0; r < 3; ++r) t(r, 0) = " ";
+    for (int w = 1; w <= NumeroRuote; ++w) {
+        for (int r : {2 * w + 1, 2 * w + 2}) {
+            t(r, 0) = NomiRuoteEstesi()[std::size_t(w)];
+            t.at(r, 0).punti = 12;
+        }
+        t.unisciRighe[std::size_t(2 * w + 2)] = true;
+    }
+    return t;
+}
+
 }  // namespace qn

@@ -46,6 +46,17 @@ struct RisultatoSincroni {
 // currently at that level; one step of `av` per draw of the range.
 RisultatoSincroni CalcolaSincroni(const Istantanea& s, int32_t inizio, int32_t fine, Avanzamento& av);
 
+// The grid of the window before any figure: 23 rows (three heading rows, then two per
+// wheel BA..VE) by 21 columns (the wheel, then four per level), three rows and one column
+// fixed, centred; the wheel column 1300 twips wide, the others 500; heading rows 400
+// twips high, the others 250. Row 0 carries "Sincroni per Ritardo/Ritardo Storico/
+// Quantità/Storico Quantità" bold at 12 points over every level, row 1 "Livello k" over
+// the level's four columns (both rows join equal neighbours), row 2 the field names at
+// 8 points. Each wheel's name (12 points) stands on both its rows, which join down the
+// wheel column, and its second row joins across too; even levels are light grey below
+// the headings, as in TabellaSincroni.
+TabellaCelle IntestazioneSincroni();
+
 // The figures as the window shows them below its three heading rows and beside its
 // wheel column: 20 rows (for each wheel BA..VE a row of figures, then a row of standing
 // numbers) by 20 columns (four per level: "Rit.", "Sto.", "Qt.", "Qt/S"). Even levels

@@ -90,6 +90,20 @@ void Posto(CellaTabella& x, int64_t v) {
 
 }  // namespace
 
+TabellaCelle IntestazioneDettagli(const std::string& titolo) {
+    TabellaCelle t(2, 2);
+    t.righeFisse = 1;
+    t.colonneFisse = 1;
+    t.larghezze = {400, 3200};
+    t.altezze = {500};
+    t.allineamenti.assign(2, AllineamentoColonna::Centro);
+    CellaTabella& x = t.at(0, 1);
+    x.testo = titolo;
+    x.punti = 11;
+    x.grassetto = true;
+    return t;
+}
+
 TabellaCelle CelleElencoUscite(const ElencoUscite& elenco) {
     const int k = static_cast<int>(elenco.righe.size());
     TabellaCelle t(std::max(k, 1), 2);
@@ -98,6 +112,37 @@ TabellaCelle CelleElencoUscite(const ElencoUscite& elenco) {
         t(i, 1) = elenco.righe[static_cast<std::size_t>(i)];
     }
     if (k == 0) t(0, 1) = TestoMaiSortiti;
+    return t;
+}
+
+TabellaCelle IntestazioneStatistica(int righe, const std::array<int, 6>& larghezze, const std::string& ruota,
+                                    const std::string& sottotitolo, const std::array<std::string, 6>& intestazioni,
+                                    const std::string& angolo, std::optional<ColoreRGB> coloreAngolo) {
+    TabellaCelle t(3 + righe, 6);
+    t.righeFisse = 3;
+    t.colonneFisse = 1;
+    t.larghezze.assign(larghezze.begin(), larghezze.end());
+    t.altezze = {500};
+    t.allineamenti.assign(6, AllineamentoColonna::Centro);
+    t.unisci = true;
+    t.unisciRighe = {true, true};
+    t.unisciColonne = {true};
+    const auto scrivi = [&t](int r, int c, const std::string& testo, double punti, bool grassetto) {
+        CellaTabella& x = t.at(r, c);
+        x.testo = testo;
+        x.punti = punti;
+        x.grassetto = grassetto;
+    };
+    for (int c = 1; c < 6; ++c) {
+        scrivi(0, c, ruota, 14, true);
+        scrivi(1, c, sottotitolo, 8, false);
+    }
+    if (!angolo.empty())
+        for (int r : {0, 1}) {
+            scrivi(r, 0, angolo, 14, true);
+            t.at(r, 0).colore = coloreAngolo;
+        }
+    for (int c = 0; c < 6; ++c) scrivi(2, c, intestazioni[static_cast<std::size_t>(c)], 8, false);
     return t;
 }
 

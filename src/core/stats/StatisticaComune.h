@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,10 +62,25 @@ struct ElencoUscite {
     std::vector<std::string> righe;     // RigaUscita of each outing
 };
 
+// The details grid before its list: two rows by two columns, the first of each fixed,
+// 400 and 3200 twips wide, centred, the heading row 500 twips high with `titolo` in its
+// second column (11 points, bold).
+TabellaCelle IntestazioneDettagli(const std::string& titolo);
+
 // The outing list as the details grid shows it below its heading row, two columns: the
 // outing's place in the list (1, 2, ..., kept as a number) and its line; no outing
 // leaves one row reading TestoMaiSortiti.
 TabellaCelle CelleElencoUscite(const ElencoUscite& elenco);
+
+// The main grid of the statistics windows before its list: three heading rows over
+// `righe` rows, six columns `larghezze` twips wide, centred, the first column fixed and
+// joining equal neighbours, as do the first two rows, the first of which is 500 twips
+// high. Row 0 carries `ruota` (14 points, bold) and row 1 `sottotitolo` (8 points) over
+// columns 1 to 5; `angolo`, when not empty, stands in column 0 of both (14 points, bold,
+// in `coloreAngolo`); row 2 carries `intestazioni` (8 points).
+TabellaCelle IntestazioneStatistica(int righe, const std::array<int, 6>& larghezze, const std::string& ruota,
+                                    const std::string& sottotitolo, const std::array<std::string, 6>& intestazioni,
+                                    const std::string& angolo, std::optional<ColoreRGB> coloreAngolo);
 
 // Presence report over a list of outings: how many outings each other number shared.
 struct Presenza {

@@ -1,6 +1,7 @@
 #include "stats/StatisticaElementi.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qn {
 
@@ -207,6 +208,51 @@ TabellaCelle CelleEstratti(const std::vector<StatisticaEstratto>& righe) {
         numero(4, e.storico, true);
         t(r, 5) = TestoUltimaSortita(e);
         t.at(r, 5).punti = 9;
+    }
+    return t;
+}
+
+TabellaCelle TabellaEstrattoSuRuote(int numero) {
+    TabellaCelle t(2 + NumeroRuote, 5);
+    t.righeFisse = 2;
+    t.colonneFisse = 1;
+    t.larghezze.assign(5, 1300);
+    t.allineamenti.assign(5, AllineamentoColonna::Centro);
+    t.unisci = true;
+    t.unisciRighe = {true, true};
+    t.unisciColonne = {true};
+    const auto scrivi = [&t](int r, int c, std::string testo, double punti) {
+        CellaTabella& x = t.at(r, c);
+        x.testo = std::move(testo);
+        x.grassetto = true;
+        x.punti = punti;
+    };
+    static const char* const Titoli[] = {"Ritardo", "Rit.Medio", "Rit.Storico", "Sortite"};
+    for (int c = 1; c <= 4; ++c) {
+        scrivi(0, c, "Estratto " + std::to_string(numero), 16);
+        scrivi(1, c, Titoli[c - 1], 10);
+    }
+    for (int r = 0; r < t.righe; ++r) scrivi(r, 0, r < 2 ? " " : NomiRuoteEstesi()[std::size_t(r - 1)], 12);
+    return t;
+}
+
+TabellaCelle CelleEstrattoSuRuote(const std::array<EstrattoSuRuota, NumeroRuote>& righe, char separatore) {
+    TabellaCelle t(NumeroRuote, 5);
+    for (int r = 0; r < NumeroRuote; ++r) {
+        const EstrattoSuRuota& e = righe[std::size_t(r)];
+        CellaTabella& ruota = t.at(r, 0);
+        ruota.testo = NomiRuoteEstesi()[std::size_t(e.ruota)];
+        ruota.grassetto = true;
+        ruota.punti = 12;
+        const auto numero = [&](int c, int64_t v) {
+            t(r, c) = std::to_string(v);
+            t.at(r, c).valore = v;
+        };
+        numero(1, e.ritardo);
+        t(r, 2) = TestoRitardoMedio(e, separatore);
+        t.at(r, 2).decimale = e.ritardoMedio;
+        numero(3, e.storico);
+        numero(4, e.sortite);
     }
     return t;
 }

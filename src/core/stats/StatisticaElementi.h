@@ -106,6 +106,19 @@ enum class OrdineEstrattoSuRuote {
 // Largest value first, on the values themselves; ties keep wheel order.
 void OrdinaEstrattoSuRuote(std::array<EstrattoSuRuota, NumeroRuote>& righe, OrdineEstrattoSuRuote ordine);
 
+// The grid of one number on each wheel before its figures: 12 rows (two heading rows,
+// then one per wheel BA..VE) by 5 columns, the first two rows and the wheel column fixed,
+// 1300 twips wide, centred; row 0 carries "Estratto " and the number over the four figure
+// columns (16 points, bold), row 1 "Ritardo", "Rit.Medio", "Rit.Storico", "Sortite" (10
+// points, bold); both heading rows and the wheel column join equal neighbours. The wheel
+// column is bold at 12 points.
+TabellaCelle TabellaEstrattoSuRuote(int numero);
+// The rows as that grid shows them below its headings, in the order of `righe`: the
+// wheel (bold, 12 points), delay, mean delay (TestoRitardoMedio with `separatore`),
+// historic delay, outings; each figure keeps its number as the cell's value, the mean
+// delay its fraction.
+TabellaCelle CelleEstrattoSuRuote(const std::array<EstrattoSuRuota, NumeroRuote>& righe, char separatore);
+
 // ---- Outings of one number and its presence report -------------------------------
 
 // Every outing of `numero` in the range on `ruota` (or on every wheel with RuotaTutte),

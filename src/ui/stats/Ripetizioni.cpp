@@ -7,22 +7,13 @@
 #include <QRadioButton>
 
 #include "ui/stats/ComuneRuote.h"
+#include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/services/Guida.h"
 
 namespace qnui {
 
 namespace {
-
-constexpr int Righe = 12;
-constexpr int Colonne = 4;
-
-const char* const Titoli[] = {"Ritardo =", "Storico =", "Sortite ="};
-
-// The row-1 heading of a column without its sort marker.
-QString SenzaSegno(int colonna) {
-    return colonna == 0 ? QString() : QString::fromLatin1(Titoli[colonna - 1]).chopped(1);
-}
 
 void Grassetto(QRadioButton* b, bool si) {
     QFont f = b->font();
@@ -76,21 +67,9 @@ void Ripetizioni::primaApertura() {
 void Ripetizioni::ImpostaForm() {
     FlexGrid* g = MSFlexGrid1;
     g->setRedraw(false);
-    g->setRows(Righe);
-    g->setCols(Colonne);
-    g->setFixedRows(2);
-    g->setFixedCols(1);
-    for (int c = 0; c < Colonne; ++c) {
-        g->setColWidth(c, px(2100));
-        g->setColAlignment(c, Qt::AlignCenter);
-    }
-    for (int r = 0; r < Righe; ++r) g->setRowHeight(r, px(400));
+    CaricaTabella(*g, qn::TabellaRipetizioni());
     const int bordo = 2 * g->frameWidth();
-    g->setGeometry(px(100), px(100), px(2100) * Colonne + bordo, px(400) * Righe + bordo);
-    g->setMergeCells(true);
-    for (int r = 0; r < Righe; ++r) g->setMergeRow(r, r == 0);
-
-    Disegnagrid();
+    g->setGeometry(px(100), px(100), px(2100) * g->cols() + bordo, px(400) * g->rows() + bordo);
 
     Option1[0]->adjustSize();
     Option1[1]->adjustSize();
@@ -112,25 +91,6 @@ void Ripetizioni::ImpostaForm() {
         Option1_Click(0);
     else
         Option1[0]->setChecked(true);
-}
-
-void Ripetizioni::Disegnagrid() {
-    FlexGrid* g = MSFlexGrid1;
-    g->setRedraw(false);
-    for (int c = 1; c < Colonne; ++c) {
-        g->setTextMatrix(0, c, QStringLiteral("Ripetizioni per Ritardo / Ritardo Storico / Sortite"));
-        g->setCellFontSize(0, c, 10);
-        g->setTextMatrix(1, c, QString::fromLatin1(Titoli[c - 1]));
-        for (int r = 2; r < Righe; ++r) {
-            g->setCellFontSize(r, 0, 14);
-            g->setCellBackColor(r, c, GrigioChiaro);
-        }
-    }
-    g->setMergeCol(0, true);
-    g->setTextMatrix(0, 0, QStringLiteral(" "));
-    g->setTextMatrix(1, 0, QStringLiteral(" "));
-    for (int r = 2; r < Righe; ++r) g->setTextMatrix(r, 0, QString::fromStdString(qn::NomiRuoteEstesi()[r - 1]));
-    g->setRedraw(true);
 }
 
 bool Ripetizioni::Command1_Click() {
@@ -160,21 +120,8 @@ void Ripetizioni::riempi(const qn::RisultatoRipetizioni& ris, const QColor& colo
 }
 
 void Ripetizioni::mostra() {
-    Disegnagrid();
-    FlexGrid* g = MSFlexGrid1;
-    g->setRedraw(false);
-    for (int r = 2; r < Righe; ++r) {
-        const int ruota = ruote_[static_cast<std::size_t>(r - 2)];
-        const qn::RipetizioniRuota& v = ris_->ruote[static_cast<std::size_t>(ruota - 1)];
-        g->setTextMatrix(r, 0, QString::fromStdString(qn::NomiRuoteEstesi()[ruota]));
-        ScriviNumero(g, r, 1, v.ritardo);
-        ScriviNumero(g, r, 2, v.storico);
-        ScriviNumero(g, r, 3, v.sortite);
-        if (v.evidenziato()) g->setCellBackColor(r, 2, Ciano);
-        for (int c = 1; c < Colonne; ++c) g->setCellForeColor(r, c, colore_);
-    }
-    if (ordine_.colonna >= 0) ScriviSegni(g, ordine_, SenzaSegno);
-    g->setRedraw(true);
+    const qn::ColoreRGB colore{uint8_t(colore_.red()), uint8_t(colore_.green()), uint8_t(colore_.blue())};
+    CaricaCelle(*MSFlexGrid1, qn::TabellaRipetizioni(*ris_, ruote_, colore, ordine_), 0, 0);
 }
 
 void Ripetizioni::Command2_Click() { ApriGuidaFinestra(this); }
@@ -189,7 +136,7 @@ void Ripetizioni::Option1_Click(int indice) {
 }
 
 void Ripetizioni::MSFlexGrid1_Click(int, int colonna) {
-    if (!ris_ || colonna < 0 || colonna >= Colonne) return;
+    if (!ris_ || colonna < 0 || colonna >= MSFlexGrid1->cols()) return;
     ordine_ = qn::ClicSuColonna(ordine_, colonna);
     qn::OrdinaRipetizioni(ruote_, *ris_, static_cast<qn::ColonnaRipetizioni>(colonna), ordine_.crescente);
     mostra();

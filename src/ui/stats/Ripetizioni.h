@@ -30,11 +30,10 @@ class Ripetizioni : public FinestraFiglia {
 public:
     explicit Ripetizioni(Ospite* principale);
 
-    // Grid size and the option buttons over its corner; selects "Ripetizione Estratto",
-    // which runs the first computation.
+    // The grid without figures (headings, wheel names in order Bari..Venezia, grey data
+    // cells, "=" markers) and the option buttons over its corner; selects "Ripetizione
+    // Estratto", which runs the first computation.
     void ImpostaForm();
-    // Headings, wheel names in order Bari..Venezia, grey data cells, "=" markers.
-    void Disegnagrid();
 
     // "Aggiorna": runs the computation of the selected option. False when another
     // computation is running.

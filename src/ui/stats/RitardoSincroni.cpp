@@ -14,9 +14,6 @@ namespace qnui {
 
 namespace {
 
-constexpr int Righe = 23;
-constexpr int Colonne = 21;
-
 QString Descrizione() {
     return QString(30, QLatin1Char(' ')) +
            QStringLiteral("I ritardi sincroni sono costituiti da quegli estratti che sono sortiti allo stesso") +
@@ -56,49 +53,13 @@ void RitardoSincroni::primaApertura() {
 void RitardoSincroni::ImpostaForm() {
     FlexGrid* g = MSFlexGrid1;
     g->setRedraw(false);
-    g->setCols(Colonne);
-    g->setRows(Righe);
-    g->setFixedRows(3);
-    g->setFixedCols(1);
+    CaricaTabella(*g, qn::IntestazioneSincroni());
     int larghezza = 0;
-    for (int c = 0; c < Colonne; ++c) {
-        g->setColWidth(c, px(c == 0 ? 1300 : 500));
-        g->setColAlignment(c, Qt::AlignCenter);
-        larghezza += g->colWidth(c);
-    }
+    for (int c = 0; c < g->cols(); ++c) larghezza += g->colWidth(c);
     int altezza = 0;
-    for (int r = 0; r < Righe; ++r) {
-        g->setRowHeight(r, px(r < 3 ? 400 : 250));
-        altezza += g->rowHeight(r);
-    }
+    for (int r = 0; r < g->rows(); ++r) altezza += g->rowHeight(r);
     const int bordo = 2 * g->frameWidth();
     g->setGeometry(px(100), px(100), larghezza + bordo, altezza + bordo);
-
-    g->setMergeCells(true);
-    for (int r = 0; r < Righe; ++r) g->setMergeRow(r, r <= 1);
-    for (int c = 0; c < Colonne; ++c) g->setMergeCol(c, c == 0);
-
-    static const char* Campi[] = {"Rit.", "Sto.", "Qt.", "Qt/S"};
-    for (int c = 1; c < Colonne; ++c) {
-        const int livello = (c - 1) / 4 + 1;
-        const int campo = (c - 1) % 4;
-        g->setTextMatrix(0, c, QStringLiteral("Sincroni per Ritardo/Ritardo Storico/Quantità/Storico Quantità"));
-        g->setCellFontBold(0, c, true);
-        g->setCellFontSize(0, c, 12);
-        g->setTextMatrix(1, c, QStringLiteral("Livello ") + QString::number(livello));
-        g->setTextMatrix(2, c, QString::fromLatin1(Campi[campo]));
-        g->setCellFontSize(2, c, 8);
-        if (livello % 2 == 0)
-            for (int r = 3; r < Righe; ++r) g->setCellBackColor(r, c, GrigioChiaro);
-    }
-    for (int r = 0; r < 3; ++r) g->setTextMatrix(r, 0, QStringLiteral(" "));
-    for (int w = 1; w <= 10; ++w) {
-        for (int r : {2 * w + 1, 2 * w + 2}) {
-            g->setTextMatrix(r, 0, QString::fromStdString(qn::NomiRuoteEstesi()[w]));
-            g->setCellFontSize(r, 0, 12);
-        }
-        g->setMergeRow(2 * w + 2, true);
-    }
 
     DisponiSottoGriglia(g, Command1, Command2, Command3, Frame1);
     setMinimumSize(2 * g->x() + g->width() + px(80), g->y() + g->height() + Command1->height() + px(800));

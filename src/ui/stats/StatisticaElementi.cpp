@@ -360,11 +360,6 @@ void TelaioStatistica::RuotaDaTitolo() {
 
 QString TelaioStatistica::NomeRuota(int ruota) { return Testo(qn::NomiRuoteEstesi()[ruota]); }
 
-void TelaioStatistica::Numero(FlexGrid* g, int r, int c, int64_t v) {
-    g->setTextMatrix(r, c, QString::number(v));
-    g->setValue(r, c, QVariant::fromValue<qlonglong>(v));
-}
-
 void TelaioStatistica::Svuota(FlexGrid* g, int righe, int colonne, int fisseRighe, int fisseColonne) {
     g->setRedraw(false);
     g->Clear();
@@ -403,23 +398,15 @@ void TelaioStatistica::PreparaGriglia2(int righe, const std::array<int, 6>& larg
     testoEvidenziato_.clear();
 
     FlexGrid* g = MSFlexGrid2;
-    Svuota(g, 3 + righe, 6, 3, 1);
-    for (int r = 0; r < g->rows(); ++r) g->setMergeRow(r, r < 2);
-    for (int c = 0; c < g->cols(); ++c) g->setMergeCol(c, c == 0);
-    g->setRowHeight(0, px(500));
-    for (int c = 0; c < 6; ++c) {
-        larghezze2_[static_cast<std::size_t>(c)] = px(larghezze[static_cast<std::size_t>(c)]);
-        g->setColWidth(c, larghezze2_[static_cast<std::size_t>(c)]);
-        g->setColAlignment(c, Qt::AlignCenter);
-    }
-    Intestazione(g, 0, 1, 5, NomeRuota(RuotaSelezionata), 14, true);
-    Intestazione(g, 1, 1, 5, sottotitolo, 8, false);
-    if (!angolo.isEmpty())
-        for (int r = 0; r < 2; ++r) {
-            Intestazione(g, r, 0, 0, angolo, 14, true);
-            g->setCellForeColor(r, 0, coloreAngolo);
-        }
-    for (int c = 0; c < 6; ++c) Intestazione(g, 2, c, c, intestazioni[static_cast<std::size_t>(c)], 8, false);
+    std::array<std::string, 6> titoli;
+    for (std::size_t c = 0; c < titoli.size(); ++c) titoli[c] = intestazioni[c].toStdString();
+    std::optional<qn::ColoreRGB> colore;
+    if (coloreAngolo.isValid())
+        colore = qn::ColoreRGB{uint8_t(coloreAngolo.red()), uint8_t(coloreAngolo.green()), uint8_t(coloreAngolo.blue())};
+    g->setRedraw(false);
+    CaricaTabella(*g, qn::IntestazioneStatistica(righe, larghezze, NomeRuota(RuotaSelezionata).toStdString(),
+                                                 sottotitolo.toStdString(), titoli, angolo.toStdString(), colore));
+    for (std::size_t c = 0; c < larghezze.size(); ++c) larghezze2_[c] = px(larghezze[c]);
     PosizionaGriglia2();
     g->setRedraw(true);
 }
@@ -463,34 +450,13 @@ void TelaioStatistica::EseguiElenco(const QString& titolo, Motore<qn::ElencoUsci
         true);
 }
 
-void TelaioStatistica::Intestazione(FlexGrid* g, int riga, int c1, int c2, const QString& testo, double punti,
-                                    bool grassetto) {
-    for (int c = c1; c <= c2; ++c) {
-        g->setTextMatrix(riga, c, testo);
-        g->setCellFontSize(riga, c, punti);
-        g->setCellFontBold(riga, c, grassetto);
-    }
-}
-
 void TelaioStatistica::PreparaDettagli(const QString& titolo) {
     FlexGrid* g = MSFlexGrid3;
     Frame3->resize(Frame3->width(), Frame1[1]->height());
     g->setRedraw(false);
     g->hide();
-    g->Clear();
-    g->setCols(2);
-    g->setRows(2);
-    g->setFixedRows(1);
-    g->setFixedCols(1);
-    g->setColWidth(0, px(400));
-    g->setColWidth(1, px(3200));
-    g->setColAlignment(0, Qt::AlignCenter);
-    g->setColAlignment(1, Qt::AlignCenter);
-    g->setRowHeight(0, px(500));
+    CaricaTabella(*g, qn::IntestazioneDettagli(titolo.toStdString()));
     g->setGeometry(px(200), MSFlexGrid2->y(), px(400 + 3200 + 400), MSFlexGrid2->height());
-    g->setTextMatrix(0, 1, titolo);
-    g->setCellFontSize(0, 1, 11);
-    g->setCellFontBold(0, 1, true);
     Command3->move(g->x(), Command2[0]->y());
     elenco_.reset();
     dettagli_ = Dettagli::Nulla;
@@ -621,27 +587,12 @@ void StatisticaElementi::VisualizzaMedie() {
     SvuotaPannelli();
 
     FlexGrid* g = MSFlexGrid4;
-    Svuota(g, 12, 5, 2, 1);
-    for (int r = 0; r < 12; ++r) g->setMergeRow(r, r < 2);
-    for (int c = 0; c < 5; ++c) g->setMergeCol(c, c == 0);
+    g->setRedraw(false);
+    CaricaTabella(*g, qn::TabellaEstrattoSuRuote(numero));
     int larghezza = 0;
-    for (int c = 0; c < 5; ++c) {
-        g->setColWidth(c, px(1300));
-        g->setColAlignment(c, Qt::AlignCenter);
-        larghezza += g->colWidth(c);
-    }
+    for (int c = 0; c < g->cols(); ++c) larghezza += g->colWidth(c);
     const int altezza = PosizionaGriglia4(larghezza + 2 * g->frameWidth());
-    for (int r = 0; r < 12; ++r) g->setRowHeight(r, std::max(1, altezza / 12 + 1 - px(30)));
-    g->setTextMatrix(0, 0, QStringLiteral(" "));
-    g->setTextMatrix(1, 0, QStringLiteral(" "));
-    Intestazione(g, 0, 1, 4, QStringLiteral("Estratto ") + QString::number(numero), 16, true);
-    const char* intestazioni[] = {"Ritardo", "Rit.Medio", "Rit.Storico", "Sortite"};
-    for (int c = 1; c <= 4; ++c) Intestazione(g, 1, c, c, QString::fromLatin1(intestazioni[c - 1]), 10, true);
-    for (int w = 1; w <= qn::NumeroRuote; ++w) g->setTextMatrix(w + 1, 0, NomeRuota(w));
-    for (int r = 0; r < 12; ++r) {
-        g->setCellFontSize(r, 0, 12);
-        g->setCellFontBold(r, 0, true);
-    }
+    for (int r = 0; r < g->rows(); ++r) g->setRowHeight(r, std::max(1, altezza / 12 + 1 - px(30)));
     g->setRedraw(true);
 
     avvia<qn::RisultatoEstrattoSuRuote>(
@@ -663,22 +614,10 @@ void StatisticaElementi::OrdinaGriglia4(int indice) {
 }
 
 void StatisticaElementi::riempiMedie() {
-    FlexGrid* g = MSFlexGrid4;
     // The decimal separator of the regional settings.
     const QString punto = QLocale::system().decimalPoint();
     const char separatore = punto == QStringLiteral(",") ? ',' : '.';
-    g->setRedraw(false);
-    int r = 2;
-    for (const qn::EstrattoSuRuota& e : medie_->righe) {
-        g->setTextMatrix(r, 0, NomeRuota(e.ruota));
-        Numero(g, r, 4, e.sortite);
-        Numero(g, r, 1, e.ritardo);
-        g->setTextMatrix(r, 2, Testo(qn::TestoRitardoMedio(e, separatore)));
-        g->setValue(r, 2, e.ritardoMedio);
-        Numero(g, r, 3, e.storico);
-        ++r;
-    }
-    g->setRedraw(true);
+    CaricaCelle(*MSFlexGrid4, qn::CelleEstrattoSuRuote(medie_->righe, separatore), 2, 0);
     Frame1[0]->show();
     griglia4Piena_ = true;
 }

@@ -115,8 +115,6 @@ protected:
     static QString Testo(const std::string& s) { return QString::fromStdString(s); }
     // Full names of the wheel choices, 1..11.
     static QString NomeRuota(int ruota);
-    // A number, kept as its value too.
-    static void Numero(FlexGrid* g, int r, int c, int64_t v);
     // `g` cleared to `righe` x `colonne` with the fixed rows and columns given and cell
     // merging on; redraw stays off.
     static void Svuota(FlexGrid* g, int righe, int colonne, int fisseRighe, int fisseColonne);
@@ -137,9 +135,6 @@ protected:
     void Griglia2Pronta();
     // Puts MSFlexGrid4 at the top left of its panel, `larghezza` wide; returns its height.
     int PosizionaGriglia4(int larghezza);
-    // `testo` in row `riga`, columns c1..c2, with its font size and weight.
-    static void Intestazione(FlexGrid* g, int riga, int c1, int c2, const QString& testo, double punti,
-                             bool grassetto);
 
     // The archive and the search range as they are now.
     std::shared_ptr<const qn::Istantanea> archivio() const;

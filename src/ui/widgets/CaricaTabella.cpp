@@ -60,6 +60,7 @@ QColor ColoreQt(const qn::ColoreRGB& c) { return QColor(c.r, c.g, c.b); }
 void CaricaCella(FlexGrid& g, int riga, int colonna, const qn::CellaTabella& cella) {
     g.setTextMatrix(riga, colonna, QString::fromStdString(cella.testo));
     if (cella.valore) g.setValue(riga, colonna, QVariant::fromValue<qlonglong>(*cella.valore));
+    if (cella.decimale) g.setValue(riga, colonna, *cella.decimale);
     g.setCellBackColor(riga, colonna, cella.sfondo ? ColoreQt(*cella.sfondo) : QColor());
     g.setCellForeColor(riga, colonna, cella.colore ? ColoreQt(*cella.colore) : QColor());
     if (g.cellFontBold(riga, colonna) != cella.grassetto) g.setCellFontBold(riga, colonna, cella.grassetto);
@@ -101,6 +102,7 @@ void CaricaTabella(FlexGrid& g, const qn::TabellaCelle& t) {
             const qn::CellaTabella& cella = t.at(r, c);
             if (!cella.testo.empty()) g.setTextMatrix(r, c, QString::fromStdString(cella.testo));
             if (cella.valore) g.setValue(r, c, QVariant::fromValue<qlonglong>(*cella.valore));
+            if (cella.decimale) g.setValue(r, c, *cella.decimale);
             if (cella.sfondo) g.setCellBackColor(r, c, ColoreQt(*cella.sfondo));
             if (cella.colore) g.setCellForeColor(r, c, ColoreQt(*cella.colore));
             if (cella.grassetto != g.cellFontBold(r, c)) g.setCellFontBold(r, c, cella.grassetto);
