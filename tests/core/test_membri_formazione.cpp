@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -309,4 +310,101 @@ TEST(GabbiaFormazione, ArchivioPersonaleCorto) {
     EXPECT_EQ(d.righe[0].conteggi, (std::vector<int32_t>{2, 1, 1, 0, 0, 0, 0, 0, 0, 1}));
     EXPECT_EQ(d.perRuota[1], d.righe[0].conteggi);
     EXPECT_EQ(d.perRuota[0], std::vector<int32_t>(10, 0));
+}
+
+// The cage grid of two groups of "Decine" at depth 18 on a cage of three records: the
+// marks of every part, a wheel's figure only where some number came out, "Tot" always,
+// and the same marks with no figures before the cage is computed.
+namespace {
+
+// A cell by its text and colours, its other marks unset.
+struct Attesa {
+    std::string testo;
+    std::optional<ColoreRGB> sfondo = std::nullopt, colore = std::nullopt;
+    operator CellaTabella() const {
+        CellaTabella c;
+        c.testo = testo;
+        c.sfondo = sfondo;
+        c.colore = colore;
+        return c;
+    }
+};
+
+}  // namespace
+
+TEST(GabbiaFormazione, Griglia) {
+    GabbiaFormazione c;
+    c.gruppi = 2;
+    c.profondita = 18;
+    c.righe = {{10, 0, {5, 0}}, {9, 1, {2, 7}}, {8, 2, {0, 3}}};
+    for (auto& w : c.perRuota) w = {1, 1};
+    c.perRuota[0] = {3, 0};
+    c.perRuota[9] = {0, 4};
+    c.totale = {12, 13};
+    const ColoreRGB F{240, 240, 240}, D{1, 2, 3}, Giallo{255, 255, 192};
+    const ColoreRGB Blu = ColoriCelle::Blu, Grigio = ColoriCelle::Grigio, Scuro = ColoriCelle::GrigioScuro;
+    const MembroFormazione& m = *TrovaMembroFormazione("Decine");
+
+    const TabellaCelle t = CelleGabbia(m, 2, 18, &c, F, D);
+    ASSERT_EQ(t.righe, 19);
+    ASSERT_EQ(t.colonne, 8);
+    EXPECT_EQ(t.righeFisse, 0);
+    EXPECT_EQ(t.colonneFisse, 0);
+    EXPECT_FALSE(t.unisci);
+    EXPECT_EQ(t.larghezze, (std::vector<int>{800, 450, 450, 450, 0, 450, 450, 450}));
+    std::vector<int> altezze(19, 210);
+    altezze[0] = 300;
+    EXPECT_EQ(t.altezze, altezze);
+    EXPECT_EQ(t.allineamenti, std::vector<AllineamentoColonna>(8, AllineamentoColonna::Centro));
+
+    struct Caso {
+        int r, c;
+        Attesa con, senza;  // with the cage's figures and before them
+    };
+    const std::vector<Caso> casi{
+        {0, 0, {"", F, F}, {"", F, F}},
+        {0, 1, {"", F, F}, {"", F, F}},
+        {0, 2, {"De 0", Blu, F}, {"De 0", Blu, F}},
+        {0, 3, {"De 1", Blu, F}, {"De 1", Blu, F}},
+        {0, 4, {"", F, {}}, {"", F, {}}},
+        {0, 5, {"", F, {}}, {"", F, {}}},
+        {0, 6, {"De 0", Blu, F}, {"De 0", Blu, F}},
+        {0, 7, {"De 1", Blu, F}, {"De 1", Blu, F}},
+        {1, 0, {"10", Grigio, Giallo}, {"", Grigio, Giallo}},
+        {1, 1, {"0", Scuro, Giallo}, {"0", Scuro, Giallo}},
+        {1, 2, {"5"}, {""}},
+        {1, 3, {"0"}, {""}},
+        {3, 0, {"8", Grigio, Giallo}, {"", Grigio, Giallo}},
+        {3, 3, {"3"}, {""}},
+        {4, 0, {"", Grigio, Giallo}, {"", Grigio, Giallo}},  // beyond the records read
+        {4, 1, {"3", Scuro, Giallo}, {"3", Scuro, Giallo}},
+        {4, 2, {""}, {""}},
+        {18, 1, {"17", Scuro, Giallo}, {"17", Scuro, Giallo}},
+        {7, 4, {"", F}, {"", F}},
+        {1, 5, {"BA", Scuro, Giallo}, {"BA", Scuro, Giallo}},
+        {10, 5, {"VE", Scuro, Giallo}, {"VE", Scuro, Giallo}},
+        {11, 5, {"Tot", Scuro, Giallo}, {"Tot", Scuro, Giallo}},
+        {1, 6, {"3"}, {""}},
+        {1, 7, {""}, {""}},  // no number of the group came out there
+        {10, 6, {""}, {""}},
+        {10, 7, {"4"}, {""}},
+        {11, 6, {"12", D, ColoriCelle::Ciano}, {""}},
+        {11, 7, {"13", D, ColoriCelle::Ciano}, {""}},
+        {12, 5, {"", F}, {"", F}},
+        {18, 7, {"", F}, {"", F}},
+        {12, 2, {""}, {""}},
+    };
+    const TabellaCelle prima = CelleGabbia(m, 2, 18, nullptr, F, D);
+    for (const auto& k : casi) {
+        EXPECT_TRUE(t.at(k.r, k.c) == CellaTabella(k.con)) << k.r << "," << k.c << " \"" << t.testo(k.r, k.c) << "\"";
+        EXPECT_TRUE(prima.at(k.r, k.c) == CellaTabella(k.senza)) << k.r << "," << k.c << " \"" << prima.testo(k.r, k.c) << "\"";
+    }
+    // The marks are the same with the figures and without.
+    for (int r = 0; r < t.righe; ++r)
+        for (int k = 0; k < t.colonne; ++k) {
+            CellaTabella a = t.at(r, k), b = prima.at(r, k);
+            a.testo = b.testo = "";
+            if (r == NumeroRuote + 1 && k >= 6) continue;  // "Tot" figures
+            EXPECT_TRUE(a == b) << r << "," << k;
+        }
 }

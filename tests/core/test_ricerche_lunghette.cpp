@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -251,4 +253,57 @@ TEST(RicercaLunghette, RifiutiEFermata) {
     Avanzamento fermato;
     fermato.Ferma();
     EXPECT_THROW(CercaLunghette(Reale(), 4, 10, 1, 10, fermato), LavoroFermato);
+}
+
+// The rows below the headings of the two windows: rank, delay (blue for head-number
+// lists) and the list as each window writes it, on as many rows as the grid has.
+namespace {
+
+// A cell by its text and text colour, its other marks unset.
+struct Attesa {
+    std::string testo;
+    std::optional<ColoreRGB> colore = std::nullopt;
+    operator CellaTabella() const {
+        CellaTabella c;
+        c.testo = testo;
+        c.colore = colore;
+        return c;
+    }
+};
+
+}  // namespace
+
+TEST(RicercaLunghette, CelleDeiRisultati) {
+    const std::vector<RigaRicerca> risultati{{{1, 20}, 187}, {{7, 12, 45}, 0}};
+    const Attesa vuota{""};
+    struct Caso {
+        const char* nome;
+        bool capogioco, classifica;
+        int righe;
+        std::vector<std::array<Attesa, 3>> attese;
+    };
+    const ColoreRGB blu = ColoriCelle::Blu;
+    const std::vector<Caso> casi{
+        {"head numbers, complete", true, true, 3,
+         {{Attesa{"1"}, Attesa{"187", blu}, Attesa{"1 20 "}},
+          {Attesa{"2"}, Attesa{"0", blu}, Attesa{"7 12 45 "}},
+          {Attesa{"3"}, vuota, vuota}}},
+        {"head numbers, stopped", true, false, 2,
+         {{vuota, Attesa{"187", blu}, Attesa{"1 20 "}},
+          {vuota, Attesa{"0", blu}, Attesa{"7 12 45 "}}}},
+        {"long lists", false, true, 2,
+         {{Attesa{"1"}, Attesa{"187"}, Attesa{"1 20"}},
+          {Attesa{"2"}, Attesa{"0"}, Attesa{"7 12 45"}}}},
+        {"fewer rows than results", false, true, 1, {{Attesa{"1"}, Attesa{"187"}, Attesa{"1 20"}}}},
+        {"no rows", true, false, 0, {}},
+    };
+    for (const auto& c : casi) {
+        const TabellaCelle t = CelleRicercaLunghette(risultati, c.capogioco, c.classifica, c.righe);
+        ASSERT_EQ(t.righe, int(c.attese.size())) << c.nome;
+        ASSERT_EQ(t.colonne, 3) << c.nome;
+        for (int r = 0; r < t.righe; ++r)
+            for (int k = 0; k < 3; ++k)
+                EXPECT_TRUE(t.at(r, k) == CellaTabella(c.attese[std::size_t(r)][std::size_t(k)]))
+                    << c.nome << " " << r << "," << k << " \"" << t.testo(r, k) << "\"";
+    }
 }

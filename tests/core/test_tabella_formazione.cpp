@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
+
+#include "formations/MembriFormazione.h"
 #include "formations/TabellaFormazione.h"
 
 using namespace qn;
@@ -119,4 +123,144 @@ TEST(TabellaFormazione, StriscePerBlocco) {
     EXPECT_EQ(TitoloTabellaFormazione(Sorte::Ambo), "STATISTICA AMBO");
     EXPECT_EQ(TitoloTabellaFormazione(Sorte::Terno), "STATISTICA TERNO");
     EXPECT_EQ(TitoloTabellaFormazione(Sorte::Estratto), "STATISTICA ESTRATTO");
+}
+
+namespace {
+
+// What one cell of a table shows.
+struct Vista {
+    std::string testo;
+    std::optional<ColoreRGB> sfondo, colore;
+    bool grassetto;
+    double punti;
+};
+
+Vista Vedi(const CellaTabella& c) { return {c.testo, c.sfondo, c.colore, c.grassetto, c.punti}; }
+
+bool operator==(const Vista& a, const Vista& b) {
+    return a.testo == b.testo && a.sfondo == b.sfondo && a.colore == b.colore && a.grassetto == b.grassetto &&
+           a.punti == b.punti;
+}
+
+std::ostream& operator<<(std::ostream& o, const Vista& v) {
+    const auto colore = [&](const std::optional<ColoreRGB>& c) -> std::ostream& {
+        if (!c) return o << "-";
+        return o << int(c->r) << "," << int(c->g) << "," << int(c->b);
+    };
+    o << "\"" << v.testo << "\" fill ";
+    colore(v.sfondo) << " text ";
+    return colore(v.colore) << (v.grassetto ? " bold " : " ") << v.punti;
+}
+
+constexpr ColoreRGB Giallo = ColoriCelle::Giallo;
+constexpr ColoreRGB Grigio = ColoriCelle::GrigioChiaro;
+constexpr ColoreRGB Bianco = ColoriCelle::Bianco;
+constexpr ColoreRGB Rosso = ColoriCelle::Marrone;
+constexpr ColoreRGB Blu = ColoriCelle::Blu;
+
+}  // namespace
+
+// The table of "Decine" with two groups before a run, as the window opens it.
+TEST(TabellaFormazione, TabellaPrimaDellElaborazione) {
+    const MembroFormazione& m = *TrovaMembroFormazione("Decine");
+    const TabellaCelle t = CelleTabellaFormazione(m, 2, Sorte::Terno, 700);
+    ASSERT_EQ(t.righe, 14);
+    ASSERT_EQ(t.colonne, 10);
+    EXPECT_EQ(t.righeFisse, 4);
+    EXPECT_EQ(t.colonneFisse, 1);
+    EXPECT_TRUE(t.unisci);
+    EXPECT_EQ(t.unisciRighe, (std::vector<bool>{true, true, false, false, false, false, false, false, false, false, false,
+                                                false, false, false}));
+    EXPECT_EQ(t.unisciColonne, (std::vector<bool>{true, false, false, false, false, false, false, false, false, false}));
+    EXPECT_EQ(t.larghezze, (std::vector<int>{500, 500, 500, 700, 500, 500, 700, 500, 500, 700}));
+    EXPECT_EQ(t.altezze, (std::vector<int>{480, 240, 240, 240, 240, 240, 240, 240, 240, 240, 240, 240, 240, 240}));
+    EXPECT_EQ(t.allineamenti, std::vector<AllineamentoColonna>(10, AllineamentoColonna::Centro));
+
+    struct Caso {
+        int r, c;
+        Vista v;
+    };
+    const std::vector<Caso> casi{
+        {0, 0, {" ", {}, {}, false, 0}},
+        {2, 0, {" ", {}, {}, false, 0}},
+        {0, 1, {"STATISTICA TERNO", {}, {}, false, 12}},
+        {0, 9, {"STATISTICA TERNO", {}, {}, false, 12}},
+        {1, 1, {"DEC.0", {}, {}, false, 0}},
+        {1, 6, {"DEC.1", {}, {}, false, 0}},
+        {1, 7, {"Per Ruota", {}, {}, false, 0}},
+        {2, 4, {"Rit =", {}, {}, false, 0}},
+        {2, 8, {"Sto =", {}, {}, false, 0}},
+        {2, 9, {"Sor =", {}, {}, false, 0}},
+        // "Tutte": empty cells in the block colours, the corner a heading.
+        {3, 0, {"Tutte", {}, {}, false, 0}},
+        {3, 1, {"", {}, Blu, false, 0}},
+        {3, 5, {"", {}, Rosso, false, 0}},
+        {3, 8, {"", {}, Blu, false, 0}},
+        {3, 9, {"Sor =", {}, {}, false, 0}},
+        // The wheels in their order, on the stripes of their blocks.
+        {4, 0, {"BA", {}, {}, false, 0}},
+        {13, 0, {"VE", {}, {}, false, 0}},
+        {4, 3, {"", Bianco, {}, false, 0}},
+        {8, 4, {"", Grigio, {}, false, 0}},
+        {13, 9, {"", Bianco, {}, false, 0}},
+    };
+    for (const auto& c : casi) EXPECT_EQ(Vedi(t.at(c.r, c.c)), c.v) << c.r << "," << c.c;
+    // No title but the 12 points without a sorte.
+    const TabellaCelle senza = CelleTabellaFormazione(m, 2, std::nullopt, 700);
+    EXPECT_EQ(Vedi(senza.at(0, 5)), (Vista{"", {}, {}, false, 12}));
+}
+
+// After a run: the engine's cells in the order of the wheels, their cyan, the highlight
+// of the current delays above the threshold, and "Tutte" in the block colours.
+TEST(TabellaFormazione, RigheDellElaborazione) {
+    TabelleFormazione tab(1);
+    Imposta(tab, 0, 0, {30, 25, 4});    // BA: above the threshold, historic below the current one
+    Imposta(tab, 0, 1, {10, 40, 2});    // CA: at the threshold
+    Imposta(tab, 0, 2, {0, 0, 0});      // FI: never drawn
+    Imposta(tab, 1, 0, {12, 12, 9});    // all groups on BA
+    Imposta(tab, 0, T, {3, 9, 40});
+    Imposta(tab, 1, T, {5, 2, 77});
+    const RiempimentoFormazione r = RiempiTabellaFormazione(tab);
+    const OrdineRuote ordine{3, 1, 2, 4, 5, 6, 7, 8, 9, 10};
+    const EvidenzaFormazione e = EvidenziaRitardi(r, 1, 10, Giallo);
+    const TabellaCelle t = CelleRuoteFormazione(1, r, ordine, e);
+    ASSERT_EQ(t.righe, 11);
+    ASSERT_EQ(t.colonne, 7);
+
+    struct Caso {
+        int r, c;
+        Vista v;
+    };
+    const std::vector<Caso> casi{
+        {0, 0, {"Tutte", {}, {}, false, 0}},
+        {0, 1, {"3", {}, Blu, true, 0}},
+        {0, 3, {"40", {}, Blu, true, 0}},
+        {0, 4, {"5", {}, Rosso, true, 0}},
+        {0, 5, {"2", CianoFormazione, Rosso, true, 0}},
+        {0, 6, {"77", {}, {}, true, 0}},  // the corner keeps the headings' colour
+        {1, 0, {"FI", {}, {}, false, 0}},
+        {1, 1, {"-", Bianco, {}, false, 0}},
+        {1, 2, {"-", Bianco, {}, false, 0}},
+        {2, 0, {"BA", {}, {}, false, 0}},
+        {2, 1, {"30", Giallo, {}, false, 0}},
+        {2, 2, {"25", CianoFormazione, {}, false, 0}},
+        {2, 3, {"4", Bianco, {}, false, 0}},
+        {2, 4, {"12", Giallo, {}, false, 0}},
+        {2, 5, {"12", Grigio, {}, false, 0}},
+        {3, 0, {"CA", {}, {}, false, 0}},
+        {3, 1, {"10", Bianco, {}, false, 0}},
+        {3, 2, {"40", Bianco, {}, false, 0}},
+    };
+    for (const auto& c : casi) EXPECT_EQ(Vedi(t.at(c.r, c.c)), c.v) << c.r << "," << c.c;
+    // Every figure keeps the number it shows, for the sort.
+    for (int i = 0; i < NumeroRuote; ++i)
+        for (int c = 1; c < t.colonne; ++c)
+            EXPECT_EQ(t.at(i + 1, c).valore, r.cella(ordine[i] + RigaTutteFormazione, c).valore) << i << "," << c;
+
+    // Without a run of as many groups the rows stay empty, and nothing is highlighted.
+    const TabellaCelle vuota = CelleRuoteFormazione(2, r, ordine, {});
+    EXPECT_EQ(Vedi(vuota.at(2, 1)), (Vista{"", Bianco, {}, false, 0}));
+    for (const auto& blocco : EvidenziaRitardi(r, 2, 0, Giallo))
+        for (const auto& w : blocco) EXPECT_FALSE(w.has_value());
+    EXPECT_EQ(EvidenziaRitardi(RiempimentoFormazione{}, 1, 0, Giallo).size(), 2u);
 }

@@ -47,4 +47,79 @@ GabbiaFormazione CalcolaGabbia(const Istantanea& archivio, int32_t fine, int pro
     return c;
 }
 
+namespace {
+
+// The text of the ages and of the wheel names.
+constexpr ColoreRGB GialloTenue{255, 255, 192};
+
+}  // namespace
+
+TabellaCelle CelleGabbia(const MembroFormazione& m, int gruppi, int profondita, const GabbiaFormazione* c,
+                         ColoreRGB faccia, ColoreRGB didascalia) {
+    const int G = gruppi;
+    const int N = profondita;
+    const int colonne = 2 * (G + 2);
+    const int spazio = G + 2;    // the hidden spacer
+    const int nomi = G + 3;      // the wheel names and "Tot"
+    const int riga = NumeroRuote + 1;  // the row of "Tot"
+    TabellaCelle t(N + 1, colonne);
+    t.allineamenti.assign(std::size_t(colonne), AllineamentoColonna::Centro);
+    for (int k = 0; k < colonne; ++k) t.larghezze.push_back(k == 0 ? 800 : k == spazio ? 0 : 450);
+    t.altezze.assign(std::size_t(N + 1), 210);
+    t.altezze[0] = 300;
+
+    for (int k = 0; k < colonne; ++k) {
+        CellaTabella& x = t.at(0, k);
+        if (k == spazio || k == nomi || k <= 1) {
+            x.sfondo = faccia;
+            if (k <= 1) x.colore = faccia;
+            continue;
+        }
+        const int gruppo = k < spazio ? k - 1 : k - nomi;
+        x.testo = IntestazioneGabbia(m.prefissoGabbia, m.base, gruppo);
+        x.sfondo = ColoriCelle::Blu;
+        x.colore = faccia;
+    }
+    for (int r = 1; r <= N; ++r) {
+        t.at(r, spazio).sfondo = faccia;
+        t.at(r, 0).sfondo = ColoriCelle::Grigio;
+        t.at(r, 0).colore = GialloTenue;
+        CellaTabella& eta = t.at(r, 1);
+        eta.testo = std::to_string(r - 1);
+        eta.sfondo = ColoriCelle::GrigioScuro;
+        eta.colore = GialloTenue;
+        for (int k = nomi; k < colonne; ++k) {
+            CellaTabella& x = t.at(r, k);
+            if (r > riga) {
+                x.sfondo = faccia;
+            } else if (k == nomi) {
+                x.testo = r <= NumeroRuote ? NomiRuoteStandard()[std::size_t(r)] : std::string("Tot");
+                x.sfondo = ColoriCelle::GrigioScuro;
+                x.colore = GialloTenue;
+            }
+        }
+    }
+    if (!c) return t;
+
+    for (std::size_t i = 0; i < c->righe.size() && int(i) < N; ++i) {
+        const int r = int(i) + 1;
+        t.testo(r, 0) = std::to_string(c->righe[i].record);
+        for (int k = 0; k < G && std::size_t(k) < c->righe[i].conteggi.size(); ++k)
+            t.testo(r, k + 2) = std::to_string(c->righe[i].conteggi[std::size_t(k)]);
+    }
+    // A wheel's figure is written where some number came out; "Tot" always.
+    for (int w = 0; w < NumeroRuote && w + 1 <= N; ++w)
+        for (int k = 0; k < G && std::size_t(k) < c->perRuota[std::size_t(w)].size(); ++k)
+            if (const int32_t v = c->perRuota[std::size_t(w)][std::size_t(k)]; v > 0)
+                t.testo(w + 1, nomi + 1 + k) = std::to_string(v);
+    if (N >= riga)
+        for (int k = 0; k < G && std::size_t(k) < c->totale.size(); ++k) {
+            CellaTabella& x = t.at(riga, nomi + 1 + k);
+            x.testo = std::to_string(c->totale[std::size_t(k)]);
+            x.sfondo = didascalia;
+            x.colore = ColoriCelle::Ciano;
+        }
+    return t;
+}
+
 }  // namespace qn

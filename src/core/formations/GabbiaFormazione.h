@@ -12,6 +12,8 @@
 
 #include "archive/Maschera90.h"
 #include "archive/Istantanea.h"
+#include "common/TabellaCelle.h"
+#include "formations/MembriFormazione.h"
 
 namespace qn {
 
@@ -42,5 +44,18 @@ struct GabbiaFormazione {
 // drawn wheel (first number not 0) where it came out.
 GabbiaFormazione CalcolaGabbia(const Istantanea& archivio, int32_t fine, int profondita,
                                std::span<const Maschera90> gruppi);
+
+// The cage grid of member `m` with `gruppi` groups at depth `profondita` (1 + depth rows
+// by 2 (G + 2) columns): column 0 the record numbers on grey, column 1 the ages 0, 1, ...
+// on dark grey, then a count column per group; a hidden spacer column; the wheel names
+// and "Tot" on dark grey, then a column per group with a wheel's figure where some number
+// came out and the "Tot" figures in cyan on `didascalia`. The headings of the groups
+// (m's cage headings) lie on blue in `faccia`, the corners and the cells under "Tot" in
+// `faccia`; the ages and names are light yellow. With no cage (`c` null) the figures
+// are left empty. No fixed rows or columns; every column centred, 800 twips wide for
+// the records, 0 for the spacer, 450 for the others; row 0 is 300 twips high, the
+// others 210.
+TabellaCelle CelleGabbia(const MembroFormazione& m, int gruppi, int profondita, const GabbiaFormazione* c,
+                         ColoreRGB faccia, ColoreRGB didascalia);
 
 }  // namespace qn

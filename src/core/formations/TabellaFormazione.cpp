@@ -148,4 +148,78 @@ std::string IntestazioneOrdinata(std::string_view intestazione, bool crescente) 
 
 std::string IntestazioneNeutra(std::string_view intestazione) { return std::string(Primi(intestazione, 3)) + " ="; }
 
+EvidenzaFormazione EvidenziaRitardi(const RiempimentoFormazione& r, int gruppi, int64_t soglia, ColoreRGB colore) {
+    EvidenzaFormazione e(std::size_t(std::max(gruppi, 0)) + 1);
+    if (r.vuoto() || r.gruppi != gruppi) return e;
+    for (int k = 1; k <= gruppi + 1; ++k)
+        for (int w = 1; w <= NumeroRuote; ++w)
+            if (SopraSoglia(r.cella(w + RigaTutteFormazione, PrimaColonnaBlocco(k)), soglia))
+                e[std::size_t(k - 1)][std::size_t(w - 1)] = colore;
+    return e;
+}
+
+TabellaCelle CelleRuoteFormazione(int gruppi, const RiempimentoFormazione& r, const OrdineRuote& ordine,
+                                  const EvidenzaFormazione& evidenza) {
+    const int colonne = ColonneTabellaFormazione(gruppi);
+    const bool pieno = !r.vuoto() && r.gruppi == gruppi;
+    const auto& nomi = NomiRuoteStandard();
+    TabellaCelle t(RigheTabellaFormazione - RigaTutteFormazione, colonne);
+
+    t.testo(0, 0) = nomi[0];
+    for (int c = 1; c < colonne; ++c) {
+        CellaTabella& cella = t.at(0, c);
+        if (pieno) cella = r.cella(RigaTutteFormazione, c);
+        if (c < colonne - 1) cella.colore = BloccoPari(c) ? ColoriCelle::Marrone : ColoriCelle::Blu;
+        else if (!pieno) cella.testo = "Sor =";
+    }
+
+    for (int i = 0; i < NumeroRuote; ++i) {
+        const int ruota = ordine[std::size_t(i)];
+        const int riga = i + 1;
+        t.testo(riga, 0) = nomi[std::size_t(ruota)];
+        for (int c = 1; c < colonne; ++c) {
+            CellaTabella& cella = t.at(riga, c);
+            if (pieno) cella = r.cella(ruota + RigaTutteFormazione, c);
+            if (!cella.sfondo) cella.sfondo = BloccoPari(c) ? ColoriCelle::GrigioChiaro : ColoriCelle::Bianco;
+            if (ColonnaRitardo(c)) {
+                const std::size_t blocco = std::size_t((c - 1) / 3);
+                if (blocco < evidenza.size())
+                    if (const auto& e = evidenza[blocco][std::size_t(ruota - 1)]) cella.sfondo = *e;
+            }
+        }
+    }
+    return t;
+}
+
+TabellaCelle CelleTabellaFormazione(const MembroFormazione& m, int gruppi, std::optional<Sorte> sorte, int larghezzaSor) {
+    const int colonne = ColonneTabellaFormazione(gruppi);
+    TabellaCelle t(RigaTutteFormazione, colonne);
+    t.righeFisse = PrimaRigaRuotaFormazione;
+    t.colonneFisse = 1;
+    t.unisci = true;
+    t.unisciRighe.assign(std::size_t(RigheTabellaFormazione), false);
+    t.unisciRighe[RigaTitoloFormazione] = t.unisciRighe[RigaBlocchiFormazione] = true;
+    t.unisciColonne.assign(std::size_t(colonne), false);
+    t.unisciColonne[0] = true;
+    t.allineamenti.assign(std::size_t(colonne), AllineamentoColonna::Centro);
+    for (int c = 0; c < colonne; ++c) t.larghezze.push_back(c > 0 && c % 3 == 0 ? larghezzaSor : 500);
+    t.altezze.assign(std::size_t(RigheTabellaFormazione), 240);
+    t.altezze[RigaTitoloFormazione] = 480;
+
+    static const char* const intestazioni[3] = {"Rit =", "Sto =", "Sor ="};
+    for (int r = 0; r < RigaTutteFormazione; ++r) t.testo(r, 0) = " ";
+    for (int c = 1; c < colonne; ++c) {
+        CellaTabella& titolo = t.at(RigaTitoloFormazione, c);
+        titolo.punti = 12;
+        if (sorte) titolo.testo = TitoloTabellaFormazione(*sorte);
+        const int k = (c - 1) / 3 + 1;
+        t.testo(RigaBlocchiFormazione, c) = k == gruppi + 1 ? std::string("Per Ruota") : EtichettaBlocco(m.prefisso, m.base, k);
+        t.testo(RigaIntestazioniFormazione, c) = intestazioni[(c - 1) % 3];
+    }
+    const TabellaCelle ruote = CelleRuoteFormazione(gruppi, RiempimentoFormazione{}, OrdineNaturale(), {});
+    t.celle.insert(t.celle.end(), ruote.celle.begin(), ruote.celle.end());
+    t.righe += ruote.righe;
+    return t;
+}
+
 }  // namespace qn

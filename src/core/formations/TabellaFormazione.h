@@ -2,16 +2,18 @@
 // The table of a formation window as the user sees it: 14 rows (title, block labels,
 // headings, "Tutte", the ten wheels) by 3G + 4 columns (the wheel names, a block of
 // "Rit =", "Sto =", "Sor =" per group, the block "Per Ruota"). Here are the cells the
-// engine's tables turn into, the threshold highlight, and the sort of the wheel rows
-// by a column with the marker its heading carries.
+// engine's tables turn into, the threshold highlight, the sort of the wheel rows by a
+// column with the marker its heading carries, and the whole table as the grid shows it.
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/TabellaCelle.h"
+#include "formations/MembriFormazione.h"
 #include "formations/StatisticheFormazione.h"
 
 namespace qn {
@@ -87,5 +89,31 @@ bool ClicOrdinaCrescente(std::string_view intestazione);
 std::string IntestazioneOrdinata(std::string_view intestazione, bool crescente);
 // The heading's first three characters, then " =".
 std::string IntestazioneNeutra(std::string_view intestazione);
+
+// The highlight of the current delays: evidenza[k - 1][w - 1] is the fill of the "Rit ="
+// cell of block k (1..G + 1) on wheel w (1..10), or none.
+using EvidenzaFormazione = std::vector<std::array<std::optional<ColoreRGB>, NumeroRuote>>;
+// Every block's current delays above the threshold take `colore`; none does when `r`
+// holds no run of `gruppi` groups. One entry per block.
+EvidenzaFormazione EvidenziaRitardi(const RiempimentoFormazione& r, int gruppi, int64_t soglia, ColoreRGB colore);
+
+// Rows 3 ("Tutte") to 13 of the table of `gruppi` groups, every column: the wheel names
+// in column 0 ("Tutte", then the wheels in `ordine`) and the run's cells when `r` holds
+// a run of `gruppi` groups (empty cells otherwise). The "Tutte" row writes its figures
+// in the block's colour (dark red for even blocks, blue for odd), but for its last cell,
+// which before a run shows the heading "Sor =" in the headings' colours; the wheel rows
+// lie on the stripes of their blocks (light grey or white) under the cyan of a historic
+// delay and the highlight of a current one.
+TabellaCelle CelleRuoteFormazione(int gruppi, const RiempimentoFormazione& r, const OrdineRuote& ordine,
+                                  const EvidenzaFormazione& evidenza);
+
+// The whole table of member `m` with `gruppi` groups before a run: the title of `sorte`
+// (none: no title) in 12 points along row 0, the block labels of row 1 (`m`'s labels,
+// then "Per Ruota"), joined along rows 0 and 1, the headings "Rit =", "Sto =", "Sor =" of
+// row 2, an empty column 0 above "Tutte" joined down, then the rows of
+// CelleRuoteFormazione in their natural order. Four fixed rows, one fixed column, every
+// column centred and 500 twips wide but for the "Sor =" columns (`larghezzaSor`); row 0
+// is 480 twips high, the others 240.
+TabellaCelle CelleTabellaFormazione(const MembroFormazione& m, int gruppi, std::optional<Sorte> sorte, int larghezzaSor);
 
 }  // namespace qn

@@ -236,4 +236,17 @@ std::string TestoLunghetta(const std::vector<int>& numeri) {
     return t;
 }
 
+TabellaCelle CelleRicercaLunghette(const std::vector<RigaRicerca>& risultati, bool capogioco, bool classifica, int righe) {
+    TabellaCelle t(std::max(righe, 0), 3);
+    for (int r = 0; r < t.righe; ++r) {
+        if (classifica) t.testo(r, 0) = std::to_string(r + 1);
+        if (std::size_t(r) >= risultati.size()) continue;
+        const RigaRicerca& x = risultati[std::size_t(r)];
+        t.testo(r, 1) = std::to_string(x.ritardo);
+        if (capogioco) t.at(r, 1).colore = ColoriCelle::Blu;
+        t.testo(r, 2) = capogioco ? TestoSerieCapogioco(x.numeri) : TestoLunghetta(x.numeri);
+    }
+    return t;
+}
+
 }  // namespace qn

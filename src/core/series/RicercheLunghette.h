@@ -19,6 +19,7 @@
 
 #include "archive/Istantanea.h"
 #include "common/Avanzamento.h"
+#include "common/TabellaCelle.h"
 
 namespace qn {
 
@@ -83,5 +84,14 @@ std::vector<RigaRicerca> CercaLunghette(const Istantanea& s, int k, int quanti, 
 
 // "12 45 78": numbers joined by one blank.
 std::string TestoLunghetta(const std::vector<int>& numeri);
+
+// ---------------------------------------------------------------- the result grid
+
+// The rows a search's window shows below its two heading rows: `righe` rows of three
+// cells, the rank, the delay and the list. With `classifica` every row shows its rank
+// 1, 2, ..., results or not; the first rows show the results in order, their lists as
+// TestoSerieCapogioco (`capogioco`, delays in blue) or TestoLunghetta writes them.
+// Results beyond `righe` rows are left out.
+TabellaCelle CelleRicercaLunghette(const std::vector<RigaRicerca>& risultati, bool capogioco, bool classifica, int righe);
 
 }  // namespace qn

@@ -45,15 +45,9 @@ namespace qnui {
 
 namespace {
 
-const QColor GrigioChiaro(224, 224, 224);
-const QColor RossoScuro(128, 0, 0);
-const QColor Blu(0, 0, 255);
-const QColor Bianco(255, 255, 255);
-const QColor Ciano(0, 255, 255);
 const QColor Argento(192, 192, 192);
-const QColor GrigioScuro(64, 64, 64);
-const QColor Grigio(128, 128, 128);
-const QColor GialloChiaro(255, 255, 192);
+
+qn::ColoreRGB ColoreCore(const QColor& c) { return {uint8_t(c.red()), uint8_t(c.green()), uint8_t(c.blue())}; }
 
 inline constexpr std::string_view MessaggioVuoto = "Nessuna estrazione da elaborare: l'archivio in uso è vuoto";
 inline constexpr std::string_view MessaggioIlleggibile = "Impossibile leggere l'archivio in uso:";
@@ -511,16 +505,8 @@ void FinestraFormazione::Command2_Click() {
 void FinestraFormazione::Command3_Click() {
     MSFlexGrid1->setRedraw(false);
     const int64_t soglia = qn::SogliaEvidenzia(text1->text().toStdString());
-    const int G = List1->count();
-    for (int k = 1; k <= G + 1 && std::size_t(k - 1) < evidenza_.size(); ++k) {
-        const int colonna = qn::PrimaColonnaBlocco(k);
-        for (int w = 1; w <= qn::NumeroRuote; ++w) {
-            const bool sopra = riempimento_.gruppi == G && !riempimento_.vuoto() &&
-                               qn::SopraSoglia(riempimento_.cella(w + qn::RigaTutteFormazione, colonna), soglia);
-            evidenza_[std::size_t(k - 1)][std::size_t(w - 1)] = sopra ? colore_ : QColor();
-        }
-    }
-    for (int i = 0; i < qn::NumeroRuote; ++i) scriviRiga(qn::PrimaRigaRuotaFormazione + i, ordine_[std::size_t(i)]);
+    evidenza_ = qn::EvidenziaRitardi(riempimento_, List1->count(), soglia, ColoreCore(colore_));
+    mostraTabella();
     MSFlexGrid1->setRedraw(true);
 }
 
@@ -555,107 +541,29 @@ void FinestraFormazione::ElaboraSerieSelezionata() {
 
 // ------------------------------------------------------------------- the table
 
-QColor FinestraFormazione::sfondoStriscia(int colonna) const { return qn::BloccoPari(colonna) ? GrigioChiaro : Bianco; }
-
 void FinestraFormazione::RidisegnaTabella(int indice) {
     const Posti& p = PostiDi(membro_.disposizione);
     FlexGrid* g = MSFlexGrid1;
     const int G = List1->count();
-    const int colonne = qn::ColonneTabellaFormazione(G);
     text1->clear();
     g->setRedraw(false);
-    g->Clear();
-    g->setRows(qn::RigheTabellaFormazione);
-    g->setCols(colonne);
-    const int altezza = px(240);
-    for (int r = 1; r < qn::RigheTabellaFormazione; ++r) g->setRowHeight(r, altezza);
-    g->setRowHeight(0, 2 * altezza);
-    g->setFixedCols(1);
-    g->setFixedRows(qn::PrimaRigaRuotaFormazione);
-    g->setMergeCells(true);
-    for (int r = 0; r < qn::RigheTabellaFormazione; ++r) g->setMergeRow(r, r <= qn::RigaBlocchiFormazione);
-    for (int c = 0; c < colonne; ++c) {
-        g->setMergeCol(c, c == 0);
-        g->setColAlignment(c, Qt::AlignCenter);
-        g->setColWidth(c, px(c > 0 && c % 3 == 0 ? p.larghezzaSor : 500));
-    }
+    const std::optional<qn::Sorte> titolo =
+        indice >= 1 && indice <= 3 ? std::optional(qn::SorteDelPulsante(indice)) : std::nullopt;
+    CaricaTabella(*g, qn::CelleTabellaFormazione(membro_, G, titolo, p.larghezzaSor));
     g->move(px(p.sinistraGriglia), px(p.altoGriglia));
     g->resize(g->width(), px((qn::RigheTabellaFormazione + 1) * 240 + 300));
     impostaLarghezzaGriglia();
     if (membro_.disposizione == qn::DisposizioneFormazione::SottoLaGriglia) disponiCornici();
-    const auto& nomi = qn::NomiRuoteStandard();
-    for (int r = qn::RigaTutteFormazione; r < qn::RigheTabellaFormazione; ++r)
-        g->setTextMatrix(r, 0, qs(nomi[std::size_t(r - qn::RigaTutteFormazione)]));
-    for (int k = 1; k <= G + 1; ++k) {
-        const int c = qn::PrimaColonnaBlocco(k);
-        const QString etichetta =
-            k == G + 1 ? QStringLiteral("Per Ruota") : qs(qn::EtichettaBlocco(membro_.prefisso, membro_.base, k));
-        const QString intestazioni[3] = {QStringLiteral("Rit ="), QStringLiteral("Sto ="), QStringLiteral("Sor =")};
-        for (int i = 0; i < 3; ++i) {
-            g->setTextMatrix(qn::RigaBlocchiFormazione, c + i, etichetta);
-            g->setTextMatrix(qn::RigaIntestazioniFormazione, c + i, intestazioni[i]);
-            g->setCellForeColor(qn::RigaTutteFormazione, c + i, qn::BloccoPari(c) ? RossoScuro : Blu);
-        }
-    }
-    for (int r = 0; r < qn::RigaTutteFormazione; ++r) g->setTextMatrix(r, 0, QStringLiteral(" "));
-    const qn::Sorte sorte = qn::SorteDelPulsante(indice);
-    const bool titolo = indice >= 1 && indice <= 3;
-    for (int c = 1; c < colonne; ++c) {
-        g->setCellFontSize(qn::RigaTitoloFormazione, c, 12);
-        if (titolo) g->setTextMatrix(qn::RigaTitoloFormazione, c, qs(qn::TitoloTabellaFormazione(sorte)));
-    }
-    // The corner of "Per Ruota" and "Tutte" keeps the colours of the headings.
-    g->setTextMatrix(qn::RigaTutteFormazione, colonne - 1, QStringLiteral("Sor ="));
-    g->setCellForeColor(qn::RigaTutteFormazione, colonne - 1, QColor());
-    g->setCellBackColor(qn::RigaTutteFormazione, colonne - 1, QColor());
-    g->setCellFontBold(qn::RigaTutteFormazione, colonne - 1, false);
 
     sorte_.reset();
     riempimento_ = qn::RiempimentoFormazione{};
     ordine_ = qn::OrdineNaturale();
     evidenza_.assign(std::size_t(G) + 1, {});
-    for (int i = 0; i < qn::NumeroRuote; ++i) scriviRiga(qn::PrimaRigaRuotaFormazione + i, ordine_[std::size_t(i)]);
 }
 
 void FinestraFormazione::mostraTabella() {
-    scriviRigaTutte();
-    for (int i = 0; i < qn::NumeroRuote; ++i) scriviRiga(qn::PrimaRigaRuotaFormazione + i, ordine_[std::size_t(i)]);
-}
-
-void FinestraFormazione::scriviRigaTutte() {
-    FlexGrid* g = MSFlexGrid1;
-    const int r = qn::RigaTutteFormazione;
-    for (int c = 1; c < g->cols(); ++c) {
-        const auto& cella = riempimento_.cella(r, c);
-        g->setTextMatrix(r, c, qs(cella.testo));
-        g->setValue(r, c, QVariant::fromValue<qlonglong>(cella.valore.value_or(-1)));
-        g->setCellFontBold(r, c, cella.grassetto);
-        g->setCellBackColor(r, c, cella.sfondo ? ColoreQt(*cella.sfondo) : QColor());
-    }
-}
-
-void FinestraFormazione::scriviRiga(int riga, int ruota) {
-    FlexGrid* g = MSFlexGrid1;
-    const bool pieno = !riempimento_.vuoto() && riempimento_.gruppi == List1->count();
-    g->setTextMatrix(riga, 0, qs(qn::NomiRuoteStandard()[std::size_t(ruota)]));
-    for (int c = 1; c < g->cols(); ++c) {
-        QColor sfondo = sfondoStriscia(c);
-        if (pieno) {
-            const auto& cella = riempimento_.cella(ruota + qn::RigaTutteFormazione, c);
-            g->setTextMatrix(riga, c, qs(cella.testo));
-            g->setValue(riga, c, QVariant::fromValue<qlonglong>(cella.valore.value_or(-1)));
-            g->setCellFontBold(riga, c, cella.grassetto);
-            if (cella.sfondo) sfondo = ColoreQt(*cella.sfondo);
-        } else {
-            g->setTextMatrix(riga, c, QString());
-        }
-        if (qn::ColonnaRitardo(c)) {
-            const std::size_t blocco = std::size_t((c - 1) / 3);
-            if (blocco < evidenza_.size() && evidenza_[blocco][std::size_t(ruota - 1)].isValid())
-                sfondo = evidenza_[blocco][std::size_t(ruota - 1)];
-        }
-        g->setCellBackColor(riga, c, sfondo);
-    }
+    CaricaCelle(*MSFlexGrid1, qn::CelleRuoteFormazione(List1->count(), riempimento_, ordine_, evidenza_),
+                qn::RigaTutteFormazione, 0);
 }
 
 void FinestraFormazione::MSFlexGrid1_Click(int /*riga*/, int colonna) {
@@ -673,7 +581,7 @@ void FinestraFormazione::MSFlexGrid1_Click(int /*riga*/, int colonna) {
         if (c != colonna)
             g->setTextMatrix(qn::RigaIntestazioniFormazione, c,
                              qs(qn::IntestazioneNeutra(g->TextMatrix(qn::RigaIntestazioniFormazione, c).toStdString())));
-    for (int i = 0; i < qn::NumeroRuote; ++i) scriviRiga(qn::PrimaRigaRuotaFormazione + i, ordine_[std::size_t(i)]);
+    mostraTabella();
     g->setRedraw(true);
 }
 
@@ -686,56 +594,21 @@ void FinestraFormazione::Gabbie() {
     const int n = Combo1->currentText().toInt(&ok);
     Profondita = ok && n > 0 ? n : qn::ProfonditaGabbia.front();
     FlexGrid* g = MSFlexGrid2;
-    const int G = List1->count();
-    const int colonne = 2 * (G + 2);
-    const int N = Profondita;
-    const QColor faccia = palette().color(QPalette::Button);
     g->setRedraw(false);
-    g->Clear();
-    g->setFixedRows(0);
-    g->setFixedCols(0);
-    g->setCols(colonne);
-    g->setRows(N + 1);
+    const qn::TabellaCelle t = CelleGabbia(nullptr);
+    CaricaTabella(*g, t);
     g->move(px(50), px(50));
     int larghezza = 300;
-    for (int c = 0; c < colonne; ++c) {
-        const int l = c == 0 ? 800 : c == G + 2 ? 0 : 450;
-        g->setColWidth(c, px(l));
-        g->setColAlignment(c, Qt::AlignCenter);
-        larghezza += l;
-    }
-    for (int c = 0; c < colonne; ++c) {
-        if (c == G + 2 || c == G + 3) continue;
-        if (c >= 2 && c <= G + 1)
-            g->setTextMatrix(0, c, qs(qn::IntestazioneGabbia(membro_.prefissoGabbia, membro_.base, c - 1)));
-        else if (c >= G + 4)
-            g->setTextMatrix(0, c, qs(qn::IntestazioneGabbia(membro_.prefissoGabbia, membro_.base, c - (G + 3))));
-        g->setCellBackColor(0, c, Blu);
-        g->setCellForeColor(0, c, faccia);
-    }
-    for (int r = 0; r <= N; ++r) {
-        g->setCellBackColor(r, G + 2, faccia);
-        g->setRowHeight(r, px(r == 0 ? 300 : 210));
-    }
-    for (int r = 12; r <= N; ++r)
-        for (int c = G + 3; c < colonne; ++c) g->setCellBackColor(r, c, faccia);
-    for (int r = 1; r <= N; ++r) {
-        g->setTextMatrix(r, 1, QString::number(r - 1));
-        g->setCellBackColor(r, 1, GrigioScuro);
-        g->setCellForeColor(r, 1, GialloChiaro);
-        g->setCellBackColor(r, 0, Grigio);
-        g->setCellForeColor(r, 0, GialloChiaro);
-    }
-    const auto& nomi = qn::NomiRuoteStandard();
-    for (int r = 1; r <= qn::NumeroRuote + 1 && r <= N; ++r) {
-        g->setTextMatrix(r, G + 3, r <= qn::NumeroRuote ? qs(nomi[std::size_t(r)]) : QStringLiteral("Tot"));
-        g->setCellBackColor(r, G + 3, GrigioScuro);
-        g->setCellForeColor(r, G + 3, GialloChiaro);
-    }
-    for (int c : {G + 3, 0, 1}) g->setCellBackColor(0, c, faccia);
+    for (int l : t.larghezze) larghezza += l;
     g->resize(px(larghezza), MSFlexGrid1->height());
     Combo1->move(px(larghezza + 100), px(100));
     ElaboraGabbie();
+}
+
+qn::TabellaCelle FinestraFormazione::CelleGabbia(const qn::GabbiaFormazione* c) const {
+    // The cage's plain cells take the colours of the window's buttons and captions.
+    return qn::CelleGabbia(membro_, List1->count(), Profondita, c, ColoreCore(palette().color(QPalette::Button)),
+                           ColoreCore(palette().color(QPalette::WindowText)));
 }
 
 void FinestraFormazione::ElaboraGabbie() {
@@ -753,25 +626,8 @@ void FinestraFormazione::ElaboraGabbie() {
             MostraMessaggio(this, e.messaggio, QMessageBox::Warning);
             return;
         }
-        const int G = List1->count();
         const auto c = qn::CalcolaGabbia(*d.archivio, d.span.fine, Profondita, gruppi());
-        for (std::size_t i = 0; i < c.righe.size(); ++i) {
-            const int r = int(i) + 1;
-            g->setTextMatrix(r, 0, QString::number(c.righe[i].record));
-            for (int k = 0; k < G; ++k) g->setTextMatrix(r, k + 2, QString::number(c.righe[i].conteggi[std::size_t(k)]));
-        }
-        // A wheel's count is written where some number came out; "Tot" always.
-        for (int w = 0; w < qn::NumeroRuote && w + 1 <= Profondita; ++w)
-            for (int k = 0; k < G; ++k)
-                if (const int32_t v = c.perRuota[std::size_t(w)][std::size_t(k)]; v > 0)
-                    g->setTextMatrix(w + 1, G + 4 + k, QString::number(v));
-        const QColor didascalia = palette().color(QPalette::WindowText);
-        if (Profondita >= qn::NumeroRuote + 1)
-            for (int k = 0; k < G; ++k) {
-                g->setTextMatrix(qn::NumeroRuote + 1, G + 4 + k, QString::number(c.totale[std::size_t(k)]));
-                g->setCellBackColor(qn::NumeroRuote + 1, G + 4 + k, didascalia);
-                g->setCellForeColor(qn::NumeroRuote + 1, G + 4 + k, Ciano);
-            }
+        CaricaTabella(*g, CelleGabbia(&c));
         riuscita = true;
     }
     if (!riuscita) return;

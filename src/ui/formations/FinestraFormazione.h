@@ -35,6 +35,7 @@ class QPushButton;
 namespace qn {
 struct Istantanea;
 struct IndiceFormazioni;
+struct GabbiaFormazione;
 }  // namespace qn
 
 namespace qnui {
@@ -133,10 +134,10 @@ private:
     Dati preparaArchivio();
     std::vector<qn::Maschera90> gruppi() const;
     void elabora(qn::Sorte sorte);
+    // The rows "Tutte" and the wheels as the figures, order and highlight are now.
     void mostraTabella();
-    void scriviRiga(int riga, int ruota);
-    void scriviRigaTutte();
-    QColor sfondoStriscia(int colonna) const;
+    // The cage grid at the window's depth: its figures from `c`, or none when null.
+    qn::TabellaCelle CelleGabbia(const qn::GabbiaFormazione* c) const;
     void impostaLarghezzaGriglia();
     void disponiCornici();
     void allineaCornici();
@@ -147,8 +148,8 @@ private:
     std::optional<qn::Sorte> sorte_;
     qn::RiempimentoFormazione riempimento_;  // the figures of the table on show
     qn::OrdineRuote ordine_ = qn::OrdineNaturale();
-    // The highlight of the "Rit =" cells, per block and wheel (invalid: none).
-    std::vector<std::array<QColor, qn::NumeroRuote>> evidenza_;
+    // The highlight of the "Rit =" cells, per block and wheel.
+    qn::EvidenzaFormazione evidenza_;
     bool inCorso_ = false;  // a run or a cage view is being computed
     QMetaObject::Connection uscita_;
 };

@@ -17,6 +17,7 @@
 #include "ui/series/ServiziRicerche.h"
 #include "ui/services/Guida.h"
 #include "ui/stats/ComuneRuote.h"
+#include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
@@ -28,7 +29,6 @@ namespace qnui {
 
 namespace {
 
-const QColor BluRitardo(0, 0, 255);
 const QColor RossoScelta(255, 0, 0);
 
 const QStringList NomiRuoteLunghi = {QStringLiteral("Bari"),   QStringLiteral("Cagliari"), QStringLiteral("Firenze"),
@@ -396,19 +396,11 @@ void RicercaLunghette::AvvioCapogioco() {
 
 void RicercaLunghette::mostraRighe(const std::vector<qn::RigaRicerca>& righe, bool classifica, int righeGriglia) {
     FlexGrid* g = MSFlexGrid1;
-    const bool capo = membro_ == Membro::Capogioco;
     g->setRedraw(false);
     g->setRows(2);
     g->setRows(righeGriglia);
     g->setMergeCol(1, classifica);
-    for (std::size_t i = 0; i < righe.size(); ++i) {
-        const int r = static_cast<int>(i) + 2;
-        g->setTextMatrix(r, 1, QString::number(righe[i].ritardo));
-        if (capo) g->setCellForeColor(r, 1, BluRitardo);
-        g->setTextMatrix(r, 2, qs(capo ? qn::TestoSerieCapogioco(righe[i].numeri) : qn::TestoLunghetta(righe[i].numeri)));
-    }
-    if (classifica)
-        for (int r = 2; r < righeGriglia; ++r) g->setTextMatrix(r, 0, QString::number(r - 1));
+    CaricaCelle(*g, qn::CelleRicercaLunghette(righe, membro_ == Membro::Capogioco, classifica, righeGriglia - 2), 2, 0);
     g->setRedraw(true);
 }
 
