@@ -36,6 +36,12 @@ inline constexpr ColoreRGB Rosso{255, 0, 0};
 inline constexpr ColoreRGB Marrone{128, 0, 0};
 inline constexpr ColoreRGB Arancio{255, 128, 0};
 inline constexpr ColoreRGB Verde{0, 255, 0};
+inline constexpr ColoreRGB Nero{0, 0, 0};
+inline constexpr ColoreRGB RossoScuro{192, 0, 0};
+inline constexpr ColoreRGB BluScuro{0, 0, 192};
+inline constexpr ColoreRGB GialloTenue{255, 255, 192};
+inline constexpr ColoreRGB Azzurro{192, 255, 255};
+inline constexpr ColoreRGB Lilla{192, 192, 255};
 }  // namespace ColoriCelle
 
 enum class AllineamentoColonna : uint8_t { Predefinito, Sinistra, Centro, Destra };

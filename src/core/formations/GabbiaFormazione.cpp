@@ -50,7 +50,7 @@ GabbiaFormazione CalcolaGabbia(const Istantanea& archivio, int32_t fine, int pro
 namespace {
 
 // The text of the ages and of the wheel names.
-constexpr ColoreRGB GialloTenue{255, 255, 192};
+using ColoriCelle::GialloTenue;
 
 }  // namespace
 

@@ -43,7 +43,7 @@ int PulsanteDellaSorte(Sorte sorte);
 std::string TestoPulsanteSorte(Sorte sorte);
 
 // The fill of a historic delay below the current one.
-inline constexpr ColoreRGB CianoFormazione{0, 255, 255};
+inline constexpr ColoreRGB CianoFormazione = ColoriCelle::Ciano;
 
 // The cells a run fills: rows 3 ("Tutte") to 13, columns 1 to 3G + 3, as a table whose
 // cell (0, 0) is the grid's (3, 1). Every cell keeps the number it shows as its value,

@@ -175,9 +175,9 @@ CellaTabella Testo(std::string t, StileCella stile = StileCella::Normale) {
     CellaTabella c;
     c.testo = std::move(t);
     switch (stile) {
-        case StileCella::Grigio: c.sfondo = ColoreRGB{192, 192, 192}; c.colore = ColoreRGB{0, 0, 255}; break;
-        case StileCella::GrigioChiaro: c.sfondo = ColoreRGB{224, 224, 224}; c.colore = ColoreRGB{0, 0, 255}; break;
-        case StileCella::Rosso: c.colore = ColoreRGB{255, 0, 0}; break;
+        case StileCella::Grigio: c.sfondo = ColoriCelle::Argento; c.colore = ColoriCelle::Blu; break;
+        case StileCella::GrigioChiaro: c.sfondo = ColoriCelle::GrigioChiaro; c.colore = ColoriCelle::Blu; break;
+        case StileCella::Rosso: c.colore = ColoriCelle::Rosso; break;
         case StileCella::Normale: break;
     }
     return c;

@@ -199,7 +199,8 @@ RigaDaSalvare RigaMiglioreDaSalvare(const std::vector<std::string>& testi, int r
 
 TabellaCelle TabellaListaTop(const ConfrontoTop& t, int g) {
     static constexpr std::array<const char*, NumeroListeTop> titoli = {"Cinquine", "Quartine", "Terzine", "Ambi", "Est"};
-    constexpr ColoreRGB rossoTitolo{128, 0, 0}, rosso{255, 0, 0}, ciano{0, 255, 255}, bianco{255, 255, 255};
+    constexpr ColoreRGB rossoTitolo = ColoriCelle::Marrone, rosso = ColoriCelle::Rosso, ciano = ColoriCelle::Ciano,
+                        bianco = ColoriCelle::Bianco;
     const ListaTop& l = t.lista(g);
     const int n = NumeriListaTop(g);
     TabellaCelle c(1 + static_cast<int>(l.righe.size()), n + 1);
@@ -229,7 +230,7 @@ TabellaCelle TabellaListaTop(const ConfrontoTop& t, int g) {
 }
 
 TabellaCelle TabellaMigliori(const std::vector<RigaMigliore>& righe, const std::string& titolo, int scelta) {
-    constexpr ColoreRGB rosso{255, 0, 0}, blu{0, 0, 255}, grigioChiaro{224, 224, 224};
+    constexpr ColoreRGB rosso = ColoriCelle::Rosso, blu = ColoriCelle::Blu, grigioChiaro = ColoriCelle::GrigioChiaro;
     TabellaCelle t(1 + static_cast<int>(righe.size()), 3);
     t.righeFisse = 1;
     t.allineamenti.assign(3, AllineamentoColonna::Centro);

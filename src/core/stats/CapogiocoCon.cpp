@@ -178,7 +178,7 @@ bool RisultatoCapogioco::evidenziata(int riga, int colonna) const {
 }
 
 TabellaCelle TabellaCapogioco(const RisultatoCapogioco& r) {
-    constexpr ColoreRGB bluScuro{0, 0, 192};
+    constexpr ColoreRGB bluScuro = ColoriCelle::BluScuro;
     const int n = static_cast<int>(r.serie.size());
     const int colonne = r.colonne();
     TabellaCelle t(RisultatoCapogioco::Righe, colonne);

@@ -122,7 +122,7 @@ TabellaCelle TabellaSincroni(const RisultatoSincroni& r) {
             const CellaSincroni& s = r.cella(w, k);
             CellaTabella& rit = t.at(riga, c0);
             if (s.ritardo) numero(rit, *s.ritardo);
-            rit.colore = ColoreRGB{128, 0, 0};
+            rit.colore = ColoriCelle::Marrone;
             rit.grassetto = true;
             numero(t.at(riga, c0 + 1), s.storico);
             numero(t.at(riga, c0 + 2), s.quantita);
@@ -133,7 +133,7 @@ TabellaCelle TabellaSincroni(const RisultatoSincroni& r) {
                 t.at(riga + 1, c).grassetto = true;
             }
             if (k % 2 == 0)
-                for (int c = c0; c < c0 + 4; ++c) t.at(riga, c).sfondo = t.at(riga + 1, c).sfondo = ColoreRGB{224, 224, 224};
+                for (int c = c0; c < c0 + 4; ++c) t.at(riga, c).sfondo = t.at(riga + 1, c).sfondo = ColoriCelle::GrigioChiaro;
         }
     }
     return t;

@@ -210,8 +210,8 @@ void NumeroCella(CellaTabella& x, int64_t v, bool marcata) {
     x.testo = std::to_string(v);
     x.valore = v;
     if (marcata) {
-        x.sfondo = ColoreRGB{128, 128, 128};
-        x.colore = ColoreRGB{255, 255, 255};
+        x.sfondo = ColoriCelle::Grigio;
+        x.colore = ColoriCelle::Bianco;
     }
 }
 

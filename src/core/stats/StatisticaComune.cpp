@@ -157,8 +157,8 @@ TabellaCelle CellePresenze(const ReportPresenze& report) {
         x.punti = 10;
         x.grassetto = true;
     }
-    t.at(1, 1).sfondo = ColoreRGB{128, 128, 128};
-    t.at(1, 1).colore = ColoreRGB{255, 255, 255};
+    t.at(1, 1).sfondo = ColoriCelle::Grigio;
+    t.at(1, 1).colore = ColoriCelle::Bianco;
     for (int i = 0; i < n; ++i) {
         Posto(t.at(i + 2, 0), i + 1);
         t(i + 2, 1) = report.righe[static_cast<std::size_t>(i)];

@@ -196,8 +196,8 @@ TabellaCelle CelleEstratti(const std::vector<StatisticaEstratto>& righe) {
             x.testo = std::to_string(v);
             x.valore = v;
             if (marcata) {
-                x.sfondo = ColoreRGB{128, 128, 128};
-                x.colore = ColoreRGB{255, 255, 255};
+                x.sfondo = ColoriCelle::Grigio;
+                x.colore = ColoriCelle::Bianco;
             }
         };
         numero(0, e.posizione, false);

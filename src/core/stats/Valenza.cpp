@@ -241,8 +241,9 @@ TabellaCelle TabellaIsocroni(const RisultatoIsocroni& r, int numero, bool isotop
                              ColoreRGB sfondoRitardo) {
     constexpr int colonne = ColonneIsocroni + 2;
     constexpr int somma = ColonneIsocroni + 1;
-    constexpr ColoreRGB argento{192, 192, 192}, grigioChiaro{224, 224, 224}, grigio{128, 128, 128}, blu{0, 0, 255},
-        bianco{255, 255, 255}, arancio{255, 128, 0};
+    using namespace ColoriCelle;
+    constexpr ColoreRGB argento = Argento, grigioChiaro = GrigioChiaro, grigio = Grigio, blu = Blu, bianco = Bianco,
+                        arancio = Arancio;
     const auto sfondoColonna = [&](int c) -> std::optional<ColoreRGB> {
         if (c == 0 || c == somma) return argento;
         if (((c - 1) / NumeriPerRuota) % 2 == 1) return grigioChiaro;

@@ -95,8 +95,8 @@ void OrdinaSomme(std::vector<RigaSomma>& righe, int colonna, bool crescente) {
 
 namespace {
 
-const ColoreRGB Azzurro{192, 255, 255};
-const ColoreRGB Lilla{192, 192, 255};
+using ColoriCelle::Azzurro;
+using ColoriCelle::Lilla;
 
 // A grid of figures per class: a heading row, the class names down the fixed column.
 TabellaCelle IntestazioneClassi(int classi, int larghezzaNomi, std::string (*nome)(int)) {

@@ -324,8 +324,8 @@ TabellaCelle CelleRitardatari(const std::vector<RigaRitardatari>& righe) {
         t(r, 0) = x.maiUscito ? "Mai Uscito" : std::to_string(x.ritardo);
         CellaTabella& insieme = t.at(r, 1);
         insieme.testo = TestoRitardatario(x);
-        insieme.sfondo = ColoreRGB{0, 0, 255};
-        insieme.colore = ColoreRGB{255, 255, 255};
+        insieme.sfondo = ColoriCelle::Blu;
+        insieme.colore = ColoriCelle::Bianco;
         if (x.b == 0) {
             insieme.punti = 10;
             insieme.grassetto = true;

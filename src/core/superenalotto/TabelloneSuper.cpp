@@ -190,7 +190,7 @@ TabellaCelle IntestazioneTabelloneSuper() {
     for (int c = 0; c < 10; ++c) {
         g(0, c) = Titoli[c];
         g.at(0, c).punti = c == 0 ? 8 : 10;
-        if (c > 0) g.at(0, c).colore = c == 9 ? ColoreRGB{255, 0, 0} : ColoreRGB{0, 0, 255};
+        if (c > 0) g.at(0, c).colore = c == 9 ? ColoriCelle::Rosso : ColoriCelle::Blu;
     }
     return g;
 }

@@ -10,8 +10,8 @@ namespace qn {
 
 namespace {
 
-constexpr ColoreRGB Rosso{0xFF, 0, 0};
-constexpr ColoreRGB BluScuro{0, 0, 0xC0};
+using ColoriCelle::BluScuro;
+using ColoriCelle::Rosso;
 
 // Rows: numbers played 1..10; columns: hits 0..10. Empty: nothing paid.
 constexpr std::array<std::array<std::string_view, 11>, 10> Moltiplicatori{{

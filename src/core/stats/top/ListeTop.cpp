@@ -357,12 +357,12 @@ TabellaCelle TabellaListeTop(const ElenchiTop& e, ElencoTop tipo, const TestiLis
                 case ElencoTop::EstrattiRitardo:
                     switch (EvidenzaRitardoEstratto(v.valore)) {
                         case Evidenza::Ciano: valore.sfondo = Ciano; break;
-                        case Evidenza::Rossa: valore.sfondo = ColoreRGB{255, 0, 0}; break;
+                        case Evidenza::Rossa: valore.sfondo = ColoriCelle::Rosso; break;
                         case Evidenza::Nessuna: break;
                     }
                     break;
                 case ElencoTop::EstrattiSortite:
-                    valore.colore = ColoreRGB{192, 0, 0};
+                    valore.colore = ColoriCelle::RossoScuro;
                     if (k == GruppoTutte) valore.punti = 8;
                     break;
                 case ElencoTop::AmbiRitardo: valore.colore = Blu; break;
@@ -474,8 +474,8 @@ TabellaCelle TabellaAmbiCapogioco(const std::optional<Capogioco>& capo, const st
             }
     for (int c = 0; c < 2; ++c) {
         CellaTabella& x = t.at(0, c);
-        x.sfondo = ColoreRGB{0, 0, 192};
-        x.colore = ColoreRGB{0, 255, 0};
+        x.sfondo = ColoriCelle::BluScuro;
+        x.colore = ColoriCelle::Verde;
         x.grassetto = true;
         x.punti = 14;
         t.at(1, c).colore = Ciano;
@@ -536,7 +536,7 @@ TabellaCelle TabellaProspettoCentenari(const ProspettoCentenari& p, ColoreRGB fa
         x.testo = r == 0 || r == 1 ? " " : r == 2 ? "Pos" : std::to_string(r - 2);
         x.punti = 8;
         x.sfondo = faccia;
-        x.colore = ColoreRGB{0, 0, 0};
+        x.colore = ColoriCelle::Nero;
     }
     return t;
 }
