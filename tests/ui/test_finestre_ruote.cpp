@@ -32,6 +32,7 @@
 #include "ui/stats/RitardoSincroni.h"
 #include "ui/stats/Valenza.h"
 #include "ui/widgets/Avanzamento.h"
+#include "ui/widgets/Misure.h"
 
 using namespace qnui;
 
@@ -312,12 +313,15 @@ TEST_F(FinestreRuote, Ripetizioni) {
     };
     controlla(qn::TipoRipetizione::Estratto, Ripetizioni::ColoreEstratto);
     EXPECT_TRUE(w->Option1[0]->font().bold());
+    for (QRadioButton* o : w->Option1) EXPECT_GE(o->width(), MisuraPerTesto(o).width()) << o->text().toStdString();
 
     Premi(w->Option1[1]);  // choosing the option runs it
     ASSERT_TRUE(AttendiLavoro());
     EXPECT_TRUE(w->Option1[1]->font().bold());
     EXPECT_FALSE(w->Option1[0]->font().bold());
     controlla(qn::TipoRipetizione::Ambo, Ripetizioni::ColoreAmbo);
+    // The chosen option's text, bold, shows whole.
+    for (QRadioButton* o : w->Option1) EXPECT_GE(o->width(), MisuraPerTesto(o).width()) << o->text().toStdString();
 
     // Three clicks on "Sortite": up, down, up; the other columns show "=".
     Cella(w->MSFlexGrid1, 1, 3);

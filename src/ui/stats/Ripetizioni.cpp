@@ -19,6 +19,7 @@ void Grassetto(QRadioButton* b, bool si) {
     QFont f = b->font();
     f.setBold(si);
     b->setFont(f);
+    b->adjustSize();  // bold text is wider: the option grows to show it whole
 }
 
 }  // namespace
