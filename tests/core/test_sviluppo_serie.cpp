@@ -165,6 +165,33 @@ TEST(SviluppoSerie, OrdinamentoPerClicETesti) {
     EXPECT_EQ(TitoloSviluppo(11, {7, 1, 1871}), "Reruderu Serie per Tutte le Ruote aggiornato al : 7 - 1 - 1871");
 }
 
+// The cells the window shows follow the grid's rows in its order, sorted or not.
+TEST(SviluppoSerie, CelleNellOrdineDellaGriglia) {
+    const auto s = IstantaneaDa(qntest::EstrazioniCasuali(60, 3, 20));  // small numbers: varied delays
+    const std::vector<int> numeri = {10, 3, 1, 12};
+    RisultatoSviluppo r = Sviluppa(s, {1, 60}, numeri, 1);
+    for (const bool decrescente : {true, false})
+        for (GrigliaSviluppo& g : r.griglie) {
+            OrdinaSviluppo(g.righe, decrescente);
+            const TabellaCelle t = CelleSviluppo(numeri, g);
+            ASSERT_EQ(t.righe, static_cast<int>(g.righe.size()));
+            ASSERT_EQ(t.colonne, 2);
+            for (int i = 0; i < t.righe; ++i) {
+                const RigaSviluppo& riga = g.righe[static_cast<std::size_t>(i)];
+                EXPECT_EQ(t(i, 0), std::to_string(riga.ritardo)) << g.dimensione << ' ' << i;
+                std::string atteso;
+                for (int q = 0; q < g.dimensione; ++q)
+                    atteso += (q ? "-" : "") + std::to_string(numeri[riga.posizioni[static_cast<std::size_t>(q)]]);
+                EXPECT_EQ(t(i, 1), atteso);
+            }
+        }
+    // An ambo of the series' first two numbers reads in series order, "10-3".
+    const TabellaCelle ambi = CelleSviluppo(numeri, r.griglie[0]);
+    bool trovato = false;
+    for (int i = 0; i < ambi.righe; ++i) trovato = trovato || ambi(i, 1) == "10-3";
+    EXPECT_TRUE(trovato);
+}
+
 TEST(TabellaCoppie, UltimaEstrazionePerCoppia) {
     auto a = EstrazioneVuota(1);
     ImpostaRuota(a, 1, {10, 20, 30, 60, 61});

@@ -91,6 +91,16 @@ std::string TestoSottogruppo(const std::vector<int>& numeri, const RigaSviluppo&
     return t;
 }
 
+TabellaCelle CelleSviluppo(const std::vector<int>& numeri, const GrigliaSviluppo& griglia) {
+    TabellaCelle t(static_cast<int>(griglia.righe.size()), 2);
+    for (std::size_t i = 0; i < griglia.righe.size(); ++i) {
+        const int r = static_cast<int>(i);
+        t(r, 0) = std::to_string(griglia.righe[i].ritardo);
+        t(r, 1) = TestoSottogruppo(numeri, griglia.righe[i], griglia.dimensione);
+    }
+    return t;
+}
+
 void OrdinaSviluppo(std::vector<RigaSviluppo>& righe, bool decrescente) {
     if (decrescente)
         std::stable_sort(righe.begin(), righe.end(),

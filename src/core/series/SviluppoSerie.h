@@ -19,6 +19,7 @@
 #include "archive/Istantanea.h"
 #include "common/Avanzamento.h"
 #include "common/IntervalloRicerca.h"
+#include "common/TabellaCelle.h"
 
 namespace qn {
 
@@ -58,6 +59,10 @@ RisultatoSviluppo SviluppaSerie(const Istantanea& s, Intervallo span, const std:
 
 // "30-5-12": the numbers of a row in series order, joined by "-".
 std::string TestoSottogruppo(const std::vector<int>& numeri, const RigaSviluppo& riga, int dimensione);
+
+// The rows of a grid as the window shows them under its heading, in the grid's order:
+// the delay, then the sub-group's numbers ("30-5-12").
+TabellaCelle CelleSviluppo(const std::vector<int>& numeri, const GrigliaSviluppo& griglia);
 
 // Stable sort of a grid's rows by delay.
 void OrdinaSviluppo(std::vector<RigaSviluppo>& righe, bool decrescente);

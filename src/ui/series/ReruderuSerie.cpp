@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 
 #include "ui/series/ServiziSerie.h"
+#include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
@@ -85,11 +86,7 @@ void ReruderuSerie::riempi(int indice) {
     g->setRedraw(false);
     g->setRows(righe + 1);
     g->setRowHeight(0, px(300));
-    for (int r = 1; r <= righe; ++r) {
-        const qn::RigaSviluppo& riga = gs.righe[static_cast<std::size_t>(r - 1)];
-        g->setTextMatrix(r, 0, QString::number(riga.ritardo));
-        g->setTextMatrix(r, 1, qs(qn::TestoSottogruppo(risultato_.numeri, riga, gs.dimensione)));
-    }
+    CaricaCelle(*g, qn::CelleSviluppo(risultato_.numeri, gs), 1, 0);
     g->setRedraw(true);
 }
 
