@@ -30,6 +30,18 @@ std::vector<std::string> FormazioneCasuale(uint32_t seme, int quante, int univer
     return VociSerieCapogioco(testi);
 }
 
+// Six draws: 5-90 out (on CA) only in the first, 12-90 (on TO) in the last, 30-90 never.
+Istantanea ArchivioDeiBordi() {
+    std::vector<RecordEstrazione> v;
+    for (int i = 1; i <= 6; ++i) {
+        auto r = EstrazioneVuota(i);
+        if (i == 1) ImpostaRuota(r, 2, {5, 90, 1, 2, 3});
+        if (i == 6) ImpostaRuota(r, 9, {1, 2, 12, 3, 90});
+        v.push_back(r);
+    }
+    return IstantaneaDa(v);
+}
+
 void ConfrontaConRiferimento(const Istantanea& s, int32_t inizio, int32_t fine, const std::vector<std::string>& voci,
                              int capo, OpzioneCapogioco opzione) {
     qn::Avanzamento av;
@@ -256,15 +268,7 @@ TEST(CapogiocoAmbi, CoppieSviluppate) {
 
 TEST(CapogiocoAmbi, RitardoEStoricoAiBordi) {
     qn::Avanzamento av;
-    // 5-90 out (on CA) only in the first draw; 12-90 in the last; 30-90 never.
-    std::vector<RecordEstrazione> v;
-    for (int i = 1; i <= 6; ++i) {
-        auto r = EstrazioneVuota(i);
-        if (i == 1) ImpostaRuota(r, 2, {5, 90, 1, 2, 3});
-        if (i == 6) ImpostaRuota(r, 9, {1, 2, 12, 3, 90});
-        v.push_back(r);
-    }
-    const auto s = IstantaneaDa(v);
+    const auto s = ArchivioDeiBordi();
     const auto r = SviluppaAmbiCapogioco(s, 1, 6, " 5 12 30    S.1", 90, OpzioneCapogioco::ElementoSingolo, av);
     ASSERT_EQ(r.ambi.size(), 3u);
     // Largest "Ritardo" first; 12-90 with 0 last.
@@ -422,14 +426,7 @@ TEST(CapogiocoRitardi, GrigliaDelRisultato) {
 // marked when the delay passes it; before any development, the headings over empty rows.
 TEST(CapogiocoAmbi, GrigliaDelleCoppie) {
     qn::Avanzamento av;
-    std::vector<RecordEstrazione> v;
-    for (int i = 1; i <= 6; ++i) {
-        auto r = EstrazioneVuota(i);
-        if (i == 1) ImpostaRuota(r, 2, {5, 90, 1, 2, 3});
-        if (i == 6) ImpostaRuota(r, 9, {1, 2, 12, 3, 90});
-        v.push_back(r);
-    }
-    const auto s = IstantaneaDa(v);
+    const auto s = ArchivioDeiBordi();
     const auto ris = SviluppaAmbiCapogioco(s, 1, 6, " 5 12 30    S.1", 90, OpzioneCapogioco::ElementoSingolo, av);
     const ColoreRGB finestra{250, 250, 250}, ciano{0, 255, 255};
     const TabellaCelle t = TabellaAmbiCapogioco(&ris, finestra);

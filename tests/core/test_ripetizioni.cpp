@@ -27,6 +27,18 @@ void ConfrontaConIlConteggio(const Istantanea& s, int32_t inizio, int32_t fine) 
     }
 }
 
+// Five draws: CA repeats in draw 2, then never again for three draws.
+std::vector<RecordEstrazione> VarcoAperto() {
+    std::vector<RecordEstrazione> v;
+    for (int i = 1; i <= 5; ++i) {
+        auto r = EstrazioneVuota(i);
+        const int b = i * 10;
+        ImpostaRuota(r, 2, i <= 2 ? std::array<int, 5>{1, 2, 3, 4, 5} : std::array<int, 5>{b, b + 1, b + 2, b + 3, b + 4});
+        v.push_back(r);
+    }
+    return v;
+}
+
 }  // namespace
 
 TEST(Ripetizioni, ArchivioRealeComeIlConteggio) {
@@ -83,15 +95,7 @@ TEST(Ripetizioni, CasiPiccoli) {
 
 TEST(Ripetizioni, VarcoApertoEvidenziato) {
     qn::Avanzamento av;
-    // CA repeats in draw 2, then never again for three draws.
-    std::vector<RecordEstrazione> v;
-    for (int i = 1; i <= 5; ++i) {
-        auto r = EstrazioneVuota(i);
-        const int b = i * 10;
-        ImpostaRuota(r, 2, i <= 2 ? std::array<int, 5>{1, 2, 3, 4, 5} : std::array<int, 5>{b, b + 1, b + 2, b + 3, b + 4});
-        v.push_back(r);
-    }
-    const auto r = CalcolaRipetizioni(IstantaneaDa(v), 1, 5, TipoRipetizione::Estratto, av);
+    const auto r = CalcolaRipetizioni(IstantaneaDa(VarcoAperto()), 1, 5, TipoRipetizione::Estratto, av);
     EXPECT_EQ(r.ruote[1].ritardo, 3);
     EXPECT_EQ(r.ruote[1].storico, 1);
     EXPECT_TRUE(r.ruote[1].evidenziato());
@@ -102,14 +106,8 @@ TEST(Ripetizioni, VarcoApertoEvidenziato) {
 // left the wheels, the open gap's "Storico =" in cyan, and row 1 the sort's markers.
 TEST(Ripetizioni, TabellaDellaFinestra) {
     qn::Avanzamento av;
-    std::vector<RecordEstrazione> v;
-    for (int i = 1; i <= 5; ++i) {
-        auto r = EstrazioneVuota(i);
-        const int b = i * 10;
-        ImpostaRuota(r, 2, i <= 2 ? std::array<int, 5>{1, 2, 3, 4, 5} : std::array<int, 5>{b, b + 1, b + 2, b + 3, b + 4});
-        ImpostaRuota(r, 7, {1, 2, 3, 4, 5});
-        v.push_back(r);
-    }
+    std::vector<RecordEstrazione> v = VarcoAperto();
+    for (auto& r : v) ImpostaRuota(r, 7, {1, 2, 3, 4, 5});  // PA repeats in every draw
     const auto ris = CalcolaRipetizioni(IstantaneaDa(v), 1, 5, TipoRipetizione::Estratto, av);
     std::array<int, NumeroRuote> ruote{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     OrdinaRipetizioni(ruote, ris, ColonnaRipetizioni::Sortite, false);

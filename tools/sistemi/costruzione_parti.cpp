@@ -153,20 +153,6 @@ bool CopriSchema(const std::vector<int>& quote, int G) {
     return true;
 }
 
-void Schemi(size_t i, int resto, std::vector<int>& quote, std::vector<std::vector<int>>& fuori) {
-    if (i + 1 == parti.size()) {
-        if (resto <= parti[i]) {
-            quote[i] = resto;
-            fuori.push_back(quote);
-        }
-        return;
-    }
-    for (int v = 0; v <= std::min(resto, parti[i]); ++v) {
-        quote[i] = v;
-        Schemi(i + 1, resto - v, quote, fuori);
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -187,9 +173,8 @@ int main(int argc, char** argv) {
     }
     if (n < K || n > 31 || somma != n || b < 1 || G < 1 || G > K || E < G || E > n) return 2;
 
-    std::vector<std::vector<int>> schemi;
-    std::vector<int> quote(parti.size());
-    Schemi(0, E, quote, schemi);
+    std::vector<std::vector<int>> schemi;  // every way the drawn places fall on the parts
+    Composizioni(parti, E, schemi);
     for (const auto& q : schemi)
         if (!CopriSchema(q, G)) {
             std::string s;
@@ -198,14 +183,7 @@ int main(int argc, char** argv) {
         }
 
     // Every drawn set with the number of columns that reach it.
-    std::vector<uint32_t> estratte;
-    const uint64_t fineE = uint64_t(1) << n;
-    for (uint64_t d = (uint64_t(1) << E) - 1; d < fineE;) {
-        estratte.push_back(uint32_t(d));
-        if (d == ((uint64_t(1) << E) - 1) << (n - E)) break;
-        const uint64_t t = d | (d - 1);
-        d = (t + 1) | (((~t & -~t) - 1) >> (__builtin_ctzll(d) + 1));
-    }
+    const std::vector<uint32_t> estratte = Sottoinsiemi(n, E);
     std::vector<uint16_t> raggiunte(estratte.size(), 0);
     std::vector<long> copre(colonne.size(), 0);  // drawn sets each column reaches
     for (size_t j = 0; j < colonne.size(); ++j)
