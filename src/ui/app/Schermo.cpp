@@ -17,6 +17,7 @@
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/Sessione.h"
 #include "common/Testo.h"
+#include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/Figura.h"
 #include "ui/widgets/Messaggi.h"
 
@@ -78,9 +79,7 @@ QColor ColoreDaImpostazione(int32_t valore) {
 }
 
 int32_t ImpostazioneDaColore(const QColor& colore) {
-    const qn::ColoreRGB c{static_cast<std::uint8_t>(colore.red()), static_cast<std::uint8_t>(colore.green()),
-                          static_cast<std::uint8_t>(colore.blue())};
-    return static_cast<int32_t>(qn::BGRDaColore(c));
+    return static_cast<int32_t>(qn::BGRDaColore(ColoreDaQt(colore)));
 }
 
 namespace {

@@ -623,10 +623,9 @@ void Tabellone::CaricaDati(int ruota) {
     FlexGrid* g = MSFlexGrid3;
     g->setRedraw(false);
     g->setRows(d.righe());
-    const auto rgb = [](const QColor& c) { return qn::ColoreRGB{uint8_t(c.red()), uint8_t(c.green()), uint8_t(c.blue())}; };
     // The headings are the frame's (telaioDettaglio), for the same bands.
-    CaricaCelle(*g, qn::CelleDettaglioFasce(d, LimitiFasce, rgb(palette().color(QPalette::Midlight)),
-                                            rgb(palette().color(QPalette::Light))), 2, 0);
+    CaricaCelle(*g, qn::CelleDettaglioFasce(d, LimitiFasce, ColoreDaQt(palette().color(QPalette::Midlight)),
+                                            ColoreDaQt(palette().color(QPalette::Light))), 2, 0);
     g->resize(g->colWidth(1) * g->cols() + px(798), 12 * std::max(g->rowHeight(0), 1));
     g->setRedraw(true);
 }

@@ -47,8 +47,6 @@ namespace {
 
 const QColor Argento(192, 192, 192);
 
-qn::ColoreRGB ColoreCore(const QColor& c) { return {uint8_t(c.red()), uint8_t(c.green()), uint8_t(c.blue())}; }
-
 inline constexpr std::string_view MessaggioVuoto = "Nessuna estrazione da elaborare: l'archivio in uso è vuoto";
 inline constexpr std::string_view MessaggioIlleggibile = "Impossibile leggere l'archivio in uso:";
 
@@ -505,7 +503,7 @@ void FinestraFormazione::Command2_Click() {
 void FinestraFormazione::Command3_Click() {
     MSFlexGrid1->setRedraw(false);
     const int64_t soglia = qn::SogliaEvidenzia(text1->text().toStdString());
-    evidenza_ = qn::EvidenziaRitardi(riempimento_, List1->count(), soglia, ColoreCore(colore_));
+    evidenza_ = qn::EvidenziaRitardi(riempimento_, List1->count(), soglia, ColoreDaQt(colore_));
     mostraTabella();
     MSFlexGrid1->setRedraw(true);
 }
@@ -607,8 +605,8 @@ void FinestraFormazione::Gabbie() {
 
 qn::TabellaCelle FinestraFormazione::CelleGabbia(const qn::GabbiaFormazione* c) const {
     // The cage's plain cells take the colours of the window's buttons and captions.
-    return qn::CelleGabbia(membro_, List1->count(), Profondita, c, ColoreCore(palette().color(QPalette::Button)),
-                           ColoreCore(palette().color(QPalette::WindowText)));
+    return qn::CelleGabbia(membro_, List1->count(), Profondita, c, ColoreDaQt(palette().color(QPalette::Button)),
+                           ColoreDaQt(palette().color(QPalette::WindowText)));
 }
 
 void FinestraFormazione::ElaboraGabbie() {

@@ -246,8 +246,7 @@ void CapogiocoCon::impostaGrigliaAmbi() {
 }
 
 qn::ColoreRGB CapogiocoCon::sfondoAmbi() const {
-    const QColor c = palette().color(QPalette::Base);
-    return {static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()), static_cast<uint8_t>(c.blue())};
+    return ColoreDaQt(palette().color(QPalette::Base));
 }
 
 void CapogiocoCon::riempiTabella(const qn::RisultatoCapogioco& ris) {

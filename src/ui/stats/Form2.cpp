@@ -126,10 +126,8 @@ void Form2::Disegna() {
 }
 
 qn::TabellaCelle Form2::tabella() const {
-    const QColor luce = palette().color(QPalette::Light);
-    const qn::ColoreRGB chiaro{static_cast<uint8_t>(luce.red()), static_cast<uint8_t>(luce.green()),
-                               static_cast<uint8_t>(luce.blue())};
-    return qn::TabellaTabelloneEstratti(ris_ ? &*ris_ : nullptr, numeri_, ordine_, chiaro);
+    return qn::TabellaTabelloneEstratti(ris_ ? &*ris_ : nullptr, numeri_, ordine_,
+                                        ColoreDaQt(palette().color(QPalette::Light)));
 }
 
 bool Form2::ElaboraTabella() {

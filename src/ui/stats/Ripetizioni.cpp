@@ -121,8 +121,7 @@ void Ripetizioni::riempi(const qn::RisultatoRipetizioni& ris, const QColor& colo
 }
 
 void Ripetizioni::mostra() {
-    const qn::ColoreRGB colore{uint8_t(colore_.red()), uint8_t(colore_.green()), uint8_t(colore_.blue())};
-    CaricaCelle(*MSFlexGrid1, qn::TabellaRipetizioni(*ris_, ruote_, colore, ordine_), 0, 0);
+    CaricaCelle(*MSFlexGrid1, qn::TabellaRipetizioni(*ris_, ruote_, ColoreDaQt(colore_), ordine_), 0, 0);
 }
 
 void Ripetizioni::Command2_Click() { ApriGuidaFinestra(this); }

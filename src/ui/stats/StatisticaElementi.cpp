@@ -402,7 +402,7 @@ void TelaioStatistica::PreparaGriglia2(int righe, const std::array<int, 6>& larg
     for (std::size_t c = 0; c < titoli.size(); ++c) titoli[c] = intestazioni[c].toStdString();
     std::optional<qn::ColoreRGB> colore;
     if (coloreAngolo.isValid())
-        colore = qn::ColoreRGB{uint8_t(coloreAngolo.red()), uint8_t(coloreAngolo.green()), uint8_t(coloreAngolo.blue())};
+        colore = ColoreDaQt(coloreAngolo);
     g->setRedraw(false);
     CaricaTabella(*g, qn::IntestazioneStatistica(righe, larghezze, NomeRuota(RuotaSelezionata).toStdString(),
                                                  sottotitolo.toStdString(), titoli, angolo.toStdString(), colore));

@@ -124,8 +124,7 @@ void Valenza::Disegna() {
 }
 
 qn::ColoreRGB Valenza::sfondoRitardo() const {
-    const QColor c = palette().color(QPalette::HighlightedText);
-    return {static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()), static_cast<uint8_t>(c.blue())};
+    return ColoreDaQt(palette().color(QPalette::HighlightedText));
 }
 
 void Valenza::AggiornaScreen() {

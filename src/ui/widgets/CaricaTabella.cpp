@@ -57,6 +57,10 @@ bool Segnata(const std::vector<bool>& flag, int i) { return std::size_t(i) < fla
 
 QColor ColoreQt(const qn::ColoreRGB& c) { return QColor(c.r, c.g, c.b); }
 
+qn::ColoreRGB ColoreDaQt(const QColor& c) {
+    return {static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()), static_cast<uint8_t>(c.blue())};
+}
+
 void CaricaCella(FlexGrid& g, int riga, int colonna, const qn::CellaTabella& cella) {
     g.setTextMatrix(riga, colonna, QString::fromStdString(cella.testo));
     if (cella.valore) g.setValue(riga, colonna, QVariant::fromValue<qlonglong>(*cella.valore));

@@ -17,6 +17,8 @@ namespace qnui {
 class FlexGrid;
 
 QColor ColoreQt(const qn::ColoreRGB& c);
+// The other way: a colour of the palette or of the user for a table the engine builds.
+qn::ColoreRGB ColoreDaQt(const QColor& c);
 
 // The grid becomes `t`. Cells beyond the table's rows or columns are gone; merge flags
 // of rows and columns the table does not flag are cleared.

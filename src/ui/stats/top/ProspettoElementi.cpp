@@ -98,8 +98,7 @@ void ProspettoElementi::AmbiCapogioco() {
 
 // The fill of the position column: the face of the buttons.
 qn::ColoreRGB ProspettoElementi::faccia() {
-    const QColor c = QApplication::palette().color(QPalette::Button);
-    return {static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()), static_cast<uint8_t>(c.blue())};
+    return ColoreDaQt(QApplication::palette().color(QPalette::Button));
 }
 
 void ProspettoElementi::Command3_Click() {
