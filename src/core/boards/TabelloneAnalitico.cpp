@@ -76,8 +76,9 @@ std::vector<RigaTabellone> RigheTabellone(const TabelloneAnalitico& t) {
 TabellaCelle CelleTabelloneAnalitico(const TabelloneAnalitico& t, double larghezzaColonna) {
     static const char* const Posizioni[] = {"I", "II", "III", "IV", "V"};
     constexpr int Conteggio = ColonneTabelloneAnalitico - 1;
-    const ColoreRGB grigioChiaro{224, 224, 224}, rossoScuro{128, 0, 0}, grigio{128, 128, 128}, ciano{0, 255, 255},
-        grigioScuro{64, 64, 64}, verde{0, 255, 0};
+    using namespace ColoriCelle;
+    constexpr ColoreRGB grigioChiaro = GrigioChiaro, rossoScuro = Marrone, grigio = Grigio, ciano = Ciano,
+                        grigioScuro = GrigioScuro, verde = Verde;
     const int colonna = static_cast<int>(std::nearbyint(larghezzaColonna));
 
     TabellaCelle g(t.righe(), ColonneTabelloneAnalitico);

@@ -42,6 +42,7 @@ inline constexpr ColoreRGB BluScuro{0, 0, 192};
 inline constexpr ColoreRGB GialloTenue{255, 255, 192};
 inline constexpr ColoreRGB Azzurro{192, 255, 255};
 inline constexpr ColoreRGB Lilla{192, 192, 255};
+inline constexpr ColoreRGB Oliva{192, 192, 0};
 }  // namespace ColoriCelle
 
 enum class AllineamentoColonna : uint8_t { Predefinito, Sinistra, Centro, Destra };

@@ -139,7 +139,6 @@ TabelloneNazionale RigheTabelloneNazionale(const TabelloneRuota& t) {
 namespace {
 
 const char* const PosizioniNazionale[] = {"I", "II", "III", "IV", "V"};
-const ColoreRGB GrigioNazionale{128, 128, 128}, CianoNazionale{0, 255, 255};
 
 }  // namespace
 
@@ -160,8 +159,8 @@ TabellaCelle CelleTabelloneNazionale(const TabelloneNazionale& t) {
         if (t.conteggi[d] > 0) {
             CellaTabella& x = g.at(r, 6);
             x.testo = std::to_string(t.conteggi[d]);
-            x.sfondo = GrigioNazionale;
-            x.colore = CianoNazionale;
+            x.sfondo = ColoriCelle::Grigio;
+            x.colore = ColoriCelle::Ciano;
         }
     }
     for (int r = 0; r < 2; ++r) g(r, 0) = g(r, 6) = " ";
@@ -184,8 +183,8 @@ TabellaCelle CelleAnnoNazionale(const ArchivioNazionale& a, int32_t prima, int32
         const auto i = static_cast<std::size_t>(rec - 1);
         CellaTabella& data = g.at(r, 0);
         data.testo = GiornoMese(a.date[i]);
-        data.sfondo = GrigioNazionale;
-        data.colore = CianoNazionale;
+        data.sfondo = ColoriCelle::Grigio;
+        data.colore = ColoriCelle::Ciano;
         for (int p = 0; p < NumeriPerRuota; ++p) {
             const int v = a.numeri[i][static_cast<std::size_t>(p)];
             g(r, p + 1) = v < 1 ? std::string("--") : std::to_string(v);

@@ -196,7 +196,7 @@ TabellaCelle IntestazioneTabelloneSuper() {
 }
 
 TabellaCelle CelleTabelloneSuper(const TabelloneSuper& t, ColoreRGB testoEvidenziato) {
-    const ColoreRGB grigio{128, 128, 128}, oliva{192, 192, 0}, blu{0, 0, 255};
+    constexpr ColoreRGB grigio = ColoriCelle::Grigio, oliva = ColoriCelle::Oliva, blu = ColoriCelle::Blu;
     const int righe = static_cast<int>(t.righe.size());
     TabellaCelle g(righe, 10);
     for (int d = 0; d < righe; ++d) {
