@@ -597,7 +597,19 @@ void MenuPrincipale::ripristinaFinestre() {
     area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, opzione);
 }
 
-void MenuPrincipale::arrangiaFinestre() { area_->cascadeSubWindows(); }
+void MenuPrincipale::arrangiaFinestre() {
+    area_->cascadeSubWindows();
+    // The cascade moves the windows but leaves their stacking as it was: a window in front
+    // of those placed after it could hide one of them wholly. Each goes in front of those
+    // before it in the cascade, the last one on top and active.
+    QMdiSubWindow* ultima = nullptr;
+    for (QMdiSubWindow* w : area_->subWindowList(area_->activationOrder()))
+        if (!w->isHidden() && !w->isMinimized()) {
+            w->raise();
+            ultima = w;
+        }
+    if (ultima) area_->setActiveSubWindow(ultima);
+}
 
 void MenuPrincipale::chiudiFinestre() {
     emit primaDiChiudereFinestre();
