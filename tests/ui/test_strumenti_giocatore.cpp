@@ -156,6 +156,19 @@ TEST_F(StrumentiGiocatore, ProgressioneApreCalcolaSalvaERiapre) {
     EXPECT_TRUE(Voce("mnuProgressioni")->isEnabled());
 }
 
+// From the archive's last draw the coming draws fall on the days the archive drew on in
+// its last weeks: Tuesday, Thursday, Friday and Saturday, none skipped.
+TEST_F(StrumentiGiocatore, ProgressioneSuiGiorniDellArchivio) {
+    Progressioninew* p = Apri<Progressioninew>("mnuProgressioni");
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(CliccaComeUtente(p->Command4));
+    QStringList giorni;
+    for (int r = 1; r <= 8; ++r) giorni << p->MSFlexGrid1->TextMatrix(r, 0).left(3);
+    giorni.removeDuplicates();
+    giorni.sort();
+    EXPECT_EQ(giorni, (QStringList{QStringLiteral("gio"), QStringLiteral("mar"), QStringLiteral("sab"), QStringLiteral("ven")}));
+}
+
 TEST_F(StrumentiGiocatore, ProgressioneStampataInTrePagine) {
     Progressioninew* p = Apri<Progressioninew>("mnuProgressioni");
     ASSERT_NE(p, nullptr);
