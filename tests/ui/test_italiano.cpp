@@ -1,0 +1,260 @@
+// The program speaks Italian everywhere: the file dialogs and calendars it opens (Qt's
+// own), with its Italian file filters, month and day names, and the captions of its
+// buttons.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+#include <memory>
+
+#include "GiroMenu.h"
+#include "Supporto.h"
+#include "ui/app/MenuPrincipale.h"
+#include "ui/app/Programma.h"
+#include "ui/predictions/OpzionePrevisione.h"
+#include "ui/series/AnalisiSerie.h"
+#include "ui/tools/Progressioninew.h"
+
+using namespace qnui;
+
+namespace {
+
+// English words and phrases that Qt's dialogs show when its Italian texts are missing, or
+// that a caption copied from elsewhere keeps (not the month abbreviations Italian shares:
+// "Feb", "Mar", "Apr", "Nov").
+const QStringList Inglesi{
+    "January", "February", "March", "April", "June", "July", "August", "September", "October", "November",
+    "December", "Jan", "Jun", "Jul", "Aug", "Sep", "Oct", "Dec", "Mon", "Tue", "Wed",
+    "Thu", "Fri", "Sat", "Sun", "Monday", "Sunday", "Text Files", "Files", "Open", "Save", "Cancel", "Look in",
+    "File name", "Files of type", "Name", "Size", "Type", "Date Modified", "Back", "Forward", "Parent Directory",
+    "Create New Folder", "List View", "Detail View", "Choose", "All Files", "Copy", "Paste", "Close", "Print",
+    "AM", "PM", "Today"};
+
+// The English words of `testo`, and the words with a letter written three times over.
+QStringList ParoleSbagliate(const QString& testo) {
+    QStringList trovate;
+    static const QRegularExpression separatori(QStringLiteral("[^\\p{L}]+"));
+    const QStringList parole = testo.split(separatori, Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < parole.size(); ++i) {
+        if (Inglesi.contains(parole[i])) trovate << parole[i];
+        if (i + 1 < parole.size() && Inglesi.contains(parole[i] + QLatin1Char(' ') + parole[i + 1]))
+            trovate << parole[i] + QLatin1Char(' ') + parole[i + 1];
+        if (i + 2 < parole.size() &&
+            Inglesi.contains(parole[i] + QLatin1Char(' ') + parole[i + 1] + QLatin1Char(' ') + parole[i + 2]))
+            trovate << parole[i] + QLatin1Char(' ') + parole[i + 1] + QLatin1Char(' ') + parole[i + 2];
+        static const QRegularExpression triple(QStringLiteral("(\\p{L})\\1\\1"));
+        if (triple.match(parole[i]).hasMatch()) trovate << parole[i];
+    }
+    return trovate;
+}
+
+// The texts a dialog shows: its title, labels, buttons and their tips, lists, fields, the
+// headings and first rows of its views, the entries of its menus.
+QStringList TestiDi(QWidget* dialogo) {
+    QStringList testi{dialogo->windowTitle()};
+    for (QWidget* w : dialogo->findChildren<QWidget*>()) {
+        if (!w->toolTip().isEmpty()) testi << w->toolTip();
+        if (auto* l = qobject_cast<QLabel*>(w)) testi << l->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) testi << b->text();
+        if (auto* e = qobject_cast<QLineEdit*>(w)) testi << e->placeholderText();
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < c->count(); ++i) testi << c->itemText(i);
+        if (auto* m = qobject_cast<QMenu*>(w))
+            for (QAction* a : m->actions()) testi << a->text();
+        if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {
+            QAbstractItemModel* m = v->model();
+            for (int c = 0; c < m->columnCount(v->rootIndex()); ++c)
+                testi << m->headerData(c, Qt::Horizontal).toString();
+            for (int r = 0; r < std::min(m->rowCount(v->rootIndex()), 8); ++r)
+                for (int c = 0; c < m->columnCount(v->rootIndex()); ++c)
+                    testi << m->index(r, c, v->rootIndex()).data().toString();
+        }
+    }
+    for (QAction* a : dialogo->findChildren<QAction*>()) testi << a->text() << a->toolTip();
+    return testi;
+}
+
+QStringList Sbagliate(QWidget* dialogo) {
+    QStringList sbagliate;
+    for (const QString& t : TestiDi(dialogo)) sbagliate += ParoleSbagliate(t);
+    sbagliate.removeDuplicates();
+    return sbagliate;
+}
+
+// Waits for the file dialog that `apri` opens, looks at it in its detail view once its
+// folder is read, and closes it. Its words and its filters go to `parole` and `filtri`.
+bool VediDialogoFile(const std::function<void()>& apri, QStringList& parole, QStringList& filtri) {
+    bool visto = false;
+    qntestui::QuandoSiApre<QFileDialog>([&](QFileDialog* d) {
+        visto = true;
+        // The detail view shows the dates of the files.
+        if (auto* dettagli = d->findChild<QToolButton*>(QStringLiteral("detailModeButton")))
+            QTest::mouseClick(dettagli, Qt::LeftButton);
+        QTest::qWait(200);
+        parole = Sbagliate(d);
+        filtri = d->nameFilters();
+        d->reject();
+    });
+    apri();
+    QTest::qWait(50);
+    return visto;
+}
+
+class Italiano : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(qntestui::CreaCartellaConTabella(cartella_.path()));
+        f_ = CreaFinestraProgramma(cartella_.path());
+        {
+            qntestui::RispondiMessaggi risposte;
+            ASSERT_TRUE(f_->MDIForm_Load());
+        }
+        f_->show();
+        f_->setWindowState(Qt::WindowNoState);
+        f_->resize(1600, 1000);
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        if (f_) {
+            f_->sessione().impostaOccupato(false);
+            f_->area()->closeAllSubWindows();
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            f_.reset();
+        }
+    }
+    template <class T>
+    T* apri(const char* voce) {
+        QAction* a = f_->menuPrincipale()->azione(QString::fromLatin1(voce));
+        if (!a || !a->isEnabled() || !qntestui::ScegliDalMenu(f_->menuBar(), a)) return nullptr;
+        qntestui::AttendiFineLavoro();
+        QCoreApplication::processEvents();
+        QMdiSubWindow* s = f_->area()->activeSubWindow();
+        return s ? qobject_cast<T*>(s->widget()) : nullptr;
+    }
+
+    QTemporaryDir cartella_;
+    std::unique_ptr<FinestraProgramma> f_;
+};
+
+// The file dialogs the windows open from their buttons: no English word, and filters that
+// name their files in Italian.
+TEST_F(Italiano, DialoghiDeiFile) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> apri;
+    };
+    Progressioninew* progressioni = apri<Progressioninew>("mnuProgressioni");
+    ASSERT_NE(progressioni, nullptr);
+    AnalisiSerie* analisi = nullptr;
+    {
+        qntestui::RispondiMessaggi risposte;
+        analisi = apri<AnalisiSerie>("mnuAnalisiSerie");
+    }
+    ASSERT_NE(analisi, nullptr);
+    const Caso casi[] = {
+        {"Progressioni, Salva", [&] { qntestui::CliccaComeUtente(progressioni->Command6[0]); }},
+        {"Progressioni, Archivio", [&] { qntestui::CliccaComeUtente(progressioni->Command6[1]); }},
+        {"Analisi Serie, File di Testo",
+         [&] {
+             qntestui::RispondiMessaggi risposte;
+             qntestui::CliccaComeUtente(analisi->Option2[5]);
+         }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QStringList parole, filtri;
+        ASSERT_TRUE(VediDialogoFile(c.apri, parole, filtri));
+        EXPECT_TRUE(parole.isEmpty()) << parole.join(QStringLiteral(", ")).toStdString();
+        for (const QString& filtro : filtri) EXPECT_TRUE(ParoleSbagliate(filtro).isEmpty()) << filtro.toStdString();
+    }
+}
+
+// The calendars of the date fields: Italian month and day names.
+TEST_F(Italiano, Calendari) {
+    Progressioninew* progressioni = apri<Progressioninew>("mnuProgressioni");
+    ASSERT_NE(progressioni, nullptr);
+    OpzionePrevisione previsione(f_.get(), {{2, QStringLiteral("Annulla"), {}}}, true);
+    previsione.show();
+    struct Caso {
+        const char* nome;
+        QDateEdit* campo;
+    };
+    const Caso casi[] = {{"Progressioni", progressioni->text1}, {"Salva In Previsioni", previsione.text1}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_NE(c.campo, nullptr);
+        c.campo->setDate(QDate(2026, 12, 14));  // a Monday in December
+        c.campo->setFocus();
+        QTest::keyClick(c.campo, Qt::Key_F4);
+        QCalendarWidget* calendario = c.campo->calendarWidget();
+        ASSERT_NE(calendario, nullptr);
+        EXPECT_TRUE(calendario->isVisible());
+        const QStringList parole = Sbagliate(calendario);
+        EXPECT_TRUE(parole.isEmpty()) << parole.join(QStringLiteral(", ")).toStdString();
+        const QString testi = TestiDi(calendario).join(QLatin1Char(' '));
+        EXPECT_TRUE(testi.contains(QStringLiteral("dicembre"))) << testi.toStdString();
+        EXPECT_TRUE(testi.contains(QStringLiteral("lun"))) << testi.toStdString();
+        QTest::keyClick(calendario, Qt::Key_Escape);
+    }
+    previsione.reject();
+}
+
+// Every window and dialog the menus open: Italian captions, spelled as meant; the file
+// dialogs they open as well.
+TEST_F(Italiano, OgniFinestraDeiMenu) {
+    qntestui::GiroMenu giro(f_.get());
+    for (QAction* voce : giro.voci()) {
+        const QString nome = voce->objectName();
+        const auto aperto = giro.scegli(voce, [&](QWidget* w) {
+            auto* s = qobject_cast<QMdiSubWindow*>(w);
+            QWidget* finestra = s && s->widget() ? s->widget() : w;
+            QStringList parole;
+            if (qobject_cast<QFileDialog*>(finestra)) {
+                parole = Sbagliate(finestra);
+            } else {
+                for (QAbstractButton* b : finestra->findChildren<QAbstractButton*>()) parole += ParoleSbagliate(b->text());
+                for (QLabel* l : finestra->findChildren<QLabel*>()) parole += ParoleSbagliate(l->text());
+            }
+            parole.removeDuplicates();
+            EXPECT_TRUE(parole.isEmpty()) << nome.toStdString() << " " << finestra->metaObject()->className() << ": "
+                                          << parole.join(QStringLiteral(", ")).toStdString();
+        });
+        giro.chiudi(aperto);
+    }
+}
+
+TEST(ParoleSbagliate, IngleseELettereTriple) {
+    struct Caso {
+        const char* testo;
+        QStringList attese;
+    };
+    const Caso casi[] = {
+        {"Copy", {"Copy"}},
+        {"Text Files (*.txt)", {"Text Files", "Files"}},
+        {"Annullla", {"Annullla"}},
+        {"File di Testo (*.txt)", {}},
+        {"Salva In Archivio Previsioni", {}},
+        {"lun 14 dicembre 2026", {}},
+        {"Look in:", {"Look in"}},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(ParoleSbagliate(QString::fromUtf8(c.testo)), c.attese) << c.testo;
+}
+
+}  // namespace
