@@ -197,7 +197,7 @@ private:
 
 }  // namespace
 
-QMdiSubWindow* FinestraFiglia::Incornicia(QMdiArea* area, QWidget* finestra) {
+QMdiSubWindow* FinestraFiglia::AggiungiAllArea(QMdiArea* area, QWidget* finestra) {
     QMdiSubWindow* s = area->addSubWindow(finestra);
     auto* scorrimento = new Scorrimento(s, finestra);
     if (QLayout* l = s->layout(); l && l->indexOf(finestra) >= 0) {
@@ -252,7 +252,7 @@ void FinestraFiglia::mostraIntervalloIn(QLabel* inizio, QLabel* fine, QLabel* qu
 
 void FinestraFiglia::inserisci() {
     AdattaAlTesto(this);
-    QMdiSubWindow* s = Incornicia(principale_->area(), this);
+    QMdiSubWindow* s = AggiungiAllArea(principale_->area(), this);
     s->setAttribute(Qt::WA_DeleteOnClose);
     show();
     adattaTitolo();

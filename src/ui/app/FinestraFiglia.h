@@ -68,7 +68,7 @@ public:
     // window of the work area comes in this way. A window larger than the work area gets a
     // frame of the work area's size at most and scrolls its own content in it; the frame
     // is kept wholly in sight when it shows and whenever it grows.
-    static QMdiSubWindow* Incornicia(QMdiArea* area, QWidget* finestra);
+    static QMdiSubWindow* AggiungiAllArea(QMdiArea* area, QWidget* finestra);
 
     // Shows the single window of class T in the frame: the open one, brought to the
     // front, or a new one made from `principale` and `argomenti`.

@@ -80,7 +80,7 @@ int SlotFinestre::apri(qn::FamigliaSlot<QPointer<QWidget>>& famiglia, QMdiArea* 
 
     if (area) {
         CorniciSenzaVuoti(area);
-        QMdiSubWindow* sotto = FinestraFiglia::Incornicia(area, finestra);
+        QMdiSubWindow* sotto = FinestraFiglia::AggiungiAllArea(area, finestra);
         sotto->setAttribute(Qt::WA_DeleteOnClose);
         sotto->show();
     } else {

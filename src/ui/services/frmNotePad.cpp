@@ -53,7 +53,7 @@ frmNotePad* NuovaFinestra(Ospite* principale, int slot) {
     auto* f = new frmNotePad(principale);
     ImpostaTag(f, slot);
     ServiziProgramma::Di(principale)->Testi.Finestra(0, slot) = f;
-    QMdiSubWindow* s = FinestraFiglia::Incornicia(principale->area(), f);
+    QMdiSubWindow* s = FinestraFiglia::AggiungiAllArea(principale->area(), f);
     s->setAttribute(Qt::WA_DeleteOnClose);
     s->resize(s->sizeHint().expandedTo(QSize(px(5685), px(4335))));
     return f;
