@@ -44,7 +44,8 @@ protected:
         f_->setWindowState(Qt::WindowNoState);
         // The main window fills the screen, less its title bar.
         f_->resize(Schermo - QSize(0, 30));
-        QCoreApplication::processEvents();
+        f_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f_.get()));
     }
     void TearDown() override {
         if (f_) {

@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <memory>
+#include <vector>
 
 #include "GiroMenu.h"
 #include "Supporto.h"
@@ -38,7 +39,7 @@ namespace {
 // English words and phrases that Qt's dialogs show when its Italian texts are missing, or
 // that a caption copied from elsewhere keeps (not the month abbreviations Italian shares:
 // "Feb", "Mar", "Apr", "Nov").
-const QStringList Inglesi{
+const char* const ParoleInglesi[] = {
     "January", "February", "March", "April", "June", "July", "August", "September", "October", "November",
     "December", "Jan", "Jun", "Jul", "Aug", "Sep", "Oct", "Dec", "Mon", "Tue", "Wed",
     "Thu", "Fri", "Sat", "Sun", "Monday", "Sunday", "Text Files", "Files", "Open", "Save", "Cancel", "Look in",
@@ -46,17 +47,23 @@ const QStringList Inglesi{
     "Create New Folder", "List View", "Detail View", "Choose", "All Files", "Copy", "Paste", "Close", "Print",
     "AM", "PM", "Today"};
 
+bool Inglese(const QString& parola) {
+    for (const char* p : ParoleInglesi)
+        if (parola == QLatin1String(p)) return true;
+    return false;
+}
+
 // The English words of `testo`, and the words with a letter written three times over.
 QStringList ParoleSbagliate(const QString& testo) {
     QStringList trovate;
     static const QRegularExpression separatori(QStringLiteral("[^\\p{L}]+"));
     const QStringList parole = testo.split(separatori, Qt::SkipEmptyParts);
     for (qsizetype i = 0; i < parole.size(); ++i) {
-        if (Inglesi.contains(parole[i])) trovate << parole[i];
-        if (i + 1 < parole.size() && Inglesi.contains(parole[i] + QLatin1Char(' ') + parole[i + 1]))
+        if (Inglese(parole[i])) trovate << parole[i];
+        if (i + 1 < parole.size() && Inglese(parole[i] + QLatin1Char(' ') + parole[i + 1]))
             trovate << parole[i] + QLatin1Char(' ') + parole[i + 1];
         if (i + 2 < parole.size() &&
-            Inglesi.contains(parole[i] + QLatin1Char(' ') + parole[i + 1] + QLatin1Char(' ') + parole[i + 2]))
+            Inglese(parole[i] + QLatin1Char(' ') + parole[i + 1] + QLatin1Char(' ') + parole[i + 2]))
             trovate << parole[i] + QLatin1Char(' ') + parole[i + 1] + QLatin1Char(' ') + parole[i + 2];
         static const QRegularExpression triple(QStringLiteral("(\\p{L})\\1\\1"));
         if (triple.match(parole[i]).hasMatch()) trovate << parole[i];
@@ -162,10 +169,12 @@ TEST_F(Italiano, DialoghiDeiFile) {
     };
     Progressioninew* progressioni = apri<Progressioninew>("mnuProgressioni");
     ASSERT_NE(progressioni, nullptr);
+    // A progression computed: "Salva" has something to save.
+    ASSERT_TRUE(qntestui::CliccaComeUtente(progressioni->Command4));
     AnalisiSerie* analisi = nullptr;
     {
         qntestui::RispondiMessaggi risposte;
-        analisi = apri<AnalisiSerie>("mnuAnalisiSerie");
+        analisi = apri<AnalisiSerie>("mnuSerieAnalisi");
     }
     ASSERT_NE(analisi, nullptr);
     const Caso casi[] = {
@@ -201,8 +210,8 @@ TEST_F(Italiano, Calendari) {
         SCOPED_TRACE(c.nome);
         ASSERT_NE(c.campo, nullptr);
         c.campo->setDate(QDate(2026, 12, 14));  // a Monday in December
-        c.campo->setFocus();
-        QTest::keyClick(c.campo, Qt::Key_F4);
+        // A click on the field's arrow opens its calendar.
+        QTest::mouseClick(c.campo, Qt::LeftButton, Qt::NoModifier, QPoint(c.campo->width() - 6, c.campo->height() / 2));
         QCalendarWidget* calendario = c.campo->calendarWidget();
         ASSERT_NE(calendario, nullptr);
         EXPECT_TRUE(calendario->isVisible());
@@ -243,7 +252,7 @@ TEST_F(Italiano, OgniFinestraDeiMenu) {
 TEST(ParoleSbagliate, IngleseELettereTriple) {
     struct Caso {
         const char* testo;
-        QStringList attese;
+        std::vector<const char*> attese;
     };
     const Caso casi[] = {
         {"Copy", {"Copy"}},
@@ -254,7 +263,11 @@ TEST(ParoleSbagliate, IngleseELettereTriple) {
         {"lun 14 dicembre 2026", {}},
         {"Look in:", {"Look in"}},
     };
-    for (const Caso& c : casi) EXPECT_EQ(ParoleSbagliate(QString::fromUtf8(c.testo)), c.attese) << c.testo;
+    for (const Caso& c : casi) {
+        QStringList attese;
+        for (const char* a : c.attese) attese << QString::fromLatin1(a);
+        EXPECT_EQ(ParoleSbagliate(QString::fromUtf8(c.testo)), attese) << c.testo;
+    }
 }
 
 }  // namespace

@@ -374,7 +374,10 @@ TEST_F(MenuTest, ArrangiaNonLasciaFinestreNascoste) {
         for (qsizetype j = i + 1; j < pila.size(); ++j) vista -= pila[j]->geometry();
         // At least the start of its title bar, where the user takes it.
         const QRect titolo(pila[i]->geometry().topLeft(), QSize(40, 10));
-        EXPECT_TRUE(vista.contains(titolo)) << pila[i]->windowTitle().toStdString();
+        QString pile;
+        for (QMdiSubWindow* w : pila)
+            pile += QStringLiteral(" %1(%2,%3 %4x%5)").arg(w->windowTitle()).arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
+        EXPECT_TRUE(vista.contains(titolo)) << pila[i]->windowTitle().toStdString() << pile.toStdString();
     }
     EXPECT_EQ(area->activeSubWindow(), pila.last());
 }

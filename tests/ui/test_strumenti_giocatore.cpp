@@ -123,7 +123,8 @@ TEST_F(StrumentiGiocatore, ProgressioneApreCalcolaSalvaERiapre) {
     EXPECT_EQ(p->VScroll[4]->value(), 1);
     EXPECT_EQ(p->VScroll[3]->value(), 12);
     EXPECT_EQ(p->text1->date(), QDate(2005, 3, 12));
-    EXPECT_EQ(p->MSFlexGrid1->TextMatrix(12, 0), QStringLiteral("gio  07/04/2005"));
+    // In spring 2005 the archive drew on Wednesdays and Saturdays: so do the coming draws.
+    EXPECT_EQ(p->MSFlexGrid1->TextMatrix(12, 0), QStringLiteral("mer  20/04/2005"));
 
     // A bad file or a missing one: a message, and nothing changes (nor is created).
     QFile corto(file("corto.prg"));

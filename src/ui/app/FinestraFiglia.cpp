@@ -34,7 +34,8 @@ public:
         }
         // A window placed by hand, with no least size of its own, keeps the size it was
         // drawn at: a smaller frame would cut it.
-        if (!finestra->layout()) disegno_ = finestra->size().expandedTo(finestra->minimumSize());
+        if (!finestra->layout() && finestra->testAttribute(Qt::WA_Resized))
+            disegno_ = finestra->size().expandedTo(finestra->minimumSize());
         cornice->installEventFilter(this);
         finestra->installEventFilter(this);
         if (QMdiArea* area = cornice->mdiArea()) area->viewport()->installEventFilter(this);
