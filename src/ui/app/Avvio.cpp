@@ -83,6 +83,9 @@ bool PreparaApplicazione(QApplication& app) {
 }
 
 int Main(int argc, char** argv) {
+    // The dates Qt writes from the system's locale (the file dialogs' lists) in Italian:
+    // the system locale is read once, from the environment, as the application starts.
+    qputenv("LC_TIME", "it_IT.UTF-8");
     QApplication app(argc, argv);
     PreparaApplicazione(app);
     QApplication::setApplicationName(TitoloApplicazione());

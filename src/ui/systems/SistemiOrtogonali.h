@@ -155,7 +155,7 @@ public:
     void Command9_Click(int indice);   // urn button (number indice + 1)
     void Picture1_Click(QPointF unita);
     void Command11_Click();            // "Reset"
-    void Command7_Click();             // "Cancel": "Pulisci Schedina"
+    void Command7_Click();             // "Cancella": "Pulisci Schedina"
     void Command8_Click();             // "Stampa "
     // "Stampa " into `stampante`: the range, all slips with the summary page, the slip
     // shown, or the marks as made. Runs under the progress window with Stop; false when

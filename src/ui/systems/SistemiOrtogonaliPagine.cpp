@@ -447,7 +447,7 @@ void SistemiOrtogonali::paginaSchedina(QWidget* p) {
     const int larghezzaDestra = px(LarghezzaTab - 135) - destra;
     auto* command8 = Nomina(Pulsante(p, QStringLiteral("Stampa "), QStringLiteral("Stampa Schedine")), "Command8");
     command8->setGeometry(destra, px(60), larghezzaDestra, px(495));
-    auto* command7 = Nomina(Pulsante(p, QStringLiteral("Cancel"), QStringLiteral("Pulisci Schedina")), "Command7");
+    auto* command7 = Nomina(Pulsante(p, QStringLiteral("Cancella"), QStringLiteral("Pulisci Schedina")), "Command7");
     command7->setGeometry(destra, px(660), larghezzaDestra, px(495));
     Command8 = command8;
     Command7 = command7;
