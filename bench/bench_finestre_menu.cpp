@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
@@ -77,6 +78,17 @@ void ApriDalMenu(benchmark::State& state, const QString& nome) {
         state.SetIterationTime(static_cast<double>(t.nsecsElapsed()) / 1e9);
         finestre = static_cast<int>(aperto.finestre.size() + aperto.dialoghi.size());
         Giro().chiudi(aperto);
+        // A panel of the main window stays after the walk has closed the windows (its entry
+        // off while it shows): the user closes it with its own "Chiudi".
+        for (const QPointer<QWidget>& w : aperto.finestre) {
+            if (!w || !w->isVisible()) continue;
+            for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+                if (b->isVisible() && b->text() == QStringLiteral("Chiudi")) {
+                    b->click();
+                    break;
+                }
+        }
+        QCoreApplication::processEvents();
         if (!scelta) {
             state.SkipWithError("the entry could not be reached from its menu");
             break;
