@@ -213,12 +213,12 @@ TEST_F(SviluppoModificabile, UnNuovoSviluppoSostituisceIlTestoModificato) {
         int contate;        // columns under the first counter of "Spoglio"
     };
     // 10eLotto: no column of 1..12 holds 81 or 82 ("ZERO": all 66). SuperEnalotto: the
-    // columns of 1..8 holding 1 and 2 ("DUE"): 15.
+    // columns of 1..11 holding 1 and 2 ("DUE"): 126.
     const Caso casi[] = {
         {"mnuDieciSistemi", 1, 11, QStringLiteral("2\t>   81-82-83-84-85-86-87-88-89-90"), 12, 66,
          QStringLiteral("1\t>   1-2-3-4-5-6-7-8-9-10"), QStringLiteral("66\t>   3-4-5-6-7-8-9-10-11-12"), {81, 82}, 66},
-        {"mnuSuperSistemaNew", 1, 7, QStringLiteral("2\t>   81-82-83-84-85-86"), 8, 28,
-         QStringLiteral("1\t>   1-2-3-4-5-6"), QStringLiteral("28\t>   3-4-5-6-7-8"), {1, 2, 81, 82, 83, 84}, 15},
+        {"mnuSuperSistemaNew", 1, 10, QStringLiteral("2\t>   81-82-83-84-85-86"), 11, 462,
+         QStringLiteral("1\t>   1-2-3-4-5-6"), QStringLiteral("462\t>   6-7-8-9-10-11"), {1, 2, 81, 82, 83, 84}, 126},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.menu);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QThread>
@@ -29,11 +30,12 @@ TestoPreparato::~TestoPreparato() {
 
 void TestoPreparato::mettiIn(QPlainTextEdit* editor) {
     if (!documento_) return;
-    QTextDocument* prima = editor->document();
+    // The editor deletes its own first document as it takes another.
+    const QPointer<QTextDocument> prima = editor->document();
     editor->setDocument(documento_);
     documento_->setParent(editor);
     documento_ = nullptr;
-    // The editor's own first document goes with the change; one given by this class is ours.
+    // One given by this class before is ours to delete.
     if (prima && prima->parent() == editor) prima->deleteLater();
 }
 
