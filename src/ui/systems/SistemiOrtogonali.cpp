@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
@@ -24,6 +25,8 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <utility>
+
 #include "common/Testo.h"
 #include "superenalotto/IstantaneaSuper.h"
 #include "superenalotto/MembroOrtogonaleSuper.h"
@@ -52,6 +55,7 @@
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/widgets/TestoPreparato.h"
 
 namespace qnui {
 
@@ -271,12 +275,17 @@ void SistemiOrtogonali::mostraRisultati() {
 void SistemiOrtogonali::mostraSviluppo() {
     const std::shared_ptr<const qn::ColonneOrtogonali>& colonne = stato_.Colonne();
     if (modello_->Colonne() != colonne) modello_->Imposta(colonne);
+    // The text a job made serves only the development it completed, shown now.
+    const std::shared_ptr<TestoPreparato> pronto = std::exchange(testoPronto_, nullptr);
     // The text already stands for these columns (written from them, or read into them).
     if (colonne == colonneTesto_) return;
     colonneTesto_ = colonne;
     modificabile_ = !colonne || qn::SviluppoModificabile(colonne->Quante());
     // A large development gets no text at all: the list makes its lines as they show.
-    TestoModificabile->setPlainText(modificabile_ && colonne ? qs(qn::TestoSviluppo(*colonne)) : QString());
+    if (modificabile_ && colonne && pronto && std::size_t(pronto->righe()) == colonne->Quante())
+        pronto->mettiIn(TestoModificabile);
+    else
+        TestoModificabile->setPlainText(modificabile_ && colonne ? qs(qn::TestoSviluppo(*colonne)) : QString());
     TestoModificabile->setVisible(modificabile_);
     Testo->setVisible(!modificabile_);
 }
@@ -568,11 +577,24 @@ void SistemiOrtogonali::Command4_Click() {
     auto avanza = connect(Lavoro::Condiviso(), &Lavoro::avanzato, this, [etichetta, contatore] {
         if (etichetta) etichetta->setText(QString::number(contatore->load(std::memory_order_relaxed)));
     });
-    const bool avviato = esegui<qn::EsitoSviluppo>(
-        FinestraAvanzamento::Loading, [r](qn::Avanzamento& av) { return qn::Sviluppa(r, av); },
-        [this, r, avanza](Esito<qn::EsitoSviluppo> e) {
+    // The job writes the editable text of the development too, behind its progress window.
+    struct Sviluppo {
+        qn::EsitoSviluppo esito;
+        std::shared_ptr<TestoPreparato> testo;
+    };
+    const QFont carattere = TestoModificabile->font();
+    const bool avviato = esegui<Sviluppo>(
+        FinestraAvanzamento::Loading,
+        [r, carattere](qn::Avanzamento& av) {
+            Sviluppo s{qn::Sviluppa(r, av), nullptr};
+            if (s.esito.stato == qn::StatoSviluppo::Completato && qn::SviluppoModificabile(s.esito.colonne.Quante()))
+                s.testo = std::make_shared<TestoPreparato>(qs(qn::TestoSviluppo(s.esito.colonne)), carattere);
+            return s;
+        },
+        [this, r, avanza](Esito<Sviluppo> e) {
             disconnect(avanza);
-            qn::EsitoSviluppo esito = e.valore ? std::move(*e.valore) : qn::EsitoSviluppo{};
+            qn::EsitoSviluppo esito = e.valore ? std::move(e.valore->esito) : qn::EsitoSviluppo{};
+            testoPronto_ = e.valore ? std::move(e.valore->testo) : nullptr;
             concludi(std::move(esito), e.fermato, e.errore, r);
         });
     if (!avviato) {
