@@ -81,8 +81,9 @@ TEST_F(RegistroFinestre, AprirePerNomeDaLaFinestraDelNome) {
             EXPECT_NE(seconda, prima);
         } else {
             EXPECT_EQ(seconda, prima);
-            if (auto* s = qobject_cast<QMdiSubWindow*>(seconda->parentWidget()))
+            if (auto* s = qobject_cast<QMdiSubWindow*>(seconda->parentWidget())) {
                 EXPECT_EQ(f_->area()->activeSubWindow(), s);
+            }
         }
         chiudiTutto();
     }
