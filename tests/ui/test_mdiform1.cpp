@@ -5,9 +5,11 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "Supporto.h"
 #include "ui/app/Avvio.h"
+#include "ui/app/BarraStato.h"
 #include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 #include "common/File.h"
@@ -39,6 +41,32 @@ TEST(FinestraProgramma, AvvioSullArchivioReale) {
     EXPECT_EQ(titoli.first(), QStringLiteral("Esci"));
     EXPECT_TRUE(titoli.contains(QStringLiteral("&Utilità")));
     EXPECT_TRUE(titoli.contains(QStringLiteral("&Help")));
+}
+
+// Pauses of the ticker and the marquees nest: the work that ends first does not start
+// them under the work still running, the last one does.
+TEST(FinestraProgramma, PauseDegliScorrimentiAnnidate) {
+    QTemporaryDir cartella;
+    ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
+    const auto f = CreaFinestraProgramma(cartella.path());
+    qntestui::RispondiMessaggi risposte;
+    ASSERT_TRUE(f->MDIForm_Load());
+    QTimer& ticker = f->barraStato()->Timer1;
+    ASSERT_TRUE(ticker.isActive());
+    f->sospendiScorrimenti();
+    EXPECT_FALSE(ticker.isActive());
+    f->sospendiScorrimenti();
+    f->riprendiScorrimenti();
+    EXPECT_FALSE(ticker.isActive());
+    f->riprendiScorrimenti();
+    EXPECT_TRUE(ticker.isActive());
+    // A resume with no pause changes nothing.
+    f->riprendiScorrimenti();
+    EXPECT_TRUE(ticker.isActive());
+    f->sospendiScorrimenti();
+    EXPECT_FALSE(ticker.isActive());
+    f->riprendiScorrimenti();
+    EXPECT_TRUE(ticker.isActive());
 }
 
 TEST(FinestraProgramma, UnaSolaCopiaPerCartella) {

@@ -443,7 +443,6 @@ TEST(StampaFinestra, FinestreVereDellaTabella) {
     // A user table in the menu and the series window by name, so that they open too.
     ASSERT_TRUE(qntestui::ScriviTabellaUtenteDiProva(cartella.path()));
     ASSERT_TRUE(qntestui::ScriviContabilitaDiProva(cartella.path()));
-    qntestui::RegistraSerieDiProva();
     const auto fProgramma = CreaFinestraProgramma(cartella.path());
     FinestraProgramma& f = *fProgramma;
     qntestui::RispondiMessaggi risposte;
@@ -456,7 +455,7 @@ TEST(StampaFinestra, FinestreVereDellaTabella) {
     for (const qn::VoceInstradamento& v : qn::TabellaInstradamento()) {
         for (std::string_view n : v.nomi) {
             const QString nome = qs(n);
-            QWidget* w = ApriFinestraPerNome(&f, nome);
+            QWidget* w = qntestui::ApriFinestraDiProva(&f, nome);
             if (!w) {
                 mancanti << nome;
                 continue;

@@ -154,7 +154,6 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     menu_->abilita(QStringLiteral("mnuTestoScor"), protetto(&MDIForm1::mnuTestoScor_Click));
     menu_->abilita(QStringLiteral("mnuDisplay"), protetto(&MDIForm1::mnuDisplay_Click));
     menu_->abilita(QStringLiteral("mnuIntervalloRicerca"), protetto(&MDIForm1::mnuIntervalloRicerca_Click));
-    menu_->abilita(QStringLiteral("mnuOpzioni"), protetto(&MDIForm1::mnuOpzioni_Click));
     menu_->abilita(QStringLiteral("mnucalcola"), protetto(&MDIForm1::mnucalcola_Click));
     menu_->abilita(QStringLiteral("mnuImposta"), [this] { mnuImposta_Click(); });
     menu_->abilita(QStringLiteral("mnuInfoQuendrix"), [this] { About::Mostra(this); });
@@ -200,17 +199,15 @@ void MDIForm1::fermaScorrimentiDuranteLavoro() {
 }
 
 void MDIForm1::sospendiScorrimenti() {
-    if (!scorrimentiSospesi_)
+    if (sospensioni_++ == 0)
         scorrimentiAttivi_ = {barra_->Timer1.isActive(), timer2_.isActive(), timer3_.isActive()};
-    scorrimentiSospesi_ = true;
     barra_->Timer1.stop();
     timer2_.stop();
     timer3_.stop();
 }
 
 void MDIForm1::riprendiScorrimenti() {
-    if (!scorrimentiSospesi_) return;
-    scorrimentiSospesi_ = false;
+    if (sospensioni_ == 0 || --sospensioni_ > 0) return;
     if (scorrimentiAttivi_[0]) barra_->Timer1.start();
     if (scorrimentiAttivi_[1]) timer2_.start();
     if (scorrimentiAttivi_[2]) timer3_.start();
@@ -526,11 +523,8 @@ void MDIForm1::mnuDisplay_Click() {
     }
 }
 
-void MDIForm1::mnuOpzioni_Click() {
-    if (FinestraFiglia::Trova<frmOptions>(this)) {
-        FinestraFiglia::Mostra<frmOptions>(this);
-        return;
-    }
+frmOptions* MDIForm1::ApriOpzioni() {
+    if (FinestraFiglia::Trova<frmOptions>(this)) return FinestraFiglia::Mostra<frmOptions>(this);
     auto* opzioni = FinestraFiglia::Mostra<frmOptions>(this);
     connect(opzioni, &frmOptions::impostazioniApplicate, this, [this, opzioni] {
         Protetto(this, [this, opzioni] {
@@ -539,6 +533,7 @@ void MDIForm1::mnuOpzioni_Click() {
                                                        sessione_->numeroEstrazioni()));
         });
     });
+    return opzioni;
 }
 
 void MDIForm1::mnucalcola_Click() {

@@ -152,15 +152,12 @@ MembroAnnuale MembroArchivioEstesoLotto() {
 }
 
 ArchivioAnnuale* ArchivioAnnuale::Apri(Ospite* principale, const MembroAnnuale& membro) {
-    for (QMdiSubWindow* s : principale->area()->subWindowList())
-        if (auto* f = qobject_cast<ArchivioAnnuale*>(s->widget()); f && f->objectName() == membro.nome) {
-            s->showNormal();
-            principale->area()->setActiveSubWindow(s);
+    return MostraUnica<ArchivioAnnuale>(
+        principale, [&](const ArchivioAnnuale& f) { return f.objectName() == membro.nome; }, [&] {
+            auto* f = new ArchivioAnnuale(principale, membro);
+            f->inserisci();
             return f;
-        }
-    auto* f = new ArchivioAnnuale(principale, membro);
-    f->inserisci();
-    return f;
+        });
 }
 
 ArchivioAnnuale* ApriArchivioEsteso(Ospite* principale) {
@@ -773,16 +770,5 @@ void ArchivioAnnuale::Velemento() { evidenzia_->Velemento(); }
 void ArchivioAnnuale::PrimiCinque() { evidenzia_->PrimiCinque(); }
 void ArchivioAnnuale::Vpersonali() { evidenzia_->Vpersonali(); }
 void ArchivioAnnuale::Vformazione() { evidenzia_->Vformazione(); }
-void ArchivioAnnuale::Eradicali() { evidenzia_->Formazione(); }
-void ArchivioAnnuale::Egemelli() { evidenzia_->Formazione(); }
-void ArchivioAnnuale::Edecine() { evidenzia_->Formazione(); }
-void ArchivioAnnuale::Efigure() { evidenzia_->Formazione(); }
-void ArchivioAnnuale::Ecadenze() { evidenzia_->Formazione(); }
-void ArchivioAnnuale::Econtrofigure() { evidenzia_->Formazione(); }
-void ArchivioAnnuale::Epari() { evidenzia_->Formazione(); }
-void ArchivioAnnuale::Edispari() { evidenzia_->Formazione(); }
-void ArchivioAnnuale::E1_30() { evidenzia_->Formazione(); }
-void ArchivioAnnuale::E31_60() { evidenzia_->Formazione(); }
-void ArchivioAnnuale::E61_90() { evidenzia_->Formazione(); }
 
 }  // namespace qnui

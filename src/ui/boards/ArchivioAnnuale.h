@@ -114,17 +114,6 @@ public:
     void Vpersonali2();
     void VisualizzaTabellone();  // fills the second tab's grid for the draw HScroll2 shows
     void Vformazione();
-    void Eradicali();
-    void Egemelli();
-    void Edecine();
-    void Efigure();
-    void Ecadenze();
-    void Econtrofigure();
-    void Epari();
-    void Edispari();
-    void E1_30();
-    void E31_60();
-    void E61_90();
 
     // ---- handlers
     void HScroll1_Change();

@@ -580,17 +580,6 @@ void Caselle::Command9_Click(int indice) {
 
 void Caselle::Velemento() { evidenzia_->Velemento(); }
 void Caselle::Vformazione() { evidenzia_->Vformazione(); }
-void Caselle::Eradicali() { evidenzia_->Formazione(); }
-void Caselle::Egemelli() { evidenzia_->Formazione(); }
-void Caselle::Edecine() { evidenzia_->Formazione(); }
-void Caselle::Efigure() { evidenzia_->Formazione(); }
-void Caselle::Ecadenze() { evidenzia_->Formazione(); }
-void Caselle::Econtrofigure() { evidenzia_->Formazione(); }
-void Caselle::Epari() { evidenzia_->Formazione(); }
-void Caselle::Edispari() { evidenzia_->Formazione(); }
-void Caselle::E1_30() { evidenzia_->Formazione(); }
-void Caselle::E31_60() { evidenzia_->Formazione(); }
-void Caselle::E61_90() { evidenzia_->Formazione(); }
 void Caselle::PrelevaElementi() { evidenzia_->PrelevaElementi(); }
 std::vector<int> Caselle::NumeriDaGiocare() {
     PrelevaElementi();

@@ -43,17 +43,6 @@ public:
     void VisualizzaPosizione();
     void Velemento();
     void Vformazione();
-    void Eradicali();
-    void Egemelli();
-    void Edecine();
-    void Efigure();
-    void Ecadenze();
-    void Econtrofigure();
-    void Epari();
-    void Edispari();
-    void E1_30();
-    void E31_60();
-    void E61_90();
     void PrelevaElementi();
     // "&Gioca Serie": the numbers of the series chosen in Combo6.
     std::vector<int> NumeriDaGiocare() override;

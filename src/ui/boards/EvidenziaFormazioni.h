@@ -9,7 +9,7 @@
 // its progress bar, its colour buttons with the item each highlight takes and their first
 // colours, the procedures it carries (delay marks, series, previous positions) and
 // whether a choice paints at once. The window keeps the procedures' names (Velemento,
-// Vformazione, Eradicali ...) as one-line calls into this class.
+// Vformazione ...) as one-line calls into this class.
 
 #include <QColor>
 #include <QObject>

@@ -486,17 +486,6 @@ void Tabellone::Command2_Click() {
 
 void Tabellone::Velemento() { evidenzia_->Velemento(); }
 void Tabellone::Vformazione() { evidenzia_->Vformazione(); }
-void Tabellone::Eradicali() { evidenzia_->Formazione(); }
-void Tabellone::Egemelli() { evidenzia_->Formazione(); }
-void Tabellone::Edecine() { evidenzia_->Formazione(); }
-void Tabellone::Efigure() { evidenzia_->Formazione(); }
-void Tabellone::Ecadenze() { evidenzia_->Formazione(); }
-void Tabellone::Econtrofigure() { evidenzia_->Formazione(); }
-void Tabellone::Epari() { evidenzia_->Formazione(); }
-void Tabellone::Edispari() { evidenzia_->Formazione(); }
-void Tabellone::E1_30() { evidenzia_->Formazione(); }
-void Tabellone::E31_60() { evidenzia_->Formazione(); }
-void Tabellone::E61_90() { evidenzia_->Formazione(); }
 void Tabellone::Vritardi() { evidenzia_->Vritardi(); }
 void Tabellone::Emax() { evidenzia_->Emax(); }
 void Tabellone::Ecentenari() { evidenzia_->Ecentenari(); }

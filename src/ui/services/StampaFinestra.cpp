@@ -434,19 +434,6 @@ void StampaGrid(QWidget* finestra, FlexGrid& griglia) {
     }
 }
 
-void StampaTesto(QWidget* finestra, const QString& testo) {
-    Ospite* principale = nullptr;
-    for (QWidget* p = finestra; p && !principale; p = p->parentWidget()) principale = dynamic_cast<Ospite*>(p);
-    auto st = Stampante::Scegli(finestra);
-    if (!st) return;
-    try {
-        StampaDocumento(*st, testo, finestra->windowTitle(), Ricevitoria(principale));
-    } catch (const std::exception& e) {
-        st->KillDoc();
-        MostraErrore(finestra, QStringLiteral("Errore di stampa: ") + CausaStampa(e));
-    }
-}
-
 void StampaFinestra(Ospite* principale, QWidget* f, Stampante& st) {
     if (!f || !Stampabile(f)) {
         st.KillDoc();

@@ -7,9 +7,7 @@
 // reads its controls by their names ("MSFlexGrid1", "text1", "Combo2_0" ...). A window
 // that prints a grid from a button of its own calls
 //   StampaGrid(this, *MSFlexGrid1);
-// and a window that prints a long text under the page heading calls
-//   StampaTesto(this, testo);
-// Both ask for the printer, print under the page heading and report failures themselves.
+// which asks for the printer, prints under the page heading and reports failures itself.
 
 #include <QString>
 #include <functional>
@@ -52,9 +50,6 @@ void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe
 // `nuovaPagina` (which prints the next heading) when the next line would not fit. The pen
 // ends at x 0 under the last line.
 void StampaTestoScorrevole(Stampante& st, const QString& testo, double x, const std::function<void()>& nuovaPagina);
-// A whole text under the page heading, "Verdana" 10 points, pages as needed: asks for the
-// printer, reports a failure in a message.
-void StampaTesto(QWidget* finestra, const QString& testo);
 
 // The main window's print command: prints the active child window on the printer the user
 // chooses. No child window, or a window without the control its printout reads:

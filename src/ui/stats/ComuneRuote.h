@@ -46,13 +46,6 @@ void CreaPulsantiStandard(QWidget* padre, QPushButton*& aggiorna, QPushButton*& 
 void DisponiSottoGriglia(const FlexGrid* g, QPushButton* aggiorna, QPushButton* aiuto, QPushButton* chiudi,
                          QGroupBox* cornice);
 
-// A number shown in a cell, kept as its value too.
-void ScriviNumero(FlexGrid* g, int r, int c, int64_t v);
-
-// The row-1 headings of a grid sorted by column: each column's `radice` followed by the
-// marker the order gives it ("=", "«" or "»").
-void ScriviSegni(FlexGrid* g, const qn::OrdineColonne& ordine, QString (*radice)(int colonna));
-
 // The end of a run on the worker: a failure is shown (`errore`, or the failure's own
 // message when empty); a stopped run leaves the window as it was;
 // otherwise `riempi` shows the result.

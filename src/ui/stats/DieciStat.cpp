@@ -139,10 +139,4 @@ void DieciStat::ImpostaForm() {
 
 DieciStat* ApriDieciStat(Ospite* principale) { return FinestraFiglia::Mostra<DieciStat>(principale); }
 
-void CollegaMenuDieciStat(Ospite* principale) {
-    principale->menuPrincipale()->abilita(QStringLiteral("mnu10elotto_statistiche"), [principale] {
-        Protetto(principale->finestra(), [principale] { ApriDieciStat(principale); });
-    });
-}
-
 }  // namespace qnui

@@ -228,10 +228,4 @@ void Nazionale::resizeEvent(QResizeEvent* e) {
 
 Nazionale* ApriNazionale(Ospite* principale) { return FinestraFiglia::Mostra<Nazionale>(principale); }
 
-void CollegaMenuNazionale(Ospite* principale) {
-    principale->menuPrincipale()->abilita(QStringLiteral("mnuNazionale"), [principale] {
-        Protetto(principale->finestra(), [principale] { ApriNazionale(principale); });
-    });
-}
-
 }  // namespace qnui

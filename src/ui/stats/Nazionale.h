@@ -72,7 +72,5 @@ private:
 };
 
 Nazionale* ApriNazionale(Ospite* principale);
-// Hooks "Ruota Nazionale" to the main menu.
-void CollegaMenuNazionale(Ospite* principale);
 
 }  // namespace qnui

@@ -593,10 +593,6 @@ const CarattereStampa CarattereElenco{QStringLiteral("Courier New"), 9.0, false,
 
 }  // namespace
 
-void Condizionati::StampaIntestazione(Stampante& st) {
-    StampaIntestazioneElenco(st, IntestazioneLotto(st.Page(), datiIntestazione()), CarattereElenco);
-}
-
 bool Condizionati::StampaSviluppo(Stampante& st) {
     if (stato_.colonne.Vuota()) {
         avviso(std::string(qn::MessaggioElaborareSistema));
@@ -635,11 +631,5 @@ bool CaricaSistemaLotto(Ospite* principale, const QString& percorso) {
 }
 
 Condizionati* ApriCondizionati(Ospite* principale) { return FinestraFiglia::Mostra<Condizionati>(principale); }
-
-void CollegaMenuSistemiLotto(Ospite* principale) {
-    principale->menuPrincipale()->abilita(QStringLiteral("mnusistem"), [principale] {
-        Protetto(principale->finestra(), [principale] { ApriCondizionati(principale); });
-    });
-}
 
 }  // namespace qnui

@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "settings/Impostazioni.h"
+#include "ui/app/FabbricaFinestre.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/services/Guida.h"
 #include "ui/stats/ComuneRuote.h"
@@ -100,7 +101,7 @@ FinestraSchedina::FinestraSchedina(Ospite* principale, const qn::MembroSchedina&
     // a new window of the member opens before this one is gone.
     : FinestraFiglia(principale, QString(), QString()), membro_(membro), segni_(membro.massimoSegni) {
     intitola(qs(membro.nome), qs(membro.titolo));
-    if (QAction* a = principale->menuPrincipale()->azione(qs(membro.voceMenu))) a->setEnabled(false);
+    if (QAction* a = AzioneFinestra(principale, qs(membro.finestraMenu))) a->setEnabled(false);
 
     Picture1 = new Figura(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -198,9 +199,9 @@ FinestraSchedina::~FinestraSchedina() {
 void FinestraSchedina::ridaiVoceMenu() {
     for (QMdiSubWindow* s : principale()->area()->subWindowList())
         if (auto* f = dynamic_cast<FinestraSchedina*>(s->widget());
-            f && f != this && !f->chiusa_ && f->membro_.voceMenu == membro_.voceMenu)
+            f && f != this && !f->chiusa_ && f->membro_.finestraMenu == membro_.finestraMenu)
             return;
-    if (QAction* a = principale()->menuPrincipale()->azione(qs(membro_.voceMenu))) a->setEnabled(true);
+    if (QAction* a = AzioneFinestra(principale(), qs(membro_.finestraMenu))) a->setEnabled(true);
 }
 
 FinestraSchedina* FinestraSchedina::Aperta(Ospite* principale, const qn::MembroSchedina& membro) {
@@ -211,16 +212,17 @@ FinestraSchedina* FinestraSchedina::Aperta(Ospite* principale, const qn::MembroS
 }
 
 FinestraSchedina* FinestraSchedina::Apri(Ospite* principale, const qn::MembroSchedina& membro) {
-    if (FinestraSchedina* f = Aperta(principale, membro)) {
-        if (auto* s = qobject_cast<QMdiSubWindow*>(f->parentWidget())) {
-            s->showNormal();
-            principale->area()->setActiveSubWindow(s);
-        }
-        return f;
-    }
-    auto* f = new FinestraSchedina(principale, membro);
-    f->inserisci();
-    return f;
+    return MostraUnica<FinestraSchedina>(
+        principale, [&](const FinestraSchedina& f) { return !f.chiusa_ && &f.membro_ == &membro; }, [&] {
+            auto* f = new FinestraSchedina(principale, membro);
+            f->inserisci();
+            return f;
+        });
+}
+
+FinestraSchedina* ApriSchedina(Ospite* principale, const QString& nome) {
+    const qn::MembroSchedina* membro = qn::MembroSchedinaPerNome(u8(nome));
+    return membro ? FinestraSchedina::Apri(principale, *membro) : nullptr;
 }
 
 void FinestraSchedina::ChiudiSeAperta(Ospite* principale, const qn::MembroSchedina& membro) {
@@ -441,18 +443,6 @@ FinestraSchedina* GiocaNumeri(Ospite* principale, const std::vector<int>& numeri
 
 FinestraSchedina* GiocaTesto(Ospite* principale, const QString& testo) {
     return GiocaNumeri(principale, qn::NumeriPerSchedina(u8(testo)));
-}
-
-void CollegaMenuSchedine(Ospite* principale) {
-    MenuPrincipale* menu = principale->menuPrincipale();
-    menu->abilita(QStringLiteral("mnuStampaSchedina"), [principale] {
-        Protetto(principale->finestra(), [principale] { FinestraSchedina::Apri(principale, qn::SchedinaLotto()); });
-    });
-    menu->abilita(QStringLiteral("mnuSchedina10eLotto"), [principale] {
-        Protetto(principale->finestra(), [principale] { FinestraSchedina::Apri(principale, qn::Schedina10eLotto()); });
-    });
-    menu->abilita(QStringLiteral("mnuImportaSchedina"),
-                  [principale] { Protetto(principale->finestra(), [principale] { ApriImpostaSchedina(principale); }); });
 }
 
 }  // namespace qnui

@@ -730,27 +730,4 @@ SistemiOrtogonali* CreaSistemaSuper(Ospite* principale) { return CreaSistema(pri
 
 SistemiOrtogonali* CreaSistemaDieci(Ospite* principale) { return CreaSistema(principale, FinestraDieci()); }
 
-void CollegaMenuSistemiDieci(Ospite* principale) {
-    // "Colonna Casuale" draws from the program's generator: seeded here, once, at start-up.
-    (void)qn::GeneratoreProgramma();
-    MenuPrincipale* menu = principale->menuPrincipale();
-    menu->abilita(QStringLiteral("mnuDieciSistemi"),
-                  [principale] { Protetto(principale->finestra(), [principale] { CreaSistemaDieci(principale); }); });
-    menu->abilita(QStringLiteral("mnuDieciArchivioSistemi"), [principale] {
-        Protetto(principale->finestra(), [principale] { ApriSistemiSalvati(principale, RigaSistemi10eLotto()); });
-    });
-}
-
-void CollegaMenuSistemiSuper(Ospite* principale) {
-    MenuPrincipale* menu = principale->menuPrincipale();
-    menu->abilita(QStringLiteral("mnuSuperSistemaNew"),
-                  [principale] { Protetto(principale->finestra(), [principale] { CreaSistemaSuper(principale); }); });
-    menu->abilita(QStringLiteral("mnuSupercaricaSistema"), [principale] {
-        Protetto(principale->finestra(), [principale] { ApriSistemiSalvati(principale, RigaSistemiSuper()); });
-    });
-    menu->abilita(QStringLiteral("mnuArchivioSistemiLotto"), [principale] {
-        Protetto(principale->finestra(), [principale] { ApriSistemiSalvati(principale, RigaSistemiLotto()); });
-    });
-}
-
 }  // namespace qnui

@@ -317,13 +317,7 @@ private:
 // null when it could not be created.
 SistemiOrtogonali* CreaSistemaSuper(Ospite* principale);
 SistemiOrtogonali* CreaSistemaDieci(Ospite* principale);
-// Hands "Nuovo Sistema" and "Archivio Sistemi 10eLotto" of the menu "10eLotto" over to
-// their windows.
-void CollegaMenuSistemiDieci(Ospite* principale);
 // The builder of `slot` of the family, null when none.
 SistemiOrtogonali* SistemaDiSlot(FamigliaSistemi famiglia, int slot);
-// Hands "Nuovo Sistema" of the menu "Superenalotto" (and its toolbar button) and the
-// saved-systems entries over to their windows.
-void CollegaMenuSistemiSuper(Ospite* principale);
 
 }  // namespace qnui

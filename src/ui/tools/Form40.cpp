@@ -13,7 +13,6 @@
 
 #include "tools/Sorte.h"
 #include "tools/Vincite.h"
-#include "ui/app/FabbricaFinestre.h"
 #include "ui/services/Guida.h"
 #include "ui/stats/ComuneRuote.h"
 #include "ui/tools/Strumenti.h"
@@ -223,7 +222,7 @@ void Form40::text1_LostFocus(int i) {
 
 void Form40::Command1_Click(int i) {
     switch (i) {
-        case 0: ApriFinestraPerNome(principale(), QStringLiteral("Contabilita")); break;
+        case 0: principale()->apriFinestra(QStringLiteral("Contabilita")); break;
         case 1:
             for (std::size_t b = 0; b <= 13; ++b) {
                 text1[b]->clear();
@@ -261,6 +260,11 @@ bool Form40::eventFilter(QObject* o, QEvent* e) {
     return FinestraFiglia::eventFilter(o, e);
 }
 
-Form40* ApriForm40(Ospite* principale) { return FinestraFiglia::Mostra<Form40>(principale); }
+Form40* ApriForm40(Ospite* principale) {
+    // The window, with the Estratto stake box ready.
+    Form40* f = FinestraFiglia::Mostra<Form40>(principale);
+    f->text1[0]->setFocus();
+    return f;
+}
 
 }  // namespace qnui

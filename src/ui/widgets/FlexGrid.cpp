@@ -436,11 +436,6 @@ QString FlexGrid::cellFontName(int riga, int colonna) const {
     return c.famiglia.isEmpty() ? font().family() : c.famiglia;
 }
 
-void FlexGrid::setCellFontItalic(int riga, int colonna, int corsivo) {
-    controlla(riga, colonna);
-    modello_->modifica(riga, colonna, [&](CellaFlex& c) { c.corsivo = corsivo < 0 ? -1 : corsivo > 0 ? 1 : 0; });
-}
-
 void FlexGrid::resetCellFont(int riga, int colonna) {
     controlla(riga, colonna);
     modello_->modifica(riga, colonna, [&](CellaFlex& c) {

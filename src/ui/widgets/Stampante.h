@@ -190,16 +190,11 @@ public:
     void setFontSize(double punti);
     void setFontBold(bool si);
     void setFontItalic(bool si);
-    QString FontName() const { return carattere_.nome; }
-    double FontSize() const { return carattere_.punti; }
     bool FontBold() const { return carattere_.grassetto; }
-    bool FontItalic() const { return carattere_.corsivo; }
 
     // Colour of text, lines and boxes; width of lines and dots in printer pixels (1 at start).
-    void setForeColor(const QColor& c) { colore_ = c; }
     QColor ForeColor() const { return colore_; }
     void setDrawWidth(int pixel) { spessore_ = pixel < 1 ? 1 : pixel; }
-    int DrawWidth() const { return spessore_; }
 
     double CurrentX = 0;
     double CurrentY = 0;
