@@ -581,7 +581,9 @@ TEST(TabelloneSuper, SegniDellAggiornamento) {
         SegniTabelloneSuper segni;
         std::vector<Attesa> attese;
     };
-    SegniTabelloneSuper base{carta, inchiostro};
+    SegniTabelloneSuper base;
+    base.sfondoNumeri = carta;
+    base.testoNumeri = inchiostro;
     SegniTabelloneSuper sincroni = base;
     sincroni.sincroni[4] = livello5;
     sincroni.sincroni[5] = livello6;

@@ -62,8 +62,8 @@ TabellaCelle CelleTabelloneSuper(const TabelloneSuper& t, ColoreRGB testoEvidenz
 // pass written into the first empty number cell of its row, white on `colorePresenze`;
 // the numbers of `pronostico` on `colorePronostico`.
 struct SegniTabelloneSuper {
-    ColoreRGB sfondoNumeri;
-    ColoreRGB testoNumeri;
+    ColoreRGB sfondoNumeri{};
+    ColoreRGB testoNumeri{};
     std::array<std::optional<ColoreRGB>, 7> sincroni{};       // level 1..7
     const std::vector<std::vector<uint8_t>>* presenze = nullptr;  // PresenzeTabelloneSuper; null: off
     ColoreRGB colorePresenze{};
