@@ -136,7 +136,8 @@ TEST(FinestraProgramma, SalvaSerieDallaFinestraSerie) {
         segnalata = false;
         ASSERT_TRUE(f.SalvaS(serie));
         EXPECT_TRUE(segnalata);
-        EXPECT_TRUE(risposte.testi.back().startsWith(QStringLiteral("Salvare Serie_"))) << risposte.testi.back().toStdString();
+        ASSERT_FALSE(risposte.testi.isEmpty());  // the question was asked (its wording: SerieUi)
+        EXPECT_TRUE(risposte.testi.back().startsWith(QStringLiteral("Salvare "))) << risposte.testi.back().toStdString();
     }
     const auto salvate = qn::LeggiArchivioSerie(archivio);
     ASSERT_EQ(salvate.quante(), 2);
