@@ -40,7 +40,6 @@
 #include "stats/TopRitardi.h"
 #include "ui/widgets/Avanzamento.h"
 #include "ui/widgets/Cornici.h"
-#include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Stringhe.h"
 
@@ -322,27 +321,16 @@ void MDIForm1::AggiornaRicerca(int32_t inizio) {
 }
 
 bool MDIForm1::SalvaS(QWidget* finestra) {
-    if (!finestra) return false;
     auto* serie = dynamic_cast<FinestraConSerie*>(finestra);
-    auto* griglia = finestra->findChild<FlexGrid*>(QStringLiteral("MSFlexGrid1"));
-    if (!serie && !griglia) return false;
-    if (griglia) griglia->setCurrentCell(0, 0);
+    if (!serie) return false;
     const QString titolo = finestra->windowTitle();
     QString nome;
     if (titolo.left(6) == QLatin1String("Serie ")) nome = titolo.left(20);
     else if (titolo.left(6) == QLatin1String("Serie_")) nome = titolo.left(8);
     if (!ChiediSiNo(this, QStringLiteral("Salvare ") + nome + QStringLiteral(" ?"))) return false;
 
-    std::optional<qn::RecordSerie> record;
-    if (serie) {
-        // A series window hands its numbers over itself.
-        record = qn::RecordDaNumeri(serie->NumeriSerie());
-    } else {
-        std::vector<std::string> riga1;
-        for (int c = 0; c < griglia->cols(); ++c)
-            riga1.push_back(griglia->rows() > 1 ? griglia->TextMatrix(1, c).toStdString() : std::string{});
-        record = qn::SerieDaGriglia(griglia->cols(), griglia->cols() > 3 ? griglia->TextMatrix(0, 3).toStdString() : std::string{}, riga1);
-    }
+    // A series window hands its numbers over itself.
+    const std::optional<qn::RecordSerie> record = qn::RecordDaNumeri(serie->NumeriSerie());
     if (!record) {
         MostraMessaggio(this, QStringLiteral("La serie è vuota: nessun numero da salvare"), QMessageBox::Warning);
         return false;

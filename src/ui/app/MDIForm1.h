@@ -53,8 +53,8 @@ public:
     // (kept within the archive).
     void AggiornaRicerca(int32_t inizio);
     void VisualizzaToolbar4();
-    // Saves row 1 of the grid "MSFlexGrid1" of a series window as a new record of the
-    // series archive, after the user's consent. Returns true when saved.
+    // Saves the numbers of a series window as a new record of the series archive, after
+    // the user's consent; any other window saves nothing. Returns true when saved.
     bool SalvaS(QWidget* finestraSerie) override;
 
     // Stores the start of the range as the settings' EstrazioneIniziale.

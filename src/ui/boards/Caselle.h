@@ -118,11 +118,13 @@ private:
     void scriviAnalisi(const qn::TabelloneDinamico& t);
     bool qualcheRuota() const;
     std::array<bool, qn::NumeroRuote + 1> ruoteScelte() const;
-    void preparaTabella(int colonne, int righe, const QString& titolo);
-    void scriviVoce(int riga, const qn::VoceCasella& v, bool conRuota);
+    int larghezzaElenco() const;
+    // The board emptied after a refused analysis.
+    void svuotaTabellone();
 
     EvidenziaFormazioni* evidenzia_ = nullptr;
     std::optional<qn::TabelloneDinamico> analisi_;
+    qn::TabellaCelle tabella_{qn::RigheTabelloneDinamico, qn::ColonneTabelloneDinamico};  // the board grid's table
 };
 
 // Shows the single "Tabellone Dinamico" (creating it on first use).

@@ -146,6 +146,7 @@ private:
     EvidenziaFormazioni* evidenzia_ = nullptr;
     qn::LimitiFasce fasce_;
     std::optional<qn::TabelloneAnalitico> tabellone_;
+    qn::TabellaCelle tabella_;  // what MSFlexGrid1 shows, in the order shown
     int punti_ = 7;
 };
 

@@ -30,6 +30,7 @@
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/SlotFinestre.h"
 #include "ui/series/ServiziSerie.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/CaricaTabella.h"
@@ -43,8 +44,6 @@
 namespace qnui {
 
 namespace {
-
-const QColor Argento(192, 192, 192);
 
 inline constexpr std::string_view MessaggioVuoto = "Nessuna estrazione da elaborare: l'archivio in uso è vuoto";
 inline constexpr std::string_view MessaggioIlleggibile = "Impossibile leggere l'archivio in uso:";
@@ -252,7 +251,7 @@ FinestraFormazione::FinestraFormazione(Ospite* principale, const qn::MembroForma
     ColoreSfondoPulsante(Command2, colore_);
     Command3 = Pulsante(Frame4, QStringLiteral("OK"), p.ok.x, p.ok.y, p.ok.l, p.ok.a);
     Command3->setFont(Carattere(QStringLiteral("Verdana"), 9.75));
-    ColoreSfondoPulsante(Command3, Argento);
+    ColoreSfondoPulsante(Command3, Colori::Argento);
     connect(Command2, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command2_Click(); }); });
     connect(Command3, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command3_Click(); }); });
 

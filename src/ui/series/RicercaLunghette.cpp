@@ -18,6 +18,7 @@
 #include "ui/services/Guida.h"
 #include "ui/stats/ComuneRuote.h"
 #include "ui/widgets/CaricaTabella.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
@@ -28,8 +29,6 @@
 namespace qnui {
 
 namespace {
-
-const QColor RossoScelta(255, 0, 0);
 
 const QStringList NomiRuoteLunghi = {QStringLiteral("Bari"),   QStringLiteral("Cagliari"), QStringLiteral("Firenze"),
                                      QStringLiteral("Genova"), QStringLiteral("Milano"),   QStringLiteral("Napoli"),
@@ -332,7 +331,7 @@ void RicercaLunghette::MSFlexGrid1_Click(int riga) {
     Label2->setText(QString::number(riga));
     if (riga < 2) return;
     MSFlexGrid1->setRedraw(false);
-    for (int r = 2; r < MSFlexGrid1->rows(); ++r) MSFlexGrid1->setCellBackColor(r, 2, r == riga ? RossoScelta : QColor());
+    for (int r = 2; r < MSFlexGrid1->rows(); ++r) MSFlexGrid1->setCellBackColor(r, 2, r == riga ? Colori::Rosso : QColor());
     MSFlexGrid1->setRedraw(true);
 }
 

@@ -25,14 +25,6 @@ class FinestraFiglia;
 class FlexGrid;
 
 
-inline const QColor Argento(192, 192, 192);
-inline const QColor GrigioChiaro(224, 224, 224);
-inline const QColor Grigio(128, 128, 128);
-inline const QColor Ciano(0, 255, 255);
-inline const QColor Blu(0, 0, 255);
-inline const QColor Bianco(255, 255, 255);
-inline const QColor RossoScuro(128, 0, 0);
-
 // The panel "Ricerca archivio completo" of `finestra`, `larghezza` twips wide and 975
 // high, with the labels "Inizio :", "Fine :" and "Analizzate :" that show its search
 // range. The caller places the panel.

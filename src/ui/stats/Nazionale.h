@@ -69,6 +69,7 @@ private:
     qn::ArchivioNazionale archivio_;
     bool valido_ = false;
     qn::IndiceAnni anni_;
+    qn::TabellaCelle tabellaAnno_;  // what MSFlexGrid1 shows
 };
 
 Nazionale* ApriNazionale(Ospite* principale);

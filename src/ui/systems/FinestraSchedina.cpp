@@ -20,6 +20,7 @@
 #include "ui/systems/Condizionati.h"
 #include "ui/systems/DisegniSchedina.h"
 #include "ui/systems/ImpostaSchedina.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/FrecceSpin.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/Figura.h"
@@ -43,8 +44,6 @@ const char* const ProprietaModo = "ModoStampaSchedina";
 const QString Istruzioni = QStringLiteral(
     "Posizionare la schedina verticalmente e con la scritta LOTTO verso il basso.                                  "
     "Per impostare i margini in modo permanente accedere alla finestra <Utilità / Opzioni > alla voce <Schedina Lotto>");
-
-const QColor GialloUrna(255, 255, 0);
 
 QString Centimetri(int centesimi) { return qs(qn::TestoNumero(centesimi / 100.0)); }
 
@@ -281,7 +280,7 @@ void FinestraSchedina::Command9_Click(int indice) {
         StatoUrna[i] = false;
         return;
     }
-    Command9[i]->ImpostaColore(GialloUrna);
+    Command9[i]->ImpostaColore(Colori::Giallo);
     StatoUrna[i] = true;
     segnaNumero(indice + 1);
 }

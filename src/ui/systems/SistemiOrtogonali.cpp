@@ -41,6 +41,7 @@
 #include "ui/systems/DisegniSchedina.h"
 #include "ui/systems/FinestraSchedina.h"
 #include "ui/systems/SchedineVincenti.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/Figura.h"
 #include "ui/widgets/Urna.h"
 #include "ui/systems/SpoglioArchivio.h"
@@ -61,11 +62,9 @@ namespace qnui {
 
 namespace {
 
-const QColor VerdeCondizione(0, 192, 0);
-
 void Colora(QPushButton* b, bool attiva) {
     QPalette p = b->palette();
-    if (attiva) p.setColor(QPalette::Button, VerdeCondizione);
+    if (attiva) p.setColor(QPalette::Button, Colori::VerdeScuro);
     else p = b->style()->standardPalette();
     b->setPalette(p);
     b->setAutoFillBackground(attiva);
@@ -204,7 +203,7 @@ void SistemiOrtogonali::ImpostaForm() {
     Label11->clear();
     Label16->clear();
     Label17->clear();
-    ColoraGrigliaNumeri(MSFlexGrid2, [](int) { return false; }, RossoSortito);
+    ColoraGrigliaNumeri(MSFlexGrid2, [](int) { return false; }, Colori::Rosso);
     mostraImporto();
     Mostra();
     Label19->hide();
@@ -214,7 +213,7 @@ void SistemiOrtogonali::ImpostaForm() {
 
 void SistemiOrtogonali::mostraPronostico() {
     const qn::PronosticoOrtogonale& p = stato_.Pronostico();
-    ColoraGrigliaNumeri(MSFlexGrid1, [&p](int n) { return p.Scelto(n); }, VerdeScelto);
+    ColoraGrigliaNumeri(MSFlexGrid1, [&p](int n) { return p.Scelto(n); }, Colori::Verde);
     Label1->setText(qs(p.Testo()));
     Label4->setText(QString::number(p.Quanti()));
     Label21->setText(qs(p.PariDispari()));

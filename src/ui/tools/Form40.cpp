@@ -16,6 +16,7 @@
 #include "ui/services/Guida.h"
 #include "ui/stats/ComuneRuote.h"
 #include "ui/tools/Strumenti.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/FrecceSpin.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/FiltroTasti.h"
@@ -26,8 +27,6 @@
 namespace qnui {
 
 namespace {
-
-const QColor GrigioSpento(0xC0, 0xC0, 0xC0);
 
 QString Descrizione() {
     return QStringLiteral(
@@ -169,7 +168,7 @@ void Form40::abilitaSorti(int k) {
     for (std::size_t p = 0; p < 6; ++p) {
         Option1[p]->setEnabled(a[p]);
         text1[p]->setEnabled(a[p]);
-        Colora(text1[p], a[p] ? palette().color(QPalette::Base) : GrigioSpento);
+        Colora(text1[p], a[p] ? palette().color(QPalette::Base) : Colori::Argento);
     }
 }
 
