@@ -290,9 +290,11 @@ std::vector<double> SullaRiga(const Registrata& r, const QString& riga, const QS
 }
 
 TEST(StampaFinestra, Tabelloni) {
-    // Tabellone, cells that fit their step: 91 rows, the wheel line on page 1 only, the
-    // 100-twip gap before row 1, a bar after every fifth column, the last one included,
-    // every column at its place; each wheel name once, over its five columns.
+    // Tabellone, one-character cells: 91 rows, the wheel line on page 1 only, the 100-twip
+    // gap before row 1, a bar after every fifth column, the last one included; each wheel
+    // name once, over its five columns. A character and a blank (84 twips each on the
+    // recording printer) take 168, a little more than the step of 165: every column stands
+    // 168 after the one before.
     {
         Cornice c;
         GrigliaTabellone(c.figlia(QStringLiteral("Tabellone")), 91, 11, 5, QStringLiteral("7"));
@@ -308,15 +310,15 @@ TEST(StampaFinestra, Tabelloni) {
         EXPECT_EQ(r.testo(QStringLiteral("R89"))->pagina, 1);
         EXPECT_EQ(r.testo(QStringLiteral("R90"))->pagina, 2);
         EXPECT_EQ(SullaRiga(r, QStringLiteral("R5"), QStringLiteral("7")),
-                  (std::vector<double>{630, 795, 960, 1125, 1290, 1620, 1785, 1950, 2115, 2280}));
-        EXPECT_EQ(SullaRiga(r, QStringLiteral("R5"), QStringLiteral("|")), (std::vector<double>{1455, 2445}));
-        // Names centred over their blocks: Bari's from 630 to 1290 + 84.
+                  (std::vector<double>{630, 798, 966, 1134, 1302, 1638, 1806, 1974, 2142, 2310}));
+        EXPECT_EQ(SullaRiga(r, QStringLiteral("R5"), QStringLiteral("|")), (std::vector<double>{1470, 2478}));
+        // Names centred over their blocks: Bari's from 630 to 1302 + 84.
         for (const char* nome : {"BA", "Bari"}) {
             const auto* t = r.testo(QString::fromLatin1(nome));
-            EXPECT_NEAR(t->x1 + t->testo.size() * 84 / 2.0, (630 + 1374) / 2.0, 0.01) << nome;
+            EXPECT_NEAR(t->x1 + t->testo.size() * 84 / 2.0, (630 + 1386) / 2.0, 0.01) << nome;
         }
         const auto* ca = r.testo(QStringLiteral("Cagliari"));
-        EXPECT_NEAR(ca->x1 + 8 * 84 / 2.0, (1620 + 2364) / 2.0, 0.01);
+        EXPECT_NEAR(ca->x1 + 8 * 84 / 2.0, (1638 + 2394) / 2.0, 0.01);
         const double y0 = r.testo(QStringLiteral("Bari"))->y1, y1 = r.testi(QStringLiteral("1"))[0].y1,
                      y2 = r.testo(QStringLiteral("R2"))->y1;
         EXPECT_NEAR((y1 - y0) - (y2 - y1), 100, 0.01);
@@ -354,7 +356,7 @@ TEST(StampaFinestra, Tabelloni) {
     EXPECT_EQ(r2.reg->pagine(), 1);
     EXPECT_EQ(qntestui::TestiSovrapposti(*r2.reg), QStringList());
     EXPECT_EQ(SullaRiga(r2, QStringLiteral("R7"), QStringLiteral("7")), (std::vector<double>{800, 1050, 1300, 1750, 2000, 2250}));
-    EXPECT_EQ(SullaRiga(r2, QStringLiteral("R7"), QStringLiteral("|")), (std::vector<double>{1200}));
+    EXPECT_EQ(SullaRiga(r2, QStringLiteral("R7"), QStringLiteral("|")), (std::vector<double>{1500}));
     const double a0 = r2.testo(QStringLiteral("Bari"))->y1, a1 = r2.testi(QStringLiteral("1"))[0].y1,
                  a2 = r2.testo(QStringLiteral("R2"))->y1;
     EXPECT_NEAR(a1 - a0, a2 - a1, 0.01);

@@ -125,7 +125,7 @@ TEST(Stampante, ColonneSenzaSovrapposizioni) {
         {"touching", {0, 1500, 2000}, {600, 500, 240}, {}, {0, 1500, 2120}},
         {"over the next", {0, 165, 330, 495}, {240, 240, 240, 240}, {}, {0, 360, 720, 1080}},
         {"empty column", {0, 500, 1000}, {0, 600, 100}, {}, {0, 500, 1220}},
-        {"heading over two columns", {0, 700, 1400}, {300, 300, 300}, {{0, 1, 1200}}, {0, 700, 1320}},
+        {"heading over two columns", {0, 700, 1400}, {300, 300, 300}, {{0, 1, 1400}}, {0, 700, 1520}},
         {"heading narrower than its columns", {0, 700, 1400}, {300, 300, 300}, {{0, 1, 500}}, {0, 700, 1400}},
     };
     for (const Caso& c : casi) {

@@ -466,7 +466,10 @@ void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe
                     } else {
                         st.Print(TestoCella(cella(i, j)));
                     }
-                    if (pos.barra[k] >= 0) {
+                    // No bar inside a merged cell: its text stands there.
+                    const CellaUnita* m = unitaDi(i, j);
+                    const bool dentro = m && k + 1 < p.colonne.size() && p.colonne[k + 1] < m->colonna + m->colonne;
+                    if (pos.barra[k] >= 0 && !dentro) {
                         st.CurrentX = pos.barra[k];
                         st.CurrentY = y;
                         st.Print(barra);
