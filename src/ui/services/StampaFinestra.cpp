@@ -367,7 +367,6 @@ void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe
         // Where the columns go, in a font small enough for them to fit the page.
         ColonnePagina colonnePagina;
         qn::PosizioniColonne pos;
-        std::vector<std::pair<const CellaUnita*, std::size_t>> campateCelle;  // merge, first column on the page
         for (int prova = 0;; ++prova) {
             impostaCarattere(punti);
             pos = qn::CalcolaPosizioni(imp.colonne, p.colonne, ultima);
@@ -385,7 +384,6 @@ void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe
             // The merged cells over several of the page's columns, each printed at its first
             // row and column on the page.
             std::vector<Stampante::Campata> campate;
-            campateCelle.clear();
             for (const CellaUnita& m : unite) {
                 if (m.colonne <= 1 || m.riga + m.righe - 1 < p.primaRiga || m.riga > p.ultimaRiga) continue;
                 std::size_t k1 = p.colonne.size(), k2 = 0;
@@ -397,7 +395,6 @@ void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe
                 if (k1 >= p.colonne.size()) continue;
                 carattereCella(p.colonne[k1]);
                 const double w = st.TextWidth(TestoCella(cella(std::max(m.riga, p.primaRiga), m.colonna)));
-                campateCelle.emplace_back(&m, k1);
                 if (k2 > k1) campate.push_back({voce[k1], voce[k2], w});
                 else l[voce[k1]] = std::max(l[voce[k1]], w);
             }
