@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "services/ImpaginaStampa.h"
 
@@ -38,12 +39,33 @@ void StampaGrid(Stampante& st, FlexGrid& griglia, const QString& nomeFinestra, c
 // name and caption and the agency name, and reports a failure in a message.
 void StampaGrid(QWidget* finestra, FlexGrid& griglia);
 
+// Cells of a table that show one text, that of their first cell (a grid's merged cells):
+// rows riga .. riga + righe - 1, columns colonna .. colonna + colonne - 1.
+struct CellaUnita {
+    int riga = 0, colonna = 0, righe = 1, colonne = 1;
+};
+// The merged cells of a grid, as the grid shows them.
+std::vector<CellaUnita> CelleUnite(FlexGrid& griglia);
+
+// Where a page of a table printout puts its columns: the columns printed, in print order,
+// the x of their cells and the width of their widest text.
+struct ColonnePagina {
+    std::vector<int> colonne;
+    std::vector<double> x;
+    std::vector<double> larghezze;
+};
+
 // A table printout (grid, board, account, archive draw) with the layout `imp`: cells come
-// from `cella`; `prologo` runs under the first heading (the archive's date line). Ends the
-// document.
+// from `cella`; `prologo` runs under the first heading (the archive's date line, the wheel
+// line of a board), told where the page's columns print. A merged cell prints once, centred
+// over the columns it joins. Every cell keeps a blank at least between itself and the next
+// column: a column moves right as far as the texts before it need; a table that then no
+// longer fits the page goes on further pages by blocks of columns when its layout splits
+// columns, else prints in a smaller font. Ends the document.
 void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe, int colonne,
                    const std::function<QString(int, int)>& cella, const QString& titolo, const QString& ricevitoria,
-                   const std::function<void()>& prologo = {});
+                   const std::function<void(const ColonnePagina&)>& prologo = {},
+                   const std::vector<CellaUnita>& unite = {});
 
 // Prints `testo` from the pen's position, at x `x`: each line wrapped at word boundaries to
 // the printable width (a word longer than the width is cut), and a new page opened through
