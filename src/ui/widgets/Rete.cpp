@@ -33,7 +33,11 @@ RispostaHttp Scarica(const QUrl& indirizzo, int attesaMassimaMs, qint64 limiteBy
             emit risposta->redirectAllowed();
             return;
         }
+        const int porta = destinazione.port(schema == QLatin1String("https") ? 443 : 80);
         altroServer = destinazione.host().isEmpty() ? destinazione.toString() : destinazione.host();
+        // Another port of the same host is another server: both are named.
+        if (!destinazione.host().isEmpty() && porta != indirizzo.port(schema == QLatin1String("https") ? 443 : 80))
+            altroServer += QLatin1Char(':') + QString::number(porta);
         risposta->abort();
     });
 
@@ -75,6 +79,10 @@ RispostaHttp Scarica(const QUrl& indirizzo, int attesaMassimaMs, qint64 limiteBy
         r.dati.clear();
         r.errore = QStringLiteral("Il server ") + indirizzo.host() + QStringLiteral(" rimanda a un altro server (") +
                    altroServer + QStringLiteral("): scaricamento rifiutato");
+    } else if (risposta->error() == QNetworkReply::TooManyRedirectsError) {
+        // A server that sends the request round in circles: its last status means nothing.
+        r.dati.clear();
+        r.errore = QStringLiteral("Scaricamento rifiutato: troppi reindirizzamenti dal server ") + indirizzo.host();
     } else if (troppoGrande) {
         r.dati.clear();
         r.errore = QStringLiteral("La risposta di ") + indirizzo.host() + QStringLiteral(" supera il limite di ") +
