@@ -495,7 +495,7 @@ TEST(ArchivioAggiornamento, StoriaDelLottoMaiRiscritta) {
     };
     auto data = [&](int32_t k) {
         const Data d = DecodificaEstrazione(reinterpret_cast<const unsigned char*>(f.lotto.data()) + (k - 1) * 106).data();
-        char t[16];
+        char t[32];
         std::snprintf(t, sizeof t, "%02d/%02d/%04d", d.Giorno, d.Mese, d.Anno);
         return std::string(t);
     };

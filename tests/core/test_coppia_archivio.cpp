@@ -178,23 +178,26 @@ void CopiaCompleta(const std::string& da, const std::string& a) {
 // A failing step (a full disk, a rename or a sync that fails) anywhere in a writer: the
 // start accepts the pair, old or new.
 TEST(CoppiaArchivio, GuastoInOgniPassoDiOgniScrittore) {
+    CartellaTemporanea modello;
+    PreparaProgramma(modello.str());
     for (const Scrittore& s : Scrittori()) {
         for (int passo = 1;; ++passo) {
-            CartellaTemporanea t;
-            PreparaProgramma(t.str());
+            CartellaTemporanea c;
+            const std::string programma = c / "Programma";
+            CopiaCompleta(modello.str(), programma);
             int n = 0;
             ImpostaPuntoGuasto([&](std::string_view) {
                 if (++n == passo) throw ErroreFile("guasto simulato");
             });
             bool finito = true;
             try {
-                s.scrivi(t.str());
+                s.scrivi(programma);
             } catch (const ErroreFile&) {
                 finito = false;
             }
             ImpostaPuntoGuasto(nullptr);
             const std::string contesto = std::string(s.nome) + ", guasto al passo " + std::to_string(passo);
-            const int32_t dopo = Avvia(t.str(), contesto);
+            const int32_t dopo = Avvia(programma, contesto);
             EXPECT_TRUE(dopo == Estrazioni || dopo == s.estrazioniDopo) << contesto << ": " << dopo;
             if (finito) {
                 EXPECT_EQ(dopo, s.estrazioniDopo) << contesto;
@@ -207,12 +210,14 @@ TEST(CoppiaArchivio, GuastoInOgniPassoDiOgniScrittore) {
 // A crash at any step of a writer, then a start on the folder and a start on a copy of it
 // made with `cp -a` (every file a new inode): both accept the pair, and the same one.
 TEST(CoppiaArchivio, CrashInOgniPassoPoiAvvioAncheSuUnaCopia) {
+    CartellaTemporanea modello;
+    PreparaProgramma(modello.str());
     for (const Scrittore& s : Scrittori()) {
         bool visteEntrambe[2] = {false, false};
         for (int passo = 1;; ++passo) {
             CartellaTemporanea t;
             const std::string originale = t / "Programma", copia = t / "Copia";
-            PreparaProgramma(originale);
+            CopiaCompleta(modello.str(), originale);
             const bool crash = CrashAlPasso(passo, [&] { s.scrivi(originale); });
             const std::string contesto = std::string(s.nome) + ", crash al passo " + std::to_string(passo);
             CopiaCompleta(originale, copia);

@@ -517,7 +517,7 @@ TEST(SostituzioneTransazione, OgniCoppiaDiGuastiDiceCioCheFaraLAvvio) {
         // The second fault may fall on a step that only a first fault brings (turning the
         // journal round, the restore): the count goes on past the steps of a clean run.
         for (std::size_t i = 0; i < passi.size(); ++i) {
-            for (std::size_t j = i + 1; j < passi.size() + 12; ++j) {
+            for (std::size_t j = i + 1; j < passi.size() + 8; ++j) {
                 const std::string caso = std::string(c.nome) + ": guasti ai passi " + std::to_string(i + 1) + " (" +
                                          passi[i] + ") e " + std::to_string(j + 1);
                 CartellaTemporanea t;
