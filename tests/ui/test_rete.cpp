@@ -129,5 +129,6 @@ TEST(Rete, RimandoSoloAlloStessoServer) {
     server.risposte[QStringLiteral("/giro")] = rimando("/giro");
     const auto giro = Scarica(QUrl(server.base() + QStringLiteral("/giro")), 10000);
     EXPECT_FALSE(giro.riuscita());
-    EXPECT_EQ(giro.errore, QStringLiteral("Scaricamento rifiutato: troppi reindirizzamenti dal server 127.0.0.1"));
+    EXPECT_EQ(giro.errore, QStringLiteral("Scaricamento rifiutato: troppi reindirizzamenti dal server 127.0.0.1"))
+        << giro.errore.toStdString() << " " << giro.stato;
 }
