@@ -980,7 +980,9 @@ TEST(ModificaSuper, ScaricatoComeTabella) {
         {File({buona, seconda, terza}), File({buona, terza}), nullptr},           // a missing draw filled in
         {File({buona, seconda}), File({buona, "03/01/2020 xx"}), nullptr},        // a damaged local line mended
         {File({buona, seconda}), File({buona, seconda, terza}), "ha 2 estrazioni, quello attuale 3"},
-        {File({buona, seconda}), File({buona, seconda, ""}), "ha 2 estrazioni, quello attuale 3"},
+        // A blank last line of the local file is no draw.
+        {File({buona, seconda}), File({buona, seconda, terza, ""}), "ha 2 estrazioni, quello attuale 3"},
+        {File({buona, seconda}), File({buona, seconda, ""}), nullptr},
         {File({buona, terza}), File({buona, seconda}),
          "l'estrazione del 03/01/2020 (riga 2 dell'archivio attuale) manca nell'archivio scaricato"},
         {File({buona, "03/01/2020 11 12 13 14 15 16 17 09", terza}), File({buona, seconda}),
