@@ -14,6 +14,7 @@
 #include <string>
 
 #include "ArchivioReale.h"
+#include "CrashFiglio.h"
 #include "Supporto.h"
 #include "archive/AccessoEstrazioni.h"
 #include "archive/ArchivioModifica.h"
@@ -124,48 +125,22 @@ int32_t Avvia(const std::string& programma, const std::string& contesto, std::st
     return n;
 }
 
-constexpr int CrashSimulato = 77;
+using qntest::CrashSimulato;
 
 // Runs `azione` in a child process that ends abruptly just before the `passo`-th step of
 // the file layer; true when it ended there, false when the action ended first.
 bool CrashAlPasso(int passo, const std::function<void()>& azione) {
-    const pid_t figlio = ::fork();
-    if (figlio == 0) {
-        int n = 0;
-        ImpostaPuntoGuasto([&](std::string_view) {
-            if (++n == passo) ::_exit(CrashSimulato);
-        });
-        try {
-            azione();
-        } catch (...) {
-            ::_exit(3);
-        }
-        ::_exit(0);
-    }
-    int stato = 0;
-    ::waitpid(figlio, &stato, 0);
-    EXPECT_TRUE(WIFEXITED(stato) && (WEXITSTATUS(stato) == 0 || WEXITSTATUS(stato) == CrashSimulato)) << passo;
-    return WIFEXITED(stato) && WEXITSTATUS(stato) == CrashSimulato;
+    int n = 0;
+    const int esito = qntest::EseguiFinoA([&](std::string_view) { return ++n == passo; }, azione);
+    EXPECT_TRUE(esito == 0 || esito == CrashSimulato) << passo;
+    return esito == CrashSimulato;
 }
 
 // The same, just before the `volta`-th step named `nome`.
 bool CrashAl(std::string_view nome, int volta, const std::function<void()>& azione) {
-    const pid_t figlio = ::fork();
-    if (figlio == 0) {
-        int n = 0;
-        ImpostaPuntoGuasto([&](std::string_view p) {
-            if (p == nome && ++n == volta) ::_exit(CrashSimulato);
-        });
-        try {
-            azione();
-        } catch (...) {
-            ::_exit(3);
-        }
-        ::_exit(0);
-    }
-    int stato = 0;
-    ::waitpid(figlio, &stato, 0);
-    return WIFEXITED(stato) && WEXITSTATUS(stato) == CrashSimulato;
+    int n = 0;
+    return qntest::EseguiFinoA([&](std::string_view p) { return p == nome && ++n == volta; }, azione) ==
+           CrashSimulato;
 }
 
 void CopiaCompleta(const std::string& da, const std::string& a) {

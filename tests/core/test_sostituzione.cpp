@@ -15,6 +15,7 @@
 #include <map>
 #include <string>
 
+#include "CrashFiglio.h"
 #include "Supporto.h"
 #include "common/File.h"
 #include "services/Avvio.h"
@@ -53,28 +54,14 @@ std::vector<std::pair<std::string, std::string>> Percorsi(const std::string& car
 }
 
 constexpr int FinitoSenzaCrash = 0;
-constexpr int CrashSimulato = 77;
+using qntest::CrashSimulato;
 
 // Runs `azione` in a child process that ends abruptly (no clean-up of any kind) just
 // before the `passo`-th step of the file layer. Returns the child's exit code:
 // CrashSimulato when it ended there, FinitoSenzaCrash when the action ended first.
 int EseguiFinoAlPasso(int passo, const std::function<void()>& azione) {
-    const pid_t figlio = ::fork();
-    if (figlio == 0) {
-        int n = 0;
-        ImpostaPuntoGuasto([&](std::string_view) {
-            if (++n == passo) ::_exit(CrashSimulato);
-        });
-        try {
-            azione();
-        } catch (...) {
-            ::_exit(3);
-        }
-        ::_exit(FinitoSenzaCrash);
-    }
-    int stato = 0;
-    ::waitpid(figlio, &stato, 0);
-    return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+    int n = 0;
+    return qntest::EseguiFinoA([&](std::string_view) { return ++n == passo; }, azione);
 }
 
 struct Caso {
