@@ -161,9 +161,11 @@ TEST(FinestraProgramma, SalvaSerieDallaFinestraSerie) {
     for (const std::vector<int>& numeri : {std::vector<int>{5}, std::vector<int>{3, 14, 15}}) {
         Ricerca2* serie = ApriSerie(&f, numeri);
         ASSERT_NE(serie, nullptr);
+        ASSERT_TRUE(qntestui::AttendiFineLavoro());  // one run at a time: the next series waits for this one
         segnalata = false;
         ASSERT_TRUE(f.SalvaS(serie));
         EXPECT_TRUE(segnalata);
+        ASSERT_TRUE(qntestui::AttendiFineLavoro());
         ASSERT_FALSE(risposte.testi.isEmpty());  // the question was asked (its wording: SerieUi)
         EXPECT_TRUE(risposte.testi.back().startsWith(QStringLiteral("Salvare "))) << risposte.testi.back().toStdString();
     }
