@@ -133,8 +133,7 @@ void DieciStat::ImpostaForm() {
     // its own minimum behind, which would hold the window larger than its frame).
     QTimer::singleShot(0, this, [this] {
         setMinimumSize(px(6000), px(4000));
-        if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            s->resize(s->size() - size() + QSize(px(Larghezza), px(Altezza)));
+        dimensionaCornice(QSize(px(Larghezza), px(Altezza)));
     });
 }
 
