@@ -50,6 +50,8 @@ protected:
     void TearDown() override {
         if (f_) {
             f_->sessione().impostaOccupato(false);
+            // A window left with an entry under way asks before it closes.
+            qntestui::RispondiMessaggi risposte(QMessageBox::Yes);
             f_->area()->closeAllSubWindows();
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -176,11 +176,12 @@ private:
         if (!finestra_ || finestra_->layout() || finestra_->isHidden()) return;
         const QSize fino = sporgenza();
         if (fino.isEmpty()) return;
-        // Controls that the window's own resizing places out of it by the same amount again
-        // would make the window grow without end: it grows once for them.
+        // Controls that the window's own resizing places out of it again would make the
+        // window grow without end: it grows once for the same amount, a few times in all.
         const QSize oltre = fino - (scorre_ ? dimensione_ : finestra_->size());
-        if (oltre == oltre_) return;
+        if (oltre == oltre_ || crescite_ >= 3) return;
         oltre_ = oltre;
+        ++crescite_;
         if (QLayout* l = cornice_->layout()) {
             l->invalidate();
             if (!cornice_->isMaximized() && !cornice_->isMinimized())
@@ -229,6 +230,7 @@ private:
     bool inCorso_ = false;
     bool controllo_ = false;
     QSize oltre_;
+    int crescite_ = 0;
 };
 
 // The window's place in its frame's layout: the room it asks for and the rectangle it
