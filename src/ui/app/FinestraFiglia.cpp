@@ -38,9 +38,6 @@ public:
             disegno_ = finestra->size().expandedTo(finestra->minimumSize());
         cornice->installEventFilter(this);
         finestra->installEventFilter(this);
-        if (!finestra->layout())
-            for (QWidget* w : finestra->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-                w->installEventFilter(this);
         if (QMdiArea* area = cornice->mdiArea()) area->viewport()->installEventFilter(this);
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) {
             if (scorre_ && ora && finestra_ && finestra_->isAncestorOf(ora)) mostraControllo(ora);
@@ -48,11 +45,8 @@ public:
     }
 
     // The least room of the window's content: its least size, and for a window placed
-    // by hand the size it was drawn at, grown to the controls that stand out of it.
-    QSize contenuto(QSize minimo) const {
-        if (finestra_ && !finestra_->layout()) disegno_ = disegno_.expandedTo(sporgenza());
-        return minimo.expandedTo(disegno_);
-    }
+    // by hand the size it was drawn at.
+    QSize contenuto(QSize minimo) const { return minimo.expandedTo(disegno_); }
 
     // The room the frame gives a window whose content needs `serve`: all of it while
     // the work area holds it, else at most the work area's room, with that of the scroll
@@ -103,18 +97,6 @@ public:
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* e) override {
-        if (oggetto == finestra_ && e->type() == QEvent::ChildAdded && !finestra_->layout()) {
-            if (auto* w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child())) w->installEventFilter(this);
-        } else if (oggetto != finestra_ && oggetto != cornice_ && oggetto->parent() == finestra_ &&
-                   (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Show)) {
-            // A control of a window placed by hand moved or grew: once the events settle,
-            // the frame makes room for it when it stands out of the window.
-            if (!controllo_) {
-                controllo_ = true;
-                QTimer::singleShot(0, this, [this] { seSporge(); });
-            }
-            return QObject::eventFilter(oggetto, e);
-        }
         if (oggetto == finestra_ && e->type() == QEvent::Wheel && scorre_) {
             // The wheel scrolls the window when what is under the pointer does not use it.
             auto* ruota = static_cast<QWheelEvent*>(e);
@@ -145,10 +127,8 @@ public:
         inCorso_ = true;
         const QRect a = area->viewport()->rect();
         if (!a.isEmpty()) {
-            const QSize minimo = cornice_->minimumSizeHint();
-            if (cornice_->width() > a.width() || cornice_->height() > a.height() || cornice_->width() < minimo.width() ||
-                cornice_->height() < minimo.height())
-                cornice_->resize(cornice_->size().boundedTo(a.size()).expandedTo(minimo));
+            if (cornice_->width() > a.width() || cornice_->height() > a.height())
+                cornice_->resize(cornice_->size().boundedTo(a.size()).expandedTo(cornice_->minimumSizeHint()));
             const QPoint p(std::clamp(cornice_->x(), 0, std::max(0, a.width() - cornice_->width())),
                            std::clamp(cornice_->y(), 0, std::max(0, a.height() - cornice_->height())));
             if (p != cornice_->pos()) cornice_->move(p);
@@ -157,40 +137,6 @@ public:
     }
 
 private:
-    // How far the visible controls of a window placed by hand reach, when they reach
-    // out of the window; else nothing.
-    QSize sporgenza() const {
-        QRect r;
-        for (QWidget* w : finestra_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            if (!w->isWindow() && w->isVisibleTo(finestra_)) r |= w->geometry();
-        const QSize fino(r.right() + 1, r.bottom() + 1);
-        const QSize ora = scorre_ ? dimensione_ : finestra_->size();
-        if (r.isEmpty() || (fino.width() <= ora.width() && fino.height() <= ora.height())) return {};
-        return fino.expandedTo(ora);
-    }
-
-    // Gives the window room for controls that stand out of it: the frame grows, within
-    // the work area, or the window scrolls.
-    void seSporge() {
-        controllo_ = false;
-        if (!finestra_ || finestra_->layout() || finestra_->isHidden()) return;
-        const QSize fino = sporgenza();
-        if (fino.isEmpty()) return;
-        // Controls that the window's own resizing places out of it again would make the
-        // window grow without end: it grows once for the same amount, a few times in all.
-        const QSize oltre = fino - (scorre_ ? dimensione_ : finestra_->size());
-        if (oltre == oltre_ || crescite_ >= 3) return;
-        oltre_ = oltre;
-        ++crescite_;
-        if (QLayout* l = cornice_->layout()) {
-            l->invalidate();
-            if (!cornice_->isMaximized() && !cornice_->isMinimized())
-                cornice_->resize(cornice_->size().expandedTo(cornice_->minimumSizeHint()));
-            l->activate();
-        }
-        inVista();
-    }
-
     // The inner room of a frame as large as the work area.
     QSize spazioArea() const {
         QMdiArea* area = cornice_->mdiArea();
@@ -223,14 +169,11 @@ private:
     QPointer<QWidget> finestra_;
     QScrollBar* orizzontale_ = nullptr;
     QScrollBar* verticale_ = nullptr;
-    mutable QSize disegno_{0, 0};
+    QSize disegno_{0, 0};
     QRect vista_;        // the part of the frame that shows the window
     QSize dimensione_;   // the window's size while it scrolls
     bool scorre_ = false;
     bool inCorso_ = false;
-    bool controllo_ = false;
-    QSize oltre_;
-    int crescite_ = 0;
 };
 
 // The window's place in its frame's layout: the room it asks for and the rectangle it
@@ -371,13 +314,6 @@ void FinestraFiglia::adattaSottofinestra() {
     if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         s->move(0, 0);
         s->resize(s->sizeHint().expandedTo(s->minimumSizeHint()));
-    }
-}
-
-void FinestraFiglia::dimensionaCornice(QSize misura) {
-    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        const QMargins m = s->contentsMargins();
-        s->resize(misura + QSize(m.left() + m.right(), m.top() + m.bottom()));
     }
 }
 

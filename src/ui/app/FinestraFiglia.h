@@ -124,9 +124,6 @@ protected:
     void chiudiFinestra();
     // Moves the window's frame to the top left corner and sizes it to its contents.
     void adattaSottofinestra();
-    // Sizes the window's frame to show the window at `misura`, within the work area (a
-    // larger window scrolls in it).
-    void dimensionaCornice(QSize misura);
     // Maximizes the window's frame in the main window.
     void massimizza();
     // True when the window's frame is maximized, or the window has no frame.

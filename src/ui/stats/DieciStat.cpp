@@ -133,7 +133,8 @@ void DieciStat::ImpostaForm() {
     // its own minimum behind, which would hold the window larger than its frame).
     QTimer::singleShot(0, this, [this] {
         setMinimumSize(px(6000), px(4000));
-        dimensionaCornice(QSize(px(Larghezza), px(Altezza)));
+        if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            s->resize(s->size() - size() + QSize(px(Larghezza), px(Altezza)));
     });
 }
 

@@ -169,7 +169,8 @@ void Nazionale::ImpostaForm() {
     // The window's own size, 13500 x 6800 twips, once the first show has fitted the texts.
     QTimer::singleShot(0, this, [this] {
         setMinimumSize(px(6000), px(4000));
-        dimensionaCornice(QSize(px(13500), px(6800)));
+        if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            s->resize(s->size() - size() + QSize(px(13500), px(6800)));
     });
 }
 

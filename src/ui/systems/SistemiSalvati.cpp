@@ -229,8 +229,10 @@ void SistemiSalvati::Inserisci() {
     // the window would open as a bare title bar.
     const QSize misura = size();
     inserisci();
-    dimensionaCornice(misura);
-    if (parentWidget()) parentWidget()->move(0, 0);
+    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        s->resize(misura + (s->size() - size()));
+        s->move(0, 0);
+    }
 }
 
 SistemiSalvati* ApriSistemiSalvati(Ospite* principale, const RigaSistemiSalvati& riga) {
