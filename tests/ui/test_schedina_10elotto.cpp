@@ -32,7 +32,7 @@
 #include "ui/systems/Condizionati.h"
 #include "ui/systems/FinestraSchedina.h"
 #include "ui/tenlotto/Prontuario10eLotto.h"
-#include "ui/widgets/Avanzamento.h"
+#include "ui/widgets/Lavoro.h"
 #include "ui/widgets/Figura.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"

@@ -45,7 +45,7 @@
 #include "ui/archive/AnalisiEstrazione.h"
 #include "ui/archive/Archivio.h"
 #include "ui/archive/IconaArchivio.h"
-#include "ui/widgets/Avanzamento.h"
+#include "ui/widgets/Lavoro.h"
 #include "ui/widgets/Caratteri.h"
 #include "ui/widgets/FlexGrid.h"
 
