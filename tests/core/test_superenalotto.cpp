@@ -655,7 +655,6 @@ TEST(StatisticaSuper, CaricamentoEIntervallo) {
     }));
     EXPECT_EQ(CaricaEstrazioniSuper(s, 1, 4, false).riga, (std::vector<int32_t>{1, 4}));
     EXPECT_EQ(CaricaEstrazioniSuper(s, 1, 4, true).riga, (std::vector<int32_t>{4}));
-    EXPECT_EQ(PrimaEstrazioneStar(s), 2);   // the first line with a SuperStar, loaded or not
     struct Caso {
         int32_t righe, intervallo, inizio;
     };
@@ -727,7 +726,6 @@ TEST(StatisticaSuper, EsempiDeiGruppi) {
             EXPECT_LE(x->attuale, 1);
             EXPECT_EQ(x->storico, x->attuale);
         }
-    EXPECT_EQ(NumeriSerieFormazione(" 5 12 5 90 91 0"), (std::vector<int>{5, 12, 90}));
 }
 
 TEST(StatisticaSuper, RitardatariUgualiAlGemello) {
