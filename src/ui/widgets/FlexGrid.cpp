@@ -696,31 +696,6 @@ void FlexGrid::setCurrentCell(int riga, int colonna) {
     selectionModel()->setCurrentIndex(modello_->index(riga, colonna), QItemSelectionModel::ClearAndSelect);
 }
 
-QString FlexGrid::testoSelezione() const {
-    int r1 = rows(), r2 = -1, c1 = cols(), c2 = -1;
-    for (const QItemSelectionRange& s : selectionModel()->selection()) {
-        r1 = std::min(r1, s.top());
-        r2 = std::max(r2, s.bottom());
-        c1 = std::min(c1, s.left());
-        c2 = std::max(c2, s.right());
-    }
-    if (r2 < 0) {
-        const QModelIndex i = currentIndex();
-        if (!i.isValid()) return {};
-        r1 = r2 = i.row();
-        c1 = c2 = i.column();
-    }
-    QString testo;
-    for (int r = r1; r <= r2; ++r) {
-        if (r > r1) testo += QLatin1Char('\n');
-        for (int c = c1; c <= c2; ++c) {
-            if (c > c1) testo += QLatin1Char('\t');
-            testo += modello_->cella(r, c).testo;
-        }
-    }
-    return testo;
-}
-
 // ---- frozen fixed area -----------------------------------------------------------
 
 int FlexGrid::altezzaFissa() const {

@@ -137,10 +137,6 @@ public:
     int col() const;
     void setCurrentCell(int riga, int colonna);
 
-    // The selected rectangle (the current cell when nothing is selected) as text:
-    // "\t" between cells, "\n" between rows.
-    QString testoSelezione() const;
-
 signals:
     // Grid coordinates of the cell clicked (fixed cells included: a click on a
     // fixed cell also makes it the current cell).
