@@ -29,7 +29,7 @@ TENUTE |= {"ImpostaPuntoGuasto", "ImpostaApriPagina", "ImpostaDialogoFileTesto",
 # flags, the menu's and the registry's lists, the guide's and the printout's tables.
 TENUTE |= {"Lunghezza", "KN", "KP", "KD", "KW", "KB", "ArgomentiChiamanti", "MinuscoloItaliano",
            "TabellaInstradamento", "testoPannello", "NomiFinestre", "azioni", "apreFinestra", "numeriSerie",
-           "SistemaSuper", "SistemaDieci", "riquadroModifica", "Contorno", "animazioneFinita", "evidenzia2",
+           "SistemaSuper", "SistemaDieci", "Slot", "riquadroModifica", "Contorno", "animazioneFinita", "evidenzia2",
            "CaricamentoCompleto", "coloreEvidenza", "testoSpoglio", "PannelloPrevisioneFast", "pallinaInVolo",
            "numeroPalline", "vistaArgomento", "GuidaAperta", "ultimoGrafico", "SchedinaCaricata", "HaImmagine",
            "Punti", "cellForeColor", "cellFontSize", "cellFontName", "cellAlignment", "colAlignment",

@@ -88,6 +88,7 @@ public:
     SistemiOrtogonali(Ospite* principale, const MembroFinestra& membro, int slot);
     ~SistemiOrtogonali() override;
 
+    int Slot() const { return slot_; }
     const MembroFinestra& Membro() const { return *membro_; }
     qn::StatoOrtogonale& Stato() { return stato_; }
     const qn::StatoOrtogonale& Stato() const { return stato_; }
