@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "Supporto.h"
+#include "series/ArchivioSerie.h"
 #include "usertables/Formazioni.h"
 #include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
@@ -32,8 +33,12 @@ bool CreaCartellaConTabella(const QString& cartella) {
     qn::FormazioneUtente formazione{"Formazione", std::vector<std::string>(300)};
     formazione.serie[0] = " 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20";
     formazione.serie[1] = " 90 45";
+    // And a stored series of twenty numbers, the longest one there is.
+    qn::RecordSerie serie{};
+    for (int n = 0; n < qn::MassimoNumeriSerie; ++n) serie[std::size_t(n)] = static_cast<int16_t>(n + 1);
     try {
         qn::ScriviFileFormazioni((cartella + QStringLiteral("/Impostazioni/Formazioni")).toStdString(), {formazione});
+        qn::AccodaSerie((cartella + QStringLiteral("/Impostazioni/Serie")).toStdString(), serie);
     } catch (const std::exception&) {
         return false;
     }

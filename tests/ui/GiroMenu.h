@@ -29,8 +29,8 @@ class FinestraProgramma;
 namespace qntestui {
 
 // A program folder from the real data, with one exported user table beside it, so the
-// table entries of "Tabelle Utente" have something to open, and one user formation of the
-// same groups.
+// table entries of "Tabelle Utente" have something to open, one user formation of the
+// same groups and one stored series of twenty numbers.
 bool CreaCartellaConTabella(const QString& cartella);
 
 class GiroMenu : public QObject {

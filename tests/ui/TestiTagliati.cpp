@@ -54,7 +54,8 @@ QString TestoDi(const QWidget* w) {
     return {};
 }
 
-// Where the text of `w` lies in its parent: a frame's title, any other control whole.
+// Where the text of `w` lies in its parent: a frame's title, a label's text where its
+// alignment puts it, a check box's or radio button's box and text, a push button whole.
 QRect ZonaDelTesto(const QWidget* w) {
     if (auto* g = qobject_cast<const QGroupBox*>(w)) {
         QStyleOptionGroupBox o;
@@ -62,6 +63,19 @@ QRect ZonaDelTesto(const QWidget* w) {
         o.text = g->title();
         o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
         return g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g).translated(g->pos());
+    }
+    if (auto* l = qobject_cast<const QLabel*>(w); l && !Qt::mightBeRichText(l->text()))
+        return l->fontMetrics().boundingRect(l->contentsRect(), int(l->alignment()), l->text()).translated(l->pos()) &
+               l->geometry();
+    if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
+        auto* b = static_cast<const QAbstractButton*>(w);
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.text = b->text();
+        const bool casella = qobject_cast<const QCheckBox*>(w);
+        const QRect dentro =
+            b->style()->subElementRect(casella ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &o, b);
+        return QRect(0, 0, dentro.left() + LarghezzaTesto(b, b->text()), b->height()).translated(b->pos()) & b->geometry();
     }
     return w->geometry();
 }

@@ -194,6 +194,8 @@ void Valenza::mostra() {
     const qn::RisultatoIsocroni& ris = *ris_;
     CaricaTabella(*MSFlexGrid1, qn::TabellaIsocroni(ris, numero_, isotopi_, decrescente_, sfondoRitardo()));
     Frame2->setTitle(QString::fromStdString(ris.titolo));
+    // The columns widened to the new texts: the grid makes room for them.
+    AggiornaScreen();
     MSFlexGrid1->show();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/tools/Cerchio.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <cmath>
 
 #include "archive/Istantanea.h"
 #include "ui/services/Guida.h"
@@ -291,11 +294,33 @@ void Cerchio::Check5_Click() {
     }
 }
 
+std::vector<Cerchio::TestoDisegnato> Cerchio::testiDisegnati() const {
+    std::vector<TestoDisegnato> testi;
+    for (const qn::ComandoDisegno& c : disegno_) {
+        if (c.tipo != qn::TipoDisegno::Testo) continue;
+        QFont f = font();
+        f.setPointSize(c.punti);
+        const QString testo = qs(c.testo);
+        // A text with its neighbours `x2` away, whichever way: its font smaller until the
+        // ink of its figures, with a pixel clear each side and one for rounding, fits
+        // between them in one direction or the other.
+        if (c.x2 > 0)
+            while (f.pointSizeF() > 4) {
+                const QRect inchiostro = QFontMetrics(f).tightBoundingRect(testo.trimmed());
+                if (std::hypot(inchiostro.width() + 3, inchiostro.height() + 3) <= px(c.x2)) break;
+                f.setPointSizeF(f.pointSizeF() - 0.5);
+            }
+        testi.push_back({QRect(px(c.x1), px(c.y1), px(1000), px(400)), int(Qt::AlignLeft | Qt::AlignTop), f, testo});
+    }
+    return testi;
+}
+
 void Cerchio::paintEvent(QPaintEvent* e) {
     FinestraFiglia::paintEvent(e);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QFont f = font();
+    const std::vector<TestoDisegnato> testi = testiDisegnati();
+    std::size_t testo = 0;
     for (const qn::ComandoDisegno& c : disegno_) {
         QPen penna(Colore(c.colore));
         penna.setWidth(c.spessore);
@@ -311,11 +336,12 @@ void Cerchio::paintEvent(QPaintEvent* e) {
                 p.drawPoint(px(c.x1), px(c.y1));
                 break;
             case qn::TipoDisegno::Linea: p.drawLine(px(c.x1), px(c.y1), px(c.x2), px(c.y2)); break;
-            case qn::TipoDisegno::Testo:
-                f.setPointSize(c.punti);
-                p.setFont(f);
-                p.drawText(QRect(px(c.x1), px(c.y1), px(1000), px(400)), Qt::AlignLeft | Qt::AlignTop, qs(c.testo));
+            case qn::TipoDisegno::Testo: {
+                const TestoDisegnato& t = testi[testo++];
+                p.setFont(t.carattere);
+                p.drawText(t.zona, t.allineamento, t.testo);
                 break;
+            }
         }
     }
 }

@@ -119,9 +119,11 @@ std::vector<QWidget*> FigliLiberi(const QWidget* p) {
     return figli;
 }
 
+// How far the hand-placed controls of `p` reach, those hidden aside.
 QSize Estensione(const QWidget* p) {
     QSize e(0, 0);
-    for (const QWidget* w : FigliLiberi(p)) e = e.expandedTo(QSize(w->x() + w->width(), w->y() + w->height()));
+    for (const QWidget* w : FigliLiberi(p))
+        if (!w->isHidden()) e = e.expandedTo(QSize(w->x() + w->width(), w->y() + w->height()));
     return e;
 }
 
@@ -218,11 +220,12 @@ void AdattaAlTesto(QWidget* finestra) {
     std::vector<QWidget*> ordine;
     Raccogli(finestra, ordine);
 
-    // The free room each hand-placed frame leaves around its contents, kept as they grow.
+    // The free room each hand-placed frame leaves around its contents, kept as they grow; a
+    // frame its contents reach past grows to hold them.
     QHash<const QWidget*, QSize> margini;
     for (QWidget* w : ordine)
         if (!Foglia(w) && !w->layout() && !qobject_cast<QTabWidget*>(w))
-            margini.insert(w, w->size() - Estensione(w));
+            margini.insert(w, (w->size() - Estensione(w)).expandedTo(QSize(0, 0)));
 
     const auto bisogno = [&](QWidget* w) {
         if (Foglia(w) || qobject_cast<QTabWidget*>(w)) return w->size().expandedTo(MisuraPerTesto(w));
