@@ -75,7 +75,9 @@ QRect ZonaDelTesto(const QWidget* w) {
         const bool casella = qobject_cast<const QCheckBox*>(w);
         const QRect dentro =
             b->style()->subElementRect(casella ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &o, b);
-        return QRect(0, 0, dentro.left() + LarghezzaTesto(b, b->text()), b->height()).translated(b->pos()) & b->geometry();
+        const int alto = b->fontMetrics().height();
+        return QRect(0, (b->height() - alto) / 2, dentro.left() + LarghezzaTesto(b, b->text()), alto).translated(b->pos()) &
+               b->geometry();
     }
     return w->geometry();
 }

@@ -102,7 +102,9 @@ Mini3::Mini3(Ospite* principale)
     voce_ = principale->menuPrincipale()->azione(QStringLiteral("mnuMiniArchivio"));
     if (voce_) voce_->setEnabled(false);
 
-    // The opening: the outline grows from the centre in ten steps, 10 ms apart.
+    // The opening: the outline grows from the centre in ten steps, 10 ms apart, over the
+    // controls already in their places.
+    VisualizzaControl(0, 0, Larghezza, Altezza, Angolo);
     animazione_.setInterval(10);
     connect(&animazione_, &QTimer::timeout, this, [this] {
         RitagliaForm(k_);

@@ -79,7 +79,7 @@ Cerchio::Cerchio(Ospite* principale) : FinestraFiglia(principale, QStringLiteral
     QGroupBox* frame2 = Cornice(Frame1, QStringLiteral("Ruote"), 480, 240, 2700, 2175);
     for (int k = 0; k < 10; ++k) {
         auto* o = new QRadioButton(QString::fromLatin1(NomiRuote[k]), frame2);
-        Posa(o, k < 5 ? 240 : 1320, 240 + 240 * (k % 5), 1300, 240);
+        Posa(o, k < 5 ? 240 : 1320, 240 + 240 * (k % 5), 1080, 240);
         o->setObjectName(QStringLiteral("Option1_%1").arg(k));
         connect(o, &QRadioButton::clicked, this, [this] {
             Protetto(this, [&] {
