@@ -295,22 +295,29 @@ void Cerchio::Check5_Click() {
 }
 
 std::vector<Cerchio::TestoDisegnato> Cerchio::testiDisegnati() const {
+    // Texts with their neighbours `x2` away, whichever way (the ninety numbers): one font for
+    // all of them, smaller until the ink of the widest, with a pixel clear each side and one
+    // for rounding, fits between its neighbours in one direction or the other.
+    QFont vicini = font();
+    bool conVicini = false;
+    for (const qn::ComandoDisegno& c : disegno_) {
+        if (c.tipo != qn::TipoDisegno::Testo || c.x2 <= 0) continue;
+        if (!conVicini) vicini.setPointSize(c.punti);
+        conVicini = true;
+        const QString cifre = qs(c.testo).trimmed();
+        while (vicini.pointSizeF() > 4) {
+            const QRect inchiostro = QFontMetrics(vicini).tightBoundingRect(cifre);
+            if (std::hypot(inchiostro.width() + 3, inchiostro.height() + 3) <= px(c.x2)) break;
+            vicini.setPointSizeF(vicini.pointSizeF() - 0.5);
+        }
+    }
     std::vector<TestoDisegnato> testi;
     for (const qn::ComandoDisegno& c : disegno_) {
         if (c.tipo != qn::TipoDisegno::Testo) continue;
         QFont f = font();
         f.setPointSize(c.punti);
-        const QString testo = qs(c.testo);
-        // A text with its neighbours `x2` away, whichever way: its font smaller until the
-        // ink of its figures, with a pixel clear each side and one for rounding, fits
-        // between them in one direction or the other.
-        if (c.x2 > 0)
-            while (f.pointSizeF() > 4) {
-                const QRect inchiostro = QFontMetrics(f).tightBoundingRect(testo.trimmed());
-                if (std::hypot(inchiostro.width() + 3, inchiostro.height() + 3) <= px(c.x2)) break;
-                f.setPointSizeF(f.pointSizeF() - 0.5);
-            }
-        testi.push_back({QRect(px(c.x1), px(c.y1), px(1000), px(400)), int(Qt::AlignLeft | Qt::AlignTop), f, testo});
+        testi.push_back({QRect(px(c.x1), px(c.y1), px(1000), px(400)), int(Qt::AlignLeft | Qt::AlignTop),
+                         c.x2 > 0 ? vicini : f, qs(c.testo)});
     }
     return testi;
 }
