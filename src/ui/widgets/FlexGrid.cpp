@@ -56,20 +56,35 @@ int LarghezzaRighe(const QFontMetrics& m, const QString& testo) {
     return serve;
 }
 
-// The widths of the texts of one cell font, each text measured once.
+// Whether the ten digits of a font are equally wide, as in most fonts: a number then is as
+// wide as any other of as many digits.
+bool CifreUguali(const QFontMetrics& m) {
+    const int zero = m.horizontalAdvance(QLatin1Char('0'));
+    for (char c = '1'; c <= '9'; ++c)
+        if (m.horizontalAdvance(QLatin1Char(c)) != zero) return false;
+    return true;
+}
+
+// The widths of the texts of one cell font, each text measured once; with equal digits,
+// texts that differ only in their digits ("12/08/2026", "21/10/2025") once for all.
 struct MisureFont {
     qint8 grassetto;
     double dimensione;
     QString famiglia;
     qint8 corsivo;
     QFontMetrics metriche;
-    QHash<QString, int> larghezze;
+    QHash<QString, int> larghezze = {};
+    bool cifreUguali = CifreUguali(metriche);
 
     int larghezza(const QString& testo) {
-        auto i = larghezze.constFind(testo);
+        QString forma = testo;
+        if (cifreUguali)
+            for (QChar& c : forma)
+                if (c >= QLatin1Char('1') && c <= QLatin1Char('9')) c = QLatin1Char('0');
+        auto i = larghezze.constFind(forma);
         if (i != larghezze.constEnd()) return *i;
-        const int l = LarghezzaRighe(metriche, testo);
-        larghezze.insert(testo, l);
+        const int l = LarghezzaRighe(metriche, forma);
+        larghezze.insert(forma, l);
         return l;
     }
 };
@@ -85,7 +100,7 @@ int BisognoColonna(const FlexGrid& g, const ModelloFlexGrid& m, int c) {
     const int margineDati = 2 * MargineTesto(&g);
     const int margineTestata = 2 * FlexGrid::MargineMinimoIntestazione;
     std::vector<MisureFont> misure;
-    misure.push_back({-1, 0, QString(), -1, QFontMetrics(g.font()), {}});
+    misure.push_back({-1, 0, QString(), -1, QFontMetrics(g.font())});
     // As the merging joins them: equal texts side by side, never across the edge of the
     // fixed columns below the heading rows.
     const auto unitaA = [&](int r, int altra) {
@@ -108,7 +123,7 @@ int BisognoColonna(const FlexGrid& g, const ModelloFlexGrid& m, int c) {
             if (cella.grassetto >= 0) carattere.setBold(cella.grassetto > 0);
             if (cella.corsivo >= 0) carattere.setItalic(cella.corsivo > 0);
             if (cella.dimensione > 0) carattere.setPointSizeF(cella.dimensione);
-            misure.push_back({cella.grassetto, cella.dimensione, cella.famiglia, cella.corsivo, QFontMetrics(carattere), {}});
+            misure.push_back({cella.grassetto, cella.dimensione, cella.famiglia, cella.corsivo, QFontMetrics(carattere)});
             f = &misure.back();
         }
         serve = std::max(serve, f->larghezza(cella.testo) + (r < fr || c < fc ? margineTestata : margineDati));
