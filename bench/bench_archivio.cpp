@@ -64,5 +64,3 @@ void BM_LeggiEstrazioneUnaAllaVolta(benchmark::State& state) {
 BENCHMARK(BM_LeggiEstrazioneUnaAllaVolta)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -24,8 +24,13 @@ const qn::Archivio10eLotto& Vista() {
     return v;
 }
 
+// The texts must agree; the marks (bold, colours) are the engine's alone.
 bool Uguali(const qn::TabellaCelle& a, const qn::TabellaCelle& b) {
-    return a.righe == b.righe && a.colonne == b.colonne && a.celle == b.celle;
+    if (a.righe != b.righe || a.colonne != b.colonne) return false;
+    for (int r = 0; r < a.righe; ++r)
+        for (int c = 0; c < a.colonne; ++c)
+            if (a(r, c) != b(r, c)) return false;
+    return true;
 }
 
 // Times `veloce` in the loop, `letterale` once; the grids must agree.

@@ -64,6 +64,14 @@ void ConTwin(benchmark::State& state, const std::string& caso, Veloce&& veloce, 
 
 const auto Uguali = [](const auto& a, const auto& b) { return a == b; };
 
+// The texts of a grid's cells: the marks (bold, colours) are the engine's alone.
+std::vector<std::string> Testi(const std::vector<CellaTabella>& celle) {
+    std::vector<std::string> t;
+    t.reserve(celle.size());
+    for (const auto& c : celle) t.push_back(c.testo);
+    return t;
+}
+
 // The analytic board of the ten wheels at the last draw.
 void BM_TabelloneAnaliticoUltima(benchmark::State& state) {
     const auto& s = Archivio();
@@ -153,7 +161,7 @@ void BM_AnniEUltimoAnno(benchmark::State& state) {
         [&] {
             const IndiceAnni a = CostruisciIndiceAnni(s);
             const int k = a.quanti() - 1;
-            return GrigliaAnnoLotto(s, a.primaDi(k), a.ultimaDi(k), Tutte()).celle;
+            return Testi(GrigliaAnnoLotto(s, a.primaDi(k), a.ultimaDi(k), Tutte()).celle);
         },
         [&] {
             // The year's first draw found by walking back from the end, then each cell formatted.
@@ -173,7 +181,7 @@ void BM_AnniEUltimoAnno(benchmark::State& state) {
                     g(i - prima + 2, c) = n < 1 ? "--" : std::to_string(n);
                 }
             }
-            return g.celle;
+            return Testi(g.celle);
         },
         Uguali);
 }

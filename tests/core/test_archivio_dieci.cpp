@@ -113,6 +113,23 @@ TEST(ArchivioDieci, PariDispariEConsecutiviDiDrawFattiAMano) {
     EXPECT_EQ(g(2, 0), "5-1");
     EXPECT_EQ(g(2, 21), "10 - 10");
     EXPECT_EQ(g(2, 22), "3");
+    // Headings bold but the year's; dates yellow on grey; the last two columns on grey.
+    constexpr qn::ColoreRGB grigio = qn::ColoriCelle::Grigio, giallo = qn::ColoriCelle::Giallo;
+    EXPECT_FALSE(g.at(0, 0).grassetto);
+    for (int c = 1; c < g.colonne; ++c) EXPECT_TRUE(g.at(0, c).grassetto) << c;
+    for (int r = 1; r < g.righe; ++r) {
+        EXPECT_EQ(g.at(r, 0).sfondo, grigio);
+        EXPECT_EQ(g.at(r, 0).colore, giallo);
+        EXPECT_FALSE(g.at(r, 1).sfondo);
+        EXPECT_EQ(g.at(r, 21).sfondo, grigio);
+        EXPECT_EQ(g.at(r, 22).sfondo, grigio);
+        EXPECT_FALSE(g.at(r, 22).colore);
+    }
+    // A year without a complete draw: one empty row, unmarked.
+    const TabellaCelle vuoto = qn::GrigliaAnnoDieci(s, v, 3, 3);
+    ASSERT_EQ(vuoto.righe, 2);
+    EXPECT_EQ(vuoto.at(1, 0), qn::CellaTabella{});
+    EXPECT_EQ(vuoto.at(1, 21), qn::CellaTabella{});
 }
 
 // ---------------------------------------------------------------- the delay board
@@ -155,6 +172,18 @@ TEST(ArchivioDieci, TabelloneDallUltimaEstrazione) {
     EXPECT_EQ(somma, 90);
     EXPECT_NE(g(g.righe - 1, 21), "");
     EXPECT_EQ(t.lette, g.righe - 1);
+    // "Rit." in Verdana 10, the places bold; delays and counts yellow on grey.
+    EXPECT_EQ(g.at(0, 0).carattere, "Verdana");
+    EXPECT_EQ(g.at(0, 0).punti, 10);
+    EXPECT_TRUE(g.at(0, 1).grassetto);
+    EXPECT_TRUE(g.at(0, 20).grassetto);
+    EXPECT_FALSE(g.at(0, 21).grassetto);
+    for (int r = 1; r < g.righe; ++r)
+        for (int c : {0, 21}) {
+            EXPECT_EQ(g.at(r, c).sfondo, qn::ColoriCelle::Grigio) << r << "," << c;
+            EXPECT_EQ(g.at(r, c).colore, qn::ColoriCelle::Giallo) << r << "," << c;
+        }
+    EXPECT_FALSE(g.at(1, 1).sfondo);
 }
 
 TEST(ArchivioDieci, TabelloneDaEstrazioniSenzaDieci) {

@@ -312,7 +312,6 @@ TEST(ArchivioAggiornamento, NomiSulServer) {
 TEST(ArchivioAggiornamento, OgniFileScaricatoVerificato) {
     const auto& f = qntest::FileArchivioReale();
     const auto& s = qntest::IstantaneaReale();
-    const auto n = static_cast<int32_t>(f.lotto.size() / 106);
     std::vector<std::pair<std::string, std::string>> buoni{
         {"Lotto.dat", f.lotto}, {"Nazionale.dat", f.nazionale},
         {"Super.txt", [] {
@@ -324,7 +323,7 @@ TEST(ArchivioAggiornamento, OgniFileScaricatoVerificato) {
     for (int tipo = 0; tipo < 4; ++tipo)
         buoni.emplace_back(std::string(NomeFileTop(tipo)), START(s, tipo, QuantiGruppiTop(tipo)));
     {
-        const auto e = VerificaAggiornamento(buoni, n, buoni[2].second);
+        const auto e = VerificaAggiornamento(buoni, f.lotto, f.nazionale, buoni[2].second);
         EXPECT_TRUE(e.valido) << e.motivo;
     }
     const std::string html = "<html>\r\n<body><h1>404 Not Found</h1></body>\r\n</html>\r\n";
@@ -358,14 +357,14 @@ TEST(ArchivioAggiornamento, OgniFileScaricatoVerificato) {
                 else it->second = c.contenuto;
                 break;
             }
-        const auto e = VerificaAggiornamento(files, n, buoni[2].second);
+        const auto e = VerificaAggiornamento(files, f.lotto, f.nazionale, buoni[2].second);
         EXPECT_FALSE(e.valido) << c.file;
         EXPECT_NE(e.motivo.find(c.motivo), std::string::npos) << c.file << ": " << e.motivo;
     }
     // Blank lines and a blank before "Rit=" are allowed.
     auto files = buoni;
     files[3].second = "\r\n12-45 Rit=310\r\n\r\n";
-    EXPECT_TRUE(VerificaAggiornamento(files, n, buoni[2].second).valido);
+    EXPECT_TRUE(VerificaAggiornamento(files, f.lotto, f.nazionale, buoni[2].second).valido);
 }
 
 // The Super.txt of the whole-archive update passes the SuperEnalotto download's own check
@@ -374,7 +373,6 @@ TEST(ArchivioAggiornamento, OgniFileScaricatoVerificato) {
 TEST(ArchivioAggiornamento, SuperTxtMaiAccorciatoNeRiscritto) {
     const auto& f = qntest::FileArchivioReale();
     const auto& s = qntest::IstantaneaReale();
-    const auto n = static_cast<int32_t>(f.lotto.size() / 106);
     std::string storico;
     for (const auto& e : ImportaSuperTesto(LeggiTutto(qntest::CartellaDati() + "/superenalotto-storico.txt")))
         storico += RigaSuper(e) + "\r\n";
@@ -414,7 +412,7 @@ TEST(ArchivioAggiornamento, SuperTxtMaiAccorciatoNeRiscritto) {
     for (const auto& c : casi) {
         auto files = buoni;
         files.emplace_back("Super.txt", c.scaricato);
-        const auto e = VerificaAggiornamento(files, n, c.locale);
+        const auto e = VerificaAggiornamento(files, f.lotto, f.nazionale, c.locale);
         EXPECT_EQ(e.valido, c.motivo.empty()) << c.motivo << " / " << e.motivo;
         if (!c.motivo.empty()) { EXPECT_NE(e.motivo.find(c.motivo), std::string::npos) << e.motivo; }
     }
@@ -474,6 +472,61 @@ TEST(ArchivioAggiornamento, VerificaDellArchivioScaricato) {
     for (const auto& c : casi) {
         const auto e = VerificaArchivioScaricato(c.lotto, c.nazionale, c.locali);
         EXPECT_FALSE(e.valido) << c.nome;
+        EXPECT_EQ(e.motivo, c.motivo) << c.nome;
+    }
+}
+
+// The whole-archive update adds draws and never rewrites the Lotto history: a past draw
+// with wheels swapped, a number or a date changed, a national number changed, refuses the
+// whole update, naming the local draw; a copy that only adds draws passes.
+TEST(ArchivioAggiornamento, StoriaDelLottoMaiRiscritta) {
+    const auto& f = qntest::FileArchivioReale();
+    const auto& s = qntest::IstantaneaReale();
+    std::vector<std::pair<std::string, std::string>> resto;
+    for (int tipo = 0; tipo < 4; ++tipo)
+        resto.emplace_back(std::string(NomeFileTop(tipo)), START(s, tipo, QuantiGruppiTop(tipo)));
+    resto.emplace_back("Super.txt", "");
+    auto conRecord = [&](std::string l, int32_t k, auto cambia) {
+        RecordEstrazione r = DecodificaEstrazione(reinterpret_cast<const unsigned char*>(l.data()) + (k - 1) * 106);
+        cambia(r);
+        const auto b = Codifica(r);
+        l.replace(std::size_t(k - 1) * 106, 106, reinterpret_cast<const char*>(b.data()), 106);
+        return l;
+    };
+    auto data = [&](int32_t k) {
+        const Data d = DecodificaEstrazione(reinterpret_cast<const unsigned char*>(f.lotto.data()) + (k - 1) * 106).data();
+        char t[32];
+        std::snprintf(t, sizeof t, "%02d/%02d/%04d", d.Giorno, d.Mese, d.Anno);
+        return std::string(t);
+    };
+    const int32_t n = static_cast<int32_t>(f.lotto.size() / 106);
+    // The local archive without its last draw: the server's copy adds one.
+    const std::string lottoLocale = f.lotto.substr(0, f.lotto.size() - 106);
+    const std::string nazLocale = f.nazionale.substr(0, f.nazionale.size() - 18);
+    std::string nazCambiata = f.nazionale;
+    nazCambiata[18 * 100 + 8] = static_cast<char>(nazCambiata[18 * 100 + 8] == 1 ? 2 : 1);  // draw 7540, first number
+    struct Caso {
+        const char* nome;
+        std::string lotto, nazionale;
+        std::string motivo;  // empty: accepted
+    } const casi[] = {
+        {"una estrazione in piu", f.lotto, f.nazionale, ""},
+        {"ruote 1 e 2 scambiate nell'estrazione 5001",
+         conRecord(f.lotto, 5001, [](RecordEstrazione& r) { std::swap(r.Numeri[0], r.Numeri[1]); }), f.nazionale,
+         "Estrazione del " + data(5001) + " diversa da quella dell'archivio"},
+        {"un numero dell'ultima estrazione locale",
+         conRecord(f.lotto, n - 1, [](RecordEstrazione& r) { r.Numeri[9][4] = r.Numeri[9][4] == 1 ? 2 : 1; }), f.nazionale,
+         "Estrazione del " + data(n - 1) + " diversa da quella dell'archivio"},
+        {"giorno spostato", conRecord(f.lotto, 3, [](RecordEstrazione& r) { r.Giorno += 1; }), f.nazionale,
+         "Estrazione del " + data(3) + " diversa da quella dell'archivio"},
+        {"nazionale cambiata", f.lotto, nazCambiata, "Estrazione del " + data(7540) + " diversa da quella dell'archivio"},
+    };
+    for (const auto& c : casi) {
+        auto files = resto;
+        files.emplace_back("Lotto.dat", c.lotto);
+        files.emplace_back("Nazionale.dat", c.nazionale);
+        const auto e = VerificaAggiornamento(files, lottoLocale, nazLocale, "");
+        EXPECT_EQ(e.valido, c.motivo.empty()) << c.nome << ": " << e.motivo;
         EXPECT_EQ(e.motivo, c.motivo) << c.nome;
     }
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -79,7 +81,10 @@ TEST(Backup, CartellaNuovaMaiSovrascritta) {
     ASSERT_EQ(fatto.esito, EsitoBackup::Creato);
     EXPECT_EQ(fatto.cartella, c.backup + "/21_8_2026_BK");
     EXPECT_EQ(Nomi(fatto.cartella), std::vector<std::string>{"Archivio"});
-    EXPECT_EQ(Contenuto(fatto.cartella + "/Archivio"), Contenuto(c.archivio));
+    // The program's own files only: the user's notes stay out.
+    auto propri = Contenuto(c.archivio);
+    propri.erase("Mie note.txt");
+    EXPECT_EQ(Contenuto(fatto.cartella + "/Archivio"), propri);
 
     // A second backup for the same last draw (a start after a bad edit, a second create):
     // the good backup stays as it was.
@@ -302,6 +307,63 @@ TEST(Backup, RipristinoSoloDeiFileDelProgramma) {
         }
         EXPECT_EQ(Contenuto(c.archivio), prima);
     }
+}
+
+// A backup holds exactly the files a restore takes, as regular files: other files of
+// "Archivio" stay out, and one of the program's files that is a link (even to a sound
+// copy) or no regular file refuses the backup, naming it; nothing is created.
+TEST(Backup, CreazioneSoloDeiFileDelProgramma) {
+    Cartelle c;
+    ASSERT_EQ(CreaBackup(c.archivio, c.backup, {21, 8, 2026}).esito, EsitoBackup::Creato);
+    const std::string copia = c.backup + "/21_8_2026_BK";
+    EXPECT_EQ(Nomi(copia + "/Archivio"), (std::vector<std::string>{"Lotto.dat", "Nazionale.dat", "Super.txt"}));
+    EXPECT_EQ(VerificaBackup(copia), std::nullopt);
+    fs::remove_all(copia);
+
+    const std::string altrove = c.t / "altrove";
+    fs::create_directories(altrove);
+    struct Caso {
+        const char* descrizione;
+        const char* file;
+        std::function<void(const std::string& percorso)> crea;
+        const char* nel;  // part of the refusal
+    };
+    const Caso casi[] = {
+        {"Lotto.dat collegamento a una copia sana", "Lotto.dat",
+         [&](const std::string& p) {
+             fs::copy_file(p, altrove + "/Lotto.dat", fs::copy_options::overwrite_existing);
+             fs::remove(p);
+             fs::create_symlink(altrove + "/Lotto.dat", p);
+         },
+         "Archivio/Lotto.dat è un collegamento"},
+        {"Super.txt collegamento", "Super.txt",
+         [&](const std::string& p) {
+             fs::copy_file(p, altrove + "/Super.txt", fs::copy_options::overwrite_existing);
+             fs::remove(p);
+             fs::create_symlink(altrove + "/Super.txt", p);
+         },
+         "Archivio/Super.txt è un collegamento"},
+        {"Ambi.dat cartella", "Ambi.dat", [](const std::string& p) { fs::create_directory(p); },
+         "Archivio/Ambi.dat non è un file"},
+        {"Terni.dat fifo", "Terni.dat", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         "Archivio/Terni.dat non è un file"},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.descrizione);
+        const std::string percorso = c.archivio + "/" + caso.file;
+        const std::string prima = fs::is_regular_file(percorso) ? LeggiTutto(percorso) : std::string();
+        caso.crea(percorso);
+        try {
+            CreaBackup(c.archivio, c.backup, {21, 8, 2026});
+            ADD_FAILURE() << "backup creato";
+        } catch (const ErroreFile& e) {
+            EXPECT_NE(std::string(e.what()).find(caso.nel), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(fs::exists(copia));
+        fs::remove_all(percorso);
+        if (!prima.empty()) SostituisciFile(percorso, prima);
+    }
+    EXPECT_EQ(CreaBackup(c.archivio, c.backup, {21, 8, 2026}).esito, EsitoBackup::Creato);
 }
 
 TEST(Backup, SvuotareEdEliminare) {

@@ -42,7 +42,6 @@ const std::string& ImmediatiSpediti() {
 const std::set<std::string>& SenzaBlocco() {
     static const std::set<std::string> s = {
         "16 numeri in 76 decine a garanzia 6 con 6 estratti",
-        "17 numeri in 50 decine a garanzia 8 con 10 estratti",
         "19 numeri in 83 decine a garanzia 5 con 5 estratti",
         "20 numeri in 105 decine a garanzia 5 con 5 estratti",
         "25 numeri in 45 decine a garanzia 6 con 10 estratti",

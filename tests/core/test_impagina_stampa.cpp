@@ -88,12 +88,11 @@ TEST(ImpaginaStampa, ValoriPerFinestra) {
     EXPECT_FALSE(ImpaginazioneGriglia("Consecutivi").orizzontale);
     EXPECT_TRUE(ImpaginazioneGriglia("Consecutivi").grassettoPari);
     const auto t = *ImpaginazioneTabellone("Tabellone");
-    EXPECT_EQ(t.passoRuote, 990);
-    EXPECT_EQ(t.xRuote, 980);
+    EXPECT_TRUE(t.rigaRuote);
     EXPECT_EQ(t.spazioRiga1, 100);
     EXPECT_EQ(t.carattere, "Small Fonts");
     EXPECT_EQ(t.punti, 7);
-    EXPECT_EQ(ImpaginazioneTabellone("Form2")->passoRuote, 950);
+    EXPECT_TRUE(ImpaginazioneTabellone("Form2")->rigaRuote);
     EXPECT_EQ(ImpaginazioneTabellone("ArchivioEsteso")->spazioRiga1, 0);
     EXPECT_FALSE(ImpaginazioneTabellone("Form2")->grassettoPari);
 }
@@ -124,6 +123,23 @@ TEST(ImpaginaStampa, Pagine) {
     EXPECT_EQ(larga[1].colonne.front(), 0);
     EXPECT_EQ(larga[1].primaRiga, 0);
     EXPECT_EQ(larga[2].primaRiga, 60);
+    // Columns whose texts need more room than their step: the blocks hold fewer of them, each
+    // with the room it needs; a column that alone is wider than the page still has a block.
+    struct CasoLarghe {
+        std::vector<double> minime;
+        std::vector<std::vector<int>> blocchi;
+    } larghe[] = {
+        {{}, {{0, 1, 2, 3, 4}}},                              // steps 1500 + 4 x 500 fit 3600
+        {{0, 400, 400, 400, 400}, {{0, 1, 2, 3, 4}}},         // narrower than the step: as before
+        {{0, 1000, 1000, 1000, 1000}, {{0, 1, 2}, {0, 3, 4}}},
+        {{1700, 0, 0, 0, 0}, {{0, 1, 2, 3}, {0, 4}}},         // column 0's own texts
+        {{0, 5000, 0, 0, 0}, {{0, 1}, {0, 2, 3, 4}}},
+    };
+    for (const auto& c : larghe) {
+        std::vector<std::vector<int>> blocchi;
+        for (const auto& p : PianoTabella(griglia, 10, 5, 3600, c.minime)) blocchi.push_back(p.colonne);
+        EXPECT_EQ(blocchi, c.blocchi) << (c.minime.empty() ? -1 : c.minime[1]);
+    }
     // A board that fits stays whole; one wider than the page goes in blocks of whole groups
     // of columns (between two bars), each after column 0.
     EXPECT_EQ(PianoTabella(tabellone, 10, 51, 10466).size(), 1u);

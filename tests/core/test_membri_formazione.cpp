@@ -38,7 +38,6 @@ std::vector<int> Numeri(Maschera90 m) {
 struct DatiAttesi {
     const char* nome;
     const char* titolo;
-    const char* menu;
     int gruppi;
     std::string primoGruppo, ultimoGruppo;  // with their blanks
     std::string primaVoce, ultimaVoce;
@@ -52,14 +51,14 @@ struct DatiAttesi {
 
 TEST(MembriFormazione, DatiDeiMembriConGabbia) {
     const std::vector<DatiAttesi> attesi{
-        {"Decine", "DECINE", "mnuDecine", 9, "1 2 3 4 5 6 7 8 9 90 ", "80 81 82 83 84 85 86 87 88 89 ",
+        {"Decine", "DECINE", 9, "1 2 3 4 5 6 7 8 9 90 ", "80 81 82 83 84 85 86 87 88 89 ",
          "1 2 3 4 5 6 7 8 9 90    S.0", "80 81 82 83 84 85 86 87 88 89    S.8", "DEC.0", "DEC.8", "De 0", "De 8", 31, 80},
-        {"Figure", "FIGURE", "mnuFigure", 9, "1 10 19 28 37 46 55 64 73 82", "9 18 27 36 45 54 63 72 81 90",
+        {"Figure", "FIGURE", 9, "1 10 19 28 37 46 55 64 73 82", "9 18 27 36 45 54 63 72 81 90",
          "1 10 19 28 37 46 55 64 73 82   S.1", "9 18 27 36 45 54 63 72 81 90   S.9", "FIG.1", "FIG.9", "Fi 1", "Fi 9", 31,
          80},
-        {"Cadenze", "CADENZE", "mnuCadenze", 10, "10 20 30 40 50 60 70 80 90", "9 19 29 39 49 59 69 79 89",
+        {"Cadenze", "CADENZE", 10, "10 20 30 40 50 60 70 80 90", "9 19 29 39 49 59 69 79 89",
          "10 20 30 40 50 60 70 80 90   S.0", "9 19 29 39 49 59 69 79 89   S.9", "CAD.0", "CAD.9", "Ca 0", "Ca 9", 34, 580},
-        {"Controfigure", "CONTROFIGURE", "mnuContro", 10, "1 12 23 34 45 56 67 78 89 ", "10 21 32 43 54 65 76 87 88 ",
+        {"Controfigure", "CONTROFIGURE", 10, "1 12 23 34 45 56 67 78 89 ", "10 21 32 43 54 65 76 87 88 ",
          "1 12 23 34 45 56 67 78 89    S.1", "10 21 32 43 54 65 76 87 88    S.10", "CON.1", "CON.10", "Co 1", "Co10", 34,
          580},
     };
@@ -70,7 +69,6 @@ TEST(MembriFormazione, DatiDeiMembriConGabbia) {
         const MembroFormazione* m = TrovaMembroFormazione(a.nome);
         ASSERT_NE(m, nullptr) << a.nome;
         EXPECT_EQ(m->titolo, a.titolo);
-        EXPECT_EQ(m->voceMenu, a.menu);
         const auto gruppi = GruppiMembro(*m);
         const auto voci = VociListaMembro(*m);
         ASSERT_EQ(int(gruppi.size()), a.gruppi) << a.nome;
@@ -107,7 +105,6 @@ std::array<int, 91> Copertura(const MembroFormazione& m) {
 struct DatiGriglia {
     const char* nome;
     const char* titolo;
-    const char* menu;
     int gruppi;
     std::string primaVoce, ultimaVoce;  // the list items of the first and the last group
     std::string ultimaEtichetta;
@@ -126,23 +123,23 @@ struct DatiGriglia {
 TEST(MembriFormazione, DatiDelleFinestreAGriglia) {
     using S = StampaFormazione;
     const std::vector<DatiGriglia> attesi{
-        {"Radicali", "RADICALI", "mnuRadicali", 8, "1 10 11 19   S.1", "8 80 88 89   S.8", "RAD.8", 28, true, 5160,
+        {"Radicali", "RADICALI", 8, "1 10 11 19   S.1", "8 80 88 89   S.8", "RAD.8", 28, true, 5160,
          false, S::ImmagineFinestra, false},
-        {"Gemelli", "AMBI GEMELLI", "mnuGemelli1", 28, "11 22   S.1", "77 88   S.28", "GEM.28", 88, false, 6720, false,
+        {"Gemelli", "AMBI GEMELLI", 28, "11 22   S.1", "77 88   S.28", "GEM.28", 88, false, 6720, false,
          S::ImmagineFinestra, false},
-        {"Vertibili", "AMBI VERTIBILI", "mnuVertibili", 28, "12 21   S.1", "78 87   S.28", "VER.28", 88, false, 6720,
+        {"Vertibili", "AMBI VERTIBILI", 28, "12 21   S.1", "78 87   S.28", "VER.28", 88, false, 6720,
          false, S::ImmagineFinestra, false},
-        {"TerzineSim", "TERZINE SIMMETRICHE", "mnuSimmetriche", 30, "1 31 61   S.1", "30 60 90   S.30", "TER.30", 94,
+        {"TerzineSim", "TERZINE SIMMETRICHE", 30, "1 31 61   S.1", "30 60 90   S.30", "TER.30", 94,
          true, 5160, true, S::Tabellone, false},
-        {"CinquinePentagonali", "CINQUINE PENTAGONALI", "mnuCinquinePentagonali", 18, "1 19 37 55 73   S.1",
+        {"CinquinePentagonali", "CINQUINE PENTAGONALI", 18, "1 19 37 55 73   S.1",
          "18 36 54 72 90   S.18", "C.PEN.18", 58, true, 5160, true, S::Griglia, false},
-        {"SestineEsagonali", "SESTINE ESAGONALI", "mnuSestineEsagonali", 15, "1 16 31 46 61 76   S.1",
+        {"SestineEsagonali", "SESTINE ESAGONALI", 15, "1 16 31 46 61 76   S.1",
          "15 30 45 60 75 90   S.15", "S.ESA.15", 49, true, 5160, true, S::Griglia, true},
-        {"Complementari", "AMBI COMPLEMENTARI", "mnuAmbiComplementari", 44, "1 89   S.1", "44 46   S.44", "COM.44", 136,
+        {"Complementari", "AMBI COMPLEMENTARI", 44, "1 89   S.1", "44 46   S.44", "COM.44", 136,
          false, 6720, true, S::ImmagineFinestra, false},
-        {"Consecutivi", "AMBI CONSECUTIVI", "mnuConsecutivi", 90, "1 2   S.1", "90 1   S.90", "CONS.90", 274, false, 6720,
+        {"Consecutivi", "AMBI CONSECUTIVI", 90, "1 2   S.1", "90 1   S.90", "CONS.90", 274, false, 6720,
          true, S::Griglia, false},
-        {"Simmetrici", "AMBI SIMMETRICI", "mnuAmbiSimmetrici", 45, "1 46   S.1", "45 90   S.45", "SIM.45", 139, false,
+        {"Simmetrici", "AMBI SIMMETRICI", 45, "1 46   S.1", "45 90   S.45", "SIM.45", 139, false,
          6720, true, S::ImmagineFinestra, true},
     };
     EXPECT_EQ(std::count_if(MembriFormazione().begin(), MembriFormazione().end(),
@@ -152,7 +149,6 @@ TEST(MembriFormazione, DatiDelleFinestreAGriglia) {
         const MembroFormazione* m = TrovaMembroFormazione(a.nome);
         ASSERT_NE(m, nullptr) << a.nome;
         EXPECT_EQ(m->titolo, a.titolo);
-        EXPECT_EQ(m->voceMenu, a.menu);
         EXPECT_FALSE(m->gabbia) << a.nome;
         EXPECT_EQ(m->base, 1) << a.nome;
         EXPECT_EQ(m->aggiuntaLarghezza, 80) << a.nome;

@@ -126,7 +126,7 @@ TEST(Schedina10eLotto, NumeriInNoveRigheDiDieci) {
     EXPECT_EQ(MembroSchedinaPerNome("Schedina10eLotto"), &m);
     EXPECT_EQ(m.larghezza, 10);
     EXPECT_DOUBLE_EQ(m.altezza, 13.2);
-    EXPECT_EQ(m.voceMenu, "mnuStampaSchedina");
+    EXPECT_EQ(m.finestraMenu, "SchedinaE");
     const auto p = [&](int n) { return *PosizioneNumero(m.griglia, n); };
     // 1 to 10 along the first row, 11 under 1, 90 at the end of the ninth row.
     for (int n = 2; n <= 10; ++n) {

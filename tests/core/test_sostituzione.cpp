@@ -8,11 +8,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 
+#include "CrashFiglio.h"
 #include "Supporto.h"
 #include "common/File.h"
 #include "services/Avvio.h"
@@ -51,28 +54,14 @@ std::vector<std::pair<std::string, std::string>> Percorsi(const std::string& car
 }
 
 constexpr int FinitoSenzaCrash = 0;
-constexpr int CrashSimulato = 77;
+using qntest::CrashSimulato;
 
 // Runs `azione` in a child process that ends abruptly (no clean-up of any kind) just
 // before the `passo`-th step of the file layer. Returns the child's exit code:
 // CrashSimulato when it ended there, FinitoSenzaCrash when the action ended first.
 int EseguiFinoAlPasso(int passo, const std::function<void()>& azione) {
-    const pid_t figlio = ::fork();
-    if (figlio == 0) {
-        int n = 0;
-        ImpostaPuntoGuasto([&](std::string_view) {
-            if (++n == passo) ::_exit(CrashSimulato);
-        });
-        try {
-            azione();
-        } catch (...) {
-            ::_exit(3);
-        }
-        ::_exit(FinitoSenzaCrash);
-    }
-    int stato = 0;
-    ::waitpid(figlio, &stato, 0);
-    return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+    int n = 0;
+    return qntest::EseguiFinoA([&](std::string_view) { return ++n == passo; }, azione);
 }
 
 struct Caso {
@@ -325,8 +314,9 @@ bool SenzaTemporanei(const std::string& cartella) {
 
 // A change cut short after its commit point, then the user changes a file of it (the
 // start had not settled the folder, or the journal is found late): whoever settles the
-// journal, the next save of another file in the folder or a start, completes or undoes
-// the rest but never overwrites the user's later version.
+// journal, the next save of another file in the folder or a start, never overwrites the
+// user's later version, and touches no other file of the set either: the set is left as
+// it is, and every file of it is named.
 TEST(SostituzioneTransazione, GiornaleTardivoNonCopreLeModificheSuccessive) {
     struct {
         const char* nome;
@@ -344,12 +334,12 @@ TEST(SostituzioneTransazione, GiornaleTardivoNonCopreLeModificheSuccessive) {
          {{"Sistema.zqv", "modifica dell'utente"}, {"Altro.zqv", "altro"}}, {"Sistema.zqv"}},
         {"due file, crash fra le due sostituzioni", {{"A.ten", "A1"}, {"B.ten", "B1"}}, {{"A.ten", "A2"}, {"B.ten", "B2"}},
          true, "sostituzione", 2, {{"B.ten", "B dell'utente"}}, false, {{"A.ten", "A2"}, {"B.ten", "B dell'utente"}},
-         {"B.ten"}},
+         {"A.ten", "B.ten"}},
         {"file nuovo, creato intanto dall'utente", {}, {{"Nuovo.prg", "del programma"}}, true, "sostituzione", 1,
          {{"Nuovo.prg", "dell'utente"}}, true, {{"Nuovo.prg", "dell'utente"}, {"Altro.zqv", "altro"}}, {"Nuovo.prg"}},
         {"da annullare, il file gia sostituito cambiato", {{"A.sup", "A1"}, {"B.sup", "B1"}},
          {{"A.sup", "A2"}, {"B.sup", "B2"}}, false, "sostituzione", 2, {{"A.sup", "A dell'utente"}}, false,
-         {{"A.sup", "A dell'utente"}, {"B.sup", "B1"}}, {"A.sup"}},
+         {{"A.sup", "A dell'utente"}, {"B.sup", "B1"}}, {"A.sup", "B.sup"}},
     };
     for (const auto& c : casi) {
         CartellaTemporanea t;
@@ -467,4 +457,246 @@ TEST(SostituzioneTransazione, TestoDelRecuperoAllAvvio) {
               "/home/u/Sistemi/B.ten.\n"
               "Non è stato possibile sistemare la modifica interrotta nella cartella /home/u/Altri: Giornale delle "
               "modifiche danneggiato: /home/u/Altri/.qn-giornale. Il programma riproverà al prossimo avvio.");
+}
+
+namespace {
+
+// Every step of a replace in the order they come: the names the hook is called with.
+std::vector<std::string> PassiDi(const std::function<void()>& azione) {
+    std::vector<std::string> passi;
+    ImpostaPuntoGuasto([&](std::string_view p) { passi.emplace_back(p); });
+    azione();
+    ImpostaPuntoGuasto(nullptr);
+    return passi;
+}
+
+void CopiaCompleta(const std::string& da, const std::string& a) {
+    const std::string comando = "cp -a '" + da + "' '" + a + "'";
+    ASSERT_EQ(std::system(comando.c_str()), 0) << comando;
+}
+
+// The files of a folder as the user sees them: our hidden temporary files left out.
+Insieme Visibili(const std::string& cartella) {
+    Insieme c = Contenuto(cartella);
+    std::erase_if(c, [](const auto& voce) { return NomeTemporaneo(voce.first); });
+    return c;
+}
+
+}  // namespace
+
+// Any two failing steps of one replace (a folder sync failing after the renames and again
+// while the journal is turned round, a rename and then the restore, ...): what the error
+// says is what the disk then holds once the next start has settled the folder. Done, or a
+// plain failure: the new set, or the old one, already; ErroreRipristino: the set its
+// direction names.
+TEST(SostituzioneTransazione, OgniCoppiaDiGuastiDiceCioCheFaraLAvvio) {
+    for (const Caso& c : Casi()) {
+        const Insieme vecchio = Con(c.prima, FileUtente), nuovo = Con(Con(c.prima, c.nuovi), FileUtente);
+        std::vector<std::string> passi;
+        {
+            CartellaTemporanea t;
+            Scrivi(t.str(), vecchio);
+            passi = PassiDi([&] { SostituisciFiles(Percorsi(t.str(), c.nuovi)); });
+        }
+        // "concluso" marks the end of the work: no operation of it can fail.
+        while (!passi.empty() && passi.back() == "concluso") passi.pop_back();
+        ASSERT_GT(passi.size(), 8u) << c.nome;
+        // The second fault may fall on a step that only a first fault brings (turning the
+        // journal round, the restore): the count goes on past the steps of a clean run.
+        for (std::size_t i = 0; i < passi.size(); ++i) {
+            for (std::size_t j = i + 1; j < passi.size() + 8; ++j) {
+                const std::string caso = std::string(c.nome) + ": guasti ai passi " + std::to_string(i + 1) + " (" +
+                                         passi[i] + ") e " + std::to_string(j + 1);
+                CartellaTemporanea t;
+                Scrivi(t.str(), vecchio);
+                std::size_t n = 0;
+                ImpostaPuntoGuasto([&](std::string_view p) {
+                    if (p == "concluso") return;
+                    ++n;
+                    if (n == i + 1 || n == j + 1) throw ErroreFile("guasto simulato");
+                });
+                enum { Fatto, Invariato, Completera, Ripristinera } detto = Fatto;
+                try {
+                    SostituisciFiles(Percorsi(t.str(), c.nuovi));
+                } catch (const ErroreRipristino& e) {
+                    detto = e.verso() == VersoRecupero::Avanti ? Completera : Ripristinera;
+                } catch (const ErroreFile&) {
+                    detto = Invariato;
+                }
+                ImpostaPuntoGuasto(nullptr);
+                if (detto == Fatto) {
+                    EXPECT_EQ(Visibili(t.str()), nuovo) << caso;
+                } else if (detto == Invariato) {
+                    EXPECT_EQ(Visibili(t.str()), vecchio) << caso;
+                }
+                EXPECT_NO_THROW(RecuperaCartella(t.str())) << caso;
+                const bool nuovoAtteso = detto == Fatto || detto == Completera;
+                EXPECT_EQ(Contenuto(t.str()), nuovoAtteso ? nuovo : vecchio)
+                    << caso << ": l'errore diceva " << (nuovoAtteso ? "il nuovo insieme" : "il vecchio insieme");
+            }
+        }
+    }
+}
+
+// A crash after the commit point, then the folder is copied whole with `cp -a` (every file
+// a new inode, the same contents and times) and the copy is settled: files whose content
+// is the journal's old or new one are in that state, and the set is completed or undone
+// as a whole. One file truly changed in the copy, and no file of the set is touched: the
+// result names every file, and which changed.
+TEST(SostituzioneTransazione, CartellaCopiataSistemataComeLOriginale) {
+    const Caso& c = Casi()[0];
+    const Insieme vecchio = Con(c.prima, FileUtente), nuovo = Con(c.nuovi, FileUtente);
+    struct {
+        const char* nome;
+        const char* passo;
+        int volta;
+        Insieme modificaDellUtente;
+        Insieme atteso;
+        EsitoRecupero::Azione azione;
+        std::vector<std::string> cambiati;
+    } const casi[] = {
+        {"fra le due sostituzioni", "sostituzione", 2, {}, nuovo, EsitoRecupero::Azione::Completata, {}},
+        {"prima delle sostituzioni", "sostituzione", 1, {}, nuovo, EsitoRecupero::Azione::Completata, {}},
+        {"dopo le sostituzioni", "pulizia", 1, {}, nuovo, EsitoRecupero::Azione::Completata, {}},
+        {"durante il ripristino", "ripristino", 1, {}, vecchio, EsitoRecupero::Azione::Annullata, {}},
+        {"fra le due sostituzioni, poi Nazionale.dat cambiato", "sostituzione", 2,
+         {{"Nazionale.dat", "N dell'utente"}}, Con(Con(vecchio, {{"Lotto.dat", "L-nuovo, una estrazione in piu"}}),
+                                                   {{"Nazionale.dat", "N dell'utente"}}),
+         EsitoRecupero::Azione::Completata, {"Nazionale.dat"}},
+    };
+    for (const auto& k : casi) {
+        CartellaTemporanea t;
+        const std::string originale = t / "Originale", copia = t / "Copia";
+        fs::create_directory(originale);
+        Scrivi(originale, vecchio);
+        if (std::string_view(k.passo) == "ripristino") {
+            // The second rename fails and the program dies as the restore begins: the
+            // journal says "back".
+            int n = 0, r = 0;
+            const pid_t figlio = ::fork();
+            if (figlio == 0) {
+                ImpostaPuntoGuasto([&](std::string_view p) {
+                    if (p == "sostituzione" && ++n == 2) throw ErroreFile("guasto simulato");
+                    if (p == "ripristino" && ++r == k.volta) ::_exit(CrashSimulato);
+                });
+                try {
+                    SostituisciFiles(Percorsi(originale, c.nuovi));
+                } catch (...) {
+                }
+                ::_exit(FinitoSenzaCrash);
+            }
+            int stato = 0;
+            ::waitpid(figlio, &stato, 0);
+            ASSERT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == CrashSimulato) << k.nome;
+        } else {
+            ASSERT_EQ(EseguiFinoA(k.passo, k.volta, [&] { SostituisciFiles(Percorsi(originale, c.nuovi)); }), CrashSimulato)
+                << k.nome;
+        }
+        CopiaCompleta(originale, copia);
+        for (const auto& [nome, testo] : k.modificaDellUtente) ScriviFileProva(copia + "/" + nome, testo);
+        const EsitoRecupero e = RecuperaCartella(copia);
+        EXPECT_EQ(e.azione, k.azione) << k.nome;
+        EXPECT_EQ(e.cambiati, k.cambiati) << k.nome;
+        EXPECT_EQ(e.lasciati, k.cambiati.empty() ? std::vector<std::string>{} : e.files) << k.nome;
+        EXPECT_EQ(Contenuto(copia), k.atteso) << k.nome;
+        // The original settles the same way.
+        if (k.modificaDellUtente.empty()) {
+            RecuperaCartella(originale);
+            EXPECT_EQ(Contenuto(originale), k.atteso) << k.nome;
+        }
+    }
+    RecuperoAvvio r;
+    EsitoRecupero e;
+    e.azione = EsitoRecupero::Azione::Completata;
+    e.files = e.lasciati = {"Lotto.dat", "Nazionale.dat"};
+    e.cambiati = {"Nazionale.dat"};
+    r.cartelle.push_back({"Archivio", e});
+    EXPECT_EQ(TestoRecuperoAvvio(r),
+              "Una modifica interrotta non è stata completata perché dopo l'interruzione sono cambiati "
+              "Archivio/Nazionale.dat: i file della modifica sono stati lasciati come sono: Archivio/Lotto.dat, "
+              "Archivio/Nazionale.dat.");
+}
+
+// A journal written by an earlier version of the program (files known by inode, size and
+// time) still settles, in the folder and in a copy of it.
+TEST(SostituzioneTransazione, GiornaleDellaVersionePrecedente) {
+    CartellaTemporanea t;
+    const std::string cartella = t / "Cartella";
+    fs::create_directory(cartella);
+    ScriviFileProva(cartella + "/Lotto.dat", "L-vecchio");
+    ScriviFileProva(cartella + "/.Lotto.dat.qn-nuovo-Ab12Cd", "L-nuovo");
+    fs::create_hard_link(cartella + "/Lotto.dat", cartella + "/.Lotto.dat.qn-vecchio-Ef34Gh");
+    ScriviFileProva(cartella + "/Nazionale.dat", "N-nuovo gia al suo posto");
+    auto stato = [](const std::string& p) {
+        struct stat st;
+        EXPECT_EQ(::lstat(p.c_str(), &st), 0) << p;
+        return std::to_string(st.st_ino) + ":" + std::to_string(st.st_size) + ":" + std::to_string(st.st_mtim.tv_sec) +
+               "." + std::to_string(st.st_mtim.tv_nsec);
+    };
+    ScriviFileProva(cartella + "/.qn-giornale",
+                    "QN-GIORNALE 2\navanti\nLotto.dat\t.Lotto.dat.qn-nuovo-Ab12Cd\t.Lotto.dat.qn-vecchio-Ef34Gh\t" +
+                        stato(cartella + "/Lotto.dat") + "\t" + stato(cartella + "/.Lotto.dat.qn-nuovo-Ab12Cd") +
+                        "\nNazionale.dat\t.Nazionale.dat.qn-nuovo-Ij56Kl\t-\t-\t" + stato(cartella + "/Nazionale.dat") +
+                        "\nfine\n");
+    CopiaCompleta(cartella, t / "Copia");
+    for (const std::string& c : {cartella, t / "Copia"}) {
+        const EsitoRecupero e = RecuperaCartella(c);
+        EXPECT_EQ(e.azione, EsitoRecupero::Azione::Completata) << c;
+        EXPECT_TRUE(e.lasciati.empty()) << c;
+        EXPECT_EQ(Contenuto(c), (Insieme{{"Lotto.dat", "L-nuovo"}, {"Nazionale.dat", "N-nuovo gia al suo posto"}})) << c;
+    }
+}
+
+// Two copies of the program (two processes) saving again and again into one folder, each
+// its own file: every save succeeds, none takes the other's fresh files for leftovers.
+TEST(SostituzioneTransazione, DueProgrammiSalvanoNellaStessaCartella) {
+    CartellaTemporanea t;
+    constexpr int Salvataggi = 100;
+    std::vector<pid_t> figli;
+    for (const char* nome : {"Primo.zqv", "Secondo.zqv"}) {
+        const pid_t figlio = ::fork();
+        if (figlio == 0) {
+            int falliti = 0;
+            for (int i = 0; i < Salvataggi; ++i) {
+                try {
+                    SostituisciFile(t / nome, std::string(nome) + " " + std::to_string(i));
+                    if (LeggiTutto(t / nome) != std::string(nome) + " " + std::to_string(i)) ++falliti;
+                } catch (const std::exception&) {
+                    ++falliti;
+                }
+            }
+            ::_exit(std::min(falliti, 100));
+        }
+        figli.push_back(figlio);
+    }
+    for (const pid_t f : figli) {
+        int stato = 0;
+        ::waitpid(f, &stato, 0);
+        ASSERT_TRUE(WIFEXITED(stato));
+        EXPECT_EQ(WEXITSTATUS(stato), 0) << "salvataggi falliti";
+    }
+    EXPECT_EQ(Contenuto(t.str()), (Insieme{{"Primo.zqv", "Primo.zqv " + std::to_string(Salvataggi - 1)},
+                                          {"Secondo.zqv", "Secondo.zqv " + std::to_string(Salvataggi - 1)}}));
+}
+
+// A save done, whose old copy cannot be removed afterwards: the warning names the hidden
+// file left behind, and the next settling of the folder removes it.
+TEST(SostituzioneTransazione, CopiaPrecedenteRimastaNominata) {
+    CartellaTemporanea t;
+    Scrivi(t.str(), {{"Sistema.zqv", "vecchio"}});
+    ImpostaPuntoGuasto([](std::string_view p) {
+        if (p == "rimozione") throw ErroreFile("disco guasto");
+    });
+    ModificaEseguita esito;
+    EXPECT_NO_THROW(esito = SostituisciFile(t / "Sistema.zqv", "nuovo"));
+    ImpostaPuntoGuasto(nullptr);
+    EXPECT_EQ(LeggiTutto(t / "Sistema.zqv"), "nuovo");
+    std::string rimasto;
+    for (const auto& e : fs::directory_iterator(t.str()))
+        if (NomeTemporaneo(e.path().filename().string())) rimasto = e.path().string();
+    ASSERT_NE(rimasto, "");
+    EXPECT_NE(rimasto.find(".Sistema.zqv.qn-vecchio-"), std::string::npos) << rimasto;
+    EXPECT_NE(esito.avviso.find(rimasto), std::string::npos) << esito.avviso;
+    RecuperaCartella(t.str());
+    EXPECT_EQ(Contenuto(t.str()), (Insieme{{"Sistema.zqv", "nuovo"}}));
 }

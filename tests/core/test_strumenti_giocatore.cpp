@@ -648,6 +648,12 @@ TEST_F(FileContabilita, FineListaDanniEliminazione) {
         }
         EXPECT_EQ(LeggiTutto(f), prima) << fuori;
     }
+    // Bytes after the last entry (a slot cut short) are no entry either.
+    const std::string coda = prima + std::string(50, 'x');
+    SostituisciFile(f, coda);
+    EXPECT_THROW(EliminaContabilita(f, 4), ErroreFile);
+    EXPECT_EQ(LeggiTutto(f), coda);
+    SostituisciFile(f, prima);
 
     // A failed replace leaves the old file whole.
     ImpostaPuntoGuasto([](std::string_view passo) {

@@ -556,6 +556,80 @@ TEST(TabelloneSuper, CelleDellaGriglia) {
     }
 }
 
+// The highlights of a refresh, on the small archive of the rule's examples (board as
+// of draw 3: row 0 holds 10 21..25, row 1 11..15, row 2 the six of draw 1): each pass
+// alone, then all of them in their order, each later one over the earlier.
+TEST(TabelloneSuper, SegniDellAggiornamento) {
+    const IstantaneaSuper s = CostruisciIstantaneaSuper(File({
+        Riga(1, {6, 5, 4, 3, 2, 1}, 7, 0),
+        "02/01/2020 00 22 23 24 25 26 27 28",
+        Riga(3, {10, 11, 12, 13, 14, 15}, 16, 90),
+        Riga(4, {10, 21, 22, 23, 24, 25}, 26, 90),
+    }));
+    const IndiceTabelloneSuper ix = IndicizzaTabelloneSuper(s);
+    const TabelloneSuper t = CalcolaTabelloneSuper(ix, 3, false, ModoStar::OgniEstrazione);
+    const auto presenze = PresenzeTabelloneSuper(ix, s, t);
+    constexpr ColoreRGB carta{255, 255, 255}, inchiostro{0, 0, 0}, livello5{1, 2, 3}, livello6{4, 5, 6}, presenza{7, 8, 9},
+        pronostico{10, 11, 12}, marrone{128, 0, 0}, bianco{255, 255, 255}, grigio{128, 128, 128};
+    struct Attesa {
+        int riga, colonna;
+        const char* testo;
+        ColoreRGB sfondo, colore;
+    };
+    struct Caso {
+        const char* nome;
+        SegniTabelloneSuper segni;
+        std::vector<Attesa> attese;
+    };
+    SegniTabelloneSuper base;
+    base.sfondoNumeri = carta;
+    base.testoNumeri = inchiostro;
+    SegniTabelloneSuper sincroni = base;
+    sincroni.sincroni[4] = livello5;
+    sincroni.sincroni[5] = livello6;
+    SegniTabelloneSuper conPresenze = base;
+    conPresenze.presenze = &presenze;
+    conPresenze.colorePresenze = presenza;
+    SegniTabelloneSuper conPronostico = base;
+    conPronostico.pronostico = {12, 21, 10, 90};
+    conPronostico.colorePronostico = pronostico;
+    SegniTabelloneSuper tutti = sincroni;
+    tutti.presenze = &presenze;
+    tutti.colorePresenze = presenza;
+    tutti.pronostico = conPronostico.pronostico;
+    tutti.colorePronostico = pronostico;
+    const std::vector<Caso> casi = {
+        {"base", base, {{0, 1, "10", carta, inchiostro}, {1, 6, "", carta, inchiostro}, {2, 7, "", carta, inchiostro}}},
+        {"sincroni",
+         sincroni,
+         {{0, 1, "10", livello6, marrone}, {0, 6, "25", livello6, marrone}, {0, 7, "", carta, inchiostro},
+          {1, 1, "11", livello5, marrone}, {1, 6, "", livello5, marrone}, {2, 1, "1", livello6, marrone}}},
+        {"presenze", conPresenze, {{1, 5, "15", carta, inchiostro}, {1, 6, "10", presenza, bianco}, {1, 7, "", carta, inchiostro}}},
+        {"pronostico",
+         conPronostico,
+         {{0, 1, "10", pronostico, inchiostro}, {0, 2, "21", pronostico, inchiostro}, {0, 3, "22", carta, inchiostro},
+          {1, 2, "12", pronostico, inchiostro}}},
+        {"tutti",
+         tutti,
+         {{0, 1, "10", pronostico, marrone}, {0, 3, "22", livello6, marrone}, {1, 6, "10", pronostico, bianco},
+          {1, 2, "12", pronostico, marrone}, {2, 3, "3", livello6, marrone}}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TabellaCelle g = CelleTabelloneSuper(t, {250, 240, 230});
+        SegnaTabelloneSuper(g, t, c.segni);
+        for (const Attesa& a : c.attese) {
+            const CellaTabella& x = g.at(a.riga, a.colonna);
+            EXPECT_EQ(x.testo, a.testo) << a.riga << "," << a.colonna;
+            EXPECT_EQ(x.sfondo, a.sfondo) << a.riga << "," << a.colonna;
+            EXPECT_EQ(x.colore, a.colore) << a.riga << "," << a.colonna;
+        }
+        // The delays, the SuperStar and the count keep their own marks.
+        EXPECT_EQ(g.at(1, 0).sfondo, grigio);
+        EXPECT_EQ(g.at(0, 8).sfondo, (ColoreRGB{192, 192, 0}));
+    }
+}
+
 // ---- statistics tables ----
 
 TEST(StatisticaSuper, GruppiDellaTabella) {
@@ -906,7 +980,9 @@ TEST(ModificaSuper, ScaricatoComeTabella) {
         {File({buona, seconda, terza}), File({buona, terza}), nullptr},           // a missing draw filled in
         {File({buona, seconda}), File({buona, "03/01/2020 xx"}), nullptr},        // a damaged local line mended
         {File({buona, seconda}), File({buona, seconda, terza}), "ha 2 estrazioni, quello attuale 3"},
-        {File({buona, seconda}), File({buona, seconda, ""}), "ha 2 estrazioni, quello attuale 3"},
+        // A blank last line of the local file is no draw.
+        {File({buona, seconda}), File({buona, seconda, terza, ""}), "ha 2 estrazioni, quello attuale 3"},
+        {File({buona, seconda}), File({buona, seconda, ""}), nullptr},
         {File({buona, terza}), File({buona, seconda}),
          "l'estrazione del 03/01/2020 (riga 2 dell'archivio attuale) manca nell'archivio scaricato"},
         {File({buona, "03/01/2020 11 12 13 14 15 16 17 09", terza}), File({buona, seconda}),

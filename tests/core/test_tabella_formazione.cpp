@@ -84,7 +84,13 @@ TEST(TabellaFormazione, Soglia) {
     for (const auto& [testo, v] : soglie) EXPECT_EQ(SogliaEvidenzia(testo), v) << testo;
     for (const char* buono : {"", "0", "12/5", "/////", "99999"}) EXPECT_TRUE(TestoSogliaAmmesso(buono)) << buono;
     for (const char* cattivo : {"123456", "1a", "1.2", "-1", " 1", "12 "}) EXPECT_FALSE(TestoSogliaAmmesso(cattivo)) << cattivo;
-    const CellaTabella trattino{"-", {}, {}, false, 0, -1}, dodici{"12", {}, {}, false, 0, 12}, tredici{"13", {}, {}, false, 0, 13};
+    const auto cella = [](const char* testo, int64_t valore) {
+        CellaTabella c;
+        c.testo = testo;
+        c.valore = valore;
+        return c;
+    };
+    const CellaTabella trattino = cella("-", -1), dodici = cella("12", 12), tredici = cella("13", 13);
     EXPECT_FALSE(SopraSoglia(trattino, 0));
     EXPECT_FALSE(SopraSoglia(dodici, 12));
     EXPECT_TRUE(SopraSoglia(tredici, 12));

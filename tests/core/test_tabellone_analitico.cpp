@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <algorithm>
 #include <string>
 
@@ -356,6 +358,26 @@ TEST(IndiceAnni, GrigliaDellAnno1946) {
     EXPECT_EQ(m.valore(riga, 21), 0);
     EXPECT_EQ(m.valore(riga, 46), 10);
     EXPECT_TRUE(m.testoNumero(riga, 46, 10));
+
+    // Marks: wheel names bold, dates light yellow on grey, and the chosen wheels by turns
+    // blue on white (BA first, CA second, FI not chosen, GE third ... VE ninth).
+    struct Segno {
+        int riga, colonna;
+        std::optional<ColoreRGB> sfondo, colore;
+        bool grassetto;
+    };
+    using namespace ColoriCelle;
+    for (const Segno& x : {Segno{0, 1, {}, {}, true}, Segno{0, 50, {}, {}, true}, Segno{0, 0, {}, {}, false},
+                           Segno{1, 1, {}, {}, false}, Segno{2, 0, Grigio, GialloChiaro, false},
+                           Segno{riga, 0, Grigio, GialloChiaro, false}, Segno{riga, 1, Bianco, Blu, false},
+                           Segno{riga, 6, {}, {}, false}, Segno{riga, 11, {}, {}, false}, Segno{riga, 16, Bianco, Blu, false},
+                           Segno{riga, 21, {}, {}, false}, Segno{g.righe - 1, 5, Bianco, Blu, false},
+                           Segno{g.righe - 1, 50, Bianco, Blu, false}}) {
+        const CellaTabella& c = g.at(x.riga, x.colonna);
+        EXPECT_EQ(c.sfondo, x.sfondo) << x.riga << "," << x.colonna;
+        EXPECT_EQ(c.colore, x.colore) << x.riga << "," << x.colonna;
+        EXPECT_EQ(c.grassetto, x.grassetto) << x.riga << "," << x.colonna;
+    }
 }
 
 }  // namespace

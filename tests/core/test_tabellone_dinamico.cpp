@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <random>
 
 #include "ArchivioReale.h"
 #include "Sintetico.h"
 #include "TabelloniLetterali.h"
+#include "boards/Evidenzia.h"
 #include "boards/TabelloneDinamico.h"
 
 using namespace qn;
@@ -238,6 +241,144 @@ TEST(TabelloneDinamico, MiglioriCinquineSenzaLimiteDiPunteggio) {
     ASSERT_EQ(pari.size(), 2u);
     EXPECT_EQ(pari[0].ruota, 1);
     EXPECT_EQ(pari[1].ruota, 2);
+}
+
+// The board grid holds every analysed box's numbers and figures where the window shows
+// them, coloured by the wheel's place among the analysed ones; a wheel not analysed keeps
+// only its headings. The blinking reads the grid's Rit and Sto cells as the engine's.
+TEST(TabelloneDinamico, GrigliaDelTabellone) {
+    const auto& s = Reale();
+    struct Caso {
+        int32_t fine;
+        int cicli;
+        std::array<bool, NumeroRuote + 1> ruote;
+    };
+    const Istantanea piccola = Caselle({86, 87, 81, 76, 71});
+    for (const auto& [istantanea, c] :
+         {std::pair<const Istantanea*, Caso>{&s, {s.ultimo, 1, Tutte()}}, {&s, {s.ultimo - 137, 7, Ruote({2, 5, 10})}},
+          {&piccola, {piccola.ultimo, 1, Ruote({1, 2})}}}) {
+        SCOPED_TRACE(std::to_string(c.fine) + " " + std::to_string(c.cicli));
+        const TabelloneDinamico t = ElaboraTabelloneDinamico(*istantanea, c.fine, c.cicli, c.ruote);
+        const TabellaCelle g = TabellaTabelloneDinamico(t);
+        ASSERT_EQ(g.righe, RigheTabelloneDinamico);
+        ASSERT_EQ(g.colonne, ColonneTabelloneDinamico);
+        EXPECT_EQ(g.righeFisse, 2);
+        EXPECT_EQ(g.colonneFisse, 0);
+        EXPECT_TRUE(g.unisci);
+        EXPECT_EQ(g.unisciRighe, std::vector<bool>{true});
+        EXPECT_TRUE(g.larghezze.empty());  // the window's
+        EXPECT_EQ(g.at(38, 0).testo, "A");
+        std::vector<Cella> lampeggianti;
+        int posto = 0;
+        for (int w = 1; w <= NumeroRuote; ++w) {
+            const RuotaDinamica& r = t.ruote[std::size_t(w)];
+            const int c0 = 5 * (w - 1);
+            EXPECT_EQ(g(0, c0 + 1), NomiRuoteEstesi()[std::size_t(w)]);
+            EXPECT_EQ(g(1, c0 + 2), "Rit");
+            if (!r.analizzata) {
+                for (int riga = 2; riga <= RigaAmbiDinamica; ++riga)
+                    for (int p = 1; p <= 5; ++p) EXPECT_EQ(g.at(riga, c0 + p), CellaTabella{}) << w << " " << riga;
+                // Empty cells read 0, and 0 is not below 0.
+                for (int b = 1; b <= CaselleRuota; ++b) lampeggianti.push_back({2 * b + 1, c0 + 2});
+                continue;
+            }
+            const bool dispari = ++posto % 2 == 1;
+            for (int b = 1; b <= CaselleRuota; ++b) {
+                const CasellaDinamica& x = r.caselle[std::size_t(b - 1)];
+                const int32_t figure[] = {x.minimo, x.ritardo, x.sortite, x.storico, x.massimo};
+                for (int p = 1; p <= 5; ++p) {
+                    ASSERT_EQ(g(2 * b, c0 + p), std::to_string(x.numeri[std::size_t(p - 1)])) << w << " " << b;
+                    ASSERT_EQ(g(2 * b + 1, c0 + p), std::to_string(figure[p - 1])) << w << " " << b;
+                    EXPECT_EQ(g.at(2 * b, c0 + p).sfondo, dispari ? ColoriCelle::Rosa : ColoriCelle::Glicine);
+                    EXPECT_EQ(g.at(2 * b + 1, c0 + p).sfondo, dispari ? ColoriCelle::Grigio : ColoriCelle::BluNotte);
+                }
+                if (x.ritardo >= x.storico) lampeggianti.push_back({2 * b + 1, c0 + 2});
+            }
+            EXPECT_EQ(g(RigaAmbiDinamica, c0 + 1), "");
+            EXPECT_EQ(g(RigaAmbiDinamica, c0 + 2), std::to_string(r.ritardoAmbo));
+            EXPECT_EQ(g(RigaAmbiDinamica, c0 + 3), std::to_string(r.sortiteAmbo));
+            EXPECT_EQ(g(RigaAmbiDinamica, c0 + 4), std::to_string(r.storicoAmbo));
+        }
+        std::sort(lampeggianti.begin(), lampeggianti.end(),
+                  [](const Cella& a, const Cella& b) { return a.riga != b.riga ? a.riga < b.riga : a.colonna < b.colonna; });
+        EXPECT_EQ(CelleLampeggianti(MatriceDaTesti(g)), lampeggianti);
+    }
+
+    // The marks of each kind of cell, BA first analysed (odd place), CA second.
+    const TabellaCelle g = TabellaTabelloneDinamico(ElaboraTabelloneDinamico(s, s.ultimo, 1, Tutte()));
+    struct Segno {
+        int riga, colonna;
+        std::optional<ColoreRGB> sfondo, colore;
+        double punti;
+        const char* carattere;
+    };
+    using namespace ColoriCelle;
+    for (const Segno& x : {Segno{0, 1, {}, {}, 10, ""}, Segno{1, 1, {}, Blu, 0, ""}, Segno{2, 0, Grigio, Ciano, 10, "Arial"},
+                           Segno{38, 0, Grigio, Ciano, 10, "Arial"}, Segno{2, 1, Rosa, Marrone, 10, ""},
+                           Segno{2, 6, Glicine, Bianco, 10, ""}, Segno{3, 1, Grigio, Bianco, 8, ""},
+                           Segno{3, 2, Grigio, Ciano, 8, ""}, Segno{3, 3, Grigio, Rosso, 8, ""},
+                           Segno{3, 4, Grigio, Giallo, 8, ""}, Segno{37, 10, BluNotte, Bianco, 8, ""},
+                           Segno{38, 2, Glicine, Bianco, 10, "Verdana"}, Segno{38, 3, Ciano, {}, 8, "Verdana"},
+                           Segno{38, 9, Glicine, Bianco, 10, "Verdana"}}) {
+        const CellaTabella& c = g.at(x.riga, x.colonna);
+        EXPECT_EQ(c.sfondo, x.sfondo) << x.riga << "," << x.colonna;
+        EXPECT_EQ(c.colore, x.colore) << x.riga << "," << x.colonna;
+        EXPECT_EQ(c.punti, x.punti) << x.riga << "," << x.colonna;
+        EXPECT_EQ(c.carattere, x.carattere) << x.riga << "," << x.colonna;
+    }
+    // The statistics rows are 270 twips high; the others keep their height.
+    for (int riga = 0; riga < g.righe; ++riga)
+        EXPECT_EQ(g.altezze[std::size_t(riga)], riga % 2 == 1 && riga >= 3 && riga <= 37 ? 270 : -1) << riga;
+}
+
+// The grids of the analysis page list the engine's boxes row by row, below the title
+// and the column headings.
+TEST(TabelloneDinamico, GriglieDegliElenchi) {
+    const auto& s = Reale();
+    const TabelloneDinamico t = ElaboraTabelloneDinamico(s, s.ultimo, 3, Ruote({1, 4, 7}));
+    auto righe = [](const TabellaCelle& g, const std::vector<VoceCasella>& voci, bool conRuota) {
+        for (std::size_t i = 0; i < voci.size(); ++i) {
+            const VoceCasella& v = voci[i];
+            const int r = int(i) + 2;
+            std::vector<std::string> attese{v.cinquina, std::to_string(v.sortite), std::to_string(v.ritardo),
+                                            std::to_string(v.casella), std::to_string(v.arr)};
+            if (conRuota) attese.push_back(NomiRuoteStandard()[std::size_t(v.ruota)]);
+            for (int c = 0; c < g.colonne; ++c) ASSERT_EQ(g(r, c), attese[std::size_t(c)]) << r << "," << c;
+        }
+    };
+    for (int ruota : {1, 4, 7, 2}) {
+        SCOPED_TRACE(ruota);
+        const TabellaCelle g = TabellaElencoCaselle(t, ruota);
+        const auto voci = ElencoCaselle(t, ruota);
+        ASSERT_EQ(g.righe, 2 + int(voci.size()));
+        ASSERT_EQ(g.colonne, 5);
+        EXPECT_EQ(g(0, 0), NomiRuoteStandard()[std::size_t(ruota)]);
+        EXPECT_EQ(g(0, 4), g(0, 0));
+        EXPECT_EQ(g(1, 4), "Arr");
+        EXPECT_EQ(g.larghezze, (std::vector<int>{1500, 580, 580, 580, 580}));
+        righe(g, voci, false);
+        if (!voci.empty()) {
+            EXPECT_EQ(g.at(2, 4).sfondo, ColoriCelle::GrigioChiaro);
+            EXPECT_EQ(g.at(2, 4).colore, ColoriCelle::Rosso);
+            EXPECT_FALSE(g.at(2, 3).sfondo);
+        }
+    }
+    struct Migliori {
+        int ruote, caselle;
+    };
+    for (const Migliori& m : {Migliori{1, 1}, Migliori{2, 3}, Migliori{9, 2}}) {
+        SCOPED_TRACE(std::to_string(m.ruote) + " " + std::to_string(m.caselle));
+        const TabellaCelle g = TabellaMiglioriCinquine(t, m.ruote, m.caselle);
+        const auto voci = MiglioriCinquine(t, m.ruote, m.caselle);
+        // Room for every wheel asked for, listed or not.
+        ASSERT_EQ(g.righe, 2 + m.ruote * m.caselle);
+        ASSERT_EQ(g.colonne, 6);
+        EXPECT_EQ(g(0, 5), "Migliori Cinquine");
+        EXPECT_EQ(g(1, 5), "Ruota");
+        righe(g, voci, true);
+        for (int r = 2 + int(voci.size()); r < g.righe; ++r) EXPECT_EQ(g(r, 0), "") << r;
+        EXPECT_FALSE(g.at(2, 4).sfondo);
+    }
 }
 
 TEST(TabelloneDinamico, PosizioniPrecedentiDellUltimaEstrazione) {

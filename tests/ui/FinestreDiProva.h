@@ -1,7 +1,7 @@
 #pragma once
 // What the tests that walk every window by name need so that no window is left out for
-// lack of data: a user table in the "Tabelle Utente" menu, and an opener for the series
-// window (no menu item opens it; the program hands it a series of numbers).
+// lack of data: a user table in the "Tabelle Utente" menu, and the series window (no
+// menu item opens it; the program hands it a series of numbers).
 
 #include <QFile>
 #include <QString>
@@ -31,15 +31,17 @@ inline bool ScriviContabilitaDiProva(const QString& cartella) {
     return true;
 }
 
-// The series window opens on the series 1 2 3 4 5, its run finished, when a test asks for
-// "Ricerca2" by name.
-inline void RegistraSerieDiProva() {
-    qnui::RegistraFinestra(QStringLiteral("Ricerca2"), [](qnui::Ospite* p) -> QWidget* {
-        AttendiFineLavoro();  // a run of a window opened before would refuse the series' run
-        qnui::Ricerca2* r = qnui::ApriSerie(p, std::vector<int>{1, 2, 3, 4, 5});
-        AttendiFineLavoro();
-        return r;
-    });
+// The window named `nome` as the program opens it by name; "Ricerca2", the series
+// window, on the series 1 2 3 4 5 with its run finished.
+inline QWidget* ApriFinestraDiProva(qnui::Ospite* p, const QString& nome) {
+    if (nome != QLatin1String("Ricerca2")) return qnui::ApriFinestraPerNome(p, nome);
+    AttendiFineLavoro();  // a run of a window opened before would refuse the series' run
+    qnui::Ricerca2* r = qnui::ApriSerie(p, std::vector<int>{1, 2, 3, 4, 5});
+    AttendiFineLavoro();
+    return r;
 }
+
+// Every window the program opens by name, and the series window.
+inline QStringList NomiFinestreDiProva() { return qnui::NomiFinestre() << QStringLiteral("Ricerca2"); }
 
 }  // namespace qntestui

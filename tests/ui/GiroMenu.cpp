@@ -13,8 +13,9 @@
 #include "Supporto.h"
 #include "series/ArchivioSerie.h"
 #include "usertables/Formazioni.h"
-#include "ui/app/Programma.h"
+#include "ui/app/FabbricaFinestre.h"
 #include "ui/app/MenuPrincipale.h"
+#include "ui/app/Programma.h"
 
 namespace qntestui {
 
@@ -70,6 +71,12 @@ QList<QAction*> GiroMenu::voci() const {
                 if (!fisse.contains(d) && sceglibile(d) && !d->objectName().isEmpty()) voci << d;
     }
     return voci;
+}
+
+QString GiroMenu::finestraDi(QAction* voce) {
+    for (const qnui::RigaFinestra& r : qnui::RigheFinestre())
+        if (*r.voce && voce->objectName() == QLatin1String(r.voce)) return QString::fromLatin1(r.nome);
+    return {};
 }
 
 QMenu* GiroMenu::radiceDi(QAction* voce) {

@@ -53,6 +53,10 @@ public:
     // desktop's calculator is a program of its own, started by name, and left out).
     QList<QAction*> voci() const;
 
+    // The window the program's table of windows says `voce` opens; empty for an entry
+    // that opens no window of the table (a dialog, a page, a command of its own).
+    static QString finestraDi(QAction* voce);
+
     // Chooses `voce` as the user does (an entry of the range menu after a right click on
     // the free area of the frame), lets the job it starts end, and gathers what opened.
     // `vedi` sees every window that opened: a modal dialog while it is shown, before it is

@@ -31,6 +31,7 @@ qn::TabellaCelle Esempio() {
     t.at(0, 1).testo = "Titolo";
     t.at(0, 1).grassetto = true;
     t.at(0, 1).punti = 12;
+    t.at(0, 1).carattere = "Verdana";
     t.at(1, 2).testo = "17";
     t.at(1, 2).valore = 17;
     t.at(1, 2).sfondo = qn::ColoreRGB{224, 224, 224};
@@ -57,6 +58,7 @@ TEST(CaricaTabella, LaGrigliaDiventaLaTabella) {
     g.setTextMatrix(1, 1, QStringLiteral("vecchio"));
     g.setCellBackColor(2, 3, Qt::red);
     g.setCellFontBold(1, 2, true);
+    g.setCellFontName(1, 2, QStringLiteral("Arial"));
     g.setCellAlignment(1, 1, Qt::AlignRight);
     g.setRedraw(false);
 
@@ -88,13 +90,14 @@ TEST(CaricaTabella, LaGrigliaDiventaLaTabella) {
         QString testo;
         QColor sfondo, colore;
         bool grassetto;
-        double punti;  // 0: the grid's
+        double punti;      // 0: the grid's
+        QString carattere; // empty: the grid's
     };
     const Caso casi[] = {
-        {0, 1, QStringLiteral("Titolo"), QColor(), QColor(), true, 12},
-        {1, 2, QStringLiteral("17"), QColor(224, 224, 224), QColor(0, 0, 255), false, 0},
-        {2, 3, QStringLiteral("-"), QColor(), QColor(), false, 0},
-        {1, 1, QString(), QColor(), QColor(), false, 0},
+        {0, 1, QStringLiteral("Titolo"), QColor(), QColor(), true, 12, QStringLiteral("Verdana")},
+        {1, 2, QStringLiteral("17"), QColor(224, 224, 224), QColor(0, 0, 255), false, 0, QString()},
+        {2, 3, QStringLiteral("-"), QColor(), QColor(), false, 0, QString()},
+        {1, 1, QString(), QColor(), QColor(), false, 0, QString()},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(testing::Message() << c.r << "," << c.c);
@@ -103,6 +106,7 @@ TEST(CaricaTabella, LaGrigliaDiventaLaTabella) {
         EXPECT_EQ(g.cellForeColor(c.r, c.c), c.colore);
         EXPECT_EQ(g.cellFontBold(c.r, c.c), c.grassetto);
         EXPECT_EQ(g.cellFontSize(c.r, c.c), c.punti > 0 ? c.punti : g.font().pointSizeF());
+        EXPECT_EQ(g.cellFontName(c.r, c.c), c.carattere.isEmpty() ? g.font().family() : c.carattere);
     }
     EXPECT_EQ(g.value(1, 2).toLongLong(), 17);
     EXPECT_EQ(g.value(2, 2).typeId(), QMetaType::Double);
@@ -126,6 +130,7 @@ TEST(CaricaTabella, CelleInUnaGrigliaCheTieneLaSuaForma) {
             g.setCellForeColor(r, c, Qt::red);
             g.setCellFontBold(r, c, true);
             g.setCellFontSize(r, c, 20);
+            g.setCellFontName(r, c, QStringLiteral("Arial"));
             g.setCellAlignment(r, c, Qt::AlignRight);
         }
     qn::TabellaCelle t(2, 2);
@@ -135,6 +140,7 @@ TEST(CaricaTabella, CelleInUnaGrigliaCheTieneLaSuaForma) {
     t.at(1, 0).decimale = 0.5;
     t.at(1, 1).testo = "a";
     t.at(1, 1).grassetto = true;
+    t.at(1, 1).carattere = "Verdana";
     t.at(1, 1).sfondo = qn::ColoreRGB{0, 255, 255};
     t.at(1, 1).allineamento = qn::AllineamentoCella{qn::AllineamentoColonna::Centro, qn::AllineamentoCella::Verticale::Alto};
     CaricaCelle(g, t, 2, 3);
@@ -149,10 +155,12 @@ TEST(CaricaTabella, CelleInUnaGrigliaCheTieneLaSuaForma) {
     EXPECT_FALSE(g.cellForeColor(2, 3).isValid());
     EXPECT_FALSE(g.cellFontBold(2, 3));
     EXPECT_EQ(g.cellFontSize(2, 3), g.font().pointSizeF());
+    EXPECT_EQ(g.cellFontName(2, 3), g.font().family());
     EXPECT_EQ(g.TextMatrix(2, 4), QString());
     EXPECT_FALSE(g.value(2, 4).isValid());
     EXPECT_EQ(g.TextMatrix(3, 4), QStringLiteral("a"));
     EXPECT_TRUE(g.cellFontBold(3, 4));
+    EXPECT_EQ(g.cellFontName(3, 4), QStringLiteral("Verdana"));
     EXPECT_EQ(g.cellBackColor(3, 4), QColor(0, 255, 255));
     // The place of the text changes only where the table gives one.
     EXPECT_EQ(g.cellAlignment(3, 4), Qt::AlignHCenter | Qt::AlignTop);
@@ -162,6 +170,7 @@ TEST(CaricaTabella, CelleInUnaGrigliaCheTieneLaSuaForma) {
     EXPECT_EQ(g.value(4, 4).toInt(), 9);
     EXPECT_EQ(g.cellBackColor(1, 3), QColor(Qt::yellow));
     EXPECT_EQ(g.cellFontSize(4, 3), 20);
+    EXPECT_EQ(g.cellFontName(4, 3), QStringLiteral("Arial"));
 
     // A block that does not fit is refused as any cell outside the grid.
     EXPECT_THROW(CaricaCelle(g, t, 4, 4), std::out_of_range);

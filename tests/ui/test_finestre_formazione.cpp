@@ -33,6 +33,7 @@
 #include "formations/StatisticheFormazione.h"
 #include "formations/TabellaFormazione.h"
 #include "ui/app/BarraStato.h"
+#include "ui/app/FabbricaFinestre.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/PannelloRicerca.h"
 #include "ui/formations/FinestraFormazione.h"
@@ -100,13 +101,14 @@ protected:
         ASSERT_EQ(f_->sessione().fine(), fine);
     }
 
-    QAction* Voce(const std::string& nome) const { return f_->menuPrincipale()->azione(qs(nome)); }
+    // The menu item of a member's window.
+    QAction* Voce(const qn::MembroFormazione* m) const { return AzioneFinestra(f_.get(), qs(m->nome)); }
 
     // The member's window, chosen from its menu item.
     FinestraFormazione* Apri(const char* nome) {
         const auto* m = qn::TrovaMembroFormazione(nome);
         EXPECT_NE(m, nullptr);
-        EXPECT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), Voce(m->voceMenu))) << nome;
+        EXPECT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), Voce(m))) << nome;
         QCoreApplication::processEvents();
         return FinestraFormazione::Aperta(f_.get(), QString::fromLatin1(nome));
     }
@@ -163,7 +165,7 @@ TEST_F(FinestreFormazione, AperturaDaMenu) {
         const auto* m = qn::TrovaMembroFormazione(a.nome);
         auto* w = Apri(a.nome);
         ASSERT_NE(w, nullptr) << a.nome;
-        EXPECT_FALSE(Voce(m->voceMenu)->isEnabled());
+        EXPECT_FALSE(Voce(m)->isEnabled());
         EXPECT_EQ(w->windowTitle(), qs(m->titolo));
         const FlexGrid* g = w->MSFlexGrid1;
         EXPECT_TRUE(g->isVisible());
@@ -184,12 +186,12 @@ TEST_F(FinestreFormazione, AperturaDaMenu) {
         EXPECT_EQ(s->height(), px(7580));
         EXPECT_EQ(s->pos(), QPoint(0, 0));
         // The user cannot choose it again; a second opening by the program brings it forward.
-        EXPECT_FALSE(qntestui::ScegliDalMenu(f_->menuBar(), Voce(m->voceMenu)));
+        EXPECT_FALSE(qntestui::ScegliDalMenu(f_->menuBar(), Voce(m)));
         EXPECT_EQ(FinestraFormazione::Apri(f_.get(), *m), w);
         Premi(w->Command1[5]);
         QCoreApplication::processEvents();
         EXPECT_EQ(FinestraFormazione::Aperta(f_.get(), QString::fromLatin1(a.nome)), nullptr);
-        EXPECT_TRUE(Voce(m->voceMenu)->isEnabled());
+        EXPECT_TRUE(Voce(m)->isEnabled());
     }
     EXPECT_TRUE(risposte_->testi.isEmpty()) << risposte_->testi.join(QStringLiteral(" | ")).toStdString();
 }
@@ -539,7 +541,7 @@ TEST_F(FinestreFormazione, FinestreAGrigliaDaMenu) {
         const char* nome = m->nome.c_str();
         auto* w = Apri(nome);
         ASSERT_NE(w, nullptr) << nome;
-        for (const qn::MembroFormazione* altro : griglie) EXPECT_EQ(Voce(altro->voceMenu)->isEnabled(), altro != m) << nome;
+        for (const qn::MembroFormazione* altro : griglie) EXPECT_EQ(Voce(altro)->isEnabled(), altro != m) << nome;
         EXPECT_EQ(w->windowTitle(), qs(m->titolo));
         const int G = static_cast<int>(m->voci.size());
         const FlexGrid* g = w->MSFlexGrid1;
@@ -586,7 +588,7 @@ TEST_F(FinestreFormazione, FinestreAGrigliaDaMenu) {
         ASSERT_TRUE(qntestui::PremiComeUtente(w->List1, Qt::Key_Escape));
         QCoreApplication::processEvents();
         EXPECT_EQ(FinestraFormazione::Aperta(f_.get(), qs(m->nome)), nullptr) << nome;
-        EXPECT_TRUE(Voce(m->voceMenu)->isEnabled()) << nome;
+        EXPECT_TRUE(Voce(m)->isEnabled()) << nome;
     }
     EXPECT_TRUE(risposte_->testi.isEmpty()) << risposte_->testi.join(QStringLiteral(" | ")).toStdString();
 }

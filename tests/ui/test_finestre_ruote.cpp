@@ -311,7 +311,7 @@ TEST_F(FinestreRuote, Ripetizioni) {
             EXPECT_EQ(g->cellForeColor(r, 1), colore);
         }
     };
-    controlla(qn::TipoRipetizione::Estratto, Ripetizioni::ColoreEstratto);
+    controlla(qn::TipoRipetizione::Estratto, QColor(0, 0, 255));
     EXPECT_TRUE(w->Option1[0]->font().bold());
     for (QRadioButton* o : w->Option1) EXPECT_GE(o->width(), MisuraPerTesto(o).width()) << o->text().toStdString();
 
@@ -319,7 +319,7 @@ TEST_F(FinestreRuote, Ripetizioni) {
     ASSERT_TRUE(AttendiLavoro());
     EXPECT_TRUE(w->Option1[1]->font().bold());
     EXPECT_FALSE(w->Option1[0]->font().bold());
-    controlla(qn::TipoRipetizione::Ambo, Ripetizioni::ColoreAmbo);
+    controlla(qn::TipoRipetizione::Ambo, QColor(128, 0, 0));
     // The chosen option's text, bold, shows whole.
     for (QRadioButton* o : w->Option1) EXPECT_GE(o->width(), MisuraPerTesto(o).width()) << o->text().toStdString();
 
@@ -350,7 +350,7 @@ TEST_F(FinestreRuote, Ripetizioni) {
     Premi(w->Command1);
     ASSERT_TRUE(AttendiLavoro());
     EXPECT_EQ(g->TextMatrix(1, 3), QStringLiteral("Sortite ="));
-    controlla(qn::TipoRipetizione::Estratto, Ripetizioni::ColoreEstratto);
+    controlla(qn::TipoRipetizione::Estratto, QColor(0, 0, 255));
 }
 
 // Synchronous delays against the engine, the marquees still while it runs, and a stop

@@ -179,15 +179,14 @@ TEST(FinestraGuida, MenuHelpEArgomentoSconosciuto) {
 TEST(FinestraGuida, PulsantiDiAiutoDelleFinestre) {
     // A user table in the menu and the series window by name, so that they open too.
     Programma p(true);
-    qntestui::RegistraSerieDiProva();
     qntestui::RispondiMessaggi risposte;
     // Every help button shows the one help picture, never the style's own.
     const QImage iconaAiuto = qnui::IconaGuida().pixmap(16).toImage();
     const QImage iconaStile = p.f->style()->standardIcon(QStyle::SP_DialogHelpButton).pixmap(16).toImage();
     QStringList provate;
-    for (const QString& nome : NomiFinestre()) {
+    for (const QString& nome : qntestui::NomiFinestreDiProva()) {
         if (ArgomentoGuida(nome).isEmpty()) continue;
-        QWidget* w = ApriFinestraPerNome(p.f.get(), nome);
+        QWidget* w = qntestui::ApriFinestraDiProva(p.f.get(), nome);
         if (!w) continue;  // not in this build yet
         QList<QAbstractButton*> aiuti;
         for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {

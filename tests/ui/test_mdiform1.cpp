@@ -5,12 +5,17 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "Supporto.h"
 #include "ui/app/Avvio.h"
+#include "ui/app/BarraStato.h"
 #include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 #include "common/File.h"
+#include "series/ArchivioSerie.h"
+#include "ui/series/Ricerca2.h"
+#include "ui/series/ServiziSerie.h"
 #include "ui/widgets/FlexGrid.h"
 
 using namespace qnui;
@@ -39,6 +44,32 @@ TEST(FinestraProgramma, AvvioSullArchivioReale) {
     EXPECT_EQ(titoli.first(), QStringLiteral("Esci"));
     EXPECT_TRUE(titoli.contains(QStringLiteral("&Utilità")));
     EXPECT_TRUE(titoli.contains(QStringLiteral("&Help")));
+}
+
+// Pauses of the ticker and the marquees nest: the work that ends first does not start
+// them under the work still running, the last one does.
+TEST(FinestraProgramma, PauseDegliScorrimentiAnnidate) {
+    QTemporaryDir cartella;
+    ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
+    const auto f = CreaFinestraProgramma(cartella.path());
+    qntestui::RispondiMessaggi risposte;
+    ASSERT_TRUE(f->MDIForm_Load());
+    QTimer& ticker = f->barraStato()->Timer1;
+    ASSERT_TRUE(ticker.isActive());
+    f->sospendiScorrimenti();
+    EXPECT_FALSE(ticker.isActive());
+    f->sospendiScorrimenti();
+    f->riprendiScorrimenti();
+    EXPECT_FALSE(ticker.isActive());
+    f->riprendiScorrimenti();
+    EXPECT_TRUE(ticker.isActive());
+    // A resume with no pause changes nothing.
+    f->riprendiScorrimenti();
+    EXPECT_TRUE(ticker.isActive());
+    f->sospendiScorrimenti();
+    EXPECT_FALSE(ticker.isActive());
+    f->riprendiScorrimenti();
+    EXPECT_TRUE(ticker.isActive());
 }
 
 TEST(FinestraProgramma, UnaSolaCopiaPerCartella) {
@@ -102,35 +133,46 @@ TEST(FinestraProgramma, ChiusuraRifiutataConArchivioOccupato) {
     EXPECT_TRUE(f.close());
 }
 
-// Saving the series shown in a series window appends one record; an empty grid saves
-// nothing.
-TEST(FinestraProgramma, SalvaSerieDallaGriglia) {
+// Saving the series shown in a series window appends one record, its single number in
+// the one-number view too; a window that shows no series (even one with a grid named as
+// the series window's) saves nothing and asks nothing.
+TEST(FinestraProgramma, SalvaSerieDallaFinestraSerie) {
     QTemporaryDir cartella;
     ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
     const auto fProgramma = CreaFinestraProgramma(cartella.path());
     FinestraProgramma& f = *fProgramma;
     qntestui::RispondiMessaggi risposte(QMessageBox::Yes);
     ASSERT_TRUE(f.MDIForm_Load());
+    const std::string archivio = cartella.path().toStdString() + "/Impostazioni/Serie";
 
-    QWidget serie;
-    serie.setWindowTitle(QStringLiteral("Serie_3 Estratto"));
-    auto* g = new FlexGrid(&serie);
+    QWidget altra;
+    altra.setWindowTitle(QStringLiteral("Serie_3 Estratto"));
+    auto* g = new FlexGrid(&altra);
     g->setObjectName(QStringLiteral("MSFlexGrid1"));
     g->setRows(2);
     g->setCols(4);
     g->setTextMatrix(0, 3, QStringLiteral("ESTRATTO - 5"));
+    EXPECT_FALSE(f.SalvaS(&altra));
+    EXPECT_TRUE(risposte.testi.isEmpty());
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(archivio)));
+
     bool segnalata = false;
     QObject::connect(&f.sessione(), &Sessione::serieSalvata, [&] { segnalata = true; });
-    ASSERT_TRUE(f.SalvaS(&serie));
-    EXPECT_TRUE(segnalata);
-    EXPECT_TRUE(risposte.testi.contains(QStringLiteral("Salvare Serie_3  ?")));
-
-    g->setCols(6);
-    g->Clear();
-    EXPECT_FALSE(f.SalvaS(&serie));
-    const std::string dati = qn::LeggiTutto(cartella.path().toStdString() + "/Impostazioni/Serie");
-    ASSERT_EQ(dati.size(), 40u);
-    EXPECT_EQ(qn::DecodificaSerie(reinterpret_cast<const unsigned char*>(dati.data()))[0], 5);
+    for (const std::vector<int>& numeri : {std::vector<int>{5}, std::vector<int>{3, 14, 15}}) {
+        Ricerca2* serie = ApriSerie(&f, numeri);
+        ASSERT_NE(serie, nullptr);
+        ASSERT_TRUE(qntestui::AttendiFineLavoro());  // one run at a time: the next series waits for this one
+        segnalata = false;
+        ASSERT_TRUE(f.SalvaS(serie));
+        EXPECT_TRUE(segnalata);
+        ASSERT_TRUE(qntestui::AttendiFineLavoro());
+        ASSERT_FALSE(risposte.testi.isEmpty());  // the question was asked (its wording: SerieUi)
+        EXPECT_TRUE(risposte.testi.back().startsWith(QStringLiteral("Salvare "))) << risposte.testi.back().toStdString();
+    }
+    const auto salvate = qn::LeggiArchivioSerie(archivio);
+    ASSERT_EQ(salvate.quante(), 2);
+    EXPECT_EQ(qn::NumeriRecordSerie(salvate.record[0]), std::vector<int>{5});
+    EXPECT_EQ(qn::NumeriRecordSerie(salvate.record[1]), (std::vector<int>{3, 14, 15}));
 
     f.sessione().impostaSerieCorrente(QStringLiteral("3 - 14 - 15 S.2"));
     EXPECT_EQ(f.sessione().numeriSerie()[2], 15);

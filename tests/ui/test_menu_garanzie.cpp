@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -94,6 +95,16 @@ TEST_F(MenuProgramma, OgniVoceAttivaApreLaSuaFinestra) {
         EXPECT_TRUE(scelta);
         EXPECT_TRUE(aperto.qualcosa()) << "nessuna finestra; messaggi: "
                                        << aperto.messaggi.join(QStringLiteral(" | ")).toStdString();
+        // An entry of the table of windows opens the window its row names.
+        if (const QString nome = qntestui::GiroMenu::finestraDi(a); !nome.isEmpty()) {
+            QStringList aperte;
+            for (const QPointer<QWidget>& w : aperto.finestre) {
+                if (!w) continue;
+                const auto* s = qobject_cast<QMdiSubWindow*>(w.data());
+                aperte << (s && s->widget() ? s->widget()->objectName() : w->objectName());
+            }
+            EXPECT_TRUE(aperte.contains(nome)) << nome.toStdString() << " <- " << aperte.join(QLatin1Char(' ')).toStdString();
+        }
         giro->chiudi(aperto);
     }
 }

@@ -108,19 +108,27 @@ TEST(Rete, RimandoSoloAlloStessoServer) {
         EXPECT_TRUE(r.riuscita()) << seguito << ": " << r.errore.toStdString();
         EXPECT_EQ(r.dati, QByteArray("contenuto giusto")) << seguito;
     }
+    // Another port of the same host is named with its port.
     const struct {
         const char* percorso;
-        const char* host;
-    } rifiutati[] = {{"/host", "localhost"}, {"/porta", "127.0.0.1"}, {"/schema", "127.0.0.1"},
+        QByteArray server;
+    } rifiutati[] = {{"/host", "localhost"}, {"/porta", "127.0.0.1:" + portaAltro}, {"/schema", "127.0.0.1"},
                      {"/esterno", "server-estraneo.invalid"}};
     for (const auto& c : rifiutati) {
         const auto r = Scarica(QUrl(server.base() + QLatin1String(c.percorso)), 5000);
         EXPECT_FALSE(r.riuscita()) << c.percorso;
         EXPECT_TRUE(r.dati.isEmpty()) << c.percorso;
-        EXPECT_TRUE(r.errore.contains(QStringLiteral("rimanda a un altro server (") + QLatin1String(c.host) +
+        EXPECT_TRUE(r.errore.contains(QStringLiteral("rimanda a un altro server (") + QString::fromLatin1(c.server) +
                                       QStringLiteral(")")))
             << c.percorso << ": " << r.errore.toStdString();
     }
     EXPECT_TRUE(altro.richieste.isEmpty());
     EXPECT_EQ(server.richieste.count(QStringLiteral("/pagina")), 2);
+
+    // A server that redirects a request to itself without end.
+    server.risposte[QStringLiteral("/giro")] = rimando("/giro");
+    const auto giro = Scarica(QUrl(server.base() + QStringLiteral("/giro")), 10000);
+    EXPECT_FALSE(giro.riuscita());
+    EXPECT_EQ(giro.errore, QStringLiteral("Scaricamento rifiutato: troppi reindirizzamenti dal server 127.0.0.1"))
+        << giro.errore.toStdString() << " " << giro.stato;
 }

@@ -1,20 +1,26 @@
 // The print command, route by route, on stand-in child windows that carry each route's
 // window name and controls (so every layout is checked before its real window exists),
 // into the recording printer and into PDF files; then every real window of this build
-// that the routing table names, printed to PDF.
+// that the routing table names, printed to PDF; and every window of the menus, printed and
+// read back from the file for words printed over or into each other.
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+#include <deque>
 #include <iostream>
 
 #include "FinestreDiProva.h"
+#include "GiroMenu.h"
 #include "Pdf.h"
 #include "Supporto.h"
 #include "services/ImpaginaStampa.h"
@@ -246,51 +252,113 @@ TEST(StampaFinestra, Contabilita) {
     for (int col = 0; col < 5; ++col) EXPECT_EQ(r.testo(QStringLiteral("r3c%1").arg(col))->x1, 1000 + 1300 * col);
 }
 
+// A board as the windows fill it: over each block of columns (between two bars) its wheel
+// name, merged, and the positions; then in column 0 the row's label and in every other cell
+// `cella`.
+FlexGrid* GrigliaTabellone(QWidget* padre, int righe, int colonne, int blocco, const QString& cella) {
+    auto* g = new FlexGrid(padre);
+    g->setObjectName(QStringLiteral("MSFlexGrid1"));
+    g->setRows(righe);
+    g->setCols(colonne);
+    g->setFixedRows(2);
+    g->setMergeCells(true);
+    g->setMergeRow(0, true);
+    const QStringList ruote{QStringLiteral("Bari"), QStringLiteral("Cagliari"), QStringLiteral("Firenze"),
+                            QStringLiteral("Genova"), QStringLiteral("Milano"), QStringLiteral("Napoli"),
+                            QStringLiteral("Palermo"), QStringLiteral("Roma"), QStringLiteral("Torino"),
+                            QStringLiteral("Venezia")};
+    for (int c = 1; c < colonne; ++c) {
+        g->setTextMatrix(0, c, ruote.value((c - 1) / blocco));
+        g->setTextMatrix(1, c, QString::number((c - 1) % blocco + 1));
+    }
+    for (int r = 2; r < righe; ++r) {
+        g->setTextMatrix(r, 0, QStringLiteral("R%1").arg(r));
+        for (int c = 1; c < colonne; ++c) g->setTextMatrix(r, c, cella);
+    }
+    g->setRedraw(true);
+    return g;
+}
+
+// The x of every text `testo` on the line of `riga` (a text of that line).
+std::vector<double> SullaRiga(const Registrata& r, const QString& riga, const QString& testo) {
+    std::vector<double> x;
+    const auto* op = r.testo(riga);
+    if (!op) return x;
+    for (const auto& t : r.testi(testo))
+        if (t.pagina == op->pagina && t.y1 == op->y1) x.push_back(t.x1);
+    return x;
+}
+
 TEST(StampaFinestra, Tabelloni) {
-    // Tabellone: 91 rows; the wheel line on page 1 only, the 100-twip gap before row 1,
-    // a bar after every fifth column, the last one included.
-    Cornice c;
-    Griglia(c.figlia(QStringLiteral("Tabellone")), 91, 11);
-    Registrata r;
-    StampaFinestraAttiva(&c.f, r.st);
-    EXPECT_EQ(r.reg->pagine(), 2);
-    const auto* ba = r.testo(QStringLiteral("BA"));
-    ASSERT_NE(ba, nullptr);
-    EXPECT_EQ(ba->x1, 980);
-    EXPECT_EQ(r.testo(QStringLiteral("CA"))->x1, 1970);
-    EXPECT_EQ(r.testo(QStringLiteral("VE"))->x1, 980 + 9 * 990);
-    EXPECT_EQ(r.testi(QStringLiteral("BA")).size(), 1u);
-    EXPECT_EQ(ba->carattere, (CarattereStampa{QStringLiteral("Small Fonts"), 7, false, false}));
-    EXPECT_EQ(r.testo(QStringLiteral("r89c0"))->pagina, 1);
-    EXPECT_EQ(r.testo(QStringLiteral("r90c0"))->pagina, 2);
-    const double y0 = r.testo(QStringLiteral("r0c0"))->y1, y1 = r.testo(QStringLiteral("r1c0"))->y1,
-                 y2 = r.testo(QStringLiteral("r2c0"))->y1;
-    EXPECT_NEAR((y1 - y0) - (y2 - y1), 100, 0.01);
-    EXPECT_EQ(r.testo(QStringLiteral("r5c1"))->x1, 630);
-    EXPECT_EQ(r.testo(QStringLiteral("r5c6"))->x1, 1620);
-    std::vector<double> barre;
-    for (const auto& op : r.testi(QStringLiteral("|")))
-        if (op.y1 == r.testo(QStringLiteral("r5c0"))->y1) barre.push_back(op.x1);
-    EXPECT_EQ(barre, (std::vector<double>{1455, 2445}));
-    for (const auto& op : r.reg->di(Tipo::Testo)) {
-        if (op.testo.startsWith(QLatin1Char('r'))) {
-            EXPECT_EQ(op.carattere.nome, QStringLiteral("Small Fonts"));
+    // Tabellone, one-character cells: 91 rows, the wheel line on page 1 only, the 100-twip
+    // gap before row 1, a bar after every fifth column, the last one included; each wheel
+    // name once, over its five columns. A character and a blank (84 twips each on the
+    // recording printer) take 168, a little more than the step of 165: every column stands
+    // 168 after the one before.
+    {
+        Cornice c;
+        GrigliaTabellone(c.figlia(QStringLiteral("Tabellone")), 91, 11, 5, QStringLiteral("7"));
+        Registrata r;
+        StampaFinestraAttiva(&c.f, r.st);
+        EXPECT_EQ(r.reg->pagine(), 2);
+        EXPECT_EQ(qntestui::TestiSovrapposti(*r.reg), QStringList());
+        EXPECT_EQ(r.testi(QStringLiteral("BA")).size(), 1u);
+        EXPECT_TRUE(r.testi(QStringLiteral("VE")).empty());  // no columns of Venezia
+        EXPECT_EQ(r.testi(QStringLiteral("Bari")).size(), 1u);
+        EXPECT_EQ(r.testi(QStringLiteral("Cagliari")).size(), 1u);
+        EXPECT_EQ(r.testo(QStringLiteral("BA"))->carattere, (CarattereStampa{QStringLiteral("Small Fonts"), 7, false, false}));
+        EXPECT_EQ(r.testo(QStringLiteral("R89"))->pagina, 1);
+        EXPECT_EQ(r.testo(QStringLiteral("R90"))->pagina, 2);
+        EXPECT_EQ(SullaRiga(r, QStringLiteral("R5"), QStringLiteral("7")),
+                  (std::vector<double>{630, 798, 966, 1134, 1302, 1638, 1806, 1974, 2142, 2310}));
+        EXPECT_EQ(SullaRiga(r, QStringLiteral("R5"), QStringLiteral("|")), (std::vector<double>{1470, 2478}));
+        // Names centred over their blocks: Bari's from 630 to 1302 + 84.
+        for (const char* nome : {"BA", "Bari"}) {
+            const auto* t = r.testo(QString::fromLatin1(nome));
+            EXPECT_NEAR(t->x1 + t->testo.size() * 84 / 2.0, (630 + 1386) / 2.0, 0.01) << nome;
         }
+        const auto* ca = r.testo(QStringLiteral("Cagliari"));
+        EXPECT_NEAR(ca->x1 + 8 * 84 / 2.0, (1638 + 2394) / 2.0, 0.01);
+        const double y0 = r.testo(QStringLiteral("Bari"))->y1, y1 = r.testi(QStringLiteral("1"))[0].y1,
+                     y2 = r.testo(QStringLiteral("R2"))->y1;
+        EXPECT_NEAR((y1 - y0) - (y2 - y1), 100, 0.01);
     }
 
-    // Form2: no bar after the last column even when it is a multiple of 3; no gap.
+    // Two-digit numbers wider than the step, over all 51 columns: each column moves right
+    // to keep a blank after the one before, and the board prints in a font small enough
+    // for the page, never over itself.
+    {
+        Cornice c;
+        GrigliaTabellone(c.figlia(QStringLiteral("Tabellone")), 30, 51, 5, QStringLiteral("88"));
+        Registrata r;
+        StampaFinestraAttiva(&c.f, r.st);
+        EXPECT_EQ(r.reg->pagine(), 1);
+        EXPECT_EQ(qntestui::TestiSovrapposti(*r.reg), QStringList());
+        const auto* bari = r.testo(QStringLiteral("Bari"));
+        ASSERT_NE(bari, nullptr);
+        EXPECT_LT(bari->carattere.punti, 7);
+        EXPECT_GE(bari->carattere.punti, 4);
+        for (const auto& op : r.reg->di(Tipo::Testo))
+            EXPECT_LE(op.x1 + op.testo.size() * op.carattere.punti * 12, 10466 + 0.01) << op.testo.toStdString();
+        const std::vector<double> x = SullaRiga(r, QStringLiteral("R5"), QStringLiteral("88"));
+        ASSERT_EQ(x.size(), 50u);
+        for (std::size_t k = 1; k < x.size(); ++k) EXPECT_GE(x[k] - x[k - 1], 3 * bari->carattere.punti * 12 - 0.01) << k;
+        EXPECT_EQ(r.testi(QStringLiteral("VE")).size(), 1u);
+        EXPECT_EQ(r.testi(QStringLiteral("Venezia")).size(), 1u);
+    }
+
+    // Form2: no bar after the last column even when it is a multiple of 3; no gap; the
+    // columns at their places.
     Cornice c2;
-    Griglia(c2.figlia(QStringLiteral("Form2")), 90, 7);
+    GrigliaTabellone(c2.figlia(QStringLiteral("Form2")), 90, 7, 3, QStringLiteral("7"));
     Registrata r2;
     StampaFinestraAttiva(&c2.f, r2.st);
     EXPECT_EQ(r2.reg->pagine(), 1);
-    EXPECT_EQ(r2.testo(QStringLiteral("CA"))->x1, 1930);
-    std::vector<double> barre2;
-    for (const auto& op : r2.testi(QStringLiteral("|")))
-        if (op.y1 == r2.testo(QStringLiteral("r7c0"))->y1) barre2.push_back(op.x1);
-    EXPECT_EQ(barre2, (std::vector<double>{1500}));
-    const double a0 = r2.testo(QStringLiteral("r0c0"))->y1, a1 = r2.testo(QStringLiteral("r1c0"))->y1,
-                 a2 = r2.testo(QStringLiteral("r2c0"))->y1;
+    EXPECT_EQ(qntestui::TestiSovrapposti(*r2.reg), QStringList());
+    EXPECT_EQ(SullaRiga(r2, QStringLiteral("R7"), QStringLiteral("7")), (std::vector<double>{800, 1050, 1300, 1750, 2000, 2250}));
+    EXPECT_EQ(SullaRiga(r2, QStringLiteral("R7"), QStringLiteral("|")), (std::vector<double>{1500}));
+    const double a0 = r2.testo(QStringLiteral("Bari"))->y1, a1 = r2.testi(QStringLiteral("1"))[0].y1,
+                 a2 = r2.testo(QStringLiteral("R2"))->y1;
     EXPECT_NEAR(a1 - a0, a2 - a1, 0.01);
     // Every row stays on the page.
     for (const auto& op : r2.reg->di(Tipo::Testo)) EXPECT_LE(op.y1 + 7 * 24, 16121 + 0.01) << op.testo.toStdString();
@@ -298,12 +366,10 @@ TEST(StampaFinestra, Tabelloni) {
     // The hexagonal sextuples print as the symmetric triples: column 1 at 1000.
     for (const char* nome : {"TerzineSim", "SestineEsagonali", "CinquinePentagonali"}) {
         Cornice c3;
-        Griglia(c3.figlia(QString::fromLatin1(nome)), 3, 4);
+        GrigliaTabellone(c3.figlia(QString::fromLatin1(nome)), 3, 4, 3, QStringLiteral("7"));
         Registrata r3;
         StampaFinestraAttiva(&c3.f, r3.st);
-        ASSERT_TRUE(r3.testo(QStringLiteral("r1c1"))) << nome;
-        EXPECT_EQ(r3.testo(QStringLiteral("r1c1"))->x1, 1000) << nome;
-        EXPECT_EQ(r3.testo(QStringLiteral("r1c3"))->x1, 1500) << nome;
+        EXPECT_EQ(SullaRiga(r3, QStringLiteral("R2"), QStringLiteral("7")), (std::vector<double>{1000, 1250, 1500})) << nome;
     }
 }
 
@@ -443,7 +509,6 @@ TEST(StampaFinestra, FinestreVereDellaTabella) {
     // A user table in the menu and the series window by name, so that they open too.
     ASSERT_TRUE(qntestui::ScriviTabellaUtenteDiProva(cartella.path()));
     ASSERT_TRUE(qntestui::ScriviContabilitaDiProva(cartella.path()));
-    qntestui::RegistraSerieDiProva();
     const auto fProgramma = CreaFinestraProgramma(cartella.path());
     FinestraProgramma& f = *fProgramma;
     qntestui::RispondiMessaggi risposte;
@@ -456,7 +521,7 @@ TEST(StampaFinestra, FinestreVereDellaTabella) {
     for (const qn::VoceInstradamento& v : qn::TabellaInstradamento()) {
         for (std::string_view n : v.nomi) {
             const QString nome = qs(n);
-            QWidget* w = ApriFinestraPerNome(&f, nome);
+            QWidget* w = qntestui::ApriFinestraDiProva(&f, nome);
             if (!w) {
                 mancanti << nome;
                 continue;
@@ -493,4 +558,82 @@ TEST(StampaFinestra, FinestreVereDellaTabella) {
     EXPECT_TRUE(stampate.contains(QStringLiteral("TabellaUtente")));
     EXPECT_TRUE(stampate.contains(QStringLiteral("Ricerca2")));
     EXPECT_FALSE(risposte.testi.contains(MessaggioNessunaFinestraDaStampare)) << risposte.testi.join(QLatin1Char('|')).toStdString();
+}
+
+// Every window of the menus, printed by the print command into a PDF file and by each of
+// its own "Stampa" buttons in sight, and read back from the files' word boxes as a reader
+// would: no word printed over another, and no word that is not one of the texts printed
+// (two numbers or two headings that touch read as one word). The windows that print their
+// own image have no words to read.
+class StampeLeggibili : public qntestui::ProvaGiroMenu {
+protected:
+    void TearDown() override {
+        Stampante::SostituisciScelta({});
+        ProvaGiroMenu::TearDown();
+    }
+};
+
+TEST_F(StampeLeggibili, OgniFinestraStampaParoleSeparate) {
+    QTemporaryDir d;
+    d.setAutoRemove(qEnvironmentVariableIsEmpty("QN_TIENI_PDF"));
+    int k = 0;
+    // The printouts of one window: each file and the texts drawn into it.
+    std::deque<std::pair<QString, QStringList>> stampe;
+    QString nome;
+    auto nuovaStampa = [&]() -> std::unique_ptr<Stampante> {
+        stampe.emplace_back(d.path() + QStringLiteral("/%1_%2.pdf").arg(++k, 3, 10, QLatin1Char('0')).arg(nome), QStringList());
+        return std::make_unique<Stampante>(std::make_unique<qntestui::PdfConTesti>(stampe.back().first, &stampe.back().second));
+    };
+    Stampante::SostituisciScelta([&](QWidget*) { return nuovaStampa(); });
+
+    const QList<QAction*> voci = giro->voci();
+    ASSERT_FALSE(voci.isEmpty());
+    QStringList lette;
+    for (QAction* a : voci) {
+        const auto aperto = giro->scegli(a);
+        for (const QPointer<QWidget>& w : aperto.finestre) {
+            auto* s = qobject_cast<QMdiSubWindow*>(w.data());
+            if (!s || !s->widget() || !f->area()->subWindowList().contains(s)) continue;
+            QWidget* finestra = s->widget();
+            nome = finestra->objectName();
+            const std::string chi = (nome + QStringLiteral(" \"") + finestra->windowTitle() + QStringLiteral("\"")).toStdString();
+            stampe.clear();
+            {
+                qntestui::RispondiMessaggi risposte;
+                f->area()->setActiveSubWindow(s);
+                QCoreApplication::processEvents();
+                auto st = nuovaStampa();
+                StampaFinestraAttiva(f.get(), *st);
+                QCoreApplication::processEvents();
+                // The window's own print buttons in sight.
+                QList<QPointer<QAbstractButton>> pulsanti;
+                for (QAbstractButton* b : finestra->findChildren<QAbstractButton*>()) pulsanti << b;
+                for (const QPointer<QAbstractButton>& b : pulsanti) {
+                    if (!b || !b->isVisible() || !b->isEnabled() ||
+                        !b->text().remove(QLatin1Char('&')).trimmed().startsWith(QStringLiteral("Stampa")))
+                        continue;
+                    qntestui::CliccaComeUtente(b);
+                    qntestui::AttendiFineLavoro();
+                    QCoreApplication::processEvents();
+                }
+            }
+            for (const auto& [pdf, stampati] : stampe) {
+                if (stampati.isEmpty() || !QFile::exists(pdf)) continue;  // an image, or nothing printed
+                const qntestui::LetturaPdf l = qntestui::LeggiPdf(pdf, stampati);
+                EXPECT_GT(l.parole, 0) << chi << " " << pdf.toStdString();
+                EXPECT_EQ(l.sovrapposte.size(), 0)
+                    << chi << " " << pdf.toStdString() << ": " << l.sovrapposte.mid(0, 8).join(QStringLiteral("; ")).toStdString();
+                EXPECT_EQ(l.nonStampate.size(), 0)
+                    << chi << " " << pdf.toStdString() << ": " << l.nonStampate.mid(0, 8).join(QStringLiteral("; ")).toStdString();
+                lette << QFileInfo(pdf).baseName().mid(4);
+            }
+        }
+        giro->chiudi(aperto);
+    }
+    Stampante::SostituisciScelta({});
+    if (!d.autoRemove()) std::cout << "[ PDF in ] " << d.path().toStdString() << "\n";
+    std::cout << "[ lette ] " << lette.join(QLatin1Char(' ')).toStdString() << std::endl;
+    // The printouts the print command lays out itself are among them.
+    for (const char* n : {"Tabellone", "ArchivioEsteso", "Lunghette", "TopAmbi", "Form2", "Archivio", "StampaEstrazioni"})
+        EXPECT_TRUE(lette.contains(QString::fromLatin1(n))) << n;
 }

@@ -111,3 +111,70 @@ TEST(StampaGriglia, UnTestoPiuLargoDelPassoSpostaLeColonneSuccessive) {
                     }
     }
 }
+
+// Merged cells print once, at their first row, centred over the columns they join, and
+// every column keeps one blank after the texts before it (the recording printer: 10
+// points, 120 twips a character, so a blank is 120).
+TEST(StampaGriglia, CelleUniteUnaVoltaEColonneDistanziate) {
+    struct Caso {
+        const char* finestra;
+        std::vector<QStringList> righe;
+        std::vector<int> righeUnite;    // rows joined along the row
+        std::vector<int> colonneUnite;  // columns joined down the column
+        QStringList unaVolta;           // texts printed exactly once
+        std::vector<std::pair<QString, double>> x;  // where a text prints
+    };
+    const Caso casi[] = {
+        // A wheel's name over its two columns; "Ritardo" ends at 1500 + 840: "Lunghette"
+        // a blank after it (the step would put it at 2000, against "Ritardo").
+        {"Lunghette",
+         {{"", "Tutte", "Tutte"}, {"Pos", "Ritardo", "Lunghette"}, {"1", "12", "3.4"}},
+         {0},
+         {},
+         {"Tutte"},
+         {{"Ritardo", 1500}, {"Lunghette", 2460}, {"Tutte", (1500 + 2460 + 9 * 120) / 2.0 - 5 * 60}}},
+        // A title over every column of a top list (steps of 700) prints once, at the
+        // centre of them all.
+        {"TopAmbi",
+         {{"Ambi Top", "Ambi Top", "Ambi Top", "Ambi Top"}, {"Rit.", "Ambo", "Rit.", "Ambo"}, {"9", "1-2", "8", "3-4"}},
+         {0},
+         {},
+         {"Ambi Top"},
+         {{"Ambi Top", (0 + 2100 + 480) / 2.0 - 4 * 120}, {"Ambo", 700}}},
+        // Equal values joined down a column print at the first of their rows only.
+        {"Consecutivi",
+         {{"A", "B"}, {"1", "5"}, {"2", "5"}, {"3", "5"}},
+         {},
+         {1},
+         {"5"},
+         {{"5", 1500}}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.finestra);
+        FlexGrid g;
+        g.setRows(static_cast<int>(c.righe.size()));
+        g.setCols(static_cast<int>(c.righe[0].size()));
+        g.setFixedRows(c.finestra == std::string("Consecutivi") ? 1 : 2);
+        g.setFixedCols(0);
+        for (int r = 0; r < g.rows(); ++r)
+            for (int k = 0; k < g.cols(); ++k) g.setTextMatrix(r, k, c.righe[std::size_t(r)][k]);
+        g.setMergeCells(true);
+        for (int r : c.righeUnite) g.setMergeRow(r, true);
+        for (int k : c.colonneUnite) g.setMergeCol(k, true);
+        Registrata r;
+        StampaGrid(r.st, g, QString::fromLatin1(c.finestra), QStringLiteral("Titolo"), QString());
+        EXPECT_EQ(qntestui::TestiSovrapposti(*r.reg), QStringList());
+        const QStringList testi = r.reg->testi();
+        for (const QString& t : c.unaVolta) EXPECT_EQ(testi.count(t), 1) << t.toStdString();
+        for (const auto& [testo, x] : c.x) {
+            bool trovato = false;
+            for (const auto& op : r.reg->di(Tipo::Testo))
+                if (op.testo == testo) {
+                    EXPECT_NEAR(op.x1, x, 0.01) << testo.toStdString();
+                    trovato = true;
+                    break;
+                }
+            EXPECT_TRUE(trovato) << testo.toStdString();
+        }
+    }
+}

@@ -109,6 +109,31 @@ TEST(Stampante, PosizioneCorrente) {
 
 // Pages: NewPage counts at once and brings the position home; a new page that nothing
 // is drawn on never reaches the printer; EndDoc starts the count again.
+// Columns of a table: a column that would start less than a blank (120 twips on the
+// recording printer) after the widest text before it, or after a text over the columns
+// before it, moves right to one blank after that text, with every column after it.
+TEST(Stampante, ColonneSenzaSovrapposizioni) {
+    using Campata = Stampante::Campata;
+    struct Caso {
+        const char* cosa;
+        std::vector<double> posizioni, larghezze;
+        std::vector<Campata> campate;
+        std::vector<double> attese;
+    } casi[] = {
+        {"room enough", {0, 1500, 2000}, {600, 360, 240}, {}, {0, 1500, 2000}},
+        {"exactly a blank", {0, 1500, 2000}, {600, 380, 240}, {}, {0, 1500, 2000}},
+        {"touching", {0, 1500, 2000}, {600, 500, 240}, {}, {0, 1500, 2120}},
+        {"over the next", {0, 165, 330, 495}, {240, 240, 240, 240}, {}, {0, 360, 720, 1080}},
+        {"empty column", {0, 500, 1000}, {0, 600, 100}, {}, {0, 500, 1220}},
+        {"heading over two columns", {0, 700, 1400}, {300, 300, 300}, {{0, 1, 1400}}, {0, 700, 1520}},
+        {"heading narrower than its columns", {0, 700, 1400}, {300, 300, 300}, {{0, 1, 500}}, {0, 700, 1400}},
+    };
+    for (const Caso& c : casi) {
+        Registrata r;
+        EXPECT_EQ(r.st.ColonneSenzaSovrapposizioni(c.posizioni, c.larghezze, c.campate), c.attese) << c.cosa;
+    }
+}
+
 TEST(Stampante, PagineEDocumento) {
     Registrata r;
     Stampante& st = r.st;

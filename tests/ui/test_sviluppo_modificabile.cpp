@@ -198,6 +198,67 @@ TEST_F(SviluppoModificabile, IlRiepilogoDelleSchedineCostaLeColonneStampate) {
     EXPECT_FALSE(riepilogo.contains(QStringLiteral("11,00"))) << riepilogo.toStdString();
 }
 
+// "Elabora" again over an edited text: the new development's text replaces it whole, in
+// the editor's font, the cursor at its start, with nothing to undo back to the old text;
+// the jobs read the new text, and editing it goes on as before. Both games.
+TEST_F(SviluppoModificabile, UnNuovoSviluppoSostituisceIlTestoModificato) {
+    struct Caso {
+        const char* menu;
+        int da, a;          // the first forecast
+        QString corretta;   // written over its line 2
+        int poi;            // the number added before "Elabora" again
+        int righe;          // columns of the second development
+        QString prima, ultima;  // its first and last line
+        std::initializer_list<int> sortiti;
+        int contate;        // columns under the first counter of "Spoglio"
+    };
+    // 10eLotto: no column of 1..12 holds 81 or 82 ("ZERO": all 66). SuperEnalotto: the
+    // columns of 1..11 holding 1 and 2 ("DUE"): 126.
+    const Caso casi[] = {
+        {"mnuDieciSistemi", 1, 11, QStringLiteral("2\t>   81-82-83-84-85-86-87-88-89-90"), 12, 66,
+         QStringLiteral("1\t>   1-2-3-4-5-6-7-8-9-10"), QStringLiteral("66\t>   3-4-5-6-7-8-9-10-11-12"), {81, 82}, 66},
+        {"mnuSuperSistemaNew", 1, 10, QStringLiteral("2\t>   81-82-83-84-85-86"), 11, 462,
+         QStringLiteral("1\t>   1-2-3-4-5-6"), QStringLiteral("462\t>   6-7-8-9-10-11"), {1, 2, 81, 82, 83, 84}, 126},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.menu);
+        SistemiOrtogonali* s = Nuovo(c.menu);
+        ASSERT_NO_FATAL_FAILURE(Sviluppa(s, c.da, c.a));
+        ASSERT_NO_FATAL_FAILURE(RiscriviRiga(s, 2, c.corretta));
+        QPlainTextEdit* t = s->TestoModificabile;
+        ASSERT_TRUE(ScegliScheda(s->SSTab1, QStringLiteral("Sistemi")));
+        ASSERT_NO_FATAL_FAILURE(Sviluppa(s, c.poi, c.poi));
+
+        EXPECT_TRUE(qntestui::VistoDallUtente(t));
+        ASSERT_EQ(t->blockCount(), c.righe);
+        EXPECT_EQ(Riga(s, 1), c.prima);
+        EXPECT_NE(Riga(s, 2), c.corretta);
+        EXPECT_EQ(Riga(s, c.righe), c.ultima);
+        EXPECT_EQ(t->document()->defaultFont(), t->font());
+        EXPECT_EQ(t->textCursor().position(), 0);
+        EXPECT_FALSE(t->document()->isUndoAvailable());
+        EXPECT_FALSE(t->document()->isModified());
+
+        // Typing still edits it; undoing all of it gives back the new development's text.
+        ASSERT_NO_FATAL_FAILURE(RiscriviRiga(s, 1, QStringLiteral("di nuovo a mano")));
+        EXPECT_EQ(Riga(s, 1), QStringLiteral("di nuovo a mano"));
+        EXPECT_TRUE(t->document()->isModified());
+        while (t->document()->isUndoAvailable()) t->undo();
+        EXPECT_EQ(Riga(s, 1), c.prima);
+        EXPECT_EQ(t->blockCount(), c.righe);
+
+        // "Spoglio" reads the new text, every line a column.
+        ASSERT_NO_FATAL_FAILURE(Sortiti(s, c.sortiti));
+        risposte_->testi.clear();
+        ASSERT_TRUE(CliccaComeUtente(s->Command12));
+        ASSERT_TRUE(qntestui::AttendiFineLavoro());
+        EXPECT_TRUE(risposte_->testi.isEmpty());
+        EXPECT_EQ(Contatore(s, 0), QString::number(c.contate));
+        ASSERT_TRUE(CliccaInVista(s->Command13[0]));
+        QCoreApplication::processEvents();
+    }
+}
+
 // A line that is not a column stops every job that reads the development with the
 // message, and leaves the development as it was; the check counts the lines before it.
 // Mended, the line is read and the jobs run again.

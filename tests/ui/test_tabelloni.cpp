@@ -385,6 +385,35 @@ TEST_F(Tabelloni, PosizionePrecedenteElementoEFormazione) {
     for (int r = 2; r < g->rows(); ++r) EXPECT_EQ(g->cellBackColor(r, 51), QColor(64, 64, 64));
 }
 
+// After the user sorts the board the highlights paint where the numbers now stand, and
+// only there.
+TEST_F(Tabelloni, EvidenziaDopoLOrdinamento) {
+    auto* t = apri<Tabellone>("mnuTabelloneAnalitico");
+    ASSERT_NE(t, nullptr);
+    Premi(t->Command5[1]);  // no levels
+    Premi(t->Command7[0]);
+    FlexGrid* g = t->MSFlexGrid1;
+    auto ritardi = [g] {
+        QStringList v;
+        for (int r = 2; r < g->rows(); ++r) v << g->TextMatrix(r, 0);
+        return v;
+    };
+    const QStringList prima = ritardi();
+    Clic(g, 5, 0);
+    ASSERT_NE(ritardi(), prima);
+    Scegli(t->Combo1, 7);
+    t->Velemento();
+    const QColor colore = t->Command6[0]->colore();
+    int dipinte = 0;
+    for (int r = 2; r < g->rows(); ++r)
+        for (int c = 1; c <= 50; ++c) {
+            const bool sette = g->TextMatrix(r, c) == QStringLiteral("7");
+            EXPECT_EQ(g->cellBackColor(r, c) == colore, sette) << r << "," << c;
+            dipinte += sette;
+        }
+    EXPECT_GT(dipinte, 0);
+}
+
 // ---------------------------------------------------------------- the year archive
 
 TEST_F(Tabelloni, ArchivioEsteso1946) {

@@ -12,6 +12,8 @@
 // orbits of B base columns (order = lcm of the lengths), the other b - B*order are free.
 // --pesi P: every P moves each draw still uncovered weighs one more, and the moves are judged
 // on the weighted count (the temperature applies to it).
+// --peso-fissi W: the draws the group leaves unchanged start with weight W (the last draws a
+// search over orbits leaves uncovered are mostly among them); the other draws start at 1.
 // --ogni N: progress on stderr every N moves (default a million).
 // --ritorna: every reheating goes back to the best columns seen so far.
 // --inizio FILE: the free columns start from the file's (places 1..n, one column a line).
@@ -25,6 +27,9 @@
 // the run is reproducible from the seed.
 // --risolutore PATH: the SAT solver (DIMACS in, "s SATISFIABLE" and "v" lines out; default
 // "cadical", which takes the conflict limit as "-c C").
+// --candidati M: in the finishing only the M columns holding the most of the draws left
+// uncovered by the freed columns are offered to the solver (for large n and E, where all the
+// columns are too many); the candidates then come from the draws, not from every column.
 // --lato P: in the finishing one neighbourhood in P keeps the count (a different set of
 // columns with as many draws uncovered), to move along plateaus (default 4).
 // (the second form takes, for the drawn uncovered set, the best swap over every column meeting
@@ -173,6 +178,13 @@ bool Genera(const std::vector<std::string>& testi) {
     return true;
 }
 
+// True when every element of the group maps the set onto itself.
+bool Fissa(uint32_t s) {
+    for (int j = 1; j < ordine; ++j)
+        if (Immagine(s, j) != s) return false;
+    return true;
+}
+
 // Replaces column i by nuova; a column of an orbit replaces its whole orbit.
 void Sostituisci(std::vector<uint32_t>& colonne, int i, uint32_t nuova) {
     if (i >= basi * ordine) {
@@ -293,6 +305,39 @@ bool Risolvi(const Formula& f, const std::string& risolutore, long conflitti, ui
 }
 
 std::vector<int32_t> indice;  // position of a draw in the neighbourhood's list, or -1
+std::vector<int32_t> voto;     // while a neighbourhood is built: draws of U a column holds, then its variable
+long limite_candidate = 0;     // --candidati: at most so many candidate columns (0: all)
+
+// Every column holding at least G places of the drawn set s.
+template <class F>
+void OgniColonna(uint32_t s, F f) {
+    int dentro[32], fuori[32], nd = 0, nf = 0;
+    for (int i = 0; i < n; ++i) (s >> i & 1 ? dentro[nd++] : fuori[nf++]) = i;
+    for (int j = G; j <= std::min(K, E); ++j) {
+        if (K - j > nf) continue;
+        for (uint32_t a : Combinazioni(E, j)) {
+            const uint32_t ma = Distribuisci(a, dentro);
+            for (uint32_t c : Combinazioni(nf, K - j)) f(ma | Distribuisci(c, fuori));
+        }
+    }
+}
+
+double Binomiale(int a, int r) {
+    if (r < 0 || r > a) return 0;
+    double x = 1;
+    for (int i = 1; i <= r; ++i) x = x * (a - r + i) / i;
+    return x;
+}
+double ColonnePerEstrazione() {
+    double t = 0;
+    for (int j = G; j <= std::min(K, E); ++j) t += Binomiale(E, j) * Binomiale(n - E, K - j);
+    return t;
+}
+double EstrazioniPerColonna() {
+    double t = 0;
+    for (int j = G; j <= std::min(K, E); ++j) t += Binomiale(K, j) * Binomiale(n - K, E - j);
+    return t;
+}
 
 // One neighbourhood: frees F columns (half the nearest to an uncovered draw, half at random)
 // and asks the solver for at most F columns leaving fewer draws uncovered (as many, but a
@@ -314,23 +359,50 @@ bool Vicinato(std::vector<uint32_t>& colonne, const std::vector<uint32_t>& tutte
     }
     for (int i : libere) Togli(colonne[size_t(i)]);
     const std::vector<uint32_t> U = scoperti;
-    if (indice.empty()) indice.assign(size_t(1) << n, -1);
-    for (size_t j = 0; j < U.size(); ++j) indice[U[j]] = int32_t(j);
     // The candidate columns (those holding G of some draw of U) and, for every draw, its candidates.
     std::vector<uint32_t> candidate;
     std::vector<std::vector<int>> di(U.size());
-    for (uint32_t c : tutte) {
-        bool serve = false;
-        const int v = int(candidate.size()) + 1;
-        OgniEstrazione(c, [&](uint32_t s) {
-            if (indice[s] >= 0) {
-                di[size_t(indice[s])].push_back(v);
-                serve = true;
-            }
-        });
-        if (serve) candidate.push_back(c);
+    if (double(U.size()) * ColonnePerEstrazione() < double(tutte.size()) * EstrazioniPerColonna() || limite_candidate > 0) {
+        // From the draws: every column holding G of a draw of U, counted; with a limit, only the
+        // columns holding the most draws of U stay candidates.
+        if (voto.empty()) voto.assign(size_t(1) << n, 0);
+        std::vector<uint32_t> toccate;
+        for (uint32_t s : U)
+            OgniColonna(s, [&](uint32_t c) {
+                if (voto[c]++ == 0) toccate.push_back(c);
+            });
+        if (limite_candidate > 0 && toccate.size() > size_t(limite_candidate)) {
+            std::sort(toccate.begin(), toccate.end(), [](uint32_t x, uint32_t y) {
+                return voto[x] != voto[y] ? voto[x] > voto[y] : x < y;
+            });
+            for (size_t i = size_t(limite_candidate); i < toccate.size(); ++i) voto[toccate[i]] = 0;
+            toccate.resize(size_t(limite_candidate));
+        }
+        std::sort(toccate.begin(), toccate.end());
+        candidate = toccate;
+        for (size_t i = 0; i < candidate.size(); ++i) voto[candidate[i]] = int32_t(i) + 1;
+        for (size_t j = 0; j < U.size(); ++j)
+            OgniColonna(U[j], [&](uint32_t c) {
+                if (voto[c] > 0) di[j].push_back(voto[c]);
+            });
+        for (uint32_t c : candidate) voto[c] = 0;
+        for (auto& d : di) std::sort(d.begin(), d.end());
+    } else {
+        if (indice.empty()) indice.assign(size_t(1) << n, -1);
+        for (size_t j = 0; j < U.size(); ++j) indice[U[j]] = int32_t(j);
+        for (uint32_t c : tutte) {
+            bool serve = false;
+            const int v = int(candidate.size()) + 1;
+            OgniEstrazione(c, [&](uint32_t s) {
+                if (indice[s] >= 0) {
+                    di[size_t(indice[s])].push_back(v);
+                    serve = true;
+                }
+            });
+            if (serve) candidate.push_back(c);
+        }
+        for (uint32_t s : U) indice[s] = -1;
     }
-    for (uint32_t s : U) indice[s] = -1;
     Formula f;
     f.variabili = int(candidate.size());
     std::vector<int> xs(candidate.size());
@@ -428,15 +500,7 @@ bool Orbite(std::vector<uint32_t>& colonne, const std::string& risolutore, long 
             for (int j = 0; j < ordine; ++j) visto[Immagine(s, j)] = 1;
             // The columns holding at least G of s, by orbit.
             d.clear();
-            int dentro[32], fuori[32], nd = 0, nf = 0;
-            for (int i = 0; i < n; ++i) (s >> i & 1 ? dentro[nd++] : fuori[nf++]) = i;
-            for (int j = G; j <= std::min(K, E); ++j) {
-                if (K - j > nf) continue;
-                for (uint32_t a : Combinazioni(E, j)) {
-                    const uint32_t ma = Distribuisci(a, dentro);
-                    for (uint32_t c : Combinazioni(nf, K - j)) d.push_back(orbita[ma | Distribuisci(c, fuori)] + 1);
-                }
-            }
+            OgniColonna(s, [&](uint32_t c) { d.push_back(orbita[c] + 1); });
             std::sort(d.begin(), d.end());
             d.erase(std::unique(d.begin(), d.end()), d.end());
             f.letterali.insert(f.letterali.end(), d.begin(), d.end());
@@ -478,7 +542,7 @@ int main(int argc_, char** argv_) {
     int liberate = 0;
     long conflitti = 0, lato = 4, orbite = 0;
     bool ritorna = false;
-    long periodo = 0, ogni = 1000000;
+    long periodo = 0, ogni = 1000000, peso_fissi = 1;
     std::vector<char*> argv;
     for (int a = 0; a < argc_; ++a) {
         const std::string s = argv_[a];
@@ -487,6 +551,7 @@ int main(int argc_, char** argv_) {
         else if (s == "--ritorna") ritorna = true;
         else if (s == "--ogni" && a + 1 < argc_) ogni = std::max(1L, std::atol(argv_[++a]));
         else if (s == "--pesi" && a + 1 < argc_) periodo = std::atol(argv_[++a]);
+        else if (s == "--peso-fissi" && a + 1 < argc_) peso_fissi = std::max(1L, std::atol(argv_[++a]));
         else if (s == "--inizio" && a + 1 < argc_) inizio = argv_[++a];
         else if (s == "--salva" && a + 1 < argc_) salva = argv_[++a];
         else if (s == "--esatta" && a + 1 < argc_) {
@@ -496,6 +561,7 @@ int main(int argc_, char** argv_) {
         } else if (s == "--risolutore" && a + 1 < argc_) risolutore = argv_[++a];
         else if (s == "--generatore" && a + 1 < argc_) generatori.push_back(argv_[++a]);
         else if (s == "--orbite" && a + 1 < argc_) orbite = std::atol(argv_[++a]);
+        else if (s == "--candidati" && a + 1 < argc_) limite_candidate = std::max(0L, std::atol(argv_[++a]));
         else if (s == "--lato" && a + 1 < argc_) lato = std::max(0L, std::atol(argv_[++a]));
         else argv.push_back(argv_[a]);
     }
@@ -521,6 +587,14 @@ int main(int argc_, char** argv_) {
 
     conta.assign(size_t(1) << n, 0);
     peso.assign(size_t(1) << n, 1);
+    long fissi = 0;
+    if (peso_fissi > 1 && ordine > 1)
+        for (uint32_t m = 0; m < (1u << n); ++m)
+            if (__builtin_popcount(m) == E && Fissa(m)) {
+                peso[m] = uint32_t(peso_fissi);
+                ++fissi;
+            }
+    if (peso_fissi > 1) std::fprintf(stderr, "estrazioni lasciate ferme dal gruppo: %ld\n", fissi);
     posto.assign(size_t(1) << n, -1);
     for (uint32_t m = 0; m < (1u << n); ++m)
         if (__builtin_popcount(m) == E) Scopri(m);

@@ -46,10 +46,6 @@ void AccessoEstrazioni::ImpostaCartella(const std::string& cartella) {
 
 void AccessoEstrazioni::LeggiEstrazione() { DatiEstrazione = LeggiRecordEstrazione(PercorsoArchivio, EstrazioneCorrente); }
 
-void AccessoEstrazioni::LeggiEstrazioneInUso() {
-    DatiEstrazione = LeggiRecordEstrazione(PercorsoArchivioInUso, EstrazioneCorrente);
-}
-
 void AccessoEstrazioni::LeggiEstrazioneNazionale() {
     const int32_t r = EstrazioneCorrente - ScartoNazionale;
     if (r <= 0) return;
@@ -127,12 +123,6 @@ void AccessoEstrazioni::CaricaNomiRuote() { NomiRuote = NomiRuoteStandard(); }
 
 Istantanea AccessoEstrazioni::IstantaneaArchivio(int32_t primo, int32_t ultimo) const {
     return CaricaIstantanea(PercorsoArchivio, PercorsoNazionale, primo, ultimo);
-}
-
-Istantanea AccessoEstrazioni::IstantaneaInUso(int32_t primo, int32_t ultimo) const {
-    // A personal archive has no national wheel of its own.
-    const bool completo = PercorsoArchivioInUso == PercorsoArchivio;
-    return CaricaIstantanea(PercorsoArchivioInUso, completo ? PercorsoNazionale : std::string{}, primo, ultimo);
 }
 
 }  // namespace qn

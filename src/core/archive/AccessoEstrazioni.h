@@ -52,7 +52,6 @@ public:
     void ImpostaCartella(const std::string& cartellaProgramma);
 
     void LeggiEstrazione();           // record EstrazioneCorrente of PercorsoArchivio
-    void LeggiEstrazioneInUso();      // the same on PercorsoArchivioInUso
     void LeggiEstrazioneNazionale();  // national record of draw EstrazioneCorrente (only from 7440)
     void AggiungiEstrazione();        // appends DatiEstrazione as record NumeroEstrazioni + 1
     void ScriviEstrazioneNazionale(); // writes DatiNazionale as the record of draw EstrazioneCorrente
@@ -68,7 +67,6 @@ public:
 
     // Snapshots of the complete archive and of the archive in use; ultimo <= 0: to the end.
     Istantanea IstantaneaArchivio(int32_t primo = 1, int32_t ultimo = 0) const;
-    Istantanea IstantaneaInUso(int32_t primo = 1, int32_t ultimo = 0) const;
 };
 
 }  // namespace qn

@@ -1,6 +1,7 @@
 #include "archive/ArchivioAggiornamento.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "archive/ArchivioTesti.h"
@@ -132,8 +133,34 @@ EsitoVerificaArchivio VerificaArchivioScaricato(std::string_view lotto, std::str
     return e;
 }
 
+std::optional<std::string> VerificaStoriaLotto(std::string_view lotto, std::string_view nazionale,
+                                               std::string_view lottoLocale, std::string_view nazionaleLocale) {
+    const std::size_t locali = lottoLocale.size() / DimensioneRecordEstrazione;
+    auto record = [](std::string_view file, std::size_t i, std::size_t dimensione) {
+        return file.size() >= (i + 1) * dimensione ? file.substr(i * dimensione, dimensione) : std::string_view();
+    };
+    for (std::size_t i = 0; i < locali; ++i) {
+        const std::string_view locale = record(lottoLocale, i, DimensioneRecordEstrazione);
+        bool uguale = record(lotto, i, DimensioneRecordEstrazione) == locale;
+        const auto indice = static_cast<int32_t>(i) + 1;
+        if (uguale && indice >= PrimaEstrazioneNazionale) {
+            const auto slot = static_cast<std::size_t>(indice - ScartoNazionale - 1);
+            const std::string_view nazLocale = record(nazionaleLocale, slot, DimensioneRecordNazionale);
+            uguale = nazLocale.empty() || record(nazionale, slot, DimensioneRecordNazionale) == nazLocale;
+        }
+        if (uguale) continue;
+        const Data d = DecodificaEstrazione(reinterpret_cast<const unsigned char*>(locale.data())).data();
+        char data[32];
+        std::snprintf(data, sizeof data, "%02d/%02d/%04d", d.Giorno % 100, d.Mese % 100, d.Anno % 10000);
+        return "Estrazione del " + std::string(data) + " diversa da quella dell'archivio";
+    }
+    return std::nullopt;
+}
+
 EsitoVerificaArchivio VerificaAggiornamento(const std::vector<std::pair<std::string, std::string>>& files,
-                                            int32_t estrazioniLocali, std::string_view superLocale) {
+                                            std::string_view lottoLocale, std::string_view nazionaleLocale,
+                                            std::string_view superLocale) {
+    const auto estrazioniLocali = static_cast<int32_t>(lottoLocale.size() / DimensioneRecordEstrazione);
     auto dati = [&](std::string_view nome) -> const std::string* {
         for (const auto& [n, d] : files)
             if (n == nome) return &d;
@@ -147,6 +174,12 @@ EsitoVerificaArchivio VerificaAggiornamento(const std::vector<std::pair<std::str
         }
     e = VerificaArchivioScaricato(*dati("Lotto.dat"), *dati("Nazionale.dat"), estrazioniLocali);
     if (!e.valido) return e;
+    // The update adds draws; it never rewrites one the archive has.
+    if (auto diversa = VerificaStoriaLotto(*dati("Lotto.dat"), *dati("Nazionale.dat"), lottoLocale, nazionaleLocale)) {
+        e.valido = false;
+        e.motivo = std::move(*diversa);
+        return e;
+    }
 
     auto rifiuta = [&](const std::string& nome, std::string motivo) {
         e.valido = false;

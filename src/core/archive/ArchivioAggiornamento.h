@@ -80,14 +80,23 @@ struct EsitoVerificaArchivio {
 EsitoVerificaArchivio VerificaArchivioScaricato(std::string_view lotto, std::string_view nazionale,
                                                 int32_t estrazioniLocali);
 
+// The Lotto history of a downloaded pair against the local one: every draw of the local
+// Lotto.dat comes back at its place with the same date and the same numbers of every
+// wheel, and so does its national record. The first draw that does not, named by its
+// local date ("Estrazione del 05/11/1966 diversa da quella dell'archivio"), or nullopt.
+std::optional<std::string> VerificaStoriaLotto(std::string_view lotto, std::string_view nazionale,
+                                               std::string_view lottoLocale, std::string_view nazionaleLocale);
+
 // Checks every file fetched by the update (name, content), each by its own format, before
 // anything is replaced: every file of FileAggiornati present; Lotto.dat and Nazionale.dat
-// as VerificaArchivioScaricato wants them; Super.txt in its format and, against the local
+// as VerificaArchivioScaricato wants them (never fewer draws than the local `lottoLocale`)
+// and as VerificaStoriaLotto wants them against the local pair; Super.txt in its format and, against the local
 // one (`superLocale`, its text), as VerificaSuperScaricato wants it: never shorter, and
 // the local draws unchanged; each top-delay file made of at most QuantiGruppiTop lines of
 // its RigaTopRitardo layout (empty lines allowed). The first fault refuses the whole
 // update; `motivo` names the file and its line or draw.
 EsitoVerificaArchivio VerificaAggiornamento(const std::vector<std::pair<std::string, std::string>>& files,
-                                            int32_t estrazioniLocali, std::string_view superLocale);
+                                            std::string_view lottoLocale, std::string_view nazionaleLocale,
+                                            std::string_view superLocale);
 
 }  // namespace qn

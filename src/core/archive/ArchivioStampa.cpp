@@ -111,10 +111,6 @@ std::string TestoDataStampa(Data d) {
     return TestoDataBreve(d) + " " + std::string(NomeGiornoBreve(GiornoSettimana(d.Giorno, d.Mese, d.Anno)));
 }
 
-std::string_view NomeRuotaStampa(int ruota) {
-    return ruota >= 1 && ruota <= NumeroRuote ? std::string_view(NomiRuoteEstesi()[ruota]) : std::string_view{};
-}
-
 DocumentoStampa StampaColonnare(const Istantanea& s, int32_t primo, int32_t ultimo, const ParametriStampa& p) {
     ControllaIntervallo(s, primo, ultimo);
     const std::string dal = TestoDataStampa(s.data(primo));

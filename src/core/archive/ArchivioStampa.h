@@ -77,9 +77,6 @@ struct ParametriStampa {
     std::string sitoWeb;          // web address of the page heading (without "<" ">")
 };
 
-// Wheel titles of the printouts: "Bari" ... "Venezia".
-std::string_view NomeRuotaStampa(int ruota);  // 1..10
-
 // "Colonnare": one draw a line, the wheels as columns, 45 draws a page, landscape.
 // "Singola": each draw with its ten wheels, three side by side, 15 draws a page,
 // portrait. The range [primo, ultimo] must lie within the snapshot (std::out_of_range

@@ -113,6 +113,8 @@ EsitoVerificaSuper VerificaSuperScaricato(std::string_view testo, std::string_vi
     });
     int32_t locali = 0;
     PerOgniRiga(locale, [&](std::string_view riga, std::size_t numero) {
+        // A blank line (the end of the file written twice, say) is no draw.
+        if (riga.find_first_not_of(" \t") == std::string_view::npos) return true;
         ++locali;
         const auto c = LeggiRigaSuper(riga);
         if (!c || !e.motivo.empty()) return true;

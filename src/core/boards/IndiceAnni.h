@@ -40,7 +40,9 @@ std::string DataTrattini(const Data& d);
 // full name of each chosen wheel in its five columns, row 1 "I".."V" under every wheel,
 // row k + 1 the k-th draw: its day and month ("5-1") in column 0 and, for each chosen
 // wheel w, the number at position p in column 5(w - 1) + p ("--" where the archive holds
-// 0: the wheel was not drawn). The columns of a wheel not chosen stay empty.
+// 0: the wheel was not drawn). The columns of a wheel not chosen stay empty. The wheel
+// names are bold, the dates light yellow on grey, and the draws of every other chosen
+// wheel (the first, the third ...) blue on white.
 inline constexpr int ColonneAnnoLotto = 51;
 TabellaCelle GrigliaAnnoLotto(const Istantanea& s, int32_t prima, int32_t ultima,
                               const std::array<bool, NumeroRuote + 1>& scelte);

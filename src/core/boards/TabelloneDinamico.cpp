@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 #include <numeric>
+#include <string>
 
 
 namespace qn {
@@ -211,6 +212,119 @@ std::vector<VoceCasella> MiglioriCinquine(const TabelloneDinamico& t, int quante
     for (std::size_t i = 0; i < ruote.size() && int(i) < quanteRuote; ++i)
         v.insert(v.end(), ruote[i].migliori.begin(), ruote[i].migliori.end());
     return v;
+}
+
+TabellaCelle TabellaTabelloneDinamico(const TabelloneDinamico& t) {
+    TabellaCelle g(RigheTabelloneDinamico, ColonneTabelloneDinamico);
+    g.righeFisse = 2;
+    g.allineamenti.assign(ColonneTabelloneDinamico, AllineamentoColonna::Centro);
+    g.unisci = true;
+    g.unisciRighe = {true};
+    g.altezze.assign(RigheTabelloneDinamico, -1);
+    static constexpr const char* Intestazioni[] = {"Min", "Rit", "Sor", "Sto", "Max"};
+    for (int c = 1; c <= 5 * NumeroRuote; ++c) {
+        CellaTabella& ruota = g.at(0, c);
+        ruota.testo = NomiRuoteEstesi()[std::size_t((c - 1) / 5 + 1)];
+        ruota.punti = 10;
+        CellaTabella& titolo = g.at(1, c);
+        titolo.testo = Intestazioni[(c - 1) % 5];
+        titolo.colore = ColoriCelle::Blu;
+    }
+    for (int r = 2; r <= RigaAmbiDinamica; r += 2) {
+        CellaTabella& x = g.at(r, 0);
+        x.testo = r == RigaAmbiDinamica ? std::string("A") : TestoNumero(r / 2);
+        x.sfondo = ColoriCelle::Grigio;
+        x.colore = ColoriCelle::Ciano;
+        x.carattere = "Arial";
+        x.punti = 10;
+    }
+    for (int b = 1; b <= CaselleRuota; ++b) g.altezze[std::size_t(2 * b + 1)] = 270;
+
+    int posto = 0;
+    for (int w = 1; w <= NumeroRuote; ++w) {
+        const RuotaDinamica& r = t.ruote[std::size_t(w)];
+        if (!r.analizzata) continue;
+        const int c0 = 5 * (w - 1);
+        const bool dispari = ++posto % 2 == 1;
+        const ColoreRGB sfondoNumeri = dispari ? ColoriCelle::Rosa : ColoriCelle::Glicine;
+        const ColoreRGB testoNumeri = dispari ? ColoriCelle::Marrone : ColoriCelle::Bianco;
+        const ColoreRGB sfondoStatistiche = dispari ? ColoriCelle::Grigio : ColoriCelle::BluNotte;
+        static constexpr ColoreRGB TestiStatistiche[] = {ColoriCelle::Bianco, ColoriCelle::Ciano, ColoriCelle::Rosso,
+                                                         ColoriCelle::Giallo, ColoriCelle::Bianco};
+        for (int b = 1; b <= CaselleRuota; ++b) {
+            const CasellaDinamica& c = r.caselle[std::size_t(b - 1)];
+            const int32_t valori[] = {c.minimo, c.ritardo, c.sortite, c.storico, c.massimo};
+            for (int j = 1; j <= 5; ++j) {
+                CellaTabella& numero = g.at(2 * b, c0 + j);
+                numero.testo = TestoNumero(c.numeri[std::size_t(j - 1)]);
+                numero.sfondo = sfondoNumeri;
+                numero.colore = testoNumeri;
+                numero.punti = 10;
+                CellaTabella& figura = g.at(2 * b + 1, c0 + j);
+                figura.testo = TestoNumero(valori[j - 1]);
+                figura.sfondo = sfondoStatistiche;
+                figura.colore = TestiStatistiche[j - 1];
+                figura.punti = 8;
+            }
+        }
+        const int32_t ambi[] = {r.ritardoAmbo, r.sortiteAmbo, r.storicoAmbo};
+        for (int j = 0; j < 3; ++j) {
+            CellaTabella& x = g.at(RigaAmbiDinamica, c0 + 2 + j);
+            x.testo = TestoNumero(ambi[j]);
+            x.carattere = "Verdana";
+            x.punti = j == 1 ? 8 : 10;
+            x.sfondo = j == 1 ? ColoriCelle::Ciano : ColoriCelle::Glicine;
+            if (j != 1) x.colore = ColoriCelle::Bianco;
+        }
+    }
+    return g;
+}
+
+namespace {
+
+TabellaCelle TabellaVoci(const std::vector<VoceCasella>& voci, const std::string& titolo, bool conRuota, int righe) {
+    const int colonne = conRuota ? 6 : 5;
+    TabellaCelle g(std::max(righe, 2), colonne);
+    g.righeFisse = 2;
+    g.unisci = true;
+    g.unisciRighe = {true};
+    g.allineamenti.assign(std::size_t(colonne), AllineamentoColonna::Centro);
+    g.larghezze.assign(std::size_t(colonne), 580);
+    g.larghezze[0] = 1500;
+    static constexpr const char* Titoli[] = {"Cinquina", "Sort", "Rit.", "Cas.", "Arr", "Ruota"};
+    for (int c = 0; c < colonne; ++c) {
+        g(0, c) = titolo;
+        g(1, c) = Titoli[c];
+    }
+    for (std::size_t i = 0; i < voci.size() && int(i) + 2 < g.righe; ++i) {
+        const VoceCasella& v = voci[i];
+        const int r = int(i) + 2;
+        g(r, 0) = v.cinquina;
+        g(r, 1) = TestoNumero(v.sortite);
+        g(r, 2) = TestoNumero(v.ritardo);
+        g(r, 3) = TestoNumero(v.casella);
+        g(r, 4) = TestoNumero(v.arr);
+        if (conRuota) {
+            g(r, 5) = NomiRuoteStandard()[std::size_t(v.ruota)];
+        } else {
+            g.at(r, 4).sfondo = ColoriCelle::GrigioChiaro;
+            g.at(r, 4).colore = ColoriCelle::Rosso;
+        }
+    }
+    return g;
+}
+
+}  // namespace
+
+TabellaCelle TabellaElencoCaselle(const TabelloneDinamico& t, int ruota) {
+    const std::vector<VoceCasella> voci = ElencoCaselle(t, ruota);
+    const std::string titolo = ruota >= 1 && ruota <= NumeroRuote ? NomiRuoteStandard()[std::size_t(ruota)] : std::string();
+    return TabellaVoci(voci, titolo, false, 2 + int(voci.size()));
+}
+
+TabellaCelle TabellaMiglioriCinquine(const TabelloneDinamico& t, int quanteRuote, int quanteCaselle) {
+    return TabellaVoci(MiglioriCinquine(t, quanteRuote, quanteCaselle), "Migliori Cinquine", true,
+                       quanteRuote * quanteCaselle + 2);
 }
 
 std::vector<Cella> CelleLampeggianti(const MatriceCelle& m) {

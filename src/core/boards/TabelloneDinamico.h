@@ -92,6 +92,18 @@ inline constexpr int RigheTabelloneDinamico = 39;
 inline constexpr int ColonneTabelloneDinamico = 51;
 inline constexpr int RigaAmbiDinamica = 38;
 
+// The board grid as the window shows it: two fixed heading rows (row 0 the full wheel
+// names at 10 points, joined along the row; row 1 "Min", "Rit", "Sor", "Sto", "Max" in
+// blue) over all ten blocks; column 0 the box numbers 1..18 and "A" on the pair row,
+// cyan on grey in Arial 10. An analysed wheel fills its block: the number rows at 10
+// points, the statistics rows (270 twips high) at 8 points with Min and Max white, Rit
+// cyan, Sor red, Sto yellow; by its place among the analysed wheels, first, third ...:
+// numbers dark red on pink over grey statistics, second, fourth ...: white on wisteria
+// over midnight blue. The pair row holds RitardoAmbo and StoricoAmbo white on wisteria
+// (Verdana 10) either side of SortiteAmbo on cyan (Verdana 8). The cells of a wheel not
+// analysed stay empty. Every column centred; the widths are the window's.
+TabellaCelle TabellaTabelloneDinamico(const TabelloneDinamico& t);
+
 // ---- the box tables of the analysis page
 
 struct VoceCasella {
@@ -112,6 +124,15 @@ std::vector<VoceCasella> ElencoCaselle(const TabelloneDinamico& t, int ruota);
 // by ascending score (the sum of those Arr; equal scores in wheel order), the first
 // `quanteRuote` wheels.
 std::vector<VoceCasella> MiglioriCinquine(const TabelloneDinamico& t, int quanteRuote, int quanteCaselle);
+
+// The grids of those lists, two fixed heading rows (row 0 the title across the grid,
+// row 1 "Cinquina", "Sort", "Rit.", "Cas.", "Arr"), the quintet column 1500 twips wide,
+// the others 580, every column centred. The boxes of one wheel: titled with its short
+// name, the Arr column red on light grey. The best quintets: titled "Migliori
+// Cinquine", a sixth column "Ruota" with the wheel's short name, and room for
+// quanteRuote x quanteCaselle rows whether or not so many wheels were analysed.
+TabellaCelle TabellaElencoCaselle(const TabelloneDinamico& t, int ruota);
+TabellaCelle TabellaMiglioriCinquine(const TabelloneDinamico& t, int quanteRuote, int quanteCaselle);
 
 // ---- the blinking of box maxima
 

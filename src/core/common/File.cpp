@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,7 +10,9 @@
 #include <fcntl.h>
 #include <mutex>
 #include <set>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace qn {
@@ -18,9 +21,12 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view NomeGiornale = ".qn-giornale";
-// Version 2 records, for every file of the set, its state before the change and the state
-// of its new content, so that a journal found later never overwrites a file changed since.
-constexpr std::string_view IntestazioneGiornale = "QN-GIORNALE 2";
+// Version 3 records, for every file of the set, its content before the change and its
+// new content (size and hash), so that a journal found later never overwrites a file
+// changed since, and a folder copied whole (new inodes, same contents) still settles.
+// Versions 2 (inode, size, modification time) and 1 (no states) are still read.
+constexpr std::string_view IntestazioneGiornale = "QN-GIORNALE 3";
+constexpr std::string_view IntestazioneGiornale2 = "QN-GIORNALE 2";
 constexpr std::string_view IntestazioneGiornale1 = "QN-GIORNALE 1";
 constexpr std::string_view SegnoNuovo = ".qn-nuovo-";
 constexpr std::string_view SegnoVecchio = ".qn-vecchio-";
@@ -32,6 +38,40 @@ std::mutex& mutexSostituzioni() {
     static std::mutex m;
     return m;
 }
+
+// Holds a folder against the replaces of every other process, other copies of the program
+// saving into the same folder included: a lock on the folder itself (flock), taken before
+// its leftovers are settled and kept to the end of the replace, so that a copy never takes
+// another's fresh temporary files for leftovers. A file system without such locks, or a
+// folder that is not there, is worked on as before.
+class BloccoCartella {
+public:
+    explicit BloccoCartella(const std::string& cartella) {
+        fd_ = ::open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ < 0) return;
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EINTR) continue;
+            if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() > limite) {
+                const bool occupata = errno == EWOULDBLOCK;
+                ::close(fd_);
+                fd_ = -1;
+                if (!occupata) return;
+                throw ErroreFile("La cartella " + cartella +
+                                 " è occupata da un altro programma che vi salva dei file da più di 30 secondi");
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    ~BloccoCartella() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    BloccoCartella(const BloccoCartella&) = delete;
+    BloccoCartella& operator=(const BloccoCartella&) = delete;
+
+private:
+    int fd_ = -1;
+};
 
 std::function<void(std::string_view)>& puntoGuasto() {
     static std::function<void(std::string_view)> h;
@@ -108,8 +148,20 @@ std::string scriviTemporaneo(const std::string& cartella, std::string_view nome,
     if (fd < 0) throw ErroreFile(errnoTesto("Impossibile creare il file temporaneo per", unisci(cartella, nome)));
     bool ok = ::fchmod(fd, permessi) == 0;
     scriviTutto(fd, contenuto, ok);
-    if (ok && ::fsync(fd) != 0) ok = false;
     int errore = ok ? 0 : errno;
+    if (ok) {
+        try {
+            passo("sincronizza file");
+        } catch (...) {
+            ::close(fd);
+            ::unlink(tmp.c_str());
+            throw;
+        }
+        if (::fsync(fd) != 0) {
+            ok = false;
+            errore = errno;
+        }
+    }
     if (::close(fd) != 0 && ok) {
         ok = false;
         errore = errno;
@@ -140,17 +192,64 @@ void rinomina(const std::string& da, const std::string& a) {
     if (std::rename(da.c_str(), a.c_str()) != 0) throw ErroreFile(errnoTesto("Impossibile sostituire", a));
 }
 
-// What identifies one version of a file: "-" when there is no file, otherwise its inode,
-// size and modification time to the nanosecond. A rename keeps all three; a rewrite
-// changes at least one.
+// What identifies one content of a file: its size and a 64-bit hash of its bytes (FNV-1a),
+// "size:hash" in hexadecimal. Whatever copy of the file holds those bytes, under whatever
+// inode, is that content.
+std::string statoTesto(std::string_view contenuto) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : contenuto) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    char esadecimale[17];
+    std::snprintf(esadecimale, sizeof esadecimale, "%016llx", static_cast<unsigned long long>(h));
+    return std::to_string(contenuto.size()) + ":" + esadecimale;
+}
+
+// The content of the file now: "-" when there is none. Something that is not a regular
+// file (a symbolic link, which a rename replaces and a restore puts back as it was) is
+// known by what it is: the link's own text, or its kind.
 std::string statoDi(const std::string& percorso) {
     struct stat st;
-    if (::lstat(percorso.c_str(), &st) != 0) return "-";
-    return std::to_string(st.st_ino) + ":" + std::to_string(st.st_size) + ":" + std::to_string(st.st_mtim.tv_sec) +
-           "." + std::to_string(st.st_mtim.tv_nsec);
+    if (::lstat(percorso.c_str(), &st) != 0) {
+        if (errno == ENOENT) return "-";
+        throw ErroreFile(errnoTesto("Impossibile leggere", percorso));
+    }
+    if (S_ISREG(st.st_mode)) return statoTesto(LeggiTutto(percorso));
+    std::string descrizione = "\x01tipo " + std::to_string(st.st_mode & S_IFMT);
+    if (S_ISLNK(st.st_mode)) {
+        std::error_code ec;
+        descrizione += " " + fs::read_symlink(percorso, ec).string();
+    }
+    return statoTesto(descrizione);
 }
 
 bool statoValido(std::string_view s) {
+    if (s == "-") return true;
+    const auto duePunti = s.find(':');
+    if (duePunti == std::string_view::npos || duePunti == 0 || s.size() != duePunti + 17) return false;
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (i != duePunti && !(i < duePunti ? std::isdigit(static_cast<unsigned char>(s[i]))
+                                            : std::isxdigit(static_cast<unsigned char>(s[i]))))
+            return false;
+    return true;
+}
+
+// A journal of version 2 knew a file by inode, size and modification time. The inode is
+// left out of the comparison (a copied folder gives every file a new one, with the same
+// size and time), the rest still tells a rewrite.
+std::string statoDi2(const std::string& percorso) {
+    struct stat st;
+    if (::lstat(percorso.c_str(), &st) != 0) return "-";
+    return std::to_string(st.st_size) + ":" + std::to_string(st.st_mtim.tv_sec) + "." +
+           std::to_string(st.st_mtim.tv_nsec);
+}
+std::string senzaInode(const std::string& stato) {
+    const auto p = stato.find(':');
+    return stato == "-" || p == std::string::npos ? stato : stato.substr(p + 1);
+}
+
+bool statoValido2(std::string_view s) {
     if (s == "-") return true;
     int separatori = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -198,6 +297,7 @@ void scriviGiornale(const std::string& cartella, Verso verso, const std::vector<
 }
 
 struct Giornale {
+    int versione = 3;
     Verso verso = Verso::Avanti;
     std::vector<Voce> voci;
 };
@@ -208,11 +308,13 @@ Giornale leggiGiornale(const std::string& cartella) {
     const std::string percorso = unisci(cartella, NomeGiornale);
     const auto righe = DividiRighe(LeggiTutto(percorso));
     auto danneggiato = [&] { return ErroreFile("Giornale delle modifiche danneggiato: " + percorso); };
-    if (righe.size() < 3 || (righe[0] != IntestazioneGiornale && righe[0] != IntestazioneGiornale1) ||
-        righe.back() != "fine")
-        throw danneggiato();
-    const bool conStati = righe[0] == IntestazioneGiornale;
+    if (righe.size() < 3 || righe.back() != "fine") throw danneggiato();
     Giornale g;
+    if (righe[0] == IntestazioneGiornale) g.versione = 3;
+    else if (righe[0] == IntestazioneGiornale2) g.versione = 2;
+    else if (righe[0] == IntestazioneGiornale1) g.versione = 1;
+    else throw danneggiato();
+    const bool conStati = g.versione >= 2;
     if (righe[1] == "avanti") g.verso = Verso::Avanti;
     else if (righe[1] == "indietro") g.verso = Verso::Indietro;
     else throw danneggiato();
@@ -231,7 +333,13 @@ Giornale leggiGiornale(const std::string& cartella) {
         if (conStati) {
             v.prima = campi[3];
             v.dopo = campi[4];
-            if (!statoValido(v.prima) || !statoValido(v.dopo) || v.dopo == "-") throw danneggiato();
+            const bool validi = g.versione >= 3 ? statoValido(v.prima) && statoValido(v.dopo)
+                                                : statoValido2(v.prima) && statoValido2(v.dopo);
+            if (!validi || v.dopo == "-") throw danneggiato();
+            if (g.versione == 2) {
+                v.prima = senzaInode(v.prima);
+                v.dopo = senzaInode(v.dopo);
+            }
         }
         const std::string prefisso = "." + v.nome;
         if (!nomeSemplice(v.nome) || NomeTemporaneo(v.nome) || !nomi.insert(v.nome).second ||
@@ -246,23 +354,47 @@ Giornale leggiGiornale(const std::string& cartella) {
     return g;
 }
 
-// Completes a committed set: every new file not yet in place is renamed over its target.
-// A target that is no longer the file the journal found (changed, replaced or removed
-// since) is left as it is and named in `lasciati`: a late journal never overwrites a
-// newer file.
-void completa(const std::string& cartella, const std::vector<Voce>& voci, std::vector<std::string>& lasciati) {
-    for (const auto& v : voci)
-        if (v.prima.empty() && !esiste(unisci(cartella, v.nuovo)) && !esiste(unisci(cartella, v.nome)))
-            throw ErroreFile("Impossibile completare la modifica: manca " + unisci(cartella, v.nuovo));
+// Where a file of a set stands: its content before the change, its new content, neither
+// (changed since), or unknown (a journal of version 1 recorded no state).
+enum class Posizione { Vecchia, Nuova, Cambiata, Ignota };
+
+std::vector<Posizione> posizioni(const std::string& cartella, const std::vector<Voce>& voci, int versione) {
+    std::vector<Posizione> p;
     for (const auto& v : voci) {
-        const std::string nuovo = unisci(cartella, v.nuovo), bersaglio = unisci(cartella, v.nome);
-        if (!esiste(nuovo)) {
-            // Already in place, unless the file went since.
-            if (!v.prima.empty() && !esiste(bersaglio)) lasciati.push_back(v.nome);
+        if (v.prima.empty()) {
+            p.push_back(Posizione::Ignota);
             continue;
         }
-        if (!v.prima.empty() && statoDi(bersaglio) != v.prima) {
+        const std::string bersaglio = unisci(cartella, v.nome);
+        const std::string ora = versione >= 3 ? statoDi(bersaglio) : statoDi2(bersaglio);
+        p.push_back(ora == v.prima ? Posizione::Vecchia : ora == v.dopo ? Posizione::Nuova : Posizione::Cambiata);
+    }
+    return p;
+}
+
+// Completes a committed set: every new file not yet in place is renamed over its target.
+// A target that has changed since is left as it is and named in `lasciati`; the caller
+// that must settle a set as a whole looks at the positions first.
+void completa(const std::string& cartella, const std::vector<Voce>& voci, const std::vector<Posizione>& pos,
+              std::vector<std::string>& lasciati) {
+    // Nothing is renamed unless every file can be.
+    for (std::size_t i = 0; i < voci.size(); ++i) {
+        const auto& v = voci[i];
+        const bool manca = !esiste(unisci(cartella, v.nuovo));
+        if (manca && ((pos[i] == Posizione::Vecchia && v.prima != v.dopo) ||
+                      (pos[i] == Posizione::Ignota && !esiste(unisci(cartella, v.nome)))))
+            throw ErroreFile("Impossibile completare la modifica: manca " + unisci(cartella, v.nuovo));
+    }
+    for (std::size_t i = 0; i < voci.size(); ++i) {
+        const auto& v = voci[i];
+        const std::string nuovo = unisci(cartella, v.nuovo), bersaglio = unisci(cartella, v.nome);
+        if (pos[i] == Posizione::Cambiata) {
             lasciati.push_back(v.nome);
+            ::unlink(nuovo.c_str());
+            continue;
+        }
+        if (!esiste(nuovo)) continue;  // already in place
+        if (pos[i] == Posizione::Nuova) {
             ::unlink(nuovo.c_str());
             continue;
         }
@@ -273,32 +405,41 @@ void completa(const std::string& cartella, const std::vector<Voce>& voci, std::v
 }
 
 // Puts the old set back: every old file kept aside returns in place, every file the set
-// created is removed, and the new contents are dropped. A target that is neither its old
-// file nor its new content any more has changed since and is left as it is (`lasciati`).
-void annulla(const std::string& cartella, const std::vector<Voce>& voci, std::vector<std::string>& lasciati) {
-    for (const auto& v : voci) {
+// created is removed, and the new contents are dropped. A target that has changed since
+// is left as it is (`lasciati`).
+void annulla(const std::string& cartella, const std::vector<Voce>& voci, const std::vector<Posizione>& pos,
+             std::vector<std::string>& lasciati) {
+    for (std::size_t i = 0; i < voci.size(); ++i)
+        if (pos[i] == Posizione::Nuova && voci[i].vecchio != "-" && voci[i].prima != voci[i].dopo &&
+            !esiste(unisci(cartella, voci[i].vecchio)))
+            throw ErroreFile("Impossibile ripristinare " + unisci(cartella, voci[i].nome) + ": manca " +
+                             unisci(cartella, voci[i].vecchio));
+    for (std::size_t i = 0; i < voci.size(); ++i) {
+        const auto& v = voci[i];
         const std::string bersaglio = unisci(cartella, v.nome);
-        if (!v.prima.empty()) {
-            const std::string ora = statoDi(bersaglio);
-            if (ora != v.prima && ora != v.dopo) {
-                lasciati.push_back(v.nome);
-                ::unlink(unisci(cartella, v.nuovo).c_str());
-                continue;
-            }
+        if (pos[i] == Posizione::Cambiata) {
+            lasciati.push_back(v.nome);
+            ::unlink(unisci(cartella, v.nuovo).c_str());
+            continue;
         }
-        if (v.vecchio != "-") {
-            const std::string vecchio = unisci(cartella, v.vecchio);
-            if (esiste(vecchio)) {
+        if (pos[i] == Posizione::Vecchia) {
+            // The old content is in place: its copy kept aside is not needed.
+            if (v.vecchio != "-") ::unlink(unisci(cartella, v.vecchio).c_str());
+        } else {
+            if (v.vecchio != "-") {
+                const std::string vecchio = unisci(cartella, v.vecchio);
+                if (esiste(vecchio)) {
+                    passo("ripristino");
+                    if (std::rename(vecchio.c_str(), bersaglio.c_str()) != 0)
+                        throw ErroreFile(errnoTesto("Impossibile ripristinare", bersaglio));
+                    // A rename between two names of one file leaves both: the old file was
+                    // still in place.
+                    ::unlink(vecchio.c_str());
+                }
+            } else if (esiste(bersaglio)) {
                 passo("ripristino");
-                if (std::rename(vecchio.c_str(), bersaglio.c_str()) != 0)
-                    throw ErroreFile(errnoTesto("Impossibile ripristinare", bersaglio));
-                // A rename between two names of one file leaves both: the old file was
-                // still in place.
-                ::unlink(vecchio.c_str());
+                if (::unlink(bersaglio.c_str()) != 0) throw ErroreFile(errnoTesto("Impossibile rimuovere", bersaglio));
             }
-        } else if (esiste(bersaglio)) {
-            passo("ripristino");
-            if (::unlink(bersaglio.c_str()) != 0) throw ErroreFile(errnoTesto("Impossibile rimuovere", bersaglio));
         }
         ::unlink(unisci(cartella, v.nuovo).c_str());
     }
@@ -318,19 +459,26 @@ EsitoRecupero recupera(const std::string& cartella) {
     if (!fs::is_directory(cartella, ec)) return esito;
     if (esiste(unisci(cartella, NomeGiornale))) {
         const Giornale g = leggiGiornale(cartella);
-        if (g.verso == Verso::Avanti) {
-            completa(cartella, g.voci, esito.lasciati);
-            esito.azione = EsitoRecupero::Azione::Completata;
-        } else {
-            annulla(cartella, g.voci, esito.lasciati);
-            esito.azione = EsitoRecupero::Azione::Annullata;
-        }
+        const auto pos = posizioni(cartella, g.voci, g.versione);
+        esito.azione = g.verso == Verso::Avanti ? EsitoRecupero::Azione::Completata : EsitoRecupero::Azione::Annullata;
         for (const auto& v : g.voci) esito.files.push_back(v.nome);
+        for (std::size_t i = 0; i < g.voci.size(); ++i)
+            if (pos[i] == Posizione::Cambiata) esito.cambiati.push_back(g.voci[i].nome);
+        if (!esito.cambiati.empty()) {
+            // The files of a set go together: one changed since, and none is touched.
+            esito.lasciati = esito.files;
+            for (const auto& v : g.voci) ::unlink(unisci(cartella, v.nuovo).c_str());
+        } else if (g.verso == Verso::Avanti) {
+            completa(cartella, g.voci, pos, esito.lasciati);
+        } else {
+            annulla(cartella, g.voci, pos, esito.lasciati);
+        }
         rimuoviGiornale(cartella);
         for (const auto& v : g.voci)
             if (v.vecchio != "-") ::unlink(unisci(cartella, v.vecchio).c_str());
     }
-    // With no journal, every temporary file of ours is a leftover.
+    // With no journal, every temporary file of ours is a leftover: no replace of any
+    // program runs in the folder while it is held (see BloccoCartella).
     std::vector<fs::path> avanzi;
     for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec))
         if (NomeTemporaneo(it->path().filename().string())) avanzi.push_back(it->path());
@@ -341,6 +489,16 @@ EsitoRecupero recupera(const std::string& cartella) {
         esito.rimossi.push_back(p.filename().string());
     }
     return esito;
+}
+
+// The direction of the journal now in `cartella`; Avanti when it cannot be read (the
+// start then refuses to act on it, leaving the files as they are).
+Verso versoSulDisco(const std::string& cartella) {
+    try {
+        return leggiGiornale(cartella).verso;
+    } catch (const std::exception&) {
+        return Verso::Avanti;
+    }
 }
 
 // Keeps the current `nome` aside as a hard link (or, where links are not available, a
@@ -390,7 +548,7 @@ ModificaEseguita sostituisci(const std::string& cartella, const std::vector<std:
             }
             permessi.push_back(p);
             voci[i].nuovo = scriviTemporaneo(cartella, voci[i].nome, SegnoNuovo, files[i].second, p);
-            voci[i].dopo = statoDi(unisci(cartella, voci[i].nuovo));
+            voci[i].dopo = statoTesto(files[i].second);
         }
         passo("scritto");
         for (std::size_t i = 0; i < voci.size(); ++i) {
@@ -430,11 +588,15 @@ ModificaEseguita sostituisci(const std::string& cartella, const std::vector<std:
         try {
             scriviGiornale(cartella, Verso::Indietro, voci);
         } catch (const std::exception& e) {
-            throw ErroreRipristino(motivo + "; ripristino non riuscito: " + e.what(), VersoRecupero::Avanti);
+            // What the next start does is what the journal on disk says: the turned journal
+            // may be in place though its folder sync failed, and then the old set is put
+            // back now, as the start would.
+            if (versoSulDisco(cartella) != Verso::Indietro)
+                throw ErroreRipristino(motivo + "; ripristino non riuscito: " + e.what(), VersoRecupero::Avanti);
         }
         try {
             std::vector<std::string> lasciati;
-            annulla(cartella, voci, lasciati);
+            annulla(cartella, voci, posizioni(cartella, voci, 3), lasciati);
             rimuoviGiornale(cartella);
         } catch (const std::exception& e) {
             throw ErroreRipristino(motivo + "; ripristino non riuscito: " + e.what(), VersoRecupero::Indietro);
@@ -452,8 +614,19 @@ ModificaEseguita sostituisci(const std::string& cartella, const std::vector<std:
         esito.avviso = e.what();
         return esito;
     }
-    for (const auto& v : voci)
-        if (v.vecchio != "-") ::unlink(unisci(cartella, v.vecchio).c_str());
+    for (const auto& v : voci) {
+        if (v.vecchio == "-") continue;
+        const std::string vecchio = unisci(cartella, v.vecchio);
+        try {
+            passo("rimozione");
+            if (::unlink(vecchio.c_str()) != 0 && errno != ENOENT)
+                throw ErroreFile(errnoTesto("Impossibile rimuovere", vecchio));
+        } catch (const std::exception& e) {
+            // Hidden, and removed by the next start or the next save in the folder.
+            esito.avviso += (esito.avviso.empty() ? "" : "\n") + std::string("La copia precedente di ") + v.nome +
+                            " è rimasta nel file nascosto " + vecchio + ": " + e.what();
+        }
+    }
     passo("concluso");
     return esito;
 }
@@ -492,6 +665,7 @@ std::set<std::string> leggiRegistro(const std::string& percorso) {
 void scriviRegistro(Registro& reg, std::set<std::string> voci) {
     std::string testo;
     for (const auto& v : voci) testo += v + "\n";
+    BloccoCartella blocco(reg.cartella);
     recupera(reg.cartella);
     sostituisci(reg.cartella, {{reg.percorso, testo}});
     reg.voci = std::move(voci);
@@ -602,6 +776,7 @@ ModificaEseguita SostituisciFiles(const std::vector<std::pair<std::string, std::
             throw std::invalid_argument("SostituisciFiles: file non sostituibili insieme: " + percorso);
     }
     std::lock_guard<std::mutex> blocco(mutexSostituzioni());
+    BloccoCartella bloccoCartella(cartella);
     recupera(cartella);
     // Noted before the first temporary file appears, so that the next start settles the
     // folder whatever a crash leaves in it.
@@ -625,6 +800,7 @@ void CreaCartella(const std::string& cartella, const std::vector<std::pair<std::
     const std::string nome = destinazione.filename().string();
     if (!nomeSemplice(nome) || NomeTemporaneo(nome)) throw std::invalid_argument("CreaCartella: nome non valido: " + cartella);
     std::lock_guard<std::mutex> blocco(mutexSostituzioni());
+    BloccoCartella bloccoCartella(madre);
     if (esiste(destinazione.string())) throw ErroreFile("La cartella " + destinazione.string() + " esiste già");
 
     std::string provvisoria = modelloTemporaneo(madre, nome, SegnoNuovo);
@@ -683,6 +859,7 @@ void CreaCartella(const std::string& cartella, const std::vector<std::pair<std::
 
 EsitoRecupero RecuperaCartella(const std::string& cartella) {
     std::lock_guard<std::mutex> blocco(mutexSostituzioni());
+    BloccoCartella bloccoCartella(cartella);
     return recupera(cartella);
 }
 

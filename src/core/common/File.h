@@ -11,12 +11,19 @@
 //  5. the journal and the old copies are removed.
 // A failure before step 3 leaves the old set; a failure at step 4 puts the old set back
 // (the journal is first turned round, so that a crash during the restore still ends with
-// the old set); a failure at step 5 leaves the change done, with a warning. RecuperaCartella,
-// run at start and before every replace, settles whatever a crash left behind: a journal
-// is rolled forward or back to one whole set and stray temporary files of ours are
-// removed. The journal records the state of every file (inode, size, modification time)
-// before the change and of its new content: a file found in neither state was changed
-// since, and a late journal leaves it as it is.
+// the old set); a failure at step 5 leaves the change done, with a warning. After any
+// failure the error says what the next start will do, which is what the journal on disk
+// says. RecuperaCartella, run at start and before every replace, settles whatever a crash
+// left behind: a journal is rolled forward or back to one whole set and stray temporary
+// files of ours are removed. The journal records the content of every file (size and a
+// hash) before the change and its new content: a file holding exactly one of the two is
+// in that state, whatever copy of it is there (a program folder copied whole settles as
+// the original would); a file found in neither state was changed since, and then a late
+// journal touches none of the files of its set.
+//
+// A replace holds its folder (a lock on the folder) against the replaces of other
+// processes, so that two copies of the program saving into one folder never take each
+// other's fresh temporary files for leftovers.
 //
 // Folders other than the program's own are noted, while a replace in them runs, in a
 // small register (ImpostaRegistroGiornali), so that the start settles them too.
@@ -76,7 +83,8 @@ struct ModificaEseguita {
 // Replaces `percorso` with `contenuto` (the transaction above, for a set of one file).
 // The file keeps its permission bits; a new file gets rw-r--r--. Throws ErroreFile when
 // the old file is left as it was, ErroreRipristino when it could not be put back; once
-// the new file is in place it returns, with a warning when the tidying up failed.
+// the new file is in place it returns, with a warning when the tidying up failed (the
+// warning names a hidden old copy left behind).
 ModificaEseguita SostituisciFile(const std::string& percorso, std::string_view contenuto);
 
 // Replaces several files of one folder together: after a failure or a crash at any step
@@ -93,7 +101,8 @@ void CreaCartella(const std::string& cartella, const std::vector<std::pair<std::
 struct EsitoRecupero {
     enum class Azione { Nessuna, Completata, Annullata } azione = Azione::Nessuna;
     std::vector<std::string> files;     // the names of the set the journal named
-    std::vector<std::string> lasciati;  // of those, the ones changed since, left as they are
+    std::vector<std::string> lasciati;  // of those, the ones left as they are
+    std::vector<std::string> cambiati;  // of those, the ones changed since: then every file is left as it is
     std::vector<std::string> rimossi;   // stray temporary files and folders removed
 };
 // Settles what an interrupted replace left in `cartella` (see above). A missing folder
@@ -116,8 +125,8 @@ void CancellaAnnotazioni(const std::vector<std::string>& cartelle);
 bool NomeTemporaneo(std::string_view nome);
 
 // Test hook: called with the name of each step of a replace just before the step runs
-// ("scritto", "riserva", "giornale", "sostituzione", "sostituito", "sincronizza",
-// "ripristino", "pulizia", "concluso"); a hook that throws makes that step fail, a hook that ends
+// ("sincronizza file", "scritto", "riserva", "giornale", "sostituzione", "sostituito",
+// "sincronizza", "ripristino", "pulizia", "rimozione", "concluso"); a hook that throws makes that step fail, a hook that ends
 // the process is a crash at that point.
 void ImpostaPuntoGuasto(std::function<void(std::string_view passo)> hook);
 // Calls that hook, for the steps of other file work ("pulizia" of a backup removal).

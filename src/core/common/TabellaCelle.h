@@ -1,6 +1,6 @@
 #pragma once
 // A result table as an engine hands it to a window: rows x columns of cells, each a text
-// with its marks (bold, font size, text and fill colour, a number kept beside the text,
+// with its marks (bold, font family and size, text and fill colour, a number kept beside the text,
 // whole or with a fraction, a place of its own in the cell),
 // and what the engine decides of the grid that shows it: the fixed heading rows and
 // columns, column widths and row heights in twips, column alignment, and which rows and
@@ -20,7 +20,8 @@
 
 namespace qn {
 
-// The named colours the tables mark their cells with.
+// The program's named colours: the tables mark their cells with them, and the windows
+// paint with the same values (ui/widgets/Colori.h).
 namespace ColoriCelle {
 inline constexpr ColoreRGB Grigio{128, 128, 128};
 inline constexpr ColoreRGB GrigioScuro{64, 64, 64};
@@ -28,6 +29,7 @@ inline constexpr ColoreRGB GrigioChiaro{224, 224, 224};
 inline constexpr ColoreRGB Argento{192, 192, 192};
 inline constexpr ColoreRGB Blu{0, 0, 255};
 inline constexpr ColoreRGB Ciano{0, 255, 255};
+inline constexpr ColoreRGB CianoChiaro{128, 255, 255};
 inline constexpr ColoreRGB VerdeAcqua{0, 128, 128};
 inline constexpr ColoreRGB Bianco{255, 255, 255};
 inline constexpr ColoreRGB Giallo{255, 255, 0};
@@ -36,6 +38,8 @@ inline constexpr ColoreRGB Rosso{255, 0, 0};
 inline constexpr ColoreRGB Marrone{128, 0, 0};
 inline constexpr ColoreRGB Arancio{255, 128, 0};
 inline constexpr ColoreRGB Verde{0, 255, 0};
+inline constexpr ColoreRGB VerdeTenue{192, 255, 192};
+inline constexpr ColoreRGB VerdeScuro{0, 192, 0};
 inline constexpr ColoreRGB Nero{0, 0, 0};
 inline constexpr ColoreRGB RossoScuro{192, 0, 0};
 inline constexpr ColoreRGB BluScuro{0, 0, 192};
@@ -43,6 +47,11 @@ inline constexpr ColoreRGB GialloTenue{255, 255, 192};
 inline constexpr ColoreRGB Azzurro{192, 255, 255};
 inline constexpr ColoreRGB Lilla{192, 192, 255};
 inline constexpr ColoreRGB Oliva{192, 192, 0};
+inline constexpr ColoreRGB Rosa{255, 192, 192};
+inline constexpr ColoreRGB Salmone{255, 128, 128};
+inline constexpr ColoreRGB OlivaScuro{128, 128, 0};
+inline constexpr ColoreRGB Glicine{128, 128, 255};
+inline constexpr ColoreRGB BluNotte{0, 0, 64};
 }  // namespace ColoriCelle
 
 enum class AllineamentoColonna : uint8_t { Predefinito, Sinistra, Centro, Destra };
@@ -62,6 +71,7 @@ struct CellaTabella {
     std::optional<ColoreRGB> colore;   // text
     bool grassetto = false;
     double punti = 0;                  // font size; 0 = the grid's
+    std::string carattere;             // font family; empty = the grid's
     std::optional<int64_t> valore;     // the number behind the text, kept by the grid
     std::optional<AllineamentoCella> allineamento = std::nullopt;  // a place of its own; unset = its column's
     std::optional<double> decimale = std::nullopt;  // a number with a fraction behind the text, kept in place of valore

@@ -10,13 +10,12 @@ namespace {
 
 // A formation grid window: no cage view, labels and list items counted from 1, the
 // width of the template, "Chiudi" answering Esc.
-MembroFormazione Griglia(std::string nome, std::string titolo, std::string voceMenu, std::string prefisso,
+MembroFormazione Griglia(std::string nome, std::string titolo, std::string prefisso,
                          std::vector<std::string> voci, bool terno, int sinistraElaboraSerie, bool listaASpunte,
                          StampaFormazione stampa) {
     MembroFormazione m;
     m.nome = std::move(nome);
     m.titolo = std::move(titolo);
-    m.voceMenu = std::move(voceMenu);
     m.voci = std::move(voci);
     m.prefisso = std::move(prefisso);
     m.base = 1;
@@ -46,7 +45,6 @@ std::vector<MembroFormazione> Costruisci() {
     MembroFormazione decine;
     decine.nome = "Decine";
     decine.titolo = "DECINE";
-    decine.voceMenu = "mnuDecine";
     decine.voci = {
         "1 2 3 4 5 6 7 8 9 90 S",
         "10 11 12 13 14 15 16 17 18 19 S",
@@ -67,7 +65,6 @@ std::vector<MembroFormazione> Costruisci() {
     MembroFormazione figure;
     figure.nome = "Figure";
     figure.titolo = "FIGURE";
-    figure.voceMenu = "mnuFigure";
     figure.voci = {
         "1 10 19 28 37 46 55 64 73 82",
         "2 11 20 29 38 47 56 65 74 83",
@@ -88,7 +85,6 @@ std::vector<MembroFormazione> Costruisci() {
     MembroFormazione cadenze;
     cadenze.nome = "Cadenze";
     cadenze.titolo = "CADENZE";
-    cadenze.voceMenu = "mnuCadenze";
     cadenze.voci = {
         "10 20 30 40 50 60 70 80 90",
         "1 11 21 31 41 51 61 71 81 ",
@@ -111,7 +107,6 @@ std::vector<MembroFormazione> Costruisci() {
     MembroFormazione contro;
     contro.nome = "Controfigure";
     contro.titolo = "CONTROFIGURE";
-    contro.voceMenu = "mnuContro";
     contro.voci = {
         "1 12 23 34 45 56 67 78 89 S",
         "2 13 24 35 46 57 68 79 90 S",
@@ -132,32 +127,32 @@ std::vector<MembroFormazione> Costruisci() {
     v.push_back(contro);
 
     const auto Immagine = StampaFormazione::ImmagineFinestra;
-    v.push_back(Griglia("Radicali", "RADICALI", "mnuRadicali", "RAD.",
+    v.push_back(Griglia("Radicali", "RADICALI", "RAD.",
                         {
                             "1 10 11 19", "2 20 22 29", "3 30 33 39", "4 40 44 49", "5 50 55 59", "6 60 66 69", "7 70 77 79", "8 80 88 89",
                         },
                         true, 5160, false, Immagine));
-    v.push_back(Griglia("Gemelli", "AMBI GEMELLI", "mnuGemelli1", "GEM.",
+    v.push_back(Griglia("Gemelli", "AMBI GEMELLI", "GEM.",
                         {
                             "11 22", "11 33", "11 44", "11 55", "11 66", "11 77", "11 88", "22 33", "22 44", "22 55",
                             "22 66", "22 77", "22 88", "33 44", "33 55", "33 66", "33 77", "33 88", "44 55", "44 66",
                             "44 77", "44 88", "55 66", "55 77", "55 88", "66 77", "66 88", "77 88",
                         },
                         false, 6720, false, Immagine));
-    v.push_back(Griglia("Vertibili", "AMBI VERTIBILI", "mnuVertibili", "VER.",
+    v.push_back(Griglia("Vertibili", "AMBI VERTIBILI", "VER.",
                         {
                             "12 21", "13 31", "14 41", "15 51", "16 61", "17 71", "18 81", "23 32", "24 42", "25 52",
                             "26 62", "27 72", "28 82", "34 43", "35 53", "36 63", "37 73", "38 83", "45 54", "46 64",
                             "47 74", "48 84", "56 65", "57 75", "58 85", "67 76", "68 86", "78 87",
                         },
                         false, 6720, false, Immagine));
-    v.push_back(Griglia("TerzineSim", "TERZINE SIMMETRICHE", "mnuSimmetriche", "TER.", Progressioni(30, 3), true, 5160,
+    v.push_back(Griglia("TerzineSim", "TERZINE SIMMETRICHE", "TER.", Progressioni(30, 3), true, 5160,
                         true, StampaFormazione::Tabellone));
-    v.push_back(Griglia("CinquinePentagonali", "CINQUINE PENTAGONALI", "mnuCinquinePentagonali", "C.PEN.",
+    v.push_back(Griglia("CinquinePentagonali", "CINQUINE PENTAGONALI", "C.PEN.",
                         Progressioni(18, 5), true, 5160, true, StampaFormazione::Griglia));
-    v.push_back(Griglia("SestineEsagonali", "SESTINE ESAGONALI", "mnuSestineEsagonali", "S.ESA.", Progressioni(15, 6),
+    v.push_back(Griglia("SestineEsagonali", "SESTINE ESAGONALI", "S.ESA.", Progressioni(15, 6),
                         true, 5160, true, StampaFormazione::Griglia));
-    v.push_back(Griglia("Complementari", "AMBI COMPLEMENTARI", "mnuAmbiComplementari", "COM.",
+    v.push_back(Griglia("Complementari", "AMBI COMPLEMENTARI", "COM.",
                         {
                             "1 89", "2 88", "3 87", "4 86", "5 85", "6 84", "7 83", "8 82", "9 81", "10 80",
                             "11 79", "12 78", "13 77", "14 76", "15 75", "16 74", "17 73", "18 72", "19 71", "20 70",
@@ -166,7 +161,7 @@ std::vector<MembroFormazione> Costruisci() {
                             "41 49", "42 48", "43 47", "44 46",
                         },
                         false, 6720, true, Immagine));
-    v.push_back(Griglia("Consecutivi", "AMBI CONSECUTIVI", "mnuConsecutivi", "CONS.",
+    v.push_back(Griglia("Consecutivi", "AMBI CONSECUTIVI", "CONS.",
                         {
                             "1 2", "2 3", "3 4", "4 5", "5 6", "6 7", "7 8", "8 9", "9 10", "10 11",
                             "11 12", "12 13", "13 14", "14 15", "15 16", "16 17", "17 18", "18 19", "19 20", "20 21",
@@ -179,7 +174,7 @@ std::vector<MembroFormazione> Costruisci() {
                             "81 82", "82 83", "83 84", "84 85", "85 86", "86 87", "87 88", "88 89", "89 90", "90 1",
                         },
                         false, 6720, true, StampaFormazione::Griglia));
-    v.push_back(Griglia("Simmetrici", "AMBI SIMMETRICI", "mnuAmbiSimmetrici", "SIM.",
+    v.push_back(Griglia("Simmetrici", "AMBI SIMMETRICI", "SIM.",
                         {
                             "1 46", "2 47", "3 48", "4 49", "5 50", "6 51", "7 52", "8 53", "9 54", "10 55",
                             "11 56", "12 57", "13 58", "14 59", "15 60", "16 61", "17 62", "18 63", "19 64", "20 65",

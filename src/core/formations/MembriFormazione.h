@@ -31,7 +31,6 @@ enum class DisposizioneFormazione {
 struct MembroFormazione {
     std::string nome;      // window name: the range refresh and the print command find it by this
     std::string titolo;    // caption and table name
-    std::string voceMenu;  // main-menu item disabled while the window is open; empty for none
     // The built-in group list, each item exactly as stored; a group is an item cut
     // before its first "S".
     std::vector<std::string> voci;
@@ -44,7 +43,7 @@ struct MembroFormazione {
     int sinistraElaboraSerie = 5160;  // left of "Elabora Serie" in the frame "Opzioni:", twips
     bool listaASpunte = false;     // the group list shows a tick box per item
     bool istanzaUnica = true;      // one window, or one in each slot of the user-table windows
-    bool fermaTicker = true;       // a run stops the main window's ticker
+    bool fermaTicker = true;       // a run stops the main window's ticker and marquees
     bool aggiornaAttivazione = true;  // activation, deactivation and focus refresh the range
     bool chiudiConEsc = false;     // "Chiudi" is the window's cancel button: Esc closes the window
     StampaFormazione stampa = StampaFormazione::ImmagineFinestra;

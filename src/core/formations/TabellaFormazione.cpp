@@ -23,15 +23,6 @@ Sorte SorteDelPulsante(int indice) {
     }
 }
 
-int PulsanteDellaSorte(Sorte sorte) {
-    switch (sorte) {
-    case Sorte::Terno: return 2;
-    case Sorte::Estratto: return 3;
-    case Sorte::Ambo: break;
-    }
-    return 1;
-}
-
 std::string TestoPulsanteSorte(Sorte sorte) {
     switch (sorte) {
     case Sorte::Estratto: return "Elabora Estratto";

@@ -38,7 +38,6 @@ inline bool BloccoPari(int colonna) { return colonna >= 1 && (colonna - (colonna
 std::string TitoloTabellaFormazione(Sorte sorte);
 // The run buttons: index 1 ambo, 2 terno, 3 estratto.
 Sorte SorteDelPulsante(int indice);
-int PulsanteDellaSorte(Sorte sorte);
 // The run's caption on its button: "Elabora Ambo", "Elabora Terno", "Elabora Estratto".
 std::string TestoPulsanteSorte(Sorte sorte);
 

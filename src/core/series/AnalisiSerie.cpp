@@ -78,10 +78,6 @@ std::string ControllaAnalisi(bool listaVuota, bool qualcheRuota, bool voceScelta
     return {};
 }
 
-std::string TestoDataAnalisi(const Data& d) {
-    return std::to_string(d.Giorno) + "-" + std::to_string(d.Mese) + "-" + std::to_string(d.Anno);
-}
-
 namespace {
 
 constexpr const char* Uguale = "   =";

@@ -95,7 +95,4 @@ RisultatoAnalisi AnalizzaSerie(const Istantanea& s, Intervallo span, const Richi
 // 2 and grids that are not sortable are left alone; false then.
 bool OrdinaGrigliaAnalisi(GrigliaAnalisi& g, int colonna);
 
-// "7-1-1871".
-std::string TestoDataAnalisi(const Data& d);
-
 }  // namespace qn

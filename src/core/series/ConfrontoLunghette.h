@@ -70,8 +70,6 @@ public:
     Segno segno(int g, int riga, int colonna) const { return segni_[g][riga][colonna - 1]; }
 
     bool haSelezione() const { return riga_ >= 0 && griglia_ >= 0; }
-    int grigliaSelezionata() const { return griglia_; }
-    int rigaSelezionata() const { return riga_; }
 
     // A click on row `riga` (0-based data row) of list g: the old selection loses its
     // mark, the new row gets it; other marks stay.

@@ -57,7 +57,12 @@ std::string TestoRecuperoAvvio(const RecuperoAvvio& r) {
                      ? "Una modifica interrotta è stata completata: " + elenco(c.nome, toccati) + "."
                      : "Una modifica interrotta è stata annullata, i file precedenti sono stati ripristinati: " +
                            elenco(c.nome, toccati) + ".");
-        if (!e.lasciati.empty())
+        if (!e.cambiati.empty())
+            riga("Una modifica interrotta non è stata " +
+                 std::string(e.azione == EsitoRecupero::Azione::Completata ? "completata" : "annullata") +
+                 " perché dopo l'interruzione sono cambiati " + elenco(c.nome, e.cambiati) +
+                 ": i file della modifica sono stati lasciati come sono: " + elenco(c.nome, e.lasciati) + ".");
+        else if (!e.lasciati.empty())
             riga("Una modifica interrotta non è stata " +
                  std::string(e.azione == EsitoRecupero::Azione::Completata ? "completata" : "annullata") +
                  " sui file cambiati dopo l'interruzione, lasciati come sono: " + elenco(c.nome, e.lasciati) + ".");

@@ -38,20 +38,35 @@ bool Corrisponde(std::string_view nome, std::string_view filtro) {
     return f == filtro.size();
 }
 
-// The regular files of a folder (our temporaries left out), in name order.
-std::vector<std::pair<std::string, std::string>> FileDellaCartella(const std::string& cartella,
-                                                                   std::string_view filtro = "*.*") {
+// The program's own files of an "Archivio" folder (the archive pair, the top-delay files,
+// Super.txt) whose names match `filtro`, in name order: each a regular file (a symbolic
+// link is never followed) no larger than such a file can be; any other file of the folder
+// is left where it is. `etichetta` goes before a file's name in a refusal
+// ("21_8_2026_BK/Archivio/"). ErroreFile, naming the file, for one that is not so.
+std::vector<std::pair<std::string, std::string>> FileDelProgramma(const fs::path& archivio, const std::string& etichetta,
+                                                                  std::string_view filtro = "*.*") {
     std::vector<std::pair<std::string, std::string>> files;
     std::error_code ec;
-    fs::directory_iterator it(cartella, ec);
-    if (ec) throw ErroreFile("Impossibile leggere la cartella " + cartella + ": " + ec.message());
-    for (const auto& voce : it) {
-        const std::string nome = voce.path().filename().string();
-        std::error_code e2;
-        if (!voce.is_regular_file(e2) || NomeTemporaneo(nome) || !Corrisponde(nome, filtro)) continue;
-        files.emplace_back(nome, LeggiTutto(voce.path().string()));
+    for (const std::string& file : FileAggiornati()) {
+        if (!Corrisponde(file, filtro)) continue;
+        const fs::path percorso = archivio / file;
+        const fs::file_status stato = fs::symlink_status(percorso, ec);
+        if (!fs::exists(stato)) continue;
+        const std::string quale = etichetta + file;
+        if (fs::is_symlink(stato)) throw ErroreFile(quale + " è un collegamento, non un file del programma");
+        if (!fs::is_regular_file(stato)) throw ErroreFile(quale + " non è un file");
+        auto troppoGrande = [&](std::uintmax_t byte) {
+            return ErroreFile(quale + " è troppo grande: " + std::to_string(byte) + " byte, al più " +
+                              std::to_string(LimiteFileScaricato));
+        };
+        // The size first: a huge file is refused before a byte of it is read.
+        const std::uintmax_t dimensione = DimensioneFile(percorso.string()).value_or(0);
+        if (dimensione > static_cast<std::uintmax_t>(LimiteFileScaricato)) throw troppoGrande(dimensione);
+        // One byte more than it had tells a file that grew while it was read.
+        std::string dati = LeggiBlocco(percorso.string(), 0, static_cast<std::size_t>(dimensione) + 1);
+        if (dati.size() > dimensione) throw ErroreFile(quale + " è cambiato durante la lettura");
+        files.emplace_back(file, std::move(dati));
     }
-    std::sort(files.begin(), files.end());
     return files;
 }
 
@@ -60,6 +75,30 @@ const std::string* Contenuto(const std::vector<std::pair<std::string, std::strin
         if (n == nome) return &d;
     return nullptr;
 }
+
+// The first fault of the program's files `files` of an "Archivio" folder that holds
+// Lotto.dat, checked as the update checks what it fetches; `etichetta` goes before a
+// file's name. A missing Nazionale.dat is an empty one.
+std::optional<std::string> GuastoFile(const std::vector<std::pair<std::string, std::string>>& files,
+                                      const std::string& etichetta) {
+    auto percorso = [&](std::string_view file) { return etichetta + std::string(file); };
+    const std::string* lotto = Contenuto(files, "Lotto.dat");
+    if (!lotto) return std::nullopt;
+    if (lotto->size() % DimensioneRecordEstrazione != 0)
+        return percorso("Lotto.dat") + ": " + std::to_string(lotto->size()) +
+               " byte, non un numero intero di estrazioni da " + std::to_string(DimensioneRecordEstrazione) + " byte";
+    const std::string* nazionale = Contenuto(files, "Nazionale.dat");
+    const std::string vuoto;
+    if (!nazionale) nazionale = &vuoto;
+    if (nazionale->size() % DimensioneRecordNazionale != 0)
+        return percorso("Nazionale.dat") + ": " + std::to_string(nazionale->size()) +
+               " byte, non un numero intero di estrazioni da " + std::to_string(DimensioneRecordNazionale) + " byte";
+    if (auto g = VerificaArchivio(*lotto, *nazionale, {percorso("Lotto.dat"), percorso("Nazionale.dat")})) return g->testo();
+    for (const auto& [n, d] : files)
+        if (auto motivo = VerificaTestoArchivio(n, d)) return percorso(n) + " " + *motivo;
+    return std::nullopt;
+}
+
 
 }  // namespace
 
@@ -80,17 +119,15 @@ RisultatoBackup rgbCopyFiles(const std::string& sorgente, const std::string& des
         return r;
     }
     std::vector<std::pair<std::string, std::string>> files;
-    if (fs::is_directory(sorgente, ec)) files = FileDellaCartella(sorgente, filtro);
+    // Exactly the files a restore takes, read as a restore reads them.
+    if (fs::is_directory(sorgente, ec)) files = FileDelProgramma(sorgente, "Archivio/", filtro);
     if (files.empty()) {
         r.esito = EsitoBackup::NessunFile;
         return r;
     }
-    // The copy is checked as it will be stored.
-    const std::string* lotto = Contenuto(files, "Lotto.dat");
-    const std::string* nazionale = Contenuto(files, "Nazionale.dat");
-    if (lotto)
-        if (auto g = VerificaArchivio(*lotto, nazionale ? *nazionale : std::string()))
-            throw ErroreArchivio("l'archivio è danneggiato e non è stato copiato: " + g->testo());
+    // The copy is checked as it will be stored, and as a restore will check it.
+    if (auto g = GuastoFile(files, "Archivio/"))
+        throw ErroreArchivio("l'archivio è danneggiato e non è stato copiato: " + *g);
 
     std::string sotto(nomeCartella);
     while (!sotto.empty() && sotto.back() == '/') sotto.pop_back();
@@ -127,59 +164,24 @@ std::string TestoNessunFile(std::string_view filtro) { return "Nessun file " + s
 
 namespace {
 
-// The files a restore takes from the backup `cartellaBackup`: only the program's own files
-// of "Archivio" (the archive pair, the top-delay files, Super.txt), each a regular file (a
-// symbolic link is never followed) no larger than such a file can be; any other file of
-// the backup is left where it is. ErroreFile, naming the file, for one that is not so.
+// The files a restore takes from the backup `cartellaBackup` (see FileDelProgramma).
 std::vector<std::pair<std::string, std::string>> FileDelBackup(const std::string& cartellaBackup) {
     const std::string nome = fs::path(cartellaBackup).filename().string();
     const fs::path archivio = fs::path(cartellaBackup) / "Archivio";
     std::error_code ec;
     if (!fs::is_directory(fs::symlink_status(archivio, ec)))
         throw ErroreFile("Il backup " + nome + " non contiene la cartella Archivio");
-    std::vector<std::pair<std::string, std::string>> files;
-    for (const std::string& file : FileAggiornati()) {
-        const fs::path percorso = archivio / file;
-        const fs::file_status stato = fs::symlink_status(percorso, ec);
-        if (!fs::exists(stato)) continue;
-        const std::string quale = nome + "/Archivio/" + file;
-        if (fs::is_symlink(stato)) throw ErroreFile(quale + " è un collegamento, non un file del programma");
-        if (!fs::is_regular_file(stato)) throw ErroreFile(quale + " non è un file");
-        auto troppoGrande = [&](std::uintmax_t byte) {
-            return ErroreFile(quale + " è troppo grande: " + std::to_string(byte) + " byte, al più " +
-                              std::to_string(LimiteFileScaricato));
-        };
-        // The size first: a huge file is refused before a byte of it is read.
-        const std::uintmax_t dimensione = DimensioneFile(percorso.string()).value_or(0);
-        if (dimensione > static_cast<std::uintmax_t>(LimiteFileScaricato)) throw troppoGrande(dimensione);
-        // One byte more than it had tells a file that grew while it was read.
-        std::string dati = LeggiBlocco(percorso.string(), 0, static_cast<std::size_t>(dimensione) + 1);
-        if (dati.size() > dimensione) throw ErroreFile(quale + " è cambiato durante la lettura");
-        files.emplace_back(file, std::move(dati));
-    }
-    return files;
+    return FileDelProgramma(archivio, nome + "/Archivio/");
 }
 
 // The first fault of the files of a backup, checked as the update checks what it fetches.
 std::optional<std::string> GuastoBackup(const std::string& cartellaBackup,
                                         const std::vector<std::pair<std::string, std::string>>& files) {
     const std::string nome = fs::path(cartellaBackup).filename().string();
-    auto percorso = [&](std::string_view file) { return nome + "/Archivio/" + std::string(file); };
     const std::string* lotto = Contenuto(files, "Lotto.dat");
-    if (!lotto || lotto->empty()) return "Il backup " + nome + " non contiene le estrazioni: manca " + percorso("Lotto.dat");
-    if (lotto->size() % DimensioneRecordEstrazione != 0)
-        return percorso("Lotto.dat") + ": " + std::to_string(lotto->size()) +
-               " byte, non un numero intero di estrazioni da " + std::to_string(DimensioneRecordEstrazione) + " byte";
-    const std::string* nazionale = Contenuto(files, "Nazionale.dat");
-    const std::string vuoto;
-    if (!nazionale) nazionale = &vuoto;
-    if (nazionale->size() % DimensioneRecordNazionale != 0)
-        return percorso("Nazionale.dat") + ": " + std::to_string(nazionale->size()) +
-               " byte, non un numero intero di estrazioni da " + std::to_string(DimensioneRecordNazionale) + " byte";
-    if (auto g = VerificaArchivio(*lotto, *nazionale, {percorso("Lotto.dat"), percorso("Nazionale.dat")})) return g->testo();
-    for (const auto& [n, d] : files)
-        if (auto motivo = VerificaTestoArchivio(n, d)) return percorso(n) + " " + *motivo;
-    return std::nullopt;
+    if (!lotto || lotto->empty())
+        return "Il backup " + nome + " non contiene le estrazioni: manca " + nome + "/Archivio/Lotto.dat";
+    return GuastoFile(files, nome + "/Archivio/");
 }
 
 }  // namespace
@@ -196,6 +198,9 @@ ModificaEseguita RipristinaBackup(const std::string& cartellaBackup, const std::
     // The bytes written are the bytes checked.
     auto files = FileDelBackup(cartellaBackup);
     if (auto guasto = GuastoBackup(cartellaBackup, files)) throw ErroreFile(*guasto);
+    // The archive pair goes in as a pair: a backup without national draws empties the
+    // national archive with it.
+    if (!Contenuto(files, "Nazionale.dat")) files.emplace_back("Nazionale.dat", std::string());
     std::error_code ec;
     fs::create_directories(cartellaArchivio, ec);
     for (auto& [nome, _] : files) nome = (fs::path(cartellaArchivio) / nome).string();

@@ -1,7 +1,8 @@
 #pragma once
 // Backups of the draw archive: a folder named after the last archived draw
-// (day_month_year_BK, no leading zeros) holding a folder "Archivio" with a copy of every
-// file of the program's "Archivio".
+// (day_month_year_BK, no leading zeros) holding a folder "Archivio" with a copy of the
+// program's own files of its "Archivio" (the archive pair, the top-delay files,
+// Super.txt): exactly the files a restore takes.
 //
 // A backup is written into a hidden temporary folder (whose name does not end in "_BK")
 // and renamed into place only when whole, never over an existing folder; an archive that
@@ -33,11 +34,12 @@ struct RisultatoBackup {
     std::string cartella;  // the backup folder (created or already there)
 };
 
-// Copies the files of `sorgente` whose names match `filtro` ("*.*", "*.dat": '*' and '?'
-// as wildcards) into `destinazione`/`nomeCartella`, the whole of `destinazione` appearing
-// at once. Our temporary files and subfolders of `sorgente` are not copied. Lotto.dat and
-// Nazionale.dat among them must pass the archive check (ErroreArchivio otherwise); a
-// failure to write throws ErroreFile and leaves nothing behind.
+// Copies the program's own files of `sorgente` whose names match `filtro` ("*.*", "*.dat":
+// '*' and '?' as wildcards) into `destinazione`/`nomeCartella`, the whole of `destinazione`
+// appearing at once. Other files of `sorgente` are not copied; one of the program's files
+// that is a symbolic link, no regular file or too large refuses the copy with ErroreFile
+// naming it. With Lotto.dat among them the files must pass the check a restore makes
+// (ErroreArchivio otherwise); a failure to write throws ErroreFile and leaves nothing behind.
 RisultatoBackup rgbCopyFiles(const std::string& sorgente, const std::string& destinazione, std::string_view filtro,
                              std::string_view nomeCartella);
 
@@ -66,7 +68,8 @@ std::string TestoNessunFile(std::string_view filtro);  // "Nessun file *.* trova
 // format. The text names the file. nullopt when the backup is sound.
 std::optional<std::string> VerificaBackup(const std::string& cartellaBackup);
 // Puts the backup's files in place of those of `cartellaArchivio`, all together (files
-// the backup lacks stay as they are), after checking the very bytes it writes as
+// the backup lacks stay as they are, except Nazionale.dat, which goes with Lotto.dat:
+// emptied when the backup has none), after checking the very bytes it writes as
 // VerificaBackup does. Throws ErroreFile (the archive unchanged) or ErroreRipristino;
 // once the files are in place it returns, with a warning when the tidying up after them
 // failed.

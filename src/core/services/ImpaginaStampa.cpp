@@ -62,11 +62,9 @@ std::optional<ImpaginazioneTabella> ImpaginazioneTabellone(std::string_view nome
     t.carattere = std::string(CarattereTabellone);
     t.punti = PuntiTabellone;
     t.rigaRuote = true;
-    t.xRuote = 980;
     t.colonne.passoPrima = true;
     t.colonne.extraColonna1 = 300;
     if (nome == "Tabellone" || nome == "ArchivioEsteso") {
-        t.passoRuote = nome == "Tabellone" ? 990 : 950;
         t.colonne.passoColonna0 = t.colonne.passo = 165;
         t.colonne.barraOgni = 5;
         t.colonne.barraDopoUltima = true;
@@ -74,7 +72,6 @@ std::optional<ImpaginazioneTabella> ImpaginazioneTabellone(std::string_view nome
         t.spazioRiga1 = nome == "Tabellone" ? 100 : 0;
     } else if (nome == "Form2" || nome == "TerzineSim" || nome == "SestineEsagonali" ||
                nome == "CinquinePentagonali") {
-        t.passoRuote = 950;
         t.colonne.passoColonna0 = t.colonne.passo = 250;
         if (nome != "Form2") t.colonne.extraColonna1 = 500;
         t.colonne.barraOgni = 3;
@@ -128,13 +125,16 @@ PosizioniColonne CalcolaPosizioni(const ColonneStampa& c, std::span<const int> c
     return p;
 }
 
-std::vector<PaginaTabella> PianoTabella(const ImpaginazioneTabella& imp, int righe, int colonne, double larghezza) {
+std::vector<PaginaTabella> PianoTabella(const ImpaginazioneTabella& imp, int righe, int colonne, double larghezza,
+                                        std::span<const double> larghezzeMinime) {
     const int stampate = std::max(0, colonne - imp.colonneTolte);
     std::vector<std::vector<int>> blocchi;
     if (imp.dividiColonne && stampate > 0) {
         std::vector<double> passi(static_cast<std::size_t>(stampate), imp.colonne.passo);
         passi[0] = imp.colonne.passoColonna0;
         if (stampate > 1) passi[1] += imp.colonne.extraColonna1;
+        for (std::size_t j = 0; j < passi.size() && j < larghezzeMinime.size(); ++j)
+            passi[j] = std::max(passi[j], larghezzeMinime[j]);
         blocchi = BlocchiColonne(passi, larghezza - imp.colonne.xIniziale);
     } else {
         std::vector<int> tutte(static_cast<std::size_t>(stampate));

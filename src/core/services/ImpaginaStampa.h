@@ -59,10 +59,8 @@ struct ImpaginazioneTabella {
     double spazioRiga1 = 0;        // extra space above grid row 1
     bool dividiColonne = false;    // columns beyond the page width go on further pages
                                    // (boards always split, by whole groups, when too wide)
-    // The line of wheel names over the first page (boards).
+    // The line of wheel names over the first page (boards), each over its block of columns.
     bool rigaRuote = false;
-    double xRuote = 0;
-    double passoRuote = 0;
 };
 
 // "Small Fonts" 7 points, the font of the boards.
@@ -97,7 +95,10 @@ struct PaginaTabella {
     int ultimaRiga = -1;  // inclusive; below primaRiga when the page holds no row
     std::vector<int> colonne;
 };
-std::vector<PaginaTabella> PianoTabella(const ImpaginazioneTabella& imp, int righe, int colonne, double larghezza);
+// `larghezzeMinime[j]`, when given: the room column j's cells need (its widest text and a
+// blank); a layout that splits its columns gives column j at least that much of the page.
+std::vector<PaginaTabella> PianoTabella(const ImpaginazioneTabella& imp, int righe, int colonne, double larghezza,
+                                        std::span<const double> larghezzeMinime = {});
 
 // ---- Texts of the printouts
 // The archive's heading line after "Estrazione del : ": the date as the grid shows it

@@ -1,6 +1,7 @@
 #include "superenalotto/TabelloneSuper.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace qn {
@@ -214,6 +215,50 @@ TabellaCelle CelleTabelloneSuper(const TabelloneSuper& t, ColoreRGB testoEvidenz
     }
     if (t.ritardoMassimoNumeri >= 0 && t.ritardoMassimoNumeri < righe) g.at(t.ritardoMassimoNumeri, 0).sfondo = blu;
     return g;
+}
+
+void SegnaTabelloneSuper(TabellaCelle& g, const TabelloneSuper& t, const SegniTabelloneSuper& segni) {
+    const int righe = std::min(g.righe, static_cast<int>(t.righe.size()));
+    const int ultima = t.jolly ? 7 : 6;
+    for (int d = 0; d < g.righe; ++d)
+        for (int c = 1; c <= 7 && c < g.colonne; ++c) {
+            g.at(d, c).sfondo = segni.sfondoNumeri;
+            g.at(d, c).colore = segni.testoNumeri;
+        }
+    for (int livello = 1; livello <= 7; ++livello) {
+        const auto& colore = segni.sincroni[static_cast<std::size_t>(livello - 1)];
+        if (!colore) continue;
+        for (int d = 0; d < righe; ++d) {
+            if (t.righe[static_cast<std::size_t>(d)].somma != livello) continue;
+            for (int c = 1; c <= ultima; ++c) {
+                g.at(d, c).sfondo = *colore;
+                g.at(d, c).colore = ColoriCelle::Marrone;
+            }
+        }
+    }
+    if (segni.presenze) {
+        const auto& presenze = *segni.presenze;
+        for (std::size_t k = 1; k < presenze.size() && static_cast<int>(k) < g.righe; ++k)
+            for (uint8_t n : presenze[k])
+                for (int c = 1; c <= ultima; ++c) {
+                    CellaTabella& x = g.at(static_cast<int>(k), c);
+                    if (!x.testo.empty()) continue;
+                    x.testo = std::to_string(n);
+                    x.sfondo = segni.colorePresenze;
+                    x.colore = ColoriCelle::Bianco;
+                    break;
+                }
+    }
+    if (!segni.pronostico.empty()) {
+        std::array<bool, 91> scelto{};
+        for (uint8_t n : segni.pronostico)
+            if (n >= 1 && n <= 90) scelto[n] = true;
+        for (int d = 0; d < g.righe; ++d)
+            for (int c = 1; c <= ultima; ++c) {
+                const int n = std::atoi(g(d, c).c_str());
+                if (n >= 1 && n <= 90 && scelto[static_cast<std::size_t>(n)]) g.at(d, c).sfondo = segni.colorePronostico;
+            }
+    }
 }
 
 }  // namespace qn

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "common/TabellaCelle.h"
@@ -53,6 +54,23 @@ TabellaCelle IntestazioneTabelloneSuper();
 // SuperStar column is on olive, and the delay of the row of the largest delay of the
 // numbers is on blue.
 TabellaCelle CelleTabelloneSuper(const TabelloneSuper& t, ColoreRGB testoEvidenziato);
+
+// The highlights of a refresh over the board's rows (the cells CelleTabelloneSuper
+// gave), in this order: every cell of columns 1..7 repainted `testoNumeri` on
+// `sfondoNumeri`; the rows holding 1..7 numbers whose level has a colour, their numbers
+// (the Jolly column only with the Jolly) dark red on it; each number of the presences
+// pass written into the first empty number cell of its row, white on `colorePresenze`;
+// the numbers of `pronostico` on `colorePronostico`.
+struct SegniTabelloneSuper {
+    ColoreRGB sfondoNumeri{};
+    ColoreRGB testoNumeri{};
+    std::array<std::optional<ColoreRGB>, 7> sincroni{};       // level 1..7
+    const std::vector<std::vector<uint8_t>>* presenze = nullptr;  // PresenzeTabelloneSuper; null: off
+    ColoreRGB colorePresenze{};
+    std::vector<uint8_t> pronostico;                          // empty: off
+    ColoreRGB colorePronostico{};
+};
+void SegnaTabelloneSuper(TabellaCelle& g, const TabelloneSuper& t, const SegniTabelloneSuper& segni);
 
 // How SuperStar delays grow: at opening, only over draws that have a SuperStar; at a
 // refresh, over every board draw.

@@ -160,8 +160,6 @@ std::string TestoQuantita(int n) { return std::to_string(n); }
 
 std::span<const SistemaRidotto> CatalogoSistemiLotto() { return Catalogo; }
 
-std::span<const int> QuantitaCatalogo() { return Dati.quantita; }
-
 std::vector<std::string> TestiQuantita() {
     std::vector<std::string> testi;
     for (int n : Dati.quantita) testi.push_back(TestoQuantita(n));

@@ -33,8 +33,7 @@ struct SistemaRidotto {
 // Every system, in catalogue order (by count, then in the order offered).
 std::span<const SistemaRidotto> CatalogoSistemiLotto();
 
-// The counts offered, in order, and their texts ("7" ... "34").
-std::span<const int> QuantitaCatalogo();
+// The texts of the counts offered, in order ("7" ... "34").
 std::vector<std::string> TestiQuantita();
 
 // The descriptions offered for the count whose decimal text equals `quanti`, in

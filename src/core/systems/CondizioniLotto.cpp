@@ -63,7 +63,9 @@ Maschera90 MascheraPresenze(const CondizioniLotto& c) {
     return {basso, alto};
 }
 
-// The even/odd rule over prepared tables.
+// The even/odd rule over prepared tables: a side with no count chosen does not
+// constrain, a side with counts chosen wants its count among them; with no count chosen
+// on either side the table accepts nothing and no column passes.
 struct RegolaPariDispari {
     ConteggiAmmessi pari, dispari;
     bool operator()(const ColonnaSistema& colonna) const {
@@ -80,18 +82,6 @@ std::vector<uint8_t> Accettati(const TabellaConteggi& t) {
     for (int k = 0; k < ConteggiCondizione; ++k)
         if (t[std::size_t(k)]) v.push_back(uint8_t(k));
     return v;
-}
-
-bool PassaPresenze(const CondizioniLotto& c, const ColonnaSistema& colonna) {
-    return TieneUnoDi(colonna.maschera, MascheraPresenze(c));
-}
-
-bool PassaPariDispari(const CondizioniLotto& c, const ColonnaSistema& colonna) {
-    return RegolaPariDispari{Ammessi(c.TabellaPari), Ammessi(c.TabellaDispari)}(colonna);
-}
-
-bool PassaConsecutivi(const CondizioniLotto& c, const ColonnaSistema& colonna) {
-    return Ammesso(Ammessi(c.TabellaConsecutivi), CoppieConsecutive(colonna.maschera));
 }
 
 CondizioniApplicate ApplicaCondizioni(const CondizioniLotto& c, ColonneSistema& colonne) {

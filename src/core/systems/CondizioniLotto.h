@@ -66,14 +66,6 @@ struct CondizioniApplicate {
 using ValoriCondizioni = std::array<std::vector<uint8_t>, 4>;
 ValoriCondizioni ValoriApplicati(const CondizioniLotto& c, CondizioniApplicate applicate);
 
-// The rules, one column at a time.
-bool PassaPresenze(const CondizioniLotto& c, const ColonnaSistema& colonna);
-// E even and O odd numbers: a side with no count chosen does not constrain, a side with
-// counts chosen wants its count among them; with no count chosen on either side the
-// table accepts nothing and no column passes.
-bool PassaPariDispari(const CondizioniLotto& c, const ColonnaSistema& colonna);
-bool PassaConsecutivi(const CondizioniLotto& c, const ColonnaSistema& colonna);
-
 // Applies the set conditions to the developed columns, in the order presences,
 // even/odd, consecutive numbers; the columns kept keep their order. A condition that
 // finds no column left does nothing.

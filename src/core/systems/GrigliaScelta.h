@@ -43,7 +43,6 @@ public:
     int InGioco() const { return inGioco_; }           // shown under "In Gioco"
     const std::string& Lista() const { return lista_; }
     int Massimo() const { return massimo_; }
-    const std::string& MessaggioMassimo() const { return messaggioMassimo_; }
 
 private:
     int massimo_;

@@ -18,7 +18,7 @@ int Arrotonda(double v, int minimo, int massimo) {
 const MembroSchedina Lotto{
     .nome = "SchedinaE",
     .titolo = "Stampa Schedina Lotto",
-    .voceMenu = "mnuStampaSchedina",
+    .finestraMenu = "SchedinaE",
     .larghezza = 10,
     .altezza = 13.2,
     .griglia = {.perRiga = 15, .origineX = 0.07, .passoX = 0.612, .origineY = 2.50, .passoY = 0.45},
@@ -33,7 +33,7 @@ const MembroSchedina Lotto{
 const MembroSchedina Dieci{
     .nome = "Schedina10eLotto",
     .titolo = "Stampa Schedina 10eLotto",
-    .voceMenu = "mnuStampaSchedina",
+    .finestraMenu = "SchedinaE",
     .larghezza = 10,
     .altezza = 13.2,
     .griglia = {.perRiga = 10, .origineX = 0.05, .passoX = 0.9, .origineY = 3.2, .passoY = 0.78},
@@ -61,8 +61,6 @@ std::optional<SegnoSchedina> PosizioneNumero(const GrigliaSchedina& g, int n) {
 const MembroSchedina& SchedinaLotto() { return Lotto; }
 
 const MembroSchedina& Schedina10eLotto() { return Dieci; }
-
-std::span<const MembroSchedina* const> MembriSchedina() { return Membri; }
 
 const MembroSchedina* MembroSchedinaPerNome(std::string_view nome) {
     for (const MembroSchedina* m : Membri)

@@ -76,7 +76,7 @@ struct ValoriSchedina {
 struct MembroSchedina {
     std::string_view nome;            // the window's name ("SchedinaE")
     std::string_view titolo;          // its caption
-    std::string_view voceMenu;        // the main-menu entry disabled while it is open
+    std::string_view finestraMenu;    // the window whose main-menu item is off while it is open
     double larghezza = 10;            // the ticket picture's scale, in units
     double altezza = 13.2;
     GrigliaSchedina griglia;
@@ -101,8 +101,6 @@ const MembroSchedina& SchedinaLotto();
 // before printing, at most 1000 marks, none printed from the top edge; it starts from
 // the Lotto ticket settings like the Lotto ticket.
 const MembroSchedina& Schedina10eLotto();
-// Every member, the Lotto ticket first.
-std::span<const MembroSchedina* const> MembriSchedina();
 // A member by its window name, or null.
 const MembroSchedina* MembroSchedinaPerNome(std::string_view nome);
 

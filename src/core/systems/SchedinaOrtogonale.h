@@ -114,7 +114,6 @@ public:
     bool Pronte() const { return pronte_; }
     bool Libera() const { return libera_; }
     int64_t Schedine() const { return schedine_; }
-    int64_t Mostrata() const { return mostrata_; }  // the slip shown, 0 for none ("TUTTE")
     StatoUrna Urna(int indice) const { return urna_[static_cast<std::size_t>(indice)]; }
 
     // Urn button `indice` (number indice + 1): selected, it marks the number in the

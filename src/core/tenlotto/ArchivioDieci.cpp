@@ -56,7 +56,12 @@ TabellaCelle GrigliaAnnoDieci(const Istantanea& s, const Archivio10eLotto& v, in
         const int nPari = (e.maschera & pari).conta();
         g(r, 21) = std::to_string(nPari) + " - " + std::to_string(NumeriDieci - nPari);
         g(r, 22) = std::to_string(Consecutivi(e.maschera));
+        g.at(r, 0).sfondo = ColoriCelle::Grigio;
+        g.at(r, 0).colore = ColoriCelle::Giallo;
+        g.at(r, 21).sfondo = ColoriCelle::Grigio;
+        g.at(r, 22).sfondo = ColoriCelle::Grigio;
     }
+    for (int c = 1; c < ColonneAnnoDieci; ++c) g.at(0, c).grassetto = true;
     return g;
 }
 
@@ -87,7 +92,14 @@ TabellaCelle GrigliaTabelloneDieci(const TabelloneRuota& t) {
     for (int32_t r = 0; r < t.lette; ++r) {
         g(r + 1, 0) = std::to_string(r);
         if (conteggi[std::size_t(r)] > 0) g(r + 1, 21) = std::to_string(conteggi[std::size_t(r)]);
+        for (const int c : {0, 21}) {
+            g.at(r + 1, c).sfondo = ColoriCelle::Grigio;
+            g.at(r + 1, c).colore = ColoriCelle::Giallo;
+        }
     }
+    for (int k = 1; k <= NumeriDieci; ++k) g.at(0, k).grassetto = true;
+    g.at(0, 0).carattere = "Verdana";
+    g.at(0, 0).punti = 10;
     return g;
 }
 

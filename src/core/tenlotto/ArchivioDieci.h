@@ -28,15 +28,18 @@ namespace qn {
 inline constexpr int ColonneAnnoDieci = 23;
 inline constexpr int ColonneTabelloneDieci = 22;
 
-// The year grid of draws [prima, ultima] (one calendar year) of the snapshot.
+// The year grid of draws [prima, ultima] (one calendar year) of the snapshot: the
+// headings bold but the year's, the dates yellow on grey, the even-odd and consecutive
+// columns on grey. A year without a complete draw has one empty row, unmarked.
 TabellaCelle GrigliaAnnoDieci(const Istantanea& s, const Archivio10eLotto& v, int32_t prima, int32_t ultima);
 
 // The board as of draw `estrazione` (clamped into the view): the row of each number
 // (ritardo) and its place in that draw (posizione); `lette` is the number of rows.
 TabelloneRuota CalcolaTabelloneDieci(const Archivio10eLotto& v, int32_t estrazione);
 
-// The board's grid: the heading row ("Rit.", "1".."20", "Somma") and one row per
-// 10eLotto draw read.
+// The board's grid: the heading row ("Rit.", "1".."20", "Somma"; "Rit." in Verdana 10,
+// the places bold) and one row per 10eLotto draw read, its delay and its count yellow
+// on grey.
 TabellaCelle GrigliaTabelloneDieci(const TabelloneRuota& t);
 
 }  // namespace qn

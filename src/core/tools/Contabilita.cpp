@@ -220,7 +220,8 @@ void AccodaContabilita(const std::string& percorso, std::size_t dopo, const Reco
 void EliminaContabilita(const std::string& percorso, int slot) {
     std::string byte = LeggiTutto(percorso);
     const std::size_t o = static_cast<std::size_t>(std::max(slot, 1) - 1) * DimensioneSlotContabilita;
-    if (slot < 1 || o >= byte.size())
+    // Only an entry of the list: not a slot after its end, nor the bytes after the last slot.
+    if (slot < 1 || static_cast<std::size_t>(slot) > LeggiContabilita(byte).size())
         throw ErroreFile("Nel file " + percorso + " non c'è la giocata N° " + std::to_string(slot));
     byte.erase(o, DimensioneSlotContabilita);
     SostituisciFile(percorso, byte);

@@ -70,8 +70,8 @@ std::optional<RecordContabilita> ControllaVoce(std::string_view giorno, std::str
 // safe replace. Throws ErroreFile on failure (the file is then unchanged).
 void AccodaContabilita(const std::string& percorso, std::size_t dopo, const RecordContabilita& r);
 // Removes slot `slot` (1-based) and closes the slots after it up, every later slot copied
-// byte for byte, through the safe replace. Throws ErroreFile on failure, and for a slot the
-// file does not hold (the file is then unchanged).
+// byte for byte, through the safe replace. Throws ErroreFile on failure, and for a slot
+// that is not an entry of the list (the file is then unchanged).
 void EliminaContabilita(const std::string& percorso, int slot);
 
 struct RigaContabilita {

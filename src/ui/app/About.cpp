@@ -1,4 +1,5 @@
 #include "ui/app/About.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/Misure.h"
 
 #include <QApplication>
@@ -28,7 +29,7 @@ QPixmap Pallina(QSize dimensione) {
     const int lato = std::min(dimensione.width(), dimensione.height()) - 6;
     const QRectF cerchio((dimensione.width() - lato) / 2.0, (dimensione.height() - lato) / 2.0, lato, lato);
     QRadialGradient luce(cerchio.center() - QPointF(lato / 5.0, lato / 5.0), lato * 0.7);
-    luce.setColorAt(0, QColor(255, 255, 255));
+    luce.setColorAt(0, Colori::Bianco);
     luce.setColorAt(1, QColor(180, 180, 200));
     p.setPen(QPen(QColor(90, 60, 140), 2));
     p.setBrush(luce);

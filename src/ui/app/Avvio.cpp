@@ -6,8 +6,12 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSysInfo>
+#include <QDir>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <signal.h>
+#include <unistd.h>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QTranslator>
@@ -19,7 +23,7 @@
 namespace qnui {
 
 CopiaUnica::CopiaUnica(const QString& cartella)
-    : blocco_(std::make_unique<QLockFile>(cartella + QStringLiteral("/quendrixnova.lock"))) {
+    : cartella_(cartella), blocco_(std::make_unique<QLockFile>(cartella + QStringLiteral("/quendrixnova.lock"))) {
     // Never by age: the lock is held as long as the program runs. A lock left by a
     // copy that is no longer running on this computer is still taken over.
     blocco_->setStaleLockTime(0);
@@ -29,9 +33,26 @@ CopiaUnica::~CopiaUnica() = default;
 
 bool CopiaUnica::acquisisci() { return acquisisci({}); }
 
+namespace {
+// Why no file can be created in `cartella`: the system's own words, taken from a try.
+QString CausaNonScrivibile(const QString& cartella) {
+    std::string modello = QDir(cartella).filePath(QStringLiteral(".quendrixnova-prova-XXXXXX")).toStdString();
+    const int fd = ::mkstemp(modello.data());
+    if (fd < 0) return QString::fromLocal8Bit(std::strerror(errno));
+    ::close(fd);
+    ::unlink(modello.c_str());
+    return QStringLiteral("il file di blocco non può esservi creato");
+}
+}  // namespace
+
 bool CopiaUnica::acquisisci(const std::function<bool(const QString&)>& chiedi) {
+    nonScrivibile_.clear();
     if (blocco_->tryLock(0)) return true;
-    if (blocco_->error() != QLockFile::LockFailedError) return false;
+    if (blocco_->error() != QLockFile::LockFailedError) {
+        // No lock file could be written at all: that is no other copy.
+        nonScrivibile_ = MessaggioCartellaNonScrivibile(QDir::toNativeSeparators(cartella_), CausaNonScrivibile(cartella_));
+        return false;
+    }
     // The lock file names the process, the computer's name and its id, one per line.
     qint64 pid = 0;
     QString host;
@@ -59,6 +80,15 @@ bool CopiaUnica::acquisisci(const std::function<bool(const QString&)>& chiedi) {
     if (!chiedi(domanda)) return false;
     blocco_->removeStaleLockFile();
     return blocco_->tryLock(0);
+}
+
+QString CopiaUnica::messaggioRifiuto(const QString& nomeEseguibile) const {
+    return nonScrivibile_.isEmpty() ? MessaggioCopiaInFunzione(nomeEseguibile) : nonScrivibile_;
+}
+
+QString MessaggioCartellaNonScrivibile(const QString& cartella, const QString& causa) {
+    return QStringLiteral("Impossibile scrivere nella cartella del programma ") + cartella + QStringLiteral(": ") + causa +
+           QStringLiteral(".\nIl programma è terminato.");
 }
 
 QString MessaggioCopiaInFunzione(const QString& nome) {
@@ -110,9 +140,10 @@ private:
 int Esegui(const QString& cartella) {
     CopiaUnica copia(cartella);
     if (!copia.acquisisci([](const QString& domanda) { return ChiediSiNo(nullptr, domanda, QMessageBox::Critical); })) {
-        QMessageBox box(QMessageBox::NoIcon, TitoloApplicazione(),
-                        MessaggioCopiaInFunzione(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()),
-                        QMessageBox::Ok);
+        const QString nome = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+        const QString testo = copia.messaggioRifiuto(nome);
+        QMessageBox box(testo == MessaggioCopiaInFunzione(nome) ? QMessageBox::NoIcon : QMessageBox::Critical,
+                        TitoloApplicazione(), testo, QMessageBox::Ok);
         box.exec();
         return 1;
     }

@@ -22,10 +22,20 @@ public:
     // that is no longer alive on this one) is taken over when `chiedi` answers true to
     // the question it is shown. A copy running on this computer is never taken over.
     bool acquisisci(const std::function<bool(const QString& domanda)>& chiedi);
+    // After a refusal, what to tell the user: MessaggioCopiaInFunzione for another copy;
+    // for a program folder the lock cannot be written in, which folder and the system's
+    // reason.
+    QString messaggioRifiuto(const QString& nomeEseguibile) const;
 
 private:
+    QString cartella_;
+    QString nonScrivibile_;  // the refusal of a folder that cannot be written, if any
     std::unique_ptr<QLockFile> blocco_;
 };
+
+// "Impossibile scrivere nella cartella del programma <cartella>: <cause>" and the end of
+// the program: the cause as the system gives it.
+QString MessaggioCartellaNonScrivibile(const QString& cartella, const QString& causa);
 
 // The refusal shown to a second copy: "Una copia di <nome> è già in funzione".
 QString MessaggioCopiaInFunzione(const QString& nomeEseguibile);

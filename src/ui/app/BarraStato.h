@@ -20,7 +20,6 @@ public:
     void imposta(const QString& ultimaEstrazione, const QString& numeroEstrazioni, std::vector<std::string> righe);
 
     const std::vector<std::string>& MessaggiStato() const { return righe_; }
-    std::size_t PosizioneMessaggi() const { return posizione_; }
     QString testoPannello(int pannello) const;  // 1..5
 
     QTimer Timer1;  // 1000 ms: the ticker and the clock

@@ -56,28 +56,42 @@ public:
     // The widgets disabled while a computation runs.
     void aggiungiComando(QWidget* w) { comandi_.append(w); }
 
-    // The open window of class T in the frame, or null.
-    template <class T>
-    static T* Trova(Ospite* principale) {
+    // The open window of class T in the frame for which `questa` holds (any, when not
+    // given), or null.
+    template <class T, class Criterio>
+    static T* Trova(Ospite* principale, Criterio questa) {
         for (QMdiSubWindow* s : principale->area()->subWindowList())
-            if (auto* f = dynamic_cast<T*>(s->widget())) return f;
+            if (auto* f = dynamic_cast<T*>(s->widget()); f && questa(*f)) return f;
         return nullptr;
     }
+    template <class T>
+    static T* Trova(Ospite* principale) {
+        return Trova<T>(principale, [](const T&) { return true; });
+    }
 
-    // Shows the single window of class T in the frame: the open one, brought to the
-    // front, or a new one made from `principale` and `argomenti`.
-    template <class T, class... Argomenti>
-    static T* Mostra(Ospite* principale, Argomenti&&... argomenti) {
-        if (T* f = Trova<T>(principale)) {
+    // Shows the one window of class T for which `questa` holds (the one of a member of a
+    // family): the open one, restored and brought to the front, or the one `crea` makes.
+    template <class T, class Criterio, class Crea>
+    static T* MostraUnica(Ospite* principale, Criterio questa, Crea crea) {
+        if (T* f = Trova<T>(principale, questa)) {
             if (auto* s = qobject_cast<QMdiSubWindow*>(f->parentWidget())) {
                 s->showNormal();
                 principale->area()->setActiveSubWindow(s);
             }
             return f;
         }
-        auto* f = new T(principale, std::forward<Argomenti>(argomenti)...);
-        f->inserisci();
-        return f;
+        return crea();
+    }
+
+    // Shows the single window of class T in the frame: the open one, brought to the
+    // front, or a new one made from `principale` and `argomenti`.
+    template <class T, class... Argomenti>
+    static T* Mostra(Ospite* principale, Argomenti&&... argomenti) {
+        return MostraUnica<T>(principale, [](const T&) { return true; }, [&] {
+            auto* f = new T(principale, std::forward<Argomenti>(argomenti)...);
+            f->inserisci();
+            return f;
+        });
     }
 
 protected:

@@ -40,7 +40,6 @@
 #include "stats/TopRitardi.h"
 #include "ui/widgets/Avanzamento.h"
 #include "ui/widgets/Cornici.h"
-#include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Stringhe.h"
 
@@ -154,7 +153,6 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     menu_->abilita(QStringLiteral("mnuTestoScor"), protetto(&MDIForm1::mnuTestoScor_Click));
     menu_->abilita(QStringLiteral("mnuDisplay"), protetto(&MDIForm1::mnuDisplay_Click));
     menu_->abilita(QStringLiteral("mnuIntervalloRicerca"), protetto(&MDIForm1::mnuIntervalloRicerca_Click));
-    menu_->abilita(QStringLiteral("mnuOpzioni"), protetto(&MDIForm1::mnuOpzioni_Click));
     menu_->abilita(QStringLiteral("mnucalcola"), protetto(&MDIForm1::mnucalcola_Click));
     menu_->abilita(QStringLiteral("mnuImposta"), [this] { mnuImposta_Click(); });
     menu_->abilita(QStringLiteral("mnuInfoQuendrix"), [this] { About::Mostra(this); });
@@ -200,17 +198,15 @@ void MDIForm1::fermaScorrimentiDuranteLavoro() {
 }
 
 void MDIForm1::sospendiScorrimenti() {
-    if (!scorrimentiSospesi_)
+    if (sospensioni_++ == 0)
         scorrimentiAttivi_ = {barra_->Timer1.isActive(), timer2_.isActive(), timer3_.isActive()};
-    scorrimentiSospesi_ = true;
     barra_->Timer1.stop();
     timer2_.stop();
     timer3_.stop();
 }
 
 void MDIForm1::riprendiScorrimenti() {
-    if (!scorrimentiSospesi_) return;
-    scorrimentiSospesi_ = false;
+    if (sospensioni_ == 0 || --sospensioni_ > 0) return;
     if (scorrimentiAttivi_[0]) barra_->Timer1.start();
     if (scorrimentiAttivi_[1]) timer2_.start();
     if (scorrimentiAttivi_[2]) timer3_.start();
@@ -325,27 +321,16 @@ void MDIForm1::AggiornaRicerca(int32_t inizio) {
 }
 
 bool MDIForm1::SalvaS(QWidget* finestra) {
-    if (!finestra) return false;
     auto* serie = dynamic_cast<FinestraConSerie*>(finestra);
-    auto* griglia = finestra->findChild<FlexGrid*>(QStringLiteral("MSFlexGrid1"));
-    if (!serie && !griglia) return false;
-    if (griglia) griglia->setCurrentCell(0, 0);
+    if (!serie) return false;
     const QString titolo = finestra->windowTitle();
     QString nome;
     if (titolo.left(6) == QLatin1String("Serie ")) nome = titolo.left(20);
     else if (titolo.left(6) == QLatin1String("Serie_")) nome = titolo.left(8);
     if (!ChiediSiNo(this, QStringLiteral("Salvare ") + nome + QStringLiteral(" ?"))) return false;
 
-    std::optional<qn::RecordSerie> record;
-    if (serie) {
-        // A series window hands its numbers over itself.
-        record = qn::RecordDaNumeri(serie->NumeriSerie());
-    } else {
-        std::vector<std::string> riga1;
-        for (int c = 0; c < griglia->cols(); ++c)
-            riga1.push_back(griglia->rows() > 1 ? griglia->TextMatrix(1, c).toStdString() : std::string{});
-        record = qn::SerieDaGriglia(griglia->cols(), griglia->cols() > 3 ? griglia->TextMatrix(0, 3).toStdString() : std::string{}, riga1);
-    }
+    // A series window hands its numbers over itself.
+    const std::optional<qn::RecordSerie> record = qn::RecordDaNumeri(serie->NumeriSerie());
     if (!record) {
         MostraMessaggio(this, QStringLiteral("La serie è vuota: nessun numero da salvare"), QMessageBox::Warning);
         return false;
@@ -526,11 +511,8 @@ void MDIForm1::mnuDisplay_Click() {
     }
 }
 
-void MDIForm1::mnuOpzioni_Click() {
-    if (FinestraFiglia::Trova<frmOptions>(this)) {
-        FinestraFiglia::Mostra<frmOptions>(this);
-        return;
-    }
+frmOptions* MDIForm1::ApriOpzioni() {
+    if (FinestraFiglia::Trova<frmOptions>(this)) return FinestraFiglia::Mostra<frmOptions>(this);
     auto* opzioni = FinestraFiglia::Mostra<frmOptions>(this);
     connect(opzioni, &frmOptions::impostazioniApplicate, this, [this, opzioni] {
         Protetto(this, [this, opzioni] {
@@ -539,6 +521,7 @@ void MDIForm1::mnuOpzioni_Click() {
                                                        sessione_->numeroEstrazioni()));
         });
     });
+    return opzioni;
 }
 
 void MDIForm1::mnucalcola_Click() {

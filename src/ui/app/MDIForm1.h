@@ -22,6 +22,7 @@ class QMdiArea;
 
 namespace qnui {
 
+class frmOptions;
 class BarraStato;
 class MenuPrincipale;
 class Schermo;
@@ -52,8 +53,8 @@ public:
     // (kept within the archive).
     void AggiornaRicerca(int32_t inizio);
     void VisualizzaToolbar4();
-    // Saves row 1 of the grid "MSFlexGrid1" of a series window as a new record of the
-    // series archive, after the user's consent. Returns true when saved.
+    // Saves the numbers of a series window as a new record of the series archive, after
+    // the user's consent; any other window saves nothing. Returns true when saved.
     bool SalvaS(QWidget* finestraSerie) override;
 
     // Stores the start of the range as the settings' EstrazioneIniziale.
@@ -95,8 +96,10 @@ public:
     // The marquees (fast prediction and help line) stand still until the job that is
     // running now ends.
     void fermaScorrimentiDuranteLavoro() override;
-    // The ticker and both marquees stand still while a full prediction runs;
-    // riprendiScorrimenti() starts again those that were running.
+    // The ticker and both marquees stand still while work runs that they would disturb
+    // (a full prediction, a formation run, a rewrite of the archive). Each pause ends
+    // with riprendiScorrimenti(); when the last one ends, those that were running start
+    // again.
     void sospendiScorrimenti() override;
     void riprendiScorrimenti() override;
     // True while the help line turns.
@@ -106,6 +109,8 @@ public:
 
     // Opens the window named `nome` through the table of windows (FabbricaFinestre.h).
     QWidget* apriFinestra(const QString& nome) override;
+    // "Opzioni...": the settings window; what it applies is read again here.
+    frmOptions* ApriOpzioni();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -115,7 +120,6 @@ private:
     void mnuAutoBackup_Click();
     void mnuTestoScor_Click();
     void mnuDisplay_Click();
-    void mnuOpzioni_Click();
     void mnucalcola_Click();
     void mnuImposta_Click();
     void collegaMenuRicerca();
@@ -138,7 +142,7 @@ private:
     qsizetype rotazione_ = 0;
     bool avviato_ = false;
     bool inChiusura_ = false;
-    bool scorrimentiSospesi_ = false;
+    int sospensioni_ = 0;  // pauses of the ticker and marquees not yet resumed
     std::array<bool, 3> scorrimentiAttivi_{};  // ticker, prediction marquee, help line
 };
 

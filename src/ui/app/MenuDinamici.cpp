@@ -127,7 +127,7 @@ void CaricaTabelle(MenuPrincipale* menu, const QString& cartellaProgramma, std::
         return;  // an unreadable file simply gives no table entries
     }
     auto apri = std::make_shared<std::function<void(int)>>(std::move(apriTabella));
-    int indice = 2;  // after "Organizza Tabelle Utente" and the separator
+    int indice = PrimaVoceTabella;
     for (const std::string& nome : nomi) {
         const QString testo = daUtf8(nome);
         QAction* a = nuovaVoce(m, QStringLiteral("mnuTabella_%1").arg(indice), testo);

@@ -30,6 +30,9 @@ void CaricaWeb(MenuPrincipale* menu, const qn::Impostazioni& imp);
 // and the page "/gratis.htm".
 void CollegaWebQuendrix(MenuPrincipale* menu);
 
+// The index of the first table entry: after "Organizza Tabelle Utente" and the separator.
+constexpr int PrimaVoceTabella = 2;
+
 // Adds one entry per table of "<cartellaProgramma>/Impostazioni/Tabelle" to "Tabelle
 // Utente" (menu "mnuTabelleUtente"), in file order, from index 2 on ("mnuTabella_2",
 // ...), each captioned with the table's name; choosing one calls `apriTabella` with

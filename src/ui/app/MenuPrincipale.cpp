@@ -509,8 +509,6 @@ QMenuBar* MenuPrincipale::barraMenu() const { return finestra_->menuBar(); }
 
 QAction* MenuPrincipale::pulsante(const QString& chiave) const { return pulsanti_.value(chiave); }
 
-bool MenuPrincipale::haComando(const QString& nome) const { return static_cast<bool>(gestori_.value(nome)); }
-
 void MenuPrincipale::mostraTestoScorrevole(bool visibile) { azioneTesto_->setVisible(visibile); }
 
 void MenuPrincipale::abilita(const QString& nome, std::function<void()> gestore) {

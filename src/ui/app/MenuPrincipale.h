@@ -56,8 +56,6 @@ public:
     QMenuBar* barraMenu() const;
     // A toolbar button by its key ("file", "gestione serie", ...); nullptr if none.
     QAction* pulsante(const QString& chiave) const;
-    // True once a window has handed its command to the entry `nome` (see abilita).
-    bool haComando(const QString& nome) const;
     // True for an entry whose command opens a window (a tool window, a dialog, the
     // page of another program): every entry of the tree but the submenus, the
     // separators, the check marks, the screen resolutions and the commands carried out

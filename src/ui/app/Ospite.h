@@ -51,8 +51,10 @@ public:
     // The marquees (fast prediction and help line) stand still until the job that is
     // running now ends.
     virtual void fermaScorrimentiDuranteLavoro() = 0;
-    // The ticker and both marquees stand still while a full prediction runs;
-    // riprendiScorrimenti() starts again those that were running.
+    // The ticker and both marquees stand still while work runs that they would disturb
+    // (a full prediction, a formation run, a rewrite of the archive). Each pause ends
+    // with riprendiScorrimenti(); when the last one ends, those that were running start
+    // again.
     virtual void sospendiScorrimenti() = 0;
     virtual void riprendiScorrimenti() = 0;
     // The fast prediction's marquee (200 ms): its strip turns the text at every tick.

@@ -40,7 +40,6 @@ public:
     qn::Intervallo intervallo() const { return {inizio_, fine_}; }
     QString testoInizio() const;  // caption of Label7
     QString testoFine() const;    // caption of Label10
-    int passoRicerca() const { return passo_; }
 
     // Moves an edge as the user would: the other edge follows when passed.
     void impostaInizio(int32_t inizio);

@@ -128,9 +128,10 @@ bool Aggiorna(Ospite* principale, int attesaMassimaMs) {
     std::vector<std::pair<std::string, std::string>> nuovi;
     for (const auto& f : files)
         nuovi.emplace_back(u8(f.nome), std::string(f.dati.constData(), static_cast<std::size_t>(f.dati.size())));
-    const int32_t locali = qn::ContaRecord(u8(cartellaArchivio) + "/Lotto.dat", qn::DimensioneRecordEstrazione);
+    const std::string lottoLocale = qn::LeggiTutto(u8(cartellaArchivio) + "/Lotto.dat");
+    const std::string nazionaleLocale = qn::LeggiTutto(u8(cartellaArchivio) + "/Nazionale.dat");
     const std::string superLocale = qn::LeggiTutto(u8(cartellaArchivio) + "/Super.txt");
-    const qn::EsitoVerificaArchivio verifica = qn::VerificaAggiornamento(nuovi, locali, superLocale);
+    const qn::EsitoVerificaArchivio verifica = qn::VerificaAggiornamento(nuovi, lottoLocale, nazionaleLocale, superLocale);
     if (!verifica.valido) {
         MostraErrore(principale->finestra(), QStringLiteral("Aggiornamento annullato: ") + qs(verifica.motivo) +
                                      QStringLiteral(".\n") + TestoArchivioIntatto);

@@ -28,6 +28,7 @@
 #include "ui/app/Sessione.h"
 #include "ui/archive/DatiArchivio.h"
 #include "ui/widgets/CaricaTabella.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -36,15 +37,7 @@
 namespace qnui {
 
 namespace {
-
-const QColor Bianco(255, 255, 255);
-const QColor Grigio(128, 128, 128);
-const QColor Rosso(255, 0, 0);
-const QColor Ciano(0, 255, 255);
 // Colours of the class selectors (the grids mark the chosen class alike).
-const QColor MarcaDecine(0, 0, 255);
-const QColor MarcaCadenze(255, 0, 0);
-const QColor MarcaFigure(0, 128, 128);
 
 const char* const Posizioni[5] = {"I", "II", "III", "IV", "V"};
 
@@ -96,7 +89,7 @@ T* nominato(T* w, const QString& nome) {
 void coloraDidascalie(const std::array<QRadioButton*, 3>& opzioni, int scelta) {
     for (int i = 0; i < 3; ++i) {
         QPalette pal = opzioni[i]->palette();
-        pal.setColor(QPalette::WindowText, i == scelta ? Rosso : QColor(0, 0, 0));
+        pal.setColor(QPalette::WindowText, i == scelta ? Colori::Rosso : Colori::Nero);
         opzioni[i]->setPalette(pal);
     }
 }
@@ -105,7 +98,7 @@ void coloraSelettore(QComboBox* c, const QColor& colore) {
     QPalette pal = c->palette();
     pal.setColor(QPalette::Button, colore);
     pal.setColor(QPalette::Base, colore);
-    pal.setColor(QPalette::ButtonText, Bianco);
+    pal.setColor(QPalette::ButtonText, Colori::Bianco);
     c->setPalette(pal);
 }
 
@@ -233,9 +226,9 @@ QWidget* AnalisiEstrazione::creaTabClassi() {
     for (int i = 0; i <= 9; ++i) Combo4->addItem(QString::number(i));
     Combo5->addItem(QStringLiteral("Figura"));
     for (int i = 1; i <= 9; ++i) Combo5->addItem(QString::number(i));
-    coloraSelettore(Combo3, MarcaDecine);
-    coloraSelettore(Combo4, MarcaCadenze);
-    coloraSelettore(Combo5, MarcaFigure);
+    coloraSelettore(Combo3, Colori::Blu);
+    coloraSelettore(Combo4, Colori::Rosso);
+    coloraSelettore(Combo5, Colori::VerdeAcqua);
     for (QComboBox* c : {Combo3, Combo4, Combo5}) {
         lf->addWidget(c);
         connect(c, &QComboBox::activated, this, [this](int i) {
@@ -409,7 +402,7 @@ void AnalisiEstrazione::scriviIntestazioni() {
     MSFlexGrid8->setRedraw(false);
     for (int w = 0; w < qn::NumeroRuote; ++w) {
         MSFlexGrid8->setTextMatrix(w + 1, 0, qs(qn::NomeRuotaEsteso(w)));
-        MSFlexGrid8->setCellBackColor(w + 1, MSFlexGrid8->cols() - 1, Grigio);
+        MSFlexGrid8->setCellBackColor(w + 1, MSFlexGrid8->cols() - 1, Colori::Grigio);
     }
     for (int c = 0; c < 5; ++c) MSFlexGrid8->setTextMatrix(0, c + 1, QString::fromLatin1(Posizioni[c]));
     MSFlexGrid8->setTextMatrix(0, 6, QStringLiteral("Sum"));
@@ -436,7 +429,7 @@ void AnalisiEstrazione::scriviIntestazioni() {
         const QString p = QString::fromLatin1(Posizioni[c]);
         MSFlexGrid5->setTextMatrix(0, c + 1, p);
         MSFlexGrid6->setTextMatrix(0, c, p);
-        MSFlexGrid6->setCellBackColor(0, c, QColor(192, 192, 192));
+        MSFlexGrid6->setCellBackColor(0, c, Colori::Argento);
         MSFlexGrid7->setTextMatrix(0, c, p);
         MSFlexGrid4->setTextMatrix(0, c + 2, p);
     }
@@ -521,14 +514,14 @@ void AnalisiEstrazione::Ripetizioni() {
 void AnalisiEstrazione::List1_Click() {
     const int i = List1->currentRow();
     if (i < 0 || i >= int(ripetizioni_.estratti.size())) return;
-    emit marcheRichieste(qn::MarcaNumeri(estrazioneMostrata(), {ripetizioni_.estratti[i].numero}), Ciano, true);
+    emit marcheRichieste(qn::MarcaNumeri(estrazioneMostrata(), {ripetizioni_.estratti[i].numero}), Colori::Ciano, true);
 }
 
 void AnalisiEstrazione::List2_Click() {
     const int i = List2->currentRow();
     if (i < 0 || i >= int(ripetizioni_.ambi.size())) return;
     const auto& a = ripetizioni_.ambi[i];
-    emit marcheRichieste(qn::MarcaAmbo(estrazioneMostrata(), a.primo, a.secondo), Rosso, true);
+    emit marcheRichieste(qn::MarcaAmbo(estrazioneMostrata(), a.primo, a.secondo), Colori::Rosso, true);
 }
 
 // ---------------------------------------------------------------------------------
@@ -698,13 +691,13 @@ void AnalisiEstrazione::VisualizzaPersonali() {
         if (n == 0) break;
         numeri.push_back(n);
     }
-    emit marcheRichieste(qn::MarcaNumeri(estrazioneMostrata(), numeri), Rosso, false);
+    emit marcheRichieste(qn::MarcaNumeri(estrazioneMostrata(), numeri), Colori::Rosso, false);
 }
 
 void AnalisiEstrazione::VisualizzaFormazioniPersonali(int indice) {
     if (indice < 0 || indice >= List4->count()) return;
     const auto numeri = qn::NumeriGruppo(List4->item(indice)->text().toStdString());
-    emit marcheRichieste(qn::MarcaNumeri(estrazioneMostrata(), numeri), Rosso, false);
+    emit marcheRichieste(qn::MarcaNumeri(estrazioneMostrata(), numeri), Colori::Rosso, false);
 }
 
 }  // namespace qnui

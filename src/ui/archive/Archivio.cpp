@@ -18,7 +18,6 @@
 
 #include "archive/ArchivioTesti.h"
 #include "common/Testo.h"
-#include "ui/app/BarraStato.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/archive/AggiornamentoWeb.h"
 #include "ui/archive/AnalisiEstrazione.h"
@@ -561,16 +560,14 @@ void Archivio::eseguiRiscrittura(const qn::Modifica& m) {
     Ospite* p = principale();
     // Until the derived data is rebuilt the archive is busy: the main window stays open.
     p->sessione().impostaOccupato(true);
-    QTimer& ticker = p->barraStato()->Timer1;
-    const bool tickerAttivo = ticker.isActive();
-    ticker.stop();
+    p->sospendiScorrimenti();
     try {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         qn::SalvaModifica(p->sessione().accesso().PercorsoArchivio, p->sessione().accesso().PercorsoNazionale, m);
         QApplication::restoreOverrideCursor();
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
-        if (tickerAttivo) ticker.start();
+        p->riprendiScorrimenti();
         // Both archive files are replaced together or not at all.
         MostraErrore(this, TestoScritturaFallita(
                                e, QStringLiteral("La modifica non è stata salvata, l'archivio è rimasto invariato:")));
@@ -578,6 +575,7 @@ void Archivio::eseguiRiscrittura(const qn::Modifica& m) {
         return;
     }
     AggiornaArchivioModificato();
+    p->riprendiScorrimenti();
 }
 
 void Archivio::AggiornaArchivioModificato() {

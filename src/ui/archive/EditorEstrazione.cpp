@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "common/Testo.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -15,12 +16,6 @@
 namespace qnui {
 
 namespace {
-
-const QColor Bianco(255, 255, 255);
-const QColor Blu(0, 0, 255);
-const QColor Grigio(128, 128, 128);
-const QColor GrigioScuro(64, 64, 64);
-const QColor Ciano(0, 255, 255);
 
 const char* const Posizioni[5] = {"I", "II", "III", "IV", "V"};
 
@@ -130,8 +125,8 @@ void EditorEstrazione::scriviIntestazioni() {
     n->Clear();
     n->setTextMatrix(0, 0, QStringLiteral("NAZIONALE"));
     n->setCellFontSize(0, 0, 12);
-    n->setCellBackColor(0, 0, Blu);
-    n->setCellForeColor(0, 0, Ciano);
+    n->setCellBackColor(0, 0, Colori::Blu);
+    n->setCellForeColor(0, 0, Colori::Ciano);
     n->show();
     n->setRedraw(true);
 
@@ -139,17 +134,17 @@ void EditorEstrazione::scriviIntestazioni() {
     g->setRedraw(false);
     for (int w = 0; w < qn::NumeroRuote; ++w) {
         g->setTextMatrix(w + 2, 0, qs(qn::NomeRuotaEsteso(w)));
-        g->setCellBackColor(w + 2, 0, Blu);
-        g->setCellForeColor(w + 2, 0, Ciano);
-        g->setCellBackColor(w + 2, 6, Grigio);
+        g->setCellBackColor(w + 2, 0, Colori::Blu);
+        g->setCellForeColor(w + 2, 0, Colori::Ciano);
+        g->setCellBackColor(w + 2, 6, Colori::Grigio);
     }
     g->setTextMatrix(0, 0, QStringLiteral(" "));
     g->setTextMatrix(1, 0, QStringLiteral(" "));
     g->setTextMatrix(0, 1, QStringLiteral("Data:"));
     for (int c = 0; c < 7; ++c)
         for (int r = 0; r < 2; ++r) {
-            g->setCellBackColor(r, c, GrigioScuro);
-            g->setCellForeColor(r, c, Ciano);
+            g->setCellBackColor(r, c, Colori::GrigioScuro);
+            g->setCellForeColor(r, c, Colori::Ciano);
         }
     for (int c = 0; c < 5; ++c) g->setTextMatrix(1, c + 1, QString::fromLatin1(Posizioni[c]));
     g->setRedraw(true);
@@ -182,7 +177,7 @@ void EditorEstrazione::mostraNumeri(const qn::RecordEstrazione& e) {
     for (int w = 0; w < qn::NumeroRuote; ++w) {
         int somma = 0;
         for (int p = 0; p < qn::NumeriPerRuota; ++p) {
-            g->setCellBackColor(w + 2, p + 1, Bianco);
+            g->setCellBackColor(w + 2, p + 1, Colori::Bianco);
             g->setTextMatrix(w + 2, p + 1, qs(qn::TestoCella(e.Numeri[w][p])));
             somma += e.Numeri[w][p];
         }
@@ -197,7 +192,7 @@ void EditorEstrazione::marca(const qn::MarcheGriglia& m, const QColor& colore, b
     g->setRedraw(false);
     for (int w = 0; w < qn::NumeroRuote; ++w)
         for (int p = 0; p < qn::NumeriPerRuota; ++p) {
-            if (sbianca) g->setCellBackColor(w + 2, p + 1, Bianco);
+            if (sbianca) g->setCellBackColor(w + 2, p + 1, Colori::Bianco);
             if (m[w][p]) g->setCellBackColor(w + 2, p + 1, colore);
         }
     g->setRedraw(true);
@@ -252,7 +247,7 @@ void EditorEstrazione::svuotaNumeri() {
     for (int r = 2; r < 12; ++r)
         for (int c = 1; c < 7; ++c) {
             g->setTextMatrix(r, c, QString());
-            if (c < 6) g->setCellBackColor(r, c, Bianco);
+            if (c < 6) g->setCellBackColor(r, c, Colori::Bianco);
         }
     for (int c = 1; c < 6; ++c) g->setTextMatrix(0, c, QString());
     g->setTextMatrix(0, 1, QStringLiteral("Data:"));

@@ -1,4 +1,5 @@
 #include "ui/archive/Mini3.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/Misure.h"
 
 #include <QAction>
@@ -71,10 +72,10 @@ Mini3::Mini3(Ospite* principale)
     const auto& nomi = qn::NomiRuoteStandard();
     for (int r = 0; r < 11; ++r) {
         MSFlexGrid1->setTextMatrix(r, 0, r < 10 ? QString::fromStdString(nomi[r + 1]) : QStringLiteral("NAZ"));
-        MSFlexGrid1->setCellBackColor(r, 0, QColor(64, 64, 64));
-        MSFlexGrid1->setCellForeColor(r, 0, QColor(0, 255, 255));
+        MSFlexGrid1->setCellBackColor(r, 0, Colori::GrigioScuro);
+        MSFlexGrid1->setCellForeColor(r, 0, Colori::Ciano);
         for (int c = 1; c < 6; ++c) {
-            MSFlexGrid1->setCellBackColor(r, c, QColor(192, 192, 192));
+            MSFlexGrid1->setCellBackColor(r, c, Colori::Argento);
             MSFlexGrid1->setCellForeColor(r, c, palette().color(QPalette::WindowText));
         }
     }
@@ -204,7 +205,7 @@ void Mini3::paintEvent(QPaintEvent*) {
     sfondo.setColorAt(0, QColor(20, 40, 90));
     sfondo.setColorAt(1, QColor(70, 110, 170));
     p.fillRect(rect(), sfondo);
-    p.setPen(QPen(QColor(0, 255, 255), 2));
+    p.setPen(QPen(Colori::Ciano, 2));
     p.drawRoundedRect(QRectF(1, 1, Larghezza - 2, Altezza - 2), Angolo / 2.0, Angolo / 2.0);
 }
 

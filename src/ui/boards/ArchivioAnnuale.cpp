@@ -25,6 +25,7 @@
 #include "ui/boards/CarattereGriglia.h"
 #include "ui/boards/PulsanteColore.h"
 #include "ui/services/Guida.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/CaricaTabella.h"
@@ -56,12 +57,6 @@ QString DescrizioneDieci() {
            QStringLiteral("Dopo aver impostato i parametri voluti cliccare sul tasto aggiorna per avere la panoramica completa del tabellone");
 }
 
-const QColor Grigio(128, 128, 128);
-const QColor GrigioChiaro(224, 224, 224);
-const QColor GrigioScuro(64, 64, 64);
-const QColor Giallo(255, 255, 0);
-const QColor Ciano(0, 255, 255);
-
 // The colours of a frame: its background and its title.
 void ColoraCornice(QGroupBox* c, const QColor& sfondo, const QColor& testo) {
     c->setAutoFillBackground(true);
@@ -74,13 +69,13 @@ QLabel* EtichettaData(QWidget* padre, int x, int y, int l, int a) {
     QLabel* e = Etichetta(padre, QString(), x, y, l, a, Qt::AlignCenter);
     e->setFont(QFont(QStringLiteral("MS Sans Serif"), 9, QFont::Bold));
     e->setAutoFillBackground(true);
-    e->setStyleSheet(QStringLiteral("QLabel { color: rgb(128,255,255); background-color: palette(button-text); }"));
+    e->setStyleSheet(QStringLiteral("QLabel { color: %1; background-color: palette(button-text); }").arg(Colori::CianoChiaro.name()));
     return e;
 }
 
 void ColoraElenco(QComboBox* c, bool menu) {
-    c->setStyleSheet(QStringLiteral("QComboBox { color: rgb(0,255,0); background-color: %1; }")
-                         .arg(menu ? QStringLiteral("palette(window-text)") : QStringLiteral("palette(text)")));
+    c->setStyleSheet(QStringLiteral("QComboBox { color: %1; background-color: %2; }")
+                         .arg(Colori::Verde.name(), menu ? QStringLiteral("palette(window-text)") : QStringLiteral("palette(text)")));
 }
 
 }  // namespace
@@ -106,8 +101,6 @@ MembroAnnuale MembroArchivioEstesoDieci() {
     m.larghezze[0] = 700;
     m.larghezze[21] = 800;
     m.larghezze[22] = 700;
-    m.colonneGrigie = {21, 22};
-    m.testoData = Giallo;
     m.titoloSerie.clear();
     // The 10eLotto windows read the whole Lotto archive, never the personal one in use.
     m.righe = [](const Sessione& s, int32_t prima, int32_t ultima, const std::array<bool, qn::NumeroRuote + 1>&) {
@@ -123,7 +116,6 @@ MembroAnnuale MembroArchivioEstesoDieci() {
     t.larghezze = std::vector<int>(qn::ColonneTabelloneDieci, 400);
     t.larghezze[0] = 800;
     t.larghezze[21] = 800;
-    t.colonneGrigie = {21};
     t.righe = [](const Sessione& s, int32_t estrazione) {
         const auto dieci = s.archivio10eLotto();
         if (!dieci) return qn::TabellaCelle();
@@ -152,15 +144,12 @@ MembroAnnuale MembroArchivioEstesoLotto() {
 }
 
 ArchivioAnnuale* ArchivioAnnuale::Apri(Ospite* principale, const MembroAnnuale& membro) {
-    for (QMdiSubWindow* s : principale->area()->subWindowList())
-        if (auto* f = qobject_cast<ArchivioAnnuale*>(s->widget()); f && f->objectName() == membro.nome) {
-            s->showNormal();
-            principale->area()->setActiveSubWindow(s);
+    return MostraUnica<ArchivioAnnuale>(
+        principale, [&](const ArchivioAnnuale& f) { return f.objectName() == membro.nome; }, [&] {
+            auto* f = new ArchivioAnnuale(principale, membro);
+            f->inserisci();
             return f;
-        }
-    auto* f = new ArchivioAnnuale(principale, membro);
-    f->inserisci();
-    return f;
+        });
 }
 
 ArchivioAnnuale* ApriArchivioEsteso(Ospite* principale) {
@@ -173,7 +162,7 @@ ArchivioAnnuale::ArchivioAnnuale(Ospite* principale, const MembroAnnuale& membro
     : FinestraFiglia(principale, membro.voceMenu, membro.descrizione), membro_(membro) {
     intitola(membro_.nome, membro_.titolo);
     auto sfondo = palette();
-    sfondo.setColor(QPalette::Window, QColor(192, 192, 192));
+    sfondo.setColor(QPalette::Window, Colori::Argento);
     setPalette(sfondo);
     setAutoFillBackground(true);
 
@@ -196,10 +185,11 @@ ArchivioAnnuale::ArchivioAnnuale(Ospite* principale, const MembroAnnuale& membro
     MSFlexGrid1->setFixedRows(membro_.righeFisse);
     MSFlexGrid1->setFixedCols(1);
     auto tavolozza = MSFlexGrid1->palette();
-    tavolozza.setColor(QPalette::Base, GrigioChiaro);
+    tavolozza.setColor(QPalette::Base, Colori::GrigioChiaro);
     MSFlexGrid1->setPalette(tavolozza);
-    MSFlexGrid1->setStyleSheet(QStringLiteral("QTableView { gridline-color: rgb(192,192,192); }"));
+    MSFlexGrid1->setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }").arg(Colori::Argento.name()));
     evidenzia_ = new EvidenziaFormazioni(this, MSFlexGrid1, sessione(), membro_.evidenzia);
+    evidenzia_->tabella = &tabellaAnno_;
     Combo1 = evidenzia_->Combo1;
     Combo3 = evidenzia_->Combo3;
     Combo6 = evidenzia_->Combo6;
@@ -278,8 +268,7 @@ ArchivioAnnuale::ArchivioAnnuale(Ospite* principale, const MembroAnnuale& membro
     }
 
     auto* evidenzia = Cornice(impostazioni, QStringLiteral("Evidenzia "), 240, 2890, 8652, 1776);
-    evidenzia->setAutoFillBackground(true);
-    evidenzia->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(128,128,128); color: rgb(255,255,0); }"));
+    ColoraCornice(evidenzia, Colori::Grigio, Colori::Giallo);
     Combo1->setParent(evidenzia);
     Posa(Combo1, 240, 600, 1212, 315);
     Combo3->setParent(evidenzia);
@@ -304,7 +293,7 @@ ArchivioAnnuale::ArchivioAnnuale(Ospite* principale, const MembroAnnuale& membro
 void ArchivioAnnuale::costruisciAffiancata(QWidget* pagina) {
     // The year slider, the highlights and the commands to the left, the grid beside them.
     auto* sfoglia = Cornice(pagina, QStringLiteral("Sfoglia Anni :"), 240, 480, 4335, 1095);
-    ColoraCornice(sfoglia, GrigioChiaro, QColor(0, 0, 0));
+    ColoraCornice(sfoglia, Colori::GrigioChiaro, Colori::Nero);
     sfoglia->setObjectName(QStringLiteral("Frame2"));
     HScroll1 = new QScrollBar(Qt::Horizontal, sfoglia);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
@@ -315,7 +304,7 @@ void ArchivioAnnuale::costruisciAffiancata(QWidget* pagina) {
     connect(HScroll1, &QScrollBar::valueChanged, this, [this] { Protetto(this, [&] { HScroll1_Change(); }); });
 
     auto* evidenzia = Cornice(pagina, QStringLiteral("Evidenzia "), 240, 1560, 4335, 3090);
-    ColoraCornice(evidenzia, Grigio, Giallo);
+    ColoraCornice(evidenzia, Colori::Grigio, Colori::Giallo);
     evidenzia->setObjectName(QStringLiteral("Frame3"));
     const std::array<QWidget*, 3> elenchi = {Combo1, Combo3, Combo6};
     const std::array<PulsanteColore*, 3> colori = {Command5[0], Command5[2], Command5[3]};
@@ -362,9 +351,10 @@ void ArchivioAnnuale::costruisciSecondaScheda(QWidget* pagina) {
     MSFlexGrid2->setPalette(MSFlexGrid1->palette());
     MSFlexGrid2->setStyleSheet(MSFlexGrid1->styleSheet());
     evidenzia2_ = new EvidenziaFormazioni(this, MSFlexGrid2, sessione(), v.evidenzia);
+    evidenzia2_->tabella = &tabellaEstrazione_;
 
     auto* sfoglia = Cornice(pagina, QStringLiteral("Sfoglia Estrazione :"), 240, 480, 3975, 855);
-    ColoraCornice(sfoglia, GrigioChiaro, QColor(0, 0, 0));
+    ColoraCornice(sfoglia, Colori::GrigioChiaro, Colori::Nero);
     sfoglia->setObjectName(QStringLiteral("Frame1"));
     HScroll2 = new QScrollBar(Qt::Horizontal, sfoglia);
     HScroll2->setObjectName(QStringLiteral("HScroll2"));
@@ -375,7 +365,7 @@ void ArchivioAnnuale::costruisciSecondaScheda(QWidget* pagina) {
     connect(HScroll2, &QScrollBar::valueChanged, this, [this] { Protetto(this, [&] { HScroll2_Change(); }); });
 
     auto* evidenzia = Cornice(pagina, QStringLiteral("Evidenzia"), 240, 1560, 3975, 2535);
-    ColoraCornice(evidenzia, Grigio, Giallo);
+    ColoraCornice(evidenzia, Colori::Grigio, Colori::Giallo);
     evidenzia->setObjectName(QStringLiteral("Frame4"));
     Combo2 = evidenzia2_->Combo6;
     Combo2->setObjectName(QStringLiteral("Combo2"));
@@ -424,12 +414,6 @@ void ArchivioAnnuale::impostaGrigliaFissa(FlexGrid* g, const std::vector<int>& l
     const int maxA = std::max(px(2000), tbsoptions->height() - tbsoptions->tabBar()->sizeHint().height() - y - px(180));
     g->resize(std::min(larghezza, maxL), std::min(altezza, maxA));
     g->setRedraw(true);
-}
-
-void ArchivioAnnuale::coloraGrigie(FlexGrid* g, const std::vector<int>& colonne, int primaRiga) {
-    for (int r = primaRiga; r < g->rows(); ++r)
-        for (int c : colonne)
-            if (c < g->cols()) g->setCellBackColor(r, c, Grigio);
 }
 
 // ---------------------------------------------------------------- opening and layout
@@ -500,6 +484,7 @@ void ArchivioAnnuale::ImpostazioniIniziali() {
         g->setRows(2);
         g->setCols(membro_.colonne);
         g->Clear();
+        tabellaAnno_ = qn::TabellaCelle(2, membro_.colonne);
         impostaGrigliaFissa(g, membro_.larghezze);
         g->setRedraw(true);
         if (MSFlexGrid2) {
@@ -507,7 +492,9 @@ void ArchivioAnnuale::ImpostazioniIniziali() {
             MSFlexGrid2->setRows(2);
             MSFlexGrid2->Clear();
             impostaGrigliaFissa(MSFlexGrid2, membro_.estrazione.larghezze);
-            MSFlexGrid2->setTextMatrix(0, MSFlexGrid2->cols() - 1, QStringLiteral("Somma"));
+            tabellaEstrazione_ = qn::TabellaCelle(2, MSFlexGrid2->cols());
+            tabellaEstrazione_(0, tabellaEstrazione_.colonne - 1) = "Somma";
+            CaricaCelle(*MSFlexGrid2, tabellaEstrazione_, 0, 0);
             MSFlexGrid2->setRedraw(true);
         }
         Combo3->setCurrentIndex(0);
@@ -606,28 +593,14 @@ void ArchivioAnnuale::CaricaEstrazioniAnno() {
         ProgressBar1->setMaximum(10);
         ProgressBar1->setValue(0);
     }
-    CaricaCelle(*g, testi, 0, 0);
-    for (int c = 1; c < testi.colonne; ++c) g->setCellFontBold(0, c, true);
-    // Every other chosen wheel white with blue numbers; the dates grey with light yellow.
-    int scelte_ = 0;
+    tabellaAnno_ = testi;
+    CaricaCelle(*g, tabellaAnno_, 0, 0);
+    // The columns of the chosen wheels only.
     for (int w = 1; w <= qn::NumeroRuote && membro_.cinquePerRuota; ++w) {
         ProgressBar1->setValue(w);
         const bool scelta = scelte[std::size_t(w)];
         for (int p = 1; p <= 5; ++p) g->setColWidth(5 * (w - 1) + p, scelta ? Larghezza(LarghezzaColonna) : 0);
-        if (!scelta || ++scelte_ % 2 == 0) continue;
-        for (int r = 2; r < testi.righe; ++r)
-            for (int p = 1; p <= 5; ++p) {
-                g->setCellBackColor(r, 5 * (w - 1) + p, QColor(255, 255, 255));
-                g->setCellForeColor(r, 5 * (w - 1) + p, QColor(0, 0, 255));
-            }
     }
-    // A year without a draw keeps its empty row uncoloured.
-    const bool vuoto = testi.righe == membro_.righeFisse + 1 && testi(membro_.righeFisse, 0).empty();
-    for (int r = membro_.righeFisse; r < testi.righe && !vuoto; ++r) {
-        g->setCellBackColor(r, 0, Grigio);
-        g->setCellForeColor(r, 0, membro_.testoData);
-    }
-    if (!vuoto) coloraGrigie(g, membro_.colonneGrigie, membro_.righeFisse);
     g->setRedraw(true);
 }
 
@@ -737,16 +710,8 @@ void ArchivioAnnuale::VisualizzaTabellone() {
     g->Clear();
     g->setRows(std::max(testi.righe, 1));
     g->setCols(v.colonne);
-    CaricaCelle(*g, testi, 0, 0);  // the member's grid has the view's columns
-    for (int c = 1; c + 1 < v.colonne; ++c) g->setCellFontBold(0, c, true);
-    g->setCellFontName(0, 0, QStringLiteral("Verdana"));
-    g->setCellFontSize(0, 0, 10);
-    for (int r = 1; r < g->rows(); ++r) {
-        g->setCellBackColor(r, 0, Grigio);
-        g->setCellForeColor(r, 0, Giallo);
-        for (int c : v.colonneGrigie) g->setCellForeColor(r, c, Giallo);
-    }
-    coloraGrigie(g, v.colonneGrigie, 1);
+    tabellaEstrazione_ = testi;
+    CaricaCelle(*g, tabellaEstrazione_, 0, 0);  // the member's grid has the view's columns
     g->resize(g->width(), MSFlexGrid1->height());
     g->setRedraw(true);
 }
@@ -773,16 +738,5 @@ void ArchivioAnnuale::Velemento() { evidenzia_->Velemento(); }
 void ArchivioAnnuale::PrimiCinque() { evidenzia_->PrimiCinque(); }
 void ArchivioAnnuale::Vpersonali() { evidenzia_->Vpersonali(); }
 void ArchivioAnnuale::Vformazione() { evidenzia_->Vformazione(); }
-void ArchivioAnnuale::Eradicali() { evidenzia_->Formazione(); }
-void ArchivioAnnuale::Egemelli() { evidenzia_->Formazione(); }
-void ArchivioAnnuale::Edecine() { evidenzia_->Formazione(); }
-void ArchivioAnnuale::Efigure() { evidenzia_->Formazione(); }
-void ArchivioAnnuale::Ecadenze() { evidenzia_->Formazione(); }
-void ArchivioAnnuale::Econtrofigure() { evidenzia_->Formazione(); }
-void ArchivioAnnuale::Epari() { evidenzia_->Formazione(); }
-void ArchivioAnnuale::Edispari() { evidenzia_->Formazione(); }
-void ArchivioAnnuale::E1_30() { evidenzia_->Formazione(); }
-void ArchivioAnnuale::E31_60() { evidenzia_->Formazione(); }
-void ArchivioAnnuale::E61_90() { evidenzia_->Formazione(); }
 
 }  // namespace qnui

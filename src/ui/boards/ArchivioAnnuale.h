@@ -44,7 +44,6 @@ struct VistaEstrazione {
     QString scheda;                 // tab caption
     int colonne = 0;
     std::vector<int> larghezze;     // column widths in twips
-    std::vector<int> colonneGrigie; // columns with a grey background in every row
     // The grid's texts as of draw `estrazione`; null: the member has no such tab.
     std::function<qn::TabellaCelle(const Sessione&, int32_t estrazione)> righe;
     MembroEvidenzia evidenzia;      // its highlights (the stored series)
@@ -71,8 +70,6 @@ struct MembroAnnuale {
     bool cinquePerRuota = true;
     int righeFisse = 2;
     std::vector<int> larghezze;       // column widths in twips; empty: shared out over the window's width
-    std::vector<int> colonneGrigie;   // columns with a grey background in every draw row
-    QColor testoData = QColor(255, 255, 128);  // text of the date column, on grey
     QString titoloSerie = QStringLiteral("Aggiornamento personali");  // caption of the series step; empty: none
     // The grid's texts for the draws [prima, ultima] of one year and the chosen wheels.
     std::function<qn::TabellaCelle(const Sessione&, int32_t prima, int32_t ultima,
@@ -114,17 +111,6 @@ public:
     void Vpersonali2();
     void VisualizzaTabellone();  // fills the second tab's grid for the draw HScroll2 shows
     void Vformazione();
-    void Eradicali();
-    void Egemelli();
-    void Edecine();
-    void Efigure();
-    void Ecadenze();
-    void Econtrofigure();
-    void Epari();
-    void Edispari();
-    void E1_30();
-    void E31_60();
-    void E61_90();
 
     // ---- handlers
     void HScroll1_Change();
@@ -189,12 +175,13 @@ private:
     void costruisciAffiancata(QWidget* pagina);
     void costruisciSecondaScheda(QWidget* pagina);
     void impostaGrigliaFissa(FlexGrid* g, const std::vector<int>& larghezze);
-    void coloraGrigie(FlexGrid* g, const std::vector<int>& colonne, int primaRiga);
     bool secondaVista() const { return static_cast<bool>(membro_.estrazione.righe); }
 
     MembroAnnuale membro_;
     EvidenziaFormazioni* evidenzia_ = nullptr;
     EvidenziaFormazioni* evidenzia2_ = nullptr;
+    qn::TabellaCelle tabellaAnno_;        // what MSFlexGrid1 shows
+    qn::TabellaCelle tabellaEstrazione_;  // what MSFlexGrid2 shows
     bool caricamentoCompleto_ = false;
 };
 

@@ -22,6 +22,8 @@
 #include "ui/boards/CarattereGriglia.h"
 #include "ui/boards/PulsanteColore.h"
 #include "ui/services/Guida.h"
+#include "ui/widgets/CaricaTabella.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/FlexGrid.h"
@@ -33,21 +35,11 @@ namespace qnui {
 
 namespace {
 
-const QColor Bianco(255, 255, 255);
-const QColor Ciano(0, 255, 255);
-const QColor Giallo(255, 255, 0);
-const QColor Rosso(255, 0, 0);
-const QColor Grigio(128, 128, 128);
-const QColor Lilla(128, 128, 255);
-
 constexpr int Righe = qn::RigheTabelloneDinamico;
 constexpr int Colonne = qn::ColonneTabelloneDinamico;
 constexpr int RigaAmbi = qn::RigaAmbiDinamica;
 
 int Larghezza(double twips) { return px(static_cast<int>(std::nearbyint(twips))); }
-
-const QString Intestazioni[] = {QStringLiteral("Min"), QStringLiteral("Rit"), QStringLiteral("Sor"), QStringLiteral("Sto"),
-                                QStringLiteral("Max")};
 
 }  // namespace
 
@@ -69,6 +61,7 @@ Caselle::Caselle(Ospite* principale) : FinestraFiglia(principale, QStringLiteral
     MSFlexGrid1 = new FlexGrid(tabellone);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     evidenzia_ = new EvidenziaFormazioni(this, MSFlexGrid1, sessione(), MembroCaselle());
+    evidenzia_->tabella = &tabella_;
 
 
     // ---- page 0
@@ -140,13 +133,13 @@ Caselle::Caselle(Ospite* principale) : FinestraFiglia(principale, QStringLiteral
     auto* storici = Cornice(evidenzia, QStringLiteral("Evidenzia Storici e lampeggia:"), 6960, 1140, 4200, 800);
     Check3 = new QCheckBox(QStringLiteral("Attiva"), storici);
     Posa(Check3, 120, 360, 1200, 255);
-    Command3 = new PulsanteColore(QStringLiteral("Color"), QColor(255, 0, 0), storici);
+    Command3 = new PulsanteColore(QStringLiteral("Color"), Colori::Rosso, storici);
     Posa(Command3, 1440, 340, 1200, 255);
     auto* posizione = Cornice(evidenzia, QStringLiteral("Posizione precedente ultimi 5 estratti :"), 6960, 2100, 4200,
                               800);
     Check4 = new QCheckBox(QStringLiteral("Attiva"), posizione);
     Posa(Check4, 120, 360, 1200, 255);
-    Command4 = new PulsanteColore(QStringLiteral("Color"), QColor(255, 128, 0), posizione);
+    Command4 = new PulsanteColore(QStringLiteral("Color"), Colori::Arancio, posizione);
     Posa(Command4, 1440, 340, 1200, 255);
     Command4->setToolTip(QStringLiteral("Imposta colore"));
 
@@ -222,7 +215,7 @@ void Caselle::primaApertura() {
         AggiornaScreen();
         if (ErroreIntervallo == -1) {
             Timer1->stop();
-            MSFlexGrid1->Clear();
+            svuotaTabellone();
         }
     });
 }
@@ -304,6 +297,11 @@ void Caselle::AggiornaScreen() {
     MSFlexGrid1->setMergeRow(0, true);
 }
 
+void Caselle::svuotaTabellone() {
+    tabella_.ridimensiona(Righe, Colonne);
+    MSFlexGrid1->Clear();
+}
+
 void Caselle::PrelevaDate(int inizio, int fine) { FinestraFiglia::PrelevaDate(inizio, fine); }
 
 // ---------------------------------------------------------------- the analysis
@@ -344,60 +342,11 @@ void Caselle::ElaboraCaselle() {
 void Caselle::scriviAnalisi(const qn::TabelloneDinamico& t) {
     FlexGrid* g = MSFlexGrid1;
     g->setRedraw(false);
-    g->Clear();
-    for (int c = 1; c <= 50; ++c) {
-        const int w = (c - 1) / 5 + 1;
-        g->setCellFontSize(0, c, 10);
-        g->setTextMatrix(0, c, qs(qn::NomiRuoteEstesi()[std::size_t(w)]));
-        g->setCellForeColor(1, c, QColor(0, 0, 255));
-        g->setTextMatrix(1, c, Intestazioni[(c - 1) % 5]);
-    }
-    for (int r = 2; r <= RigaAmbi; r += 2) {
-        g->setCellBackColor(r, 0, Grigio);
-        g->setCellForeColor(r, 0, Ciano);
-        g->setCellFontName(r, 0, QStringLiteral("Arial"));
-        g->setCellFontSize(r, 0, 10);
-        g->setTextMatrix(r, 0, r == RigaAmbi ? QStringLiteral("A") : QString::number(r / 2));
-    }
-    for (int b = 1; b <= qn::CaselleRuota; ++b) g->setRowHeight(2 * b + 1, px(270));
-
-    int posto = 0;
-    for (int w = 1; w <= qn::NumeroRuote; ++w) {
-        const qn::RuotaDinamica& r = t.ruote[std::size_t(w)];
-        const int c0 = 5 * (w - 1);
-        for (int p = 1; p <= 5; ++p) g->setColWidth(c0 + p, r.analizzata ? Larghezza(LarghezzaColonna) : 0);
-        if (!r.analizzata) continue;
-        const bool dispari = ++posto % 2 == 1;
-        const QColor sfondoNumeri = dispari ? QColor(255, 192, 192) : Lilla;
-        const QColor testoNumeri = dispari ? QColor(128, 0, 0) : Bianco;
-        const QColor sfondoStatistiche = dispari ? Grigio : QColor(0, 0, 64);
-        for (int b = 1; b <= qn::CaselleRuota; ++b) {
-            const qn::CasellaDinamica& c = r.caselle[std::size_t(b - 1)];
-            for (int j = 1; j <= 5; ++j) {
-                g->setCellBackColor(2 * b, c0 + j, sfondoNumeri);
-                g->setCellForeColor(2 * b, c0 + j, testoNumeri);
-                g->setCellFontSize(2 * b, c0 + j, 10);
-                g->setTextMatrix(2 * b, c0 + j, QString::number(c.numeri[std::size_t(j - 1)]));
-            }
-            const int32_t valori[] = {c.minimo, c.ritardo, c.sortite, c.storico, c.massimo};
-            const QColor testi[] = {Bianco, Ciano, Rosso, Giallo, Bianco};
-            for (int j = 1; j <= 5; ++j) {
-                g->setCellBackColor(2 * b + 1, c0 + j, sfondoStatistiche);
-                g->setCellForeColor(2 * b + 1, c0 + j, testi[j - 1]);
-                g->setCellFontSize(2 * b + 1, c0 + j, 8);
-                g->setTextMatrix(2 * b + 1, c0 + j, QString::number(valori[j - 1]));
-            }
-        }
-        const int32_t ambi[] = {r.ritardoAmbo, r.sortiteAmbo, r.storicoAmbo};
-        for (int j = 0; j < 3; ++j) {
-            const int c = c0 + 2 + j;
-            g->setCellFontName(RigaAmbi, c, QStringLiteral("Verdana"));
-            g->setCellFontSize(RigaAmbi, c, j == 1 ? 8 : 10);
-            g->setCellBackColor(RigaAmbi, c, j == 1 ? Ciano : Lilla);
-            if (j != 1) g->setCellForeColor(RigaAmbi, c, Bianco);
-            g->setTextMatrix(RigaAmbi, c, QString::number(ambi[j]));
-        }
-    }
+    tabella_ = qn::TabellaTabelloneDinamico(t);
+    CaricaTabella(*g, tabella_);
+    for (int w = 1; w <= qn::NumeroRuote; ++w)
+        for (int p = 1; p <= 5; ++p)
+            g->setColWidth(5 * (w - 1) + p, t.ruote[std::size_t(w)].analizzata ? Larghezza(LarghezzaColonna) : 0);
     g->setRedraw(true);
 
     // The analysis page: the halves and the box pairs against their theory.
@@ -408,7 +357,7 @@ void Caselle::scriviAnalisi(const qn::TabelloneDinamico& t) {
     for (int k = 0; k < 10; ++k) {
         const qn::RuotaDinamica& r = t.ruote[std::size_t(k + 1)];
         QLabel* differenza = Label7[std::size_t(k)];
-        differenza->setStyleSheet(QStringLiteral("QLabel { color: rgb(128,0,0); }"));
+        differenza->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(Colori::Marrone.name()));
         QFont f = differenza->font();
         f.setPointSize(10);
         f.setBold(true);
@@ -427,7 +376,8 @@ void Caselle::scriviAnalisi(const qn::TabelloneDinamico& t) {
         Label11[std::size_t(k)]->setText(QString::number(r.sortiteAmbo - t.teoricoAmbi()));
     }
     if (t.ruotaSegnata > 0)
-        Command10[std::size_t(t.ruotaSegnata - 1)]->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(255,0,0); }"));
+        Command10[std::size_t(t.ruotaSegnata - 1)]->setStyleSheet(
+            QStringLiteral("QPushButton { background-color: %1; }").arg(Colori::Rosso.name()));
 }
 
 void Caselle::VisualizzaPosizione() {
@@ -444,8 +394,8 @@ void Caselle::VisualizzaPosizione() {
 
 void Caselle::Timer1_Timer() {
     const qn::FaseLampeggio fase = qn::Lampeggio(Secondi(), Check3->isChecked());
-    const QColor sfondo = fase.pari ? Command3->colore() : QColor(0, 0, 192);
-    const QColor testo = fase.pari ? QColor(64, 64, 64) : Ciano;
+    const QColor sfondo = fase.pari ? Command3->colore() : Colori::BluScuro;
+    const QColor testo = fase.pari ? Colori::GrigioScuro : Colori::Ciano;
     FlexGrid* g = MSFlexGrid1;
     if (g->rows() == Righe && g->cols() == Colonne) {
         const bool ridisegno = g->redraw();
@@ -481,7 +431,7 @@ void Caselle::Command7_Click(int indice) {
     ElaboraCaselle();
     if (ErroreIntervallo == -1) {
         Timer1->stop();
-        MSFlexGrid1->Clear();
+        svuotaTabellone();
         return;
     }
     if (Check4->isChecked()) VisualizzaPosizione();
@@ -513,84 +463,36 @@ void Caselle::Check5_Click() {
 
 void Caselle::Command2_Click() { ScegliCarattereGriglia(MSFlexGrid1, this); }
 
-void Caselle::preparaTabella(int colonne, int righe, const QString& titolo) {
-    FlexGrid* a = MSFlexGrid2;
-    a->setRedraw(false);
-    a->Clear();
-    a->setCols(colonne);
-    a->setRows(righe);
-    a->setFixedRows(2);
-    a->setFixedCols(0);
-    a->setMergeCells(true);
-    a->setMergeRow(0, true);
-    static const char* const Titoli[] = {"Cinquina", "Sort", "Rit.", "Cas.", "Arr", "Ruota"};
-    int larghezza = 0;
-    for (int c = 0; c < colonne; ++c) {
-        a->setColWidth(c, px(c == 0 ? 1500 : 580));
-        larghezza += a->colWidth(c);
-        a->setColAlignment(c, Qt::AlignCenter);
-        a->setTextMatrix(0, c, titolo);
-        a->setTextMatrix(1, c, QString::fromLatin1(Titoli[c]));
-    }
-    a->resize(larghezza + 4 + (colonne == 6 ? px(350) : 0), a->height());
-}
-
-void Caselle::scriviVoce(int riga, const qn::VoceCasella& v, bool conRuota) {
-    FlexGrid* a = MSFlexGrid2;
-    a->setTextMatrix(riga, 0, qs(v.cinquina));
-    a->setTextMatrix(riga, 1, QString::number(v.sortite));
-    a->setTextMatrix(riga, 2, QString::number(v.ritardo));
-    a->setTextMatrix(riga, 3, QString::number(v.casella));
-    a->setTextMatrix(riga, 4, QString::number(v.arr));
-    if (conRuota) a->setTextMatrix(riga, 5, qs(qn::NomiRuoteStandard()[std::size_t(v.ruota)]));
-}
-
 void Caselle::Command10_Click(int indice) {
-    const int ruota = indice + 1;
-    const std::vector<qn::VoceCasella> elenco = analisi_ ? qn::ElencoCaselle(*analisi_, ruota) : std::vector<qn::VoceCasella>{};
-    preparaTabella(5, 2 + int(elenco.size()), qs(qn::NomiRuoteStandard()[std::size_t(ruota)]));
     FlexGrid* a = MSFlexGrid2;
+    CaricaTabella(*a, qn::TabellaElencoCaselle(analisi_ ? *analisi_ : qn::TabelloneDinamico{}, indice + 1));
     a->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (std::size_t i = 0; i < elenco.size(); ++i) {
-        scriviVoce(int(i) + 2, elenco[i], false);
-        a->setCellBackColor(int(i) + 2, 4, QColor(224, 224, 224));
-        a->setCellForeColor(int(i) + 2, 4, Rosso);
-    }
     int altezza = 4;
     for (int r = 0; r < a->rows(); ++r) altezza += a->rowHeight(r);
-    a->resize(a->width(), altezza);
-    a->setRedraw(true);
+    a->resize(larghezzaElenco(), altezza);
 }
 
 void Caselle::Command9_Click(int indice) {
     if (indice != 0) return;
-    const int quanteRuote = Combo4->currentIndex() + 1;
-    const int quanteCaselle = Combo2->currentIndex() + 1;
-    const std::vector<qn::VoceCasella> migliori =
-        analisi_ ? qn::MiglioriCinquine(*analisi_, quanteRuote, quanteCaselle) : std::vector<qn::VoceCasella>{};
-    preparaTabella(6, quanteRuote * quanteCaselle + 2, QStringLiteral("Migliori Cinquine"));
     FlexGrid* a = MSFlexGrid2;
+    CaricaTabella(*a, qn::TabellaMiglioriCinquine(analisi_ ? *analisi_ : qn::TabelloneDinamico{}, Combo4->currentIndex() + 1,
+                                                  Combo2->currentIndex() + 1));
     a->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    for (std::size_t i = 0; i < migliori.size(); ++i) scriviVoce(int(i) + 2, migliori[i], true);
-    a->resize(a->width(), 20 * std::max(a->rowHeight(0), 1));
-    a->setRedraw(true);
+    a->resize(larghezzaElenco(), 20 * std::max(a->rowHeight(0), 1));
+}
+
+// The analysis grid as wide as its columns, and room for the scroll bar of the best quintets.
+int Caselle::larghezzaElenco() const {
+    const FlexGrid* a = MSFlexGrid2;
+    int larghezza = 4;
+    for (int c = 0; c < a->cols(); ++c) larghezza += a->colWidth(c);
+    return larghezza + (a->cols() == 6 ? px(350) : 0);
 }
 
 // ---------------------------------------------------------------- highlights
 
 void Caselle::Velemento() { evidenzia_->Velemento(); }
 void Caselle::Vformazione() { evidenzia_->Vformazione(); }
-void Caselle::Eradicali() { evidenzia_->Formazione(); }
-void Caselle::Egemelli() { evidenzia_->Formazione(); }
-void Caselle::Edecine() { evidenzia_->Formazione(); }
-void Caselle::Efigure() { evidenzia_->Formazione(); }
-void Caselle::Ecadenze() { evidenzia_->Formazione(); }
-void Caselle::Econtrofigure() { evidenzia_->Formazione(); }
-void Caselle::Epari() { evidenzia_->Formazione(); }
-void Caselle::Edispari() { evidenzia_->Formazione(); }
-void Caselle::E1_30() { evidenzia_->Formazione(); }
-void Caselle::E31_60() { evidenzia_->Formazione(); }
-void Caselle::E61_90() { evidenzia_->Formazione(); }
 void Caselle::PrelevaElementi() { evidenzia_->PrelevaElementi(); }
 std::vector<int> Caselle::NumeriDaGiocare() {
     PrelevaElementi();

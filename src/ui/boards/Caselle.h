@@ -43,17 +43,6 @@ public:
     void VisualizzaPosizione();
     void Velemento();
     void Vformazione();
-    void Eradicali();
-    void Egemelli();
-    void Edecine();
-    void Efigure();
-    void Ecadenze();
-    void Econtrofigure();
-    void Epari();
-    void Edispari();
-    void E1_30();
-    void E31_60();
-    void E61_90();
     void PrelevaElementi();
     // "&Gioca Serie": the numbers of the series chosen in Combo6.
     std::vector<int> NumeriDaGiocare() override;
@@ -129,11 +118,13 @@ private:
     void scriviAnalisi(const qn::TabelloneDinamico& t);
     bool qualcheRuota() const;
     std::array<bool, qn::NumeroRuote + 1> ruoteScelte() const;
-    void preparaTabella(int colonne, int righe, const QString& titolo);
-    void scriviVoce(int riga, const qn::VoceCasella& v, bool conRuota);
+    int larghezzaElenco() const;
+    // The board emptied after a refused analysis.
+    void svuotaTabellone();
 
     EvidenziaFormazioni* evidenzia_ = nullptr;
     std::optional<qn::TabelloneDinamico> analisi_;
+    qn::TabellaCelle tabella_{qn::RigheTabelloneDinamico, qn::ColonneTabelloneDinamico};  // the board grid's table
 };
 
 // Shows the single "Tabellone Dinamico" (creating it on first use).

@@ -11,6 +11,8 @@
 #include "series/ArchivioSerie.h"
 #include "ui/app/Sessione.h"
 #include "ui/boards/PulsanteColore.h"
+#include "ui/widgets/CaricaTabella.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Stringhe.h"
 
@@ -19,21 +21,21 @@ namespace qnui {
 MembroEvidenzia MembroTabellone() {
     MembroEvidenzia m;
     m.area = {1, 1, 1};
-    m.coloriIniziali = {QColor(255, 0, 0), QColor(0, 192, 0), QColor(0, 0, 255), QColor(128, 128, 0)};
+    m.coloriIniziali = {Colori::Rosso, Colori::VerdeScuro, Colori::Blu, Colori::OlivaScuro};
     m.coloreParitaTerzi = 0;
     m.ritardi = true;
     m.primiCinque = MembroEvidenzia::PrimiCinque::Tabellone;
-    m.colorePrimiCinque = QColor(128, 0, 0);
+    m.colorePrimiCinque = Colori::Marrone;
     return m;
 }
 
 MembroEvidenzia MembroArchivioEsteso() {
     MembroEvidenzia m;
     m.area = {1, 1, 0};
-    m.coloriIniziali = {QColor(255, 192, 192), QColor(), QColor(255, 128, 128), QColor(255, 0, 0)};
+    m.coloriIniziali = {Colori::Rosa, QColor(), Colori::Salmone, Colori::Rosso};
     m.coloreParitaTerzi = 2;
     m.primiCinque = MembroEvidenzia::PrimiCinque::Anno;
-    m.colorePrimiCinque = QColor(0, 0, 255);
+    m.colorePrimiCinque = Colori::Blu;
     return m;
 }
 
@@ -41,7 +43,7 @@ MembroEvidenzia MembroCaselle() {
     MembroEvidenzia m;
     m.area = {2, 2, 0};
     m.barra = false;
-    m.coloriIniziali = {QColor(255, 0, 0), QColor(), QColor(0, 0, 255), QColor(128, 128, 0)};
+    m.coloriIniziali = {Colori::Rosso, QColor(), Colori::Blu, Colori::OlivaScuro};
     m.coloreParitaTerzi = 0;
     return m;
 }
@@ -50,7 +52,7 @@ MembroEvidenzia MembroAnnoDieci() {
     MembroEvidenzia m;
     m.area = {1, 1, 2};  // never "Par - Dis" nor "Cons."
     m.barra = false;
-    m.coloriIniziali = {QColor(255, 192, 192), QColor(), QColor(255, 128, 128), QColor(255, 0, 0)};
+    m.coloriIniziali = {Colori::Rosa, QColor(), Colori::Salmone, Colori::Rosso};
     m.coloreParitaTerzi = 2;  // every formation takes the one formation colour
     return m;
 }
@@ -59,7 +61,7 @@ MembroEvidenzia MembroTabelloneDieci() {
     MembroEvidenzia m;
     m.area = {1, 1, 1};  // never "Somma"
     m.barra = false;
-    m.coloriIniziali = {QColor(), QColor(), QColor(), QColor(255, 0, 0)};
+    m.coloriIniziali = {QColor(), QColor(), QColor(), Colori::Rosso};
     m.elementoEGruppi = false;
     return m;
 }
@@ -111,13 +113,7 @@ EvidenziaFormazioni::EvidenziaFormazioni(QWidget* finestra, FlexGrid* griglia, S
 }
 
 qn::MatriceCelle EvidenziaFormazioni::leggi() const {
-    qn::MatriceCelle m(griglia_->rows(), griglia_->cols());
-    for (int r = 0; r < m.righe(); ++r)
-        for (int c = 0; c < m.colonne(); ++c) {
-            const QString t = griglia_->TextMatrix(r, c);
-            if (!t.isEmpty()) m.imposta(r, c, u8(t));
-        }
-    return m;
+    return tabella ? qn::MatriceDaTesti(*tabella) : qn::MatriceCelle(griglia_->rows(), griglia_->cols());
 }
 
 void EvidenziaFormazioni::dipingi(const std::vector<qn::Cella>& celle, const QColor& colore) {
@@ -231,14 +227,16 @@ void EvidenziaFormazioni::PrimiCinque() {
         dipingi(qn::CellePresenzeAnno(m), colore);
         return;
     }
-    if (!primiCinqueTabellone) return;
+    if (!primiCinqueTabellone || !tabella) return;
     const auto scritte = primiCinqueTabellone(m);
     std::vector<qn::Cella> celle;
     const bool ridisegno = griglia_->redraw();
     griglia_->setRedraw(false);
     for (const auto& s : scritte) {
-        griglia_->setTextMatrix(s.riga, s.colonna, QString::number(s.numero));
-        griglia_->setCellAlignment(s.riga, s.colonna, Qt::AlignCenter);
+        qn::CellaTabella& cella = tabella->at(s.riga, s.colonna);
+        cella.testo = qn::TestoNumero(s.numero);
+        cella.allineamento = qn::AllineamentoCella{qn::AllineamentoColonna::Centro};
+        CaricaCella(*griglia_, s.riga, s.colonna, cella);
         celle.push_back({s.riga, s.colonna});
     }
     dipingi(celle, colore);

@@ -1,7 +1,8 @@
 #pragma once
 // The board highlights, one implementation for every board window: it creates the
-// selectors and colour buttons of a window's frame "Evidenzia", reads the window's grid
-// as the engine's cell matrix (boards/Evidenzia.h) and paints the cells the engine names:
+// selectors and colour buttons of a window's frame "Evidenzia", reads the table the
+// window's grid shows (kept by the window beside the grid) as the engine's cell matrix
+// (boards/Evidenzia.h) and paints the cells the engine names:
 // background the colour of the chosen button, text the system colour for highlighted
 // text. Highlights accumulate until the window fills its grid again.
 //
@@ -9,7 +10,7 @@
 // its progress bar, its colour buttons with the item each highlight takes and their first
 // colours, the procedures it carries (delay marks, series, previous positions) and
 // whether a choice paints at once. The window keeps the procedures' names (Velemento,
-// Vformazione, Eradicali ...) as one-line calls into this class.
+// Vformazione ...) as one-line calls into this class.
 
 #include <QColor>
 #include <QObject>
@@ -82,7 +83,11 @@ public:
     // writes for the grid as shown.
     std::function<std::vector<qn::ScritturaCella>(const qn::MatriceCelle&)> primiCinqueTabellone;
 
-    // The grid's cells as the engine reads them.
+    // The table the grid shows, kept by the window: loaded, sorted and emptied with the
+    // grid. Without one the grid holds no number.
+    qn::TabellaCelle* tabella = nullptr;
+
+    // The cells of the table as the engine reads them.
     qn::MatriceCelle leggi() const;
     // Paints `celle` with `colore`.
     void dipingi(const std::vector<qn::Cella>& celle, const QColor& colore);

@@ -25,6 +25,7 @@
 #include "ui/boards/PulsanteColore.h"
 #include "ui/services/Guida.h"
 #include "ui/widgets/CaricaTabella.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/FlexGrid.h"
@@ -83,6 +84,7 @@ Tabellone::Tabellone(Ospite* principale)
     MSFlexGrid1 = new FlexGrid(scheda1);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     evidenzia_ = new EvidenziaFormazioni(this, MSFlexGrid1, sessione(), MembroTabellone());
+    evidenzia_->tabella = &tabella_;
 
     // ---- tab 0
     Frame2 = Cornice(impostazioni, QStringLiteral("Sfoglia Estrazione :"), 240, 360, 4332, 1335);
@@ -152,8 +154,8 @@ Tabellone::Tabellone(Ospite* principale)
     Command1_2->setGeometry(px(3960, 1740, 735, 615));
 
     Frame5 = Cornice(Frame3, QStringLiteral("Sincroni"), 4920, 240, 3375, 1332);
-    static const QColor Livelli[] = {QColor(192, 192, 255), QColor(128, 128, 255), QColor(0, 0, 255), QColor(0, 0, 192),
-                                     QColor(0, 0, 64)};
+    static const QColor Livelli[] = {Colori::Lilla, Colori::Glicine, Colori::Blu, Colori::BluScuro,
+                                     Colori::BluNotte};
     for (int k = 0; k < 5; ++k) {
         Check3[std::size_t(k)] = new QCheckBox(QStringLiteral("Liv_%1").arg(k + 1), Frame5);
         Check3[std::size_t(k)]->setGeometry(px(120 + 640 * k, 300, 620, 255));
@@ -355,7 +357,8 @@ void Tabellone::RiempiTabellone() {
     carattere.setFamily(QStringLiteral("Small Fonts"));
     carattere.setPointSize(punti_);
     g->setFont(carattere);
-    CaricaTabella(*g, qn::CelleTabelloneAnalitico(t, LarghezzaColonna));
+    tabella_ = qn::CelleTabelloneAnalitico(t, LarghezzaColonna);
+    CaricaTabella(*g, tabella_);
     // The sort mark keeps a family of its own.
     g->setCellFontName(1, 0, QStringLiteral("Verdana"));
     g->setRedraw(true);
@@ -373,13 +376,15 @@ void Tabellone::HScroll1_Change() {
 
 void Tabellone::MSFlexGrid1_Click(int, int colonna) {
     FlexGrid* g = MSFlexGrid1;
-    if (colonna != 0 || g->rows() < 3 || g->TextMatrix(1, 0).isEmpty()) return;
+    if (colonna != 0 || g->rows() < 3 || tabella_.righe != g->rows() || g->TextMatrix(1, 0).isEmpty()) return;
     std::vector<int32_t> ritardi;
-    for (int r = 2; r < g->rows(); ++r) ritardi.push_back(qn::ValoreNumericoCella(u8(g->TextMatrix(r, 0))));
+    for (int r = 2; r < tabella_.righe; ++r) ritardi.push_back(qn::ValoreNumericoCella(tabella_(r, 0)));
     const QString segno = g->TextMatrix(1, 0);
     const bool decrescente = segno.endsWith(QStringLiteral("»"));
     g->setRedraw(false);
-    g->permutaRighe(2, qn::OrdinaRighe(ritardi, decrescente));
+    const std::vector<int> ordine = qn::OrdinaRighe(ritardi, decrescente);
+    g->permutaRighe(2, ordine);
+    tabella_.permutaRighe(2, ordine);
     g->setTextMatrix(1, 0, segno.left(segno.size() - 1) + (decrescente ? QStringLiteral("«") : QStringLiteral("»")));
     g->setRedraw(true);
 }
@@ -486,17 +491,6 @@ void Tabellone::Command2_Click() {
 
 void Tabellone::Velemento() { evidenzia_->Velemento(); }
 void Tabellone::Vformazione() { evidenzia_->Vformazione(); }
-void Tabellone::Eradicali() { evidenzia_->Formazione(); }
-void Tabellone::Egemelli() { evidenzia_->Formazione(); }
-void Tabellone::Edecine() { evidenzia_->Formazione(); }
-void Tabellone::Efigure() { evidenzia_->Formazione(); }
-void Tabellone::Ecadenze() { evidenzia_->Formazione(); }
-void Tabellone::Econtrofigure() { evidenzia_->Formazione(); }
-void Tabellone::Epari() { evidenzia_->Formazione(); }
-void Tabellone::Edispari() { evidenzia_->Formazione(); }
-void Tabellone::E1_30() { evidenzia_->Formazione(); }
-void Tabellone::E31_60() { evidenzia_->Formazione(); }
-void Tabellone::E61_90() { evidenzia_->Formazione(); }
 void Tabellone::Vritardi() { evidenzia_->Vritardi(); }
 void Tabellone::Emax() { evidenzia_->Emax(); }
 void Tabellone::Ecentenari() { evidenzia_->Ecentenari(); }

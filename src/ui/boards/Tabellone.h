@@ -41,7 +41,6 @@ public:
 
     // ---- public methods
     void CalcolaFasce();
-    void Eradicali();
     void Velemento();
     void Vformazione();
     void Vsincroni();
@@ -50,22 +49,12 @@ public:
     void ImpostaForm();
     void AggiornaGraficaFasce();
     void CaricaPersonali();
-    void E1_30();
-    void E61_90();
-    void E31_60();
-    void Ecadenze();
-    void Egemelli();
-    void Edecine();
-    void Efigure();
-    void Econtrofigure();
     void Vritardi();
     void Emax();
     void PrelevaElementi();
     // "&Gioca Serie": the numbers of the series chosen in Combo6.
     std::vector<int> NumeriDaGiocare() override;
     void Ecentenari();
-    void Epari();
-    void Edispari();
     void Vpersonali();
     void PrimiCinque();
     void AggiornaScreen();
@@ -157,6 +146,7 @@ private:
     EvidenziaFormazioni* evidenzia_ = nullptr;
     qn::LimitiFasce fasce_;
     std::optional<qn::TabelloneAnalitico> tabellone_;
+    qn::TabellaCelle tabella_;  // what MSFlexGrid1 shows, in the order shown
     int punti_ = 7;
 };
 

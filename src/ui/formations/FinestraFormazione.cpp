@@ -15,7 +15,6 @@
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QTimer>
 
 #include <algorithm>
 #include <exception>
@@ -27,10 +26,11 @@
 #include "archive/Istantanea.h"
 #include "formations/GabbiaFormazione.h"
 #include "formations/StatisticheFormazione.h"
-#include "ui/app/BarraStato.h"
+#include "ui/app/FabbricaFinestre.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/SlotFinestre.h"
 #include "ui/series/ServiziSerie.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/CaricaTabella.h"
@@ -44,8 +44,6 @@
 namespace qnui {
 
 namespace {
-
-const QColor Argento(192, 192, 192);
 
 inline constexpr std::string_view MessaggioVuoto = "Nessuna estrazione da elaborare: l'archivio in uso è vuoto";
 inline constexpr std::string_view MessaggioIlleggibile = "Impossibile leggere l'archivio in uso:";
@@ -116,16 +114,15 @@ std::shared_ptr<const qn::IndiceFormazioni> IndiceDi(const std::shared_ptr<const
 // Everything a run changes outside its grid comes back when it ends, whatever happens.
 class DurataEsecuzione {
 public:
-    DurataEsecuzione(bool& inCorso, FlexGrid* griglia, QTimer* ticker) : inCorso_(inCorso), griglia_(griglia) {
+    // `scorrimenti`: the host whose ticker and marquees stand still meanwhile, or null.
+    DurataEsecuzione(bool& inCorso, FlexGrid* griglia, Ospite* scorrimenti)
+        : inCorso_(inCorso), griglia_(griglia), scorrimenti_(scorrimenti) {
         inCorso_ = true;
-        if (ticker && ticker->isActive()) {
-            ticker_ = ticker;
-            ticker_->stop();
-        }
+        if (scorrimenti_) scorrimenti_->sospendiScorrimenti();
     }
     ~DurataEsecuzione() {
         if (griglia_) griglia_->setRedraw(true);
-        if (ticker_) ticker_->start();
+        if (scorrimenti_) scorrimenti_->riprendiScorrimenti();
         inCorso_ = false;
     }
     DurataEsecuzione(const DurataEsecuzione&) = delete;
@@ -134,7 +131,7 @@ public:
 private:
     bool& inCorso_;
     FlexGrid* griglia_;
-    QTimer* ticker_ = nullptr;
+    Ospite* scorrimenti_;
 };
 
 }  // namespace
@@ -155,7 +152,7 @@ FinestraFormazione::MotoreFormazione& FinestraFormazione::Motore() {
 }
 
 FinestraFormazione::FinestraFormazione(Ospite* principale, const qn::MembroFormazione& membro)
-    : FinestraFiglia(principale, qs(membro.voceMenu), QString()), membro_(membro) {
+    : FinestraFiglia(principale, VoceMenuFinestra(qs(membro.nome)), QString()), membro_(membro) {
     intitola(qs(membro_.nome), qs(membro_.titolo));
     aggiornaAllAttivazione(membro_.aggiornaAttivazione);
     const Posti& p = PostiDi(membro_.disposizione);
@@ -254,7 +251,7 @@ FinestraFormazione::FinestraFormazione(Ospite* principale, const qn::MembroForma
     ColoreSfondoPulsante(Command2, colore_);
     Command3 = Pulsante(Frame4, QStringLiteral("OK"), p.ok.x, p.ok.y, p.ok.l, p.ok.a);
     Command3->setFont(Carattere(QStringLiteral("Verdana"), 9.75));
-    ColoreSfondoPulsante(Command3, Argento);
+    ColoreSfondoPulsante(Command3, Colori::Argento);
     connect(Command2, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command2_Click(); }); });
     connect(Command3, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command3_Click(); }); });
 
@@ -303,27 +300,27 @@ FinestraFormazione::FinestraFormazione(Ospite* principale, const qn::MembroForma
 FinestraFormazione::~FinestraFormazione() { disconnect(uscita_); }
 
 FinestraFormazione* FinestraFormazione::Aperta(Ospite* principale, const QString& nome) {
-    for (QMdiSubWindow* s : principale->area()->subWindowList())
-        if (auto* f = qobject_cast<FinestraFormazione*>(s->widget()); f && f->objectName() == nome) return f;
-    return nullptr;
+    return Trova<FinestraFormazione>(principale, [&](const FinestraFormazione& f) { return f.objectName() == nome; });
 }
 
 FinestraFormazione* FinestraFormazione::Apri(Ospite* principale, const qn::MembroFormazione& membro) {
-    if (membro.istanzaUnica) {
-        if (auto* f = Aperta(principale, qs(membro.nome))) {
-            if (auto* s = qobject_cast<QMdiSubWindow*>(f->parentWidget())) {
-                s->showNormal();
-                principale->area()->setActiveSubWindow(s);
-            }
-            return f;
-        }
-    }
-    auto* f = new FinestraFormazione(principale, membro);
-    QStringList gruppi;
-    for (const std::string& g : qn::GruppiMembro(membro)) gruppi << qs(g);
-    f->AggiornaArchivioPersonale();
-    f->VisualizzaTabella(gruppi, qs(membro.titolo));
-    return f;
+    auto crea = [&] {
+        auto* f = new FinestraFormazione(principale, membro);
+        QStringList gruppi;
+        for (const std::string& g : qn::GruppiMembro(membro)) gruppi << qs(g);
+        f->AggiornaArchivioPersonale();
+        f->VisualizzaTabella(gruppi, qs(membro.titolo));
+        return f;
+    };
+    if (!membro.istanzaUnica) return crea();
+    const QString nome = qs(membro.nome);
+    return MostraUnica<FinestraFormazione>(
+        principale, [&](const FinestraFormazione& f) { return f.objectName() == nome; }, crea);
+}
+
+FinestraFormazione* ApriFormazione(Ospite* principale, const QString& nome) {
+    const qn::MembroFormazione* membro = qn::TrovaMembroFormazione(u8(nome));
+    return membro ? FinestraFormazione::Apri(principale, *membro) : nullptr;
 }
 
 // ------------------------------------------------------------------- range and span
@@ -471,14 +468,9 @@ void FinestraFormazione::Command1_Click(int indice) {
     }
 }
 
-void FinestraFormazione::ElaboraPerAmbo() { elabora(qn::Sorte::Ambo); }
-void FinestraFormazione::ElaboraPerTerno() { elabora(qn::Sorte::Terno); }
-void FinestraFormazione::ElaboraPerElemento() { elabora(qn::Sorte::Estratto); }
-
 void FinestraFormazione::elabora(qn::Sorte sorte) {
     if (inCorso_) return;
-    QTimer* ticker = membro_.fermaTicker && principale()->barraStato() ? &principale()->barraStato()->Timer1 : nullptr;
-    DurataEsecuzione durata(inCorso_, MSFlexGrid1, ticker);
+    DurataEsecuzione durata(inCorso_, MSFlexGrid1, membro_.fermaTicker ? principale() : nullptr);
     Dati d;
     try {
         d = preparaArchivio();
@@ -614,9 +606,7 @@ void FinestraFormazione::ElaboraGabbie() {
     FlexGrid* g = MSFlexGrid2;
     bool riuscita = false;
     {
-        QTimer* ticker =
-            membro_.fermaTicker && principale()->barraStato() ? &principale()->barraStato()->Timer1 : nullptr;
-        DurataEsecuzione durata(inCorso_, g, ticker);
+        DurataEsecuzione durata(inCorso_, g, membro_.fermaTicker ? principale() : nullptr);
         Dati d;
         try {
             d = preparaArchivio();
@@ -706,14 +696,5 @@ bool FinestraFormazione::eventFilter(QObject* o, QEvent* e) {
 }
 
 // ------------------------------------------------------------------- menu
-
-void CollegaMenuFormazioni(Ospite* principale) {
-    for (const qn::MembroFormazione& m : qn::MembriFormazione()) {
-        if (m.voceMenu.empty()) continue;
-        principale->menuPrincipale()->abilita(qs(m.voceMenu), [principale, &m] {
-            Protetto(principale->finestra(), [&] { FinestraFormazione::Apri(principale, m); });
-        });
-    }
-}
 
 }  // namespace qnui

@@ -77,9 +77,6 @@ public:
     // The cage view: layout, then the counts.
     void Gabbie();
     void ElaboraGabbie();
-    void ElaboraPerAmbo();
-    void ElaboraPerTerno();
-    void ElaboraPerElemento();
     void ElaboraSerieSelezionata();
     // The span of the archive in use by the window's rule (see archive/ArchivioInUso.h).
     void AggiornaArchivioPersonale();
@@ -119,8 +116,6 @@ public:
 
     // The highlight colour (the background of "Colore").
     QColor coloreEvidenza() const { return colore_; }
-    // The sorte of the table on show, or none before the first table and in the cage view.
-    std::optional<qn::Sorte> sorteMostrata() const { return sorte_; }
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -154,7 +149,8 @@ private:
     QMetaObject::Connection uscita_;
 };
 
-// Wires the formation windows to their menu items.
-void CollegaMenuFormazioni(Ospite* principale);
+// Shows the formation window of the member named `nome` ("Decine", "Radicali", ...);
+// null when no member has that name.
+FinestraFormazione* ApriFormazione(Ospite* principale, const QString& nome);
 
 }  // namespace qnui

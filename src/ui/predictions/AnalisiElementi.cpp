@@ -666,4 +666,6 @@ void AnalisiElementi::Combo3_Click() {
     List1->clear();
 }
 
+AnalisiElementi* ApriAnalisiElementi(Ospite* principale) { return FinestraFiglia::Mostra<AnalisiElementi>(principale); }
+
 }  // namespace qnui

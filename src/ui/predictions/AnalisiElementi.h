@@ -214,4 +214,7 @@ private:
     bool attiva_ = false;
 };
 
+// Shows the prediction manager's single window.
+AnalisiElementi* ApriAnalisiElementi(Ospite* principale);
+
 }  // namespace qnui

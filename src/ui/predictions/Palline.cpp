@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QRegion>
 
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/Misure.h"
 
 namespace qnui {
@@ -25,7 +26,7 @@ Palline::Palline(QWidget* area, QWidget* finestra, int pavimento)
     f.setBold(true);
     Label1->setFont(f);
     QPalette p = Label1->palette();
-    p.setColor(QPalette::WindowText, QColor(128, 255, 255));
+    p.setColor(QPalette::WindowText, Colori::CianoChiaro);
     Label1->setPalette(p);
     Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
     Timer1.setInterval(10);

@@ -9,7 +9,6 @@
 #include <QToolBar>
 #include <cmath>
 
-#include "ui/app/BarraStato.h"
 #include "ui/app/FinestraFiglia.h"
 #include "ui/app/Ospite.h"
 #include "ui/app/MenuPrincipale.h"
@@ -198,8 +197,7 @@ void PrevisioneFast::elabora() {
     Picture4->show();
     Text3->hide();
     Command11[1]->setText(QStringLiteral("Pausa"));
-    principale_->barraStato()->Timer1.stop();
-    principale_->timerPrevisione().stop();
+    principale_->sospendiScorrimenti();
     struct Fine {
         PrevisioneFast* p;
         ~Fine() {
@@ -210,7 +208,7 @@ void PrevisioneFast::elabora() {
             p->inCorso_ = false;
             p->Command11[0]->setEnabled(true);
             p->Command11[1]->setEnabled(true);
-            if (p->principale_->barraStato()->isVisible()) p->principale_->barraStato()->Timer1.start();
+            p->principale_->riprendiScorrimenti();
             p->principale_->timerPrevisione().start();
         }
     } fine{this};
@@ -251,12 +249,6 @@ void CollegaPrevisioni(Ospite* principale) {
     auto* menu = principale->menuPrincipale();
     menu->abilita(VoceMenu, [pannello] { pannello->mnuPrevisioniFast_Click(); });
     QObject::connect(menu, &MenuPrincipale::finestreChiuse, pannello, &PrevisioneFast::ChiudiConFinestre);
-    menu->abilita(QStringLiteral("mnuAnalisiElementi"),
-                  [principale] { Protetto(principale->finestra(), [&] { FinestraFiglia::Mostra<AnalisiElementi>(principale); }); });
-    menu->abilita(QStringLiteral("mnuPrevisioniElabora"),
-                  [principale] { Protetto(principale->finestra(), [&] { ApriTemplateShape(principale); }); });
-    menu->abilita(QStringLiteral("mnuMet_nostradamus"),
-                  [principale] { Protetto(principale->finestra(), [&] { ApriNostradamus(principale); }); });
 }
 
 PrevisioneFast* PannelloPrevisioneFast(Ospite* principale) {

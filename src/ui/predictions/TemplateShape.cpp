@@ -22,6 +22,7 @@
 #include "ui/predictions/OpzionePrevisione.h"
 #include "ui/predictions/Palline.h"
 #include "ui/predictions/VerificaPrevisioni.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/Messaggi.h"
@@ -48,11 +49,6 @@ const QString Descrizione = QString(30, QLatin1Char(' ')) + QStringLiteral(
 const QString Scrittura = QStringLiteral("Lucida Handwriting");
 const QString Attendere = QStringLiteral("Attendere");
 const QString TitoloRuota = QStringLiteral("Previsione per la Ruota di ");
-
-const QColor Ciano(0, 255, 255);
-const QColor CianoChiaro(128, 255, 255);
-const QColor Rosso(255, 0, 0);
-const QColor GialloChiaro(255, 255, 128);
 
 // The window's client area at design: 11040 × 5700 twips.
 constexpr int AltezzaProgetto = 5700;
@@ -111,7 +107,7 @@ void TemplateShape::costruisci() {
         o->setFont(Carattere(QStringLiteral("MS Sans Serif"), 12, true));
         Posa(o, 120, 120 + 360 * i, 1452, 336);
         o->setAutoExclusive(true);
-        Colora(o, Ciano, palette().color(QPalette::ButtonText));
+        Colora(o, Colori::Ciano, palette().color(QPalette::ButtonText));
         connect(o, &QRadioButton::clicked, this, [this, i] { Protetto(this, [&] { Option1_Click(i); }); });
         Option1[static_cast<std::size_t>(i)] = o;
     }
@@ -377,11 +373,11 @@ void TemplateShape::Option1_Click(int indice) {
     for (int i = 0; i <= 10; ++i) {
         auto* o = Option1[static_cast<std::size_t>(i)];
         if (o->isChecked()) {
-            Colora(o, QApplication::palette().color(QPalette::ButtonText), Ciano);
+            Colora(o, QApplication::palette().color(QPalette::ButtonText), Colori::Ciano);
             primaRuota_ = i < 10 ? i + 1 : 1;
             ultimaRuota_ = i < 10 ? i + 1 : 10;
         } else {
-            Colora(o, Ciano, Qt::black);
+            Colora(o, Colori::Ciano, Qt::black);
         }
     }
 }
@@ -409,15 +405,15 @@ void TemplateShape::Check2_Click() {
         ScriviTestoComple({});
         for (auto* o : Option1) {
             o->setEnabled(false);
-            Colora(o, Rosso, GialloChiaro);
+            Colora(o, Colori::Rosso, Colori::GialloChiaro);
         }
     } else {
         for (auto* o : Option1) {
             o->setEnabled(true);
-            Colora(o, Ciano, QApplication::palette().color(QPalette::ButtonText));
+            Colora(o, Colori::Ciano, QApplication::palette().color(QPalette::ButtonText));
         }
         if (const int r = ruotaScelta()) {
-            Colora(Option1[static_cast<std::size_t>(r - 1)], Ciano, Rosso);
+            Colora(Option1[static_cast<std::size_t>(r - 1)], Colori::Ciano, Colori::Rosso);
             Option1_Click(r - 1);
         }
     }
@@ -570,7 +566,7 @@ void TemplateShape::PallinaNuova(const QString& testo, const Volo& v) {
     s.box = QRectF(prima.box.left() + prima.box.width() + 5, alto, 45, y256(40));
     s.punti = 12;
     s.riempimento = QColor(static_cast<int>(v.colore), 0, 0);
-    s.coloreTesto = CianoChiaro;
+    s.coloreTesto = Colori::CianoChiaro;
     s.testo = testo;
     s.posizioneTesto = PostoEtichetta(s.box, testo, s.punti);
     s.visibile = true;
@@ -585,7 +581,7 @@ void TemplateShape::PallinaNuovaComple(const QString& testo, const Volo& v) {
     s.box = QRectF(x, riga->y() - Option1[0]->height() / 2.0, 30, y256(30));
     s.punti = 8;
     s.riempimento = QColor(static_cast<int>(v.colore), 0, 0);
-    s.coloreTesto = CianoChiaro;
+    s.coloreTesto = Colori::CianoChiaro;
     s.testo = testo;
     s.posizioneTesto = PostoEtichetta(s.box, testo, s.punti);
     s.visibile = true;
@@ -610,11 +606,11 @@ void TemplateShape::ricolora(bool lampeggio) {
     for (const Volo& v : voli_) {
         auto& s = slot_[static_cast<std::size_t>(v.slot)];
         s.riempimento = QColor(static_cast<int>(v.colore), 0, 0);
-        s.coloreTesto = Ciano;
+        s.coloreTesto = Colori::Ciano;
         const auto b = static_cast<std::size_t>(v.blocco);
         const auto i = static_cast<std::size_t>(v.indice);
         if (lampeggio && b < evidenziati_.size() && i < evidenziati_[b].size() && evidenziati_[b][i]) {
-            s.riempimento = Ciano;
+            s.riempimento = Colori::Ciano;
             s.coloreTesto = QApplication::palette().color(QPalette::ButtonText);
         }
     }
@@ -632,7 +628,7 @@ void TemplateShape::Command5_Click() {
         return;
     }
     if (!Timer3.isActive() && !Timer4.isActive()) {
-        Colora(Command5, Ciano, QApplication::palette().color(QPalette::ButtonText));
+        Colora(Command5, Colori::Ciano, QApplication::palette().color(QPalette::ButtonText));
         leggiEstrazioneEvidenzia();
         if (previsione_->completa) Timer4.start();
         else Timer3.start();

@@ -103,7 +103,6 @@ public:
     Palline* pallinaInVolo() const { return pallina_; }
     const SlotPallina& slot(int k) const { return slot_[static_cast<std::size_t>(k)]; }
     int numeroPalline() const { return numeroPalline_; }
-    const QImage& tela() const { return tela_; }
     // The base draw chosen with the slider.
     int32_t estrazioneScelta() const;
     // The wheel choice: 1..10, 11 "Tutte", 0 none.

@@ -18,6 +18,7 @@
 #include "ui/services/Guida.h"
 #include "ui/stats/ComuneRuote.h"
 #include "ui/widgets/CaricaTabella.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
@@ -29,8 +30,6 @@ namespace qnui {
 
 namespace {
 
-const QColor RossoScelta(255, 0, 0);
-
 const QStringList NomiRuoteLunghi = {QStringLiteral("Bari"),   QStringLiteral("Cagliari"), QStringLiteral("Firenze"),
                                      QStringLiteral("Genova"), QStringLiteral("Milano"),   QStringLiteral("Napoli"),
                                      QStringLiteral("Palermo"), QStringLiteral("Roma"),    QStringLiteral("Torino"),
@@ -38,25 +37,21 @@ const QStringList NomiRuoteLunghi = {QStringLiteral("Bari"),   QStringLiteral("C
 
 }  // namespace
 
-RicercaLunghette::RicercaLunghette(Ospite* principale, Membro membro)
-    : FinestraFiglia(principale, membro == Membro::Capogioco ? QStringLiteral("mnuCapogioco") : QStringLiteral("mnuLunghette"),
-                     QString()),
-      membro_(membro) {
+const RicercaLunghette::Membro RicercaLunghette::Capogioco{
+    "mnuCapogioco", &RicercaLunghette::costruisciCapogioco, &RicercaLunghette::comandoCapogioco, true, 1,
+    {400, 800, 3000}, "Serie"};
+const RicercaLunghette::Membro RicercaLunghette::Lunghette{
+    "mnuLunghette", &RicercaLunghette::costruisciLunghette, &RicercaLunghette::comandoLunghette, false, 2,
+    {500, 800, 4000}, "Lunghette"};
+
+RicercaLunghette::RicercaLunghette(Ospite* principale, const Membro& membro)
+    : FinestraFiglia(principale, QString::fromLatin1(membro.voceMenu), QString()), membro_(membro) {
     aggiornaAllAttivazione(false);
-    if (membro == Membro::Capogioco) costruisciCapogioco();
-    else costruisciLunghette();
+    (this->*membro_.costruisci)();
     for (int i = 0; i < 11; ++i)
         connect(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
     for (int i = 0; i < 5; ++i)
         connect(Command2[i], &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command2_Click(i); }); });
-    connect(Combo3, &QComboBox::activated, this, [this] { Combo3_Click(); });
-    if (membro == Membro::Capogioco) {
-        for (int i = 0; i < 3; ++i)
-            connect(Command1[i], &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command1_Click(i); }); });
-        connect(MSFlexGrid1, &FlexGrid::clicked, this, [this](int r, int) { MSFlexGrid1_Click(r); });
-    } else {
-        connect(MSFlexGrid1, &FlexGrid::rowColChange, this, [this](int r, int) { Label2->setText(QString::number(r)); });
-    }
     AdattaAlTesto(this);
 }
 
@@ -124,6 +119,11 @@ void RicercaLunghette::costruisciCapogioco() {
     Combo1->setCurrentIndex(0);
     setMinimumSize(px(5760 + 4700 + 300), px(7100));
     resize(minimumSize());
+
+    for (int i = 0; i < 3; ++i)
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command1_Click(i); }); });
+    connect(MSFlexGrid1, &FlexGrid::clicked, this, [this](int r, int) { MSFlexGrid1_Click(r); });
+    connect(Combo3, &QComboBox::activated, this, [this] { Combo3_Click(); });
 }
 
 void RicercaLunghette::costruisciLunghette() {
@@ -170,6 +170,8 @@ void RicercaLunghette::costruisciLunghette() {
     MSFlexGrid1->setRows(3);
     setMinimumSize(px(9700), px(7150 - 400));
     resize(minimumSize());
+
+    connect(MSFlexGrid1, &FlexGrid::rowColChange, this, [this](int r, int) { Label2->setText(QString::number(r)); });
 }
 
 void RicercaLunghette::primaApertura() {
@@ -178,20 +180,19 @@ void RicercaLunghette::primaApertura() {
 
 void RicercaLunghette::preparaGriglia() {
     FlexGrid* g = MSFlexGrid1;
-    const bool capo = membro_ == Membro::Capogioco;
     g->setRedraw(false);
     g->setCols(3);
     g->setRows(2);
     g->setFixedRows(2);
-    g->setFixedCols(capo ? 1 : 2);
-    const std::array<int, 3> larghezze = capo ? std::array<int, 3>{400, 800, 3000} : std::array<int, 3>{500, 800, 4000};
+    g->setFixedCols(membro_.colonneFisse);
     for (int c = 0; c < 3; ++c) {
-        g->setColWidth(c, px(larghezze[c]));
+        g->setColWidth(c, px(membro_.larghezze[std::size_t(c)]));
         g->setColAlignment(c, Qt::AlignCenter);
     }
     g->setTextMatrix(1, 1, QStringLiteral("Ritardo"));
-    g->setTextMatrix(1, 2, capo ? QStringLiteral("Serie") : QStringLiteral("Lunghette"));
-    if (!capo) g->setTextMatrix(1, 0, QStringLiteral("Pos"));
+    g->setTextMatrix(1, 2, QString::fromLatin1(membro_.intestazione));
+    // A fixed first column holds the positions.
+    if (membro_.colonneFisse > 1) g->setTextMatrix(1, 0, QStringLiteral("Pos"));
     for (int c = 0; c < 3; ++c) g->setColWidth(c, std::max(g->colWidth(c), g->larghezzaTesto(1, c)));
     g->setMergeCells(true);
     g->setMergeRow(0, true);
@@ -218,7 +219,6 @@ std::pair<int, int> RicercaLunghette::ruote() const {
 }
 
 void RicercaLunghette::Combo3_Click() {
-    if (membro_ != Membro::Capogioco) return;
     // With no head number left the size list is empty: it stays so.
     if (Combo3->currentIndex() == 1 && Combo2->count() > 1) Combo2->setCurrentIndex(1);
 }
@@ -280,22 +280,24 @@ void RicercaLunghette::Cancella() {
     Combo2->setCurrentIndex(Combo3->currentIndex() != 0 ? 1 : 0);
 }
 
-void RicercaLunghette::Command2_Click(int indice) {
-    if (membro_ == Membro::Capogioco) {
-        if (indice == 4) {
-            if (inCorso_) Lavoro::Condiviso()->ferma();
-            return;
-        }
-        // While a search runs the list buttons and "Elabora" do nothing.
-        if (inCorso_) return;
-        switch (indice) {
-            case 0: Seleziona(); break;
-            case 1: AvvioCapogioco(); break;
-            case 2: Ripristina(); break;
-            case 3: Cancella(); break;
-        }
+void RicercaLunghette::Command2_Click(int indice) { (this->*membro_.comando)(indice); }
+
+void RicercaLunghette::comandoCapogioco(int indice) {
+    if (indice == 4) {
+        if (inCorso_) Lavoro::Condiviso()->ferma();
         return;
     }
+    // While a search runs the list buttons and "Elabora" do nothing.
+    if (inCorso_) return;
+    switch (indice) {
+        case 0: Seleziona(); break;
+        case 1: AvvioCapogioco(); break;
+        case 2: Ripristina(); break;
+        case 3: Cancella(); break;
+    }
+}
+
+void RicercaLunghette::comandoLunghette(int indice) {
     switch (indice) {
         case 0: close(); break;
         case 1: if (!inCorso_) AvvioLunghette(); break;
@@ -329,7 +331,7 @@ void RicercaLunghette::MSFlexGrid1_Click(int riga) {
     Label2->setText(QString::number(riga));
     if (riga < 2) return;
     MSFlexGrid1->setRedraw(false);
-    for (int r = 2; r < MSFlexGrid1->rows(); ++r) MSFlexGrid1->setCellBackColor(r, 2, r == riga ? RossoScelta : QColor());
+    for (int r = 2; r < MSFlexGrid1->rows(); ++r) MSFlexGrid1->setCellBackColor(r, 2, r == riga ? Colori::Rosso : QColor());
     MSFlexGrid1->setRedraw(true);
 }
 
@@ -400,7 +402,7 @@ void RicercaLunghette::mostraRighe(const std::vector<qn::RigaRicerca>& righe, bo
     g->setRows(2);
     g->setRows(righeGriglia);
     g->setMergeCol(1, classifica);
-    CaricaCelle(*g, qn::CelleRicercaLunghette(righe, membro_ == Membro::Capogioco, classifica, righeGriglia - 2), 2, 0);
+    CaricaCelle(*g, qn::CelleRicercaLunghette(righe, membro_.capi, classifica, righeGriglia - 2), 2, 0);
     g->setRedraw(true);
 }
 
@@ -449,23 +451,20 @@ void RicercaLunghette::closeEvent(QCloseEvent* e) {
     FinestraFiglia::closeEvent(e);
 }
 
-RicercaLunghette* RicercaLunghette::Apri(Ospite* principale, Membro membro) {
-    for (QMdiSubWindow* s : principale->area()->subWindowList())
-        if (auto* f = dynamic_cast<RicercaLunghette*>(s->widget()); f && f->membro() == membro) {
-            s->showNormal();
-            principale->area()->setActiveSubWindow(s);
+RicercaLunghette* RicercaLunghette::Apri(Ospite* principale, const Membro& membro) {
+    return MostraUnica<RicercaLunghette>(
+        principale, [&](const RicercaLunghette& f) { return &f.membro() == &membro; }, [&] {
+            auto* f = new RicercaLunghette(principale, membro);
+            f->inserisci();
             return f;
-        }
-    auto* f = new RicercaLunghette(principale, membro);
-    f->inserisci();
-    return f;
+        });
 }
 
 RicercaLunghette* ApriCapogioco(Ospite* principale) {
-    return RicercaLunghette::Apri(principale, RicercaLunghette::Membro::Capogioco);
+    return RicercaLunghette::Apri(principale, RicercaLunghette::Capogioco);
 }
 RicercaLunghette* ApriLunghette(Ospite* principale) {
-    return RicercaLunghette::Apri(principale, RicercaLunghette::Membro::Lunghette);
+    return RicercaLunghette::Apri(principale, RicercaLunghette::Lunghette);
 }
 
 }  // namespace qnui

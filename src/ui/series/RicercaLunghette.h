@@ -28,10 +28,22 @@ class Stampante;
 class RicercaLunghette : public FinestraFiglia {
     Q_OBJECT
 public:
-    enum class Membro { Capogioco, Lunghette };
-    RicercaLunghette(Ospite* principale, Membro membro);
+    // What makes each window of the family.
+    struct Membro {
+        const char* voceMenu;                   // the main-menu item disabled while it is open
+        void (RicercaLunghette::*costruisci)();  // controls, captions and their wiring
+        void (RicercaLunghette::*comando)(int);  // the buttons Command2
+        bool capi;                              // the search completes head numbers
+        int colonneFisse;                       // of the results grid
+        std::array<int, 3> larghezze;           // of its columns, in twips
+        const char* intestazione;               // heading of the list column
+    };
+    static const Membro Capogioco;
+    static const Membro Lunghette;
 
-    Membro membro() const { return membro_; }
+    RicercaLunghette(Ospite* principale, const Membro& membro);
+
+    const Membro& membro() const { return membro_; }
     bool inCorso() const { return inCorso_; }
 
     // Both members.
@@ -69,6 +81,8 @@ protected:
 private:
     void costruisciCapogioco();
     void costruisciLunghette();
+    void comandoCapogioco(int indice);
+    void comandoLunghette(int indice);
     void preparaGriglia();
     void intestaRuota(const QString& testo);
     int quanti() const;
@@ -84,11 +98,10 @@ private:
 
 public:
     // Shows the single window of a member: the open one, or a new one.
-    static RicercaLunghette* Apri(Ospite* principale, Membro membro);
+    static RicercaLunghette* Apri(Ospite* principale, const Membro& membro);
 
 private:
-
-    Membro membro_;
+    const Membro& membro_;
     bool inCorso_ = false;
     std::vector<QString> nomiLunghette_;
 };

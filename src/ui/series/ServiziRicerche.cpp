@@ -35,16 +35,4 @@ bool SalvaSerieInArchivio(QWidget* finestra, Ospite* principale, const std::stri
     return true;
 }
 
-void CollegaMenuRicerche(Ospite* principale) {
-    MenuPrincipale* menu = principale->menuPrincipale();
-    auto apri = [principale, menu](const char* voce, auto funzione) {
-        menu->abilita(QString::fromLatin1(voce),
-                      [principale, funzione] { Protetto(principale->finestra(), [principale, funzione] { funzione(principale); }); });
-    };
-    apri("mnuCapogioco", &ApriCapogioco);
-    apri("mnuLunghette", &ApriLunghette);
-    apri("mnuTopElementiComuni", &ApriTopConfronto);
-    apri("mnuSerieAnalisi", &ApriAnalisiSerie);
-}
-
 }  // namespace qnui

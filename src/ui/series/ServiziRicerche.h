@@ -24,7 +24,4 @@ struct ModoSalvataggio {
 // changes nothing. True when the series was stored.
 bool SalvaSerieInArchivio(QWidget* finestra, Ospite* principale, const std::string& testo, ModoSalvataggio modo);
 
-// "Con Capogioco", "Lunghette", "Da Estratto a Cinquina" and "Analisi Serie".
-void CollegaMenuRicerche(Ospite* principale);
-
 }  // namespace qnui

@@ -89,8 +89,6 @@ Serie* ApriGestioneSerie(Ospite* principale) { return FinestraFiglia::Mostra<Ser
 void CollegaMenuSerie(Ospite* principale) {
     StatoSerie* stato = StatoSerie::Di(principale);
     MenuPrincipale* menu = principale->menuPrincipale();
-    menu->abilita(QStringLiteral("mnuGestioneSerie"),
-                  [principale] { Protetto(principale->finestra(), [principale] { ApriGestioneSerie(principale); }); });
     menu->abilita(QStringLiteral("mnuSalvaSerie"), [principale] {
         Protetto(principale->finestra(), [principale] {
             if (QMdiSubWindow* s = principale->area()->activeSubWindow()) principale->SalvaS(s->widget());

@@ -19,6 +19,7 @@
 #include "ui/series/ServiziSerie.h"
 #include "ui/stats/ComuneRuote.h"
 #include "ui/widgets/CaricaTabella.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
@@ -47,7 +48,7 @@ TopConfronto::TopConfronto(Ospite* principale)
     aggiornaAllAttivazione(false);
     setAutoFillBackground(true);
     QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(192, 192, 192));
+    p.setColor(QPalette::Window, Colori::Argento);
     setPalette(p);
     for (int g = 0; g < qn::NumeroListeTop; ++g) {
         auto* f = new FlexGrid(this);

@@ -15,6 +15,7 @@
 #include "services/Guida.h"
 #include "ui/app/Ospite.h"
 #include "ui/services/ServiziProgramma.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -48,7 +49,7 @@ HELP::HELP(Ospite* principale)
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
     QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(224, 224, 224));
+    p.setColor(QPalette::Window, Colori::GrigioChiaro);
     setPalette(p);
 
     tv = new QTreeWidget(this);

@@ -7,7 +7,6 @@
 #include "services/Guida.h"
 #include "ui/app/Ospite.h"
 #include "ui/app/MenuPrincipale.h"
-#include "ui/services/Backup.h"
 #include "ui/services/Guida.h"
 #include "ui/services/ServiziProgramma.h"
 #include "ui/services/StampaFinestra.h"
@@ -25,7 +24,6 @@ void CollegaMenuServizi(Ospite* principale) {
 
     // Text documents. "Salva Come..." and "Stampa File di Testo..." are on only while a
     // document is the active child window; the toolbar's "save" follows "Salva Come...".
-    menu->abilita(QStringLiteral("mnuFileItem_0"), [principale] { CreaNuovoTesto(principale); });
     menu->abilita(QStringLiteral("mnuFileItem_1"), [principale] { ApriFileTesto(principale); });
     menu->abilita(QStringLiteral("mnuFileItem_2"), [principale] { SalvaComeTesto(principale); });
     QObject::connect(principale->area(), &QMdiArea::subWindowActivated, menu, [menu](QMdiSubWindow* s) {
@@ -33,9 +31,6 @@ void CollegaMenuServizi(Ospite* principale) {
         for (const char* voce : {"mnuFileItem_2", "mnustampa"})
             if (QAction* a = menu->azione(QString::fromLatin1(voce))) a->setEnabled(documento);
     });
-
-    // The backup window.
-    menu->abilita(QStringLiteral("mnuBackup"), [principale] { ApriBackup(principale); });
 
     // The guide: its contents, or one of the fixed topics.
     menu->abilita(QStringLiteral("mnuGuida"), [principale] { ApriGuida(principale->finestra()); });

@@ -1,6 +1,7 @@
 #include "ui/services/StampaFinestra.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QComboBox>
 #include <QImage>
@@ -25,6 +26,8 @@ namespace qnui {
 namespace {
 
 const QString Verdana = QStringLiteral("Verdana");
+// The page heading ends in "Verdana" of this size, regular.
+constexpr double PuntiDopoTestata = 10;
 
 // A failure of the printer itself, as opposed to a window that cannot be printed.
 struct FinestraNonStampabile : std::runtime_error {
@@ -111,31 +114,40 @@ void StampaArchivio(Stampante& st, QWidget* f, FlexGrid& g, const QString& ricev
     const qn::ImpaginazioneTabella imp = qn::ImpaginazioneArchivio();
     StampaTabella(
         st, imp, g.rows(), g.cols(), [&g](int i, int j) { return g.TextMatrix(i, j); }, f->windowTitle(), ricevitoria,
-        [&] {
+        [&](const ColonnePagina&) {
             ImpostaCarattere(st, Verdana, imp.punti, false);
             st.CurrentX = 2000;
             st.Print(QStringLiteral("Estrazione del : ") + data);
             st.Print();
-        });
+        },
+        CelleUnite(g));
 }
 
 void StampaTabellone(Stampante& st, QWidget* f, FlexGrid& g, const qn::ImpaginazioneTabella& imp,
                      const QStringList& ruote, const QString& ricevitoria) {
-    const QString carattere = qs(imp.carattere);
+    const std::vector<CellaUnita> unite = CelleUnite(g);
     StampaTabella(
         st, imp, g.rows(), g.cols(), [&g](int i, int j) { return g.TextMatrix(i, j); }, f->windowTitle(), ricevitoria,
-        [&] {
-            // The wheel line, on the first page only.
-            ImpostaCarattere(st, carattere, imp.punti, false);
+        [&](const ColonnePagina& c) {
+            // The wheel line, on the first page only: each name centred over its block of
+            // columns (those between two bars), in the cells' font.
+            const int blocco = std::max(1, imp.colonne.barraOgni);
             const double y = st.CurrentY;
-            double x = imp.xRuote;
-            for (const QString& r : ruote) {
-                st.CurrentX = x;
+            for (int w = 0; w < ruote.size(); ++w) {
+                const int da = 1 + w * blocco, a = da + blocco - 1;
+                double inizio = -1, fine = -1;
+                for (std::size_t k = 0; k < c.colonne.size(); ++k)
+                    if (c.colonne[k] >= da && c.colonne[k] <= a) {
+                        if (inizio < 0) inizio = c.x[k];
+                        fine = std::max(fine, c.x[k] + c.larghezze[k]);
+                    }
+                if (inizio < 0) continue;
+                st.CurrentX = inizio + std::max(0.0, (fine - inizio - st.TextWidth(ruote[w])) / 2);
                 st.CurrentY = y;
-                st.Print(r);
-                x += imp.passoRuote;
+                st.Print(ruote[w]);
             }
-        });
+        },
+        unite);
 }
 
 // The three grids of the top numbers in ambo, one after another with a blank row between
@@ -146,9 +158,14 @@ void StampaTreGriglie(Stampante& st, QWidget* f, const std::vector<FlexGrid*>& g
         int r;
     };
     std::vector<Riga> righe;
+    std::vector<CellaUnita> unite;
     int colonne = 0;
     for (std::size_t k = 0; k < griglie.size(); ++k) {
         if (k > 0) righe.push_back({nullptr, 0});
+        for (CellaUnita u : CelleUnite(*griglie[k])) {
+            u.riga += static_cast<int>(righe.size());
+            unite.push_back(u);
+        }
         for (int r = 0; r < griglie[k]->rows(); ++r) righe.push_back({griglie[k], r});
         colonne = std::max(colonne, griglie[k]->cols());
     }
@@ -158,7 +175,7 @@ void StampaTreGriglie(Stampante& st, QWidget* f, const std::vector<FlexGrid*>& g
             const Riga& r = righe[static_cast<std::size_t>(i)];
             return r.g && j < r.g->cols() ? r.g->TextMatrix(r.r, j) : QString();
         },
-        f->windowTitle(), ricevitoria);
+        f->windowTitle(), ricevitoria, {}, unite);
 }
 
 void StampaProspetto(Stampante& st, QWidget* f, FlexGrid& g, const QString& ricevitoria) {
@@ -183,7 +200,7 @@ void StampaProspetto(Stampante& st, QWidget* f, FlexGrid& g, const QString& rice
 void StampaContabilita(Stampante& st, QWidget* f, FlexGrid& g, const QString& ricevitoria) {
     StampaTabella(
         st, qn::ImpaginazioneContabilita(), g.rows(), g.cols(), [&g](int i, int j) { return g.TextMatrix(i, j); },
-        f->windowTitle(), ricevitoria);
+        f->windowTitle(), ricevitoria, {}, CelleUnite(g));
 }
 
 void StampaImmagine(Stampante& st, QWidget* f) {
@@ -255,7 +272,7 @@ void StampaTestataPagina(Stampante& st, const QString& titolo, const QString& ri
     st.CurrentX = 0;
     st.CurrentY = y2;
     st.Print();
-    st.setFontSize(10);
+    st.setFontSize(PuntiDopoTestata);
     st.CurrentX = 1000;
     st.Print(QStringLiteral("**** ") + titolo + QStringLiteral(" ****"));
     st.setFontBold(false);
@@ -263,63 +280,159 @@ void StampaTestataPagina(Stampante& st, const QString& titolo, const QString& ri
     st.CurrentX = 0;
 }
 
+std::vector<CellaUnita> CelleUnite(FlexGrid& g) {
+    // The grid joins its cells when the event loop next runs; with redraw on, at once.
+    if (g.redraw()) g.setRedraw(true);
+    std::vector<CellaUnita> unite;
+    const int righe = g.rows(), colonne = g.cols();
+    std::vector<char> presa;
+    for (int r = 0; r < righe; ++r)
+        for (int c = 0; c < colonne; ++c) {
+            const int h = g.rowSpan(r, c), w = g.columnSpan(r, c);
+            if (h <= 1 && w <= 1) continue;
+            if (presa.empty()) presa.assign(static_cast<std::size_t>(righe) * colonne, 0);
+            if (presa[static_cast<std::size_t>(r) * colonne + c]) continue;
+            // Row by row, the first cell of a merge met is its first cell.
+            unite.push_back({r, c, h, w});
+            for (int i = r; i < std::min(righe, r + h); ++i)
+                for (int j = c; j < std::min(colonne, c + w); ++j) presa[static_cast<std::size_t>(i) * colonne + j] = 1;
+        }
+    return unite;
+}
+
 void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe, int colonne,
                    const std::function<QString(int, int)>& cella, const QString& titolo, const QString& ricevitoria,
-                   const std::function<void()>& prologo) {
+                   const std::function<void(const ColonnePagina&)>& prologo, const std::vector<CellaUnita>& unite) {
     st.setOrientation(imp.orizzontale ? Orientamento::Orizzontale : Orientamento::Verticale);
-    const auto pagine = qn::PianoTabella(imp, righe, colonne, st.ScaleWidth());
     const int ultima = colonne - imp.colonneTolte - 1;
     const QString carattere = qs(imp.carattere);
     const QString barra = QStringLiteral("|");
+
+    // The merge each cell belongs to (-1: none).
+    std::vector<int> unione;
+    if (!unite.empty() && righe > 0 && colonne > 0) {
+        unione.assign(static_cast<std::size_t>(righe) * colonne, -1);
+        for (std::size_t u = 0; u < unite.size(); ++u) {
+            const CellaUnita& m = unite[u];
+            for (int i = std::max(0, m.riga); i < std::min(righe, m.riga + m.righe); ++i)
+                for (int j = std::max(0, m.colonna); j < std::min(colonne, m.colonna + m.colonne); ++j)
+                    unione[static_cast<std::size_t>(i) * colonne + j] = static_cast<int>(u);
+        }
+    }
+    auto unitaDi = [&](int i, int j) -> const CellaUnita* {
+        if (unione.empty()) return nullptr;
+        const int u = unione[static_cast<std::size_t>(i) * colonne + j];
+        return u < 0 ? nullptr : &unite[static_cast<std::size_t>(u)];
+    };
+    // A cell's text, as wide as it prints: merged over several columns it counts for none.
+    auto carattereCella = [&](int j) {
+        if (imp.grassettoPari) st.setFontBold(j % 2 == 0);
+    };
+    auto larghezzaColonna = [&](int j, int da, int a) {
+        double l = 0;
+        carattereCella(j);
+        for (int i = da; i <= a; ++i) {
+            const CellaUnita* m = unitaDi(i, j);
+            if (m && m->colonne > 1) continue;
+            l = std::max(l, st.TextWidth(TestoCella(cella(i, j))));
+        }
+        return l;
+    };
+    // The cells' font: the layout's own, else the one the page heading leaves.
+    auto impostaCarattere = [&](double punti) {
+        ImpostaCarattere(st, carattere.isEmpty() ? Verdana : carattere, punti, false);
+    };
+
+    // The page plan: a layout that splits its columns gives each column the room its
+    // texts need, measured in the font the cells print in.
+    std::vector<double> minime;
+    const double puntiCelle = carattere.isEmpty() ? PuntiDopoTestata : imp.punti;
+    if (imp.dividiColonne) {
+        impostaCarattere(puntiCelle);
+        const double spazio = st.TextWidth(QStringLiteral(" "));
+        for (int j = 0; j < colonne - imp.colonneTolte; ++j) {
+            const double l = larghezzaColonna(j, imp.primaRiga, righe - 1);
+            minime.push_back(l > 0 ? l + spazio : 0);
+        }
+    }
+    const auto pagine = qn::PianoTabella(imp, righe, colonne, st.ScaleWidth(), minime);
+
     bool prima = true;
     for (const qn::PaginaTabella& p : pagine) {
         if (!prima) st.NewPage();
         StampaTestataPagina(st, titolo, ricevitoria);
-        if (prima && prologo) prologo();
-        prima = false;
-        if (!carattere.isEmpty()) ImpostaCarattere(st, carattere, imp.punti, false);
-        st.CurrentX = 0;
+        const double yTabella = st.CurrentY;
+        double punti = puntiCelle;
 
-        qn::PosizioniColonne pos = qn::CalcolaPosizioni(imp.colonne, p.colonne, ultima);
-        if (!imp.rigaRuote) {
-            // A column whose widest text (in its own font) runs past the next column's
-            // place pushes that column, and the ones after it, to the right. The boards
-            // keep their grid of small numbers as it is.
-            std::vector<double> larghe(p.colonne.size(), 0.0);
-            const bool grassetto = st.FontBold();
-            for (std::size_t k = 0; k < p.colonne.size(); ++k) {
-                if (imp.grassettoPari) st.setFontBold(p.colonne[k] % 2 == 0);
-                for (int i = p.primaRiga; i <= p.ultimaRiga; ++i)
-                    larghe[k] = std::max(larghe[k], st.TextWidth(TestoCella(cella(i, p.colonne[k]))));
-            }
-            if (imp.grassettoPari) st.setFontBold(grassetto);
+        // Where the columns go, in a font small enough for them to fit the page.
+        ColonnePagina colonnePagina;
+        qn::PosizioniColonne pos;
+        for (int prova = 0;; ++prova) {
+            impostaCarattere(punti);
+            pos = qn::CalcolaPosizioni(imp.colonne, p.colonne, ultima);
             std::vector<double> x, l;
+            std::vector<std::size_t> voce;  // the column's place in x
             for (std::size_t k = 0; k < p.colonne.size(); ++k) {
+                voce.push_back(x.size());
                 x.push_back(pos.cella[k]);
-                l.push_back(larghe[k]);
+                l.push_back(larghezzaColonna(p.colonne[k], p.primaRiga, p.ultimaRiga));
                 if (pos.barra[k] >= 0) {
                     x.push_back(pos.barra[k]);
                     l.push_back(st.TextWidth(barra));
                 }
             }
-            std::vector<double> spostate = st.ColonneSenzaSovrapposizioni(x, l);
-            // Never past the page's edge: where the moved columns would not fit, they move
-            // only as far as the page allows, so no column is lost off the page.
-            if (!x.empty()) {
-                const double fisso = x.back() + l.back(), mosso = spostate.back() + l.back();
-                const double margine = st.ScaleWidth() - fisso;
-                if (mosso > st.ScaleWidth() && mosso > fisso) {
-                    const double f = std::clamp(margine / (mosso - fisso), 0.0, 1.0);
-                    for (std::size_t k = 0; k < x.size(); ++k) spostate[k] = x[k] + (spostate[k] - x[k]) * f;
-                }
+            // The merged cells over several of the page's columns, each printed at its first
+            // row and column on the page.
+            std::vector<Stampante::Campata> campate;
+            for (const CellaUnita& m : unite) {
+                if (m.colonne <= 1 || m.riga + m.righe - 1 < p.primaRiga || m.riga > p.ultimaRiga) continue;
+                std::size_t k1 = p.colonne.size(), k2 = 0;
+                for (std::size_t k = 0; k < p.colonne.size(); ++k)
+                    if (p.colonne[k] >= m.colonna && p.colonne[k] < m.colonna + m.colonne) {
+                        k1 = std::min(k1, k);
+                        k2 = std::max(k2, k);
+                    }
+                if (k1 >= p.colonne.size()) continue;
+                carattereCella(p.colonne[k1]);
+                const double w = st.TextWidth(TestoCella(cella(std::max(m.riga, p.primaRiga), m.colonna)));
+                if (k2 > k1) campate.push_back({voce[k1], voce[k2], w});
+                else l[voce[k1]] = std::max(l[voce[k1]], w);
             }
-            x = std::move(spostate);
-            std::size_t n = 0;
+            if (imp.grassettoPari) st.setFontBold(false);
+            x = st.ColonneSenzaSovrapposizioni(std::move(x), l, campate);
+            double fine = 0;
+            for (std::size_t n = 0; n < x.size(); ++n) fine = std::max(fine, x[n] + l[n]);
+            for (const auto& c : campate) fine = std::max(fine, x[c.prima] + c.larghezza);
+            colonnePagina = {};
             for (std::size_t k = 0; k < p.colonne.size(); ++k) {
-                pos.cella[k] = x[n++];
-                if (pos.barra[k] >= 0) pos.barra[k] = x[n++];
+                pos.cella[k] = x[voce[k]];
+                if (pos.barra[k] >= 0) pos.barra[k] = x[voce[k] + 1];
+                colonnePagina.colonne.push_back(p.colonne[k]);
+                colonnePagina.x.push_back(pos.cella[k]);
+                colonnePagina.larghezze.push_back(l[voce[k]]);
             }
+            // Too wide for the page and not split by columns: a smaller font, down to 4 points.
+            const double pagina = st.ScaleWidth();
+            if (fine <= pagina || imp.dividiColonne || punti <= 4 || prova >= 8) break;
+            punti = std::max(4.0, std::floor(punti * pagina / fine * 10 - 1) / 10);
         }
+        // Where a merged cell prints: centred over its columns on the page.
+        auto xUnita = [&](const CellaUnita& m, std::size_t k1, double w) {
+            double inizio = pos.cella[k1], termine = inizio;
+            for (std::size_t k = k1; k < p.colonne.size() && p.colonne[k] < m.colonna + m.colonne; ++k)
+                termine = std::max(termine, pos.cella[k] + colonnePagina.larghezze[k]);
+            return inizio + std::max(0.0, (termine - inizio - w) / 2);
+        };
+
+        if (prima && prologo) {
+            st.CurrentX = 0;
+            st.CurrentY = yTabella;
+            prologo(colonnePagina);
+            impostaCarattere(punti);
+        }
+        prima = false;
+        st.CurrentX = 0;
+
         // The rows of a page are one font line apart; when the printer's font is so tall
         // that they would run off the page, they are packed closer so that none is lost.
         const int quante = std::max(0, p.ultimaRiga - p.primaRiga + 1);
@@ -339,8 +452,21 @@ void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe
                     if (pari >= 0 && j % 2 != pari) continue;
                     st.CurrentX = pos.cella[k];
                     st.CurrentY = y;
-                    st.Print(TestoCella(cella(i, j)));
-                    if (pos.barra[k] >= 0) {
+                    if (const CellaUnita* m = unitaDi(i, j)) {
+                        // A merged cell prints once: at its first row and column on the page.
+                        const bool primaColonna = k == 0 || p.colonne[k - 1] < m->colonna;
+                        if (primaColonna && i == std::max(m->riga, p.primaRiga)) {
+                            const QString t = TestoCella(cella(i, m->colonna));
+                            if (m->colonne > 1) st.CurrentX = xUnita(*m, k, st.TextWidth(t));
+                            st.Print(t);
+                        }
+                    } else {
+                        st.Print(TestoCella(cella(i, j)));
+                    }
+                    // No bar inside a merged cell: its text stands there.
+                    const CellaUnita* m = unitaDi(i, j);
+                    const bool dentro = m && k + 1 < p.colonne.size() && p.colonne[k + 1] < m->colonna + m->colonne;
+                    if (pos.barra[k] >= 0 && !dentro) {
                         st.CurrentX = pos.barra[k];
                         st.CurrentY = y;
                         st.Print(barra);
@@ -367,12 +493,13 @@ void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe
 
 void StampaGrid(Stampante& st, FlexGrid& g, const QString& nomeFinestra, const QString& titolo,
                 const QString& ricevitoria) {
+    const std::vector<CellaUnita> unite = CelleUnite(g);
     const bool ridisegno = g.redraw();
     g.setRedraw(false);
     try {
         StampaTabella(
             st, qn::ImpaginazioneGriglia(u8(nomeFinestra)), g.rows(), g.cols(),
-            [&g](int i, int j) { return g.TextMatrix(i, j); }, titolo, ricevitoria);
+            [&g](int i, int j) { return g.TextMatrix(i, j); }, titolo, ricevitoria, {}, unite);
     } catch (...) {
         g.setRedraw(ridisegno);
         throw;
@@ -428,19 +555,6 @@ void StampaGrid(QWidget* finestra, FlexGrid& griglia) {
     if (!st) return;
     try {
         StampaGrid(*st, griglia, finestra->objectName(), finestra->windowTitle(), Ricevitoria(principale));
-    } catch (const std::exception& e) {
-        st->KillDoc();
-        MostraErrore(finestra, QStringLiteral("Errore di stampa: ") + CausaStampa(e));
-    }
-}
-
-void StampaTesto(QWidget* finestra, const QString& testo) {
-    Ospite* principale = nullptr;
-    for (QWidget* p = finestra; p && !principale; p = p->parentWidget()) principale = dynamic_cast<Ospite*>(p);
-    auto st = Stampante::Scegli(finestra);
-    if (!st) return;
-    try {
-        StampaDocumento(*st, testo, finestra->windowTitle(), Ricevitoria(principale));
     } catch (const std::exception& e) {
         st->KillDoc();
         MostraErrore(finestra, QStringLiteral("Errore di stampa: ") + CausaStampa(e));

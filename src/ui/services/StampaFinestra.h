@@ -7,12 +7,11 @@
 // reads its controls by their names ("MSFlexGrid1", "text1", "Combo2_0" ...). A window
 // that prints a grid from a button of its own calls
 //   StampaGrid(this, *MSFlexGrid1);
-// and a window that prints a long text under the page heading calls
-//   StampaTesto(this, testo);
-// Both ask for the printer, print under the page heading and report failures themselves.
+// which asks for the printer, prints under the page heading and reports failures itself.
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "services/ImpaginaStampa.h"
 
@@ -40,21 +39,39 @@ void StampaGrid(Stampante& st, FlexGrid& griglia, const QString& nomeFinestra, c
 // name and caption and the agency name, and reports a failure in a message.
 void StampaGrid(QWidget* finestra, FlexGrid& griglia);
 
+// Cells of a table that show one text, that of their first cell (a grid's merged cells):
+// rows riga .. riga + righe - 1, columns colonna .. colonna + colonne - 1.
+struct CellaUnita {
+    int riga = 0, colonna = 0, righe = 1, colonne = 1;
+};
+// The merged cells of a grid, as the grid shows them.
+std::vector<CellaUnita> CelleUnite(FlexGrid& griglia);
+
+// Where a page of a table printout puts its columns: the columns printed, in print order,
+// the x of their cells and the width of their widest text.
+struct ColonnePagina {
+    std::vector<int> colonne;
+    std::vector<double> x;
+    std::vector<double> larghezze;
+};
+
 // A table printout (grid, board, account, archive draw) with the layout `imp`: cells come
-// from `cella`; `prologo` runs under the first heading (the archive's date line). Ends the
-// document.
+// from `cella`; `prologo` runs under the first heading (the archive's date line, the wheel
+// line of a board), told where the page's columns print. A merged cell prints once, centred
+// over the columns it joins. Every cell keeps a blank at least between itself and the next
+// column: a column moves right as far as the texts before it need; a table that then no
+// longer fits the page goes on further pages by blocks of columns when its layout splits
+// columns, else prints in a smaller font. Ends the document.
 void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe, int colonne,
                    const std::function<QString(int, int)>& cella, const QString& titolo, const QString& ricevitoria,
-                   const std::function<void()>& prologo = {});
+                   const std::function<void(const ColonnePagina&)>& prologo = {},
+                   const std::vector<CellaUnita>& unite = {});
 
 // Prints `testo` from the pen's position, at x `x`: each line wrapped at word boundaries to
 // the printable width (a word longer than the width is cut), and a new page opened through
 // `nuovaPagina` (which prints the next heading) when the next line would not fit. The pen
 // ends at x 0 under the last line.
 void StampaTestoScorrevole(Stampante& st, const QString& testo, double x, const std::function<void()>& nuovaPagina);
-// A whole text under the page heading, "Verdana" 10 points, pages as needed: asks for the
-// printer, reports a failure in a message.
-void StampaTesto(QWidget* finestra, const QString& testo);
 
 // The main window's print command: prints the active child window on the printer the user
 // chooses. No child window, or a window without the control its printout reads:

@@ -45,13 +45,4 @@ void DisponiSottoGriglia(const FlexGrid* g, QPushButton* aggiorna, QPushButton* 
     cornice->move(chiudi->x() + chiudi->width() + px(150), chiudi->y() - px(100));
 }
 
-void ScriviNumero(FlexGrid* g, int r, int c, int64_t v) {
-    g->setTextMatrix(r, c, QString::number(v));
-    g->setValue(r, c, QVariant::fromValue<qlonglong>(v));
-}
-
-void ScriviSegni(FlexGrid* g, const qn::OrdineColonne& ordine, QString (*radice)(int colonna)) {
-    for (int c = 0; c < g->cols(); ++c) g->setTextMatrix(1, c, radice(c) + qs(qn::SegnoColonna(ordine, c)));
-}
-
 }  // namespace qnui

@@ -25,14 +25,6 @@ class FinestraFiglia;
 class FlexGrid;
 
 
-inline const QColor Argento(192, 192, 192);
-inline const QColor GrigioChiaro(224, 224, 224);
-inline const QColor Grigio(128, 128, 128);
-inline const QColor Ciano(0, 255, 255);
-inline const QColor Blu(0, 0, 255);
-inline const QColor Bianco(255, 255, 255);
-inline const QColor RossoScuro(128, 0, 0);
-
 // The panel "Ricerca archivio completo" of `finestra`, `larghezza` twips wide and 975
 // high, with the labels "Inizio :", "Fine :" and "Analizzate :" that show its search
 // range. The caller places the panel.
@@ -45,13 +37,6 @@ void CreaPulsantiStandard(QWidget* padre, QPushButton*& aggiorna, QPushButton*& 
 // The three buttons in a row under the grid, the range panel after them.
 void DisponiSottoGriglia(const FlexGrid* g, QPushButton* aggiorna, QPushButton* aiuto, QPushButton* chiudi,
                          QGroupBox* cornice);
-
-// A number shown in a cell, kept as its value too.
-void ScriviNumero(FlexGrid* g, int r, int c, int64_t v);
-
-// The row-1 headings of a grid sorted by column: each column's `radice` followed by the
-// marker the order gives it ("=", "«" or "»").
-void ScriviSegni(FlexGrid* g, const qn::OrdineColonne& ordine, QString (*radice)(int colonna));
 
 // The end of a run on the worker: a failure is shown (`errore`, or the failure's own
 // message when empty); a stopped run leaves the window as it was;

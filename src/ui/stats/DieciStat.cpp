@@ -14,6 +14,7 @@
 
 #include "tenlotto/StatisticaDieci.h"
 #include "ui/app/MenuPrincipale.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -70,13 +71,13 @@ DieciStat::DieciStat(Ospite* principale) : TabelleStatistiche(principale, Membro
     QWidget* personali = paginaPersonali;
 
     Frame1 = Cornice(statistiche, QStringLiteral("Ricerca archivio completo"), 240, 120, 2895, 975);
-    Colora(Frame1, QColor(192, 192, 0));
+    Colora(Frame1, Colori::Oliva);
     Label1 = Etichetta(Frame1, QStringLiteral("Inizio :"), 120, 240, 2655, 195);
-    Colora(Label1, QColor(192, 192, 0), QColor(128, 0, 0));
+    Colora(Label1, Colori::Oliva, Colori::Marrone);
     Label2 = Etichetta(Frame1, QStringLiteral("Fine :"), 120, 480, 2655, 195);
-    Colora(Label2, QColor(192, 192, 0), QColor(0, 0, 255));
+    Colora(Label2, Colori::Oliva, Colori::Blu);
     Label3 = Etichetta(Frame1, QStringLiteral("Analizzate :"), 120, 720, 2655, 195);
-    Colora(Label3, QColor(192, 192, 0));
+    Colora(Label3, Colori::Oliva);
     mostraIntervalloIn(Label1, Label2, Label3);
 
     Posa(Frame6, 240, 1080, 2895, 1935);
@@ -138,11 +139,5 @@ void DieciStat::ImpostaForm() {
 }
 
 DieciStat* ApriDieciStat(Ospite* principale) { return FinestraFiglia::Mostra<DieciStat>(principale); }
-
-void CollegaMenuDieciStat(Ospite* principale) {
-    principale->menuPrincipale()->abilita(QStringLiteral("mnu10elotto_statistiche"), [principale] {
-        Protetto(principale->finestra(), [principale] { ApriDieciStat(principale); });
-    });
-}
 
 }  // namespace qnui

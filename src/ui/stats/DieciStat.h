@@ -42,7 +42,5 @@ protected:
 MembroTabelle MembroTabelleDieci(Ospite* principale);
 
 DieciStat* ApriDieciStat(Ospite* principale);
-// Hooks "Tabelle Statistiche" of the "&10eLotto" menu.
-void CollegaMenuDieciStat(Ospite* principale);
 
 }  // namespace qnui

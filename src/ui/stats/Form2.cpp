@@ -1,4 +1,5 @@
 #include "ui/stats/Form2.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/Misure.h"
 
@@ -118,7 +119,7 @@ void Form2::Disegna() {
     g->setFont(carattere);
 
     QPalette tavolozza = g->palette();
-    tavolozza.setColor(QPalette::Base, Argento);
+    tavolozza.setColor(QPalette::Base, Colori::Argento);
     g->setPalette(tavolozza);
 
     CaricaTabella(*g, tabella());

@@ -15,6 +15,7 @@
 #include "formations/FormazioniClassiche.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/widgets/CaricaTabella.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
@@ -32,7 +33,7 @@ MembroEvidenzia MembroEvidenziaNazionale() {
     m.coloreElemento = 0;
     m.coloreGruppi = 2;
     m.coloreParitaTerzi = 2;
-    m.coloriIniziali = {QColor(0, 192, 0), QColor(), QColor(255, 128, 128), QColor()};
+    m.coloriIniziali = {Colori::VerdeScuro, QColor(), Colori::Salmone, QColor()};
     m.serie = false;
     m.voceElemento = QStringLiteral("Estratto");
     m.subito = true;
@@ -83,6 +84,7 @@ Nazionale::Nazionale(Ospite* principale) : TabelleStatistiche(principale, Membro
     Frame3 = new QGroupBox(QStringLiteral("Evidenzia "), Frame2);
     Frame3->setGeometry(px(120, 720, 3615, 1575));
     evidenzia = new EvidenziaFormazioni(Frame3, MSFlexGrid1, principale->sessione(), MembroEvidenziaNazionale());
+    evidenzia->tabella = &tabellaAnno_;
     Combo1 = evidenzia->Combo1;
     Combo3 = evidenzia->Combo3;
     Combo1->setGeometry(px(240, 360, 1212, 315));
@@ -189,7 +191,8 @@ void Nazionale::HScroll1_Change() {
     const int32_t prima = anni_.primaDi(k), ultima = anni_.ultimaDi(k);
     const QString anno = QString::number(archivio_.date[static_cast<std::size_t>(prima - 1)].Anno);
     Label1->setText(anno);
-    CaricaTabella(*g, qn::CelleAnnoNazionale(archivio_, prima, ultima));
+    tabellaAnno_ = qn::CelleAnnoNazionale(archivio_, prima, ultima);
+    CaricaTabella(*g, tabellaAnno_);
 }
 
 void Nazionale::HScroll2_Change() {
@@ -209,14 +212,8 @@ void Nazionale::Velemento() { evidenzia->Velemento(); }
 void Nazionale::Vformazione() { evidenzia->Vformazione(); }
 
 void Nazionale::Command1_Click() {
-    FlexGrid* g = MSFlexGrid1;
-    g->setRedraw(false);
-    for (int r = 2; r < g->rows(); ++r)
-        for (int c = 1; c < g->cols(); ++c) {
-            g->setCellBackColor(r, c, QColor());
-            g->setCellForeColor(r, c, QColor());
-        }
-    g->setRedraw(true);
+    // The highlights go: the draws show as the year view was loaded.
+    if (tabellaAnno_.righe == MSFlexGrid1->rows()) CaricaRighe(*MSFlexGrid1, tabellaAnno_, 2, tabellaAnno_.righe - 1);
 }
 
 void Nazionale::resizeEvent(QResizeEvent* e) {
@@ -227,11 +224,5 @@ void Nazionale::resizeEvent(QResizeEvent* e) {
 }
 
 Nazionale* ApriNazionale(Ospite* principale) { return FinestraFiglia::Mostra<Nazionale>(principale); }
-
-void CollegaMenuNazionale(Ospite* principale) {
-    principale->menuPrincipale()->abilita(QStringLiteral("mnuNazionale"), [principale] {
-        Protetto(principale->finestra(), [principale] { ApriNazionale(principale); });
-    });
-}
 
 }  // namespace qnui

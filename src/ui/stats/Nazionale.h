@@ -69,10 +69,9 @@ private:
     qn::ArchivioNazionale archivio_;
     bool valido_ = false;
     qn::IndiceAnni anni_;
+    qn::TabellaCelle tabellaAnno_;  // what MSFlexGrid1 shows
 };
 
 Nazionale* ApriNazionale(Ospite* principale);
-// Hooks "Ruota Nazionale" to the main menu.
-void CollegaMenuNazionale(Ospite* principale);
 
 }  // namespace qnui

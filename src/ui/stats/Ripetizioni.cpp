@@ -1,4 +1,5 @@
 #include "ui/stats/Ripetizioni.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/Misure.h"
 
 #include <QGroupBox>
@@ -24,9 +25,6 @@ void Grassetto(QRadioButton* b, bool si) {
 
 }  // namespace
 
-const QColor Ripetizioni::ColoreEstratto(0, 0, 255);
-const QColor Ripetizioni::ColoreAmbo(128, 0, 0);
-
 Ripetizioni::Ripetizioni(Ospite* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuRipetizioni"), QString()) {
     intitola(QStringLiteral("Ripetizioni"), QStringLiteral("Ripetizioni "));
@@ -36,7 +34,7 @@ Ripetizioni::Ripetizioni(Ospite* principale)
     Option1[1] = new QRadioButton(QStringLiteral("Ripetizione Ambo"), this);
     for (int i = 0; i < 2; ++i) {
         QPalette p = Option1[i]->palette();
-        p.setColor(QPalette::WindowText, i == 0 ? ColoreEstratto : ColoreAmbo);
+        p.setColor(QPalette::WindowText, i == 0 ? Colori::Blu : Colori::Marrone);
         Option1[i]->setPalette(p);
     }
     CreaPulsantiStandard(this, Command1, Command2, Command3);
@@ -101,7 +99,7 @@ bool Ripetizioni::Command1_Click() {
     const int32_t fine = sessione().fine();
     const bool ambo = Option1[1]->isChecked();
     const qn::TipoRipetizione tipo = ambo ? qn::TipoRipetizione::Ambo : qn::TipoRipetizione::Estratto;
-    const QColor colore = ambo ? ColoreAmbo : ColoreEstratto;
+    const QColor colore = ambo ? Colori::Marrone : Colori::Blu;
     return esegui<qn::RisultatoRipetizioni>(
         FinestraAvanzamento::Loading,
         [snap, inizio, fine, tipo](qn::Avanzamento& av) {

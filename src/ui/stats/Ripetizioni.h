@@ -53,9 +53,6 @@ public:
     QLabel* Label3 = nullptr;
     FlexGrid* MSFlexGrid1 = nullptr;
 
-    static const QColor ColoreEstratto;  // blue
-    static const QColor ColoreAmbo;      // dark red
-
 protected:
     void primaApertura() override;
 

@@ -1,5 +1,6 @@
 #include "ui/stats/StatisticaAmbi.h"
 #include "ui/widgets/CaricaTabella.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/Misure.h"
 
 #include <QGroupBox>
@@ -99,7 +100,7 @@ void StatisticaAmbi::VisualizzaCapogioco() {
     PreparaGriglia2(89, {500, 800, 800, 800, 1800, 800}, QStringLiteral("Ambi con Capogioco"),
                     {QStringLiteral("Pos"), QStringLiteral("Ritardo"), QStringLiteral("Ambo"),
                      QStringLiteral("Sortite"), QStringLiteral("Ultima Sortita"), QStringLiteral("Est. N\u00b0")},
-                    QString::number(capogioco), QColor(128, 0, 0));
+                    QString::number(capogioco), Colori::Marrone);
     avvia<qn::RisultatoAmbiTesta>(
         [capogioco](const qn::Istantanea& s, int32_t a, int32_t b, int ruota, qn::Avanzamento& av) {
             return qn::CalcolaAmbiCapogioco(s, a, b, ruota, capogioco, av);

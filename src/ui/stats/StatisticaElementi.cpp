@@ -1,5 +1,6 @@
 #include "ui/stats/StatisticaElementi.h"
 #include "ui/widgets/CaricaTabella.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/Misure.h"
 
@@ -22,10 +23,6 @@
 namespace qnui {
 
 namespace {
-
-const QColor Rosso(255, 0, 0);
-const QColor Grigio(128, 128, 128);
-const QColor Bianco(255, 255, 255);
 
 // A command button whose caption wraps onto more lines when it does not fit.
 class PulsanteACapo : public QPushButton {
@@ -110,7 +107,7 @@ TelaioStatistica::TelaioStatistica(Ospite* principale, const Testi& t)
     {
         // The picked number shows red also while it is the selected cell.
         QPalette tavolozza = MSFlexGrid1->palette();
-        tavolozza.setColor(QPalette::Highlight, Rosso);
+        tavolozza.setColor(QPalette::Highlight, Colori::Rosso);
         tavolozza.setColor(QPalette::HighlightedText, palette().color(QPalette::Text));
         MSFlexGrid1->setPalette(tavolozza);
     }
@@ -275,7 +272,7 @@ int TelaioStatistica::SelezionaTabellone(int riga, int colonna) {
     g->setRedraw(false);
     for (int r = 0; r < g->rows(); ++r)
         for (int c = 0; c < g->cols(); ++c) g->setCellBackColor(r, c, sfondoTabellone_);
-    g->setCellBackColor(riga, colonna, Rosso);
+    g->setCellBackColor(riga, colonna, Colori::Rosso);
     g->setRedraw(true);
     return numero;
 }
@@ -346,7 +343,7 @@ QString TelaioStatistica::EvidenziaRiga2(int riga) {
     for (int r = g->fixedRows(); r < g->rows(); ++r) g->setCellBackColor(r, 2, QColor());
     g->setCurrentCell(riga, 2);
     g->clearSelection();  // the red of the cell stays visible
-    g->setCellBackColor(riga, 2, Rosso);
+    g->setCellBackColor(riga, 2, Colori::Rosso);
     g->setRedraw(true);
     testoEvidenziato_ = g->TextMatrix(riga, 2);
     return testoEvidenziato_;
@@ -518,7 +515,7 @@ TelaioStatistica::Testi TestiElementi() {
     t.command4 = {QStringLiteral("Ordina per Sortita"), QStringLiteral("Ordina per Ritardo"),
                   QStringLiteral("Ordina Per Rit.Medio"), QStringLiteral("Cronologia")};
     t.command3 = QStringLiteral("Filtra  Presenze");
-    t.sfondoTabellone = QColor(224, 224, 224);
+    t.sfondoTabellone = Colori::GrigioChiaro;
     t.avvisoTabellone = QStringLiteral("Selezionare Estratto col mouse");
     t.avvisoRiga = QStringLiteral("Selezionare Estratto col mouse");
     return t;

@@ -510,16 +510,4 @@ void ArchivioSuper::closeEvent(QCloseEvent* e) {
 
 ArchivioSuper* ApriArchivioSuper(Ospite* principale) { return FinestraFiglia::Mostra<ArchivioSuper>(principale); }
 
-void CollegaMenuSuperenalotto(Ospite* principale) {
-    principale->menuPrincipale()->abilita(QStringLiteral("mnuArchivioSuper"), [principale] {
-        Protetto(principale->finestra(), [principale] { ApriArchivioSuper(principale); });
-    });
-    principale->menuPrincipale()->abilita(QStringLiteral("mnuSuperTabellone"), [principale] {
-        Protetto(principale->finestra(), [principale] { ApriSuperTabellone(principale); });
-    });
-    principale->menuPrincipale()->abilita(QStringLiteral("mnuStatisticaSuper"), [principale] {
-        Protetto(principale->finestra(), [principale] { ApriSuperStatistica(principale); });
-    });
-}
-
 }  // namespace qnui

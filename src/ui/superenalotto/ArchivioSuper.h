@@ -98,7 +98,6 @@ public:
     // Time limit of the result page and of the server's files (tests shorten it).
     int attesaMs = 15000;
 
-
 protected:
     void primaApertura() override;
     void closeEvent(QCloseEvent* e) override;
@@ -117,7 +116,5 @@ private:
 };
 
 ArchivioSuper* ApriArchivioSuper(Ospite* principale);
-// Hooks the SuperEnalotto menu items to their windows.
-void CollegaMenuSuperenalotto(Ospite* principale);
 
 }  // namespace qnui

@@ -16,6 +16,7 @@
 #include "ui/systems/SistemiOrtogonali.h"
 #include "ui/stats/ComuneRuote.h"
 #include "ui/widgets/CaricaTabella.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/DialogoColore.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -25,8 +26,8 @@ namespace qnui {
 
 namespace {
 
-const QColor Livelli[7] = {{192, 255, 192}, {192, 255, 255}, {192, 192, 255}, {128, 128, 255},
-                           {0, 0, 255},     {0, 0, 192},     {0, 0, 64}};
+const QColor Livelli[7] = {Colori::VerdeTenue, Colori::Azzurro, Colori::Lilla, Colori::Glicine,
+                           Colori::Blu,        Colori::BluScuro, Colori::BluNotte};
 
 }  // namespace
 
@@ -77,7 +78,7 @@ SuperTabellone::SuperTabellone(Ospite* principale)
     presenze->setGeometry(px(4000, 200, 3200, 900));
     Command4 = new QPushButton(QStringLiteral("Color"), presenze);
     Command4->setGeometry(px(200, 350, 900, 400));
-    coloraPulsante(Command4, QColor(255, 128, 0));
+    coloraPulsante(Command4, Colori::Arancio);
     Check4 = new QCheckBox(QStringLiteral("Visualizza"), presenze);
     Check4->setGeometry(px(1300, 350, 1700, 400));
     connect(Command4, &QPushButton::clicked, this, [this] {
@@ -88,7 +89,7 @@ SuperTabellone::SuperTabellone(Ospite* principale)
     pronostico->setGeometry(px(4000, 1250, 3200, 900));
     Command2 = new QPushButton(QStringLiteral("Color"), pronostico);
     Command2->setGeometry(px(200, 350, 900, 400));
-    coloraPulsante(Command2, QColor(0, 128, 128));
+    coloraPulsante(Command2, Colori::VerdeAcqua);
     Check5 = new QCheckBox(QStringLiteral("Visualizza"), pronostico);
     Check5->setGeometry(px(1300, 350, 1700, 400));
     Check5->setChecked(true);
@@ -155,12 +156,6 @@ void SuperTabellone::Aggiorna() {
     if (archivio_->primaDanneggiata > 0) MostraErrore(this, qs(qn::TestoRigaDanneggiata(archivio_->primaDanneggiata)));
 }
 
-void SuperTabellone::ChiamaEstrazione() {
-    if (!archivio_) return;
-    tabellone_ = qn::CalcolaTabelloneSuper(indice_, HScroll1->value(), Check1->isChecked(), qn::ModoStar::OgniEstrazione);
-    mostra(tabellone_);
-}
-
 void SuperTabellone::etichette(int v) {
     // The labels name the board's draw: the v-th line that is a draw.
     if (v < 1 || v > indice_.quante()) return;
@@ -169,49 +164,18 @@ void SuperTabellone::etichette(int v) {
     Label4->setText(QStringLiteral("Estrazione N° ") + QString::number(v));
 }
 
-void SuperTabellone::mostra(const qn::TabelloneSuper& t) {
-    FlexGrid* g = MSFlexGrid1;
-    g->setRedraw(false);
-    const int righe = static_cast<int>(t.righe.size());
-    g->setRows(righe + 1);
-    g->ClearRange(1, 0, righe, 9);
-    const QColor testo = palette().color(QPalette::HighlightedText);
-    CaricaCelle(*g, qn::CelleTabelloneSuper(t, {uint8_t(testo.red()), uint8_t(testo.green()), uint8_t(testo.blue())}), 1, 0);
-    g->setRedraw(true);
+qn::TabellaCelle SuperTabellone::righe(const qn::TabelloneSuper& t) const {
+    return qn::CelleTabelloneSuper(t, ColoreDaQt(palette().color(QPalette::HighlightedText)));
 }
 
-void SuperTabellone::Vsincroni(int livello) {
-    FlexGrid* g = MSFlexGrid1;
-    g->setRedraw(false);
-    const QColor c = colore(Command3[static_cast<std::size_t>(livello - 1)]);
-    for (std::size_t d = 0; d < tabellone_.righe.size(); ++d) {
-        if (tabellone_.righe[d].somma != livello) continue;
-        for (int col = 1; col <= (tabellone_.jolly ? 7 : 6); ++col) {
-            g->setCellBackColor(static_cast<int>(d) + 1, col, c);
-            g->setCellForeColor(static_cast<int>(d) + 1, col, QColor(128, 0, 0));
-        }
-    }
-    g->setRedraw(true);
-}
+void SuperTabellone::mostra(const qn::TabelloneSuper& t) { mostra(righe(t)); }
 
-void SuperTabellone::PrimiCinque() {
-    if (!archivio_) return;
+void SuperTabellone::mostra(const qn::TabellaCelle& righe) {
     FlexGrid* g = MSFlexGrid1;
     g->setRedraw(false);
-    const auto presenze = qn::PresenzeTabelloneSuper(indice_, *archivio_, tabellone_);
-    const int ultima = tabellone_.jolly ? 7 : 6;
-    for (std::size_t k = 1; k < presenze.size(); ++k) {
-        const int r = static_cast<int>(k) + 1;
-        for (uint8_t n : presenze[k]) {
-            for (int c = 1; c <= ultima; ++c) {
-                if (!g->TextMatrix(r, c).isEmpty()) continue;
-                g->setTextMatrix(r, c, QString::number(n));
-                g->setCellBackColor(r, c, colore(Command4));
-                g->setCellForeColor(r, c, Qt::white);
-                break;
-            }
-        }
-    }
+    g->setRows(righe.righe + 1);
+    g->ClearRange(1, 0, righe.righe, 9);
+    CaricaCelle(*g, righe, 1, 0);
     g->setRedraw(true);
 }
 
@@ -228,24 +192,6 @@ SistemiOrtogonali* BuilderAttivo() {
 
 }  // namespace
 
-void SuperTabellone::VisPronostico() {
-    // The forecast of the builder activated last, read through its own accessor.
-    SistemiOrtogonali* b = BuilderAttivo();
-    if (!b) return;
-    std::array<bool, 91> scelto{};
-    for (uint8_t n : b->Pronostico())
-        if (n >= 1 && n <= 90) scelto[n] = true;
-    FlexGrid* g = MSFlexGrid1;
-    g->setRedraw(false);
-    const int ultima = tabellone_.jolly ? 7 : 6;
-    for (int r = 1; r < g->rows(); ++r)
-        for (int c = 1; c <= ultima; ++c) {
-            const int n = g->TextMatrix(r, c).toInt();
-            if (n >= 1 && n <= 90 && scelto[static_cast<std::size_t>(n)]) g->setCellBackColor(r, c, colore(Command2));
-        }
-    g->setRedraw(true);
-}
-
 void SuperTabellone::Command1_Click(int indice) {
     if (indice == 0) {
         chiudiFinestra();
@@ -255,20 +201,32 @@ void SuperTabellone::Command1_Click(int indice) {
         ApriGuidaFinestra(this);
         return;
     }
-    ChiamaEstrazione();
-    FlexGrid* g = MSFlexGrid1;
-    g->setRedraw(false);
-    for (int r = 1; r < g->rows(); ++r)
-        for (int c = 1; c <= 7; ++c) {
-            g->setCellBackColor(r, c, palette().color(QPalette::HighlightedText));
-            g->setCellForeColor(r, c, palette().color(QPalette::WindowText));
-        }
-    g->setRedraw(true);
-    for (int i = 0; i < 7; ++i)
-        if (Check3[static_cast<std::size_t>(i)]->isChecked()) Vsincroni(i + 1);
-    if (Check4->isChecked()) PrimiCinque();
-    if (Check5->isChecked()) VisPronostico();
+    if (archivio_) aggiornaConSegni();
     SSTab1->setCurrentIndex(1);
+}
+
+// The refresh as of the browsed draw, with the highlights the page asks for.
+void SuperTabellone::aggiornaConSegni() {
+    tabellone_ = qn::CalcolaTabelloneSuper(indice_, HScroll1->value(), Check1->isChecked(), qn::ModoStar::OgniEstrazione);
+    qn::TabellaCelle tabella = righe(tabellone_);
+    qn::SegniTabelloneSuper segni;
+    segni.sfondoNumeri = ColoreDaQt(palette().color(QPalette::HighlightedText));
+    segni.testoNumeri = ColoreDaQt(palette().color(QPalette::WindowText));
+    for (std::size_t i = 0; i < segni.sincroni.size(); ++i)
+        if (Check3[i]->isChecked()) segni.sincroni[i] = ColoreDaQt(colore(Command3[i]));
+    std::vector<std::vector<uint8_t>> presenze;
+    if (Check4->isChecked()) {
+        presenze = qn::PresenzeTabelloneSuper(indice_, *archivio_, tabellone_);
+        segni.presenze = &presenze;
+        segni.colorePresenze = ColoreDaQt(colore(Command4));
+    }
+    // The forecast of the builder activated last, read through its own accessor.
+    if (SistemiOrtogonali* b = Check5->isChecked() ? BuilderAttivo() : nullptr) {
+        for (uint8_t n : b->Pronostico()) segni.pronostico.push_back(n);
+        segni.colorePronostico = ColoreDaQt(colore(Command2));
+    }
+    qn::SegnaTabelloneSuper(tabella, tabellone_, segni);
+    mostra(tabella);
 }
 
 void SuperTabellone::MSFlexGrid1_Click(int riga, int colonna) {

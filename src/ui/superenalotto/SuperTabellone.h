@@ -28,10 +28,6 @@ public:
 
     void ImpostaForm();
     void Aggiorna();            // the opening fill, as of the last draw
-    void ChiamaEstrazione();    // the refresh fill, as of the browsed draw
-    void Vsincroni(int livello);
-    void PrimiCinque();
-    void VisPronostico();
     void Command1_Click(int indice);   // 0 "Chiudi", 1 "Aggiorna", 2 help
     void MSFlexGrid1_Click(int riga, int colonna);
 
@@ -58,7 +54,11 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void aggiornaConSegni();
+    // The board's rows below the heading.
+    qn::TabellaCelle righe(const qn::TabelloneSuper& t) const;
     void mostra(const qn::TabelloneSuper& t);
+    void mostra(const qn::TabellaCelle& righe);
     void etichette(int v);
     static QColor colore(const QPushButton* b);
     static void coloraPulsante(QPushButton* b, const QColor& c);

@@ -26,6 +26,7 @@
 #include "ui/systems/FiltriCondizioni.h"
 #include "ui/systems/GrigliaNumeri.h"
 #include "ui/systems/ModelloColonne.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
@@ -42,12 +43,6 @@ namespace {
 constexpr int SinistraTab = 50, AltoTab = 200, LarghezzaTab = 9492, AltezzaTab = 5532;
 // Tops on the pages are measured from the top of the tab control, tabs included.
 constexpr int Linguette = 300;
-
-const QColor Sfondo(192, 192, 192);
-const QColor BluTesto(0, 0, 255);
-const QColor RossoScuroTesto(128, 0, 0);
-
-const QColor VerdeCondizione(0, 192, 0);
 const QString NomeMemoria = QStringLiteral("MemoriaCondizioniLotto");
 
 // A top on a page, measured from the tab control's top.
@@ -87,7 +82,7 @@ Condizionati::Condizionati(Ospite* principale)
     : FinestraFiglia(principale, QStringLiteral("mnusistem"), QString()),
       memoria_(MemoriaCondizioni::Di(principale->sessione())) {
     intitola(QStringLiteral("Condizionati"), QStringLiteral("Sistemi Ridotti Lotto"));
-    Colora(this, Sfondo);
+    Colora(this, Colori::Argento);
 
     SSTab1 = new QTabWidget(this);
     Posa(SSTab1, SinistraTab, AltoTab, LarghezzaTab, AltezzaTab);
@@ -127,7 +122,7 @@ void Condizionati::paginaSistemi(QWidget* p) {
 
     auto* inGioco = Cornice(p, QStringLiteral("In Gioco"), 6240, InPagina(1320), 1095, 852);
     Label4 = Etichetta(inGioco, QString(), 120, 240, 855, 435, Qt::AlignCenter);
-    ColoraTesto(Label4, BluTesto);
+    ColoraTesto(Label4, Colori::Blu);
 
     auto* filtri = Cornice(p, QStringLiteral("Filtri"), 4320, InPagina(2400), 3015, 1812);
     const char* nomiFiltri[] = {"Presenze", "Pari/Dispari", "Consecutivi", "Annulla Condizioni"};
@@ -171,10 +166,10 @@ void Condizionati::paginaSistemi(QWidget* p) {
 void Condizionati::paginaReruderu(QWidget* p) {
     auto* tipo = Cornice(p, QStringLiteral("Sistema Tipo "), 360, InPagina(480), 7212, 612);
     Label7 = Etichetta(tipo, QString(), 120, 240, 6972, 312, Qt::AlignCenter);
-    ColoraTesto(Label7, BluTesto);
+    ColoraTesto(Label7, Colori::Blu);
     auto* combinazioni = Cornice(p, QStringLiteral("Combinazioni "), 7680, InPagina(480), 1575, 612);
     Label2 = Etichetta(combinazioni, QString(), 120, 240, 1335, 312, Qt::AlignCenter);
-    ColoraTesto(Label2, RossoScuroTesto);
+    ColoraTesto(Label2, Colori::Marrone);
 
     auto* colonne = Cornice(p, QStringLiteral("Colonne"), 360, InPagina(1320), 5172, 3612);
     List1 = new QListView(colonne);
@@ -318,7 +313,7 @@ void Condizionati::ImpostaForm() {
 
 void Condizionati::Mostra() {
     const qn::GrigliaScelta& g = stato_.griglia;
-    ColoraGrigliaNumeri(MSFlexGrid1, [&g](int n) { return g.Scelto(n); }, VerdeScelto);
+    ColoraGrigliaNumeri(MSFlexGrid1, [&g](int n) { return g.Scelto(n); }, Colori::Verde);
     Label1->setText(qs(g.Lista()));
     Label4->setText(QString::number(g.InGioco()));
     modello_->aggiorna();
@@ -329,12 +324,12 @@ void Condizionati::Mostra() {
     const std::array<bool, 3> attive = {c.PresenzeAttive, c.PariDispariAttivo, c.ConsecutiviAttivo};
     for (std::size_t i = 0; i < attive.size(); ++i) {
         QPalette p = paletteFiltri_;
-        if (attive[i]) p.setColor(QPalette::Button, VerdeCondizione);
+        if (attive[i]) p.setColor(QPalette::Button, Colori::VerdeScuro);
         Filtri[i]->setPalette(p);
     }
 
     const qn::GrigliaScelta& sortiti = stato_.sortiti;
-    ColoraGrigliaNumeri(MSFlexGrid2, [&sortiti](int n) { return sortiti.Scelto(n); }, RossoSortito);
+    ColoraGrigliaNumeri(MSFlexGrid2, [&sortiti](int n) { return sortiti.Scelto(n); }, Colori::Rosso);
     Label5->setText(qs(sortiti.Lista()));
     // Label6 (0) to (5) count the columns with 2, 3, 4, 5, 1 and 6 numbers drawn.
     constexpr std::array<std::size_t, 6> etichetta = {4, 0, 1, 2, 3, 5};
@@ -593,10 +588,6 @@ const CarattereStampa CarattereElenco{QStringLiteral("Courier New"), 9.0, false,
 
 }  // namespace
 
-void Condizionati::StampaIntestazione(Stampante& st) {
-    StampaIntestazioneElenco(st, IntestazioneLotto(st.Page(), datiIntestazione()), CarattereElenco);
-}
-
 bool Condizionati::StampaSviluppo(Stampante& st) {
     if (stato_.colonne.Vuota()) {
         avviso(std::string(qn::MessaggioElaborareSistema));
@@ -635,11 +626,5 @@ bool CaricaSistemaLotto(Ospite* principale, const QString& percorso) {
 }
 
 Condizionati* ApriCondizionati(Ospite* principale) { return FinestraFiglia::Mostra<Condizionati>(principale); }
-
-void CollegaMenuSistemiLotto(Ospite* principale) {
-    principale->menuPrincipale()->abilita(QStringLiteral("mnusistem"), [principale] {
-        Protetto(principale->finestra(), [principale] { ApriCondizionati(principale); });
-    });
-}
 
 }  // namespace qnui

@@ -123,8 +123,6 @@ public:
     // column. False when there is no column ("Elaborare Sistema") or the printer failed
     // ("Errore di Stampa"); a failed printout is cancelled.
     bool StampaSviluppo(Stampante& st);
-    // The page heading at the printer's current position.
-    void StampaIntestazione(Stampante& st);
 
     QTabWidget* SSTab1 = nullptr;  // "Sistemi", "Reruderu", "Spoglio"
     // Page "Sistemi"
@@ -185,8 +183,5 @@ Condizionati* ApriCondizionati(Ospite* principale);
 // Loads a saved Lotto system into the builder, opening it when it is closed; a faulty
 // or unreadable file gets a message and opens nothing. False then.
 bool CaricaSistemaLotto(Ospite* principale, const QString& percorso);
-// Hands "Sistemi Ridotti Lotto" of the menu "&Utilità" and its toolbar button over to
-// the builder.
-void CollegaMenuSistemiLotto(Ospite* principale);
 
 }  // namespace qnui

@@ -24,6 +24,27 @@ QStringList Testi(const std::vector<std::string>& v) {
     return l;
 }
 
+// What each kind of condition window brings, in the order of TipoCondizione.
+struct Forma {
+    void (SistemiOrtogonali::*salva)();  // "OK" hands the choice over with this
+    // The list windows: the name of "Annulla", the size in twips, and whether the
+    // offered list opens on its first value (so "Aggiungi" works at once) or with
+    // nothing selected (the forecast numbers).
+    const char* nomeAnnulla = "Command3";
+    int larghezza = 0, altezza = 0;
+    bool primaScelta = true;
+};
+
+const Forma Forme[] = {
+    {&SistemiOrtogonali::SalvaPresenze, "Command5", 4050, 3465, false},
+    {&SistemiOrtogonali::SalvaPariDispari, "Command3", 4080, 3525, true},
+    {&SistemiOrtogonali::SalvaConsecutivi, "Command3", 4080, 3525, true},
+    {&SistemiOrtogonali::SalvaSomma},
+    {&SistemiOrtogonali::SalvaGruppi},
+};
+
+const Forma& FormaDi(TipoCondizione tipo) { return Forme[std::size_t(tipo)]; }
+
 }  // namespace
 
 bool AggiungiVoce(QWidget* finestra, QListWidget* da, QListWidget* a) {
@@ -73,15 +94,7 @@ void FinestraCondizione::Mostra() {
 }
 
 void FinestraCondizione::Command4_Click() {
-    if (sistema_) {
-        switch (tipo_) {
-            case TipoCondizione::Presenze: sistema_->SalvaPresenze(); break;
-            case TipoCondizione::PariDispari: sistema_->SalvaPariDispari(); break;
-            case TipoCondizione::Consecutivi: sistema_->SalvaConsecutivi(); break;
-            case TipoCondizione::Somma: sistema_->SalvaSomma(); break;
-            case TipoCondizione::Gruppi: sistema_->SalvaGruppi(); break;
-        }
-    }
+    if (sistema_) (sistema_->*FormaDi(tipo_).salva)();
     close();
 }
 
@@ -89,7 +102,7 @@ void FinestraCondizione::Command4_Click() {
 
 FiltroLista::FiltroLista(SistemiOrtogonali* sistema, const RigaCondizione& riga, QWidget* padre)
     : FinestraCondizione(sistema, riga, padre) {
-    const bool presenze = riga.tipo == TipoCondizione::Presenze;
+    const Forma& forma = FormaDi(riga.tipo);
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
     Posa(frame, 60, 0, 3960, 2640);
@@ -106,11 +119,8 @@ FiltroLista::FiltroLista(SistemiOrtogonali* sistema, const RigaCondizione& riga,
         const int indice = pulsanti[i].first;
         connect(b, &QPushButton::clicked, this, [this, indice] { Protetto(this, [&] { Command1_Click(indice); }); });
     }
-    posaComandi(2760, 3000, 1620, 2880, presenze ? "Command5" : "Command3");
-    if (presenze)
-        setFixedSize(px(4050), px(3465));
-    else
-        setFixedSize(px(4080), px(3525));
+    posaComandi(2760, 3000, 1620, 2880, forma.nomeAnnulla);
+    setFixedSize(px(forma.larghezza), px(forma.altezza));
 }
 
 void FiltroLista::Riempi(const qn::AperturaLista& a) {
@@ -119,9 +129,7 @@ void FiltroLista::Riempi(const qn::AperturaLista& a) {
     List2->clear();
     List2->addItems(Testi(a.scelti));
     Check1->setChecked(a.attiva);
-    // The fixed lists open on their first value, so "Aggiungi" works at once; the
-    // forecast numbers open with nothing selected.
-    if (tipo_ != TipoCondizione::Presenze && List1->count() > 0) List1->setCurrentRow(0);
+    if (FormaDi(tipo_).primaScelta && List1->count() > 0) List1->setCurrentRow(0);
     else List1->setCurrentRow(-1);
 }
 

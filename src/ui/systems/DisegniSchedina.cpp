@@ -1,4 +1,5 @@
 #include "ui/systems/DisegniSchedina.h"
+#include "ui/widgets/Colori.h"
 
 #include <QFont>
 #include <QPainterPath>
@@ -9,10 +10,6 @@
 namespace qnui {
 
 namespace {
-
-const QColor Carta(255, 251, 242);
-const QColor Inchiostro(176, 36, 52);
-const QColor Casella(255, 255, 255);
 
 // Draws in ticket units on a painter that works in pixels.
 class Tela {
@@ -32,22 +29,22 @@ public:
     }
 
     void casella(double x, double y, double l, double a) {
-        p_.setPen(QPen(Inchiostro, std::max(1.0, 0.025 * ux_)));
-        p_.setBrush(Casella);
+        p_.setPen(QPen(Colori::Inchiostro, std::max(1.0, 0.025 * ux_)));
+        p_.setBrush(Colori::Casella);
         p_.drawRoundedRect(centrato(x, y, l, a), 0.04 * ux_, 0.04 * uy_);
     }
 
     void testo(const QRectF& r, const QString& t, Qt::Alignment a = Qt::AlignCenter) {
-        p_.setPen(Inchiostro);
+        p_.setPen(Colori::Inchiostro);
         p_.drawText(r, a, t);
     }
 
     void fascia(double y, double a, const QString& titolo) {
         p_.setPen(Qt::NoPen);
-        p_.setBrush(Inchiostro);
+        p_.setBrush(Colori::Inchiostro);
         p_.drawRect(rettangolo(0.25, y, 9.5, a));
         carattere(a * 0.62, true);
-        p_.setPen(Carta);
+        p_.setPen(Colori::Carta);
         p_.drawText(rettangolo(0.25, y, 9.5, a), Qt::AlignCenter, titolo);
     }
 
@@ -63,8 +60,8 @@ void DisegnaLotto(QPainter& p, double ux, double uy) {
     const qn::MembroSchedina& m = qn::SchedinaLotto();
     const qn::GrigliaSchedina& g = m.griglia;
     Tela t(p, ux, uy);
-    p.fillRect(t.rettangolo(0, 0, m.larghezza, m.altezza), Carta);
-    p.setPen(QPen(Inchiostro, std::max(1.0, 0.04 * ux)));
+    p.fillRect(t.rettangolo(0, 0, m.larghezza, m.altezza), Colori::Carta);
+    p.setPen(QPen(Colori::Inchiostro, std::max(1.0, 0.04 * ux)));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(t.rettangolo(0.12, 0.12, m.larghezza - 0.24, m.altezza - 0.24), 0.2 * ux, 0.2 * uy);
 
@@ -117,10 +114,10 @@ void DisegnaLotto(QPainter& p, double ux, double uy) {
 
     // The game's name along the bottom edge.
     p.setPen(Qt::NoPen);
-    p.setBrush(Inchiostro);
+    p.setBrush(Colori::Inchiostro);
     p.drawRoundedRect(t.rettangolo(2.6, 12.1, 4.8, 0.85), 0.15 * ux, 0.15 * uy);
     t.carattere(0.62, true);
-    p.setPen(Carta);
+    p.setPen(Colori::Carta);
     p.drawText(t.rettangolo(2.6, 12.1, 4.8, 0.85), Qt::AlignCenter, QStringLiteral("LOTTO"));
 }
 
@@ -130,17 +127,17 @@ void Disegna10eLotto(QPainter& p, double ux, double uy) {
     const qn::MembroSchedina& m = qn::Schedina10eLotto();
     const qn::GrigliaSchedina& g = m.griglia;
     Tela t(p, ux, uy);
-    p.fillRect(t.rettangolo(0, 0, m.larghezza, m.altezza), Carta);
-    p.setPen(QPen(Inchiostro, std::max(1.0, 0.04 * ux)));
+    p.fillRect(t.rettangolo(0, 0, m.larghezza, m.altezza), Colori::Carta);
+    p.setPen(QPen(Colori::Inchiostro, std::max(1.0, 0.04 * ux)));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(t.rettangolo(0.12, 0.12, m.larghezza - 0.24, m.altezza - 0.24), 0.2 * ux, 0.2 * uy);
 
     // The game's name.
     p.setPen(Qt::NoPen);
-    p.setBrush(Inchiostro);
+    p.setBrush(Colori::Inchiostro);
     p.drawRoundedRect(t.rettangolo(2.4, 0.3, 5.2, 0.8), 0.15 * ux, 0.15 * uy);
     t.carattere(0.55, true);
-    p.setPen(Carta);
+    p.setPen(Colori::Carta);
     p.drawText(t.rettangolo(2.4, 0.3, 5.2, 0.8), Qt::AlignCenter, QStringLiteral("10eLOTTO"));
 
     // How many numbers are played: one box per count, in the columns of the grid.
@@ -186,13 +183,13 @@ void Disegna10eLotto(QPainter& p, double ux, double uy) {
 DisegnoSchedina DisegnoSchedinaOrtogonale(const qn::GeometriaSchedinaOrtogonale& g) {
     return [&g](QPainter& p, double ux, double uy) {
         Tela t(p, ux, uy);
-        p.fillRect(t.rettangolo(0, 0, g.larghezza, g.altezza), Carta);
+        p.fillRect(t.rettangolo(0, 0, g.larghezza, g.altezza), Colori::Carta);
         for (int pannello = 0; pannello < g.pannelli; ++pannello) {
             const auto primo = g.posizione(7, pannello);
             const auto ultimo = g.posizione(90, pannello);
             const auto uno = g.posizione(1, pannello);
             if (!primo || !ultimo || !uno) continue;
-            p.setPen(QPen(Inchiostro, std::max(1.0, 0.02 * ux)));
+            p.setPen(QPen(Colori::Inchiostro, std::max(1.0, 0.02 * ux)));
             p.setBrush(Qt::NoBrush);
             p.drawRect(t.rettangolo(0.08, uno->y - 0.17, g.larghezza - 0.16, ultimo->y - uno->y + 0.32));
             if (g.pannelli > 1) {

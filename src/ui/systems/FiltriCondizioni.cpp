@@ -9,6 +9,7 @@
 
 #include "ui/systems/Condizionati.h"
 #include "ui/systems/GrigliaNumeri.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
@@ -63,7 +64,7 @@ FiltroPresenze::FiltroPresenze(Condizionati* finestra, const std::vector<uint8_t
         MSFlexGrid1->setColAlignment(int(c), Qt::AlignCenter);
         MSFlexGrid1->setTextMatrix(0, int(c), QString::number(n));
         const bool verde = std::find(presenze.begin(), presenze.end(), uint8_t(n)) != presenze.end();
-        MSFlexGrid1->setCellBackColor(0, int(c), verde ? VerdeScelto : QColor(Qt::white));
+        MSFlexGrid1->setCellBackColor(0, int(c), verde ? Colori::Verde : QColor(Qt::white));
     }
     MSFlexGrid1->setRedraw(true);
 
@@ -91,15 +92,15 @@ void FiltroPresenze::MSFlexGrid1_Click(int, int colonna) {
     if (elementi_.empty()) return;
     const int c = std::max(colonna, 1);
     MSFlexGrid1->setRedraw(false);
-    const bool verde = MSFlexGrid1->cellBackColor(0, c) == VerdeScelto;
-    MSFlexGrid1->setCellBackColor(0, c, verde ? QColor(Qt::white) : VerdeScelto);
+    const bool verde = MSFlexGrid1->cellBackColor(0, c) == Colori::Verde;
+    MSFlexGrid1->setCellBackColor(0, c, verde ? QColor(Qt::white) : Colori::Verde);
     MSFlexGrid1->setRedraw(true);
 }
 
 std::vector<uint8_t> FiltroPresenze::Scelti() const {
     std::vector<uint8_t> scelti;
     for (std::size_t c = 1; c <= elementi_.size(); ++c)
-        if (MSFlexGrid1->cellBackColor(0, int(c)) == VerdeScelto) scelti.push_back(elementi_[c - 1]);
+        if (MSFlexGrid1->cellBackColor(0, int(c)) == Colori::Verde) scelti.push_back(elementi_[c - 1]);
     return scelti;
 }
 
@@ -145,7 +146,7 @@ FiltroConteggi::FiltroConteggi(Condizionati* finestra, const QString& titolo, st
 void FiltroConteggi::colora(int riga, int k) {
     QPushButton* b = Conteggi[std::size_t(riga)][std::size_t(k)];
     QPalette p = b->palette();
-    p.setColor(QPalette::Button, Scelto(riga, k) ? RossoSortito : palette().color(QPalette::Button));
+    p.setColor(QPalette::Button, Scelto(riga, k) ? Colori::Rosso : palette().color(QPalette::Button));
     b->setPalette(p);
 }
 

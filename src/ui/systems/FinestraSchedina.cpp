@@ -13,12 +13,14 @@
 #include <stdexcept>
 
 #include "settings/Impostazioni.h"
+#include "ui/app/FabbricaFinestre.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/services/Guida.h"
 #include "ui/stats/ComuneRuote.h"
 #include "ui/systems/Condizionati.h"
 #include "ui/systems/DisegniSchedina.h"
 #include "ui/systems/ImpostaSchedina.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/FrecceSpin.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/Figura.h"
@@ -42,8 +44,6 @@ const char* const ProprietaModo = "ModoStampaSchedina";
 const QString Istruzioni = QStringLiteral(
     "Posizionare la schedina verticalmente e con la scritta LOTTO verso il basso.                                  "
     "Per impostare i margini in modo permanente accedere alla finestra <Utilità / Opzioni > alla voce <Schedina Lotto>");
-
-const QColor GialloUrna(255, 255, 0);
 
 QString Centimetri(int centesimi) { return qs(qn::TestoNumero(centesimi / 100.0)); }
 
@@ -100,7 +100,7 @@ FinestraSchedina::FinestraSchedina(Ospite* principale, const qn::MembroSchedina&
     // a new window of the member opens before this one is gone.
     : FinestraFiglia(principale, QString(), QString()), membro_(membro), segni_(membro.massimoSegni) {
     intitola(qs(membro.nome), qs(membro.titolo));
-    if (QAction* a = principale->menuPrincipale()->azione(qs(membro.voceMenu))) a->setEnabled(false);
+    if (QAction* a = AzioneFinestra(principale, qs(membro.finestraMenu))) a->setEnabled(false);
 
     Picture1 = new Figura(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -198,9 +198,9 @@ FinestraSchedina::~FinestraSchedina() {
 void FinestraSchedina::ridaiVoceMenu() {
     for (QMdiSubWindow* s : principale()->area()->subWindowList())
         if (auto* f = dynamic_cast<FinestraSchedina*>(s->widget());
-            f && f != this && !f->chiusa_ && f->membro_.voceMenu == membro_.voceMenu)
+            f && f != this && !f->chiusa_ && f->membro_.finestraMenu == membro_.finestraMenu)
             return;
-    if (QAction* a = principale()->menuPrincipale()->azione(qs(membro_.voceMenu))) a->setEnabled(true);
+    if (QAction* a = AzioneFinestra(principale(), qs(membro_.finestraMenu))) a->setEnabled(true);
 }
 
 FinestraSchedina* FinestraSchedina::Aperta(Ospite* principale, const qn::MembroSchedina& membro) {
@@ -211,16 +211,17 @@ FinestraSchedina* FinestraSchedina::Aperta(Ospite* principale, const qn::MembroS
 }
 
 FinestraSchedina* FinestraSchedina::Apri(Ospite* principale, const qn::MembroSchedina& membro) {
-    if (FinestraSchedina* f = Aperta(principale, membro)) {
-        if (auto* s = qobject_cast<QMdiSubWindow*>(f->parentWidget())) {
-            s->showNormal();
-            principale->area()->setActiveSubWindow(s);
-        }
-        return f;
-    }
-    auto* f = new FinestraSchedina(principale, membro);
-    f->inserisci();
-    return f;
+    return MostraUnica<FinestraSchedina>(
+        principale, [&](const FinestraSchedina& f) { return !f.chiusa_ && &f.membro_ == &membro; }, [&] {
+            auto* f = new FinestraSchedina(principale, membro);
+            f->inserisci();
+            return f;
+        });
+}
+
+FinestraSchedina* ApriSchedina(Ospite* principale, const QString& nome) {
+    const qn::MembroSchedina* membro = qn::MembroSchedinaPerNome(u8(nome));
+    return membro ? FinestraSchedina::Apri(principale, *membro) : nullptr;
 }
 
 void FinestraSchedina::ChiudiSeAperta(Ospite* principale, const qn::MembroSchedina& membro) {
@@ -279,7 +280,7 @@ void FinestraSchedina::Command9_Click(int indice) {
         StatoUrna[i] = false;
         return;
     }
-    Command9[i]->ImpostaColore(GialloUrna);
+    Command9[i]->ImpostaColore(Colori::Giallo);
     StatoUrna[i] = true;
     segnaNumero(indice + 1);
 }
@@ -441,18 +442,6 @@ FinestraSchedina* GiocaNumeri(Ospite* principale, const std::vector<int>& numeri
 
 FinestraSchedina* GiocaTesto(Ospite* principale, const QString& testo) {
     return GiocaNumeri(principale, qn::NumeriPerSchedina(u8(testo)));
-}
-
-void CollegaMenuSchedine(Ospite* principale) {
-    MenuPrincipale* menu = principale->menuPrincipale();
-    menu->abilita(QStringLiteral("mnuStampaSchedina"), [principale] {
-        Protetto(principale->finestra(), [principale] { FinestraSchedina::Apri(principale, qn::SchedinaLotto()); });
-    });
-    menu->abilita(QStringLiteral("mnuSchedina10eLotto"), [principale] {
-        Protetto(principale->finestra(), [principale] { FinestraSchedina::Apri(principale, qn::Schedina10eLotto()); });
-    });
-    menu->abilita(QStringLiteral("mnuImportaSchedina"),
-                  [principale] { Protetto(principale->finestra(), [principale] { ApriImpostaSchedina(principale); }); });
 }
 
 }  // namespace qnui

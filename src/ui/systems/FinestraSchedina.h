@@ -129,6 +129,10 @@ private:
     std::vector<std::vector<qn::SegnoSchedina>> biglietti_;
 };
 
+// Shows the ticket window named `nome` ("SchedinaE", "Schedina10eLotto"); null when no
+// ticket has that name.
+FinestraSchedina* ApriSchedina(Ospite* principale, const QString& nome);
+
 // Hands numbers over for play to the Lotto ticket, opening it when it is closed.
 FinestraSchedina* CaricaElementiSchedina(Ospite* principale, const std::vector<int>& numeri);
 // The play hand-over of the windows that show a series: the Lotto ticket closes when it
@@ -137,9 +141,5 @@ FinestraSchedina* GiocaNumeri(Ospite* principale, const std::vector<int>& numeri
 // The same from the text a window put on the clipboard for play, read by the ticket's
 // own rule (qn::NumeriPerSchedina).
 FinestraSchedina* GiocaTesto(Ospite* principale, const QString& testo);
-
-// Hooks "Schedina Lotto" and "Importa Schedina" of the menu "&Utilità", and "Schedina"
-// of the menu "&10eLotto".
-void CollegaMenuSchedine(Ospite* principale);
 
 }  // namespace qnui

@@ -10,9 +10,6 @@ namespace qnui {
 
 class FlexGrid;
 
-inline const QColor VerdeScelto(0, 255, 0);
-inline const QColor RossoSortito(255, 0, 0);
-
 // Lays the grid out and sizes it to its cells (3300 x 3000 twips inside its border).
 void PreparaGrigliaNumeri(FlexGrid* g);
 // Paints every number cell: `segnato` numbers in `colore`, the others white.

@@ -40,7 +40,6 @@ public:
     void Picture1_Click(QPointF unita);
 
     bool SchedinaCaricata() const { return caricata_; }
-    const QString& PercorsoSchedina() const { return percorso_; }
 
     Figura* Picture1 = nullptr;
     QPushButton* Command1 = nullptr;  // "Preleva Schedina"

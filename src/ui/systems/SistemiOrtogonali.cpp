@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
@@ -24,6 +25,8 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <utility>
+
 #include "common/Testo.h"
 #include "superenalotto/IstantaneaSuper.h"
 #include "superenalotto/MembroOrtogonaleSuper.h"
@@ -38,6 +41,7 @@
 #include "ui/systems/DisegniSchedina.h"
 #include "ui/systems/FinestraSchedina.h"
 #include "ui/systems/SchedineVincenti.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/Figura.h"
 #include "ui/widgets/Urna.h"
 #include "ui/systems/SpoglioArchivio.h"
@@ -52,16 +56,15 @@
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/widgets/TestoPreparato.h"
 
 namespace qnui {
 
 namespace {
 
-const QColor VerdeCondizione(0, 192, 0);
-
 void Colora(QPushButton* b, bool attiva) {
     QPalette p = b->palette();
-    if (attiva) p.setColor(QPalette::Button, VerdeCondizione);
+    if (attiva) p.setColor(QPalette::Button, Colori::VerdeScuro);
     else p = b->style()->standardPalette();
     b->setPalette(p);
     b->setAutoFillBackground(attiva);
@@ -200,7 +203,7 @@ void SistemiOrtogonali::ImpostaForm() {
     Label11->clear();
     Label16->clear();
     Label17->clear();
-    ColoraGrigliaNumeri(MSFlexGrid2, [](int) { return false; }, RossoSortito);
+    ColoraGrigliaNumeri(MSFlexGrid2, [](int) { return false; }, Colori::Rosso);
     mostraImporto();
     Mostra();
     Label19->hide();
@@ -210,7 +213,7 @@ void SistemiOrtogonali::ImpostaForm() {
 
 void SistemiOrtogonali::mostraPronostico() {
     const qn::PronosticoOrtogonale& p = stato_.Pronostico();
-    ColoraGrigliaNumeri(MSFlexGrid1, [&p](int n) { return p.Scelto(n); }, VerdeScelto);
+    ColoraGrigliaNumeri(MSFlexGrid1, [&p](int n) { return p.Scelto(n); }, Colori::Verde);
     Label1->setText(qs(p.Testo()));
     Label4->setText(QString::number(p.Quanti()));
     Label21->setText(qs(p.PariDispari()));
@@ -271,12 +274,17 @@ void SistemiOrtogonali::mostraRisultati() {
 void SistemiOrtogonali::mostraSviluppo() {
     const std::shared_ptr<const qn::ColonneOrtogonali>& colonne = stato_.Colonne();
     if (modello_->Colonne() != colonne) modello_->Imposta(colonne);
+    // The text a job made serves only the development it completed, shown now.
+    const std::shared_ptr<TestoPreparato> pronto = std::exchange(testoPronto_, nullptr);
     // The text already stands for these columns (written from them, or read into them).
     if (colonne == colonneTesto_) return;
     colonneTesto_ = colonne;
     modificabile_ = !colonne || qn::SviluppoModificabile(colonne->Quante());
     // A large development gets no text at all: the list makes its lines as they show.
-    TestoModificabile->setPlainText(modificabile_ && colonne ? qs(qn::TestoSviluppo(*colonne)) : QString());
+    if (modificabile_ && colonne && pronto && std::size_t(pronto->righe()) == colonne->Quante())
+        pronto->mettiIn(TestoModificabile);
+    else
+        TestoModificabile->setPlainText(modificabile_ && colonne ? qs(qn::TestoSviluppo(*colonne)) : QString());
     TestoModificabile->setVisible(modificabile_);
     Testo->setVisible(!modificabile_);
 }
@@ -568,11 +576,24 @@ void SistemiOrtogonali::Command4_Click() {
     auto avanza = connect(Lavoro::Condiviso(), &Lavoro::avanzato, this, [etichetta, contatore] {
         if (etichetta) etichetta->setText(QString::number(contatore->load(std::memory_order_relaxed)));
     });
-    const bool avviato = esegui<qn::EsitoSviluppo>(
-        FinestraAvanzamento::Loading, [r](qn::Avanzamento& av) { return qn::Sviluppa(r, av); },
-        [this, r, avanza](Esito<qn::EsitoSviluppo> e) {
+    // The job writes the editable text of the development too, behind its progress window.
+    struct Sviluppo {
+        qn::EsitoSviluppo esito;
+        std::shared_ptr<TestoPreparato> testo;
+    };
+    const QFont carattere = TestoModificabile->font();
+    const bool avviato = esegui<Sviluppo>(
+        FinestraAvanzamento::Loading,
+        [r, carattere](qn::Avanzamento& av) {
+            Sviluppo s{qn::Sviluppa(r, av), nullptr};
+            if (s.esito.stato == qn::StatoSviluppo::Completato && qn::SviluppoModificabile(s.esito.colonne.Quante()))
+                s.testo = std::make_shared<TestoPreparato>(qs(qn::TestoSviluppo(s.esito.colonne)), carattere);
+            return s;
+        },
+        [this, r, avanza](Esito<Sviluppo> e) {
             disconnect(avanza);
-            qn::EsitoSviluppo esito = e.valore ? std::move(*e.valore) : qn::EsitoSviluppo{};
+            qn::EsitoSviluppo esito = e.valore ? std::move(e.valore->esito) : qn::EsitoSviluppo{};
+            testoPronto_ = e.valore ? std::move(e.valore->testo) : nullptr;
             concludi(std::move(esito), e.fermato, e.errore, r);
         });
     if (!avviato) {
@@ -707,28 +728,5 @@ SistemiOrtogonali* CreaSistema(Ospite* principale, const MembroFinestra& m) {
 SistemiOrtogonali* CreaSistemaSuper(Ospite* principale) { return CreaSistema(principale, FinestraSuper()); }
 
 SistemiOrtogonali* CreaSistemaDieci(Ospite* principale) { return CreaSistema(principale, FinestraDieci()); }
-
-void CollegaMenuSistemiDieci(Ospite* principale) {
-    // "Colonna Casuale" draws from the program's generator: seeded here, once, at start-up.
-    (void)qn::GeneratoreProgramma();
-    MenuPrincipale* menu = principale->menuPrincipale();
-    menu->abilita(QStringLiteral("mnuDieciSistemi"),
-                  [principale] { Protetto(principale->finestra(), [principale] { CreaSistemaDieci(principale); }); });
-    menu->abilita(QStringLiteral("mnuDieciArchivioSistemi"), [principale] {
-        Protetto(principale->finestra(), [principale] { ApriSistemiSalvati(principale, RigaSistemi10eLotto()); });
-    });
-}
-
-void CollegaMenuSistemiSuper(Ospite* principale) {
-    MenuPrincipale* menu = principale->menuPrincipale();
-    menu->abilita(QStringLiteral("mnuSuperSistemaNew"),
-                  [principale] { Protetto(principale->finestra(), [principale] { CreaSistemaSuper(principale); }); });
-    menu->abilita(QStringLiteral("mnuSupercaricaSistema"), [principale] {
-        Protetto(principale->finestra(), [principale] { ApriSistemiSalvati(principale, RigaSistemiSuper()); });
-    });
-    menu->abilita(QStringLiteral("mnuArchivioSistemiLotto"), [principale] {
-        Protetto(principale->finestra(), [principale] { ApriSistemiSalvati(principale, RigaSistemiLotto()); });
-    });
-}
 
 }  // namespace qnui

@@ -41,6 +41,8 @@ class QTabWidget;
 
 namespace qnui {
 
+class TestoPreparato;
+
 class Figura;
 class Sessione;
 class FlexGrid;
@@ -298,6 +300,9 @@ private:
     // the development's, the text is what the jobs read.
     std::shared_ptr<const qn::ColonneOrtogonali> colonneTesto_;
     bool modificabile_ = true;
+    // The editable text of the development just completed, made by its job; the page
+    // takes it when it shows that development.
+    std::shared_ptr<TestoPreparato> testoPronto_;
     QStringList vociMostrate_;
     std::array<QPointer<FinestraCondizione>, 5> proprie_{};  // condition windows kept here
     std::shared_ptr<std::atomic<int64_t>> sviluppate_;
@@ -312,13 +317,7 @@ private:
 // null when it could not be created.
 SistemiOrtogonali* CreaSistemaSuper(Ospite* principale);
 SistemiOrtogonali* CreaSistemaDieci(Ospite* principale);
-// Hands "Nuovo Sistema" and "Archivio Sistemi 10eLotto" of the menu "10eLotto" over to
-// their windows.
-void CollegaMenuSistemiDieci(Ospite* principale);
 // The builder of `slot` of the family, null when none.
 SistemiOrtogonali* SistemaDiSlot(FamigliaSistemi famiglia, int slot);
-// Hands "Nuovo Sistema" of the menu "Superenalotto" (and its toolbar button) and the
-// saved-systems entries over to their windows.
-void CollegaMenuSistemiSuper(Ospite* principale);
 
 }  // namespace qnui

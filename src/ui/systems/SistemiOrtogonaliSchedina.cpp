@@ -35,6 +35,7 @@
 #include "ui/systems/DisegniSchedina.h"
 #include "ui/systems/FinestraSchedina.h"
 #include "ui/systems/SchedineVincenti.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/Figura.h"
 #include "ui/widgets/Urna.h"
 #include "ui/systems/SpoglioArchivio.h"
@@ -55,9 +56,6 @@ namespace qnui {
 // ---- page "Schedina" --------------------------------------------------------------------------
 
 namespace {
-
-const QColor GialloUrna(255, 255, 0);
-const QColor GrigioUrna(192, 192, 192);
 
 struct ValoriStampa {
     int larghezzaPunto = 0;
@@ -93,8 +91,8 @@ void SistemiOrtogonali::mostraSchedina() {
         PulsanteUrna* b = Command9[std::size_t(i)];
         switch (schedine_.Urna(i)) {
             case qn::StatoUrna::Libero: b->ImpostaColore(QColor()); break;
-            case qn::StatoUrna::Scelto: b->ImpostaColore(GialloUrna); break;
-            case qn::StatoUrna::Deselezionato: b->ImpostaColore(GrigioUrna); break;
+            case qn::StatoUrna::Scelto: b->ImpostaColore(Colori::Giallo); break;
+            case qn::StatoUrna::Deselezionato: b->ImpostaColore(Colori::Argento); break;
         }
     }
 }

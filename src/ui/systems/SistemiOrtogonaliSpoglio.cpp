@@ -36,6 +36,7 @@
 #include "ui/systems/DisegniSchedina.h"
 #include "ui/systems/FinestraSchedina.h"
 #include "ui/systems/SchedineVincenti.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/Figura.h"
 #include "ui/widgets/Urna.h"
 #include "ui/systems/SpoglioArchivio.h"
@@ -63,8 +64,8 @@ void SistemiOrtogonali::mostraSortiti() {
             QColor colore(Qt::white);
             switch (sortiti_.Colore(n)) {
                 case qn::ColoreSortito::Bianco: break;
-                case qn::ColoreSortito::Rosso: colore = RossoSortito; break;
-                case qn::ColoreSortito::Ciano: colore = QColor(0, 255, 255); break;
+                case qn::ColoreSortito::Rosso: colore = Colori::Rosso; break;
+                case qn::ColoreSortito::Ciano: colore = Colori::Ciano; break;
             }
             MSFlexGrid2->setCellBackColor(r, c, colore);
         }

@@ -236,15 +236,18 @@ void SistemiSalvati::Inserisci() {
 }
 
 SistemiSalvati* ApriSistemiSalvati(Ospite* principale, const RigaSistemiSalvati& riga) {
-    for (QMdiSubWindow* s : principale->area()->subWindowList())
-        if (auto* f = qobject_cast<SistemiSalvati*>(s->widget()); f && &f->Riga() == &riga) {
-            s->showNormal();
-            principale->area()->setActiveSubWindow(s);
+    return FinestraFiglia::MostraUnica<SistemiSalvati>(
+        principale, [&](const SistemiSalvati& f) { return &f.Riga() == &riga; }, [&] {
+            auto* f = new SistemiSalvati(principale, riga);
+            f->Inserisci();
             return f;
-        }
-    auto* f = new SistemiSalvati(principale, riga);
-    f->Inserisci();
-    return f;
+        });
+}
+
+SistemiSalvati* ApriSistemiSalvatiPerNome(Ospite* principale, const QString& nome) {
+    for (const RigaSistemiSalvati* r : {&RigaSistemiSuper(), &RigaSistemiLotto(), &RigaSistemi10eLotto()})
+        if (nome == QLatin1String(r->nome)) return ApriSistemiSalvati(principale, *r);
+    return nullptr;
 }
 
 }  // namespace qnui

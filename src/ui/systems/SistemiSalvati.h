@@ -73,5 +73,7 @@ private:
 
 // Shows the window of a row (the open one, brought to the front, or a new one).
 SistemiSalvati* ApriSistemiSalvati(Ospite* principale, const RigaSistemiSalvati& riga);
+// The same for the row of the window named `nome`; null when no row has that name.
+SistemiSalvati* ApriSistemiSalvatiPerNome(Ospite* principale, const QString& nome);
 
 }  // namespace qnui

@@ -77,10 +77,4 @@ Prontuario10elotto* ApriProntuario10eLotto(Ospite* principale) {
     return FinestraFiglia::Mostra<Prontuario10elotto>(principale);
 }
 
-void CollegaMenuProntuario10eLotto(Ospite* principale) {
-    principale->menuPrincipale()->abilita(QStringLiteral("mnuProntuario10eLotto"), [principale] {
-        Protetto(principale->finestra(), [principale] { ApriProntuario10eLotto(principale); });
-    });
-}
-
 }  // namespace qnui

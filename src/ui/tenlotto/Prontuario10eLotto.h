@@ -30,7 +30,4 @@ private:
 
 Prontuario10elotto* ApriProntuario10eLotto(Ospite* principale);
 
-// Hooks "Prontuario Vincite" of the menu "&10eLotto".
-void CollegaMenuProntuario10eLotto(Ospite* principale);
-
 }  // namespace qnui

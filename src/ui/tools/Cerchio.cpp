@@ -16,6 +16,7 @@
 #include "archive/Istantanea.h"
 #include "ui/services/Guida.h"
 #include "ui/stats/ComuneRuote.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/FiltroTasti.h"
 #include "ui/widgets/Messaggi.h"
@@ -59,7 +60,7 @@ const char* const NomiRuote[10] = {"Bari", "Cagliari", "Firenze", "Genova", "Mil
 Cerchio::Cerchio(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("mnuCerchioCiclo"), Descrizione()) {
     intitola(QStringLiteral("Cerchio"), QStringLiteral("Cerchio Ciclometrico"));
     QPalette sfondo = palette();
-    sfondo.setColor(QPalette::Window, QColor(224, 224, 224));
+    sfondo.setColor(QPalette::Window, Colori::GrigioChiaro);
     setPalette(sfondo);
     setAutoFillBackground(true);
 

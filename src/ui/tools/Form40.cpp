@@ -13,10 +13,10 @@
 
 #include "tools/Sorte.h"
 #include "tools/Vincite.h"
-#include "ui/app/FabbricaFinestre.h"
 #include "ui/services/Guida.h"
 #include "ui/stats/ComuneRuote.h"
 #include "ui/tools/Strumenti.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/FrecceSpin.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/FiltroTasti.h"
@@ -27,8 +27,6 @@
 namespace qnui {
 
 namespace {
-
-const QColor GrigioSpento(0xC0, 0xC0, 0xC0);
 
 QString Descrizione() {
     return QStringLiteral(
@@ -170,7 +168,7 @@ void Form40::abilitaSorti(int k) {
     for (std::size_t p = 0; p < 6; ++p) {
         Option1[p]->setEnabled(a[p]);
         text1[p]->setEnabled(a[p]);
-        Colora(text1[p], a[p] ? palette().color(QPalette::Base) : GrigioSpento);
+        Colora(text1[p], a[p] ? palette().color(QPalette::Base) : Colori::Argento);
     }
 }
 
@@ -223,7 +221,7 @@ void Form40::text1_LostFocus(int i) {
 
 void Form40::Command1_Click(int i) {
     switch (i) {
-        case 0: ApriFinestraPerNome(principale(), QStringLiteral("Contabilita")); break;
+        case 0: principale()->apriFinestra(QStringLiteral("Contabilita")); break;
         case 1:
             for (std::size_t b = 0; b <= 13; ++b) {
                 text1[b]->clear();
@@ -261,6 +259,11 @@ bool Form40::eventFilter(QObject* o, QEvent* e) {
     return FinestraFiglia::eventFilter(o, e);
 }
 
-Form40* ApriForm40(Ospite* principale) { return FinestraFiglia::Mostra<Form40>(principale); }
+Form40* ApriForm40(Ospite* principale) {
+    // The window, with the Estratto stake box ready.
+    Form40* f = FinestraFiglia::Mostra<Form40>(principale);
+    f->text1[0]->setFocus();
+    return f;
+}
 
 }  // namespace qnui

@@ -19,6 +19,7 @@
 #include "ui/services/Guida.h"
 #include "ui/stats/ComuneRuote.h"
 #include "ui/tools/Strumenti.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/FrecceSpin.h"
 #include "ui/widgets/FiltroTasti.h"
@@ -255,12 +256,11 @@ void Progressioninew::CalcolaProgress() {
     g->setRedraw(false);
     g->Clear();
     for (int c = 0; c < 7; ++c) g->setTextMatrix(0, c, qs(qn::IntestazioniProgressione[static_cast<std::size_t>(c)]));
-    const QColor rossoScuro(192, 0, 0);
     for (std::size_t i = 0; i < pr.righe.size(); ++i) {
         const int r = static_cast<int>(i) + 1;
         const std::array<std::string, 7> testi = qn::TestiRiga(pr.righe[i]);
         for (int c = 0; c < 7; ++c) {
-            if (pr.righe[i].recupero) g->setCellForeColor(r, c, rossoScuro);
+            if (pr.righe[i].recupero) g->setCellForeColor(r, c, Colori::RossoScuro);
             g->setTextMatrix(r, c, qs(testi[static_cast<std::size_t>(c)]));
         }
     }

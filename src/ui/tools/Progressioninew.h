@@ -40,7 +40,6 @@ public:
 
     // The parameters as the controls show them (payout and withholding from the settings).
     qn::ParametriProgressione parametri() const;
-    const qn::RecordProgressione& ProgressioneVisualizzata() const { return visualizzata_; }
 
     // VScroll1..VScroll8 (index 0 unused), their labels (no Label6).
     std::array<QScrollBar*, 9> VScroll{};

@@ -23,19 +23,4 @@ qn::PremiTesto PremiSessione(const Sessione& sessione) {
     return p;
 }
 
-void CollegaMenuStrumenti(Ospite* principale) {
-    MenuPrincipale* menu = principale->menuPrincipale();
-    menu->abilita(QStringLiteral("mnuQuantoSiVince"), [principale] { ApriQuantoSiVince(principale); });
-    menu->abilita(QStringLiteral("mnuTutteFormazioni"), [principale] { ApriFormazioniNumeriche(principale); });
-    // The menu item and the toolbar's "dollaro": the window, with the Estratto stake box ready.
-    menu->abilita(QStringLiteral("mnuVincita"), [principale] {
-        Form40* f = ApriForm40(principale);
-        f->text1[0]->setFocus();
-    });
-    menu->abilita(QStringLiteral("mnuProgressioni"), [principale] { ApriProgressioni(principale); });
-    menu->abilita(QStringLiteral("mnuCerchioCiclo"), [principale] { ApriCerchio(principale); });
-    menu->abilita(QStringLiteral("mnuContabilitaS"), [principale] { ApriContabilita(principale); });
-    menu->abilita(QStringLiteral("mnuElementiComuni"), [principale] { ApriElementiComuni(principale); });
-}
-
 }  // namespace qnui

@@ -16,7 +16,4 @@ inline const QString MessaggioErroreIni = QStringLiteral("Attenzione: errore nel
 // TabellaPremi and RitenutaFiscale of the session's settings, as written.
 qn::PremiTesto PremiSessione(const Sessione& sessione);
 
-// Hooks the player tools to their menu items.
-void CollegaMenuStrumenti(Ospite* principale);
-
 }  // namespace qnui

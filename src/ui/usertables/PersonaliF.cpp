@@ -16,6 +16,7 @@
 #include "ui/services/Guida.h"
 #include "ui/systems/GrigliaNumeri.h"
 #include "ui/usertables/ServiziTabelle.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/CasellaInput.h"
@@ -28,8 +29,6 @@
 namespace qnui {
 
 namespace {
-
-const QColor Verde(0, 255, 0);
 const QString NessunaTabella = QStringLiteral("Non ci sono Tabelle in Archivio");
 const QString SelezionaTabella = QStringLiteral("Selezionare una Tabella dal Listato");
 const QString SelezionaSerie = QStringLiteral("Selezionare una Serie dal Listato");
@@ -275,7 +274,7 @@ void PersonaliF::mostraSerie(const std::vector<qn::FormazioneUtente>& slot) {
 // ------------------------------------------------------------------- entry grid
 
 void PersonaliF::mostraGriglia() {
-    ColoraGrigliaNumeri(MSFlexGrid1, [this](int n) { return griglia_.Scelto(n); }, Verde);
+    ColoraGrigliaNumeri(MSFlexGrid1, [this](int n) { return griglia_.Scelto(n); }, Colori::Verde);
     Label1->setText(qs(griglia_.Lista()));
 }
 

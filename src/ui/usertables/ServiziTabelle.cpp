@@ -39,22 +39,23 @@ FinestraFormazione* ApriTabellaDalMenu(Ospite* principale, int indice) {
     return ApriTabellaUtente(principale, nome, *righe);
 }
 
+FinestraFormazione* ApriPrimaTabellaUtente(Ospite* principale) {
+    return ApriTabellaDalMenu(principale, PrimaVoceTabella);
+}
+
 void CaricaMenuTabelle(Ospite* principale) {
     CaricaTabelle(principale->menuPrincipale(), principale->sessione().cartella(), [principale](int indice) {
         Protetto(principale->finestra(), [&] { ApriTabellaDalMenu(principale, indice); });
     });
 }
 
-void CollegaMenuTabelle(Ospite* principale) {
-    MenuPrincipale* menu = principale->menuPrincipale();
-    menu->abilita(QStringLiteral("mnuFormazioniPersonali"),
-                  [principale] { Protetto(principale->finestra(), [&] { FinestraFiglia::Mostra<PersonaliF>(principale); }); });
-    menu->abilita(QStringLiteral("mnuTabella_0"), [principale] {
-        Protetto(principale->finestra(), [&] {
-            OrganizzaTabelle_Click(principale->finestra(), principale->menuPrincipale(),
-                                   [principale] { FinestraFiglia::Mostra<OrganizzaTabelle>(principale); });
-        });
-    });
+QWidget* ApriPersonaliF(Ospite* principale) { return FinestraFiglia::Mostra<PersonaliF>(principale); }
+
+QWidget* ApriOrganizzaTabelle(Ospite* principale) {
+    QWidget* aperta = nullptr;
+    OrganizzaTabelle_Click(principale->finestra(), principale->menuPrincipale(),
+                           [&] { aperta = FinestraFiglia::Mostra<OrganizzaTabelle>(principale); });
+    return aperta;
 }
 
 }  // namespace qnui

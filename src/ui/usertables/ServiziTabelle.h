@@ -1,8 +1,8 @@
 #pragma once
 // What the user tables share: the opening of a table in a user-table window (from the
 // menu "Tabelle Utente" and from the table manager), the menu's table entries kept in
-// step with "Impostazioni/Tabelle", and the hook-up of the main window's commands
-// "Gestione Tabelle" and "Organizza Tabelle Utente".
+// step with "Impostazioni/Tabelle", and the openers of "Gestione Tabelle" and "Organizza
+// Tabelle Utente".
 
 #include <QString>
 #include <string>
@@ -28,10 +28,16 @@ FinestraFormazione* ApriTabellaUtente(Ospite* principale, const QString& nome, c
 // table of that name); nothing opens when the file holds no such table.
 FinestraFormazione* ApriTabellaDalMenu(Ospite* principale, int indice);
 
+// The first table entry of "Tabelle Utente", opened as its entry opens it.
+FinestraFormazione* ApriPrimaTabellaUtente(Ospite* principale);
+
 // Builds the table entries of "Tabelle Utente" from the tables file again.
 void CaricaMenuTabelle(Ospite* principale);
 
-// "Gestione Tabelle" and "Organizza Tabelle Utente".
-void CollegaMenuTabelle(Ospite* principale);
+// "Gestione Tabelle": the table manager.
+QWidget* ApriPersonaliF(Ospite* principale);
+// "Organizza Tabelle Utente": the table organiser, when the menu holds a table; otherwise
+// a message says how to add one and nothing opens.
+QWidget* ApriOrganizzaTabelle(Ospite* principale);
 
 }  // namespace qnui

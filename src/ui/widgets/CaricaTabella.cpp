@@ -69,6 +69,7 @@ void CaricaCella(FlexGrid& g, int riga, int colonna, const qn::CellaTabella& cel
     g.setCellForeColor(riga, colonna, cella.colore ? ColoreQt(*cella.colore) : QColor());
     if (g.cellFontBold(riga, colonna) != cella.grassetto) g.setCellFontBold(riga, colonna, cella.grassetto);
     g.setCellFontSize(riga, colonna, cella.punti);
+    g.setCellFontName(riga, colonna, QString::fromStdString(cella.carattere));
     if (cella.allineamento) g.setCellAlignment(riga, colonna, Allineamento(*cella.allineamento));
 }
 
@@ -111,6 +112,7 @@ void CaricaTabella(FlexGrid& g, const qn::TabellaCelle& t) {
             if (cella.colore) g.setCellForeColor(r, c, ColoreQt(*cella.colore));
             if (cella.grassetto != g.cellFontBold(r, c)) g.setCellFontBold(r, c, cella.grassetto);
             if (cella.punti > 0) g.setCellFontSize(r, c, cella.punti);
+            if (!cella.carattere.empty()) g.setCellFontName(r, c, QString::fromStdString(cella.carattere));
             if (cella.allineamento) g.setCellAlignment(r, c, Allineamento(*cella.allineamento));
         }
 }

@@ -4,14 +4,15 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QHash>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
 
@@ -199,12 +200,14 @@ public:
         }
         const QRect parte = opzione.rect & visibile;
         const int allarga = parte == opzione.rect ? AllargamentoIntestazione(opzione, indice) : 0;
-        if ((parte.isEmpty() && !oltreIlBordo) || (parte == opzione.rect && allarga == 0))
-            return QStyledItemDelegate::paint(pittore, opzione, indice);
-
         QStyleOptionViewItem o = opzione;
         initStyleOption(&o, indice);
         QStyle* stile = o.widget ? o.widget->style() : QApplication::style();
+        if ((parte.isEmpty() && !oltreIlBordo) || (parte == opzione.rect && allarga == 0)) {
+            if (!disegnaTesto(pittore, o, o.rect, true)) stile->drawControl(QStyle::CE_ItemViewItem, &o, pittore, o.widget);
+            return;
+        }
+
         QStyleOptionViewItem fondo = o;
         fondo.text.clear();
         stile->drawControl(QStyle::CE_ItemViewItem, &fondo, pittore, o.widget);
@@ -217,10 +220,93 @@ public:
             const auto gruppo = (o.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
             testo.palette.setColor(QPalette::Text, o.palette.color(gruppo, QPalette::HighlightedText));
         }
-        stile->drawControl(QStyle::CE_ItemViewItem, &testo, pittore, o.widget);
+        if (!disegnaTesto(pittore, testo, testo.rect, false)) stile->drawControl(QStyle::CE_ItemViewItem, &testo, pittore, o.widget);
     }
 
 private:
+    // A cell of one line of plain text drawn as the style draws it (its ground or the
+    // selection, the text inside the style's margins as aligned, clipped to the cell, the
+    // focus frame), with the text shaped once for each text and font and kept: a grid
+    // paints the same few texts (numbers, dates) in cell after cell, and shaping each anew
+    // is most of the time a grid takes to paint. `fondo` false draws the text alone.
+    // False, with nothing drawn, for what the style alone draws (several lines, tabs,
+    // check marks, pictures).
+    bool disegnaTesto(QPainter* p, const QStyleOptionViewItem& o, const QRect& r, bool fondo) const {
+        if (o.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration |
+                          QStyleOptionViewItem::WrapText))
+            return false;
+        if (o.text.contains(QLatin1Char('\n')) || o.text.contains(QLatin1Char('\t')) ||
+            o.text.contains(QChar::LineSeparator) || o.text.contains(QChar::ParagraphSeparator))
+            return false;
+        const QWidget* w = o.widget;
+        auto gruppo = (w ? w->isEnabled() : (o.state & QStyle::State_Enabled)) ? QPalette::Normal : QPalette::Disabled;
+        if (gruppo == QPalette::Normal && !(o.state & QStyle::State_Active)) gruppo = QPalette::Inactive;
+        const bool scelta = o.state & QStyle::State_Selected;
+        p->save();
+        p->setClipRect(o.rect, Qt::IntersectClip);
+        if (fondo) {
+            if (scelta) {
+                p->fillRect(o.rect, o.palette.brush(gruppo, QPalette::Highlight));
+            } else if (o.backgroundBrush.style() != Qt::NoBrush) {
+                const QPointF origine = p->brushOrigin();
+                p->setBrushOrigin(o.rect.topLeft());
+                p->fillRect(o.rect, o.backgroundBrush);
+                p->setBrushOrigin(origine);
+            }
+        }
+        if (!o.text.isEmpty()) {
+            auto gruppoTesto = (o.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+            if (gruppoTesto == QPalette::Normal && !(o.state & QStyle::State_Active)) gruppoTesto = QPalette::Inactive;
+            p->setPen(o.palette.color(gruppoTesto, scelta ? QPalette::HighlightedText : QPalette::Text));
+            p->setFont(o.font);
+            const QStaticText& t = testoPronto(o.text, o.font);
+            const QSizeF misura = t.size();
+            const int margine = MargineTesto(w);
+            const QRectF area = QRectF(r).adjusted(margine, 0, -margine, 0);
+            const Qt::Alignment a = QStyle::visualAlignment(o.direction, o.displayAlignment);
+            qreal x = area.left();
+            if (a & Qt::AlignRight) x = area.right() - misura.width();
+            else if (a & Qt::AlignHCenter) x = area.left() + (area.width() - misura.width()) / 2;
+            qreal y = area.top() + (area.height() - misura.height()) / 2;
+            if (a & Qt::AlignTop) y = area.top();
+            else if (a & Qt::AlignBottom) y = area.bottom() - misura.height();
+            p->drawStaticText(QPointF(x, y), t);
+        }
+        if (fondo && (o.state & QStyle::State_HasFocus)) {
+            QStyleOptionFocusRect f;
+            f.QStyleOption::operator=(o);
+            f.rect = o.rect;
+            f.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+            f.backgroundColor = o.palette.color(gruppo, scelta ? QPalette::Highlight : QPalette::Window);
+            QStyle* stile = w ? w->style() : QApplication::style();
+            stile->drawPrimitive(QStyle::PE_FrameFocusRect, &f, p, w);
+        }
+        p->restore();
+        return true;
+    }
+
+    // The text shaped in the font, from the texts already drawn; the store empties itself
+    // when it grows large (a grid shows a few thousand cells at most).
+    const QStaticText& testoPronto(const QString& testo, const QFont& carattere) const {
+        const ChiaveTesto chiave{testo, carattere};
+        auto it = pronti_.constFind(chiave);
+        if (it != pronti_.constEnd()) return *it;
+        if (pronti_.size() > 8192) pronti_.clear();
+        QStaticText t(testo);
+        t.setTextFormat(Qt::PlainText);
+        t.setPerformanceHint(QStaticText::AggressiveCaching);
+        t.prepare(QTransform(), carattere);
+        return *pronti_.insert(chiave, t);
+    }
+
+    struct ChiaveTesto {
+        QString testo;
+        QFont carattere;
+        bool operator==(const ChiaveTesto& altra) const { return testo == altra.testo && carattere == altra.carattere; }
+        friend size_t qHash(const ChiaveTesto& k, size_t seme = 0) { return qHashMulti(seme, k.testo, k.carattere); }
+    };
+    mutable QHash<ChiaveTesto, QStaticText> pronti_;
+
     // A heading (a cell of a fixed row or column) whose text is a few pixels wider than
     // the room the style leaves inside its margins is drawn with narrower margins, down
     // to MargineMinimoIntestazione a side: how far its text rectangle widens each side.
@@ -481,12 +567,6 @@ QString FlexGrid::cellFontName(int riga, int colonna) const {
     controlla(riga, colonna);
     const CellaFlex& c = modello_->cella(riga, colonna);
     return c.famiglia.isEmpty() ? font().family() : c.famiglia;
-}
-
-void FlexGrid::setCellFontItalic(int riga, int colonna, int corsivo) {
-    controlla(riga, colonna);
-    modello_->modifica(riga, colonna, [&](CellaFlex& c) { c.corsivo = corsivo < 0 ? -1 : corsivo > 0 ? 1 : 0; });
-    SegnaLarghezza(this, modello_, colonna);
 }
 
 void FlexGrid::resetCellFont(int riga, int colonna) {

@@ -98,7 +98,6 @@ public:
     // grid's own back.
     void setCellFontName(int riga, int colonna, const QString& famiglia);
     QString cellFontName(int riga, int colonna) const;  // the grid's family when not set
-    void setCellFontItalic(int riga, int colonna, int corsivo);
     // Every font setting of the cell back to the grid's font.
     void resetCellFont(int riga, int colonna);
     void setCellAlignment(int riga, int colonna, Qt::Alignment allineamento);

@@ -24,8 +24,16 @@ RispostaHttp Scarica(const QUrl& indirizzo, int attesaMassimaMs, qint64 limiteBy
     richiesta.setTransferTimeout(attesaMassimaMs);
     QNetworkReply* risposta = rete.get(richiesta);
     QString altroServer;
+    // A server that sends the request round in circles is given up after a few turns.
+    int rimandi = 0;
+    bool troppiRimandi = false;
     QObject::connect(risposta, &QNetworkReply::redirected, risposta, [&](const QUrl& verso) {
         const QUrl destinazione = indirizzo.resolved(verso);
+        if (++rimandi > 20) {
+            troppiRimandi = true;
+            risposta->abort();
+            return;
+        }
         if (destinazione.scheme().toLower() == schema &&
             destinazione.host().compare(indirizzo.host(), Qt::CaseInsensitive) == 0 &&
             destinazione.port(schema == QLatin1String("https") ? 443 : 80) ==
@@ -33,7 +41,12 @@ RispostaHttp Scarica(const QUrl& indirizzo, int attesaMassimaMs, qint64 limiteBy
             emit risposta->redirectAllowed();
             return;
         }
+        const int porta = destinazione.port(schema == QLatin1String("https") ? 443 : 80);
         altroServer = destinazione.host().isEmpty() ? destinazione.toString() : destinazione.host();
+        // Another port of the same host is another server: both are named.
+        if (destinazione.host().compare(indirizzo.host(), Qt::CaseInsensitive) == 0 &&
+            porta != indirizzo.port(schema == QLatin1String("https") ? 443 : 80))
+            altroServer += QLatin1Char(':') + QString::number(porta);
         risposta->abort();
     });
 
@@ -75,6 +88,13 @@ RispostaHttp Scarica(const QUrl& indirizzo, int attesaMassimaMs, qint64 limiteBy
         r.dati.clear();
         r.errore = QStringLiteral("Il server ") + indirizzo.host() + QStringLiteral(" rimanda a un altro server (") +
                    altroServer + QStringLiteral("): scaricamento rifiutato");
+    } else if (troppiRimandi || risposta->error() == QNetworkReply::TooManyRedirectsError ||
+               (r.stato >= 100 && r.stato < 200) || (r.stato >= 300 && r.stato < 400)) {
+        // A redirect still pending at the end (or the interim status the client is left
+        // with) means the server kept sending the request round.
+        // A server that sends the request round in circles: its last status means nothing.
+        r.dati.clear();
+        r.errore = QStringLiteral("Scaricamento rifiutato: troppi reindirizzamenti dal server ") + indirizzo.host();
     } else if (troppoGrande) {
         r.dati.clear();
         r.errore = QStringLiteral("La risposta di ") + indirizzo.host() + QStringLiteral(" supera il limite di ") +

@@ -10,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 #include <stdexcept>
 
 namespace qnui {
@@ -287,7 +288,17 @@ Stampante::Stampante(std::unique_ptr<SuperficieStampa> superficie) : superficie_
 
 Stampante::~Stampante() = default;
 
+namespace {
+Stampante::Scelta& SceltaSostituita() {
+    static Stampante::Scelta scelta;
+    return scelta;
+}
+}  // namespace
+
+void Stampante::SostituisciScelta(Scelta scelta) { SceltaSostituita() = std::move(scelta); }
+
 std::unique_ptr<Stampante> Stampante::Scegli(QWidget* padre) {
+    if (SceltaSostituita()) return SceltaSostituita()(padre);
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     const QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
     if (!predefinita.isNull()) printer->setPrinterName(predefinita.printerName());
@@ -412,14 +423,18 @@ double Stampante::TextWidth(const QString& testo) const {
 }
 
 std::vector<double> Stampante::ColonneSenzaSovrapposizioni(std::vector<double> posizioni,
-                                                           const std::vector<double>& larghezze) const {
+                                                           const std::vector<double>& larghezze,
+                                                           const std::vector<Campata>& campate) const {
     const double spazio = TextWidth(QStringLiteral(" "));
     double spostamento = 0;
     for (std::size_t k = 0; k < posizioni.size(); ++k) {
         posizioni[k] += spostamento;
-        if (k == 0 || k - 1 >= larghezze.size() || larghezze[k - 1] <= 0) continue;
-        const double fine = posizioni[k - 1] + larghezze[k - 1];
-        if (posizioni[k] < fine) {
+        if (k == 0) continue;
+        double fine = -1;
+        if (k - 1 < larghezze.size() && larghezze[k - 1] > 0) fine = posizioni[k - 1] + larghezze[k - 1];
+        for (const Campata& c : campate)
+            if (c.ultima == k - 1 && c.prima < k && c.larghezza > 0) fine = std::max(fine, posizioni[c.prima] + c.larghezza);
+        if (fine >= 0 && posizioni[k] < fine + spazio) {
             spostamento += fine + spazio - posizioni[k];
             posizioni[k] = fine + spazio;
         }

@@ -14,6 +14,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -175,6 +176,11 @@ public:
     // The default printer, after the print dialog (which also offers printing into a
     // PDF file); nullptr when the user cancels.
     static std::unique_ptr<Stampante> Scegli(QWidget* padre);
+    // While a choice is set, Scegli returns its printer instead of showing the dialog (a
+    // test prints the windows' own printouts into files this way); an empty one restores
+    // the dialog.
+    using Scelta = std::function<std::unique_ptr<Stampante>(QWidget* padre)>;
+    static void SostituisciScelta(Scelta scelta);
     // Straight into a PDF file.
     static std::unique_ptr<Stampante> Pdf(const QString& percorso);
 
@@ -190,16 +196,11 @@ public:
     void setFontSize(double punti);
     void setFontBold(bool si);
     void setFontItalic(bool si);
-    QString FontName() const { return carattere_.nome; }
-    double FontSize() const { return carattere_.punti; }
     bool FontBold() const { return carattere_.grassetto; }
-    bool FontItalic() const { return carattere_.corsivo; }
 
     // Colour of text, lines and boxes; width of lines and dots in printer pixels (1 at start).
-    void setForeColor(const QColor& c) { colore_ = c; }
     QColor ForeColor() const { return colore_; }
     void setDrawWidth(int pixel) { spessore_ = pixel < 1 ? 1 : pixel; }
-    int DrawWidth() const { return spessore_; }
 
     double CurrentX = 0;
     double CurrentY = 0;
@@ -226,12 +227,19 @@ public:
     void PaintPicture(const QImage& figura, double x, double y, double larghezza, double altezza);
 
     double TextWidth(const QString& testo) const;
+    // A text printed once over the columns prima .. ultima of a table (a merged heading),
+    // `larghezza` wide.
+    struct Campata {
+        std::size_t prima = 0, ultima = 0;
+        double larghezza = 0;
+    };
     // Where the columns of a table print: each at its own fixed x (`posizioni`, left to
-    // right), unless the column before it holds a text wider than the step between them;
-    // then it moves right, with every column after it, to one blank after that text.
-    // `larghezze[k]`: the widest text of column k, measured in the font it prints in.
-    std::vector<double> ColonneSenzaSovrapposizioni(std::vector<double> posizioni,
-                                                    const std::vector<double>& larghezze) const;
+    // right), unless it would start less than one blank after the widest text of the column
+    // before it, or after a text over columns that end just before it; then it moves right,
+    // with every column after it, to one blank after that text. `larghezze[k]`: the widest
+    // text of column k, measured in the font it prints in.
+    std::vector<double> ColonneSenzaSovrapposizioni(std::vector<double> posizioni, const std::vector<double>& larghezze,
+                                                    const std::vector<Campata>& campate = {}) const;
     double TextHeight(const QString& testo = QString()) const;  // one line per line of `testo`
     double ScaleWidth() const;
     double ScaleHeight() const;

@@ -50,8 +50,6 @@ public:
     int32_t prima() const { return ultima_ - punti() + 1; }
     // Values of the points, oldest draw first.
     const std::vector<int>& centesimi() const { return centesimi_; }
-    // True once the run was shifted: the points are then written in their shortest form.
-    bool traslato() const { return traslato_; }
     // The label of point i: "0,50" on a fresh chart, "0,5" after a shift.
     std::string Etichetta(int i) const;
     // "  Estrazioni elaborate: 36 Aggiornato all'Estrazione del 21-8-2026".

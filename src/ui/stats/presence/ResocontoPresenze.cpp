@@ -20,6 +20,7 @@
 #include "ui/stats/ComuneRuote.h"
 #include "ui/stats/presence/DocumentiResoconti.h"
 #include "ui/stats/presence/GraficiMarkoviani.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/FrecceSpin.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
@@ -38,7 +39,7 @@ QLabel* Pannello(QWidget* padre, int x, int y, int l, int a) {
     QLabel* p = Etichetta(padre, QString(), x, y, l, a);
     p->setAutoFillBackground(true);
     QPalette t = p->palette();
-    t.setColor(QPalette::Window, QColor(0, 128, 128));
+    t.setColor(QPalette::Window, Colori::VerdeAcqua);
     p->setPalette(t);
     p->lower();
     return p;

@@ -51,7 +51,7 @@ ListeTop::ListeTop(Ospite* principale, MembroTop membro)
     connect(Command1, &QPushButton::clicked, this, [this] { Aiuto(); });
     connect(Command2, &QPushButton::clicked, this, [this] { chiudiFinestra(); });
 
-    if (coppie()) {
+    if (membro_.coppie) {
         MSFlexGrid2 = new FlexGrid(this);
         MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
         MSFlexGrid2->setFont(Verdana(8.25));
@@ -78,10 +78,6 @@ ListeTop::ListeTop(Ospite* principale, MembroTop membro)
     }
 }
 
-bool ListeTop::coppie() const {
-    return membro_.tipo == MembroTop::Tipo::AmbiRitardo || membro_.tipo == MembroTop::Tipo::AmbiSortite;
-}
-
 void ListeTop::primaApertura() {
     prelevaIntervallo();
     Protetto(this, [this] { Aggiorna(); });
@@ -94,7 +90,6 @@ void ListeTop::Aggiorna() {
 
 void ListeTop::ImpostaForm() {
     FlexGrid* g = MSFlexGrid1;
-    const bool ambi = coppie();
     g->setRedraw(false);
     CaricaTabella(*g, qn::TabellaListeTop({}, membro_.tipo, testi()));
     int larghezza = 0;
@@ -105,7 +100,7 @@ void ListeTop::ImpostaForm() {
     g->setGeometry(px(50), px(100), larghezza + bordo, altezza + bordo);
 
     const int sotto = 2 * g->y() + g->height();
-    if (ambi) {
+    if (membro_.coppie) {
         Command1->move(2 * g->x(), sotto);
         Command2->move(Command1->x() + Command1->width() + px(100), sotto);
         FlexGrid* t = MSFlexGrid2;
@@ -124,8 +119,7 @@ void ListeTop::ImpostaForm() {
         Command3->move(2 * g->x(), sotto);
         Command1->move(Command3->x() + Command3->width() + px(100), sotto);
         Command2->move(Command1->x() + Command1->width() + px(100), sotto);
-        const int scarto = membro_.tipo == MembroTop::Tipo::EstrattiSortite ? 400 : 300;
-        Frame4->move(Command2->x() + Command2->width() + px(scarto), sotto);
+        Frame4->move(Command2->x() + Command2->width() + px(membro_.scartoCornice), sotto);
         setMinimumSize(std::max(g->x() + g->width(), Frame4->x() + Frame4->width()) + px(80),
                        Command1->y() + Command1->height() + px(300));
     }
@@ -136,27 +130,10 @@ void ListeTop::ImpostaForm() {
 void ListeTop::ElaboraAmbi() {
     const auto archivio = sessione().archivio();
     const qn::Istantanea& s = *archivio;
-    switch (membro_.tipo) {
-        case MembroTop::Tipo::EstrattiRitardo: lista_ = qn::TopEstratti(s, sessione().inizio(), sessione().fine()); break;
-        case MembroTop::Tipo::EstrattiSortite:
-            lista_ = qn::TopEstrattiSortiti(s, sessione().inizio(), sessione().fine());
-            break;
-        case MembroTop::Tipo::AmbiRitardo: {
-            const std::string percorso = sessione().percorsoFile("Archivio/Ambi.dat");
-            std::optional<std::string> file;
-            try {
-                if (qn::EsisteFile(percorso)) file = qn::LeggiTutto(percorso);
-            } catch (const qn::ErroreFile&) {
-                file.reset();
-            }
-            lista_ = qn::TopAmbi(s, file);
-            break;
-        }
-        case MembroTop::Tipo::AmbiSortite: lista_ = qn::TopAmbiSortiti(s); break;
-    }
+    lista_ = membro_.calcola(sessione());
 
     FlexGrid* g = MSFlexGrid1;
-    if (coppie()) {
+    if (membro_.coppie) {
         // The pairs of each wheel's most delayed number are marked.
         const qn::TabellaRitardiAttuali attuali = qn::CalcolaRitardiAttuali(s, s.ultimo);
         CaricaTabella(*g, qn::TabellaListeTop(lista_, membro_.tipo, testi(), &attuali));
@@ -166,7 +143,8 @@ void ListeTop::ElaboraAmbi() {
     }
     g->setRedraw(true);
     if (MSFlexGrid2) MSFlexGrid2->setRedraw(true);
-    if (membro_.tipo == MembroTop::Tipo::AmbiRitardo && !lista_.fileTutte)
+    // Only the list read from the top-delay file of the pairs can miss "Tutte".
+    if (!lista_.fileTutte)
         MostraMessaggio(this, TestoAmbiDatMancante(), QMessageBox::Warning);
 }
 
@@ -175,27 +153,44 @@ qn::TestiListeTop ListeTop::testi() const { return {u8(membro_.titoloGriglia), u
 void ListeTop::Aiuto() { ApriGuidaResoconto(this); }
 
 TopEstratti::TopEstratti(Ospite* principale)
-    : ListeTop(principale, {MembroTop::Tipo::EstrattiRitardo, QStringLiteral("TopEstratti"),
-                            QStringLiteral("Estratti Top per Ritardo"), QStringLiteral("mnuTopRuota"),
-                            QStringLiteral("I Dieci Estratti più ritardati per Ruota e per Tutte"), QStringLiteral("Rit."),
-                            QStringLiteral("Estratto")}) {}
+    : ListeTop(principale,
+               {MembroTop::Tipo::EstrattiRitardo, QStringLiteral("TopEstratti"), QStringLiteral("Estratti Top per Ritardo"),
+                QStringLiteral("mnuTopRuota"), QStringLiteral("I Dieci Estratti più ritardati per Ruota e per Tutte"),
+                QStringLiteral("Rit."), QStringLiteral("Estratto"), false, 300, [](const Sessione& s) {
+                    return qn::TopEstratti(*s.archivio(), s.inizio(), s.fine());
+                }}) {}
 
 TopEstrattiSortiti::TopEstrattiSortiti(Ospite* principale)
-    : ListeTop(principale, {MembroTop::Tipo::EstrattiSortite, QStringLiteral("TopEstrattiSortiti"),
-                            QStringLiteral("Estratti Top per Sortite"), QStringLiteral("mnuTopCaldi"),
-                            QStringLiteral("I Dieci Estratti più sortiti per Ruota e per Tutte"), QStringLiteral("Sor."),
-                            QStringLiteral("Estratto")}) {}
+    : ListeTop(principale,
+               {MembroTop::Tipo::EstrattiSortite, QStringLiteral("TopEstrattiSortiti"),
+                QStringLiteral("Estratti Top per Sortite"), QStringLiteral("mnuTopCaldi"),
+                QStringLiteral("I Dieci Estratti più sortiti per Ruota e per Tutte"), QStringLiteral("Sor."),
+                QStringLiteral("Estratto"), false, 400, [](const Sessione& s) {
+                    return qn::TopEstrattiSortiti(*s.archivio(), s.inizio(), s.fine());
+                }}) {}
 
 TopAmbi::TopAmbi(Ospite* principale)
-    : ListeTop(principale, {MembroTop::Tipo::AmbiRitardo, QStringLiteral("TopAmbi"), QStringLiteral("Ambi Top per Ritardo"),
-                            QStringLiteral("mnuTopAmbi"), QStringLiteral("I Dieci Ambi più ritardati per Ruota e per Tutte"),
-                            QStringLiteral("Rit."), QStringLiteral("Ambo")}) {}
+    : ListeTop(principale,
+               {MembroTop::Tipo::AmbiRitardo, QStringLiteral("TopAmbi"), QStringLiteral("Ambi Top per Ritardo"),
+                QStringLiteral("mnuTopAmbi"), QStringLiteral("I Dieci Ambi più ritardati per Ruota e per Tutte"),
+                QStringLiteral("Rit."), QStringLiteral("Ambo"), true, 300, [](const Sessione& s) {
+                    // "Tutte" comes from the top-delay file of the pairs.
+                    const std::string percorso = s.percorsoFile("Archivio/Ambi.dat");
+                    std::optional<std::string> file;
+                    try {
+                        if (qn::EsisteFile(percorso)) file = qn::LeggiTutto(percorso);
+                    } catch (const qn::ErroreFile&) {
+                        file.reset();
+                    }
+                    return qn::TopAmbi(*s.archivio(), file);
+                }}) {}
 
 TopAmbiSortiti::TopAmbiSortiti(Ospite* principale)
-    : ListeTop(principale, {MembroTop::Tipo::AmbiSortite, QStringLiteral("TopAmbiSortiti"),
-                            QStringLiteral("Ambi Top per Sortite"), QStringLiteral("mnuTopAmbiSortiti"),
-                            QStringLiteral("I Dieci Ambi più sortiti per Ruota e per Tutte"), QStringLiteral("Sor."),
-                            QStringLiteral("Ambo")}) {}
+    : ListeTop(principale,
+               {MembroTop::Tipo::AmbiSortite, QStringLiteral("TopAmbiSortiti"), QStringLiteral("Ambi Top per Sortite"),
+                QStringLiteral("mnuTopAmbiSortiti"), QStringLiteral("I Dieci Ambi più sortiti per Ruota e per Tutte"),
+                QStringLiteral("Sor."), QStringLiteral("Ambo"), true, 300,
+                [](const Sessione& s) { return qn::TopAmbiSortiti(*s.archivio()); }}) {}
 
 TopEstratti* ApriTopEstratti(Ospite* principale) { return FinestraFiglia::Mostra<TopEstratti>(principale); }
 TopEstrattiSortiti* ApriTopEstrattiSortiti(Ospite* principale) {

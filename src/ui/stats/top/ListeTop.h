@@ -26,6 +26,8 @@ namespace qnui {
 
 class FlexGrid;
 
+class Sessione;
+
 // What a member of the family brings.
 struct MembroTop {
     using Tipo = qn::ElencoTop;
@@ -36,6 +38,12 @@ struct MembroTop {
     QString titoloGriglia; // row 0
     QString valore;        // heading of the value columns: "Rit." or "Sor."
     QString voce;          // heading of the number or pair columns: "Estratto" or "Ambo"
+    // Pairs over the whole archive, with the "Top Ten" grid; otherwise numbers over the
+    // search range, with "Aggiorna" and the range labels.
+    bool coppie = false;
+    int scartoCornice = 300;  // twips between "Chiudi" and the range labels
+    // The lists of the member over the session's archive.
+    qn::ElenchiTop (*calcola)(const Sessione& sessione) = nullptr;
 };
 
 class ListeTop : public FinestraFiglia {
@@ -66,7 +74,6 @@ protected:
     void primaApertura() override;
 
 private:
-    bool coppie() const;
     qn::TestiListeTop testi() const;
 
     MembroTop membro_;

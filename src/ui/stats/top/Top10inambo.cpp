@@ -8,6 +8,7 @@
 #include "ui/stats/ComuneRuote.h"
 #include "ui/stats/presence/DocumentiResoconti.h"
 #include "ui/widgets/CaricaTabella.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -16,8 +17,6 @@
 namespace qnui {
 
 namespace {
-
-const QColor Oliva(192, 192, 0);
 
 QFont Verdana(double punti) {
     QFont f(QStringLiteral("Verdana"));
@@ -37,7 +36,7 @@ Top10inambo::Top10inambo(Ospite* principale)
     intitola(QStringLiteral("Top10inambo"), QStringLiteral("Estratti Top in Ambo"));
     setAutoFillBackground(true);
     QPalette p = palette();
-    p.setColor(QPalette::Window, Argento);
+    p.setColor(QPalette::Window, Colori::Argento);
     setPalette(p);
 
     MSFlexGrid1 = new FlexGrid(this);
@@ -75,7 +74,7 @@ Top10inambo::Top10inambo(Ospite* principale)
     for (QWidget* w : std::initializer_list<QWidget*>{Frame4, Label1, Label2, Label3}) {
         w->setAutoFillBackground(true);
         QPalette q = w->palette();
-        q.setColor(QPalette::Window, Oliva);
+        q.setColor(QPalette::Window, Colori::Oliva);
         w->setPalette(q);
     }
     for (QLabel* l : {Label1, Label2, Label3}) l->setFont(Verdana(8.25));
