@@ -221,16 +221,28 @@ void AdattaAlTesto(QWidget* finestra) {
     Raccogli(finestra, ordine);
 
     // The free room each hand-placed frame leaves around its contents, kept as they grow; a
-    // frame its contents reach past grows to hold them.
+    // frame its contents reach past grows to hold them. The window keeps what it had, short
+    // or not: it lays its controls out again on its own size, down to its edge, and growing
+    // it to them would only move them further out.
     QHash<const QWidget*, QSize> margini;
     for (QWidget* w : ordine)
-        if (!Foglia(w) && !w->layout() && !qobject_cast<QTabWidget*>(w))
-            margini.insert(w, (w->size() - Estensione(w)).expandedTo(QSize(0, 0)));
+        if (!Foglia(w) && !w->layout() && !qobject_cast<QTabWidget*>(w) && (w == finestra || !GestitoDaLayout(w))) {
+            const QSize libero = w->size() - Estensione(w);
+            margini.insert(w, w == finestra ? libero : libero.expandedTo(QSize(0, 0)));
+        }
 
     const auto bisogno = [&](QWidget* w) {
         if (Foglia(w) || qobject_cast<QTabWidget*>(w)) return w->size().expandedTo(MisuraPerTesto(w));
         QSize m = w->size();
         if (w->layout()) return m.expandedTo(w->minimumSizeHint());
+        // A page of a tab widget (or another widget a layout sizes) needs what its controls
+        // reach: its size is the layout's, and before the layout first runs it is a default
+        // that says nothing of its room. Kept as room of its own, it grew the window on each
+        // fit, as far as the window's own layout followed it.
+        if (w != finestra && GestitoDaLayout(w)) {
+            const QSize controlli = Estensione(w);
+            return qobject_cast<QGroupBox*>(w) ? controlli.expandedTo(QSize(MisuraPerTesto(w).width(), 0)) : controlli;
+        }
         if (margini.contains(w)) m = m.expandedTo(Estensione(w) + margini.value(w));
         return m.expandedTo(MisuraPerTesto(w));  // a group box's title
     };
