@@ -220,16 +220,12 @@ void AdattaAlTesto(QWidget* finestra) {
     std::vector<QWidget*> ordine;
     Raccogli(finestra, ordine);
 
-    // The free room each hand-placed frame leaves around its contents, kept as they grow; a
-    // frame its contents reach past grows to hold them. The window keeps what it had, short
-    // or not: it lays its controls out again on its own size, down to its edge, and growing
-    // it to them would only move them further out.
+    // The free room each hand-placed frame (and the window) leaves around its contents, kept
+    // as they grow; a frame its contents reach past grows to hold them.
     QHash<const QWidget*, QSize> margini;
     for (QWidget* w : ordine)
-        if (!Foglia(w) && !w->layout() && !qobject_cast<QTabWidget*>(w) && (w == finestra || !GestitoDaLayout(w))) {
-            const QSize libero = w->size() - Estensione(w);
-            margini.insert(w, w == finestra ? libero : libero.expandedTo(QSize(0, 0)));
-        }
+        if (!Foglia(w) && !w->layout() && !qobject_cast<QTabWidget*>(w) && (w == finestra || !GestitoDaLayout(w)))
+            margini.insert(w, (w->size() - Estensione(w)).expandedTo(QSize(0, 0)));
 
     const auto bisogno = [&](QWidget* w) {
         if (Foglia(w) || qobject_cast<QTabWidget*>(w)) return w->size().expandedTo(MisuraPerTesto(w));
