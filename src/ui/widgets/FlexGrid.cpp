@@ -91,8 +91,9 @@ struct MisureFont {
 };
 
 // The width column `c` of `g` needs for its widest cell: the text in the cell's font and
-// the style's margins (a heading's down to MargineMinimoIntestazione); cells that join
-// their neighbours along a flagged row are left to their span.
+// the style's margins (a heading's down to MargineMinimoIntestazione); a cell that joins
+// its neighbours along a flagged row needs its share of what the merged columns, at the
+// widths given, lack for its text.
 int BisognoColonna(const FlexGrid& g, const ModelloFlexGrid& m, int c) {
     const int nr = m.righe();
     const int nc = m.colonne();
@@ -112,7 +113,7 @@ int BisognoColonna(const FlexGrid& g, const ModelloFlexGrid& m, int c) {
     for (int r = 0; r < nr; ++r) {
         const CellaFlex& cella = m.cella(r, c);
         if (cella.testo.isEmpty()) continue;
-        if (unisci && g.mergeRow(r) && (unitaA(r, c - 1) || unitaA(r, c + 1))) continue;
+        const bool unita = unisci && g.mergeRow(r) && (unitaA(r, c - 1) || unitaA(r, c + 1));
         MisureFont* f = nullptr;
         for (MisureFont& k : misure)
             if (k.grassetto == cella.grassetto && k.dimensione == cella.dimensione && k.famiglia == cella.famiglia &&
@@ -127,7 +128,23 @@ int BisognoColonna(const FlexGrid& g, const ModelloFlexGrid& m, int c) {
             misure.push_back({cella.grassetto, cella.dimensione, cella.famiglia, cella.corsivo, QFontMetrics(carattere)});
             f = &misure.back();
         }
-        serve = std::max(serve, f->larghezza(cella.testo) + (r < fr || c < fc ? margineTestata : margineDati));
+        const int testo = f->larghezza(cella.testo) + (r < fr || c < fc ? margineTestata : margineDati);
+        if (!unita) {
+            serve = std::max(serve, testo);
+            continue;
+        }
+        // A merged cell: what its columns lack together, shared among those shown.
+        int primo = c, ultimo = c;
+        while (unitaA(r, primo - 1)) --primo;
+        while (unitaA(r, ultimo + 1)) ++ultimo;
+        int somma = 0, mostrate = 0;
+        for (int k = primo; k <= ultimo; ++k)
+            if (const int data = m.larghezze.date[std::size_t(k)]; data > 0) {
+                somma += data;
+                ++mostrate;
+            }
+        if (mostrate > 0 && testo > somma)
+            serve = std::max(serve, m.larghezze.date[std::size_t(c)] + (testo - somma + mostrate - 1) / mostrate);
     }
     return serve;
 }
