@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -128,7 +129,15 @@ int BisognoColonna(const FlexGrid& g, const ModelloFlexGrid& m, int c) {
             misure.push_back({cella.grassetto, cella.dimensione, cella.famiglia, cella.corsivo, QFontMetrics(carattere)});
             f = &misure.back();
         }
-        const int testo = f->larghezza(cella.testo) + (r < fr || c < fc ? margineTestata : margineDati);
+        // A grid that wraps its texts needs room for the longest word: the rest goes on the
+        // lines below, within the rows the cell spans.
+        int larghezza = 0;
+        if (g.wordWrap())
+            for (const QString& parola : cella.testo.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                larghezza = std::max(larghezza, f->larghezza(parola));
+        else
+            larghezza = f->larghezza(cella.testo);
+        const int testo = larghezza + (r < fr || c < fc ? margineTestata : margineDati);
         if (!unita) {
             serve = std::max(serve, testo);
             continue;
