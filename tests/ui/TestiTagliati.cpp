@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -134,6 +135,25 @@ QStringList CelleTagliate(FlexGrid* g) {
                 }
                 const bool testata = r < g->fixedRows() || c < g->fixedCols();
                 const int margine = testata ? margineTestata : margineDati;
+                // A grid that wraps its texts needs its longest word across, and the lines
+                // the text takes at that width within the rows the cell spans.
+                if (g->wordWrap() && serve + margine > spazio) {
+                    const QFontMetrics m(f);
+                    int parola = 0;
+                    for (const QString& p : testo.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                        parola = std::max(parola, m.horizontalAdvance(p));
+                    // The rows of the cell: the run of equal texts down the column that the
+                    // grid draws as one cell.
+                    int primaRiga = r, ultimaRiga = r;
+                    while (primaRiga > 0 && g->TextMatrix(primaRiga - 1, c) == testo) --primaRiga;
+                    while (ultimaRiga + 1 < g->rows() && g->TextMatrix(ultimaRiga + 1, c) == testo) ++ultimaRiga;
+                    if (!g->mergeCells() || !g->mergeCol(c)) primaRiga = ultimaRiga = r;
+                    int alto = 0;
+                    for (int k = primaRiga; k <= ultimaRiga; ++k) alto += g->rowHeight(k);
+                    const int linee = m.boundingRect(QRect(0, 0, std::max(1, spazio - margine), 100000),
+                                                     Qt::TextWordWrap, testo).height();
+                    if (parola + margine <= spazio && linee <= alto) serve = parola;
+                }
                 // One finding per column is enough to read; a grid of thousands of rows
                 // would repeat it on every row.
                 if (serve + margine > spazio && segnalate++ < 8)
