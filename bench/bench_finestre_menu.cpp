@@ -32,7 +32,7 @@
 #include "Supporto.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/systems/SistemiOrtogonali.h"
-#include "ui/widgets/Avanzamento.h"
+#include "ui/widgets/Lavoro.h"
 
 namespace {
 

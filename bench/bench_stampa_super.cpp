@@ -24,7 +24,7 @@
 #include "tenlotto/MembroOrtogonaleDieci.h"
 #include "ui/app/MDIForm1.h"
 #include "ui/systems/SistemiOrtogonali.h"
-#include "ui/widgets/Avanzamento.h"
+#include "ui/widgets/Lavoro.h"
 #include "ui/widgets/Stampante.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "systems/TestoSviluppo.h"
 #include "tenlotto/MembroOrtogonaleDieci.h"
 #include "ui/systems/SistemiOrtogonali.h"
-#include "ui/widgets/Avanzamento.h"
+#include "ui/widgets/Lavoro.h"
 
 namespace {
 

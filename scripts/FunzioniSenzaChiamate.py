@@ -9,7 +9,8 @@ repository's root:
 
 Callers are looked for in src/, tools/ and bench/. It prints "file:line: name" for each candidate and nothing when there is none. What it
 leaves out: overrides and virtual functions (the caller goes through the base), Qt's own
-event handlers, constructors, operators, and the functions it is told to keep below.
+event handlers, constructors, operators, and the functions it is told to keep below
+(each group says why).
 """
 
 import pathlib
@@ -17,6 +18,25 @@ import re
 
 # Called by a framework or by name, never in our code.
 TENUTE = {"main", "qt_metacall", "metaObject", "qt_metacast"}
+
+# Read one by one and kept, though only tests call them.
+# Seams: a test puts its own dialog, page opener, printer or failure point in place of
+# the real one, builds the program, or drives a control as a drag would.
+TENUTE |= {"ImpostaPuntoGuasto", "ImpostaApriPagina", "ImpostaDialogoFileTesto", "SostituisciScelta",
+           "CreaFinestraProgramma", "impostaPasso"}
+# Views of the state a window or an engine keeps, through which tests check what the
+# program does: the counts behind the presence values, a grid cell's look, a window's
+# flags, the menu's and the registry's lists, the guide's and the printout's tables.
+TENUTE |= {"Lunghezza", "KN", "KP", "KD", "KW", "KB", "ArgomentiChiamanti", "MinuscoloItaliano",
+           "TabellaInstradamento", "testoPannello", "NomiFinestre", "azioni", "apreFinestra", "numeriSerie",
+           "SistemaSuper", "SistemaDieci", "Slot", "riquadroModifica", "Contorno", "animazioneFinita", "evidenzia2",
+           "CaricamentoCompleto", "coloreEvidenza", "testoSpoglio", "PannelloPrevisioneFast", "pallinaInVolo",
+           "numeroPalline", "vistaArgomento", "GuidaAperta", "ultimoGrafico", "SchedinaCaricata", "HaImmagine",
+           "Punti", "cellForeColor", "cellFontSize", "cellFontName", "cellAlignment", "colAlignment",
+           "mergeCells", "mergeRow", "mergeCol"}
+# The checks of the shipped system data and the quick generator the data tests run (the
+# data tool schedules the same searches among its own jobs).
+TENUTE |= {"VerificaImmediati", "Riassunto", "CercaMetaLivello3"}
 
 # Words that may stand before a call on the same line without making it a declaration.
 NON_TIPI = {"return", "else", "case", "goto", "throw", "new", "delete", "emit", "co_return", "not", "and", "or", "do"}
@@ -26,6 +46,25 @@ DICHIARAZIONE = re.compile(
     r"[\w:<>,\*&\s]+?[\s\*&](\w+)\s*\(")
 # What stands before a name that is declared or defined there: a type, maybe a class.
 PRIMA_DEFINIZIONE = re.compile(r"^[\w:<>,\*&]+\s[\w:<>,\*&\s]*$")
+
+
+def dichiara(prima):
+    """True when the text before a name on its line makes the name a declaration or a
+    definition. A line that goes on from the one before with ":" or "?" (a conditional)
+    or with an argument ("x, qn::Nome(") is a call: a comma outside template brackets
+    never stands in a type."""
+    if prima.startswith((":", "?", ",")) and not prima.startswith("::"):
+        return False
+    tipo = prima
+    while True:
+        ridotto = re.sub(r"<[^<>]*>", "", tipo)
+        if ridotto == tipo:
+            break
+        tipo = ridotto
+    if "," in tipo:
+        return False
+    parole = prima.split()
+    return bool(PRIMA_DEFINIZIONE.match(prima)) and not NON_TIPI.intersection(parole) and not re.search(r"\w:\s", prima)
 
 
 def sorgenti(radice):
@@ -72,10 +111,7 @@ def main():
     for t in chiamanti.values():
         for riga in t.splitlines():
             for m in parola.finditer(riga):
-                prima = riga[: m.start()].lstrip()
-                parole = prima.split()
-                if (PRIMA_DEFINIZIONE.match(prima) and not NON_TIPI.intersection(parole)
-                        and not re.search(r"\w:\s", prima)):
+                if dichiara(riga[: m.start()].lstrip()):
                     continue  # a declaration or a definition
                 usi[m.group(1)] += 1
 

@@ -1,7 +1,9 @@
 #pragma once
 // The real Lotto archive (every draw since 1871), built once in memory from the text
-// data, for the tests and the benchmarks.
+// data, for the tests and the benchmarks; and a reader of single national records.
 
+#include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,16 @@ inline const qn::FileArchivio& FileArchivioReale() {
     static const qn::FileArchivio f =
         qn::CostruisciFileArchivio(qn::ImportaLottoTesto(qn::LeggiTutto(std::string(QN_DATA_DIR) + "/lotto-storico.txt")));
     return f;
+}
+
+// Record `slot` (from 1) of a national archive file, to check what the program wrote.
+inline qn::RecordNazionale LeggiRecordNazionale(const std::string& percorso, int32_t slot) {
+    const std::string b = slot < 1 ? std::string()
+                                   : qn::LeggiBlocco(percorso, std::uintmax_t(slot - 1) * qn::DimensioneRecordNazionale,
+                                                     qn::DimensioneRecordNazionale);
+    if (b.size() != qn::DimensioneRecordNazionale)
+        throw std::out_of_range("record nazionale " + std::to_string(slot) + " assente in " + percorso);
+    return qn::DecodificaNazionale(reinterpret_cast<const unsigned char*>(b.data()));
 }
 
 inline const qn::Istantanea& IstantaneaReale() {

@@ -14,6 +14,16 @@
 
 namespace qntest {
 
+// The weight of a hit: C(c, k), the combinations of the sorte among the c numbers of the
+// group drawn on a wheel (0 when c < k).
+inline int64_t PesoSorte(int c, qn::Sorte sorte) {
+    const int k = static_cast<int>(sorte);
+    if (c < k || c < 0) return 0;
+    int64_t v = 1;
+    for (int i = 1; i <= k; ++i) v = v * (c - k + i) / i;
+    return v;
+}
+
 // Groups as lists of distinct numbers.
 inline qn::TabelleFormazione RiferimentoFormazione(const qn::Istantanea& s, int32_t inizio, int32_t fine,
                                                    const std::vector<std::vector<int>>& gruppi, qn::Sorte sorte) {
@@ -61,7 +71,7 @@ inline qn::TabelleFormazione RiferimentoFormazione(const qn::Istantanea& s, int3
                 Rit[cg + w] = 0;
                 Rit[P + w] = 0;
                 Rit[P + T] = 0;
-                const int64_t peso = qn::PesoSorte(c, sorte);
+                const int64_t peso = PesoSorte(c, sorte);
                 Sor[cg + w] += peso;
                 Sor[cg + T] += peso;
                 Sor[P + w] += peso;

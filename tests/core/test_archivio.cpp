@@ -139,10 +139,9 @@ TEST(ArchivioLotto, RispecchiaIDatiTestuali) {
         acc.LeggiEstrazione();
         EXPECT_EQ(acc.DatiEstrazione, s.estrazione(i));
     }
-    acc.EstrazioneCorrente = n;
-    acc.LeggiEstrazioneNazionale();
-    EXPECT_EQ(acc.DatiNazionale.Numeri, s.numeriNazionale(n));
-    EXPECT_EQ(acc.DatiNazionale.IndiceEstrazione, n);
+    const RecordNazionale ultimaNazionale = qntest::LeggiRecordNazionale(acc.PercorsoNazionale, n - ScartoNazionale);
+    EXPECT_EQ(ultimaNazionale.Numeri, s.numeriNazionale(n));
+    EXPECT_EQ(ultimaNazionale.IndiceEstrazione, n);
 
     // A snapshot of a range holds the same draws as the whole one.
     const Istantanea parte = CaricaIstantanea(a.lotto, a.nazionale, 7400, 7500);
@@ -196,45 +195,13 @@ TEST(ArchivioLotto, ConteggioEAccodamento) {
         EXPECT_EQ(acc.EstrazioneCorrente, c.attese);
 
         acc.EstrazioneCorrente = 1;
-        acc.DatiEstrazione = estrazioneProva(2, 2, 2001, 40);
-        acc.AggiungiEstrazione();
+        acc.ArchiviaNuovaEstrazione(estrazioneProva(2, 2, 2001, 40), {10, 20, 30, 40, 50});
         EXPECT_EQ(acc.NumeroEstrazioni, c.attese + 1);
         EXPECT_EQ(acc.EstrazioneCorrente, c.attese + 1);
         EXPECT_EQ(DimensioneFile(acc.PercorsoArchivio), std::uintmax_t(106 * (c.attese + 1)));
         EXPECT_EQ(LeggiRecordEstrazione(acc.PercorsoArchivio, c.attese + 1), estrazioneProva(2, 2, 2001, 40));
+        EXPECT_FALSE(EsisteFile(acc.PercorsoNazionale));  // no national record before 7440
     }
-}
-
-TEST(ArchivioLotto, RuotaNazionaleSoloDalla7440) {
-    CartellaTemporanea t;
-    std::filesystem::create_directories(t / "Archivio");
-    AccessoEstrazioni acc;
-    acc.ImpostaCartella(t.str());
-    RecordNazionale n;
-    n.Giorno = 4;
-    n.Mese = 5;
-    n.Anno = 2005;
-    n.IndiceEstrazione = 7440;
-    n.Numeri = {10, 20, 30, 40, 50};
-
-    acc.EstrazioneCorrente = 7439;
-    acc.DatiNazionale = n;
-    acc.ScriviEstrazioneNazionale();  // no national record before 7440
-    EXPECT_FALSE(EsisteFile(acc.PercorsoNazionale));
-
-    acc.EstrazioneCorrente = 7440;
-    acc.ScriviEstrazioneNazionale();
-    EXPECT_EQ(DimensioneFile(acc.PercorsoNazionale), std::uintmax_t(18));
-
-    RecordNazionale segnaposto;
-    segnaposto.Giorno = 99;
-    acc.DatiNazionale = segnaposto;
-    acc.EstrazioneCorrente = 7439;
-    acc.LeggiEstrazioneNazionale();
-    EXPECT_EQ(acc.DatiNazionale, segnaposto);  // unchanged
-    acc.EstrazioneCorrente = 7440;
-    acc.LeggiEstrazioneNazionale();
-    EXPECT_EQ(acc.DatiNazionale, n);
 }
 
 // Readers never create a missing archive: it reads as empty.
@@ -360,7 +327,7 @@ TEST(ArchivioLotto, NuovaEstrazioneInEntrambiGliArchivi) {
     EXPECT_EQ(acc.NumeroEstrazioni, n + 1);
     EXPECT_EQ(acc.EstrazioneCorrente, n + 1);
     EXPECT_EQ(LeggiTutto(acc.PercorsoArchivio), reale.lotto + bytes(nuova));
-    const auto rn = LeggiRecordNazionale(acc.PercorsoNazionale, n + 1 - 7439);
+    const auto rn = qntest::LeggiRecordNazionale(acc.PercorsoNazionale, n + 1 - 7439);
     EXPECT_EQ(rn.Numeri, naz);
     EXPECT_EQ(rn.IndiceEstrazione, n + 1);
     EXPECT_EQ((Data{rn.Giorno, rn.Mese, rn.Anno}), giorno);

@@ -322,6 +322,14 @@ TEST(Backup, CreazioneSoloDeiFileDelProgramma) {
 
     const std::string altrove = c.t / "altrove";
     fs::create_directories(altrove);
+    // The file replaced by a link to a sound copy of it elsewhere.
+    const auto collegamento = [&](const std::string& nome) {
+        return [&altrove, nome](const std::string& p) {
+            fs::copy_file(p, altrove + "/" + nome, fs::copy_options::overwrite_existing);
+            fs::remove(p);
+            fs::create_symlink(altrove + "/" + nome, p);
+        };
+    };
     struct Caso {
         const char* descrizione;
         const char* file;
@@ -329,20 +337,9 @@ TEST(Backup, CreazioneSoloDeiFileDelProgramma) {
         const char* nel;  // part of the refusal
     };
     const Caso casi[] = {
-        {"Lotto.dat collegamento a una copia sana", "Lotto.dat",
-         [&](const std::string& p) {
-             fs::copy_file(p, altrove + "/Lotto.dat", fs::copy_options::overwrite_existing);
-             fs::remove(p);
-             fs::create_symlink(altrove + "/Lotto.dat", p);
-         },
+        {"Lotto.dat collegamento a una copia sana", "Lotto.dat", collegamento("Lotto.dat"),
          "Archivio/Lotto.dat è un collegamento"},
-        {"Super.txt collegamento", "Super.txt",
-         [&](const std::string& p) {
-             fs::copy_file(p, altrove + "/Super.txt", fs::copy_options::overwrite_existing);
-             fs::remove(p);
-             fs::create_symlink(altrove + "/Super.txt", p);
-         },
-         "Archivio/Super.txt è un collegamento"},
+        {"Super.txt collegamento", "Super.txt", collegamento("Super.txt"), "Archivio/Super.txt è un collegamento"},
         {"Ambi.dat cartella", "Ambi.dat", [](const std::string& p) { fs::create_directory(p); },
          "Archivio/Ambi.dat non è un file"},
         {"Terni.dat fifo", "Terni.dat", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },

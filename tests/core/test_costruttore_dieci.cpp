@@ -402,7 +402,12 @@ TEST(SchedinaDieci, PostiDeiNumeriEStampa) {
     EXPECT_FALSE(PosizioneNumeroDieci(0, 0));
     EXPECT_FALSE(PosizioneNumeroDieci(91, 0));
     const GeometriaSchedinaOrtogonale& g = SchedinaDieci();
-    const PuntoStampa uno = PosizioneStampaOrtogonale(g, *PosizioneNumeroDieci(1, 0), {});
+    // Where a mark prints, as the ticket's printout places it: the scale of the ticket's picture
+    // and the margins of the settings.
+    const auto stampa = [&g](SegnoSchedina s, const ValoriStampaSchedina& v) {
+        return PosizioneStampa(s, v.margineSinistro, v.margineSuperiore, g.twipsX, g.twipsY);
+    };
+    const PuntoStampa uno = stampa(*PosizioneNumeroDieci(1, 0), {});
     EXPECT_NEAR(uno.x, 384.2, 1e-9);
     EXPECT_NEAR(uno.y, 1151.656, 1e-9);
     // Margins in hundredths of a unit, read from the 10eLotto settings.
@@ -411,7 +416,7 @@ TEST(SchedinaDieci, PostiDeiNumeriEStampa) {
     imp.MargineSuperioreDieci = "-100";
     imp.PuntoSchedinaDieci = "2,5";
     const ValoriStampaSchedina v = ValoriSchedinaOrtogonale(g, imp);
-    const PuntoStampa spostato = PosizioneStampaOrtogonale(g, *PosizioneNumeroDieci(1, 0), v);
+    const PuntoStampa spostato = stampa(*PosizioneNumeroDieci(1, 0), v);
     EXPECT_NEAR(spostato.x, 384.2 + 282.5, 1e-9);
     EXPECT_NEAR(spostato.y, 1151.656 - 569, 1e-9);
     EXPECT_EQ(PuntoSchedinaCarta(v.punto), 8);  // 7.5 to the even 8

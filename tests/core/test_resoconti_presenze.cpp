@@ -104,7 +104,10 @@ TEST(ConteggiRitardo, ComeLaRicercaNumeroPerNumero) {
         // One wheel only: the others keep no count.
         const TabellaPresenze b = ContaRitardiIntervallo(s, r.inizio, r.fine, RuoteDi(2));
         EXPECT_EQ(b.R[1], t.R[1]);
-        EXPECT_EQ(RitardoMassimo(b), *std::max_element(t.R[1].begin(), t.R[1].end()));
+        for (int w = 0; w < 10; ++w) {
+            if (w == 1) continue;
+            EXPECT_EQ(*std::max_element(b.R[w].begin(), b.R[w].end()), 0) << w;
+        }
     };
     for (const auto& c : Intervalli(reale)) {
         SCOPED_TRACE(c.nome);

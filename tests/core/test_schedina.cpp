@@ -132,8 +132,6 @@ TEST(Schedina, SegniSenzaLimiteEUnaSolaRegola) {
     EXPECT_FALSE(s.AggiungiNumero(SchedinaLotto().griglia, 95));
     EXPECT_TRUE(s.AggiungiNumero(SchedinaLotto().griglia, 16));
     EXPECT_EQ(s.Segni().back(), *PosizioneNumero(SchedinaLotto().griglia, 16));
-    s.Riduci(2);
-    EXPECT_EQ(s.Quanti(), 2u);
     s.Cancella();
     EXPECT_TRUE(s.Vuota());
 }

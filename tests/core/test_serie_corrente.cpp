@@ -37,29 +37,6 @@ TEST(SerieCorrente, Lettura) {
     }
 }
 
-TEST(SerieCorrente, SalvataggioDallaGriglia) {
-    // Single-number view: the last two characters of the column-3 heading.
-    auto r = SerieDaGriglia(4, "ESTRATTO - 5", {});
-    ASSERT_TRUE(r);
-    EXPECT_EQ((*r)[0], 5);
-    EXPECT_EQ((*r)[1], 0);
-
-    r = SerieDaGriglia(7, "", {"", "3", "14", "15", "92x", "65", "35"});
-    ASSERT_TRUE(r);
-    EXPECT_EQ((*r)[0], 3);
-    EXPECT_EQ((*r)[3], 65);  // "92x" is not a Lotto number: skipped
-    EXPECT_EQ((*r)[4], 35);
-    EXPECT_EQ((*r)[5], 0);
-
-    // An empty first column is packed away instead of saving a leading 0.
-    r = SerieDaGriglia(4 + 2, "", {"", "", "8", "", "44", ""});
-    ASSERT_TRUE(r);
-    EXPECT_EQ((*r)[0], 8);
-    EXPECT_EQ((*r)[1], 44);
-
-    EXPECT_FALSE(SerieDaGriglia(5, "", {"", "", "", "", ""}));
-}
-
 TEST(SerieCorrente, AccodaNellArchivio) {
     qntest::CartellaTemporanea t;
     const std::string f = t / "Serie";

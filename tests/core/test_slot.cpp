@@ -64,17 +64,17 @@ TEST(Slot, GrowthKeepsParallelTablesInStepAndKeepsContents) {
 
 TEST(Slot, FamiliesAreIndependent) {
     qn::SlotFinestre<int> s;
-    EXPECT_EQ(s.TrovaSistemaSuperLibero(), 1);
-    EXPECT_EQ(s.TrovaSistemaSuperLibero(), 2);
-    EXPECT_EQ(s.TrovaSistemaSuperLibero(), 3);
-    EXPECT_EQ(s.TrovaSistemaDieciLibero(), 1);
-    EXPECT_EQ(s.TrovaTabellaLibera(), 1);
-    EXPECT_EQ(s.TrovaTabellaLibera(), 2);
+    EXPECT_EQ(s.SistemiSuper.TrovaLibero(), 1);
+    EXPECT_EQ(s.SistemiSuper.TrovaLibero(), 2);
+    EXPECT_EQ(s.SistemiSuper.TrovaLibero(), 3);
+    EXPECT_EQ(s.SistemiDieci.TrovaLibero(), 1);
+    EXPECT_EQ(s.Tabelle.TrovaLibero(), 1);
+    EXPECT_EQ(s.Tabelle.TrovaLibero(), 2);
 
     s.SistemiSuper.Libera(1);
-    EXPECT_EQ(s.TrovaSistemaDieciLibero(), 2);
-    EXPECT_EQ(s.TrovaTabellaLibera(), 3);
-    EXPECT_EQ(s.TrovaSistemaSuperLibero(), 1);
+    EXPECT_EQ(s.SistemiDieci.TrovaLibero(), 2);
+    EXPECT_EQ(s.Tabelle.TrovaLibero(), 3);
+    EXPECT_EQ(s.SistemiSuper.TrovaLibero(), 1);
 
     EXPECT_EQ(s.SistemiSuper.Tabelle(), 1 + qn::NumeroCondizioniSuper);
     EXPECT_EQ(s.SistemiDieci.Tabelle(), 1 + qn::NumeroCondizioniDieci);

@@ -84,10 +84,6 @@ TEST(VerificaSuper, SeiSortitiSenzaJollyESchedineDelleColonne) {
     ASSERT_EQ(v.vincenti.size(), 6u);
     EXPECT_EQ(qn::RigaVincente(SpoglioSuper(), v.vincenti[4]), "\tPunti 3       Schedina N° 1");
     EXPECT_EQ(qn::RigaVincente(SpoglioSuper(), v.vincenti[5]), "\tPunti 3       Schedina N° 2");
-    EXPECT_EQ(qn::SchedinaDiColonna(5), 1);
-    EXPECT_EQ(qn::PannelloDiColonna(5), 5);
-    EXPECT_EQ(qn::SchedinaDiColonna(6), 2);
-    EXPECT_EQ(qn::PannelloDiColonna(6), 1);
     // Without the list nothing is collected.
     EXPECT_TRUE(Verifica(c, {1, 2, 3}, {}, false).vincenti.empty());
 }

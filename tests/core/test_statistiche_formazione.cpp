@@ -190,7 +190,7 @@ TabelleFormazione Definizioni(const Istantanea& s, int32_t a, int32_t b, const s
             for (int w = 0; w < NumeroRuote; ++w) {
                 if (e.Numeri[w][0] == 0) continue;
                 const int c = (ruota[w] & gruppi[g]).conta();
-                const int64_t p = PesoSorte(c, so);
+                const int64_t p = qntest::PesoSorte(c, so);
                 const bool colpo = c >= int(so);
                 seq[g][w].passi.push_back({colpo, p});
                 colpoG |= colpo, pesoG += p;
@@ -395,7 +395,7 @@ TEST(StatisticheFormazione, SommeSullArchivioReale) {
 TEST(StatisticheFormazione, PesiDelleSorti) {
     const int64_t attesi[3][6] = {{0, 1, 2, 3, 4, 5}, {0, 0, 1, 3, 6, 10}, {0, 0, 0, 1, 4, 10}};
     for (int k = 1; k <= 3; ++k)
-        for (int c = 0; c <= 5; ++c) EXPECT_EQ(PesoSorte(c, static_cast<Sorte>(k)), attesi[k - 1][c]) << k << " " << c;
+        for (int c = 0; c <= 5; ++c) EXPECT_EQ(qntest::PesoSorte(c, static_cast<Sorte>(k)), attesi[k - 1][c]) << k << " " << c;
 }
 
 TEST(StatisticheFormazione, SpanVuotoEFermata) {

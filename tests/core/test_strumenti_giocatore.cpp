@@ -315,9 +315,6 @@ TEST_F(FileProgressione, SalvaERileggeSenzaMaiCrearePerLeggere) {
         EXPECT_EQ(LeggiFilePrg(percorso(c.nome), x), c.esito) << c.nome;
         EXPECT_EQ(x.Ruote, 7) << c.nome;  // untouched
     }
-    EXPECT_EQ(ConEstensionePrg("/a/b/gioco"), "/a/b/gioco.prg");
-    EXPECT_EQ(ConEstensionePrg("/a/b.c/gioco"), "/a/b.c/gioco.prg");
-    EXPECT_EQ(ConEstensionePrg("/a/b/gioco.dat"), "/a/b/gioco.dat");
 }
 
 // ---------------------------------------------------------------- wins and payouts

@@ -45,6 +45,17 @@ std::string Riga(int giorno, std::array<int, 6> n, int jolly, int star) {
     return ComponiRigaSuper(c);
 }
 
+// The small archive of the board's rule examples: draw 1 without SuperStar; a 00 line
+// that is not a draw; draw 3 repeats 10 of draw 2.
+IstantaneaSuper ArchivioDegliEsempi() {
+    return CostruisciIstantaneaSuper(File({
+        Riga(1, {6, 5, 4, 3, 2, 1}, 7, 0),
+        "02/01/2020 00 22 23 24 25 26 27 28",
+        Riga(3, {10, 11, 12, 13, 14, 15}, 16, 90),
+        Riga(4, {10, 21, 22, 23, 24, 25}, 26, 90),
+    }));
+}
+
 // A random archive of `n` draws with a few 00 lines, damaged lines and draws without a
 // SuperStar, the SuperStar starting only at line `primaStar`.
 std::string ArchivioCasuale(int n, unsigned seme, int primaStar = 1) {
@@ -466,13 +477,7 @@ TEST(TabelloneSuper, UgualeAlGemello) {
 }
 
 TEST(TabelloneSuper, EsempiDellaRegola) {
-    // Draw 1 without SuperStar; a 00 line that is not a draw; draw 3 repeats 10 of draw 2.
-    const IstantaneaSuper s = CostruisciIstantaneaSuper(File({
-        Riga(1, {6, 5, 4, 3, 2, 1}, 7, 0),
-        "02/01/2020 00 22 23 24 25 26 27 28",
-        Riga(3, {10, 11, 12, 13, 14, 15}, 16, 90),
-        Riga(4, {10, 21, 22, 23, 24, 25}, 26, 90),
-    }));
+    const IstantaneaSuper s = ArchivioDegliEsempi();
     const IndiceTabelloneSuper ix = IndicizzaTabelloneSuper(s);
     ASSERT_EQ(ix.quante(), 3);
 
@@ -560,12 +565,7 @@ TEST(TabelloneSuper, CelleDellaGriglia) {
 // of draw 3: row 0 holds 10 21..25, row 1 11..15, row 2 the six of draw 1): each pass
 // alone, then all of them in their order, each later one over the earlier.
 TEST(TabelloneSuper, SegniDellAggiornamento) {
-    const IstantaneaSuper s = CostruisciIstantaneaSuper(File({
-        Riga(1, {6, 5, 4, 3, 2, 1}, 7, 0),
-        "02/01/2020 00 22 23 24 25 26 27 28",
-        Riga(3, {10, 11, 12, 13, 14, 15}, 16, 90),
-        Riga(4, {10, 21, 22, 23, 24, 25}, 26, 90),
-    }));
+    const IstantaneaSuper s = ArchivioDegliEsempi();
     const IndiceTabelloneSuper ix = IndicizzaTabelloneSuper(s);
     const TabelloneSuper t = CalcolaTabelloneSuper(ix, 3, false, ModoStar::OgniEstrazione);
     const auto presenze = PresenzeTabelloneSuper(ix, s, t);
@@ -655,7 +655,6 @@ TEST(StatisticaSuper, CaricamentoEIntervallo) {
     }));
     EXPECT_EQ(CaricaEstrazioniSuper(s, 1, 4, false).riga, (std::vector<int32_t>{1, 4}));
     EXPECT_EQ(CaricaEstrazioniSuper(s, 1, 4, true).riga, (std::vector<int32_t>{4}));
-    EXPECT_EQ(PrimaEstrazioneStar(s), 2);   // the first line with a SuperStar, loaded or not
     struct Caso {
         int32_t righe, intervallo, inizio;
     };
@@ -727,7 +726,6 @@ TEST(StatisticaSuper, EsempiDeiGruppi) {
             EXPECT_LE(x->attuale, 1);
             EXPECT_EQ(x->storico, x->attuale);
         }
-    EXPECT_EQ(NumeriSerieFormazione(" 5 12 5 90 91 0"), (std::vector<int>{5, 12, 90}));
 }
 
 TEST(StatisticaSuper, RitardatariUgualiAlGemello) {

@@ -82,8 +82,6 @@ TEST(TabellaFormazione, TestiGrassettoECiano) {
 TEST(TabellaFormazione, Soglia) {
     const std::vector<std::pair<std::string, int64_t>> soglie{{"", 0}, {"12", 12}, {"12/5", 12}, {"/5", 0}, {"007", 7}, {"99999", 99999}};
     for (const auto& [testo, v] : soglie) EXPECT_EQ(SogliaEvidenzia(testo), v) << testo;
-    for (const char* buono : {"", "0", "12/5", "/////", "99999"}) EXPECT_TRUE(TestoSogliaAmmesso(buono)) << buono;
-    for (const char* cattivo : {"123456", "1a", "1.2", "-1", " 1", "12 "}) EXPECT_FALSE(TestoSogliaAmmesso(cattivo)) << cattivo;
     const auto cella = [](const char* testo, int64_t valore) {
         CellaTabella c;
         c.testo = testo;

@@ -317,12 +317,6 @@ TEST(IndiceAnni, AnniDellArchivioReale) {
         }
     }
     EXPECT_EQ(somma, s.quante());
-    EXPECT_EQ(AnnoDiEstrazione(a, s.ultimo), a.quanti() - 1);
-    EXPECT_EQ(AnnoDiEstrazione(a, 1), 0);
-    // A year without draws has no entry of its own.
-    const int k1946 = AnnoDiEstrazione(a, IndiceData(s, 23, 11, 1946));
-    ASSERT_GE(k1946, 0);
-    EXPECT_EQ(a.anno[std::size_t(k1946)], 1946);
     // A year of one draw, and the last year ending at the end of the archive.
     std::vector<RecordEstrazione> v(3, qntest::EstrazioneVuota());
     v[0].Anno = 1990;
@@ -337,7 +331,8 @@ TEST(IndiceAnni, AnniDellArchivioReale) {
 TEST(IndiceAnni, GrigliaDellAnno1946) {
     const auto& s = Reale();
     const IndiceAnni a = CostruisciIndiceAnni(s);
-    const int k = AnnoDiEstrazione(a, IndiceData(s, 23, 11, 1946));
+    const int k = static_cast<int>(std::find(a.anno.begin(), a.anno.end(), 1946) - a.anno.begin());
+    ASSERT_LT(k, a.quanti());
     auto scelte = Tutte();
     scelte[3] = false;
     const TabellaCelle g = GrigliaAnnoLotto(s, a.primaDi(k), a.ultimaDi(k), scelte);

@@ -113,20 +113,6 @@ TEST(Testo, ColoriBGR) {
     EXPECT_EQ(qn::BGRDaColore({0x12, 0x34, 0x56}), 0x563412u);
     for (std::uint32_t v : {0u, 0xFFu, 0x123456u, 0xFFFFFFu})
         EXPECT_EQ(qn::BGRDaColore(qn::ColoreDaBGR(v)), v);
-
-    struct Caso {
-        const char* testo;
-        std::optional<std::uint32_t> atteso;
-    };
-    const std::vector<Caso> casi = {
-        {"&HFFFF00", 0xFFFF00u}, {"&HFF&", 0xFFu},   {"&hff", 0xFFu},     {" &H0& ", 0u},
-        {"&H80000005&", 0x80000005u}, {"255", 255u}, {"16776960", 0xFFFF00u},
-        {"-2147483633", 0x8000000Fu}, {"4294967295", 0xFFFFFFFFu},
-        {"", std::nullopt},      {"&H", std::nullopt}, {"&H&", std::nullopt}, {"&HXYZ", std::nullopt},
-        {"&H123456789", std::nullopt}, {"4294967296", std::nullopt}, {"12a", std::nullopt},
-        {"FF", std::nullopt},    {"-", std::nullopt},
-    };
-    for (const auto& c : casi) EXPECT_EQ(qn::LeggiColoreVB(c.testo), c.atteso) << '"' << c.testo << '"';
 }
 
 TEST(Testo, TwipsEPixel) {
@@ -142,11 +128,6 @@ TEST(Testo, TwipsEPixel) {
     };
     for (const auto& c : casi) EXPECT_EQ(qn::TwipsInPixel(c.twips, c.dpi), c.pixel) << c.twips << '@' << c.dpi;
     EXPECT_EQ(qn::TwipsInPixel(300), 20);
-    EXPECT_EQ(qn::PixelInTwips(1), 15);
-    EXPECT_EQ(qn::PixelInTwips(100), 1500);
-    EXPECT_EQ(qn::PixelInTwips(1, 120), 12);
-    EXPECT_EQ(qn::PixelInTwips(3, 2880), 2);  // 1.5 -> 2
-    EXPECT_EQ(qn::PixelInTwips(5, 2880), 2);  // 2.5 -> 2
 }
 
 TEST(Testo, Windows1252) {

@@ -11,6 +11,8 @@
 #include <QTimer>
 
 #include "Supporto.h"
+#include "series/ArchivioSerie.h"
+#include "usertables/Formazioni.h"
 #include "ui/app/FabbricaFinestre.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/Programma.h"
@@ -27,7 +29,21 @@ bool CreaCartellaConTabella(const QString& cartella) {
     QFile tabelle(cartella + QStringLiteral("/Impostazioni/Tabelle"));
     if (!tabelle.open(QIODevice::WriteOnly)) return false;
     tabelle.write(">Tabella\r\n 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20\r\n 90 45\r\n");
-    return tabelle.error() == QFileDevice::NoError;
+    if (tabelle.error() != QFileDevice::NoError) return false;
+    // The same groups as a user formation: the windows that work on a formation have one.
+    qn::FormazioneUtente formazione{"Formazione", std::vector<std::string>(300)};
+    formazione.serie[0] = " 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20";
+    formazione.serie[1] = " 90 45";
+    // And a stored series of twenty numbers, the longest one there is.
+    qn::RecordSerie serie{};
+    for (int n = 0; n < qn::MassimoNumeriSerie; ++n) serie[std::size_t(n)] = static_cast<int16_t>(n + 1);
+    try {
+        qn::ScriviFileFormazioni((cartella + QStringLiteral("/Impostazioni/Formazioni")).toStdString(), {formazione});
+        qn::AccodaSerie((cartella + QStringLiteral("/Impostazioni/Serie")).toStdString(), serie);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
 }
 
 GiroMenu::GiroMenu(qnui::FinestraProgramma* principale) : f_(principale) {
@@ -83,6 +99,15 @@ QSet<QWidget*> GiroMenu::finestreVisibili() const {
 }
 
 GiroMenu::Aperto GiroMenu::scegli(QAction* voce, const std::function<void(QWidget*)>& vedi, bool* scelta) {
+    return sorveglia([&] { return ScegliDalMenu(f_->menuBar(), voce, radiceDi(voce)); }, vedi, scelta);
+}
+
+GiroMenu::Aperto GiroMenu::premi(QAbstractButton* comando, const std::function<void(QWidget*)>& vedi, bool* premuto) {
+    return sorveglia([&] { return PortaInVista(comando) && CliccaComeUtente(comando); }, vedi, premuto);
+}
+
+GiroMenu::Aperto GiroMenu::sorveglia(const std::function<bool()>& azione, const std::function<void(QWidget*)>& vedi,
+                                     bool* riuscita) {
     Aperto aperto;
     indirizzi_.clear();
     const QSet<QWidget*> prima = finestreVisibili();
@@ -108,8 +133,8 @@ GiroMenu::Aperto GiroMenu::scegli(QAction* voce, const std::function<void(QWidge
     });
     guardia.start();
 
-    const bool ok = ScegliDalMenu(f_->menuBar(), voce, radiceDi(voce));
-    if (scelta) *scelta = ok;
+    const bool ok = azione();
+    if (riuscita) *riuscita = ok;
     QCoreApplication::processEvents();
     AttendiFineLavoro();
     guardia.stop();
@@ -128,6 +153,13 @@ void GiroMenu::chiudi(const Aperto& aperto) {
     f_->area()->closeAllSubWindows();
     for (const QPointer<QWidget>& w : aperto.finestre)
         if (w && w->isWindow() && w != f_) w->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void GiroMenu::chiudiSolo(const Aperto& aperto) {
+    for (const QPointer<QWidget>& w : aperto.finestre)
+        if (w && w != f_) w->close();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -17,6 +17,7 @@
 
 #include "Supporto.h"
 
+class QAbstractButton;
 class QAction;
 class QMenu;
 class QWidget;
@@ -28,7 +29,8 @@ class FinestraProgramma;
 namespace qntestui {
 
 // A program folder from the real data, with one exported user table beside it, so the
-// table entries of "Tabelle Utente" have something to open.
+// table entries of "Tabelle Utente" have something to open, one user formation of the
+// same groups and one stored series of twenty numbers.
 bool CreaCartellaConTabella(const QString& cartella);
 
 class GiroMenu : public QObject {
@@ -62,8 +64,15 @@ public:
     // reach the entry.
     Aperto scegli(QAction* voce, const std::function<void(QWidget*)>& vedi = {}, bool* scelta = nullptr);
 
+    // Presses `comando` (a button of a window that is open) as the user does, lets the job
+    // it starts end, and gathers what it opened, seen by `vedi` as with scegli. False in
+    // `premuto` when the user could not reach the button.
+    Aperto premi(QAbstractButton* comando, const std::function<void(QWidget*)>& vedi = {}, bool* premuto = nullptr);
+
     // Back to the bare main window: what `aperto` holds closed, the frame emptied.
     void chiudi(const Aperto& aperto);
+    // Closes only what `aperto` holds: the windows opened before it stay.
+    void chiudiSolo(const Aperto& aperto);
 
     // The menu of its own that `voce` lies in, opened as the user opens it; null for an
     // entry of the menu bar.
@@ -74,6 +83,9 @@ public slots:
 
 private:
     QSet<QWidget*> finestreVisibili() const;
+    // Runs `azione` (a choice or a press of the user's) with the messages answered and the
+    // modal dialogs seen and closed while it runs, then gathers what it opened.
+    Aperto sorveglia(const std::function<bool()>& azione, const std::function<void(QWidget*)>& vedi, bool* riuscita);
 
     qnui::FinestraProgramma* f_;
     QList<QUrl> indirizzi_;

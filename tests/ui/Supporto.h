@@ -44,7 +44,7 @@
 
 #include "../core/ArchivioReale.h"
 #include "ui/app/Programma.h"
-#include "ui/widgets/Avanzamento.h"
+#include "ui/widgets/Lavoro.h"
 
 namespace qntestui {
 

@@ -20,7 +20,7 @@
 #include "ui/app/MenuPrincipale.h"
 #include "ui/archive/GestioneArchiviPersonali.h"
 #include "common/File.h"
-#include "ui/widgets/Avanzamento.h"
+#include "ui/widgets/Lavoro.h"
 #include "ui/widgets/Stringhe.h"
 
 using namespace qnui;

@@ -73,7 +73,7 @@ TEST(ArchiviaEstrazione, AccodaERicostruisce) {
     EXPECT_EQ(f.sessione().inizio(), inizio + 1);
     EXPECT_EQ(qn::DimensioneFile(lotto), std::uintmax_t(106 * n));
     EXPECT_EQ(qn::ContaRecord(f.sessione().accesso().PercorsoNazionale, 18), n - 7439);
-    EXPECT_EQ(qn::LeggiRecordNazionale(f.sessione().accesso().PercorsoNazionale, n - 7439).Numeri,
+    EXPECT_EQ(qntest::LeggiRecordNazionale(f.sessione().accesso().PercorsoNazionale, n - 7439).Numeri,
               (std::array<int16_t, 5>{11, 22, 33, 44, 55}));
     EXPECT_EQ(f.sessione().archivio()->quante(), n);
 

@@ -230,7 +230,7 @@ TEST(ArchivioFinestra, Navigazione) {
         EXPECT_EQ(a->riquadroModifica()->title(), QStringLiteral("Modifica Estrazione N° %1").arg(k));
         EXPECT_EQ(qntestui::VistoDallUtente(nazionale(a)), k >= 7440);
         if (k >= 7440) {
-            const auto naz = qn::LeggiRecordNazionale(p.nazionale, k - 7439);
+            const auto naz = qntest::LeggiRecordNazionale(p.nazionale, k - 7439);
             for (int pos = 0; pos < 5; ++pos)
                 EXPECT_EQ(nazionale(a)->TextMatrix(0, pos + 1), QString::number(naz.Numeri[pos]));
         }
@@ -413,7 +413,7 @@ TEST(ArchivioFinestra, NuovaEstrazioneDagliAppunti) {
     EXPECT_EQ(nuova.data(), data);
     for (int w = 0; w < 10; ++w)
         for (int pos = 0; pos < 5; ++pos) EXPECT_EQ(nuova.Numeri[w][pos], numeri[w][pos]);
-    EXPECT_EQ(qn::LeggiRecordNazionale(p.nazionale, N + 1 - 7439).Numeri, (std::array<int16_t, 5>{11, 22, 33, 44, 55}));
+    EXPECT_EQ(qntest::LeggiRecordNazionale(p.nazionale, N + 1 - 7439).Numeri, (std::array<int16_t, 5>{11, 22, 33, 44, 55}));
     EXPECT_EQ(qn::LeggiTutto(p.lotto).substr(0, primaLotto.size()), primaLotto);
 }
 
@@ -497,7 +497,7 @@ TEST(ArchivioFinestra, InserimentoEstrazioneMancante) {
     Archivio* a = p.a;
     const auto d7440 = qn::LeggiRecordEstrazione(p.lotto, 7440);
     const auto d7441 = qn::LeggiRecordEstrazione(p.lotto, 7441);
-    const auto naz2 = qn::LeggiRecordNazionale(p.nazionale, 2);
+    const auto naz2 = qntest::LeggiRecordNazionale(p.nazionale, 2);
     const qn::Data data = qntest::GiornoDopo(d7440.data());
     ASSERT_LT(data, d7441.data());
 
@@ -538,8 +538,8 @@ TEST(ArchivioFinestra, InserimentoEstrazioneMancante) {
         for (int pos = 0; pos < 5; ++pos) EXPECT_EQ(inserita.Numeri[w][pos], numeri[w][pos]);
     EXPECT_EQ(qn::LeggiRecordEstrazione(p.lotto, 7440), d7440);
     EXPECT_EQ(qn::LeggiRecordEstrazione(p.lotto, 7442), d7441);
-    EXPECT_EQ(qn::LeggiRecordNazionale(p.nazionale, 2).Numeri, (std::array<int16_t, 5>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(qn::LeggiRecordNazionale(p.nazionale, 3), naz2);
+    EXPECT_EQ(qntest::LeggiRecordNazionale(p.nazionale, 2).Numeri, (std::array<int16_t, 5>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(qntest::LeggiRecordNazionale(p.nazionale, 3), naz2);
 }
 
 // Deleting: refused up to draw 7439; "No" keeps the draw; "Sì" removes the last draw
@@ -886,7 +886,7 @@ TEST(ArchivioFinestra, ListeDateInVistaEInserimentoAMano) {
     EXPECT_EQ(nuova.data(), data);
     for (int w = 0; w < 10; ++w)
         for (int pos = 0; pos < 5; ++pos) EXPECT_EQ(nuova.Numeri[w][pos], numeri[w][pos]) << w << " " << pos;
-    EXPECT_EQ(qn::LeggiRecordNazionale(p.nazionale, n + 1 - 7439).Numeri, (std::array<int16_t, 5>{5, 9, 13, 44, 90}));
+    EXPECT_EQ(qntest::LeggiRecordNazionale(p.nazionale, n + 1 - 7439).Numeri, (std::array<int16_t, 5>{5, 9, 13, 44, 90}));
 }
 
 // "Aggiorna Superenalotto" shows the SuperEnalotto archive window, and brings it to the

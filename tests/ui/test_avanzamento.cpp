@@ -21,7 +21,7 @@
 
 #include "Supporto.h"
 #include "ui/app/SlotFinestre.h"
-#include "ui/widgets/Avanzamento.h"
+#include "ui/widgets/Lavoro.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "ui/stats/Ripetizioni.h"
 #include "ui/stats/RitardoSincroni.h"
 #include "ui/stats/Valenza.h"
-#include "ui/widgets/Avanzamento.h"
+#include "ui/widgets/Lavoro.h"
 #include "ui/widgets/Misure.h"
 
 using namespace qnui;

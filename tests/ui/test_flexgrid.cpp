@@ -308,7 +308,7 @@ TEST(FlexGrid, DimensioniFormatiEConfini) {
     EXPECT_THROW(g.setCurrentCell(0, 7), std::out_of_range);
 }
 
-TEST(FlexGrid, CellaCorrenteESelezioneComeTesto) {
+TEST(FlexGrid, CellaCorrente) {
     FlexGrid g;
     g.setRows(6);
     g.setCols(4);
@@ -326,11 +326,6 @@ TEST(FlexGrid, CellaCorrenteESelezioneComeTesto) {
     ASSERT_EQ(cambi.count(), 1);
     EXPECT_EQ(cambi.celle[0].first, 3);
     EXPECT_EQ(cambi.celle[0].second, 2);
-    EXPECT_EQ(g.testoSelezione(), QStringLiteral("32"));
-
-    QAbstractItemModel* m = g.model();
-    g.selectionModel()->select(QItemSelection(m->index(2, 1), m->index(4, 3)), QItemSelectionModel::ClearAndSelect);
-    EXPECT_EQ(g.testoSelezione(), QStringLiteral("21\t22\t23\n31\t32\t33\n41\t42\t43"));
 }
 
 // 200 rows of 20 pixels under 2 fixed rows and 1 fixed column, in a window small

@@ -36,7 +36,7 @@
 #include "ui/predictions/AnalisiElementi.h"
 #include "ui/predictions/OpzionePrevisione.h"
 #include "ui/predictions/PrevisioneFast.h"
-#include "ui/widgets/Avanzamento.h"
+#include "ui/widgets/Lavoro.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stampante.h"

@@ -45,7 +45,7 @@
 #include "ui/systems/Condizionati.h"
 #include "ui/systems/FinestraSchedina.h"
 #include "ui/systems/ImpostaSchedina.h"
-#include "ui/widgets/Avanzamento.h"
+#include "ui/widgets/Lavoro.h"
 #include "ui/widgets/Figura.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Stampante.h"

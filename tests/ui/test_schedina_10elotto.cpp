@@ -32,7 +32,7 @@
 #include "ui/systems/Condizionati.h"
 #include "ui/systems/FinestraSchedina.h"
 #include "ui/tenlotto/Prontuario10eLotto.h"
-#include "ui/widgets/Avanzamento.h"
+#include "ui/widgets/Lavoro.h"
 #include "ui/widgets/Figura.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
@@ -162,9 +162,12 @@ TEST_F(ProntuarioESchedinaDieci, ProntuarioDalMenu) {
     EXPECT_EQ(g->rowSpan(1, 0), 2);
     EXPECT_EQ(g->columnSpan(3, 2), 1);
     EXPECT_EQ(g->rowSpan(3, 2), 1);
-    // Every column as wide as the others, the whole table in view.
-    for (int c = 1; c < 12; ++c) EXPECT_EQ(g->columnWidth(c), g->columnWidth(0));
-    EXPECT_EQ(g->columnWidth(0), px(975));
+    // Every column as wide as the others, the whole table in view; the first one a little
+    // wider only where the font's "pronosticati" needs it (the heading wraps: its longest
+    // word must fit).
+    for (int c = 1; c < 12; ++c) EXPECT_EQ(g->columnWidth(c), px(975));
+    EXPECT_GE(g->columnWidth(0), px(975));
+    EXPECT_LE(g->columnWidth(0), px(975) * 6 / 5);
     EXPECT_EQ(g->rowHeight(0), px(370));
     EXPECT_TRUE(qntestui::VistoDallUtente(g));
     EXPECT_EQ(p->Label1->text().toStdString(), qn::NotaProntuario10eLotto());

@@ -31,6 +31,7 @@
 
 #include "Pdf.h"
 #include "Supporto.h"
+#include "TestiTagliati.h"
 #include "systems/MembroOrtogonale.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/systems/SchedineVincenti.h"
@@ -488,12 +489,14 @@ TEST_F(SistemiDieciFinestra, SpoglioDaArchivio) {
     Numeri(s, 1, 11);
     Elabora(s);
     QString titolo, testa3, testa9, colonna, data;
+    QStringList tagliati;
     int righe = 0, colonneGriglia = 0;
     QTimer lettore;
     lettore.setInterval(20);
     QObject::connect(&lettore, &QTimer::timeout, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* d = qobject_cast<SpoglioArchivioFinestra*>(w); d && d->isVisible()) {
+                lettore.stop();
                 titolo = d->windowTitle();
                 righe = d->MSFlexGrid2->rows();
                 colonneGriglia = d->MSFlexGrid2->cols();
@@ -501,6 +504,8 @@ TEST_F(SistemiDieciFinestra, SpoglioDaArchivio) {
                 testa9 = d->MSFlexGrid2->TextMatrix(0, 9);
                 colonna = d->MSFlexGrid2->TextMatrix(14, 2);
                 data = d->MSFlexGrid2->TextMatrix(14, 1);
+                // Dates, the twenty numbers of a column and the headings whole on both pages.
+                qntestui::OgniScheda(d, [&] { tagliati += qntestui::TestiTagliati(d); });
                 EXPECT_TRUE(qntestui::CliccaComeUtente(d->Command1));
             }
     });
@@ -515,6 +520,7 @@ TEST_F(SistemiDieciFinestra, SpoglioDaArchivio) {
     EXPECT_EQ(testa9, QStringLiteral("Punti 0"));
     EXPECT_EQ(colonna.count(QLatin1Char('-')), 20);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{1,2}/\\d{1,2}/\\d{4}$")).match(data).hasMatch()) << data.toStdString();
+    EXPECT_TRUE(tagliati.isEmpty()) << tagliati.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(SistemiDieciFinestra, ElencoESchedineStampati) {

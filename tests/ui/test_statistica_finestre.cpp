@@ -23,7 +23,7 @@
 #include "ui/app/PannelloRicerca.h"
 #include "ui/stats/StatisticaAmbi.h"
 #include "ui/stats/StatisticaElementi.h"
-#include "ui/widgets/Avanzamento.h"
+#include "ui/widgets/Lavoro.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QSignalSpy>
+#include <algorithm>
 #include <memory>
 
 #include "Pdf.h"
@@ -426,7 +427,8 @@ TEST_F(Tabelloni, ArchivioEsteso1946) {
     FlexGrid* g = a->MSFlexGrid1;
     EXPECT_EQ(Riga(g, g->rows() - 1, 10), QStringLiteral("81 7 27 51 46"));
 
-    const int k = qn::AnnoDiEstrazione(a->InizioAnno, IndiceData(*f_->sessione().archivio(), 23, 11, 1946));
+    const auto& anni = a->InizioAnno.anno;
+    const int k = static_cast<int>(std::find(anni.begin(), anni.end(), 1946) - anni.begin());
     Trascina(a->HScroll1, k + 1);
     EXPECT_EQ(a->Label1->text().right(4), QStringLiteral("1946"));
     EXPECT_EQ(a->tbsoptions->tabText(1), QStringLiteral("Archivio Estrazioni   2026"));

@@ -31,12 +31,16 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTemporaryDir>
+#include <QPointer>
+#include <QSet>
 #include <functional>
+#include <tuple>
 #include <memory>
 
 #include "GiroMenu.h"
 #include "InVista.h"
 #include "Supporto.h"
+#include "TestiTagliati.h"
 #include "Titoli.h"
 #include "ui/app/BarraStato.h"
 #include "ui/app/Conferma.h"
@@ -46,137 +50,14 @@
 #include "ui/archive/AnalisiEstrazione.h"
 #include "ui/archive/Archivio.h"
 #include "ui/archive/IconaArchivio.h"
-#include "ui/widgets/Avanzamento.h"
+#include "ui/tools/Cerchio.h"
+#include "ui/widgets/Lavoro.h"
 #include "ui/widgets/Caratteri.h"
 #include "ui/widgets/FlexGrid.h"
 
 using namespace qnui;
 
 namespace {
-
-QString Descrivi(const QWidget* w, const QString& testo) {
-    QString nome = w->objectName();
-    for (const QWidget* p = w->parentWidget(); nome.isEmpty() && p; p = p->parentWidget()) nome = p->objectName();
-    return QStringLiteral("%1 %2 \"%3\"").arg(QString::fromLatin1(w->metaObject()->className()), nome, testo);
-}
-
-int LarghezzaTesto(const QWidget* w, const QString& testo) {
-    int massimo = 0;
-    for (const QString& riga : testo.split(QLatin1Char('\n')))
-        massimo = std::max(massimo, w->fontMetrics().size(Qt::TextShowMnemonic, riga).width());
-    return massimo;
-}
-
-// The texts of `radice` the user sees cut: for each, what it is and how much is missing.
-QStringList TestiTagliati(QWidget* radice) {
-    QStringList tagliati;
-    const auto controlla = [&](const QWidget* w, const QString& testo, int serve, int spazio) {
-        if (serve > spazio) tagliati << Descrivi(w, testo) + QStringLiteral(": %1 px su %2").arg(serve).arg(spazio);
-    };
-    for (QWidget* w : radice->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(radice->window()) || w->width() <= 0) continue;
-        if (auto* l = qobject_cast<QLabel*>(w)) {
-            if (l->text().isEmpty() || l->wordWrap() || !l->pixmap().isNull()) continue;
-            int serve = LarghezzaTesto(l, l->text());
-            if (Qt::mightBeRichText(l->text()) && l->textFormat() != Qt::PlainText) {
-                QTextDocument d;
-                d.setDefaultFont(l->font());
-                d.setDocumentMargin(0);
-                d.setHtml(l->text());
-                serve = qCeil(d.idealWidth());
-            }
-            const int margine = 2 * l->margin() + std::max(0, l->indent());
-            controlla(l, l->text(), serve, l->contentsRect().width() - margine);
-            controlla(l, l->text(), l->fontMetrics().ascent() + l->fontMetrics().descent(), l->contentsRect().height() + 1);
-        } else if (auto* b = qobject_cast<QPushButton*>(w)) {
-            if (b->text().isEmpty()) continue;
-            QStyleOptionButton o;
-            o.initFrom(b);
-            o.text = b->text();
-            o.icon = b->icon();
-            o.iconSize = b->iconSize();
-            if (b->isDefault()) o.features |= QStyleOptionButton::DefaultButton;
-            if (b->autoDefault()) o.features |= QStyleOptionButton::AutoDefaultButton;
-            const QRect dentro = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b);
-            const int icona = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
-            controlla(b, b->text(), LarghezzaTesto(b, b->text()) + icona, dentro.width());
-        } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
-            auto* b = static_cast<QAbstractButton*>(w);
-            if (b->text().isEmpty()) continue;
-            QStyleOptionButton o;
-            o.initFrom(b);
-            o.text = b->text();
-            const bool casella = qobject_cast<QCheckBox*>(w);
-            const QRect dentro = b->style()->subElementRect(
-                casella ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &o, b);
-            controlla(b, b->text(), LarghezzaTesto(b, b->text()), dentro.width());
-        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-            if (c->isEditable() || c->currentText().isEmpty()) continue;
-            QStyleOptionComboBox o;
-            o.initFrom(c);
-            o.editable = false;
-            o.frame = c->hasFrame();
-            const QRect campo = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c);
-            controlla(c, c->currentText(), LarghezzaTesto(c, c->currentText()), campo.width());
-        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
-            if (g->title().isEmpty()) continue;
-            QStyleOptionGroupBox o;
-            o.initFrom(g);
-            o.text = g->title();
-            o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-            const QRect titolo = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
-            controlla(g, g->title(), titolo.left() + LarghezzaTesto(g, g->title()), g->width());
-        } else if (auto* t = qobject_cast<QTabBar*>(w)) {
-            QStringList schede;
-            for (int i = 0; i < t->count(); ++i) schede << t->tabText(i);
-            controlla(t, schede.join(QLatin1Char('|')), t->sizeHint().width(), t->width());
-        } else if (auto* g = qobject_cast<FlexGrid*>(w)) {
-            // The grid's headings (the texts of its fixed rows and columns) whole in their
-            // cells, a merged heading in the width of its whole span.
-            if (!g->isVisibleTo(radice->window())) continue;
-            const int margine = 2 * FlexGrid::MargineMinimoIntestazione;
-            for (int r = 0; r < g->rows(); ++r) {
-                const bool rigaFissa = r < g->fixedRows();
-                for (int c = 0; c < g->cols();) {
-                    const int span = std::max(1, g->columnSpan(r, c));
-                    if (!rigaFissa && c >= g->fixedCols()) break;
-                    int spazio = 0;
-                    for (int k = c; k < c + span && k < g->cols(); ++k) spazio += g->colWidth(k);
-                    const QString testo = g->TextMatrix(r, c);
-                    if (!testo.isEmpty() && spazio > 0) {
-                        QFont f = g->font();
-                        f.setPointSizeF(g->cellFontSize(r, c));
-                        f.setBold(g->cellFontBold(r, c));
-                        f.setFamily(g->cellFontName(r, c));
-                        const QFontMetrics m(f);
-                        int serve = 0;
-                        for (const QString& riga : testo.split(QLatin1Char('\n')))
-                            serve = std::max(serve, m.horizontalAdvance(riga));
-                        if (serve + margine > spazio)
-                            tagliati << Descrivi(g, testo) + QStringLiteral(" (cella %1,%2): %3 px su %4")
-                                                                 .arg(r).arg(c).arg(serve + margine).arg(spazio);
-                    }
-                    c += span;
-                }
-            }
-            continue;
-        } else if (auto* l = qobject_cast<QListView*>(w)) {
-            // A list box: its longest line whole in the box's width.
-            const QAbstractItemModel* m = l->model();
-            if (!m || m->rowCount() == 0 || l->viewMode() != QListView::ListMode) continue;
-            QString piuLungo;
-            for (int i = 0; i < m->rowCount(); ++i) {
-                const QString t = m->index(i, l->modelColumn()).data().toString();
-                if (t.size() > piuLungo.size()) piuLungo = t;
-            }
-            controlla(l, piuLungo, l->sizeHintForColumn(l->modelColumn()), l->viewport()->width());
-        } else {
-            continue;
-        }
-        if (!CarattereDiTesto(w->font())) tagliati << Descrivi(w, QStringLiteral("carattere ") + QFontInfo(w->font()).family());
-    }
-    return tagliati;
-}
 
 // What of `finestra` the user cannot reach on a screen `schermo` large: its frame beyond
 // what the work area of the main window can show or scroll to, its title cut by the
@@ -216,27 +97,6 @@ bool ScorriFinoA(QMdiArea* area, QWidget* w) {
     return qntestui::ParteVista(w, area).size() == w->size();
 }
 
-// Runs `controlla` with every page of every tab of `radice` shown in turn.
-void OgniScheda(QWidget* radice, const std::function<void()>& controlla) {
-    QTabWidget* schede = nullptr;
-    for (QTabWidget* t : radice->findChildren<QTabWidget*>())
-        if (t->isVisibleTo(radice->window()) && t->count() > 1) {
-            schede = t;
-            break;
-        }
-    if (!schede) {
-        controlla();
-        return;
-    }
-    const int prima = schede->currentIndex();
-    for (int i = 0; i < schede->count(); ++i) {
-        schede->setCurrentIndex(i);
-        QCoreApplication::processEvents();
-        OgniScheda(schede->widget(i), controlla);
-    }
-    schede->setCurrentIndex(prima);
-}
-
 // A desktop: its screen, as the program's windows measure it, and its font.
 struct Desktop {
     const char* nome;
@@ -253,13 +113,16 @@ const Desktop Desktops[] = {
     {"Schermo1280x800Dpi120", {1024, 640}, 0},
 };
 
-class TestiInteri : public ::testing::TestWithParam<Desktop> {
+// The program on a desktop, with the checks of what its windows show.
+class ProvaTesti : public ::testing::Test {
 protected:
+    virtual const Desktop& desktop() const = 0;
+
     void SetUp() override {
         predefinito_ = QApplication::font();
-        if (GetParam().punti > 0) {
+        if (desktop().punti > 0) {
             QFont f = predefinito_;
-            f.setPointSize(GetParam().punti);
+            f.setPointSize(desktop().punti);
             QApplication::setFont(f);
         }
         ASSERT_TRUE(qntestui::CreaCartellaConTabella(cartella_.path()));
@@ -271,7 +134,7 @@ protected:
         f_->show();
         f_->setWindowState(Qt::WindowNoState);
         // The main window fills the screen, less its title bar.
-        f_->resize(GetParam().schermo - QSize(0, 30));
+        f_->resize(desktop().schermo - QSize(0, 30));
     }
     void TearDown() override {
         if (f_) {
@@ -289,15 +152,61 @@ protected:
         ASSERT_NE(finestra, nullptr) << nome.toStdString();
         QCoreApplication::processEvents();
         QStringList tagliati;
-        OgniScheda(finestra, [&] { tagliati += TestiTagliati(finestra) + Irraggiungibili(finestra, GetParam().schermo); });
+        qntestui::OgniScheda(finestra, [&] {
+            tagliati += qntestui::TestiTagliati(finestra) + Irraggiungibili(finestra, desktop().schermo);
+        });
         // The main window stays within the screen: nothing of it, nor of the windows in its
         // work area, lies beyond the screen's edge.
-        const QSize schermo = GetParam().schermo;
+        const QSize schermo = desktop().schermo;
         if (f_->width() > schermo.width() || f_->height() > schermo.height() - 30)
             tagliati << QStringLiteral("finestra principale %1x%2 su uno schermo %3x%4")
                             .arg(f_->width()).arg(f_->height()).arg(schermo.width()).arg(schermo.height());
         tagliati.removeDuplicates();
         EXPECT_TRUE(tagliati.isEmpty()) << nome.toStdString() << ":\n  " << tagliati.join(QStringLiteral("\n  ")).toStdString();
+    }
+
+    // A window that opened from the menu, or from a command: the window itself, in or out
+    // of its frame; none for the platform's own dialogs (files, colours, printer), laid out
+    // by the platform and on a desktop usually its native ones.
+    static QWidget* DaVerificare(QWidget* w) {
+        if (!w || qobject_cast<QFileDialog*>(w) || qobject_cast<QColorDialog*>(w) ||
+            qobject_cast<QAbstractPrintDialog*>(w) || qobject_cast<QPageSetupDialog*>(w))
+            return nullptr;
+        auto* s = qobject_cast<QMdiSubWindow*>(w);
+        return s && s->widget() ? s->widget() : w;
+    }
+
+    void verificaAperta(QWidget* w, const QString& come) {
+        if (QWidget* finestra = DaVerificare(w))
+            verifica(finestra, come + QLatin1Char(' ') + QString::fromLatin1(finestra->metaObject()->className()));
+    }
+
+    // Presses, page by page, every command of `w` that needs nothing more from the user,
+    // each once, also those a command enables, and checks the window after each, with every
+    // window and dialog the command opened.
+    void premiComandi(qntestui::GiroMenu& giro, QWidget* w, const QString& nome) {
+        QPointer<QWidget> finestra = DaVerificare(w);
+        if (!finestra) return;
+        QSet<QAbstractButton*> premuti;
+        for (bool nuovi = true; nuovi && finestra;) {
+            nuovi = false;
+            qntestui::OgniScheda(finestra, [&] {
+                for (bool altro = true; altro && finestra;) {
+                    altro = false;
+                    for (QAbstractButton* b : qntestui::ComandiPronti(finestra)) {
+                        if (premuti.contains(b)) continue;
+                        premuti.insert(b);
+                        nuovi = altro = true;
+                        const QString come = nome + QStringLiteral(" -> ") + b->text();
+                        bool premuto = false;
+                        const auto aperto = giro.premi(b, [&](QWidget* d) { verificaAperta(d, come); }, &premuto);
+                        if (finestra && premuto) verifica(finestra, come);
+                        giro.chiudiSolo(aperto);
+                        break;
+                    }
+                }
+            });
+        }
     }
 
     QWidget* apri(const char* voce) {
@@ -313,22 +222,43 @@ protected:
     QFont predefinito_;
 };
 
+class TestiInteri : public ProvaTesti, public ::testing::WithParamInterface<Desktop> {
+protected:
+    const Desktop& desktop() const override { return GetParam(); }
+};
+
+// The menus of the menu bar, walked one per test so that they run side by side; "" walks
+// the entries under none of them.
+const char* const Menu[] = {"mnuFile",     "mnumatrice_1", "mnumatrice_2", "mnumatrice_3", "mnumatrice_4",
+                            "mnumatrice_7", "mnumatrice_8", "mnu10elotto", "mnuSuper2",    "mnuWindow",
+                            "mnuHelp",     "mnuRicerca",   ""};
+
+class TestiDeiMenu : public ProvaTesti, public ::testing::WithParamInterface<std::tuple<Desktop, const char*>> {
+protected:
+    const Desktop& desktop() const override { return std::get<0>(GetParam()); }
+
+    // Whether `voce` lies in the menu this test walks.
+    bool nelMenu(QAction* voce) const {
+        const QAction* cima = qntestui::PercorsoMenu(voce).first();
+        const QString menu = QString::fromLatin1(std::get<1>(GetParam()));
+        if (!menu.isEmpty()) return cima == f_->menuPrincipale()->menu(menu)->menuAction();
+        for (const char* altro : Menu)
+            if (*altro && cima == f_->menuPrincipale()->menu(QString::fromLatin1(altro))->menuAction()) return false;
+        return true;
+    }
+};
+
 // Every window the menus open, whole: tool windows in the frame, windows and dialogs of
-// their own, panels, the user tables of the menu.
-TEST_P(TestiInteri, OgniFinestraDeiMenu) {
+// their own, panels, the user tables of the menu; and whole again after each of its
+// commands that needs nothing more, with what the command opened.
+TEST_P(TestiDeiMenu, OgniFinestraDeiMenu) {
     qntestui::GiroMenu giro(f_.get());
     for (QAction* voce : giro.voci()) {
+        if (!nelMenu(voce)) continue;
         const QString nome = voce->objectName();
-        const auto aperto = giro.scegli(voce, [&](QWidget* w) {
-            // The platform's own dialogs (files, colours, printer) are laid out by it;
-            // on a desktop they are usually its native ones.
-            if (qobject_cast<QFileDialog*>(w) || qobject_cast<QColorDialog*>(w) ||
-                qobject_cast<QAbstractPrintDialog*>(w) || qobject_cast<QPageSetupDialog*>(w))
-                return;
-            auto* s = qobject_cast<QMdiSubWindow*>(w);
-            QWidget* finestra = s && s->widget() ? s->widget() : w;
-            verifica(finestra, nome + QLatin1Char(' ') + QString::fromLatin1(finestra->metaObject()->className()));
-        });
+        const auto aperto = giro.scegli(voce, [&](QWidget* w) { verificaAperta(w, nome); });
+        for (const QPointer<QWidget>& w : aperto.finestre)
+            if (w) premiComandi(giro, w, nome);
         giro.chiudi(aperto);
     }
 }
@@ -363,6 +293,34 @@ TEST_P(TestiInteri, ValenzaColonneInVista) {
     int colonne = 0;
     for (int c = 0; c < g->cols(); ++c) colonne += g->colWidth(c);
     EXPECT_LE(colonne, g->width() - 2 * g->frameWidth() - g->verticalScrollBar()->sizeHint().width());
+}
+
+// "Cerchio Ciclometrico" on the last draw of Bari: the ninety numbers around the circle read
+// apart, a pixel at least between any two of them.
+TEST_P(TestiInteri, CerchioNumeriDistinti) {
+    auto* w = qobject_cast<Cerchio*>(apri("mnuCerchioCiclo"));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(qntestui::CliccaComeUtente(w->Option1[0]));
+    ASSERT_TRUE(qntestui::CliccaComeUtente(w->Command1));
+    verifica(w, QStringLiteral("Cerchio Bari Traccia"));
+    std::vector<std::pair<QRect, QString>> scritti;
+    for (const Cerchio::TestoDisegnato& t : w->testiDisegnati()) {
+        const QFontMetrics m(t.carattere);
+        // The ink of the figures where the box lays the text: the line starts at its top
+        // left (or is centred in it), its blanks before the figures.
+        const QRect posto = m.boundingRect(t.zona, t.allineamento, t.testo);
+        const QString cifre = t.testo.trimmed();
+        const int prima = m.horizontalAdvance(t.testo.left(t.testo.indexOf(cifre)));
+        QRect inchiostro = m.tightBoundingRect(cifre).translated(posto.x() + prima, posto.y() + m.ascent());
+        scritti.push_back({inchiostro, cifre});
+    }
+    ASSERT_GE(scritti.size(), 90u);
+    for (std::size_t i = 0; i < scritti.size(); ++i)
+        for (std::size_t j = i + 1; j < scritti.size(); ++j) {
+            const QRect a = scritti[i].first.adjusted(-1, -1, 1, 1);
+            EXPECT_FALSE(a.intersects(scritti[j].first))
+                << scritti[i].second.toStdString() << " e " << scritti[j].second.toStdString() << " si toccano";
+        }
 }
 
 TEST_P(TestiInteri, ArchivioFinestraPrincipaleEAvvisi) {
@@ -413,5 +371,10 @@ TEST_P(TestiInteri, ArchivioFinestraPrincipaleEAvvisi) {
 
 INSTANTIATE_TEST_SUITE_P(Caratteri, TestiInteri, ::testing::ValuesIn(Desktops),
                          [](const ::testing::TestParamInfo<Desktop>& i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Caratteri, TestiDeiMenu, ::testing::Combine(::testing::ValuesIn(Desktops), ::testing::ValuesIn(Menu)),
+                         [](const ::testing::TestParamInfo<std::tuple<Desktop, const char*>>& i) {
+                             const char* menu = std::get<1>(i.param);
+                             return std::string(std::get<0>(i.param).nome) + "_" + (*menu ? menu : "altri");
+                         });
 
 }  // namespace

@@ -18,14 +18,6 @@ RecordEstrazione LeggiRecordEstrazione(const std::string& percorso, int32_t indi
     return DecodificaEstrazione(reinterpret_cast<const unsigned char*>(b.data()));
 }
 
-RecordNazionale LeggiRecordNazionale(const std::string& percorso, int32_t slot) {
-    if (slot < 1) throw ErroreArchivio("Record nazionale non valido: " + std::to_string(slot));
-    auto b = LeggiBlocco(percorso, std::uintmax_t(slot - 1) * DimensioneRecordNazionale, DimensioneRecordNazionale);
-    if (b.size() != DimensioneRecordNazionale)
-        throw ErroreArchivio("Record nazionale " + std::to_string(slot) + " assente in " + percorso);
-    return DecodificaNazionale(reinterpret_cast<const unsigned char*>(b.data()));
-}
-
 int32_t ContaRighe(const std::string& percorso) {
     const std::string testo = LeggiTutto(percorso);
     if (testo.empty()) return 0;
@@ -45,36 +37,6 @@ void AccessoEstrazioni::ImpostaCartella(const std::string& cartella) {
 }
 
 void AccessoEstrazioni::LeggiEstrazione() { DatiEstrazione = LeggiRecordEstrazione(PercorsoArchivio, EstrazioneCorrente); }
-
-void AccessoEstrazioni::LeggiEstrazioneNazionale() {
-    const int32_t r = EstrazioneCorrente - ScartoNazionale;
-    if (r <= 0) return;
-    DatiNazionale = LeggiRecordNazionale(PercorsoNazionale, r);
-}
-
-void AccessoEstrazioni::AggiungiEstrazione() {
-    // Slot count + 1: a partial record left at the end is overwritten. The whole file is
-    // replaced safely, so a failure never leaves half a record or an unreported one.
-    std::string lotto = LeggiTutto(PercorsoArchivio);
-    const std::size_t pos = std::size_t(NumeroEstrazioni) * DimensioneRecordEstrazione;
-    if (lotto.size() < pos + DimensioneRecordEstrazione) lotto.resize(pos + DimensioneRecordEstrazione, '\0');
-    const auto b = Codifica(DatiEstrazione);
-    lotto.replace(pos, b.size(), reinterpret_cast<const char*>(b.data()), b.size());
-    SostituisciFile(PercorsoArchivio, lotto);
-    NumeroEstrazioni += 1;
-    EstrazioneCorrente = NumeroEstrazioni;
-}
-
-void AccessoEstrazioni::ScriviEstrazioneNazionale() {
-    const int32_t r = EstrazioneCorrente - ScartoNazionale;
-    if (r <= 0) return;
-    std::string naz = LeggiTutto(PercorsoNazionale);
-    const std::size_t pos = std::size_t(r - 1) * DimensioneRecordNazionale;
-    if (naz.size() < pos + DimensioneRecordNazionale) naz.resize(pos + DimensioneRecordNazionale, '\0');
-    const auto b = Codifica(DatiNazionale);
-    naz.replace(pos, b.size(), reinterpret_cast<const char*>(b.data()), b.size());
-    SostituisciFile(PercorsoNazionale, naz);
-}
 
 void AccessoEstrazioni::ArchiviaNuovaEstrazione(const RecordEstrazione& estrazione,
                                                 const std::array<int16_t, NumeriPerRuota>& nazionale) {
@@ -102,7 +64,6 @@ void AccessoEstrazioni::ArchiviaNuovaEstrazione(const RecordEstrazione& estrazio
     }
     SostituisciFiles(files);
     DatiEstrazione = estrazione;
-    DatiNazionale = n;
     NumeroEstrazioni = nuovo;
     EstrazioneCorrente = nuovo;
 }

@@ -25,16 +25,14 @@ int32_t ContaRecord(const std::string& percorso, int dimensione);
 // One record by 1-based index, in one open, one read, one close. Throws ErroreArchivio
 // when the index is outside the file.
 RecordEstrazione LeggiRecordEstrazione(const std::string& percorso, int32_t indice);
-RecordNazionale LeggiRecordNazionale(const std::string& percorso, int32_t slot);
 
 // Lines of a text file, empty lines included; 0 for a missing file.
 int32_t ContaRighe(const std::string& percorso);
 
 class AccessoEstrazioni {
 public:
-    // Buffers of the one-record procedures (the last record read or written).
+    // The last draw read or archived.
     RecordEstrazione DatiEstrazione;
-    RecordNazionale DatiNazionale;
     int32_t EstrazioneCorrente = 0;
     int32_t NumeroEstrazioni = 0;
     int32_t NumeroEstrazioniInUso = 0;
@@ -52,9 +50,6 @@ public:
     void ImpostaCartella(const std::string& cartellaProgramma);
 
     void LeggiEstrazione();           // record EstrazioneCorrente of PercorsoArchivio
-    void LeggiEstrazioneNazionale();  // national record of draw EstrazioneCorrente (only from 7440)
-    void AggiungiEstrazione();        // appends DatiEstrazione as record NumeroEstrazioni + 1
-    void ScriviEstrazioneNazionale(); // writes DatiNazionale as the record of draw EstrazioneCorrente
     // Appends a new draw and its national record together: both archives are replaced
     // at once (all old or all new), so a failure can never leave them out of step.
     // A partial record at the end of Lotto.dat is dropped, as the append overwrites it.

@@ -18,12 +18,6 @@ IndiceAnni CostruisciIndiceAnni(const Istantanea& s) {
     return a;
 }
 
-int AnnoDiEstrazione(const IndiceAnni& a, int32_t indice) {
-    if (a.inizio.empty() || indice < a.inizio.front() || indice > a.ultima) return -1;
-    const auto it = std::upper_bound(a.inizio.begin(), a.inizio.end(), indice);
-    return int(it - a.inizio.begin()) - 1;
-}
-
 std::string DataTrattini(const Data& d) {
     return std::to_string(d.Giorno) + "-" + std::to_string(d.Mese) + "-" + std::to_string(d.Anno);
 }

@@ -29,8 +29,6 @@ struct IndiceAnni {
 // The year index of every draw of the snapshot.
 IndiceAnni CostruisciIndiceAnni(const Istantanea& s);
 
-// The year that holds draw `indice` (0-based), or -1 when the draw lies outside the index.
-int AnnoDiEstrazione(const IndiceAnni& a, int32_t indice);
 
 // A draw's date as the boards show it: day, month and year joined by "-", without
 // leading zeros ("7-1-1871").

@@ -77,10 +77,6 @@ struct SlotFinestre {
     FamigliaSlot<Voce> Tabelle{1};                              // user-table windows
     FamigliaSlot<Voce> SistemiSuper{1 + NumeroCondizioniSuper};  // SuperEnalotto builders
     FamigliaSlot<Voce> SistemiDieci{1 + NumeroCondizioniDieci};  // 10eLotto builders
-
-    int TrovaTabellaLibera() { return Tabelle.TrovaLibero(); }
-    int TrovaSistemaSuperLibero() { return SistemiSuper.TrovaLibero(); }
-    int TrovaSistemaDieciLibero() { return SistemiDieci.TrovaLibero(); }
 };
 
 }  // namespace qn

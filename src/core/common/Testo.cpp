@@ -145,40 +145,8 @@ std::uint32_t BGRDaColore(ColoreRGB colore) {
            (static_cast<std::uint32_t>(colore.b) << 16);
 }
 
-std::optional<std::uint32_t> LeggiColoreVB(std::string_view testo) {
-    std::string_view t = SenzaSpazi(testo);
-    if (t.size() >= 2 && t[0] == '&' && (t[1] == 'H' || t[1] == 'h')) {
-        t.remove_prefix(2);
-        if (!t.empty() && t.back() == '&') t.remove_suffix(1);
-        if (t.empty() || t.size() > 8) return std::nullopt;
-        std::uint32_t v = 0;
-        const auto [fine, errore] = std::from_chars(t.data(), t.data() + t.size(), v, 16);
-        if (errore != std::errc() || fine != t.data() + t.size()) return std::nullopt;
-        return v;
-    }
-    bool negativo = false;
-    if (!t.empty() && t.front() == '-') {
-        negativo = true;
-        t.remove_prefix(1);
-    }
-    if (t.empty() || !Cifra(t.front())) return std::nullopt;
-    long long v = 0;
-    const auto [fine, errore] = std::from_chars(t.data(), t.data() + t.size(), v, 10);
-    if (errore != std::errc() || fine != t.data() + t.size()) return std::nullopt;
-    if (negativo) {
-        if (v > 2147483648LL) return std::nullopt;
-        return static_cast<std::uint32_t>(-v);
-    }
-    if (v > 0xFFFFFFFFLL) return std::nullopt;
-    return static_cast<std::uint32_t>(v);
-}
-
 int TwipsInPixel(int twips, double dpi) {
     return static_cast<int>(ArrotondaPari(static_cast<double>(twips) * dpi / 1440.0));
-}
-
-int PixelInTwips(int pixel, double dpi) {
-    return static_cast<int>(ArrotondaPari(static_cast<double>(pixel) * 1440.0 / dpi));
 }
 
 std::string DaWindows1252(std::string_view byte) {

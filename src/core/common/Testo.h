@@ -45,14 +45,9 @@ struct ColoreRGB {
 };
 ColoreRGB ColoreDaBGR(std::uint32_t bgr);  // ignores the top byte
 std::uint32_t BGRDaColore(ColoreRGB colore);
-// Reads "&HFFFF00", "&hff&" (the trailing "&" is optional) or a decimal text such as
-// "16776960" or "-2147483633" (taken as a 32-bit value); blanks around are allowed.
-// nullopt for anything else or a value beyond 32 bits.
-std::optional<std::uint32_t> LeggiColoreVB(std::string_view testo);
 
 // 1440 twips to the inch: 15 twips per pixel at 96 dots per inch. Rounded half-even.
 int TwipsInPixel(int twips, double dpi = 96.0);
-int PixelInTwips(int pixel, double dpi = 96.0);
 
 // Windows-1252 bytes -> UTF-8. The five bytes the code page leaves undefined
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the control characters of the same value,

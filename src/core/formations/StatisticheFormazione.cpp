@@ -15,14 +15,6 @@
 
 namespace qn {
 
-int64_t PesoSorte(int c, Sorte sorte) {
-    const int k = static_cast<int>(sorte);
-    if (c < k || c < 0) return 0;
-    int64_t v = 1;
-    for (int i = 1; i <= k; ++i) v = v * (c - k + i) / i;
-    return v;
-}
-
 IndiceFormazioni CostruisciIndiceFormazioni(const Istantanea& archivio) {
     IndiceFormazioni x;
     x.primo = archivio.primo;

@@ -47,9 +47,6 @@ inline constexpr int ColonneFormazione = NumeroRuote + 1;
 // The largest table of groups a formation window holds.
 inline constexpr int MassimoGruppiFormazione = 300;
 
-// C(c, k): the combinations of the sorte among c numbers drawn (0 when c < k).
-int64_t PesoSorte(int c, Sorte sorte);
-
 // Records of an archive laid out for the formation engines.
 struct IndiceFormazioni {
     int32_t primo = 1;   // first record held (1-based)

@@ -93,10 +93,6 @@ int64_t SogliaEvidenzia(std::string_view testo) {
     return v;
 }
 
-bool TestoSogliaAmmesso(std::string_view testo) {
-    if (testo.size() > std::size_t(LunghezzaMassimaSoglia)) return false;
-    return std::all_of(testo.begin(), testo.end(), [](char c) { return (c >= '0' && c <= '9') || c == '/'; });
-}
 
 bool SopraSoglia(const CellaTabella& cella, int64_t soglia) { return std::max<int64_t>(cella.valore.value_or(-1), 0) > soglia; }
 

@@ -69,7 +69,6 @@ RiempimentoFormazione RiempiTabellaFormazione(const TabelleFormazione& t);
 int64_t SogliaEvidenzia(std::string_view testo);
 // What the threshold box holds: digits and "/" only, at most five characters.
 inline constexpr int LunghezzaMassimaSoglia = 5;
-bool TestoSogliaAmmesso(std::string_view testo);
 // A current delay cell of a wheel row is highlighted when its number is above the
 // threshold ("-" counts as 0).
 bool SopraSoglia(const CellaTabella& cella, int64_t soglia);

@@ -30,35 +30,4 @@ NumeriSerie caricaSerie(std::string_view testo) {
     return numeri;
 }
 
-namespace {
-int valoreIniziale(std::string_view s) {
-    int v = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') break;
-        if (v > 100000) break;
-        v = v * 10 + (c - '0');
-    }
-    return v;
-}
-}  // namespace
-
-std::optional<RecordSerie> SerieDaGriglia(int colonne, const std::string& intestazione3,
-                                          const std::vector<std::string>& riga1) {
-    RecordSerie r{};
-    int k = 0;
-    auto metti = [&](int v) {
-        if (v > 0 && v <= 90 && k < MassimoNumeriSerie) r[k++] = static_cast<int16_t>(v);
-    };
-    if (colonne == 4) {
-        const std::string coda = intestazione3.size() >= 2 ? intestazione3.substr(intestazione3.size() - 2) : intestazione3;
-        // " 5" reads as 5: leading blanks are skipped.
-        std::size_t i = coda.find_first_not_of(' ');
-        metti(i == std::string::npos ? 0 : valoreIniziale(std::string_view(coda).substr(i)));
-    } else {
-        for (int c = 1; c < colonne && c < static_cast<int>(riga1.size()); ++c) metti(valoreIniziale(riga1[c]));
-    }
-    if (k == 0) return std::nullopt;
-    return r;
-}
-
 }  // namespace qn

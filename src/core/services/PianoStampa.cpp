@@ -4,12 +4,6 @@
 
 namespace qn {
 
-std::vector<double> PassiColonne(int colonne, bool elencoTop) {
-    std::vector<double> p(static_cast<std::size_t>(std::max(colonne, 0)), elencoTop ? 700.0 : 500.0);
-    if (!p.empty() && !elencoTop) p[0] = 1500.0;
-    return p;
-}
-
 std::vector<std::vector<int>> BlocchiColonne(const std::vector<double>& passi, double larghezza) {
     std::vector<std::vector<int>> blocchi;
     const int n = static_cast<int>(passi.size());
@@ -28,15 +22,6 @@ std::vector<std::vector<int>> BlocchiColonne(const std::vector<double>& passi, d
         blocchi.push_back(std::move(b));
     }
     return blocchi;
-}
-
-std::vector<PaginaGriglia> PianoGriglia(int righe, const std::vector<double>& passi, double larghezza) {
-    std::vector<PaginaGriglia> pagine;
-    const auto blocchi = BlocchiColonne(passi, larghezza);
-    for (int r = 0; r < std::max(righe, 1); r += RigheGrigliaPerPagina)
-        for (const auto& b : blocchi)
-            pagine.push_back({r, std::min(righe, r + RigheGrigliaPerPagina) - 1, b});
-    return pagine;
 }
 
 }  // namespace qn

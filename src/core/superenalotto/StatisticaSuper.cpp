@@ -8,12 +8,6 @@
 
 namespace qn {
 
-int32_t PrimaEstrazioneStar(const IstantaneaSuper& s) {
-    for (int32_t i = 1; i <= s.quante(); ++i)
-        if (s.valida[static_cast<std::size_t>(i - 1)] && s.estrazione(i).superstar > 0) return i;
-    return 0;
-}
-
 EstrazioniCaricateSuper CaricaEstrazioniSuper(const IstantaneaSuper& s, int32_t inizio, int32_t fine, bool jolly) {
     EstrazioniCaricateSuper e;
     e.inizio = std::max<int32_t>(inizio, 1);
@@ -171,8 +165,6 @@ std::vector<RigaGruppo> CalcolaGruppiSuperLetterale(const EstrazioniCaricateSupe
     }
     return out;
 }
-
-std::vector<int> NumeriSerieFormazione(std::string_view testo) { return NumeriDiSerie(testo); }
 
 // ---- late tables ----
 

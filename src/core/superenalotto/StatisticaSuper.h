@@ -38,9 +38,6 @@ struct EstrazioniCaricateSuper {
     int32_t quante() const { return static_cast<int32_t>(estratti.size()); }
 };
 
-// The first line whose SuperStar is above 0 (a RigaSuper), 0 when none.
-int32_t PrimaEstrazioneStar(const IstantaneaSuper& s);
-
 // Loads the lines inizio..fine (clamped to the archive).
 EstrazioniCaricateSuper CaricaEstrazioniSuper(const IstantaneaSuper& s, int32_t inizio, int32_t fine, bool jolly);
 
@@ -76,11 +73,6 @@ std::vector<RigaGruppo> CalcolaGruppiSuper(const EstrazioniCaricateSuper& e, con
 std::vector<RigaGruppo> CalcolaGruppiSuperLetterale(const EstrazioniCaricateSuper& e,
                                                     const std::vector<std::vector<int>>& insiemi,
                                                     const std::vector<std::string>& etichette);
-
-// A series of the formation list: its numbers (a series text holds numbers separated by
-// blanks; a number written twice counts once; values outside 1..90 are dropped; the
-// first 20 are kept).
-std::vector<int> NumeriSerieFormazione(std::string_view testo);
 
 // ---- late extracts, pairs, SuperStar, head-number pairs ----
 

@@ -145,10 +145,6 @@ public:
     bool Piena() const { return massimo_ > 0 && segni_.size() >= massimo_; }
     // "Cancella": no mark.
     void Cancella() { segni_.clear(); }
-    // Keeps the first `quanti` marks (those made by hand before a run over columns).
-    void Riduci(std::size_t quanti) {
-        if (quanti < segni_.size()) segni_.resize(quanti);
-    }
 
     bool Vuota() const { return segni_.empty(); }
     std::size_t Quanti() const { return segni_.size(); }

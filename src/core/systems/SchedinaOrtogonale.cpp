@@ -76,10 +76,6 @@ const GeometriaSchedinaOrtogonale& SchedinaDieci() {
     return g;
 }
 
-PuntoStampa PosizioneStampaOrtogonale(const GeometriaSchedinaOrtogonale& g, SegnoSchedina s, const ValoriStampaSchedina& v) {
-    return PosizioneStampa(s, v.margineSinistro, v.margineSuperiore, g.twipsX, g.twipsY);
-}
-
 double ValoreImpostazione(std::string_view testo) {
     while (!testo.empty() && testo.front() == ' ') testo.remove_prefix(1);
     std::size_t fine = 0;

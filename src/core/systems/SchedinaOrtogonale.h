@@ -73,8 +73,6 @@ struct ValoriStampaSchedina {
     double punto = 0;             // marker size
 };
 ValoriStampaSchedina ValoriSchedinaOrtogonale(const GeometriaSchedinaOrtogonale& g, const Impostazioni& imp);
-// Where mark `s` prints, in twips from the top-left corner of the printable area.
-PuntoStampa PosizioneStampaOrtogonale(const GeometriaSchedinaOrtogonale& g, SegnoSchedina s, const ValoriStampaSchedina& v);
 
 // Dot widths of a marker size: on paper 3 x size, on the picture size / 2, both taken to
 // the nearest whole number (a half to the even one).

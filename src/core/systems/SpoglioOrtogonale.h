@@ -60,9 +60,6 @@ struct MembroSpoglio {
 
 
 inline constexpr int ColonnePerSchedina = 5;
-// The slip (from 1) and the panel (1 to 5) of development line c (from 1).
-inline int64_t SchedinaDiColonna(int64_t c) { return (c - 1) / ColonnePerSchedina + 1; }
-inline int PannelloDiColonna(int64_t c) { return static_cast<int>((c - 1) % ColonnePerSchedina) + 1; }
 // How many slips a development of `colonne` columns fills, `perSchedina` columns a slip.
 inline int64_t QuanteSchedine(int64_t colonne, int perSchedina = ColonnePerSchedina) {
     return (colonne + perSchedina - 1) / perSchedina;

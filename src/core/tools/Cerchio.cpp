@@ -95,10 +95,13 @@ std::string UnisciSpazioDopo(const std::vector<int>& v) {
 
 void DisegnaCerchioVuoto(Disegno& d) {
     d.push_back({TipoDisegno::Cerchio, 3400, 3400, 3000, 0, 1, 1, 8, {}});
+    // Each number stands one step of the circle from its neighbours: its room.
+    const PuntoCerchio a = PosizioneCerchio(22), b = PosizioneCerchio(23);
+    const int passo = static_cast<int>(std::hypot(double(b.x - a.x), double(b.y - a.y)));
     for (int n = 1; n <= 90; ++n) {
         const PuntoCerchio p = PosizioneCerchio(n);
         d.push_back({TipoDisegno::Punto, p.x, p.y, p.x, p.y, 10, 2, 8, {}});
-        d.push_back({TipoDisegno::Testo, p.x - 80, p.y, 0, 0, 5, 2, 8, " " + std::to_string(n)});
+        d.push_back({TipoDisegno::Testo, p.x - 80, p.y, passo, 0, 5, 2, 8, " " + std::to_string(n)});
         d.push_back({TipoDisegno::Punto, 3400, 3400, 3400, 3400, 10, 2, 8, {}});
     }
 }

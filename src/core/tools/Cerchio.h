@@ -46,7 +46,7 @@ std::string UnisciSpazioDopo(const std::vector<int>& v);
 enum class TipoDisegno { Cerchio, Punto, Linea, Testo };
 struct ComandoDisegno {
     TipoDisegno tipo = TipoDisegno::Linea;
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // circle: centre and radius in x2
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // circle: centre and radius in x2; text: room across in x2 (0: any)
     int colore = 0;                      // index in the sixteen-colour palette
     int spessore = 1;                    // pen width, pixels
     int punti = 8;                       // font size of a text

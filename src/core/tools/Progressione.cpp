@@ -394,11 +394,4 @@ void ScriviFilePrg(const std::string& percorso, const RecordProgressione& r) {
     SostituisciFile(percorso, CodificaProgressione(r));
 }
 
-std::string ConEstensionePrg(const std::string& percorso) {
-    const std::size_t barra = percorso.find_last_of("/\\");
-    const std::size_t punto = percorso.find_last_of('.');
-    if (punto != std::string::npos && (barra == std::string::npos || punto > barra)) return percorso;
-    return percorso + ".prg";
-}
-
 }  // namespace qn

@@ -123,7 +123,5 @@ enum class EsitoFilePrg { Letto, Vuoto, NonValido, NonApribile };
 EsitoFilePrg LeggiFilePrg(const std::string& percorso, RecordProgressione& r);
 // Writes a fresh 26-byte file through the safe replace (throws ErroreFile on failure).
 void ScriviFilePrg(const std::string& percorso, const RecordProgressione& r);
-// The name with ".prg" added when it has no extension.
-std::string ConEstensionePrg(const std::string& percorso);
 
 }  // namespace qn

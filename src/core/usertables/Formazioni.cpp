@@ -105,12 +105,6 @@ int NumeroTabelle(const std::vector<FormazioneUtente>& slot) {
     return n;
 }
 
-std::size_t CaratteriFormazione(const FormazioneUtente& f) {
-    std::size_t n = AWindows1252(f.nome).size();
-    for (const std::string& s : f.serie) n += AWindows1252(s).size();
-    return n;
-}
-
 std::optional<std::string> CodificaFormazione(const FormazioneUtente& f) {
     if (f.serie.size() > std::size_t(SeriePerFormazione)) return std::nullopt;
     std::string slot;

@@ -52,8 +52,6 @@ std::vector<FormazioneUtente> LeggiFormazioni(const std::string& percorso, bool*
 // Number of tables: the slots before the first one whose name is empty.
 int NumeroTabelle(const std::vector<FormazioneUtente>& slot);
 
-// Characters the slot holds for name and series (their Windows-1252 bytes).
-std::size_t CaratteriFormazione(const FormazioneUtente& f);
 // The 1204 bytes of a slot; nullopt when the record does not fit (more than 602
 // characters, or more than 300 series places).
 std::optional<std::string> CodificaFormazione(const FormazioneUtente& f);

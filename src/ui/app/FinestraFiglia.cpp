@@ -329,6 +329,9 @@ bool FinestraFiglia::massimizzataOSola() const {
 void FinestraFiglia::impostaComandi(bool attivi) {
     for (auto& w : comandi_)
         if (w) w->setEnabled(attivi);
+    // The commands come back when a computation ended: once its result is shown, the texts
+    // and frames it filled must fit as well.
+    if (attivi) QMetaObject::invokeMethod(this, [this] { AdattaAlTesto(this); }, Qt::QueuedConnection);
 }
 
 }  // namespace qnui

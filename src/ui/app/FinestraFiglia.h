@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "ui/app/Ospite.h"
-#include "ui/widgets/Avanzamento.h"
+#include "ui/widgets/Lavoro.h"
 
 namespace qnui {
 

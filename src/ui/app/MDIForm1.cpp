@@ -38,7 +38,7 @@
 #include "services/Backup.h"
 #include "stats/MessaggiStato.h"
 #include "stats/TopRitardi.h"
-#include "ui/widgets/Avanzamento.h"
+#include "ui/widgets/Lavoro.h"
 #include "ui/widgets/Cornici.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Stringhe.h"

@@ -17,7 +17,7 @@
 #include "archive/AccessoEstrazioni.h"
 #include "archive/ArchivioAggiornamento.h"
 #include "common/File.h"
-#include "ui/widgets/Avanzamento.h"
+#include "ui/widgets/Lavoro.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Rete.h"
 #include "ui/widgets/Stringhe.h"

@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/app/Ospite.h"
@@ -62,6 +63,8 @@ Mini3::Mini3(Ospite* principale)
     Label1->setFixedSize(Label1->size().expandedTo(MisuraPerTesto(Label1, QStringLiteral("  00000/00000  mer  30/12/0000"))));
     Label2->setFixedSize(Label2->size().expandedTo(MisuraPerTesto(Label2)));
     for (QPushButton* b : {Command1, Command2}) b->setFixedSize(b->size().expandedTo(MisuraPerTesto(b)));
+    // A large font makes the draw caption wider than the outline: the window widens to it.
+    setFixedSize(std::max(Larghezza, Label1->width() + 8), Altezza);
 
     // The grid: the ten wheels and the national wheel, names in the fixed column.
     MSFlexGrid1->setRedraw(false);
@@ -103,7 +106,9 @@ Mini3::Mini3(Ospite* principale)
     voce_ = principale->menuPrincipale()->azione(QStringLiteral("mnuMiniArchivio"));
     if (voce_) voce_->setEnabled(false);
 
-    // The opening: the outline grows from the centre in ten steps, 10 ms apart.
+    // The opening: the outline grows from the centre in ten steps, 10 ms apart, over the
+    // controls already in their places.
+    VisualizzaControl(0, 0, width(), Altezza, Angolo);
     animazione_.setInterval(10);
     connect(&animazione_, &QTimer::timeout, this, [this] {
         RitagliaForm(k_);
@@ -119,9 +124,9 @@ Mini3::~Mini3() {
     if (voce_) voce_->setEnabled(true);
 }
 
-QRegion Mini3::Sagoma(float k) {
+QRegion Mini3::Sagoma(float k, int larghezza) {
     if (k > 1) k = 1;
-    const double cx = Larghezza / 2.0, cy = Altezza / 2.0;
+    const double cx = larghezza / 2.0, cy = Altezza / 2.0;
     const int x1 = Intero(cx - cx * k), y1 = Intero(cy - cy * k);
     const int x2 = Intero(cx + cx * k), y2 = Intero(cy + cy * k);
     const int d = Intero(Angolo / 2.0 + Angolo / 2.0 * k);
@@ -132,9 +137,9 @@ QRegion Mini3::Sagoma(float k) {
 
 void Mini3::RitagliaForm(float k) {
     if (k > 1) k = 1;
-    setMask(Sagoma(k));
+    setMask(Sagoma(k, width()));
     update();
-    if (k == 1.0f) VisualizzaControl(0, 0, Larghezza, Altezza, Angolo);
+    if (k == 1.0f) VisualizzaControl(0, 0, width(), Altezza, Angolo);
 }
 
 void Mini3::VisualizzaControl(int x1, int y1, int x2, int y2, int) {
@@ -204,7 +209,7 @@ void Mini3::paintEvent(QPaintEvent*) {
     sfondo.setColorAt(1, QColor(70, 110, 170));
     p.fillRect(rect(), sfondo);
     p.setPen(QPen(Colori::Ciano, 2));
-    p.drawRoundedRect(QRectF(1, 1, Larghezza - 2, Altezza - 2), Angolo / 2.0, Angolo / 2.0);
+    p.drawRoundedRect(QRectF(1, 1, width() - 2, Altezza - 2), Angolo / 2.0, Angolo / 2.0);
 }
 
 void Mini3::mousePressEvent(QMouseEvent* e) {

@@ -41,8 +41,8 @@ public:
     void VScroll1_Scroll();
     // "Copia": the shown draw to the clipboard.
     void Command1_Click();
-    // The outline at scale k, as set by RitagliaForm.
-    static QRegion Sagoma(float k);
+    // The outline at scale k of a window `larghezza` wide, as set by RitagliaForm.
+    static QRegion Sagoma(float k, int larghezza = Larghezza);
     bool animazioneFinita() const { return !animazione_.isActive() && passo_ > 0; }
 
     QLabel* Label1 = nullptr;  // the draw line

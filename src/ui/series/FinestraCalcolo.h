@@ -13,7 +13,7 @@
 
 #include "archive/ArchivioInUso.h"
 #include "ui/app/FinestraFiglia.h"
-#include "ui/widgets/Avanzamento.h"
+#include "ui/widgets/Lavoro.h"
 #include "ui/widgets/Messaggi.h"
 
 namespace qnui {

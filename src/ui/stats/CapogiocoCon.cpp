@@ -229,7 +229,8 @@ void CapogiocoCon::VisualizzaTabella(const qn::RisultatoCapogioco& ris) {
     const int altezzaRiga = g->rowHeight(2);
     g->setGeometry(Frame5->x() + Frame5->width() + px(200), Frame5->y(), Frame2->width(),
                    13 * altezzaRiga + g->rowHeight(0) + g->rowHeight(1) + px(300));
-    Frame2->move(g->x(), Command1[2]->y() + Command1[2]->height() / 2);
+    // The formation frame below the grid, however tall its rows made it.
+    Frame2->move(g->x(), std::max(Command1[2]->y() + Command1[2]->height() / 2, g->geometry().bottom() + px(120)));
 
     impostaGrigliaAmbi();
 }

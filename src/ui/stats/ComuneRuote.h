@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "common/OrdineColonne.h"
-#include "ui/widgets/Avanzamento.h"
+#include "ui/widgets/Lavoro.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 

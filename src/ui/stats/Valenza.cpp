@@ -130,7 +130,7 @@ qn::ColoreRGB Valenza::sfondoRitardo() const {
 void Valenza::AggiornaScreen() {
     FlexGrid* g = MSFlexGrid1;
     Frame1->move(Frame1->x(), px(200));
-    const int altoPannello = std::max(px(2000), height() - Frame1->height() - Frame1->y());
+    const int altoPannello = std::max(px(2000), height() - Frame1->height() - Frame1->y() - px(100));
     Frame2->setGeometry(0, Frame1->y() + Frame1->height() + px(100), Frame2->width(), altoPannello);
     int larghezza = std::max(px(3000), width() - px(2000));
     g->setGeometry(0, px(300), larghezza, std::max(px(800), Frame2->height() - px(1200)));
@@ -194,6 +194,8 @@ void Valenza::mostra() {
     const qn::RisultatoIsocroni& ris = *ris_;
     CaricaTabella(*MSFlexGrid1, qn::TabellaIsocroni(ris, numero_, isotopi_, decrescente_, sfondoRitardo()));
     Frame2->setTitle(QString::fromStdString(ris.titolo));
+    // The columns widened to the new texts: the grid makes room for them.
+    AggiornaScreen();
     MSFlexGrid1->show();
 }
 

@@ -354,10 +354,8 @@ void ArchivioSuper::web_Click() {
         ErroreWeb(this, qs(p.errore));
         return;
     }
-    if (!ChiediSiNo(this, QString::fromLatin1(p.testoData.data(), static_cast<qsizetype>(p.testoData.size()))
-                                  .prepend(QStringLiteral("Data concorso : ")) +
-                              QStringLiteral("\nPrelevare Estrazione ? ")))
-        return;
+    const std::string domanda = qn::DomandaConcorso(p);  // the page's date bytes are shown as Latin-1
+    if (!ChiediSiNo(this, QString::fromLatin1(domanda.data(), static_cast<qsizetype>(domanda.size())))) return;
     Inserisci_Click();
     auto scegli = [](QComboBox* c, int valore) {
         for (int i = 0; i < c->count(); ++i) {

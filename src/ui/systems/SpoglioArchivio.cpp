@@ -1,6 +1,8 @@
 #include "ui/systems/SpoglioArchivio.h"
 
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include "ui/widgets/CaricaTabella.h"
@@ -31,7 +33,16 @@ SpoglioArchivioFinestra::SpoglioArchivioFinestra(QWidget* padre, const qn::Membr
     int larghezza = 250;
     for (int w : membro.larghezzeArchivio) larghezza += w;
     for (const auto& c : membro.classiArchivio) larghezza += c.larghezza;
-    SSTab1->setGeometry(px(60), px(60), px(larghezza) + 12, px(5000));
+    // As wide as the grids' columns, which widen to their texts, as far as the screen goes.
+    int colonne = px(larghezza);
+    for (const FlexGrid* g : {MSFlexGrid1, MSFlexGrid2}) {
+        int somma = 2 * g->frameWidth() + g->verticalScrollBar()->sizeHint().width();
+        for (int c = 0; c < g->cols(); ++c) somma += g->colWidth(c);
+        colonne = std::max(colonne, somma);
+    }
+    if (const QScreen* schermo = padre ? padre->screen() : screen())
+        colonne = std::min(colonne, schermo->availableGeometry().width() - px(300) - 12 - 2 * px(60));
+    SSTab1->setGeometry(px(60), px(60), colonne + 12, px(5000));
     Command1 = new QPushButton(QStringLiteral("Chiudi"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setToolTip(QStringLiteral("Chiudi Finestra"));

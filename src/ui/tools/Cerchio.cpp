@@ -1,6 +1,7 @@
 #include "ui/tools/Cerchio.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <cmath>
 
 #include "archive/Istantanea.h"
 #include "ui/services/Guida.h"
@@ -77,7 +80,7 @@ Cerchio::Cerchio(Ospite* principale) : FinestraFiglia(principale, QStringLiteral
     QGroupBox* frame2 = Cornice(Frame1, QStringLiteral("Ruote"), 480, 240, 2700, 2175);
     for (int k = 0; k < 10; ++k) {
         auto* o = new QRadioButton(QString::fromLatin1(NomiRuote[k]), frame2);
-        Posa(o, k < 5 ? 240 : 1320, 240 + 240 * (k % 5), 1300, 240);
+        Posa(o, k < 5 ? 240 : 1320, 240 + 240 * (k % 5), 1080, 240);
         o->setObjectName(QStringLiteral("Option1_%1").arg(k));
         connect(o, &QRadioButton::clicked, this, [this] {
             Protetto(this, [&] {
@@ -292,11 +295,40 @@ void Cerchio::Check5_Click() {
     }
 }
 
+std::vector<Cerchio::TestoDisegnato> Cerchio::testiDisegnati() const {
+    // Texts with their neighbours `x2` away, whichever way (the ninety numbers): one font for
+    // all of them, smaller until the ink of the widest, with a pixel clear each side and one
+    // for rounding, fits between its neighbours in one direction or the other.
+    QFont vicini = font();
+    bool conVicini = false;
+    for (const qn::ComandoDisegno& c : disegno_) {
+        if (c.tipo != qn::TipoDisegno::Testo || c.x2 <= 0) continue;
+        if (!conVicini) vicini.setPointSize(c.punti);
+        conVicini = true;
+        const QString cifre = qs(c.testo).trimmed();
+        while (vicini.pointSizeF() > 4) {
+            const QRect inchiostro = QFontMetrics(vicini).tightBoundingRect(cifre);
+            if (std::hypot(inchiostro.width() + 3, inchiostro.height() + 3) <= px(c.x2)) break;
+            vicini.setPointSizeF(vicini.pointSizeF() - 0.5);
+        }
+    }
+    std::vector<TestoDisegnato> testi;
+    for (const qn::ComandoDisegno& c : disegno_) {
+        if (c.tipo != qn::TipoDisegno::Testo) continue;
+        QFont f = font();
+        f.setPointSize(c.punti);
+        testi.push_back({QRect(px(c.x1), px(c.y1), px(1000), px(400)), int(Qt::AlignLeft | Qt::AlignTop),
+                         c.x2 > 0 ? vicini : f, qs(c.testo)});
+    }
+    return testi;
+}
+
 void Cerchio::paintEvent(QPaintEvent* e) {
     FinestraFiglia::paintEvent(e);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QFont f = font();
+    const std::vector<TestoDisegnato> testi = testiDisegnati();
+    std::size_t testo = 0;
     for (const qn::ComandoDisegno& c : disegno_) {
         QPen penna(Colore(c.colore));
         penna.setWidth(c.spessore);
@@ -312,11 +344,12 @@ void Cerchio::paintEvent(QPaintEvent* e) {
                 p.drawPoint(px(c.x1), px(c.y1));
                 break;
             case qn::TipoDisegno::Linea: p.drawLine(px(c.x1), px(c.y1), px(c.x2), px(c.y2)); break;
-            case qn::TipoDisegno::Testo:
-                f.setPointSize(c.punti);
-                p.setFont(f);
-                p.drawText(QRect(px(c.x1), px(c.y1), px(1000), px(400)), Qt::AlignLeft | Qt::AlignTop, qs(c.testo));
+            case qn::TipoDisegno::Testo: {
+                const TestoDisegnato& t = testi[testo++];
+                p.setFont(t.carattere);
+                p.drawText(t.zona, t.allineamento, t.testo);
                 break;
+            }
         }
     }
 }

@@ -3,6 +3,10 @@
 // numbers typed by the user, joined on the circle of the ninety numbers, with their
 // diametrals and distances; the figure can be rotated one step either way.
 
+#include <QFont>
+#include <QRect>
+#include <QString>
+
 #include <array>
 #include <vector>
 
@@ -31,6 +35,15 @@ public:
     void Check5_Click();
     // The drawing the window shows, as commands in twips.
     const qn::Disegno& disegno() const { return disegno_; }
+    // A text of the drawing as the window paints it: laid in `zona` with `allineamento`,
+    // in `carattere`.
+    struct TestoDisegnato {
+        QRect zona;
+        int allineamento = 0;
+        QFont carattere;
+        QString testo;
+    };
+    std::vector<TestoDisegnato> testiDisegnati() const;
 
     QGroupBox* Frame1 = nullptr;
     QPushButton* Command1 = nullptr;  // "Disegna Tracce sul cerchio"

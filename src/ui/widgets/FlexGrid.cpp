@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -46,6 +47,155 @@ void PreparaVista(QTableView* v) {
 int MargineTesto(const QWidget* w) {
     const QStyle* stile = w ? w->style() : QApplication::style();
     return stile->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+}
+
+// ---- columns as wide as their widest cell
+
+int LarghezzaRighe(const QFontMetrics& m, const QString& testo) {
+    if (!testo.contains(QLatin1Char('\n'))) return m.horizontalAdvance(testo);
+    int serve = 0;
+    for (const QString& linea : testo.split(QLatin1Char('\n'))) serve = std::max(serve, m.horizontalAdvance(linea));
+    return serve;
+}
+
+// Whether the ten digits of a font are equally wide, as in most fonts: a number then is as
+// wide as any other of as many digits.
+bool CifreUguali(const QFontMetrics& m) {
+    const int zero = m.horizontalAdvance(QLatin1Char('0'));
+    for (char c = '1'; c <= '9'; ++c)
+        if (m.horizontalAdvance(QLatin1Char(c)) != zero) return false;
+    return true;
+}
+
+// The widths of the texts of one cell font, each text measured once; with equal digits,
+// texts that differ only in their digits ("12/08/2026", "21/10/2025") once for all.
+struct MisureFont {
+    qint8 grassetto;
+    double dimensione;
+    QString famiglia;
+    qint8 corsivo;
+    QFontMetrics metriche;
+    QHash<QString, int> larghezze = {};
+    bool cifreUguali = CifreUguali(metriche);
+
+    int larghezza(const QString& testo) {
+        QString forma = testo;
+        if (cifreUguali)
+            for (QChar& c : forma)
+                if (c >= QLatin1Char('1') && c <= QLatin1Char('9')) c = QLatin1Char('0');
+        auto i = larghezze.constFind(forma);
+        if (i != larghezze.constEnd()) return *i;
+        const int l = LarghezzaRighe(metriche, forma);
+        larghezze.insert(forma, l);
+        return l;
+    }
+};
+
+// The width column `c` of `g` needs for its widest cell: the text in the cell's font and
+// the style's margins (a heading's down to MargineMinimoIntestazione); a cell that joins
+// its neighbours along a flagged row needs its share of what the merged columns, at the
+// widths given, lack for its text.
+int BisognoColonna(const FlexGrid& g, const ModelloFlexGrid& m, int c) {
+    const int nr = m.righe();
+    const int nc = m.colonne();
+    const int fr = m.righeFisse();
+    const int fc = m.colonneFisse();
+    const int margineDati = 2 * MargineTesto(&g);
+    const int margineTestata = 2 * FlexGrid::MargineMinimoIntestazione;
+    std::vector<MisureFont> misure;
+    misure.push_back({-1, 0, QString(), -1, QFontMetrics(g.font())});
+    // As the merging joins them: equal texts side by side, never across the edge of the
+    // fixed columns below the heading rows.
+    const auto unitaA = [&](int r, int altra) {
+        return altra >= 0 && altra < nc && (r < fr || (altra < fc) == (c < fc)) && m.cella(r, altra).testo == m.cella(r, c).testo;
+    };
+    const bool unisci = g.mergeCells();
+    int serve = 0;
+    for (int r = 0; r < nr; ++r) {
+        const CellaFlex& cella = m.cella(r, c);
+        if (cella.testo.isEmpty()) continue;
+        const bool unita = unisci && g.mergeRow(r) && (unitaA(r, c - 1) || unitaA(r, c + 1));
+        MisureFont* f = nullptr;
+        for (MisureFont& k : misure)
+            if (k.grassetto == cella.grassetto && k.dimensione == cella.dimensione && k.famiglia == cella.famiglia &&
+                k.corsivo == cella.corsivo)
+                f = &k;
+        if (!f) {
+            QFont carattere = g.font();
+            if (!cella.famiglia.isEmpty()) carattere.setFamily(cella.famiglia);
+            if (cella.grassetto >= 0) carattere.setBold(cella.grassetto > 0);
+            if (cella.corsivo >= 0) carattere.setItalic(cella.corsivo > 0);
+            if (cella.dimensione > 0) carattere.setPointSizeF(cella.dimensione);
+            misure.push_back({cella.grassetto, cella.dimensione, cella.famiglia, cella.corsivo, QFontMetrics(carattere)});
+            f = &misure.back();
+        }
+        // A grid that wraps its texts needs room for the longest word: the rest goes on the
+        // lines below, within the rows the cell spans.
+        int larghezza = 0;
+        if (g.wordWrap())
+            for (const QString& parola : cella.testo.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                larghezza = std::max(larghezza, f->larghezza(parola));
+        else
+            larghezza = f->larghezza(cella.testo);
+        const int testo = larghezza + (r < fr || c < fc ? margineTestata : margineDati);
+        if (!unita) {
+            serve = std::max(serve, testo);
+            continue;
+        }
+        // A merged cell: what its columns lack together, shared among those shown.
+        int primo = c, ultimo = c;
+        while (unitaA(r, primo - 1)) --primo;
+        while (unitaA(r, ultimo + 1)) ++ultimo;
+        int somma = 0, mostrate = 0;
+        for (int k = primo; k <= ultimo; ++k)
+            if (const int data = m.larghezze.date[std::size_t(k)]; data > 0) {
+                somma += data;
+                ++mostrate;
+            }
+        if (mostrate > 0 && testo > somma)
+            serve = std::max(serve, m.larghezze.date[std::size_t(c)] + (testo - somma + mostrate - 1) / mostrate);
+    }
+    return serve;
+}
+
+// Column `c` of every view of the grid at the width given, widened to its widest cell when
+// a cell of it changed since; true when the width shown changed.
+bool ApplicaLarghezza(const FlexGrid& g, ModelloFlexGrid& m, const std::array<QTableView*, 4>& viste, int c) {
+    ModelloFlexGrid::Larghezze& l = m.larghezze;
+    const auto i = std::size_t(c);
+    if (i >= l.sporche.size() || !l.sporche[i]) return false;
+    l.sporche[i] = 0;
+    const int data = l.date[i];
+    const int pixel = data <= 0 ? 0 : std::max(data, BisognoColonna(g, m, c));
+    const bool nascosta = viste[0]->isColumnHidden(c);
+    if (pixel <= 0 ? nascosta : !nascosta && viste[0]->columnWidth(c) == pixel) return false;
+    for (QTableView* v : viste) {
+        if (pixel <= 0) {
+            v->setColumnHidden(c, true);
+        } else {
+            v->setColumnHidden(c, false);
+            v->setColumnWidth(c, pixel);
+        }
+    }
+    return true;
+}
+
+// Column `c` (every column when -1) measured again once the event loop regains control.
+void SegnaLarghezza(FlexGrid* g, ModelloFlexGrid* m, int c = -1) {
+    ModelloFlexGrid::Larghezze& l = m->larghezze;
+    if (c >= 0 && std::size_t(c) < l.sporche.size()) l.sporche[std::size_t(c)] = 1;
+    if (c < 0) std::fill(l.sporche.begin(), l.sporche.end(), char(1));
+    if (l.programmate) return;
+    l.programmate = true;
+    QMetaObject::invokeMethod(
+        g,
+        [g, m] {
+            m->larghezze.programmate = false;
+            // colWidth applies what is pending; with redraw off, setRedraw(true) does.
+            if (g->redraw())
+                for (int k = 0; k < g->cols(); ++k) g->colWidth(k);
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace
@@ -323,6 +473,7 @@ void FlexGrid::setRows(int righe) {
     modello_->ridimensiona(righe, cols());
     mergeRighe_.resize(righe, false);
     segnaUnioni();
+    SegnaLarghezza(this, modello_);
     posizionaSovrapposte();
 }
 
@@ -333,7 +484,10 @@ void FlexGrid::setCols(int colonne) {
     if (colonne == cols()) return;
     modello_->ridimensiona(rows(), colonne);
     mergeColonne_.resize(colonne, false);
+    modello_->larghezze.date.resize(std::size_t(colonne), kLarghezzaPredefinita);
+    modello_->larghezze.sporche.resize(std::size_t(colonne), 0);
     segnaUnioni();
+    SegnaLarghezza(this, modello_);
     posizionaSovrapposte();
 }
 
@@ -342,6 +496,7 @@ int FlexGrid::cols() const { return modello_->colonne(); }
 void FlexGrid::setFixedRows(int righe) {
     modello_->impostaFisse(righe, fixedCols());
     segnaUnioni();
+    SegnaLarghezza(this, modello_);
     posizionaSovrapposte();
 }
 
@@ -350,6 +505,7 @@ int FlexGrid::fixedRows() const { return modello_->righeFisse(); }
 void FlexGrid::setFixedCols(int colonne) {
     modello_->impostaFisse(fixedRows(), colonne);
     segnaUnioni();
+    SegnaLarghezza(this, modello_);
     posizionaSovrapposte();
 }
 
@@ -406,6 +562,7 @@ QColor FlexGrid::cellForeColor(int riga, int colonna) const {
 void FlexGrid::setCellFontBold(int riga, int colonna, bool grassetto) {
     controlla(riga, colonna);
     modello_->modifica(riga, colonna, [&](CellaFlex& c) { c.grassetto = grassetto ? 1 : 0; });
+    SegnaLarghezza(this, modello_, colonna);
 }
 
 bool FlexGrid::cellFontBold(int riga, int colonna) const {
@@ -417,6 +574,7 @@ bool FlexGrid::cellFontBold(int riga, int colonna) const {
 void FlexGrid::setCellFontSize(int riga, int colonna, double punti) {
     controlla(riga, colonna);
     modello_->modifica(riga, colonna, [&](CellaFlex& c) { c.dimensione = punti > 0 ? punti : 0; });
+    SegnaLarghezza(this, modello_, colonna);
 }
 
 double FlexGrid::cellFontSize(int riga, int colonna) const {
@@ -428,6 +586,7 @@ double FlexGrid::cellFontSize(int riga, int colonna) const {
 void FlexGrid::setCellFontName(int riga, int colonna, const QString& famiglia) {
     controlla(riga, colonna);
     modello_->modifica(riga, colonna, [&](CellaFlex& c) { c.famiglia = famiglia; });
+    SegnaLarghezza(this, modello_, colonna);
 }
 
 QString FlexGrid::cellFontName(int riga, int colonna) const {
@@ -444,6 +603,7 @@ void FlexGrid::resetCellFont(int riga, int colonna) {
         c.corsivo = -1;
         c.dimensione = 0;
     });
+    SegnaLarghezza(this, modello_, colonna);
 }
 
 void FlexGrid::setCellAlignment(int riga, int colonna, Qt::Alignment allineamento) {
@@ -468,14 +628,9 @@ Qt::Alignment FlexGrid::colAlignment(int colonna) const {
 
 void FlexGrid::setColWidth(int colonna, int pixel) {
     controllaColonna(colonna);
-    for (QTableView* v : viste()) {
-        if (pixel <= 0) {
-            v->setColumnHidden(colonna, true);
-        } else {
-            v->setColumnHidden(colonna, false);
-            v->setColumnWidth(colonna, pixel);
-        }
-    }
+    modello_->larghezze.date[std::size_t(colonna)] = std::max(pixel, 0);
+    modello_->larghezze.sporche[std::size_t(colonna)] = 1;
+    ApplicaLarghezza(*this, *modello_, viste(), colonna);
     posizionaSovrapposte();
 }
 
@@ -492,6 +647,7 @@ int FlexGrid::larghezzaTesto(int riga, int colonna) const {
 
 int FlexGrid::colWidth(int colonna) const {
     controllaColonna(colonna);
+    if (ApplicaLarghezza(*this, *modello_, viste(), colonna)) const_cast<FlexGrid*>(this)->posizionaSovrapposte();
     return isColumnHidden(colonna) ? 0 : columnWidth(colonna);
 }
 
@@ -524,6 +680,7 @@ void FlexGrid::setMergeCells(bool si) {
     if (merge_ == si) return;
     merge_ = si;
     segnaUnioni();
+    SegnaLarghezza(this, modello_);
 }
 
 bool FlexGrid::mergeCells() const { return merge_; }
@@ -533,6 +690,7 @@ void FlexGrid::setMergeRow(int riga, bool si) {
     if (mergeRighe_[riga] == si) return;
     mergeRighe_[riga] = si;
     segnaUnioni();
+    if (merge_) SegnaLarghezza(this, modello_);
 }
 
 bool FlexGrid::mergeRow(int riga) const {
@@ -555,6 +713,12 @@ bool FlexGrid::mergeCol(int colonna) const {
 void FlexGrid::dopoCambioTesto(int riga, int colonna) {
     // Only cells of a flagged row or column can belong to a merge.
     if (merge_ && (mergeRighe_[riga] || mergeColonne_[colonna])) segnaUnioni();
+    SegnaLarghezza(this, modello_, colonna);
+    // The cells beside it may join it, or part from it, along a flagged row.
+    if (merge_ && mergeRighe_[riga]) {
+        if (colonna > 0) SegnaLarghezza(this, modello_, colonna - 1);
+        if (colonna + 1 < cols()) SegnaLarghezza(this, modello_, colonna + 1);
+    }
 }
 
 void FlexGrid::segnaUnioni() {
@@ -658,6 +822,7 @@ void FlexGrid::setRedraw(bool si) {
         return;
     }
     aggiornaUnioni();
+    for (int c = 0; c < cols(); ++c) ApplicaLarghezza(*this, *modello_, viste(), c);
     posizionaSovrapposte();
     setUpdatesEnabled(true);
     for (QTableView* v : viste()) v->viewport()->update();
@@ -669,6 +834,7 @@ void FlexGrid::permutaRighe(int da, const std::vector<int>& ordine) {
     if (da < 0 || da + int(ordine.size()) > rows()) throw std::out_of_range("FlexGrid: righe fuori dalla griglia");
     modello_->permutaRighe(da, ordine);
     segnaUnioni();
+    if (merge_) SegnaLarghezza(this, modello_);
 }
 
 void FlexGrid::Clear() { ClearRange(0, 0, rows() - 1, cols() - 1); }
@@ -677,6 +843,8 @@ void FlexGrid::ClearRange(int riga1, int colonna1, int riga2, int colonna2) {
     modello_->pulisci(std::min(riga1, riga2), std::min(colonna1, colonna2), std::max(riga1, riga2),
                       std::max(colonna1, colonna2));
     segnaUnioni();
+    for (int c = std::max(0, std::min(colonna1, colonna2)); c <= std::max(colonna1, colonna2) && c < cols(); ++c)
+        SegnaLarghezza(this, modello_, c);
 }
 
 // ---- current cell and selection ------------------------------------------------------
@@ -694,31 +862,6 @@ int FlexGrid::col() const {
 void FlexGrid::setCurrentCell(int riga, int colonna) {
     controlla(riga, colonna);
     selectionModel()->setCurrentIndex(modello_->index(riga, colonna), QItemSelectionModel::ClearAndSelect);
-}
-
-QString FlexGrid::testoSelezione() const {
-    int r1 = rows(), r2 = -1, c1 = cols(), c2 = -1;
-    for (const QItemSelectionRange& s : selectionModel()->selection()) {
-        r1 = std::min(r1, s.top());
-        r2 = std::max(r2, s.bottom());
-        c1 = std::min(c1, s.left());
-        c2 = std::max(c2, s.right());
-    }
-    if (r2 < 0) {
-        const QModelIndex i = currentIndex();
-        if (!i.isValid()) return {};
-        r1 = r2 = i.row();
-        c1 = c2 = i.column();
-    }
-    QString testo;
-    for (int r = r1; r <= r2; ++r) {
-        if (r > r1) testo += QLatin1Char('\n');
-        for (int c = c1; c <= c2; ++c) {
-            if (c > c1) testo += QLatin1Char('\t');
-            testo += modello_->cella(r, c).testo;
-        }
-    }
-    return testo;
 }
 
 // ---- frozen fixed area -----------------------------------------------------------
@@ -801,6 +944,7 @@ void FlexGrid::changeEvent(QEvent* evento) {
     if (evento->type() == QEvent::FontChange) {
         modello_->impostaFontBase(font());
         aggiornaAltezzaPredefinita();
+        SegnaLarghezza(this, modello_);
         posizionaSovrapposte();
     } else if (evento->type() == QEvent::PaletteChange) {
         modello_->impostaColoreFissi(palette().color(QPalette::Button));

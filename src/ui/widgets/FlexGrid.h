@@ -32,6 +32,13 @@
 // built, such as the date lists of a draw entry) always stay above the three overlays:
 // every pass that raises the overlays raises them after, in their own order.
 //
+// A column is never narrower than its widest cell: the width a window gives it is where
+// it starts, and a cell whose text (in the cell's font, with the style's margins each side;
+// a heading down to MargineMinimoIntestazione) needs more widens it. Cells merged along a
+// row are left to their span; a column given width 0 stays hidden. The widths follow the
+// texts once the event loop regains control, at setRedraw(true), and at once for a column
+// a window sets or reads.
+//
 // Cell access out of the grid throws std::out_of_range, which a handler wrapped in
 // qnui::Protetto turns into a message.
 
@@ -100,7 +107,8 @@ public:
     // alignment of its own. Without either, text sits left and vertically centred.
     void setColAlignment(int colonna, Qt::Alignment allineamento);
     Qt::Alignment colAlignment(int colonna) const;
-    // Sizes in pixels; 0 hides the column or row.
+    // Sizes in pixels; 0 hides the column or row. colWidth is the width shown, which a
+    // wider cell may have taken past the width given.
     void setColWidth(int colonna, int pixel);
     int colWidth(int colonna) const;
     // The width a column needs to show the text of cell (riga, colonna) whole, in the
@@ -136,10 +144,6 @@ public:
     int row() const;
     int col() const;
     void setCurrentCell(int riga, int colonna);
-
-    // The selected rectangle (the current cell when nothing is selected) as text:
-    // "\t" between cells, "\n" between rows.
-    QString testoSelezione() const;
 
 signals:
     // Grid coordinates of the cell clicked (fixed cells included: a click on a

@@ -119,9 +119,11 @@ std::vector<QWidget*> FigliLiberi(const QWidget* p) {
     return figli;
 }
 
+// How far the hand-placed controls of `p` reach, those hidden aside.
 QSize Estensione(const QWidget* p) {
     QSize e(0, 0);
-    for (const QWidget* w : FigliLiberi(p)) e = e.expandedTo(QSize(w->x() + w->width(), w->y() + w->height()));
+    for (const QWidget* w : FigliLiberi(p))
+        if (!w->isHidden()) e = e.expandedTo(QSize(w->x() + w->width(), w->y() + w->height()));
     return e;
 }
 
@@ -218,16 +220,25 @@ void AdattaAlTesto(QWidget* finestra) {
     std::vector<QWidget*> ordine;
     Raccogli(finestra, ordine);
 
-    // The free room each hand-placed frame leaves around its contents, kept as they grow.
+    // The free room each hand-placed frame (and the window) leaves around its contents, kept
+    // as they grow; a frame its contents reach past grows to hold them.
     QHash<const QWidget*, QSize> margini;
     for (QWidget* w : ordine)
-        if (!Foglia(w) && !w->layout() && !qobject_cast<QTabWidget*>(w))
-            margini.insert(w, w->size() - Estensione(w));
+        if (!Foglia(w) && !w->layout() && !qobject_cast<QTabWidget*>(w) && (w == finestra || !GestitoDaLayout(w)))
+            margini.insert(w, (w->size() - Estensione(w)).expandedTo(QSize(0, 0)));
 
     const auto bisogno = [&](QWidget* w) {
         if (Foglia(w) || qobject_cast<QTabWidget*>(w)) return w->size().expandedTo(MisuraPerTesto(w));
         QSize m = w->size();
         if (w->layout()) return m.expandedTo(w->minimumSizeHint());
+        // A page of a tab widget (or another widget a layout sizes) needs what its controls
+        // reach: its size is the layout's, and before the layout first runs it is a default
+        // that says nothing of its room. Kept as room of its own, it grew the window on each
+        // fit, as far as the window's own layout followed it.
+        if (w != finestra && GestitoDaLayout(w)) {
+            const QSize controlli = Estensione(w);
+            return qobject_cast<QGroupBox*>(w) ? controlli.expandedTo(QSize(MisuraPerTesto(w).width(), 0)) : controlli;
+        }
         if (margini.contains(w)) m = m.expandedTo(Estensione(w) + margini.value(w));
         return m.expandedTo(MisuraPerTesto(w));  // a group box's title
     };

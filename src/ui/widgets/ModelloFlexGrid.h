@@ -68,6 +68,16 @@ public:
     // one notification for the whole table when anything changed.
     void sospendi(bool si);
 
+    // Column widths, kept here for the grid: the width its user gave each column (pixels,
+    // 0 hides it), and the columns whose widest cell must be measured again before the
+    // grid shows the larger of the two.
+    struct Larghezze {
+        std::vector<int> date;
+        std::vector<char> sporche;
+        bool programmate = false;
+    };
+    Larghezze larghezze;
+
 private:
     void cambiato(int r1, int c1, int r2, int c2);
     bool fissa(int r, int c) const { return r < righeFisse() || c < colonneFisse(); }

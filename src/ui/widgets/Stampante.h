@@ -196,7 +196,6 @@ public:
     void setFontSize(double punti);
     void setFontBold(bool si);
     void setFontItalic(bool si);
-    bool FontBold() const { return carattere_.grassetto; }
 
     // Colour of text, lines and boxes; width of lines and dots in printer pixels (1 at start).
     QColor ForeColor() const { return colore_; }

@@ -46,11 +46,4 @@ TabellaPresenze ContaRitardiIntervallo(const Istantanea& s, int32_t inizio, int3
     return t;
 }
 
-int32_t RitardoMassimo(const TabellaPresenze& t) {
-    int32_t m = 0;
-    for (const auto& ruota : t.R)
-        for (int n = 1; n <= 90; ++n) m = std::max(m, ruota[n]);
-    return m;
-}
-
 }  // namespace qn

@@ -32,7 +32,4 @@ RuoteScelte RuoteDi(int ruota);
 // table.
 TabellaPresenze ContaRitardiIntervallo(const Istantanea& s, int32_t inizio, int32_t fine, RuoteScelte ruote);
 
-// The largest count of the table (0 when empty).
-int32_t RitardoMassimo(const TabellaPresenze& t);
-
 }  // namespace qn

@@ -281,8 +281,8 @@ Markoviane::Markoviane(Ospite* principale)
     frame3->setObjectName(QStringLiteral("Frame3"));
     Command2 = Pulsante(frame3, QStringLiteral("Grafico"), QStringLiteral("Costruisci Grafico"), 290, 360, 1572, 615);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Label2 = new QLabel(QStringLiteral("Estrazioni :"), frame3);
-    Label2->move(px(240), px(1080));
+    // As tall as the row above the box: a taller font grows it and moves the box down.
+    Label2 = Etichetta(frame3, QStringLiteral("Estrazioni :"), 240, 1080, 1215, 240);
     text1 = new QLineEdit(frame3);
     text1->setObjectName(QStringLiteral("text1"));
     Posa(text1, 290, 1320, 1180, 420);

@@ -30,7 +30,6 @@ public:
     // "Grafico": shows the chart over the grid, or takes it away.
     void Command3_Click();
     void Aiuto();
-    const qn::ProspettoCentenari& prospetto() const { return prospetto_; }
 
 protected:
     void primaApertura() override;

@@ -1,4 +1,4 @@
-#include "ui/widgets/Avanzamento.h"
+#include "ui/widgets/Lavoro.h"
 #include "ui/widgets/Misure.h"
 
 #include <QCloseEvent>
