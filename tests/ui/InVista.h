@@ -73,14 +73,6 @@ inline void OgniPagina(QWidget* radice, const std::function<void()>& controlla) 
     schede->setCurrentIndex(prima);
 }
 
-// The scroll bars a window's frame shows to scroll the window in it.
-inline QList<QScrollBar*> BarreDellaCornice(QMdiSubWindow* s) {
-    QList<QScrollBar*> barre;
-    for (QScrollBar* b : s->findChildren<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly))
-        if (b->isVisible()) barre << b;
-    return barre;
-}
-
 // The part of `w` the user sees, in the coordinates of the work area `area`: clipped by
 // every widget around it up to the work area, and by the masks on the way.
 inline QRect ParteVista(const QWidget* w, const QMdiArea* area) {
@@ -93,23 +85,6 @@ inline QRect ParteVista(const QWidget* w, const QMdiArea* area) {
         vista &= r;
     }
     return vista & area->viewport()->rect();
-}
-
-// Scrolls the window of frame `s` with the frame's own scroll bars until `w` is in sight,
-// as the user does; a control larger than the part shown needs only to fill it.
-inline void ScorriCorniceFinoA(QMdiSubWindow* s, QWidget* w) {
-    for (QScrollBar* b : BarreDellaCornice(s)) {
-        const bool orizzontale = b->orientation() == Qt::Horizontal;
-        const QRect r(w->mapTo(s->widget(), QPoint(0, 0)), w->size());
-        const int inizio = orizzontale ? r.left() : r.top();
-        const int lungo = orizzontale ? r.width() : r.height();
-        int valore = b->value();
-        if (inizio + lungo > valore + b->pageStep()) valore = inizio + std::min(lungo, b->pageStep()) - b->pageStep();
-        if (inizio < valore) valore = inizio;
-        valore = std::clamp(valore, b->minimum(), b->maximum());
-        if (valore != b->value()) TrascinaBarra(b, valore);
-    }
-    QCoreApplication::processEvents();
 }
 
 // What of `finestra` lies out of the user's sight on a screen `schermo` large (of which
@@ -148,7 +123,7 @@ inline QStringList FuoriVista(QWidget* finestra, QSize schermo) {
         if (!w->isVisibleTo(finestra) || !ControlloUtente(w, finestra)) continue;
         QRect vista = ParteVista(w, area);
         if (vista.size() != w->size()) {
-            ScorriCorniceFinoA(s, w);
+            ScorriCorniceFinoA(w);
             vista = ParteVista(w, area);
         }
         // A control larger than the window's part in sight fills that part.

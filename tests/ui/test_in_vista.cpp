@@ -124,7 +124,7 @@ TEST_F(InVista, InserimentoManualeSuperEnalotto) {
     ASSERT_NE(inserisci, nullptr);
     auto* s = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     ASSERT_NE(s, nullptr);
-    qntestui::ScorriCorniceFinoA(s, inserisci);
+    qntestui::ScorriCorniceFinoA(inserisci);
     ASSERT_TRUE(qntestui::CliccaComeUtente(inserisci));
     QCoreApplication::processEvents();
     const QStringList f = fuori(w);

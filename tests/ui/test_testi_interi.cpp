@@ -92,8 +92,7 @@ QStringList Irraggiungibili(QWidget* finestra, QSize schermo) {
 // Scrolls the window that holds `w` in the work area, by the scroll bars of its frame as the
 // user drags them, until `w` is in sight. False when it cannot be brought there.
 bool ScorriFinoA(QMdiArea* area, QWidget* w) {
-    for (QWidget* p = w; p; p = p->parentWidget())
-        if (auto* s = qobject_cast<QMdiSubWindow*>(p)) qntestui::ScorriCorniceFinoA(s, w);
+    qntestui::ScorriCorniceFinoA(w);
     return qntestui::ParteVista(w, area).size() == w->size();
 }
 
