@@ -42,8 +42,8 @@ protected:
         }
         f_->show();
         f_->setWindowState(Qt::WindowNoState);
-        // The main window fills the screen, less its title bar.
-        f_->resize(Schermo - QSize(0, 30));
+        // The main window fills the screen with its frame, less its title bar.
+        f_->resize(Schermo - QSize(0, 30) - (f_->frameGeometry().size() - f_->size()));
         f_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(f_.get()));
     }

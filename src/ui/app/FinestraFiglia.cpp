@@ -127,8 +127,12 @@ public:
         inCorso_ = true;
         const QRect a = area->viewport()->rect();
         if (!a.isEmpty()) {
-            if (cornice_->width() > a.width() || cornice_->height() > a.height())
+            if (cornice_->width() > a.width() || cornice_->height() > a.height()) {
                 cornice_->resize(cornice_->size().boundedTo(a.size()).expandedTo(cornice_->minimumSizeHint()));
+                // The window takes the frame's new room at once, scrolling where it no longer
+                // fits (the frame's layout does not run again for a resize made inside its own).
+                if (QLayout* l = cornice_->layout()) l->setGeometry(cornice_->contentsRect());
+            }
             const QPoint p(std::clamp(cornice_->x(), 0, std::max(0, a.width() - cornice_->width())),
                            std::clamp(cornice_->y(), 0, std::max(0, a.height() - cornice_->height())));
             if (p != cornice_->pos()) cornice_->move(p);
