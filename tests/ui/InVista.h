@@ -24,6 +24,7 @@
 #include <functional>
 
 #include "Supporto.h"
+#include "TestiTagliati.h"
 
 namespace qntestui {
 
@@ -49,28 +50,6 @@ inline bool ControlloUtente(const QWidget* w, const QWidget* finestra) {
     return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
            qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
            qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QTabBar*>(w);
-}
-
-// Runs `controlla` with every page of every tab of `radice` shown in turn.
-inline void OgniPagina(QWidget* radice, const std::function<void()>& controlla) {
-    QTabWidget* schede = nullptr;
-    for (QTabWidget* t : radice->findChildren<QTabWidget*>())
-        if (t->isVisibleTo(radice->window()) && t->count() > 1) {
-            schede = t;
-            break;
-        }
-    if (!schede) {
-        controlla();
-        return;
-    }
-    const int prima = schede->currentIndex();
-    for (int i = 0; i < schede->count(); ++i) {
-        if (!schede->isTabEnabled(i)) continue;
-        schede->setCurrentIndex(i);
-        QCoreApplication::processEvents();
-        OgniPagina(schede->widget(i), controlla);
-    }
-    schede->setCurrentIndex(prima);
 }
 
 // The part of `w` the user sees, in the coordinates of the work area `area`: clipped by

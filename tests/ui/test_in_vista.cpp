@@ -31,62 +31,27 @@ namespace {
 // one holds at 96.
 const QSize Schermo(1024, 640);
 
-class InVista : public ::testing::Test {
+class InVista : public qntestui::ProvaGiroMenu {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(qntestui::CreaCartellaConTabella(cartella_.path()));
-        f_ = CreaFinestraProgramma(cartella_.path());
-        {
-            qntestui::RispondiMessaggi risposte;
-            ASSERT_TRUE(f_->MDIForm_Load());
-        }
-        f_->show();
-        f_->setWindowState(Qt::WindowNoState);
-        // The main window fills the screen with its frame, less its title bar.
-        f_->resize(Schermo - QSize(0, 30) - (f_->frameGeometry().size() - f_->size()));
-        f_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f_.get()));
-    }
-    void TearDown() override {
-        if (f_) {
-            f_->sessione().impostaOccupato(false);
-            // A window left with an entry under way asks before it closes.
-            qntestui::RispondiMessaggi risposte(QMessageBox::Yes);
-            f_->area()->closeAllSubWindows();
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            f_.reset();
-        }
-    }
+    // The main window fills the screen with its frame, less its title bar.
+    void Dimensiona() override { f->resize(Schermo - QSize(0, 30) - (f->frameGeometry().size() - f->size())); }
 
     // What of `finestra` is out of sight, on every page of its tabs.
     QStringList fuori(QWidget* finestra) {
         QCoreApplication::processEvents();
         QStringList f;
-        qntestui::OgniPagina(finestra, [&] { f += qntestui::FuoriVista(finestra, Schermo); });
+        // The pages the user can show: a tab that is off keeps its page hidden.
+        qntestui::OgniScheda(finestra, [&] { f += qntestui::FuoriVista(finestra, Schermo); }, true);
         f.removeDuplicates();
         return f;
     }
-
-    QWidget* apri(const char* voce) {
-        QAction* a = f_->menuPrincipale()->azione(QString::fromLatin1(voce));
-        if (!a || !a->isEnabled() || !qntestui::ScegliDalMenu(f_->menuBar(), a)) return nullptr;
-        qntestui::AttendiFineLavoro();
-        QCoreApplication::processEvents();
-        QMdiSubWindow* s = f_->area()->activeSubWindow();
-        return s ? s->widget() : nullptr;
-    }
-
-    QTemporaryDir cartella_;
-    std::unique_ptr<FinestraProgramma> f_;
 };
 
 // Every window the menus open, alone in the work area.
 TEST_F(InVista, OgniFinestraDeiMenu) {
-    qntestui::GiroMenu giro(f_.get());
-    for (QAction* voce : giro.voci()) {
+    for (QAction* voce : giro->voci()) {
         const QString nome = voce->objectName();
-        const auto aperto = giro.scegli(voce, [&](QWidget* w) {
+        const auto aperto = giro->scegli(voce, [&](QWidget* w) {
             // Qt's own dialogs lay themselves out.
             if (qobject_cast<QFileDialog*>(w) || qobject_cast<QColorDialog*>(w) ||
                 qobject_cast<QAbstractPrintDialog*>(w) || qobject_cast<QPageSetupDialog*>(w))
@@ -97,7 +62,7 @@ TEST_F(InVista, OgniFinestraDeiMenu) {
             EXPECT_TRUE(f.isEmpty()) << nome.toStdString() << " " << finestra->metaObject()->className() << ":\n  "
                                      << f.join(QStringLiteral("\n  ")).toStdString();
         });
-        giro.chiudi(aperto);
+        giro->chiudi(aperto);
     }
 }
 
@@ -139,7 +104,7 @@ TEST_F(InVista, FinestraGrandeScorreNellaSuaCornice) {
     ASSERT_NE(w, nullptr);
     auto* s = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     ASSERT_NE(s, nullptr);
-    QMdiArea* area = f_->area();
+    QMdiArea* area = f->area();
     EXPECT_TRUE(area->viewport()->rect().contains(s->geometry()));
     const QList<QScrollBar*> barre = qntestui::BarreDellaCornice(s);
     ASSERT_FALSE(barre.isEmpty()) << w->width() << "x" << w->height() << " in " << area->viewport()->width() << "x"

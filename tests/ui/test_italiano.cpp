@@ -124,42 +124,7 @@ bool VediDialogoFile(const std::function<void()>& apri, QStringList& parole, QSt
     return visto;
 }
 
-class Italiano : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(qntestui::CreaCartellaConTabella(cartella_.path()));
-        f_ = CreaFinestraProgramma(cartella_.path());
-        {
-            qntestui::RispondiMessaggi risposte;
-            ASSERT_TRUE(f_->MDIForm_Load());
-        }
-        f_->show();
-        f_->setWindowState(Qt::WindowNoState);
-        f_->resize(1600, 1000);
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        if (f_) {
-            f_->sessione().impostaOccupato(false);
-            f_->area()->closeAllSubWindows();
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            f_.reset();
-        }
-    }
-    template <class T>
-    T* apri(const char* voce) {
-        QAction* a = f_->menuPrincipale()->azione(QString::fromLatin1(voce));
-        if (!a || !a->isEnabled() || !qntestui::ScegliDalMenu(f_->menuBar(), a)) return nullptr;
-        qntestui::AttendiFineLavoro();
-        QCoreApplication::processEvents();
-        QMdiSubWindow* s = f_->area()->activeSubWindow();
-        return s ? qobject_cast<T*>(s->widget()) : nullptr;
-    }
-
-    QTemporaryDir cartella_;
-    std::unique_ptr<FinestraProgramma> f_;
-};
+class Italiano : public qntestui::ProvaGiroMenu {};
 
 // The file dialogs the windows open from their buttons: no English word, and filters that
 // name their files in Italian.
@@ -194,7 +159,7 @@ TEST_F(Italiano, DialoghiDeiFile) {
 TEST_F(Italiano, Calendari) {
     Progressioninew* progressioni = apri<Progressioninew>("mnuProgressioni");
     ASSERT_NE(progressioni, nullptr);
-    OpzionePrevisione previsione(f_.get(), {{2, QStringLiteral("Annulla"), {}}}, true);
+    OpzionePrevisione previsione(f.get(), {{2, QStringLiteral("Annulla"), {}}}, true);
     previsione.show();
     struct Caso {
         const char* nome;
@@ -223,10 +188,9 @@ TEST_F(Italiano, Calendari) {
 // Every window and dialog the menus open: Italian captions, spelled as meant; the file
 // dialogs they open as well.
 TEST_F(Italiano, OgniFinestraDeiMenu) {
-    qntestui::GiroMenu giro(f_.get());
-    for (QAction* voce : giro.voci()) {
+    for (QAction* voce : giro->voci()) {
         const QString nome = voce->objectName();
-        const auto aperto = giro.scegli(voce, [&](QWidget* w) {
+        const auto aperto = giro->scegli(voce, [&](QWidget* w) {
             auto* s = qobject_cast<QMdiSubWindow*>(w);
             QWidget* finestra = s && s->widget() ? s->widget() : w;
             QStringList parole;
@@ -242,7 +206,7 @@ TEST_F(Italiano, OgniFinestraDeiMenu) {
             EXPECT_TRUE(parole.isEmpty()) << nome.toStdString() << " " << finestra->metaObject()->className() << ": "
                                           << parole.join(QStringLiteral(", ")).toStdString();
         });
-        giro.chiudi(aperto);
+        giro->chiudi(aperto);
     }
 }
 
