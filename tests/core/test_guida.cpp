@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ArchivioReale.h"
+#include "common/Testo.h"
 #include "services/Guida.h"
 
 using namespace qn;
@@ -221,4 +223,34 @@ TEST(Guida, ArgomentiDelleFinestre) {
     EXPECT_EQ(ArgomentoMenu("mnuRegolamento_10elotto"), "Regolamento del 10eLotto");
     EXPECT_EQ(ArgomentoMenu("mnuLottoStory"), "Storia del Lotto");
     EXPECT_EQ(ArgomentoMenu("Archivio"), "");
+}
+
+// The history topic names the wheels of the archive's first draw and the first draw of
+// each wheel that came later, as the archive has them.
+TEST(Guida, StoriaDelLottoSecondoLArchivio) {
+    const std::string storia = TestoDi("Storia del lotto");
+    const qn::Istantanea& a = qntest::IstantaneaReale();
+    const qn::Data prima = a.data(a.primo);
+    ASSERT_EQ(prima, (qn::Data{7, 1, 1871}));
+    // "... comincia con l'estrazione del 7 gennaio 1871, quando le estrazioni si tenevano
+    // sulle ruote di <the wheels>."
+    const std::string apertura = "7 gennaio 1871, quando le estrazioni si tenevano sulle ruote di ";
+    const auto p = storia.find(apertura);
+    ASSERT_NE(p, std::string::npos);
+    const std::string elenco = storia.substr(p + apertura.size(), storia.find('.', p) - p - apertura.size());
+    for (int r = 1; r <= qn::NumeroRuote; ++r) {
+        const std::string& nome = qn::NomiRuoteEstesi()[static_cast<std::size_t>(r)];
+        SCOPED_TRACE(nome);
+        EXPECT_EQ(elenco.find(nome) != std::string::npos, a.ruotaEstratta(a.primo, r)) << elenco;
+        if (a.ruotaEstratta(a.primo, r)) continue;
+        int32_t i = a.primo;
+        while (a.contiene(i) && !a.ruotaEstratta(i, r)) ++i;
+        ASSERT_TRUE(a.contiene(i));
+        const qn::Data d = a.data(i);
+        // A wheel of the 1939 pair is named with its year; any other with its first draw.
+        const std::string quando = d.Anno == 1939 ? std::to_string(d.Anno)
+                                                  : std::to_string(d.Giorno) + " " +
+                                                        std::string(qn::NomeMese(d.Mese)) + " " + std::to_string(d.Anno);
+        EXPECT_NE(storia.find(quando), std::string::npos) << quando;
+    }
 }

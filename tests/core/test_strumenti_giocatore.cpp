@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ArchivioReale.h"
 #include "common/File.h"
 #include "tools/ElementiComuni.h"
 #include "tools/FormazioniNumeriche.h"
@@ -70,6 +71,46 @@ TEST(Progressione, EsempioRigaPerRiga) {
         EXPECT_EQ(r[6], c.percento);
     }
     for (const auto& r : pr.righe) EXPECT_FALSE(r.recupero);
+}
+
+// The coming draws fall on the weekdays the archive drew on in its last weeks: a day drawn
+// in two of the last four weeks counts, one drawn once (a draw moved for a holiday) not.
+TEST(Progressione, GiorniDelleUltimeSettimaneDellArchivio) {
+    const Istantanea& a = qntest::IstantaneaReale();
+    struct Caso {
+        Data fino;
+        const char* giorni;  // lun..dom, "x" a draw day
+    };
+    const Caso casi[] = {
+        {{31, 12, 1950}, "-----x-"},  // Saturdays only
+        {{31, 12, 1998}, "--x--x-"},  // Wednesday and Saturday; a Monday once
+        {{31, 12, 2010}, "-x-x-x-"},  // Tuesday, Thursday, Saturday; a Monday once
+        {{21, 8, 2026}, "-x-xxx-"},   // Fridays too; the Monday of 17/08 once
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.fino.Anno));
+        const GiorniEstrazione g = GiorniDelleUltimeSettimane(a, c.fino);
+        std::string visti;
+        for (bool b : g) visti += b ? 'x' : '-';
+        EXPECT_EQ(visti, c.giorni);
+    }
+    // Before the first draw, and a snapshot without draws: the classic week.
+    EXPECT_EQ(GiorniDelleUltimeSettimane(a, {1, 1, 1871}), GiorniClassici);
+    EXPECT_EQ(GiorniDelleUltimeSettimane(Istantanea{}, {21, 8, 2026}), GiorniClassici);
+}
+
+TEST(Progressione, DateDelleProssimeEstrazioniDallArchivio) {
+    ParametriProgressione p = Esempio();
+    p.giorno = 21;
+    p.mese = 8;
+    p.anno = 2026;  // a Friday, drawn
+    p.estrazioni = 6;
+    p.giorni = GiorniDelleUltimeSettimane(qntest::IstantaneaReale(), {21, 8, 2026});
+    const Progressione pr = CalcolaProgressione(p);
+    ASSERT_EQ(pr.righe.size(), 6u);
+    const char* attese[] = {"ven  21/08/2026", "sab  22/08/2026", "mar  25/08/2026",
+                            "gio  27/08/2026", "ven  28/08/2026", "sab  29/08/2026"};
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(TestiRiga(pr.righe[i])[0], attese[i]) << i;
 }
 
 TEST(Progressione, RecuperoDueRuoteLunediERifiuti) {

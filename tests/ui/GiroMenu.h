@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "Supporto.h"
+#include "ui/app/MenuPrincipale.h"
 
 class QAbstractButton;
 class QAction;
@@ -104,7 +105,7 @@ protected:
         }
         f->show();
         f->setWindowState(Qt::WindowNoState);
-        f->resize(1600, 1000);
+        Dimensiona();
         f->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
         giro = std::make_unique<GiroMenu>(f.get());
@@ -114,6 +115,8 @@ protected:
         giro.reset();
         if (f) {
             f->sessione().impostaOccupato(false);
+            // A window left with an entry under way asks before it closes.
+            RispondiMessaggi risposte(QMessageBox::Yes);
             f->area()->closeAllSubWindows();
             for (int i = 0; i < 4; ++i) {
                 QCoreApplication::processEvents();
@@ -121,6 +124,21 @@ protected:
             }
             f.reset();
         }
+    }
+
+    // The main window's size on the desktop the suite stands for.
+    virtual void Dimensiona() { f->resize(1600, 1000); }
+
+    // The window the menu entry `voce` opens in the work area, chosen as the user does
+    // and with its job ended; null when the entry is off or opens none there.
+    template <class T = QWidget>
+    T* apri(const char* voce) {
+        QAction* a = f->menuPrincipale()->azione(QString::fromLatin1(voce));
+        if (!a || !a->isEnabled() || !ScegliDalMenu(f->menuBar(), a)) return nullptr;
+        AttendiFineLavoro();
+        QCoreApplication::processEvents();
+        QMdiSubWindow* s = f->area()->activeSubWindow();
+        return s ? qobject_cast<T*>(s->widget()) : nullptr;
     }
 
     QTemporaryDir cartella;

@@ -38,6 +38,7 @@
 #include <QWidget>
 #include <QtTest/QTest>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -157,6 +158,43 @@ private:
     int sguardi_ = 0;
 };
 
+// The scroll bars a window's frame shows when the window is larger than the work area
+// and scrolls its own content in the frame.
+inline QList<QScrollBar*> BarreDellaCornice(QMdiSubWindow* s) {
+    QList<QScrollBar*> barre;
+    if (!s) return barre;
+    for (QScrollBar* b : s->findChildren<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly))
+        if (b->isVisible()) barre << b;
+    return barre;
+}
+
+// Scrolls the window around `w` with its frame's scroll bars, as the user drags them,
+// until the part `parte` of `w` (all of it when empty) is in sight; a part larger than
+// what the frame shows needs only to fill it.
+inline void ScorriCorniceFinoA(QWidget* w, QRect parte = {}) {
+    QMdiSubWindow* s = nullptr;
+    for (QWidget* p = w ? w->parentWidget() : nullptr; p && !s; p = p->parentWidget()) s = qobject_cast<QMdiSubWindow*>(p);
+    const QList<QScrollBar*> barre = BarreDellaCornice(s);
+    if (barre.isEmpty() || !s->widget() || !s->widget()->isAncestorOf(w)) return;
+    if (parte.isEmpty()) parte = w->rect();
+    const QRect r(w->mapTo(s->widget(), parte.topLeft()), parte.size());
+    for (QScrollBar* b : barre) {
+        const bool orizzontale = b->orientation() == Qt::Horizontal;
+        const int inizio = orizzontale ? r.left() : r.top();
+        const int lungo = orizzontale ? r.width() : r.height();
+        int valore = b->value();
+        if (inizio + lungo > valore + b->pageStep()) valore = inizio + std::min(lungo, b->pageStep()) - b->pageStep();
+        if (inizio < valore) valore = inizio;
+        valore = std::clamp(valore, b->minimum(), b->maximum());
+        if (valore != b->value()) {
+            b->setSliderDown(true);
+            b->setSliderPosition(valore);
+            b->setSliderDown(false);
+        }
+    }
+    QCoreApplication::processEvents();
+}
+
 // True when the widget found at `punto` of `w` in its window is `w` or one of its
 // children, not something laid over it.
 inline bool RaggiuntoIn(QWidget* w, QPoint punto) {
@@ -191,6 +229,8 @@ inline QPoint PuntoDelClic(QWidget* w) {
 inline bool CliccaComeUtente(QWidget* w) {
     if (!w || !w->isEnabled()) return false;
     const QPoint punto = PuntoDelClic(w);
+    if (!RaggiuntoIn(w, punto)) ScorriCorniceFinoA(w);
+    if (!RaggiuntoIn(w, punto)) ScorriCorniceFinoA(w, QRect(punto, QSize(1, 1)));
     if (!RaggiuntoIn(w, punto)) return false;
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, punto);
     return true;
@@ -301,7 +341,8 @@ inline bool ScegliScheda(QTabWidget* schede, const QString& testo) {
     QTabBar* barra = schede->tabBar();
     for (int i = 0; i < schede->count(); ++i)
         if (schede->tabText(i) == testo) {
-            if (!VistoDallUtente(barra) || !barra->isTabEnabled(i)) return false;
+            if (!RaggiuntoIn(barra, barra->tabRect(i).center())) ScorriCorniceFinoA(barra, barra->tabRect(i));
+            if (!RaggiuntoIn(barra, barra->tabRect(i).center()) || !barra->isTabEnabled(i)) return false;
             QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(i).center());
             return schede->currentIndex() == i;
         }
@@ -441,6 +482,7 @@ inline bool ClicDestroVoce(QListWidget* lista, int riga) {
 // of fixed cells laid over it) and the point in it. Null when the cell is out of view or
 // something else lies over it there.
 inline std::pair<QWidget*, QPoint> PuntoDellaCella(QTableView* griglia, int riga, int colonna) {
+    if (griglia && !VistoDallUtente(griglia)) ScorriCorniceFinoA(griglia, QRect(griglia->rect().center(), QSize(1, 1)));
     if (!griglia || !VistoDallUtente(griglia) || !griglia->isEnabled()) return {nullptr, {}};
     const QModelIndex indice = griglia->model()->index(riga, colonna);
     griglia->scrollTo(indice);
@@ -455,6 +497,8 @@ inline std::pair<QWidget*, QPoint> PuntoDellaCella(QTableView* griglia, int riga
         s->setValue(s->value() + propria().bottom() - area.bottom());
     if (QScrollBar* s = griglia->horizontalScrollBar(); propria().right() > area.right())
         s->setValue(s->value() + propria().right() - area.right());
+    // The window scrolled in its frame until the cell is in sight, as the user does.
+    ScorriCorniceFinoA(griglia->viewport(), propria().intersected(area));
     const QRect visibile = propria().intersected(area);
     if (visibile.isEmpty()) return {nullptr, {}};
     QWidget* finestra = griglia->window();

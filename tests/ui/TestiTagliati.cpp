@@ -283,7 +283,7 @@ QStringList TestiTagliati(QWidget* radice) {
     return tagliati;
 }
 
-void OgniScheda(QWidget* radice, const std::function<void()>& controlla) {
+void OgniScheda(QWidget* radice, const std::function<void()>& controlla, bool soloAttive) {
     QTabWidget* schede = nullptr;
     for (QTabWidget* t : radice->findChildren<QTabWidget*>())
         if (t->isVisibleTo(radice->window()) && t->count() > 1) {
@@ -296,9 +296,10 @@ void OgniScheda(QWidget* radice, const std::function<void()>& controlla) {
     }
     const int prima = schede->currentIndex();
     for (int i = 0; i < schede->count(); ++i) {
+        if (soloAttive && !schede->isTabEnabled(i)) continue;
         schede->setCurrentIndex(i);
         QCoreApplication::processEvents();
-        OgniScheda(schede->widget(i), controlla);
+        OgniScheda(schede->widget(i), controlla, soloAttive);
     }
     schede->setCurrentIndex(prima);
 }

@@ -20,8 +20,9 @@ namespace qntestui {
 // laid over them; texts in a font that does not show them.
 QStringList TestiTagliati(QWidget* radice);
 
-// Runs `controlla` with every page of every tab of `radice` shown in turn.
-void OgniScheda(QWidget* radice, const std::function<void()>& controlla);
+// Runs `controlla` with every page of every tab of `radice` shown in turn (with
+// `soloAttive`, only the pages whose tab is on).
+void OgniScheda(QWidget* radice, const std::function<void()>& controlla, bool soloAttive = false);
 
 // The commands of `finestra` that need nothing more from the user (compute, check, draw,
 // refresh) and that the user can press now: shown on the page in front, enabled.

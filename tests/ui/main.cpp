@@ -7,6 +7,7 @@
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_TIME", "it_IT.UTF-8");  // as the program starts
     QApplication app(argc, argv);
     // The fonts and Qt's texts as the program has them.
     qnui::PreparaApplicazione(app);

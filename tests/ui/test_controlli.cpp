@@ -104,3 +104,36 @@ TEST(Controlli, RiquadroEIncornicia) {
     EXPECT_EQ(g->layout()->indexOf(dentro), 0);
     delete g;
 }
+
+// A window whose own resizing stretches a panel to its edges, opened before that resizing
+// first ran: fitted to a text that needs more room, it grows once, and a second fit leaves
+// it as it is (it used to grow again by its first free room on every pass and every fit).
+TEST(Controlli, AdattaAlTestoNonRincorreIBordi) {
+    class Finestra : public QWidget {
+    public:
+        Finestra() {
+            pannello = new QWidget(this);
+            pannello->setGeometry(10, 10, 100, 50);
+            etichetta = new QLabel(QStringLiteral("Un testo che chiede molto più spazio della finestra intera"), this);
+            etichetta->setGeometry(10, 70, 100, 20);
+            resize(250, 150);
+        }
+        QWidget* pannello;
+        QLabel* etichetta;
+
+    protected:
+        void resizeEvent(QResizeEvent*) override {
+            if (width() >= 300) pannello->setGeometry(10, 10, width() - 20, height() - 20);
+        }
+    };
+    Finestra f;
+    f.show();
+    AdattaAlTesto(&f);
+    const QSize dopo = f.size();
+    const int testo = f.etichetta->fontMetrics().horizontalAdvance(f.etichetta->text());
+    EXPECT_GE(f.etichetta->width(), testo);
+    EXPECT_GE(dopo.width(), f.etichetta->x() + f.etichetta->width());
+    EXPECT_LE(dopo.width(), f.etichetta->x() + f.etichetta->width() + 140);
+    AdattaAlTesto(&f);
+    EXPECT_EQ(f.size(), dopo);
+}

@@ -481,14 +481,18 @@ TEST_F(FinestreFormazione, Ridimensiona) {
     auto* s = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     ASSERT_NE(s, nullptr);
     const int sinistra = w->MSFlexGrid1->x();
-    EXPECT_EQ(w->MSFlexGrid1->width(), s->width() - 2 * sinistra - px(150));
+    // The frame's width around the window: the grid stays inside the window also while the
+    // window scrolls in its frame, or stands narrower than the frame's room.
+    const auto cornice = [&] { return w->width() + s->width() - s->contentsRect().width(); };
+    EXPECT_EQ(w->MSFlexGrid1->width(), cornice() - 2 * sinistra - px(150));
+    EXPECT_LE(w->MSFlexGrid1->x() + w->MSFlexGrid1->width(), w->width());
     s->showMaximized();
     QCoreApplication::processEvents();
     EXPECT_EQ(w->MSFlexGrid1->width(), s->width() - sinistra - px(400));
     s->showNormal();
     s->resize(60, 300);
     QCoreApplication::processEvents();
-    EXPECT_EQ(w->MSFlexGrid1->width(), std::max(0, s->width() - 2 * sinistra - px(150)));
+    EXPECT_EQ(w->MSFlexGrid1->width(), std::max(0, cornice() - 2 * sinistra - px(150)));
     EXPECT_GE(w->MSFlexGrid1->width(), 0);
 }
 

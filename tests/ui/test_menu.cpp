@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegion>
 #include <QToolBar>
 #include <algorithm>
 #include <stdexcept>
@@ -347,6 +348,38 @@ TEST_F(MenuTest, ComandiFinestra) {
     EXPECT_LT(xs[1], xs[2]);
     EXPECT_LT(ys[0], ys[1]);
     EXPECT_LT(ys[1], ys[2]);
+}
+
+// After the windows went to icons and came back, a large window may stand in front of a
+// smaller one: "Arrangia Finestre" leaves none of them wholly behind the others.
+TEST_F(MenuTest, ArrangiaNonLasciaFinestreNascoste) {
+    struct Caso {
+        const char* titolo;
+        QSize minima;
+    };
+    const Caso casi[] = {{"Grande", {520, 380}}, {"Piccola", {160, 90}}, {"Media", {300, 200}}, {"Minima", {120, 60}}};
+    for (const Caso& c : casi) {
+        auto* w = new QWidget;
+        w->setMinimumSize(c.minima);
+        apri(QString::fromLatin1(c.titolo), w);
+    }
+    ASSERT_TRUE(scegli("mnuRiduciIcona"));
+    ASSERT_TRUE(scegli("mnuRipristina"));
+    ASSERT_TRUE(scegli("mnuArrangiaFinestre"));
+    QCoreApplication::processEvents();
+    const QList<QMdiSubWindow*> pila = area->subWindowList(QMdiArea::StackingOrder);
+    ASSERT_EQ(pila.size(), 4);
+    for (qsizetype i = 0; i < pila.size(); ++i) {
+        QRegion vista(pila[i]->geometry());
+        for (qsizetype j = i + 1; j < pila.size(); ++j) vista -= pila[j]->geometry();
+        // At least the start of its title bar, where the user takes it.
+        const QRect titolo(pila[i]->geometry().topLeft(), QSize(40, 10));
+        QString pile;
+        for (QMdiSubWindow* w : pila)
+            pile += QStringLiteral(" %1(%2,%3 %4x%5)").arg(w->windowTitle()).arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
+        EXPECT_TRUE(vista.contains(titolo)) << pila[i]->windowTitle().toStdString() << pile.toStdString();
+    }
+    EXPECT_EQ(area->activeSubWindow(), pila.last());
 }
 
 TEST_F(MenuTest, ChiudiFinestreChiudeTuttoTranneChiRifiuta) {

@@ -308,7 +308,7 @@ TEST_F(PrevisioneStatistica, RecordSalvati) {
         AlDialogo([](OpzionePrevisione* d) { Premi(d->Command1(0)); });
         Premi(t->Command4);
         EXPECT_EQ(UltimoMessaggio(), QStringLiteral("Previsione salvata in Archivio Serie"));
-        AlDialogo([](OpzionePrevisione* d) { Premi(d->Command1(2)); });  // "Annullla"
+        AlDialogo([](OpzionePrevisione* d) { Premi(d->Command1(2)); });  // "Annulla"
         Premi(t->Command4);
 
         const auto p = qn::LeggiPrevisioni(statistica);

@@ -308,7 +308,9 @@ TEST_F(RicercheUi, AnalisiEOrdinamento) {
     qntestui::RispondiMessaggi risposte;
     AnalisiSerie* w = ApriAnalisiSerie(f_.get());
     QCoreApplication::processEvents();
-    EXPECT_TRUE(risposte.testi.contains(QStringLiteral("File non trovato: ") + percorsoSerie()));
+    // A new program folder has no series yet: an empty list, no message.
+    EXPECT_TRUE(risposte.testi.isEmpty()) << risposte.testi.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(w->List1->count(), 0);
     EXPECT_FALSE(QFile::exists(percorsoSerie()));
     Premi(w->Command5);
     EXPECT_EQ(risposte.testi.back(), QStringLiteral("Caricare Serie"));

@@ -368,7 +368,7 @@ TEST_F(SerieUi, SalvaInPrevisioniConDataERuota) {
     EXPECT_EQ(a[0].Numeri[2], 33);
     EXPECT_EQ(a[0].Numeri[3], 0);
 
-    // "Annullla" writes nothing; "Cancella" switches the button off again.
+    // "Annulla" writes nothing; "Cancella" switches the button off again.
     AlDialogo([](OpzionePrevisione* o) { Premi(o->Command1(2)); });
     Premi(w->Command2[5]);
     QCoreApplication::processEvents();

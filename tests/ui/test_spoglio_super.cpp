@@ -157,7 +157,7 @@ TEST_F(SpoglioSuperFinestra, ElencoStampatoAPagine) {
     EXPECT_FALSE(p2.contains(QStringLiteral("91 >")));
 }
 
-// "Colonna da Archivo" reads the last draw of the program folder's archive; with no
+// "Colonna da Archivio" reads the last draw of the program folder's archive; with no
 // archive it says so and leaves the list empty.
 TEST_F(SpoglioSuperFinestra, ColonnaDaArchivio) {
     SistemiOrtogonali* s = Nuovo();

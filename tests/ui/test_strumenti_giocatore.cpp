@@ -123,7 +123,8 @@ TEST_F(StrumentiGiocatore, ProgressioneApreCalcolaSalvaERiapre) {
     EXPECT_EQ(p->VScroll[4]->value(), 1);
     EXPECT_EQ(p->VScroll[3]->value(), 12);
     EXPECT_EQ(p->text1->date(), QDate(2005, 3, 12));
-    EXPECT_EQ(p->MSFlexGrid1->TextMatrix(12, 0), QStringLiteral("gio  07/04/2005"));
+    // In spring 2005 the archive drew on Wednesdays and Saturdays: so do the coming draws.
+    EXPECT_EQ(p->MSFlexGrid1->TextMatrix(12, 0), QStringLiteral("mer  20/04/2005"));
 
     // A bad file or a missing one: a message, and nothing changes (nor is created).
     QFile corto(file("corto.prg"));
@@ -154,6 +155,19 @@ TEST_F(StrumentiGiocatore, ProgressioneApreCalcolaSalvaERiapre) {
     CliccaComeUtente(p->Command2);
     QCoreApplication::processEvents();
     EXPECT_TRUE(Voce("mnuProgressioni")->isEnabled());
+}
+
+// From the archive's last draw the coming draws fall on the days the archive drew on in
+// its last weeks: Tuesday, Thursday, Friday and Saturday, none skipped.
+TEST_F(StrumentiGiocatore, ProgressioneSuiGiorniDellArchivio) {
+    Progressioninew* p = Apri<Progressioninew>("mnuProgressioni");
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(CliccaComeUtente(p->Command4));
+    QStringList giorni;
+    for (int r = 1; r <= 8; ++r) giorni << p->MSFlexGrid1->TextMatrix(r, 0).left(3);
+    giorni.removeDuplicates();
+    giorni.sort();
+    EXPECT_EQ(giorni, (QStringList{QStringLiteral("gio"), QStringLiteral("mar"), QStringLiteral("sab"), QStringLiteral("ven")}));
 }
 
 TEST_F(StrumentiGiocatore, ProgressioneStampataInTrePagine) {

@@ -38,6 +38,7 @@
 #include <memory>
 
 #include "GiroMenu.h"
+#include "InVista.h"
 #include "Supporto.h"
 #include "TestiTagliati.h"
 #include "Titoli.h"
@@ -88,18 +89,11 @@ QStringList Irraggiungibili(QWidget* finestra, QSize schermo) {
     return fuori;
 }
 
-// Scrolls the main window's work area, by its scroll bars as the user drags them, until
-// `w` (in a window of the area) is in sight. False when it cannot be brought there.
+// Scrolls the window that holds `w` in the work area, by the scroll bars of its frame as the
+// user drags them, until `w` is in sight. False when it cannot be brought there.
 bool ScorriFinoA(QMdiArea* area, QWidget* w) {
-    const QRect r(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
-    QScrollBar* o = area->horizontalScrollBar();
-    QScrollBar* v = area->verticalScrollBar();
-    const int dx = r.right() > area->viewport()->width() ? r.right() - area->viewport()->width() + 1 : std::min(0, r.left());
-    const int dy = r.bottom() > area->viewport()->height() ? r.bottom() - area->viewport()->height() + 1 : std::min(0, r.top());
-    if (dx != 0 && !qntestui::TrascinaBarra(o, o->value() + dx)) return false;
-    if (dy != 0 && !qntestui::TrascinaBarra(v, v->value() + dy)) return false;
-    QCoreApplication::processEvents();
-    return area->viewport()->rect().contains(QRect(w->mapTo(area->viewport(), QPoint(0, 0)), w->size()));
+    qntestui::ScorriCorniceFinoA(w);
+    return qntestui::ParteVista(w, area).size() == w->size();
 }
 
 // A desktop: its screen, as the program's windows measure it, and its font.

@@ -21,7 +21,7 @@ const MembroSpoglio& SpoglioDieci();
 inline constexpr std::string_view MessaggioRichiamareColonna =
     "Impossibile richiamare colonna,verificare intervallo estrazioni";
 
-// "Colonna da Archivo": the twenty numbers of draw `indice` in the order taken; empty when
+// "Colonna da Archivio": the twenty numbers of draw `indice` in the order taken; empty when
 // the draw lies outside the view (an empty archive, a range end past it) or has no 10eLotto
 // draw; the builder then shows MessaggioRichiamareColonna and marks nothing.
 std::vector<int> ColonnaDaArchivioDieci(const Archivio10eLotto& archivio, int32_t indice);

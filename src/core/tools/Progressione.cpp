@@ -1,5 +1,6 @@
 #include "tools/Progressione.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -189,7 +190,7 @@ Progressione Esegui(const ParametriProgressione& p, Scelta scegli) {
         }
         T = pr.T;
         out.righe.push_back(Riga(i, recupero, s, pr, g, m, a));
-        ProssimaEstrazione(g, m, a);
+        ProssimaEstrazione(g, m, a, p.giorni);
     }
     return out;
 }
@@ -232,13 +233,49 @@ std::string DataProgressione(int giorno, int mese, int anno) {
     return std::string(NomeGiornoBreve(GiornoSettimana(giorno, mese, anno))) + b;
 }
 
-void ProssimaEstrazione(int& giorno, int& mese, int& anno) {
+void ProssimaEstrazione(int& giorno, int& mese, int& anno, const GiorniEstrazione& giorni) {
     const int64_t z = GiorniDaCivile(anno, static_cast<unsigned>(mese), static_cast<unsigned>(giorno));
     // 1 January 1970 was a Thursday: weekday 0 = Monday.
     const int gs = static_cast<int>(((z + 3) % 7 + 7) % 7);
-    // Days to the next Tuesday (1), Thursday (3) or Saturday (5), at least one.
-    static constexpr int Avanti[7] = {1, 2, 1, 2, 1, 3, 2};
-    CivileDaGiorni(z + Avanti[gs], giorno, mese, anno);
+    for (int avanti = 1; avanti <= 7; ++avanti)
+        if (giorni[static_cast<std::size_t>((gs + avanti) % 7)]) {
+            CivileDaGiorni(z + avanti, giorno, mese, anno);
+            return;
+        }
+}
+
+GiorniEstrazione GiorniDelleUltimeSettimane(const Istantanea& archivio, Data fino) {
+    // The last draw on or before `fino`: the draws are in date order.
+    int32_t basso = archivio.primo, alto = archivio.ultimo, ultima = archivio.primo - 1;
+    while (basso <= alto) {
+        const int32_t medio = basso + (alto - basso) / 2;
+        if (archivio.data(medio) <= fino) {
+            ultima = medio;
+            basso = medio + 1;
+        } else {
+            alto = medio - 1;
+        }
+    }
+    if (!archivio.contiene(ultima)) return GiorniClassici;
+    const auto giornoDi = [&](int32_t i) {
+        const Data d = archivio.data(i);
+        return GiorniDaCivile(d.Anno, static_cast<unsigned>(d.Mese), static_cast<unsigned>(d.Giorno));
+    };
+    constexpr int Settimane = 4;
+    const int64_t fine = giornoDi(ultima);
+    // For each weekday, the weeks (counted back from the last draw) that drew on it.
+    std::array<std::array<bool, Settimane>, 7> estratto{};
+    for (int32_t i = ultima; archivio.contiene(i); --i) {
+        const int64_t z = giornoDi(i);
+        if (fine - z >= 7 * Settimane) break;
+        if (z > fine) continue;
+        estratto[static_cast<std::size_t>(((z + 3) % 7 + 7) % 7)][static_cast<std::size_t>((fine - z) / 7)] = true;
+    }
+    GiorniEstrazione giorni{};
+    for (std::size_t g = 0; g < 7; ++g)
+        giorni[g] = std::count(estratto[g].begin(), estratto[g].end(), true) >= 2;
+    if (std::find(giorni.begin(), giorni.end(), true) == giorni.end()) return GiorniClassici;
+    return giorni;
 }
 
 double DataOle(int giorno, int mese, int anno) {

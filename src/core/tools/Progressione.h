@@ -10,7 +10,20 @@
 #include <string_view>
 #include <vector>
 
+#include "archive/Istantanea.h"
+
 namespace qn {
+
+// The days of the week draws fall on: [0] Monday .. [6] Sunday.
+using GiorniEstrazione = std::array<bool, 7>;
+// Tuesday, Thursday and Saturday: the calendar of the draws when the archive tells none.
+inline constexpr GiorniEstrazione GiorniClassici{false, true, false, true, false, true, false};
+
+// The draw days of the archive's weeks before `fino`: the weekdays that had a draw in at
+// least two of the four weeks that end with the last draw of `archivio` on or before
+// `fino` (a draw moved once for a holiday does not make its weekday a draw day).
+// GiorniClassici when the snapshot holds no such draw or no weekday qualifies.
+GiorniEstrazione GiorniDelleUltimeSettimane(const Istantanea& archivio, Data fino);
 
 struct ParametriProgressione {
     int elementi = 1;          // numbers played N, 1..10
@@ -25,6 +38,7 @@ struct ParametriProgressione {
     int giorno = 1, mese = 1, anno = 2000;  // the first draw's date
     double premio = 0;         // payout per unit stake of the sorte
     double ritenuta = 0;       // withholding, per mille
+    GiorniEstrazione giorni = GiorniClassici;  // the days the coming draws fall on
 };
 
 struct RigaProgressione {
@@ -69,8 +83,9 @@ std::optional<Progressione> CalcolaProgressioneScala(const ParametriProgressione
 
 // "ddd  dd/mm/yyyy" with the Italian weekday ("sab  12/03/2005").
 std::string DataProgressione(int giorno, int mese, int anno);
-// The next Tuesday, Thursday or Saturday after the date (at least one day on).
-void ProssimaEstrazione(int& giorno, int& mese, int& anno);
+// The next draw day after the date (at least one day on); the date stays when `giorni`
+// holds no day.
+void ProssimaEstrazione(int& giorno, int& mese, int& anno, const GiorniEstrazione& giorni = GiorniClassici);
 
 // OLE Automation dates: whole days since 30 December 1899.
 double DataOle(int giorno, int mese, int anno);

@@ -97,6 +97,11 @@ QString MessaggioCopiaInFunzione(const QString& nome) {
 
 bool PreparaApplicazione(QApplication& app) {
     RegistraCaratteri();
+    // Dates, month and day names of every control and of Qt's own dialogs in Italian,
+    // whatever the language of the desktop; Qt's own file and colour dialogs, not the
+    // desktop's, so that they speak the program's language too.
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     auto* traduzione = new QTranslator(&app);
     if (!traduzione->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -108,6 +113,9 @@ bool PreparaApplicazione(QApplication& app) {
 }
 
 int Main(int argc, char** argv) {
+    // The dates Qt writes from the system's locale (the file dialogs' lists) in Italian:
+    // the system locale is read once, from the environment, as the application starts.
+    qputenv("LC_TIME", "it_IT.UTF-8");
     QApplication app(argc, argv);
     PreparaApplicazione(app);
     QApplication::setApplicationName(TitoloApplicazione());

@@ -41,7 +41,8 @@ QString MessaggioCartellaNonScrivibile(const QString& cartella, const QString& c
 QString MessaggioCopiaInFunzione(const QString& nomeEseguibile);
 
 // What the application needs before its first window: the substitutes of the fonts the
-// windows ask for, and Qt's own texts (standard buttons and dialogs) in Italian.
+// windows ask for, the Italian locale, and Qt's own texts (standard buttons and dialogs)
+// in Italian.
 // Returns false when the Italian texts of Qt are not installed.
 bool PreparaApplicazione(QApplication& app);
 

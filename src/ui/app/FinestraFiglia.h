@@ -69,6 +69,12 @@ public:
         return Trova<T>(principale, [](const T&) { return true; });
     }
 
+    // Puts `finestra` into a new frame of the work area `area` and returns the frame. Every
+    // window of the work area comes in this way. A window larger than the work area gets a
+    // frame of the work area's size at most and scrolls its own content in it; the frame
+    // is kept wholly in sight when it shows and whenever it grows.
+    static QMdiSubWindow* AggiungiAllArea(QMdiArea* area, QWidget* finestra);
+
     // Shows the one window of class T for which `questa` holds (the one of a member of a
     // family): the open one, restored and brought to the front, or the one `crea` makes.
     template <class T, class Criterio, class Crea>

@@ -1,5 +1,7 @@
 #include "ui/app/MenuPrincipale.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
@@ -595,7 +597,21 @@ void MenuPrincipale::ripristinaFinestre() {
     area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, opzione);
 }
 
-void MenuPrincipale::arrangiaFinestre() { area_->cascadeSubWindows(); }
+void MenuPrincipale::arrangiaFinestre() {
+    area_->cascadeSubWindows();
+    // The cascade moves the windows but leaves their stacking as it was: a window in front
+    // of those placed after it could hide one of them wholly. Each goes in front of those
+    // before it in the cascade (top left first), the last one on top and active.
+    QList<QMdiSubWindow*> ordine;
+    for (QMdiSubWindow* w : area_->subWindowList(area_->activationOrder()))
+        if (!w->isHidden() && !w->isMinimized()) ordine << w;
+    std::stable_sort(ordine.begin(), ordine.end(), [](const QMdiSubWindow* a, const QMdiSubWindow* b) {
+        return a->y() < b->y() || (a->y() == b->y() && a->x() < b->x());
+    });
+    if (ordine.isEmpty()) return;
+    area_->setActiveSubWindow(ordine.last());
+    for (QMdiSubWindow* w : ordine) w->raise();
+}
 
 void MenuPrincipale::chiudiFinestre() {
     emit primaDiChiudereFinestre();

@@ -218,9 +218,9 @@ void Schermo::mnuSfondoCambio_Click() {
     } else {
         const QString scelta = QFileDialog::getOpenFileName(
             padre, QStringLiteral("Cambia Immagine"), sessione_.cartella(),
-            QStringLiteral("All image files (*.bmp *.BMP *.jpg *.JPG *.jpeg *.JPEG *.png *.PNG);;"
-                           "BMP files (*.bmp *.BMP);;JPEG files (*.jpg *.JPG *.jpeg *.JPEG);;"
-                           "PNG files (*.png *.PNG)"));
+            QStringLiteral("Tutte le immagini (*.bmp *.BMP *.jpg *.JPG *.jpeg *.JPEG *.png *.PNG);;"
+                           "File BMP (*.bmp *.BMP);;File JPEG (*.jpg *.JPG *.jpeg *.JPEG);;"
+                           "File PNG (*.png *.PNG)"));
         if (scelta.isEmpty()) return;
         ScegliImmagine(scelta);
         return;

@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <array>
 
+#include "ui/app/FinestraFiglia.h"
 #include "ui/widgets/Cornici.h"
 
 namespace qnui {
@@ -79,7 +80,7 @@ int SlotFinestre::apri(qn::FamigliaSlot<QPointer<QWidget>>& famiglia, QMdiArea* 
 
     if (area) {
         CorniciSenzaVuoti(area);
-        QMdiSubWindow* sotto = area->addSubWindow(finestra);
+        QMdiSubWindow* sotto = FinestraFiglia::AggiungiAllArea(area, finestra);
         sotto->setAttribute(Qt::WA_DeleteOnClose);
         sotto->show();
     } else {

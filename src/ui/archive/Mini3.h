@@ -2,7 +2,7 @@
 // "Archivio Fast": a small always-on-top viewer of the Lotto archive without a title
 // bar. A bar runs through every draw; the draw shown has its index, weekday and date
 // on top and the five numbers of every wheel and of the national wheel in the grid;
-// "Copy" puts it on the clipboard as text. Its outline is a rounded rectangle that
+// "Copia" puts it on the clipboard as text. Its outline is a rounded rectangle that
 // grows from the centre when the window opens; the left button drags it anywhere.
 
 #include <QPointer>
@@ -39,7 +39,7 @@ public:
     void VisualizzaControl(int x1, int y1, int x2, int y2, int d);
     // Shows the draw of the bar's value.
     void VScroll1_Scroll();
-    // "Copy": the shown draw to the clipboard.
+    // "Copia": the shown draw to the clipboard.
     void Command1_Click();
     // The outline at scale k of a window `larghezza` wide, as set by RitagliaForm.
     static QRegion Sagoma(float k, int larghezza = Larghezza);
@@ -49,7 +49,7 @@ public:
     QLabel* Label2 = nullptr;  // the window's name, at the foot
     FlexGrid* MSFlexGrid1 = nullptr;
     QScrollBar* VScroll1 = nullptr;
-    QPushButton* Command1 = nullptr;  // "Copy"
+    QPushButton* Command1 = nullptr;  // "Copia"
     QPushButton* Command2 = nullptr;  // "Chiudi"
 
 protected:

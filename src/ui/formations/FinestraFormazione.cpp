@@ -668,7 +668,9 @@ void FinestraFormazione::impostaLarghezzaGriglia() {
         MSFlexGrid1->resize(std::max(l, 0), MSFlexGrid1->height());
         return;
     }
-    const int finestra = s ? s->width() : width();
+    // The frame's width around the window's own: while the window scrolls in its frame, the
+    // frame's scroll bar takes part of the frame.
+    const int finestra = width() + (s ? s->width() - s->contentsRect().width() : 0);
     const int sinistra = MSFlexGrid1->x();
     const int l = s && s->isMaximized() ? finestra - sinistra - px(400) : finestra - 2 * sinistra - px(150);
     MSFlexGrid1->resize(std::max(l, 0), MSFlexGrid1->height());

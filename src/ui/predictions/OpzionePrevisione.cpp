@@ -91,7 +91,7 @@ void MostraOpzionePrevisione(Ospite* principale, const qn::PrevisioneFast& previ
                           [principale, previsione] { SalvaPrevInArchivioSerie(principale, previsione); }},
                          {1, QStringLiteral("Salva In Archivio Previsioni"),
                           [principale, previsione] { SalvaPrevInArchivio(principale, previsione); }},
-                         {2, QStringLiteral("Annullla"), {}}},
+                         {2, QStringLiteral("Annulla"), {}}},
                         false);
     d.exec();
 }
@@ -103,7 +103,7 @@ void MostraOpzionePrevisione3(Ospite* principale, QWidget* padre, const QString&
                                 [principale, serie, &d] {
                                     SalvaPrevisionePersonale(principale, d->dataScelta(), d->ruotaScelta(), serie);
                                 }},
-                               {2, QStringLiteral("Annullla"), {}}},
+                               {2, QStringLiteral("Annulla"), {}}},
                               true);
     d = &dialogo;
     dialogo.exec();

@@ -650,7 +650,7 @@ void TemplateShape::Command4_Click() {
     OpzionePrevisione d(this,
                         {{0, QStringLiteral("Salva In Archivio Serie"), [this] { SalvaPrevSerie(); }},
                          {1, QStringLiteral("Salva In Archivio Previsioni"), [this] { SalvaPrevArchivio(); }},
-                         {2, QStringLiteral("Annullla"), {}}},
+                         {2, QStringLiteral("Annulla"), {}}},
                         false);
     d.setObjectName(QStringLiteral("OpzionePrevisione2"));
     d.exec();

@@ -190,10 +190,8 @@ void AnalisiSerie::Command2_Click() {
 
 void AnalisiSerie::caricaSerie() {
     const std::string percorso = qn::PercorsoArchivioSerie(u8(sessione().cartella()));
-    if (!qn::EsisteFile(percorso)) {
-        MostraMessaggio(this, QStringLiteral("File non trovato: ") + qs(percorso), QMessageBox::Warning);
-        return;
-    }
+    // No series saved yet: an empty list, as the series archive window shows it.
+    if (!qn::EsisteFile(percorso)) return;
     for (const std::string& v : qn::VociAnalisiDaArchivio(qn::LeggiArchivioSerie(percorso))) List1->addItem(qs(v));
 }
 

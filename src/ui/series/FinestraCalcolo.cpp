@@ -19,7 +19,7 @@ void FinestraCalcolo::preparaCornice() {
     if (parentWidget()) return;
     // In the frame from the start, hidden: the progress window then belongs to the main
     // window, and the window appears only with its result.
-    QMdiSubWindow* s = principale()->area()->addSubWindow(this);
+    QMdiSubWindow* s = AggiungiAllArea(principale()->area(), this);
     s->setAttribute(Qt::WA_DeleteOnClose);
     s->hide();
 }

@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "common/File.h"
+#include "ui/app/FinestraFiglia.h"
 #include "ui/app/Ospite.h"
 #include "ui/app/SlotFinestre.h"
 #include "ui/services/ServiziProgramma.h"
@@ -36,7 +37,7 @@ DialogoFileTesto& Dialogo() {
 QString MostraDialogo(QWidget* padre, bool apri, const QString& proposto, const QString& cartella) {
     if (Dialogo()) return Dialogo()(padre, apri, proposto, cartella);
     // The dialog works on full paths: the program's current folder never changes.
-    const QString filtro = QStringLiteral("Text Files (*.txt);;Dat Files (*.dat)");
+    const QString filtro = QStringLiteral("File di Testo (*.txt);;File di Dati (*.dat)");
     if (apri) return QFileDialog::getOpenFileName(padre, QStringLiteral("Apri File di Testo"), cartella, filtro);
     return QFileDialog::getSaveFileName(padre, QStringLiteral("Salva Come..."),
                                         QDir(cartella).filePath(proposto), filtro);
@@ -52,7 +53,7 @@ frmNotePad* NuovaFinestra(Ospite* principale, int slot) {
     auto* f = new frmNotePad(principale);
     ImpostaTag(f, slot);
     ServiziProgramma::Di(principale)->Testi.Finestra(0, slot) = f;
-    QMdiSubWindow* s = principale->area()->addSubWindow(f);
+    QMdiSubWindow* s = FinestraFiglia::AggiungiAllArea(principale->area(), f);
     s->setAttribute(Qt::WA_DeleteOnClose);
     s->resize(s->sizeHint().expandedTo(QSize(px(5685), px(4335))));
     return f;

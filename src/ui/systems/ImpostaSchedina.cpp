@@ -116,7 +116,7 @@ void ImpostaSchedina::primaApertura() { adattaSottofinestra(); }
 void ImpostaSchedina::Command1_Click() {
     QFileDialog dialogo(this, QStringLiteral("Preleva Schedina"), sessione().cartella());
     dialogo.setObjectName(QStringLiteral("CommonDialog1"));
-    dialogo.setNameFilters({QStringLiteral("Files (*.jpg)"), QStringLiteral("Files (*.bmp)")});
+    dialogo.setNameFilters({QStringLiteral("File JPEG (*.jpg)"), QStringLiteral("File BMP (*.bmp)")});
     dialogo.setFileMode(QFileDialog::ExistingFile);
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
     dialogo.setOption(QFileDialog::DontUseNativeDialog);

@@ -70,7 +70,7 @@ struct MembroFinestra {
     const qn::MembroSpoglio* spoglio = nullptr;        // the checks of a development
     const qn::GeometriaSchedinaOrtogonale* schedina = nullptr;  // the play slip
     FonteSpoglio (*fonteSpoglio)(const Sessione& sessione, int n) = nullptr;
-    // "Colonna da Archivo": the drawn numbers of the member's archive, or the message
+    // "Colonna da Archivio": the drawn numbers of the member's archive, or the message
     // that refuses them (nothing is marked then).
     std::vector<int> (*colonnaArchivio)(const Sessione& sessione, std::string& rifiuto) = nullptr;
     // The stake of a column comes from the window's own amount boxes ("Imposta costo
@@ -136,7 +136,7 @@ public:
     const qn::ElementiSortiti& Sortiti() const { return sortiti_; }
     void MSFlexGrid2_Click(int riga, int colonna);
     void Command10_Click();  // "Deseleziona"
-    void Command25_Click();  // "Colonna da Archivo"
+    void Command25_Click();  // "Colonna da Archivio"
     void Command26_Click();  // "Colonna Casuale"
     void Command12_Click();  // "Spoglio"
     void Command22_Click();  // "Schedine Vincenti"
@@ -157,7 +157,7 @@ public:
     void Command9_Click(int indice);   // urn button (number indice + 1)
     void Picture1_Click(QPointF unita);
     void Command11_Click();            // "Reset"
-    void Command7_Click();             // "Cancel": "Pulisci Schedina"
+    void Command7_Click();             // "Cancella": "Pulisci Schedina"
     void Command8_Click();             // "Stampa "
     // "Stampa " into `stampante`: the range, all slips with the summary page, the slip
     // shown, or the marks as made. Runs under the progress window with Stop; false when

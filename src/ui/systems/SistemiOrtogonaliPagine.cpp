@@ -328,7 +328,7 @@ void SistemiOrtogonali::paginaSpoglio(QWidget* p) {
     MSFlexGrid2->move(px(300), px(300));
     Command10 = Nomina(Pulsante(sortiti, QStringLiteral("Deseleziona")), "Command10");
     Posa(Command10, 100, 3480, 1335, 375);
-    Command25 = Nomina(Pulsante(sortiti, QStringLiteral("Colonna da Archivo")), "Command25");
+    Command25 = Nomina(Pulsante(sortiti, QStringLiteral("Colonna da Archivio")), "Command25");
     Posa(Command25, 100 + 1335 + 100, 3480, 1800, 375);
     Command26 = Nomina(Pulsante(sortiti, QStringLiteral("Colonna Casuale")), "Command26");
     Posa(Command26, 100 + 1335 + 100, 3480 + 375 + 50, 1800, 375);
@@ -447,7 +447,7 @@ void SistemiOrtogonali::paginaSchedina(QWidget* p) {
     const int larghezzaDestra = px(LarghezzaTab - 135) - destra;
     auto* command8 = Nomina(Pulsante(p, QStringLiteral("Stampa "), QStringLiteral("Stampa Schedine")), "Command8");
     command8->setGeometry(destra, px(60), larghezzaDestra, px(495));
-    auto* command7 = Nomina(Pulsante(p, QStringLiteral("Cancel"), QStringLiteral("Pulisci Schedina")), "Command7");
+    auto* command7 = Nomina(Pulsante(p, QStringLiteral("Cancella"), QStringLiteral("Pulisci Schedina")), "Command7");
     command7->setGeometry(destra, px(660), larghezzaDestra, px(495));
     Command8 = command8;
     Command7 = command7;

@@ -237,6 +237,10 @@ qn::ParametriProgressione Progressioninew::parametri() const {
     const qn::PremiTesto premi = PremiSessione(sessione());
     p.premio = qn::ValorePremio(premi.premi[static_cast<std::size_t>(p.sorte)]);
     p.ritenuta = qn::LeggiNumero(premi.ritenuta);
+    // The coming draws fall on the days the archive drew on in the weeks up to the start.
+    if (const auto archivio = sessione().archivio())
+        p.giorni = qn::GiorniDelleUltimeSettimane(
+            *archivio, qn::Data{static_cast<int16_t>(p.giorno), static_cast<int16_t>(p.mese), static_cast<int16_t>(p.anno)});
     return p;
 }
 
@@ -279,7 +283,7 @@ void Progressioninew::SalvaProgressione() {
         return;
     }
     QFileDialog d(this, QStringLiteral("File Progressioni"), sessione().cartella(),
-                  QStringLiteral("Progress Files (*.prg)"));
+                  QStringLiteral("File Progressioni (*.prg)"));
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setDefaultSuffix(QStringLiteral("prg"));  // the dialog also asks before replacing a file
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
@@ -298,7 +302,7 @@ bool Progressioninew::SalvaFilePrg(const QString& percorso) {
 
 void Progressioninew::CaricaProgressione() {
     const QString percorso = QFileDialog::getOpenFileName(this, QStringLiteral("File Progressioni"),
-                                                          sessione().cartella(), QStringLiteral("Progress Files (*.prg)"));
+                                                          sessione().cartella(), QStringLiteral("File Progressioni (*.prg)"));
     if (percorso.isEmpty()) return;
     ApriFilePrg(percorso);
 }

@@ -252,7 +252,13 @@ void AdattaAlTesto(QWidget* finestra) {
             if (w == finestra || GestitoDaLayout(w)) {
                 w->setMaximumSize(w->maximumSize().expandedTo(serve));
                 w->setMinimumSize(w->minimumSize().expandedTo(serve));
-                if (w == finestra) w->resize(w->size().expandedTo(serve));
+                if (w == finestra) {
+                    w->resize(w->size().expandedTo(serve));
+                    // A window whose own resizing moves its controls with its edges keeps
+                    // the room they now leave: measured before, it would grow the window
+                    // again on each pass, and the controls with it.
+                    if (margini.contains(w)) margini[w] = (w->size() - Estensione(w)).expandedTo(QSize(0, 0));
+                }
                 if (QWidget* p = w->parentWidget(); p && p->layout() && w != finestra) p->layout()->activate();
             } else {
                 Cresci(w, std::max(0, serve.width() - w->width()), std::max(0, serve.height() - w->height()));

@@ -1,0 +1,122 @@
+#pragma once
+// Whether the user sees every control of a window on the screen he has, without scrolling
+// the main window's work area. A window in the work area may scroll its own content: a
+// control is in sight when the window's own scroll bars can bring it there. A window of
+// its own must fit the screen.
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QSize>
+#include <QStringList>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QWidget>
+#include <algorithm>
+#include <functional>
+
+#include "Supporto.h"
+#include "TestiTagliati.h"
+
+namespace qntestui {
+
+// "<class> <name or the nearest named parent's> "<text>"".
+inline QString DescriviControllo(const QWidget* w) {
+    QString nome = w->objectName();
+    for (const QWidget* p = w->parentWidget(); nome.isEmpty() && p; p = p->parentWidget()) nome = p->objectName();
+    QString testo;
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) testo = b->text();
+    else if (auto* l = qobject_cast<const QLabel*>(w)) testo = l->text().left(40);
+    return QStringLiteral("%1 %2 \"%3\"").arg(QString::fromLatin1(w->metaObject()->className()), nome, testo);
+}
+
+// The controls the user works with, not the parts they are made of (the line of a spin
+// box, the scroll bars of a grid, the buttons of a tab bar).
+inline bool ControlloUtente(const QWidget* w, const QWidget* finestra) {
+    for (const QWidget* p = w->parentWidget(); p && p != finestra; p = p->parentWidget())
+        if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p) ||
+            qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QTabBar*>(p) ||
+            qobject_cast<const QCalendarWidget*>(p))
+            return false;
+    if (auto* l = qobject_cast<const QLabel*>(w)) return !l->text().isEmpty() || !l->pixmap().isNull();
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QTabBar*>(w);
+}
+
+// The part of `w` the user sees, in the coordinates of the work area `area`: clipped by
+// every widget around it up to the work area, and by the masks on the way.
+inline QRect ParteVista(const QWidget* w, const QMdiArea* area) {
+    QRect vista(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
+    if (!w->mask().isEmpty()) vista &= w->mask().boundingRect().translated(vista.topLeft());
+    for (const QWidget* p = w->parentWidget(); p && p != area->viewport(); p = p->parentWidget()) {
+        QRect r(p->mapTo(area->viewport(), QPoint(0, 0)), p->size());
+        if (!p->mask().isEmpty()) r = p->mask().boundingRect().translated(r.topLeft());
+        if (auto* s = qobject_cast<const QMdiSubWindow*>(p)) r = s->contentsRect().translated(r.topLeft());
+        vista &= r;
+    }
+    return vista & area->viewport()->rect();
+}
+
+// What of `finestra` lies out of the user's sight on a screen `schermo` large (of which
+// the main window takes what it takes): for a window in the work area, its frame beyond
+// the work area, a work area that would need scrolling, and each control that neither
+// shows nor can be brought into sight by the window's own scroll bars; for a window of
+// its own, a window larger than the screen and the controls outside it.
+inline QStringList FuoriVista(QWidget* finestra, QSize schermo) {
+    QStringList fuori;
+    auto* s = qobject_cast<QMdiSubWindow*>(finestra->parentWidget());
+    QMdiArea* area = s ? s->mdiArea() : nullptr;
+    if (!area) {
+        const QSize d = finestra->window()->frameGeometry().size();
+        if (d.width() > schermo.width() || d.height() > schermo.height())
+            fuori << QStringLiteral("finestra %1x%2 su uno schermo %3x%4")
+                         .arg(d.width()).arg(d.height()).arg(schermo.width()).arg(schermo.height());
+        for (QWidget* w : finestra->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(finestra) || !ControlloUtente(w, finestra)) continue;
+            QRect vista(w->mapTo(finestra, QPoint(0, 0)), w->size());
+            for (const QWidget* p = w->parentWidget(); p && p != finestra; p = p->parentWidget())
+                vista &= QRect(p->mapTo(finestra, QPoint(0, 0)), p->size());
+            vista &= finestra->rect();
+            if (vista.size() != w->size()) fuori << DescriviControllo(w) + QStringLiteral(" fuori dalla finestra");
+        }
+        return fuori;
+    }
+    if (s->isMinimized()) return fuori;
+    const QRect lavoro = area->viewport()->rect();
+    if (!s->isMaximized() && !lavoro.contains(s->geometry()))
+        fuori << QStringLiteral("cornice (%1,%2 %3x%4) oltre l'area di lavoro %5x%6")
+                     .arg(s->x()).arg(s->y()).arg(s->width()).arg(s->height()).arg(lavoro.width()).arg(lavoro.height());
+    for (const QScrollBar* b : {area->horizontalScrollBar(), area->verticalScrollBar()})
+        if (b->isVisible() && b->maximum() > b->minimum())
+            fuori << QStringLiteral("l'area di lavoro scorre di %1 px").arg(b->maximum() - b->minimum());
+    for (QWidget* w : finestra->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(finestra) || !ControlloUtente(w, finestra)) continue;
+        QRect vista = ParteVista(w, area);
+        if (vista.size() != w->size()) {
+            ScorriCorniceFinoA(w);
+            vista = ParteVista(w, area);
+        }
+        // A control larger than the window's part in sight fills that part.
+        const QRect parte = ParteVista(finestra, area);
+        const bool grande = w->width() > parte.width() || w->height() > parte.height();
+        const bool visto = grande ? vista.width() >= std::min(w->width(), parte.width()) &&
+                                        vista.height() >= std::min(w->height(), parte.height())
+                                  : vista.size() == w->size();
+        if (!visto)
+            fuori << DescriviControllo(w) + QStringLiteral(": %1x%2 in vista su %3x%4")
+                                                .arg(vista.width()).arg(vista.height()).arg(w->width()).arg(w->height());
+    }
+    for (QScrollBar* b : BarreDellaCornice(s)) b->setValue(b->minimum());
+    return fuori;
+}
+
+}  // namespace qntestui
