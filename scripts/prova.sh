@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the tests with
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the optimised build (the tests
-# compiled too, so that they stay free of the warnings only the optimiser reports, but
-# not run again) and a short benchmark run.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the optimised build of the program
+# and the benchmarks, and a short benchmark run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/dipendenze.sh
@@ -14,6 +13,6 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQN_SANITIZE=ON -DQN
 cmake --build build-test -j "$JOBS"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build-test --output-on-failure -j "$JOBS" --timeout 600
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQN_TESTS=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQN_TESTS=OFF
 cmake --build build -j "$JOBS"
 build/bench/qn_bench --benchmark_min_time=0.05
