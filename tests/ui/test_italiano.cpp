@@ -45,7 +45,7 @@ const char* const ParoleInglesi[] = {
     "December", "Jan", "Jun", "Jul", "Aug", "Sep", "Oct", "Dec", "Mon", "Tue", "Wed",
     "Thu", "Fri", "Sat", "Sun", "Monday", "Sunday", "Text Files", "Files", "Open", "Save", "Cancel", "Look in",
     "File name", "Files of type", "Name", "Size", "Type", "Date Modified", "Back", "Forward", "Parent Directory",
-    "Create New Folder", "List View", "Detail View", "Choose", "All Files", "Copy", "Paste", "Close", "Print",
+    "Create New Folder", "Folder", "Drive", "Unknown", "List View", "Detail View", "Choose", "All Files", "Copy", "Paste", "Close", "Print",
     "Today"};
 
 bool Inglese(const QString& parola) {

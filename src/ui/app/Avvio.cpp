@@ -95,6 +95,26 @@ QString MessaggioCopiaInFunzione(const QString& nome) {
     return QStringLiteral("Una copia di ") + nome + QStringLiteral(" è già in funzione");
 }
 
+namespace {
+
+// The texts of Qt's own dialogs that its Italian catalogue leaves in English: the kinds of
+// entry the file dialog lists.
+class TestiQtMancanti : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* contesto, const char* testo, const char* = nullptr, int = -1) const override {
+        if (qstrcmp(contesto, "QAbstractFileIconProvider") != 0) return {};
+        if (qstrcmp(testo, "Folder") == 0) return QStringLiteral("Cartella");
+        if (qstrcmp(testo, "Drive") == 0) return QStringLiteral("Unità");
+        if (qstrcmp(testo, "File") == 0) return QStringLiteral("File");
+        if (qstrcmp(testo, "%1 File") == 0) return QStringLiteral("File %1");
+        return {};
+    }
+};
+
+}  // namespace
+
 bool PreparaApplicazione(QApplication& app) {
     RegistraCaratteri();
     // Dates, month and day names of every control and of Qt's own dialogs in Italian,
@@ -109,6 +129,8 @@ bool PreparaApplicazione(QApplication& app) {
         return false;
     }
     QApplication::installTranslator(traduzione);
+    // Asked first: what it does not know goes on to Qt's catalogue.
+    QApplication::installTranslator(new TestiQtMancanti(&app));
     return true;
 }
 
