@@ -168,6 +168,8 @@ inline QList<QScrollBar*> BarreDellaCornice(QMdiSubWindow* s) {
     return barre;
 }
 
+inline bool TrascinaBarra(QAbstractSlider* barra, int valore);
+
 // Scrolls the window around `w` with its frame's scroll bars, as the user drags them,
 // until the part `parte` of `w` (all of it when empty) is in sight; a part larger than
 // what the frame shows needs only to fill it.
@@ -186,11 +188,7 @@ inline void ScorriCorniceFinoA(QWidget* w, QRect parte = {}) {
         if (inizio + lungo > valore + b->pageStep()) valore = inizio + std::min(lungo, b->pageStep()) - b->pageStep();
         if (inizio < valore) valore = inizio;
         valore = std::clamp(valore, b->minimum(), b->maximum());
-        if (valore != b->value()) {
-            b->setSliderDown(true);
-            b->setSliderPosition(valore);
-            b->setSliderDown(false);
-        }
+        if (valore != b->value()) TrascinaBarra(b, valore);
     }
     QCoreApplication::processEvents();
 }

@@ -107,7 +107,6 @@ public:
         if (qstrcmp(contesto, "QAbstractFileIconProvider") != 0) return {};
         if (qstrcmp(testo, "Folder") == 0) return QStringLiteral("Cartella");
         if (qstrcmp(testo, "Drive") == 0) return QStringLiteral("Unità");
-        if (qstrcmp(testo, "File") == 0) return QStringLiteral("File");
         if (qstrcmp(testo, "%1 File") == 0) return QStringLiteral("File %1");
         return {};
     }
