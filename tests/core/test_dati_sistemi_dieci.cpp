@@ -41,9 +41,6 @@ const std::string& ImmediatiSpediti() {
 // carticamento sistema"). A block found later must leave this list.
 const std::set<std::string>& SenzaBlocco() {
     static const std::set<std::string> s = {
-        "16 numeri in 76 decine a garanzia 6 con 6 estratti",
-        "19 numeri in 83 decine a garanzia 5 con 5 estratti",
-        "20 numeri in 105 decine a garanzia 5 con 5 estratti",
         "25 numeri in 45 decine a garanzia 6 con 10 estratti",
         "30 numeri in 40 decine a garanzia 5 con 9 estratti",
     };

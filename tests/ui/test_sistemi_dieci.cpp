@@ -322,6 +322,34 @@ TEST_F(SistemiDieciFinestra, CondizioniOkAnnullaEBuilderGiusto) {
     EXPECT_NE(a->Command16->palette().color(QPalette::Button), QColor(0, 192, 0));
 }
 
+// The blocks of 16 numbers in 76, 19 in 83 and 20 in 105 develop to their columns, priced
+// by the column count at the stake of 1 euro.
+TEST_F(SistemiDieciFinestra, BlocchiImmediatiSviluppati) {
+    struct Caso {
+        int numeri;
+        const char* voce;
+        int colonne;
+        const char* prima;
+    };
+    for (const Caso& c : {Caso{16, "16 numeri in 76 decine a garanzia 6 con 6 estratti", 76, "1-2-3-4-5-6-11-12-13-16"},
+                          Caso{19, "19 numeri in 83 decine a garanzia 5 con 5 estratti", 83, "1-2-3-4-5-6-7-15-17-19"},
+                          Caso{20, "20 numeri in 105 decine a garanzia 5 con 5 estratti", 105, "1-2-3-4-5-6-7-16-18-19"}}) {
+        SCOPED_TRACE(c.voce);
+        SistemiOrtogonali* a = Nuovo();
+        Numeri(a, 1, c.numeri);
+        const int voce = a->Combo1->findText(QString::fromUtf8(c.voce));
+        ASSERT_GE(voce, 0);
+        Scegli(a->Combo1, voce);
+        Elabora(a);
+        EXPECT_EQ(a->Testo->model()->rowCount(), c.colonne);
+        EXPECT_EQ(a->Label2->text(), QString::number(c.colonne));
+        EXPECT_EQ(a->Label10->text(), QString::number(c.colonne) + QStringLiteral(",00   €"));
+        EXPECT_EQ(a->Testo->model()->index(0, 0).data().toString(), QStringLiteral("1\t>   ") + QString::fromLatin1(c.prima));
+        Premi(a->Command13[0]);  // "Chiudi"
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(SistemiDieciFinestra, IntegraleDi24FermatoECompletato) {
     SistemiOrtogonali* a = Nuovo();
     Numeri(a, 1, 24);
