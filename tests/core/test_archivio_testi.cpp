@@ -130,6 +130,13 @@ TEST(ArchivioAppunti, RifiutiSenzaPrendereNulla) {
     // Without the national wheel when it is not asked for.
     const auto e = LeggiEstrazioneDaTesto(sostituisci(pulito, "Nazionale 13 24 36 46 57\n", ""), false);
     EXPECT_TRUE(e.valido);
+    // What the whole wheels gave is kept apart, for an entry to be completed by hand.
+    const auto parziale = LeggiEstrazioneDaTesto(sostituisci(pulito, "7 19 33 61 80", "7 19 33 61"));
+    EXPECT_EQ(parziale.numeri.ruote[0], Cinque{});
+    EXPECT_EQ(parziale.parziali.ruote[0], (Cinque{12, 45, 67, 3, 88}));
+    EXPECT_EQ(parziale.parziali.ruote[1], Cinque{});
+    EXPECT_EQ(parziale.parziali.ruote[9], (Cinque{66, 77, 87, 10, 21}));
+    EXPECT_EQ(parziale.parziali.nazionale, (Cinque{13, 24, 36, 46, 57}));
 }
 
 // A heading that names a wheel before its numbers ("Nazionale 2024") does not take the

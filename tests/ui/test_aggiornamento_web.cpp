@@ -21,6 +21,7 @@
 #include "archive/Record.h"
 #include "common/File.h"
 #include "settings/Impostazioni.h"
+#include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Stringhe.h"
 
 using namespace qnui;
@@ -81,8 +82,7 @@ TEST(AggiornamentoWeb, LetturaPaginaRisultati) {
          }},
         {"pagina senza estrazione", server.base() + QStringLiteral("/vuota"),
          [&](const QString& t) {
-             // Not a connection problem: the message must not blame the connection.
-             EXPECT_FALSE(t.contains(QStringLiteral("Verificare connessione")));
+             EXPECT_TRUE(t.startsWith(errore));
              EXPECT_TRUE(t.contains(QStringLiteral("non contiene un'estrazione")));
              EXPECT_TRUE(t.contains(QStringLiteral("Nella pagina non c'è la data")));
          }},
@@ -96,6 +96,10 @@ TEST(AggiornamentoWeb, LetturaPaginaRisultati) {
         EXPECT_FALSE(LeggiEstrazioneDalWeb(nullptr, c.indirizzo, 400).has_value());
         ASSERT_EQ(risposte.testi.size(), 1);
         c.verifica(risposte.testi[0]);
+        // Every failure of the page under the program's error title; a missing address is a
+        // warning of its own.
+        EXPECT_EQ(risposte.titoli, QStringList{c.indirizzo.trimmed().isEmpty() ? TitoloApplicazione()
+                                                                             : qs(qn::TitoloErroreAggiornamento)});
         EXPECT_EQ(server.richieste.size(), richieste + (c.indirizzo.trimmed().isEmpty() ? 0 : 1));
     }
 }

@@ -815,6 +815,65 @@ TEST(ArchivioFinestra, PrelievoDalWeb) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("appunti dell'utente"));
 }
 
+// A result page short of two of Venezia's numbers still gives its draw: the question, the
+// entry filled as far as the page goes and the warning of an incomplete paste, the rest left
+// to the user; the page's year, before the last draw's, is not in the year list, which stays
+// at its last item. A page without a date and a refused connection end in the program's
+// error box under its own title, with no entry.
+TEST(ArchivioFinestra, PrelievoDalWebPaginaIncompletaEGuasti) {
+    Programma p;
+    ASSERT_TRUE(p.avvia());
+    Archivio* a = p.a;
+    QString pagina = QStringLiteral("<h1>Estrazione del 05/03/2024</h1>\n") + testoAppunti(QString()).toUpper();
+    const auto numeri = numeriProva();
+    const QString venezia = QStringLiteral("VENEZIA %1 %2 %3 %4 %5")
+                                .arg(numeri[9][0], 2, 10, QLatin1Char('0')).arg(numeri[9][1], 2, 10, QLatin1Char('0'))
+                                .arg(numeri[9][2], 2, 10, QLatin1Char('0')).arg(numeri[9][3], 2, 10, QLatin1Char('0'))
+                                .arg(numeri[9][4], 2, 10, QLatin1Char('0'));
+    ASSERT_TRUE(pagina.contains(venezia));
+    pagina.replace(venezia, venezia.left(venezia.size() - 6));
+    qntestui::ServerProva server;
+    server.risposte.insert(QStringLiteral("/lotto"), {200, pagina.toUtf8()});
+    server.risposte.insert(QStringLiteral("/senzadata"), {200, "<p>Estrazione del Lotto: risultati in arrivo</p>"});
+    auto indirizzo = [&](const QString& percorso) {
+        qn::Impostazioni imp = p.f->sessione().impostazioni();
+        imp.LinkWeb[0] = percorso.toStdString();
+        p.f->sessione().impostaImpostazioni(imp);
+    };
+
+    const QString titolo = qs(qn::TitoloErroreAggiornamento);
+    for (const QString& guasto : {server.base() + QStringLiteral("/senzadata"), QStringLiteral("http://127.0.0.1:1/lotto")}) {
+        SCOPED_TRACE(guasto.toStdString());
+        indirizzo(guasto);
+        qntestui::RispondiMessaggi risposte(QMessageBox::Ok);
+        ASSERT_TRUE(premi(a, Comando::DaInternet));
+        ASSERT_EQ(risposte.testi.size(), 1);
+        EXPECT_TRUE(risposte.testi[0].startsWith(qs(qn::TestoErroreAggiornamento))) << risposte.testi[0].toStdString();
+        EXPECT_EQ(risposte.titoli, QStringList{titolo});
+        EXPECT_EQ(a->stato(), Archivio::Stato::Navigazione);
+    }
+
+    indirizzo(server.base() + QStringLiteral("/lotto"));
+    {
+        qntestui::RispondiMessaggi risposte(QList<QMessageBox::StandardButton>{QMessageBox::Yes, QMessageBox::Ok});
+        ASSERT_TRUE(premi(a, Comando::DaInternet));
+        ASSERT_EQ(risposte.testi.size(), 2) << risposte.testi.join('|').toStdString();
+        EXPECT_EQ(risposte.testi[0], qs(qn::DomandaPrelievo({5, 3, 2024})));
+        EXPECT_TRUE(risposte.testi[1].startsWith(qs(qn::TestoAppuntiNonValidi))) << risposte.testi[1].toStdString();
+    }
+    ASSERT_EQ(a->stato(), Archivio::Stato::Inserimento);
+    QComboBox* anni = lista(a, Parte::Anno);
+    EXPECT_GT(p.f->sessione().accesso().DatiEstrazione.Anno, 2024);
+    EXPECT_EQ(anni->currentIndex(), anni->count() - 1);
+    EXPECT_EQ(lista(a, Parte::Mese)->currentText(), QStringLiteral("03"));
+    EXPECT_EQ(lista(a, Parte::Giorno)->currentText(), QStringLiteral("5"));
+    for (int w = 0; w < 10; ++w)
+        for (int pos = 0; pos < 5; ++pos)
+            EXPECT_EQ(griglia(a)->TextMatrix(w + 2, pos + 1), w < 9 ? QString::number(numeri[w][pos]) : QString())
+                << w << " " << pos;
+    for (int pos = 0; pos < 5; ++pos) EXPECT_EQ(nazionale(a)->TextMatrix(0, pos + 1), QString::number(11 * (pos + 1)));
+}
+
 // What the user sees when an entry starts: the three date lists lie over the top row of
 // the draw grid and nothing covers them, whichever of the three commands started it.
 // Then a whole entry by hand, as the user makes it, saves the day after the last draw

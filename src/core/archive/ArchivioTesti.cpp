@@ -152,12 +152,16 @@ EsitoTestoEstrazione LeggiEstrazioneDaTesto(std::string_view testo, bool conNazi
                 else letti.nazionale = cinque;
             }
         }
-        if (!presa) {
+        if (!presa && esito.dettaglio.empty()) {
+            // The first wheel at fault is the one named; the others are still read.
             esito.messaggio = TestoAppuntiNonValidi;
             const std::string ruota = (w == NumeroRuote ? "ruota " : "ruota di ") + std::string(NomeRuotaEsteso(w));
             esito.dettaglio = nominata ? "Nella " + ruota + " mancano cinque numeri da 1 a 90" : "Manca la " + ruota;
-            return esito;
         }
+    }
+    if (!esito.dettaglio.empty()) {
+        esito.parziali = letti;
+        return esito;
     }
     esito.valido = true;
     esito.numeri = letti;
@@ -215,6 +219,7 @@ EsitoPagina LeggiPaginaRisultati(std::string_view t) {
                        std::to_string(parti[1]) + "/" + std::to_string(parti[2]) + ")";
         return esito;
     }
+    esito.conData = true;
 
     // Regional block: from the first "BA" on, up to the character after the fifth number
     // that follows the first "VE".

@@ -73,6 +73,7 @@ struct NumeriLetti {
 struct EsitoTestoEstrazione {
     bool valido = false;
     NumeriLetti numeri;       // all zeros unless valido
+    NumeriLetti parziali;     // when refused: the wheels that did give five numbers, the rest 0
     std::string messaggio;    // TestoAppuntiNonValidi when refused
     std::string dettaglio;    // which wheel is at fault, when refused
 };
@@ -83,13 +84,15 @@ struct EsitoTestoEstrazione {
 // "sabato 16 marzo 2024" cannot move a number to another wheel. When a name occurs
 // more than once, the first occurrence followed by five numbers from 1 to 90 is taken.
 // A text that does not give five numbers from 1 to 90 for every wheel (and for the
-// national wheel when `conNazionale`) is refused as a whole.
+// national wheel when `conNazionale`) is refused as a whole; `parziali` then keeps what
+// the wheels that were whole gave, so that an entry can be completed by hand.
 EsitoTestoEstrazione LeggiEstrazioneDaTesto(std::string_view testo, bool conNazionale = true);
 
 // ---- The result page -------------------------------------------------------------
 
 struct EsitoPagina {
-    bool valido = false;
+    bool valido = false;      // a date and every number
+    bool conData = false;     // a date, whatever the numbers: the draw can be taken and completed by hand
     Data data;                // the draw date found after "Estrazione ... del"
     NumeriLetti numeri;
     std::string testo;        // the regional block followed by the national block

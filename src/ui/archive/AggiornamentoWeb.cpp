@@ -30,10 +30,6 @@ std::string_view vista(const QByteArray& b) { return {b.constData(), static_cast
 
 const QString TestoArchivioIntatto = QStringLiteral("L'archivio attuale non è stato modificato.");
 
-// The program's own error text, followed by the real cause.
-QString ErroreAggiornamento(const QString& causa) {
-    return qs(qn::TestoErroreAggiornamento) + QStringLiteral("\n\n") + causa;
-}
 
 // The hourglass while a request runs; back to normal before any message.
 struct CursoreAttesa {
@@ -93,15 +89,15 @@ bool Aggiorna(Ospite* principale, int attesaMassimaMs) {
     const RispostaHttp controllo =
         ScaricaConAttesa(QUrl(base + qs(qn::PercorsoFileControllo)), attesaMassimaMs, qn::LimiteFileControllo);
     if (!controllo.riuscita()) {
-        MostraErrore(principale->finestra(), ErroreAggiornamento(QStringLiteral("File di controllo del server: ") + controllo.errore));
+        MostraErroreAggiornamento(principale->finestra(), QStringLiteral("File di controllo del server: ") + controllo.errore);
         return false;
     }
     // Only a date after the last local draw offers the update.
     const qn::Data ultima = principale->sessione().accesso().DatiEstrazione.data();
     const qn::EsitoControllo fileControllo = qn::ConfrontaFileControllo(vista(controllo.dati), ultima);
     if (fileControllo.stato == qn::StatoControllo::NonValido) {
-        MostraErrore(principale->finestra(), ErroreAggiornamento(QStringLiteral(
-                                     "Il file di controllo del server non indica la data dell'archivio pubblicato")));
+        MostraErroreAggiornamento(principale->finestra(),
+                                  QStringLiteral("Il file di controllo del server non indica la data dell'archivio pubblicato"));
         return false;
     }
     if (fileControllo.stato == qn::StatoControllo::Aggiornato) {
@@ -120,7 +116,7 @@ bool Aggiorna(Ospite* principale, int attesaMassimaMs) {
     std::vector<FileScaricato> files;
     if (const QString errore = ScaricaArchivio(principale, base, cartellaArchivio, nomi, attesaMassimaMs, files);
         !errore.isEmpty()) {
-        MostraErrore(principale->finestra(), ErroreAggiornamento(errore + QStringLiteral("\n") + TestoArchivioIntatto));
+        MostraErroreAggiornamento(principale->finestra(), errore + QStringLiteral("\n") + TestoArchivioIntatto);
         return false;
     }
 
@@ -166,18 +162,24 @@ std::optional<qn::EsitoPagina> LeggiEstrazioneDalWeb(QWidget* padre, const QStri
     }
     const RispostaHttp r = ScaricaConAttesa(QUrl::fromUserInput(testo), attesaMassimaMs);
     if (!r.riuscita()) {
-        MostraErrore(padre, ErroreAggiornamento(QStringLiteral("Pagina dei risultati: ") + r.errore));
+        MostraErroreAggiornamento(padre, QStringLiteral("Pagina dei risultati: ") + r.errore);
         return std::nullopt;
     }
     qn::EsitoPagina esito = qn::LeggiPaginaRisultati(vista(r.dati));
-    if (!esito.valido) {
-        MostraMessaggio(padre,
-                        QStringLiteral("La pagina dei risultati non contiene un'estrazione da prelevare.\n") +
-                            qs(esito.errore) + QStringLiteral("\nPagina: ") + testo,
-                        QMessageBox::Warning);
+    if (!esito.conData) {
+        MostraErroreAggiornamento(padre, QStringLiteral("La pagina dei risultati non contiene un'estrazione da prelevare.\n") +
+                                             qs(esito.errore) + QStringLiteral("\nPagina: ") + testo);
         return std::nullopt;
     }
+    // A page short of some numbers still gives its date: the entry takes what there is.
     return esito;
+}
+
+void MostraErroreAggiornamento(QWidget* padre, const QString& causa) {
+    QMessageBox box(QMessageBox::Critical, qs(qn::TitoloErroreAggiornamento),
+                    qs(qn::TestoErroreAggiornamento) + QStringLiteral("\n\n") + causa, QMessageBox::Ok, padre);
+    SpazioPerIlTitolo(box);
+    box.exec();
 }
 
 QString TestoServerAssente() {

@@ -25,10 +25,16 @@ QString TestoServerAssente();
 inline constexpr int AttesaPaginaMs = 15000;
 inline constexpr int AttesaFileArchivioMs = 60000;
 
+// The failure message of the network commands: the program's error text under the title
+// qn::TitoloErroreAggiornamento (critical icon), followed by the real cause.
+void MostraErroreAggiornamento(QWidget* padre, const QString& causa);
+
 // Fetches the result page at `indirizzo` (the settings' LinkWeb(0)) and reads the draw
 // in it. On failure a message names the cause (no page configured, no answer, an HTTP
-// status, no draw in the page) and the result is nullopt. Nothing else happens here: the
-// caller asks qn::DomandaPrelievo and starts the entry with the numbers returned.
+// status, no date of a draw in the page) and the result is nullopt. A page with a date
+// but not every number is returned too (not valido, conData): the caller asks
+// qn::DomandaPrelievo, starts the entry with what the page gives and lets the user
+// complete it. Nothing else happens here.
 std::optional<qn::EsitoPagina> LeggiEstrazioneDalWeb(QWidget* padre, const QString& indirizzo);
 std::optional<qn::EsitoPagina> LeggiEstrazioneDalWeb(QWidget* padre, const QString& indirizzo, int attesaMassimaMs);
 

@@ -439,6 +439,8 @@ bool Archivio::VisualizzaClip(const QString& testo) {
         editor_->riempiNumeri(esito.numeri);
         return true;
     }
+    // The wheels that were whole stay in the grids: the user completes the rest.
+    editor_->riempiNumeri(esito.parziali);
     QString messaggio = qs(qn::TestoAppuntiNonValidi);
     if (!esito.dettaglio.empty()) messaggio += QLatin1Char('\n') + qs(esito.dettaglio);
     MostraMessaggio(this, messaggio, QMessageBox::Warning);
@@ -458,7 +460,8 @@ void Archivio::web_Click() {
     if (occupato() && !confermaPerdita(qn::TestoDatiPersi)) return;
     avviaInserimento();
     editor_->selezionaData(pagina->data);
-    // The page's numbers go straight into the grids; the clipboard is left alone.
+    // The page's numbers go straight into the grids; the clipboard is left alone. A page
+    // short of some numbers fills what it can, with the warning of an incomplete paste.
     if (pagina->valido) editor_->riempiNumeri(pagina->numeri);
     else VisualizzaClip(QString::fromStdString(pagina->testo));
 }

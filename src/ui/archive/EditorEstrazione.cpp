@@ -281,12 +281,14 @@ void EditorEstrazione::mostraListeDate(qn::Data proposta) {
 }
 
 void EditorEstrazione::selezionaData(qn::Data d) {
+    // A value the list does not offer leaves it at its last item.
     auto scegli = [](QComboBox* c, int valore) {
         for (int i = 0; i < c->count(); ++i)
             if (qn::ValoreNumerico(c->itemText(i).toStdString()) == valore) {
                 c->setCurrentIndex(i);
                 return;
             }
+        c->setCurrentIndex(c->count() - 1);
     };
     inRiempimento_ = true;
     scegli(listaData(ParteData::Anno), d.Anno);

@@ -22,6 +22,7 @@
 #include "superenalotto/ModificaSuper.h"
 #include "ui/app/Conferma.h"
 #include "ui/app/MenuPrincipale.h"
+#include "ui/archive/AggiornamentoWeb.h"
 #include "ui/stats/ComuneRuote.h"
 #include "ui/superenalotto/AnalisiSuper.h"
 #include "ui/superenalotto/EditorSuper.h"
@@ -43,13 +44,6 @@ const QString DomandaPerdita =
     QStringLiteral("Attenzione:i dati che hai inserito andranno persi !\nVuoi continuare?");
 const QString DomandaChiusura =
     QStringLiteral("Gestione Archivio: i dati che hai inserito andranno persi !\nVuoi continuare?");
-
-// The program's failure message of the network commands, with the real cause.
-void ErroreWeb(QWidget* padre, const QString& causa) {
-    QMessageBox m(QMessageBox::Critical, qs(qn::TitoloErroreAggiornamento),
-                  qs(qn::TestoErroreAggiornamento) + QStringLiteral("\n\n") + causa, QMessageBox::Ok, padre);
-    m.exec();
-}
 
 }  // namespace
 
@@ -256,6 +250,8 @@ void ArchivioSuper::AnnullaInserimento() {
     MSFlexGrid1->setEnabled(true);
     Slider1->show();
     for (QWidget* w : std::initializer_list<QWidget*>{Frame1, Frame2, Frame3, Command3, Command8, Command5}) w->setEnabled(true);
+    // Saving and cancelling wait for an entry or a change to start.
+    for (QWidget* w : std::initializer_list<QWidget*>{Salva, Command7, Command6, Command4}) w->setEnabled(false);
     ArchivioSuperOccupato = 0;
     ModificaInCorso = 0;
 }
@@ -264,6 +260,8 @@ void ArchivioSuper::Inserisci_Click() {
     if (ArchivioSuperOccupato == 1 && !ChiediSiNo(this, DomandaPerdita, QMessageBox::Critical)) return;
     AnnullaInserimento();
     ArchivioSuperOccupato = 1;
+    Salva->setEnabled(true);
+    Command7->setEnabled(true);
     Slider1->hide();
     Frame2->setEnabled(false);
     Frame3->setEnabled(false);
@@ -346,12 +344,12 @@ void ArchivioSuper::web_Click() {
     const RispostaHttp r = Scarica(QUrl::fromUserInput(link), attesaMs);
     QApplication::restoreOverrideCursor();
     if (!r.riuscita()) {
-        ErroreWeb(this, QStringLiteral("Pagina dei risultati: ") + r.errore);
+        MostraErroreAggiornamento(this, QStringLiteral("Pagina dei risultati: ") + r.errore);
         return;
     }
     const qn::PaginaSuper p = qn::LeggiPaginaSuper(std::string_view(r.dati.constData(), static_cast<std::size_t>(r.dati.size())));
     if (!p.valido) {
-        ErroreWeb(this, qs(p.errore));
+        MostraErroreAggiornamento(this, qs(p.errore));
         return;
     }
     const std::string domanda = qn::DomandaConcorso(p);  // the page's date bytes are shown as Latin-1
@@ -387,12 +385,12 @@ void ArchivioSuper::Command2_Click() {
     const RispostaHttp controllo = Scarica(QUrl(base + qs(qn::PercorsoFileControllo)), attesaMs, qn::LimiteFileControllo);
     QApplication::restoreOverrideCursor();
     if (!controllo.riuscita()) {
-        ErroreWeb(this, QStringLiteral("File di controllo del server: ") + controllo.errore);
+        MostraErroreAggiornamento(this, QStringLiteral("File di controllo del server: ") + controllo.errore);
         return;
     }
     const auto f = qn::LeggiFileControllo(std::string_view(controllo.dati.constData(), static_cast<std::size_t>(controllo.dati.size())));
     if (!f) {
-        ErroreWeb(this, QStringLiteral("Il file di controllo del server non indica la data dell'archivio pubblicato"));
+        MostraErroreAggiornamento(this, QStringLiteral("Il file di controllo del server non indica la data dell'archivio pubblicato"));
         return;
     }
     {
@@ -405,7 +403,7 @@ void ArchivioSuper::Command2_Click() {
     QApplication::restoreOverrideCursor();
     const QString intatto = QStringLiteral("\nL'archivio SuperEnalotto attuale non è stato modificato.");
     if (!file.riuscita()) {
-        ErroreWeb(this, QStringLiteral("Archivio SuperEnalotto: ") + file.errore + intatto);
+        MostraErroreAggiornamento(this, QStringLiteral("Archivio SuperEnalotto: ") + file.errore + intatto);
         return;
     }
     const std::string testo(file.dati.constData(), static_cast<std::size_t>(file.dati.size()));
@@ -413,7 +411,7 @@ void ArchivioSuper::Command2_Click() {
     for (const std::string& riga : archivio_->righe) locale += riga + "\r\n";
     const qn::EsitoVerificaSuper v = qn::VerificaSuperScaricato(testo, locale);
     if (!v.valido) {
-        ErroreWeb(this, QStringLiteral("Archivio SuperEnalotto scaricato non valido: ") + qs(v.motivo) + intatto);
+        MostraErroreAggiornamento(this, QStringLiteral("Archivio SuperEnalotto scaricato non valido: ") + qs(v.motivo) + intatto);
         return;
     }
     if (!riscrivi(testo)) return;
@@ -430,6 +428,8 @@ void ArchivioSuper::Command3_Click() {
     Command5->setEnabled(false);
     Command8->setEnabled(false);
     Slider1->hide();
+    Command6->setEnabled(true);
+    Command4->setEnabled(true);
     ModificaInCorso = -1;
     apriEntrata(n);
     MSFlexGrid1->setEnabled(false);
@@ -451,6 +451,8 @@ void ArchivioSuper::Command5_Click() {
     Command3->setEnabled(false);
     Command8->setEnabled(false);
     Slider1->hide();
+    Command6->setEnabled(true);
+    Command4->setEnabled(true);
     ModificaInCorso = -1;
     apriEntrata(n);
     MSFlexGrid1->setEnabled(false);
