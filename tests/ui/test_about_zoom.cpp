@@ -53,6 +53,41 @@ TEST(About, OpensWithItsTextsAndTheThreeDimensionalTitle) {
     EXPECT_FALSE(about.isVisible());
 }
 
+// The warning's last line and the "90" ball keep apart, at the desktop's font and at a
+// font a quarter larger (120 dots per inch): between the lowest ink of the text above the
+// ball and the ball's top a clear row at least.
+TEST(About, AvvisoSopraLaPallina) {
+    const QFont predefinito = QApplication::font();
+    for (const double scala : {1.0, 1.25}) {
+        SCOPED_TRACE(scala);
+        QFont f = predefinito;
+        f.setPointSizeF(predefinito.pointSizeF() * scala);
+        QApplication::setFont(f);
+        qnui::About about;
+        about.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+        QLabel* avviso = about.findChild<QLabel*>(QStringLiteral("Label4"));
+        const QLabel* figura = about.findChild<QLabel*>(QStringLiteral("Picture2"));
+        const QImage pallina = figura->pixmap().toImage();
+        int cimaPallina = -1;
+        for (int y = 0; y < pallina.height() && cimaPallina < 0; ++y)
+            for (int x = 0; x < pallina.width(); ++x)
+                if (qAlpha(pallina.pixel(x, y)) > 0) {
+                    cimaPallina = figura->y() + y;
+                    break;
+                }
+        ASSERT_GE(cimaPallina, 0);
+        const QImage testo = avviso->grab().toImage();
+        int fineTesto = -1;
+        for (int y = 0; y < testo.height(); ++y)
+            for (int x = std::max(0, figura->x() - avviso->x()); x < std::min(testo.width(), figura->geometry().right() - avviso->x()); ++x)
+                if (qGray(testo.pixel(x, y)) < 128) fineTesto = avviso->y() + y;
+        EXPECT_LT(fineTesto + 1, cimaPallina);
+        about.close();
+    }
+    QApplication::setFont(predefinito);
+}
+
 TEST(About, SystemInfoSaysItIsUnavailable) {
     qnui::About about;
     about.show();

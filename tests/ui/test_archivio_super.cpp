@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
@@ -679,4 +681,33 @@ TEST_F(ArchivioSuperFinestra, SelettoriDataEDigitazione) {
     QCoreApplication::processEvents();
     EXPECT_EQ(FinestraFiglia::Trova<ArchivioSuper>(f_.get()), a);
     EXPECT_EQ(a->ArchivioSuperOccupato, 1);
+}
+
+// As in the Lotto archive, saving and cancelling are live only while there is something
+// to save or cancel: "Salva Estrazione" and "Annulla Inserimento" during a new draw,
+// "Salva Modifica" and "Annulla Modifica" during a change; none of them before.
+TEST_F(ArchivioSuperFinestra, SalvaEAnnullaSoloDuranteUnaVoce) {
+    ArchivioSuper* a = Apri();
+    ASSERT_TRUE(a);
+    const auto attivi = [&] {
+        return std::array<bool, 4>{a->Salva->isEnabled(), a->Command7->isEnabled(), a->Command6->isEnabled(),
+                                    a->Command4->isEnabled()};
+    };
+    using Attesi = std::array<bool, 4>;
+    EXPECT_EQ(attivi(), (Attesi{false, false, false, false}));
+    Premi(a->Inserisci);
+    EXPECT_EQ(attivi(), (Attesi{true, true, false, false}));
+    {
+        qntestui::RispondiMessaggi r(QMessageBox::Yes);
+        Premi(a->Command7);
+    }
+    EXPECT_EQ(attivi(), (Attesi{false, false, false, false}));
+    Clic(a->MSFlexGrid1, 2, 1);
+    {
+        qntestui::RispondiMessaggi r(QMessageBox::Yes);
+        Premi(a->Command3);
+    }
+    EXPECT_EQ(attivi(), (Attesi{false, false, true, true}));
+    Premi(a->Command4);
+    EXPECT_EQ(attivi(), (Attesi{false, false, false, false}));
 }

@@ -639,8 +639,9 @@ TEST_F(FinestreRuote, CapogiocoCon) {
     QFile::remove(percorso);
 }
 
-// Without a formations file: no names, the message of "Elabora Ritardo", and no file
-// created. A damaged slot ends the list with its message; the names before it stay.
+// Without a formations file: no names, the message of "Elabora Ritardo" from each of the
+// three buttons that need a formation, and no file created. A damaged slot ends the list
+// with its message; the names before it stay.
 TEST_F(FinestreRuote, CapogiocoSenzaFormazioni) {
     const QString percorso = cartella_->path() + QStringLiteral("/Impostazioni/Formazioni");
     QFile::remove(percorso);
@@ -648,15 +649,15 @@ TEST_F(FinestreRuote, CapogiocoSenzaFormazioni) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(Lavoro::Condiviso()->inCorso());
     EXPECT_EQ(w->Combo3->count(), 0);
-    risposte_.testi.clear();
-    Premi(w->Command1[0]);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(risposte_.testi, QStringList(QStringLiteral("Non ci sono Formazioni in Archivio")));
+    for (int pulsante : {0, 3, 4}) {  // "Elabora Ritardo", "Ambi Singoli", "Elabora Serie"
+        SCOPED_TRACE(pulsante);
+        risposte_.testi.clear();
+        Premi(w->Command1[pulsante]);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(Lavoro::Condiviso()->inCorso());
+        EXPECT_EQ(risposte_.testi, QStringList(QStringLiteral("Non ci sono Formazioni in Archivio")));
+    }
     EXPECT_FALSE(QFile::exists(percorso));
-    Premi(w->Command1[3]);  // empty list: nothing
-    Premi(w->Command1[4]);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(risposte_.testi.size(), 1);
 
     // Second slot with a length running past its end.
     QByteArray guasto = Slot("Gamma", {});

@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -135,6 +136,36 @@ TEST(FinestraGuida, SommarioEVistaArgomento) {
     QPointer<HELP> resta(g4);
     p.f.reset();
     EXPECT_TRUE(resta.isNull());
+}
+
+// The guide opens at the top left of the main window's work area: the menu bar and the
+// tool bars stay in sight and in reach, and the guide stays on the screen from top to bottom; from the
+// menu and at a topic alike, the main window as the user left it or filling the screen.
+TEST(FinestraGuida, NonCopreIMenuDellaFinestraPrincipale) {
+    Programma p;
+    for (const bool ingrandita : {false, true}) {
+        SCOPED_TRACE(ingrandita ? "ingrandita" : "come lasciata");
+        if (ingrandita) p.f->showMaximized();
+        else p.f->move(p.f->screen()->availableGeometry().topLeft());
+        QCoreApplication::processEvents();
+        for (const char* argomento : {"", "Opzioni"}) {
+            SCOPED_TRACE(argomento);
+            HELP* g = ApriGuida(p.f.get(), QString::fromLatin1(argomento));
+            ASSERT_NE(g, nullptr);
+            QCoreApplication::processEvents();
+            const QRect guida = g->frameGeometry();
+            QList<QWidget*> sopra{p.f->menuBar()};
+            for (QToolBar* t : p.f->findChildren<QToolBar*>())
+                if (t->isVisible()) sopra << t;
+            for (QWidget* w : sopra) {
+                const QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
+                EXPECT_FALSE(guida.intersects(r)) << w->objectName().toStdString();
+            }
+            const QRect schermo = g->screen()->availableGeometry();
+            EXPECT_TRUE(guida.top() >= schermo.top() && guida.bottom() <= schermo.bottom()) << guida.top() << " " << guida.bottom();
+            g->close();
+        }
+    }
 }
 
 TEST(FinestraGuida, MenuHelpEArgomentoSconosciuto) {

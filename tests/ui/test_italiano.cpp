@@ -105,9 +105,26 @@ QStringList Sbagliate(QWidget* dialogo) {
     return sbagliate;
 }
 
+// The headings of the detail view narrower than their column needs, by Qt's own measure.
+QStringList IntestazioniTagliate(QFileDialog* d) {
+    QStringList tagliate;
+    for (QTreeView* vista : d->findChildren<QTreeView*>()) {
+        const QHeaderView* h = vista->header();
+        for (int i = 0; i < h->count(); ++i)
+            if (!h->isSectionHidden(i) && h->sectionSize(i) < h->sectionSizeHint(i))
+                tagliate << QStringLiteral("%1 (%2 < %3)")
+                                .arg(h->model()->headerData(i, Qt::Horizontal).toString())
+                                .arg(h->sectionSize(i))
+                                .arg(h->sectionSizeHint(i));
+    }
+    return tagliate;
+}
+
 // Waits for the file dialog that `apri` opens, looks at it in its detail view once its
-// folder is read, and closes it. Its words and its filters go to `parole` and `filtri`.
-bool VediDialogoFile(const std::function<void()>& apri, QStringList& parole, QStringList& filtri) {
+// folder is read, and closes it. Its words, its filters and its cut headings go to `parole`,
+// `filtri` and `tagliate`.
+bool VediDialogoFile(const std::function<void()>& apri, QStringList& parole, QStringList& filtri,
+                     QStringList& tagliate) {
     bool visto = false;
     qntestui::QuandoSiApre<QFileDialog>([&](QFileDialog* d) {
         visto = true;
@@ -117,6 +134,7 @@ bool VediDialogoFile(const std::function<void()>& apri, QStringList& parole, QSt
         QTest::qWait(200);
         parole = Sbagliate(d);
         filtri = d->nameFilters();
+        tagliate = IntestazioniTagliate(d);
         d->reject();
     });
     apri();
@@ -126,8 +144,8 @@ bool VediDialogoFile(const std::function<void()>& apri, QStringList& parole, QSt
 
 class Italiano : public qntestui::ProvaGiroMenu {};
 
-// The file dialogs the windows open from their buttons: no English word, and filters that
-// name their files in Italian.
+// The file dialogs the windows open from their buttons: no English word, filters that
+// name their files in Italian, and the headings of the detail view whole.
 TEST_F(Italiano, DialoghiDeiFile) {
     struct Caso {
         const char* nome;
@@ -148,9 +166,10 @@ TEST_F(Italiano, DialoghiDeiFile) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        QStringList parole, filtri;
-        ASSERT_TRUE(VediDialogoFile(c.apri, parole, filtri));
+        QStringList parole, filtri, tagliate;
+        ASSERT_TRUE(VediDialogoFile(c.apri, parole, filtri, tagliate));
         EXPECT_TRUE(parole.isEmpty()) << parole.join(QStringLiteral(", ")).toStdString();
+        EXPECT_TRUE(tagliate.isEmpty()) << tagliate.join(QStringLiteral(", ")).toStdString();
         for (const QString& filtro : filtri) EXPECT_TRUE(ParoleSbagliate(filtro).isEmpty()) << filtro.toStdString();
     }
 }

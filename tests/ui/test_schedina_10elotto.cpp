@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextLayout>
 
 #include <array>
 #include <atomic>
@@ -170,8 +171,22 @@ TEST_F(ProntuarioESchedinaDieci, ProntuarioDalMenu) {
     EXPECT_LE(g->columnWidth(0), px(975) * 6 / 5);
     EXPECT_EQ(g->rowHeight(0), px(370));
     EXPECT_TRUE(qntestui::VistoDallUtente(g));
-    EXPECT_EQ(p->Label1->text().toStdString(), qn::NotaProntuario10eLotto());
+    // The note reads as the program's text; "N.B." never ends a line without its sentence.
+    const QString nota = p->Label1->text();
+    EXPECT_EQ(QString(nota).replace(QChar(0x00A0), QLatin1Char(' ')).toStdString(), qn::NotaProntuario10eLotto());
     EXPECT_TRUE(p->Label1->wordWrap());
+    {
+        QTextLayout righe(nota, p->Label1->font());
+        QTextOption a_capo;
+        a_capo.setWrapMode(QTextOption::WordWrap);
+        righe.setTextOption(a_capo);
+        righe.beginLayout();
+        for (QTextLine r = righe.createLine(); r.isValid(); r = righe.createLine())
+            r.setLineWidth(p->Label1->contentsRect().width());
+        righe.endLayout();
+        EXPECT_EQ(righe.lineForTextPosition(int(nota.indexOf(QStringLiteral("N.B.")))).lineNumber(),
+                  righe.lineForTextPosition(int(nota.indexOf(QStringLiteral("Viene")))).lineNumber());
+    }
     EXPECT_EQ(p->Command1->toolTip(), QStringLiteral("Chiudi Finestra"));
 
     // Chosen again the entry is off; "Chiudi" gives it back.

@@ -33,6 +33,8 @@
 #include <QTemporaryDir>
 #include <QPointer>
 #include <QSet>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <tuple>
 #include <memory>
@@ -54,6 +56,7 @@
 #include "ui/widgets/Lavoro.h"
 #include "ui/widgets/Caratteri.h"
 #include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Misure.h"
 
 using namespace qnui;
 
@@ -295,7 +298,8 @@ TEST_P(TestiInteri, ValenzaColonneInVista) {
 }
 
 // "Cerchio Ciclometrico" on the last draw of Bari: the ninety numbers around the circle read
-// apart, a pixel at least between any two of them.
+// apart, a pixel at least between any two of them, clear of the circle's line, and as large
+// as the window's 8-point font writes them.
 TEST_P(TestiInteri, CerchioNumeriDistinti) {
     auto* w = qobject_cast<Cerchio*>(apri("mnuCerchioCiclo"));
     ASSERT_NE(w, nullptr);
@@ -314,6 +318,21 @@ TEST_P(TestiInteri, CerchioNumeriDistinti) {
         scritti.push_back({inchiostro, cifre});
     }
     ASSERT_GE(scritti.size(), 90u);
+    QFont otto = w->font();
+    otto.setPointSize(8);
+    const int altezza = QFontMetrics(otto).tightBoundingRect(QStringLiteral("90")).height();
+    const QPointF centro(px(3400), px(3400));
+    const double raggio = px(3000);
+    // The drawing starts with the circle and its ninety numbers.
+    for (std::size_t i = 0; i < 90; ++i) {
+        const auto& [inchiostro, cifre] = scritti[i];
+        ASSERT_EQ(cifre.toInt(), int(i) + 1);
+        // The ink's nearest and farthest points from the centre: all of it beyond the line.
+        const double vx = std::clamp(centro.x(), double(inchiostro.left()), double(inchiostro.right() + 1)) - centro.x();
+        const double vy = std::clamp(centro.y(), double(inchiostro.top()), double(inchiostro.bottom() + 1)) - centro.y();
+        EXPECT_GT(std::hypot(vx, vy), raggio + 1) << cifre.toStdString() << " tocca il cerchio";
+        EXPECT_GE(inchiostro.height(), altezza - 1) << cifre.toStdString();
+    }
     for (std::size_t i = 0; i < scritti.size(); ++i)
         for (std::size_t j = i + 1; j < scritti.size(); ++j) {
             const QRect a = scritti[i].first.adjusted(-1, -1, 1, 1);

@@ -20,13 +20,18 @@ namespace qnui {
 
 namespace {
 
+// Pixels between the edge of the ball's picture and the ball, and at least between the
+// warning's last line and the ball.
+constexpr int MarginePallina = 3;
+constexpr int SpazioSottoAvviso = 3;
+
 // The picture at the bottom right: a drawn lottery ball.
 QPixmap Pallina(QSize dimensione) {
     QPixmap pm(dimensione);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    const int lato = std::min(dimensione.width(), dimensione.height()) - 6;
+    const int lato = std::min(dimensione.width(), dimensione.height()) - 2 * MarginePallina;
     const QRectF cerchio((dimensione.width() - lato) / 2.0, (dimensione.height() - lato) / 2.0, lato, lato);
     QRadialGradient luce(cerchio.center() - QPointF(lato / 5.0, lato / 5.0), lato * 0.7);
     luce.setColorAt(0, Colori::Bianco);
@@ -110,6 +115,14 @@ About::About(QWidget* principale)
     const QRect sotto = px(1200, 600, 4200, 315);
     Text3D(TitoloVersione(), QStringLiteral("Impact"), 28, 30, sotto.bottom() + 1, 10, 100, 10, 180);
     AdattaAlTesto(this);
+
+    // The ball starts below the last line of the warning, however many lines the font
+    // makes of it: it gives up some of its size rather than touch the text.
+    const int fineAvviso = avviso->y() + avviso->heightForWidth(avviso->width());
+    const int alto = std::max(figura->y(), fineAvviso + SpazioSottoAvviso - MarginePallina);
+    const int basso = figura->geometry().bottom();
+    figura->setGeometry(figura->x(), alto, figura->width(), basso - alto + 1);
+    figura->setPixmap(Pallina(figura->size()));
 }
 
 About* About::Mostra(QWidget* principale) {

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSysInfo>
@@ -15,6 +17,7 @@
 #include <QLockFile>
 #include <QMessageBox>
 #include <QTranslator>
+#include <algorithm>
 
 #include "ui/app/MDIForm1.h"
 #include "ui/widgets/Caratteri.h"
@@ -112,6 +115,27 @@ public:
     }
 };
 
+// Qt's file dialog sizes the columns of its detail view for English headings: each
+// column is widened, as the view's headings show, to what its heading needs in Italian
+// ("Dimensione" for "Size").
+class IntestazioniDialoghiFile : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (evento->type() != QEvent::Show) return false;
+        auto* testata = qobject_cast<QHeaderView*>(oggetto);
+        if (!testata || testata->orientation() != Qt::Horizontal) return false;
+        for (QObject* p = testata->parent(); p; p = p->parent())
+            if (qobject_cast<QFileDialog*>(p)) {
+                for (int i = 0; i < testata->count(); ++i)
+                    if (!testata->isSectionHidden(i))
+                        testata->resizeSection(i, std::max(testata->sectionSize(i), testata->sectionSizeHint(i)));
+                break;
+            }
+        return false;
+    }
+};
+
 }  // namespace
 
 bool PreparaApplicazione(QApplication& app) {
@@ -130,6 +154,7 @@ bool PreparaApplicazione(QApplication& app) {
     QApplication::installTranslator(traduzione);
     // Asked first: what it does not know goes on to Qt's catalogue.
     QApplication::installTranslator(new TestiQtMancanti(&app));
+    app.installEventFilter(new IntestazioniDialoghiFile(&app));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLabel>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -11,6 +12,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "services/Guida.h"
 #include "ui/app/Ospite.h"
@@ -88,15 +90,28 @@ HELP::HELP(Ospite* principale)
 }
 
 void HELP::angoloSchermo() {
-    if (QScreen* s = principale_ ? principale_->finestra()->screen() : QGuiApplication::primaryScreen())
-        move(s->availableGeometry().topLeft());
-    else
-        move(0, 0);
+    QScreen* s = principale_ ? principale_->finestra()->screen() : QGuiApplication::primaryScreen();
+    const QRect schermo = s ? s->availableGeometry() : QRect();
+    QPoint angolo = schermo.topLeft();
+    // The corner of the main window's work area, below its menu bar and tool bars, so that
+    // the menus stay in reach; still whole on the screen where the screen allows.
+    if (principale_ && principale_->finestra()->isVisible() && principale_->area()) {
+        const QPoint area = principale_->area()->mapToGlobal(QPoint(0, 0));
+        angolo = QPoint(std::max(area.x(), schermo.left()), std::max(area.y(), schermo.top()));
+        if (!schermo.isEmpty())
+            angolo.setY(std::max(schermo.top(), std::min(angolo.y(), schermo.bottom() + 1 - altezzaConCornice())));
+    }
+    move(angolo);
+}
+
+// The window's height with its title bar, as far as it is known before it shows.
+int HELP::altezzaConCornice() const {
+    const int titolo = isVisible() ? frameGeometry().height() - height()
+                                   : style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    return std::max(height(), minimumHeight()) + titolo;
 }
 
 void HELP::Form_Load() {
-    // Top-left corner of the screen.
-    angoloSchermo();
 
     const QIcon gruppo = style()->standardIcon(QStyle::SP_DirIcon);
     const QIcon argomento = style()->standardIcon(QStyle::SP_FileIcon);
@@ -121,6 +136,8 @@ void HELP::Form_Load() {
     altezzaIniziale_ = progetto.height();
     Label1->setText(IntestazioneSommario());
     mostraVista(false);
+    // At the top left, once its size is known.
+    angoloSchermo();
 }
 
 void HELP::mostraVista(bool argomento) {

@@ -53,6 +53,7 @@ public:
 private:
     void Form_Load();
     void angoloSchermo();
+    int altezzaConCornice() const;
     void mostraVista(bool argomento);
     void centraTitolo();
 

@@ -194,10 +194,7 @@ int CapogiocoCon::serieSelezionata() const {
 }
 
 bool CapogiocoCon::ElaboraRitardo() {
-    if (Combo3->count() == 0) {
-        MostraMessaggio(this, qs(qn::TestoNessunaFormazione), QMessageBox::Warning);
-        return false;
-    }
+    if (senzaFormazioni()) return false;
     if (List1->count() == 0) {
         MSFlexGrid2->hide();
         return false;
@@ -258,8 +255,15 @@ void CapogiocoCon::riempiTabella(const qn::RisultatoCapogioco& ris) {
     g->show();
 }
 
+// No formation saved: the same message as "Elabora Ritardo", rather than silence.
+bool CapogiocoCon::senzaFormazioni() {
+    if (Combo3->count() > 0) return false;
+    MostraMessaggio(this, qs(qn::TestoNessunaFormazione), QMessageBox::Warning);
+    return true;
+}
+
 bool CapogiocoCon::AmbiSingoli() {
-    if (List1->count() == 0) return false;
+    if (senzaFormazioni() || List1->count() == 0) return false;
     const int scelta = serieSelezionata();
     if (scelta < 0) {
         MostraMessaggio(this, qs(qn::TestoSelezionareSerie), QMessageBox::Warning);
@@ -289,7 +293,7 @@ void CapogiocoCon::riempiAmbi(const qn::SviluppoAmbiCapogioco& ris) {
 }
 
 void CapogiocoCon::ElaboraSerie() {
-    if (List1->count() == 0) return;
+    if (senzaFormazioni() || List1->count() == 0) return;
     const int scelta = serieSelezionata();
     if (scelta < 0) {
         MostraMessaggio(this, qs(qn::TestoSelezionareSerie), QMessageBox::Warning);

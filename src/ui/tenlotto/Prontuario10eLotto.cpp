@@ -67,7 +67,8 @@ void Prontuario10elotto::Form_Load() {
     g->setGeometry(0, 0, larghezza + bordo, altezza + bordo);
     g->setRedraw(true);
 
-    Label1->setText(qs(qn::NotaProntuario10eLotto()));
+    // "N.B." keeps to its sentence wherever the label wraps the note.
+    Label1->setText(qs(qn::NotaProntuario10eLotto()).replace(QStringLiteral("N.B. "), QStringLiteral("N.B.") + QChar(0x00A0)));
     setFixedSize(std::max(px(LarghezzaFinestra), g->width()), px(AltezzaFinestra));
 }
 

@@ -295,30 +295,98 @@ void Cerchio::Check5_Click() {
     }
 }
 
+namespace {
+
+// The ninety numbers around the circle: each outside the circle's line on the ray of its
+// point, in one ring or, where the font is too large for one, in two rings taken in turn.
+// The font is the one asked for, made smaller only when even two rings leave two numbers
+// touching or a number past the window's top or left edge.
+struct NumeroAttorno {
+    std::size_t indice;  // in the list of texts
+    double ux, uy;       // the ray of the number's point, from the centre
+};
+
+// Pixels between the circle's line and a number, and between two numbers.
+constexpr double StaccoDalCerchio = 2;
+constexpr int StaccoTraNumeri = 1;
+
+// Where the text of `testo` goes for its figures' ink to lie `raggio` from `centro` along
+// the ray (ux, uy) plus half the ink's own depth along it, and where its ink then lies.
+std::pair<QRect, QRect> PostoFuori(const QFontMetrics& m, const QString& testo, QPointF centro, double ux, double uy,
+                                   double raggio, int anello) {
+    const QString cifre = testo.trimmed();
+    const QRect inchiostro = m.tightBoundingRect(cifre);
+    const double mezzo = inchiostro.width() / 2.0 * std::fabs(ux) + inchiostro.height() / 2.0 * std::fabs(uy);
+    // The second ring beyond the first one's whole depth.
+    const double distanza = raggio + StaccoDalCerchio + mezzo + anello * (2 * mezzo + StaccoTraNumeri + 1);
+    const QPoint mezzoInchiostro(int(std::lround(centro.x() + ux * distanza - inchiostro.width() / 2.0)),
+                                 int(std::lround(centro.y() + uy * distanza - inchiostro.height() / 2.0)));
+    const int prima = m.horizontalAdvance(testo.left(testo.indexOf(cifre)));
+    const QPoint origine = mezzoInchiostro - inchiostro.topLeft() - QPoint(prima, m.ascent());
+    const QRect posto(origine, QSize(m.horizontalAdvance(testo) + 2, m.height() + 2));
+    return {posto, inchiostro.translated(origine + QPoint(prima, m.ascent()))};
+}
+
+}  // namespace
+
 std::vector<Cerchio::TestoDisegnato> Cerchio::testiDisegnati() const {
-    // Texts with their neighbours `x2` away, whichever way (the ninety numbers): one font for
-    // all of them, smaller until the ink of the widest, with a pixel clear each side and one
-    // for rounding, fits between its neighbours in one direction or the other.
-    QFont vicini = font();
-    bool conVicini = false;
-    for (const qn::ComandoDisegno& c : disegno_) {
-        if (c.tipo != qn::TipoDisegno::Testo || c.x2 <= 0) continue;
-        if (!conVicini) vicini.setPointSize(c.punti);
-        conVicini = true;
-        const QString cifre = qs(c.testo).trimmed();
-        while (vicini.pointSizeF() > 4) {
-            const QRect inchiostro = QFontMetrics(vicini).tightBoundingRect(cifre);
-            if (std::hypot(inchiostro.width() + 3, inchiostro.height() + 3) <= px(c.x2)) break;
-            vicini.setPointSizeF(vicini.pointSizeF() - 0.5);
-        }
-    }
     std::vector<TestoDisegnato> testi;
+    std::vector<NumeroAttorno> attorno;
+    QPointF centro;
+    double raggio = 0;
+    int punti = 0;
     for (const qn::ComandoDisegno& c : disegno_) {
+        if (c.tipo == qn::TipoDisegno::Cerchio) {
+            centro = QPointF(px(c.x1), px(c.y1));
+            raggio = px(c.x2);
+        }
         if (c.tipo != qn::TipoDisegno::Testo) continue;
         QFont f = font();
         f.setPointSize(c.punti);
-        testi.push_back({QRect(px(c.x1), px(c.y1), px(1000), px(400)), int(Qt::AlignLeft | Qt::AlignTop),
-                         c.x2 > 0 ? vicini : f, qs(c.testo)});
+        testi.push_back({QRect(px(c.x1), px(c.y1), px(1000), px(400)), int(Qt::AlignLeft | Qt::AlignTop), f, qs(c.testo)});
+        // Texts with their neighbours `x2` away: the ninety numbers, on the rays of their points.
+        if (c.x2 <= 0) continue;
+        const int n = qs(c.testo).trimmed().toInt();
+        if (n < 1 || n > 90) continue;
+        const qn::PuntoCerchio q = qn::PosizioneCerchio(n);
+        if (attorno.empty()) punti = c.punti;
+        attorno.push_back({testi.size() - 1, 0, 0});
+        attorno.back().ux = px(q.x) - 0.0;
+        attorno.back().uy = px(q.y) - 0.0;
+    }
+    if (attorno.empty() || raggio <= 0) return testi;
+    for (NumeroAttorno& a : attorno) {
+        const double dx = a.ux - centro.x(), dy = a.uy - centro.y();
+        const double l = std::hypot(dx, dy);
+        a.ux = l > 0 ? dx / l : -1;
+        a.uy = l > 0 ? dy / l : 0;
+    }
+
+    QFont f = font();
+    std::vector<std::pair<QRect, QRect>> posti(attorno.size());
+    for (double dimensione = punti; dimensione >= 4; dimensione -= 0.5) {
+        f.setPointSizeF(dimensione);
+        const QFontMetrics m(f);
+        bool stanno = false;
+        for (int anelli = 1; anelli <= 2 && !stanno; ++anelli) {
+            for (std::size_t i = 0; i < attorno.size(); ++i)
+                posti[i] = PostoFuori(m, testi[attorno[i].indice].testo, centro, attorno[i].ux, attorno[i].uy, raggio,
+                                      anelli == 2 ? int(i % 2) : 0);
+            stanno = true;
+            for (std::size_t i = 0; i < posti.size() && stanno; ++i) {
+                const QRect& a = posti[i].second;
+                if (a.left() < 0 || a.top() < 0) stanno = false;
+                const QRect largo = a.adjusted(-StaccoTraNumeri, -StaccoTraNumeri, StaccoTraNumeri, StaccoTraNumeri);
+                for (std::size_t j = i + 1; j < posti.size() && stanno; ++j)
+                    if (largo.intersects(posti[j].second)) stanno = false;
+            }
+        }
+        if (stanno || dimensione - 0.5 < 4) break;
+    }
+    for (std::size_t i = 0; i < attorno.size(); ++i) {
+        TestoDisegnato& t = testi[attorno[i].indice];
+        t.carattere = f;
+        t.zona = posti[i].first;
     }
     return testi;
 }
