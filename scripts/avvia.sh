@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/dipendenze.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQN_TESTS=OFF
-cmake --build build
+# Only the program and its folder: the tests, the benchmarks and the generators are the test
+# command's (scripts/prova.sh).
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQN_TESTS=OFF -DQN_BENCH=OFF -DQN_STRUMENTI=OFF
+cmake --build build --target quendrixnova
 exec build/app/quendrixnova

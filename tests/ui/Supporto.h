@@ -10,7 +10,9 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -54,8 +56,30 @@ using qntest::EstrazioniReali;
 using qntest::UltimaDataReale;
 using qntest::DopoUltimaReale;
 
-// A fresh program folder laid out by the converter from the real data.
+// Copies the folder `da` with everything under it into `a` (created where missing).
+inline bool CopiaCartella(const QString& da, const QString& a) {
+    QDir sorgente(da);
+    if (!sorgente.exists() || !QDir().mkpath(a)) return false;
+    const auto voci = sorgente.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& voce : voci) {
+        const QString destinazione = a + QLatin1Char('/') + voce.fileName();
+        if (voce.isDir() && !voce.isSymLink()) {
+            if (!CopiaCartella(voce.filePath(), destinazione)) return false;
+        } else if (!QFile::copy(voce.filePath(), destinazione)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A fresh program folder laid out by the converter from the real data. Under ctest the
+// converter has laid out one model folder for the whole run (QN_CARTELLA_MODELLO) and each
+// test starts on a copy of it, which is the same folder for a fraction of the time.
 inline bool CreaCartellaProgramma(const QString& cartella) {
+    const QString modello = qEnvironmentVariable("QN_CARTELLA_MODELLO");
+    if (!modello.isEmpty() && QFileInfo::exists(modello + QStringLiteral("/Archivio"))) {
+        return CopiaCartella(modello, cartella);
+    }
     return QProcess::execute(QStringLiteral(QN_CONVERTI), {QStringLiteral(QN_DATA_DIR), cartella}) == 0;
 }
 
