@@ -164,6 +164,45 @@ TEST(ArchivioStampa, PosizioniColonnare) {
     }
 }
 
+// Column layout with the places and font the printer found for the rows: the wheel header
+// and the rows print there, in that font and with its line height, on every page; the page
+// heading keeps the printout's own.
+TEST(ArchivioStampa, ColonnareAlPostoDatoDallaStampante) {
+    const Istantanea s = Archivio(46);
+    ParametriStampa p = Parametri();
+    p.puntiRighe = 7.3;
+    p.altezzaRigaRighe = 170;
+    for (int k = 0; k <= NumeroRuote; ++k) p.colonne.push_back(60 + 1500 * k);
+    const auto doc = StampaColonnare(s, 1, 46, p);
+    ASSERT_EQ(doc.pagine.size(), 2u);
+    for (const auto& pagina : doc.pagine) {
+        const int32_t y0 = 6 * H + 40;  // below the heading
+        const auto* venezia = Trova(pagina, "Venezia");
+        ASSERT_NE(venezia, nullptr);
+        EXPECT_EQ(venezia->x, 60 + 1500 * 10);
+        EXPECT_EQ(venezia->y, y0);
+        EXPECT_EQ(venezia->punti, 7.3);
+        // The rule under the header, one line of the rows' font lower.
+        bool trovata = false;
+        for (const auto& e : pagina.elementi) trovata = trovata || (e.linea && e.y == y0 + 170 + 40);
+        EXPECT_TRUE(trovata);
+        for (const auto& e : pagina.elementi) {
+            if (e.linea) continue;
+            const bool intestazione = e.y < y0;
+            EXPECT_EQ(e.punti, intestazione ? 0 : 7.3) << e.testo;
+        }
+    }
+    const std::vector<std::string> riga = RigaColonnare(s.estrazione(1));
+    ASSERT_EQ(riga.size(), 11u);
+    for (std::size_t k = 0; k < riga.size(); ++k) {
+        const auto* e = Trova(doc.pagine[0], riga[k]);
+        ASSERT_NE(e, nullptr) << riga[k];
+        EXPECT_EQ(e->x, 60 + 1500 * static_cast<int32_t>(k));
+        EXPECT_EQ(e->y, 6 * H + 40 + 170 + 40 + 200);
+    }
+    EXPECT_EQ(ColonneColonnare(), (std::vector<int32_t>{50, 900, 2420, 3940, 5460, 6980, 8500, 10020, 11540, 13060, 14580}));
+}
+
 // Single layout: three blocks side by side, wheel rows 200 twips apart, the next group
 // 400 twips below, the partial group on the line below the last row.
 TEST(ArchivioStampa, PosizioniSingola) {

@@ -5,10 +5,13 @@
 #include <QPointF>
 #include <QProcess>
 #include <QRectF>
+#include <QSizeF>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <utility>
@@ -149,30 +152,243 @@ inline QStringList ParoleNonStampate(const std::vector<ParolaPdf>& parole, const
     return esito;
 }
 
+// A text as the printer drew it: its page (from 1), its place and width in twips, and the
+// width of the printable area.
+struct TestoDisegnato {
+    int pagina = 1;
+    double x = 0, y = 0, larghezza = 0;
+    QString testo;
+    double larghezzaPagina = 0;
+};
+
 // A PDF printer that also keeps the texts it draws, so that what the file shows can be
 // compared with what was printed.
 class PdfConTesti : public qnui::StampanteQt {
 public:
-    explicit PdfConTesti(const QString& percorso, QStringList* testi) : StampanteQt(percorso), testi_(testi) {}
+    explicit PdfConTesti(const QString& percorso, QStringList* testi, std::vector<TestoDisegnato>* disegnati = nullptr)
+        : StampanteQt(percorso), testi_(testi), disegnati_(disegnati) {}
     void testo(double x, double y, const QString& t, const QColor& colore) override {
+        voltaPagina();
         testi_->append(t);
+        // The width that shows: blanks at the end print nothing.
+        QString visibile = t;
+        while (!visibile.isEmpty() && visibile.back().isSpace()) visibile.chop(1);
+        if (disegnati_) disegnati_->push_back({pagina_, x, y, larghezzaTesto(visibile), t, larghezzaPagina()});
         StampanteQt::testo(x, y, t, colore);
+    }
+    void linea(double x1, double y1, double x2, double y2, int spessore, const QColor& colore) override {
+        voltaPagina();
+        StampanteQt::linea(x1, y1, x2, y2, spessore, colore);
+    }
+    void nuovaPagina() override {
+        // As the printer does: the page turns when something is drawn on the next one.
+        if (disegnato_) cambio_ = true;
+        StampanteQt::nuovaPagina();
     }
 
 private:
+    void voltaPagina() {
+        if (cambio_) ++pagina_;
+        cambio_ = false;
+        disegnato_ = true;
+    }
     QStringList* testi_;
+    std::vector<TestoDisegnato>* disegnati_;
+    int pagina_ = 1;
+    bool disegnato_ = false, cambio_ = false;
 };
 
-// What a reader of the printout finds wrong: words over words, and words that are none of
-// those printed; empty when the printout reads clean.
+// The size of each page of the file, in points.
+inline std::vector<QSizeF> FormatiPagine(const QString& percorso) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), percorso, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    static const QRegularExpression pagina(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">"));
+    std::vector<QSizeF> formati;
+    for (auto it = pagina.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); it.hasNext();) {
+        const auto m = it.next();
+        formati.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    return formati;
+}
+
+// What runs past the edge of the page: words of the file whose box leaves their page, and
+// words printed that the file does not hold (cut away at the edge).
+inline QStringList ParoleFuoriPagina(const std::vector<ParolaPdf>& parole, const std::vector<QSizeF>& formati,
+                                     const QStringList& stampati) {
+    QStringList esito;
+    std::map<QString, int> nelFile;
+    for (const ParolaPdf& p : parole) {
+        ++nelFile[p.testo];
+        const std::size_t k = static_cast<std::size_t>(p.pagina - 1);
+        if (k >= formati.size()) continue;
+        const QRectF foglio(QPointF(0, 0), formati[k]);
+        if (!foglio.adjusted(-0.5, -0.5, 0.5, 0.5).contains(p.box))
+            esito << QStringLiteral("%1 (p. %2, x %3-%4)").arg(p.testo).arg(p.pagina).arg(p.box.left()).arg(p.box.right());
+    }
+    std::map<QString, int> disegnate;
+    for (const QString& t : stampati)
+        for (const QString& w : t.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) ++disegnate[w];
+    for (const auto& [parola, volte] : disegnate)
+        if (nelFile[parola] < volte) esito << QStringLiteral("%1 manca %2 volte").arg(parola).arg(volte - nelFile[parola]);
+    return esito;
+}
+
+// The texts drawn past the right edge of the printable area.
+inline QStringList TestiOltreIlMargine(const std::vector<TestoDisegnato>& disegnati) {
+    QStringList esito;
+    for (const TestoDisegnato& t : disegnati)
+        if (t.x < -0.5 || t.x + t.larghezza > t.larghezzaPagina + 0.5)
+            esito << QStringLiteral("%1 (p. %2, x %3-%4 di %5)").arg(t.testo).arg(t.pagina).arg(t.x).arg(t.x + t.larghezza).arg(t.larghezzaPagina);
+    return esito;
+}
+
+// ---- Values under their headings
+
+// A grid as a table printout shows it: its cells, its heading rows (the last of them holds
+// each column's own heading, those above it captions over one column or a run of
+// columns), and its row-heading columns.
+struct TabellaStampata {
+    int righe = 0, colonne = 0;
+    int righeFisse = 0, colonneFisse = 0;
+    std::function<QString(int, int)> cella;
+};
+
+// Reads the table back from what was drawn, page by page, and lists what a reader would
+// take wrongly: a value under the headings of a column that does not hold it, a caption over
+// only part of the columns it heads while other captions share its line, and a page without
+// the row headings. The line of column headings is the first line of a page whose texts are
+// all headings of the last heading row; each column starts where its heading starts, and
+// belongs to the caption of each line above whose centre is nearest its own (a column with
+// no caption in the grid may stand under any).
+inline QStringList ValoriFuoriIntestazione(const std::vector<TestoDisegnato>& disegnati, const TabellaStampata& t,
+                                           bool* letta = nullptr) {
+    QStringList esito;
+    if (letta) *letta = false;
+    const int R = t.righeFisse - 1;
+    if (R < 0 || t.colonne <= 0) return esito;
+    auto testoCella = [&](int r, int c) { return t.cella(r, c).simplified(); };
+    std::set<QString> intestazioni;
+    for (int c = 0; c < t.colonne; ++c)
+        if (!testoCella(R, c).isEmpty()) intestazioni.insert(testoCella(R, c));
+    // Each column's headings, top to bottom, and the values under it.
+    std::vector<QStringList> catene(static_cast<std::size_t>(t.colonne));
+    std::vector<std::set<QString>> valori(static_cast<std::size_t>(t.colonne));
+    for (int c = 0; c < t.colonne; ++c) {
+        for (int r = 0; r <= R; ++r) catene[std::size_t(c)] << testoCella(r, c);
+        for (int i = t.righeFisse; i < t.righe; ++i) valori[std::size_t(c)].insert(testoCella(i, c));
+    }
+    // (row, caption): how many columns each run of it heads.
+    std::map<std::pair<int, QString>, std::set<int>> ampiezze;
+    for (int r = 0; r < R; ++r)
+        for (int c = 0; c < t.colonne;) {
+            int fine = c + 1;
+            while (fine < t.colonne && testoCella(r, fine) == testoCella(r, c)) ++fine;
+            if (!testoCella(r, c).isEmpty()) ampiezze[{r, testoCella(r, c)}].insert(fine - c);
+            c = fine;
+        }
+    // The grid's columns whose headings read as those printed.
+    auto colonneDi = [&](const QStringList& stampata) {
+        std::vector<int> esito;
+        for (int c = 0; c < t.colonne; ++c) {
+            const QStringList& g = catene[std::size_t(c)];
+            bool uguale = g[R] == stampata[R];
+            for (int r = 0; r < R && uguale; ++r) uguale = g[r].isEmpty() || g[r] == stampata[r];
+            if (uguale) esito.push_back(c);
+        }
+        return esito;
+    };
+
+    std::map<int, std::map<double, std::vector<const TestoDisegnato*>>> pagine;  // page, y: the line
+    for (const TestoDisegnato& d : disegnati)
+        if (!d.testo.simplified().isEmpty()) pagine[d.pagina][d.y].push_back(&d);
+    for (auto& [pagina, righe] : pagine) {
+        std::vector<std::pair<double, std::vector<const TestoDisegnato*>>> linee(righe.begin(), righe.end());
+        std::size_t L = linee.size();
+        for (std::size_t k = static_cast<std::size_t>(R); k < linee.size() && L == linee.size(); ++k) {
+            bool tutte = true;
+            for (const TestoDisegnato* d : linee[k].second) tutte = tutte && intestazioni.count(d->testo.simplified());
+            if (tutte) L = k;
+        }
+        if (L == linee.size()) continue;  // a page of later rows: no headings on it
+        if (letta) *letta = true;
+        // The columns of the page, left to right, and their headings as printed.
+        std::vector<const TestoDisegnato*> colonne = linee[L].second;
+        std::sort(colonne.begin(), colonne.end(), [](auto* a, auto* b) { return a->x < b->x; });
+        std::vector<QStringList> stampate(colonne.size());
+        std::vector<std::vector<const TestoDisegnato*>> sopra(colonne.size());
+        for (int r = 0; r < R; ++r) {
+            const auto& didascalie = linee[L - static_cast<std::size_t>(R - r)].second;
+            for (std::size_t k = 0; k < colonne.size(); ++k) {
+                const double centro = colonne[k]->x + colonne[k]->larghezza / 2;
+                const TestoDisegnato* vicina = nullptr;
+                for (const TestoDisegnato* d : didascalie)
+                    if (!vicina || std::abs(d->x + d->larghezza / 2 - centro) < std::abs(vicina->x + vicina->larghezza / 2 - centro))
+                        vicina = d;
+                stampate[k] << (vicina ? vicina->testo.simplified() : QString());
+                sopra[k].push_back(vicina);
+            }
+        }
+        std::vector<std::vector<int>> di(colonne.size());
+        for (std::size_t k = 0; k < colonne.size(); ++k) {
+            stampate[k] << colonne[k]->testo.simplified();
+            di[k] = colonneDi(stampate[k]);
+            if (di[k].empty())
+                esito << QStringLiteral("colonna \"%1\" senza la sua intestazione (p. %2)")
+                             .arg(stampate[k].join(QStringLiteral(" / ")))
+                             .arg(pagina);
+        }
+        // A caption over only part of its columns, beside other captions.
+        for (int r = 0; r < R; ++r) {
+            const auto& didascalie = linee[L - static_cast<std::size_t>(R - r)].second;
+            if (didascalie.size() < 2) continue;
+            std::map<const TestoDisegnato*, int> sotto;
+            for (std::size_t k = 0; k < colonne.size(); ++k) {
+                bool sua = false;
+                for (int c : di[k]) sua = sua || !catene[std::size_t(c)][r].isEmpty();
+                if (sua && sopra[k][std::size_t(r)]) ++sotto[sopra[k][std::size_t(r)]];
+            }
+            for (const auto& [d, quante] : sotto) {
+                const std::set<int>& attese = ampiezze[{r, d->testo.simplified()}];
+                if (!attese.count(quante))
+                    esito << QStringLiteral("\"%1\" su %2 colonne (p. %3)").arg(d->testo).arg(quante).arg(pagina);
+            }
+        }
+        for (int c = 0; c < t.colonneFisse && c < t.colonne; ++c) {
+            bool presente = false;
+            for (const TestoDisegnato* d : colonne) presente = presente || d->testo.simplified() == testoCella(R, c);
+            if (!testoCella(R, c).isEmpty() && !presente)
+                esito << QStringLiteral("intestazione di riga \"%1\" assente (p. %2)").arg(testoCella(R, c)).arg(pagina);
+        }
+        // Every value below, under the headings of the column that starts where it starts.
+        for (std::size_t k = L + 1; k < linee.size(); ++k)
+            for (const TestoDisegnato* d : linee[k].second)
+                for (std::size_t c = 0; c < colonne.size(); ++c) {
+                    if (std::abs(d->x - colonne[c]->x) > 1) continue;
+                    bool suo = false;
+                    for (int g : di[c]) suo = suo || valori[std::size_t(g)].count(d->testo.simplified());
+                    if (!suo && !di[c].empty())
+                        esito << QStringLiteral("%1 sotto \"%2\" (p. %3)")
+                                     .arg(d->testo, stampate[c].join(QStringLiteral(" / ")))
+                                     .arg(pagina);
+                    break;
+                }
+    }
+    return esito;
+}
+
+// What a reader of the printout finds wrong: words over words, words that are none of
+// those printed, and words past the page's edge; empty when the printout reads clean.
 struct LetturaPdf {
     QStringList sovrapposte;
     QStringList nonStampate;
+    QStringList fuoriPagina;
     int parole = 0;
 };
 inline LetturaPdf LeggiPdf(const QString& percorso, const QStringList& stampati) {
     const std::vector<ParolaPdf> parole = ParolePdf(percorso);
-    return {ParoleSovrapposte(parole), ParoleNonStampate(parole, stampati), static_cast<int>(parole.size())};
+    return {ParoleSovrapposte(parole), ParoleNonStampate(parole, stampati),
+            ParoleFuoriPagina(parole, FormatiPagine(percorso), stampati), static_cast<int>(parole.size())};
 }
 
 }  // namespace qntestui

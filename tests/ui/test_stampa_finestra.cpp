@@ -10,14 +10,18 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <deque>
 #include <iostream>
+#include <memory>
+#include <optional>
 
 #include "FinestreDiProva.h"
 #include "GiroMenu.h"
@@ -560,11 +564,32 @@ TEST(StampaFinestra, FinestreVereDellaTabella) {
     EXPECT_FALSE(risposte.testi.contains(MessaggioNessunaFinestraDaStampare)) << risposte.testi.join(QLatin1Char('|')).toStdString();
 }
 
+namespace {
+
+// A grid as it stands, for reading its printout back.
+qntestui::TabellaStampata FotoGriglia(FlexGrid& g) {
+    qntestui::TabellaStampata t;
+    t.righe = g.rows();
+    t.colonne = g.cols();
+    t.righeFisse = g.fixedRows();
+    t.colonneFisse = g.fixedCols();
+    auto celle = std::make_shared<std::vector<QString>>();
+    for (int r = 0; r < t.righe; ++r)
+        for (int c = 0; c < t.colonne; ++c) celle->push_back(g.TextMatrix(r, c));
+    const int colonne = t.colonne;
+    t.cella = [celle, colonne](int r, int c) { return (*celle)[static_cast<std::size_t>(r * colonne + c)]; };
+    return t;
+}
+
+}  // namespace
+
 // Every window of the menus, printed by the print command into a PDF file and by each of
-// its own "Stampa" buttons in sight, and read back from the files' word boxes as a reader
-// would: no word printed over another, and no word that is not one of the texts printed
-// (two numbers or two headings that touch read as one word). The windows that print their
-// own image have no words to read.
+// its own "Stampa" buttons in sight (in each layout its print choices offer), and read back
+// from the files' word boxes as a reader would: no word printed over another, no word that
+// is not one of the texts printed (two numbers or two headings that touch read as one
+// word), nothing past the page's edge; and in the printout of a grid, every value under the
+// headings of its own column, every caption over all of its columns, the row headings on
+// every page. The windows that print their own image have no words to read.
 class StampeLeggibili : public qntestui::ProvaGiroMenu {
 protected:
     void TearDown() override {
@@ -578,17 +603,23 @@ TEST_F(StampeLeggibili, OgniFinestraStampaParoleSeparate) {
     d.setAutoRemove(qEnvironmentVariableIsEmpty("QN_TIENI_PDF"));
     int k = 0;
     // The printouts of one window: each file and the texts drawn into it.
-    std::deque<std::pair<QString, QStringList>> stampe;
+    struct StampaLetta {
+        QString pdf;
+        QStringList testi;
+        std::vector<qntestui::TestoDisegnato> disegnati;
+    };
+    std::deque<StampaLetta> stampe;
     QString nome;
     auto nuovaStampa = [&]() -> std::unique_ptr<Stampante> {
-        stampe.emplace_back(d.path() + QStringLiteral("/%1_%2.pdf").arg(++k, 3, 10, QLatin1Char('0')).arg(nome), QStringList());
-        return std::make_unique<Stampante>(std::make_unique<qntestui::PdfConTesti>(stampe.back().first, &stampe.back().second));
+        stampe.push_back({d.path() + QStringLiteral("/%1_%2.pdf").arg(++k, 3, 10, QLatin1Char('0')).arg(nome), {}, {}});
+        return std::make_unique<Stampante>(
+            std::make_unique<qntestui::PdfConTesti>(stampe.back().pdf, &stampe.back().testi, &stampe.back().disegnati));
     };
     Stampante::SostituisciScelta([&](QWidget*) { return nuovaStampa(); });
 
     const QList<QAction*> voci = giro->voci();
     ASSERT_FALSE(voci.isEmpty());
-    QStringList lette;
+    QStringList lette, griglieLette;
     for (QAction* a : voci) {
         const auto aperto = giro->scegli(a);
         for (const QPointer<QWidget>& w : aperto.finestre) {
@@ -598,33 +629,63 @@ TEST_F(StampeLeggibili, OgniFinestraStampaParoleSeparate) {
             nome = finestra->objectName();
             const std::string chi = (nome + QStringLiteral(" \"") + finestra->windowTitle() + QStringLiteral("\"")).toStdString();
             stampe.clear();
+            // The grid the print command prints cell by cell, as it stood when printed.
+            std::optional<qntestui::TabellaStampata> griglia;
             {
                 qntestui::RispondiMessaggi risposte;
                 f->area()->setActiveSubWindow(s);
                 QCoreApplication::processEvents();
+                if (qn::InstradamentoStampa(nome.toStdString()) == qn::PercorsoStampa::Griglia)
+                    if (auto* g = finestra->findChild<FlexGrid*>(QStringLiteral("MSFlexGrid1"))) griglia = FotoGriglia(*g);
                 auto st = nuovaStampa();
                 StampaFinestraAttiva(f.get(), *st);
                 QCoreApplication::processEvents();
-                // The window's own print buttons in sight.
-                QList<QPointer<QAbstractButton>> pulsanti;
-                for (QAbstractButton* b : finestra->findChildren<QAbstractButton*>()) pulsanti << b;
-                for (const QPointer<QAbstractButton>& b : pulsanti) {
-                    if (!b || !b->isVisible() || !b->isEnabled() ||
-                        !b->text().remove(QLatin1Char('&')).trimmed().startsWith(QStringLiteral("Stampa")))
-                        continue;
-                    qntestui::CliccaComeUtente(b);
-                    qntestui::AttendiFineLavoro();
+                // The window's own print buttons in sight, in each layout of its print choices.
+                auto premiStampa = [&] {
+                    QList<QPointer<QAbstractButton>> pulsanti;
+                    for (QAbstractButton* b : finestra->findChildren<QAbstractButton*>()) pulsanti << b;
+                    for (const QPointer<QAbstractButton>& b : pulsanti) {
+                        if (!b || !b->isVisible() || !b->isEnabled() || qobject_cast<QRadioButton*>(b.data()) ||
+                            !b->text().remove(QLatin1Char('&')).trimmed().startsWith(QStringLiteral("Stampa")))
+                            continue;
+                        qntestui::CliccaComeUtente(b);
+                        qntestui::AttendiFineLavoro();
+                        QCoreApplication::processEvents();
+                    }
+                };
+                premiStampa();
+                QList<QPointer<QRadioButton>> scelte;
+                for (QGroupBox* g : finestra->findChildren<QGroupBox*>())
+                    if (g->title().contains(QStringLiteral("Stampa")))
+                        for (QRadioButton* r : g->findChildren<QRadioButton*>()) scelte << r;
+                for (const QPointer<QRadioButton>& r : scelte) {
+                    if (!r || !r->isVisible() || !r->isEnabled() || r->isChecked()) continue;
+                    qntestui::CliccaComeUtente(r);
                     QCoreApplication::processEvents();
+                    premiStampa();
                 }
             }
-            for (const auto& [pdf, stampati] : stampe) {
+            for (std::size_t n = 0; n < stampe.size(); ++n) {
+                const auto& [pdf, stampati, disegnati] = stampe[n];
                 if (stampati.isEmpty() || !QFile::exists(pdf)) continue;  // an image, or nothing printed
+                const std::string dove = chi + " " + pdf.toStdString();
                 const qntestui::LetturaPdf l = qntestui::LeggiPdf(pdf, stampati);
-                EXPECT_GT(l.parole, 0) << chi << " " << pdf.toStdString();
-                EXPECT_EQ(l.sovrapposte.size(), 0)
-                    << chi << " " << pdf.toStdString() << ": " << l.sovrapposte.mid(0, 8).join(QStringLiteral("; ")).toStdString();
-                EXPECT_EQ(l.nonStampate.size(), 0)
-                    << chi << " " << pdf.toStdString() << ": " << l.nonStampate.mid(0, 8).join(QStringLiteral("; ")).toStdString();
+                EXPECT_GT(l.parole, 0) << dove;
+                EXPECT_EQ(l.sovrapposte.size(), 0) << dove << ": " << l.sovrapposte.mid(0, 8).join(QStringLiteral("; ")).toStdString();
+                EXPECT_EQ(l.nonStampate.size(), 0) << dove << ": " << l.nonStampate.mid(0, 8).join(QStringLiteral("; ")).toStdString();
+                EXPECT_EQ(l.fuoriPagina.size(), 0) << dove << ": " << l.fuoriPagina.mid(0, 8).join(QStringLiteral("; ")).toStdString();
+                const QStringList oltre = qntestui::TestiOltreIlMargine(disegnati);
+                EXPECT_EQ(oltre.size(), 0) << dove << ": " << oltre.mid(0, 8).join(QStringLiteral("; ")).toStdString();
+                if (griglia && griglia->righeFisse > 0 && griglia->righe > griglia->righeFisse) {
+                    bool letta = false;
+                    const QStringList fuori = qntestui::ValoriFuoriIntestazione(disegnati, *griglia, &letta);
+                    EXPECT_EQ(fuori.size(), 0) << dove << ": " << fuori.mid(0, 8).join(QStringLiteral("; ")).toStdString();
+                    // The print command's own printout of the grid shows its headings.
+                    if (n == 0) {
+                        EXPECT_TRUE(letta) << dove;
+                        griglieLette << nome;
+                    }
+                }
                 lette << QFileInfo(pdf).baseName().mid(4);
             }
         }
@@ -632,8 +693,12 @@ TEST_F(StampeLeggibili, OgniFinestraStampaParoleSeparate) {
     }
     Stampante::SostituisciScelta({});
     if (!d.autoRemove()) std::cout << "[ PDF in ] " << d.path().toStdString() << "\n";
-    std::cout << "[ lette ] " << lette.join(QLatin1Char(' ')).toStdString() << std::endl;
-    // The printouts the print command lays out itself are among them.
-    for (const char* n : {"Tabellone", "ArchivioEsteso", "Lunghette", "TopAmbi", "Form2", "Archivio", "StampaEstrazioni"})
+    std::cout << "[ lette ] " << lette.join(QLatin1Char(' ')).toStdString() << "\n"
+              << "[ griglie lette ] " << griglieLette.join(QLatin1Char(' ')).toStdString() << std::endl;
+    // The printouts the print command lays out itself are among them, and both layouts of the
+    // draw range.
+    for (const char* n : {"Tabellone", "ArchivioEsteso", "Lunghette", "TopAmbi", "Form2", "Archivio"})
         EXPECT_TRUE(lette.contains(QString::fromLatin1(n))) << n;
+    EXPECT_GE(lette.count(QStringLiteral("StampaEstrazioni")), 2);
+    EXPECT_TRUE(griglieLette.contains(QStringLiteral("TopAmbi")));
 }

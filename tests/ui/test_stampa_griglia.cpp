@@ -19,6 +19,17 @@ struct Registrata {
     Stampante st{std::unique_ptr<SuperficieStampa>(reg)};
 };
 
+// The grid as the printout's reader sees it.
+qntestui::TabellaStampata FotoTabella(FlexGrid& g) {
+    qntestui::TabellaStampata t;
+    t.righe = g.rows();
+    t.colonne = g.cols();
+    t.righeFisse = g.fixedRows();
+    t.colonneFisse = g.fixedCols();
+    t.cella = [&g](int r, int c) { return g.TextMatrix(r, c); };
+    return t;
+}
+
 void Griglia(FlexGrid& g, int righe, int colonne) {
     g.setRows(righe);
     g.setCols(colonne);
@@ -176,5 +187,65 @@ TEST(StampaGriglia, CelleUniteUnaVoltaEColonneDistanziate) {
                 }
             EXPECT_TRUE(trovato) << testo.toStdString();
         }
+    }
+}
+
+// A grid wider than the page, with captions over runs of columns: the pages break between
+// whole runs, each caption over all of its columns, every value under its own headings, and
+// every page starts with the grid's row headings (its fixed columns), none when it has none.
+TEST(StampaGriglia, PiuLargaDellaPaginaPerGruppiInteri) {
+    const QStringList ruote{QStringLiteral("Bari"),    QStringLiteral("Cagliari"), QStringLiteral("Firenze"),
+                            QStringLiteral("Genova"),  QStringLiteral("Milano"),   QStringLiteral("Napoli"),
+                            QStringLiteral("Palermo"), QStringLiteral("Roma"),     QStringLiteral("Torino"),
+                            QStringLiteral("Venezia"), QStringLiteral("Tutte")};
+    struct Caso {
+        const char* finestra;
+        int colonneFisse;  // row headings in front of the pairs
+        int gruppo;        // columns under each wheel's caption
+    };
+    // The pair lists: a delay and a pair under each wheel, no row headings; a series-like grid
+    // with a column of row headings and three columns a wheel.
+    const Caso casi[] = {{"TopAmbi", 0, 2}, {"Ricerca2", 1, 3}};
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.finestra);
+        const int colonne = caso.colonneFisse + caso.gruppo * static_cast<int>(ruote.size());
+        FlexGrid g;
+        g.setRows(13);
+        g.setCols(colonne);
+        g.setFixedRows(3);
+        g.setFixedCols(caso.colonneFisse);
+        for (int c = 0; c < colonne; ++c) {
+            g.setTextMatrix(0, c, QStringLiteral("Ambi Top per Ritardo"));
+            if (c < caso.colonneFisse) {
+                g.setTextMatrix(2, c, QStringLiteral("Pos"));
+                for (int r = 3; r < 13; ++r) g.setTextMatrix(r, c, QStringLiteral("P%1").arg(r - 2));
+                continue;
+            }
+            const int w = (c - caso.colonneFisse) / caso.gruppo, k = (c - caso.colonneFisse) % caso.gruppo;
+            g.setTextMatrix(1, c, ruote[w]);
+            g.setTextMatrix(2, c, k == 0 ? QStringLiteral("Rit.") : QStringLiteral("Ambo%1").arg(k));
+            // Values that tell their wheel and column apart: delays 1000 w + rank, pairs "w k".
+            for (int r = 3; r < 13; ++r)
+                g.setTextMatrix(r, c, k == 0 ? QString::number(1000 * (w + 1) + r) : QStringLiteral("%1 %2").arg(w + 1).arg(r * 10 + k));
+        }
+        g.setMergeCells(true);
+        g.setMergeRow(0, true);
+        g.setMergeRow(1, true);
+        Registrata r;
+        StampaGrid(r.st, g, QString::fromLatin1(caso.finestra), QStringLiteral("Ambi Top per Ritardo"), QString());
+        ASSERT_GT(r.reg->pagine(), 1);
+        EXPECT_EQ(qntestui::TestiSovrapposti(*r.reg), QStringList());
+        std::vector<qntestui::TestoDisegnato> disegnati;
+        for (const auto& op : r.reg->di(Tipo::Testo))
+            disegnati.push_back({op.pagina, op.x1, op.y1, op.testo.size() * op.carattere.punti * 12, op.testo,
+                                  r.reg->larghezzaPagina()});
+        EXPECT_EQ(qntestui::TestiOltreIlMargine(disegnati), QStringList());
+        bool letta = false;
+        EXPECT_EQ(qntestui::ValoriFuoriIntestazione(disegnati, FotoTabella(g), &letta), QStringList());
+        EXPECT_TRUE(letta);
+        // Every wheel's caption once, over its columns; the row headings on every page.
+        for (const QString& ruota : ruote) EXPECT_EQ(r.reg->testi().count(ruota), 1) << ruota.toStdString();
+        for (int p = 1; p <= r.reg->pagine(); ++p)
+            EXPECT_EQ(r.reg->testi(p).count(QStringLiteral("Pos")), caso.colonneFisse) << p;
     }
 }

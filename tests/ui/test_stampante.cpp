@@ -243,8 +243,10 @@ TEST(StampaEstrazioni, FinestraEStampa) {
     ASSERT_TRUE(qntestui::TrascinaBarra(w->HScroll1, 200));
     EXPECT_EQ(w->ultimo(), 200);
 
-    // Column layout of draws 1-46 on the recording printer: two pages, laid out as
-    // the layout engine says with the printer's own measures.
+    // Column layout of draws 1-46 on the recording printer: two pages, the texts and lines
+    // the layout engine says, with the printer's own measures; the date and the ten wheels
+    // of a row, each a blank after the one before, fit the page in a font a little smaller
+    // than the heading's.
     ASSERT_TRUE(qntestui::TrascinaBarra(w->HScroll1, 1));
     ASSERT_TRUE(qntestui::TrascinaBarra(w->HScroll2, 46));
     {
@@ -256,20 +258,27 @@ TEST(StampaEstrazioni, FinestraEStampa) {
         par.altezzaRiga = 8 * 24;
         par.larghezzaPagina = 16121;
         const auto doc = qn::StampaColonnare(*archivio, 1, 46, par);
-        std::vector<std::tuple<int, double, double, QString>> attesi, stampati;
+        std::vector<std::tuple<int, QString>> attesi, stampati;
         for (size_t k = 0; k < doc.pagine.size(); ++k)
             for (const auto& e : doc.pagine[k].elementi)
                 if (!e.linea && e.testo.rfind("Pagina", 0) != 0 && e.y > 200)  // the date line varies
-                    attesi.emplace_back(int(k + 1), e.x, e.y, QString::fromStdString(e.testo));
+                    attesi.emplace_back(int(k + 1), QString::fromStdString(e.testo));
         for (const auto& op : r.reg->di(Tipo::Testo))
             if (!op.testo.startsWith(QStringLiteral("Pagina")) && op.y1 > 200)
-                stampati.emplace_back(op.pagina, op.x1, op.y1, op.testo);
+                stampati.emplace_back(op.pagina, op.testo);
         EXPECT_EQ(stampati, attesi);
         const auto orientamenti = r.reg->di(Tipo::Orientamento);
         EXPECT_EQ(orientamenti.back().orientamento, Orientamento::Orizzontale);
+        EXPECT_EQ(qntestui::TestiSovrapposti(*r.reg), QStringList());
         for (const auto& op : r.reg->di(Tipo::Testo)) {
             EXPECT_EQ(op.carattere.nome, QStringLiteral("Courier New"));
-            EXPECT_EQ(op.carattere.punti, 8);
+            EXPECT_LE(op.x1 + op.testo.size() * op.carattere.punti * 12, 16121 + 0.5) << op.testo.toStdString();
+            if (op.testo.startsWith(QStringLiteral("Estrazioni dal")) || op.testo.startsWith(QStringLiteral("Pagina"))) {
+                EXPECT_EQ(op.carattere.punti, 8);
+            } else {
+                EXPECT_LE(op.carattere.punti, 8);
+                EXPECT_GE(op.carattere.punti, 7);
+            }
         }
     }
 
@@ -284,6 +293,18 @@ TEST(StampaEstrazioni, FinestraEStampa) {
     EXPECT_TRUE(p2.contains(QStringLiteral("Estrazioni dal 07/01/1871 sab al "))) << p2.toStdString();
     EXPECT_TRUE(p2.contains(QString::fromStdString(qn::TestoDataBreve(archivio->data(46))))) << p2.toStdString();
     EXPECT_TRUE(p2.contains(QStringLiteral("Venezia")));
+    // Read back as a reader would: no word over another, none past the page's edge.
+    {
+        QStringList testi;
+        const QString letto = dir.filePath(QStringLiteral("colonnare_letto.pdf"));
+        Stampante st(std::make_unique<qntestui::PdfConTesti>(letto, &testi));
+        w->Colonnare(st);
+        const qntestui::LetturaPdf l = qntestui::LeggiPdf(letto, testi);
+        EXPECT_GT(l.parole, 46 * 51);
+        EXPECT_EQ(l.sovrapposte, QStringList());
+        EXPECT_EQ(l.nonStampate, QStringList());
+        EXPECT_EQ(l.fuoriPagina, QStringList());
+    }
 
     // Single layout of the last four draws: every draw's heading and its Bari numbers.
     ASSERT_TRUE(qntestui::TrascinaBarra(w->HScroll2, n));

@@ -25,9 +25,14 @@ public:
 
     // Prints at the current position; then the start of the next line.
     void stampa(const std::string& testo) {
-        if (!testo.empty()) doc_.pagine.back().elementi.push_back({false, x, y, 0, 0, testo});
+        if (!testo.empty()) doc_.pagine.back().elementi.push_back({false, x, y, 0, 0, testo, punti_});
         x = 0;
-        y += p_.altezzaRiga;
+        y += altezza_ > 0 ? altezza_ : p_.altezzaRiga;
+    }
+    // The font of the texts printed from now on (0: the printout's own) and its line height.
+    void carattere(double punti, int32_t altezza) {
+        punti_ = punti;
+        altezza_ = altezza;
     }
     void stampaIn(int32_t px, int32_t py, const std::string& testo) {
         x = px;
@@ -48,6 +53,7 @@ public:
 
     // The page heading, at the current position of a fresh page.
     void intestazione(const std::string& etichettaDal, const std::string& etichettaAl) {
+        carattere(0, 0);
         stampa("Pagina:  " + std::to_string(pagina()) + " ");
         stampa(TestoDataBreve(p_.oggi) + "   Quendrixdie    " + p_.azienda + "   <" + p_.sitoWeb + ">");
         const int32_t riga = y + 40;
@@ -61,6 +67,8 @@ public:
 private:
     DocumentoStampa& doc_;
     const ParametriStampa& p_;
+    double punti_ = 0;
+    int32_t altezza_ = 0;
 };
 
 void ControllaIntervallo(const Istantanea& s, int32_t primo, int32_t ultimo) {
@@ -111,8 +119,25 @@ std::string TestoDataStampa(Data d) {
     return TestoDataBreve(d) + " " + std::string(NomeGiornoBreve(GiornoSettimana(d.Giorno, d.Mese, d.Anno)));
 }
 
+std::vector<int32_t> ColonneColonnare() {
+    std::vector<int32_t> x{50};
+    for (int w = 1; w <= NumeroRuote; ++w) x.push_back(900 + 1520 * (w - 1));
+    return x;
+}
+
+std::vector<std::string> RigaColonnare(const RecordEstrazione& e) {
+    std::vector<std::string> riga{TestoDataBreve(e.data())};
+    for (int w = 1; w <= NumeroRuote; ++w) {
+        std::string cella;
+        for (int n : e.Numeri[w - 1]) cella += TestoNumeroStampa(n) + " ";
+        riga.push_back(cella + "|");
+    }
+    return riga;
+}
+
 DocumentoStampa StampaColonnare(const Istantanea& s, int32_t primo, int32_t ultimo, const ParametriStampa& p) {
     ControllaIntervallo(s, primo, ultimo);
+    const std::vector<int32_t> x = p.colonne.size() == std::size_t(NumeroRuote) + 1 ? p.colonne : ColonneColonnare();
     const std::string dal = TestoDataStampa(s.data(primo));
     const std::string al = TestoDataStampa(s.data(ultimo));
     DocumentoStampa doc;
@@ -125,20 +150,16 @@ DocumentoStampa StampaColonnare(const Istantanea& s, int32_t primo, int32_t ulti
     while (true) {
         // Page start: the wheel header and its rule.
         int32_t y = f.y;
-        for (int i = 1; i <= NumeroRuote; ++i) f.stampaIn(900 + 1520 * (i - 1), y, NomiRuoteEstesi()[i]);
+        f.carattere(p.puntiRighe, p.altezzaRigaRighe);
+        for (int i = 1; i <= NumeroRuote; ++i) f.stampaIn(x[std::size_t(i)], y, NomiRuoteEstesi()[i]);
         const int32_t riga = f.y + 40;
         f.linea(0, riga, p.larghezzaPagina, riga);
         y = f.y;
 
         bool altraPagina = false;
         while (d <= ultimo) {
-            const RecordEstrazione& e = s.estrazione(d);
-            f.stampaIn(50, y + 200, TestoDataBreve(e.data()));
-            for (int w = 1; w <= NumeroRuote; ++w) {
-                std::string cella;
-                for (int n : e.Numeri[w - 1]) cella += TestoNumeroStampa(n) + " ";
-                f.stampaIn(900 + 1520 * (w - 1), y + 200, cella + "|");
-            }
+            const std::vector<std::string> testi = RigaColonnare(s.estrazione(d));
+            for (std::size_t k = 0; k < testi.size(); ++k) f.stampaIn(x[k], y + 200, testi[k]);
             ++d;
             ++contatore;
             if (contatore % EstrazioniPerPaginaColonnare == 0 && d <= ultimo) {

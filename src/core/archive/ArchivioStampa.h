@@ -57,6 +57,7 @@ struct ElementoStampa {
     int32_t x = 0, y = 0;    // text: where it starts (top of its line); line: first end
     int32_t x2 = 0, y2 = 0;  // line: second end
     std::string testo;
+    double punti = 0;  // text: its font size; 0: the printout's own
     friend bool operator==(const ElementoStampa&, const ElementoStampa&) = default;
 };
 
@@ -75,7 +76,19 @@ struct ParametriStampa {
     Data oggi;                    // today, for the page heading
     std::string azienda;          // company name of the page heading
     std::string sitoWeb;          // web address of the page heading (without "<" ">")
+    // "Colonnare": the font size and line height of the wheel header and the draw rows (0:
+    // those of the printout), and where the date and the ten wheels start (empty: the
+    // places of ColonneColonnare).
+    double puntiRighe = 0;
+    int32_t altezzaRigaRighe = 0;
+    std::vector<int32_t> colonne;
 };
+
+// Where the date and the ten wheels of a "Colonnare" row start: 50, then 900 + 1520 (w - 1).
+std::vector<int32_t> ColonneColonnare();
+// The texts of a "Colonnare" row: the short date, then each wheel's five numbers followed
+// by a blank each and a closing "|".
+std::vector<std::string> RigaColonnare(const RecordEstrazione& e);
 
 // "Colonnare": one draw a line, the wheels as columns, 45 draws a page, landscape.
 // "Singola": each draw with its ten wheels, three side by side, 15 draws a page,

@@ -126,7 +126,7 @@ PosizioniColonne CalcolaPosizioni(const ColonneStampa& c, std::span<const int> c
 }
 
 std::vector<PaginaTabella> PianoTabella(const ImpaginazioneTabella& imp, int righe, int colonne, double larghezza,
-                                        std::span<const double> larghezzeMinime) {
+                                        std::span<const double> larghezzeMinime, const LegamiColonne& legami) {
     const int stampate = std::max(0, colonne - imp.colonneTolte);
     std::vector<std::vector<int>> blocchi;
     if (imp.dividiColonne && stampate > 0) {
@@ -135,7 +135,7 @@ std::vector<PaginaTabella> PianoTabella(const ImpaginazioneTabella& imp, int rig
         if (stampate > 1) passi[1] += imp.colonne.extraColonna1;
         for (std::size_t j = 0; j < passi.size() && j < larghezzeMinime.size(); ++j)
             passi[j] = std::max(passi[j], larghezzeMinime[j]);
-        blocchi = BlocchiColonne(passi, larghezza - imp.colonne.xIniziale);
+        blocchi = BlocchiColonne(passi, larghezza - imp.colonne.xIniziale, legami);
     } else {
         std::vector<int> tutte(static_cast<std::size_t>(stampate));
         for (int j = 0; j < stampate; ++j) tutte[static_cast<std::size_t>(j)] = j;

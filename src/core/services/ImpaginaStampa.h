@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "archive/Record.h"
+#include "services/PianoStampa.h"
 
 namespace qn {
 
@@ -96,9 +97,11 @@ struct PaginaTabella {
     std::vector<int> colonne;
 };
 // `larghezzeMinime[j]`, when given: the room column j's cells need (its widest text and a
-// blank); a layout that splits its columns gives column j at least that much of the page.
+// blank); a layout that splits its columns gives column j at least that much of the page,
+// repeats the row headings of `legami` on every block and keeps its runs of columns whole.
 std::vector<PaginaTabella> PianoTabella(const ImpaginazioneTabella& imp, int righe, int colonne, double larghezza,
-                                        std::span<const double> larghezzeMinime = {});
+                                        std::span<const double> larghezzeMinime = {},
+                                        const LegamiColonne& legami = {});
 
 // ---- Texts of the printouts
 // The archive's heading line after "Estrazione del : ": the date as the grid shows it

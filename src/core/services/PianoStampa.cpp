@@ -4,20 +4,60 @@
 
 namespace qn {
 
-std::vector<std::vector<int>> BlocchiColonne(const std::vector<double>& passi, double larghezza) {
+std::vector<std::vector<int>> BlocchiColonne(const std::vector<double>& passi, double larghezza,
+                                             const LegamiColonne& legami) {
     std::vector<std::vector<int>> blocchi;
     const int n = static_cast<int>(passi.size());
     if (n == 0) return blocchi;
-    if (n == 1) return {{0}};
-    int j = 1;
+    const int h = std::clamp(legami.intestazioni, 0, n);
+    std::vector<int> intestazioni;
+    double base = 0;
+    for (int j = 0; j < h; ++j) {
+        intestazioni.push_back(j);
+        base += passi[std::size_t(j)];
+    }
+    if (h == n) return {intestazioni};
+
+    // legata[j]: column j stays in the block of column j - 1. A run holds together only
+    // when it fits beside the headings.
+    std::vector<char> legata(std::size_t(n), 0);
+    for (auto [prima, ultima] : legami.gruppi) {
+        prima = std::max(prima, h);
+        ultima = std::min(ultima, n - 1);
+        if (ultima <= prima) continue;
+        double w = base;
+        for (int j = prima; j <= ultima; ++j) w += passi[std::size_t(j)];
+        if (w > larghezza) continue;
+        for (int j = prima + 1; j <= ultima; ++j) legata[std::size_t(j)] = 1;
+    }
+
+    int j = h;
     while (j < n) {
-        std::vector<int> b{0};
-        double x = passi[0];
-        // A column fits when its whole step lies on the page.
-        while (j < n && (b.size() == 1 || x + passi[j] <= larghezza)) {
-            b.push_back(j);
-            x += passi[j];
-            ++j;
+        std::vector<int> b = intestazioni;
+        double x = base;
+        bool vuoto = true;
+        while (j < n) {
+            int fine = j + 1;
+            while (fine < n && legata[std::size_t(fine)]) ++fine;
+            double w = 0;
+            for (int k = j; k < fine; ++k) w += passi[std::size_t(k)];
+            // A column fits when its whole step lies on the page.
+            if (x + w <= larghezza) {
+                for (int k = j; k < fine; ++k) b.push_back(k);
+                x += w;
+                j = fine;
+                vuoto = false;
+                continue;
+            }
+            if (vuoto) {
+                // Too wide for a block of its own: as many of its columns as fit, at least one.
+                do {
+                    b.push_back(j);
+                    x += passi[std::size_t(j)];
+                    ++j;
+                } while (j < fine && x + passi[std::size_t(j)] <= larghezza);
+            }
+            break;
         }
         blocchi.push_back(std::move(b));
     }

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/widgets/Controlli.h"
@@ -181,14 +182,55 @@ qn::ParametriStampa StampaEstrazioni::Prepara(Stampante& st, int orientamento) c
     return p;
 }
 
+void StampaEstrazioni::ImpaginaColonnare(Stampante& st, qn::ParametriStampa& p) const {
+    // The widest text of each column, at the printout's own size: the wheel's name over it
+    // and the texts of the rows.
+    const std::vector<int32_t> fisse = qn::ColonneColonnare();
+    std::vector<QString> piuLarghi(fisse.size());
+    std::vector<double> larghezze(fisse.size(), 0);
+    auto misura = [&](std::size_t k, const QString& t) {
+        const double l = st.TextWidth(t);
+        if (l > larghezze[k]) {
+            larghezze[k] = l;
+            piuLarghi[k] = t;
+        }
+    };
+    for (std::size_t k = 1; k < fisse.size(); ++k) misura(k, Q(qn::NomiRuoteEstesi()[k]));
+    for (int32_t d = primo(); d <= ultimo(); ++d) {
+        const std::vector<std::string> riga = qn::RigaColonnare(archivio_->estrazione(d));
+        for (std::size_t k = 0; k < riga.size() && k < fisse.size(); ++k) misura(k, Q(riga[k]));
+    }
+
+    const double pagina = st.ScaleWidth();
+    double punti = qn::PuntiStampaEstrazioni;
+    std::vector<double> x;
+    for (int prova = 0;; ++prova) {
+        st.setFontSize(punti);
+        std::vector<double> l;
+        for (const QString& t : piuLarghi) l.push_back(st.TextWidth(t));
+        x = st.ColonneSenzaSovrapposizioni(std::vector<double>(fisse.begin(), fisse.end()), l);
+        const double fine = x.back() + l.back();
+        if (fine <= pagina || punti <= 4 || prova >= 8) break;
+        punti = std::max(4.0, std::floor(punti * pagina / fine * 10 - 1) / 10);
+    }
+    p.colonne.clear();
+    for (double v : x) p.colonne.push_back(static_cast<int32_t>(std::ceil(v)));
+    p.puntiRighe = punti;
+    p.altezzaRigaRighe = static_cast<int32_t>(std::lround(st.TextHeight()));
+    st.setFontSize(qn::PuntiStampaEstrazioni);
+}
+
 void StampaEstrazioni::Stampa(Stampante& st, const qn::DocumentoStampa& documento) {
     try {
+        double punti = qn::PuntiStampaEstrazioni;
         for (size_t k = 0; k < documento.pagine.size(); ++k) {
             if (k > 0) st.NewPage();
             for (const auto& e : documento.pagine[k].elementi) {
                 if (e.linea) {
                     st.Line(e.x, e.y, e.x2, e.y2);
                 } else {
+                    const double voluti = e.punti > 0 ? e.punti : qn::PuntiStampaEstrazioni;
+                    if (voluti != punti) st.setFontSize(punti = voluti);
                     st.CurrentX = e.x;
                     st.CurrentY = e.y;
                     st.Print(Q(e.testo));
@@ -203,7 +245,8 @@ void StampaEstrazioni::Stampa(Stampante& st, const qn::DocumentoStampa& document
 }
 
 void StampaEstrazioni::Colonnare(Stampante& st) {
-    const auto p = Prepara(st, qn::OrientamentoColonnare);
+    auto p = Prepara(st, qn::OrientamentoColonnare);
+    ImpaginaColonnare(st, p);
     Stampa(st, qn::StampaColonnare(*archivio_, primo(), ultimo(), p));
 }
 

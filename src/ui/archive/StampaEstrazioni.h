@@ -61,6 +61,9 @@ private:
     void HScroll2_Change();
     // Orientation and font of the printout on `stampante`, and its measures.
     qn::ParametriStampa Prepara(Stampante& stampante, int orientamento) const;
+    // "Colonnare": where the date and the wheels of the rows go, each a blank at least after
+    // the texts before it, in a font small enough for the rows to fit the page's width.
+    void ImpaginaColonnare(Stampante& stampante, qn::ParametriStampa& p) const;
     // Sends the pages to the printer and ends the document (cancelled on failure).
     static void Stampa(Stampante& stampante, const qn::DocumentoStampa& documento);
 

@@ -160,7 +160,9 @@ void StampaTreGriglie(Stampante& st, QWidget* f, const std::vector<FlexGrid*>& g
     std::vector<Riga> righe;
     std::vector<CellaUnita> unite;
     int colonne = 0;
+    int intestazioni = griglie.empty() ? 0 : griglie.front()->fixedCols();
     for (std::size_t k = 0; k < griglie.size(); ++k) {
+        intestazioni = std::min(intestazioni, griglie[k]->fixedCols());
         if (k > 0) righe.push_back({nullptr, 0});
         for (CellaUnita u : CelleUnite(*griglie[k])) {
             u.riga += static_cast<int>(righe.size());
@@ -175,7 +177,7 @@ void StampaTreGriglie(Stampante& st, QWidget* f, const std::vector<FlexGrid*>& g
             const Riga& r = righe[static_cast<std::size_t>(i)];
             return r.g && j < r.g->cols() ? r.g->TextMatrix(r.r, j) : QString();
         },
-        f->windowTitle(), ricevitoria, {}, unite);
+        f->windowTitle(), ricevitoria, {}, unite, intestazioni);
 }
 
 void StampaProspetto(Stampante& st, QWidget* f, FlexGrid& g, const QString& ricevitoria) {
@@ -302,7 +304,8 @@ std::vector<CellaUnita> CelleUnite(FlexGrid& g) {
 
 void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe, int colonne,
                    const std::function<QString(int, int)>& cella, const QString& titolo, const QString& ricevitoria,
-                   const std::function<void(const ColonnePagina&)>& prologo, const std::vector<CellaUnita>& unite) {
+                   const std::function<void(const ColonnePagina&)>& prologo, const std::vector<CellaUnita>& unite,
+                   int colonneIntestazione) {
     st.setOrientation(imp.orizzontale ? Orientamento::Orizzontale : Orientamento::Verticale);
     const int ultima = colonne - imp.colonneTolte - 1;
     const QString carattere = qs(imp.carattere);
@@ -355,7 +358,11 @@ void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe
             minime.push_back(l > 0 ? l + spazio : 0);
         }
     }
-    const auto pagine = qn::PianoTabella(imp, righe, colonne, st.ScaleWidth(), minime);
+    qn::LegamiColonne legami;
+    legami.intestazioni = colonneIntestazione;
+    for (const CellaUnita& m : unite)
+        if (m.colonne > 1) legami.gruppi.emplace_back(m.colonna, m.colonna + m.colonne - 1);
+    const auto pagine = qn::PianoTabella(imp, righe, colonne, st.ScaleWidth(), minime, legami);
 
     bool prima = true;
     for (const qn::PaginaTabella& p : pagine) {
@@ -499,7 +506,7 @@ void StampaGrid(Stampante& st, FlexGrid& g, const QString& nomeFinestra, const Q
     try {
         StampaTabella(
             st, qn::ImpaginazioneGriglia(u8(nomeFinestra)), g.rows(), g.cols(),
-            [&g](int i, int j) { return g.TextMatrix(i, j); }, titolo, ricevitoria, {}, unite);
+            [&g](int i, int j) { return g.TextMatrix(i, j); }, titolo, ricevitoria, {}, unite, g.fixedCols());
     } catch (...) {
         g.setRedraw(ridisegno);
         throw;

@@ -32,7 +32,9 @@ void StampaTestataPagina(Stampante& st, const QString& titolo, const QString& ri
 
 // The grid cell by cell, sixty rows to a page, each page under the heading; landscape for
 // the series window ("Ricerca2"), portrait otherwise. Columns that do not fit the page go
-// on further pages, each starting again with column 0. Ends the document.
+// on further pages, each starting again with the grid's fixed columns (its row headings)
+// and breaking only between the runs of columns that a merged cell joins. Ends the
+// document.
 void StampaGrid(Stampante& st, FlexGrid& griglia, const QString& nomeFinestra, const QString& titolo,
                 const QString& ricevitoria);
 // The same for a window's own "Stampa" button: asks for the printer, takes the window's
@@ -61,11 +63,13 @@ struct ColonnePagina {
 // over the columns it joins. Every cell keeps a blank at least between itself and the next
 // column: a column moves right as far as the texts before it need; a table that then no
 // longer fits the page goes on further pages by blocks of columns when its layout splits
-// columns, else prints in a smaller font. Ends the document.
+// columns, else prints in a smaller font. Blocks of columns each begin with the first
+// `colonneIntestazione` columns (the row headings) and never part the columns of a merged
+// cell that fit a page together. Ends the document.
 void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe, int colonne,
                    const std::function<QString(int, int)>& cella, const QString& titolo, const QString& ricevitoria,
                    const std::function<void(const ColonnePagina&)>& prologo = {},
-                   const std::vector<CellaUnita>& unite = {});
+                   const std::vector<CellaUnita>& unite = {}, int colonneIntestazione = 1);
 
 // Prints `testo` from the pen's position, at x `x`: each line wrapped at word boundaries to
 // the printable width (a word longer than the width is cut), and a new page opened through
