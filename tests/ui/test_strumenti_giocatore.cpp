@@ -572,6 +572,60 @@ TEST_F(StrumentiGiocatore, ContabilitaEliminaUnaGiocataCheIlFileNonHaPiu) {
 }  // namespace
 
 // A long note of the account shows whole: its column is as wide as the note.
+// The list of the account opens on its first column, however wide the notes: at the
+// opening, after "Salva" of a new entry with its note, and at the next opening.
+TEST_F(StrumentiGiocatore, ContabilitaListaDallaPrimaColonna) {
+    const std::string percorso = f_->sessione().percorsoFile("Impostazioni/Contabilita");
+    qn::RecordContabilita r;
+    r.Giorno = "7";
+    r.Mese = "4";
+    r.Anno = "2010";
+    r.Giocata = {true, "12", 0};
+    r.Vincita = {true, "0", 0};
+    r.Note = "Ambo secco su Napoli e Roma, giocato in ricevitoria con gli amici del bar";
+    r.Note.resize(qn::LunghezzaNota, ' ');
+    const std::optional<std::string> slot = qn::CodificaContabilita(r);
+    ASSERT_TRUE(slot);
+    {
+        QFile f(QString::fromStdString(percorso));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(slot->data(), static_cast<qint64>(slot->size()));
+    }
+    // The date of the last entry shows, and the grid stands at its first column.
+    const auto dallInizio = [](Contabilita* c, const char* quando) {
+        QCoreApplication::processEvents();
+        FlexGrid* g = c->MSFlexGrid1;
+        const QRect data = g->visualRect(g->model()->index(g->rows() - 1, 1));
+        EXPECT_EQ(g->horizontalScrollBar()->value(), g->horizontalScrollBar()->minimum()) << quando;
+        EXPECT_TRUE(g->viewport()->rect().contains(data)) << quando;
+    };
+    Contabilita* c = ApriContabilita();
+    ASSERT_NE(c, nullptr);
+    dallInizio(c, "all'apertura");
+
+    ASSERT_TRUE(CliccaComeUtente(c->Command1[2]));  // "Inserisci"
+    const std::pair<QLineEdit*, QString> campi[] = {
+        {c->Text5[0], QStringLiteral("9")}, {c->Text5[1], QStringLiteral("4")}, {c->Text5[2], QStringLiteral("2010")},
+        {c->Text5[3], QStringLiteral("5")}};
+    for (const auto& [campo, testo] : campi) {
+        ASSERT_TRUE(CliccaComeUtente(campo));
+        ASSERT_TRUE(qntestui::DigitaComeUtente(campo, testo));
+    }
+    ASSERT_TRUE(CliccaComeUtente(c->Nota));
+    ASSERT_TRUE(qntestui::DigitaComeUtente(c->Nota, QStringLiteral("Terno su Bari giocato con la schedina del sabato")));
+    ASSERT_TRUE(CliccaComeUtente(c->Command1[3]));  // "Salva"
+    ASSERT_EQ(c->MSFlexGrid1->rows(), 3);
+    dallInizio(c, "dopo Salva");
+
+    f_->area()->closeAllSubWindows();
+    QCoreApplication::processEvents();
+    c = ApriContabilita();
+    ASSERT_NE(c, nullptr);
+    dallInizio(c, "alla nuova apertura");
+    f_->area()->closeAllSubWindows();
+    QFile::remove(QString::fromStdString(percorso));
+}
+
 TEST_F(StrumentiGiocatore, ContabilitaMostraLeNoteIntere) {
     const std::string percorso = f_->sessione().percorsoFile("Impostazioni/Contabilita");
     qn::RecordContabilita r;

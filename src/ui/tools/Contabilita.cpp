@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "ui/services/Guida.h"
 #include "ui/stats/ComuneRuote.h"
@@ -220,8 +221,15 @@ void Contabilita::CalcolaEuro() {
     for (int r = 0; r < g->rows(); ++r)
         nota = std::max(nota, g->fontMetrics().horizontalAdvance(g->TextMatrix(r, 4).trimmed()) + 8);
     g->setColWidth(4, nota);
-    g->setCurrentCell(b.righe.empty() ? 0 : static_cast<int>(b.righe.size()), 4);
+    // The current cell is the last entry's note; the list still shows from its first
+    // column, with that entry in sight.
+    const int ultima = b.righe.empty() ? 0 : static_cast<int>(b.righe.size());
+    g->setAutoScroll(false);
+    g->setCurrentCell(ultima, 4);
+    g->setAutoScroll(true);
     g->setRedraw(true);
+    g->horizontalScrollBar()->setValue(0);
+    if (g->isVisible()) static_cast<QAbstractItemView*>(g)->scrollTo(g->model()->index(ultima, g->fixedCols()));
     Text1->setText(qs(b.testoGiocate));
     Text2->setText(qs(b.testoVincite));
     Text3->setText(qs(b.testoBilancio));
