@@ -316,7 +316,8 @@ bool SenzaTemporanei(const std::string& cartella) {
 // start had not settled the folder, or the journal is found late): whoever settles the
 // journal, the next save of another file in the folder or a start, never overwrites the
 // user's later version, and touches no other file of the set either: the set is left as
-// it is, and every file of it is named.
+// it is, every file of it is named, and the copies whose contents are not in place are
+// kept under visible names.
 TEST(SostituzioneTransazione, GiornaleTardivoNonCopreLeModificheSuccessive) {
     struct {
         const char* nome;
@@ -331,15 +332,20 @@ TEST(SostituzioneTransazione, GiornaleTardivoNonCopreLeModificheSuccessive) {
     } const casi[] = {
         {"un file, crash prima della sostituzione", {{"Sistema.zqv", "vecchio"}}, {{"Sistema.zqv", "nuovo"}}, true,
          "sostituzione", 1, {{"Sistema.zqv", "modifica dell'utente"}}, true,
-         {{"Sistema.zqv", "modifica dell'utente"}, {"Altro.zqv", "altro"}}, {"Sistema.zqv"}},
+         {{"Sistema.zqv", "modifica dell'utente"},
+          {"Altro.zqv", "altro"},
+          {"Sistema.zqv.nuovo", "nuovo"}},
+         {"Sistema.zqv"}},
         {"due file, crash fra le due sostituzioni", {{"A.ten", "A1"}, {"B.ten", "B1"}}, {{"A.ten", "A2"}, {"B.ten", "B2"}},
-         true, "sostituzione", 2, {{"B.ten", "B dell'utente"}}, false, {{"A.ten", "A2"}, {"B.ten", "B dell'utente"}},
+         true, "sostituzione", 2, {{"B.ten", "B dell'utente"}}, false, {{"A.ten", "A2"}, {"B.ten", "B dell'utente"}, {"A.ten.precedente", "A1"}, {"B.ten.nuovo", "B2"}},
          {"A.ten", "B.ten"}},
         {"file nuovo, creato intanto dall'utente", {}, {{"Nuovo.prg", "del programma"}}, true, "sostituzione", 1,
-         {{"Nuovo.prg", "dell'utente"}}, true, {{"Nuovo.prg", "dell'utente"}, {"Altro.zqv", "altro"}}, {"Nuovo.prg"}},
+         {{"Nuovo.prg", "dell'utente"}}, true, {{"Nuovo.prg", "dell'utente"}, {"Altro.zqv", "altro"}, {"Nuovo.prg.nuovo", "del programma"}},
+         {"Nuovo.prg"}},
         {"da annullare, il file gia sostituito cambiato", {{"A.sup", "A1"}, {"B.sup", "B1"}},
          {{"A.sup", "A2"}, {"B.sup", "B2"}}, false, "sostituzione", 2, {{"A.sup", "A dell'utente"}}, false,
-         {{"A.sup", "A dell'utente"}, {"B.sup", "B1"}}, {"A.sup", "B.sup"}},
+         {{"A.sup", "A dell'utente"}, {"B.sup", "B1"}, {"A.sup.precedente", "A1"}, {"B.sup.nuovo", "B2"}},
+         {"A.sup", "B.sup"}},
     };
     for (const auto& c : casi) {
         CartellaTemporanea t;
@@ -542,7 +548,7 @@ TEST(SostituzioneTransazione, OgniCoppiaDiGuastiDiceCioCheFaraLAvvio) {
 // a new inode, the same contents and times) and the copy is settled: files whose content
 // is the journal's old or new one are in that state, and the set is completed or undone
 // as a whole. One file truly changed in the copy, and no file of the set is touched: the
-// result names every file, and which changed.
+// result names every file, and which changed, and the contents not in place are kept.
 TEST(SostituzioneTransazione, CartellaCopiataSistemataComeLOriginale) {
     const Caso& c = Casi()[0];
     const Insieme vecchio = Con(c.prima, FileUtente), nuovo = Con(c.nuovi, FileUtente);
@@ -561,7 +567,9 @@ TEST(SostituzioneTransazione, CartellaCopiataSistemataComeLOriginale) {
         {"durante il ripristino", "ripristino", 1, {}, vecchio, EsitoRecupero::Azione::Annullata, {}},
         {"fra le due sostituzioni, poi Nazionale.dat cambiato", "sostituzione", 2,
          {{"Nazionale.dat", "N dell'utente"}}, Con(Con(vecchio, {{"Lotto.dat", "L-nuovo, una estrazione in piu"}}),
-                                                   {{"Nazionale.dat", "N dell'utente"}}),
+                                                   {{"Nazionale.dat", "N dell'utente"},
+                                                    {"Lotto.dat.precedente", "L-vecchio"},
+                                                    {"Nazionale.dat.nuovo", "N-nuovo"}}),
          EsitoRecupero::Azione::Completata, {"Nazionale.dat"}},
     };
     for (const auto& k : casi) {

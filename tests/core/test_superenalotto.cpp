@@ -17,6 +17,8 @@
 #include "common/File.h"
 #include "superenalotto/AnalisiColonne.h"
 #include "superenalotto/IstantaneaSuper.h"
+#include "archive/AccessoEstrazioni.h"
+#include "archive/ArchivioAggiornamento.h"
 #include "archive/ArchivioTesti.h"
 #include "superenalotto/ModificaSuper.h"
 #include "superenalotto/StatisticaSuper.h"
@@ -1002,5 +1004,44 @@ TEST(ModificaSuper, ScaricatoComeTabella) {
         const EsitoVerificaSuper e = VerificaSuperScaricato(c.testo, c.locale);
         EXPECT_EQ(e.valido, c.motivo == nullptr) << c.testo << e.motivo;
         if (c.motivo) { EXPECT_NE(e.motivo.find(c.motivo), std::string::npos) << c.testo << ": " << e.motivo; }
+    }
+}
+
+// Blank lines at the end of Super.txt (the file ended twice, spaces left on the last
+// line) are no draw and no damage for every reader: the snapshot, the count, the checks
+// of the update, of a download (local file and server's) and of a backup; the next
+// write drops them. A blank line between two draws is still damage.
+TEST(SuperTxt, RigheVuoteAllaFine) {
+    const std::string a = "02/01/2009 16 19 29 34 48 64 53 34", b = "03/01/2009 01 02 03 04 05 06 07 08",
+                      c = "05/01/2009 11 12 13 14 15 16 17 18";
+    struct {
+        std::string testo;
+        int32_t danneggiata;  // the first damaged line, 0 when none
+    } const casi[] = {
+        {a + "\r\n" + b + "\r\n\r\n", 0},
+        {a + "\r\n" + b + "\r\n   \r\n\t\r\n\r\n", 0},
+        {a + "\n" + b + "\n\n", 0},
+        {a + "\r\n" + b, 0},
+        {a + "\r\n\r\n" + b + "\r\n", 2},
+    };
+    for (const auto& k : casi) {
+        const IstantaneaSuper s = CostruisciIstantaneaSuper(k.testo);
+        EXPECT_EQ(s.primaDanneggiata, k.danneggiata) << k.testo;
+        const bool sano = k.danneggiata == 0;
+        EXPECT_EQ(VerificaTestoSuper(k.testo).valido, sano) << k.testo;
+        EXPECT_EQ(!VerificaTestoArchivio("Super.txt", k.testo).has_value(), sano) << k.testo;
+        if (!sano) continue;
+        EXPECT_EQ(s.quante(), 2) << k.testo;
+        EXPECT_EQ(TestoConRigaAggiunta(s, c), a + "\r\n" + b + "\r\n" + c + "\r\n") << k.testo;
+        // As the local file a download must keep, and as the server's copy.
+        EXPECT_TRUE(VerificaSuperScaricato(a + "\r\n" + b + "\r\n" + c + "\r\n", k.testo).valido) << k.testo;
+        EXPECT_TRUE(VerificaSuperScaricato(k.testo, a + "\r\n").valido) << k.testo;
+        qntest::CartellaTemporanea t;
+        std::filesystem::create_directories(t / "Archivio");
+        SostituisciFile(t / "Archivio/Super.txt", k.testo);
+        AccessoEstrazioni accesso;
+        accesso.ImpostaCartella(t.str());
+        accesso.ContaEstrazioniSuper();
+        EXPECT_EQ(accesso.NumeroEstrazioniSuper, 2) << k.testo;
     }
 }

@@ -1,6 +1,8 @@
 #include "archive/AccessoEstrazioni.h"
 
+#include "archive/FileSuper.h"
 #include "archive/VerificaArchivio.h"
+#include "common/Righe.h"
 #include "common/File.h"
 
 namespace qn {
@@ -78,7 +80,12 @@ void AccessoEstrazioni::ContaEstrazioniInUso() {
     NumeroEstrazioniInUso = ContaRecord(PercorsoArchivioInUso, DimensioneRecordEstrazione);
 }
 
-void AccessoEstrazioni::ContaEstrazioniSuper() { NumeroEstrazioniSuper = ContaRighe(PercorsoSuper); }
+void AccessoEstrazioni::ContaEstrazioniSuper() {
+    const std::string testo = LeggiTutto(PercorsoSuper);
+    int32_t n = 0;
+    PerOgniRiga(TestoEstrazioniSuper(testo), [&](std::string_view, std::size_t) { return ++n > 0; });
+    NumeroEstrazioniSuper = n;
+}
 
 void AccessoEstrazioni::CaricaNomiRuote() { NomiRuote = NomiRuoteStandard(); }
 

@@ -96,6 +96,10 @@ const std::vector<std::string>& FileAggiornati() {
     return nomi;
 }
 
+std::vector<std::vector<std::string>> FileLegatiArchivio(const std::string& cartellaArchivio) {
+    return {{cartellaArchivio + "/Lotto.dat", cartellaArchivio + "/Nazionale.dat"}};
+}
+
 EsitoVerificaArchivio VerificaArchivioScaricato(std::string_view lotto, std::string_view nazionale,
                                                 int32_t estrazioniLocali) {
     EsitoVerificaArchivio e;

@@ -54,6 +54,10 @@ std::optional<std::string> VerificaTestoArchivio(std::string_view nome, std::str
 // They are the files the program owns there; any other file of the folder (the user's
 // notes, say) is never fetched nor touched.
 const std::vector<std::string>& FileAggiornati();
+// How the files of the folder `cartellaArchivio` settle at a start after an interrupted
+// replace of several of them: the archive pair (Lotto.dat, Nazionale.dat) together, every
+// other file by itself. For SostituisciFiles.
+std::vector<std::vector<std::string>> FileLegatiArchivio(const std::string& cartellaArchivio);
 
 // Largest body accepted from the server: a few times the size of the real archive files
 // (Lotto.dat, the largest, holds about 1.2 MB), and a few KB for the check file.

@@ -37,6 +37,13 @@ std::optional<CampiSuper> LeggiRigaSuper(std::string_view riga) {
     return c;
 }
 
+std::string_view TestoEstrazioniSuper(std::string_view testo) {
+    const auto ultimo = testo.find_last_not_of(" \t\r\n");
+    if (ultimo == std::string_view::npos) return testo.substr(0, 0);
+    const auto fine = testo.find('\n', ultimo);
+    return fine == std::string_view::npos ? testo : testo.substr(0, fine + 1);
+}
+
 std::string ComponiRigaSuper(const CampiSuper& c) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d %02d %02d %02d %02d %02d %02d %02d", c.data.Giorno % 100,
@@ -54,6 +61,7 @@ std::string DataRigaSuper(Data d) {
 }  // namespace
 
 EsitoVerificaSuper VerificaTestoSuper(std::string_view testo) {
+    testo = TestoEstrazioniSuper(testo);
     EsitoVerificaSuper e;
     std::optional<Data> precedente;
     int32_t n = 0;
@@ -96,6 +104,8 @@ EsitoVerificaSuper VerificaTestoSuper(std::string_view testo) {
 }
 
 EsitoVerificaSuper VerificaSuperScaricato(std::string_view testo, std::string_view locale) {
+    testo = TestoEstrazioniSuper(testo);
+    locale = TestoEstrazioniSuper(locale);
     EsitoVerificaSuper e = VerificaTestoSuper(testo);
     if (!e.valido) return e;
     e.valido = false;
@@ -113,8 +123,6 @@ EsitoVerificaSuper VerificaSuperScaricato(std::string_view testo, std::string_vi
     });
     int32_t locali = 0;
     PerOgniRiga(locale, [&](std::string_view riga, std::size_t numero) {
-        // A blank line (the end of the file written twice, say) is no draw.
-        if (riga.find_first_not_of(" \t") == std::string_view::npos) return true;
         ++locali;
         const auto c = LeggiRigaSuper(riga);
         if (!c || !e.motivo.empty()) return true;

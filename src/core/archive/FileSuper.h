@@ -34,6 +34,12 @@ std::optional<CampiSuper> LeggiRigaSuper(std::string_view riga);
 // false when one of them is not a digit.
 bool CifreRiga(std::string_view s, std::size_t da, std::size_t quante, int& v);
 
+// The text of a Super.txt without its blank lines at the end (empty, or blanks only),
+// which are no draw and no damage: the last line that holds anything keeps its line end.
+// A blank line between two draws stays in, and is damage. The one rule of every reader of
+// the file, and every writer drops them.
+std::string_view TestoEstrazioniSuper(std::string_view testo);
+
 // Composes the 34-character line of a draw; every value is written as two digits.
 std::string ComponiRigaSuper(const CampiSuper& c);
 

@@ -1,5 +1,6 @@
 #include "common/File.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fcntl.h>
+#include <map>
 #include <mutex>
 #include <set>
 #include <sys/file.h>
@@ -24,8 +26,13 @@ constexpr std::string_view NomeGiornale = ".qn-giornale";
 // Version 3 records, for every file of the set, its content before the change and its
 // new content (size and hash), so that a journal found later never overwrites a file
 // changed since, and a folder copied whole (new inodes, same contents) still settles.
-// Versions 2 (inode, size, modification time) and 1 (no states) are still read.
-constexpr std::string_view IntestazioneGiornale = "QN-GIORNALE 3";
+// Version 4 adds, for every file, the group of files that settle together (version 3
+// settles the whole set together). Versions 2 (inode, size, modification time) and 1 (no
+// states, never acted upon) are still read.
+// A journal is a few lines: a larger one is none of ours.
+constexpr std::size_t LimiteGiornale = 64 * 1024;
+constexpr std::string_view IntestazioneGiornale = "QN-GIORNALE 4";
+constexpr std::string_view IntestazioneGiornale3 = "QN-GIORNALE 3";
 constexpr std::string_view IntestazioneGiornale2 = "QN-GIORNALE 2";
 constexpr std::string_view IntestazioneGiornale1 = "QN-GIORNALE 1";
 constexpr std::string_view SegnoNuovo = ".qn-nuovo-";
@@ -274,6 +281,7 @@ struct Voce {
     std::string vecchio = "-";
     std::string prima;
     std::string dopo;
+    int gruppo = 0;  // the files of one group settle together
 };
 
 enum class Verso { Avanti, Indietro };
@@ -282,7 +290,8 @@ void scriviGiornale(const std::string& cartella, Verso verso, const std::vector<
     std::string testo(IntestazioneGiornale);
     testo += verso == Verso::Avanti ? "\navanti\n" : "\nindietro\n";
     for (const auto& v : voci)
-        testo += v.nome + "\t" + v.nuovo + "\t" + v.vecchio + "\t" + v.prima + "\t" + v.dopo + "\n";
+        testo += v.nome + "\t" + v.nuovo + "\t" + v.vecchio + "\t" + v.prima + "\t" + v.dopo + "\t" +
+                 std::to_string(v.gruppo) + "\n";
     testo += "fine\n";
     const std::string tmp =
         unisci(cartella, scriviTemporaneo(cartella, NomeGiornale, SegnoNuovo, testo, PermessiNuovoFile));
@@ -297,20 +306,72 @@ void scriviGiornale(const std::string& cartella, Verso verso, const std::vector<
 }
 
 struct Giornale {
-    int versione = 3;
+    int versione = 4;
     Verso verso = Verso::Avanti;
     std::vector<Voce> voci;
 };
 
+// The text of the journal at `percorso`. A journal of ours is a regular file of a few
+// lines: anything else (a pipe, a device, a link, a folder, a file far too large) is never
+// opened, or never read whole, and nullopt says why in `motivo`.
+std::optional<std::string> testoGiornale(const std::string& percorso, std::string& motivo) {
+    auto nonUnFile = [&] {
+        motivo = "non è un file";
+        return std::nullopt;
+    };
+    auto troppoGrande = [&](std::uintmax_t byte) {
+        motivo = "è troppo grande per essere un giornale (" + std::to_string(byte) + " byte)";
+        return std::nullopt;
+    };
+    struct stat st;
+    if (::lstat(percorso.c_str(), &st) != 0) throw ErroreFile(errnoTesto("Impossibile leggere", percorso));
+    if (!S_ISREG(st.st_mode)) return nonUnFile();
+    if (static_cast<std::uintmax_t>(st.st_size) > LimiteGiornale) return troppoGrande(static_cast<std::uintmax_t>(st.st_size));
+    // Whatever took its place meanwhile, the open never waits and never follows a link.
+    const int fd = ::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ELOOP) return nonUnFile();
+        throw ErroreFile(errnoTesto("Impossibile leggere", percorso));
+    }
+    std::string testo;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return nonUnFile();
+    }
+    char buf[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int e = errno;
+            ::close(fd);
+            errno = e;
+            throw ErroreFile(errnoTesto("Impossibile leggere", percorso));
+        }
+        if (n == 0) break;
+        testo.append(buf, static_cast<std::size_t>(n));
+        if (testo.size() > LimiteGiornale) {
+            ::close(fd);
+            return troppoGrande(testo.size());
+        }
+    }
+    ::close(fd);
+    return testo;
+}
+
 // Reads the journal of `cartella`; a journal that is not one of ours, whole, naming
-// only our own temporary files, is refused rather than acted upon.
-Giornale leggiGiornale(const std::string& cartella) {
+// only our own temporary files, is refused rather than acted upon. nullopt, with
+// `motivo`, for one that is not even a regular file of a few lines.
+std::optional<Giornale> leggiGiornale(const std::string& cartella, std::string& motivo) {
     const std::string percorso = unisci(cartella, NomeGiornale);
-    const auto righe = DividiRighe(LeggiTutto(percorso));
+    const auto testo = testoGiornale(percorso, motivo);
+    if (!testo) return std::nullopt;
+    const auto righe = DividiRighe(*testo);
     auto danneggiato = [&] { return ErroreFile("Giornale delle modifiche danneggiato: " + percorso); };
     if (righe.size() < 3 || righe.back() != "fine") throw danneggiato();
     Giornale g;
-    if (righe[0] == IntestazioneGiornale) g.versione = 3;
+    if (righe[0] == IntestazioneGiornale) g.versione = 4;
+    else if (righe[0] == IntestazioneGiornale3) g.versione = 3;
     else if (righe[0] == IntestazioneGiornale2) g.versione = 2;
     else if (righe[0] == IntestazioneGiornale1) g.versione = 1;
     else throw danneggiato();
@@ -328,8 +389,15 @@ Giornale leggiGiornale(const std::string& cartella) {
             if (t == std::string::npos) break;
             inizio = t + 1;
         }
-        if (campi.size() != (conStati ? 5u : 3u)) throw danneggiato();
-        Voce v{campi[0], campi[1], campi[2], {}, {}};
+        if (campi.size() != (g.versione >= 4 ? 6u : conStati ? 5u : 3u)) throw danneggiato();
+        Voce v{campi[0], campi[1], campi[2], {}, {}, 0};
+        if (g.versione >= 4) {
+            const std::string& gruppo = campi[5];
+            if (gruppo.empty() || gruppo.size() > 6 ||
+                !std::all_of(gruppo.begin(), gruppo.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                throw danneggiato();
+            v.gruppo = std::stoi(gruppo);
+        }
         if (conStati) {
             v.prima = campi[3];
             v.dopo = campi[4];
@@ -370,38 +438,6 @@ std::vector<Posizione> posizioni(const std::string& cartella, const std::vector<
         p.push_back(ora == v.prima ? Posizione::Vecchia : ora == v.dopo ? Posizione::Nuova : Posizione::Cambiata);
     }
     return p;
-}
-
-// Completes a committed set: every new file not yet in place is renamed over its target.
-// A target that has changed since is left as it is and named in `lasciati`; the caller
-// that must settle a set as a whole looks at the positions first.
-void completa(const std::string& cartella, const std::vector<Voce>& voci, const std::vector<Posizione>& pos,
-              std::vector<std::string>& lasciati) {
-    // Nothing is renamed unless every file can be.
-    for (std::size_t i = 0; i < voci.size(); ++i) {
-        const auto& v = voci[i];
-        const bool manca = !esiste(unisci(cartella, v.nuovo));
-        if (manca && ((pos[i] == Posizione::Vecchia && v.prima != v.dopo) ||
-                      (pos[i] == Posizione::Ignota && !esiste(unisci(cartella, v.nome)))))
-            throw ErroreFile("Impossibile completare la modifica: manca " + unisci(cartella, v.nuovo));
-    }
-    for (std::size_t i = 0; i < voci.size(); ++i) {
-        const auto& v = voci[i];
-        const std::string nuovo = unisci(cartella, v.nuovo), bersaglio = unisci(cartella, v.nome);
-        if (pos[i] == Posizione::Cambiata) {
-            lasciati.push_back(v.nome);
-            ::unlink(nuovo.c_str());
-            continue;
-        }
-        if (!esiste(nuovo)) continue;  // already in place
-        if (pos[i] == Posizione::Nuova) {
-            ::unlink(nuovo.c_str());
-            continue;
-        }
-        passo("sostituzione");
-        rinomina(nuovo, bersaglio);
-    }
-    sincronizza(cartella);
 }
 
 // Puts the old set back: every old file kept aside returns in place, every file the set
@@ -453,29 +489,217 @@ void rimuoviGiornale(const std::string& cartella) {
         throw ErroreFile(errnoTesto("Impossibile rimuovere", unisci(cartella, NomeGiornale)));
 }
 
+bool fileRegolare(const std::string& percorso) {
+    struct stat st;
+    return ::lstat(percorso.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Gives the hidden `nascosto` of `cartella` a visible name, "<nome><finale>" or, when that
+// is taken, "<nome><finale>-2", "-3"...: never over an existing file. Returns the name.
+std::string rendiVisibile(const std::string& cartella, const std::string& nascosto, const std::string& nome,
+                          std::string_view finale) {
+    passo("conserva");
+    const std::string da = unisci(cartella, nascosto);
+    for (int n = 1; n < 1000; ++n) {
+        const std::string visibile = nome + std::string(finale) + (n == 1 ? std::string() : "-" + std::to_string(n));
+        const std::string a = unisci(cartella, visibile);
+        if (::renameat2(AT_FDCWD, da.c_str(), AT_FDCWD, a.c_str(), RENAME_NOREPLACE) == 0) return visibile;
+        if (errno == EEXIST) continue;
+        if (errno != EINVAL && errno != ENOSYS) throw ErroreFile(errnoTesto("Impossibile conservare", da));
+        if (esiste(a)) continue;
+        if (std::rename(da.c_str(), a.c_str()) != 0) throw ErroreFile(errnoTesto("Impossibile conservare", da));
+        return visibile;
+    }
+    throw ErroreFile("Impossibile conservare " + da + ": troppi file con lo stesso nome");
+}
+
+std::string_view finaleCopia(bool nuovo) { return nuovo ? ".nuovo" : ".precedente"; }
+
+// The file and the kind (new content or old) of one of our hidden copies,
+// ".Lotto.dat.qn-nuovo-Ab12Cd"; nullopt for any other name.
+std::optional<std::pair<std::string, bool>> copiaDi(std::string_view nome) {
+    for (const bool nuovo : {true, false}) {
+        const std::string_view segno = nuovo ? SegnoNuovo : SegnoVecchio;
+        if (nome.size() <= 1 + segno.size() + 6 || nome.front() != '.' || !finaleCasuale(nome, segno)) continue;
+        std::string file(nome.substr(1, nome.size() - 1 - segno.size() - 6));
+        if (nomeSemplice(file) && !NomeTemporaneo(file)) return std::make_pair(std::move(file), nuovo);
+    }
+    return std::nullopt;
+}
+
+// A journal that cannot be acted upon: nothing of the set is touched. The journal is set
+// aside under a visible name, and so is every copy of ours whose content is not in its
+// file, which would otherwise go as a leftover.
+void mettiDaParte(const std::string& cartella, const std::string& motivo, EsitoRecupero& esito) {
+    esito.motivoGiornale = motivo;
+    esito.giornaleConservato = rendiVisibile(cartella, std::string(NomeGiornale), "qn-giornale", ".conservato");
+    std::error_code ec;
+    std::vector<std::string> nomi;
+    for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec))
+        nomi.push_back(it->path().filename().string());
+    if (ec) throw ErroreFile("Impossibile leggere la cartella " + cartella + ": " + ec.message());
+    std::sort(nomi.begin(), nomi.end());
+    for (const auto& n : nomi) {
+        const auto copia = copiaDi(n);
+        if (!copia || !fileRegolare(unisci(cartella, n))) continue;
+        if (statoDi(unisci(cartella, n)) == statoDi(unisci(cartella, copia->first))) continue;  // its file holds it
+        esito.conservati.push_back(
+            {copia->first, copia->second, rendiVisibile(cartella, n, copia->first, finaleCopia(copia->second))});
+    }
+    sincronizza(cartella);
+}
+
+// One file of a set as a start finds it: where the file stands, and its two copies (the
+// new content and the old one), whether each is there and is what the journal recorded.
+struct Trovato {
+    Posizione pos = Posizione::Cambiata;
+    bool nuovoC = false, nuovoBuono = false;
+    bool vecchioC = false, vecchioBuono = false;
+};
+
+// Settles the set of a journal that records the contents of its files.
+void sistema(const std::string& cartella, const Giornale& g, EsitoRecupero& esito) {
+    const auto& voci = g.voci;
+    auto registrato = [&](const std::string& p) { return g.versione >= 3 ? statoDi(p) : statoDi2(p); };
+    std::vector<Trovato> t(voci.size());
+    std::vector<int> ordine;  // the groups, in the order of the set
+    for (std::size_t i = 0; i < voci.size(); ++i) {
+        const Voce& v = voci[i];
+        esito.files.push_back(v.nome);
+        if (std::find(ordine.begin(), ordine.end(), v.gruppo) == ordine.end()) ordine.push_back(v.gruppo);
+        const std::string ora = registrato(unisci(cartella, v.nome));
+        t[i].pos = ora == v.prima ? Posizione::Vecchia : ora == v.dopo ? Posizione::Nuova : Posizione::Cambiata;
+        if (t[i].pos == Posizione::Cambiata) esito.cambiati.push_back(v.nome);
+        const std::string nuovo = unisci(cartella, v.nuovo);
+        t[i].nuovoC = esiste(nuovo);
+        t[i].nuovoBuono = t[i].nuovoC && fileRegolare(nuovo) && registrato(nuovo) == v.dopo;
+        if (v.vecchio != "-") {
+            const std::string vecchio = unisci(cartella, v.vecchio);
+            t[i].vecchioC = esiste(vecchio);
+            t[i].vecchioBuono = t[i].vecchioC && fileRegolare(vecchio) && registrato(vecchio) == v.prima;
+        }
+    }
+    auto membri = [&](int gruppo) {
+        std::vector<std::size_t> m;
+        for (std::size_t i = 0; i < voci.size(); ++i)
+            if (voci[i].gruppo == gruppo) m.push_back(i);
+        return m;
+    };
+    // What a group needs to go forward: the new content of every file not yet new; to go
+    // back: the old content of every file already new (a file the change created goes).
+    auto serveNuovo = [&](std::size_t i) { return t[i].pos == Posizione::Vecchia && voci[i].prima != voci[i].dopo; };
+    auto serveVecchio = [&](std::size_t i) {
+        return t[i].pos == Posizione::Nuova && voci[i].prima != voci[i].dopo && voci[i].prima != "-";
+    };
+    auto puoAvanti = [&](int k) {
+        for (std::size_t i : membri(k))
+            if (serveNuovo(i) && !t[i].nuovoBuono) return false;
+        return true;
+    };
+    auto puoIndietro = [&](int k) {
+        for (std::size_t i : membri(k))
+            if (serveVecchio(i) && !t[i].vecchioBuono) return false;
+        return true;
+    };
+    enum class Scelta { Lasciato, Avanti, Indietro };
+    std::vector<int> sistemabili;  // no file of the group changed since
+    std::map<int, Scelta> scelta;
+    for (int k : ordine) {
+        scelta[k] = Scelta::Lasciato;
+        const auto m = membri(k);
+        if (std::none_of(m.begin(), m.end(), [&](std::size_t i) { return t[i].pos == Posizione::Cambiata; }))
+            sistemabili.push_back(k);
+    }
+    // A copy that is not what the journal recorded is never installed: the set then goes
+    // back, where the old contents are whole.
+    Verso verso = g.verso;
+    if (verso == Verso::Avanti && !std::all_of(sistemabili.begin(), sistemabili.end(), puoAvanti) &&
+        std::all_of(sistemabili.begin(), sistemabili.end(), puoIndietro))
+        verso = Verso::Indietro;
+    for (int k : sistemabili)
+        if (verso == Verso::Avanti ? puoAvanti(k) : puoIndietro(k))
+            scelta[k] = verso == Verso::Avanti ? Scelta::Avanti : Scelta::Indietro;
+    esito.azione = verso == Verso::Avanti ? EsitoRecupero::Azione::Completata : EsitoRecupero::Azione::Annullata;
+
+    for (std::size_t i = 0; i < voci.size(); ++i) {
+        const Voce& v = voci[i];
+        const std::string bersaglio = unisci(cartella, v.nome);
+        const Scelta s = scelta[v.gruppo];
+        if (s == Scelta::Lasciato) {
+            esito.lasciati.push_back(v.nome);
+            // What held the settle back, when no change of the user did.
+            if (std::find(sistemabili.begin(), sistemabili.end(), v.gruppo) != sistemabili.end()) {
+                if (serveNuovo(i) && !t[i].nuovoC && verso == Verso::Avanti) esito.nonConformi.push_back({v.nome, true, {}, false});
+                if (serveVecchio(i) && !t[i].vecchioC && verso == Verso::Indietro)
+                    esito.nonConformi.push_back({v.nome, false, {}, false});
+            }
+        } else if (s == Scelta::Avanti && serveNuovo(i)) {
+            passo("sostituzione");
+            rinomina(unisci(cartella, v.nuovo), bersaglio);
+        } else if (s == Scelta::Indietro && serveVecchio(i)) {
+            passo("ripristino");
+            const std::string vecchio = unisci(cartella, v.vecchio);
+            if (std::rename(vecchio.c_str(), bersaglio.c_str()) != 0)
+                throw ErroreFile(errnoTesto("Impossibile ripristinare", bersaglio));
+            // A rename between two names of one file leaves both.
+            ::unlink(vecchio.c_str());
+        } else if (s == Scelta::Indietro && t[i].pos == Posizione::Nuova && v.prima == "-") {
+            passo("ripristino");
+            if (::unlink(bersaglio.c_str()) != 0 && errno != ENOENT)
+                throw ErroreFile(errnoTesto("Impossibile rimuovere", bersaglio));
+        }
+    }
+    sincronizza(cartella);
+
+    // The copies: one whose content is in its file, or that its settle made obsolete, goes;
+    // any other is kept where the user sees it.
+    bool conservate = false;
+    for (std::size_t i = 0; i < voci.size(); ++i) {
+        const Voce& v = voci[i];
+        const Scelta s = scelta[v.gruppo];
+        const std::string ora = statoDi(unisci(cartella, v.nome));
+        for (const bool nuovo : {true, false}) {
+            const std::string& nome = nuovo ? v.nuovo : v.vecchio;
+            if (nome == "-" || !(nuovo ? t[i].nuovoC : t[i].vecchioC)) continue;
+            const std::string percorso = unisci(cartella, nome);
+            if (!esiste(percorso)) continue;  // installed
+            const bool buono = nuovo ? t[i].nuovoBuono : t[i].vecchioBuono;
+            // A copy that holds what the file holds (the old copy is a link of the file the
+            // user then rewrote in place) is no other content.
+            const bool inPosto = statoDi(percorso) == ora;
+            if (!buono && !inPosto) esito.nonConformi.push_back({v.nome, nuovo, nome, false});
+            const bool obsoleta = buono && (nuovo ? s == Scelta::Indietro : s == Scelta::Avanti);
+            if (obsoleta || inPosto) {
+                passo("pulizia");
+                if (::unlink(percorso.c_str()) != 0 && errno != ENOENT)
+                    throw ErroreFile(errnoTesto("Impossibile rimuovere", percorso));
+                continue;
+            }
+            esito.conservati.push_back({v.nome, nuovo, rendiVisibile(cartella, nome, v.nome, finaleCopia(nuovo)), buono});
+            conservate = true;
+        }
+    }
+    if (conservate) sincronizza(cartella);
+}
+
 EsitoRecupero recupera(const std::string& cartella) {
     EsitoRecupero esito;
     std::error_code ec;
     if (!fs::is_directory(cartella, ec)) return esito;
     if (esiste(unisci(cartella, NomeGiornale))) {
-        const Giornale g = leggiGiornale(cartella);
-        const auto pos = posizioni(cartella, g.voci, g.versione);
-        esito.azione = g.verso == Verso::Avanti ? EsitoRecupero::Azione::Completata : EsitoRecupero::Azione::Annullata;
-        for (const auto& v : g.voci) esito.files.push_back(v.nome);
-        for (std::size_t i = 0; i < g.voci.size(); ++i)
-            if (pos[i] == Posizione::Cambiata) esito.cambiati.push_back(g.voci[i].nome);
-        if (!esito.cambiati.empty()) {
-            // The files of a set go together: one changed since, and none is touched.
-            esito.lasciati = esito.files;
-            for (const auto& v : g.voci) ::unlink(unisci(cartella, v.nuovo).c_str());
-        } else if (g.verso == Verso::Avanti) {
-            completa(cartella, g.voci, pos, esito.lasciati);
+        std::string motivo;
+        const std::optional<Giornale> g = leggiGiornale(cartella, motivo);
+        if (g && g->versione >= 2) {
+            sistema(cartella, *g, esito);
         } else {
-            annulla(cartella, g.voci, pos, esito.lasciati);
+            if (g) {
+                motivo = "non registra il contenuto dei file";
+                for (const auto& v : g->voci) esito.files.push_back(v.nome);
+                esito.lasciati = esito.files;
+            }
+            mettiDaParte(cartella, motivo, esito);
         }
         rimuoviGiornale(cartella);
-        for (const auto& v : g.voci)
-            if (v.vecchio != "-") ::unlink(unisci(cartella, v.vecchio).c_str());
     }
     // With no journal, every temporary file of ours is a leftover: no replace of any
     // program runs in the folder while it is held (see BloccoCartella).
@@ -495,7 +719,9 @@ EsitoRecupero recupera(const std::string& cartella) {
 // start then refuses to act on it, leaving the files as they are).
 Verso versoSulDisco(const std::string& cartella) {
     try {
-        return leggiGiornale(cartella).verso;
+        std::string motivo;
+        const auto g = leggiGiornale(cartella, motivo);
+        return g ? g->verso : Verso::Avanti;
     } catch (const std::exception&) {
         return Verso::Avanti;
     }
@@ -532,9 +758,11 @@ std::string cartellaDi(const std::string& percorso) {
 
 
 // The transaction of SostituisciFiles on a folder already settled, under the lock.
-ModificaEseguita sostituisci(const std::string& cartella, const std::vector<std::pair<std::string, std::string>>& files) {
+ModificaEseguita sostituisci(const std::string& cartella, const std::vector<std::pair<std::string, std::string>>& files,
+                             const std::vector<int>& gruppi = {}) {
     std::vector<Voce> voci;
-    for (const auto& [percorso, _] : files) voci.push_back({fs::path(percorso).filename().string(), {}, "-", {}, {}});
+    for (std::size_t i = 0; i < files.size(); ++i)
+        voci.push_back({fs::path(files[i].first).filename().string(), {}, "-", {}, {}, gruppi.empty() ? 0 : gruppi[i]});
 
     bool giornaleScritto = false;
     try {
@@ -766,8 +994,20 @@ ModificaEseguita SostituisciFile(const std::string& percorso, std::string_view c
     return SostituisciFiles({{percorso, std::string(contenuto)}});
 }
 
-ModificaEseguita SostituisciFiles(const std::vector<std::pair<std::string, std::string>>& files) {
+ModificaEseguita SostituisciFiles(const std::vector<std::pair<std::string, std::string>>& files,
+                                  const std::optional<std::vector<std::vector<std::string>>>& legati) {
     if (files.empty()) return {};
+    // The group of each file: one for the whole set, or one per file but for the files
+    // bound together.
+    std::vector<int> gruppi(files.size(), 0);
+    if (legati) {
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            gruppi[i] = static_cast<int>(legati->size() + i + 1);
+            for (std::size_t k = 0; k < legati->size(); ++k)
+                if (std::find((*legati)[k].begin(), (*legati)[k].end(), files[i].first) != (*legati)[k].end())
+                    gruppi[i] = static_cast<int>(k + 1);
+        }
+    }
     const std::string cartella = cartellaDi(files.front().first);
     std::set<std::string> nomi;
     for (const auto& [percorso, _] : files) {
@@ -783,7 +1023,7 @@ ModificaEseguita SostituisciFiles(const std::vector<std::pair<std::string, std::
     const bool annotata = annotaCartella(cartella);
     ModificaEseguita esito;
     try {
-        esito = sostituisci(cartella, files);
+        esito = sostituisci(cartella, files, gruppi);
     } catch (const ErroreRipristino&) {
         throw;  // the journal stays, and so does the note
     } catch (...) {

@@ -19,7 +19,7 @@
 // hash) before the change and its new content: a file holding exactly one of the two is
 // in that state, whatever copy of it is there (a program folder copied whole settles as
 // the original would); a file found in neither state was changed since, and then a late
-// journal touches none of the files of its set.
+// journal touches neither it nor the files that go with it, and keeps its copies.
 //
 // A replace holds its folder (a lock on the folder) against the replaces of other
 // processes, so that two copies of the program saving into one folder never take each
@@ -90,7 +90,12 @@ ModificaEseguita SostituisciFile(const std::string& percorso, std::string_view c
 // Replaces several files of one folder together: after a failure or a crash at any step
 // they are all old or all new. Throws std::invalid_argument when the files are not in
 // one folder or a name repeats; otherwise as SostituisciFile.
-ModificaEseguita SostituisciFiles(const std::vector<std::pair<std::string, std::string>>& files);
+// A start that finds a file of an interrupted set changed since leaves that file as it
+// is, with the files that go with it: by default the whole set; with `legati`, each file
+// goes by itself except the files named together in one of its lists (paths as in
+// `files`), so that the other files of the set still settle.
+ModificaEseguita SostituisciFiles(const std::vector<std::pair<std::string, std::string>>& files,
+                                  const std::optional<std::vector<std::vector<std::string>>>& legati = std::nullopt);
 
 // Creates the folder `cartella` holding `files` (name, content), all or nothing: the
 // files are written into a hidden temporary folder beside it, synced, and that folder is
@@ -98,16 +103,41 @@ ModificaEseguita SostituisciFiles(const std::vector<std::pair<std::string, std::
 // ("Archivio/Lotto.dat"). An existing `cartella` is never replaced: ErroreFile.
 void CreaCartella(const std::string& cartella, const std::vector<std::pair<std::string, std::string>>& files);
 
+// A copy an interrupted replace keeps of one file of its set: the file's new content, or
+// its content before the change.
+struct CopiaRiserva {
+    std::string file;    // the name of the file of the set
+    bool nuovo = false;  // the new content (true) or the content before the change
+    std::string nome;    // the name it is kept under in the folder; empty for one that is missing
+    bool registrata = true;  // it holds what the journal recorded
+    bool operator==(const CopiaRiserva&) const = default;
+};
+
 struct EsitoRecupero {
     enum class Azione { Nessuna, Completata, Annullata } azione = Azione::Nessuna;
     std::vector<std::string> files;     // the names of the set the journal named
     std::vector<std::string> lasciati;  // of those, the ones left as they are
-    std::vector<std::string> cambiati;  // of those, the ones changed since: then every file is left as it is
+    std::vector<std::string> cambiati;  // of those, the ones changed since: left as they are, with the files that go with them
+    std::vector<CopiaRiserva> nonConformi;  // copies missing, or not what the journal recorded
+    std::vector<CopiaRiserva> conservati;   // copies whose content is not in place, kept under a visible name
+    std::string giornaleConservato;  // a journal that could not be acted upon, set aside under this visible name
+    std::string motivoGiornale;      // ... and why
     std::vector<std::string> rimossi;   // stray temporary files and folders removed
+    // True when there is something to tell the user.
+    bool daRiferire() const { return azione != Azione::Nessuna || !giornaleConservato.empty() || !conservati.empty(); }
 };
 // Settles what an interrupted replace left in `cartella` (see above). A missing folder
-// needs nothing. Throws ErroreFile naming the file when the folder cannot be put in order
-// (a damaged journal, a rename or a sync that fails); the files are then left as they are.
+// needs nothing. The files of a set are settled in the journal's direction, each group
+// of files that go together as a whole, when every file of the group holds exactly the
+// journal's state before or after the change and every copy a settle would install is
+// what the journal recorded; otherwise the set is settled backwards where the copies of
+// the old contents are whole, and what cannot be settled is left as it is. A copy whose
+// content is not in place is never removed unless its settle makes it obsolete: it is
+// kept under a visible name ("Lotto.dat.nuovo", "Lotto.dat.precedente") and named in the
+// result. A journal that records no contents, or that is no regular file of a few lines,
+// touches nothing: it is set aside under a visible name, with the copies. Throws
+// ErroreFile naming the file when the folder cannot be put in order (a damaged journal, a
+// rename or a sync that fails); the files are then left as they are.
 EsitoRecupero RecuperaCartella(const std::string& cartella);
 
 // The register of folders that may hold a journal: the file `percorso` (read now), one
@@ -126,7 +156,7 @@ bool NomeTemporaneo(std::string_view nome);
 
 // Test hook: called with the name of each step of a replace just before the step runs
 // ("sincronizza file", "scritto", "riserva", "giornale", "sostituzione", "sostituito",
-// "sincronizza", "ripristino", "pulizia", "rimozione", "concluso"); a hook that throws makes that step fail, a hook that ends
+// "sincronizza", "ripristino", "conserva", "pulizia", "rimozione", "concluso"); a hook that throws makes that step fail, a hook that ends
 // the process is a crash at that point.
 void ImpostaPuntoGuasto(std::function<void(std::string_view passo)> hook);
 // Calls that hook, for the steps of other file work ("pulizia" of a backup removal).

@@ -16,7 +16,7 @@ RecuperoAvvio RecuperaFileProgramma(const std::string& cartella) {
     for (const char* sotto : {"Archivio", "Impostazioni", "Backup"}) {
         proprie.push_back(cartella + "/" + sotto);
         EsitoRecupero e = RecuperaCartella(proprie.back());
-        if (e.azione != EsitoRecupero::Azione::Nessuna) r.cartelle.push_back({sotto, std::move(e)});
+        if (e.daRiferire()) r.cartelle.push_back({sotto, std::move(e)});
     }
     ImpostaRegistroGiornali(cartella + "/Impostazioni/Giornali", proprie);
     std::vector<std::string> sistemate;
@@ -25,7 +25,7 @@ RecuperoAvvio RecuperaFileProgramma(const std::string& cartella) {
         if (!fs::is_directory(c, ec)) continue;  // out of reach now: settled when it is back
         try {
             EsitoRecupero e = RecuperaCartella(c);
-            if (e.azione != EsitoRecupero::Azione::Nessuna) r.cartelle.push_back({c, std::move(e)});
+            if (e.daRiferire()) r.cartelle.push_back({c, std::move(e)});
             sistemate.push_back(c);
         } catch (const std::exception& e) {
             r.errori.emplace_back(c, e.what());
@@ -47,8 +47,23 @@ std::string TestoRecuperoAvvio(const RecuperoAvvio& r) {
     };
     std::string testo;
     auto riga = [&](const std::string& t) { testo += (testo.empty() ? "" : "\n") + t; };
+    auto copia = [](const std::string& cartella, const CopiaRiserva& k) {
+        return std::string(k.registrata ? "" : "una copia diversa da quella registrata per ") +
+               (k.nuovo ? "il nuovo contenuto di " : "il contenuto precedente di ") + cartella + "/" + k.file;
+    };
     for (const auto& c : r.cartelle) {
         const EsitoRecupero& e = c.esito;
+        if (!e.giornaleConservato.empty())
+            riga("Il giornale di una modifica interrotta nella cartella " + c.nome + " " + e.motivoGiornale +
+                 ": nessun file della modifica è stato toccato e il giornale è stato conservato come " + c.nome + "/" +
+                 e.giornaleConservato + ".");
+        if (!e.nonConformi.empty()) {
+            std::string t;
+            for (const auto& k : e.nonConformi)
+                t += (t.empty() ? "" : ", ") + copia(c.nome, {k.file, k.nuovo, k.nome, true}) +
+                     (k.nome.empty() ? std::string(" manca") : " (" + c.nome + "/" + k.nome + ") non è quello registrato");
+            riga("Una modifica interrotta non ha trovato le copie che aveva registrato: " + t + ".");
+        }
         std::vector<std::string> toccati;
         for (const auto& n : e.files)
             if (std::find(e.lasciati.begin(), e.lasciati.end(), n) == e.lasciati.end()) toccati.push_back(n);
@@ -62,10 +77,17 @@ std::string TestoRecuperoAvvio(const RecuperoAvvio& r) {
                  std::string(e.azione == EsitoRecupero::Azione::Completata ? "completata" : "annullata") +
                  " perché dopo l'interruzione sono cambiati " + elenco(c.nome, e.cambiati) +
                  ": i file della modifica sono stati lasciati come sono: " + elenco(c.nome, e.lasciati) + ".");
-        else if (!e.lasciati.empty())
+        else if (!e.lasciati.empty() && e.giornaleConservato.empty())
             riga("Una modifica interrotta non è stata " +
                  std::string(e.azione == EsitoRecupero::Azione::Completata ? "completata" : "annullata") +
-                 " sui file cambiati dopo l'interruzione, lasciati come sono: " + elenco(c.nome, e.lasciati) + ".");
+                 (e.nonConformi.empty() ? " sui file cambiati dopo l'interruzione, lasciati come sono: "
+                                        : " su questi file, lasciati come sono: ") +
+                 elenco(c.nome, e.lasciati) + ".");
+        if (!e.conservati.empty()) {
+            std::string t;
+            for (const auto& k : e.conservati) t += (t.empty() ? "" : "; ") + c.nome + "/" + k.nome + ": " + copia(c.nome, k);
+            riga("Perché nulla vada perso sono stati conservati i file " + t + ".");
+        }
     }
     for (const auto& [c, motivo] : r.errori)
         riga("Non è stato possibile sistemare la modifica interrotta nella cartella " + c + ": " + motivo +

@@ -204,7 +204,7 @@ ModificaEseguita RipristinaBackup(const std::string& cartellaBackup, const std::
     std::error_code ec;
     fs::create_directories(cartellaArchivio, ec);
     for (auto& [nome, _] : files) nome = (fs::path(cartellaArchivio) / nome).string();
-    return SostituisciFiles(files);
+    return SostituisciFiles(files, FileLegatiArchivio(fs::path(cartellaArchivio).string()));
 }
 
 std::vector<std::string> CartelleBackup(const std::string& cartella) {

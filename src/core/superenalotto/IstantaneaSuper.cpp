@@ -8,6 +8,7 @@
 namespace qn {
 
 IstantaneaSuper CostruisciIstantaneaSuper(std::string_view testo) {
+    testo = TestoEstrazioniSuper(testo);
     IstantaneaSuper s;
     std::size_t stimate = testo.size() / (LunghezzaRigaSuper + 2) + 1;
     s.righe.reserve(stimate);

@@ -16,6 +16,7 @@
 #include "ui/app/MenuPrincipale.h"
 #include "archive/AccessoEstrazioni.h"
 #include "archive/ArchivioAggiornamento.h"
+#include "archive/FileSuper.h"
 #include "common/File.h"
 #include "ui/widgets/Lavoro.h"
 #include "ui/widgets/Messaggi.h"
@@ -135,9 +136,12 @@ bool Aggiorna(Ospite* principale, int attesaMassimaMs) {
     }
 
     // All the files are replaced together: on any failure the old set is put back whole.
-    for (auto& [nome, _] : nuovi) nome = u8(cartellaArchivio) + "/" + nome;
+    for (auto& [nome, dati] : nuovi) {
+        if (nome == "Super.txt") dati = std::string(qn::TestoEstrazioniSuper(dati));
+        nome = u8(cartellaArchivio) + "/" + nome;
+    }
     try {
-        qn::SostituisciFiles(nuovi);
+        qn::SostituisciFiles(nuovi, qn::FileLegatiArchivio(u8(cartellaArchivio)));
     } catch (const std::exception& e) {
         MostraErrore(principale->finestra(), TestoScritturaFallita(e, QStringLiteral("Impossibile sostituire l'archivio. ") +
                                                               TestoArchivioIntatto));

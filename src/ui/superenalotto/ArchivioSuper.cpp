@@ -414,7 +414,7 @@ void ArchivioSuper::Command2_Click() {
         MostraErroreAggiornamento(this, QStringLiteral("Archivio SuperEnalotto scaricato non valido: ") + qs(v.motivo) + intatto);
         return;
     }
-    if (!riscrivi(testo)) return;
+    if (!riscrivi(std::string(qn::TestoEstrazioniSuper(testo)))) return;
     dopoModifica();
 }
 

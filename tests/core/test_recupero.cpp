@@ -1,0 +1,468 @@
+// The start's recovery at its edges: a set with a file changed since the crash, a copy
+// that is not what the journal recorded, a journal that records no contents or is not a
+// journal at all. Whatever it finds, the start never deletes the last copy of a content
+// and never installs a damaged one.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "ArchivioReale.h"
+#include "CrashFiglio.h"
+#include "Supporto.h"
+#include "archive/AccessoEstrazioni.h"
+#include "archive/ArchivioAggiornamento.h"
+#include "common/File.h"
+#include "services/Avvio.h"
+#include "services/Backup.h"
+
+using namespace qn;
+using qntest::CartellaTemporanea;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Insieme = std::map<std::string, std::string>;  // file name -> content
+
+// Every entry of a folder, hidden ones included; a symbolic link by its target.
+Insieme Tutto(const std::string& cartella) {
+    Insieme c;
+    for (const auto& e : fs::directory_iterator(cartella)) {
+        const std::string nome = e.path().filename().string();
+        if (fs::is_symlink(e.symlink_status())) c[nome] = "<collegamento " + fs::read_symlink(e.path()).string() + ">";
+        else if (fs::is_directory(e.symlink_status())) c[nome] = "<cartella>";
+        else if (fs::is_regular_file(e.symlink_status())) c[nome] = LeggiTutto(e.path().string());
+        else c[nome] = "<altro>";
+    }
+    return c;
+}
+
+bool SenzaTemporanei(const std::string& cartella) {
+    for (const auto& e : fs::directory_iterator(cartella))
+        if (NomeTemporaneo(e.path().filename().string())) return false;
+    return true;
+}
+
+void ScriviFileProva(const std::string& percorso, const std::string& testo) {
+    std::FILE* f = std::fopen(percorso.c_str(), "wb");
+    ASSERT_NE(f, nullptr) << percorso;
+    std::fwrite(testo.data(), 1, testo.size(), f);
+    std::fclose(f);
+}
+
+// The hidden copy of `file` of one kind (".Lotto.dat.qn-nuovo-XXXXXX") in `cartella`.
+std::string CopiaNascosta(const std::string& cartella, const std::string& file, bool nuovo) {
+    const std::string inizio = "." + file + (nuovo ? ".qn-nuovo-" : ".qn-vecchio-");
+    for (const auto& e : fs::directory_iterator(cartella))
+        if (e.path().filename().string().starts_with(inizio)) return e.path().string();
+    return {};
+}
+
+// A program folder whose archive is the real one without its last two draws, and the
+// backup of the whole real archive that a restore puts in its place.
+struct ProgrammaConBackup {
+    CartellaTemporanea t;
+    std::string programma = t.str(), archivio = t / "Archivio", backup = t / "Backup/1_1_2027_BK";
+    Insieme vecchio, nuovo;  // the files of "Archivio" before the restore and after it
+    ProgrammaConBackup() {
+        const auto& f = qntest::FileArchivioReale();
+        vecchio = {{"Ambi.dat", "ambi di prima\r\n"},
+                   {"Lotto.dat", f.lotto.substr(0, f.lotto.size() - 2 * DimensioneRecordEstrazione)},
+                   {"Nazionale.dat", f.nazionale.substr(0, f.nazionale.size() - 2 * DimensioneRecordNazionale)},
+                   {"Super.txt", "02/01/2009 16 19 29 34 48 64 53 34\r\n"}};
+        nuovo = {{"Ambi.dat", ""},
+                 {"Lotto.dat", f.lotto},
+                 {"Nazionale.dat", f.nazionale},
+                 {"Super.txt", "02/01/2009 16 19 29 34 48 64 53 34\r\n03/01/2009 01 02 03 04 05 06 07 08\r\n"}};
+        for (const char* c : {"Archivio", "Impostazioni", "Backup"}) fs::create_directories(t / c);
+        fs::create_directories(backup + "/Archivio");
+        for (const auto& [nome, testo] : vecchio) SostituisciFile(archivio + "/" + nome, testo);
+        for (const auto& [nome, testo] : nuovo) SostituisciFile(backup + "/Archivio/" + nome, testo);
+    }
+    // The restore in a child process that ends just before its `n`-th rename.
+    void RipristinoInterrotto(int n) const {
+        int contate = 0;
+        ASSERT_EQ(qntest::EseguiFinoA([&](std::string_view p) { return p == "sostituzione" && ++contate == n; },
+                                      [&] { RipristinaBackup(backup, archivio); }),
+                  qntest::CrashSimulato);
+    }
+    std::string Avvio() const {
+        const std::string testo = TestoRecuperoAvvio(RecuperaFileProgramma(programma));
+        ImpostaRegistroGiornali({}, {});
+        return testo;
+    }
+};
+
+}  // namespace
+
+// A restore cut short between the renames of Lotto.dat and Nazionale.dat (Ambi.dat and
+// Lotto.dat new, the rest old), then one file changed before the start. The changed file
+// is left as it is, and with it the other file of the archive pair when it is one of
+// them; every other file is settled; every content that is not in place is kept under a
+// visible name the message gives (the old copy of the changed file was a link of it, and
+// went with the user's own rewrite).
+TEST(RecuperoAvvio, InsiemeConUnFileCambiatoNonPerdeNulla) {
+    struct {
+        const char* cambiato;
+        Insieme atteso;  // the files of the set after the start, but for the changed one
+        std::map<std::string, std::pair<std::string, bool>> conservati;  // kept file -> (file of the set, new)
+    } const casi[] = {
+        {"Super.txt",
+         {{"Ambi.dat", "n"}, {"Lotto.dat", "n"}, {"Nazionale.dat", "n"}},
+         {{"Super.txt.nuovo", {"Super.txt", true}}}},
+        {"Nazionale.dat",
+         {{"Ambi.dat", "n"}, {"Lotto.dat", "n"}, {"Super.txt", "n"}},
+         {{"Lotto.dat.precedente", {"Lotto.dat", false}},
+          {"Nazionale.dat.nuovo", {"Nazionale.dat", true}}}},
+    };
+    for (const auto& c : casi) {
+        ProgrammaConBackup p;
+        p.RipristinoInterrotto(3);
+        ASSERT_EQ(LeggiTutto(p.archivio + "/Lotto.dat"), p.nuovo["Lotto.dat"]);
+        ASSERT_EQ(LeggiTutto(p.archivio + "/Nazionale.dat"), p.vecchio["Nazionale.dat"]);
+        const std::string cambiato = p.archivio + "/" + c.cambiato;
+        const std::string dellUtente = LeggiTutto(cambiato) + (std::string(c.cambiato) == "Super.txt"
+                                                                   ? "04/01/2009 11 12 13 14 15 16 17 18\r\n"
+                                                                   : std::string(DimensioneRecordNazionale, '\0'));
+        ScriviFileProva(cambiato, dellUtente);
+
+        const std::string testo = p.Avvio();
+        const Insieme dopo = Tutto(p.archivio);
+        EXPECT_EQ(dopo.at(c.cambiato), dellUtente) << c.cambiato;
+        for (const auto& [nome, stato] : c.atteso)
+            EXPECT_EQ(dopo.at(nome), (stato == "n" ? p.nuovo : p.vecchio).at(nome)) << c.cambiato << ": " << nome;
+        for (const auto& [kept, cosa] : c.conservati) {
+            ASSERT_TRUE(dopo.count(kept)) << c.cambiato << ": " << kept << " non conservato\n" << testo;
+            EXPECT_EQ(dopo.at(kept), (cosa.second ? p.nuovo : p.vecchio).at(cosa.first)) << kept;
+            EXPECT_NE(testo.find("Archivio/" + kept + ": il " + (cosa.second ? "nuovo contenuto" : "contenuto precedente") +
+                                 " di Archivio/" + cosa.first),
+                      std::string::npos)
+                << testo;
+        }
+        EXPECT_EQ(dopo.size(), p.vecchio.size() + c.conservati.size()) << c.cambiato;
+        EXPECT_TRUE(SenzaTemporanei(p.archivio));
+        EXPECT_NE(testo.find("Archivio/" + std::string(c.cambiato)), std::string::npos) << testo;
+    }
+}
+
+// A copy the journal would install that is not what it recorded (cut short, or swapped
+// for a link) is never installed: the set goes back where the old copies are whole, and
+// otherwise everything stays on disk; the message names the copy that does not match.
+TEST(RecuperoAvvio, CopiaNonConformeMaiInstallata) {
+    enum class Atteso { Vecchio, Lasciato };
+    struct {
+        const char* nome;
+        int rinomina;  // the restore ends before this rename
+        std::function<void(const std::string& archivio, const Insieme& nuovo)> guasta;
+        Atteso atteso;
+        const char* nonConforme;
+    } const casi[] = {
+        {"nuovo Nazionale.dat troncato", 3,
+         [](const std::string& a, const Insieme&) { fs::resize_file(CopiaNascosta(a, "Nazionale.dat", true), 36000); },
+         Atteso::Vecchio, "il nuovo contenuto di Archivio/Nazionale.dat"},
+        {"nuovo Lotto.dat sostituito da un collegamento", 2,
+         [](const std::string& a, const Insieme& nuovo) {
+             const std::string copia = CopiaNascosta(a, "Lotto.dat", true);
+             ScriviFileProva(a + "/../altrove.dat", nuovo.at("Lotto.dat"));
+             fs::remove(copia);
+             fs::create_symlink("../altrove.dat", copia);
+         },
+         Atteso::Vecchio, "il nuovo contenuto di Archivio/Lotto.dat"},
+        {"nuovo Nazionale.dat e vecchio Lotto.dat troncati", 3,
+         [](const std::string& a, const Insieme&) {
+             fs::resize_file(CopiaNascosta(a, "Nazionale.dat", true), 36000);
+             fs::resize_file(CopiaNascosta(a, "Lotto.dat", false), 1000);
+         },
+         Atteso::Lasciato, "il contenuto precedente di Archivio/Lotto.dat"},
+    };
+    for (const auto& c : casi) {
+        ProgrammaConBackup p;
+        p.RipristinoInterrotto(c.rinomina);
+        c.guasta(p.archivio, p.nuovo);
+        const Insieme prima = Tutto(p.archivio);
+        const std::string testo = p.Avvio();
+        const Insieme dopo = Tutto(p.archivio);
+        if (c.atteso == Atteso::Vecchio) {
+            for (const auto& [nome, testoVecchio] : p.vecchio) EXPECT_EQ(dopo.at(nome), testoVecchio) << c.nome << ": " << nome;
+            EXPECT_NE(testo.find("annullata"), std::string::npos) << testo;
+        } else {
+            // Nothing of the pair moves, and no copy of it is lost.
+            for (const char* nome : {"Lotto.dat", "Nazionale.dat"}) EXPECT_EQ(dopo.at(nome), prima.at(nome)) << c.nome;
+            std::set<std::string> contenutiPrima, contenutiDopo;
+            for (const auto& [nome, t] : prima)
+                if (nome.find("Lotto.dat") != std::string::npos || nome.find("Nazionale.dat") != std::string::npos)
+                    contenutiPrima.insert(t);
+            for (const auto& [nome, t] : dopo)
+                if (nome.find("Lotto.dat") != std::string::npos || nome.find("Nazionale.dat") != std::string::npos)
+                    contenutiDopo.insert(t);
+            EXPECT_EQ(contenutiDopo, contenutiPrima) << c.nome;
+        }
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(p.archivio + "/Lotto.dat"))) << c.nome;
+        EXPECT_NE(testo.find(c.nonConforme), std::string::npos) << c.nome << ": " << testo;
+        EXPECT_TRUE(SenzaTemporanei(p.archivio)) << c.nome;
+    }
+}
+
+// A journal of the first version records no contents: the start touches no file of its
+// set, whatever its direction says, sets it aside under a visible name and says so.
+TEST(RecuperoAvvio, GiornaleSenzaContenutiNonToccaNulla) {
+    for (const char* verso : {"indietro", "avanti"}) {
+        CartellaTemporanea t;
+        for (const char* c : {"Archivio", "Impostazioni", "Backup"}) fs::create_directories(t / c);
+        const std::string archivio = t / "Archivio";
+        const Insieme file{{"Lotto.dat", "L"}, {"Nazionale.dat", "N"}, {".Lotto.dat.qn-nuovo-Ab12Cd", "L2"}};
+        for (const auto& [nome, testo] : file) ScriviFileProva(archivio + "/" + nome, testo);
+        ScriviFileProva(archivio + "/.qn-giornale", std::string("QN-GIORNALE 1\n") + verso +
+                                                        "\nLotto.dat\t.Lotto.dat.qn-nuovo-Ab12Cd\t-\n"
+                                                        "Nazionale.dat\t.Nazionale.dat.qn-nuovo-Ef34Gh\t-\nfine\n");
+        const std::string giornale = LeggiTutto(archivio + "/.qn-giornale");
+        const std::string testo = TestoRecuperoAvvio(RecuperaFileProgramma(t.str()));
+        ImpostaRegistroGiornali({}, {});
+        EXPECT_EQ(Tutto(archivio), (Insieme{{"Lotto.dat", "L"},
+                                           {"Nazionale.dat", "N"},
+                                           {"Lotto.dat.nuovo", "L2"},
+                                           {"qn-giornale.conservato", giornale}}))
+            << verso;
+        EXPECT_NE(testo.find("non registra il contenuto dei file"), std::string::npos) << testo;
+        EXPECT_NE(testo.find("Archivio/qn-giornale.conservato"), std::string::npos) << testo;
+        EXPECT_NE(testo.find("Archivio/Lotto.dat.nuovo: il nuovo contenuto di Archivio/Lotto.dat"), std::string::npos)
+            << testo;
+        EXPECT_EQ(testo.find("ripristinati"), std::string::npos) << testo;
+        EXPECT_EQ(testo.find("completata:"), std::string::npos) << testo;
+    }
+}
+
+// What stands where the journal should be and is no regular file of a few lines (a pipe,
+// a huge file, a folder, a link) is never read whole nor waited on: it is set aside at
+// once, the files are untouched and the copies kept.
+TEST(RecuperoAvvio, GiornaleCheNonEUnGiornale) {
+    struct {
+        const char* nome;
+        std::function<void(const std::string&)> crea;
+    } const casi[] = {
+        {"pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"300 MB",
+         [](const std::string& p) {
+             ScriviFileProva(p, "QN-GIORNALE 3\navanti\n");
+             fs::resize_file(p, 300u << 20);
+         }},
+        {"cartella", [](const std::string& p) { fs::create_directory(p); }},
+        {"collegamento", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
+    };
+    for (const auto& c : casi) {
+        CartellaTemporanea t;
+        ScriviFileProva(t / "Lotto.dat", "L");
+        ScriviFileProva(t / ".Lotto.dat.qn-nuovo-Ab12Cd", "L2");
+        ScriviFileProva(t / ".Lotto.dat.qn-vecchio-Cd34Ef", "L");
+        c.crea(t / ".qn-giornale");
+        // In a child that must be done within seconds.
+        const pid_t figlio = ::fork();
+        if (figlio == 0) {
+            ::alarm(10);
+            try {
+                RecuperaCartella(t.str());
+                ::_exit(0);
+            } catch (...) {
+                ::_exit(3);
+            }
+        }
+        int stato = 0;
+        ::waitpid(figlio, &stato, 0);
+        ASSERT_TRUE(WIFEXITED(stato)) << c.nome << ": il recupero non è finito";
+        EXPECT_EQ(WEXITSTATUS(stato), 0) << c.nome;
+        const Insieme dopo = Tutto(t.str());
+        EXPECT_EQ(dopo.at("Lotto.dat"), "L") << c.nome;
+        EXPECT_EQ(dopo.at("Lotto.dat.nuovo"), "L2") << c.nome;
+        EXPECT_TRUE(dopo.count("qn-giornale.conservato")) << c.nome;
+        EXPECT_EQ(dopo.size(), 3u) << c.nome;
+    }
+}
+
+// The start's message for a journal set aside and a copy kept.
+TEST(RecuperoAvvio, TestoDelGiornaleMessoDaParte) {
+    RecuperoAvvio r;
+    EsitoRecupero e;
+    e.giornaleConservato = "qn-giornale.conservato";
+    e.motivoGiornale = "non è un file";
+    e.conservati = {{"Lotto.dat", true, "Lotto.dat.nuovo"}};
+    r.cartelle.push_back({"Archivio", e});
+    EXPECT_EQ(TestoRecuperoAvvio(r),
+              "Il giornale di una modifica interrotta nella cartella Archivio non è un file: nessun file della modifica è "
+              "stato toccato e il giornale è stato conservato come Archivio/qn-giornale.conservato.\n"
+              "Perché nulla vada perso sono stati conservati i file Archivio/Lotto.dat.nuovo: il nuovo contenuto di "
+              "Archivio/Lotto.dat.");
+}
+
+namespace {
+
+// One writer of a set of files, on a folder it prepares.
+struct Scrittore {
+    const char* nome;
+    // Prepares the folder `programma` (a program folder); returns the folder of the set
+    // and the files of the set before and after the write.
+    std::function<void(const std::string& programma, std::string& cartella, Insieme& prima, Insieme& dopo)> prepara;
+    std::function<void(const std::string& programma)> scrivi;
+    // True when only the archive pair settles together, every other file by itself;
+    // false when the whole set does.
+    bool soloLaCoppia;
+};
+
+const std::vector<Scrittore>& Scrittori() {
+    static const std::vector<Scrittore> s{
+        {"nuova estrazione",
+         [](const std::string& p, std::string& c, Insieme& prima, Insieme& dopo) {
+             const auto& f = qntest::FileArchivioReale();
+             c = p + "/Archivio";
+             prima = {{"Lotto.dat", f.lotto.substr(0, f.lotto.size() - DimensioneRecordEstrazione)},
+                      {"Nazionale.dat", f.nazionale.substr(0, f.nazionale.size() - DimensioneRecordNazionale)}};
+             dopo = {{"Lotto.dat", f.lotto}, {"Nazionale.dat", f.nazionale}};
+         },
+         [](const std::string& p) {
+             const auto& f = qntest::FileArchivioReale();
+             AccessoEstrazioni a;
+             a.ImpostaCartella(p);
+             const auto* e = reinterpret_cast<const unsigned char*>(f.lotto.data() + f.lotto.size() - DimensioneRecordEstrazione);
+             const auto* n =
+                 reinterpret_cast<const unsigned char*>(f.nazionale.data() + f.nazionale.size() - DimensioneRecordNazionale);
+             a.ArchiviaNuovaEstrazione(DecodificaEstrazione(e), DecodificaNazionale(n).Numeri);
+         },
+         false},
+        {"ripristino di un backup",
+         [](const std::string& p, std::string& c, Insieme& prima, Insieme& dopo) {
+             const auto& f = qntest::FileArchivioReale();
+             c = p + "/Archivio";
+             prima = {{"Ambi.dat", "ambi\r\n"},
+                      {"Lotto.dat", f.lotto.substr(0, f.lotto.size() - DimensioneRecordEstrazione)},
+                      {"Nazionale.dat", f.nazionale.substr(0, f.nazionale.size() - DimensioneRecordNazionale)},
+                      {"Super.txt", "02/01/2009 16 19 29 34 48 64 53 34\r\n"}};
+             dopo = {{"Ambi.dat", ""},
+                     {"Lotto.dat", f.lotto},
+                     {"Nazionale.dat", f.nazionale},
+                     {"Super.txt", "02/01/2009 16 19 29 34 48 64 53 34\r\n03/01/2009 01 02 03 04 05 06 07 08\r\n"}};
+             const std::string bk = p + "/Backup/1_1_2027_BK/Archivio";
+             fs::create_directories(bk);
+             for (const auto& [nome, testo] : dopo) SostituisciFile(bk + "/" + nome, testo);
+         },
+         [](const std::string& p) { RipristinaBackup(p + "/Backup/1_1_2027_BK", p + "/Archivio"); }, true},
+    };
+    return s;
+}
+
+// The kept files a start's message names, with their contents.
+Insieme ConservatiNominati(const std::string& cartella, const std::string& testo) {
+    Insieme c;
+    for (const auto& [nome, contenuto] : Tutto(cartella))
+        if (testo.find("Archivio/" + nome + ":") != std::string::npos) c[nome] = contenuto;
+    return c;
+}
+
+}  // namespace
+
+// Every writer of a set of files, cut short at each of its steps, then one file of the set
+// changed (or none) and a start: the changed file is as the user left it; every content
+// of the set that was on disk before the start is in place, or kept under a name the
+// start's message gives, unless the start settled its files (all new, and the old content
+// gone with the change; all old, and the new one gone with it). A write cut short before
+// its journal, or after it, leaves the files as they are.
+TEST(RecuperoAvvio, OgniCrashDiOgniScrittoreSeguitoDaUnaModifica) {
+    for (const Scrittore& w : Scrittori()) {
+        int visti = 0;
+        for (int passo = 1;; ++passo) {
+            CartellaTemporanea base;
+            for (const char* c : {"Archivio", "Impostazioni", "Backup"}) fs::create_directories(base / c);
+            std::string cartella;
+            Insieme prima, dopo;
+            w.prepara(base.str(), cartella, prima, dopo);
+            for (const auto& [nome, testo] : prima) SostituisciFile(cartella + "/" + nome, testo);
+            int n = 0;
+            const int esito =
+                qntest::EseguiFinoA([&](std::string_view) { return ++n == passo; }, [&] { w.scrivi(base.str()); });
+            ASSERT_TRUE(esito == qntest::CrashSimulato || esito == 0) << w.nome << " " << passo;
+            if (esito == 0) break;
+            ++visti;
+            std::vector<std::string> daCambiare{""};
+            for (const auto& [nome, _] : prima) daCambiare.push_back(nome);
+            for (const std::string& cambiato : daCambiare) {
+                const std::string caso = std::string(w.nome) + ", crash al passo " + std::to_string(passo) +
+                                         (cambiato.empty() ? "" : ", poi cambiato " + cambiato);
+                CartellaTemporanea copia;
+                const std::string programma = copia / "Programma";
+                fs::copy(base.str(), programma, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+                const std::string archivio = programma + "/Archivio";
+                std::string dellUtente;
+                if (!cambiato.empty()) {
+                    dellUtente = LeggiTutto(archivio + "/" + cambiato) + "modifica dell'utente";
+                    ScriviFileProva(archivio + "/" + cambiato, dellUtente);
+                }
+                std::set<std::string> suDisco;  // every content in the folder before the start
+                for (const auto& [_, t] : Tutto(archivio)) suDisco.insert(t);
+                const Insieme primaDellAvvio = Tutto(archivio);
+                // Without a journal the write was never committed, or was done: either way the
+                // files are as the user left them, and the start leaves them so.
+                const bool conGiornale = primaDellAvvio.count(".qn-giornale") > 0;
+
+                const std::string testo = TestoRecuperoAvvio(RecuperaFileProgramma(programma));
+                ImpostaRegistroGiornali({}, {});
+                const Insieme ora = Tutto(archivio);
+                const Insieme conservati = ConservatiNominati(archivio, testo);
+                EXPECT_TRUE(SenzaTemporanei(archivio)) << caso;
+                if (!cambiato.empty()) {
+                    EXPECT_EQ(ora.at(cambiato), dellUtente) << caso;
+                }
+                // The files that settle with each file.
+                auto gruppo = [&](const std::string& nome) {
+                    std::vector<std::string> g;
+                    const bool coppia = nome == "Lotto.dat" || nome == "Nazionale.dat";
+                    for (const auto& [altro, _] : prima)
+                        if (!w.soloLaCoppia || altro == nome ||
+                            (coppia && (altro == "Lotto.dat" || altro == "Nazionale.dat")))
+                            g.push_back(altro);
+                    return g;
+                };
+                auto tutti = [&](const std::vector<std::string>& g, const Insieme& stato) {
+                    return std::all_of(g.begin(), g.end(), [&](const std::string& f) {
+                        return ora.count(f) && ora.at(f) == stato.at(f);
+                    });
+                };
+                for (const auto& [nome, _] : prima) {
+                    if (!conGiornale) {
+                        EXPECT_EQ(ora.at(nome), primaDellAvvio.at(nome)) << caso << ": " << nome;
+                        continue;
+                    }
+                    const auto g = gruppo(nome);
+                    for (const Insieme* stato : {&prima, &dopo}) {
+                        const std::string& contenuto = stato->at(nome);
+                        if (!suDisco.count(contenuto)) continue;
+                        const bool inPosto = ora.count(nome) && ora.at(nome) == contenuto;
+                        const bool conservato = std::any_of(conservati.begin(), conservati.end(),
+                                                            [&](const auto& k) { return k.second == contenuto; });
+                        const bool superato = tutti(g, stato == &prima ? dopo : prima);
+                        EXPECT_TRUE(inPosto || conservato || superato)
+                            << caso << ": " << (stato == &prima ? "il contenuto precedente" : "il nuovo contenuto")
+                            << " di " << nome << " è perso\n"
+                            << testo;
+                    }
+                }
+                // With nothing changed, the set is whole, old or new, as before.
+                if (cambiato.empty()) {
+                    Insieme visibili;
+                    for (const auto& [nome, _] : prima) visibili[nome] = ora.at(nome);
+                    EXPECT_TRUE(visibili == prima || visibili == dopo) << caso;
+                    EXPECT_TRUE(conservati.empty()) << caso << "\n" << testo;
+                }
+            }
+        }
+        EXPECT_GT(visti, 6) << w.nome;
+    }
+}
