@@ -253,37 +253,53 @@ TEST(AvvioFile, BloccoDiUnProcessoFinito) {
 }
 
 // A program folder the program cannot write in is said to be so, naming the folder and the
-// system's reason; the message of a copy already running is kept for a real second copy.
-// The check runs in a child process without the rights of the folder's owner.
+// system's reason, also when it holds the lock of a copy no longer running (which cannot
+// be taken over there: nobody is asked); the message of a copy already running is kept
+// for a real second copy. The check runs in a child process without the rights of the
+// folder's owner.
 TEST(AvvioFile, CartellaDelProgrammaNonScrivibile) {
-    QTemporaryDir cartella;
-    ASSERT_TRUE(QFile::setPermissions(cartella.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
-                                                           QFileDevice::ReadGroup | QFileDevice::ExeGroup |
-                                                           QFileDevice::ReadOther | QFileDevice::ExeOther));
-    int tubo[2];
-    ASSERT_EQ(::pipe(tubo), 0);
-    const pid_t figlio = ::fork();
-    if (figlio == 0) {
+    for (const bool bloccoRimasto : {false, true}) {
+        QTemporaryDir cartella;
+        const QString blocco = cartella.path() + QStringLiteral("/quendrixnova.lock");
+        if (bloccoRimasto) {
+            QFile f(blocco);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            // A process id above any the system hands out, of this computer.
+            f.write("2147483000\nquendrixnova\n" + QSysInfo::machineHostName().toUtf8() + "\n" +
+                    QSysInfo::machineUniqueId() + "\n" + QSysInfo::bootUniqueId() + "\n");
+        }
+        ASSERT_TRUE(QFile::setPermissions(cartella.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                               QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                                               QFileDevice::ReadOther | QFileDevice::ExeOther));
+        int tubo[2];
+        ASSERT_EQ(::pipe(tubo), 0);
+        const pid_t figlio = ::fork();
+        if (figlio == 0) {
+            ::close(tubo[0]);
+            // Root writes anywhere: the child gives up its rights first.
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+            CopiaUnica copia(cartella.path());
+            bool chiesto = false;
+            const bool presa = copia.acquisisci([&](const QString&) { return chiesto = true; });
+            const QByteArray testo = copia.messaggioRifiuto(QStringLiteral("quendrixnova")).toUtf8();
+            if (::write(tubo[1], testo.constData(), static_cast<std::size_t>(testo.size())) != testo.size()) ::_exit(3);
+            ::_exit(presa ? 1 : chiesto ? 4 : 0);
+        }
+        ::close(tubo[1]);
+        QByteArray letto;
+        char buf[512];
+        for (ssize_t n; (n = ::read(tubo[0], buf, sizeof buf)) > 0;) letto.append(buf, n);
         ::close(tubo[0]);
-        // Root writes anywhere: the child gives up its rights first.
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
-        CopiaUnica copia(cartella.path());
-        const bool presa = copia.acquisisci([](const QString&) { return true; });
-        const QByteArray testo = copia.messaggioRifiuto(QStringLiteral("quendrixnova")).toUtf8();
-        if (::write(tubo[1], testo.constData(), static_cast<std::size_t>(testo.size())) != testo.size()) ::_exit(3);
-        ::_exit(presa ? 1 : 0);
+        int stato = 0;
+        ::waitpid(figlio, &stato, 0);
+        QFile::setPermissions(cartella.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        ASSERT_TRUE(WIFEXITED(stato));
+        EXPECT_EQ(WEXITSTATUS(stato), 0) << "blocco rimasto: " << bloccoRimasto
+                                         << (WEXITSTATUS(stato) == 4 ? ": domanda per un blocco che non può rimuovere"
+                                                                     : ": la copia è partita");
+        EXPECT_EQ(QString::fromUtf8(letto),
+                  MessaggioCartellaNonScrivibile(cartella.path(), QString::fromLocal8Bit(std::strerror(EACCES))))
+            << "blocco rimasto: " << bloccoRimasto;
+        EXPECT_EQ(QFile::exists(blocco), bloccoRimasto);
     }
-    ::close(tubo[1]);
-    QByteArray letto;
-    char buf[512];
-    for (ssize_t n; (n = ::read(tubo[0], buf, sizeof buf)) > 0;) letto.append(buf, n);
-    ::close(tubo[0]);
-    int stato = 0;
-    ::waitpid(figlio, &stato, 0);
-    QFile::setPermissions(cartella.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    ASSERT_TRUE(WIFEXITED(stato));
-    EXPECT_EQ(WEXITSTATUS(stato), 0) << "la copia è partita in una cartella che non può scrivere";
-    EXPECT_EQ(QString::fromUtf8(letto),
-              MessaggioCartellaNonScrivibile(cartella.path(), QString::fromLocal8Bit(std::strerror(EACCES))));
-    EXPECT_FALSE(QFile::exists(cartella.path() + QStringLiteral("/quendrixnova.lock")));
 }

@@ -670,7 +670,7 @@ void sistema(const std::string& cartella, const Giornale& g, EsitoRecupero& esit
             if (!buono && !inPosto) esito.nonConformi.push_back({v.nome, nuovo, nome, false});
             const bool obsoleta = buono && (nuovo ? s == Scelta::Indietro : s == Scelta::Avanti);
             if (obsoleta || inPosto) {
-                passo("pulizia");
+                passo("scarta");
                 if (::unlink(percorso.c_str()) != 0 && errno != ENOENT)
                     throw ErroreFile(errnoTesto("Impossibile rimuovere", percorso));
                 continue;

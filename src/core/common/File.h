@@ -156,7 +156,8 @@ bool NomeTemporaneo(std::string_view nome);
 
 // Test hook: called with the name of each step of a replace just before the step runs
 // ("sincronizza file", "scritto", "riserva", "giornale", "sostituzione", "sostituito",
-// "sincronizza", "ripristino", "conserva", "pulizia", "rimozione", "concluso"); a hook that throws makes that step fail, a hook that ends
+// "sincronizza", "ripristino", "conserva", "scarta" (a spare copy the start drops), "pulizia",
+// "rimozione", "concluso"); a hook that throws makes that step fail, a hook that ends
 // the process is a crash at that point.
 void ImpostaPuntoGuasto(std::function<void(std::string_view passo)> hook);
 // Calls that hook, for the steps of other file work ("pulizia" of a backup removal).

@@ -37,29 +37,43 @@ CopiaUnica::~CopiaUnica() = default;
 bool CopiaUnica::acquisisci() { return acquisisci({}); }
 
 namespace {
-// Why no file can be created in `cartella`: the system's own words, taken from a try.
+// Why no file can be created in `cartella`, in the system's own words, taken from a try;
+// empty when one can.
 QString CausaNonScrivibile(const QString& cartella) {
     std::string modello = QDir(cartella).filePath(QStringLiteral(".quendrixnova-prova-XXXXXX")).toStdString();
     const int fd = ::mkstemp(modello.data());
     if (fd < 0) return QString::fromLocal8Bit(std::strerror(errno));
     ::close(fd);
     ::unlink(modello.c_str());
-    return QStringLiteral("il file di blocco non può esservi creato");
+    return {};
 }
 }  // namespace
 
 bool CopiaUnica::acquisisci(const std::function<bool(const QString&)>& chiedi) {
     nonScrivibile_.clear();
+    inFunzione_ = false;
     if (blocco_->tryLock(0)) return true;
+    // A lock that no copy holds cannot be taken over in a folder the program cannot
+    // write: that is said, with the system's reason, and nobody is asked.
+    auto nonScrivibile = [&] {
+        const QString causa = CausaNonScrivibile(cartella_);
+        if (!causa.isEmpty()) nonScrivibile_ = MessaggioCartellaNonScrivibile(QDir::toNativeSeparators(cartella_), causa);
+        return !causa.isEmpty();
+    };
     if (blocco_->error() != QLockFile::LockFailedError) {
         // No lock file could be written at all: that is no other copy.
-        nonScrivibile_ = MessaggioCartellaNonScrivibile(QDir::toNativeSeparators(cartella_), CausaNonScrivibile(cartella_));
+        if (!nonScrivibile())
+            nonScrivibile_ = MessaggioCartellaNonScrivibile(QDir::toNativeSeparators(cartella_),
+                                                            QStringLiteral("il file di blocco non può esservi creato"));
         return false;
     }
     // The lock file names the process, the computer's name and its id, one per line.
     qint64 pid = 0;
     QString host;
-    if (!blocco_->getLockInfo(&pid, &host, nullptr)) return false;
+    if (!blocco_->getLockInfo(&pid, &host, nullptr)) {
+        nonScrivibile();
+        return false;
+    }
     QByteArray idComputer;
     if (QFile f(blocco_->fileName()); f.open(QIODevice::ReadOnly | QIODevice::Text)) {
         const QList<QByteArray> righe = f.readAll().split('\n');
@@ -70,7 +84,11 @@ bool CopiaUnica::acquisisci(const std::function<bool(const QString&)>& chiedi) {
                                    ? idComputer != nostroId
                                    : !host.isEmpty() && host != QSysInfo::machineHostName();
     const bool vivo = !altroComputer && pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
-    if (vivo || !chiedi) return false;
+    if (vivo) {
+        inFunzione_ = true;
+        return false;
+    }
+    if (nonScrivibile() || !chiedi) return false;
     const QString domanda =
         altroComputer
             ? QStringLiteral("La cartella del programma risulta in uso sul computer \"") + host +
@@ -82,11 +100,22 @@ bool CopiaUnica::acquisisci(const std::function<bool(const QString&)>& chiedi) {
                   .arg(pid);
     if (!chiedi(domanda)) return false;
     blocco_->removeStaleLockFile();
-    return blocco_->tryLock(0);
+    if (blocco_->tryLock(0)) return true;
+    // Another copy came first, or the lock could not be replaced after all.
+    if (!nonScrivibile()) inFunzione_ = true;
+    return false;
 }
 
 QString CopiaUnica::messaggioRifiuto(const QString& nomeEseguibile) const {
-    return nonScrivibile_.isEmpty() ? MessaggioCopiaInFunzione(nomeEseguibile) : nonScrivibile_;
+    if (!nonScrivibile_.isEmpty()) return nonScrivibile_;
+    if (inFunzione_) return MessaggioCopiaInFunzione(nomeEseguibile);
+    return MessaggioBloccoNonRimosso(QDir::toNativeSeparators(cartella_));
+}
+
+QString MessaggioBloccoNonRimosso(const QString& cartella) {
+    return QStringLiteral("La cartella del programma ") + cartella +
+           QStringLiteral(" è bloccata da una copia che non è più in funzione e il blocco non è stato rimosso.\n"
+                          "Il programma è terminato.");
 }
 
 QString MessaggioCartellaNonScrivibile(const QString& cartella, const QString& causa) {

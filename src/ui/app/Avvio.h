@@ -22,14 +22,16 @@ public:
     // that is no longer alive on this one) is taken over when `chiedi` answers true to
     // the question it is shown. A copy running on this computer is never taken over.
     bool acquisisci(const std::function<bool(const QString& domanda)>& chiedi);
-    // After a refusal, what to tell the user: MessaggioCopiaInFunzione for another copy;
-    // for a program folder the lock cannot be written in, which folder and the system's
-    // reason.
+    // After a refusal, what to tell the user: MessaggioCopiaInFunzione for a copy that
+    // runs; for a program folder the lock cannot be written in (a lock left behind
+    // included), which folder and the system's reason; MessaggioBloccoNonRimosso for a
+    // lock left behind that the user chose to keep.
     QString messaggioRifiuto(const QString& nomeEseguibile) const;
 
 private:
     QString cartella_;
     QString nonScrivibile_;  // the refusal of a folder that cannot be written, if any
+    bool inFunzione_ = false;  // refused for a copy that runs
     std::unique_ptr<QLockFile> blocco_;
 };
 
@@ -39,6 +41,9 @@ QString MessaggioCartellaNonScrivibile(const QString& cartella, const QString& c
 
 // The refusal shown to a second copy: "Una copia di <nome> è già in funzione".
 QString MessaggioCopiaInFunzione(const QString& nomeEseguibile);
+
+// The end of the program when the user keeps the lock of a copy no longer running.
+QString MessaggioBloccoNonRimosso(const QString& cartella);
 
 // What the application needs before its first window: the substitutes of the fonts the
 // windows ask for, the Italian locale, and Qt's own texts (standard buttons and dialogs)
