@@ -481,7 +481,7 @@ void MDIForm1::mnuAutoBackup_Click() {
     const bool su = a && a->isChecked();
     qn::RiscriviChiave(sessione_->percorsoIni(), "Backup", su ? "1" : "0");
     qn::Impostazioni impostazioni = sessione_->impostazioni();
-    impostazioni.ImpostazioneBackup = su ? "1" : "0";
+    impostazioni.ImpostazioneBackup.assign(1, su ? '1' : '0');
     sessione_->impostaImpostazioni(impostazioni);
 }
 
@@ -493,7 +493,7 @@ void MDIForm1::mnuTestoScor_Click() {
     else timer3_.stop();
     qn::RiscriviChiave(sessione_->percorsoIni(), "TipOfTheDay", su ? "1" : "0");
     qn::Impostazioni impostazioni = sessione_->impostazioni();
-    impostazioni.MostraTestoScorrevole = su ? "1" : "0";
+    impostazioni.MostraTestoScorrevole.assign(1, su ? '1' : '0');
     sessione_->impostaImpostazioni(impostazioni);
 }
 
