@@ -569,13 +569,8 @@ TEST_F(StrumentiGiocatore, ContabilitaEliminaUnaGiocataCheIlFileNonHaPiu) {
     EXPECT_EQ(qn::LeggiTutto(percorso), prima);
 }
 
-}  // namespace
-
-// A long note of the account shows whole: its column is as wide as the note.
-// The list of the account opens on its first column, however wide the notes: at the
-// opening, after "Salva" of a new entry with its note, and at the next opening.
-TEST_F(StrumentiGiocatore, ContabilitaListaDallaPrimaColonna) {
-    const std::string percorso = f_->sessione().percorsoFile("Impostazioni/Contabilita");
+// The account file holding one entry of 7/4/2010 with a note as long as a note may be.
+void ScriviContabilitaConNotaLunga(const std::string& percorso) {
     qn::RecordContabilita r;
     r.Giorno = "7";
     r.Mese = "4";
@@ -586,11 +581,18 @@ TEST_F(StrumentiGiocatore, ContabilitaListaDallaPrimaColonna) {
     r.Note.resize(qn::LunghezzaNota, ' ');
     const std::optional<std::string> slot = qn::CodificaContabilita(r);
     ASSERT_TRUE(slot);
-    {
-        QFile f(QString::fromStdString(percorso));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(slot->data(), static_cast<qint64>(slot->size()));
-    }
+    QFile f(QString::fromStdString(percorso));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(slot->data(), static_cast<qint64>(slot->size()));
+}
+
+}  // namespace
+
+// The list of the account opens on its first column, however wide the notes: at the
+// opening, after "Salva" of a new entry with its note, and at the next opening.
+TEST_F(StrumentiGiocatore, ContabilitaListaDallaPrimaColonna) {
+    const std::string percorso = f_->sessione().percorsoFile("Impostazioni/Contabilita");
+    ASSERT_NO_FATAL_FAILURE(ScriviContabilitaConNotaLunga(percorso));
     // The date of the last entry shows, and the grid stands at its first column.
     const auto dallInizio = [](Contabilita* c, const char* quando) {
         QCoreApplication::processEvents();
@@ -626,23 +628,10 @@ TEST_F(StrumentiGiocatore, ContabilitaListaDallaPrimaColonna) {
     QFile::remove(QString::fromStdString(percorso));
 }
 
+// A long note of the account shows whole: its column is as wide as the note.
 TEST_F(StrumentiGiocatore, ContabilitaMostraLeNoteIntere) {
     const std::string percorso = f_->sessione().percorsoFile("Impostazioni/Contabilita");
-    qn::RecordContabilita r;
-    r.Giorno = "7";
-    r.Mese = "4";
-    r.Anno = "2010";
-    r.Giocata = {true, "12", 0};
-    r.Vincita = {true, "0", 0};
-    r.Note = "Ambo secco su Napoli e Roma, giocato in ricevitoria con gli amici del bar";
-    r.Note.resize(qn::LunghezzaNota, ' ');
-    const std::optional<std::string> slot = qn::CodificaContabilita(r);
-    ASSERT_TRUE(slot);
-    {
-        QFile f(QString::fromStdString(percorso));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(slot->data(), static_cast<qint64>(slot->size()));
-    }
+    ASSERT_NO_FATAL_FAILURE(ScriviContabilitaConNotaLunga(percorso));
     Contabilita* c = ApriContabilita();
     ASSERT_NE(c, nullptr);
     ASSERT_EQ(c->MSFlexGrid1->rows(), 2);
