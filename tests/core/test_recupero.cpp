@@ -17,15 +17,19 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "ArchivioReale.h"
 #include "CrashFiglio.h"
+#include "Sintetico.h"
 #include "Supporto.h"
 #include "archive/AccessoEstrazioni.h"
 #include "archive/ArchivioAggiornamento.h"
+#include "archive/FileTop.h"
 #include "common/File.h"
 #include "services/Avvio.h"
 #include "services/Backup.h"
+#include "stats/TopRitardi.h"
 
 using namespace qn;
 using qntest::CartellaTemporanea;
@@ -318,6 +322,26 @@ struct Scrittore {
     bool soloLaCoppia;
 };
 
+// The archive the writer of the top-delay files works on, small since every crash step
+// computes the files again, and those four files as of its 30th draw (before the write)
+// and of its last (after it), made once, before any child.
+const Istantanea& ArchivioTop() {
+    static const Istantanea s = qntest::IstantaneaDa(qntest::EstrazioniCasuali(40, 31, 90, 0.1));
+    return s;
+}
+const std::pair<Insieme, Insieme>& FileTopPrimaEDopo() {
+    static const std::pair<Insieme, Insieme> f = [] {
+        std::pair<Insieme, Insieme> r;
+        for (int tipo = 0; tipo < 4; ++tipo) {
+            const std::string nome(NomeFileTop(tipo));
+            r.first[nome] = START(ArchivioTop(), tipo, QuantiGruppiTop(tipo), 30);
+            r.second[nome] = START(ArchivioTop(), tipo, QuantiGruppiTop(tipo));
+        }
+        return r;
+    }();
+    return f;
+}
+
 const std::vector<Scrittore>& Scrittori() {
     static const std::vector<Scrittore> s{
         {"nuova estrazione",
@@ -355,6 +379,12 @@ const std::vector<Scrittore>& Scrittori() {
              for (const auto& [nome, testo] : dopo) SostituisciFile(bk + "/" + nome, testo);
          },
          [](const std::string& p) { RipristinaBackup(p + "/Backup/1_1_2027_BK", p + "/Archivio"); }, true},
+        {"file dei ritardi top",
+         [](const std::string& p, std::string& c, Insieme& prima, Insieme& dopo) {
+             c = p + "/Archivio";
+             std::tie(prima, dopo) = FileTopPrimaEDopo();
+         },
+         [](const std::string& p) { ScriviFileTop(p + "/Archivio", ArchivioTop()); }, false},
     };
     return s;
 }
