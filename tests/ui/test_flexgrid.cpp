@@ -8,10 +8,13 @@
 #include <QLabel>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -525,3 +528,42 @@ TEST(FlexGrid, TestoUnitoNellaParteInVista) {
 }
 
 }  // namespace
+
+// A column is as wide as its text is drawn, fractions of a pixel included, and its margins:
+// a heading down to one pixel a side, any other cell the style's margins. Rounded to the
+// nearest pixel, a text 49.3 pixels wide would get a column one pixel short.
+TEST(FlexGrid, ColonnaLargaQuantoIlTestoDisegnato) {
+    struct Caso {
+        const char* testo;
+        bool grassetto;
+        double punti;
+        bool intestazione;
+    };
+    const Caso casi[] = {
+        {"Punti 10", false, 9, true},  {"Punti 9", true, 9, true},   {"Punti 10", false, 9, false},
+        {"Punti 10", true, 10, true},  {"Colonna Vincente", false, 9, true}, {"21/08/2026", false, 8, false},
+        {"N°", true, 11, true},        {"Sviluppo 10eLotto", true, 9, false},
+    };
+    FlexGrid g;
+    g.setRows(2);
+    g.setCols(2);
+    g.setFixedRows(1);
+    g.setFixedCols(0);
+    const int margineDati = 2 * (g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1);
+    for (const Caso& c : casi) {
+        const int r = c.intestazione ? 0 : 1;
+        SCOPED_TRACE(std::string(c.testo) + (c.grassetto ? " grassetto " : " ") + std::to_string(c.punti));
+        g.Clear();
+        g.setColWidth(1, 1);
+        g.setTextMatrix(r, 1, QString::fromUtf8(c.testo));
+        g.setCellFontBold(r, 1, c.grassetto);
+        g.setCellFontSize(r, 1, c.punti);
+        QFont f = g.font();
+        f.setBold(c.grassetto);
+        f.setPointSizeF(c.punti);
+        const int disegnato = int(std::ceil(QFontMetricsF(f).horizontalAdvance(QString::fromUtf8(c.testo))));
+        const int margini = c.intestazione ? 2 * FlexGrid::MargineMinimoIntestazione : margineDati;
+        EXPECT_GE(g.colWidth(1), disegnato + margini);
+        EXPECT_GE(g.larghezzaTesto(r, 1), disegnato + margineDati);
+    }
+}

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -18,6 +19,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -51,17 +53,21 @@ int MargineTesto(const QWidget* w) {
 
 // ---- columns as wide as their widest cell
 
-int LarghezzaRighe(const QFontMetrics& m, const QString& testo) {
-    if (!testo.contains(QLatin1Char('\n'))) return m.horizontalAdvance(testo);
+// The pixels a line of text covers as drawn: glyphs advance by fractions of a pixel, and a
+// text 49.3 pixels wide needs 50, where its width rounded would say 49.
+int PixelTesto(const QFontMetricsF& m, const QString& linea) { return int(std::ceil(m.horizontalAdvance(linea))); }
+
+int LarghezzaRighe(const QFontMetricsF& m, const QString& testo) {
+    if (!testo.contains(QLatin1Char('\n'))) return PixelTesto(m, testo);
     int serve = 0;
-    for (const QString& linea : testo.split(QLatin1Char('\n'))) serve = std::max(serve, m.horizontalAdvance(linea));
+    for (const QString& linea : testo.split(QLatin1Char('\n'))) serve = std::max(serve, PixelTesto(m, linea));
     return serve;
 }
 
-// Whether the ten digits of a font are equally wide, as in most fonts: a number then is as
-// wide as any other of as many digits.
-bool CifreUguali(const QFontMetrics& m) {
-    const int zero = m.horizontalAdvance(QLatin1Char('0'));
+// Whether the ten digits of a font are exactly equally wide, as in most fonts: a number
+// then is as wide as any other of as many digits.
+bool CifreUguali(const QFontMetricsF& m) {
+    const qreal zero = m.horizontalAdvance(QLatin1Char('0'));
     for (char c = '1'; c <= '9'; ++c)
         if (m.horizontalAdvance(QLatin1Char(c)) != zero) return false;
     return true;
@@ -74,7 +80,7 @@ struct MisureFont {
     double dimensione;
     QString famiglia;
     qint8 corsivo;
-    QFontMetrics metriche;
+    QFontMetricsF metriche;
     QHash<QString, int> larghezze = {};
     bool cifreUguali = CifreUguali(metriche);
 
@@ -103,7 +109,7 @@ int BisognoColonna(const FlexGrid& g, const ModelloFlexGrid& m, int c) {
     const int margineDati = 2 * MargineTesto(&g);
     const int margineTestata = 2 * FlexGrid::MargineMinimoIntestazione;
     std::vector<MisureFont> misure;
-    misure.push_back({-1, 0, QString(), -1, QFontMetrics(g.font())});
+    misure.push_back({-1, 0, QString(), -1, QFontMetricsF(g.font())});
     // As the merging joins them: equal texts side by side, never across the edge of the
     // fixed columns below the heading rows.
     const auto unitaA = [&](int r, int altra) {
@@ -126,7 +132,7 @@ int BisognoColonna(const FlexGrid& g, const ModelloFlexGrid& m, int c) {
             if (cella.grassetto >= 0) carattere.setBold(cella.grassetto > 0);
             if (cella.corsivo >= 0) carattere.setItalic(cella.corsivo > 0);
             if (cella.dimensione > 0) carattere.setPointSizeF(cella.dimensione);
-            misure.push_back({cella.grassetto, cella.dimensione, cella.famiglia, cella.corsivo, QFontMetrics(carattere)});
+            misure.push_back({cella.grassetto, cella.dimensione, cella.famiglia, cella.corsivo, QFontMetricsF(carattere)});
             f = &misure.back();
         }
         // A grid that wraps its texts needs room for the longest word: the rest goes on the
@@ -342,7 +348,7 @@ private:
         initStyleOption(&o, indice);
         if (o.text.isEmpty()) return 0;
         const int margine = MargineTesto(o.widget);
-        const int serve = QFontMetrics(o.font).horizontalAdvance(o.text);
+        const int serve = PixelTesto(QFontMetricsF(o.font), o.text);
         const int manca = serve - (o.rect.width() - 2 * margine);
         if (manca <= 0) return 0;
         return std::min((manca + 1) / 2, std::max(0, margine - FlexGrid::MargineMinimoIntestazione));
@@ -638,11 +644,8 @@ int FlexGrid::larghezzaTesto(int riga, int colonna) const {
     controlla(riga, colonna);
     const QModelIndex i = modello_->index(riga, colonna);
     const QVariant carattere = modello_->data(i, Qt::FontRole);
-    const QFontMetrics m(carattere.isValid() ? carattere.value<QFont>() : font());
-    int serve = 0;
-    for (const QString& linea : modello_->data(i, Qt::DisplayRole).toString().split(QLatin1Char('\n')))
-        serve = std::max(serve, m.horizontalAdvance(linea));
-    return serve + 2 * MargineTesto(this);
+    const QFontMetricsF m(carattere.isValid() ? carattere.value<QFont>() : font());
+    return LarghezzaRighe(m, modello_->data(i, Qt::DisplayRole).toString()) + 2 * MargineTesto(this);
 }
 
 int FlexGrid::colWidth(int colonna) const {

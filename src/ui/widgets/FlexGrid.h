@@ -33,8 +33,9 @@
 // every pass that raises the overlays raises them after, in their own order.
 //
 // A column is never narrower than its widest cell: the width a window gives it is where
-// it starts, and a cell whose text (in the cell's font, with the style's margins each side;
-// a heading down to MargineMinimoIntestazione) needs more widens it. Cells merged along a
+// it starts, and a cell whose text (in the cell's font, as wide as it is drawn to the whole
+// pixel, with the style's margins each side; a heading down to MargineMinimoIntestazione)
+// needs more widens it. Cells merged along a
 // row are left to their span; a column given width 0 stays hidden. The widths follow the
 // texts once the event loop regains control, at setRedraw(true), and at once for a column
 // a window sets or reads.

@@ -4,7 +4,6 @@
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QTextBlock>
 #include <QTextDocument>
 #include <QThread>
 
@@ -16,9 +15,6 @@ TestoPreparato::TestoPreparato(const QString& testo, const QFont& carattere) {
     d->setDefaultFont(carattere);
     d->setPlainText(testo);
     d->setModified(false);
-    // The editor's first pass over the lines makes each line's layout object: made here,
-    // that pass only clears them.
-    for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) b.layout();
     righe_ = d->blockCount();
     if (QCoreApplication* app = QCoreApplication::instance()) d->moveToThread(app->thread());
     documento_ = d;

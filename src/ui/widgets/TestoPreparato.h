@@ -14,8 +14,10 @@ namespace qnui {
 
 class TestoPreparato {
 public:
-    // In the job: the document of `testo` (one block a line) in the font `carattere`, its
-    // lines ready to be laid out, handed over to the user-interface thread.
+    // In the job: the document of `testo` (one block a line) in the font `carattere`,
+    // handed over to the user-interface thread. The lines get their layout objects from
+    // the editor that takes the document: made here, in memory the job's thread gets
+    // fresh from the system each time, they cost the job many times what the editor pays.
     TestoPreparato(const QString& testo, const QFont& carattere);
     // A document never shown goes with it, on the user-interface thread.
     ~TestoPreparato();
