@@ -2,8 +2,11 @@
 // Helpers shared by the engine tests.
 
 #include <filesystem>
+#include <map>
 #include <random>
 #include <string>
+
+#include "common/File.h"
 
 namespace qntest {
 
@@ -30,5 +33,21 @@ private:
 };
 
 inline std::string CartellaDati() { return QN_DATA_DIR; }
+
+// What a folder holds: each entry's name and content, hidden entries included; a symbolic
+// link by its target, a folder and anything else by a mark of its own.
+using Insieme = std::map<std::string, std::string>;
+inline Insieme ContenutoCartella(const std::string& cartella) {
+    namespace fs = std::filesystem;
+    Insieme c;
+    for (const auto& e : fs::directory_iterator(cartella)) {
+        const std::string nome = e.path().filename().string();
+        if (fs::is_symlink(e.symlink_status())) c[nome] = "<collegamento " + fs::read_symlink(e.path()).string() + ">";
+        else if (fs::is_directory(e.symlink_status())) c[nome] = "<cartella>";
+        else if (fs::is_regular_file(e.symlink_status())) c[nome] = qn::LeggiTutto(e.path().string());
+        else c[nome] = "<altro>";
+    }
+    return c;
+}
 
 }  // namespace qntest

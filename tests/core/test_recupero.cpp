@@ -37,20 +37,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Insieme = std::map<std::string, std::string>;  // file name -> content
-
-// Every entry of a folder, hidden ones included; a symbolic link by its target.
-Insieme Tutto(const std::string& cartella) {
-    Insieme c;
-    for (const auto& e : fs::directory_iterator(cartella)) {
-        const std::string nome = e.path().filename().string();
-        if (fs::is_symlink(e.symlink_status())) c[nome] = "<collegamento " + fs::read_symlink(e.path()).string() + ">";
-        else if (fs::is_directory(e.symlink_status())) c[nome] = "<cartella>";
-        else if (fs::is_regular_file(e.symlink_status())) c[nome] = LeggiTutto(e.path().string());
-        else c[nome] = "<altro>";
-    }
-    return c;
-}
+using qntest::ContenutoCartella;
+using qntest::Insieme;
 
 bool SenzaTemporanei(const std::string& cartella) {
     for (const auto& e : fs::directory_iterator(cartella))
@@ -142,7 +130,7 @@ TEST(RecuperoAvvio, InsiemeConUnFileCambiatoNonPerdeNulla) {
         ScriviFileProva(cambiato, dellUtente);
 
         const std::string testo = p.Avvio();
-        const Insieme dopo = Tutto(p.archivio);
+        const Insieme dopo = ContenutoCartella(p.archivio);
         EXPECT_EQ(dopo.at(c.cambiato), dellUtente) << c.cambiato;
         for (const auto& [nome, stato] : c.atteso)
             EXPECT_EQ(dopo.at(nome), (stato == "n" ? p.nuovo : p.vecchio).at(nome)) << c.cambiato << ": " << nome;
@@ -194,9 +182,9 @@ TEST(RecuperoAvvio, CopiaNonConformeMaiInstallata) {
         ProgrammaConBackup p;
         p.RipristinoInterrotto(c.rinomina);
         c.guasta(p.archivio, p.nuovo);
-        const Insieme prima = Tutto(p.archivio);
+        const Insieme prima = ContenutoCartella(p.archivio);
         const std::string testo = p.Avvio();
-        const Insieme dopo = Tutto(p.archivio);
+        const Insieme dopo = ContenutoCartella(p.archivio);
         if (c.atteso == Atteso::Vecchio) {
             for (const auto& [nome, testoVecchio] : p.vecchio) EXPECT_EQ(dopo.at(nome), testoVecchio) << c.nome << ": " << nome;
             EXPECT_NE(testo.find("annullata"), std::string::npos) << testo;
@@ -233,7 +221,7 @@ TEST(RecuperoAvvio, GiornaleSenzaContenutiNonToccaNulla) {
         const std::string giornale = LeggiTutto(archivio + "/.qn-giornale");
         const std::string testo = TestoRecuperoAvvio(RecuperaFileProgramma(t.str()));
         ImpostaRegistroGiornali({}, {});
-        EXPECT_EQ(Tutto(archivio), (Insieme{{"Lotto.dat", "L"},
+        EXPECT_EQ(ContenutoCartella(archivio), (Insieme{{"Lotto.dat", "L"},
                                            {"Nazionale.dat", "N"},
                                            {"Lotto.dat.nuovo", "L2"},
                                            {"qn-giornale.conservato", giornale}}))
@@ -285,7 +273,7 @@ TEST(RecuperoAvvio, GiornaleCheNonEUnGiornale) {
         ::waitpid(figlio, &stato, 0);
         ASSERT_TRUE(WIFEXITED(stato)) << c.nome << ": il recupero non è finito";
         EXPECT_EQ(WEXITSTATUS(stato), 0) << c.nome;
-        const Insieme dopo = Tutto(t.str());
+        const Insieme dopo = ContenutoCartella(t.str());
         EXPECT_EQ(dopo.at("Lotto.dat"), "L") << c.nome;
         EXPECT_EQ(dopo.at("Lotto.dat.nuovo"), "L2") << c.nome;
         EXPECT_TRUE(dopo.count("qn-giornale.conservato")) << c.nome;
@@ -392,7 +380,7 @@ const std::vector<Scrittore>& Scrittori() {
 // The kept files a start's message names, with their contents.
 Insieme ConservatiNominati(const std::string& cartella, const std::string& testo) {
     Insieme c;
-    for (const auto& [nome, contenuto] : Tutto(cartella))
+    for (const auto& [nome, contenuto] : ContenutoCartella(cartella))
         if (testo.find("Archivio/" + nome + ":") != std::string::npos) c[nome] = contenuto;
     return c;
 }
@@ -436,15 +424,15 @@ TEST(RecuperoAvvio, OgniCrashDiOgniScrittoreSeguitoDaUnaModifica) {
                     ScriviFileProva(archivio + "/" + cambiato, dellUtente);
                 }
                 std::set<std::string> suDisco;  // every content in the folder before the start
-                for (const auto& [_, t] : Tutto(archivio)) suDisco.insert(t);
-                const Insieme primaDellAvvio = Tutto(archivio);
+                for (const auto& [_, t] : ContenutoCartella(archivio)) suDisco.insert(t);
+                const Insieme primaDellAvvio = ContenutoCartella(archivio);
                 // Without a journal the write was never committed, or was done: either way the
                 // files are as the user left them, and the start leaves them so.
                 const bool conGiornale = primaDellAvvio.count(".qn-giornale") > 0;
 
                 const std::string testo = TestoRecuperoAvvio(RecuperaFileProgramma(programma));
                 ImpostaRegistroGiornali({}, {});
-                const Insieme ora = Tutto(archivio);
+                const Insieme ora = ContenutoCartella(archivio);
                 const Insieme conservati = ConservatiNominati(archivio, testo);
                 EXPECT_TRUE(SenzaTemporanei(archivio)) << caso;
                 if (!cambiato.empty()) {

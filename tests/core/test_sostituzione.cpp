@@ -26,14 +26,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Insieme = std::map<std::string, std::string>;  // file name -> content
+using qntest::ContenutoCartella;
+using qntest::Insieme;
 
-Insieme Contenuto(const std::string& cartella) {
-    Insieme c;
-    for (const auto& e : fs::directory_iterator(cartella))
-        c[e.path().filename().string()] = fs::is_directory(e.path()) ? "<cartella>" : LeggiTutto(e.path().string());
-    return c;
-}
 
 // Writes a file directly, as whatever left it there did.
 void ScriviFileProva(const std::string& percorso, const std::string& testo) {
@@ -104,7 +99,7 @@ TEST(SostituzioneTransazione, CrashAOgniPassoPoiAvvio) {
             const int esito = EseguiFinoAlPasso(passo, [&] { SostituisciFiles(Percorsi(t.str(), c.nuovi)); });
             ASSERT_TRUE(esito == CrashSimulato || esito == FinitoSenzaCrash) << c.nome << " passo " << passo;
             if (esito == FinitoSenzaCrash) {
-                EXPECT_EQ(Contenuto(t.str()), nuovo) << c.nome;
+                EXPECT_EQ(ContenutoCartella(t.str()), nuovo) << c.nome;
                 break;
             }
             // The start after the crash, itself cut short at each of its own steps, each time
@@ -116,7 +111,7 @@ TEST(SostituzioneTransazione, CrashAOgniPassoPoiAvvio) {
                 const bool finito =
                     EseguiFinoAlPasso(secondo, [&] { RecuperaCartella(u.str()); }) == FinitoSenzaCrash;
                 RecuperaCartella(u.str());
-                const Insieme dopo = Contenuto(u.str());
+                const Insieme dopo = ContenutoCartella(u.str());
                 EXPECT_TRUE(dopo == vecchio || dopo == nuovo)
                     << c.nome << ": crash al passo " << passo << ", poi al passo " << secondo << " del recupero";
                 if (dopo == vecchio) visteEntrambe[0] = true;
@@ -156,7 +151,7 @@ TEST(SostituzioneTransazione, GuastoSingoloLasciaIlVecchioInsieme) {
                 ImpostaPuntoGuasto(nullptr);
                 if (n < volta) continue;  // that step does not come so many times here
                 EXPECT_TRUE(fallita) << c.nome << " " << guasto << " " << volta;
-                EXPECT_EQ(Contenuto(t.str()), vecchio) << c.nome << " " << guasto << " " << volta;
+                EXPECT_EQ(ContenutoCartella(t.str()), vecchio) << c.nome << " " << guasto << " " << volta;
             }
         }
     }
@@ -204,7 +199,7 @@ TEST(SostituzioneTransazione, GuastoDoppioRiportatoComeTaleESistematoAllAvvio) {
         const auto esito = RecuperaCartella(t.str());
         EXPECT_EQ(esito.azione, d.verso == VersoRecupero::Avanti ? EsitoRecupero::Azione::Completata
                                                                  : EsitoRecupero::Azione::Annullata);
-        EXPECT_EQ(Contenuto(t.str()), d.verso == VersoRecupero::Avanti ? nuovo : vecchio) << d.nome;
+        EXPECT_EQ(ContenutoCartella(t.str()), d.verso == VersoRecupero::Avanti ? nuovo : vecchio) << d.nome;
     }
 }
 
@@ -239,7 +234,7 @@ TEST(SostituzioneTransazione, AvanziEGiornaliEstranei) {
     const auto esito = RecuperaCartella(t.str());
     EXPECT_EQ(esito.azione, EsitoRecupero::Azione::Nessuna);
     EXPECT_EQ(esito.rimossi.size(), 4u);
-    EXPECT_EQ(Contenuto(t.str()), utente);
+    EXPECT_EQ(ContenutoCartella(t.str()), utente);
 
     const std::string estranei[] = {
         "QN-GIORNALE 1\navanti\nLotto.dat\t.Lotto.dat.qn-nuovo-Ab12Cd\t-\n",  // cut short
@@ -265,12 +260,12 @@ TEST(SostituzioneTransazione, CartellaNuovaTuttaONiente) {
         std::vector<std::pair<std::string, std::string>> v(files.begin(), files.end());
         const int esito = EseguiFinoAlPasso(passo, [&] { CreaCartella(dest, v); });
         RecuperaCartella(t.str());
-        const Insieme dopo = Contenuto(t.str());
+        const Insieme dopo = ContenutoCartella(t.str());
         if (dopo.empty()) {
             EXPECT_EQ(esito, CrashSimulato);
         } else {
             EXPECT_EQ(dopo, (Insieme{{"3_1_2026_BK", "<cartella>"}})) << passo;
-            EXPECT_EQ(Contenuto(dest), files) << passo;
+            EXPECT_EQ(ContenutoCartella(dest), files) << passo;
         }
         if (esito == FinitoSenzaCrash) break;
     }
@@ -369,7 +364,7 @@ TEST(SostituzioneTransazione, GiornaleTardivoNonCopreLeModificheSuccessive) {
         } else {
             EXPECT_EQ(RecuperaCartella(t.str()).lasciati, c.lasciati) << c.nome;
         }
-        EXPECT_EQ(Contenuto(t.str()), Con(c.atteso, FileUtente)) << c.nome;
+        EXPECT_EQ(ContenutoCartella(t.str()), Con(c.atteso, FileUtente)) << c.nome;
     }
 }
 
@@ -391,7 +386,7 @@ TEST(SostituzioneTransazione, PuliziaFallitaDopoIlPuntoDiNonRitorno) {
     const auto dopo = RecuperaCartella(t.str());
     EXPECT_EQ(dopo.azione, EsitoRecupero::Azione::Completata);
     EXPECT_TRUE(dopo.lasciati.empty());
-    EXPECT_EQ(Contenuto(t.str()), (Insieme{{"Lotto.dat", "L2"}, {"Nazionale.dat", "N2"}}));
+    EXPECT_EQ(ContenutoCartella(t.str()), (Insieme{{"Lotto.dat", "L2"}, {"Nazionale.dat", "N2"}}));
     // A replace with nothing left over says nothing.
     EXPECT_TRUE(SostituisciFile(t / "Lotto.dat", "L3").avviso.empty());
 }
@@ -483,7 +478,7 @@ void CopiaCompleta(const std::string& da, const std::string& a) {
 
 // The files of a folder as the user sees them: our hidden temporary files left out.
 Insieme Visibili(const std::string& cartella) {
-    Insieme c = Contenuto(cartella);
+    Insieme c = ContenutoCartella(cartella);
     std::erase_if(c, [](const auto& voce) { return NomeTemporaneo(voce.first); });
     return c;
 }
@@ -537,7 +532,7 @@ TEST(SostituzioneTransazione, OgniCoppiaDiGuastiDiceCioCheFaraLAvvio) {
                 }
                 EXPECT_NO_THROW(RecuperaCartella(t.str())) << caso;
                 const bool nuovoAtteso = detto == Fatto || detto == Completera;
-                EXPECT_EQ(Contenuto(t.str()), nuovoAtteso ? nuovo : vecchio)
+                EXPECT_EQ(ContenutoCartella(t.str()), nuovoAtteso ? nuovo : vecchio)
                     << caso << ": l'errore diceva " << (nuovoAtteso ? "il nuovo insieme" : "il vecchio insieme");
             }
         }
@@ -606,11 +601,11 @@ TEST(SostituzioneTransazione, CartellaCopiataSistemataComeLOriginale) {
         EXPECT_EQ(e.azione, k.azione) << k.nome;
         EXPECT_EQ(e.cambiati, k.cambiati) << k.nome;
         EXPECT_EQ(e.lasciati, k.cambiati.empty() ? std::vector<std::string>{} : e.files) << k.nome;
-        EXPECT_EQ(Contenuto(copia), k.atteso) << k.nome;
+        EXPECT_EQ(ContenutoCartella(copia), k.atteso) << k.nome;
         // The original settles the same way.
         if (k.modificaDellUtente.empty()) {
             RecuperaCartella(originale);
-            EXPECT_EQ(Contenuto(originale), k.atteso) << k.nome;
+            EXPECT_EQ(ContenutoCartella(originale), k.atteso) << k.nome;
         }
     }
     RecuperoAvvio r;
@@ -651,7 +646,7 @@ TEST(SostituzioneTransazione, GiornaleDellaVersionePrecedente) {
         const EsitoRecupero e = RecuperaCartella(c);
         EXPECT_EQ(e.azione, EsitoRecupero::Azione::Completata) << c;
         EXPECT_TRUE(e.lasciati.empty()) << c;
-        EXPECT_EQ(Contenuto(c), (Insieme{{"Lotto.dat", "L-nuovo"}, {"Nazionale.dat", "N-nuovo gia al suo posto"}})) << c;
+        EXPECT_EQ(ContenutoCartella(c), (Insieme{{"Lotto.dat", "L-nuovo"}, {"Nazionale.dat", "N-nuovo gia al suo posto"}})) << c;
     }
 }
 
@@ -683,7 +678,7 @@ TEST(SostituzioneTransazione, DueProgrammiSalvanoNellaStessaCartella) {
         ASSERT_TRUE(WIFEXITED(stato));
         EXPECT_EQ(WEXITSTATUS(stato), 0) << "salvataggi falliti";
     }
-    EXPECT_EQ(Contenuto(t.str()), (Insieme{{"Primo.zqv", "Primo.zqv " + std::to_string(Salvataggi - 1)},
+    EXPECT_EQ(ContenutoCartella(t.str()), (Insieme{{"Primo.zqv", "Primo.zqv " + std::to_string(Salvataggi - 1)},
                                           {"Secondo.zqv", "Secondo.zqv " + std::to_string(Salvataggi - 1)}}));
 }
 
@@ -706,5 +701,5 @@ TEST(SostituzioneTransazione, CopiaPrecedenteRimastaNominata) {
     EXPECT_NE(rimasto.find(".Sistema.zqv.qn-vecchio-"), std::string::npos) << rimasto;
     EXPECT_NE(esito.avviso.find(rimasto), std::string::npos) << esito.avviso;
     RecuperaCartella(t.str());
-    EXPECT_EQ(Contenuto(t.str()), (Insieme{{"Sistema.zqv", "nuovo"}}));
+    EXPECT_EQ(ContenutoCartella(t.str()), (Insieme{{"Sistema.zqv", "nuovo"}}));
 }

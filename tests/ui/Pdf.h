@@ -13,10 +13,12 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Stampante.h"
 
 namespace qntestui {
@@ -253,6 +255,21 @@ struct TabellaStampata {
     int righeFisse = 0, colonneFisse = 0;
     std::function<QString(int, int)> cella;
 };
+
+// A grid's cells as they stand now, for reading its printout back.
+inline TabellaStampata TabellaDi(const qnui::FlexGrid& g) {
+    TabellaStampata t;
+    t.righe = g.rows();
+    t.colonne = g.cols();
+    t.righeFisse = g.fixedRows();
+    t.colonneFisse = g.fixedCols();
+    auto celle = std::make_shared<std::vector<QString>>();
+    for (int r = 0; r < t.righe; ++r)
+        for (int c = 0; c < t.colonne; ++c) celle->push_back(g.TextMatrix(r, c));
+    const int colonne = t.colonne;
+    t.cella = [celle, colonne](int r, int c) { return (*celle)[static_cast<std::size_t>(r * colonne + c)]; };
+    return t;
+}
 
 // Reads the table back from what was drawn, page by page, and lists what a reader would
 // take wrongly: a value under the headings of a column that does not hold it, a caption over

@@ -564,25 +564,6 @@ TEST(StampaFinestra, FinestreVereDellaTabella) {
     EXPECT_FALSE(risposte.testi.contains(MessaggioNessunaFinestraDaStampare)) << risposte.testi.join(QLatin1Char('|')).toStdString();
 }
 
-namespace {
-
-// A grid as it stands, for reading its printout back.
-qntestui::TabellaStampata FotoGriglia(FlexGrid& g) {
-    qntestui::TabellaStampata t;
-    t.righe = g.rows();
-    t.colonne = g.cols();
-    t.righeFisse = g.fixedRows();
-    t.colonneFisse = g.fixedCols();
-    auto celle = std::make_shared<std::vector<QString>>();
-    for (int r = 0; r < t.righe; ++r)
-        for (int c = 0; c < t.colonne; ++c) celle->push_back(g.TextMatrix(r, c));
-    const int colonne = t.colonne;
-    t.cella = [celle, colonne](int r, int c) { return (*celle)[static_cast<std::size_t>(r * colonne + c)]; };
-    return t;
-}
-
-}  // namespace
-
 // Every window of the menus, printed by the print command into a PDF file and by each of
 // its own "Stampa" buttons in sight (in each layout its print choices offer), and read back
 // from the files' word boxes as a reader would: no word printed over another, no word that
@@ -636,7 +617,7 @@ TEST_F(StampeLeggibili, OgniFinestraStampaParoleSeparate) {
                 f->area()->setActiveSubWindow(s);
                 QCoreApplication::processEvents();
                 if (qn::InstradamentoStampa(nome.toStdString()) == qn::PercorsoStampa::Griglia)
-                    if (auto* g = finestra->findChild<FlexGrid*>(QStringLiteral("MSFlexGrid1"))) griglia = FotoGriglia(*g);
+                    if (auto* g = finestra->findChild<FlexGrid*>(QStringLiteral("MSFlexGrid1"))) griglia = qntestui::TabellaDi(*g);
                 auto st = nuovaStampa();
                 StampaFinestraAttiva(f.get(), *st);
                 QCoreApplication::processEvents();

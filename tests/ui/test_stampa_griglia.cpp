@@ -19,17 +19,6 @@ struct Registrata {
     Stampante st{std::unique_ptr<SuperficieStampa>(reg)};
 };
 
-// The grid as the printout's reader sees it.
-qntestui::TabellaStampata FotoTabella(FlexGrid& g) {
-    qntestui::TabellaStampata t;
-    t.righe = g.rows();
-    t.colonne = g.cols();
-    t.righeFisse = g.fixedRows();
-    t.colonneFisse = g.fixedCols();
-    t.cella = [&g](int r, int c) { return g.TextMatrix(r, c); };
-    return t;
-}
-
 void Griglia(FlexGrid& g, int righe, int colonne) {
     g.setRows(righe);
     g.setCols(colonne);
@@ -241,7 +230,7 @@ TEST(StampaGriglia, PiuLargaDellaPaginaPerGruppiInteri) {
                                   r.reg->larghezzaPagina()});
         EXPECT_EQ(qntestui::TestiOltreIlMargine(disegnati), QStringList());
         bool letta = false;
-        EXPECT_EQ(qntestui::ValoriFuoriIntestazione(disegnati, FotoTabella(g), &letta), QStringList());
+        EXPECT_EQ(qntestui::ValoriFuoriIntestazione(disegnati, qntestui::TabellaDi(g), &letta), QStringList());
         EXPECT_TRUE(letta);
         // Every wheel's caption once, over its columns; the row headings on every page.
         for (const QString& ruota : ruote) EXPECT_EQ(r.reg->testi().count(ruota), 1) << ruota.toStdString();
