@@ -14,6 +14,9 @@
 #include <cstring>
 #include <signal.h>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <QLockFile>
 #include <QMessageBox>
 #include <QTranslator>
@@ -187,7 +190,14 @@ bool PreparaApplicazione(QApplication& app) {
     return true;
 }
 
+void PreparaMemoria() {
+#if defined(__GLIBC__)
+    mallopt(M_TOP_PAD, 32 * 1024 * 1024);
+#endif
+}
+
 int Main(int argc, char** argv) {
+    PreparaMemoria();
     // The dates Qt writes from the system's locale (the file dialogs' lists) in Italian:
     // the system locale is read once, from the environment, as the application starts.
     qputenv("LC_TIME", "it_IT.UTF-8");

@@ -51,6 +51,14 @@ QString MessaggioBloccoNonRimosso(const QString& cartella);
 // Returns false when the Italian texts of Qt are not installed.
 bool PreparaApplicazione(QApplication& app);
 
+// The memory allocator's setting for the whole program, before any thread starts: each
+// thread's pool of memory keeps up to 32 MB it freed for the next allocations instead of
+// handing it back to the system. A job's thread builds a development's text of tens of
+// megabytes in its own pool, and the text a job before it made goes back to that pool
+// when the window drops it: given back to the system, those pages would come back fresh,
+// each one a fault, costing the job about as much again as building the text.
+void PreparaMemoria();
+
 // The start procedure: single-copy test, then the main window. Returns the exit code.
 int Main(int argc, char** argv);
 // The same within a running application, on the program folder `cartella`: returns
