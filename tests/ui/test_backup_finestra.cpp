@@ -27,6 +27,7 @@
 #include "ui/services/ListaCartelle.h"
 #include "ui/services/frmNotePad.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/widgets/Cornici.h"
 
 using namespace qnui;
 
@@ -417,7 +418,7 @@ TEST_F(FinestraBackup, SopraUnaFinestraMassimizzataSiApreConLaCornice) {
 
     Backup* b = finestra();
     ASSERT_NE(b, nullptr);
-    auto* cornice = qobject_cast<QMdiSubWindow*>(b->parentWidget());
+    auto* cornice = CorniceDi(b);
     ASSERT_NE(cornice, nullptr);
     EXPECT_FALSE(cornice->isMaximized());
     EXPECT_EQ(f_->area()->activeSubWindow(), cornice);

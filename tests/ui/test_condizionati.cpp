@@ -23,6 +23,7 @@
 #include "ui/app/MenuPrincipale.h"
 #include "ui/systems/Condizionati.h"
 #include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Cornici.h"
 
 using namespace qnui;
 
@@ -37,7 +38,7 @@ protected:
 
     Condizionati* Finestra() const {
         for (QMdiSubWindow* s : f_->area()->subWindowList())
-            if (auto* w = qobject_cast<Condizionati*>(s->widget())) return w;
+            if (auto* w = qobject_cast<Condizionati*>(FinestraDi(s))) return w;
         return nullptr;
     }
 

@@ -25,6 +25,7 @@
 #include "ui/app/PannelloRicerca.h"
 #include "ui/stats/DieciStat.h"
 #include "usertables/Formazioni.h"
+#include "ui/widgets/Cornici.h"
 
 using namespace qnui;
 
@@ -86,7 +87,7 @@ TEST_F(DieciStatFinestra, SiApreDalMenuConLaTabellaDelleDecine) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("10eLotto - Tabelle Statistiche"));
     // The window lies whole inside its frame (the fitting of the texts at opening once left
     // it far larger, the grid's lower rows out of reach).
-    auto* cornice = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    auto* cornice = CorniceDi(w);
     ASSERT_TRUE(cornice);
     EXPECT_TRUE(cornice->contentsRect().contains(w->geometry()));
     EXPECT_EQ(w->SSTab1->tabText(0), QStringLiteral("Statistiche Principali"));
@@ -138,7 +139,7 @@ TEST_F(DieciStatFinestra, SiApreDalMenuConLaTabellaDelleDecine) {
     EXPECT_EQ(g->TextMatrix(90, 1), QStringLiteral("1 90"));
     EXPECT_EQ(g->TextMatrix(91, 1), QStringLiteral("2 3"));
 
-    qobject_cast<QMdiSubWindow*>(w->parentWidget())->close();
+    CorniceDi(w)->close();
     QCoreApplication::processEvents();
     EXPECT_TRUE(Voce()->isEnabled());
 }

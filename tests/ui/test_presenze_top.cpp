@@ -41,6 +41,7 @@
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/GraficoBarre.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/widgets/Cornici.h"
 
 using namespace qnui;
 
@@ -143,7 +144,7 @@ TEST_F(PresenzeTop, OgniVoceApreLaSuaFinestraUnaSolaVolta) {
         a->trigger();
         QCoreApplication::processEvents();
         EXPECT_EQ(f_->findChildren<QWidget*>(QString::fromLatin1(c.finestra)).size(), 1);
-        auto* sotto = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        auto* sotto = CorniceDi(w);
         ASSERT_TRUE(sotto);
         sotto->close();
         QCoreApplication::processEvents();
@@ -473,7 +474,7 @@ TEST_F(PresenzeTop, AmbiTopConESenzaIlFileDeiRitardi) {
             }
         }
         EXPECT_TRUE(risposte_->testi.isEmpty());
-        qobject_cast<QMdiSubWindow*>(w->parentWidget())->close();
+        CorniceDi(w)->close();
         QCoreApplication::processEvents();
     }
     // Without the file: the wheel lists as before, "Tutte" empty, and the message.

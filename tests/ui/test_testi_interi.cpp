@@ -57,6 +57,7 @@
 #include "ui/widgets/Caratteri.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/Cornici.h"
 
 using namespace qnui;
 
@@ -67,7 +68,7 @@ namespace {
 // frame's title bar; a window of its own larger than the screen.
 QStringList Irraggiungibili(QWidget* finestra, QSize schermo) {
     QStringList fuori;
-    if (auto* s = qobject_cast<QMdiSubWindow*>(finestra->parentWidget())) {
+    if (auto* s = CorniceDi(finestra)) {
         // The title whole in the frame's title bar.
         if (const int manca = qntestui::TitoloMancante(s); manca > 0 && !s->isMaximized())
             fuori << QStringLiteral("titolo \"%1\": mancano %2 px").arg(s->windowTitle()).arg(manca);
@@ -175,7 +176,7 @@ protected:
             qobject_cast<QAbstractPrintDialog*>(w) || qobject_cast<QPageSetupDialog*>(w))
             return nullptr;
         auto* s = qobject_cast<QMdiSubWindow*>(w);
-        return s && s->widget() ? s->widget() : w;
+        return s && FinestraDi(s) ? FinestraDi(s) : w;
     }
 
     void verificaAperta(QWidget* w, const QString& come) {
@@ -216,7 +217,7 @@ protected:
         if (!a || !a->isEnabled() || !qntestui::ScegliDalMenu(f_->menuBar(), a)) return nullptr;
         QCoreApplication::processEvents();
         QMdiSubWindow* s = f_->area()->activeSubWindow();
-        return s ? s->widget() : nullptr;
+        return s ? FinestraDi(s) : nullptr;
     }
 
     QTemporaryDir cartella_;
