@@ -58,10 +58,19 @@ public:
         setWindowTitle(finestra->windowTitle());
         setWindowIcon(finestra->windowIcon());
         setWindowModified(finestra->isWindowModified());
+        // The window lies on a canvas as large as what it shows: the canvas is what scrolls, so
+        // the empty room a window keeps below and beside its controls never needs scrolling.
+        tela_ = new QWidget;
+        tela_->setObjectName(QStringLiteral("TelaFinestra"));
         // The frame shows when the window is shown, as it would hold the window itself.
         const bool nascosta = finestra->isHidden();
-        setWidget(finestra);
+        finestra->setParent(tela_);
+        finestra->move(0, 0);
+        finestra->setAutoFillBackground(true);
         if (nascosta) finestra->hide();
+        else finestra->show();
+        setWidget(tela_);
+        finestra->installEventFilter(this);
         viewport()->installEventFilter(this);
         // A window gone by itself (its own "Chiudi", a delete) takes its frame with it.
         connect(finestra, &QObject::destroyed, this, [this] {
@@ -93,19 +102,6 @@ public:
     }
 
     QWidget* finestra() const { return finestra_; }
-
-    // The least size of the window for a room `spazio`: its own least size; for a window
-    // placed by hand that the room cannot hold, no more than what its controls reach at that
-    // size, as the space under and beside them is empty.
-    QSize minimoPer(QSize spazio) {
-        const QSize base = minimoFinestra();
-        if (!finestra_ || finestra_->layout() || (base.width() <= spazio.width() && base.height() <= spazio.height()))
-            return base;
-        // Measured with the window at its least size: a window that moves its controls with
-        // its edges would else give the room it has.
-        if (finestra_->size() != base) finestra_->resize(base);
-        return base.boundedTo(Portata(finestra_));
-    }
 
     QSize minimoFinestra() const {
         if (!finestra_) return {};
@@ -148,43 +144,52 @@ public:
         if (!finestra_ || dentro_) return;
         const QSize spazio = maximumViewportSize();
         const QPoint scorso(horizontalScrollBar()->value(), verticalScrollBar()->value());
-        dentro_ = true;
-        const QSize minimo = minimoPer(spazio);
-        dentro_ = false;
         const int lv = verticalScrollBar()->sizeHint().width(), ao = horizontalScrollBar()->sizeHint().height();
-        bool o = minimo.width() > spazio.width(), v = minimo.height() > spazio.height();
-        if (o) v = v || minimo.height() > spazio.height() - ao;
-        if (v) o = o || minimo.width() > spazio.width() - lv;
         const QSize base = minimoFinestra();
         const bool cresciuta = base.width() > minimo_.width() || base.height() > minimo_.height();
         minimo_ = base;
-        if ((o || v) && cresciuta && intera_ && !inCrescita_ && cornice() && area() && !cornice()->isMaximized() &&
-            !cornice()->isMinimized() && QApplication::mouseButtons() == Qt::NoButton) {
-            const QSize voluta = (cornice()->size() + (minimo - spazio).expandedTo(QSize(0, 0))).boundedTo(area()->size());
-            if (voluta.width() > cornice()->width() || voluta.height() > cornice()->height()) {
-                inCrescita_ = true;
-                cornice()->resize(voluta.expandedTo(cornice()->size()));
-                riempi();
-                inCrescita_ = false;
-                // The frame's new room has laid the window out, where the frame was shown.
-                if (cornice()->isVisible()) return;
+        // Twice at most: what a window shows may change once it takes its new size.
+        for (int passo = 0; passo < 2; ++passo) {
+            // Where the room cannot hold the window, it needs no more than what it shows there
+            // (measured at the window's least size on that side, the size it then has).
+            QSize minimo = base;
+            if (!finestra_->layout() && (base.width() > spazio.width() || base.height() > spazio.height())) {
+                const QSize p = Portata(finestra_);
+                if (base.width() > spazio.width() && finestra_->width() == base.width())
+                    minimo.setWidth(std::min(base.width(), p.width()));
+                if (base.height() > spazio.height() && finestra_->height() == base.height())
+                    minimo.setHeight(std::min(base.height(), p.height()));
             }
+            bool o = minimo.width() > spazio.width(), v = minimo.height() > spazio.height();
+            if (o) v = v || minimo.height() > spazio.height() - ao;
+            if (v) o = o || minimo.width() > spazio.width() - lv;
+            if (passo == 0 && (o || v) && cresciuta && intera_ && !inCrescita_ && cornice() && area() &&
+                !cornice()->isMaximized() && !cornice()->isMinimized() && QApplication::mouseButtons() == Qt::NoButton) {
+                const QSize voluta =
+                    (cornice()->size() + (minimo - spazio).expandedTo(QSize(0, 0))).boundedTo(area()->size());
+                if (voluta.width() > cornice()->width() || voluta.height() > cornice()->height()) {
+                    inCrescita_ = true;
+                    cornice()->resize(voluta.expandedTo(cornice()->size()));
+                    riempi();
+                    inCrescita_ = false;
+                    // The frame's new room has laid the window out, where the frame was shown.
+                    if (cornice()->isVisible()) return;
+                }
+            }
+            intera_ = !o && !v;
+            dentro_ = true;
+            const QSize vista(std::max(1, spazio.width() - (v ? lv : 0)), std::max(1, spazio.height() - (o ? ao : 0)));
+            const QSize dimensione = vista.boundedTo(finestra_->maximumSize()).expandedTo(base);
+            const bool cambiata = dimensione != finestra_->size();
+            if (cambiata) finestra_->resize(dimensione);
+            const QSize tela = vista.expandedTo(minimo);
+            if (tela != tela_->size()) tela_->resize(tela);
+            ritagliaGriglie(o, v, vista);
+            horizontalScrollBar()->setValue(scorso.x());
+            verticalScrollBar()->setValue(scorso.y());
+            dentro_ = false;
+            if (!cambiata) break;
         }
-        intera_ = !o && !v;
-        dentro_ = true;
-        const QSize vista(std::max(1, spazio.width() - (v ? lv : 0)), std::max(1, spazio.height() - (o ? ao : 0)));
-        const QSize dimensione = vista.boundedTo(finestra_->maximumSize()).expandedTo(minimo);
-        if (dimensione != finestra_->size()) finestra_->resize(dimensione);
-        if (qEnvironmentVariableIsSet("QN_DEBUG_CORNICE"))
-            qInfo() << "dimensiona" << finestra_->objectName() << "base" << minimoFinestra() << "minimo" << minimo << "spazio" << spazio
-                    << "vista" << vista << "dim" << dimensione << "o" << o << "v" << v << "vp" << viewport()->size()
-                    << "hbar" << horizontalScrollBar()->isVisible() << verticalScrollBar()->isVisible()
-                    << "area" << (area() ? area()->size() : QSize()) << "cornice" << (cornice() ? cornice()->geometry() : QRect())
-                    << (cornice() && cornice()->isMaximized());
-        ritagliaGriglie(o, v, vista);
-        horizontalScrollBar()->setValue(scorso.x());
-        verticalScrollBar()->setValue(scorso.y());
-        dentro_ = false;
     }
 
     // The frame wholly within the work area: no larger than it, and moved into it.
@@ -341,6 +346,7 @@ private:
     // Followed only while alive; the ids are compared only, as events of a widget being
     // destroyed may still arrive.
     QPointer<QWidget> finestra_;
+    QWidget* tela_ = nullptr;  // the canvas the window lies on, this widget's widget
     QPointer<QObject> corniceP_;
     QPointer<QObject> areaP_;
     const QObject* idFinestra_ = nullptr;
@@ -358,8 +364,10 @@ private:
 };
 
 Contenitore* ContenitoreDi(const QWidget* finestra) {
-    QWidget* p = finestra ? finestra->parentWidget() : nullptr;
-    auto* c = dynamic_cast<Contenitore*>(p ? p->parentWidget() : nullptr);
+    // The window, its canvas, the view of the scroll area, the scroll area.
+    const QWidget* tela = finestra ? finestra->parentWidget() : nullptr;
+    const QWidget* vista = tela ? tela->parentWidget() : nullptr;
+    auto* c = dynamic_cast<Contenitore*>(vista ? vista->parentWidget() : nullptr);
     return c && c->finestra() == finestra ? c : nullptr;
 }
 
