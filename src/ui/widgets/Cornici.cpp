@@ -154,10 +154,11 @@ public:
             // (measured at the window's least size on that side, the size it then has).
             QSize minimo = base;
             if (!finestra_->layout() && (base.width() > spazio.width() || base.height() > spazio.height())) {
+                // On a side the window may be cut once the other side's scroll bar takes its room.
                 const QSize p = Portata(finestra_);
-                if (base.width() > spazio.width() && finestra_->width() == base.width())
+                if (base.width() > spazio.width() - lv && finestra_->width() == base.width())
                     minimo.setWidth(std::min(base.width(), p.width()));
-                if (base.height() > spazio.height() && finestra_->height() == base.height())
+                if (base.height() > spazio.height() - ao && finestra_->height() == base.height())
                     minimo.setHeight(std::min(base.height(), p.height()));
             }
             bool o = minimo.width() > spazio.width(), v = minimo.height() > spazio.height();
@@ -184,6 +185,10 @@ public:
             if (cambiata) finestra_->resize(dimensione);
             const QSize tela = vista.expandedTo(minimo);
             if (tela != tela_->size()) tela_->resize(tela);
+            if (qEnvironmentVariableIsSet("QN_DEBUG_CORNICE"))
+                qInfo() << "dimensiona" << finestra_->objectName() << "base" << base << "minimo" << minimo << "spazio" << spazio
+                        << "vista" << vista << "dim" << dimensione << "tela" << tela << "o" << o << "v" << v
+                        << "cornice" << (cornice() ? cornice()->geometry() : QRect()) << (cornice() && cornice()->isMaximized());
             ritagliaGriglie(o, v, vista);
             horizontalScrollBar()->setValue(scorso.x());
             verticalScrollBar()->setValue(scorso.y());
