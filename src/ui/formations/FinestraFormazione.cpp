@@ -410,7 +410,7 @@ void FinestraFormazione::dimensiona() {
         int destra = 0;
         for (QWidget* w : {static_cast<QWidget*>(Frame7), static_cast<QWidget*>(Frame4), static_cast<QWidget*>(Command1[5])})
             destra = std::max(destra, w->geometry().right());
-        larghezza = std::max(px(p.larghezzaFinestra), destra + px(60) + s->width() - width());
+        larghezza = std::max(px(p.larghezzaFinestra), destra + px(60) + AttornoAllaFinestra(this).width());
     }
     s->setGeometry(0, 0, larghezza, px(p.altezzaFinestra));
     impostaLarghezzaGriglia();

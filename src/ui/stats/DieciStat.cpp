@@ -135,7 +135,7 @@ void DieciStat::ImpostaForm() {
     QTimer::singleShot(0, this, [this] {
         setMinimumSize(px(6000), px(4000));
         if (auto* s = CorniceDi(this))
-            s->resize(s->size() - size() + QSize(px(Larghezza), px(Altezza)));
+            s->resize(AttornoAllaFinestra(this) + QSize(px(Larghezza), px(Altezza)));
     });
 }
 

@@ -171,7 +171,7 @@ void Nazionale::ImpostaForm() {
     QTimer::singleShot(0, this, [this] {
         setMinimumSize(px(6000), px(4000));
         if (auto* s = CorniceDi(this))
-            s->resize(s->size() - size() + QSize(px(13500), px(6800)));
+            s->resize(AttornoAllaFinestra(this) + QSize(px(13500), px(6800)));
     });
 }
 

@@ -231,7 +231,7 @@ void SistemiSalvati::Inserisci() {
     const QSize misura = size();
     inserisci();
     if (auto* s = CorniceDi(this)) {
-        s->resize(misura + (s->size() - size()));
+        s->resize(misura + AttornoAllaFinestra(this));
         s->move(0, 0);
     }
 }

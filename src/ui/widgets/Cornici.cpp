@@ -102,6 +102,8 @@ public:
     }
 
     QWidget* finestra() const { return finestra_; }
+    // The room this widget gives the window when it needs no scroll bar.
+    QSize stanza() const { return maximumViewportSize(); }
 
     QSize minimoFinestra() const {
         if (!finestra_) return {};
@@ -131,7 +133,7 @@ public:
         if (finestra_->size() != minimo) finestra_->resize(minimo);
         misura();
         dentro_ = false;
-        dimensiona();
+        (perche_ = "misura", dimensiona());
         horizontalScrollBar()->setValue(scorso.x());
         verticalScrollBar()->setValue(scorso.y());
     }
@@ -186,10 +188,10 @@ public:
             const QSize tela = vista.expandedTo(minimo);
             if (tela != tela_->size()) tela_->resize(tela);
             if (qEnvironmentVariableIsSet("QN_DEBUG_CORNICE"))
-                qInfo() << "dimensiona" << finestra_->objectName() << "base" << base << "minimo" << minimo << "spazio" << spazio
+                qInfo() << "dimensiona" << perche_ << finestra_->objectName() << "base" << base << "minimo" << minimo << "spazio" << spazio
                         << "vista" << vista << "dim" << dimensione << "tela" << tela << "o" << o << "v" << v
                         << "cornice" << (cornice() ? cornice()->geometry() : QRect()) << (cornice() && cornice()->isMaximized());
-            ritagliaGriglie(o, v, vista);
+            ritagliaGriglie(vista);
             horizontalScrollBar()->setValue(scorso.x());
             verticalScrollBar()->setValue(scorso.y());
             dentro_ = false;
@@ -219,7 +221,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* e) override {
         QScrollArea::resizeEvent(e);
-        dimensiona();
+        (perche_ = "resize", dimensiona());
     }
 
     void closeEvent(QCloseEvent* e) override {
@@ -237,7 +239,7 @@ protected:
             case QEvent::WindowTitleChange: setWindowTitle(finestra_->windowTitle()); break;
             case QEvent::WindowIconChange: setWindowIcon(finestra_->windowIcon()); break;
             case QEvent::ModifiedChange: setWindowModified(finestra_->isWindowModified()); break;
-            case QEvent::LayoutRequest: dimensiona(); break;
+            case QEvent::LayoutRequest: (perche_ = "lr-finestra", dimensiona()); break;
             case QEvent::ShowToParent:
                 if (QMdiSubWindow* c = cornice()) {
                     show();
@@ -251,7 +253,7 @@ protected:
                     // At its least size it is drawn at the new one; in a larger room, by as much larger.
                     if (!r->oldSize().isValid() || r->oldSize() == minimoFinestra()) disegno_ = r->size();
                     else disegno_ = (disegno_ + r->size() - r->oldSize()).expandedTo(QSize(0, 0));
-                    QTimer::singleShot(0, this, [this] { dimensiona(); });
+                    QTimer::singleShot(0, this, [this] { (perche_ = "self-resize", dimensiona()); });
                 }
                 break;
             default: break;
@@ -259,7 +261,7 @@ protected:
             return QScrollArea::eventFilter(o, e);
         }
         if (o == viewport()) {
-            if (e->type() == QEvent::LayoutRequest) dimensiona();
+            if (e->type() == QEvent::LayoutRequest) (perche_ = "lr-viewport", dimensiona());
             return false;
         }
         if (o == idCornice_) {
@@ -292,7 +294,7 @@ protected:
                 if (g->height() != tagliata.height()) it->setHeight(g->height());
             }
             if ((e->type() == QEvent::Resize && !ritagliando_) || e->type() == QEvent::Move)
-                QTimer::singleShot(0, this, [this] { dimensiona(); });
+                QTimer::singleShot(0, this, [this] { (perche_ = "griglia", dimensiona()); });
         }
         return QScrollArea::eventFilter(o, e);
     }
@@ -310,9 +312,9 @@ private:
 
     bool piena() const { return !area() || !cornice() || cornice()->geometry() == area()->rect(); }
 
-    // Where the window is cut, each grid placed by hand that scrolls itself ends at the edge
-    // of the part in sight, so that its own scroll bars show; elsewhere it has its natural size.
-    void ritagliaGriglie(bool o, bool v, QSize vista) {
+    // A grid placed by hand that scrolls itself and reaches past the part of the window in
+    // sight ends at its edge, so that its own scroll bars show; elsewhere it has its natural size.
+    void ritagliaGriglie(QSize vista) {
         for (QAbstractScrollArea* g : finestra_->findChildren<QAbstractScrollArea*>()) {
             bool libera = g->parentWidget() && !g->parentWidget()->layout();
             for (QWidget* p = g->parentWidget(); libera && p && p != finestra_; p = p->parentWidget())
@@ -322,7 +324,8 @@ private:
                  g->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff))
                 continue;
             if (!naturali_.contains(g)) {
-                if (!o && !v) continue;
+                const QRect r(g->mapTo(finestra_, QPoint(0, 0)), g->size());
+                if (r.right() < vista.width() && r.bottom() < vista.height()) continue;
                 naturali_.insert(g, g->size());
                 g->installEventFilter(this);
                 connect(g, &QObject::destroyed, this, [this, g] {
@@ -334,10 +337,8 @@ private:
             const QRect r(g->mapTo(finestra_, QPoint(0, 0)), naturale);
             const int poco = 3 * verticalScrollBar()->sizeHint().width();
             QSize d = naturale;
-            if (o && r.left() < vista.width() - poco && r.right() >= vista.width())
-                d.setWidth(vista.width() - r.left());
-            if (v && r.top() < vista.height() - poco && r.bottom() >= vista.height())
-                d.setHeight(vista.height() - r.top());
+            if (r.left() < vista.width() - poco && r.right() >= vista.width()) d.setWidth(vista.width() - r.left());
+            if (r.top() < vista.height() - poco && r.bottom() >= vista.height()) d.setHeight(vista.height() - r.top());
             if (d != naturale) tagliate_.insert(g, d);
             else tagliate_.remove(g);
             if (d != g->size()) {
@@ -351,7 +352,8 @@ private:
     // Followed only while alive; the ids are compared only, as events of a widget being
     // destroyed may still arrive.
     QPointer<QWidget> finestra_;
-    QWidget* tela_ = nullptr;  // the canvas the window lies on, this widget's widget
+    QWidget* tela_ = nullptr;
+    const char* perche_ = "";  // the canvas the window lies on, this widget's widget
     QPointer<QObject> corniceP_;
     QPointer<QObject> areaP_;
     const QObject* idFinestra_ = nullptr;
@@ -432,6 +434,13 @@ QWidget* FinestraDi(const QMdiSubWindow* cornice) {
     if (!cornice) return nullptr;
     if (auto* c = dynamic_cast<Contenitore*>(cornice->widget())) return c->finestra();
     return cornice->widget();
+}
+
+QSize AttornoAllaFinestra(const QWidget* finestra) {
+    QMdiSubWindow* s = CorniceDi(finestra);
+    if (!s) return {0, 0};
+    if (Contenitore* c = ContenitoreDi(finestra)) return s->size() - c->stanza();
+    return s->size() - finestra->size();
 }
 
 QSize MinimoFinestra(const QWidget* finestra) {

@@ -24,6 +24,10 @@ QMdiSubWindow* CorniceDi(const QWidget* finestra);
 // The window that `cornice` holds, or null.
 QWidget* FinestraDi(const QMdiSubWindow* cornice);
 
+// What the frame of `finestra` takes around the room it gives the window (title bar,
+// borders): a frame of a window's size plus this shows that window whole.
+QSize AttornoAllaFinestra(const QWidget* finestra);
+
 // The least size of `finestra` in its frame: its least size, or for a window placed by hand
 // without one, the size it was drawn at.
 QSize MinimoFinestra(const QWidget* finestra);
