@@ -423,7 +423,8 @@ TEST_F(FinestraBackup, SopraUnaFinestraMassimizzataSiApreConLaCornice) {
     EXPECT_FALSE(cornice->isMaximized());
     EXPECT_EQ(f_->area()->activeSubWindow(), cornice);
     // The title bar above the window, the window whole inside the frame.
-    EXPECT_GT(b->geometry().top(), 0);
-    EXPECT_TRUE(cornice->rect().contains(b->geometry()));
+    const QRect nellaCornice(b->mapTo(cornice, QPoint(0, 0)), b->size());
+    EXPECT_GT(nellaCornice.top(), 0);
+    EXPECT_TRUE(cornice->rect().contains(nellaCornice));
     EXPECT_EQ(b->size(), b->minimumSize());
 }

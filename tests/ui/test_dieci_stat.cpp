@@ -89,7 +89,7 @@ TEST_F(DieciStatFinestra, SiApreDalMenuConLaTabellaDelleDecine) {
     // it far larger, the grid's lower rows out of reach).
     auto* cornice = CorniceDi(w);
     ASSERT_TRUE(cornice);
-    EXPECT_TRUE(cornice->contentsRect().contains(w->geometry()));
+    EXPECT_TRUE(cornice->contentsRect().contains(QRect(w->mapTo(cornice, QPoint(0, 0)), w->size())));
     EXPECT_EQ(w->SSTab1->tabText(0), QStringLiteral("Statistiche Principali"));
     EXPECT_EQ(w->SSTab1->tabText(1), QStringLiteral("Personali"));
     EXPECT_EQ(w->SSTab1->currentIndex(), 0);
@@ -248,7 +248,7 @@ TEST_F(DieciStatFinestra, UnaEstrazioneRifiutataLasciaLaTabellaPrecedente) {
         return Attese(1, qntestui::EstrazioniReali());
     };
     auto* w = FinestraFiglia::Mostra<MembroDiProva>(f_.get(), m);
-    w->parentWidget()->setGeometry(0, 0, 780, 600);
+    qnui::CorniceDi(w)->setGeometry(0, 0, 780, 600);
     QCoreApplication::processEvents();
     ASSERT_TRUE(qntestui::CliccaComeUtente(w->Option1[0]));
     FlexGrid* g = w->griglie[0];

@@ -493,7 +493,9 @@ TEST_F(FinestreFormazione, Ridimensiona) {
     s->showNormal();
     s->resize(60, 300);
     QCoreApplication::processEvents();
-    EXPECT_EQ(w->MSFlexGrid1->width(), std::max(0, cornice() - 2 * sinistra - px(150)));
+    // Cut to the part in sight, where its own scroll bar shows; never wider than its rule.
+    EXPECT_LE(w->MSFlexGrid1->width(), std::max(0, cornice() - 2 * sinistra - px(150)));
+    EXPECT_LE(w->MSFlexGrid1->x() + w->MSFlexGrid1->width(), w->width());
     EXPECT_GE(w->MSFlexGrid1->width(), 0);
 }
 

@@ -502,7 +502,7 @@ TEST_F(FinestreRuote, Valenza) {
     auto* serieAperta = qobject_cast<Ricerca2*>(FinestraDi(f_->area()->activeSubWindow()));
     ASSERT_NE(serieAperta, nullptr);
     EXPECT_EQ(serieAperta->NumeriSerie(), std::vector<int>{offerte[0].toInt()});
-    serieAperta->parentWidget()->close();
+    qnui::CorniceDi(serieAperta)->close();
     QCoreApplication::processEvents();
 
     // Stopped: nothing changes, sort and highlights included.
@@ -625,7 +625,7 @@ TEST_F(FinestreRuote, CapogiocoCon) {
     ASSERT_NE(serieAperta, nullptr);
     EXPECT_EQ(serieAperta->NumeriSerie(), (std::vector<int>{5, 12, 30}));
     EXPECT_TRUE(serieAperta->windowTitle().startsWith(QStringLiteral("Serie_")));
-    serieAperta->parentWidget()->close();
+    qnui::CorniceDi(serieAperta)->close();
     QCoreApplication::processEvents();
     f_->area()->setActiveSubWindow(CorniceDi(w));
 

@@ -174,7 +174,12 @@ TEST_F(CornicePiena, ApertaSopraUnaMassimizzata) {
     QWidget* tabellone = apri("mnuTutti");
     ASSERT_NE(tabellone, nullptr);
     QMdiSubWindow* st = CorniceDi(tabellone);
+    // It opens maximised; restored, it shows all it holds, as far as the work area goes.
+    st->showNormal();
+    QCoreApplication::processEvents();
     const QRect primaT = st->geometry();
+    EXPECT_EQ(primaT.size(), (MinimoFinestra(tabellone) + AttornoAllaFinestra(tabellone)).boundedTo(f->area()->viewport()->size()));
+    EXPECT_TRUE(DipintaIntera(st));
     st->showMaximized();
     QWidget* statistica = apri("mnuruota");
     ASSERT_NE(statistica, nullptr);
@@ -283,17 +288,22 @@ TEST_F(InVista, FinestraGrandeScorreNellaSuaCornice) {
     // The title bar stays the frame's: the window's part in sight starts below it.
     EXPECT_GE(qntestui::ParteVista(w, area).top(), s->geometry().top() + s->contentsRect().top());
     QScrollBar* b = barre.first();
-    const QPoint origine = w->pos();
+    const QPoint origine = w->mapTo(s, QPoint(0, 0));
     ASSERT_TRUE(qntestui::TrascinaBarra(b, b->maximum()));
-    EXPECT_NE(w->pos(), origine);
+    EXPECT_NE(w->mapTo(s, QPoint(0, 0)), origine);
     EXPECT_GE(qntestui::ParteVista(w, area).top(), s->geometry().top() + s->contentsRect().top());
     b->setValue(b->minimum());
-    // The wheel over the window scrolls it.
+    // The wheel over the window scrolls it: delivered as the system delivers it, to the
+    // control under the pointer first and on to the widgets around it while none takes it.
     const bool verticale = b->orientation() == Qt::Vertical;
     const QPoint centro = w->mapFromGlobal(s->mapToGlobal(s->contentsRect().center()));
-    QWheelEvent ruota(centro, w->mapToGlobal(centro), QPoint(), verticale ? QPoint(0, -120) : QPoint(-120, 0),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(w, &ruota);
+    for (QWidget* x = w->childAt(centro) ? w->childAt(centro) : w; x; x = x->parentWidget()) {
+        const QPointF qui = x->mapFromGlobal(w->mapToGlobal(centro));
+        QWheelEvent ruota(qui, w->mapToGlobal(centro), QPoint(), verticale ? QPoint(0, -120) : QPoint(-120, 0),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(x, &ruota);
+        if (ruota.isAccepted() || x == s) break;
+    }
     EXPECT_GT(b->value(), b->minimum());
     b->setValue(b->minimum());
     // The focus on the control farthest down and right brings it into sight.

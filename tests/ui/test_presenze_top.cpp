@@ -257,7 +257,7 @@ TEST_F(PresenzeTop, SalvaEApriFile) {
     const auto documenti = f_->findChildren<frmNotePad*>();
     ASSERT_EQ(documenti.size(), 1);
     EXPECT_EQ(documenti[0]->windowTitle(), QStringLiteral("StatPresIntBari"));
-    EXPECT_EQ(documenti[0]->parentWidget()->pos(), QPoint(0, 0));
+    EXPECT_EQ(qnui::CorniceDi(documenti[0])->pos(), QPoint(0, 0));
     EXPECT_FALSE(documenti[0]->modificata());
     // Both saved copies, whole.
     EXPECT_EQ(documenti[0]->testo().count(QStringLiteral(" Ruota di: Bari")), 2);

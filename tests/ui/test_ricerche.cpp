@@ -154,7 +154,7 @@ TEST_F(RicercheUi, AperteInAltoASinistraConUnaSolaIntestazione) {
     QCoreApplication::processEvents();
     for (RicercaLunghette* w : {l, c}) {
         SCOPED_TRACE(w->objectName().toStdString());
-        EXPECT_EQ(w->parentWidget()->pos(), QPoint(0, 0));
+        EXPECT_EQ(qnui::CorniceDi(w)->pos(), QPoint(0, 0));
         ASSERT_TRUE(qntestui::AttivaComeUtente(w));
         for (int ruota : {10, 3}) {  // "Tutte", then one wheel
             Premi(w->Option1[static_cast<std::size_t>(ruota)]);

@@ -229,7 +229,7 @@ TEST_F(SchedinaLotto, SiApreDalMenuEChiudendoRidaLaVoce) {
     EXPECT_EQ(s->windowTitle(), QStringLiteral("Stampa Schedina Lotto"));
     EXPECT_EQ(s->objectName(), QStringLiteral("SchedinaE"));
     EXPECT_FALSE(Voce()->isEnabled());
-    EXPECT_EQ(s->parentWidget()->pos(), QPoint(0, 0));
+    EXPECT_EQ(qnui::CorniceDi(s)->pos(), QPoint(0, 0));
     EXPECT_EQ(s->DimensioneMarcatore(), 20);
     EXPECT_EQ(s->Label1->text(), QStringLiteral("20"));
     EXPECT_EQ(s->MargineSuperiore(), 50);

@@ -105,7 +105,7 @@ protected:
         return s ? FinestraDi(s) : nullptr;
     }
     void Chiudi(QWidget* w) {
-        w->parentWidget()->close();
+        qnui::CorniceDi(w)->close();
         QCoreApplication::processEvents();
     }
     // A click on the button `chiave` of the window's toolbar.

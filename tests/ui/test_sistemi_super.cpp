@@ -384,7 +384,7 @@ TEST_F(SistemiSuperFinestra, SalvaERiapriDallArchivio) {
 TEST_F(SistemiSuperFinestra, ArchivioApertoDalMenuSiVede) {
     SistemiSalvati* w = Archivio("mnuSupercaricaSistema");
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->parentWidget()->pos(), QPoint(0, 0));
+    EXPECT_EQ(qnui::CorniceDi(w)->pos(), QPoint(0, 0));
     EXPECT_GT(w->ListView1->height(), 0);
     for (QPushButton* b : w->Command1) EXPECT_TRUE(qntestui::VistoDallUtente(b)) << b->text().toStdString();
 }

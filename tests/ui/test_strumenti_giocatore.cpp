@@ -272,7 +272,7 @@ TEST_F(StrumentiGiocatore, ProntuarioVinciteEFormazioni) {
     ASSERT_NE(q, nullptr);
     {
         // In the middle of the frame, a little above its centre.
-        const QWidget* cornice = q->parentWidget();
+        const QWidget* cornice = qnui::CorniceDi(q);
         const QSize area = f_->area()->viewport()->size();
         EXPECT_NEAR(cornice->x(), (area.width() - cornice->width()) / 2, 1);
         EXPECT_GT(cornice->y(), 0);

@@ -285,7 +285,8 @@ TEST_P(TestiInteri, RitardatariDellaRuotaNazionale) {
 }
 
 // "Isocroni a Valenza Multipla" spreads its columns over its grid: all of them, the sum
-// last, lie beside the grid's vertical scroll bar, not under it.
+// last, lie beside the grid's vertical scroll bar, not under it, once the grid is scrolled
+// to its right end where the window is cut to the work area.
 TEST_P(TestiInteri, ValenzaColonneInVista) {
     QWidget* w = apri("mnuValenza");
     ASSERT_NE(w, nullptr);
@@ -293,9 +294,11 @@ TEST_P(TestiInteri, ValenzaColonneInVista) {
     QCoreApplication::processEvents();
     auto* g = w->findChild<FlexGrid*>();
     ASSERT_NE(g, nullptr);
-    int colonne = 0;
-    for (int c = 0; c < g->cols(); ++c) colonne += g->colWidth(c);
-    EXPECT_LE(colonne, g->width() - 2 * g->frameWidth() - g->verticalScrollBar()->sizeHint().width());
+    g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    const int ultima = g->cols() - 1;
+    const int fine = g->columnViewportPosition(ultima) + g->columnWidth(ultima);
+    EXPECT_LE(fine, g->width() - 2 * g->frameWidth() - g->verticalScrollBar()->sizeHint().width());
 }
 
 // "Cerchio Ciclometrico" on the last draw of Bari: the ninety numbers around the circle read

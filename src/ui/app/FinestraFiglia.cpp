@@ -17,7 +17,7 @@ FinestraFiglia::FinestraFiglia(Ospite* principale, const QString& nomeMenu, cons
     setAttribute(Qt::WA_DeleteOnClose);
     if (auto* a = principale_->menuPrincipale()->azione(nomeMenu_)) a->setEnabled(false);
     // While the window is the active one, the help line shows its description.
-    connect(principale_->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
+    suAttivazione_ = connect(principale_->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
         if (s && FinestraDi(s) == this) {
             if (!descrizione_.isEmpty()) principale_->impostaTestoAiuto(descrizione_);
             if (aggiornaAttivazione_) prelevaIntervallo();
@@ -31,6 +31,7 @@ FinestraFiglia::FinestraFiglia(Ospite* principale, const QString& nomeMenu, cons
 }
 
 FinestraFiglia::~FinestraFiglia() {
+    disconnect(suAttivazione_);
     if (finestraOspite_) {
         if (auto* a = principale_->menuPrincipale()->azione(nomeMenu_)) a->setEnabled(true);
         principale_->impostaTestoAiuto({});

@@ -134,6 +134,9 @@ private:
     // followed through its window.
     Ospite* principale_;
     QPointer<QWidget> finestraOspite_;
+    // Followed only while this window is whole: a frame closing as this window goes makes the
+    // work area change its active window, which must no longer reach it.
+    QMetaObject::Connection suAttivazione_;
     QString nomeMenu_;
     QString descrizione_;
     QList<QPointer<QWidget>> comandi_;

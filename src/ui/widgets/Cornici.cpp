@@ -15,7 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
-#include <QDebug>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
 
 namespace qnui {
@@ -62,13 +62,13 @@ public:
         // the empty room a window keeps below and beside its controls never needs scrolling.
         tela_ = new QWidget;
         tela_->setObjectName(QStringLiteral("TelaFinestra"));
-        // The frame shows when the window is shown, as it would hold the window itself.
+        // The frame shows when the window is shown, as it would hold the window itself; a
+        // window never shown yet shows with its frame, one hidden on purpose stays hidden.
         const bool nascosta = finestra->isHidden();
         finestra->setParent(tela_);
         finestra->move(0, 0);
         finestra->setAutoFillBackground(true);
-        if (nascosta) finestra->hide();
-        else finestra->show();
+        if (!nascosta) finestra->show();
         setWidget(tela_);
         finestra->installEventFilter(this);
         viewport()->installEventFilter(this);
@@ -130,10 +130,10 @@ public:
         const QPoint scorso(horizontalScrollBar()->value(), verticalScrollBar()->value());
         dentro_ = true;
         const QSize minimo = minimoFinestra();
-        if (finestra_->size() != minimo) finestra_->resize(minimo);
+        if (finestra_->size() != minimo) finestra_->resize(nostra_ = minimo);
         misura();
         dentro_ = false;
-        (perche_ = "misura", dimensiona());
+        dimensiona();
         horizontalScrollBar()->setValue(scorso.x());
         verticalScrollBar()->setValue(scorso.y());
     }
@@ -166,7 +166,7 @@ public:
             bool o = minimo.width() > spazio.width(), v = minimo.height() > spazio.height();
             if (o) v = v || minimo.height() > spazio.height() - ao;
             if (v) o = o || minimo.width() > spazio.width() - lv;
-            if (passo == 0 && (o || v) && cresciuta && intera_ && !inCrescita_ && cornice() && area() &&
+            if (passo == 0 && (o || v) && cresciuta && intera_ && !ripristinata_ && !inCrescita_ && cornice() && area() &&
                 !cornice()->isMaximized() && !cornice()->isMinimized() && QApplication::mouseButtons() == Qt::NoButton) {
                 const QSize voluta =
                     (cornice()->size() + (minimo - spazio).expandedTo(QSize(0, 0))).boundedTo(area()->size());
@@ -184,13 +184,9 @@ public:
             const QSize vista(std::max(1, spazio.width() - (v ? lv : 0)), std::max(1, spazio.height() - (o ? ao : 0)));
             const QSize dimensione = vista.boundedTo(finestra_->maximumSize()).expandedTo(base);
             const bool cambiata = dimensione != finestra_->size();
-            if (cambiata) finestra_->resize(dimensione);
+            if (cambiata) finestra_->resize(nostra_ = dimensione);
             const QSize tela = vista.expandedTo(minimo);
             if (tela != tela_->size()) tela_->resize(tela);
-            if (qEnvironmentVariableIsSet("QN_DEBUG_CORNICE"))
-                qInfo() << "dimensiona" << perche_ << finestra_->objectName() << "base" << base << "minimo" << minimo << "spazio" << spazio
-                        << "vista" << vista << "dim" << dimensione << "tela" << tela << "o" << o << "v" << v
-                        << "cornice" << (cornice() ? cornice()->geometry() : QRect()) << (cornice() && cornice()->isMaximized());
             ritagliaGriglie(vista);
             horizontalScrollBar()->setValue(scorso.x());
             verticalScrollBar()->setValue(scorso.y());
@@ -221,7 +217,16 @@ public:
 protected:
     void resizeEvent(QResizeEvent* e) override {
         QScrollArea::resizeEvent(e);
-        (perche_ = "resize", dimensiona());
+        dimensiona();
+    }
+
+    // The Tab key brings the control it reaches into sight. Focus that leaves a control as it
+    // is disabled (a command that turns itself off while it runs) moves on without scrolling:
+    // the window stays where the user had it.
+    bool focusNextPrevChild(bool avanti) override {
+        if (QWidget* lascia = QApplication::focusWidget(); lascia && !lascia->isEnabled())
+            return QWidget::focusNextPrevChild(avanti);
+        return QScrollArea::focusNextPrevChild(avanti);
     }
 
     void closeEvent(QCloseEvent* e) override {
@@ -239,7 +244,7 @@ protected:
             case QEvent::WindowTitleChange: setWindowTitle(finestra_->windowTitle()); break;
             case QEvent::WindowIconChange: setWindowIcon(finestra_->windowIcon()); break;
             case QEvent::ModifiedChange: setWindowModified(finestra_->isWindowModified()); break;
-            case QEvent::LayoutRequest: (perche_ = "lr-finestra", dimensiona()); break;
+            case QEvent::LayoutRequest: dimensiona(); break;
             case QEvent::ShowToParent:
                 if (QMdiSubWindow* c = cornice()) {
                     show();
@@ -248,12 +253,13 @@ protected:
                 break;
             case QEvent::Resize:
                 // A window placed by hand that resizes itself is drawn anew.
-                if (!dentro_ && !finestra_->layout()) {
-                    auto* r = static_cast<QResizeEvent*>(e);
+                // (Its resize event may come late, when the window shows: a size given here is
+                // known by its value.)
+                if (auto* r = static_cast<QResizeEvent*>(e); !dentro_ && !finestra_->layout() && r->size() != nostra_) {
                     // At its least size it is drawn at the new one; in a larger room, by as much larger.
                     if (!r->oldSize().isValid() || r->oldSize() == minimoFinestra()) disegno_ = r->size();
                     else disegno_ = (disegno_ + r->size() - r->oldSize()).expandedTo(QSize(0, 0));
-                    QTimer::singleShot(0, this, [this] { (perche_ = "self-resize", dimensiona()); });
+                    QTimer::singleShot(0, this, [this] { dimensiona(); });
                 }
                 break;
             default: break;
@@ -261,7 +267,7 @@ protected:
             return QScrollArea::eventFilter(o, e);
         }
         if (o == viewport()) {
-            if (e->type() == QEvent::LayoutRequest) (perche_ = "lr-viewport", dimensiona());
+            if (e->type() == QEvent::LayoutRequest) dimensiona();
             return false;
         }
         if (o == idCornice_) {
@@ -271,6 +277,28 @@ protected:
                 if (QApplication::mouseButtons() == Qt::NoButton) inVista();
                 if (e->type() == QEvent::Show) QTimer::singleShot(0, this, [this] { inVista(); });
             }
+            // A frame maximised as it opened has no size of its own to come back to: restored
+            // the first time, it shows the whole window, as far as the work area holds it.
+            if (e->type() == QEvent::Show && !assestata_) QTimer::singleShot(0, this, [this] { assestata_ = true; });
+            if (e->type() == QEvent::WindowStateChange && cornice() && cornice()->isMaximized() && !assestata_)
+                apertaIngrandita_ = true;
+            // Restored, a frame keeps the size it comes back to, as one the user sized.
+            if (e->type() == QEvent::WindowStateChange && cornice() && !cornice()->isMaximized() &&
+                static_cast<QWindowStateChangeEvent*>(e)->oldState().testFlag(Qt::WindowMaximized))
+                ripristinata_ = true;
+            if (e->type() == QEvent::WindowStateChange && apertaIngrandita_ && cornice() && !cornice()->isMaximized() &&
+                !cornice()->isMinimized())
+                QTimer::singleShot(0, this, [this] {
+                    QMdiSubWindow* c = cornice();
+                    if (!c || !area() || !finestra_ || c->isMaximized() || c->isMinimized()) return;
+                    apertaIngrandita_ = false;
+                    const QSize intera = (minimoFinestra() + (c->size() - stanza())).boundedTo(area()->size());
+                    if (intera.width() > c->width() || intera.height() > c->height()) {
+                        c->resize(intera.expandedTo(c->size()));
+                        riempi();
+                        inVista();
+                    }
+                });
             // A maximised frame fills the work area, whatever a window asked of its size
             // while it opened.
             if ((e->type() == QEvent::Resize || e->type() == QEvent::Move) && cornice() && cornice()->isMaximized() && !piena())
@@ -294,7 +322,7 @@ protected:
                 if (g->height() != tagliata.height()) it->setHeight(g->height());
             }
             if ((e->type() == QEvent::Resize && !ritagliando_) || e->type() == QEvent::Move)
-                QTimer::singleShot(0, this, [this] { (perche_ = "griglia", dimensiona()); });
+                QTimer::singleShot(0, this, [this] { dimensiona(); });
         }
         return QScrollArea::eventFilter(o, e);
     }
@@ -352,20 +380,23 @@ private:
     // Followed only while alive; the ids are compared only, as events of a widget being
     // destroyed may still arrive.
     QPointer<QWidget> finestra_;
-    QWidget* tela_ = nullptr;
-    const char* perche_ = "";  // the canvas the window lies on, this widget's widget
+    QWidget* tela_ = nullptr;  // the canvas the window lies on, this widget's widget
     QPointer<QObject> corniceP_;
     QPointer<QObject> areaP_;
     const QObject* idFinestra_ = nullptr;
     const QObject* idCornice_ = nullptr;
     const QObject* idArea_ = nullptr;
     QSize disegno_{0, 0};
+    QSize nostra_;  // the size last given to the window here
     QHash<const QObject*, QSize> naturali_;  // the grids cut at some time, at their own size
     QHash<const QObject*, QSize> tagliate_;  // the size each cut grid was given
     bool dentro_ = false;
     QSize minimo_{0, 0};  // the window's least size when last laid out
     bool intera_ = true;  // the frame showed the whole window when last laid out
     bool inCrescita_ = false;
+    bool assestata_ = false;         // the frame has shown, and the events of its opening are over
+    bool apertaIngrandita_ = false;  // maximised as it opened, not restored since
+    bool ripristinata_ = false;      // restored from maximised: its size is no longer the window's
     bool inVista_ = false;
     bool ritagliando_ = false;
 };
