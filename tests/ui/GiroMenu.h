@@ -17,6 +17,7 @@
 
 #include "Supporto.h"
 #include "ui/app/MenuPrincipale.h"
+#include "ui/widgets/Cornici.h"
 
 class QAbstractButton;
 class QAction;
@@ -138,7 +139,7 @@ protected:
         AttendiFineLavoro();
         QCoreApplication::processEvents();
         QMdiSubWindow* s = f->area()->activeSubWindow();
-        return s ? qobject_cast<T*>(s->widget()) : nullptr;
+        return s ? qobject_cast<T*>(qnui::FinestraDi(s)) : nullptr;
     }
 
     QTemporaryDir cartella;

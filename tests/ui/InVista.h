@@ -25,6 +25,7 @@
 
 #include "Supporto.h"
 #include "TestiTagliati.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qntestui {
 
@@ -73,7 +74,7 @@ inline QRect ParteVista(const QWidget* w, const QMdiArea* area) {
 // its own, a window larger than the screen and the controls outside it.
 inline QStringList FuoriVista(QWidget* finestra, QSize schermo) {
     QStringList fuori;
-    auto* s = qobject_cast<QMdiSubWindow*>(finestra->parentWidget());
+    auto* s = qnui::CorniceDi(finestra);
     QMdiArea* area = s ? s->mdiArea() : nullptr;
     if (!area) {
         const QSize d = finestra->window()->frameGeometry().size();

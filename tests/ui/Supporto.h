@@ -48,6 +48,7 @@
 #include "../core/ArchivioReale.h"
 #include "ui/app/Programma.h"
 #include "ui/widgets/Lavoro.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qntestui {
 
@@ -187,8 +188,9 @@ private:
 inline QList<QScrollBar*> BarreDellaCornice(QMdiSubWindow* s) {
     QList<QScrollBar*> barre;
     if (!s) return barre;
-    for (QScrollBar* b : s->findChildren<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly))
-        if (b->isVisible()) barre << b;
+    if (auto* c = qobject_cast<QAbstractScrollArea*>(s->widget()))
+        for (QScrollBar* b : {c->horizontalScrollBar(), c->verticalScrollBar()})
+            if (b->isVisible()) barre << b;
     return barre;
 }
 
@@ -201,9 +203,9 @@ inline void ScorriCorniceFinoA(QWidget* w, QRect parte = {}) {
     QMdiSubWindow* s = nullptr;
     for (QWidget* p = w ? w->parentWidget() : nullptr; p && !s; p = p->parentWidget()) s = qobject_cast<QMdiSubWindow*>(p);
     const QList<QScrollBar*> barre = BarreDellaCornice(s);
-    if (barre.isEmpty() || !s->widget() || !s->widget()->isAncestorOf(w)) return;
+    if (barre.isEmpty() || !qnui::FinestraDi(s) || !qnui::FinestraDi(s)->isAncestorOf(w)) return;
     if (parte.isEmpty()) parte = w->rect();
-    const QRect r(w->mapTo(s->widget(), parte.topLeft()), parte.size());
+    const QRect r(w->mapTo(qnui::FinestraDi(s), parte.topLeft()), parte.size());
     for (QScrollBar* b : barre) {
         const bool orizzontale = b->orientation() == Qt::Horizontal;
         const int inizio = orizzontale ? r.left() : r.top();

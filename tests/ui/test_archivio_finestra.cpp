@@ -34,6 +34,7 @@
 #include "series/SerieCorrente.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/widgets/Cornici.h"
 
 using namespace qnui;
 
@@ -311,7 +312,7 @@ TEST(ArchivioFinestra, DigitazioneEChiusura) {
     // While the entry is open the main window does not close, and closing the archive
     // window asks; "No" keeps the entry.
     EXPECT_FALSE(p.f->close());
-    auto* sotto = qobject_cast<QMdiSubWindow*>(a->parentWidget());
+    auto* sotto = CorniceDi(a);
     ASSERT_NE(sotto, nullptr);
     {
         qntestui::RispondiMessaggi risposte(QMessageBox::No);
@@ -957,7 +958,7 @@ TEST(ArchivioFinestra, AggiornaSuperenalottoMostraLaSuaFinestra) {
     auto aperte = [&] {
         int n = 0;
         for (QMdiSubWindow* s : p.f->area()->subWindowList())
-            if (s->widget() && s->widget()->inherits("qnui::ArchivioSuper")) ++n;
+            if (FinestraDi(s) && FinestraDi(s)->inherits("qnui::ArchivioSuper")) ++n;
         return n;
     };
     for (int volta = 1; volta <= 2; ++volta) {
@@ -968,6 +969,6 @@ TEST(ArchivioFinestra, AggiornaSuperenalottoMostraLaSuaFinestra) {
         EXPECT_EQ(aperte(), 1);
         QMdiSubWindow* attiva = p.f->area()->activeSubWindow();
         ASSERT_NE(attiva, nullptr);
-        EXPECT_TRUE(attiva->widget() && attiva->widget()->inherits("qnui::ArchivioSuper"));
+        EXPECT_TRUE(FinestraDi(attiva) && FinestraDi(attiva)->inherits("qnui::ArchivioSuper"));
     }
 }

@@ -47,6 +47,7 @@
 #include "usertables/Formazioni.h"
 #include "ui/widgets/Stringhe.h"
 #include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Cornici.h"
 
 using namespace qnui;
 
@@ -621,7 +622,7 @@ TEST_F(SuperTabelloneFinestra, NumeriAlCostruttore) {
     const int n = g->TextMatrix(1, 1).toInt();
     Clic(g, 1, 1);
     EXPECT_EQ(b->Pronostico(), std::vector<uint8_t>{static_cast<uint8_t>(n)});
-    EXPECT_EQ(f_->area()->activeSubWindow()->widget(), t);   // the board stays in front
+    EXPECT_EQ(FinestraDi(f_->area()->activeSubWindow()), t);   // the board stays in front
     Clic(g, 1, 8);   // the SuperStar hands nothing over
     Clic(g, 0, 3);   // nor does the header
     Clic(g, 2, 9);   // nor "Somma"

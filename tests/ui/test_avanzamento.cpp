@@ -22,6 +22,7 @@
 #include "Supporto.h"
 #include "ui/app/SlotFinestre.h"
 #include "ui/widgets/Lavoro.h"
+#include "ui/widgets/Cornici.h"
 
 namespace {
 
@@ -318,7 +319,7 @@ struct Builders {
 
 void Chiudi(QWidget* finestra) {
     QPointer<QWidget> g = finestra;
-    auto* sotto = qobject_cast<QMdiSubWindow*>(finestra->parentWidget());
+    auto* sotto = qnui::CorniceDi(finestra);
     ASSERT_NE(sotto, nullptr);
     sotto->close();
     ASSERT_TRUE(Attendi([&] { return g.isNull(); }));

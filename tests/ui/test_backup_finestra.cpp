@@ -27,6 +27,7 @@
 #include "ui/services/ListaCartelle.h"
 #include "ui/services/frmNotePad.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/widgets/Cornici.h"
 
 using namespace qnui;
 
@@ -417,12 +418,13 @@ TEST_F(FinestraBackup, SopraUnaFinestraMassimizzataSiApreConLaCornice) {
 
     Backup* b = finestra();
     ASSERT_NE(b, nullptr);
-    auto* cornice = qobject_cast<QMdiSubWindow*>(b->parentWidget());
+    auto* cornice = CorniceDi(b);
     ASSERT_NE(cornice, nullptr);
     EXPECT_FALSE(cornice->isMaximized());
     EXPECT_EQ(f_->area()->activeSubWindow(), cornice);
     // The title bar above the window, the window whole inside the frame.
-    EXPECT_GT(b->geometry().top(), 0);
-    EXPECT_TRUE(cornice->rect().contains(b->geometry()));
+    const QRect nellaCornice(b->mapTo(cornice, QPoint(0, 0)), b->size());
+    EXPECT_GT(nellaCornice.top(), 0);
+    EXPECT_TRUE(cornice->rect().contains(nellaCornice));
     EXPECT_EQ(b->size(), b->minimumSize());
 }

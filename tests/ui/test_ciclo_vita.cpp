@@ -94,7 +94,7 @@ enum class Modo { Pulsante, Esc, Cornice };
 QStringList CorniciVuote(FinestraProgramma* f) {
     QStringList vuote;
     for (QMdiSubWindow* s : f->area()->subWindowList())
-        if (s->isVisible() && (!s->widget() || s->widget()->isHidden())) vuote << s->windowTitle();
+        if (s->isVisible() && (!FinestraDi(s) || FinestraDi(s)->isHidden())) vuote << s->windowTitle();
     return vuote;
 }
 
@@ -132,7 +132,7 @@ TEST_F(CicloFinestre, OgniFinestraSiChiudeInOgniSuoModo) {
                 for (const QPointer<QWidget>& w : finestre) {
                     if (!w || !w->isVisible()) continue;
                     auto* cornice = qobject_cast<QMdiSubWindow*>(w.data());
-                    const QPointer<QWidget> dentro = cornice && cornice->widget() ? cornice->widget() : w.data();
+                    const QPointer<QWidget> dentro = cornice && FinestraDi(cornice) ? FinestraDi(cornice) : w.data();
                     if (cornice) EXPECT_TRUE(qntestui::AttivaComeUtente(dentro));
                     else if (w->isWindow()) w->activateWindow();
                     bool deveChiudere = false;

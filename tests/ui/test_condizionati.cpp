@@ -23,6 +23,7 @@
 #include "ui/app/MenuPrincipale.h"
 #include "ui/systems/Condizionati.h"
 #include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Cornici.h"
 
 using namespace qnui;
 
@@ -37,7 +38,7 @@ protected:
 
     Condizionati* Finestra() const {
         for (QMdiSubWindow* s : f_->area()->subWindowList())
-            if (auto* w = qobject_cast<Condizionati*>(s->widget())) return w;
+            if (auto* w = qobject_cast<Condizionati*>(FinestraDi(s))) return w;
         return nullptr;
     }
 
@@ -74,7 +75,7 @@ TEST_F(SistemiLottoFinestra, SiApreDalMenuEDallaBarraUnaVolta) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Sistemi Ridotti Lotto"));
     EXPECT_FALSE(Voce()->isEnabled());
-    EXPECT_EQ(w->parentWidget()->pos(), QPoint(0, 0));
+    EXPECT_EQ(qnui::CorniceDi(w)->pos(), QPoint(0, 0));
     EXPECT_EQ(w->SSTab1->currentIndex(), 0);
     EXPECT_EQ(Voci(w->Combo2), (QStringList{QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
                                             QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12"),

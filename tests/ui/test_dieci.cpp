@@ -34,6 +34,7 @@
 #include "ui/boards/PulsanteColore.h"
 #include "ui/systems/FinestraSchedina.h"
 #include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Cornici.h"
 
 using namespace qnui;
 using namespace qntestui;
@@ -77,7 +78,7 @@ protected:
         if (!ScegliDalMenu(f_->menuBar(), voce("mnu10elotto_archivio"))) return nullptr;
         QCoreApplication::processEvents();
         QMdiSubWindow* s = f_->area()->activeSubWindow();
-        return s ? qobject_cast<ArchivioAnnuale*>(s->widget()) : nullptr;
+        return s ? qobject_cast<ArchivioAnnuale*>(FinestraDi(s)) : nullptr;
     }
 
     const qn::Istantanea& archivio() { return *f_->sessione().archivio(); }

@@ -25,6 +25,7 @@
 #include "ui/app/PannelloRicerca.h"
 #include "ui/stats/DieciStat.h"
 #include "usertables/Formazioni.h"
+#include "ui/widgets/Cornici.h"
 
 using namespace qnui;
 
@@ -86,9 +87,9 @@ TEST_F(DieciStatFinestra, SiApreDalMenuConLaTabellaDelleDecine) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("10eLotto - Tabelle Statistiche"));
     // The window lies whole inside its frame (the fitting of the texts at opening once left
     // it far larger, the grid's lower rows out of reach).
-    auto* cornice = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    auto* cornice = CorniceDi(w);
     ASSERT_TRUE(cornice);
-    EXPECT_TRUE(cornice->contentsRect().contains(w->geometry()));
+    EXPECT_TRUE(cornice->contentsRect().contains(QRect(w->mapTo(cornice, QPoint(0, 0)), w->size())));
     EXPECT_EQ(w->SSTab1->tabText(0), QStringLiteral("Statistiche Principali"));
     EXPECT_EQ(w->SSTab1->tabText(1), QStringLiteral("Personali"));
     EXPECT_EQ(w->SSTab1->currentIndex(), 0);
@@ -138,7 +139,7 @@ TEST_F(DieciStatFinestra, SiApreDalMenuConLaTabellaDelleDecine) {
     EXPECT_EQ(g->TextMatrix(90, 1), QStringLiteral("1 90"));
     EXPECT_EQ(g->TextMatrix(91, 1), QStringLiteral("2 3"));
 
-    qobject_cast<QMdiSubWindow*>(w->parentWidget())->close();
+    CorniceDi(w)->close();
     QCoreApplication::processEvents();
     EXPECT_TRUE(Voce()->isEnabled());
 }
@@ -247,7 +248,7 @@ TEST_F(DieciStatFinestra, UnaEstrazioneRifiutataLasciaLaTabellaPrecedente) {
         return Attese(1, qntestui::EstrazioniReali());
     };
     auto* w = FinestraFiglia::Mostra<MembroDiProva>(f_.get(), m);
-    w->parentWidget()->setGeometry(0, 0, 780, 600);
+    qnui::CorniceDi(w)->setGeometry(0, 0, 780, 600);
     QCoreApplication::processEvents();
     ASSERT_TRUE(qntestui::CliccaComeUtente(w->Option1[0]));
     FlexGrid* g = w->griglie[0];

@@ -20,6 +20,7 @@
 #include "ui/app/MenuPrincipale.h"
 #include "ui/services/ServiziProgramma.h"
 #include "ui/services/frmNotePad.h"
+#include "ui/widgets/Cornici.h"
 
 using namespace qnui;
 
@@ -60,14 +61,14 @@ struct Documenti {
         qn::ImpostaPuntoGuasto(nullptr);
         // No question may be left for the frame's own teardown.
         for (QMdiSubWindow* s : f.area()->subWindowList())
-            if (auto* d = qobject_cast<frmNotePad*>(s->widget())) d->impostaModificata(false);
+            if (auto* d = qobject_cast<frmNotePad*>(FinestraDi(s))) d->impostaModificata(false);
     }
     QString file(const char* nome) const { return cartella.path() + QLatin1Char('/') + QString::fromLatin1(nome); }
     ServiziProgramma* servizi() { return ServiziProgramma::Di(&f); }
     // Closes the document's frame as its close box does; true when it closed.
     bool chiudi(frmNotePad* d) {
         QPointer<frmNotePad> p(d);
-        auto* s = qobject_cast<QMdiSubWindow*>(d->parentWidget());
+        auto* s = CorniceDi(d);
         s->close();
         QCoreApplication::processEvents();
         return p.isNull() || !p->isVisible();

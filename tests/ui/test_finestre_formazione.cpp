@@ -41,6 +41,7 @@
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/widgets/Cornici.h"
 
 using namespace qnui;
 
@@ -134,7 +135,7 @@ protected:
     std::vector<std::vector<int>> SerieAperte() const {
         std::vector<std::vector<int>> v;
         for (QMdiSubWindow* s : f_->area()->subWindowList(QMdiArea::CreationOrder))
-            if (auto* r = qobject_cast<Ricerca2*>(s->widget())) v.push_back(r->NumeriSerie());
+            if (auto* r = qobject_cast<Ricerca2*>(FinestraDi(s))) v.push_back(r->NumeriSerie());
         return v;
     }
 
@@ -180,7 +181,7 @@ TEST_F(FinestreFormazione, AperturaDaMenu) {
         EXPECT_EQ(g->TextMatrix(13, 0), QStringLiteral("VE"));
         EXPECT_EQ(w->List1->item(0)->text(), a.voce0);
         ControllaFigure(g, Atteso(*f_->sessione().archivio(), f_->sessione().inizio(), f_->sessione().fine(), *m, qn::Sorte::Ambo));
-        auto* s = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        auto* s = CorniceDi(w);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->width(), px(a.larghezza));
         EXPECT_EQ(s->height(), px(7580));
@@ -478,7 +479,7 @@ TEST_F(FinestreFormazione, ElaboraSerie) {
 // normal window, less its left and 400 maximised, never below nothing.
 TEST_F(FinestreFormazione, Ridimensiona) {
     auto* w = Apri("Decine");
-    auto* s = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    auto* s = CorniceDi(w);
     ASSERT_NE(s, nullptr);
     const int sinistra = w->MSFlexGrid1->x();
     // The frame's width around the window: the grid stays inside the window also while the
@@ -492,7 +493,9 @@ TEST_F(FinestreFormazione, Ridimensiona) {
     s->showNormal();
     s->resize(60, 300);
     QCoreApplication::processEvents();
-    EXPECT_EQ(w->MSFlexGrid1->width(), std::max(0, cornice() - 2 * sinistra - px(150)));
+    // Cut to the part in sight, where its own scroll bar shows; never wider than its rule.
+    EXPECT_LE(w->MSFlexGrid1->width(), std::max(0, cornice() - 2 * sinistra - px(150)));
+    EXPECT_LE(w->MSFlexGrid1->x() + w->MSFlexGrid1->width(), w->width());
     EXPECT_GE(w->MSFlexGrid1->width(), 0);
 }
 
@@ -580,7 +583,7 @@ TEST_F(FinestreFormazione, FinestreAGrigliaDaMenu) {
         }
         EXPECT_EQ(g->TextMatrix(0, 1), QStringLiteral("STATISTICA AMBO")) << nome;
         EXPECT_TRUE(g->isVisible());
-        auto* s = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        auto* s = CorniceDi(w);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->width(), px(11495)) << nome;
         EXPECT_EQ(s->height(), px(7580));

@@ -33,6 +33,7 @@
 #include "ui/stats/Valenza.h"
 #include "ui/widgets/Lavoro.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/Cornici.h"
 
 using namespace qnui;
 
@@ -498,10 +499,10 @@ TEST_F(FinestreRuote, Valenza) {
     ASSERT_EQ(offerte.size(), 1);
     EXPECT_EQ(f_->sessione().serieCorrente(), offerte[0]);
     ASSERT_TRUE(AttendiLavoro());
-    auto* serieAperta = qobject_cast<Ricerca2*>(f_->area()->activeSubWindow()->widget());
+    auto* serieAperta = qobject_cast<Ricerca2*>(FinestraDi(f_->area()->activeSubWindow()));
     ASSERT_NE(serieAperta, nullptr);
     EXPECT_EQ(serieAperta->NumeriSerie(), std::vector<int>{offerte[0].toInt()});
-    serieAperta->parentWidget()->close();
+    qnui::CorniceDi(serieAperta)->close();
     QCoreApplication::processEvents();
 
     // Stopped: nothing changes, sort and highlights included.
@@ -620,13 +621,13 @@ TEST_F(FinestreRuote, CapogiocoCon) {
     EXPECT_EQ(offerte[0], QStringLiteral(" 5 12 30    S.1"));
     EXPECT_EQ(f_->sessione().serieCorrente(), offerte[0]);
     ASSERT_TRUE(AttendiLavoro());
-    auto* serieAperta = qobject_cast<Ricerca2*>(f_->area()->activeSubWindow()->widget());
+    auto* serieAperta = qobject_cast<Ricerca2*>(FinestraDi(f_->area()->activeSubWindow()));
     ASSERT_NE(serieAperta, nullptr);
     EXPECT_EQ(serieAperta->NumeriSerie(), (std::vector<int>{5, 12, 30}));
     EXPECT_TRUE(serieAperta->windowTitle().startsWith(QStringLiteral("Serie_")));
-    serieAperta->parentWidget()->close();
+    qnui::CorniceDi(serieAperta)->close();
     QCoreApplication::processEvents();
-    f_->area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+    f_->area()->setActiveSubWindow(CorniceDi(w));
 
     // Stopped before its end: the grid stays as it was.
     const auto prima = Fotografia(g);

@@ -29,6 +29,7 @@
 #include "common/File.h"
 #include "settings/Impostazioni.h"
 #include "ui/widgets/Messaggi.h"
+#include "ui/widgets/Cornici.h"
 
 using namespace qnui;
 
@@ -560,7 +561,7 @@ TEST(frmOptions, FinestraFigliaDellArea) {
     Finestra a(IniCompleto);
     FinestraProgramma& p = *a.principale;
     QCoreApplication::processEvents();
-    auto* cornice = qobject_cast<QMdiSubWindow*>(a.f->parentWidget());
+    auto* cornice = CorniceDi(a.f);
     ASSERT_NE(cornice, nullptr);
     EXPECT_EQ(p.testoAiuto(), frmOptions::TestoAiuto());
     EXPECT_EQ(cornice->y(), 67);  // 1000 twips below the top of the area

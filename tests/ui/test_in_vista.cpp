@@ -15,6 +15,12 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QWheelEvent>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QListWidget>
+#include <QLabel>
+#include <QImage>
+#include <QAction>
 #include <memory>
 
 #include "GiroMenu.h"
@@ -22,6 +28,8 @@
 #include "Supporto.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/Programma.h"
+#include "ui/series/AnalisiSerie.h"
+#include "ui/widgets/Cornici.h"
 
 using namespace qnui;
 
@@ -57,13 +65,181 @@ TEST_F(InVista, OgniFinestraDeiMenu) {
                 qobject_cast<QAbstractPrintDialog*>(w) || qobject_cast<QPageSetupDialog*>(w))
                 return;
             auto* s = qobject_cast<QMdiSubWindow*>(w);
-            QWidget* finestra = s && s->widget() ? s->widget() : w;
+            QWidget* finestra = s && FinestraDi(s) ? FinestraDi(s) : w;
             const QStringList f = fuori(finestra);
             EXPECT_TRUE(f.isEmpty()) << nome.toStdString() << " " << finestra->metaObject()->className() << ":\n  "
                                      << f.join(QStringLiteral("\n  ")).toStdString();
         });
         giro->chiudi(aperto);
     }
+}
+
+// What is wrong with the frame `s` and the window in it as the user sees them: a scroll bar
+// of the frame where every control of the window shows without it, and a scroll bar of a
+// grid of the window out of sight.
+QStringList StatoCornice(QMdiSubWindow* s) {
+    QStringList guasti;
+    QWidget* w = FinestraDi(s);
+    auto* c = qobject_cast<QAbstractScrollArea*>(s->widget());
+    if (!w || !c) return {QStringLiteral("cornice senza finestra")};
+    QMdiArea* area = s->mdiArea();
+    // The farthest right and down the window shows anything: a control, a frame, a text.
+    QPoint portata(0, 0);
+    for (QWidget* x : w->findChildren<QWidget*>()) {
+        if (x->isWindow() || !x->isVisibleTo(w)) continue;
+        if (QString::fromLatin1(x->metaObject()->className()) == QLatin1String("QWidget")) continue;
+        if (auto* l = qobject_cast<QLabel*>(x); l && l->text().isEmpty() && l->pixmap().isNull() && l->frameWidth() == 0)
+            continue;
+        QRect r(x->mapTo(w, QPoint(0, 0)), x->size());
+        for (QWidget* p = x->parentWidget(); p && p != w; p = p->parentWidget()) r &= QRect(p->mapTo(w, QPoint(0, 0)), p->size());
+        if (!r.isEmpty()) portata = QPoint(std::max(portata.x(), r.right() + 1), std::max(portata.y(), r.bottom() + 1));
+    }
+    const QSize vista = c->viewport()->size();
+    if (c->horizontalScrollBar()->isVisible() && portata.x() <= vista.width())
+        guasti << QStringLiteral("barra orizzontale, ma i controlli finiscono a %1 su %2 px").arg(portata.x()).arg(vista.width());
+    if (c->verticalScrollBar()->isVisible() && portata.y() <= vista.height())
+        guasti << QStringLiteral("barra verticale, ma i controlli finiscono a %1 su %2 px").arg(portata.y()).arg(vista.height());
+    for (QAbstractScrollArea* g : w->findChildren<QAbstractScrollArea*>()) {
+        if (!g->isVisibleTo(w)) continue;
+        for (QScrollBar* b : {g->horizontalScrollBar(), g->verticalScrollBar()}) {
+            if (!b->isVisibleTo(w) || b->maximum() <= b->minimum()) continue;
+            qntestui::ScorriCorniceFinoA(g, QRect(0, 0, 1, 1));
+            const QRect parte = qntestui::ParteVista(b, area);
+            if (parte.size() != b->size())
+                guasti << qntestui::DescriviControllo(g) +
+                              QStringLiteral(": barra %1 in vista per %2x%3 su %4x%5")
+                                  .arg(b->orientation() == Qt::Vertical ? QStringLiteral("verticale")
+                                                                        : QStringLiteral("orizzontale"))
+                                  .arg(parte.width()).arg(parte.height()).arg(b->width()).arg(b->height());
+        }
+    }
+    for (QScrollBar* b : qntestui::BarreDellaCornice(s)) b->setValue(b->minimum());
+    return guasti;
+}
+
+// The part of the frame that shows the window, as drawn on the frame, is the window's own
+// drawing of that part: nothing of the window is missing and nothing else shows there.
+bool DipintaIntera(QMdiSubWindow* s) {
+    QWidget* w = FinestraDi(s);
+    auto* c = qobject_cast<QAbstractScrollArea*>(s->widget());
+    if (!w || !c) return false;
+    QWidget* vp = c->viewport();
+    const QRect parte(w->mapFrom(vp, QPoint(0, 0)), vp->size());
+    if (!w->rect().contains(parte)) return false;
+    const QImage cornice = s->grab(QRect(vp->mapTo(s, QPoint(0, 0)), vp->size())).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage propria = w->grab(parte).toImage().convertToFormat(QImage::Format_RGB32);
+    return cornice == propria;
+}
+
+// Every window the menus open: as it opens, maximised and restored again.
+void MassimizzaERipristina(qnui::FinestraProgramma* f, qntestui::GiroMenu* giro) {
+    for (QAction* voce : giro->voci()) {
+        const std::string nome = voce->objectName().toStdString();
+        const auto aperto = giro->scegli(voce, [&](QWidget* x) {
+            auto* s = qobject_cast<QMdiSubWindow*>(x);
+            if (!s || !FinestraDi(s)) return;
+            const std::string classe = FinestraDi(s)->metaObject()->className();
+            QCoreApplication::processEvents();
+            if (s->isMaximized()) s->showNormal();
+            QCoreApplication::processEvents();
+            QStringList g = StatoCornice(s);
+            EXPECT_TRUE(g.isEmpty()) << nome << " " << classe << " aperta:\n  " << g.join(QStringLiteral("\n  ")).toStdString();
+            const QRect prima = s->geometry();
+            s->showMaximized();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(s->geometry(), f->area()->viewport()->rect()) << nome << " " << classe;
+            g = StatoCornice(s);
+            EXPECT_TRUE(g.isEmpty()) << nome << " " << classe << " ingrandita:\n  " << g.join(QStringLiteral("\n  ")).toStdString();
+            s->showNormal();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(s->geometry(), prima) << nome << " " << classe << " ripristinata";
+            EXPECT_TRUE(DipintaIntera(s)) << nome << " " << classe << " ripristinata non è dipinta tutta";
+            g = StatoCornice(s);
+            EXPECT_TRUE(g.isEmpty()) << nome << " " << classe << " ripristinata:\n  " << g.join(QStringLiteral("\n  ")).toStdString();
+        });
+        giro->chiudi(aperto);
+    }
+}
+
+// At 1280x800 and 120 dots per inch.
+TEST_F(InVista, OgniFinestraMassimizzataERipristinata) { MassimizzaERipristina(f.get(), giro.get()); }
+
+// At 1600x1000.
+class CornicePiena : public qntestui::ProvaGiroMenu {};
+TEST_F(CornicePiena, OgniFinestraMassimizzataERipristinata) { MassimizzaERipristina(f.get(), giro.get()); }
+
+// A window opened over a maximised one is maximised too, and fills the work area; restored,
+// each window comes back whole where it was.
+TEST_F(CornicePiena, ApertaSopraUnaMassimizzata) {
+    QWidget* tabellone = apri("mnuTutti");
+    ASSERT_NE(tabellone, nullptr);
+    QMdiSubWindow* st = CorniceDi(tabellone);
+    // It opens maximised; restored, it shows all it holds, as far as the work area goes.
+    st->showNormal();
+    QCoreApplication::processEvents();
+    const QRect primaT = st->geometry();
+    EXPECT_EQ(primaT.size(), (MinimoFinestra(tabellone) + AttornoAllaFinestra(tabellone)).boundedTo(f->area()->viewport()->size()));
+    EXPECT_TRUE(DipintaIntera(st));
+    st->showMaximized();
+    QWidget* statistica = apri("mnuruota");
+    ASSERT_NE(statistica, nullptr);
+    QMdiSubWindow* ss = CorniceDi(statistica);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(ss->isMaximized());
+    EXPECT_EQ(ss->geometry(), f->area()->viewport()->rect());
+    EXPECT_TRUE(StatoCornice(ss).isEmpty()) << StatoCornice(ss).join(QStringLiteral("\n")).toStdString();
+    ss->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f->area()->viewport()->rect().contains(ss->geometry()));
+    EXPECT_TRUE(DipintaIntera(ss));
+    f->area()->setActiveSubWindow(st);
+    QCoreApplication::processEvents();
+    if (st->isMaximized()) st->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(st->geometry(), primaT);
+    EXPECT_TRUE(DipintaIntera(st));
+    EXPECT_TRUE(StatoCornice(st).isEmpty()) << StatoCornice(st).join(QStringLiteral("\n")).toStdString();
+}
+
+// A command keeps the window where the user had it in its frame, and a tab it turns to
+// is in sight.
+TEST_F(InVista, ComandoNonScorreLaFinestra) {
+    const std::pair<const char*, const char*> comandi[] = {{"mnuruota", "Analisi Ruota"}, {"mnuStatAmbi", "Elabora Ambi"}};
+    for (const auto& [voce, testo] : comandi) {
+        QWidget* w = apri(voce);
+        ASSERT_NE(w, nullptr) << voce;
+        QMdiSubWindow* s = CorniceDi(w);
+        QPushButton* comando = nullptr;
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (b->text() == QLatin1String(testo)) comando = b;
+        ASSERT_NE(comando, nullptr) << testo;
+        ASSERT_TRUE(qntestui::PortaInVista(comando));
+        const QPoint prima = w->mapTo(s, QPoint(0, 0));
+        bool premuto = false;
+        giro->premi(comando, {}, &premuto);
+        ASSERT_TRUE(premuto) << testo;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->mapTo(s, QPoint(0, 0)), prima) << testo;
+        s->close();
+        QCoreApplication::processEvents();
+    }
+
+    auto* analisi = apri<AnalisiSerie>("mnuSerieAnalisi");
+    ASSERT_NE(analisi, nullptr);
+    ASSERT_TRUE(qntestui::CliccaInVista(analisi->Option2[3]));  // "Terzine Top"
+    ASSERT_TRUE(qntestui::CliccaInVista(analisi->Command2));    // "Carica"
+    ASSERT_GT(analisi->List1->count(), 0);
+    ASSERT_TRUE(qntestui::PortaInVista(analisi->List1) && qntestui::CliccaVoce(analisi->List1, 0));
+    ASSERT_TRUE(qntestui::PortaInVista(analisi->Command5));
+    const QPoint prima = analisi->mapTo(CorniceDi(analisi), QPoint(0, 0));
+    bool premuto = false;
+    giro->premi(analisi->Command5, {}, &premuto);  // "Elabora"
+    ASSERT_TRUE(premuto);
+    QCoreApplication::processEvents();
+    EXPECT_NE(analisi->SSTab1->currentIndex(), 0);
+    EXPECT_EQ(analisi->mapTo(CorniceDi(analisi), QPoint(0, 0)), prima);
+    QTabBar* schede = analisi->SSTab1->tabBar();
+    EXPECT_EQ(qntestui::ParteVista(schede, f->area()).size(), schede->size());
 }
 
 // A window opened while others stand in the work area goes where it is wholly in sight.
@@ -87,7 +263,7 @@ TEST_F(InVista, InserimentoManualeSuperEnalotto) {
     for (QPushButton* b : w->findChildren<QPushButton*>())
         if (b->text() == QStringLiteral("Inserisci Manualmente")) inserisci = b;
     ASSERT_NE(inserisci, nullptr);
-    auto* s = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    auto* s = CorniceDi(w);
     ASSERT_NE(s, nullptr);
     qntestui::ScorriCorniceFinoA(inserisci);
     ASSERT_TRUE(qntestui::CliccaComeUtente(inserisci));
@@ -97,12 +273,12 @@ TEST_F(InVista, InserimentoManualeSuperEnalotto) {
 }
 
 // A window larger than the work area: its frame stays within the area, its content
-// scrolls under the frame's own scroll bars and wheel, the focus brings a control into
+// scrolls under the frame's scroll bars and wheel, the Tab key brings a control into
 // sight, and the window never covers the frame's title bar.
 TEST_F(InVista, FinestraGrandeScorreNellaSuaCornice) {
     QWidget* w = apri("mnuAnalisiElementi");
     ASSERT_NE(w, nullptr);
-    auto* s = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    auto* s = CorniceDi(w);
     ASSERT_NE(s, nullptr);
     QMdiArea* area = f->area();
     EXPECT_TRUE(area->viewport()->rect().contains(s->geometry()));
@@ -112,17 +288,22 @@ TEST_F(InVista, FinestraGrandeScorreNellaSuaCornice) {
     // The title bar stays the frame's: the window's part in sight starts below it.
     EXPECT_GE(qntestui::ParteVista(w, area).top(), s->geometry().top() + s->contentsRect().top());
     QScrollBar* b = barre.first();
-    const QPoint prima = w->pos();
+    const QPoint origine = w->mapTo(s, QPoint(0, 0));
     ASSERT_TRUE(qntestui::TrascinaBarra(b, b->maximum()));
-    EXPECT_NE(w->pos(), prima);
+    EXPECT_NE(w->mapTo(s, QPoint(0, 0)), origine);
     EXPECT_GE(qntestui::ParteVista(w, area).top(), s->geometry().top() + s->contentsRect().top());
     b->setValue(b->minimum());
-    // The wheel over the window scrolls it.
+    // The wheel over the window scrolls it: delivered as the system delivers it, to the
+    // control under the pointer first and on to the widgets around it while none takes it.
     const bool verticale = b->orientation() == Qt::Vertical;
     const QPoint centro = w->mapFromGlobal(s->mapToGlobal(s->contentsRect().center()));
-    QWheelEvent ruota(centro, w->mapToGlobal(centro), QPoint(), verticale ? QPoint(0, -120) : QPoint(-120, 0),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(w, &ruota);
+    for (QWidget* x = w->childAt(centro) ? w->childAt(centro) : w; x; x = x->parentWidget()) {
+        const QPointF qui = x->mapFromGlobal(w->mapToGlobal(centro));
+        QWheelEvent ruota(qui, w->mapToGlobal(centro), QPoint(), verticale ? QPoint(0, -120) : QPoint(-120, 0),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(x, &ruota);
+        if (ruota.isAccepted() || x == s) break;
+    }
     EXPECT_GT(b->value(), b->minimum());
     b->setValue(b->minimum());
     // The focus on the control farthest down and right brings it into sight.
@@ -132,8 +313,14 @@ TEST_F(InVista, FinestraGrandeScorreNellaSuaCornice) {
             (!lontano || p->mapTo(w, QPoint()).manhattanLength() > lontano->mapTo(w, QPoint()).manhattanLength()))
             lontano = p;
     ASSERT_NE(lontano, nullptr);
-    lontano->setFocus(Qt::TabFocusReason);
+    // Reached with the Tab key from the control before it.
+    QWidget* prima = lontano->previousInFocusChain();
+    while (prima != lontano && !((prima->focusPolicy() & Qt::TabFocus) && prima->isVisible() && prima->isEnabled()))
+        prima = prima->previousInFocusChain();
+    prima->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(prima, Qt::Key_Tab);
     QCoreApplication::processEvents();
+    ASSERT_TRUE(lontano->hasFocus());
     EXPECT_EQ(qntestui::ParteVista(lontano, area).size(), lontano->size()) << qntestui::DescriviControllo(lontano).toStdString();
 }
 

@@ -32,6 +32,7 @@
 #include "ui/predictions/OpzionePrevisione.h"
 #include "ui/series/AnalisiSerie.h"
 #include "ui/tools/Progressioninew.h"
+#include "ui/widgets/Cornici.h"
 
 using namespace qnui;
 
@@ -211,7 +212,7 @@ TEST_F(Italiano, OgniFinestraDeiMenu) {
         const QString nome = voce->objectName();
         const auto aperto = giro->scegli(voce, [&](QWidget* w) {
             auto* s = qobject_cast<QMdiSubWindow*>(w);
-            QWidget* finestra = s && s->widget() ? s->widget() : w;
+            QWidget* finestra = s && FinestraDi(s) ? FinestraDi(s) : w;
             QStringList parole;
             // The colour dialog's "Sat:" is its Italian text too (saturation).
             if (qobject_cast<QColorDialog*>(finestra)) return;

@@ -20,6 +20,7 @@
 #include "Supporto.h"
 #include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
+#include "ui/widgets/Cornici.h"
 
 using namespace qnui;
 
@@ -101,7 +102,7 @@ TEST_F(MenuProgramma, OgniVoceAttivaApreLaSuaFinestra) {
             for (const QPointer<QWidget>& w : aperto.finestre) {
                 if (!w) continue;
                 const auto* s = qobject_cast<QMdiSubWindow*>(w.data());
-                aperte << (s && s->widget() ? s->widget()->objectName() : w->objectName());
+                aperte << (s && FinestraDi(s) ? FinestraDi(s)->objectName() : w->objectName());
             }
             EXPECT_TRUE(aperte.contains(nome)) << nome.toStdString() << " <- " << aperte.join(QLatin1Char(' ')).toStdString();
         }

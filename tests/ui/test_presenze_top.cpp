@@ -41,6 +41,7 @@
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/GraficoBarre.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/widgets/Cornici.h"
 
 using namespace qnui;
 
@@ -143,7 +144,7 @@ TEST_F(PresenzeTop, OgniVoceApreLaSuaFinestraUnaSolaVolta) {
         a->trigger();
         QCoreApplication::processEvents();
         EXPECT_EQ(f_->findChildren<QWidget*>(QString::fromLatin1(c.finestra)).size(), 1);
-        auto* sotto = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        auto* sotto = CorniceDi(w);
         ASSERT_TRUE(sotto);
         sotto->close();
         QCoreApplication::processEvents();
@@ -256,7 +257,7 @@ TEST_F(PresenzeTop, SalvaEApriFile) {
     const auto documenti = f_->findChildren<frmNotePad*>();
     ASSERT_EQ(documenti.size(), 1);
     EXPECT_EQ(documenti[0]->windowTitle(), QStringLiteral("StatPresIntBari"));
-    EXPECT_EQ(documenti[0]->parentWidget()->pos(), QPoint(0, 0));
+    EXPECT_EQ(qnui::CorniceDi(documenti[0])->pos(), QPoint(0, 0));
     EXPECT_FALSE(documenti[0]->modificata());
     // Both saved copies, whole.
     EXPECT_EQ(documenti[0]->testo().count(QStringLiteral(" Ruota di: Bari")), 2);
@@ -473,7 +474,7 @@ TEST_F(PresenzeTop, AmbiTopConESenzaIlFileDeiRitardi) {
             }
         }
         EXPECT_TRUE(risposte_->testi.isEmpty());
-        qobject_cast<QMdiSubWindow*>(w->parentWidget())->close();
+        CorniceDi(w)->close();
         QCoreApplication::processEvents();
     }
     // Without the file: the wheel lists as before, "Tutte" empty, and the message.

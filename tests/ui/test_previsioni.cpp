@@ -40,6 +40,7 @@
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stampante.h"
+#include "ui/widgets/Cornici.h"
 
 using namespace qnui;
 
@@ -117,7 +118,7 @@ protected:
         EXPECT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), Voce("mnuAnalisiElementi")));
         QCoreApplication::processEvents();
         for (QMdiSubWindow* s : f_->area()->subWindowList())
-            if (auto* a = qobject_cast<AnalisiElementi*>(s->widget())) return a;
+            if (auto* a = qobject_cast<AnalisiElementi*>(FinestraDi(s))) return a;
         return nullptr;
     }
 

@@ -18,6 +18,7 @@
 #include "ui/app/FabbricaFinestre.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/widgets/Cornici.h"
 
 using namespace qnui;
 
@@ -81,7 +82,7 @@ TEST_F(RegistroFinestre, AprirePerNomeDaLaFinestraDelNome) {
             EXPECT_NE(seconda, prima);
         } else {
             EXPECT_EQ(seconda, prima);
-            if (auto* s = qobject_cast<QMdiSubWindow*>(seconda->parentWidget())) {
+            if (auto* s = CorniceDi(seconda)) {
                 EXPECT_EQ(f_->area()->activeSubWindow(), s);
             }
         }

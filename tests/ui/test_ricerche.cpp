@@ -36,6 +36,7 @@
 #include "ui/services/Guida.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Stampante.h"
+#include "ui/widgets/Cornici.h"
 
 using namespace qnui;
 using qntestui::AttendiFineLavoro;
@@ -153,7 +154,7 @@ TEST_F(RicercheUi, AperteInAltoASinistraConUnaSolaIntestazione) {
     QCoreApplication::processEvents();
     for (RicercaLunghette* w : {l, c}) {
         SCOPED_TRACE(w->objectName().toStdString());
-        EXPECT_EQ(w->parentWidget()->pos(), QPoint(0, 0));
+        EXPECT_EQ(qnui::CorniceDi(w)->pos(), QPoint(0, 0));
         ASSERT_TRUE(qntestui::AttivaComeUtente(w));
         for (int ruota : {10, 3}) {  // "Tutte", then one wheel
             Premi(w->Option1[static_cast<std::size_t>(ruota)]);
@@ -276,7 +277,7 @@ TEST_F(RicercheUi, ConfrontoElaboraSerieEAppunti) {
     ASSERT_EQ(gruppo.size(), 5u);
     Premi(t->Command6);
     ASSERT_TRUE(AttendiFineLavoro());
-    auto* serie = dynamic_cast<Ricerca2*>(f_->area()->activeSubWindow()->widget());
+    auto* serie = dynamic_cast<Ricerca2*>(FinestraDi(f_->area()->activeSubWindow()));
     ASSERT_NE(serie, nullptr);
     EXPECT_EQ(serie->NumeriSerie(), gruppo);
 

@@ -50,6 +50,7 @@
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Stampante.h"
 #include "ui/widgets/Urna.h"
+#include "ui/widgets/Cornici.h"
 
 using namespace qnui;
 using Tipo = StampanteRegistrata::Tipo;
@@ -174,11 +175,11 @@ protected:
     // "Sistemi Ridotti Lotto": the open window, or the one the menu opens.
     Condizionati* Costruttore() {
         for (QMdiSubWindow* s : f_->area()->subWindowList())
-            if (auto* c = qobject_cast<Condizionati*>(s->widget())) return c;
+            if (auto* c = qobject_cast<Condizionati*>(FinestraDi(s))) return c;
         EXPECT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), f_->menuPrincipale()->azione(QStringLiteral("mnusistem"))));
         QCoreApplication::processEvents();
         QMdiSubWindow* s = f_->area()->activeSubWindow();
-        return s ? qobject_cast<Condizionati*>(s->widget()) : nullptr;
+        return s ? qobject_cast<Condizionati*>(FinestraDi(s)) : nullptr;
     }
 
     // The builder with `quante` columns of three numbers in its store.
@@ -228,7 +229,7 @@ TEST_F(SchedinaLotto, SiApreDalMenuEChiudendoRidaLaVoce) {
     EXPECT_EQ(s->windowTitle(), QStringLiteral("Stampa Schedina Lotto"));
     EXPECT_EQ(s->objectName(), QStringLiteral("SchedinaE"));
     EXPECT_FALSE(Voce()->isEnabled());
-    EXPECT_EQ(s->parentWidget()->pos(), QPoint(0, 0));
+    EXPECT_EQ(qnui::CorniceDi(s)->pos(), QPoint(0, 0));
     EXPECT_EQ(s->DimensioneMarcatore(), 20);
     EXPECT_EQ(s->Label1->text(), QStringLiteral("20"));
     EXPECT_EQ(s->MargineSuperiore(), 50);
@@ -771,7 +772,7 @@ TEST_F(SchedinaLotto, ImportaSchedinaCaricaUnImmagineEPrendePunti) {
     ASSERT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), voce));
     QCoreApplication::processEvents();
     QMdiSubWindow* sotto = f_->area()->activeSubWindow();
-    auto* w = sotto ? qobject_cast<ImpostaSchedina*>(sotto->widget()) : nullptr;
+    auto* w = sotto ? qobject_cast<ImpostaSchedina*>(FinestraDi(sotto)) : nullptr;
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Importa Schedina"));
     EXPECT_TRUE(voce->isEnabled());

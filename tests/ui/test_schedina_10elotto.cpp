@@ -37,6 +37,7 @@
 #include "ui/widgets/Figura.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/Cornici.h"
 #include "ui/widgets/Stampante.h"
 
 using namespace qnui;
@@ -213,7 +214,7 @@ TEST_F(ProntuarioESchedinaDieci, SchedinaDalMenuSpegneLaVoceDellaSchedinaLotto) 
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->windowTitle(), QStringLiteral("Stampa Schedina 10eLotto"));
     EXPECT_EQ(s->objectName(), QStringLiteral("Schedina10eLotto"));
-    EXPECT_EQ(s->parentWidget()->pos(), QPoint(0, 0));
+    EXPECT_EQ(qnui::CorniceDi(s)->pos(), QPoint(0, 0));
     EXPECT_FALSE(VoceLotto()->isEnabled());
     EXPECT_TRUE(VoceDieci()->isEnabled());
     // No urn, no instructions; the picture of the 10eLotto ticket at its scale.

@@ -45,6 +45,7 @@
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/GraficoBarre.h"
 #include "ui/widgets/Stampante.h"
+#include "ui/widgets/Cornici.h"
 
 using namespace qnui;
 using qntestui::AttendiFineLavoro;
@@ -101,10 +102,10 @@ protected:
     }
     QWidget* Attiva() const {
         QMdiSubWindow* s = f_->area()->activeSubWindow();
-        return s ? s->widget() : nullptr;
+        return s ? FinestraDi(s) : nullptr;
     }
     void Chiudi(QWidget* w) {
-        w->parentWidget()->close();
+        qnui::CorniceDi(w)->close();
         QCoreApplication::processEvents();
     }
     // A click on the button `chiave` of the window's toolbar.
@@ -201,7 +202,7 @@ TEST_F(SerieUi, CopiaGiocaESalvaPassanoPerINumeri) {
     FinestraSchedina* schedina = FinestraSchedina::Aperta(f_.get(), qn::SchedinaLotto());
     ASSERT_NE(schedina, nullptr);
     EXPECT_EQ(schedina->Segni().Quanti(), 3u);
-    f_->area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(r->parentWidget()));
+    f_->area()->setActiveSubWindow(CorniceDi(r));
 
     // "Salva serie" stores the window's numbers and the management window lists them.
     risposte_->testi.clear();
@@ -385,7 +386,7 @@ TEST_F(SerieUi, ImpostaArchivioPersonaleMostraLaGestione) {
     auto aperte = [&] {
         int n = 0;
         for (QMdiSubWindow* s : f_->area()->subWindowList())
-            if (s->widget() && s->widget()->objectName() == QStringLiteral("GestioneArchiviPersonali")) ++n;
+            if (FinestraDi(s) && FinestraDi(s)->objectName() == QStringLiteral("GestioneArchiviPersonali")) ++n;
         return n;
     };
     for (int volta = 1; volta <= 2; ++volta) {
@@ -545,7 +546,7 @@ TEST_F(SerieUi, SpoglioESviluppoNelleFinestre) {
     auto* d = qobject_cast<ReruderuSerie*>(Attiva());
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->windowTitle().startsWith(QStringLiteral("Reruderu Serie per la Ruota di BA aggiornato al : ")));
-    EXPECT_EQ(qntestui::TitoloMancante(qobject_cast<QMdiSubWindow*>(d->parentWidget())), 0);
+    EXPECT_EQ(qntestui::TitoloMancante(CorniceDi(d)), 0);
     FlexGrid* ambi = d->MSFlexGrid1[0];
     EXPECT_EQ(ambi->rows(), 7);
     EXPECT_EQ(d->MSFlexGrid1[1]->rows(), 5);

@@ -43,6 +43,7 @@
 #include "ui/widgets/Stampante.h"
 #include "ui/widgets/Urna.h"
 #include "ui/app/PannelloRicerca.h"
+#include "ui/widgets/Cornici.h"
 
 using namespace qnui;
 
@@ -68,20 +69,20 @@ protected:
     SistemiOrtogonali* Nuovo() {
         EXPECT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), Voce("mnuDieciSistemi")));
         QCoreApplication::processEvents();
-        auto* s = qobject_cast<SistemiOrtogonali*>(f_->area()->activeSubWindow()->widget());
+        auto* s = qobject_cast<SistemiOrtogonali*>(FinestraDi(f_->area()->activeSubWindow()));
         EXPECT_NE(s, nullptr);
         return s;
     }
     std::vector<SistemiOrtogonali*> Aperti() const {
         std::vector<SistemiOrtogonali*> v;
         for (QMdiSubWindow* s : f_->area()->subWindowList())
-            if (auto* w = qobject_cast<SistemiOrtogonali*>(s->widget())) v.push_back(w);
+            if (auto* w = qobject_cast<SistemiOrtogonali*>(FinestraDi(s))) v.push_back(w);
         return v;
     }
     // The program makes another builder the active child while a modal condition window
     // is up (the user, held by that window, cannot).
     void AttivaDalProgramma(SistemiOrtogonali* s) {
-        f_->area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(s->parentWidget()));
+        f_->area()->setActiveSubWindow(CorniceDi(s));
     }
     // A click on a button, a tick or a cell of a window, brought forward first with its page.
     static void Premi(QWidget* w) { ASSERT_TRUE(qntestui::CliccaInVista(w)) << w->objectName().toStdString(); }
@@ -126,7 +127,7 @@ protected:
         EXPECT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), Voce(voce)));
         QCoreApplication::processEvents();
         QMdiSubWindow* s = f_->area()->activeSubWindow();
-        return s ? qobject_cast<SistemiSalvati*>(s->widget()) : nullptr;
+        return s ? qobject_cast<SistemiSalvati*>(FinestraDi(s)) : nullptr;
     }
     // A saved system opened by a double click on its name.
     static void ApriVoce(SistemiSalvati* w, int riga) {

@@ -30,6 +30,7 @@
 #include "ui/systems/SistemiSalvati.h"
 #include "ui/superenalotto/SuperTabellone.h"
 #include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Cornici.h"
 
 using namespace qnui;
 
@@ -44,7 +45,7 @@ protected:
     SistemiOrtogonali* Nuovo() {
         EXPECT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), Voce("mnuSuperSistemaNew")));
         QCoreApplication::processEvents();
-        auto* s = qobject_cast<SistemiOrtogonali*>(f_->area()->activeSubWindow()->widget());
+        auto* s = qobject_cast<SistemiOrtogonali*>(FinestraDi(f_->area()->activeSubWindow()));
         EXPECT_NE(s, nullptr);
         return s;
     }
@@ -53,12 +54,12 @@ protected:
         EXPECT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), Voce(voce)));
         QCoreApplication::processEvents();
         QMdiSubWindow* s = f_->area()->activeSubWindow();
-        return s ? qobject_cast<SistemiSalvati*>(s->widget()) : nullptr;
+        return s ? qobject_cast<SistemiSalvati*>(FinestraDi(s)) : nullptr;
     }
     std::vector<SistemiOrtogonali*> Aperti() const {
         std::vector<SistemiOrtogonali*> v;
         for (QMdiSubWindow* s : f_->area()->subWindowList())
-            if (auto* w = qobject_cast<SistemiOrtogonali*>(s->widget())) v.push_back(w);
+            if (auto* w = qobject_cast<SistemiOrtogonali*>(FinestraDi(s))) v.push_back(w);
         return v;
     }
     // A click on a button, a tick or a cell of a window, brought forward first.
@@ -154,7 +155,7 @@ TEST_F(SistemiSuperFinestra, LaCondizioneTornaAlSuoBuilder) {
     EXPECT_EQ(f->List1->item(4)->text(), QStringLiteral("4 - 2"));
     // Meanwhile the other builder becomes the active child (the program may do it; the
     // user, held by the modal window, cannot).
-    f_->area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(b->parentWidget()));
+    f_->area()->setActiveSubWindow(CorniceDi(b));
     Aggiungi(f->List1, f->Command1[3], 3);  // "Aggiungi"
     Premi(f->Command1[3]);                  // again: refused
     EXPECT_EQ(f->List2->count(), 1);
@@ -383,7 +384,7 @@ TEST_F(SistemiSuperFinestra, SalvaERiapriDallArchivio) {
 TEST_F(SistemiSuperFinestra, ArchivioApertoDalMenuSiVede) {
     SistemiSalvati* w = Archivio("mnuSupercaricaSistema");
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->parentWidget()->pos(), QPoint(0, 0));
+    EXPECT_EQ(qnui::CorniceDi(w)->pos(), QPoint(0, 0));
     EXPECT_GT(w->ListView1->height(), 0);
     for (QPushButton* b : w->Command1) EXPECT_TRUE(qntestui::VistoDallUtente(b)) << b->text().toStdString();
 }

@@ -35,6 +35,7 @@
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Stampante.h"
 #include "ui/widgets/Urna.h"
+#include "ui/widgets/Cornici.h"
 
 using namespace qnui;
 
@@ -47,7 +48,7 @@ protected:
     SistemiOrtogonali* Nuovo() {
         EXPECT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), f_->menuPrincipale()->azione(QStringLiteral("mnuSuperSistemaNew"))));
         QCoreApplication::processEvents();
-        return qobject_cast<SistemiOrtogonali*>(f_->area()->activeSubWindow()->widget());
+        return qobject_cast<SistemiOrtogonali*>(FinestraDi(f_->area()->activeSubWindow()));
     }
     // A click on a button, a tick or a cell of a window, brought forward first with its page.
     static void Premi(QWidget* w) { ASSERT_TRUE(qntestui::CliccaInVista(w)) << w->objectName().toStdString(); }
@@ -68,7 +69,7 @@ protected:
     int Aperti() const {
         int n = 0;
         for (QMdiSubWindow* w : f_->area()->subWindowList())
-            if (qobject_cast<SistemiOrtogonali*>(w->widget())) ++n;
+            if (qobject_cast<SistemiOrtogonali*>(FinestraDi(w))) ++n;
         return n;
     }
     // The integral of the numbers 1 to 10 (210 columns).

@@ -35,6 +35,7 @@
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Stampante.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/widgets/Cornici.h"
 
 using namespace qnui;
 using Tipo = StampanteRegistrata::Tipo;
@@ -605,8 +606,8 @@ TEST_F(StampeLeggibili, OgniFinestraStampaParoleSeparate) {
         const auto aperto = giro->scegli(a);
         for (const QPointer<QWidget>& w : aperto.finestre) {
             auto* s = qobject_cast<QMdiSubWindow*>(w.data());
-            if (!s || !s->widget() || !f->area()->subWindowList().contains(s)) continue;
-            QWidget* finestra = s->widget();
+            if (!s || !FinestraDi(s) || !f->area()->subWindowList().contains(s)) continue;
+            QWidget* finestra = FinestraDi(s);
             nome = finestra->objectName();
             const std::string chi = (nome + QStringLiteral(" \"") + finestra->windowTitle() + QStringLiteral("\"")).toStdString();
             stampe.clear();

@@ -40,6 +40,7 @@
 #include "ui/tools/QuantoSiVince.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Stampante.h"
+#include "ui/widgets/Cornici.h"
 
 using namespace qnui;
 using qntestui::CliccaComeUtente;
@@ -54,7 +55,7 @@ protected:
         EXPECT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), Voce(voce))) << voce;
         QCoreApplication::processEvents();
         for (QMdiSubWindow* s : f_->area()->subWindowList())
-            if (auto* w = qobject_cast<T*>(s->widget())) return w;
+            if (auto* w = qobject_cast<T*>(FinestraDi(s))) return w;
         return nullptr;
     }
     // "Contabilità" as a user opens it: the win calculator, then its button.
@@ -65,7 +66,7 @@ protected:
         QCoreApplication::processEvents();
         Contabilita* c = nullptr;
         for (QMdiSubWindow* s : f_->area()->subWindowList())
-            if (auto* w = qobject_cast<Contabilita*>(s->widget())) c = w;
+            if (auto* w = qobject_cast<Contabilita*>(FinestraDi(s))) c = w;
         return c;
     }
     QString file(const char* nome) const { return tmp_.filePath(QString::fromLatin1(nome)); }
@@ -271,7 +272,7 @@ TEST_F(StrumentiGiocatore, ProntuarioVinciteEFormazioni) {
     ASSERT_NE(q, nullptr);
     {
         // In the middle of the frame, a little above its centre.
-        const QWidget* cornice = q->parentWidget();
+        const QWidget* cornice = qnui::CorniceDi(q);
         const QSize area = f_->area()->viewport()->size();
         EXPECT_NEAR(cornice->x(), (area.width() - cornice->width()) / 2, 1);
         EXPECT_GT(cornice->y(), 0);
@@ -420,20 +421,20 @@ TEST_F(StrumentiGiocatore, ContabilitaGiaApertaTornaDavanti) {
     ASSERT_NE(c, nullptr);
     Form40* calcolo = nullptr;
     for (QMdiSubWindow* s : f_->area()->subWindowList())
-        if (auto* w = qobject_cast<Form40*>(s->widget())) calcolo = w;
+        if (auto* w = qobject_cast<Form40*>(FinestraDi(s))) calcolo = w;
     ASSERT_NE(calcolo, nullptr);
-    auto* sotto = qobject_cast<QMdiSubWindow*>(c->parentWidget());
+    auto* sotto = CorniceDi(c);
     ASSERT_NE(sotto, nullptr);
     for (const bool ridotta : {false, true}) {
         if (ridotta) sotto->showMinimized();
-        f_->area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(calcolo->parentWidget()));
-        ASSERT_EQ(f_->area()->activeSubWindow()->widget(), calcolo);
+        f_->area()->setActiveSubWindow(CorniceDi(calcolo));
+        ASSERT_EQ(FinestraDi(f_->area()->activeSubWindow()), calcolo);
         ASSERT_TRUE(CliccaComeUtente(calcolo->Command1[0]));
         QCoreApplication::processEvents();
         EXPECT_EQ(f_->area()->activeSubWindow(), sotto) << ridotta;
         EXPECT_FALSE(sotto->isMinimized()) << ridotta;
         int quante = 0;
-        for (QMdiSubWindow* s : f_->area()->subWindowList()) quante += qobject_cast<Contabilita*>(s->widget()) ? 1 : 0;
+        for (QMdiSubWindow* s : f_->area()->subWindowList()) quante += qobject_cast<Contabilita*>(FinestraDi(s)) ? 1 : 0;
         EXPECT_EQ(quante, 1);
     }
 }

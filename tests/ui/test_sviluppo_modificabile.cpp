@@ -27,6 +27,7 @@
 #include "ui/systems/SistemiOrtogonali.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Stampante.h"
+#include "ui/widgets/Cornici.h"
 
 using namespace qnui;
 using qntestui::CliccaCella;
@@ -80,7 +81,7 @@ protected:
         EXPECT_TRUE(ScegliDalMenu(f_->menuBar(), f_->menuPrincipale()->azione(QString::fromLatin1(voce))));
         QCoreApplication::processEvents();
         QMdiSubWindow* attiva = f_->area()->activeSubWindow();
-        auto* s = attiva ? qobject_cast<SistemiOrtogonali*>(attiva->widget()) : nullptr;
+        auto* s = attiva ? qobject_cast<SistemiOrtogonali*>(FinestraDi(attiva)) : nullptr;
         EXPECT_NE(s, nullptr);
         return s;
     }

@@ -49,6 +49,7 @@
 #include "ui/widgets/Stringhe.h"
 #include "usertables/Formazioni.h"
 #include "usertables/TabelleUtente.h"
+#include "ui/widgets/Cornici.h"
 
 using namespace qnui;
 
@@ -203,7 +204,7 @@ protected:
     std::vector<FinestraFormazione*> TabelleAperte() const {
         std::vector<FinestraFormazione*> v;
         for (QMdiSubWindow* s : f_->area()->subWindowList(QMdiArea::CreationOrder))
-            if (auto* w = qobject_cast<FinestraFormazione*>(s->widget()); w && w->objectName() == QStringLiteral("TabellaUtente"))
+            if (auto* w = qobject_cast<FinestraFormazione*>(FinestraDi(s)); w && w->objectName() == QStringLiteral("TabellaUtente"))
                 v.push_back(w);
         return v;
     }
@@ -404,7 +405,7 @@ TEST_F(TabelleUtenteUI, ComandiDellArchivio) {
     EXPECT_TRUE(qntestui::AttendiFineLavoro());
     Ricerca2* serie = nullptr;
     for (QMdiSubWindow* sw : f_->area()->subWindowList())
-        if (auto* x = qobject_cast<Ricerca2*>(sw->widget())) serie = x;
+        if (auto* x = qobject_cast<Ricerca2*>(FinestraDi(sw))) serie = x;
     ASSERT_NE(serie, nullptr);
     EXPECT_EQ(serie->NumeriSerie(), (std::vector<int>{1, 2}));
     SpuntaVoce(p->List3, 0, false);
@@ -659,7 +660,7 @@ TEST_F(TabelleUtenteUI, DisposizioneEColori) {
     for (const char* voce : {"mnuFormazioniPersonali", "mnuTabella_0", "mnuConsecutivi", "mnuDecine"})
         EXPECT_TRUE(Voce(voce)->isEnabled()) << voce;
 
-    auto* s = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    auto* s = CorniceDi(w);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->pos(), QPoint(0, 0));
     EXPECT_GE(s->width(), px(10060));
@@ -745,7 +746,7 @@ TEST_F(TabelleUtenteUI, FigureEIntervallo) {
     EXPECT_TRUE(qntestui::AttendiFineLavoro());
     Ricerca2* serie = nullptr;
     for (QMdiSubWindow* sw : f_->area()->subWindowList())
-        if (auto* x = qobject_cast<Ricerca2*>(sw->widget())) serie = x;
+        if (auto* x = qobject_cast<Ricerca2*>(FinestraDi(sw))) serie = x;
     ASSERT_NE(serie, nullptr);
     EXPECT_EQ(serie->NumeriSerie(), (std::vector<int>{10, 20, 30, 40, 50, 60}));
 }

@@ -41,6 +41,7 @@
 #include "ui/systems/FinestraSchedina.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Stampante.h"
+#include "ui/widgets/Cornici.h"
 
 using namespace qnui;
 
@@ -82,7 +83,7 @@ protected:
         if (!a || !qntestui::ScegliDalMenu(f_->menuBar(), a)) return nullptr;
         QCoreApplication::processEvents();
         QMdiSubWindow* s = f_->area()->activeSubWindow();
-        return s ? qobject_cast<T*>(s->widget()) : nullptr;
+        return s ? qobject_cast<T*>(FinestraDi(s)) : nullptr;
     }
     bool menuAttivo(const char* voce) { return f_->menuPrincipale()->azione(QString::fromLatin1(voce))->isEnabled(); }
     QAction* Voce(const char* voce) { return f_->menuPrincipale()->azione(QString::fromLatin1(voce)); }

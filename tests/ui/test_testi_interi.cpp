@@ -57,6 +57,7 @@
 #include "ui/widgets/Caratteri.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/Cornici.h"
 
 using namespace qnui;
 
@@ -67,7 +68,7 @@ namespace {
 // frame's title bar; a window of its own larger than the screen.
 QStringList Irraggiungibili(QWidget* finestra, QSize schermo) {
     QStringList fuori;
-    if (auto* s = qobject_cast<QMdiSubWindow*>(finestra->parentWidget())) {
+    if (auto* s = CorniceDi(finestra)) {
         // The title whole in the frame's title bar.
         if (const int manca = qntestui::TitoloMancante(s); manca > 0 && !s->isMaximized())
             fuori << QStringLiteral("titolo \"%1\": mancano %2 px").arg(s->windowTitle()).arg(manca);
@@ -175,7 +176,7 @@ protected:
             qobject_cast<QAbstractPrintDialog*>(w) || qobject_cast<QPageSetupDialog*>(w))
             return nullptr;
         auto* s = qobject_cast<QMdiSubWindow*>(w);
-        return s && s->widget() ? s->widget() : w;
+        return s && FinestraDi(s) ? FinestraDi(s) : w;
     }
 
     void verificaAperta(QWidget* w, const QString& come) {
@@ -216,7 +217,7 @@ protected:
         if (!a || !a->isEnabled() || !qntestui::ScegliDalMenu(f_->menuBar(), a)) return nullptr;
         QCoreApplication::processEvents();
         QMdiSubWindow* s = f_->area()->activeSubWindow();
-        return s ? s->widget() : nullptr;
+        return s ? FinestraDi(s) : nullptr;
     }
 
     QTemporaryDir cartella_;
@@ -284,7 +285,8 @@ TEST_P(TestiInteri, RitardatariDellaRuotaNazionale) {
 }
 
 // "Isocroni a Valenza Multipla" spreads its columns over its grid: all of them, the sum
-// last, lie beside the grid's vertical scroll bar, not under it.
+// last, lie beside the grid's vertical scroll bar, not under it, once the grid is scrolled
+// to its right end where the window is cut to the work area.
 TEST_P(TestiInteri, ValenzaColonneInVista) {
     QWidget* w = apri("mnuValenza");
     ASSERT_NE(w, nullptr);
@@ -292,9 +294,11 @@ TEST_P(TestiInteri, ValenzaColonneInVista) {
     QCoreApplication::processEvents();
     auto* g = w->findChild<FlexGrid*>();
     ASSERT_NE(g, nullptr);
-    int colonne = 0;
-    for (int c = 0; c < g->cols(); ++c) colonne += g->colWidth(c);
-    EXPECT_LE(colonne, g->width() - 2 * g->frameWidth() - g->verticalScrollBar()->sizeHint().width());
+    g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    const int ultima = g->cols() - 1;
+    const int fine = g->columnViewportPosition(ultima) + g->columnWidth(ultima);
+    EXPECT_LE(fine, g->width() - 2 * g->frameWidth() - g->verticalScrollBar()->sizeHint().width());
 }
 
 // "Cerchio Ciclometrico" on the last draw of Bari: the ninety numbers around the circle read

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "ui/app/Ospite.h"
+#include "ui/widgets/Cornici.h"
 #include "ui/widgets/Lavoro.h"
 
 namespace qnui {
@@ -61,7 +62,7 @@ public:
     template <class T, class Criterio>
     static T* Trova(Ospite* principale, Criterio questa) {
         for (QMdiSubWindow* s : principale->area()->subWindowList())
-            if (auto* f = dynamic_cast<T*>(s->widget()); f && questa(*f)) return f;
+            if (auto* f = dynamic_cast<T*>(FinestraDi(s)); f && questa(*f)) return f;
         return nullptr;
     }
     template <class T>
@@ -69,10 +70,8 @@ public:
         return Trova<T>(principale, [](const T&) { return true; });
     }
 
-    // Puts `finestra` into a new frame of the work area `area` and returns the frame. Every
-    // window of the work area comes in this way. A window larger than the work area gets a
-    // frame of the work area's size at most and scrolls its own content in it; the frame
-    // is kept wholly in sight when it shows and whenever it grows.
+    // Puts `finestra` into a new frame of the work area `area` and returns the frame (see
+    // Incornicia). Every window of the work area comes in this way.
     static QMdiSubWindow* AggiungiAllArea(QMdiArea* area, QWidget* finestra);
 
     // Shows the one window of class T for which `questa` holds (the one of a member of a
@@ -80,7 +79,7 @@ public:
     template <class T, class Criterio, class Crea>
     static T* MostraUnica(Ospite* principale, Criterio questa, Crea crea) {
         if (T* f = Trova<T>(principale, questa)) {
-            if (auto* s = qobject_cast<QMdiSubWindow*>(f->parentWidget())) {
+            if (QMdiSubWindow* s = CorniceDi(f)) {
                 s->showNormal();
                 principale->area()->setActiveSubWindow(s);
             }
@@ -135,6 +134,9 @@ private:
     // followed through its window.
     Ospite* principale_;
     QPointer<QWidget> finestraOspite_;
+    // Followed only while this window is whole: a frame closing as this window goes makes the
+    // work area change its active window, which must no longer reach it.
+    QMetaObject::Connection suAttivazione_;
     QString nomeMenu_;
     QString descrizione_;
     QList<QPointer<QWidget>> comandi_;

@@ -30,6 +30,7 @@
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Stringhe.h"
 #include "ui/services/Guida.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
@@ -656,7 +657,7 @@ bool frmOptions::eventFilter(QObject* o, QEvent* e) {
 }
 
 void frmOptions::primaApertura() {
-    if (auto* cornice = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    if (auto* cornice = CorniceDi(this)) {
         const int larghezzaSchermo = screen() ? screen()->geometry().width() : 0;
         cornice->move(std::max(0, (larghezzaSchermo - cornice->width()) / 2), px(1000));
     }

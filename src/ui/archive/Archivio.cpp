@@ -29,6 +29,7 @@
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
 #include "ui/services/Guida.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
@@ -365,7 +366,7 @@ void Archivio::Esc_Click() {
         if (!confermaPerdita(qn::TestoDatiPersiChiusura)) return;
         impostaStato(Stato::Navigazione);
     }
-    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) s->close();
+    if (auto* s = CorniceDi(this)) s->close();
     else close();
 }
 
@@ -392,7 +393,7 @@ void Archivio::Info_Click() {
 void Archivio::Command13_Click() { principale()->apriFinestra(QStringLiteral("ArchivioSuper")); }
 
 void Archivio::minimizzato(bool si) {
-    auto* s = qobject_cast<QMdiSubWindow*>(parentWidget());
+    auto* s = CorniceDi(this);
     if (si) {
         if (s) s->hide();
         MostraIconaArchivio(principale(), this);
@@ -592,7 +593,7 @@ void Archivio::AggiornaArchivioModificato() {
 
 Archivio* ApriArchivio(Ospite* principale) {
     auto* f = FinestraFiglia::Mostra<Archivio>(principale);
-    if (auto* s = qobject_cast<QMdiSubWindow*>(f->parentWidget())) {
+    if (auto* s = CorniceDi(f)) {
         if (!f->property("qn_filtro").toBool()) {
             s->installEventFilter(f);
             f->setProperty("qn_filtro", true);

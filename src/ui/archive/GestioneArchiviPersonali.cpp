@@ -26,6 +26,7 @@
 #include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/services/Guida.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
@@ -235,7 +236,7 @@ void GestioneArchiviPersonali::showEvent(QShowEvent* e) {
     FinestraFiglia::showEvent(e);
     if (!posizionata_) {
         posizionata_ = true;
-        if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) s->move(0, 0);
+        if (auto* s = CorniceDi(this)) s->move(0, 0);
     }
 }
 
@@ -336,7 +337,7 @@ qn::FiltriArchivio GestioneArchiviPersonali::LeggiFiltri() const {
 void GestioneArchiviPersonali::Command1_Click(Comando1 comando) {
     switch (comando) {
         case Comando1::Chiudi:
-            if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) s->close();
+            if (auto* s = CorniceDi(this)) s->close();
             else close();
             break;
         case Comando1::Genera: Genera(); break;

@@ -11,6 +11,7 @@
 #include "archive/AccessoEstrazioni.h"
 #include "archive/ArchivioTesti.h"
 #include "common/Testo.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
@@ -133,7 +134,7 @@ void IconaArchivio::Form_DblClick() {
     emit ripristinaArchivio();
     if (!archivio_) return;
     QWidget* finestra = archivio_;
-    if (auto* s = qobject_cast<QMdiSubWindow*>(archivio_->parentWidget())) finestra = s;
+    if (auto* s = CorniceDi(archivio_)) finestra = s;
     finestra->setWindowState(finestra->windowState() & ~Qt::WindowMinimized);
     finestra->setVisible(true);
     archivio_->setVisible(true);

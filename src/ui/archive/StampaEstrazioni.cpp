@@ -15,6 +15,7 @@
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Stampante.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
@@ -105,7 +106,7 @@ StampaEstrazioni::StampaEstrazioni(Ospite* principale)
     connect(HScroll2, &QScrollBar::valueChanged, this, [this] { HScroll2_Change(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] {
-        if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) s->close();
+        if (auto* s = CorniceDi(this)) s->close();
         else close();
     });
 

@@ -40,6 +40,7 @@
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
 #include "ui/services/Guida.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
@@ -291,7 +292,7 @@ FinestraFormazione::FinestraFormazione(Ospite* principale, const qn::MembroForma
     // Leaving the window refreshes the range as its activation does.
     if (membro_.aggiornaAttivazione)
         uscita_ = connect(principale->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
-            if (!s || s->widget() != this) prelevaIntervallo();
+            if (!s || FinestraDi(s) != this) prelevaIntervallo();
         });
     // Another archive in use, or the archive reread: the labels and the span follow.
     connect(&sessione(), &Sessione::archivioCambiato, this, [this] { prelevaIntervallo(); });
@@ -394,12 +395,12 @@ void FinestraFormazione::VisualizzaTabella(const QStringList& gruppi, const QStr
     Command1_Click(1);
     setWindowTitle(titolo);
     // A window of a slot is shown by its opener, in its slot.
-    if (membro_.istanzaUnica && !qobject_cast<QMdiSubWindow*>(parentWidget())) inserisci();
+    if (membro_.istanzaUnica && !CorniceDi(this)) inserisci();
     dimensiona();
 }
 
 void FinestraFormazione::dimensiona() {
-    auto* s = qobject_cast<QMdiSubWindow*>(parentWidget());
+    auto* s = CorniceDi(this);
     if (!s) return;
     s->showNormal();
     const Posti& p = PostiDi(membro_.disposizione);
@@ -409,7 +410,7 @@ void FinestraFormazione::dimensiona() {
         int destra = 0;
         for (QWidget* w : {static_cast<QWidget*>(Frame7), static_cast<QWidget*>(Frame4), static_cast<QWidget*>(Command1[5])})
             destra = std::max(destra, w->geometry().right());
-        larghezza = std::max(px(p.larghezzaFinestra), destra + px(60) + s->width() - width());
+        larghezza = std::max(px(p.larghezzaFinestra), destra + px(60) + AttornoAllaFinestra(this).width());
     }
     s->setGeometry(0, 0, larghezza, px(p.altezzaFinestra));
     impostaLarghezzaGriglia();
@@ -660,7 +661,7 @@ void FinestraFormazione::showEvent(QShowEvent* e) {
 }
 
 void FinestraFormazione::impostaLarghezzaGriglia() {
-    auto* s = qobject_cast<QMdiSubWindow*>(parentWidget());
+    auto* s = CorniceDi(this);
     if (s && s->isMinimized()) return;
     const Posti& p = PostiDi(membro_.disposizione);
     if (p.larghezzaGriglia > 0) {

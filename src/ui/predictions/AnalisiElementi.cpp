@@ -25,6 +25,7 @@
 #include "ui/widgets/Stringhe.h"
 #include "ui/widgets/Misure.h"
 #include "ui/services/Guida.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
@@ -303,7 +304,7 @@ void AnalisiElementi::collega() {
     // is read again.
     connect(principale()->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
         if (!s) return;
-        const bool mia = s->widget() == this;
+        const bool mia = FinestraDi(s) == this;
         if (mia && !attiva_ && apertura_) Protetto(this, [this] { Command11_Click(); });
         attiva_ = mia;
     });

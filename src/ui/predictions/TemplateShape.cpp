@@ -30,6 +30,7 @@
 #include "ui/widgets/Stampante.h"
 #include "ui/widgets/Stringhe.h"
 #include "ui/services/Guida.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
@@ -214,7 +215,7 @@ void TemplateShape::costruisci() {
 }
 
 void TemplateShape::primaApertura() {
-    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    if (auto* s = CorniceDi(this)) {
         s->resize(s->sizeHint().expandedTo(s->minimumSizeHint()));
         const int larghezza = principale()->area()->viewport()->width();
         s->move(std::max(0, larghezza / 2 - s->width() / 2), px(300));
@@ -518,7 +519,7 @@ void TemplateShape::lanciaProssima() {
     }
     const Volo& v = voli_[prossimo_];
     numeroPalline_ = v.slot;
-    auto* sotto = qobject_cast<QMdiSubWindow*>(parentWidget());
+    auto* sotto = CorniceDi(this);
     QWidget* cornice = sotto ? static_cast<QWidget*>(sotto) : this;
     const int pavimento = Frame1->mapTo(cornice, QPoint(0, 0)).y();
     auto* b = new Palline(principale()->area()->viewport(), cornice, pavimento);

@@ -4,6 +4,7 @@
 #include <QShortcut>
 
 #include "ui/series/ServiziSerie.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
@@ -28,7 +29,7 @@ void FinestraCalcolo::mostra() {
     if (mostrata_) return;
     mostrata_ = true;
     disponi();
-    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    if (auto* s = CorniceDi(this)) {
         s->show();
         show();
         adattaTitolo();
@@ -41,7 +42,7 @@ void FinestraCalcolo::mostra() {
 
 void FinestraCalcolo::scartaSeNascosta() {
     if (mostrata_) return;
-    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    if (auto* s = CorniceDi(this))
         s->deleteLater();
     else
         deleteLater();

@@ -8,6 +8,7 @@
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
@@ -93,7 +94,7 @@ void FinestraSpoglio::mostra() {
 }
 
 void FinestraSpoglio::disponi() {
-    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    if (auto* s = CorniceDi(this)) {
         s->move(0, 0);
         s->adjustSize();
     }

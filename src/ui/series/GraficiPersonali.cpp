@@ -10,6 +10,7 @@
 #include "ui/widgets/GraficoBarre.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
@@ -75,7 +76,7 @@ void GraficiPersonali::riempi(const qn::Grafico& g) {
 }
 
 void GraficiPersonali::disponi() {
-    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    if (auto* s = CorniceDi(this)) {
         s->adjustSize();
         const QSize area = principale()->area()->viewport()->size();
         s->move(std::max(0, (area.width() - s->width()) / 2), px(500));

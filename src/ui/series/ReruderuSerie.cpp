@@ -8,6 +8,7 @@
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
@@ -109,7 +110,7 @@ void ReruderuSerie::disponi() {
     const QRect r = MSFlexGrid1[static_cast<std::size_t>(ultima)]->geometry();
     for (int g = ultima + 1; g < 6; ++g) MSFlexGrid1[static_cast<std::size_t>(g)]->hide();
     setFixedSize(r.right() + 1, px(AltezzaGriglia));
-    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    if (auto* s = CorniceDi(this)) {
         s->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint);
         s->adjustSize();

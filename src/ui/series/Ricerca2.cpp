@@ -19,6 +19,7 @@
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
 #include "ui/services/Guida.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
@@ -136,7 +137,7 @@ void Ricerca2::VisualizzaTutto() {
 }
 
 void Ricerca2::disponi() {
-    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    if (auto* s = CorniceDi(this)) {
         s->move(0, 0);
         s->adjustSize();
     }
@@ -159,7 +160,7 @@ void Ricerca2::Toolbar1_ButtonClick(const QString& chiave) {
         // The numbers go to the clipboard, and from there onto the Lotto ticket.
         Ospite* p = principale();
         if (QMdiSubWindow* s = p->area()->activeSubWindow())
-            if (auto* f = dynamic_cast<FinestraConSerie*>(s->widget())) {
+            if (auto* f = dynamic_cast<FinestraConSerie*>(FinestraDi(s))) {
                 GiocaTesto(p, f->PrelevaElementi());
                 return;
             }

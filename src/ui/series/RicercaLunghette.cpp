@@ -25,6 +25,7 @@
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stampante.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
@@ -175,7 +176,7 @@ void RicercaLunghette::costruisciLunghette() {
 }
 
 void RicercaLunghette::primaApertura() {
-    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) s->move(0, 0);
+    if (auto* s = CorniceDi(this)) s->move(0, 0);
 }
 
 void RicercaLunghette::preparaGriglia() {

@@ -29,6 +29,7 @@
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
 #include "ui/services/Guida.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
@@ -152,7 +153,7 @@ Serie::Serie(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("mn
     List1->installEventFilter(this);
     // The choice of a personal archive shows when the window is activated again.
     connect(principale->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
-        if (s && s->widget() == this) aggiornaArchivioInUso();
+        if (s && FinestraDi(s) == this) aggiornaArchivioInUso();
     });
 
     // Form_Load.
@@ -175,7 +176,7 @@ Serie::Serie(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("mn
 }
 
 void Serie::primaApertura() {
-    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    if (auto* s = CorniceDi(this)) {
         s->move(0, 0);
         s->adjustSize();
     }

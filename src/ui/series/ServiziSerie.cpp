@@ -14,6 +14,7 @@
 #include "ui/systems/FinestraSchedina.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
@@ -21,11 +22,11 @@ namespace {
 
 FinestraConSerie* SerieAttiva(Ospite* principale) {
     QMdiSubWindow* s = principale->area()->activeSubWindow();
-    return s ? dynamic_cast<FinestraConSerie*>(s->widget()) : nullptr;
+    return s ? dynamic_cast<FinestraConSerie*>(FinestraDi(s)) : nullptr;
 }
 FinestraConGioco* GiocoAttivo(Ospite* principale) {
     QMdiSubWindow* s = principale->area()->activeSubWindow();
-    return s ? dynamic_cast<FinestraConGioco*>(s->widget()) : nullptr;
+    return s ? dynamic_cast<FinestraConGioco*>(FinestraDi(s)) : nullptr;
 }
 }  // namespace
 
@@ -91,7 +92,7 @@ void CollegaMenuSerie(Ospite* principale) {
     MenuPrincipale* menu = principale->menuPrincipale();
     menu->abilita(QStringLiteral("mnuSalvaSerie"), [principale] {
         Protetto(principale->finestra(), [principale] {
-            if (QMdiSubWindow* s = principale->area()->activeSubWindow()) principale->SalvaS(s->widget());
+            if (QMdiSubWindow* s = principale->area()->activeSubWindow()) principale->SalvaS(FinestraDi(s));
         });
     });
     menu->abilita(QStringLiteral("mnuSerieGioca"), [principale] {
@@ -105,8 +106,8 @@ void CollegaMenuSerie(Ospite* principale) {
     // "&Salva Serie" and "&Gioca Serie" are on exactly while a series window is active;
     // "&Gioca Serie" also while a board is.
     QObject::connect(principale->area(), &QMdiArea::subWindowActivated, stato, [principale](QMdiSubWindow* s) {
-        const bool serie = s && dynamic_cast<FinestraConSerie*>(s->widget());
-        const bool gioco = s && dynamic_cast<FinestraConGioco*>(s->widget());
+        const bool serie = s && dynamic_cast<FinestraConSerie*>(FinestraDi(s));
+        const bool gioco = s && dynamic_cast<FinestraConGioco*>(FinestraDi(s));
         if (QAction* a = principale->menuPrincipale()->azione(QStringLiteral("mnuSalvaSerie"))) a->setEnabled(serie);
         if (QAction* a = principale->menuPrincipale()->azione(QStringLiteral("mnuSerieGioca"))) a->setEnabled(serie || gioco);
     });

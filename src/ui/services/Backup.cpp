@@ -30,6 +30,7 @@
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Rete.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
@@ -260,7 +261,7 @@ Backup* ApriBackup(Ospite* principale) {
     Backup* b = FinestraFiglia::Mostra<Backup>(principale);
     if (nuova) {
         // 500 twips from the top, centred.
-        if (auto* s = qobject_cast<QMdiSubWindow*>(b->parentWidget())) {
+        if (auto* s = CorniceDi(b)) {
             s->adjustSize();
             s->move(std::max(0, principale->area()->width() / 2 - s->width() / 2), px(500));
         }

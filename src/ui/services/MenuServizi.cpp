@@ -12,6 +12,7 @@
 #include "ui/services/StampaFinestra.h"
 #include "ui/services/frmNotePad.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
@@ -27,7 +28,7 @@ void CollegaMenuServizi(Ospite* principale) {
     menu->abilita(QStringLiteral("mnuFileItem_1"), [principale] { ApriFileTesto(principale); });
     menu->abilita(QStringLiteral("mnuFileItem_2"), [principale] { SalvaComeTesto(principale); });
     QObject::connect(principale->area(), &QMdiArea::subWindowActivated, menu, [menu](QMdiSubWindow* s) {
-        const bool documento = s && qobject_cast<frmNotePad*>(s->widget());
+        const bool documento = s && qobject_cast<frmNotePad*>(FinestraDi(s));
         for (const char* voce : {"mnuFileItem_2", "mnustampa"})
             if (QAction* a = menu->azione(QString::fromLatin1(voce))) a->setEnabled(documento);
     });

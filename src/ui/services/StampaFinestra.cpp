@@ -20,6 +20,7 @@
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Stampante.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
@@ -249,7 +250,7 @@ QWidget* FinestraAttiva(Ospite* principale) {
                 break;
             }
     }
-    return s ? s->widget() : nullptr;
+    return s ? FinestraDi(s) : nullptr;
 }
 
 }  // namespace

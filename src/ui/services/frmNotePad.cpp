@@ -60,7 +60,7 @@ frmNotePad* NuovaFinestra(Ospite* principale, int slot) {
 }
 
 void Mostra(Ospite* principale, frmNotePad* f) {
-    auto* s = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    auto* s = CorniceDi(f);
     f->show();
     if (s) {
         s->show();
@@ -70,7 +70,7 @@ void Mostra(Ospite* principale, frmNotePad* f) {
 
 frmNotePad* DocumentoAttivo(Ospite* principale) {
     QMdiSubWindow* s = principale->area()->activeSubWindow();
-    return s ? qobject_cast<frmNotePad*>(s->widget()) : nullptr;
+    return s ? qobject_cast<frmNotePad*>(FinestraDi(s)) : nullptr;
 }
 
 // Reads a file for a document window; a message and nullopt when it cannot be read.
@@ -101,7 +101,7 @@ frmNotePad* Carica(Ospite* principale, const QString& percorso, const QString& d
     // Putting the text in counted as a change: the mark is cleared after it.
     f->impostaModificata(false);
     Mostra(principale, f);
-    if (auto* s = qobject_cast<QMdiSubWindow*>(f->parentWidget()))
+    if (auto* s = CorniceDi(f))
         s->move(std::max(0, principale->area()->width() / 2 - s->width() / 2), px(200));
     return f;
 }
@@ -162,7 +162,7 @@ void frmNotePad::impostaFile(const QString& percorso, const QString& didascalia)
 
 bool frmNotePad::eventFilter(QObject* o, QEvent* e) {
     if (o == text1 && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
-        if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) s->close();
+        if (auto* s = CorniceDi(this)) s->close();
         else close();
         return true;
     }
@@ -171,7 +171,7 @@ bool frmNotePad::eventFilter(QObject* o, QEvent* e) {
 
 void frmNotePad::closeEvent(QCloseEvent* e) {
     // The window being closed is the active one from here on.
-    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) principale_->area()->setActiveSubWindow(s);
+    if (auto* s = CorniceDi(this)) principale_->area()->setActiveSubWindow(s);
     if (!modificata()) {
         e->accept();
         return;
@@ -213,7 +213,7 @@ frmNotePad* CreaNuovoTesto(Ospite* principale) {
     f->impostaFile(QString(), qs(qn::DidascaliaNuovoTesto(slot)));
     f->impostaModificata(false);
     Mostra(principale, f);
-    if (auto* s = qobject_cast<QMdiSubWindow*>(f->parentWidget())) s->move(0, 0);
+    if (auto* s = CorniceDi(f)) s->move(0, 0);
     return f;
 }
 

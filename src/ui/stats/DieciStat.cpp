@@ -18,6 +18,7 @@
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
@@ -133,8 +134,8 @@ void DieciStat::ImpostaForm() {
     // its own minimum behind, which would hold the window larger than its frame).
     QTimer::singleShot(0, this, [this] {
         setMinimumSize(px(6000), px(4000));
-        if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            s->resize(s->size() - size() + QSize(px(Larghezza), px(Altezza)));
+        if (auto* s = CorniceDi(this))
+            s->resize(AttornoAllaFinestra(this) + QSize(px(Larghezza), px(Altezza)));
     });
 }
 

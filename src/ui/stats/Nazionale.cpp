@@ -19,6 +19,7 @@
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
@@ -169,8 +170,8 @@ void Nazionale::ImpostaForm() {
     // The window's own size, 13500 x 6800 twips, once the first show has fitted the texts.
     QTimer::singleShot(0, this, [this] {
         setMinimumSize(px(6000), px(4000));
-        if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            s->resize(s->size() - size() + QSize(px(13500), px(6800)));
+        if (auto* s = CorniceDi(this))
+            s->resize(AttornoAllaFinestra(this) + QSize(px(13500), px(6800)));
     });
 }
 

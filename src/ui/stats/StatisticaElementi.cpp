@@ -19,6 +19,7 @@
 
 #include "common/Testo.h"
 #include "ui/services/Guida.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
@@ -176,7 +177,7 @@ void TelaioStatistica::showEvent(QShowEvent* e) {
     if (impostato_) return;
     impostato_ = true;
     // Top left corner of the frame, at the window's own size.
-    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    if (auto* s = CorniceDi(this)) {
         s->move(0, 0);
         s->resize(s->sizeHint().expandedTo(s->minimumSizeHint()));
     }
@@ -184,7 +185,7 @@ void TelaioStatistica::showEvent(QShowEvent* e) {
 }
 
 void TelaioStatistica::Chiudi() {
-    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    if (auto* s = CorniceDi(this))
         s->close();
     else
         close();
@@ -303,7 +304,7 @@ void TelaioStatistica::PosizionaGriglia2() {
     if (manca > 0) {
         for (QGroupBox* f : Frame1) f->resize(f->width() + manca, f->height());
         setMinimumWidth(std::max(minimumWidth(), width() + manca));
-        if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        if (auto* s = CorniceDi(this))
             s->resize(s->width() + manca, s->height());
         else
             resize(width() + manca, height());

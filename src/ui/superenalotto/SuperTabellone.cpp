@@ -21,6 +21,7 @@
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
@@ -240,7 +241,7 @@ void SuperTabellone::MSFlexGrid1_Click(int riga, int colonna) {
     SistemiOrtogonali* b = BuilderAttivo();
     if (!b || riga < 1 || colonna < 1 || colonna > 7) return;
     b->PrelevaElemento(MSFlexGrid1->TextMatrix(riga, colonna).toInt());
-    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    if (auto* s = CorniceDi(this))
         if (s->mdiArea()) s->mdiArea()->setActiveSubWindow(s);
 }
 

@@ -29,6 +29,7 @@
 #include "ui/widgets/Stampante.h"
 #include "ui/widgets/Stringhe.h"
 #include "ui/widgets/Urna.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
@@ -197,7 +198,7 @@ FinestraSchedina::~FinestraSchedina() {
 // The menu entry goes back on unless another ticket window that turns it off is open.
 void FinestraSchedina::ridaiVoceMenu() {
     for (QMdiSubWindow* s : principale()->area()->subWindowList())
-        if (auto* f = dynamic_cast<FinestraSchedina*>(s->widget());
+        if (auto* f = dynamic_cast<FinestraSchedina*>(qnui::FinestraDi(s));
             f && f != this && !f->chiusa_ && f->membro_.finestraMenu == membro_.finestraMenu)
             return;
     if (QAction* a = AzioneFinestra(principale(), qs(membro_.finestraMenu))) a->setEnabled(true);
@@ -205,7 +206,7 @@ void FinestraSchedina::ridaiVoceMenu() {
 
 FinestraSchedina* FinestraSchedina::Aperta(Ospite* principale, const qn::MembroSchedina& membro) {
     for (QMdiSubWindow* s : principale->area()->subWindowList())
-        if (auto* f = dynamic_cast<FinestraSchedina*>(s->widget()); f && !f->chiusa_ && &f->membro_ == &membro)
+        if (auto* f = dynamic_cast<FinestraSchedina*>(qnui::FinestraDi(s)); f && !f->chiusa_ && &f->membro_ == &membro)
             return f;
     return nullptr;
 }

@@ -57,6 +57,7 @@
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
 #include "ui/widgets/TestoPreparato.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
@@ -718,7 +719,7 @@ SistemiOrtogonali* CreaSistema(Ospite* principale, const MembroFinestra& m) {
     SistemiOrtogonali* s = slot ? SistemaDiSlot(m.famiglia, slot) : nullptr;
     if (s) {
         AdattaAlTesto(s);
-        if (auto* sotto = qobject_cast<QMdiSubWindow*>(s->parentWidget())) principale->area()->setActiveSubWindow(sotto);
+        if (auto* sotto = CorniceDi(s)) principale->area()->setActiveSubWindow(sotto);
     }
     return s;
 }

@@ -50,6 +50,7 @@
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
@@ -132,7 +133,7 @@ SistemiOrtogonali::SistemiOrtogonali(Ospite* principale, const MembroFinestra& m
 
     // The builder activated last is the one the board talks to.
     connect(principale->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
-        if (s && s->widget() == this) SlotFinestre::Condivise()->ImpostaSistemaAttivo(membro_->famiglia, slot_);
+        if (s && qnui::FinestraDi(s) == this) SlotFinestre::Condivise()->ImpostaSistemaAttivo(membro_->famiglia, slot_);
     });
     ImpostaForm();
 }

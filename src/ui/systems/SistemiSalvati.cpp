@@ -14,6 +14,7 @@
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
@@ -35,7 +36,7 @@ void ApriSistemaOrtogonale(const MembroFinestra& m, Ospite* principale, const QS
     }
     s->setWindowTitle(nome);
     AdattaAlTesto(s);
-    auto* sotto = qobject_cast<QMdiSubWindow*>(s->parentWidget());
+    auto* sotto = CorniceDi(s);
     if (sotto) principale->area()->setActiveSubWindow(sotto);
     s->Command1_Click();
     if (!s->CaricaSistema(QDir(cartella).filePath(nome))) {
@@ -123,7 +124,7 @@ SistemiSalvati::SistemiSalvati(Ospite* principale, const RigaSistemiSalvati& rig
     });
     // The list is read again each time the window becomes the active one.
     connect(principale->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
-        if (s && s->widget() == this) AggiornaArchivio();
+        if (s && qnui::FinestraDi(s) == this) AggiornaArchivio();
     });
 
     resize(px(2 * 200 + LarghezzaGestione + 80), px(6600));
@@ -229,8 +230,8 @@ void SistemiSalvati::Inserisci() {
     // the window would open as a bare title bar.
     const QSize misura = size();
     inserisci();
-    if (auto* s = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        s->resize(misura + (s->size() - size()));
+    if (auto* s = CorniceDi(this)) {
+        s->resize(misura + AttornoAllaFinestra(this));
         s->move(0, 0);
     }
 }

@@ -22,6 +22,7 @@
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
@@ -160,7 +161,7 @@ Cerchio::Cerchio(Ospite* principale) : FinestraFiglia(principale, QStringLiteral
     // A new range redraws the window when it is the active one.
     connect(&sessione(), &Sessione::intervalloCambiato, this, [this] {
         QMdiSubWindow* s = this->principale()->area()->activeSubWindow();
-        if (s && s->widget() == this) Protetto(this, [&] { Command1_Click(); });
+        if (s && FinestraDi(s) == this) Protetto(this, [&] { Command1_Click(); });
     });
     setFixedSize(px(11500), px(7150));
     prelevaIntervallo();

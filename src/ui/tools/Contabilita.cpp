@@ -18,6 +18,7 @@
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
@@ -139,8 +140,8 @@ Contabilita::Contabilita(Ospite* principale)
     // the return from this window's own message box is no such activation.
     connect(principale->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
         if (!s) return;
-        if (s->widget() == this && ultimaAttiva_ != this) Protetto(this, [&] { Carica(); });
-        ultimaAttiva_ = s->widget();
+        if (FinestraDi(s) == this && ultimaAttiva_ != this) Protetto(this, [&] { Carica(); });
+        ultimaAttiva_ = FinestraDi(s);
     });
     Imposta();
     Carica();

@@ -23,6 +23,7 @@
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
@@ -142,7 +143,7 @@ Form40::Form40(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("
 
     // Leaving the window deselects the realised sorte; coming back shows the withholding.
     connect(principale->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
-        if (s && s->widget() == this)
+        if (s && FinestraDi(s) == this)
             text1[21]->setText(qs(qn::TestoRitenuta(sessione().impostazioni().RitenutaFiscale)));
         else
             DeselezionaOpzioni();

@@ -16,6 +16,7 @@
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
@@ -86,7 +87,7 @@ void QuantoSiVince::ImpostaForm() {
 }
 
 void QuantoSiVince::primaApertura() {
-    auto* s = qobject_cast<QMdiSubWindow*>(parentWidget());
+    auto* s = CorniceDi(this);
     if (!s || !s->mdiArea()) return;
     const QSize area = s->mdiArea()->viewport()->size();
     s->move(std::max(0, (area.width() - s->width()) / 2), std::max(0, (area.height() - s->height()) / 2 - px(1000)));

@@ -1,14 +1,413 @@
 #include "ui/widgets/Cornici.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QChildEvent>
+#include <QCloseEvent>
 #include <QEvent>
+#include <QHash>
+#include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWindowStateChangeEvent>
+#include <algorithm>
 
 namespace qnui {
 
 namespace {
+
+// The farthest right and down that what `finestra` shows reaches: its visible widgets but
+// bare containers and empty labels, each cut by those around it.
+QSize Portata(const QWidget* finestra) {
+    QPoint fine(0, 0);
+    for (const QWidget* w : finestra->findChildren<QWidget*>()) {
+        if (w->isWindow() || !w->isVisibleTo(finestra)) continue;
+        if (QString::fromLatin1(w->metaObject()->className()) == QLatin1String("QWidget")) continue;
+        if (auto* l = qobject_cast<const QLabel*>(w); l && l->text().isEmpty() && l->pixmap().isNull() && l->frameWidth() == 0)
+            continue;
+        QRect r(w->mapTo(finestra, QPoint(0, 0)), w->size());
+        for (const QWidget* p = w->parentWidget(); p && p != finestra && !r.isEmpty(); p = p->parentWidget())
+            r &= QRect(p->mapTo(finestra, QPoint(0, 0)), p->size());
+        if (!r.isEmpty()) fine = QPoint(std::max(fine.x(), r.right() + 1), std::max(fine.y(), r.bottom() + 1));
+    }
+    return {fine.x(), fine.y()};
+}
+
+// The frame's widget: a scroll area holding the window. The window fills the room the
+// frame gives it and scrolls only below its least size. The frame takes the window's
+// title, icon and modified mark, and closes as the window does.
+class Contenitore : public QScrollArea {
+public:
+    explicit Contenitore(QWidget* finestra) : finestra_(finestra), idFinestra_(finestra) {
+        setObjectName(QStringLiteral("ContenitoreFinestra"));
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        // The window's size is set here, from the room and its least size (see dimensiona).
+        setWidgetResizable(false);
+        horizontalScrollBar()->setSingleStep(20);
+        verticalScrollBar()->setSingleStep(20);
+        // A window placed by hand, with no least size of its own, keeps the size it was
+        // drawn at: a smaller window would cut it.
+        if (!finestra->layout() && finestra->testAttribute(Qt::WA_Resized)) disegno_ = finestra->size();
+        setWindowTitle(finestra->windowTitle());
+        setWindowIcon(finestra->windowIcon());
+        setWindowModified(finestra->isWindowModified());
+        // The window lies on a canvas as large as what it shows: the canvas is what scrolls, so
+        // the empty room a window keeps below and beside its controls never needs scrolling.
+        tela_ = new QWidget;
+        tela_->setObjectName(QStringLiteral("TelaFinestra"));
+        // The frame shows when the window is shown, as it would hold the window itself; a
+        // window never shown yet shows with its frame, one hidden on purpose stays hidden.
+        const bool nascosta = finestra->isHidden();
+        finestra->setParent(tela_);
+        finestra->move(0, 0);
+        finestra->setAutoFillBackground(true);
+        if (!nascosta) finestra->show();
+        setWidget(tela_);
+        finestra->installEventFilter(this);
+        viewport()->installEventFilter(this);
+        // A window gone by itself (its own "Chiudi", a delete) takes its frame with it.
+        connect(finestra, &QObject::destroyed, this, [this] {
+            if (QPointer<QMdiSubWindow> s = cornice()) {
+                if (!s->isHidden()) s->close();
+                if (s) s->deleteLater();
+            }
+        });
+    }
+
+    ~Contenitore() override {
+        // The window goes with this widget, before it: its grids still find what is kept of
+        // them here. Its frame is going already.
+        if (finestra_) {
+            disconnect(finestra_, nullptr, this, nullptr);
+            delete finestra_.data();
+        }
+    }
+
+    void impostaCornice(QMdiSubWindow* cornice) {
+        corniceP_ = cornice;
+        idCornice_ = cornice;
+        cornice->installEventFilter(this);
+        if (QMdiArea* area = cornice->mdiArea()) {
+            areaP_ = area->viewport();
+            idArea_ = area->viewport();
+            area->viewport()->installEventFilter(this);
+        }
+    }
+
+    QWidget* finestra() const { return finestra_; }
+    // The room this widget gives the window when it needs no scroll bar.
+    QSize stanza() const { return maximumViewportSize(); }
+
+    QSize minimoFinestra() const {
+        if (!finestra_) return {};
+        const QSize m = finestra_->minimumSize();
+        if (finestra_->layout()) return m.expandedTo(finestra_->minimumSizeHint());
+        return m.expandedTo(disegno_);
+    }
+
+    QSize sizeHint() const override {
+        if (!finestra_) return QScrollArea::sizeHint();
+        QSize s = minimoFinestra();
+        if (finestra_->layout()) s = finestra_->sizeHint().expandedTo(s);
+        s = s.boundedTo(finestra_->maximumSize());
+        const int f = 2 * frameWidth();
+        return s + QSize(f, f);
+    }
+
+    template <class F>
+    void allaMisuraMinima(F misura) {
+        if (!finestra_ || dentro_) {
+            misura();
+            return;
+        }
+        const QPoint scorso(horizontalScrollBar()->value(), verticalScrollBar()->value());
+        dentro_ = true;
+        const QSize minimo = minimoFinestra();
+        if (finestra_->size() != minimo) finestra_->resize(nostra_ = minimo);
+        misura();
+        dentro_ = false;
+        dimensiona();
+        horizontalScrollBar()->setValue(scorso.x());
+        verticalScrollBar()->setValue(scorso.y());
+    }
+
+    // The window at the room the frame gives it: all of it, and no less than the window's
+    // least size, with the scroll bars that then needs. A frame that showed the whole window
+    // grows with the window's least size, as far as the work area goes; one the user or a
+    // restore made smaller keeps its size.
+    void dimensiona() {
+        if (!finestra_ || dentro_) return;
+        const QSize spazio = maximumViewportSize();
+        const QPoint scorso(horizontalScrollBar()->value(), verticalScrollBar()->value());
+        const int lv = verticalScrollBar()->sizeHint().width(), ao = horizontalScrollBar()->sizeHint().height();
+        const QSize base = minimoFinestra();
+        const bool cresciuta = base.width() > minimo_.width() || base.height() > minimo_.height();
+        minimo_ = base;
+        // Twice at most: what a window shows may change once it takes its new size.
+        for (int passo = 0; passo < 2; ++passo) {
+            // Where the room cannot hold the window, it needs no more than what it shows there
+            // (measured at the window's least size on that side, the size it then has).
+            QSize minimo = base;
+            if (!finestra_->layout() && (base.width() > spazio.width() || base.height() > spazio.height())) {
+                // On a side the window may be cut once the other side's scroll bar takes its room.
+                const QSize p = Portata(finestra_);
+                if (base.width() > spazio.width() - lv && finestra_->width() == base.width())
+                    minimo.setWidth(std::min(base.width(), p.width()));
+                if (base.height() > spazio.height() - ao && finestra_->height() == base.height())
+                    minimo.setHeight(std::min(base.height(), p.height()));
+            }
+            bool o = minimo.width() > spazio.width(), v = minimo.height() > spazio.height();
+            if (o) v = v || minimo.height() > spazio.height() - ao;
+            if (v) o = o || minimo.width() > spazio.width() - lv;
+            if (passo == 0 && (o || v) && cresciuta && intera_ && !ripristinata_ && !inCrescita_ && cornice() && area() &&
+                !cornice()->isMaximized() && !cornice()->isMinimized() && QApplication::mouseButtons() == Qt::NoButton) {
+                const QSize voluta =
+                    (cornice()->size() + (minimo - spazio).expandedTo(QSize(0, 0))).boundedTo(area()->size());
+                if (voluta.width() > cornice()->width() || voluta.height() > cornice()->height()) {
+                    inCrescita_ = true;
+                    cornice()->resize(voluta.expandedTo(cornice()->size()));
+                    riempi();
+                    inCrescita_ = false;
+                    // The frame's new room has laid the window out, where the frame was shown.
+                    if (cornice()->isVisible()) return;
+                }
+            }
+            intera_ = !o && !v;
+            dentro_ = true;
+            const QSize vista(std::max(1, spazio.width() - (v ? lv : 0)), std::max(1, spazio.height() - (o ? ao : 0)));
+            const QSize dimensione = vista.boundedTo(finestra_->maximumSize()).expandedTo(base);
+            const bool cambiata = dimensione != finestra_->size();
+            if (cambiata) finestra_->resize(nostra_ = dimensione);
+            const QSize tela = vista.expandedTo(minimo);
+            if (tela != tela_->size()) tela_->resize(tela);
+            ritagliaGriglie(vista);
+            horizontalScrollBar()->setValue(scorso.x());
+            verticalScrollBar()->setValue(scorso.y());
+            dentro_ = false;
+            if (!cambiata) break;
+        }
+    }
+
+    // The frame wholly within the work area: no larger than it, and moved into it.
+    void inVista() {
+        if (inVista_ || !cornice() || !area() || cornice()->isMaximized() || cornice()->isMinimized() ||
+            cornice()->isHidden())
+            return;
+        inVista_ = true;
+        const QRect a = area()->rect();
+        if (!a.isEmpty()) {
+            if (cornice()->width() > a.width() || cornice()->height() > a.height()) {
+                cornice()->resize(cornice()->size().boundedTo(a.size()).expandedTo(cornice()->minimumSizeHint()));
+                riempi();
+            }
+            const QPoint p(std::clamp(cornice()->x(), 0, std::max(0, a.width() - cornice()->width())),
+                           std::clamp(cornice()->y(), 0, std::max(0, a.height() - cornice()->height())));
+            if (p != cornice()->pos()) cornice()->move(p);
+        }
+        inVista_ = false;
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QScrollArea::resizeEvent(e);
+        dimensiona();
+    }
+
+    // The Tab key brings the control it reaches into sight. Focus that leaves a control as it
+    // is disabled (a command that turns itself off while it runs) moves on without scrolling:
+    // the window stays where the user had it.
+    bool focusNextPrevChild(bool avanti) override {
+        if (QWidget* lascia = QApplication::focusWidget(); lascia && !lascia->isEnabled())
+            return QWidget::focusNextPrevChild(avanti);
+        return QScrollArea::focusNextPrevChild(avanti);
+    }
+
+    void closeEvent(QCloseEvent* e) override {
+        // The frame closes as its window does: a window that refuses keeps both.
+        if (finestra_ && !finestra_->isHidden() && !finestra_->close()) {
+            e->ignore();
+            return;
+        }
+        e->accept();
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == idFinestra_) {
+            switch (e->type()) {
+            case QEvent::WindowTitleChange: setWindowTitle(finestra_->windowTitle()); break;
+            case QEvent::WindowIconChange: setWindowIcon(finestra_->windowIcon()); break;
+            case QEvent::ModifiedChange: setWindowModified(finestra_->isWindowModified()); break;
+            case QEvent::LayoutRequest: dimensiona(); break;
+            case QEvent::ShowToParent:
+                if (QMdiSubWindow* c = cornice()) {
+                    show();
+                    if (c->isHidden()) c->show();
+                }
+                break;
+            case QEvent::Resize:
+                // A window placed by hand that resizes itself is drawn anew.
+                // (Its resize event may come late, when the window shows: a size given here is
+                // known by its value.)
+                if (auto* r = static_cast<QResizeEvent*>(e); !dentro_ && !finestra_->layout() && r->size() != nostra_) {
+                    // At its least size it is drawn at the new one; in a larger room, by as much larger.
+                    if (!r->oldSize().isValid() || r->oldSize() == minimoFinestra()) disegno_ = r->size();
+                    else disegno_ = (disegno_ + r->size() - r->oldSize()).expandedTo(QSize(0, 0));
+                    QTimer::singleShot(0, this, [this] { dimensiona(); });
+                }
+                break;
+            default: break;
+            }
+            return QScrollArea::eventFilter(o, e);
+        }
+        if (o == viewport()) {
+            if (e->type() == QEvent::LayoutRequest) dimensiona();
+            return false;
+        }
+        if (o == idCornice_) {
+            if (e->type() == QEvent::Show || e->type() == QEvent::Resize) {
+                // A frame that shows or grows, not under the user's hand, stays in sight; once
+                // more after the events of its opening, where the work area may have placed it.
+                if (QApplication::mouseButtons() == Qt::NoButton) inVista();
+                if (e->type() == QEvent::Show) QTimer::singleShot(0, this, [this] { inVista(); });
+            }
+            // A frame maximised as it opened has no size of its own to come back to: restored
+            // the first time, it shows the whole window, as far as the work area holds it.
+            if (e->type() == QEvent::Show && !assestata_) QTimer::singleShot(0, this, [this] { assestata_ = true; });
+            if (e->type() == QEvent::WindowStateChange && cornice() && cornice()->isMaximized() && !assestata_)
+                apertaIngrandita_ = true;
+            // Restored, a frame keeps the size it comes back to, as one the user sized.
+            if (e->type() == QEvent::WindowStateChange && cornice() && !cornice()->isMaximized() &&
+                static_cast<QWindowStateChangeEvent*>(e)->oldState().testFlag(Qt::WindowMaximized))
+                ripristinata_ = true;
+            if (e->type() == QEvent::WindowStateChange && apertaIngrandita_ && cornice() && !cornice()->isMaximized() &&
+                !cornice()->isMinimized())
+                QTimer::singleShot(0, this, [this] {
+                    QMdiSubWindow* c = cornice();
+                    if (!c || !area() || !finestra_ || c->isMaximized() || c->isMinimized()) return;
+                    apertaIngrandita_ = false;
+                    const QSize intera = (minimoFinestra() + (c->size() - stanza())).boundedTo(area()->size());
+                    if (intera.width() > c->width() || intera.height() > c->height()) {
+                        c->resize(intera.expandedTo(c->size()));
+                        riempi();
+                        inVista();
+                    }
+                });
+            // A maximised frame fills the work area, whatever a window asked of its size
+            // while it opened.
+            if ((e->type() == QEvent::Resize || e->type() == QEvent::Move) && cornice() && cornice()->isMaximized() && !piena())
+                QTimer::singleShot(0, this, [this] {
+                    if (cornice() && cornice()->isMaximized() && !piena()) cornice()->setGeometry(area()->rect());
+                });
+            return false;
+        }
+        if (o == idArea_) {
+            // The work area changed: the frames with it.
+            if (e->type() == QEvent::Resize) inVista();
+            return false;
+        }
+        if (auto it = naturali_.find(o); it != naturali_.end()) {
+            if (e->type() == QEvent::Resize && !ritagliando_) {
+                // The window placed its grid anew: that is its natural size, but for a side
+                // it kept at the size cut here.
+                auto* g = static_cast<QWidget*>(o);
+                const QSize tagliata = tagliate_.value(o, QSize(-1, -1));
+                if (g->width() != tagliata.width()) it->setWidth(g->width());
+                if (g->height() != tagliata.height()) it->setHeight(g->height());
+            }
+            if ((e->type() == QEvent::Resize && !ritagliando_) || e->type() == QEvent::Move)
+                QTimer::singleShot(0, this, [this] { dimensiona(); });
+        }
+        return QScrollArea::eventFilter(o, e);
+    }
+
+private:
+    // This widget takes the frame's new room at once: the frame's layout does not run again
+    // for a resize made while it handles one of its own.
+    void riempi() {
+        if (QMdiSubWindow* c = cornice(); c && c->layout()) c->layout()->setGeometry(c->contentsRect());
+    }
+
+    // The frame and the work area's view, while they are alive (and no longer being destroyed).
+    QMdiSubWindow* cornice() const { return qobject_cast<QMdiSubWindow*>(corniceP_.data()); }
+    QWidget* area() const { return qobject_cast<QWidget*>(areaP_.data()); }
+
+    bool piena() const { return !area() || !cornice() || cornice()->geometry() == area()->rect(); }
+
+    // A grid placed by hand that scrolls itself and reaches past the part of the window in
+    // sight ends at its edge, so that its own scroll bars show; elsewhere it has its natural size.
+    void ritagliaGriglie(QSize vista) {
+        for (QAbstractScrollArea* g : finestra_->findChildren<QAbstractScrollArea*>()) {
+            bool libera = g->parentWidget() && !g->parentWidget()->layout();
+            for (QWidget* p = g->parentWidget(); libera && p && p != finestra_; p = p->parentWidget())
+                libera = !p->isWindow() && !qobject_cast<QAbstractScrollArea*>(p);
+            if (!libera || g->isWindow() ||
+                (g->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
+                 g->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff))
+                continue;
+            if (!naturali_.contains(g)) {
+                const QRect r(g->mapTo(finestra_, QPoint(0, 0)), g->size());
+                if (r.right() < vista.width() && r.bottom() < vista.height()) continue;
+                naturali_.insert(g, g->size());
+                g->installEventFilter(this);
+                connect(g, &QObject::destroyed, this, [this, g] {
+                    naturali_.remove(g);
+                    tagliate_.remove(g);
+                });
+            }
+            const QSize naturale = naturali_.value(g);
+            const QRect r(g->mapTo(finestra_, QPoint(0, 0)), naturale);
+            const int poco = 3 * verticalScrollBar()->sizeHint().width();
+            QSize d = naturale;
+            if (r.left() < vista.width() - poco && r.right() >= vista.width()) d.setWidth(vista.width() - r.left());
+            if (r.top() < vista.height() - poco && r.bottom() >= vista.height()) d.setHeight(vista.height() - r.top());
+            if (d != naturale) tagliate_.insert(g, d);
+            else tagliate_.remove(g);
+            if (d != g->size()) {
+                ritagliando_ = true;
+                g->resize(d);
+                ritagliando_ = false;
+            }
+        }
+    }
+
+    // Followed only while alive; the ids are compared only, as events of a widget being
+    // destroyed may still arrive.
+    QPointer<QWidget> finestra_;
+    QWidget* tela_ = nullptr;  // the canvas the window lies on, this widget's widget
+    QPointer<QObject> corniceP_;
+    QPointer<QObject> areaP_;
+    const QObject* idFinestra_ = nullptr;
+    const QObject* idCornice_ = nullptr;
+    const QObject* idArea_ = nullptr;
+    QSize disegno_{0, 0};
+    QSize nostra_;  // the size last given to the window here
+    QHash<const QObject*, QSize> naturali_;  // the grids cut at some time, at their own size
+    QHash<const QObject*, QSize> tagliate_;  // the size each cut grid was given
+    bool dentro_ = false;
+    QSize minimo_{0, 0};  // the window's least size when last laid out
+    bool intera_ = true;  // the frame showed the whole window when last laid out
+    bool inCrescita_ = false;
+    bool assestata_ = false;         // the frame has shown, and the events of its opening are over
+    bool apertaIngrandita_ = false;  // maximised as it opened, not restored since
+    bool ripristinata_ = false;      // restored from maximised: its size is no longer the window's
+    bool inVista_ = false;
+    bool ritagliando_ = false;
+};
+
+Contenitore* ContenitoreDi(const QWidget* finestra) {
+    // The window, its canvas, the view of the scroll area, the scroll area.
+    const QWidget* tela = finestra ? finestra->parentWidget() : nullptr;
+    const QWidget* vista = tela ? tela->parentWidget() : nullptr;
+    auto* c = dynamic_cast<Contenitore*>(vista ? vista->parentWidget() : nullptr);
+    return c && c->finestra() == finestra ? c : nullptr;
+}
 
 class GuardiaCornici : public QObject {
 public:
@@ -46,6 +445,44 @@ private:
 };
 
 }  // namespace
+
+QMdiSubWindow* Incornicia(QMdiArea* area, QWidget* finestra) {
+    auto* contenitore = new Contenitore(finestra);
+    QMdiSubWindow* s = area->addSubWindow(contenitore);
+    contenitore->impostaCornice(s);
+    // The first size the work area gives the frame is the whole window's.
+    s->resize(s->sizeHint().expandedTo(s->minimumSizeHint()));
+    return s;
+}
+
+QMdiSubWindow* CorniceDi(const QWidget* finestra) {
+    if (!finestra) return nullptr;
+    if (Contenitore* c = ContenitoreDi(finestra)) return qobject_cast<QMdiSubWindow*>(c->parentWidget());
+    return qobject_cast<QMdiSubWindow*>(finestra->parentWidget());
+}
+
+QWidget* FinestraDi(const QMdiSubWindow* cornice) {
+    if (!cornice) return nullptr;
+    if (auto* c = dynamic_cast<Contenitore*>(cornice->widget())) return c->finestra();
+    return cornice->widget();
+}
+
+QSize AttornoAllaFinestra(const QWidget* finestra) {
+    QMdiSubWindow* s = CorniceDi(finestra);
+    if (!s) return {0, 0};
+    if (Contenitore* c = ContenitoreDi(finestra)) return s->size() - c->stanza();
+    return s->size() - finestra->size();
+}
+
+QSize MinimoFinestra(const QWidget* finestra) {
+    if (Contenitore* c = ContenitoreDi(finestra)) return c->minimoFinestra();
+    return finestra ? finestra->minimumSize() : QSize();
+}
+
+void AllaMisuraMinima(QWidget* finestra, const std::function<void()>& misura) {
+    if (Contenitore* c = ContenitoreDi(finestra)) c->allaMisuraMinima(misura);
+    else misura();
+}
 
 void CorniciSenzaVuoti(QMdiArea* area) {
     if (!area || area->findChild<QObject*>(QStringLiteral("GuardiaCornici"), Qt::FindDirectChildrenOnly)) return;

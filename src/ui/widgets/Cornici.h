@@ -1,9 +1,40 @@
 #pragma once
-// Frames of a work area that never outlive their window.
+// Frames of a work area: each holds its window in a scroll area, so a frame smaller than
+// the window's least size scrolls the window in it, and no frame outlives its window.
+
+#include <QSize>
+#include <functional>
 
 class QMdiArea;
+class QMdiSubWindow;
+class QWidget;
 
 namespace qnui {
+
+// Puts `finestra` into a new frame of `area` and returns the frame. The window fills the
+// frame and grows with it; it scrolls in it where the frame is smaller than the window's
+// least size. A frame shows the whole window when it opens and whenever the window grows,
+// as far as the work area holds it, and stays within the work area when it shows, grows or
+// the work area shrinks. Where the window is cut, a grid placed by hand that scrolls
+// itself is narrowed and shortened to the part in sight, so that its own scroll bars show.
+QMdiSubWindow* Incornicia(QMdiArea* area, QWidget* finestra);
+
+// The frame that holds `finestra` (put there by Incornicia, or directly by Qt), or null.
+QMdiSubWindow* CorniceDi(const QWidget* finestra);
+// The window that `cornice` holds, or null.
+QWidget* FinestraDi(const QMdiSubWindow* cornice);
+
+// What the frame of `finestra` takes around the room it gives the window (title bar,
+// borders): a frame of a window's size plus this shows that window whole.
+QSize AttornoAllaFinestra(const QWidget* finestra);
+
+// The least size of `finestra` in its frame: its least size, or for a window placed by hand
+// without one, the size it was drawn at.
+QSize MinimoFinestra(const QWidget* finestra);
+// Runs `misura` with `finestra` at its least size, then gives it back the frame's room and
+// its scroll position: a window measures its own needs at the size they come from, not at
+// the frame's (a maximised frame's room would become the window's least size).
+void AllaMisuraMinima(QWidget* finestra, const std::function<void()>& misura);
 
 // From now on every frame of `area` goes with the window it holds, however that window
 // closes (its own "Chiudi", Esc, a delete): no empty frame is left behind. Calling it

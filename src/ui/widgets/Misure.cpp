@@ -1,5 +1,7 @@
 #include "ui/widgets/Misure.h"
 
+#include "ui/widgets/Cornici.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
@@ -215,8 +217,9 @@ QSize MisuraPerTesto(const QWidget* w, const QString& testo) {
     return m;
 }
 
-void AdattaAlTesto(QWidget* finestra) {
-    if (!finestra) return;
+namespace {
+
+void AdattaQui(QWidget* finestra) {
     std::vector<QWidget*> ordine;
     Raccogli(finestra, ordine);
 
@@ -270,8 +273,13 @@ void AdattaAlTesto(QWidget* finestra) {
         finestra->layout()->activate();
         finestra->resize(finestra->size().expandedTo(finestra->minimumSizeHint()));
     }
-    if (auto* s = qobject_cast<QMdiSubWindow*>(finestra->parentWidget()); s && !s->isMaximized())
-        s->resize(s->size().expandedTo(s->minimumSizeHint()));
+}
+
+}  // namespace
+
+void AdattaAlTesto(QWidget* finestra) {
+    // Measured at the window's least size: the room of a larger frame is no need of its own.
+    if (finestra) AllaMisuraMinima(finestra, [finestra] { AdattaQui(finestra); });
 }
 
 }  // namespace qnui

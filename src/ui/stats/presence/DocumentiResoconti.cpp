@@ -5,6 +5,7 @@
 
 #include "ui/services/Guida.h"
 #include "ui/services/frmNotePad.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
@@ -14,7 +15,7 @@ void ApriResocontoInDocumento(Ospite* principale, const QString& percorso) {
     frmNotePad* documento = ApriReportInDocumento(principale, percorso);
     if (!documento) return;
     documento->impostaFile(percorso, QFileInfo(percorso).fileName());
-    if (auto* sotto = qobject_cast<QMdiSubWindow*>(documento->parentWidget())) sotto->move(0, 0);
+    if (auto* sotto = CorniceDi(documento)) sotto->move(0, 0);
 }
 
 void ApriGuidaResoconto(QWidget* finestra) { ApriGuidaFinestra(finestra); }

@@ -11,6 +11,7 @@
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
@@ -48,7 +49,7 @@ GraficiMarkoviani::GraficiMarkoviani(Ospite* principale, qn::GraficoMarkoviano g
 GraficiMarkoviani* GraficiMarkoviani::Apri(Ospite* principale, qn::GraficoMarkoviano grafico) {
     auto* f = new GraficiMarkoviani(principale, std::move(grafico));
     f->inserisci();
-    if (auto* s = qobject_cast<QMdiSubWindow*>(f->parentWidget())) {
+    if (auto* s = CorniceDi(f)) {
         s->resize(s->sizeHint().expandedTo(s->minimumSizeHint()));
         s->move(std::max(0, (principale->area()->viewport()->width() - s->width()) / 2), px(500));
     }

@@ -26,6 +26,7 @@
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
@@ -460,7 +461,7 @@ T* ApriCentrata(Ospite* principale, int larghezza, int altezza) {
     T* f = FinestraFiglia::Mostra<T>(principale);
     if (nuova) {
         f->setMinimumSize(f->size().expandedTo(QSize(px(larghezza), px(altezza))));
-        if (auto* s = qobject_cast<QMdiSubWindow*>(f->parentWidget())) {
+        if (auto* s = CorniceDi(f)) {
             s->resize(s->sizeHint().expandedTo(s->minimumSizeHint()));
             s->move(std::max(0, (principale->area()->viewport()->width() - s->width()) / 2), px(1000));
         }
