@@ -289,6 +289,12 @@ TEST(ArchivioFinestra, DigitazioneEChiusura) {
     ASSERT_TRUE(qntestui::DigitaComeUtente(g, QStringLiteral("3")));
     EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("73"));
     EXPECT_EQ(g->col(), 2);
+    {   // The cell being typed stands out in red.
+        const auto [vista, punto] = qntestui::PuntoDellaCella(g, 2, 2);
+        ASSERT_NE(vista, nullptr);
+        const QColor colore = vista->grab().toImage().pixelColor(punto);
+        EXPECT_TRUE(colore.red() > 200 && colore.green() < 60 && colore.blue() < 60) << colore.name().toStdString();
+    }
     ASSERT_TRUE(qntestui::CliccaCella(g, 2, 5));
     ASSERT_TRUE(qntestui::DigitaComeUtente(g, QStringLiteral("12")));
     EXPECT_EQ(g->row(), 3);
