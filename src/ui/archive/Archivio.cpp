@@ -403,7 +403,9 @@ void Archivio::minimizzato(bool si) {
 }
 
 bool Archivio::eventFilter(QObject* o, QEvent* e) {
-    if (o == parentWidget() && e->type() == QEvent::WindowStateChange) minimizzato(parentWidget()->isMinimized());
+    // The frame holds the window inside its scroll area: its state is the frame's.
+    if (e->type() == QEvent::WindowStateChange)
+        if (auto* s = CorniceDi(this); s && o == s) minimizzato(s->isMinimized());
     return FinestraFiglia::eventFilter(o, e);
 }
 
