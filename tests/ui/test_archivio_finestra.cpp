@@ -271,6 +271,7 @@ TEST(ArchivioFinestra, RidottaAIcona) {
     ASSERT_TRUE(qntestui::DigitaComeUtente(g, QStringLiteral("73")));
     QMdiSubWindow* cornice = CorniceDi(a);
     ASSERT_NE(cornice, nullptr);
+    const QRect posto = cornice->geometry();
     cornice->showMinimized();
     QCoreApplication::processEvents();
     const auto icone = p.f->findChildren<IconaArchivio*>();
@@ -282,6 +283,7 @@ TEST(ArchivioFinestra, RidottaAIcona) {
     p.eliminaRinviati();
     EXPECT_TRUE(cornice->isVisible());
     EXPECT_FALSE(cornice->isMinimized());
+    EXPECT_EQ(cornice->geometry(), posto);
     EXPECT_TRUE(p.f->findChildren<IconaArchivio*>().isEmpty());
     EXPECT_EQ(a->stato(), Archivio::Stato::Inserimento);
     EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("73"));
