@@ -204,14 +204,16 @@ TEST(AggiornamentoWeb, ArchivioSostituitoDalServer) {
     strumento->show();
 
     bool fatto = false;
-    QStringList testi;
+    QStringList testi, titoli;
     {
         qntestui::RispondiMessaggi risposte(QMessageBox::Yes);
         fatto = AggiornaArchivioDalWeb(&f, 5000);
         testi = risposte.testi;
+        titoli = risposte.titoli;
     }
     ASSERT_TRUE(fatto) << testi.join('|').toStdString();
     EXPECT_EQ(testi, QStringList{QStringLiteral("Archivio Estrazioni aggiornato al  15/3/2027\nVuoi prelevare l'aggiornamento?")});
+    EXPECT_EQ(titoli, QStringList{QStringLiteral("Aggiornamento Disponibile!")});
 
     QStringList attese{qs(qn::PercorsoFileControllo)};
     for (const char* remoto : {"Ambi", "Cinquine", "Lotto", "Nazionale", "Quartine", "Super", "Terni"})

@@ -29,6 +29,7 @@
 #include "ui/archive/AnalisiEstrazione.h"
 #include "ui/archive/Archivio.h"
 #include "ui/archive/EditorEstrazione.h"
+#include "ui/archive/IconaArchivio.h"
 #include "archive/ArchivioTesti.h"
 #include "common/File.h"
 #include "series/SerieCorrente.h"
@@ -259,6 +260,35 @@ TEST(ArchivioFinestra, Navigazione) {
     EXPECT_EQ(g->TextMatrix(2, 1), prima);
 }
 
+// Minimised, the window gives way to the archive badge; the badge's double click brings
+// the window back with the entry under way as it was.
+TEST(ArchivioFinestra, RidottaAIcona) {
+    Programma p;
+    ASSERT_TRUE(p.avvia());
+    Archivio* a = p.a;
+    ASSERT_TRUE(premi(a, Comando::Inserisci));
+    FlexGrid* g = griglia(a);
+    ASSERT_TRUE(qntestui::DigitaComeUtente(g, QStringLiteral("73")));
+    QMdiSubWindow* cornice = CorniceDi(a);
+    ASSERT_NE(cornice, nullptr);
+    const QRect posto = cornice->geometry();
+    cornice->showMinimized();
+    QCoreApplication::processEvents();
+    const auto icone = p.f->findChildren<IconaArchivio*>();
+    ASSERT_EQ(icone.size(), 1);
+    EXPECT_TRUE(icone[0]->isVisible());
+    EXPECT_FALSE(cornice->isVisible());
+
+    QTest::mouseDClick(icone[0], Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
+    p.eliminaRinviati();
+    EXPECT_TRUE(cornice->isVisible());
+    EXPECT_FALSE(cornice->isMinimized());
+    EXPECT_EQ(cornice->geometry(), posto);
+    EXPECT_TRUE(p.f->findChildren<IconaArchivio*>().isEmpty());
+    EXPECT_EQ(a->stato(), Archivio::Stato::Inserimento);
+    EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("73"));
+}
+
 // Typing an entry: two digits fill a number and move right, after the fifth number
 // the next wheel, after Venezia the national wheel, which wraps to its first number.
 TEST(ArchivioFinestra, DigitazioneEChiusura) {
@@ -289,6 +319,12 @@ TEST(ArchivioFinestra, DigitazioneEChiusura) {
     ASSERT_TRUE(qntestui::DigitaComeUtente(g, QStringLiteral("3")));
     EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("73"));
     EXPECT_EQ(g->col(), 2);
+    {   // The cell being typed stands out in red.
+        const auto [vista, punto] = qntestui::PuntoDellaCella(g, 2, 2);
+        ASSERT_NE(vista, nullptr);
+        const QColor colore = vista->grab().toImage().pixelColor(punto);
+        EXPECT_TRUE(colore.red() > 200 && colore.green() < 60 && colore.blue() < 60) << colore.name().toStdString();
+    }
     ASSERT_TRUE(qntestui::CliccaCella(g, 2, 5));
     ASSERT_TRUE(qntestui::DigitaComeUtente(g, QStringLiteral("12")));
     EXPECT_EQ(g->row(), 3);

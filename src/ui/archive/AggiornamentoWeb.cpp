@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QUrl>
 #include <string>
 #include <string_view>
@@ -44,6 +45,16 @@ RispostaHttp ScaricaConAttesa(const QUrl& indirizzo, int attesaMassimaMs,
     return Scarica(indirizzo, attesaMassimaMs, limiteByte);
 }
 
+
+// The question that offers the update, under its own title.
+bool ChiediAggiornamento(QWidget* padre, const QString& testo) {
+    QMessageBox domanda(QMessageBox::NoIcon, QStringLiteral("Aggiornamento Disponibile!"), testo,
+                        QMessageBox::Yes | QMessageBox::No, padre);
+    SpazioPerIlTitolo(domanda);
+    domanda.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
+    domanda.button(QMessageBox::No)->setText(QStringLiteral("No"));
+    return domanda.exec() == QMessageBox::Yes;
+}
 
 struct FileScaricato {
     QString nome;      // local name in the folder "Archivio"
@@ -105,7 +116,7 @@ bool Aggiorna(Ospite* principale, int attesaMassimaMs) {
         MostraMessaggio(principale->finestra(), qs(qn::TestoArchivioAggiornato(ultima)), QMessageBox::Information);
         return false;
     }
-    if (!ChiediSiNo(principale->finestra(), qs(qn::DomandaAggiornamento(fileControllo.file)), QMessageBox::NoIcon)) return false;
+    if (!ChiediAggiornamento(principale->finestra(), qs(qn::DomandaAggiornamento(fileControllo.file)))) return false;
 
     // Only the files the program owns are fetched and replaced; nothing else in the folder
     // is ever touched.

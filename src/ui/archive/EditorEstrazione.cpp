@@ -79,6 +79,10 @@ void EditorEstrazione::impostaGriglie() {
     const int bordo = 2 * g->frameWidth();
     // Column 6 (the sums) lies beyond the visible width.
     g->setFixedSize(g->colWidth(0) + 5 * g->colWidth(1) + bordo, alto0 + 11 * alto + bordo);
+    // The cell being typed stands out in red.
+    QPalette tavolozza = g->palette();
+    tavolozza.setColor(QPalette::Highlight, Colori::Rosso);
+    g->setPalette(tavolozza);
     g->setEnabled(false);
     g->setRedraw(true);
 
