@@ -480,7 +480,9 @@ TEST(RecuperoAvvio, OgniCrashDiOgniScrittoreSeguitoDaUnaModifica) {
                     // A journal settles its set whole and needs no copy kept; a write cut
                     // short before its journal leaves the new contents it wrote, which are
                     // kept, each under the name of what it holds.
-                    if (conGiornale) EXPECT_TRUE(conservati.empty()) << caso << "\n" << testo;
+                    if (conGiornale) {
+                        EXPECT_TRUE(conservati.empty()) << caso << "\n" << testo;
+                    }
                     for (const auto& [kept, contenuto] : conservati) {
                         const auto punto = kept.rfind('.');
                         const std::string file = kept.substr(0, punto), tipo = kept.substr(punto);
@@ -497,7 +499,9 @@ namespace {
 
 // A write of the archive folder as the restore of a backup and the update of the whole
 // archive do it (SostituisciFiles, the archive pair bound together), on small contents: the
-// settle goes by the journal, whatever the bytes are.
+// settle goes by the journal, whatever the bytes are. The files each settles by itself are
+// fewer than the real ones, which settle alike: one whose new content is empty, one new
+// to the folder, one the update leaves as it was.
 struct ScritturaArchivio {
     const char* nome;
     Insieme prima;  // the folder before the write ("-": the file is not there)
@@ -507,24 +511,11 @@ struct ScritturaArchivio {
 const std::vector<ScritturaArchivio>& ScrittureArchivio() {
     static const std::vector<ScritturaArchivio> s{
         {"ripristino di un backup",
-         {{"Ambi.dat", "ambi di prima\r\n"}, {"Lotto.dat", "L1"}, {"Nazionale.dat", "N1"}, {"Super.txt", "S1\r\n"}},
-         {{"Ambi.dat", ""}, {"Lotto.dat", "L1+L2"}, {"Nazionale.dat", "N1+N2"}, {"Super.txt", "S1\r\nS2\r\n"}}},
-        // One file new to the folder, one the update leaves as it was.
+         {{"Ambi.dat", "ambi di prima\r\n"}, {"Lotto.dat", "L1"}, {"Nazionale.dat", "N1"}},
+         {{"Ambi.dat", ""}, {"Lotto.dat", "L1+L2"}, {"Nazionale.dat", "N1+N2"}}},
         {"aggiornamento dell'archivio",
-         {{"Ambi.dat", "A1"},
-          {"Cinquine.dat", "C1"},
-          {"Lotto.dat", "L1"},
-          {"Nazionale.dat", "N1"},
-          {"Quartine.dat", "Q"},
-          {"Super.txt", "S1\r\n"},
-          {"Terni.dat", "-"}},
-         {{"Ambi.dat", "A2"},
-          {"Cinquine.dat", "C2"},
-          {"Lotto.dat", "L1+L2"},
-          {"Nazionale.dat", "N1+N2"},
-          {"Quartine.dat", "Q"},
-          {"Super.txt", "S1\r\nS2\r\n"},
-          {"Terni.dat", "T2"}}},
+         {{"Ambi.dat", "A1"}, {"Lotto.dat", "L1"}, {"Nazionale.dat", "N1"}, {"Quartine.dat", "Q"}, {"Terni.dat", "-"}},
+         {{"Ambi.dat", "A2"}, {"Lotto.dat", "L1+L2"}, {"Nazionale.dat", "N1+N2"}, {"Quartine.dat", "Q"}, {"Terni.dat", "T2"}}},
     };
     return s;
 }
@@ -538,7 +529,8 @@ enum class Giornale { ComeLasciato, Girato, MessoDaParte, Cancellato };
 // so that crashes that leave the same files are walked once.
 std::string Firma(const std::string& cartella) {
     std::string f;
-    for (auto [nome, testo] : ContenutoCartella(cartella)) {
+    for (const auto& [nomeVero, contenuto] : ContenutoCartella(cartella)) {
+        std::string nome = nomeVero, testo = contenuto;
         if (NomeTemporaneo(nome)) {
             if (nome != ".qn-giornale") nome.resize(nome.size() - 6);
             if (nome.starts_with("..qn-giornale") || nome == ".qn-giornale") testo.clear();
@@ -555,10 +547,41 @@ void Collega(const std::string& da, const std::string& a) {
     for (const auto& e : fs::directory_iterator(da)) fs::create_hard_link(e.path(), a + "/" + e.path().filename().string());
 }
 
+// True when the start's message `testo` names the file `nome` of the folder Archivio.
+bool Nominato(const std::string& testo, const std::string& nome) {
+    const std::string cercato = "Archivio/" + nome;
+    for (auto p = testo.find(cercato); p != std::string::npos; p = testo.find(cercato, p + 1)) {
+        const std::size_t dopo = p + cercato.size();
+        const char c = dopo < testo.size() ? testo[dopo] : '\n';
+        const char poi = dopo + 1 < testo.size() ? testo[dopo + 1] : '\n';
+        if (c == ':' || c == ';' || c == ',' || c == ' ' || c == '\n' || (c == '.' && (poi == '\n' || poi == ' ')))
+            return true;
+    }
+    return false;
+}
+
 // Writes `testo` over the journal of `archivio` without touching the file it is linked to.
 void RiscriviGiornale(const std::string& archivio, const std::string& testo) {
     fs::remove(archivio + "/.qn-giornale");
     ScriviFileProva(archivio + "/.qn-giornale", testo);
+}
+
+// Leaves the journal of `archivio` as `g` says.
+void Prepara(const std::string& archivio, Giornale g) {
+    const std::string giornale = archivio + "/.qn-giornale";
+    if (g == Giornale::ComeLasciato || !fs::exists(giornale)) return;
+    const std::string testo = LeggiTutto(giornale);
+    if (g == Giornale::Girato) {
+        std::string girato = testo;
+        const auto p = girato.find("\navanti\n");
+        if (p != std::string::npos) girato.replace(p, 8, "\nindietro\n");
+        else girato.replace(girato.find("\nindietro\n"), 10, "\navanti\n");
+        RiscriviGiornale(archivio, girato);
+    } else if (g == Giornale::MessoDaParte) {
+        RiscriviGiornale(archivio, testo + std::string(70 * 1024, '#'));
+    } else {
+        fs::remove(giornale);
+    }
 }
 
 }  // namespace
@@ -580,7 +603,7 @@ TEST(RecuperoAvvio, AvvioInterrottoOGuastoNonPerdeNulla) {
         std::set<std::string> visti;
         int statiConGiornale = 0;
         for (int passo = 1;; ++passo) {
-            CartellaTemporanea base;
+            CartellaTemporanea base(qntest::CartellaInMemoria());
             const std::string archivio = base / "Archivio";
             for (const char* c : {"Archivio", "Impostazioni", "Backup"}) fs::create_directories(base / c);
             for (const auto& [nome, testo] : w.prima)
@@ -602,30 +625,36 @@ TEST(RecuperoAvvio, AvvioInterrottoOGuastoNonPerdeNulla) {
                 // Only a journal the start acts upon settles a group: then what the group
                 // held before the settle may go.
                 const bool sistemaGruppi = conGiornale && (g == Giornale::ComeLasciato || g == Giornale::Girato);
+                std::set<std::string> dopoIlPrimo;  // the folders the first start left, each looked at once
+                // The steps of the first start. A crash just before a sync leaves what a crash
+                // just before the step after it leaves (a sync changes nothing a crash of the
+                // process can see): there only the sync's failure is tried.
+                std::vector<std::string> passiDelPrimo;
+                {
+                    CartellaTemporanea prova(qntest::CartellaInMemoria());
+                    const std::string programma = prova / "Programma";
+                    for (const char* c : {"Impostazioni", "Backup"}) fs::create_directories(programma + "/" + c);
+                    Collega(archivio, programma + "/Archivio");
+                    Prepara(programma + "/Archivio", g);
+                    ImpostaPuntoGuasto([&](std::string_view p) { passiDelPrimo.emplace_back(p); });
+                    RecuperaFileProgramma(programma);
+                    ImpostaPuntoGuasto(nullptr);
+                    ImpostaRegistroGiornali({}, {});
+                }
                 for (int primo = 1;; ++primo) {
                     bool finito = false;
                     for (const bool crash : {true, false}) {
+                        if (crash && primo <= static_cast<int>(passiDelPrimo.size()) &&
+                            passiDelPrimo[static_cast<std::size_t>(primo - 1)] == "sincronizza")
+                            continue;
                         const std::string caso = std::string(w.nome) + ", crash al passo " + std::to_string(passo) +
                                                  ", giornale " + nomiGiornale[static_cast<int>(g)] + ", avvio " +
                                                  (crash ? "interrotto" : "fallito") + " al passo " + std::to_string(primo);
-                        CartellaTemporanea copia;
+                        CartellaTemporanea copia(qntest::CartellaInMemoria());
                         const std::string programma = copia / "Programma", a = programma + "/Archivio";
                         for (const char* c : {"Impostazioni", "Backup"}) fs::create_directories(programma + "/" + c);
                         Collega(archivio, a);
-                        if (conGiornale) {
-                            const std::string testo = LeggiTutto(a + "/.qn-giornale");
-                            if (g == Giornale::Girato) {
-                                std::string girato = testo;
-                                const auto p = girato.find("\navanti\n");
-                                if (p != std::string::npos) girato.replace(p, 8, "\nindietro\n");
-                                else girato.replace(girato.find("\nindietro\n"), 10, "\navanti\n");
-                                RiscriviGiornale(a, girato);
-                            } else if (g == Giornale::MessoDaParte) {
-                                RiscriviGiornale(a, testo + std::string(70 * 1024, '#'));
-                            } else if (g == Giornale::Cancellato) {
-                                fs::remove(a + "/.qn-giornale");
-                            }
-                        }
+                        Prepara(a, g);
                         std::set<std::string> suDisco;  // every content in the folder before the starts
                         for (const auto& [_, t] : ContenutoCartella(a)) suDisco.insert(t);
 
@@ -642,8 +671,10 @@ TEST(RecuperoAvvio, AvvioInterrottoOGuastoNonPerdeNulla) {
                             } catch (const ErroreFile&) {
                             }
                             ImpostaPuntoGuasto(nullptr);
+                            finito = m < primo;
                         }
                         ImpostaRegistroGiornali({}, {});
+                        if (!dopoIlPrimo.insert(Firma(a)).second) continue;
                         std::string testo;
                         try {
                             testo = TestoRecuperoAvvio(RecuperaFileProgramma(programma));
@@ -654,8 +685,7 @@ TEST(RecuperoAvvio, AvvioInterrottoOGuastoNonPerdeNulla) {
                         const Insieme ora = ContenutoCartella(a);
                         if (!SenzaTemporanei(a)) difetto("file nascosti rimasti", caso);
                         for (const auto& [nome, _] : ora)
-                            if (!w.dopo.count(nome) && !NomeTemporaneo(nome) &&
-                                testo.find("Archivio/" + nome + ":") == std::string::npos)
+                            if (!w.dopo.count(nome) && !NomeTemporaneo(nome) && !Nominato(testo, nome))
                                 difetto("file conservato non nominato dal secondo avvio",
                                         caso + ": " + nome + "\n" + testo);
                         const Insieme conservati = ConservatiNominati(a, testo);

@@ -413,20 +413,23 @@ TEST(SostituzioneTransazione, PuliziaFallitaDopoIlPuntoDiNonRitorno) {
 
 // A save in a folder the user chose, cut short by a crash at any step: the next start
 // settles that folder too, before anything reads it (the register in Impostazioni names
-// it), removes our leftovers, and says which files it completed or undid; a start after
-// that has nothing to say.
+// it), removes our leftovers, and says which files it completed or undid. A save cut
+// short before its journal leaves its new content, which the start keeps under a visible
+// name and names, and so does every start until the user removes it. Then a start has
+// nothing to say.
 TEST(SostituzioneTransazione, AvvioSistemaLeCartelleDellUtente) {
     struct {
         const char* passo;
         int volta;
         const char* atteso;    // the content of the file after the start
         const char* messaggio;  // part of the start's message; "" for none
+        bool conservato;        // the new content kept as "Sistema.zqv.nuovo"
     } const casi[] = {
         // The first time each step comes is the note in the register; the second, the save.
-        {"scritto", 2, "vecchio", ""},
-        {"giornale", 2, "vecchio", ""},
-        {"sostituzione", 2, "nuovo", "Una modifica interrotta è stata completata: "},
-        {"pulizia", 2, "nuovo", "Una modifica interrotta è stata completata: "},
+        {"scritto", 2, "vecchio", "perché nulla vada perso sono state conservate come ", true},
+        {"giornale", 2, "vecchio", "perché nulla vada perso sono state conservate come ", true},
+        {"sostituzione", 2, "nuovo", "Una modifica interrotta è stata completata: ", false},
+        {"pulizia", 2, "nuovo", "Una modifica interrotta è stata completata: ", false},
     };
     for (const auto& c : casi) {
         CartellaTemporanea programma, utente;
@@ -445,10 +448,18 @@ TEST(SostituzioneTransazione, AvvioSistemaLeCartelleDellUtente) {
         EXPECT_EQ(LeggiTutto(file), c.atteso) << c.passo;
         EXPECT_TRUE(SenzaTemporanei(utente.str())) << c.passo;
         const std::string testo = TestoRecuperoAvvio(r);
-        if (*c.messaggio) {
-            EXPECT_EQ(testo, std::string(c.messaggio) + file + ".") << c.passo;
+        if (c.conservato) {
+            const std::string copia = file + ".nuovo: il nuovo contenuto di " + file + ".";
+            EXPECT_NE(testo.find(std::string(c.messaggio) + copia), std::string::npos) << c.passo << ": " << testo;
+            EXPECT_EQ(LeggiTutto(file + ".nuovo"), "nuovo") << c.passo;
+            // Still noted, and named by the next start, until the user removes it.
+            EXPECT_EQ(CartelleAnnotate().size(), 1u) << c.passo;
+            const std::string ancora = TestoRecuperoAvvio(RecuperaFileProgramma(programma.str()));
+            EXPECT_NE(ancora.find(copia), std::string::npos) << c.passo << ": " << ancora;
+            fs::remove(file + ".nuovo");
+            EXPECT_EQ(TestoRecuperoAvvio(RecuperaFileProgramma(programma.str())), "") << c.passo;
         } else {
-            EXPECT_EQ(testo, "") << c.passo;
+            EXPECT_EQ(testo, std::string(c.messaggio) + file + ".") << c.passo;
         }
         EXPECT_TRUE(CartelleAnnotate().empty()) << c.passo;
         EXPECT_EQ(TestoRecuperoAvvio(RecuperaFileProgramma(programma.str())), "") << c.passo;
