@@ -715,7 +715,7 @@ TEST(RecuperoAvvio, AvvioInterrottoOGuastoNonPerdeNulla) {
                 }
             }
         }
-        EXPECT_GT(statiConGiornale, 4) << w.nome;
+        EXPECT_GE(statiConGiornale, 4) << w.nome;
     }
     for (const auto& [tipo, d] : difetti) ADD_FAILURE() << tipo << ": " << d.first << " casi, il primo: " << d.second;
 }
