@@ -5,17 +5,18 @@
 #include <map>
 #include <random>
 #include <string>
+#include <unistd.h>
 
 #include "common/File.h"
 
 namespace qntest {
 
-// A fresh folder under the system's temporary folder, removed at the end.
+// A fresh folder under the system's temporary folder (or under `base`), removed at the end.
 class CartellaTemporanea {
 public:
-    CartellaTemporanea() {
+    explicit CartellaTemporanea(const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
         std::random_device rd;
-        percorso_ = std::filesystem::temp_directory_path() / ("qn-test-" + std::to_string(rd()) + std::to_string(rd()));
+        percorso_ = base / ("qn-test-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(percorso_);
     }
     ~CartellaTemporanea() {
@@ -33,6 +34,15 @@ private:
 };
 
 inline std::string CartellaDati() { return QN_DATA_DIR; }
+
+// Where a test that syncs thousands of small folders works: a file system in memory when
+// the system has one, where a sync costs nothing; the temporary folder otherwise.
+inline std::filesystem::path CartellaInMemoria() {
+    std::error_code ec;
+    return std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
+               ? std::filesystem::path("/dev/shm")
+               : std::filesystem::temp_directory_path();
+}
 
 // What a folder holds: each entry's name and content, hidden entries included; a symbolic
 // link by its target, a folder and anything else by a mark of its own.

@@ -477,10 +477,245 @@ TEST(RecuperoAvvio, OgniCrashDiOgniScrittoreSeguitoDaUnaModifica) {
                     Insieme visibili;
                     for (const auto& [nome, _] : prima) visibili[nome] = ora.at(nome);
                     EXPECT_TRUE(visibili == prima || visibili == dopo) << caso;
-                    EXPECT_TRUE(conservati.empty()) << caso << "\n" << testo;
+                    // A journal settles its set whole and needs no copy kept; a write cut
+                    // short before its journal leaves the new contents it wrote, which are
+                    // kept, each under the name of what it holds.
+                    if (conGiornale) {
+                        EXPECT_TRUE(conservati.empty()) << caso << "\n" << testo;
+                    }
+                    for (const auto& [kept, contenuto] : conservati) {
+                        const auto punto = kept.rfind('.');
+                        const std::string file = kept.substr(0, punto), tipo = kept.substr(punto);
+                        EXPECT_TRUE(tipo == ".nuovo" && dopo.count(file) && contenuto == dopo.at(file)) << caso << ": " << kept;
+                    }
                 }
             }
         }
         EXPECT_GT(visti, 6) << w.nome;
     }
+}
+
+namespace {
+
+// A write of the archive folder as the restore of a backup and the update of the whole
+// archive do it (SostituisciFiles, the archive pair bound together), on small contents: the
+// settle goes by the journal, whatever the bytes are. The files each settles by itself are
+// fewer than the real ones, which settle alike: one whose new content is empty, one new
+// to the folder, one the update leaves as it was.
+struct ScritturaArchivio {
+    const char* nome;
+    Insieme prima;  // the folder before the write ("-": the file is not there)
+    Insieme dopo;   // what the write writes
+};
+
+const std::vector<ScritturaArchivio>& ScrittureArchivio() {
+    static const std::vector<ScritturaArchivio> s{
+        {"ripristino di un backup",
+         {{"Ambi.dat", "ambi di prima\r\n"}, {"Lotto.dat", "L1"}, {"Nazionale.dat", "N1"}},
+         {{"Ambi.dat", ""}, {"Lotto.dat", "L1+L2"}, {"Nazionale.dat", "N1+N2"}}},
+        {"aggiornamento dell'archivio",
+         {{"Ambi.dat", "A1"}, {"Lotto.dat", "L1"}, {"Nazionale.dat", "N1"}, {"Quartine.dat", "Q"}, {"Terni.dat", "-"}},
+         {{"Ambi.dat", "A2"}, {"Lotto.dat", "L1+L2"}, {"Nazionale.dat", "N1+N2"}, {"Quartine.dat", "Q"}, {"Terni.dat", "T2"}}},
+    };
+    return s;
+}
+
+// What a user finds of a journal after a crash: as it was left, turned round, set aside
+// by the start (grown past what a journal holds), or deleted by hand (after the start
+// refused a damaged one).
+enum class Giornale { ComeLasciato, Girato, MessoDaParte, Cancellato };
+
+// The files of a folder after a crash, the random part of our temporary names left out,
+// so that crashes that leave the same files are walked once.
+std::string Firma(const std::string& cartella) {
+    std::string f;
+    for (const auto& [nomeVero, contenuto] : ContenutoCartella(cartella)) {
+        std::string nome = nomeVero, testo = contenuto;
+        if (NomeTemporaneo(nome)) {
+            if (nome != ".qn-giornale") nome.resize(nome.size() - 6);
+            if (nome.starts_with("..qn-giornale") || nome == ".qn-giornale") testo.clear();
+        }
+        f += nome + "\t" + testo + "\n";
+    }
+    return f;
+}
+
+// Links every file of `da` into the new folder `a`: the start only renames and removes,
+// so the crash state is shared, not copied.
+void Collega(const std::string& da, const std::string& a) {
+    fs::create_directories(a);
+    for (const auto& e : fs::directory_iterator(da)) fs::create_hard_link(e.path(), a + "/" + e.path().filename().string());
+}
+
+// True when the start's message `testo` names the file `nome` of the folder Archivio.
+bool Nominato(const std::string& testo, const std::string& nome) {
+    const std::string cercato = "Archivio/" + nome;
+    for (auto p = testo.find(cercato); p != std::string::npos; p = testo.find(cercato, p + 1)) {
+        const std::size_t dopo = p + cercato.size();
+        const char c = dopo < testo.size() ? testo[dopo] : '\n';
+        const char poi = dopo + 1 < testo.size() ? testo[dopo + 1] : '\n';
+        if (c == ':' || c == ';' || c == ',' || c == ' ' || c == '\n' || (c == '.' && (poi == '\n' || poi == ' ')))
+            return true;
+    }
+    return false;
+}
+
+// Writes `testo` over the journal of `archivio` without touching the file it is linked to.
+void RiscriviGiornale(const std::string& archivio, const std::string& testo) {
+    fs::remove(archivio + "/.qn-giornale");
+    ScriviFileProva(archivio + "/.qn-giornale", testo);
+}
+
+// Leaves the journal of `archivio` as `g` says.
+void Prepara(const std::string& archivio, Giornale g) {
+    const std::string giornale = archivio + "/.qn-giornale";
+    if (g == Giornale::ComeLasciato || !fs::exists(giornale)) return;
+    const std::string testo = LeggiTutto(giornale);
+    if (g == Giornale::Girato) {
+        std::string girato = testo;
+        const auto p = girato.find("\navanti\n");
+        if (p != std::string::npos) girato.replace(p, 8, "\nindietro\n");
+        else girato.replace(girato.find("\nindietro\n"), 10, "\navanti\n");
+        RiscriviGiornale(archivio, girato);
+    } else if (g == Giornale::MessoDaParte) {
+        RiscriviGiornale(archivio, testo + std::string(70 * 1024, '#'));
+    } else {
+        fs::remove(giornale);
+    }
+}
+
+}  // namespace
+
+// A write of the archive cut short at each of its steps; the journal as left, turned round,
+// set aside or deleted by hand; then a start itself cut short (a crash) or failing at each
+// of its own steps (every rename, removal and sync), and a second start. Every content of
+// every file that was on disk is then in its place or in a visible file the second
+// start's message names, and no hidden file of ours is left: only a journal that settles
+// a group of files whole lets the contents that group no longer holds go. Every kept file
+// in the folder is named by the second start, whichever start kept it.
+TEST(RecuperoAvvio, AvvioInterrottoOGuastoNonPerdeNulla) {
+    std::map<std::string, std::pair<int, std::string>> difetti;  // kind of fault -> how many, first case
+    auto difetto = [&](const std::string& tipo, const std::string& caso) {
+        auto& d = difetti[tipo];
+        if (d.first++ == 0) d.second = caso;
+    };
+    for (const ScritturaArchivio& w : ScrittureArchivio()) {
+        std::set<std::string> visti;
+        int statiConGiornale = 0;
+        for (int passo = 1;; ++passo) {
+            CartellaTemporanea base(qntest::CartellaInMemoria());
+            const std::string archivio = base / "Archivio";
+            for (const char* c : {"Archivio", "Impostazioni", "Backup"}) fs::create_directories(base / c);
+            for (const auto& [nome, testo] : w.prima)
+                if (testo != "-") ScriviFileProva(archivio + "/" + nome, testo);
+            std::vector<std::pair<std::string, std::string>> files;
+            for (const auto& [nome, testo] : w.dopo) files.emplace_back(archivio + "/" + nome, testo);
+            int n = 0;
+            const int esito = qntest::EseguiFinoA([&](std::string_view) { return ++n == passo; },
+                                                  [&] { SostituisciFiles(files, FileLegatiArchivio(archivio)); });
+            ASSERT_TRUE(esito == qntest::CrashSimulato || esito == 0) << w.nome << " " << passo;
+            if (esito == 0) break;
+            if (!visti.insert(Firma(archivio)).second) continue;
+            const bool conGiornale = fs::exists(archivio + "/.qn-giornale");
+            statiConGiornale += conGiornale;
+            std::vector<Giornale> giornali{Giornale::ComeLasciato};
+            if (conGiornale) giornali = {Giornale::ComeLasciato, Giornale::Girato, Giornale::MessoDaParte, Giornale::Cancellato};
+            for (const Giornale g : giornali) {
+                static const char* const nomiGiornale[] = {"come lasciato", "girato", "messo da parte", "cancellato"};
+                // Only a journal the start acts upon settles a group: then what the group
+                // held before the settle may go.
+                const bool sistemaGruppi = conGiornale && (g == Giornale::ComeLasciato || g == Giornale::Girato);
+                std::set<std::string> dopoIlPrimo;  // the folders the first start left, each looked at once
+                // The steps of the first start. A crash just before a sync leaves what a crash
+                // just before the step after it leaves (a sync changes nothing a crash of the
+                // process can see): there only the sync's failure is tried.
+                std::vector<std::string> passiDelPrimo;
+                {
+                    CartellaTemporanea prova(qntest::CartellaInMemoria());
+                    const std::string programma = prova / "Programma";
+                    for (const char* c : {"Impostazioni", "Backup"}) fs::create_directories(programma + "/" + c);
+                    Collega(archivio, programma + "/Archivio");
+                    Prepara(programma + "/Archivio", g);
+                    ImpostaPuntoGuasto([&](std::string_view p) { passiDelPrimo.emplace_back(p); });
+                    RecuperaFileProgramma(programma);
+                    ImpostaPuntoGuasto(nullptr);
+                    ImpostaRegistroGiornali({}, {});
+                }
+                for (int primo = 1;; ++primo) {
+                    bool finito = false;
+                    for (const bool crash : {true, false}) {
+                        if (crash && primo <= static_cast<int>(passiDelPrimo.size()) &&
+                            passiDelPrimo[static_cast<std::size_t>(primo - 1)] == "sincronizza")
+                            continue;
+                        const std::string caso = std::string(w.nome) + ", crash al passo " + std::to_string(passo) +
+                                                 ", giornale " + nomiGiornale[static_cast<int>(g)] + ", avvio " +
+                                                 (crash ? "interrotto" : "fallito") + " al passo " + std::to_string(primo);
+                        CartellaTemporanea copia(qntest::CartellaInMemoria());
+                        const std::string programma = copia / "Programma", a = programma + "/Archivio";
+                        for (const char* c : {"Impostazioni", "Backup"}) fs::create_directories(programma + "/" + c);
+                        Collega(archivio, a);
+                        Prepara(a, g);
+                        std::set<std::string> suDisco;  // every content in the folder before the starts
+                        for (const auto& [_, t] : ContenutoCartella(a)) suDisco.insert(t);
+
+                        int m = 0;
+                        if (crash) {
+                            finito = qntest::EseguiFinoA([&](std::string_view) { return ++m == primo; },
+                                                         [&] { RecuperaFileProgramma(programma); }) == 0;
+                        } else {
+                            ImpostaPuntoGuasto([&](std::string_view) {
+                                if (++m == primo) throw ErroreFile("guasto simulato");
+                            });
+                            try {
+                                RecuperaFileProgramma(programma);
+                            } catch (const ErroreFile&) {
+                            }
+                            ImpostaPuntoGuasto(nullptr);
+                            finito = m < primo;
+                        }
+                        ImpostaRegistroGiornali({}, {});
+                        if (!dopoIlPrimo.insert(Firma(a)).second) continue;
+                        std::string testo;
+                        try {
+                            testo = TestoRecuperoAvvio(RecuperaFileProgramma(programma));
+                        } catch (const std::exception& e) {
+                            difetto("il secondo avvio non sistema la cartella", caso + ": " + e.what());
+                        }
+                        ImpostaRegistroGiornali({}, {});
+                        const Insieme ora = ContenutoCartella(a);
+                        if (!SenzaTemporanei(a)) difetto("file nascosti rimasti", caso);
+                        for (const auto& [nome, _] : ora)
+                            if (!w.dopo.count(nome) && !NomeTemporaneo(nome) && !Nominato(testo, nome))
+                                difetto("file conservato non nominato dal secondo avvio",
+                                        caso + ": " + nome + "\n" + testo);
+                        const Insieme conservati = ConservatiNominati(a, testo);
+                        auto tutti = [&](const std::vector<std::string>& gruppo, const Insieme& stato) {
+                            return std::all_of(gruppo.begin(), gruppo.end(), [&](const std::string& f) {
+                                return stato.at(f) == "-" ? !ora.count(f) : ora.count(f) && ora.at(f) == stato.at(f);
+                            });
+                        };
+                        for (const auto& [nome, _] : w.dopo) {
+                            std::vector<std::string> gruppo{nome};
+                            if (nome == "Lotto.dat" || nome == "Nazionale.dat") gruppo = {"Lotto.dat", "Nazionale.dat"};
+                            for (const Insieme* stato : {&w.prima, &w.dopo}) {
+                                const std::string& contenuto = stato->at(nome);
+                                if (contenuto == "-" || !suDisco.count(contenuto)) continue;
+                                const bool inPosto = ora.count(nome) && ora.at(nome) == contenuto;
+                                const bool conservato = std::any_of(conservati.begin(), conservati.end(),
+                                                                    [&](const auto& k) { return k.second == contenuto; });
+                                const bool superato = sistemaGruppi && tutti(gruppo, stato == &w.prima ? w.dopo : w.prima);
+                                if (!inPosto && !conservato && !superato)
+                                    difetto(std::string(stato == &w.prima ? "contenuto precedente" : "nuovo contenuto") +
+                                                " perso",
+                                            caso + ": " + nome + "\n" + testo);
+                            }
+                        }
+                    }
+                    if (finito) break;
+                }
+            }
+        }
+        EXPECT_GE(statiConGiornale, 4) << w.nome;
+    }
+    for (const auto& [tipo, d] : difetti) ADD_FAILURE() << tipo << ": " << d.first << " casi, il primo: " << d.second;
 }

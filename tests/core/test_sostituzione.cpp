@@ -110,8 +110,16 @@ TEST(SostituzioneTransazione, CrashAOgniPassoPoiAvvio) {
                 for (const auto& e : fs::directory_iterator(t.str())) fs::create_hard_link(e.path(), u / e.path().filename().string());
                 const bool finito =
                     EseguiFinoAlPasso(secondo, [&] { RecuperaCartella(u.str()); }) == FinitoSenzaCrash;
-                RecuperaCartella(u.str());
-                const Insieme dopo = ContenutoCartella(u.str());
+                const EsitoRecupero esito = RecuperaCartella(u.str());
+                Insieme dopo = ContenutoCartella(u.str());
+                // A crash before the journal leaves the new contents written so far: they
+                // are kept under a visible name, each holding what its name says.
+                for (const auto* copie : {&esito.senzaGiornale, &esito.rimasti})
+                    for (const CopiaRiserva& k : *copie) {
+                        EXPECT_EQ(dopo[k.nome], (k.nuovo ? nuovo : vecchio).at(k.file))
+                            << c.nome << ": crash al passo " << passo << ", poi al passo " << secondo << ": " << k.nome;
+                        dopo.erase(k.nome);
+                    }
                 EXPECT_TRUE(dopo == vecchio || dopo == nuovo)
                     << c.nome << ": crash al passo " << passo << ", poi al passo " << secondo << " del recupero";
                 if (dopo == vecchio) visteEntrambe[0] = true;
@@ -218,8 +226,10 @@ TEST(SostituzioneTransazione, PermessiConservati) {
     EXPECT_EQ(LeggiTutto(privato), "due");
 }
 
-// A start removes only our own leftovers; a journal that is not whole, or that names files
-// other than our temporary ones, is refused and nothing is touched.
+// A start removes only our own leftovers, and of the copies with no journal only those
+// whose bytes are also in place: any other may be the last of its content and is kept
+// under a visible name. A journal that is not whole, or that names files other than our
+// temporary ones, is refused and nothing is touched.
 TEST(SostituzioneTransazione, AvanziEGiornaliEstranei) {
     CartellaTemporanea t;
     const Insieme utente{{"Lotto.dat", "L"},
@@ -228,13 +238,23 @@ TEST(SostituzioneTransazione, AvanziEGiornaliEstranei) {
                          {".nascosto", "dell'utente"},
                          {"x.qn-nuovo-abcdef", "non nascosto: dell'utente"}};
     Scrivi(t.str(), utente);
-    for (const char* avanzo : {".Lotto.dat.qn-nuovo-Ab12Cd", ".Nazionale.dat.qn-vecchio-zzzzzz", "..qn-giornale.qn-nuovo-000000"})
-        ScriviFileProva(t / avanzo, "avanzo");
+    const Insieme avanzi{{".Lotto.dat.qn-vecchio-Zz99Yy", "L"},
+                         {".Lotto.dat.qn-nuovo-Ab12Cd", "L2"},
+                         {".Nazionale.dat.qn-vecchio-zzzzzz", "N0"},
+                         {"..qn-giornale.qn-nuovo-000000", "avanzo"}};
+    for (const auto& [nome, testo] : avanzi) ScriviFileProva(t / nome, testo);
     fs::create_directory(t / ".2_1_2026_BK.qn-nuovo-q1w2e3");
     const auto esito = RecuperaCartella(t.str());
     EXPECT_EQ(esito.azione, EsitoRecupero::Azione::Nessuna);
-    EXPECT_EQ(esito.rimossi.size(), 4u);
-    EXPECT_EQ(ContenutoCartella(t.str()), utente);
+    EXPECT_EQ(esito.rimossi.size(), 3u);
+    EXPECT_EQ(esito.senzaGiornale, (std::vector<CopiaRiserva>{{"Lotto.dat", true, "Lotto.dat.nuovo"},
+                                                              {"Nazionale.dat", false, "Nazionale.dat.precedente"}}));
+    EXPECT_EQ(ContenutoCartella(t.str()), Con(utente, {{"Lotto.dat.nuovo", "L2"}, {"Nazionale.dat.precedente", "N0"}}));
+    // Named again at the next settle, until the user deals with them.
+    const auto dopo = RecuperaCartella(t.str());
+    EXPECT_EQ(dopo.rimasti, esito.senzaGiornale);
+    EXPECT_TRUE(dopo.senzaGiornale.empty());
+    for (const char* nome : {"Lotto.dat.nuovo", "Nazionale.dat.precedente"}) fs::remove(t / nome);
 
     const std::string estranei[] = {
         "QN-GIORNALE 1\navanti\nLotto.dat\t.Lotto.dat.qn-nuovo-Ab12Cd\t-\n",  // cut short
@@ -393,20 +413,23 @@ TEST(SostituzioneTransazione, PuliziaFallitaDopoIlPuntoDiNonRitorno) {
 
 // A save in a folder the user chose, cut short by a crash at any step: the next start
 // settles that folder too, before anything reads it (the register in Impostazioni names
-// it), removes our leftovers, and says which files it completed or undid; a start after
-// that has nothing to say.
+// it), removes our leftovers, and says which files it completed or undid. A save cut
+// short before its journal leaves its new content, which the start keeps under a visible
+// name and names, and so does every start until the user removes it. Then a start has
+// nothing to say.
 TEST(SostituzioneTransazione, AvvioSistemaLeCartelleDellUtente) {
     struct {
         const char* passo;
         int volta;
         const char* atteso;    // the content of the file after the start
         const char* messaggio;  // part of the start's message; "" for none
+        bool conservato;        // the new content kept as "Sistema.zqv.nuovo"
     } const casi[] = {
         // The first time each step comes is the note in the register; the second, the save.
-        {"scritto", 2, "vecchio", ""},
-        {"giornale", 2, "vecchio", ""},
-        {"sostituzione", 2, "nuovo", "Una modifica interrotta è stata completata: "},
-        {"pulizia", 2, "nuovo", "Una modifica interrotta è stata completata: "},
+        {"scritto", 2, "vecchio", "perché nulla vada perso sono state conservate come ", true},
+        {"giornale", 2, "vecchio", "perché nulla vada perso sono state conservate come ", true},
+        {"sostituzione", 2, "nuovo", "Una modifica interrotta è stata completata: ", false},
+        {"pulizia", 2, "nuovo", "Una modifica interrotta è stata completata: ", false},
     };
     for (const auto& c : casi) {
         CartellaTemporanea programma, utente;
@@ -425,10 +448,18 @@ TEST(SostituzioneTransazione, AvvioSistemaLeCartelleDellUtente) {
         EXPECT_EQ(LeggiTutto(file), c.atteso) << c.passo;
         EXPECT_TRUE(SenzaTemporanei(utente.str())) << c.passo;
         const std::string testo = TestoRecuperoAvvio(r);
-        if (*c.messaggio) {
-            EXPECT_EQ(testo, std::string(c.messaggio) + file + ".") << c.passo;
+        if (c.conservato) {
+            const std::string copia = file + ".nuovo: il nuovo contenuto di " + file + ".";
+            EXPECT_NE(testo.find(std::string(c.messaggio) + copia), std::string::npos) << c.passo << ": " << testo;
+            EXPECT_EQ(LeggiTutto(file + ".nuovo"), "nuovo") << c.passo;
+            // Still noted, and named by the next start, until the user removes it.
+            EXPECT_EQ(CartelleAnnotate().size(), 1u) << c.passo;
+            const std::string ancora = TestoRecuperoAvvio(RecuperaFileProgramma(programma.str()));
+            EXPECT_NE(ancora.find(copia), std::string::npos) << c.passo << ": " << ancora;
+            fs::remove(file + ".nuovo");
+            EXPECT_EQ(TestoRecuperoAvvio(RecuperaFileProgramma(programma.str())), "") << c.passo;
         } else {
-            EXPECT_EQ(testo, "") << c.passo;
+            EXPECT_EQ(testo, std::string(c.messaggio) + file + ".") << c.passo;
         }
         EXPECT_TRUE(CartelleAnnotate().empty()) << c.passo;
         EXPECT_EQ(TestoRecuperoAvvio(RecuperaFileProgramma(programma.str())), "") << c.passo;

@@ -10,14 +10,22 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
 #include <random>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "Supporto.h"
 #include "archive/AccessoEstrazioni.h"
+#include "archive/ArchivioAggiornamento.h"
 #include "archive/VerificaArchivio.h"
 #include "common/File.h"
+#include "services/Avvio.h"
+#include "services/Backup.h"
 #include "settings/Impostazioni.h"
 #include "ui/app/Avvio.h"
 #include "ui/app/Programma.h"
@@ -36,6 +44,64 @@ struct Avvio {
     bool riuscito = false;
     QStringList messaggi;
 };
+
+// Runs `azione` in a child process that ends abruptly just before the step of the file
+// layer for which `ferma` answers true; true when it ended there.
+bool InterrottoA(const std::function<bool(std::string_view)>& ferma, const std::function<void()>& azione) {
+    const pid_t figlio = ::fork();
+    if (figlio == 0) {
+        qn::ImpostaPuntoGuasto([&](std::string_view p) {
+            if (ferma(p)) ::_exit(77);
+        });
+        try {
+            azione();
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int stato = 0;
+    ::waitpid(figlio, &stato, 0);
+    return WIFEXITED(stato) && WEXITSTATUS(stato) == 77;
+}
+
+// A program folder whose last draw (Lotto.dat, Nazionale.dat) and last SuperEnalotto
+// line are gone, and a backup of it whole, which a restore puts back.
+struct ProgrammaDaRipristinare {
+    QTemporaryDir cartella;
+    std::string archivio, backup;
+    std::string lotto, nazionale, super;  // the whole files, as the backup holds them
+    ProgrammaDaRipristinare() {
+        if (!qntestui::CreaCartellaProgramma(cartella.path())) {
+            ADD_FAILURE() << "cartella del programma non creata";
+            return;
+        }
+        archivio = Percorso(cartella, "Archivio");
+        backup = Percorso(cartella, "Backup/1_1_2027_BK");
+        for (const std::string& nome : qn::FileAggiornati())
+            if (qn::EsisteFile(archivio + "/" + nome))
+                qn::SostituisciFile(backup + "/Archivio/" + nome, qn::LeggiTutto(archivio + "/" + nome));
+        lotto = qn::LeggiTutto(archivio + "/Lotto.dat");
+        nazionale = qn::LeggiTutto(archivio + "/Nazionale.dat");
+        super = qn::LeggiTutto(archivio + "/Super.txt");
+        const auto ultimaRiga = super.rfind('\n', super.size() - 2);
+        qn::SostituisciFiles({{archivio + "/Lotto.dat", lotto.substr(0, lotto.size() - qn::DimensioneRecordEstrazione)},
+                              {archivio + "/Nazionale.dat", nazionale.substr(0, nazionale.size() - qn::DimensioneRecordNazionale)},
+                              {archivio + "/Super.txt", super.substr(0, ultimaRiga + 1)}});
+    }
+    // The restore, in a child process that ends just before the first of its renames
+    // for which `ferma` answers true.
+    bool RipristinoInterrotto(const std::function<bool()>& ferma) const {
+        return InterrottoA([&](std::string_view p) { return p == "sostituzione" && ferma(); },
+                           [&] { qn::RipristinaBackup(backup, archivio); });
+    }
+};
+
+// The files of `cartella` kept by a start under a visible name.
+QStringList Conservati(const std::string& cartella) {
+    return QDir(QString::fromStdString(cartella))
+        .entryList({QStringLiteral("*.nuovo"), QStringLiteral("*.precedente"), QStringLiteral("qn-giornale.conservato*")},
+                   QDir::Files, QDir::Name);
+}
 
 Avvio Avvia(const QTemporaryDir& cartella) {
     const auto fProgramma = CreaFinestraProgramma(cartella.path());
@@ -302,4 +368,147 @@ TEST(AvvioFile, CartellaDelProgrammaNonScrivibile) {
             << "blocco rimasto: " << bloccoRimasto;
         EXPECT_EQ(QFile::exists(blocco), bloccoRimasto);
     }
+}
+
+// A restore cut short with Lotto.dat new and Nazionale.dat still old; its journal then
+// damaged by a line of garbage. The start refuses, naming the journal; the user deletes
+// it, as the message suggests. The next start deletes none of the hidden copies whose
+// content is not in place: it keeps them under names that say what they hold and names
+// them, and the check of the archive then names the pair out of step. Every start names
+// them until the user has dealt with them.
+TEST(AvvioFile, GiornaleDanneggiatoCancellatoAMano) {
+    ProgrammaDaRipristinare p;
+    const std::string lotto = p.archivio + "/Lotto.dat", nazionale = p.archivio + "/Nazionale.dat";
+    const std::string lottoPrima = qn::LeggiTutto(lotto);
+    ASSERT_TRUE(p.RipristinoInterrotto([&] {
+        return qn::DimensioneFile(lotto) == p.lotto.size() && qn::DimensioneFile(nazionale) < p.nazionale.size();
+    }));
+    {
+        std::FILE* f = std::fopen((p.archivio + "/.qn-giornale").c_str(), "ab");
+        ASSERT_NE(f, nullptr);
+        std::fputs("riga estranea\n", f);
+        std::fclose(f);
+    }
+    const Avvio rifiutato = Avvia(p.cartella);
+    EXPECT_FALSE(rifiutato.riuscito);
+    ASSERT_EQ(rifiutato.messaggi.size(), 1);
+    EXPECT_TRUE(rifiutato.messaggi[0].contains(QStringLiteral("Giornale delle modifiche danneggiato"))) << rifiutato.messaggi[0].toStdString();
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(p.archivio + "/.qn-giornale")));
+
+    const QString lottoPrecedente = QStringLiteral("Archivio/Lotto.dat.precedente: il contenuto precedente di Archivio/Lotto.dat");
+    const QString nazionaleNuovo = QStringLiteral("Archivio/Nazionale.dat.nuovo: il nuovo contenuto di Archivio/Nazionale.dat");
+    for (int volta = 1; volta <= 2; ++volta) {
+        const Avvio a = Avvia(p.cartella);
+        EXPECT_FALSE(a.riuscito) << volta;
+        ASSERT_EQ(a.messaggi.size(), 2) << volta << ": " << a.messaggi.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(a.messaggi[0].contains(lottoPrecedente)) << volta << ": " << a.messaggi[0].toStdString();
+        EXPECT_TRUE(a.messaggi[0].contains(nazionaleNuovo)) << volta << ": " << a.messaggi[0].toStdString();
+        EXPECT_TRUE(a.messaggi[1].contains(QStringLiteral("Archivio/Nazionale.dat"))) << a.messaggi[1].toStdString();
+    }
+    EXPECT_EQ(qn::LeggiTutto(p.archivio + "/Lotto.dat.precedente"), lottoPrima);
+    EXPECT_EQ(qn::LeggiTutto(p.archivio + "/Nazionale.dat.nuovo"), p.nazionale);
+    // Super.txt had not been replaced yet either.
+    EXPECT_EQ(qn::LeggiTutto(p.archivio + "/Super.txt.nuovo"), p.super);
+    EXPECT_EQ(Conservati(p.archivio),
+              (QStringList{QStringLiteral("Lotto.dat.precedente"), QStringLiteral("Nazionale.dat.nuovo"),
+                           QStringLiteral("Super.txt.nuovo")}));
+
+    // The user puts the new national file in place: the archive is whole and new, and
+    // the start still names the old Lotto.dat until it is removed.
+    ASSERT_EQ(std::rename((p.archivio + "/Nazionale.dat.nuovo").c_str(), nazionale.c_str()), 0);
+    const Avvio sistemato = Avvia(p.cartella);
+    EXPECT_TRUE(sistemato.riuscito) << sistemato.messaggi.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_EQ(sistemato.messaggi.size(), 1) << sistemato.messaggi.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(sistemato.messaggi[0].contains(lottoPrecedente)) << sistemato.messaggi[0].toStdString();
+    EXPECT_FALSE(sistemato.messaggi[0].contains(QStringLiteral("Nazionale.dat"))) << sistemato.messaggi[0].toStdString();
+    for (const QString& nome : Conservati(p.archivio))
+        ASSERT_TRUE(QFile::remove(QString::fromStdString(p.archivio + "/") + nome));
+    const Avvio pulito = Avvia(p.cartella);
+    EXPECT_TRUE(pulito.riuscito);
+    EXPECT_TRUE(pulito.messaggi.isEmpty()) << pulito.messaggi.join(QStringLiteral(" | ")).toStdString();
+    for (const QString& nome : QDir(QString::fromStdString(p.archivio)).entryList(QDir::Files | QDir::Hidden))
+        EXPECT_FALSE(qn::NomeTemporaneo(nome.toStdString())) << nome.toStdString();
+}
+
+// A restore cut short before Super.txt took its new content; a line then added to
+// Super.txt by hand; a start that keeps the new Super.txt under a visible name and dies
+// before it removes the journal. The starts after it name that copy too, not only the
+// start that made it, until the user removes it.
+TEST(AvvioFile, CopiaConservataNominataAOgniAvvio) {
+    ProgrammaDaRipristinare p;
+    const std::string super = p.archivio + "/Super.txt";
+    ASSERT_TRUE(p.RipristinoInterrotto([&] { return qn::DimensioneFile(p.archivio + "/Lotto.dat") == p.lotto.size(); }));
+    ASSERT_LT(qn::DimensioneFile(super), p.super.size());
+    // Added in place, as an editor may do.
+    const std::string riga = "03/01/2030 01 02 03 04 05 06 07 08\r\n";
+    const std::string dellUtente = qn::LeggiTutto(super) + riga;
+    {
+        std::FILE* f = std::fopen(super.c_str(), "ab");
+        ASSERT_NE(f, nullptr);
+        std::fputs(riga.c_str(), f);
+        std::fclose(f);
+    }
+    bool conservata = false;
+    ASSERT_TRUE(InterrottoA(
+        [&](std::string_view passo) {
+            if (passo == "conserva") conservata = true;
+            return conservata && passo == "sincronizza";
+        },
+        [&] { qn::RecuperaFileProgramma(p.cartella.path().toStdString()); }));
+    ASSERT_EQ(qn::LeggiTutto(super + ".nuovo"), p.super);
+
+    const QString copia = QStringLiteral("Archivio/Super.txt.nuovo: il nuovo contenuto di Archivio/Super.txt");
+    for (int volta = 1; volta <= 2; ++volta) {
+        const Avvio a = Avvia(p.cartella);
+        EXPECT_TRUE(a.riuscito) << volta << ": " << a.messaggi.join(QStringLiteral(" | ")).toStdString();
+        ASSERT_EQ(a.messaggi.size(), 1) << volta << ": " << a.messaggi.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(a.messaggi[0].contains(copia)) << volta << ": " << a.messaggi[0].toStdString();
+    }
+    EXPECT_EQ(qn::LeggiTutto(super), dellUtente);
+    EXPECT_EQ(Conservati(p.archivio), QStringList{QStringLiteral("Super.txt.nuovo")});
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(super + ".nuovo")));
+    const Avvio dopo = Avvia(p.cartella);
+    EXPECT_TRUE(dopo.riuscito);
+    EXPECT_TRUE(dopo.messaggi.isEmpty()) << dopo.messaggi.join(QStringLiteral(" | ")).toStdString();
+}
+
+// A full disk: an empty file can still be created there, but no lock file can be written.
+// The message says why, in the system's own words. The disk is a small memory file system
+// of the test's own, filled up, in a child process with a mount table of its own.
+TEST(AvvioFile, DiscoPienoNelMessaggio) {
+    QTemporaryDir cartella;
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    const QByteArray percorso = cartella.path().toLocal8Bit();
+    const pid_t figlio = ::fork();
+    if (figlio == 0) {
+        ::close(tubo[0]);
+        const int spazio = ::geteuid() == 0 ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS;
+        if (::unshare(spazio) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", percorso.constData(), "tmpfs", 0, "size=64k") != 0)
+            ::_exit(5);
+        const std::string pieno = percorso.toStdString() + "/pieno";
+        const int fd = ::open(pieno.c_str(), O_WRONLY | O_CREAT, 0644);
+        const std::string blocco(4096, 'x');
+        while (fd >= 0 && ::write(fd, blocco.data(), blocco.size()) > 0) {
+        }
+        if (fd < 0 || errno != ENOSPC) ::_exit(6);
+        CopiaUnica copia(QString::fromLocal8Bit(percorso));
+        const bool presa = copia.acquisisci([](const QString&) { return true; });
+        const QByteArray testo = copia.messaggioRifiuto(QStringLiteral("quendrixnova")).toUtf8();
+        if (::write(tubo[1], testo.constData(), static_cast<std::size_t>(testo.size())) != testo.size()) ::_exit(3);
+        ::_exit(presa ? 1 : 0);
+    }
+    ::close(tubo[1]);
+    QByteArray letto;
+    char buf[512];
+    for (ssize_t n; (n = ::read(tubo[0], buf, sizeof buf)) > 0;) letto.append(buf, n);
+    ::close(tubo[0]);
+    int stato = 0;
+    ::waitpid(figlio, &stato, 0);
+    ASSERT_TRUE(WIFEXITED(stato));
+    if (WEXITSTATUS(stato) == 5) GTEST_SKIP() << "nessun file system di prova: il sistema non permette di montarne uno";
+    ASSERT_EQ(WEXITSTATUS(stato), 0) << "la copia è partita o il disco di prova non si è riempito";
+    EXPECT_EQ(QString::fromUtf8(letto),
+              MessaggioCartellaNonScrivibile(cartella.path(), QString::fromLocal8Bit(std::strerror(ENOSPC))));
 }

@@ -527,26 +527,92 @@ std::optional<std::pair<std::string, bool>> copiaDi(std::string_view nome) {
     return std::nullopt;
 }
 
-// A journal that cannot be acted upon: nothing of the set is touched. The journal is set
-// aside under a visible name, and so is every copy of ours whose content is not in its
-// file, which would otherwise go as a leftover.
-void mettiDaParte(const std::string& cartella, const std::string& motivo, EsitoRecupero& esito) {
-    esito.motivoGiornale = motivo;
-    esito.giornaleConservato = rendiVisibile(cartella, std::string(NomeGiornale), "qn-giornale", ".conservato");
+// True when `copia` holds, byte for byte, what the regular file `file` holds.
+bool stessiByte(const std::string& copia, const std::string& file) {
+    struct stat a, b;
+    if (::lstat(copia.c_str(), &a) != 0 || ::lstat(file.c_str(), &b) != 0 || !S_ISREG(a.st_mode) || !S_ISREG(b.st_mode) ||
+        a.st_size != b.st_size)
+        return false;
+    return LeggiTutto(copia) == LeggiTutto(file);
+}
+
+// The names in `cartella`, in order.
+std::vector<std::string> nomiIn(const std::string& cartella) {
     std::error_code ec;
     std::vector<std::string> nomi;
     for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec))
         nomi.push_back(it->path().filename().string());
     if (ec) throw ErroreFile("Impossibile leggere la cartella " + cartella + ": " + ec.message());
     std::sort(nomi.begin(), nomi.end());
-    for (const auto& n : nomi) {
+    return nomi;
+}
+
+// Gives every hidden copy of ours in `cartella` whose bytes are not also in place, under
+// its file's own name, a visible name, noted in `dove`; the folder is then synced, so
+// that those names last before anything that covered the copies goes.
+void conservaCopie(const std::string& cartella, std::vector<CopiaRiserva>& dove) {
+    bool rese = false;
+    for (const auto& n : nomiIn(cartella)) {
         const auto copia = copiaDi(n);
-        if (!copia || !fileRegolare(unisci(cartella, n))) continue;
-        if (statoDi(unisci(cartella, n)) == statoDi(unisci(cartella, copia->first))) continue;  // its file holds it
-        esito.conservati.push_back(
-            {copia->first, copia->second, rendiVisibile(cartella, n, copia->first, finaleCopia(copia->second))});
+        if (!copia || !fileRegolare(unisci(cartella, n)) || stessiByte(unisci(cartella, n), unisci(cartella, copia->first)))
+            continue;
+        dove.push_back({copia->first, copia->second, rendiVisibile(cartella, n, copia->first, finaleCopia(copia->second))});
+        rese = true;
     }
+    if (rese) sincronizza(cartella);
+}
+
+// A journal that cannot be acted upon: nothing of the set is touched. Every copy of ours
+// whose content is not in its file, which would otherwise go as a leftover, is kept under
+// a visible name first; the journal is set aside last, so that a crash in between leaves
+// it in place, and the next start sets it aside again.
+void mettiDaParte(const std::string& cartella, const std::string& motivo, EsitoRecupero& esito) {
+    conservaCopie(cartella, esito.conservati);
+    esito.motivoGiornale = motivo;
+    esito.giornaleConservato = rendiVisibile(cartella, std::string(NomeGiornale), "qn-giornale", ".conservato");
     sincronizza(cartella);
+}
+
+// What an earlier settle kept under a visible name: "<file>.nuovo", "<file>.precedente"
+// (a copy) or "qn-giornale.conservato" (a journal), maybe with "-2", "-3"... after it.
+struct Conservato {
+    bool giornale = false;
+    CopiaRiserva copia;
+};
+std::optional<Conservato> conservatoDi(std::string_view nome) {
+    std::string_view base = nome;
+    if (const auto trattino = base.rfind('-'); trattino != std::string_view::npos && trattino + 1 < base.size() &&
+                                                std::all_of(base.begin() + static_cast<std::ptrdiff_t>(trattino) + 1, base.end(),
+                                                            [](char c) { return c >= '0' && c <= '9'; }))
+        base = base.substr(0, trattino);
+    if (base == "qn-giornale.conservato") return Conservato{true, {}};
+    for (const bool nuovo : {true, false}) {
+        const std::string_view finale = finaleCopia(nuovo);
+        if (base.size() <= finale.size() || !base.ends_with(finale)) continue;
+        const std::string file(base.substr(0, base.size() - finale.size()));
+        if (nomeSemplice(file) && !NomeTemporaneo(file)) return Conservato{false, {file, nuovo, std::string(nome)}};
+    }
+    return std::nullopt;
+}
+
+// Notes the files kept under a visible name that are in `cartella` and that this settle
+// did not name already, so that every settle names them until the user deals with them.
+void notaRimasti(const std::string& cartella, EsitoRecupero& esito) {
+    std::set<std::string> giaNominati;
+    if (!esito.giornaleConservato.empty()) giaNominati.insert(esito.giornaleConservato);
+    for (const auto* l : {&esito.conservati, &esito.senzaGiornale})
+        for (const auto& k : *l) giaNominati.insert(k.nome);
+    for (const auto& n : nomiIn(cartella)) {
+        const auto k = conservatoDi(n);
+        if (!k || giaNominati.count(n)) continue;
+        if (k->giornale) {
+            esito.giornaliRimasti.push_back(n);
+        } else {
+            std::error_code ec;
+            if (fs::is_directory(fs::symlink_status(unisci(cartella, n), ec))) continue;
+            esito.rimasti.push_back(k->copia);
+        }
+    }
 }
 
 // One file of a set as a start finds it: where the file stands, and its two copies (the
@@ -642,6 +708,7 @@ void sistema(const std::string& cartella, const Giornale& g, EsitoRecupero& esit
             if (std::rename(vecchio.c_str(), bersaglio.c_str()) != 0)
                 throw ErroreFile(errnoTesto("Impossibile ripristinare", bersaglio));
             // A rename between two names of one file leaves both.
+            passo("scarta");
             ::unlink(vecchio.c_str());
         } else if (s == Scelta::Indietro && t[i].pos == Posizione::Nuova && v.prima == "-") {
             passo("ripristino");
@@ -691,6 +758,8 @@ EsitoRecupero recupera(const std::string& cartella) {
         const std::optional<Giornale> g = leggiGiornale(cartella, motivo);
         if (g && g->versione >= 2) {
             sistema(cartella, *g, esito);
+            passo("pulizia");
+            rimuoviGiornale(cartella);
         } else {
             if (g) {
                 motivo = "non registra il contenuto dei file";
@@ -699,19 +768,23 @@ EsitoRecupero recupera(const std::string& cartella) {
             }
             mettiDaParte(cartella, motivo, esito);
         }
-        rimuoviGiornale(cartella);
     }
-    // With no journal, every temporary file of ours is a leftover: no replace of any
-    // program runs in the folder while it is held (see BloccoCartella).
-    std::vector<fs::path> avanzi;
-    for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec))
-        if (NomeTemporaneo(it->path().filename().string())) avanzi.push_back(it->path());
-    if (ec) throw ErroreFile("Impossibile leggere la cartella " + cartella + ": " + ec.message());
-    for (const auto& p : avanzi) {
+    // With no journal no replace of any program runs in the folder while it is held (see
+    // BloccoCartella): every temporary file of ours is left over from one cut short, or
+    // from a journal deleted by hand. A copy may then be the last of its content: only
+    // one whose bytes are also in place goes, any other is kept under a visible name. The
+    // journal's own temporary files and the folders being created hold no content of the
+    // user's.
+    conservaCopie(cartella, esito.senzaGiornale);
+    for (const auto& n : nomiIn(cartella)) {
+        if (!NomeTemporaneo(n) || n == NomeGiornale) continue;
+        const std::string p = unisci(cartella, n);
+        passo("scarta");
         fs::remove_all(p, ec);
-        if (ec) throw ErroreFile("Impossibile rimuovere " + p.string() + ": " + ec.message());
-        esito.rimossi.push_back(p.filename().string());
+        if (ec) throw ErroreFile("Impossibile rimuovere " + p + ": " + ec.message());
+        esito.rimossi.push_back(n);
     }
+    notaRimasti(cartella, esito);
     return esito;
 }
 
@@ -832,16 +905,11 @@ ModificaEseguita sostituisci(const std::string& cartella, const std::vector<std:
         throw;
     }
     // The new set is in place and durable: the change is done. What follows only tidies
-    // up; a failure here is a warning, and the journal left behind is settled at the next
-    // start (or by the next replace in the folder), which finds its work done.
+    // up: the old copies go first, while the journal still covers them, and the journal
+    // last, so that a crash never leaves a copy that no journal says is spare. A failure
+    // here is a warning; the journal is then left behind, and the next start (or the next
+    // replace in the folder) finds its work done and removes what it covers.
     ModificaEseguita esito;
-    try {
-        passo("pulizia");
-        rimuoviGiornale(cartella);
-    } catch (const std::exception& e) {
-        esito.avviso = e.what();
-        return esito;
-    }
     for (const auto& v : voci) {
         if (v.vecchio == "-") continue;
         const std::string vecchio = unisci(cartella, v.vecchio);
@@ -850,10 +918,17 @@ ModificaEseguita sostituisci(const std::string& cartella, const std::vector<std:
             if (::unlink(vecchio.c_str()) != 0 && errno != ENOENT)
                 throw ErroreFile(errnoTesto("Impossibile rimuovere", vecchio));
         } catch (const std::exception& e) {
-            // Hidden, and removed by the next start or the next save in the folder.
             esito.avviso += (esito.avviso.empty() ? "" : "\n") + std::string("La copia precedente di ") + v.nome +
                             " è rimasta nel file nascosto " + vecchio + ": " + e.what();
         }
+    }
+    if (!esito.avviso.empty()) return esito;
+    try {
+        passo("pulizia");
+        rimuoviGiornale(cartella);
+    } catch (const std::exception& e) {
+        esito.avviso = e.what();
+        return esito;
     }
     passo("concluso");
     return esito;
@@ -1017,7 +1092,9 @@ ModificaEseguita SostituisciFiles(const std::vector<std::pair<std::string, std::
     }
     std::lock_guard<std::mutex> blocco(mutexSostituzioni());
     BloccoCartella bloccoCartella(cartella);
-    recupera(cartella);
+    // A folder that holds files kept by a settle stays noted, so that every start names
+    // them until the user deals with them.
+    const bool conserva = recupera(cartella).conservaFile();
     // Noted before the first temporary file appears, so that the next start settles the
     // folder whatever a crash leaves in it.
     const bool annotata = annotaCartella(cartella);
@@ -1027,10 +1104,10 @@ ModificaEseguita SostituisciFiles(const std::vector<std::pair<std::string, std::
     } catch (const ErroreRipristino&) {
         throw;  // the journal stays, and so does the note
     } catch (...) {
-        if (annotata) cancellaAnnotazione(cartella);
+        if (annotata && !conserva) cancellaAnnotazione(cartella);
         throw;
     }
-    if (annotata && esito.avviso.empty()) cancellaAnnotazione(cartella);
+    if (annotata && !conserva && esito.avviso.empty()) cancellaAnnotazione(cartella);
     return esito;
 }
 

@@ -8,18 +8,19 @@
 //  3. a journal naming the set is written, synced and renamed into place: from here on
 //     the set is committed and a start after a crash completes it;
 //  4. the new files are renamed over the old ones and the folder is synced;
-//  5. the journal and the old copies are removed.
+//  5. the old copies are removed, then the journal.
 // A failure before step 3 leaves the old set; a failure at step 4 puts the old set back
 // (the journal is first turned round, so that a crash during the restore still ends with
 // the old set); a failure at step 5 leaves the change done, with a warning. After any
 // failure the error says what the next start will do, which is what the journal on disk
 // says. RecuperaCartella, run at start and before every replace, settles whatever a crash
-// left behind: a journal is rolled forward or back to one whole set and stray temporary
-// files of ours are removed. The journal records the content of every file (size and a
-// hash) before the change and its new content: a file holding exactly one of the two is
-// in that state, whatever copy of it is there (a program folder copied whole settles as
-// the original would); a file found in neither state was changed since, and then a late
-// journal touches neither it nor the files that go with it, and keeps its copies.
+// left behind: a journal is rolled forward or back to one whole set, and stray temporary
+// files of ours are removed where they hold nothing that is not also in place. The
+// journal records the content of every file (size and a hash) before the change and its
+// new content: a file holding exactly one of the two is in that state, whatever copy of
+// it is there (a program folder copied whole settles as the original would); a file
+// found in neither state was changed since, and then a late journal touches neither it
+// nor the files that go with it, and keeps its copies.
 //
 // A replace holds its folder (a lock on the folder) against the replaces of other
 // processes, so that two copies of the program saving into one folder never take each
@@ -122,9 +123,22 @@ struct EsitoRecupero {
     std::vector<CopiaRiserva> conservati;   // copies whose content is not in place, kept under a visible name
     std::string giornaleConservato;  // a journal that could not be acted upon, set aside under this visible name
     std::string motivoGiornale;      // ... and why
+    // Hidden copies found with no journal that covers them (a journal deleted by hand, a
+    // save cut short before its journal), whose bytes are not in place: kept under a
+    // visible name.
+    std::vector<CopiaRiserva> senzaGiornale;
+    // What an earlier settle kept under a visible name and is still in the folder: copies
+    // ("Super.txt.nuovo") and journals set aside ("qn-giornale.conservato").
+    std::vector<CopiaRiserva> rimasti;
+    std::vector<std::string> giornaliRimasti;
     std::vector<std::string> rimossi;   // stray temporary files and folders removed
+    // True when the folder holds a kept file, of this settle or of an earlier one.
+    bool conservaFile() const {
+        return !giornaleConservato.empty() || !conservati.empty() || !senzaGiornale.empty() || !rimasti.empty() ||
+               !giornaliRimasti.empty();
+    }
     // True when there is something to tell the user.
-    bool daRiferire() const { return azione != Azione::Nessuna || !giornaleConservato.empty() || !conservati.empty(); }
+    bool daRiferire() const { return azione != Azione::Nessuna || conservaFile(); }
 };
 // Settles what an interrupted replace left in `cartella` (see above). A missing folder
 // needs nothing. The files of a set are settled in the journal's direction, each group
@@ -135,9 +149,14 @@ struct EsitoRecupero {
 // content is not in place is never removed unless its settle makes it obsolete: it is
 // kept under a visible name ("Lotto.dat.nuovo", "Lotto.dat.precedente") and named in the
 // result. A journal that records no contents, or that is no regular file of a few lines,
-// touches nothing: it is set aside under a visible name, with the copies. Throws
-// ErroreFile naming the file when the folder cannot be put in order (a damaged journal, a
-// rename or a sync that fails); the files are then left as they are.
+// touches nothing: it is set aside under a visible name, the copies first. With no
+// journal, a hidden copy goes only where its bytes are also in place under its file's own
+// name; any other is kept under a visible name. The kept files already in the folder are
+// named in the result at every settle, until the user removes or renames them. Whatever
+// step a crash or a failure cuts short, no copy is ever left with neither its journal nor
+// a visible name. Throws ErroreFile naming the file when the folder cannot be put in
+// order (a damaged journal, a rename or a sync that fails); the files are then left as
+// they are.
 EsitoRecupero RecuperaCartella(const std::string& cartella);
 
 // The register of folders that may hold a journal: the file `percorso` (read now), one
@@ -156,9 +175,10 @@ bool NomeTemporaneo(std::string_view nome);
 
 // Test hook: called with the name of each step of a replace just before the step runs
 // ("sincronizza file", "scritto", "riserva", "giornale", "sostituzione", "sostituito",
-// "sincronizza", "ripristino", "conserva", "scarta" (a spare copy the start drops), "pulizia",
-// "rimozione", "concluso"); a hook that throws makes that step fail, a hook that ends
-// the process is a crash at that point.
+// "sincronizza", "ripristino", "conserva", "scarta" (a spare copy or a leftover the start
+// drops), "pulizia" (the journal's removal), "rimozione", "concluso"); every rename, removal
+// and sync of the start's settle comes after one. A hook that throws makes that step fail,
+// a hook that ends the process is a crash at that point.
 void ImpostaPuntoGuasto(std::function<void(std::string_view passo)> hook);
 // Calls that hook, for the steps of other file work ("pulizia" of a backup removal).
 void PuntoGuasto(std::string_view passo);

@@ -25,8 +25,9 @@ RecuperoAvvio RecuperaFileProgramma(const std::string& cartella) {
         if (!fs::is_directory(c, ec)) continue;  // out of reach now: settled when it is back
         try {
             EsitoRecupero e = RecuperaCartella(c);
+            // A folder holding files kept by a settle stays noted: every start names them.
+            if (!e.conservaFile()) sistemate.push_back(c);
             if (e.daRiferire()) r.cartelle.push_back({c, std::move(e)});
-            sistemate.push_back(c);
         } catch (const std::exception& e) {
             r.errori.emplace_back(c, e.what());
         }
@@ -83,10 +84,24 @@ std::string TestoRecuperoAvvio(const RecuperoAvvio& r) {
                  (e.nonConformi.empty() ? " sui file cambiati dopo l'interruzione, lasciati come sono: "
                                         : " su questi file, lasciati come sono: ") +
                  elenco(c.nome, e.lasciati) + ".");
-        if (!e.conservati.empty()) {
+        auto copie = [&](const std::vector<CopiaRiserva>& l) {
             std::string t;
-            for (const auto& k : e.conservati) t += (t.empty() ? "" : "; ") + c.nome + "/" + k.nome + ": " + copia(c.nome, k);
-            riga("Perché nulla vada perso sono stati conservati i file " + t + ".");
+            for (const auto& k : l) t += (t.empty() ? "" : "; ") + c.nome + "/" + k.nome + ": " + copia(c.nome, k);
+            return t;
+        };
+        if (!e.conservati.empty()) riga("Perché nulla vada perso sono stati conservati i file " + copie(e.conservati) + ".");
+        if (!e.senzaGiornale.empty())
+            riga("Nella cartella " + c.nome +
+                 " c'erano copie nascoste di una modifica interrotta senza il giornale che dice a cosa servono: perché "
+                 "nulla vada perso sono state conservate come " +
+                 copie(e.senzaGiornale) + ".");
+        if (!e.rimasti.empty() || !e.giornaliRimasti.empty()) {
+            std::string t = copie(e.rimasti);
+            for (const auto& g : e.giornaliRimasti)
+                t += (t.empty() ? "" : "; ") + c.nome + "/" + g + ": il giornale di una modifica interrotta";
+            riga("Restano da esaminare i file conservati dopo una modifica interrotta (saranno nominati a ogni avvio "
+                 "finché sono nella cartella): " +
+                 t + ".");
         }
     }
     for (const auto& [c, motivo] : r.errori)

@@ -28,11 +28,13 @@ struct RecuperoAvvio {
 // files is whole again, old or new, and no temporary file of ours remains. Throws
 // ErroreFile naming the file it cannot settle in the program folder; a user's folder that
 // cannot be settled is reported in `errori` and stays in the register; one out of reach
-// stays there silently.
+// stays there silently. A user's folder that holds files kept by a settle stays in the
+// register too, so that every start names them until the user deals with them.
 RecuperoAvvio RecuperaFileProgramma(const std::string& cartellaProgramma);
 
 // The message of what the recovery did, naming the files and whether each change was
-// completed or undone; empty when there is nothing to say.
+// completed or undone, and every file kept under a visible name, of this start or of an
+// earlier one; empty when there is nothing to say.
 std::string TestoRecuperoAvvio(const RecuperoAvvio& r);
 
 // The check of the archive read at start, `s` being the snapshot of all of Lotto.dat:

@@ -40,15 +40,25 @@ CopiaUnica::~CopiaUnica() = default;
 bool CopiaUnica::acquisisci() { return acquisisci({}); }
 
 namespace {
-// Why no file can be created in `cartella`, in the system's own words, taken from a try;
-// empty when one can.
+// Why no file can be written in `cartella`, in the system's own words, taken from a try
+// that writes as much as a lock file holds (a full disk still lets an empty file be
+// created); empty when one can.
 QString CausaNonScrivibile(const QString& cartella) {
     std::string modello = QDir(cartella).filePath(QStringLiteral(".quendrixnova-prova-XXXXXX")).toStdString();
     const int fd = ::mkstemp(modello.data());
     if (fd < 0) return QString::fromLocal8Bit(std::strerror(errno));
-    ::close(fd);
+    const std::string prova(256, 'x');
+    int errore = 0;
+    for (std::size_t scritti = 0; scritti < prova.size() && errore == 0;) {
+        const ssize_t n = ::write(fd, prova.data() + scritti, prova.size() - scritti);
+        if (n > 0) scritti += static_cast<std::size_t>(n);
+        else if (n < 0 && errno != EINTR) errore = errno;
+        else if (n == 0) errore = ENOSPC;
+    }
+    if (errore == 0 && ::fsync(fd) != 0 && errno != EINVAL) errore = errno;
+    if (::close(fd) != 0 && errore == 0 && errno != EINTR) errore = errno;
     ::unlink(modello.c_str());
-    return {};
+    return errore == 0 ? QString() : QString::fromLocal8Bit(std::strerror(errore));
 }
 }  // namespace
 
