@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/services/StampaFinestra.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Stampante.h"
 
@@ -249,20 +250,22 @@ inline QStringList TestiOltreIlMargine(const std::vector<TestoDisegnato>& disegn
 
 // A grid as a table printout shows it: its cells, its heading rows (the last of them holds
 // each column's own heading, those above it captions over one column or a run of
-// columns), and its row-heading columns.
+// columns), its row-heading columns and its merged cells.
 struct TabellaStampata {
     int righe = 0, colonne = 0;
     int righeFisse = 0, colonneFisse = 0;
     std::function<QString(int, int)> cella;
+    std::vector<qnui::CellaUnita> unite;
 };
 
 // A grid's cells as they stand now, for reading its printout back.
-inline TabellaStampata TabellaDi(const qnui::FlexGrid& g) {
+inline TabellaStampata TabellaDi(qnui::FlexGrid& g) {
     TabellaStampata t;
     t.righe = g.rows();
     t.colonne = g.cols();
     t.righeFisse = g.fixedRows();
     t.colonneFisse = g.fixedCols();
+    t.unite = qnui::CelleUnite(g);
     auto celle = std::make_shared<std::vector<QString>>();
     for (int r = 0; r < t.righe; ++r)
         for (int c = 0; c < t.colonne; ++c) celle->push_back(g.TextMatrix(r, c));
@@ -273,11 +276,15 @@ inline TabellaStampata TabellaDi(const qnui::FlexGrid& g) {
 
 // Reads the table back from what was drawn, page by page, and lists what a reader would
 // take wrongly: a value under the headings of a column that does not hold it, a caption over
-// only part of the columns it heads while other captions share its line, and a page without
-// the row headings. The line of column headings is the first line of a page whose texts are
-// all headings of the last heading row; each column starts where its heading starts, and
-// belongs to the caption of each line above whose centre is nearest its own (a column with
-// no caption in the grid may stand under any).
+// only part of the columns it heads while other captions share its line, a page without
+// the row headings, a page without the column headings when another page has them, a value
+// off the line of its row, and a merged value that does not stand halfway down the rows it
+// spans on the page (printed on its first row only, the rows under it read as empty). The
+// line of column headings is the first line of a page whose texts are all headings of the
+// last heading row (the bars between blocks of columns aside); each column starts where its
+// heading starts, and belongs to the caption of each line above whose centre is nearest its
+// own (a column with no caption in the grid may stand under any). The rows follow that line
+// one step apart, the step from it to the next line.
 inline QStringList ValoriFuoriIntestazione(const std::vector<TestoDisegnato>& disegnati, const TabellaStampata& t,
                                            bool* letta = nullptr) {
     QStringList esito;
@@ -318,7 +325,22 @@ inline QStringList ValoriFuoriIntestazione(const std::vector<TestoDisegnato>& di
 
     std::map<int, std::map<double, std::vector<const TestoDisegnato*>>> pagine;  // page, y: the line
     for (const TestoDisegnato& d : disegnati)
-        if (!d.testo.simplified().isEmpty()) pagine[d.pagina][d.y].push_back(&d);
+        if (!d.testo.simplified().isEmpty() && d.testo.simplified() != QStringLiteral("|")) pagine[d.pagina][d.y].push_back(&d);
+    // The values of a page under their columns, where its rows are read back: `linea` counts
+    // the rows' steps below the headings (1: the page's first row; halfway between two rows
+    // for a value merged over an even number of them).
+    struct Valore {
+        double linea;
+        QString testo;
+        std::vector<int> colonne;  // the grid's columns its headings read as
+    };
+    struct PaginaLetta {
+        int pagina;
+        std::vector<Valore> valori;
+        int primaRiga = -1;  // the grid row of the page's first row; -1: not read
+    };
+    std::vector<PaginaLetta> lette;
+    std::vector<int> senzaIntestazioni;
     for (auto& [pagina, righe] : pagine) {
         std::vector<std::pair<double, std::vector<const TestoDisegnato*>>> linee(righe.begin(), righe.end());
         std::size_t L = linee.size();
@@ -327,7 +349,10 @@ inline QStringList ValoriFuoriIntestazione(const std::vector<TestoDisegnato>& di
             for (const TestoDisegnato* d : linee[k].second) tutte = tutte && intestazioni.count(d->testo.simplified());
             if (tutte) L = k;
         }
-        if (L == linee.size()) continue;  // a page of later rows: no headings on it
+        if (L == linee.size()) {
+            senzaIntestazioni.push_back(pagina);
+            continue;
+        }
         if (letta) *letta = true;
         // The columns of the page, left to right, and their headings as printed.
         std::vector<const TestoDisegnato*> colonne = linee[L].second;
@@ -378,6 +403,8 @@ inline QStringList ValoriFuoriIntestazione(const std::vector<TestoDisegnato>& di
                 esito << QStringLiteral("intestazione di riga \"%1\" assente (p. %2)").arg(testoCella(R, c)).arg(pagina);
         }
         // Every value below, under the headings of the column that starts where it starts.
+        PaginaLetta pl{pagina, {}, -1};
+        const double passo = L + 1 < linee.size() ? linee[L + 1].first - linee[L].first : 0;
         for (std::size_t k = L + 1; k < linee.size(); ++k)
             for (const TestoDisegnato* d : linee[k].second)
                 for (std::size_t c = 0; c < colonne.size(); ++c) {
@@ -388,8 +415,67 @@ inline QStringList ValoriFuoriIntestazione(const std::vector<TestoDisegnato>& di
                         esito << QStringLiteral("%1 sotto \"%2\" (p. %3)")
                                      .arg(d->testo, stampate[c].join(QStringLiteral(" / ")))
                                      .arg(pagina);
+                    if (!di[c].empty() && passo > 0)
+                        pl.valori.push_back({(linee[k].first - linee[L].first) / passo, d->testo.simplified(), di[c]});
                     break;
                 }
+        // The page's first row: the grid row from which every value on a row's line reads as
+        // the cell of its row.
+        auto sullaRiga = [&](int prima) {
+            for (const Valore& v : pl.valori) {
+                const double n = std::round(v.linea);
+                if (std::abs(v.linea - n) > 0.05) continue;
+                const int r = prima + static_cast<int>(n) - 1;
+                bool uguale = false;
+                for (int c : v.colonne) uguale = uguale || (r < t.righe && testoCella(r, c) == v.testo);
+                if (!uguale) return false;
+            }
+            return true;
+        };
+        for (int r = t.righeFisse; r < t.righe && pl.primaRiga < 0 && !pl.valori.empty(); ++r)
+            if (sullaRiga(r)) pl.primaRiga = r;
+        if (!pl.valori.empty() && pl.primaRiga < 0)
+            esito << QStringLiteral("valori fuori dalle righe della griglia (p. %1)").arg(pagina);
+        for (const Valore& v : pl.valori) {
+            const double mezza = std::abs(v.linea * 2 - std::round(v.linea * 2));
+            if (mezza > 0.1) esito << QStringLiteral("%1 tra due righe (p. %2)").arg(v.testo).arg(pagina);
+        }
+        lette.push_back(std::move(pl));
+    }
+    if (!lette.empty())
+        for (int p : senzaIntestazioni) esito << QStringLiteral("pagina senza le intestazioni di colonna (p. %1)").arg(p);
+
+    // Each merged value over several rows, halfway down those of its rows that a page holds.
+    // A page's rows end where a later page's rows begin (pages of later blocks of columns
+    // repeat the same rows).
+    for (std::size_t n = 0; n < lette.size(); ++n) {
+        const PaginaLetta& pl = lette[n];
+        if (pl.primaRiga < 0) continue;
+        int ultima = t.righe - 1;
+        for (std::size_t m = n + 1; m < lette.size(); ++m)
+            if (lette[m].primaRiga > pl.primaRiga) {
+                ultima = std::min(ultima, lette[m].primaRiga - 1);
+                break;
+            }
+        for (const qnui::CellaUnita& u : t.unite) {
+            const int a = std::max(u.riga, pl.primaRiga), b = std::min(u.riga + u.righe - 1, ultima);
+            const QString testo = testoCella(u.riga, u.colonna);
+            if (u.righe < 2 || u.riga < t.righeFisse || a > b || testo.isEmpty()) continue;
+            const double attesa = (a + b) / 2.0 - pl.primaRiga + 1;
+            bool trovata = false, nellaPagina = false;
+            for (const Valore& v : pl.valori)
+                for (int c : v.colonne)
+                    if (c >= u.colonna && c < u.colonna + u.colonne) {
+                        nellaPagina = true;
+                        trovata = trovata || (v.testo == testo && std::abs(v.linea - attesa) < 0.05);
+                    }
+            if (nellaPagina && !trovata)
+                esito << QStringLiteral("\"%1\" unita sulle righe %2-%3, non a metà di esse (p. %4)")
+                             .arg(testo)
+                             .arg(a)
+                             .arg(b)
+                             .arg(pl.pagina);
+        }
     }
     return esito;
 }

@@ -297,9 +297,10 @@ std::vector<double> SullaRiga(const Registrata& r, const QString& riga, const QS
 TEST(StampaFinestra, Tabelloni) {
     // Tabellone, one-character cells: 91 rows, the wheel line on page 1 only, the 100-twip
     // gap before row 1, a bar after every fifth column, the last one included; each wheel
-    // name once, over its five columns. A character and a blank (84 twips each on the
-    // recording printer) take 168, a little more than the step of 165: every column stands
-    // 168 after the one before.
+    // name once a page, over its five columns: page 2 starts again with the column headings
+    // (names and positions). A character and a blank (84 twips each on the recording
+    // printer) take 168, a little more than the step of 165: every column stands 168 after
+    // the one before.
     {
         Cornice c;
         GrigliaTabellone(c.figlia(QStringLiteral("Tabellone")), 91, 11, 5, QStringLiteral("7"));
@@ -309,8 +310,13 @@ TEST(StampaFinestra, Tabelloni) {
         EXPECT_EQ(qntestui::TestiSovrapposti(*r.reg), QStringList());
         EXPECT_EQ(r.testi(QStringLiteral("BA")).size(), 1u);
         EXPECT_TRUE(r.testi(QStringLiteral("VE")).empty());  // no columns of Venezia
-        EXPECT_EQ(r.testi(QStringLiteral("Bari")).size(), 1u);
-        EXPECT_EQ(r.testi(QStringLiteral("Cagliari")).size(), 1u);
+        for (const char* nome : {"Bari", "Cagliari"}) {
+            const auto nomi = r.testi(QString::fromLatin1(nome));
+            ASSERT_EQ(nomi.size(), 2u) << nome;
+            EXPECT_EQ(nomi[0].pagina, 1);
+            EXPECT_EQ(nomi[1].pagina, 2);
+            EXPECT_EQ(nomi[0].x1, nomi[1].x1) << nome;
+        }
         EXPECT_EQ(r.testo(QStringLiteral("BA"))->carattere, (CarattereStampa{QStringLiteral("Small Fonts"), 7, false, false}));
         EXPECT_EQ(r.testo(QStringLiteral("R89"))->pagina, 1);
         EXPECT_EQ(r.testo(QStringLiteral("R90"))->pagina, 2);
@@ -327,6 +333,17 @@ TEST(StampaFinestra, Tabelloni) {
         const double y0 = r.testo(QStringLiteral("Bari"))->y1, y1 = r.testi(QStringLiteral("1"))[0].y1,
                      y2 = r.testo(QStringLiteral("R2"))->y1;
         EXPECT_NEAR((y1 - y0) - (y2 - y1), 100, 0.01);
+        // Page 2: names, positions and the first row of the page, laid out as on page 1:
+        // under the page heading, with the gap before the positions, every column in its place.
+        const auto nomi2 = r.testi(QStringLiteral("Bari"));
+        const auto posizioni = r.testi(QStringLiteral("1"));
+        ASSERT_EQ(posizioni.size(), 4u);  // a position over Bari and Cagliari on each page
+        EXPECT_EQ(posizioni[2].pagina, 2);
+        const double z0 = nomi2[1].y1, z1 = posizioni[2].y1, z2 = r.testo(QStringLiteral("R90"))->y1;
+        EXPECT_LE(z0, r.testo(QStringLiteral("BA"))->y1);
+        EXPECT_GT(z2 - z1, 0);
+        EXPECT_NEAR((z1 - z0) - (z2 - z1), 100, 0.01);
+        EXPECT_EQ(SullaRiga(r, QStringLiteral("R90"), QStringLiteral("7")), SullaRiga(r, QStringLiteral("R5"), QStringLiteral("7")));
     }
 
     // Two-digit numbers wider than the step, over all 51 columns: each column moves right
@@ -392,6 +409,12 @@ TEST(StampaFinestra, TreGriglieEProspetto) {
     EXPECT_EQ(r.testo(QStringLiteral("b5c1"))->x1, 1500);
     EXPECT_EQ(r.reg->pagine(), 2);  // 11 + 1 + 30 + 1 + 30 grid lines
     EXPECT_EQ(r.testi(QStringLiteral("**** Estratti Top in Ambo ****")).size(), 2u);
+    // Page 2 starts inside the third grid, under that grid's heading row, and no other.
+    const auto testata = r.testi(QStringLiteral("d0c1"));
+    ASSERT_EQ(testata.size(), 2u);
+    EXPECT_EQ(testata[1].pagina, 2);
+    EXPECT_LT(testata[1].y1, r.testo(QStringLiteral("d17c1"))->y1);
+    for (const char* altra : {"a0c1", "b0c1"}) EXPECT_EQ(r.testi(QString::fromLatin1(altra)).size(), 1u) << altra;
 
     // The pairs delayed a hundred draws: one line per column, 8 points, a new page at 46.
     Cornice c2;
@@ -569,9 +592,11 @@ TEST(StampaFinestra, FinestreVereDellaTabella) {
 // its own "Stampa" buttons in sight (in each layout its print choices offer), and read back
 // from the files' word boxes as a reader would: no word printed over another, no word that
 // is not one of the texts printed (two numbers or two headings that touch read as one
-// word), nothing past the page's edge; and in the printout of a grid, every value under the
-// headings of its own column, every caption over all of its columns, the row headings on
-// every page. The windows that print their own image have no words to read.
+// word), nothing past the page's edge; and in the printout of a grid, board or account,
+// every value under the headings of its own column and on the line of its own row, every
+// caption over all of its columns, the row headings and the column headings on every page,
+// a merged value halfway down the rows it spans. The windows that print their own image
+// have no words to read.
 class StampeLeggibili : public qntestui::ProvaGiroMenu {
 protected:
     void TearDown() override {
@@ -613,11 +638,13 @@ TEST_F(StampeLeggibili, OgniFinestraStampaParoleSeparate) {
             stampe.clear();
             // The grid the print command prints cell by cell, as it stood when printed.
             std::optional<qntestui::TabellaStampata> griglia;
+            const qn::PercorsoStampa percorso = qn::InstradamentoStampa(nome.toStdString());
             {
                 qntestui::RispondiMessaggi risposte;
                 f->area()->setActiveSubWindow(s);
                 QCoreApplication::processEvents();
-                if (qn::InstradamentoStampa(nome.toStdString()) == qn::PercorsoStampa::Griglia)
+                if (percorso == qn::PercorsoStampa::Griglia || percorso == qn::PercorsoStampa::Tabellone ||
+                    percorso == qn::PercorsoStampa::Contabilita)
                     if (auto* g = finestra->findChild<FlexGrid*>(QStringLiteral("MSFlexGrid1"))) griglia = qntestui::TabellaDi(*g);
                 auto st = nuovaStampa();
                 StampaFinestraAttiva(f.get(), *st);
@@ -682,5 +709,5 @@ TEST_F(StampeLeggibili, OgniFinestraStampaParoleSeparate) {
     for (const char* n : {"Tabellone", "ArchivioEsteso", "Lunghette", "TopAmbi", "Form2", "Archivio"})
         EXPECT_TRUE(lette.contains(QString::fromLatin1(n))) << n;
     EXPECT_GE(lette.count(QStringLiteral("StampaEstrazioni")), 2);
-    EXPECT_TRUE(griglieLette.contains(QStringLiteral("TopAmbi")));
+    for (const char* n : {"TopAmbi", "Tabellone"}) EXPECT_TRUE(griglieLette.contains(QString::fromLatin1(n))) << n;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 
 #include "Pdf.h"
 #include "ui/services/StampaFinestra.h"
@@ -112,9 +113,9 @@ TEST(StampaGriglia, UnTestoPiuLargoDelPassoSpostaLeColonneSuccessive) {
     }
 }
 
-// Merged cells print once, at their first row, centred over the columns they join, and
-// every column keeps one blank after the texts before it (the recording printer: 10
-// points, 120 twips a character, so a blank is 120).
+// Merged cells print once, centred over the columns they join and halfway down the rows
+// they join, and every column keeps one blank after the texts before it (the recording
+// printer: 10 points, 120 twips a character, so a blank is 120).
 TEST(StampaGriglia, CelleUniteUnaVoltaEColonneDistanziate) {
     struct Caso {
         const char* finestra;
@@ -123,6 +124,9 @@ TEST(StampaGriglia, CelleUniteUnaVoltaEColonneDistanziate) {
         std::vector<int> colonneUnite;  // columns joined down the column
         QStringList unaVolta;           // texts printed exactly once
         std::vector<std::pair<QString, double>> x;  // where a text prints
+        // A text printed halfway between the lines of two others (the first and the last
+        // row it joins).
+        std::vector<std::array<QString, 3>> traLeRighe = {};
     };
     const Caso casi[] = {
         // A wheel's name over its two columns; "Ritardo" ends at 1500 + 840: "Lunghette"
@@ -141,13 +145,15 @@ TEST(StampaGriglia, CelleUniteUnaVoltaEColonneDistanziate) {
          {},
          {"Ambi Top"},
          {{"Ambi Top", (0 + 2100 + 480) / 2.0 - 4 * 120}, {"Ambo", 700}}},
-        // Equal values joined down a column print at the first of their rows only.
+        // Equal values joined down a column print once, between their rows: two rows, the
+        // text halfway between their lines; three, on the middle one.
         {"Consecutivi",
-         {{"A", "B"}, {"1", "5"}, {"2", "5"}, {"3", "5"}},
+         {{"A", "B"}, {"1", "5"}, {"2", "5"}, {"3", "6"}, {"4", "6"}, {"7", "6"}},
          {},
          {1},
-         {"5"},
-         {{"5", 1500}}},
+         {"5", "6"},
+         {{"5", 1500}, {"6", 1500}},
+         {{"5", "1", "2"}, {"6", "3", "7"}, {"6", "4", "4"}}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.finestra);
@@ -175,6 +181,15 @@ TEST(StampaGriglia, CelleUniteUnaVoltaEColonneDistanziate) {
                     break;
                 }
             EXPECT_TRUE(trovato) << testo.toStdString();
+        }
+        auto y = [&](const QString& t) {
+            for (const auto& op : r.reg->di(Tipo::Testo))
+                if (op.testo == t) return op.y1;
+            return -1.0;
+        };
+        for (const auto& [testo, sopra, sotto] : c.traLeRighe) {
+            ASSERT_GE(y(sopra), 0) << sopra.toStdString();
+            EXPECT_NEAR(y(testo), (y(sopra) + y(sotto)) / 2, 0.01) << testo.toStdString();
         }
     }
 }
@@ -237,4 +252,70 @@ TEST(StampaGriglia, PiuLargaDellaPaginaPerGruppiInteri) {
         for (int p = 1; p <= r.reg->pagine(); ++p)
             EXPECT_EQ(r.reg->testi(p).count(QStringLiteral("Pos")), caso.colonneFisse) << p;
     }
+}
+
+// A grid longer than a page: every page starts with the grid's column headings (its fixed
+// rows, the caption merged over its columns included) above its rows, as the first page
+// does, so that each page reads on its own; a run of equal values that a page break parts
+// prints on both pages, each time halfway down its rows there.
+TEST(StampaGriglia, OgniPaginaSottoLeIntestazioniDiColonna) {
+    FlexGrid g;
+    g.setRows(130);
+    g.setCols(4);
+    g.setFixedRows(2);
+    g.setFixedCols(1);
+    const QStringList intestazioni{QStringLiteral("Pos"), QStringLiteral("Bari"), QStringLiteral("Roma"),
+                                   QStringLiteral("Tutte")};
+    for (int c = 0; c < 4; ++c) {
+        g.setTextMatrix(0, c, c == 0 ? QString() : QStringLiteral("Ritardi"));
+        g.setTextMatrix(1, c, intestazioni[c]);
+    }
+    for (int r = 2; r < 130; ++r) {
+        g.setTextMatrix(r, 0, QStringLiteral("P%1").arg(r));
+        for (int c = 1; c < 4; ++c) g.setTextMatrix(r, c, QString::number(r * 10 + c));
+    }
+    // Rows 57 to 62 of column 2, across the first page break (row 60 opens page 2).
+    for (int r = 57; r <= 62; ++r) g.setTextMatrix(r, 2, QStringLiteral("777"));
+    g.setMergeCells(true);
+    g.setMergeRow(0, true);
+    g.setMergeCol(2, true);
+    Registrata r;
+    StampaGrid(r.st, g, QStringLiteral("Consecutivi"), QStringLiteral("Ritardi"), QString());
+    ASSERT_EQ(r.reg->pagine(), 3);
+    EXPECT_EQ(qntestui::TestiSovrapposti(*r.reg), QStringList());
+
+    auto sullaPagina = [&](int pagina, const QString& testo) {
+        std::vector<double> y;
+        for (const auto& op : r.reg->di(Tipo::Testo))
+            if (op.pagina == pagina && op.testo == testo) y.push_back(op.y1);
+        return y;
+    };
+    const double yTitolo = sullaPagina(1, QStringLiteral("Ritardi")).at(0);
+    for (int p = 1; p <= 3; ++p) {
+        SCOPED_TRACE(p);
+        // Under the page heading, where page 1 has it, the caption once over its columns;
+        // a line below, the headings; a line below them, the page's first row.
+        ASSERT_EQ(sullaPagina(p, QStringLiteral("Ritardi")), std::vector<double>{yTitolo});
+        const std::vector<double> yIntestazioni = sullaPagina(p, QStringLiteral("Bari"));
+        ASSERT_EQ(yIntestazioni.size(), 1u);
+        for (const QString& t : intestazioni) EXPECT_EQ(sullaPagina(p, t), yIntestazioni) << t.toStdString();
+        const int prima = p == 1 ? 2 : 60 * (p - 1);
+        const std::vector<double> yPrima = sullaPagina(p, QStringLiteral("P%1").arg(prima));
+        ASSERT_EQ(yPrima.size(), 1u);
+        EXPECT_GT(yIntestazioni[0], yTitolo);
+        EXPECT_NEAR(yPrima[0] - yIntestazioni[0], yIntestazioni[0] - yTitolo, 0.01);
+    }
+    // The run of "777": on page 1 between rows 57 and 59, on page 2 between rows 60 and 62.
+    auto riga = [&](int pagina, int i) { return sullaPagina(pagina, QStringLiteral("P%1").arg(i)).at(0); };
+    EXPECT_EQ(sullaPagina(1, QStringLiteral("777")), std::vector<double>{riga(1, 58)});
+    EXPECT_EQ(sullaPagina(2, QStringLiteral("777")), std::vector<double>{riga(2, 61)});
+
+    // Read back as a reader does: every value under its headings, on its row's line.
+    std::vector<qntestui::TestoDisegnato> disegnati;
+    for (const auto& op : r.reg->di(Tipo::Testo))
+        disegnati.push_back({op.pagina, op.x1, op.y1, op.testo.size() * op.carattere.punti * 12, op.testo,
+                              r.reg->larghezzaPagina()});
+    bool letta = false;
+    EXPECT_EQ(qntestui::ValoriFuoriIntestazione(disegnati, qntestui::TabellaDi(g), &letta), QStringList());
+    EXPECT_TRUE(letta);
 }

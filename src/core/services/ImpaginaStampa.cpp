@@ -126,7 +126,8 @@ PosizioniColonne CalcolaPosizioni(const ColonneStampa& c, std::span<const int> c
 }
 
 std::vector<PaginaTabella> PianoTabella(const ImpaginazioneTabella& imp, int righe, int colonne, double larghezza,
-                                        std::span<const double> larghezzeMinime, const LegamiColonne& legami) {
+                                        std::span<const double> larghezzeMinime, const LegamiColonne& legami,
+                                        std::span<const TestataColonne> testate) {
     const int stampate = std::max(0, colonne - imp.colonneTolte);
     std::vector<std::vector<int>> blocchi;
     if (imp.dividiColonne && stampate > 0) {
@@ -178,9 +179,20 @@ std::vector<PaginaTabella> PianoTabella(const ImpaginazioneTabella& imp, int rig
     }
     tratti.emplace_back(inizio, std::max(inizio, righe) - 1);
 
+    // The headings over a page's rows: those of the table its first row belongs to, when the
+    // page starts below them.
+    auto intestazione = [&](int da) {
+        std::vector<int> r;
+        const TestataColonne* t = nullptr;
+        for (const TestataColonne& c : testate)
+            if (c.righe > 0 && c.prima <= da && (!t || c.prima >= t->prima)) t = &c;
+        if (t && da >= t->prima + t->righe)
+            for (int i = std::max(t->prima, imp.primaRiga); i < std::min(righe, t->prima + t->righe); ++i) r.push_back(i);
+        return r;
+    };
     std::vector<PaginaTabella> pagine;
     for (const auto& [da, a] : tratti)
-        for (const auto& b : blocchi) pagine.push_back({da, a, b});
+        for (const auto& b : blocchi) pagine.push_back({da, a, b, intestazione(da)});
     return pagine;
 }
 

@@ -90,18 +90,30 @@ struct PosizioniColonne {
 };
 PosizioniColonne CalcolaPosizioni(const ColonneStampa& c, std::span<const int> colonne, int ultimaColonna);
 
+// The column headings of a table: `righe` rows from `prima` head the rows below them, down
+// to where the next table's headings begin (several grids printed one after another).
+struct TestataColonne {
+    int prima = 0;
+    int righe = 0;
+};
+
 // The pages of a table printout: grid rows and columns of each page, in print order.
 struct PaginaTabella {
     int primaRiga = 0;
     int ultimaRiga = -1;  // inclusive; below primaRiga when the page holds no row
     std::vector<int> colonne;
+    // The column headings printed again above the page's rows, when its rows start below them.
+    std::vector<int> intestazione;
 };
 // `larghezzeMinime[j]`, when given: the room column j's cells need (its widest text and a
 // blank); a layout that splits its columns gives column j at least that much of the page,
 // repeats the row headings of `legami` on every block and keeps its runs of columns whole.
+// Every page whose rows start below the column headings of `testate` that head them prints
+// those headings again above its rows, so that each page reads on its own.
 std::vector<PaginaTabella> PianoTabella(const ImpaginazioneTabella& imp, int righe, int colonne, double larghezza,
                                         std::span<const double> larghezzeMinime = {},
-                                        const LegamiColonne& legami = {});
+                                        const LegamiColonne& legami = {},
+                                        std::span<const TestataColonne> testate = {});
 
 // ---- Texts of the printouts
 // The archive's heading line after "Estrazione del : ": the date as the grid shows it

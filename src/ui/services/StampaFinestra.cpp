@@ -93,6 +93,9 @@ void ImpostaCarattere(Stampante& st, const QString& nome, double punti, bool gra
     st.setFontBold(grassetto);
 }
 
+// A grid's column headings: its fixed rows.
+std::vector<qn::TestataColonne> TestataDi(const FlexGrid& g) { return {{0, g.fixedRows()}}; }
+
 // ---- Routes ------------------------------------------------------------------------
 
 void StampaDocumento(Stampante& st, const QString& testo, const QString& titolo, const QString& ricevitoria) {
@@ -121,7 +124,7 @@ void StampaArchivio(Stampante& st, QWidget* f, FlexGrid& g, const QString& ricev
             st.Print(QStringLiteral("Estrazione del : ") + data);
             st.Print();
         },
-        CelleUnite(g));
+        CelleUnite(g), 1, TestataDi(g));
 }
 
 void StampaTabellone(Stampante& st, QWidget* f, FlexGrid& g, const qn::ImpaginazioneTabella& imp,
@@ -148,7 +151,7 @@ void StampaTabellone(Stampante& st, QWidget* f, FlexGrid& g, const qn::Impaginaz
                 st.Print(ruote[w]);
             }
         },
-        unite);
+        unite, 1, TestataDi(g));
 }
 
 // The three grids of the top numbers in ambo, one after another with a blank row between
@@ -160,11 +163,13 @@ void StampaTreGriglie(Stampante& st, QWidget* f, const std::vector<FlexGrid*>& g
     };
     std::vector<Riga> righe;
     std::vector<CellaUnita> unite;
+    std::vector<qn::TestataColonne> testate;
     int colonne = 0;
     int intestazioni = griglie.empty() ? 0 : griglie.front()->fixedCols();
     for (std::size_t k = 0; k < griglie.size(); ++k) {
         intestazioni = std::min(intestazioni, griglie[k]->fixedCols());
         if (k > 0) righe.push_back({nullptr, 0});
+        testate.push_back({static_cast<int>(righe.size()), griglie[k]->fixedRows()});
         for (CellaUnita u : CelleUnite(*griglie[k])) {
             u.riga += static_cast<int>(righe.size());
             unite.push_back(u);
@@ -178,7 +183,7 @@ void StampaTreGriglie(Stampante& st, QWidget* f, const std::vector<FlexGrid*>& g
             const Riga& r = righe[static_cast<std::size_t>(i)];
             return r.g && j < r.g->cols() ? r.g->TextMatrix(r.r, j) : QString();
         },
-        f->windowTitle(), ricevitoria, {}, unite, intestazioni);
+        f->windowTitle(), ricevitoria, {}, unite, intestazioni, testate);
 }
 
 void StampaProspetto(Stampante& st, QWidget* f, FlexGrid& g, const QString& ricevitoria) {
@@ -203,7 +208,7 @@ void StampaProspetto(Stampante& st, QWidget* f, FlexGrid& g, const QString& rice
 void StampaContabilita(Stampante& st, QWidget* f, FlexGrid& g, const QString& ricevitoria) {
     StampaTabella(
         st, qn::ImpaginazioneContabilita(), g.rows(), g.cols(), [&g](int i, int j) { return g.TextMatrix(i, j); },
-        f->windowTitle(), ricevitoria, {}, CelleUnite(g));
+        f->windowTitle(), ricevitoria, {}, CelleUnite(g), 1, TestataDi(g));
 }
 
 void StampaImmagine(Stampante& st, QWidget* f) {
@@ -306,7 +311,7 @@ std::vector<CellaUnita> CelleUnite(FlexGrid& g) {
 void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe, int colonne,
                    const std::function<QString(int, int)>& cella, const QString& titolo, const QString& ricevitoria,
                    const std::function<void(const ColonnePagina&)>& prologo, const std::vector<CellaUnita>& unite,
-                   int colonneIntestazione) {
+                   int colonneIntestazione, const std::vector<qn::TestataColonne>& testate) {
     st.setOrientation(imp.orizzontale ? Orientamento::Orizzontale : Orientamento::Verticale);
     const int ultima = colonne - imp.colonneTolte - 1;
     const QString carattere = qs(imp.carattere);
@@ -332,10 +337,10 @@ void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe
     auto carattereCella = [&](int j) {
         if (imp.grassettoPari) st.setFontBold(j % 2 == 0);
     };
-    auto larghezzaColonna = [&](int j, int da, int a) {
+    auto larghezzaColonna = [&](int j, const std::vector<int>& righeStampate) {
         double l = 0;
         carattereCella(j);
-        for (int i = da; i <= a; ++i) {
+        for (int i : righeStampate) {
             const CellaUnita* m = unitaDi(i, j);
             if (m && m->colonne > 1) continue;
             l = std::max(l, st.TextWidth(TestoCella(cella(i, j))));
@@ -354,8 +359,10 @@ void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe
     if (imp.dividiColonne) {
         impostaCarattere(puntiCelle);
         const double spazio = st.TextWidth(QStringLiteral(" "));
+        std::vector<int> tutte;
+        for (int i = imp.primaRiga; i < righe; ++i) tutte.push_back(i);
         for (int j = 0; j < colonne - imp.colonneTolte; ++j) {
-            const double l = larghezzaColonna(j, imp.primaRiga, righe - 1);
+            const double l = larghezzaColonna(j, tutte);
             minime.push_back(l > 0 ? l + spazio : 0);
         }
     }
@@ -363,7 +370,7 @@ void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe
     legami.intestazioni = colonneIntestazione;
     for (const CellaUnita& m : unite)
         if (m.colonne > 1) legami.gruppi.emplace_back(m.colonna, m.colonna + m.colonne - 1);
-    const auto pagine = qn::PianoTabella(imp, righe, colonne, st.ScaleWidth(), minime, legami);
+    const auto pagine = qn::PianoTabella(imp, righe, colonne, st.ScaleWidth(), minime, legami, testate);
 
     bool prima = true;
     for (const qn::PaginaTabella& p : pagine) {
@@ -371,6 +378,31 @@ void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe
         StampaTestataPagina(st, titolo, ricevitoria);
         const double yTabella = st.CurrentY;
         double punti = puntiCelle;
+
+        // The rows the page prints, top to bottom: the column headings it repeats, then its own.
+        std::vector<int> righePagina = p.intestazione;
+        for (int i = p.primaRiga; i <= p.ultimaRiga; ++i) righePagina.push_back(i);
+        // Where a merged cell stands on the page: the first and the last line of its rows
+        // (past the page's lines when it has none there). Both runs of rows, the headings and
+        // the page's own, are whole, so this takes no search.
+        struct Tratto {
+            int da, a;
+            std::size_t linea;  // the line of row `da`
+        };
+        const Tratto tratti[] = {
+            {p.intestazione.empty() ? 0 : p.intestazione.front(), p.intestazione.empty() ? -1 : p.intestazione.back(), 0},
+            {p.primaRiga, p.ultimaRiga, p.intestazione.size()},
+        };
+        auto righeUnita = [&](const CellaUnita& m) {
+            std::pair<std::size_t, std::size_t> r{righePagina.size(), 0};
+            for (const Tratto& t : tratti) {
+                const int da = std::max(t.da, m.riga), a = std::min(t.a, m.riga + m.righe - 1);
+                if (da > a) continue;
+                r.first = std::min(r.first, t.linea + static_cast<std::size_t>(da - t.da));
+                r.second = std::max(r.second, t.linea + static_cast<std::size_t>(a - t.da));
+            }
+            return r;
+        };
 
         // Where the columns go, in a font small enough for them to fit the page.
         ColonnePagina colonnePagina;
@@ -383,17 +415,18 @@ void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe
             for (std::size_t k = 0; k < p.colonne.size(); ++k) {
                 voce.push_back(x.size());
                 x.push_back(pos.cella[k]);
-                l.push_back(larghezzaColonna(p.colonne[k], p.primaRiga, p.ultimaRiga));
+                l.push_back(larghezzaColonna(p.colonne[k], righePagina));
                 if (pos.barra[k] >= 0) {
                     x.push_back(pos.barra[k]);
                     l.push_back(st.TextWidth(barra));
                 }
             }
-            // The merged cells over several of the page's columns, each printed at its first
-            // row and column on the page.
+            // The merged cells over several of the page's columns, each printed once on the page.
             std::vector<Stampante::Campata> campate;
             for (const CellaUnita& m : unite) {
-                if (m.colonne <= 1 || m.riga + m.righe - 1 < p.primaRiga || m.riga > p.ultimaRiga) continue;
+                if (m.colonne <= 1) continue;
+                const auto [primaLinea, ultimaLinea] = righeUnita(m);
+                if (primaLinea >= righePagina.size()) continue;
                 std::size_t k1 = p.colonne.size(), k2 = 0;
                 for (std::size_t k = 0; k < p.colonne.size(); ++k)
                     if (p.colonne[k] >= m.colonna && p.colonne[k] < m.colonna + m.colonne) {
@@ -402,7 +435,7 @@ void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe
                     }
                 if (k1 >= p.colonne.size()) continue;
                 carattereCella(p.colonne[k1]);
-                const double w = st.TextWidth(TestoCella(cella(std::max(m.riga, p.primaRiga), m.colonna)));
+                const double w = st.TextWidth(TestoCella(cella(righePagina[primaLinea], m.colonna)));
                 if (k2 > k1) campate.push_back({voce[k1], voce[k2], w});
                 else l[voce[k1]] = std::max(l[voce[k1]], w);
             }
@@ -443,17 +476,23 @@ void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe
 
         // The rows of a page are one font line apart; when the printer's font is so tall
         // that they would run off the page, they are packed closer so that none is lost.
-        const int quante = std::max(0, p.ultimaRiga - p.primaRiga + 1);
-        const bool gap = imp.spazioRiga1 > 0 && p.primaRiga <= 1 && p.ultimaRiga >= 1;
+        const std::size_t quante = righePagina.size();
+        const bool gap = imp.spazioRiga1 > 0 && std::find(righePagina.begin(), righePagina.end(), 1) != righePagina.end();
         const double disponibile = st.ScaleHeight() - st.CurrentY - (gap ? imp.spazioRiga1 : 0);
         const double riga = st.TextHeight();
         double passo = riga;
-        if (quante > 1 && passo * (quante - 1) + riga > disponibile)
-            passo = std::max(0.0, (disponibile - riga) / (quante - 1));
-
-        double y = st.CurrentY;
-        for (int i = p.primaRiga; i <= p.ultimaRiga; ++i) {
+        if (quante > 1 && passo * static_cast<double>(quante - 1) + riga > disponibile)
+            passo = std::max(0.0, (disponibile - riga) / static_cast<double>(quante - 1));
+        std::vector<double> yRiga;
+        for (double y = st.CurrentY; int i : righePagina) {
             if (i == 1) y += imp.spazioRiga1;
+            yRiga.push_back(y);
+            y += passo;
+        }
+
+        for (std::size_t s = 0; s < quante; ++s) {
+            const int i = righePagina[s];
+            const double y = yRiga[s];
             auto stampaCelle = [&](int pari) {
                 for (std::size_t k = 0; k < p.colonne.size(); ++k) {
                     const int j = p.colonne[k];
@@ -461,11 +500,14 @@ void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe
                     st.CurrentX = pos.cella[k];
                     st.CurrentY = y;
                     if (const CellaUnita* m = unitaDi(i, j)) {
-                        // A merged cell prints once: at its first row and column on the page.
+                        // A merged cell prints once: from its first row and column on the
+                        // page, halfway down its rows there.
                         const bool primaColonna = k == 0 || p.colonne[k - 1] < m->colonna;
-                        if (primaColonna && i == std::max(m->riga, p.primaRiga)) {
+                        const auto [primaLinea, ultimaLinea] = righeUnita(*m);
+                        if (primaColonna && s == primaLinea) {
                             const QString t = TestoCella(cella(i, m->colonna));
                             if (m->colonne > 1) st.CurrentX = xUnita(*m, k, st.TextWidth(t));
+                            st.CurrentY = (yRiga[primaLinea] + yRiga[ultimaLinea]) / 2;
                             st.Print(t);
                         }
                     } else {
@@ -491,10 +533,9 @@ void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe
             } else {
                 stampaCelle(-1);
             }
-            y += passo;
-            st.CurrentX = 0;
-            st.CurrentY = y;
         }
+        st.CurrentX = 0;
+        st.CurrentY = quante > 0 ? yRiga.back() + passo : st.CurrentY;
     }
     st.EndDoc();
 }
@@ -507,7 +548,8 @@ void StampaGrid(Stampante& st, FlexGrid& g, const QString& nomeFinestra, const Q
     try {
         StampaTabella(
             st, qn::ImpaginazioneGriglia(u8(nomeFinestra)), g.rows(), g.cols(),
-            [&g](int i, int j) { return g.TextMatrix(i, j); }, titolo, ricevitoria, {}, unite, g.fixedCols());
+            [&g](int i, int j) { return g.TextMatrix(i, j); }, titolo, ricevitoria, {}, unite, g.fixedCols(),
+            TestataDi(g));
     } catch (...) {
         g.setRedraw(ridisegno);
         throw;

@@ -59,17 +59,20 @@ struct ColonnePagina {
 
 // A table printout (grid, board, account, archive draw) with the layout `imp`: cells come
 // from `cella`; `prologo` runs under the first heading (the archive's date line, the wheel
-// line of a board), told where the page's columns print. A merged cell prints once, centred
-// over the columns it joins. Every cell keeps a blank at least between itself and the next
-// column: a column moves right as far as the texts before it need; a table that then no
-// longer fits the page goes on further pages by blocks of columns when its layout splits
-// columns, else prints in a smaller font. Blocks of columns each begin with the first
+// line of a board), told where the page's columns print. A merged cell prints once on a
+// page, centred over the columns it joins and between the first and the last of its rows
+// there. Every cell keeps a blank at least between itself and the next column: a column
+// moves right as far as the texts before it need; a table that then no longer fits the
+// page goes on further pages by blocks of columns when its layout splits columns, else
+// prints in a smaller font. Blocks of columns each begin with the first
 // `colonneIntestazione` columns (the row headings) and never part the columns of a merged
-// cell that fit a page together. Ends the document.
+// cell that fit a page together; pages of later rows begin again with the column headings
+// of `testate` over them (a grid's fixed rows). Ends the document.
 void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe, int colonne,
                    const std::function<QString(int, int)>& cella, const QString& titolo, const QString& ricevitoria,
                    const std::function<void(const ColonnePagina&)>& prologo = {},
-                   const std::vector<CellaUnita>& unite = {}, int colonneIntestazione = 1);
+                   const std::vector<CellaUnita>& unite = {}, int colonneIntestazione = 1,
+                   const std::vector<qn::TestataColonne>& testate = {});
 
 // Prints `testo` from the pen's position, at x `x`: each line wrapped at word boundaries to
 // the printable width (a word longer than the width is cut), and a new page opened through
