@@ -77,6 +77,7 @@ struct ProgrammaDaRipristinare {
         }
         archivio = Percorso(cartella, "Archivio");
         backup = Percorso(cartella, "Backup/1_1_2027_BK");
+        std::filesystem::create_directories(backup + "/Archivio");
         for (const std::string& nome : qn::FileAggiornati())
             if (qn::EsisteFile(archivio + "/" + nome))
                 qn::SostituisciFile(backup + "/Archivio/" + nome, qn::LeggiTutto(archivio + "/" + nome));

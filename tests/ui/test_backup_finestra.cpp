@@ -224,8 +224,9 @@ TEST_F(FinestraBackup, RipristinoEseguitoConPuliziaRimandata) {
     QByteArray rovinato = buono[QStringLiteral("Lotto.dat")];
     rovinato.chop(qn::DimensioneRecordEstrazione * 3);
     Scrivi(archivio() + QStringLiteral("/Lotto.dat"), rovinato);
-    qn::ImpostaPuntoGuasto([](std::string_view passo) {
-        if (passo == "pulizia") throw qn::ErroreFile("disco guasto");
+    // Only the restore's own tidying up fails: the re-reading after it finds the disk well.
+    qn::ImpostaPuntoGuasto([guasti = 0](std::string_view passo) mutable {
+        if (passo == "pulizia" && guasti++ == 0) throw qn::ErroreFile("disco guasto");
     });
     {
         qntestui::RispondiMessaggi si;
