@@ -221,10 +221,11 @@ protected:
     }
 
     // The Tab key brings the control it reaches into sight. Focus that leaves a control as it
-    // is disabled (a command that turns itself off while it runs) moves on without scrolling:
+    // is disabled (a command that turns itself off while it runs), or that comes back to a
+    // disabled control when the progress window over it closes, moves on without scrolling:
     // the window stays where the user had it.
     bool focusNextPrevChild(bool avanti) override {
-        if (QWidget* lascia = QApplication::focusWidget(); lascia && !lascia->isEnabled())
+        if (QWidget* lascia = QApplication::focusWidget(); !lascia || !lascia->isEnabled() || !isAncestorOf(lascia))
             return QWidget::focusNextPrevChild(avanti);
         return QScrollArea::focusNextPrevChild(avanti);
     }
