@@ -107,7 +107,8 @@ bool Aggiorna(Ospite* principale, int attesaMassimaMs) {
     // Only a date after the last local draw offers the update.
     const qn::Data ultima = principale->sessione().accesso().DatiEstrazione.data();
     const qn::EsitoControllo fileControllo = qn::ConfrontaFileControllo(vista(controllo.dati), ultima);
-    if (fileControllo.stato == qn::StatoControllo::NonValido) {
+    // A day of 0 is the server saying it has no archive to offer: an error, not "up to date".
+    if (fileControllo.stato == qn::StatoControllo::NonValido || fileControllo.file.data.Giorno == 0) {
         MostraErroreAggiornamento(principale->finestra(),
                                   QStringLiteral("Il file di controllo del server non indica la data dell'archivio pubblicato"));
         return false;
