@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -393,17 +394,24 @@ void Archivio::Info_Click() {
 void Archivio::Command13_Click() { principale()->apriFinestra(QStringLiteral("ArchivioSuper")); }
 
 void Archivio::minimizzato(bool si) {
-    auto* s = CorniceDi(this);
-    if (si) {
-        if (s) s->hide();
-        MostraIconaArchivio(principale(), this);
-    } else {
+    if (!si) {
         ChiudiIconaArchivio(principale());
+        return;
     }
+    // The frame is hidden once minimising is over: a frame that held the focus is shown
+    // again as it shrinks.
+    QTimer::singleShot(0, this, [this] {
+        auto* s = CorniceDi(this);
+        if (!s || !s->isMinimized()) return;
+        s->hide();
+        MostraIconaArchivio(principale(), this);
+    });
 }
 
 bool Archivio::eventFilter(QObject* o, QEvent* e) {
-    if (o == parentWidget() && e->type() == QEvent::WindowStateChange) minimizzato(parentWidget()->isMinimized());
+    // The frame holds the window inside its scroll area: its state is the frame's.
+    if (e->type() == QEvent::WindowStateChange)
+        if (auto* s = CorniceDi(this); s && o == s) minimizzato(s->isMinimized());
     return FinestraFiglia::eventFilter(o, e);
 }
 
