@@ -50,8 +50,8 @@ struct VoceArchivio {
 std::string CartellaArchiviPersonali(const std::string& cartellaProgramma);
 
 // "COMPLETO" first, then one item per regular file "*.arc" (extension in any case) of
-// `cartellaImpostazioni`, by file name; a file named just ".arc" is skipped. A missing
-// folder lists only "COMPLETO".
+// `cartellaImpostazioni`, in the order of the names shown (upper-cased); a file named just
+// ".arc" is skipped. A missing folder lists only "COMPLETO".
 std::vector<VoceArchivio> ElencoArchivi(const std::string& cartellaImpostazioni, const std::string& percorsoArchivio);
 
 // True for a name made of 1 to 15 letters (A-Z, a-z), digits, blanks, "-" and "_",
