@@ -150,7 +150,7 @@ void RendiCasuale(RecordEstrazione& r, GeneratoreCasuale& generatore);
 // filters, as drawn or (casuale) with random numbers, in one replacement of the whole
 // file: an old file of that name is replaced only once the new one is complete. When no
 // draw passes, nothing is written and 0 is returned. Returns the records written.
-// Throws ErroreArchivio beyond 32767 records, ErroreFile when the file cannot be written.
+// Throws ErroreFile when the file cannot be written.
 int32_t CreaArchivioPersonale(const std::string& percorso, const Istantanea& archivio,
                               const FiltriArchivio& filtri, bool casuale, GeneratoreCasuale& generatore,
                               Avanzamento& av);  // one step per draw; a stop writes nothing
