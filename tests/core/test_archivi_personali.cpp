@@ -230,8 +230,9 @@ TEST(ArchiviPersonali, NomeMostratoENomeReale) {
     const auto elenco = ElencoArchivi(imp, lotto);
     ASSERT_EQ(elenco.size(), 3u);
     EXPECT_EQ(elenco[0], (VoceArchivio{"COMPLETO", lotto, true}));
-    EXPECT_EQ(elenco[1], (VoceArchivio{"INVERNO", imp + "/Inverno.ARC", false}));
-    EXPECT_EQ(elenco[2], (VoceArchivio{"ESTATE", imp + "/estate.arc", false}));
+    // In the order of the names shown, whatever the case on disk.
+    EXPECT_EQ(elenco[1], (VoceArchivio{"ESTATE", imp + "/estate.arc", false}));
+    EXPECT_EQ(elenco[2], (VoceArchivio{"INVERNO", imp + "/Inverno.ARC", false}));
 
     // The complete archive in use.
     auto d = DescriviArchivioInUso(lotto, lotto);
@@ -241,7 +242,7 @@ TEST(ArchiviPersonali, NomeMostratoENomeReale) {
     EXPECT_EQ(d.periodo, "Dal 7/1/1871 Al " + TestoData(qntest::UltimaDataReale()));
 
     // ESTATE in use: its own file, listed name and file name apart.
-    const std::string inUso = elenco[2].percorso;
+    const std::string inUso = elenco[1].percorso;
     ASSERT_TRUE(ArchivioUtilizzabile(inUso));
     d = DescriviArchivioInUso(inUso, lotto);
     EXPECT_EQ(d.tipo, "PERSONALIZZATO");
@@ -256,18 +257,18 @@ TEST(ArchiviPersonali, NomeMostratoENomeReale) {
     // is spelt), otherwise the listed file itself.
     EXPECT_EQ(ControllaEliminazione(elenco[0], lotto, lotto), MessaggioEliminaCompleto);
     EXPECT_EQ(ControllaEliminazione(elenco[0], lotto, inUso), MessaggioEliminaCompleto);
-    EXPECT_EQ(ControllaEliminazione(elenco[2], lotto, inUso), MessaggioEliminaInUso);
-    EXPECT_EQ(ControllaEliminazione(elenco[2], lotto, imp + "/../Impostazioni/./estate.arc"), MessaggioEliminaInUso);
-    EXPECT_THROW(EliminaArchivioPersonale(elenco[2], lotto, inUso), ErroreArchivio);
+    EXPECT_EQ(ControllaEliminazione(elenco[1], lotto, inUso), MessaggioEliminaInUso);
+    EXPECT_EQ(ControllaEliminazione(elenco[1], lotto, imp + "/../Impostazioni/./estate.arc"), MessaggioEliminaInUso);
+    EXPECT_THROW(EliminaArchivioPersonale(elenco[1], lotto, inUso), ErroreArchivio);
     EXPECT_THROW(EliminaArchivioPersonale(elenco[0], lotto, inUso), ErroreArchivio);
     EXPECT_TRUE(EsisteFile(inUso));
     EXPECT_TRUE(EsisteFile(lotto));
 
-    EXPECT_EQ(ControllaEliminazione(elenco[1], lotto, inUso), "");
-    EliminaArchivioPersonale(elenco[1], lotto, inUso);
+    EXPECT_EQ(ControllaEliminazione(elenco[2], lotto, inUso), "");
+    EliminaArchivioPersonale(elenco[2], lotto, inUso);
     EXPECT_FALSE(EsisteFile(imp + "/Inverno.ARC"));
-    EXPECT_EQ(ControllaEliminazione(elenco[2], lotto, lotto), "");
-    EliminaArchivioPersonale(elenco[2], lotto, lotto);
+    EXPECT_EQ(ControllaEliminazione(elenco[1], lotto, lotto), "");
+    EliminaArchivioPersonale(elenco[1], lotto, lotto);
     EXPECT_FALSE(EsisteFile(inUso));
     EXPECT_EQ(ElencoArchivi(imp, lotto).size(), 1u);
     EXPECT_EQ(ElencoArchivi(c / "manca", lotto).size(), 1u);

@@ -657,6 +657,30 @@ inline bool ScegliDalMenu(QMenuBar* barra, QAction* voce, QMenu* radice = nullpt
     return true;
 }
 
+// Where a part of the frame's title bar (its caption, one of its buttons) lies in the frame.
+inline QRect ParteTitolo(QMdiSubWindow* s, QStyle::SubControl parte) {
+    QStyleOptionTitleBar o;
+    o.initFrom(s);
+    o.rect = QRect(0, 0, s->width(), s->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, s));
+    o.text = s->windowTitle();
+    o.titleBarFlags = s->windowFlags();
+    o.titleBarState = s->windowState();
+    o.subControls = QStyle::SC_All;
+    return s->style()->subControlRect(QStyle::CC_TitleBar, &o, parte, s);
+}
+
+// A click on the minimise button of the frame's title bar, as the user does. False when
+// the frame has no such button or stays as it was.
+inline bool RiduciComeUtente(QMdiSubWindow* s) {
+    const QRect pulsante = ParteTitolo(s, QStyle::SC_TitleBarMinButton);
+    if (pulsante.isEmpty()) return false;
+    // The frame picks the button the pointer stands on as it moves.
+    QTest::mouseMove(s, pulsante.center());
+    QTest::mouseClick(s, Qt::LeftButton, Qt::NoModifier, pulsante.center());
+    QCoreApplication::processEvents();
+    return s->isMinimized();
+}
+
 // Brings the window in the frame that holds `w` to the front as the user does: a click on
 // a visible part of its title bar or, when other windows cover it, its entry in the list
 // of open windows at the foot of the main window's first menu. False when neither is in
@@ -674,14 +698,7 @@ inline bool AttivaComeUtente(QWidget* w) {
         if (!QTest::qWaitForWindowActive(area->window())) return false;
     }
     // The caption's part of the title bar, away from its buttons.
-    QStyleOptionTitleBar o;
-    o.initFrom(s);
-    o.rect = QRect(0, 0, s->width(), s->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, s));
-    o.text = s->windowTitle();
-    o.titleBarFlags = s->windowFlags();
-    o.titleBarState = s->windowState();
-    o.subControls = QStyle::SC_All;
-    const QRect didascalia = s->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarLabel, s);
+    const QRect didascalia = ParteTitolo(s, QStyle::SC_TitleBarLabel);
     for (int x = didascalia.left() + 2; x < didascalia.right() - 2; x += 8) {
         const QPoint punto(x, didascalia.center().y());
         if (RaggiuntoIn(s, punto)) {

@@ -1008,3 +1008,33 @@ TEST(ArchivioFinestra, AggiornaSuperenalottoMostraLaSuaFinestra) {
         EXPECT_TRUE(FinestraDi(attiva) && FinestraDi(attiva)->inherits("qnui::ArchivioSuper"));
     }
 }
+
+// Minimised, the window gives way to the badge, whose caption names the archive's span; a
+// double click on the badge brings the window back and takes the badge away, every time.
+TEST(ArchivioFinestra, IconaQuandoRidotta) {
+    Programma p;
+    ASSERT_TRUE(p.avvia());
+    QMdiSubWindow* s = CorniceDi(p.a);
+    ASSERT_NE(s, nullptr);
+    auto icona = [&]() -> IconaArchivio* {
+        for (IconaArchivio* i : p.f->findChildren<IconaArchivio*>())
+            if (i->isVisible()) return i;
+        return nullptr;
+    };
+    ASSERT_EQ(icona(), nullptr);
+    for (int volta = 1; volta <= 2; ++volta) {
+        SCOPED_TRACE(volta);
+        ASSERT_TRUE(qntestui::RiduciComeUtente(s));
+        IconaArchivio* b = icona();
+        ASSERT_NE(b, nullptr);
+        EXPECT_FALSE(s->isVisible());
+        EXPECT_EQ(b->windowTitle(), QStringLiteral("Archivio Estrazioni dal 07/01/1871 al ") +
+                                        qs(qn::TestoData(qntestui::UltimaDataReale())));
+        QTest::mouseDClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
+        p.eliminaRinviati();
+        EXPECT_EQ(icona(), nullptr);
+        EXPECT_TRUE(s->isVisible());
+        EXPECT_FALSE(s->isMinimized());
+        EXPECT_TRUE(p.a->isVisible());
+    }
+}

@@ -42,6 +42,20 @@ protected:
 QTemporaryDir* Mini3Test::cartella_ = nullptr;
 FinestraProgramma* Mini3Test::f_ = nullptr;
 
+// A badge on a desktop whose window manager moves windows: it notes each time the
+// badge hands the move over.
+class IconaConGestore : public IconaArchivio {
+public:
+    using IconaArchivio::IconaArchivio;
+    int spostamenti = 0;
+
+protected:
+    bool spostaConSistema() override {
+        ++spostamenti;
+        return true;
+    }
+};
+
 void Attendi(const std::function<bool()>& fatto) {
     for (int i = 0; i < 200 && !fatto(); ++i) QTest::qWait(10);
 }
@@ -184,6 +198,21 @@ TEST_F(Mini3Test, IconaArchivio) {
     EXPECT_FALSE(b->mask().contains(QPoint(50, 9)));  // the turned-down corner
     EXPECT_FALSE(b->mask().contains(QPoint(5, 5)));
 
+    // Dragged with the left button it moves; the right button, or a press that does not
+    // move, leaves it where it stands.
+    const QPoint prima = b->pos();
+    QTest::mousePress(b.data(), Qt::RightButton, {}, QPoint(30, 20));
+    QTest::mouseMove(b.data(), QPoint(60, 50));
+    QTest::mouseRelease(b.data(), Qt::RightButton, {}, QPoint(60, 50));
+    EXPECT_EQ(b->pos(), prima);
+    QTest::mousePress(b.data(), Qt::LeftButton, {}, QPoint(30, 20));
+    QTest::mouseRelease(b.data(), Qt::LeftButton, {}, QPoint(30, 20));
+    EXPECT_EQ(b->pos(), prima);
+    QTest::mousePress(b.data(), Qt::LeftButton, {}, QPoint(30, 20));
+    QTest::mouseMove(b.data(), QPoint(60, 50));
+    QTest::mouseRelease(b.data(), Qt::LeftButton, {}, QPoint(60, 50));
+    EXPECT_EQ(b->pos(), prima + QPoint(30, 30));
+
     QSignalSpy ripristino(b.data(), &IconaArchivio::ripristinaArchivio);
     QTest::mouseDClick(b.data(), Qt::LeftButton, {}, QPoint(30, 20));
     QTest::mouseRelease(b.data(), Qt::LeftButton, {}, QPoint(30, 20));
@@ -195,6 +224,29 @@ TEST_F(Mini3Test, IconaArchivio) {
     ChiudiIconaArchivio(f_);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(b.isNull());
+
+    // Where the window manager moves the badge, a click or a double click never hands it
+    // the move (it would keep the second click for itself): only a press that travels
+    // the drag distance does, once.
+    {
+        IconaConGestore g(f_, &archivio);
+        g.show();
+        archivio.hide();
+        QSignalSpy ancora(&g, &IconaArchivio::ripristinaArchivio);
+        QTest::mousePress(&g, Qt::LeftButton, {}, QPoint(30, 20));
+        QTest::mouseMove(&g, QPoint(31, 21));
+        QTest::mouseRelease(&g, Qt::LeftButton, {}, QPoint(31, 21));
+        QTest::mouseDClick(&g, Qt::LeftButton, {}, QPoint(30, 20));
+        QTest::mouseRelease(&g, Qt::LeftButton, {}, QPoint(30, 20));
+        EXPECT_EQ(g.spostamenti, 0);
+        EXPECT_EQ(ancora.count(), 1);
+        EXPECT_TRUE(archivio.isVisible());
+        const QPoint lontano = QPoint(30, 20) + QPoint(QApplication::startDragDistance() + 2, 0);
+        QTest::mousePress(&g, Qt::LeftButton, {}, QPoint(30, 20));
+        QTest::mouseMove(&g, lontano);
+        QTest::mouseMove(&g, lontano + QPoint(5, 5));
+        EXPECT_EQ(g.spostamenti, 1);
+    }
     IconaArchivio* nuova = MostraIconaArchivio(f_);
     EXPECT_NE(nuova, nullptr);
     ChiudiIconaArchivio(f_);

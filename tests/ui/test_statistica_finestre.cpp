@@ -321,6 +321,10 @@ TEST_F(StatisticaFinestre, EstrattoSuOgniRuota) {
         EXPECT_EQ(g->value(riga, 2).toDouble(), e.ritardoMedio);
     }
     EXPECT_EQ(g->TextMatrix(11, 1), QStringLiteral("182"));
+    // The mean delay in Italian form whatever the machine's locale: 7411 drawn draws of
+    // Venezia over 429 outings, 7242 of Bari over 416.
+    EXPECT_EQ(g->TextMatrix(11, 2), QStringLiteral("17,28"));
+    EXPECT_EQ(g->TextMatrix(2, 2), QStringLiteral("17,41"));
 
     // Each sort puts the largest stored value on top and keeps the rows whole.
     for (auto [bottone, colonna] : {std::pair{0, 4}, {1, 1}, {2, 2}}) {

@@ -66,10 +66,15 @@ std::vector<VoceArchivio> ElencoArchivi(const std::string& cartellaImpostazioni,
             trovati.emplace_back(nome, voce.path().string());
         }
     }
-    std::sort(trovati.begin(), trovati.end());
-    for (auto& [nome, percorso] : trovati)
-        elenco.push_back({maiuscole(std::string_view(nome).substr(0, nome.size() - EstensioneArchivioPersonale.size())),
-                          percorso, false});
+    // By name as the list shows it, whatever the case of the names on disk.
+    const auto mostrato = [](const std::string& nome) {
+        return maiuscole(std::string_view(nome).substr(0, nome.size() - EstensioneArchivioPersonale.size()));
+    };
+    std::sort(trovati.begin(), trovati.end(), [&](const auto& a, const auto& b) {
+        const std::string ma = mostrato(a.first), mb = mostrato(b.first);
+        return ma != mb ? ma < mb : a.first < b.first;
+    });
+    for (auto& [nome, percorso] : trovati) elenco.push_back({mostrato(nome), percorso, false});
     return elenco;
 }
 

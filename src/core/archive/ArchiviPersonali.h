@@ -50,8 +50,8 @@ struct VoceArchivio {
 std::string CartellaArchiviPersonali(const std::string& cartellaProgramma);
 
 // "COMPLETO" first, then one item per regular file "*.arc" (extension in any case) of
-// `cartellaImpostazioni`, by file name; a file named just ".arc" is skipped. A missing
-// folder lists only "COMPLETO".
+// `cartellaImpostazioni`, in the order of the names shown (upper-cased); a file named just
+// ".arc" is skipped. A missing folder lists only "COMPLETO".
 std::vector<VoceArchivio> ElencoArchivi(const std::string& cartellaImpostazioni, const std::string& percorsoArchivio);
 
 // True for a name made of 1 to 15 letters (A-Z, a-z), digits, blanks, "-" and "_",
@@ -150,7 +150,7 @@ void RendiCasuale(RecordEstrazione& r, GeneratoreCasuale& generatore);
 // filters, as drawn or (casuale) with random numbers, in one replacement of the whole
 // file: an old file of that name is replaced only once the new one is complete. When no
 // draw passes, nothing is written and 0 is returned. Returns the records written.
-// Throws ErroreArchivio beyond 32767 records, ErroreFile when the file cannot be written.
+// Throws ErroreFile when the file cannot be written.
 int32_t CreaArchivioPersonale(const std::string& percorso, const Istantanea& archivio,
                               const FiltriArchivio& filtri, bool casuale, GeneratoreCasuale& generatore,
                               Avanzamento& av);  // one step per draw; a stop writes nothing

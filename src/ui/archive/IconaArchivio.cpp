@@ -1,5 +1,6 @@
 #include "ui/archive/IconaArchivio.h"
 
+#include <QApplication>
 #include <QLinearGradient>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -116,17 +117,36 @@ void IconaArchivio::paintEvent(QPaintEvent*) {
     p.fillRect(QRect(10, 45, 61, 30), QColor(0, 0, 96));
 }
 
+// The move starts once the pointer leaves the place of the press: the window system would
+// keep a second click of a double click for itself.
 void IconaArchivio::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
-    trascina_ = !SpostamentoDiSistema(this);
-    presa_ = e->globalPosition().toPoint() - frameGeometry().topLeft();
+    premuta_ = true;
+    trascina_ = false;
+    inizio_ = e->globalPosition().toPoint();
+    presa_ = inizio_ - frameGeometry().topLeft();
 }
 
 void IconaArchivio::mouseMoveEvent(QMouseEvent* e) {
-    if (trascina_ && (e->buttons() & Qt::LeftButton)) move(e->globalPosition().toPoint() - presa_);
+    if (!premuta_ || !(e->buttons() & Qt::LeftButton)) return;
+    const QPoint qui = e->globalPosition().toPoint();
+    if (!trascina_) {
+        if ((qui - inizio_).manhattanLength() < QApplication::startDragDistance()) return;
+        if (spostaConSistema()) {
+            premuta_ = false;
+            return;
+        }
+        trascina_ = true;
+    }
+    move(qui - presa_);
 }
 
-void IconaArchivio::mouseReleaseEvent(QMouseEvent*) { trascina_ = false; }
+void IconaArchivio::mouseReleaseEvent(QMouseEvent*) {
+    premuta_ = false;
+    trascina_ = false;
+}
+
+bool IconaArchivio::spostaConSistema() { return SpostamentoDiSistema(this); }
 
 void IconaArchivio::mouseDoubleClickEvent(QMouseEvent*) { Form_DblClick(); }
 

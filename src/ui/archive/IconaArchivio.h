@@ -51,10 +51,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    // Hands the move to the window system (SpostamentoDiSistema); true when it took over.
+    virtual bool spostaConSistema();
 
 private:
     QPointer<QWidget> archivio_;
     QPoint presa_;
+    QPoint inizio_;         // where the left button went down
+    bool premuta_ = false;  // the left button is down on the badge
     bool trascina_ = false;
 };
 

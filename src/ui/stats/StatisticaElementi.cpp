@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -612,10 +611,8 @@ void StatisticaElementi::OrdinaGriglia4(int indice) {
 }
 
 void StatisticaElementi::riempiMedie() {
-    // The decimal separator of the regional settings.
-    const QString punto = QLocale::system().decimalPoint();
-    const char separatore = punto == QStringLiteral(",") ? ',' : '.';
-    CaricaCelle(*MSFlexGrid4, qn::CelleEstrattoSuRuote(medie_->righe, separatore), 2, 0);
+    // Italian figures whatever the machine's locale: the mean delay with a decimal comma.
+    CaricaCelle(*MSFlexGrid4, qn::CelleEstrattoSuRuote(medie_->righe, ','), 2, 0);
     Frame1[0]->show();
     griglia4Piena_ = true;
 }
