@@ -406,7 +406,14 @@ bool MDIForm1::ArchivioCambiato(CambioArchivio tipo) {
         }
     }
     sessione_->impostaOccupato(false);
+    // The tool windows go; the range panel is the main window's own and stays as it was.
+    const bool pannelloAperto = !pannello_->isHidden();
+    const bool pannelloFissato = pannelloRicercaFissato_;
     menu_->chiudiFinestre();
+    if (pannelloAperto) {
+        VisualizzaToolbar4();
+        pannelloRicercaFissato_ = pannelloFissato;
+    }
     try {
         if (!illeggibile.empty()) throw qn::ErroreArchivio(illeggibile);
         if (tipo == CambioArchivio::NuovaEstrazione) {
