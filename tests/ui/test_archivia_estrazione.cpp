@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "Supporto.h"
+#include "ui/app/PannelloRicerca.h"
 #include "ui/app/Programma.h"
 #include "common/File.h"
 #include "settings/Impostazioni.h"
@@ -46,6 +47,7 @@ TEST(ArchiviaEstrazione, AccodaERicostruisce) {
         ASSERT_TRUE(f.MDIForm_Load());
     }
     f.show();
+    ASSERT_TRUE(f.pannelloRicerca()->isVisible());
     const int32_t inizio = f.sessione().inizio();
     const std::string lotto = f.sessione().accesso().PercorsoArchivio;
     const auto primaLotto = qn::LeggiTutto(lotto);
@@ -82,6 +84,8 @@ TEST(ArchiviaEstrazione, AccodaERicostruisce) {
     EXPECT_EQ(imp.InizioIntervallo, inizio + 1);
     EXPECT_NE(qn::LeggiTutto(ambi), primaAmbi);  // the new draw changes the pair delays
     EXPECT_FALSE(f.sessione().occupato());
+    // The tool windows are closed; the search-range panel of the main window stays.
+    EXPECT_TRUE(f.pannelloRicerca()->isVisible());
 
     // The notice keeps the main window disabled until "Chiudi", which closes it and asks
     // for the archive window.

@@ -41,6 +41,18 @@ TEST(FinestraFiglia, CicloDiVita) {
     QCoreApplication::processEvents();
     EXPECT_EQ(f.testoAiuto(), QStringLiteral("Aiuto di prova"));
 
+    // Shown again (a toolbar button, another window asking for it): a maximised window
+    // stays maximised, one reduced to an icon comes back.
+    QMdiSubWindow* cornice = f.area()->subWindowList().first();
+    cornice->showMaximized();
+    EXPECT_EQ(FinestraFiglia::Mostra<FinestraProva>(&f), a);
+    EXPECT_TRUE(cornice->isMaximized());
+    cornice->showMinimized();
+    EXPECT_EQ(FinestraFiglia::Mostra<FinestraProva>(&f), a);
+    EXPECT_FALSE(cornice->isMinimized());
+    EXPECT_EQ(f.area()->activeSubWindow(), cornice);
+    cornice->showNormal();
+
     f.pannelloRicerca()->impostaInizio(1234);
     QCoreApplication::processEvents();
     ASSERT_FALSE(a->ricevuti.empty());

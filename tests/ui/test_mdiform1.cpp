@@ -133,6 +133,35 @@ TEST(FinestraProgramma, ChiusuraRifiutataConArchivioOccupato) {
     EXPECT_TRUE(f.close());
 }
 
+// The closing effect clips the window to a rounded square around (172, 172): a size
+// factor above 1 counts as 1, and the square's corners are cut round.
+TEST(FinestraProgramma, ChiusuraRestringeLaFinestra) {
+    QTemporaryDir cartella;
+    ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
+    const auto fProgramma = CreaFinestraProgramma(cartella.path());
+    FinestraProgramma& f = *fProgramma;
+    struct Caso {
+        float s;
+        int da, a;  // corners (da, da) and (a, a)
+    };
+    for (const Caso& c : {Caso{1.05f, -688, 1032}, Caso{1.0f, -688, 1032}, Caso{0.5f, -258, 602}, Caso{0.1f, 86, 258}}) {
+        f.RitagliaForm(c.s);
+        const QRegion r = f.mask();
+        const QRect b = r.boundingRect();
+        EXPECT_NEAR(b.left(), c.da, 1) << c.s;
+        EXPECT_NEAR(b.top(), c.da, 1) << c.s;
+        EXPECT_NEAR(b.right(), c.a, 1) << c.s;
+        EXPECT_NEAR(b.bottom(), c.a, 1) << c.s;
+        EXPECT_TRUE(r.contains(QPoint(172, 172))) << c.s;
+        EXPECT_TRUE(r.contains(QPoint((c.da + c.a) / 2, c.da + 2))) << c.s;  // middle of the top edge
+        EXPECT_FALSE(r.contains(QPoint(c.da + 2, c.da + 2))) << c.s;          // the corner is cut round
+    }
+    f.RitagliaForm(1.05f);
+    const QRegion oltre = f.mask();
+    f.RitagliaForm(1.0f);
+    EXPECT_EQ(f.mask(), oltre);
+}
+
 // Saving the series shown in a series window appends one record, its single number in
 // the one-number view too; a window that shows no series (even one with a grid named as
 // the series window's) saves nothing and asks nothing.

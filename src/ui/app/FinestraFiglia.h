@@ -75,12 +75,14 @@ public:
     static QMdiSubWindow* AggiungiAllArea(QMdiArea* area, QWidget* finestra);
 
     // Shows the one window of class T for which `questa` holds (the one of a member of a
-    // family): the open one, restored and brought to the front, or the one `crea` makes.
+    // family): the open one, brought to the front (back from an icon, a maximised one
+    // stays maximised), or the one `crea` makes.
     template <class T, class Criterio, class Crea>
     static T* MostraUnica(Ospite* principale, Criterio questa, Crea crea) {
         if (T* f = Trova<T>(principale, questa)) {
             if (QMdiSubWindow* s = CorniceDi(f)) {
-                s->showNormal();
+                if (s->isMinimized()) s->showNormal();
+                else s->show();
                 principale->area()->setActiveSubWindow(s);
             }
             return f;

@@ -13,10 +13,13 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QProcess>
-#include <QPropertyAnimation>
+#include <QElapsedTimer>
+#include <QPainterPath>
+#include <QRegion>
 #include <QStandardPaths>
 #include <QScreen>
 #include <QToolBar>
+#include <cmath>
 
 #include "ui/app/BarraStato.h"
 #include "ui/app/FabbricaFinestre.h"
@@ -403,7 +406,14 @@ bool MDIForm1::ArchivioCambiato(CambioArchivio tipo) {
         }
     }
     sessione_->impostaOccupato(false);
+    // The tool windows go; the range panel is the main window's own and stays as it was.
+    const bool pannelloAperto = !pannello_->isHidden();
+    const bool pannelloFissato = pannelloRicercaFissato_;
     menu_->chiudiFinestre();
+    if (pannelloAperto) {
+        VisualizzaToolbar4();
+        pannelloRicercaFissato_ = pannelloFissato;
+    }
     try {
         if (!illeggibile.empty()) throw qn::ErroreArchivio(illeggibile);
         if (tipo == CambioArchivio::NuovaEstrazione) {
@@ -564,17 +574,31 @@ bool MDIForm1::eventFilter(QObject* o, QEvent* e) {
     return QMainWindow::eventFilter(o, e);
 }
 
+void MDIForm1::RitagliaForm(float s) {
+    if (s > 1) s = 1;
+    // Corners (172 - 860 s, 172 - 860 s) and (172 + 860 s, 172 + 860 s), each rounded to
+    // the nearest whole pixel (halves to even); the corners are ellipses 900 wide and 450
+    // high, no larger than the square allows.
+    auto angolo = [s](float segno) { return static_cast<int>(std::nearbyint(172.0f + segno * 860.0f * s)); };
+    const int a = angolo(-1), b = angolo(1);
+    QPainterPath percorso;
+    percorso.addRoundedRect(QRectF(a, a, b - a, b - a), 450, 225, Qt::AbsoluteSize);
+    setMask(QRegion(percorso.toFillPolygon().toPolygon()));
+    repaint();
+}
+
 void MDIForm1::Esplosione() {
     if (!isVisible() || QGuiApplication::platformName() == QLatin1String("offscreen")) return;
-    QPropertyAnimation anim(this, "windowOpacity");
-    anim.setDuration(250);
-    anim.setStartValue(1.0);
-    anim.setEndValue(0.0);
-    QEventLoop attesa;
-    connect(&anim, &QPropertyAnimation::finished, &attesa, &QEventLoop::quit);
-    anim.start();
-    QTimer::singleShot(400, &attesa, &QEventLoop::quit);
-    attesa.exec();
+    // A step every hundredth of a second; where drawing a step takes longer, the steps
+    // whose time has passed are left out, so that closing never drags.
+    QElapsedTimer tempo;
+    tempo.start();
+    for (qint64 passo = 110; passo >= 10;) {
+        RitagliaForm(static_cast<float>(passo) / 100.0f);
+        const qint64 prossimo = (111 - passo) * 10;
+        while (tempo.elapsed() < prossimo) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        passo = 110 - tempo.elapsed() / 10;
+    }
 }
 
 void MDIForm1::closeEvent(QCloseEvent* e) {

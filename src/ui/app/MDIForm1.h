@@ -76,8 +76,10 @@ public:
     void MostraConferma() override;
     void mnuIntervalloRicerca_Click();
 
-    // The closing effect: a short fade of the main window.
+    // The closing effect: the window shrinks towards the point (172, 172), RitagliaForm
+    // with the size factor from 1.1 down to 0.1, a hundredth of a second a step.
     void Esplosione();
+    void RitagliaForm(float s) override;
 
     // The session's shared state: archive, range, busy flag, settings, current series.
     Sessione& sessione() const override { return *sessione_; }

@@ -34,6 +34,9 @@ public:
     virtual PannelloRicerca* pannelloRicerca() const = 0;
     // True while the help line turns.
     virtual bool testoAiutoInMovimento() const = 0;
+    // The closing effect's one step: the window clipped to a rounded square around the
+    // point (172, 172) of the window, `s` (at most 1) its size factor.
+    virtual void RitagliaForm(float s) = 0;
 
     // The help line's text when no tool window puts its own.
     static QString TestoAiutoPredefinito();
