@@ -266,6 +266,30 @@ TEST(CapogiocoAmbi, CoppieSviluppate) {
     EXPECT_TRUE(SviluppaAmbiCapogioco(s, 1, 1, " 12    S.1", 12, OpzioneCapogioco::InteraFormazione, av).ambi.empty());
 }
 
+// The progress bar runs over the pairs actually developed, so that it fills by the end.
+TEST(CapogiocoAmbi, AvanzamentoSulleCoppieSviluppate) {
+    const auto s = IstantaneaDa({EstrazioneVuota(1)});
+    struct Caso {
+        const char* voce;
+        int capogioco;
+        OpzioneCapogioco opzione;
+        int64_t coppie;
+    } casi[] = {
+        {" 5 12 30    S.1", 90, OpzioneCapogioco::ElementoSingolo, 3},
+        {" 5 12 30    S.1", 90, OpzioneCapogioco::InteraFormazione, 6},
+        {" 5 12 30    S.1", 12, OpzioneCapogioco::ElementoSingolo, 2},
+        {" 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20    S.1", 90, OpzioneCapogioco::ElementoSingolo, 20},
+        {" 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20    S.1", 90, OpzioneCapogioco::InteraFormazione, 210},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.voce) + " / " + std::to_string(c.capogioco));
+        qn::Avanzamento av;
+        const auto r = SviluppaAmbiCapogioco(s, 1, 1, c.voce, c.capogioco, c.opzione, av);
+        EXPECT_EQ(int64_t(r.ambi.size()), c.coppie);
+        EXPECT_EQ(av.massimo.load(), c.coppie);
+    }
+}
+
 TEST(CapogiocoAmbi, RitardoEStoricoAiBordi) {
     qn::Avanzamento av;
     const auto s = ArchivioDeiBordi();

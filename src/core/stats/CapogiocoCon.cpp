@@ -355,7 +355,9 @@ SviluppoAmbiCapogioco SviluppaAmbiCapogioco(const Istantanea& s, int32_t inizio,
     const int32_t P = ind.parole();
     std::vector<uint64_t> esce(P);
     const int m = static_cast<int>(e.size());
-    av.ImpostaMassimo(int64_t(m) * (m - 1) / 2);
+    // One step per pair developed: the capogioco (always an element) with each other
+    // element, or every pair of elements.
+    av.ImpostaMassimo(opzione == OpzioneCapogioco::ElementoSingolo ? int64_t(m) - 1 : int64_t(m) * (m - 1) / 2);
     int64_t fatti = 0;
     for (int a = 0; a + 1 < m; ++a) {
         for (int b = a + 1; b < m; ++b) {
