@@ -129,3 +129,31 @@ TEST(PannelloRicerca, PannelloEBarraDiStato) {
     barra->giraTicker();
     EXPECT_EQ(barra->testoPannello(5), QStringLiteral("Quendrixnova   Versione 1.0"));
 }
+
+// Closed with its "Chiudi", the panel stays closed while the window is resized, and comes
+// back, with its menu entry off again, when the window is maximised.
+TEST(PannelloRicerca, TornaQuandoLaFinestraSiIngrandisce) {
+    Avviato a;
+    auto* p = a.f->pannelloRicerca();
+    QAction* voce = a.f->menuPrincipale()->azione(QStringLiteral("mnuIntervalloRicerca"));
+    QPushButton* chiudi = nullptr;
+    for (QPushButton* b : p->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Chiudi")) chiudi = b;
+    ASSERT_TRUE(qntestui::CliccaComeUtente(chiudi));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_TRUE(voce->isEnabled());
+
+    a.f->resize(1500, 900);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(p->isVisible());
+
+    a.f->showMaximized();
+    QElapsedTimer t;
+    t.start();
+    while (!p->isVisible() && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(a.f->isMaximized());
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_FALSE(voce->isEnabled());
+}
+

@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPropertyAnimation>
+#include <QResizeEvent>
 #include <QStandardPaths>
 #include <QScreen>
 #include <QToolBar>
@@ -575,6 +576,13 @@ void MDIForm1::Esplosione() {
     anim.start();
     QTimer::singleShot(400, &attesa, &QEventLoop::quit);
     attesa.exec();
+}
+
+void MDIForm1::resizeEvent(QResizeEvent* e) {
+    FinestraProgramma::resizeEvent(e);
+    // Every resize of the maximised window brings the search-range panel back, also one
+    // closed with its "Chiudi".
+    if (avviato_ && isMaximized()) VisualizzaToolbar4();
 }
 
 void MDIForm1::closeEvent(QCloseEvent* e) {
