@@ -13,6 +13,7 @@
 #include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/PannelloRicerca.h"
+#include "ui/app/frmOptions.h"
 #include "ui/widgets/Stringhe.h"
 
 using namespace qnui;
@@ -157,3 +158,23 @@ TEST(PannelloRicerca, TornaQuandoLaFinestraSiIngrandisce) {
     EXPECT_FALSE(voce->isEnabled());
 }
 
+// "Applica" in the options moves the start of the range to the quantity typed there; the
+// end and the step stay as the user set them on the panel.
+TEST(PannelloRicerca, OpzioniSpostanoSoloLInizio) {
+    Avviato a;
+    auto* p = a.f->pannelloRicerca();
+    p->impostaFine(N - 18);
+    p->impostaPasso(5);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(qntestui::ScegliDalMenu(a.f->menuBar(), a.f->menuPrincipale()->azione(QStringLiteral("mnuOpzioni"))));
+    QCoreApplication::processEvents();
+    auto* opzioni = a.f->findChild<frmOptions*>();
+    ASSERT_NE(opzioni, nullptr);
+    ASSERT_TRUE(qntestui::ScriviComeUtente(opzioni->findChild<QLineEdit*>(QStringLiteral("text1")), QStringLiteral("200")));
+    ASSERT_TRUE(qntestui::CliccaComeUtente(opzioni->findChild<QPushButton*>(QStringLiteral("cmdApply"))));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(a.f->sessione().inizio(), N + 1 - 200);
+    EXPECT_EQ(a.f->sessione().fine(), N - 18);
+    EXPECT_EQ(p->FineIntervallo(), N - 18);
+    EXPECT_EQ(p->findChild<QScrollBar*>(QStringLiteral("VScroll1"))->value(), 5);
+}

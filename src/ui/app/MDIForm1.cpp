@@ -518,8 +518,10 @@ frmOptions* MDIForm1::ApriOpzioni() {
     connect(opzioni, &frmOptions::impostazioniApplicate, this, [this, opzioni] {
         Protetto(this, [this, opzioni] {
             CaricaIni();
-            AggiornaRicerca(qn::InizioIntervalloValido(opzioni->impostazioni().InizioIntervallo,
-                                                       sessione_->numeroEstrazioni()));
+            // Only the start of the range moves (the end follows it when passed); the end
+            // and the step stay as the user set them.
+            pannello_->impostaInizio(qn::InizioIntervalloValido(opzioni->impostazioni().InizioIntervallo,
+                                                                sessione_->numeroEstrazioni()));
         });
     });
     return opzioni;
