@@ -8,15 +8,14 @@
 //   - the builders' largest editable development, from "Elabora" until the development
 //     stands as text on the page "Reruderu": 10eLotto 19 numbers integral (92,378
 //     columns) and SuperEnalotto 22 numbers integral (74,613 columns). Beside the time,
-//     "senza_avanzamento_ms": how long the program stayed busy after its progress window
-//     had gone.
+//     "senza_avanzamento_ms": how long the program stayed busy after the job had ended and
+//     its progress window, if it showed, had gone.
 
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
-#include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QMdiArea>
@@ -97,18 +96,6 @@ void ApriDalMenu(benchmark::State& state, const QString& nome) {
     state.counters["finestre"] = finestre;
 }
 
-// When the progress window of the running job hides.
-class FineAvanzamento : public QObject {
-public:
-    QElapsedTimer* orologio;
-    qint64 nascosta = -1;
-    explicit FineAvanzamento(QElapsedTimer* o) : orologio(o) {}
-    bool eventFilter(QObject* oggetto, QEvent* evento) override {
-        if (evento->type() == QEvent::Hide && nascosta < 0) nascosta = orologio->nsecsElapsed();
-        return QObject::eventFilter(oggetto, evento);
-    }
-};
-
 // A builder of its own with the integral of 1..`numeri` chosen; each turn "Elabora".
 void SviluppoDallaFinestra(benchmark::State& state, qnui::SistemiOrtogonali* (*crea)(qnui::Ospite*), int numeri) {
     qnui::SistemiOrtogonali* s = crea(qnbench::ProgrammaOffscreen());
@@ -119,16 +106,18 @@ void SviluppoDallaFinestra(benchmark::State& state, qnui::SistemiOrtogonali* (*c
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        FineAvanzamento fine(&t);
+        // When the job ends: its progress window (if it showed) is gone from then on.
+        qint64 finito = -1;
+        const auto fine = QObject::connect(lavoro, &qnui::Lavoro::finito, [&] {
+            if (finito < 0) finito = t.nsecsElapsed();
+        });
         s->Command4_Click();
-        QPointer<QDialog> avanzamento = lavoro->finestra();
-        if (avanzamento) avanzamento->installEventFilter(&fine);
         while (lavoro->inCorso()) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
         QCoreApplication::processEvents();
         const qint64 tutto = t.nsecsElapsed();
-        if (avanzamento) avanzamento->removeEventFilter(&fine);
+        QObject::disconnect(fine);
         state.SetIterationTime(static_cast<double>(tutto) / 1e9);
-        senza = std::max(senza, fine.nascosta < 0 ? 0.0 : static_cast<double>(tutto - fine.nascosta) / 1e6);
+        senza = std::max(senza, finito < 0 ? 0.0 : static_cast<double>(tutto - finito) / 1e6);
     }
     state.counters["senza_avanzamento_ms"] = senza;
     state.counters["righe"] = s->TestoModificabile->blockCount();

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -561,10 +562,15 @@ inline bool DoppioClicCella(QTableView* griglia, int riga, int colonna) {
     return true;
 }
 
-// "Stop" on the progress window of the running job; false when its window has none.
-inline bool FermaComeUtente() {
-    auto* finestra = qobject_cast<qnui::Loading*>(qnui::Lavoro::Condiviso()->finestra());
-    return finestra && CliccaComeUtente(finestra->Command27);
+// "Stop" on the progress window of the running job, once that window shows (a job
+// shows it only after a short wait); false when no job runs or its window never shows.
+inline bool FermaComeUtente(int ms = 10000) {
+    QElapsedTimer t;
+    t.start();
+    QPointer<qnui::FinestraAvanzamentoLavoro> finestra = qnui::Lavoro::Condiviso()->finestra();
+    while (finestra && !finestra->isVisible() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return finestra && finestra->isVisible() && CliccaComeUtente(finestra->Command27);
 }
 
 // Drags the thumb of `barra` (a scroll bar or a slider) to `valore`. (A drag cannot be

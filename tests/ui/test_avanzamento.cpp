@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
@@ -98,7 +99,7 @@ TEST(Lavoro, RunsOffTheUiThreadAndDeliversOnIt) {
     // While it runs, the plain progress window keeps the user out of every other window.
     auto* form = qobject_cast<qnui::Form41*>(lavoro.finestra());
     ASSERT_NE(form, nullptr);
-    EXPECT_TRUE(form->isVisible());
+    ASSERT_TRUE(Attendi([&] { return form->isVisible(); }));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Loading...."));
     EXPECT_EQ(form->windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(form->ProgressBar1->minimum(), 0);
@@ -142,10 +143,10 @@ TEST(Lavoro, StopButtonEndsTheJobEarly) {
 
     auto* loading = qobject_cast<qnui::Loading*>(lavoro.finestra());
     ASSERT_NE(loading, nullptr);
+    ASSERT_TRUE(Attendi([&] { return loading->isVisible(); }));
     EXPECT_EQ(loading->windowTitle(), QStringLiteral("Loading...."));
     EXPECT_TRUE(loading->Command27->text().isEmpty());
     EXPECT_EQ(loading->Command27->toolTip(), QStringLiteral("Termina Elaborazione"));
-    EXPECT_NE(loading->windowModality(), Qt::ApplicationModal);  // the main window stays usable
     EXPECT_TRUE(loading->windowFlags() & Qt::WindowStaysOnTopHint);
 
     // Centred across, 1000 twips above the middle of the screen.
@@ -177,6 +178,69 @@ TEST(Lavoro, StopButtonEndsTheJobEarly) {
     ASSERT_TRUE(Attendi([&] { return secondo.has_value(); }));
     EXPECT_FALSE(secondo->fermato);
     EXPECT_EQ(secondo->valore, std::optional<bool>(false));
+}
+
+// A job that ends within the short wait shows no progress window; one that outlasts it
+// shows its window, which has a stop button and keeps the user out of every other window,
+// whichever of the two windows the job asked for.
+TEST(Lavoro, ProgressWindowOnlyForJobsThatOutlastTheWait) {
+    QWidget padre;
+    padre.show();
+    QPushButton altro(QStringLiteral("altro"), &padre);
+    altro.show();
+    int cliccato = 0;
+    QObject::connect(&altro, &QPushButton::clicked, [&] { ++cliccato; });
+
+    for (const FinestraAvanzamento tipo : {FinestraAvanzamento::Form41, FinestraAvanzamento::Loading}) {
+        Lavoro lavoro;
+        // A short job: its window never shows, and goes with the job.
+        bool mostrata = false;
+        std::optional<Esito<int>> breve;
+        ASSERT_TRUE(lavoro.avvia<int>(
+            &padre, tipo, [](qn::Avanzamento&) { return 1; }, [&](Esito<int> e) { breve = std::move(e); }));
+        QPointer<QDialog> finestraBreve = lavoro.finestra();
+        ASSERT_FALSE(finestraBreve.isNull());
+        ASSERT_TRUE(Attendi([&] {
+            mostrata = mostrata || (finestraBreve && finestraBreve->isVisible());
+            return breve.has_value();
+        }));
+        EXPECT_FALSE(mostrata);
+        EXPECT_EQ(breve->valore, std::optional<int>(1));
+        // Past the wait, the window of the ended job still does not show.
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < qnui::AttesaFinestraAvanzamento + 200) {
+            mostrata = mostrata || (finestraBreve && finestraBreve->isVisible());
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_FALSE(mostrata);
+        EXPECT_TRUE(finestraBreve.isNull());
+
+        // A long job: hidden at first, while the user may still work; then shown.
+        std::optional<Esito<int>> lungo;
+        ASSERT_TRUE(lavoro.avvia<int>(
+            &padre, tipo,
+            [](qn::Avanzamento& av) {
+                AttendiNelLavoro([&] { return av.Fermato(); }, 20000);
+                return 2;
+            },
+            [&](Esito<int> e) { lungo = std::move(e); }));
+        qnui::FinestraAvanzamentoLavoro* finestra = lavoro.finestra();
+        ASSERT_NE(finestra, nullptr);
+        EXPECT_FALSE(finestra->isVisible());
+        ASSERT_TRUE(qntestui::CliccaComeUtente(&altro));
+        EXPECT_EQ(cliccato, 1);
+        ASSERT_TRUE(Attendi([&] { return finestra->isVisible(); }));
+        // The other windows ignore the user while it shows.
+        EXPECT_EQ(finestra->windowModality(), Qt::ApplicationModal);
+        EXPECT_EQ(QApplication::activeModalWidget(), finestra);
+        EXPECT_EQ(finestra->Command27->toolTip(), QStringLiteral("Termina Elaborazione"));
+        ASSERT_TRUE(qntestui::CliccaComeUtente(finestra->Command27));
+        ASSERT_TRUE(Attendi([&] { return lungo.has_value(); }));
+        EXPECT_TRUE(lungo->fermato);
+        cliccato = 0;
+    }
 }
 
 TEST(Lavoro, SecondStartWhileRunningIsRefused) {

@@ -183,6 +183,39 @@ TEST(Documenti, SalvareERiaprire) {
     EXPECT_TRUE(risposte.testi.isEmpty()) << risposte.testi.join(QLatin1Char('|')).toStdString();
 }
 
+// The toolbar's "save": a document with a file is written where it stands, with no
+// question; an untitled one asks for a name, proposing "SenzaNome.txt", and Cancel saves
+// nothing.
+TEST(Documenti, PulsanteSalvaDellaBarra) {
+    Documenti d;
+    qntestui::RispondiMessaggi risposte;
+    MenuPrincipale* menu = d.f.menuPrincipale();
+    auto salva = [&] { return qntestui::CliccaNellaBarra(menu->barraStrumenti(), menu->pulsante(QStringLiteral("save"))); };
+
+    Scrivi(d.file("appunti.txt"), "vecchio\n");
+    frmNotePad* f = CaricaFileTesto(&d.f, d.file("appunti.txt"));
+    ASSERT_NE(f, nullptr);
+    f->text1->setPlainText(QStringLiteral("nuovo"));
+    QCoreApplication::processEvents();
+    d.risposteFile = {d.file("altrove.txt")};  // a dialog would save elsewhere
+    ASSERT_TRUE(salva());
+    EXPECT_EQ(d.dialoghi, 0);
+    EXPECT_EQ(Leggi(d.file("appunti.txt")), QByteArray("nuovo\n"));
+    EXPECT_FALSE(QFile::exists(d.file("altrove.txt")));
+    EXPECT_FALSE(f->modificata());
+
+    frmNotePad* n = CreaNuovoTesto(&d.f);
+    ASSERT_NE(n, nullptr);
+    n->text1->setPlainText(QStringLiteral("senza nome"));
+    QCoreApplication::processEvents();
+    d.risposteFile = {QString()};  // Cancel
+    ASSERT_TRUE(salva());
+    EXPECT_EQ(d.proposti, QStringList{QStringLiteral("SenzaNome.txt")});
+    EXPECT_TRUE(n->modificata());
+    EXPECT_EQ(QDir(d.cartella.path()).entryList(QDir::Files), QStringList{QStringLiteral("appunti.txt")});
+    EXPECT_TRUE(risposte.testi.isEmpty()) << risposte.testi.join(QLatin1Char('|')).toStdString();
+}
+
 TEST(Documenti, SalvataggioCheFallisceNonPerdeNulla) {
     Documenti d;
     Scrivi(d.file("diario.txt"), "vecchio testo\n");

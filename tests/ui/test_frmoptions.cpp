@@ -26,6 +26,7 @@
 #include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/frmOptions.h"
+#include "common/Collegamenti.h"
 #include "common/File.h"
 #include "settings/Impostazioni.h"
 #include "ui/widgets/Messaggi.h"
@@ -246,6 +247,31 @@ TEST(frmOptions, ApplicaRiscriveIlFile) {
     EXPECT_TRUE(a.applica());
     EXPECT_EQ(a.rilette().InizioIntervallo, N);
     EXPECT_EQ(applicate.count(), 2);
+}
+
+// Under the file's "[Web]" line an empty Lotto or SuperEnalotto address box stores the
+// program's own result page, in the file and in the settings; the boxes stay empty.
+TEST(frmOptions, IndirizziVuotiDiventanoLePaginePredefinite) {
+    Finestra a(IniCompleto);
+    ASSERT_TRUE(a.scrivi("Text14", QString()));
+    ASSERT_TRUE(a.scrivi("Text5", QString()));
+    ASSERT_TRUE(a.applica()) << a.risposte.testi.join(QLatin1Char('|')).toStdString();
+
+    const std::string lotto(qn::IndirizzoRisultatiLotto);
+    const std::string super(qn::IndirizzoRisultatiSuper);
+    EXPECT_TRUE(lotto.starts_with("http") &&
+                lotto.ends_with("/nazionale/solotesto.asp?Sezione=Indice+Prima+pagina&sottop=00&tlv=591"));
+    // Both open from the "Il Lotto sul Web" entries.
+    EXPECT_TRUE(qn::IndirizzoAmmesso(lotto) && qn::IndirizzoAmmesso(super));
+    EXPECT_NE(a.file().find("[Web]\r\nLink=" + lotto + "\r\nLink=" + super + "\r\nLink=http://mio.test/uno\r\n"),
+              std::string::npos)
+        << a.file();
+    const qn::Impostazioni r = a.rilette();
+    EXPECT_EQ(r.LinkWeb[0], lotto);
+    EXPECT_EQ(r.LinkWeb[1], super);
+    EXPECT_EQ(a.f->impostazioni(), r);
+    EXPECT_EQ(a.testo("Text14"), QString());
+    EXPECT_EQ(a.testo("Text5"), QString());
 }
 
 // The quantity q of draws sets the stored start N + 1 - q.

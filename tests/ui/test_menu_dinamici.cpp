@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -139,6 +140,21 @@ TEST_F(MenuDinamiciTest, AnythingButAWebAddressIsRefusedAndNothingRuns) {
     qntestui::RispondiMessaggi messaggi;
     ASSERT_TRUE(scegli(web[0]));
     EXPECT_EQ(messaggi.testi.size(), 1);
+    EXPECT_TRUE(url.aperti.isEmpty());
+}
+
+// The desktop refusing a valid address: the connection message under its own title, and
+// the busy cursor gone.
+TEST_F(MenuDinamiciTest, DesktopRefusalGivesTheConnectionMessage) {
+    // A handler the desktop cannot call stands for a desktop that fails to open the address.
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &url, "nessunMetodo");
+    qntestui::RispondiMessaggi messaggi;
+    EXPECT_FALSE(qnui::ExecuteLink(&finestra, QStringLiteral("https://www.lotto.example/")));
+    ASSERT_EQ(messaggi.testi.size(), 1);
+    EXPECT_EQ(messaggi.testi[0], QStringLiteral("Errore durante il tentativo d'accesso ad Internet.\n"
+                                                "Verificare connessione o contattare l'assistenza per il supporto"));
+    EXPECT_EQ(messaggi.titoli[0], QStringLiteral("Errore di connessione!"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(url.aperti.isEmpty());
 }
 

@@ -13,6 +13,7 @@
 #include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/PannelloRicerca.h"
+#include "ui/app/frmOptions.h"
 #include "ui/widgets/Stringhe.h"
 
 using namespace qnui;
@@ -128,4 +129,52 @@ TEST(PannelloRicerca, PannelloEBarraDiStato) {
                                              .toStdString());
     barra->giraTicker();
     EXPECT_EQ(barra->testoPannello(5), QStringLiteral("Quendrixnova   Versione 1.0"));
+}
+
+// Closed with its "Chiudi", the panel stays closed while the window is resized, and comes
+// back, with its menu entry off again, when the window is maximised.
+TEST(PannelloRicerca, TornaQuandoLaFinestraSiIngrandisce) {
+    Avviato a;
+    auto* p = a.f->pannelloRicerca();
+    QAction* voce = a.f->menuPrincipale()->azione(QStringLiteral("mnuIntervalloRicerca"));
+    QPushButton* chiudi = nullptr;
+    for (QPushButton* b : p->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Chiudi")) chiudi = b;
+    ASSERT_TRUE(qntestui::CliccaComeUtente(chiudi));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_TRUE(voce->isEnabled());
+
+    a.f->resize(1500, 900);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(p->isVisible());
+
+    a.f->showMaximized();
+    QElapsedTimer t;
+    t.start();
+    while (!p->isVisible() && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(a.f->isMaximized());
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_FALSE(voce->isEnabled());
+}
+
+// "Applica" in the options moves the start of the range to the quantity typed there; the
+// end and the step stay as the user set them on the panel.
+TEST(PannelloRicerca, OpzioniSpostanoSoloLInizio) {
+    Avviato a;
+    auto* p = a.f->pannelloRicerca();
+    p->impostaFine(N - 18);
+    p->impostaPasso(5);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(qntestui::ScegliDalMenu(a.f->menuBar(), a.f->menuPrincipale()->azione(QStringLiteral("mnuOpzioni"))));
+    QCoreApplication::processEvents();
+    auto* opzioni = a.f->findChild<frmOptions*>();
+    ASSERT_NE(opzioni, nullptr);
+    ASSERT_TRUE(qntestui::ScriviComeUtente(opzioni->findChild<QLineEdit*>(QStringLiteral("text1")), QStringLiteral("200")));
+    ASSERT_TRUE(qntestui::CliccaComeUtente(opzioni->findChild<QPushButton*>(QStringLiteral("cmdApply"))));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(a.f->sessione().inizio(), N + 1 - 200);
+    EXPECT_EQ(a.f->sessione().fine(), N - 18);
+    EXPECT_EQ(p->FineIntervallo(), N - 18);
+    EXPECT_EQ(p->findChild<QScrollBar*>(QStringLiteral("VScroll1"))->value(), 5);
 }

@@ -598,7 +598,7 @@ TEST_F(SchedinaLotto, StopAnnullaIlDocumento) {
     qntestui::CliccaComeUtente(s->Command3);
     QCoreApplication::processEvents();
     EXPECT_EQ(Schedina(), s);
-    ASSERT_TRUE(qntestui::CliccaComeUtente(loading->Command27));
+    ASSERT_TRUE(qntestui::FermaComeUtente());
     lenta->vai = true;
     ASSERT_TRUE(qntestui::AttendiFineLavoro());
     QCoreApplication::processEvents();

@@ -17,6 +17,12 @@ namespace qn {
 inline constexpr std::string_view IndirizzoSitoQuendrix = "https://www.quendrixnova.it/";
 inline constexpr std::string_view IndirizzoSoftwareGratuito = "https://www.quendrixnova.it/gratis.htm";
 
+// The result pages the options window stores for an empty Lotto or SuperEnalotto address
+// box: the teletext page of the Lotto results and the SuperEnalotto home page.
+inline constexpr std::string_view IndirizzoRisultatiLotto =
+    "http://www.televideo.rai.it/nazionale/solotesto.asp?Sezione=Indice+Prima+pagina&sottop=00&tlv=591";
+inline constexpr std::string_view IndirizzoRisultatiSuper = "https://www.superenalotto.it/";
+
 // Captions of the link entries are cut to this many characters, followed by "...".
 inline constexpr std::size_t LunghezzaDidascaliaLink = 30;
 

@@ -332,6 +332,12 @@ std::string RiscriviImpostazioni(std::string_view testoFile,
     return nuovo;
 }
 
+bool HaRigaWeb(std::string_view testoFile) {
+    for (const Riga& r : righeConFine(testoFile))
+        if (r.testo.starts_with("[Web]")) return true;
+    return false;
+}
+
 std::vector<std::pair<std::string, std::string>> ValoriOpzioni(const Impostazioni& imp) {
     std::vector<std::pair<std::string, std::string>> v;
     v.emplace_back("Ritenuta", imp.RitenutaFiscale);

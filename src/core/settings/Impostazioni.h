@@ -123,6 +123,9 @@ std::string RiscriviImpostazioni(std::string_view testoFile,
                                  const std::vector<std::pair<std::string, std::string>>& valori,
                                  const std::vector<std::string>& link);
 
+// Whether the settings text has a "[Web]" line (the line the links follow).
+bool HaRigaWeb(std::string_view testoFile);
+
 // The keys the options window writes, with their values from `imp`, in file order:
 // Ritenuta, EstrazioneIniziale, Sfondo, Premio0..5, Punto, Orientamentos, Marginesin,
 // Marginesup, Costocolonna, Spoglio, Ritardatari, SuperPunto, Margine2sup, Margine2sin,

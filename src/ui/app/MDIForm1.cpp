@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QPainterPath>
 #include <QRegion>
+#include <QResizeEvent>
 #include <QStandardPaths>
 #include <QScreen>
 #include <QToolBar>
@@ -527,8 +528,10 @@ frmOptions* MDIForm1::ApriOpzioni() {
     connect(opzioni, &frmOptions::impostazioniApplicate, this, [this, opzioni] {
         Protetto(this, [this, opzioni] {
             CaricaIni();
-            AggiornaRicerca(qn::InizioIntervalloValido(opzioni->impostazioni().InizioIntervallo,
-                                                       sessione_->numeroEstrazioni()));
+            // Only the start of the range moves (the end follows it when passed); the end
+            // and the step stay as the user set them.
+            pannello_->impostaInizio(qn::InizioIntervalloValido(opzioni->impostazioni().InizioIntervallo,
+                                                                sessione_->numeroEstrazioni()));
         });
     });
     return opzioni;
@@ -599,6 +602,13 @@ void MDIForm1::Esplosione() {
         while (tempo.elapsed() < prossimo) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         passo = 110 - tempo.elapsed() / 10;
     }
+}
+
+void MDIForm1::resizeEvent(QResizeEvent* e) {
+    FinestraProgramma::resizeEvent(e);
+    // Every resize of the maximised window brings the search-range panel back, also one
+    // closed with its "Chiudi".
+    if (avviato_ && isMaximized()) VisualizzaToolbar4();
 }
 
 void MDIForm1::closeEvent(QCloseEvent* e) {

@@ -77,8 +77,13 @@ bool ExecuteLink(QWidget* padre, const QString& link) {
     CursoreAttesa attesa;
     if (QDesktopServices::openUrl(url)) return true;
     attesa.ripristina();
-    MostraErrore(padre, QStringLiteral("Errore durante il tentativo d'accesso ad Internet.\n"
-                                       "Verificare connessione o contattare l'assistenza per il supporto"));
+    // This message has a title of its own.
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Errore di connessione!"),
+                    QStringLiteral("Errore durante il tentativo d'accesso ad Internet.\n"
+                                   "Verificare connessione o contattare l'assistenza per il supporto"),
+                    QMessageBox::Ok, padre);
+    SpazioPerIlTitolo(box);
+    box.exec();
     return false;
 }
 

@@ -531,7 +531,9 @@ void MenuPrincipale::esegui(const QString& nome) {
 void MenuPrincipale::eseguiPulsante(const QString& chiave) {
     QAction* p = pulsanti_.value(chiave);
     const QString voce = p ? p->data().toString() : QString();
-    const auto gestore = gestori_.value(voce.isEmpty() ? chiave : voce);
+    // A button with a command of its own runs that; the others run their menu entry's.
+    auto gestore = gestori_.value(chiave);
+    if (!gestore && !voce.isEmpty()) gestore = gestori_.value(voce);
     if (!gestore) return;
     // The search-range panel keeps its menu entry off while it is shown.
     if (chiave == QLatin1String("intervallo"))

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/Collegamenti.h"
 #include "common/File.h"
 #include "settings/ControlloOpzioni.h"
 #include "ui/widgets/Messaggi.h"
@@ -596,6 +597,12 @@ bool frmOptions::cmdApply_Click() {
         imp.LinkWeb.fill(std::string());
         imp.LinkWeb[0] = u8(Text14->text());
         imp.LinkWeb[1] = u8(Text5->text());
+        // Under a "[Web]" line an empty box stands for the program's own result page; the
+        // box itself stays empty.
+        if (qn::HaRigaWeb(testo)) {
+            if (imp.LinkWeb[0].empty()) imp.LinkWeb[0] = qn::IndirizzoRisultatiLotto;
+            if (imp.LinkWeb[1].empty()) imp.LinkWeb[1] = qn::IndirizzoRisultatiSuper;
+        }
         imp.NomeRicevitoria = u8(Text15->text());
         std::vector<std::string> link{imp.LinkWeb[0], imp.LinkWeb[1]};
         for (int i = 0; i < List1->count() && i < MassimoLinkUtente; ++i) {

@@ -24,9 +24,11 @@ void CollegaMenuServizi(Ospite* principale) {
     menu->abilita(QStringLiteral("mnustampa"), [principale] { StampaFinestraAttiva(principale); });
 
     // Text documents. "Salva Come..." and "Stampa File di Testo..." are on only while a
-    // document is the active child window; the toolbar's "save" follows "Salva Come...".
+    // document is the active child window; the toolbar's "save" is on while "Salva Come..." is.
     menu->abilita(QStringLiteral("mnuFileItem_1"), [principale] { ApriFileTesto(principale); });
     menu->abilita(QStringLiteral("mnuFileItem_2"), [principale] { SalvaComeTesto(principale); });
+    // The toolbar's "save" saves a document with a file where it stands, without a question.
+    menu->abilita(QStringLiteral("save"), [principale] { SalvaTesto(principale); });
     QObject::connect(principale->area(), &QMdiArea::subWindowActivated, menu, [menu](QMdiSubWindow* s) {
         const bool documento = s && qobject_cast<frmNotePad*>(FinestraDi(s));
         for (const char* voce : {"mnuFileItem_2", "mnustampa"})

@@ -274,4 +274,11 @@ bool SalvaComeTesto(Ospite* principale) {
     return SalvaFileTesto(principale, scelto);
 }
 
+bool SalvaTesto(Ospite* principale) {
+    frmNotePad* f = DocumentoAttivo(principale);
+    if (!f) return false;
+    if (qn::TestoSenzaNome(u8(f->windowTitle())) || f->percorso().isEmpty()) return SalvaComeTesto(principale);
+    return SalvaFileTesto(principale, f->percorso());
+}
+
 }  // namespace qnui

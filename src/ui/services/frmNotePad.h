@@ -75,9 +75,12 @@ QString ChiediNomeFile(Ospite* principale, const QString& proposto);
 // replace: on failure the message says why, and the old file, the caption and the
 // changed mark stay as they were. Returns true when saved.
 bool SalvaFileTesto(Ospite* principale, const QString& percorso);
-// "Salva Come..." and the toolbar's "save": proposes "SenzaNome.txt" for an untitled
-// document, else its file; saves when a name is chosen. Returns true when saved.
+// "Salva Come...": proposes "SenzaNome.txt" for an untitled document, else its file;
+// saves when a name is chosen. Returns true when saved.
 bool SalvaComeTesto(Ospite* principale);
+// The toolbar's "save": an untitled document asks for a name as "Salva Come..." does; a
+// document with a file is saved to it without a question. Returns true when saved.
+bool SalvaTesto(Ospite* principale);
 
 // The file dialogs of the documents; the tests answer them here. `apri` says Open or
 // Save; the result is the chosen path, or empty for Cancel.

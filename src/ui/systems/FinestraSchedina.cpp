@@ -392,7 +392,7 @@ void FinestraSchedina::CaricaElementiSchedine(std::shared_ptr<Stampante> st) {
             if (pos > 0) mostraBiglietto(static_cast<std::size_t>(pos - 1));
         });
     const bool avviato = esegui<EsitoGiro>(
-        FinestraAvanzamento::LoadingModale, lavoro, [this, avanzamento](Esito<EsitoGiro> e) {
+        FinestraAvanzamento::Loading, lavoro, [this, avanzamento](Esito<EsitoGiro> e) {
             disconnect(avanzamento);
             biglietti_.clear();
             giro_ = false;

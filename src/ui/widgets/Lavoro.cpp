@@ -10,7 +10,6 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
 #include <system_error>
@@ -42,38 +41,12 @@ int ValoreBarra(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, I
 
 // ---------------------------------------------------------------------------------------------
 
-Form41::Form41(QWidget* padre) : QDialog(padre, FlagsSenzaChiusura) {
-    setObjectName(QStringLiteral("Form41"));
+FinestraAvanzamentoLavoro::FinestraAvanzamentoLavoro(QWidget* padre, Qt::WindowFlags altri, const char* nome)
+    : QDialog(padre, FlagsSenzaChiusura | altri) {
+    setObjectName(QString::fromLatin1(nome));
     setWindowTitle(QString::fromLatin1(Titolo));
+    // While it shows, the main window and every tool window ignore the user.
     setWindowModality(Qt::ApplicationModal);
-    auto* layout = new QVBoxLayout(this);
-    ProgressBar1 = NuovaBarra(this);
-    layout->addWidget(ProgressBar1);
-}
-
-void Form41::Chiudi() {
-    chiusuraConsentita_ = true;
-    close();
-}
-
-void Form41::closeEvent(QCloseEvent* e) {
-    // Only the job closes this window.
-    if (chiusuraConsentita_)
-        QDialog::closeEvent(e);
-    else
-        e->ignore();
-}
-
-void Form41::reject() {
-    if (chiusuraConsentita_) QDialog::reject();
-}
-
-// ---------------------------------------------------------------------------------------------
-
-Loading::Loading(QWidget* padre) : QDialog(padre, FlagsSenzaChiusura | Qt::WindowStaysOnTopHint) {
-    setObjectName(QStringLiteral("Loading"));
-    setWindowTitle(QString::fromLatin1(Titolo));
-    setWindowModality(Qt::NonModal);
     auto* layout = new QHBoxLayout(this);
     ProgressBar1 = NuovaBarra(this);
     Command27 = new QToolButton(this);
@@ -82,8 +55,38 @@ Loading::Loading(QWidget* padre) : QDialog(padre, FlagsSenzaChiusura | Qt::Windo
     Command27->setToolTip(QStringLiteral("Termina Elaborazione"));
     layout->addWidget(ProgressBar1, 1);
     layout->addWidget(Command27);
-    connect(Command27, &QToolButton::clicked, this, &Loading::ferma);
+    connect(Command27, &QToolButton::clicked, this, &FinestraAvanzamentoLavoro::ferma);
 }
+
+void FinestraAvanzamentoLavoro::Chiudi() {
+    chiusuraConsentita_ = true;
+    close();
+}
+
+void FinestraAvanzamentoLavoro::ferma() {
+    emit stopRichiesto();
+    Chiudi();
+}
+
+void FinestraAvanzamentoLavoro::reject() {
+    if (chiusuraConsentita_) QDialog::reject();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+Form41::Form41(QWidget* padre) : FinestraAvanzamentoLavoro(padre, {}, "Form41") {}
+
+void Form41::closeEvent(QCloseEvent* e) {
+    // Only the job, or its stop button, closes this window.
+    if (chiusuraConsentita_)
+        QDialog::closeEvent(e);
+    else
+        e->ignore();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+Loading::Loading(QWidget* padre) : FinestraAvanzamentoLavoro(padre, Qt::WindowStaysOnTopHint, "Loading") {}
 
 void Loading::Posiziona() {
     QScreen* schermo = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -95,16 +98,6 @@ void Loading::Posiziona() {
     move(area.x() + (area.width() - dim.width()) / 2, area.y() + (area.height() - dim.height()) / 2 - sopra);
 }
 
-void Loading::Chiudi() {
-    chiusuraConsentita_ = true;
-    close();
-}
-
-void Loading::ferma() {
-    emit stopRichiesto();
-    Chiudi();
-}
-
 void Loading::closeEvent(QCloseEvent* e) {
     if (chiusuraConsentita_) {
         QDialog::closeEvent(e);
@@ -113,10 +106,6 @@ void Loading::closeEvent(QCloseEvent* e) {
     // Closing the window by hand is the same as the stop button.
     e->ignore();
     ferma();
-}
-
-void Loading::reject() {
-    if (chiusuraConsentita_) QDialog::reject();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -164,15 +153,12 @@ bool Lavoro::avviaLavoro(QWidget* padre, FinestraAvanzamento tipo, std::function
     // The progress window belongs to the top-level window, so it outlives the tool window
     // that started the job.
     QWidget* sopra = padre ? padre->window() : nullptr;
-    QDialog* finestra = nullptr;
-    if (tipo == FinestraAvanzamento::Form41) {
+    FinestraAvanzamentoLavoro* finestra = nullptr;
+    if (tipo == FinestraAvanzamento::Form41)
         finestra = new Form41(sopra);
-    } else {
-        auto* loading = new Loading(sopra);
-        if (tipo == FinestraAvanzamento::LoadingModale) loading->setWindowModality(Qt::ApplicationModal);
-        connect(loading, &Loading::stopRichiesto, this, &Lavoro::ferma);
-        finestra = loading;
-    }
+    else
+        finestra = new Loading(sopra);
+    connect(finestra, &FinestraAvanzamentoLavoro::stopRichiesto, this, &Lavoro::ferma);
     finestra->setAttribute(Qt::WA_DeleteOnClose);
 
     try {
@@ -195,10 +181,19 @@ bool Lavoro::avviaLavoro(QWidget* padre, FinestraAvanzamento tipo, std::function
         });
     }
     emit iniziato();
-    finestra->show();
-    if (auto* loading = qobject_cast<Loading*>(finestra)) loading->Posiziona();
+    // A short job ends before its window would show: nothing flashes on the screen.
+    QTimer::singleShot(AttesaFinestraAvanzamento, finestra, [this, finestra] {
+        if (finestra == finestra_) mostraFinestra();
+    });
     timer_->start();
     return true;
+}
+
+void Lavoro::mostraFinestra() {
+    if (!corrente_ || !finestra_ || finestra_->isVisible()) return;
+    aggiorna();
+    finestra_->show();
+    if (auto* loading = qobject_cast<Loading*>(finestra_.data())) loading->Posiziona();
 }
 
 void Lavoro::aggiorna() {
@@ -206,10 +201,8 @@ void Lavoro::aggiorna() {
     const int64_t massimo = corrente_->av.massimo.load(std::memory_order_relaxed);
     const int64_t posizione = std::min(corrente_->av.posizione.load(std::memory_order_relaxed), massimo);
     if (finestra_) {
-        if (auto* barra = finestra_->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))) {
-            barra->setMaximum(ValoreBarra(massimo));
-            barra->setValue(ValoreBarra(posizione));
-        }
+        finestra_->ProgressBar1->setMaximum(ValoreBarra(massimo));
+        finestra_->ProgressBar1->setValue(ValoreBarra(posizione));
     }
     emit avanzato(posizione, massimo);
 }
@@ -219,12 +212,7 @@ void Lavoro::termina(const std::shared_ptr<Stato>& stato) {
     if (thread_.joinable()) thread_.join();
     timer_->stop();
     aggiorna();
-    if (finestra_) {
-        if (auto* f = qobject_cast<Form41*>(finestra_.data()))
-            f->Chiudi();
-        else if (auto* l = qobject_cast<Loading*>(finestra_.data()))
-            l->Chiudi();
-    }
+    if (finestra_) finestra_->Chiudi();
     finestra_ = nullptr;
     disconnect(stato->chiusuraPadre);
     corrente_.reset();

@@ -2,11 +2,12 @@
 // Progress windows and the runner of long jobs.
 //
 // A long computation runs on a worker thread over its own data (an archive snapshot,
-// never the windows' state) while one of the two progress windows shows how far it has
-// gone: `Form41`, a plain bar that keeps the user out of the other windows until the job
-// ends, or `Loading`, a bar with a stop button that ends the job early. The runner polls
-// the job's progress from the user-interface thread, so the windows stay responsive, and
-// hands the result back on the user-interface thread. Only one job runs at a time.
+// never the windows' state). When it outlasts a short wait one of the two progress windows
+// shows how far it has gone: `Form41`, a plain bar, or `Loading`, the same centred above the
+// middle of the screen. Both have a stop button that ends the job early, and both keep the
+// user out of the other windows until the job ends. The runner polls the job's progress
+// from the user-interface thread, so the windows stay responsive, and hands the result back
+// on the user-interface thread. Only one job runs at a time.
 
 #include <QDialog>
 #include <QObject>
@@ -27,53 +28,56 @@ class QToolButton;
 
 namespace qnui {
 
-// Plain progress window: application-modal while shown, so the main window and every
-// tool window ignore the user until the job ends. The user cannot close it.
-class Form41 : public QDialog {
+// What the two progress windows share: the bar, the stop button `Command27` (tooltip
+// "Termina Elaborazione") and the closing that only the job, or the stop, may do. While it
+// is shown the window keeps the user out of every other window of the program.
+class FinestraAvanzamentoLavoro : public QDialog {
     Q_OBJECT
 public:
-    explicit Form41(QWidget* padre = nullptr);
-    QProgressBar* ProgressBar1 = nullptr;
-
-    void Chiudi();  // closes the window at the end of the job
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    void reject() override;  // Esc does not close it
-
-private:
-    bool chiusuraConsentita_ = false;
-};
-
-// Progress window with a stop button. It does not block the other windows; it opens
-// horizontally centred on the screen, 1000 twips above its vertical centre, above every
-// other window.
-class Loading : public QDialog {
-    Q_OBJECT
-public:
-    explicit Loading(QWidget* padre = nullptr);
     QProgressBar* ProgressBar1 = nullptr;
     QToolButton* Command27 = nullptr;
 
     void Chiudi();  // closes the window at the end of the job
-    void Posiziona();  // centres the window as described above
 
 signals:
-    // The user asked to end the job (stop button, or closing the window).
+    // The user asked to end the job (the stop button).
     void stopRichiesto();
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    void reject() override;
-
-private:
+    explicit FinestraAvanzamentoLavoro(QWidget* padre, Qt::WindowFlags altri, const char* nome);
     void ferma();
+    void reject() override;  // Esc does not close it
     bool chiusuraConsentita_ = false;
 };
 
-// Which progress window a job shows. LoadingModale is `Loading` keeping the user out of
-// every other window until the job ends: only its stop button answers.
-enum class FinestraAvanzamento { Form41, Loading, LoadingModale };
+// Plain progress window. The user cannot close it by hand: its stop button ends the job.
+class Form41 : public FinestraAvanzamentoLavoro {
+    Q_OBJECT
+public:
+    explicit Form41(QWidget* padre = nullptr);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+};
+
+// Progress window that opens horizontally centred on the screen, 1000 twips above its
+// vertical centre, above every other window. Closing it by hand is the same as its stop
+// button.
+class Loading : public FinestraAvanzamentoLavoro {
+    Q_OBJECT
+public:
+    explicit Loading(QWidget* padre = nullptr);
+    void Posiziona();  // centres the window as described above
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+};
+
+// Which progress window a job shows.
+enum class FinestraAvanzamento { Form41, Loading };
+
+// A job that ends within this time shows no progress window at all.
+inline constexpr int AttesaFinestraAvanzamento = 300;  // ms
 
 // What a job hands back.
 template <class R>
@@ -88,6 +92,9 @@ struct Esito {
 //   lavoro.avvia<Risultato>(this, FinestraAvanzamento::Loading,
 //       [istantanea](qn::Avanzamento& av) { return Calcola(istantanea, av); },
 //       [this](qnui::Esito<Risultato> esito) { ... fill the grid ... });
+//
+// The progress window shows only when the job is still running after
+// AttesaFinestraAvanzamento; until then the user may go on working.
 //
 // The job function runs on the worker thread: it must not touch any widget, only the data
 // it captured by value and `av`, which it hands to the engine (see common/Avanzamento.h:
@@ -106,8 +113,8 @@ public:
     bool inCorso() const { return static_cast<bool>(corrente_); }
     // Asks the running job to stop (stop button, "Chiudi Finestre"); no-op when idle.
     void ferma();
-    // The progress window of the running job, or null.
-    QDialog* finestra() const { return finestra_; }
+    // The progress window of the running job (shown or still waiting to show), or null.
+    FinestraAvanzamentoLavoro* finestra() const { return finestra_; }
 
     // Starts a job; false (and nothing happens) when another job is still running.
     template <class R>
@@ -147,7 +154,9 @@ private:
 
     std::shared_ptr<Stato> corrente_;
     std::thread thread_;
-    QPointer<QDialog> finestra_;
+    void mostraFinestra();
+
+    QPointer<FinestraAvanzamentoLavoro> finestra_;
     QTimer* timer_ = nullptr;
 };
 
