@@ -99,7 +99,7 @@ TEST(VerificaSistemi, IlGeneratoreSulleVociPiccoleDaDatiValidi) {
               (std::vector<std::string>{"Impostazioni/Immediati", "Impostazioni/Riduttore"}));
     EXPECT_EQ(LeggiTutto(programma / "Impostazioni/Immediati"), TestoImmediati(d.immediati));
     EXPECT_EQ(LeggiTutto(programma / "Impostazioni/Riduttore"), riduttore);
-    // Files already in the program folder stay as they are.
+    // A file changed by hand stays as it is while the data it comes from is the same.
     SostituisciFile(programma / "Impostazioni/Riduttore", "mio");
     EXPECT_TRUE(ScriviDatiSistemi(dati.str(), programma.str()).empty());
     EXPECT_EQ(LeggiTutto(programma / "Impostazioni/Riduttore"), "mio");

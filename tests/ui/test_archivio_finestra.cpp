@@ -33,6 +33,8 @@
 #include "archive/ArchivioTesti.h"
 #include "common/File.h"
 #include "series/SerieCorrente.h"
+#include "usertables/Formazioni.h"
+#include "usertables/TabelleUtente.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Stringhe.h"
 #include "ui/widgets/Cornici.h"
@@ -766,6 +768,64 @@ TEST(ArchivioFinestra, EvidenziaSerieEClassi) {
             const int n = e2.Numeri[w][pos];
             EXPECT_EQ(analisi(a, Griglia::Decine)->cellBackColor(w + 1, pos + 1) == QColor(0, 0, 255), n >= 30 && n <= 39);
         }
+}
+
+// "Archivio Tabelle" lists the user's tables as the table manager keeps them, exported or
+// not, and a group marks its numbers in red on the draw shown. The exported file does not
+// count: its table of the same name holds other groups.
+TEST(ArchivioFinestra, EvidenziaGruppiDelleTabelle) {
+    Programma p;
+    std::vector<int> primo, secondo;
+    ASSERT_TRUE(p.avvia([&](const QString& cartella) {
+        const std::string c = cartella.toStdString();
+        const auto ultima = qn::LeggiRecordEstrazione(c + "/Archivio/Lotto.dat", N);
+        primo = {ultima.Numeri[0][0], ultima.Numeri[4][2]};
+        secondo = {ultima.Numeri[9][4]};
+        std::vector<std::string> gruppi(300);
+        gruppi[0] = qn::TestoSerieFormazione(primo);
+        gruppi[2] = qn::TestoSerieFormazione(secondo);  // after an empty place
+        qn::ScriviFileFormazioni(c + "/Impostazioni/Formazioni",
+                                 {{"TabT", std::vector<std::string>(300)}, {"TabF", gruppi}});
+        // "TabT" exported once with a group of its own since taken away.
+        qn::FormazioneUtente esportata{"TabT", {" 1 2 3"}};
+        qn::SostituisciFile(c + "/" + std::string(qn::FileTabelle), qn::BloccoTabella(esportata));
+    }));
+    Archivio* a = p.a;
+    ASSERT_TRUE(scheda(a, QStringLiteral("Personali")));
+    // "Archivio Tabelle": the tables, their reload and the groups of the table chosen.
+    auto* tabelle = a->analisi()->findChild<QComboBox*>(QStringLiteral("Combo7"));
+    auto* ricarica = a->analisi()->findChild<QPushButton*>(QStringLiteral("Command9"));
+    auto* gruppi = a->analisi()->findChild<QListWidget*>(QStringLiteral("List4"));
+    ASSERT_TRUE(tabelle && ricarica && gruppi);
+    QStringList voci;
+    for (int i = 0; i < tabelle->count(); ++i) voci << tabelle->itemText(i);
+    EXPECT_EQ(voci, (QStringList{QStringLiteral("Formazioni Personali"), QStringLiteral("TabT"), QStringLiteral("TabF")}));
+
+    // A table whose groups are all empty lists none; the groups of "TabF" by their ordinal.
+    ASSERT_TRUE(qntestui::ScegliComeUtente(tabelle, QStringLiteral("TabT")));
+    EXPECT_EQ(gruppi->count(), 0);
+    ASSERT_TRUE(qntestui::ScegliComeUtente(tabelle, QStringLiteral("TabF")));
+    ASSERT_EQ(gruppi->count(), 2);
+    EXPECT_EQ(gruppi->item(0)->text(), qs(qn::TestoSerieFormazione(primo)) + QStringLiteral("    S.1"));
+    EXPECT_EQ(gruppi->item(1)->text(), qs(qn::TestoSerieFormazione(secondo)) + QStringLiteral("    S.2"));
+    ASSERT_TRUE(qntestui::CliccaVoce(gruppi, 0));
+    const auto e = qn::LeggiRecordEstrazione(p.lotto, N);
+    for (int w = 0; w < 10; ++w)
+        for (int pos = 0; pos < 5; ++pos) {
+            const int n = e.Numeri[w][pos];
+            const bool marcato = std::find(primo.begin(), primo.end(), n) != primo.end();
+            EXPECT_EQ(griglia(a)->cellBackColor(w + 2, pos + 1), marcato ? QColor(255, 0, 0) : QColor(255, 255, 255))
+                << w << " " << pos;
+        }
+    EXPECT_FALSE(qn::EsisteFile(p.cartella.path().toStdString() + "/Impostazioni/Formazioni2"));
+
+    // A table made while the window is open shows after the reload.
+    const std::string formazioni = p.cartella.path().toStdString() + "/Impostazioni/Formazioni";
+    qn::ScriviFileFormazioni(formazioni, qn::ConNuovaTabella(qn::LeggiFormazioni(formazioni), "TabG", {" 7 8"}));
+    EXPECT_EQ(tabelle->findText(QStringLiteral("TabG")), -1);
+    ASSERT_TRUE(qntestui::CliccaComeUtente(ricarica));
+    EXPECT_EQ(tabelle->findText(QStringLiteral("TabG")), 3);
+    EXPECT_EQ(gruppi->count(), 0);
 }
 
 // "Evidenzia:" marks the chosen value in cyan wherever the pair table holds it; another

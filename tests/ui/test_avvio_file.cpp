@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <cerrno>
@@ -248,6 +249,55 @@ TEST(AvvioFile, RigheErrateInUnSoloMessaggio) {
     EXPECT_TRUE(a.messaggi[0].startsWith(QStringLiteral("Errore nel file Quendrix.ini\n")));
     for (const char* t : {": Punto=300", ": Punto=abc", ": Ritardatari=99999"})
         EXPECT_TRUE(a.messaggi[0].contains(QString::fromLatin1(t))) << t;
+}
+
+// A build whose systems data changed brings the program folder's catalogue up to date: an
+// older supplied one goes without a word; one changed by hand is kept aside and the next
+// start says so, once. The archive and the settings stay as they were.
+TEST(AvvioFile, CatalogoAggiornatoDaUnaNuovaCostruzione) {
+    // The data of a later build: one 10eLotto block more.
+    QTemporaryDir dati;
+    const QString sistemi = dati.path() + QStringLiteral("/sistemi");
+    ASSERT_TRUE(QDir().mkpath(sistemi));
+    const QString origine = QStringLiteral(QN_DATA_DIR "/sistemi");
+    for (const QString& nome : QDir(origine).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(origine + QLatin1Char('/') + nome, sistemi + QLatin1Char('/') + nome));
+    const std::string dieci = (sistemi + QStringLiteral("/10elotto-immediati.txt")).toStdString();
+    qn::SostituisciFile(dieci, qn::LeggiTutto(dieci) + "11 numeri di prova\n1 2 3 4 5 6 7 8 9 10\n***\n");
+
+    for (const bool aMano : {false, true}) {
+        SCOPED_TRACE(aMano ? "cambiato a mano" : "come fornito");
+        QTemporaryDir cartella;
+        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
+        const std::string immediati = Percorso(cartella, "Impostazioni/Immediati");
+        if (aMano) qn::SostituisciFile(immediati, qn::LeggiTutto(immediati) + "12 numeri miei\r\n1 2 3 4 5 6 7 8 9 12\r\n***\r\n");
+        const std::string prima = qn::LeggiTutto(immediati);
+        ASSERT_TRUE(qn::RiscriviChiave(Percorso(cartella, "Impostazioni/Quendrix.ini"), "Backup", "1"));
+        std::vector<std::pair<std::string, std::string>> utente;
+        for (const char* f : {"Archivio/Lotto.dat", "Archivio/Nazionale.dat", "Archivio/Super.txt", "Impostazioni/Quendrix.ini"})
+            utente.emplace_back(f, qn::LeggiTutto(Percorso(cartella, f)));
+
+        ASSERT_EQ(QProcess::execute(QStringLiteral(QN_CONVERTI), {dati.path(), cartella.path()}), 0);
+        const std::string dopo = qn::LeggiTutto(immediati);
+        EXPECT_NE(dopo.find("11 numeri di prova"), std::string::npos);
+        EXPECT_EQ(dopo.find("12 numeri miei"), std::string::npos);
+        const std::string copia = Percorso(cartella, "Impostazioni/Immediati.modificato");
+        EXPECT_EQ(qn::EsisteFile(copia), aMano);
+        if (aMano) {
+            EXPECT_EQ(qn::LeggiTutto(copia), prima);
+        }
+        for (const auto& [f, contenuto] : utente) EXPECT_EQ(qn::LeggiTutto(Percorso(cartella, f.c_str())), contenuto) << f;
+
+        const Avvio a = Avvia(cartella);
+        EXPECT_TRUE(a.riuscito);
+        QStringList attesi;
+        if (aMano)
+            attesi << QStringLiteral("Impostazioni/Immediati è stato aggiornato con quello fornito dal programma; la copia "
+                                     "che c'era, diversa da quella fornita, è conservata come "
+                                     "Impostazioni/Immediati.modificato.");
+        EXPECT_EQ(a.messaggi, attesi);
+        EXPECT_TRUE(Avvia(cartella).messaggi.isEmpty());
+    }
 }
 
 // The automatic backup at start: one folder per last draw, never overwritten by a later

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +49,32 @@ const char* const ParoleInglesi[] = {
     "File name", "Files of type", "Name", "Size", "Type", "Date Modified", "Back", "Forward", "Parent Directory",
     "Create New Folder", "Folder", "Drive", "Unknown", "List View", "Detail View", "Choose", "All Files", "Copy", "Paste", "Close", "Print",
     "Today"};
+
+// Captions the program writes as they stand, English ones included: its own texts, not
+// words a dialog lost in translation. By the menu entry that opens the window, the
+// control's name, its caption (a button's text, a frame's title) and its tip.
+struct TestoProprio {
+    const char* voce;
+    const char* controllo;
+    const char* testo;
+    const char* suggerimento;
+};
+const TestoProprio TestiPropri[] = {
+    {"mnuMiniArchivio", "Command1", "Copy", "Copia estrazione negli Appunti di windows"},
+    {"mnuSuperSistemaNew", "Command7", "Cancel", "Pulisci Schedina"},
+    {"mnuDieciSistemi", "Command7", "Cancel", "Pulisci Schedina"},
+    {"mnuSuperSistemaNew", "Frame24", "Condizioni", nullptr},
+    {"mnuDieciSistemi", "Frame24", "Condizioni:", nullptr},
+};
+
+// True for a caption of that table, on the window its entry opens.
+bool Proprio(const QString& voce, const QWidget* controllo, const QString& testo) {
+    for (const TestoProprio& t : TestiPropri)
+        if (voce == QLatin1String(t.voce) && controllo->objectName() == QLatin1String(t.controllo) &&
+            testo == QString::fromUtf8(t.testo))
+            return true;
+    return false;
+}
 
 bool Inglese(const QString& parola) {
     for (const char* p : ParoleInglesi)
@@ -219,13 +246,40 @@ TEST_F(Italiano, OgniFinestraDeiMenu) {
             if (qobject_cast<QFileDialog*>(finestra)) {
                 parole = Sbagliate(finestra);
             } else {
-                for (QAbstractButton* b : finestra->findChildren<QAbstractButton*>()) parole += ParoleSbagliate(b->text());
+                for (QAbstractButton* b : finestra->findChildren<QAbstractButton*>())
+                    if (!Proprio(nome, b, b->text())) parole += ParoleSbagliate(b->text());
                 for (QLabel* l : finestra->findChildren<QLabel*>()) parole += ParoleSbagliate(l->text());
             }
             parole.removeDuplicates();
             EXPECT_TRUE(parole.isEmpty()) << nome.toStdString() << " " << finestra->metaObject()->className() << ": "
                                           << parole.join(QStringLiteral(", ")).toStdString();
         });
+        giro->chiudi(aperto);
+    }
+}
+
+// The program's own captions read as written, on the windows their entries open.
+TEST_F(Italiano, TestiPropri) {
+    for (const TestoProprio& t : TestiPropri) {
+        SCOPED_TRACE(std::string(t.voce) + " " + t.controllo);
+        QAction* voce = f->menuPrincipale()->azione(QString::fromLatin1(t.voce));
+        ASSERT_NE(voce, nullptr);
+        QWidget* controllo = nullptr;
+        QString testo, suggerimento;
+        const auto aperto = giro->scegli(voce, [&](QWidget* w) {
+            auto* s = qobject_cast<QMdiSubWindow*>(w);
+            QWidget* finestra = s && FinestraDi(s) ? FinestraDi(s) : w;
+            if (controllo) return;
+            controllo = finestra->findChild<QWidget*>(QString::fromLatin1(t.controllo));
+            if (auto* b = qobject_cast<QAbstractButton*>(controllo)) testo = b->text();
+            if (auto* g = qobject_cast<QGroupBox*>(controllo)) testo = g->title();
+            if (controllo) suggerimento = controllo->toolTip();
+        });
+        EXPECT_NE(controllo, nullptr);
+        EXPECT_EQ(testo, QString::fromUtf8(t.testo));
+        if (t.suggerimento) {
+            EXPECT_EQ(suggerimento, QString::fromUtf8(t.suggerimento));
+        }
         giro->chiudi(aperto);
     }
 }

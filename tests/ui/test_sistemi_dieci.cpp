@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 #include "Pdf.h"
@@ -513,13 +514,26 @@ TEST_F(SistemiDieciFinestra, SpoglioSuColonnaDellArchivioECasuale) {
     ChiudiConEsc(elenco);
 }
 
+// The check counts the numbers of the last development ("Lista Elementi Sistema"), not a
+// forecast chosen after it and taken by a condition window.
 TEST_F(SistemiDieciFinestra, SpoglioDaArchivio) {
     SistemiOrtogonali* s = Nuovo();
     Numeri(s, 1, 11);
     Elabora(s);
+    Premi(s->Command2);
+    Numeri(s, 71, 71);
+    Numeri(s, 81, 90);
+    Premi(s->Command15);
+    auto* fisse = qobject_cast<FiltroLista*>(s->FinestraDi(TipoCondizione::Presenze));
+    ASSERT_TRUE(fisse && fisse->isVisible());
+    Premi(fisse->Annulla);
+    ASSERT_EQ(s->Label3->text(), QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 "));
     QString titolo, testa3, testa9, colonna, data;
     QStringList tagliati;
     int righe = 0, colonneGriglia = 0;
+    // Per row of "Spoglio Pronostico": the drawn column and the class cells (Punti 10 .. 0).
+    std::vector<QString> colonne;
+    std::vector<QStringList> classi;
     QTimer lettore;
     lettore.setInterval(20);
     QObject::connect(&lettore, &QTimer::timeout, [&] {
@@ -533,6 +547,12 @@ TEST_F(SistemiDieciFinestra, SpoglioDaArchivio) {
                 testa9 = d->MSFlexGrid2->TextMatrix(0, 9);
                 colonna = d->MSFlexGrid2->TextMatrix(14, 2);
                 data = d->MSFlexGrid2->TextMatrix(14, 1);
+                for (int r = 1; r < d->MSFlexGrid1->rows(); ++r) {
+                    colonne.push_back(d->MSFlexGrid1->TextMatrix(r, 2));
+                    QStringList c;
+                    for (int k = 3; k <= 9; ++k) c << d->MSFlexGrid1->TextMatrix(r, k);
+                    classi.push_back(c);
+                }
                 // Dates, the twenty numbers of a column and the headings whole on both pages.
                 qntestui::OgniScheda(d, [&] { tagliati += qntestui::TestiTagliati(d); });
                 EXPECT_TRUE(qntestui::CliccaComeUtente(d->Command1));
@@ -550,6 +570,26 @@ TEST_F(SistemiDieciFinestra, SpoglioDaArchivio) {
     EXPECT_EQ(colonna.count(QLatin1Char('-')), 20);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{1,2}/\\d{1,2}/\\d{4}$")).match(data).hasMatch()) << data.toStdString();
     EXPECT_TRUE(tagliati.isEmpty()) << tagliati.join(QLatin1Char('\n')).toStdString();
+
+    // Each row: the hits of the system among the twenty numbers drawn; 0 and 5 to 10 hits
+    // fill their class with 1, any other count fills none.
+    ASSERT_EQ(colonne.size(), 14u);
+    auto attese = [](const QString& colonna, const std::function<bool(int)>& delSistema) {
+        int presi = 0;
+        for (const QString& n : colonna.split(QLatin1Char('-'), Qt::SkipEmptyParts)) presi += delSistema(n.toInt());
+        QStringList celle;
+        for (int punti : {10, 9, 8, 7, 6, 5, 0}) celle << (punti == presi ? QStringLiteral("1") : QString());
+        return celle;
+    };
+    int diverse = 0;
+    for (std::size_t r = 0; r < colonne.size(); ++r) {
+        ASSERT_EQ(colonne[r].count(QLatin1Char('-')), 20) << colonne[r].toStdString();
+        EXPECT_EQ(classi[r], attese(colonne[r], [](int n) { return n >= 1 && n <= 11; }))
+            << "riga " << r + 1 << ": " << colonne[r].toStdString();
+        diverse += attese(colonne[r], [](int n) { return n == 71 || n >= 81; }) != classi[r];
+    }
+    // The draws checked tell the two sets apart.
+    EXPECT_GT(diverse, 0);
 }
 
 TEST_F(SistemiDieciFinestra, ElencoESchedineStampati) {

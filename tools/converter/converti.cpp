@@ -2,8 +2,10 @@
 //   <cartella>/Archivio/Lotto.dat, Nazionale.dat, Super.txt
 //   <cartella>/Impostazioni/Quendrix.ini, Immediati, Riduttore
 //   <cartella>/Backup/
-// Files that already exist are never touched, so the user's draws and settings
-// survive every rebuild.
+// The archives and the settings are written only when missing, so the user's draws and
+// settings survive every rebuild. The systems catalogues Immediati and Riduttore are the
+// program's own: every run brings them up to date with the block texts, keeping aside a
+// copy changed by hand (services/FileForniti.h), which the next start tells the user.
 //
 // Use: qn_converti <cartella dati> <cartella programma>
 
@@ -61,7 +63,8 @@ int main(int argc, char** argv) {
             mancaTop |= !qn::EsisteFile(cartella + "/Archivio/" + std::string(qn::NomeFileTop(tipo)));
         if (mancaTop && numero > 0) qn::ScriviFileTop(cartella + "/Archivio", qn::CaricaIstantanea(lotto, nazionale));
 
-        // The immediate and reduced systems of the builders, from the project's block texts.
+        // The immediate and reduced systems of the builders, from the project's block texts,
+        // brought up to date.
         for (const auto& scritto : qn::ScriviDatiSistemi(dati + "/sistemi", cartella)) std::printf("%s\n", scritto.c_str());
 
         const std::string ini = cartella + "/Impostazioni/Quendrix.ini";

@@ -1206,6 +1206,8 @@ void CancellaAnnotazioni(const std::vector<std::string>& cartelle) {
     if (voci != reg.voci) scriviRegistro(reg, std::move(voci));
 }
 
+std::string ImprontaContenuto(std::string_view contenuto) { return statoTesto(contenuto); }
+
 std::vector<std::string> DividiRighe(std::string_view testo) {
     std::vector<std::string> righe;
     std::size_t inizio = 0;

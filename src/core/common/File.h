@@ -183,6 +183,10 @@ void ImpostaPuntoGuasto(std::function<void(std::string_view passo)> hook);
 // Calls that hook, for the steps of other file work ("pulizia" of a backup removal).
 void PuntoGuasto(std::string_view passo);
 
+// What identifies a content: its size and a 64-bit hash of its bytes, "size:hash" in
+// hexadecimal (the replace's journal records contents so).
+std::string ImprontaContenuto(std::string_view contenuto);
+
 // Splits text into lines, dropping "\n" / "\r\n" endings.
 std::vector<std::string> DividiRighe(std::string_view testo);
 

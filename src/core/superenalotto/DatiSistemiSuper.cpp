@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "common/File.h"
+#include "services/FileForniti.h"
 #include "systems/FileImmediati.h"
 #include "systems/VoceSistema.h"
 
@@ -50,17 +51,14 @@ std::vector<BloccoRiduttore> BlocchiRidottiDaTesto(std::string_view testo) {
 std::string RiduttoreDaTesto(std::string_view testo) { return CostruisciRiduttore(BlocchiRidottiDaTesto(testo)); }
 
 std::vector<std::string> ScriviDatiSistemi(const std::string& cartellaSistemi, const std::string& cartellaProgramma) {
+    const EsitoForniti esito = AggiornaFileForniti(
+        cartellaProgramma + "/Impostazioni",
+        {{"Immediati", ImmediatiDaTesti(TestiImmediati(cartellaSistemi))},
+         {"Riduttore", RiduttoreDaTesto(LeggiTutto(cartellaSistemi + "/" + FileRidottiSuper))}});
     std::vector<std::string> scritti;
-    const std::string immediati = cartellaProgramma + "/Impostazioni/Immediati";
-    if (!EsisteFile(immediati)) {
-        SostituisciFile(immediati, ImmediatiDaTesti(TestiImmediati(cartellaSistemi)));
-        scritti.push_back("Impostazioni/Immediati");
-    }
-    const std::string riduttore = cartellaProgramma + "/Impostazioni/Riduttore";
-    if (!EsisteFile(riduttore)) {
-        SostituisciFile(riduttore, RiduttoreDaTesto(LeggiTutto(cartellaSistemi + "/" + FileRidottiSuper)));
-        scritti.push_back("Impostazioni/Riduttore");
-    }
+    for (const CopiaConservata& c : esito.conservati)
+        scritti.push_back("Impostazioni/" + c.copia + " (la copia di Impostazioni/" + c.file + " che c'era)");
+    for (const std::string& s : esito.scritti) scritti.push_back("Impostazioni/" + s);
     return scritti;
 }
 

@@ -28,8 +28,10 @@ std::vector<BloccoRiduttore> BlocchiRidottiDaTesto(std::string_view testo);
 // "Impostazioni\Riduttore" from the block text.
 std::string RiduttoreDaTesto(std::string_view testo);
 
-// Writes "Impostazioni\Immediati" and "Impostazioni\Riduttore" into the program folder when
-// they are missing; existing files are left as they are. Returns the names written.
+// Brings "Impostazioni\Immediati" and "Impostazioni\Riduttore" of the program folder up to
+// date with the block texts (services/FileForniti.h: a copy changed by hand is kept aside).
+// Returns what was written: the copies kept aside, each with the file it was, then the
+// files.
 std::vector<std::string> ScriviDatiSistemi(const std::string& cartellaSistemi, const std::string& cartellaProgramma);
 
 }  // namespace qn

@@ -267,6 +267,7 @@ void StatoOrtogonale::AvviaSviluppo() {
     sistemaTipo_.clear();
     costi_ = CostiSistema{};
     elementiSviluppati_.clear();
+    numeriSviluppati_.clear();
     schedine_.clear();
     riepilogo_ = RiepilogoCondizioni{};
 }
@@ -319,6 +320,7 @@ void StatoOrtogonale::ConcludiSviluppo(EsitoSviluppo esito, const RichiestaSvilu
     sistemaTipo_ = r.voce;
     elementiSviluppati_.clear();
     for (uint8_t n : r.elementi) elementiSviluppati_ += std::to_string(n) + " ";
+    numeriSviluppati_ = r.elementi;
     colonne_ = std::make_shared<const ColonneOrtogonali>(std::move(esito.colonne));
     // The system as developed, for a member that saves it so.
     sviluppato_ = SistemaDaSalvare{};

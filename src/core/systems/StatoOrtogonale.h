@@ -128,6 +128,9 @@ public:
     // The slips of five columns the development fills ("" before a completed run).
     const std::string& Schedine() const { return schedine_; }
     const std::string& ElementiSviluppati() const { return elementiSviluppati_; }  // the forecast developed
+    // The same numbers, in the order developed (none before a completed run): what the
+    // check against the archive counts, whatever the forecast has become since.
+    const std::vector<uint8_t>& NumeriSviluppati() const { return numeriSviluppati_; }
     const RiepilogoCondizioni& Riepilogo() const { return riepilogo_; }
     // The line of the group summary and the numbers of that group at the last development.
     std::string DettaglioGruppo(std::size_t riga) const;
@@ -157,6 +160,7 @@ private:
     std::string sistemaTipo_;
     CostiSistema costi_;
     std::string elementiSviluppati_;
+    std::vector<uint8_t> numeriSviluppati_;
     std::string schedine_;
     RiepilogoCondizioni riepilogo_;
     std::vector<std::string> gruppiElaborati_;

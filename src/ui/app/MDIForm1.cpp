@@ -40,6 +40,7 @@
 #include "archive/VerificaArchivio.h"
 #include "services/Avvio.h"
 #include "services/Backup.h"
+#include "services/FileForniti.h"
 #include "stats/MessaggiStato.h"
 #include "stats/TopRitardi.h"
 #include "ui/widgets/Lavoro.h"
@@ -246,6 +247,12 @@ void MDIForm1::ImpostazioniIniziali() {
     // what the change just made and reported left to tidy up.
     const std::string recupero = qn::TestoRecuperoAvvio(qn::RecuperaFileProgramma(u8(sessione_->cartella())));
     if (!recupero.empty() && !avviato_) MostraMessaggio(this, qs(recupero), QMessageBox::Warning);
+    // A catalogue of the program that the last build updated over a copy changed by hand:
+    // said once, naming the copy kept.
+    if (!avviato_) {
+        const std::string forniti = qn::AvvisoFileForniti(sessione_->percorsoFile("Impostazioni"), "Impostazioni");
+        if (!forniti.empty()) MostraMessaggio(this, qs(forniti), QMessageBox::Information);
+    }
     setWindowTitle(QStringLiteral("  ") + nomeEseguibile() + QStringLiteral(" Versione ") + versione());
     ImpostaModoStampaSchedina(*sessione_, qn::ModoStampaSchedina::Segnata);
 

@@ -24,7 +24,7 @@
 #include "common/File.h"
 #include "common/Testo.h"
 #include "series/ArchivioSerie.h"
-#include "usertables/TabelleUtente.h"
+#include "usertables/Formazioni.h"
 #include "ui/app/Sessione.h"
 #include "ui/archive/DatiArchivio.h"
 #include "ui/widgets/CaricaTabella.h"
@@ -636,17 +636,19 @@ void AnalisiEstrazione::CaricaPersonali() {
     Combo6->setCurrentIndex(0);
 }
 
+// The tables are the user's formations as the table manager keeps them (every table,
+// exported or not), read as they stand: no working copy is left behind either.
 void AnalisiEstrazione::CaricaFormazioni() {
     Combo7->clear();
     Combo7->addItem(QStringLiteral("Formazioni Personali"));
-    testoTabelle_.clear();
-    nomiTabelle_.clear();
+    tabelle_.clear();
     try {
-        testoTabelle_ = qn::LeggiTutto(sessione_.percorsoFile(qn::FileTabelle));
-        nomiTabelle_ = qn::NomiTabelle(testoTabelle_);
-        for (const auto& n : nomiTabelle_) Combo7->addItem(qs(n));
+        // A damaged file gives the tables before the damage.
+        tabelle_ = qn::LeggiFormazioni(sessione_.percorsoFile(qn::FileFormazioni));
+        tabelle_.resize(static_cast<std::size_t>(qn::NumeroTabelle(tabelle_)));
+        for (const auto& t : tabelle_) Combo7->addItem(qs(t.nome));
     } catch (const std::exception&) {
-        nomiTabelle_.clear();
+        tabelle_.clear();
     }
     if (Combo7->count() == 1) {
         Combo7->clear();
@@ -657,11 +659,9 @@ void AnalisiEstrazione::CaricaFormazioni() {
 
 void AnalisiEstrazione::CaricaFormazioniSerie(int indice) {
     List4->clear();
-    if (indice < 1 || indice > int(nomiTabelle_.size())) return;
-    const auto gruppi = qn::GruppiTabella(testoTabelle_, nomiTabelle_[indice - 1]);
-    if (!gruppi) return;
+    if (indice < 1 || indice > int(tabelle_.size())) return;
     int ordinale = 0;
-    for (const auto& g : *gruppi) {
+    for (const auto& g : tabelle_[static_cast<std::size_t>(indice - 1)].serie) {
         if (g.find_first_not_of(" \t\r") == std::string::npos) continue;
         List4->addItem(qs(qn::VoceGruppo(g, ++ordinale)));
     }
@@ -675,7 +675,7 @@ void AnalisiEstrazione::Combo6_Click() {
 }
 
 void AnalisiEstrazione::Combo7_Click() {
-    if (Combo7->currentIndex() < 1 || nomiTabelle_.empty()) {
+    if (Combo7->currentIndex() < 1 || tabelle_.empty()) {
         List4->clear();
         return;
     }

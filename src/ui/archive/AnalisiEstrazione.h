@@ -18,6 +18,7 @@
 #include "archive/ArchivioAnalisi.h"
 #include "archive/ArchivioIndici.h"
 #include "series/ArchivioSerie.h"
+#include "usertables/Formazioni.h"
 
 class QCheckBox;
 class QComboBox;
@@ -159,8 +160,7 @@ private:
 
     // Series and tables as read when their lists were loaded.
     std::vector<qn::RecordSerie> serie_;
-    std::string testoTabelle_;
-    std::vector<std::string> nomiTabelle_;
+    std::vector<qn::FormazioneUtente> tabelle_;
     qn::RipetizioniEstrazione ripetizioni_;
 };
 

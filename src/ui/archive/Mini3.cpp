@@ -54,7 +54,8 @@ Mini3::Mini3(Ospite* principale)
     MSFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MSFlexGrid1->setStyleSheet(QStringLiteral("QTableView { gridline-color: rgb(192,192,192); }"));
     VScroll1 = new QScrollBar(Qt::Vertical, this);
-    Command1 = new QPushButton(QStringLiteral("Copia"), this);
+    Command1 = new QPushButton(QStringLiteral("Copy"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setToolTip(QStringLiteral("Copia estrazione negli Appunti di windows"));
     Command2 = new QPushButton(QStringLiteral("Chiudi"), this);
     Command2->setToolTip(QStringLiteral("Chiudi Finestra"));

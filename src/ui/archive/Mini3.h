@@ -2,7 +2,7 @@
 // "Archivio Fast": a small always-on-top viewer of the Lotto archive without a title
 // bar. A bar runs through every draw; the draw shown has its index, weekday and date
 // on top and the five numbers of every wheel and of the national wheel in the grid;
-// "Copia" puts it on the clipboard as text. Its outline is a rounded rectangle that
+// "Copy" puts it on the clipboard as text. Its outline is a rounded rectangle that
 // grows from the centre when the window opens; the left button drags it anywhere.
 
 #include <QPointer>

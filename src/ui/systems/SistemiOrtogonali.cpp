@@ -174,6 +174,7 @@ const MembroFinestra& FinestraDieci() {
         f.fonteSpoglio = &FonteSpoglioDieci;
         f.colonnaArchivio = &ColonnaArchivioDieci;
         f.caselleImporto = true;
+        f.corniceCondizioniSviluppo = "Condizioni:";
         return f;
     }();
     return m;

@@ -76,6 +76,8 @@ struct MembroFinestra {
     // The stake of a column comes from the window's own amount boxes ("Imposta costo
     // colonna") rather than from the settings.
     bool caselleImporto = false;
+    // The caption of the frame of page "Reruderu" that sums up the conditions applied.
+    std::string_view corniceCondizioniSviluppo = "Condizioni";
 };
 
 // The SuperEnalotto and 10eLotto members.
@@ -157,7 +159,7 @@ public:
     void Command9_Click(int indice);   // urn button (number indice + 1)
     void Picture1_Click(QPointF unita);
     void Command11_Click();            // "Reset"
-    void Command7_Click();             // "Cancella": "Pulisci Schedina"
+    void Command7_Click();             // "Cancel": "Pulisci Schedina"
     void Command8_Click();             // "Stampa "
     // "Stampa " into `stampante`: the range, all slips with the summary page, the slip
     // shown, or the marks as made. Runs under the progress window with Stop; false when

@@ -265,7 +265,7 @@ void SistemiOrtogonali::paginaReruderu(QWidget* p) {
     Label8 = Nomina(Riquadro(p, QStringLiteral("Percentuale Riduzione"), 7620, 2220, 3060, 675), "Label8");
     Label17 = Nomina(Riquadro(p, QStringLiteral("Schedine Totali"), 4440, 2940, 3060, 675), "Label17");
 
-    auto* condizioni = Cornice(p, QStringLiteral("Condizioni"), 4440, 3660, 6240, 1860);
+    auto* condizioni = Cornice(p, qs(membro_->corniceCondizioniSviluppo), 4440, 3660, 6240, 1860);
     condizioni->setObjectName(QStringLiteral("Frame24"));
     const std::pair<const char*, int> riquadri[] = {{"Fisse", 0}, {"Pari / Dispari", 1}, {"Somma", 2}, {"Consecutivi", 3}};
     for (int i = 0; i < 4; ++i) {
@@ -448,7 +448,7 @@ void SistemiOrtogonali::paginaSchedina(QWidget* p) {
     const int larghezzaDestra = px(LarghezzaTab - 135) - destra;
     auto* command8 = Nomina(Pulsante(p, QStringLiteral("Stampa "), QStringLiteral("Stampa Schedine")), "Command8");
     command8->setGeometry(destra, px(60), larghezzaDestra, px(495));
-    auto* command7 = Nomina(Pulsante(p, QStringLiteral("Cancella"), QStringLiteral("Pulisci Schedina")), "Command7");
+    auto* command7 = Nomina(Pulsante(p, QStringLiteral("Cancel"), QStringLiteral("Pulisci Schedina")), "Command7");
     command7->setGeometry(destra, px(660), larghezzaDestra, px(495));
     Command8 = command8;
     Command7 = command7;

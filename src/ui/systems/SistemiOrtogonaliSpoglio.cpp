@@ -179,7 +179,9 @@ void SistemiOrtogonali::Command21_Click() {
     if (!qn::SpoglioArchivioAmmesso(fonte.estrazioni, n)) return avviso(std::string(qn::MessaggioVariareSpoglio));
     auto estrazioni = std::make_shared<const std::vector<qn::EstrazioneSpoglio>>(std::move(fonte.ultime));
     const qn::MembroSpoglio* membro = membro_->spoglio;
-    const std::vector<uint8_t> sistema = stato_.ElementiSistema();
+    // The numbers of the development, as "Lista Elementi Sistema" shows them: the forecast
+    // may have changed since "Elabora".
+    const std::vector<uint8_t> sistema = stato_.NumeriSviluppati();
     principaleAttiva(false);
     SSTab1->setEnabled(false);
     const bool avviato = esegui<std::vector<qn::RigaSpoglioArchivio>>(
