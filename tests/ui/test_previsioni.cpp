@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -300,6 +302,23 @@ TEST_F(Previsioni, GestioneStatisticheEOrdinamento) {
     const auto* prima = g->valori();
     Premi(g->Command7[0]);
     EXPECT_EQ(g->valori(), prima);
+
+    // Another wheel lights the rows of its own numbers in the next draw, the ones its
+    // labels show; "Tutte" shows no labels and lights no row.
+    const QColor ciano(0, 255, 255);
+    for (int scelta : {1, 10, 4}) {
+        Premi(g->Option1[static_cast<std::size_t>(scelta)]);
+        std::set<int> accesi;
+        for (int r = 3; r < 93; ++r)
+            if (m->cellBackColor(r, 1) == ciano) accesi.insert(m->TextMatrix(r, 0).toInt());
+        std::set<int> attesi;
+        for (int p = 0; p < 5; ++p) {
+            const int x = scelta < 10 ? f_->sessione().archivio()->estrazione(n).Numeri[scelta][p] : 0;
+            EXPECT_EQ(g->Label1[p]->text(), x > 0 ? QString::number(x) : QString()) << scelta;
+            if (x > 0) attesi.insert(x);
+        }
+        EXPECT_EQ(accesi, attesi) << scelta;
+    }
 }
 
 TEST_F(Previsioni, GestioneGraduatoriaSalvataggiEArchivio) {

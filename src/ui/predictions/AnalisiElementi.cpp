@@ -486,8 +486,9 @@ void AnalisiElementi::mostraProssimaEstrazione(int indice) {
 void AnalisiElementi::Option1_Click(int indice) {
     RuotaVisualizzata = indice + 1;
     if (GrigliaVuota) return;
-    VisualizzaDati(RuotaVisualizzata);
+    // The labels first: the grid lights the rows of the numbers they show.
     mostraProssimaEstrazione(indice);
+    VisualizzaDati(RuotaVisualizzata);
 }
 
 void AnalisiElementi::MSFlexGrid1_Click(int, int colonna) {
