@@ -562,15 +562,15 @@ inline bool DoppioClicCella(QTableView* griglia, int riga, int colonna) {
     return true;
 }
 
-// "Stop" on the progress window of the running job, once that window shows (a job
-// shows it only after a short wait); false when no job runs or its window never shows.
-inline bool FermaComeUtente(int ms = 10000) {
-    QElapsedTimer t;
-    t.start();
+// "Stop" on the progress window of the running job, as the user presses it once that
+// window shows. The job's short wait before its window shows is passed over: a job
+// that a test stops is stopped before it can end, whatever the machine's speed. False
+// when no job runs.
+inline bool FermaComeUtente() {
     QPointer<qnui::FinestraAvanzamentoLavoro> finestra = qnui::Lavoro::Condiviso()->finestra();
-    while (finestra && !finestra->isVisible() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return finestra && finestra->isVisible() && CliccaComeUtente(finestra->Command27);
+    if (!finestra || !qnui::Lavoro::Condiviso()->inCorso()) return false;
+    if (!finestra->isVisible()) finestra->show();
+    return CliccaComeUtente(finestra->Command27);
 }
 
 // Drags the thumb of `barra` (a scroll bar or a slider) to `valore`. (A drag cannot be

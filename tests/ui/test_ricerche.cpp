@@ -380,12 +380,16 @@ TEST_F(RicercheUi, LunghetteInPdf) {
     testo.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
     EXPECT_TRUE(testo.contains(QStringLiteral("Lunghette")));
     ASSERT_EQ(l->MSFlexGrid1->rows(), 12);
-    // Every rank, delay and list of the grid, in the order of the grid.
+    // Every rank and list of the grid, in the order of the grid; every delay, printed once
+    // for the rows it joins, halfway down them.
     qsizetype da = 0;
     for (int r = 2; r < l->MSFlexGrid1->rows(); ++r)
         for (int c = 0; c < 3; ++c) {
             const QString cella = l->MSFlexGrid1->TextMatrix(r, c);
-            if (c == 1 && r > 2 && cella == l->MSFlexGrid1->TextMatrix(r - 1, 1)) continue;  // merged
+            if (c == 1) {
+                EXPECT_TRUE(testo.contains(cella)) << r << " " << cella.toStdString();
+                continue;
+            }
             const qsizetype dove = testo.indexOf(cella, da);
             ASSERT_GE(dove, 0) << r << " " << c << " " << cella.toStdString();
             da = dove + cella.size();
