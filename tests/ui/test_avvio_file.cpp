@@ -115,6 +115,18 @@ Avvio Avvia(const QTemporaryDir& cartella) {
     return a;
 }
 
+// What the child `figlio` wrote into the pipe read by `fd` until it closed it, and its
+// exit status.
+std::pair<QByteArray, int> LettoDalFiglio(int fd, pid_t figlio) {
+    QByteArray letto;
+    char buf[512];
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) letto.append(buf, n);
+    ::close(fd);
+    int stato = 0;
+    ::waitpid(figlio, &stato, 0);
+    return {letto, stato};
+}
+
 }  // namespace
 
 // A Lotto.dat of random bytes: the start stops with the damaged-files message naming the
@@ -403,12 +415,7 @@ TEST(AvvioFile, CartellaDelProgrammaNonScrivibile) {
             ::_exit(presa ? 1 : chiesto ? 4 : 0);
         }
         ::close(tubo[1]);
-        QByteArray letto;
-        char buf[512];
-        for (ssize_t n; (n = ::read(tubo[0], buf, sizeof buf)) > 0;) letto.append(buf, n);
-        ::close(tubo[0]);
-        int stato = 0;
-        ::waitpid(figlio, &stato, 0);
+        const auto [letto, stato] = LettoDalFiglio(tubo[0], figlio);
         QFile::setPermissions(cartella.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         ASSERT_TRUE(WIFEXITED(stato));
         EXPECT_EQ(WEXITSTATUS(stato), 0) << "blocco rimasto: " << bloccoRimasto
@@ -551,12 +558,7 @@ TEST(AvvioFile, DiscoPienoNelMessaggio) {
         ::_exit(presa ? 1 : 0);
     }
     ::close(tubo[1]);
-    QByteArray letto;
-    char buf[512];
-    for (ssize_t n; (n = ::read(tubo[0], buf, sizeof buf)) > 0;) letto.append(buf, n);
-    ::close(tubo[0]);
-    int stato = 0;
-    ::waitpid(figlio, &stato, 0);
+    const auto [letto, stato] = LettoDalFiglio(tubo[0], figlio);
     ASSERT_TRUE(WIFEXITED(stato));
     if (WEXITSTATUS(stato) == 5) GTEST_SKIP() << "nessun file system di prova: il sistema non permette di montarne uno";
     ASSERT_EQ(WEXITSTATUS(stato), 0) << "la copia è partita o il disco di prova non si è riempito";
