@@ -155,7 +155,7 @@ public:
             // Where the room cannot hold the window, it needs no more than what it shows there
             // (measured at the window's least size on that side, the size it then has).
             QSize minimo = base;
-            if (!finestra_->layout() && (base.width() > spazio.width() || base.height() > spazio.height())) {
+            if (base.width() > spazio.width() || base.height() > spazio.height()) {
                 // On a side the window may be cut once the other side's scroll bar takes its room.
                 const QSize p = Portata(finestra_);
                 if (base.width() > spazio.width() - lv && finestra_->width() == base.width())
