@@ -4,7 +4,7 @@
 # and the benchmarks, and a short benchmark run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/dipendenze.sh
+bash scripts/dipendenze.sh --prove
 JOBS=${JOBS:-$(nproc)}
 # Compilations are shared between copies of the tree wherever they lie (when ccache is installed).
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
