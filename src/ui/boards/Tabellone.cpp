@@ -341,7 +341,6 @@ int Tabellone::ruotaDettaglio() const {
 
 void Tabellone::impostaTitolo(const QString& testo) {
     setWindowTitle(testo);
-    if (parentWidget()) parentWidget()->setWindowTitle(testo);
 }
 
 void Tabellone::RiempiTabellone() {
