@@ -428,6 +428,13 @@ TEST(SchedinaSuper, UrnaPannelliESchedineMostrate) {
     p.ClicUrna(0);
     p.ScegliSchedina(0, c);
     EXPECT_EQ(p.Segni().Quanti(), 1u);
+    // "Reset" after showing a slip: the marks made by hand afterwards are no slip's, and
+    // "TUTTE" keeps them for every slip.
+    p.ScegliSchedina(3, c);
+    p.Reset();
+    p.ClicUrna(1);
+    p.ScegliSchedina(0, c);
+    EXPECT_EQ(p.Segni().Quanti(), 1u);
     // Once listed, a panel chosen by hand wipes the slip and the urn.
     p.ScegliPannello(2);
     EXPECT_EQ(p.Segni().Quanti(), 0u);

@@ -133,6 +133,16 @@ TEST_F(SpoglioSuperFinestra, SpoglioESchedineVincenti) {
     ASSERT_TRUE(qntestui::CliccaComeUtente(v->List1));
     ASSERT_TRUE(qntestui::PremiComeUtente(v->List1, Qt::Key_Escape));
     EXPECT_FALSE(v->isVisible());
+    // A new development clears the results of the last check; the drawn numbers stay.
+    Premi(s->Command12);
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    ASSERT_EQ(s->Label6[5]->text(), QStringLiteral("1"));
+    Premi(s->Command4);
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    for (QLabel* l : s->Label6) EXPECT_EQ(l->text(), QStringLiteral("0"));
+    EXPECT_EQ(s->Label9->text(), QStringLiteral("0"));
+    EXPECT_EQ(s->Combo5->count(), 0);
+    EXPECT_EQ(s->Label5->text(), QStringLiteral("1 2 3 4 5 6 7 "));
 }
 
 TEST_F(SpoglioSuperFinestra, ElencoStampatoAPagine) {

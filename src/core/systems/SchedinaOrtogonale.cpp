@@ -124,12 +124,11 @@ bool PaginaSchedine::ClicUrna(int indice) {
 void PaginaSchedine::Reset() {
     urna_.fill(StatoUrna::Libero);
     segni_.Cancella();
-}
-
-void PaginaSchedine::Pulisci() {
-    Reset();
+    // No slip's marks are left: marks made from now on are the user's own.
     mostrata_ = 0;
 }
+
+void PaginaSchedine::Pulisci() { Reset(); }
 
 void PaginaSchedine::ScegliPannello(int pannello) {
     if (pannello < 0 || pannello >= geometria_->pannelli) return;

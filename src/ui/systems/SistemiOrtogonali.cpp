@@ -565,6 +565,8 @@ void SistemiOrtogonali::Command4_Click() {
     for (QComboBox* c : Combo7) ImpostaSchedine(c, 0);
     mostraSchedina();
     mostraRisultati();
+    // The results of the last check belong to the development being replaced.
+    mostraSpoglio(qn::EsitoVerifica{});
     Label13[1]->setText(qs(stato_.Pronostico().Integrali()));
     Label11->setText(QStringLiteral("Attendere..."));
     Label19->show();
