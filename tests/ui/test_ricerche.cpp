@@ -146,6 +146,25 @@ TEST_F(RicercheUi, CapogiocoCompletoEFermato) {
     for (int r = 2; r < w->MSFlexGrid1->rows(); ++r) EXPECT_TRUE(w->MSFlexGrid1->TextMatrix(r, 0).isEmpty());
 }
 
+// A completed run shows as many ranked rows as "Visualizza" asked for when it started,
+// whatever the list shows by the time it ends.
+TEST_F(RicercheUi, CapogiocoMostraLeRigheChiesteAllAvvio) {
+    qntestui::RispondiMessaggi risposte;
+    RicercaLunghette* w = ApriCapogioco(f_.get());
+    Capi(w, {7});
+    Scegli(w->Combo3, 1);  // "Terno"
+    Scegli(w->Combo2, 4);  // "Sestina"
+    Scegli(w->Combo1, 4);  // 50
+    ASSERT_TRUE(qntestui::CliccaComeUtente(w->Command2[1]));
+    ASSERT_TRUE(w->inCorso());
+    w->Combo1->setCurrentIndex(0);  // "10", picked while the search runs
+    ASSERT_TRUE(AttendiFineLavoro());
+    ASSERT_EQ(w->windowTitle(), QStringLiteral("Capogioco"));
+    ASSERT_EQ(w->MSFlexGrid1->rows(), 52);
+    EXPECT_EQ(w->MSFlexGrid1->TextMatrix(51, 0), QStringLiteral("50"));
+    EXPECT_FALSE(w->MSFlexGrid1->TextMatrix(51, 2).isEmpty());
+}
+
 // Both windows open at the top left corner of the frame, whatever is open already, and
 // their grid shows the wheel's caption once, over the delay and the list columns.
 TEST_F(RicercheUi, AperteInAltoASinistraConUnaSolaIntestazione) {

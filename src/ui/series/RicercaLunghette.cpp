@@ -381,13 +381,13 @@ void RicercaLunghette::AvvioCapogioco() {
     QPointer<RicercaLunghette> io(this);
     const bool partita = Lavoro::Condiviso()->avvia<qn::EsitoCapogioco>(
         this, FinestraAvanzamento::Loading, [snap, r](qn::Avanzamento& av) { return qn::CercaCapogioco(*snap, r, av); },
-        [io, conn](Esito<qn::EsitoCapogioco> e) {
+        [io, conn, quanti = r.quanti](Esito<qn::EsitoCapogioco> e) {
             QObject::disconnect(conn);
             if (!io) return;
             io->inCorso_ = false;
             if (!e.errore.isEmpty()) MostraMessaggio(io, e.errore, QMessageBox::Warning);
             qn::EsitoCapogioco esito = e.valore ? std::move(*e.valore) : qn::EsitoCapogioco{{}, true};
-            io->Abilita(esito, e.errore.isEmpty() && !esito.interrotta);
+            io->Abilita(esito, e.errore.isEmpty() && !esito.interrotta, quanti);
         });
     if (!partita) {
         disconnect(conn);
@@ -407,8 +407,7 @@ void RicercaLunghette::mostraRighe(const std::vector<qn::RigaRicerca>& righe, bo
     g->setRedraw(true);
 }
 
-void RicercaLunghette::Abilita(const qn::EsitoCapogioco& esito, bool completa) {
-    const int n = quanti();
+void RicercaLunghette::Abilita(const qn::EsitoCapogioco& esito, bool completa, int n) {
     if (completa) {
         setWindowTitle(QStringLiteral("Capogioco"));
         mostraRighe(esito.righe, true, n + 2);

@@ -92,7 +92,8 @@ private:
     void Cancella();
     void AvvioCapogioco();
     void AvvioLunghette();
-    void Abilita(const qn::EsitoCapogioco& esito, bool completa);
+    // The end of a head-number run; `quanti` is the count of rows asked for when it started.
+    void Abilita(const qn::EsitoCapogioco& esito, bool completa, int quanti);
     void mostraRighe(const std::vector<qn::RigaRicerca>& righe, bool classifica, int righeGriglia);
     void abilitaComandi(bool si);
 
