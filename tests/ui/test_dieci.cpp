@@ -167,6 +167,13 @@ TEST_F(Dieci, ApreDalMenuEChiude) {
     const int k = anni.quanti() - 1;
     const QString anno = QString::number(anni.anno.back());
     EXPECT_EQ(a->windowTitle(), QStringLiteral("10eLotto - Archivio esteso relativo all'anno ") + anno);
+    // The caption shows on the window's frame; the widgets that hold the window inside the
+    // frame's own content take none.
+    QMdiSubWindow* cornice = CorniceDi(a);
+    ASSERT_NE(cornice, nullptr);
+    EXPECT_EQ(cornice->windowTitle(), a->windowTitle());
+    for (QWidget* w = a->parentWidget(); w && w != cornice && w != cornice->widget(); w = w->parentWidget())
+        EXPECT_TRUE(w->windowTitle().isEmpty()) << w->metaObject()->className() << ": " << w->windowTitle().toStdString();
     EXPECT_EQ(a->tbsoptions->tabText(0), QStringLiteral("Archivio Esteso"));
     EXPECT_EQ(a->tbsoptions->tabText(1), QStringLiteral("Tabellone Analitico"));
     EXPECT_EQ(a->HScroll1->maximum(), anni.quanti());

@@ -554,7 +554,7 @@ int ArchivioAnnuale::annoScelto() const { return HScroll1->value() - 1; }
 
 void ArchivioAnnuale::titoloAnno() {
     const QString testo = membro_.prefissoTitolo + Label1->text().right(4);
-    setWindowTitle(testo);
+    setWindowTitle(testo);  // the frame takes the window's title
 }
 
 bool ArchivioAnnuale::qualcheRuota() const {
