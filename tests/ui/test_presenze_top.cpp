@@ -24,6 +24,10 @@
 
 #include <memory>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include "Supporto.h"
 #include "common/File.h"
 #include "stats/RitardiAttuali.h"
@@ -77,6 +81,28 @@ void ClicCella(FlexGrid* g, int riga, int colonna) {
     ASSERT_TRUE(qntestui::AttivaComeUtente(g) && qntestui::PortaInVista(g));
     ASSERT_TRUE(qntestui::CliccaCella(g, riga, colonna)) << riga << "," << colonna;
 }
+
+// While alive, files are read as their permissions say, also by a test run as root: the
+// thread gives up the right to read past them.
+class SenzaLetturaPrivilegiata {
+public:
+    SenzaLetturaPrivilegiata() {
+        if (syscall(SYS_capget, &testa_, prima_) != 0) return;
+        __user_cap_data_struct senza[2] = {prima_[0], prima_[1]};
+        senza[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        attiva_ = syscall(SYS_capset, &testa_, senza) == 0;
+    }
+    ~SenzaLetturaPrivilegiata() {
+        if (attiva_) syscall(SYS_capset, &testa_, prima_);
+    }
+    SenzaLetturaPrivilegiata(const SenzaLetturaPrivilegiata&) = delete;
+    SenzaLetturaPrivilegiata& operator=(const SenzaLetturaPrivilegiata&) = delete;
+
+private:
+    __user_cap_header_struct testa_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct prima_[2] = {};
+    bool attiva_ = false;
+};
 
 class PresenzeTop : public qntestui::ProvaProgramma {
 protected:
@@ -277,6 +303,18 @@ TEST_F(PresenzeTop, SalvaEApriFile) {
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Impossibile salvare o modificare il file"));
     EXPECT_TRUE(QFileInfo(Percorso("StatPresIntCagliari")).isDir());
     EXPECT_TRUE(QDir(Percorso("StatPresIntCagliari")).isEmpty());
+
+    // A report name that stands there but cannot be read (that folder; a file the user may
+    // not read) holds no report either: the same message, no document.
+    ASSERT_TRUE(QFile::setPermissions(Percorso("StatPresIntBari"), QFileDevice::Permissions()));
+    SenzaLetturaPrivilegiata senza;
+    for (int ruota : {1, 0}) {
+        Scegli(w->Combo1, ruota);
+        Premi(w->Command1[3]);
+        EXPECT_EQ(risposte_->testi.back(),
+                  QStringLiteral("Nessuna Statistica in Archivio\n   per la Ruota di:   ") + w->Combo1->currentText());
+        EXPECT_EQ(f_->findChildren<frmNotePad*>().size(), 1);
+    }
 }
 
 TEST_F(PresenzeTop, MarkovianeResocontoEGrafico) {

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -132,7 +134,12 @@ void ResocontoPresenze::SaveFileStat(bool silenzioso) {
 
 void ResocontoPresenze::OpenFileStat() {
     const QString percorso = percorsoResoconto();
-    if (!qn::EsisteFile(u8(percorso))) {
+    // A report file that is missing, or that stands there but cannot be read (a folder of
+    // that name, a file the user may not read), holds no report to show.
+    QFile file(percorso);
+    const bool leggibile = QFileInfo(percorso).isFile() && file.open(QIODevice::ReadOnly);
+    file.close();
+    if (!leggibile) {
         MostraMessaggio(this,
                         QStringLiteral("Nessuna Statistica in Archivio") + QLatin1Char('\n') +
                             QStringLiteral("   per la Ruota di:   ") + Combo1->currentText(),
