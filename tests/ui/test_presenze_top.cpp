@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -344,6 +345,21 @@ TEST_F(PresenzeTop, MarkovianeResocontoEGrafico) {
     QTest::keyClicks(w->text1, QStringLiteral("5a5"));
     EXPECT_EQ(w->text1->text(), QStringLiteral("55"));
     EXPECT_EQ(w->VScroll1->value(), 55);
+    // The editing and moving keys work in the box; Tab leaves it.
+    struct Tasto {
+        Qt::Key tasto;
+        QString testo;  // the box's text after it
+    };
+    for (const Tasto& t : {Tasto{Qt::Key_Backspace, QStringLiteral("5")}, Tasto{Qt::Key_Left, QStringLiteral("5")},
+                           Tasto{Qt::Key_4, QStringLiteral("45")}, Tasto{Qt::Key_Delete, QStringLiteral("4")},
+                           Tasto{Qt::Key_End, QStringLiteral("4")}, Tasto{Qt::Key_8, QStringLiteral("48")}}) {
+        QTest::keyClick(w->text1, t.tasto);
+        EXPECT_EQ(w->text1->text(), t.testo) << QKeySequence(t.tasto).toString().toStdString();
+    }
+    EXPECT_EQ(w->VScroll1->value(), 48);
+    ASSERT_TRUE(w->text1->hasFocus());
+    QTest::keyClick(w->text1, Qt::Key_Tab);
+    EXPECT_FALSE(w->text1->hasFocus());
     w->text1->setText(QStringLiteral("99999"));
     EXPECT_EQ(w->VScroll1->value(), Archivio().quante());
 

@@ -346,9 +346,12 @@ bool Markoviane::eventFilter(QObject* o, QEvent* e) {
     if (o == text1 && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const QString t = k->text();
-        // Movement keys pass; a character passes when it is "." "/" or a digit.
+        // The keys that edit or move (Backspace, Delete, Tab, the arrows, Home, End...) carry
+        // no character or a control one, and pass; a character passes when it is "." "/" or
+        // a digit.
         if (t.isEmpty()) return false;
         const ushort c = t.at(0).unicode();
+        if (c < 32 || c == 127) return false;
         return !(c >= 46 && c <= 57);
     }
     return ResocontoPresenze::eventFilter(o, e);
