@@ -503,6 +503,22 @@ TEST_F(PresenzeTop, EstrattiTopPerSortite) {
     EXPECT_EQ(Gruppo(g, 1)[5].first, QStringLiteral("0"));
     EXPECT_EQ(g->cellForeColor(3, 0), QColor(192, 0, 0));
     EXPECT_EQ(w->Label3->text(), QStringLiteral("Estrazioni Analizzate : 1"));
+
+    // Over the whole archive the "Tutte" counts take four digits and their columns widen:
+    // the grid and the window grow with them, so that every rank and heading shows whole
+    // without scroll bars.
+    TuttoLArchivio();
+    Premi(w->Command3);
+    QCoreApplication::processEvents();
+    ASSERT_GE(g->TextMatrix(3, 20).size(), 4);
+    int larghezza = 0;
+    for (int c = 0; c < g->cols(); ++c) larghezza += g->colWidth(c);
+    int altezza = 0;
+    for (int r = 0; r < g->rows(); ++r) altezza += g->rowHeight(r);
+    EXPECT_GE(g->width(), larghezza + 2 * g->frameWidth());
+    EXPECT_GE(g->height(), altezza + 2 * g->frameWidth());
+    EXPECT_GE(w->width(), g->x() + g->width());
+    EXPECT_GE(w->height(), w->Command2->y() + w->Command2->height());
 }
 
 TEST_F(PresenzeTop, AmbiTopConESenzaIlFileDeiRitardi) {
