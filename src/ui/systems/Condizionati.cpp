@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -137,6 +138,8 @@ void Condizionati::paginaSistemi(QWidget* p) {
     Command3 = PulsanteAiuto(p, QStringLiteral("Guida in Linea"), 7440, InPagina(2160), 1815, 630);
     Command4 = Pulsante(p, QStringLiteral("Elabora"), QStringLiteral("Elabora Sistema"), 7440, InPagina(2880), 1815,
                         630);
+
+    for (QPushButton* b : {Command1, Command3, Command4}) b->installEventFilter(this);
 
     auto* lista = Cornice(p, QStringLiteral("Lista Elementi Sistema"), 360, InPagina(4440), 8772, 732);
     Label1 = Etichetta(lista, QString(), 120, 240, 8532, 372, Qt::AlignLeft | Qt::AlignVCenter);
@@ -277,6 +280,17 @@ void Condizionati::adattaAlTesto() {
     }
     SSTab1->resize(SSTab1->width() + extra, SSTab1->height());
     setFixedSize(SSTab1->x() + SSTab1->width() + px(SinistraTab), SSTab1->y() + SSTab1->height() + px(SinistraTab));
+}
+
+// "Chiudi", the guide and "Elabora" stand in one column: when a frame that grows for its
+// text pushes one of them to the right, the others follow it.
+bool Condizionati::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::Move && (o == Command1 || o == Command3 || o == Command4)) {
+        const int x = static_cast<QWidget*>(o)->x();
+        for (QPushButton* b : {Command1, Command3, Command4})
+            if (b->x() < x) b->move(x, b->y());
+    }
+    return FinestraFiglia::eventFilter(o, e);
 }
 
 // Once the tab control has laid its pages out, it grows by what they lack below.
@@ -493,7 +507,7 @@ void Condizionati::Command14_Click() {
     const std::string rifiuto = stato_.VerificaSalva(u8(Combo2->currentText()), u8(Combo1->currentText()));
     if (!rifiuto.empty()) return avviso(rifiuto);
     QFileDialog dialogo(this, QStringLiteral("Salva Sistema"), sessione().cartella(),
-                        QStringLiteral("File Sistemi (*.zqv)"));
+                        QStringLiteral("Sistemi Files (*.zqv)"));
     dialogo.setObjectName(QStringLiteral("CommonDialog1"));
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);
