@@ -347,6 +347,11 @@ TEST_F(CondizioniFinestra, SpoglioManuale) {
                                          QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
                                          QStringLiteral("4")}));
     EXPECT_EQ(w->Label5->text(), QStringLiteral(" 1 2 3 5 9 11 40"));  // the marks stay
+    // "Manuale" chosen again while it is the source changes nothing.
+    ASSERT_TRUE(w->Option1[0]->isChecked());
+    ASSERT_TRUE(Clic(w->Option1[0]));
+    EXPECT_EQ(w->Label5->text(), QStringLiteral(" 1 2 3 5 9 11 40"));
+    EXPECT_EQ(w->MSFlexGrid2->cellBackColor(1, 1), QColor(255, 0, 0));
     ASSERT_TRUE(Clic(w->Command10));
     EXPECT_EQ(w->Label5->text(), QString());
     EXPECT_EQ(w->MSFlexGrid2->cellBackColor(1, 1), QColor(Qt::white));

@@ -245,7 +245,11 @@ void Condizionati::paginaSpoglio(QWidget* p) {
     connect(MSFlexGrid2, &FlexGrid::clicked, this,
             [this](int r, int c) { Protetto(this, [&] { MSFlexGrid2_Click(r, c); }); });
     connect(Command10, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command10_Click(); }); });
-    connect(Option1[0], &QRadioButton::clicked, this, [this] { Protetto(this, [&] { Command10_Click(); }); });
+    // Choosing "Manuale" clears the drawn numbers; a click on it while it is the choice
+    // changes nothing.
+    connect(Option1[0], &QRadioButton::toggled, this, [this](bool scelto) {
+        if (scelto) Protetto(this, [&] { Command10_Click(); });
+    });
     connect(Option1[1], &QRadioButton::clicked, this, [this] {
         Protetto(this, [&] {
             CaricaRuote();
@@ -479,8 +483,8 @@ void Condizionati::Command10_Click() {
 }
 
 void Condizionati::SelezionaManuale() {
-    Option1[0]->setChecked(true);
-    Command10_Click();
+    if (Option1[0]->isChecked()) Command10_Click();
+    else Option1[0]->setChecked(true);  // which clears them
 }
 
 void Condizionati::CaricaRuote() {
