@@ -91,6 +91,8 @@ TEST_F(SistemiLottoFinestra, SiApreDalMenuEDallaBarraUnaVolta) {
     EXPECT_EQ(w->Label2->text(), QStringLiteral("0"));
     for (QPushButton* b : {w->Command5, w->Command6}) EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
     for (QComboBox* c : w->Combo3) EXPECT_TRUE(c->isHidden());
+    // "Chiudi", the guide and "Elabora" stand in one column.
+    for (QPushButton* b : {w->Command3, w->Command4}) EXPECT_EQ(b->x(), w->Command1->x()) << b->text().toStdString();
 
     // The toolbar button is off with the menu entry while the window is open.
     EXPECT_FALSE(f_->menuPrincipale()->pulsante(QStringLiteral("zqv"))->isEnabled());

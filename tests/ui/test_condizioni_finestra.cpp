@@ -347,6 +347,11 @@ TEST_F(CondizioniFinestra, SpoglioManuale) {
                                          QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
                                          QStringLiteral("4")}));
     EXPECT_EQ(w->Label5->text(), QStringLiteral(" 1 2 3 5 9 11 40"));  // the marks stay
+    // "Manuale" chosen again while it is the source changes nothing.
+    ASSERT_TRUE(w->Option1[0]->isChecked());
+    ASSERT_TRUE(Clic(w->Option1[0]));
+    EXPECT_EQ(w->Label5->text(), QStringLiteral(" 1 2 3 5 9 11 40"));
+    EXPECT_EQ(w->MSFlexGrid2->cellBackColor(1, 1), QColor(255, 0, 0));
     ASSERT_TRUE(Clic(w->Command10));
     EXPECT_EQ(w->Label5->text(), QString());
     EXPECT_EQ(w->MSFlexGrid2->cellBackColor(1, 1), QColor(Qt::white));
@@ -479,15 +484,17 @@ TEST_F(CondizioniFinestra, SpoglioPerRuotaSullArchivioReale) {
 
 // ---- Saved systems ----
 
-// Answers the next file dialog with `nome` (or cancels it).
-void RispondiFile(const QString& nome, bool annulla = false) {
+// Answers the next file dialog with `nome` (or cancels it); `filtri`, when given, takes
+// the filters the dialog offered.
+void RispondiFile(const QString& nome, bool annulla = false, QStringList* filtri = nullptr) {
     auto* t = new QTimer;
     t->setInterval(20);
-    QObject::connect(t, &QTimer::timeout, [t, nome, annulla] {
+    QObject::connect(t, &QTimer::timeout, [t, nome, annulla, filtri] {
         auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!d) return;
         t->stop();
         t->deleteLater();
+        if (filtri) *filtri = d->nameFilters();
         if (annulla) return d->reject();
         // The name typed into the dialog's own box, as a user does.
         if (auto* casella = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) casella->setText(nome);
@@ -520,8 +527,10 @@ TEST_F(CondizioniFinestra, SalvaECaricaUnSistema) {
 
     // A name without extension gets ".zqv", in the program folder.
     const QString percorso = cartella_->path() + QStringLiteral("/prova.zqv");
-    RispondiFile(QStringLiteral("prova"));
+    QStringList filtri;
+    RispondiFile(QStringLiteral("prova"), false, &filtri);
     ASSERT_TRUE(Clic(w->Command14));
+    EXPECT_EQ(filtri, QStringList{QStringLiteral("Sistemi Files (*.zqv)")});
     const std::string atteso =
         "Numeri=7\r\nSistema=7 numeri in 7 terzine a garanzia ambo con 2 estratti\r\nLista= 5 12 23 34 45 67 89\r\n"
         "Pari=1-2-\r\nDispari=1-2-\r\n";

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -23,6 +24,10 @@
 #include <QTemporaryDir>
 
 #include <memory>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "Supporto.h"
 #include "common/File.h"
@@ -77,6 +82,28 @@ void ClicCella(FlexGrid* g, int riga, int colonna) {
     ASSERT_TRUE(qntestui::AttivaComeUtente(g) && qntestui::PortaInVista(g));
     ASSERT_TRUE(qntestui::CliccaCella(g, riga, colonna)) << riga << "," << colonna;
 }
+
+// While alive, files are read as their permissions say, also by a test run as root: the
+// thread gives up the right to read past them.
+class SenzaLetturaPrivilegiata {
+public:
+    SenzaLetturaPrivilegiata() {
+        if (syscall(SYS_capget, &testa_, prima_) != 0) return;
+        __user_cap_data_struct senza[2] = {prima_[0], prima_[1]};
+        senza[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        attiva_ = syscall(SYS_capset, &testa_, senza) == 0;
+    }
+    ~SenzaLetturaPrivilegiata() {
+        if (attiva_) syscall(SYS_capset, &testa_, prima_);
+    }
+    SenzaLetturaPrivilegiata(const SenzaLetturaPrivilegiata&) = delete;
+    SenzaLetturaPrivilegiata& operator=(const SenzaLetturaPrivilegiata&) = delete;
+
+private:
+    __user_cap_header_struct testa_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct prima_[2] = {};
+    bool attiva_ = false;
+};
 
 class PresenzeTop : public qntestui::ProvaProgramma {
 protected:
@@ -277,6 +304,18 @@ TEST_F(PresenzeTop, SalvaEApriFile) {
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Impossibile salvare o modificare il file"));
     EXPECT_TRUE(QFileInfo(Percorso("StatPresIntCagliari")).isDir());
     EXPECT_TRUE(QDir(Percorso("StatPresIntCagliari")).isEmpty());
+
+    // A report name that stands there but cannot be read (that folder; a file the user may
+    // not read) holds no report either: the same message, no document.
+    ASSERT_TRUE(QFile::setPermissions(Percorso("StatPresIntBari"), QFileDevice::Permissions()));
+    SenzaLetturaPrivilegiata senza;
+    for (int ruota : {1, 0}) {
+        Scegli(w->Combo1, ruota);
+        Premi(w->Command1[3]);
+        EXPECT_EQ(risposte_->testi.back(),
+                  QStringLiteral("Nessuna Statistica in Archivio\n   per la Ruota di:   ") + w->Combo1->currentText());
+        EXPECT_EQ(f_->findChildren<frmNotePad*>().size(), 1);
+    }
 }
 
 TEST_F(PresenzeTop, MarkovianeResocontoEGrafico) {
@@ -306,6 +345,21 @@ TEST_F(PresenzeTop, MarkovianeResocontoEGrafico) {
     QTest::keyClicks(w->text1, QStringLiteral("5a5"));
     EXPECT_EQ(w->text1->text(), QStringLiteral("55"));
     EXPECT_EQ(w->VScroll1->value(), 55);
+    // The editing and moving keys work in the box; Tab leaves it.
+    struct Tasto {
+        Qt::Key tasto;
+        QString testo;  // the box's text after it
+    };
+    for (const Tasto& t : {Tasto{Qt::Key_Backspace, QStringLiteral("5")}, Tasto{Qt::Key_Left, QStringLiteral("5")},
+                           Tasto{Qt::Key_4, QStringLiteral("45")}, Tasto{Qt::Key_Delete, QStringLiteral("4")},
+                           Tasto{Qt::Key_End, QStringLiteral("4")}, Tasto{Qt::Key_8, QStringLiteral("48")}}) {
+        QTest::keyClick(w->text1, t.tasto);
+        EXPECT_EQ(w->text1->text(), t.testo) << QKeySequence(t.tasto).toString().toStdString();
+    }
+    EXPECT_EQ(w->VScroll1->value(), 48);
+    ASSERT_TRUE(w->text1->hasFocus());
+    QTest::keyClick(w->text1, Qt::Key_Tab);
+    EXPECT_FALSE(w->text1->hasFocus());
     w->text1->setText(QStringLiteral("99999"));
     EXPECT_EQ(w->VScroll1->value(), Archivio().quante());
 
@@ -449,6 +503,22 @@ TEST_F(PresenzeTop, EstrattiTopPerSortite) {
     EXPECT_EQ(Gruppo(g, 1)[5].first, QStringLiteral("0"));
     EXPECT_EQ(g->cellForeColor(3, 0), QColor(192, 0, 0));
     EXPECT_EQ(w->Label3->text(), QStringLiteral("Estrazioni Analizzate : 1"));
+
+    // Over the whole archive the "Tutte" counts take four digits and their columns widen:
+    // the grid and the window grow with them, so that every rank and heading shows whole
+    // without scroll bars.
+    TuttoLArchivio();
+    Premi(w->Command3);
+    QCoreApplication::processEvents();
+    ASSERT_GE(g->TextMatrix(3, 20).size(), 4);
+    int larghezza = 0;
+    for (int c = 0; c < g->cols(); ++c) larghezza += g->colWidth(c);
+    int altezza = 0;
+    for (int r = 0; r < g->rows(); ++r) altezza += g->rowHeight(r);
+    EXPECT_GE(g->width(), larghezza + 2 * g->frameWidth());
+    EXPECT_GE(g->height(), altezza + 2 * g->frameWidth());
+    EXPECT_GE(w->width(), g->x() + g->width());
+    EXPECT_GE(w->height(), w->Command2->y() + w->Command2->height());
 }
 
 TEST_F(PresenzeTop, AmbiTopConESenzaIlFileDeiRitardi) {

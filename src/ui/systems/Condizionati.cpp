@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -138,6 +139,8 @@ void Condizionati::paginaSistemi(QWidget* p) {
     Command4 = Pulsante(p, QStringLiteral("Elabora"), QStringLiteral("Elabora Sistema"), 7440, InPagina(2880), 1815,
                         630);
 
+    for (QPushButton* b : {Command1, Command3, Command4}) b->installEventFilter(this);
+
     auto* lista = Cornice(p, QStringLiteral("Lista Elementi Sistema"), 360, InPagina(4440), 8772, 732);
     Label1 = Etichetta(lista, QString(), 120, 240, 8532, 372, Qt::AlignLeft | Qt::AlignVCenter);
     QPalette evidenza = Label1->palette();
@@ -242,7 +245,11 @@ void Condizionati::paginaSpoglio(QWidget* p) {
     connect(MSFlexGrid2, &FlexGrid::clicked, this,
             [this](int r, int c) { Protetto(this, [&] { MSFlexGrid2_Click(r, c); }); });
     connect(Command10, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command10_Click(); }); });
-    connect(Option1[0], &QRadioButton::clicked, this, [this] { Protetto(this, [&] { Command10_Click(); }); });
+    // Choosing "Manuale" clears the drawn numbers; a click on it while it is the choice
+    // changes nothing.
+    connect(Option1[0], &QRadioButton::toggled, this, [this](bool scelto) {
+        if (scelto) Protetto(this, [&] { Command10_Click(); });
+    });
     connect(Option1[1], &QRadioButton::clicked, this, [this] {
         Protetto(this, [&] {
             CaricaRuote();
@@ -277,6 +284,17 @@ void Condizionati::adattaAlTesto() {
     }
     SSTab1->resize(SSTab1->width() + extra, SSTab1->height());
     setFixedSize(SSTab1->x() + SSTab1->width() + px(SinistraTab), SSTab1->y() + SSTab1->height() + px(SinistraTab));
+}
+
+// "Chiudi", the guide and "Elabora" stand in one column: when a frame that grows for its
+// text pushes one of them to the right, the others follow it.
+bool Condizionati::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::Move && (o == Command1 || o == Command3 || o == Command4)) {
+        const int x = static_cast<QWidget*>(o)->x();
+        for (QPushButton* b : {Command1, Command3, Command4})
+            if (b->x() < x) b->move(x, b->y());
+    }
+    return FinestraFiglia::eventFilter(o, e);
 }
 
 // Once the tab control has laid its pages out, it grows by what they lack below.
@@ -465,8 +483,8 @@ void Condizionati::Command10_Click() {
 }
 
 void Condizionati::SelezionaManuale() {
-    Option1[0]->setChecked(true);
-    Command10_Click();
+    if (Option1[0]->isChecked()) Command10_Click();
+    else Option1[0]->setChecked(true);  // which clears them
 }
 
 void Condizionati::CaricaRuote() {
@@ -493,7 +511,7 @@ void Condizionati::Command14_Click() {
     const std::string rifiuto = stato_.VerificaSalva(u8(Combo2->currentText()), u8(Combo1->currentText()));
     if (!rifiuto.empty()) return avviso(rifiuto);
     QFileDialog dialogo(this, QStringLiteral("Salva Sistema"), sessione().cartella(),
-                        QStringLiteral("File Sistemi (*.zqv)"));
+                        QStringLiteral("Sistemi Files (*.zqv)"));
     dialogo.setObjectName(QStringLiteral("CommonDialog1"));
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);

@@ -159,6 +159,7 @@ public:
 
 protected:
     void primaApertura() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void dopoElabora(const qn::RisultatoElabora& r);

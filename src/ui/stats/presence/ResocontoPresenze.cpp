@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -132,7 +134,12 @@ void ResocontoPresenze::SaveFileStat(bool silenzioso) {
 
 void ResocontoPresenze::OpenFileStat() {
     const QString percorso = percorsoResoconto();
-    if (!qn::EsisteFile(u8(percorso))) {
+    // A report file that is missing, or that stands there but cannot be read (a folder of
+    // that name, a file the user may not read), holds no report to show.
+    QFile file(percorso);
+    const bool leggibile = QFileInfo(percorso).isFile() && file.open(QIODevice::ReadOnly);
+    file.close();
+    if (!leggibile) {
         MostraMessaggio(this,
                         QStringLiteral("Nessuna Statistica in Archivio") + QLatin1Char('\n') +
                             QStringLiteral("   per la Ruota di:   ") + Combo1->currentText(),
@@ -339,9 +346,12 @@ bool Markoviane::eventFilter(QObject* o, QEvent* e) {
     if (o == text1 && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const QString t = k->text();
-        // Movement keys pass; a character passes when it is "." "/" or a digit.
+        // The keys that edit or move (Backspace, Delete, Tab, the arrows, Home, End...) carry
+        // no character or a control one, and pass; a character passes when it is "." "/" or
+        // a digit.
         if (t.isEmpty()) return false;
         const ushort c = t.at(0).unicode();
+        if (c < 32 || c == 127) return false;
         return !(c >= 46 && c <= 57);
     }
     return ResocontoPresenze::eventFilter(o, e);

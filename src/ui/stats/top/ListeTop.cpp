@@ -92,6 +92,17 @@ void ListeTop::ImpostaForm() {
     FlexGrid* g = MSFlexGrid1;
     g->setRedraw(false);
     CaricaTabella(*g, qn::TabellaListeTop({}, membro_.tipo, testi()));
+    if (membro_.coppie) {
+        MSFlexGrid2->setRedraw(false);
+        CaricaTabella(*MSFlexGrid2, qn::TabellaTopTenAmbi({}));
+    }
+    dimensiona();
+}
+
+// The grid as large as its columns and rows, the buttons below it and the window around
+// them; the columns follow their texts, so this runs again once the lists are in.
+void ListeTop::dimensiona() {
+    FlexGrid* g = MSFlexGrid1;
     int larghezza = 0;
     for (int c = 0; c < g->cols(); ++c) larghezza += g->colWidth(c);
     int altezza = 0;
@@ -104,8 +115,6 @@ void ListeTop::ImpostaForm() {
         Command1->move(2 * g->x(), sotto);
         Command2->move(Command1->x() + Command1->width() + px(100), sotto);
         FlexGrid* t = MSFlexGrid2;
-        t->setRedraw(false);
-        CaricaTabella(*t, qn::TabellaTopTenAmbi({}));
         int lt = 0;
         for (int c = 0; c < t->cols(); ++c) lt += t->colWidth(c);
         const int bt = 2 * t->frameWidth();
@@ -143,6 +152,8 @@ void ListeTop::ElaboraAmbi() {
     }
     g->setRedraw(true);
     if (MSFlexGrid2) MSFlexGrid2->setRedraw(true);
+    // Long ranges bring counts wider than the empty headings.
+    dimensiona();
     // Only the list read from the top-delay file of the pairs can miss "Tutte".
     if (!lista_.fileTutte)
         MostraMessaggio(this, TestoAmbiDatMancante(), QMessageBox::Warning);

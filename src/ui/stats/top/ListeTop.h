@@ -75,6 +75,7 @@ protected:
 
 private:
     qn::TestiListeTop testi() const;
+    void dimensiona();
 
     MembroTop membro_;
     qn::ElenchiTop lista_;
