@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 
 #include "ArchivioReale.h"
+#include "Sintetico.h"
 #include "TabelloniLetterali.h"
 #include "boards/Evidenzia.h"
 #include "boards/FasceRitardo.h"
@@ -258,40 +260,84 @@ TEST(Fasce, LeCaselleRestanoUnaFilaDaF2) {
     EXPECT_FALSE(FasciaSpuntata(tre, 2));
 }
 
-TEST(Fasce, ConteggiEDettaglioComeIlTabellone) {
+namespace {
+
+// The count walks back from the chosen draw number by number: a number counts in the
+// band of the draws walked past before it, and nowhere when the walk meets a draw
+// without the wheel, passes the first draw or reaches 220 draws.
+std::array<int32_t, MassimoFasce + 1> ContaFasceLetterale(const Istantanea& s, int32_t da, int w, const LimitiFasce& l) {
+    std::array<int32_t, MassimoFasce + 1> c{};
+    for (int n = 1; n <= 90; ++n) {
+        int32_t d = 0;
+        for (int32_t x = da;;) {
+            const auto& numeri = s.estrazione(x).Numeri[w - 1];
+            if (numeri[0] == 0) break;
+            if (std::find(numeri.begin(), numeri.end(), n) != numeri.end()) {
+                ++c[std::size_t(FasciaDiRitardo(l, d))];
+                break;
+            }
+            ++d;
+            --x;
+            if (d == 220 || x < s.primo) break;
+        }
+    }
+    return c;
+}
+
+}  // namespace
+
+TEST(Fasce, ConteggiPerFasciaEDettaglioDelTabellone) {
     const Istantanea& s = qntest::IstantaneaReale();
     LimitiFasce tre;
     tre.attive = 3;
-    for (int32_t e : {s.ultimo, int32_t(4000), int32_t(3960), int32_t(3)})
+    for (int32_t e : {s.ultimo, int32_t(4012), int32_t(4000), int32_t(3960), int32_t(3766), int32_t(3)})
         for (const LimitiFasce& l : {LimitiFasce{}, tre}) {
             const ConteggiFasce c = ContaFasce(s, e, l);
             for (int w = 1; w <= NumeroRuote; ++w) {
+                ASSERT_EQ(c[std::size_t(w)], ContaFasceLetterale(s, e, w, l)) << e << " " << w;
+                // The detail lists the board's numbers, band by band, by increasing delay.
                 const TabelloneRuota t = qntest::rif::TabelloneForzaBruta(s, e, w);
-                std::array<int32_t, MassimoFasce + 1> attesi{};
-                for (int n = 1; n <= 90; ++n)
-                    if (t.ritardo[std::size_t(n)] >= 0) ++attesi[std::size_t(FasciaDiRitardo(l, t.ritardo[std::size_t(n)]))];
-                ASSERT_EQ(c[std::size_t(w)], attesi) << e << " " << w;
-                int32_t somma = 0;
-                for (int32_t x : c[std::size_t(w)]) somma += x;
-                EXPECT_EQ(somma, t.piazzati);
-                // The detail lists the same numbers, band by band, by increasing delay.
                 const DettaglioFasce d = DettaglioFasceRuota(t, l);
-                for (int b = 1; b <= l.attive; ++b) {
-                    std::size_t nellaFascia = 0;
+                std::size_t elencati = 0;
+                for (int b = 1; b <= l.attive; ++b)
                     for (int p = 0; p < 5; ++p) {
                         const auto& v = d.numeri[std::size_t(b)][std::size_t(p)];
-                        nellaFascia += v.size();
+                        elencati += v.size();
                         for (std::size_t i = 0; i < v.size(); ++i) {
                             EXPECT_EQ(t.posizione[std::size_t(v[i])], p);
+                            EXPECT_EQ(FasciaDiRitardo(l, t.ritardo[std::size_t(v[i])]), b);
                             if (i) {
                                 EXPECT_LT(t.ritardo[std::size_t(v[i - 1])], t.ritardo[std::size_t(v[i])]);
                             }
                         }
                     }
-                    EXPECT_EQ(int32_t(nellaFascia), c[std::size_t(w)][std::size_t(b)]);
-                }
+                EXPECT_EQ(int32_t(elencati), t.piazzati);
             }
         }
+    auto somma = [](const std::array<int32_t, MassimoFasce + 1>& v) {
+        int32_t x = 0;
+        for (int32_t n : v) x += n;
+        return x;
+    };
+    // 6-3-1943: Cagliari was not drawn; its board stands on its earlier draws, its bands
+    // count nothing.
+    EXPECT_EQ(s.estrazione(3766).Numeri[1][0], 0);
+    EXPECT_EQ(somma(ContaFasce(s, 3766, LimitiFasce{})[2]), 0);
+    EXPECT_EQ(qntest::rif::TabelloneForzaBruta(s, 3766, 2).piazzati, 90);
+    // 22-11-1947: the walks of some Milano numbers meet the draws the war left without the
+    // wheel, so its row adds up to less than its board.
+    EXPECT_LT(somma(ContaFasce(s, 4012, LimitiFasce{})[5]), qntest::rif::TabelloneForzaBruta(s, 4012, 5).piazzati);
+    // The walk gives up after 220 draws: a number last out 219 draws back counts in the
+    // last band, one 220 draws back nowhere.
+    std::vector<RecordEstrazione> v;
+    for (int i = 1; i <= 221; ++i) {
+        RecordEstrazione r = qntest::EstrazioneVuota(i);
+        qntest::ImpostaRuota(r, 1, i == 1 ? std::array<int, 5>{1, 2, 3, 4, 5} : std::array<int, 5>{10, 20, 30, 40, 50});
+        v.push_back(r);
+    }
+    const Istantanea lunga = qntest::IstantaneaDa(v);
+    EXPECT_EQ(ContaFasce(lunga, 220, LimitiFasce{})[1], (std::array<int32_t, MassimoFasce + 1>{0, 5, 0, 0, 0, 0, 5}));
+    EXPECT_EQ(ContaFasce(lunga, 221, LimitiFasce{})[1], (std::array<int32_t, MassimoFasce + 1>{0, 5, 0, 0, 0, 0, 0}));
     // Three draws in: only the delays 0 to 2.
     const ConteggiFasce tre3 = ContaFasce(s, 3, LimitiFasce{});
     for (int w = 1; w <= NumeroRuote; ++w) {

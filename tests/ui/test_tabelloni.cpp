@@ -180,7 +180,8 @@ TEST_F(Tabelloni, SfoglioAl2005EMassimi) {
     EXPECT_EQ(g->TextMatrix(riga, 0), QStringLiteral("182"));
     EXPECT_EQ(g->cellBackColor(riga, 46), t->Command6[1]->colore());
     EXPECT_EQ(g->cellForeColor(riga, 46), QApplication::palette().color(QPalette::HighlightedText));
-    // The bands now count the browsed draw and still add up to the board.
+    // The bands now count the browsed draw; on it every number of every wheel came out within
+    // 220 draws, each of them with the wheel drawn, so they add up to the board.
     for (int w = 1; w <= 10; ++w) {
         int somma = 0;
         for (int k = 1; k <= 6; ++k) somma += t->MSFlexGrid2->TextMatrix(w, k).toInt();

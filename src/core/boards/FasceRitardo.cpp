@@ -43,19 +43,24 @@ int FasciaDiRitardo(const LimitiFasce& l, int32_t ritardo) {
     return n;
 }
 
-ConteggiFasce ContaFasce(const std::array<TabelloneRuota, NumeroRuote + 1>& tabelloni, const LimitiFasce& l) {
-    ConteggiFasce c{};
-    for (int w = 1; w <= NumeroRuote; ++w)
-        for (int n = 1; n <= 90; ++n)
-            if (const int32_t d = tabelloni[std::size_t(w)].ritardo[std::size_t(n)]; d >= 0)
-                ++c[std::size_t(w)][std::size_t(FasciaDiRitardo(l, d))];
-    return c;
-}
-
 ConteggiFasce ContaFasce(const Istantanea& s, int32_t estrazione, const LimitiFasce& l) {
-    std::array<TabelloneRuota, NumeroRuote + 1> t;
-    for (int w = 1; w <= NumeroRuote; ++w) t[std::size_t(w)] = TabelloneLotto(s, estrazione, w);
-    return ContaFasce(t, l);
+    ConteggiFasce c{};
+    estrazione = std::min(estrazione, s.ultimo);
+    for (int w = 1; w <= NumeroRuote; ++w) {
+        Maschera90 contati;
+        int32_t ritardo = 0;
+        for (int32_t i = estrazione; i >= s.primo && ritardo < PassiContaFasce; --i, ++ritardo) {
+            const EstrazioneFlusso e = FlussoRuota(s, i, w);
+            // The walk of every number not yet met ends at a draw without the wheel.
+            if (!e.estratta()) break;
+            for (int16_t n : e.numeri) {
+                if (n < 1 || n > 90 || contati.contiene(n)) continue;
+                contati.aggiungi(n);
+                ++c[std::size_t(w)][std::size_t(FasciaDiRitardo(l, ritardo))];
+            }
+        }
+    }
+    return c;
 }
 
 int DettaglioFasce::righe() const {

@@ -7,8 +7,13 @@
 // L(k-2) + 1 .. L(k-1), band n every delay above L(n-2). The active bands are always an
 // unbroken run from band 2 up (band 1 is always there).
 //
-// The count and the detail use the board's own delay (ComponiTabellone): a wheel's row
-// of the band table adds up to the numbers on its board.
+// The detail lists a wheel's board (ComponiTabellone) band by band. The count has a
+// delay of its own: walking back from the chosen draw, a number is counted at the first
+// draw that holds it, its delay the number of draws walked past; the walk gives up, and
+// the number is counted nowhere, at a draw in which the wheel was not drawn, past the
+// first draw, or after 220 draws. So a wheel's row of the band table can add up to less
+// than the numbers on its board, and a wheel not drawn in the chosen draw counts 0
+// everywhere.
 
 #include <array>
 #include <cstdint>
@@ -56,10 +61,9 @@ inline bool LimiteAttivo(const LimitiFasce& l, int indice) { return indice <= l.
 int FasciaDiRitardo(const LimitiFasce& l, int32_t ritardo);
 
 // Per wheel (1..10) and band (1..6), how many numbers of the wheel's board lie in the
-// band. A wheel whose board is empty counts 0 everywhere.
+// band, as of draw `estrazione`, by the count's own walk (above).
+inline constexpr int32_t PassiContaFasce = 220;
 using ConteggiFasce = std::array<std::array<int32_t, MassimoFasce + 1>, NumeroRuote + 1>;
-ConteggiFasce ContaFasce(const std::array<TabelloneRuota, NumeroRuote + 1>& tabelloni, const LimitiFasce& l);
-// The boards of the ten wheels as of draw `estrazione`, and their band counts.
 ConteggiFasce ContaFasce(const Istantanea& s, int32_t estrazione, const LimitiFasce& l);
 
 // The counts as the band grid shows them beside its wheel names and below its captions:
