@@ -712,3 +712,39 @@ TEST_F(ArchivioSuperFinestra, SalvaEAnnullaSoloDuranteUnaVoce) {
     Premi(a->Command4);
     EXPECT_EQ(attivi(), (Attesi{false, false, false, false}));
 }
+
+// The commands of the page "Inserisci/Modifica" and the window's own buttons: each in its
+// frame, with the caption and the tooltip the user reads.
+TEST_F(ArchivioSuperFinestra, ComandiNelleCorniciConISuggerimenti) {
+    ArchivioSuper* a = Apri();
+    ASSERT_TRUE(a);
+    struct Caso {
+        QPushButton* pulsante;
+        QWidget* cornice;
+        const char* testo;
+        const char* suggerimento;
+    };
+    const Caso casi[] = {
+        {a->Inserisci, a->Frame1, "Inserisci Manualmente", "Inserisci estrazione manualmente"},
+        {a->ClipB, a->Frame1, "Inserisci da Appunti", "Inserisce estrazione prelevandola dagli appunti di windows"},
+        {a->web, a->Frame1, "Preleva da Internet", "Preleva ultima estrazione da internet"},
+        {a->Salva, a->Frame1, "Salva Estrazione", "Salva estrazione inserita"},
+        {a->Command7, a->Frame1, "Annulla Inserimento", "Annulla Inserimento"},
+        {a->Command2, a->Frame2, "Preleva Archivio", "Preleva Archivio Esrazioni dal Web"},
+        {a->Command3, a->Frame3, "Modifica Estrazione", "Modifica estrazione visualizzata"},
+        {a->Command6, a->Frame3, "Salva Modifica", "Salva modifiche apportate"},
+        {a->Command4, a->Frame3, "Annulla Modifica", "Annulla Modifica"},
+        {a->Command5, a->Frame3, "Inserisci Estrazione Mancante", "Inserisce estrazione mancante"},
+        {a->Command8, a->Frame3, "Elimina Estrazione", "Elimina estrazione selezionata"},
+        {a->Esc, a, "Chiudi", "Chiudi Finestra"},
+        {a->Guida, a, "", "Guida in Linea"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.testo);
+        EXPECT_EQ(c.pulsante->text(), QString::fromUtf8(c.testo));
+        EXPECT_EQ(c.pulsante->toolTip(), QString::fromUtf8(c.suggerimento));
+        EXPECT_TRUE(c.cornice->isAncestorOf(c.pulsante));
+    }
+    EXPECT_EQ(a->Frame1->title(), QStringLiteral("Inserisci Ultima  Estrazione"));
+    EXPECT_EQ(a->Frame2->title(), QStringLiteral("Aggiorna Archivio dal Web"));
+}

@@ -115,10 +115,14 @@ TEST_F(SistemiSuperFinestra, SlotTitoliEBuilderAttivo) {
     EXPECT_EQ(a->Combo2->currentText(), QStringLiteral("10"));
     EXPECT_EQ(a->MSFlexGrid1->TextMatrix(4, 7), QStringLiteral("37"));
     EXPECT_EQ(a->MSFlexGrid1->TextMatrix(4, 0), QStringLiteral("»"));
-    // Closing the second ("Chiudi") frees its slot, and the active builder is none until one is activated.
+    // Closing the second ("Chiudi") frees its slot; the active builder is then the one the
+    // main window brings forward in its place, which the board hands its numbers to.
     Premi(b->Command13[0]);
     QCoreApplication::processEvents();
-    EXPECT_EQ(SlotFinestre::Condivise()->SistemaAttivo(FamigliaSistemi::Super), 0);
+    QMdiSubWindow* davanti = f_->area()->activeSubWindow();
+    auto* avanti = davanti ? qobject_cast<SistemiOrtogonali*>(FinestraDi(davanti)) : nullptr;
+    ASSERT_TRUE(avanti == a || avanti == c);
+    EXPECT_EQ(SlotFinestre::Condivise()->SistemaAttivo(FamigliaSistemi::Super), avanti->Slot());
     SistemiOrtogonali* d = Nuovo();
     EXPECT_EQ(d->Slot(), 2);
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Sistema Superenalotto 2"));

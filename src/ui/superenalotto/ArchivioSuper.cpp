@@ -74,7 +74,7 @@ ArchivioSuper::ArchivioSuper(Ospite* principale)
     Salva = Pulsante(Frame1, QStringLiteral("Salva Estrazione"), QStringLiteral("Salva estrazione inserita"));
     Command7 = Pulsante(Frame1, QStringLiteral("Annulla Inserimento"), QStringLiteral("Annulla Inserimento"));
     Frame2 = new QGroupBox(QStringLiteral("Aggiorna Archivio dal Web"), pagina1);
-    Command2 = Pulsante(Frame2, QStringLiteral("Preleva Archivio"), QStringLiteral("Preleva Archivio"));
+    Command2 = Pulsante(Frame2, QStringLiteral("Preleva Archivio"), QStringLiteral("Preleva Archivio Esrazioni dal Web"));
     Frame3 = new QGroupBox(QStringLiteral("Modifica Estrazione N°"), pagina1);
     Command3 = Pulsante(Frame3, QStringLiteral("Modifica Estrazione"), QStringLiteral("Modifica estrazione visualizzata"));
     Command6 = Pulsante(Frame3, QStringLiteral("Salva Modifica"), QStringLiteral("Salva modifiche apportate"));

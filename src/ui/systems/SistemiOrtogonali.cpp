@@ -7,6 +7,7 @@
 
 #include <QAbstractListModel>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDate>
 #include <QComboBox>
 #include <QFileDialog>
@@ -186,13 +187,23 @@ std::function<QString(QWidget*, const QString&, const QString&)> SistemiOrtogona
     };
 
 SistemiOrtogonali::~SistemiOrtogonali() {
-    SlotFinestre::Condivise()->ImpostaSistemaAttivo(membro_->famiglia, 0);
+    // A builder that goes without closing (the program ending) names no active builder; one
+    // that closed already left that to the builder activated after it.
+    if (SlotFinestre::Condivise()->SistemaAttivo(membro_->famiglia) == slot_)
+        SlotFinestre::Condivise()->ImpostaSistemaAttivo(membro_->famiglia, 0);
     // A window that goes in the middle of a run gives the main window back.
     if (stato_.InCorso() && principale()) principaleAttiva(true);
     for (auto& f : proprie_) delete f.data();
 }
 
 void SistemiOrtogonali::primaApertura() { adattaSottofinestra(); }
+
+void SistemiOrtogonali::closeEvent(QCloseEvent* e) {
+    // No builder is active once one closes, until the next is activated: the one the
+    // main window brings forward in its place, or the one the user chooses.
+    SlotFinestre::Condivise()->ImpostaSistemaAttivo(membro_->famiglia, 0);
+    FinestraFiglia::closeEvent(e);
+}
 
 // ---- state on screen ------------------------------------------------------------------------
 

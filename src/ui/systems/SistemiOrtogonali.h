@@ -253,6 +253,7 @@ public:
 
 protected:
     void primaApertura() override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void paginaSistemi(QWidget* p);
