@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -641,4 +642,25 @@ TEST_F(StrumentiGiocatore, ContabilitaMostraLeNoteIntere) {
     EXPECT_GE(c->MSFlexGrid1->colWidth(4), c->MSFlexGrid1->fontMetrics().horizontalAdvance(nota) + 6);
     f_->area()->closeAllSubWindows();
     QFile::remove(QString::fromStdString(percorso));
+}
+
+// The progression files: the dialogs' title and filter, and the help button's hint.
+TEST_F(StrumentiGiocatore, ProgressioneDialoghiEGuida) {
+    Progressioninew* p = Apri<Progressioninew>("mnuProgressioni");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Info->toolTip(), QStringLiteral("Guida In Linea"));
+    ASSERT_TRUE(CliccaComeUtente(p->Command4));
+    for (QPushButton* b : {p->Command6[0], p->Command6[1]}) {
+        QString titolo;
+        QStringList filtri;
+        qntestui::QuandoSiApre<QFileDialog>([&](QFileDialog* d) {
+            titolo = d->windowTitle();
+            filtri = d->nameFilters();
+            d->reject();
+        });
+        ASSERT_TRUE(CliccaComeUtente(b));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(titolo, QStringLiteral("File Progressioni")) << b->text().toStdString();
+        EXPECT_EQ(filtri, QStringList{QStringLiteral("Progress Files (*.prg)")}) << b->text().toStdString();
+    }
 }
