@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +42,7 @@
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Stampante.h"
 #include "ui/widgets/Cornici.h"
+#include "ui/widgets/Misure.h"
 
 using namespace qnui;
 using qntestui::CliccaComeUtente;
@@ -641,4 +643,50 @@ TEST_F(StrumentiGiocatore, ContabilitaMostraLeNoteIntere) {
     EXPECT_GE(c->MSFlexGrid1->colWidth(4), c->MSFlexGrid1->fontMetrics().horizontalAdvance(nota) + 6);
     f_->area()->closeAllSubWindows();
     QFile::remove(QString::fromStdString(percorso));
+}
+
+// Where the tool windows open: across, in the middle of the frame; down, a little above
+// its centre or a little below its top.
+TEST_F(StrumentiGiocatore, StrumentiApronoAlCentro) {
+    struct Caso {
+        const char* voce;
+        bool sopraIlCentro;
+    };
+    const Caso casi[] = {{"mnuQuantoSiVince", true}, {"mnuTutteFormazioni", true}, {"mnuElementiComuni", false}};
+    for (const Caso& c : casi) {
+        FinestraFiglia* w = Apri<FinestraFiglia>(c.voce);
+        ASSERT_NE(w, nullptr) << c.voce;
+        const QWidget* cornice = qnui::CorniceDi(w);
+        const QSize area = f_->area()->viewport()->size();
+        EXPECT_NEAR(cornice->x(), (area.width() - cornice->width()) / 2, 1) << c.voce;
+        if (c.sopraIlCentro) {
+            EXPECT_GT(cornice->y(), 0) << c.voce;
+            EXPECT_LT(cornice->y(), (area.height() - cornice->height()) / 2) << c.voce;
+        } else {
+            EXPECT_EQ(cornice->y(), qnui::px(1000)) << c.voce;
+        }
+        f_->area()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The progression files: the dialogs' title and filter, and the help button's hint.
+TEST_F(StrumentiGiocatore, ProgressioneDialoghiEGuida) {
+    Progressioninew* p = Apri<Progressioninew>("mnuProgressioni");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Info->toolTip(), QStringLiteral("Guida In Linea"));
+    ASSERT_TRUE(CliccaComeUtente(p->Command4));
+    for (QPushButton* b : {p->Command6[0], p->Command6[1]}) {
+        QString titolo;
+        QStringList filtri;
+        qntestui::QuandoSiApre<QFileDialog>([&](QFileDialog* d) {
+            titolo = d->windowTitle();
+            filtri = d->nameFilters();
+            d->reject();
+        });
+        ASSERT_TRUE(CliccaComeUtente(b));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(titolo, QStringLiteral("File Progressioni")) << b->text().toStdString();
+        EXPECT_EQ(filtri, QStringList{QStringLiteral("Progress Files (*.prg)")}) << b->text().toStdString();
+    }
 }

@@ -17,6 +17,7 @@
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stampante.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/tools/Strumenti.h"
 
 namespace qnui {
 
@@ -158,6 +159,8 @@ void ElementiComuni::StampaTextBox(Stampante& st) {
     });
     st.EndDoc();
 }
+
+void ElementiComuni::primaApertura() { PosaAlCentro(this, 1000, false); }
 
 ElementiComuni* ApriElementiComuni(Ospite* principale) { return FinestraFiglia::Mostra<ElementiComuni>(principale); }
 

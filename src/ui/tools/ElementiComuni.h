@@ -30,6 +30,10 @@ public:
     QComboBox* Combo3 = nullptr;
     std::array<QPushButton*, 6> Command1{};
 
+protected:
+    // Opens in the middle of the frame across, a little below its top.
+    void primaApertura() override;
+
 private:
     QString incollati_;      // every list pasted since the last filter or "Cancella"
     bool testoFiltrato_ = false;

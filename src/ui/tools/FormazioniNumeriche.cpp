@@ -11,6 +11,7 @@
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
+#include "ui/tools/Strumenti.h"
 
 namespace qnui {
 
@@ -56,6 +57,8 @@ void FormazioniNumeriche::keyPressEvent(QKeyEvent* e) {
     }
     FinestraFiglia::keyPressEvent(e);
 }
+
+void FormazioniNumeriche::primaApertura() { PosaAlCentro(this, 1000, true); }
 
 FormazioniNumeriche* ApriFormazioniNumeriche(Ospite* principale) {
     return FinestraFiglia::Mostra<FormazioniNumeriche>(principale);

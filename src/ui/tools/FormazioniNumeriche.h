@@ -24,6 +24,8 @@ public:
     std::array<QPushButton*, 2> Command1{};
 
 protected:
+    // Opens in the middle of the frame across, a little above its centre.
+    void primaApertura() override;
     void keyPressEvent(QKeyEvent* e) override;
 };
 

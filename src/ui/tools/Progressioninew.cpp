@@ -33,6 +33,7 @@ namespace qnui {
 namespace {
 
 const QString NienteDaSalvare = QStringLiteral("Elaborare progressione di gioco");
+const QString FiltroProgressioni = QStringLiteral("Progress Files (*.prg)");
 const QString SuggerimentoPercentuale =
     QStringLiteral("Stabilisce quanto vuoi vincere in % rispetto al capitale impiegato");
 
@@ -166,7 +167,7 @@ Progressioninew::Progressioninew(Ospite* principale)
     }
     Info = new QPushButton(this);
     Info->setObjectName(QStringLiteral("Info"));
-    ImpostaAiuto(Info, QStringLiteral("Guida in Linea"));
+    ImpostaAiuto(Info, QStringLiteral("Guida In Linea"));
     Info->setGeometry(xb, px(y), px(1500), px(500));
 
     connect(Command4, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command4_Click(); }); });
@@ -283,7 +284,7 @@ void Progressioninew::SalvaProgressione() {
         return;
     }
     QFileDialog d(this, QStringLiteral("File Progressioni"), sessione().cartella(),
-                  QStringLiteral("File Progressioni (*.prg)"));
+                  FiltroProgressioni);
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setDefaultSuffix(QStringLiteral("prg"));  // the dialog also asks before replacing a file
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
@@ -302,7 +303,7 @@ bool Progressioninew::SalvaFilePrg(const QString& percorso) {
 
 void Progressioninew::CaricaProgressione() {
     const QString percorso = QFileDialog::getOpenFileName(this, QStringLiteral("File Progressioni"),
-                                                          sessione().cartella(), QStringLiteral("File Progressioni (*.prg)"));
+                                                          sessione().cartella(), FiltroProgressioni);
     if (percorso.isEmpty()) return;
     ApriFilePrg(percorso);
 }

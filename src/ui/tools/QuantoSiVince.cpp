@@ -86,12 +86,7 @@ void QuantoSiVince::ImpostaForm() {
     setFixedSize(largo, g->height() + px(100));
 }
 
-void QuantoSiVince::primaApertura() {
-    auto* s = CorniceDi(this);
-    if (!s || !s->mdiArea()) return;
-    const QSize area = s->mdiArea()->viewport()->size();
-    s->move(std::max(0, (area.width() - s->width()) / 2), std::max(0, (area.height() - s->height()) / 2 - px(1000)));
-}
+void QuantoSiVince::primaApertura() { PosaAlCentro(this, 1000, true); }
 
 void QuantoSiVince::Disegna() {
     static const char* Testa[3] = {"Numeri Giocati", "Premio  Pagato", "Vincita Netta Per ogni Euro"};
