@@ -553,6 +553,9 @@ TEST_F(FinestreFormazione, FinestreAGrigliaDaMenu) {
         const int G = static_cast<int>(m->voci.size());
         const FlexGrid* g = w->MSFlexGrid1;
         ASSERT_EQ(g->cols(), qn::ColonneTabellaFormazione(G)) << nome;
+        // The windows of the progressions (groups n, n + G, ...) write their tables in blue.
+        const bool blu = m->nome == "TerzineSim" || m->nome == "CinquinePentagonali" || m->nome == "SestineEsagonali";
+        EXPECT_EQ(g->palette().color(QPalette::Text) == QColor(0, 0, 255), blu) << nome;
         EXPECT_EQ(g->TextMatrix(0, 1), QStringLiteral("STATISTICA AMBO"));
         EXPECT_EQ(g->TextMatrix(1, 1), qs(m->prefisso) + QStringLiteral("1"));
         EXPECT_EQ(g->TextMatrix(1, g->cols() - 4), qs(m->prefisso) + QString::number(G));

@@ -46,6 +46,7 @@ struct MembroFormazione {
     bool fermaTicker = true;       // a run stops the main window's ticker and marquees
     bool aggiornaAttivazione = true;  // activation, deactivation and focus refresh the range
     bool chiudiConEsc = false;     // "Chiudi" is the window's cancel button: Esc closes the window
+    bool grigliaBlu = false;       // the table's texts are blue where no colour of their own is set
     StampaFormazione stampa = StampaFormazione::ImmagineFinestra;
     DisposizioneFormazione disposizione = DisposizioneFormazione::Fissa;
 };

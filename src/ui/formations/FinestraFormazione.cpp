@@ -164,6 +164,11 @@ FinestraFormazione::FinestraFormazione(Ospite* principale, const qn::MembroForma
     MSFlexGrid1 = new FlexGrid(this);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     MSFlexGrid1->setFont(Carattere(QStringLiteral("Arial"), 8.25));
+    if (membro_.grigliaBlu) {
+        QPalette tavolozza = MSFlexGrid1->palette();
+        tavolozza.setColor(QPalette::Text, Colori::Blu);
+        MSFlexGrid1->setPalette(tavolozza);
+    }
     connect(MSFlexGrid1, &FlexGrid::clicked, this,
             [this](int r, int c) { Protetto(this, [&] { MSFlexGrid1_Click(r, c); }); });
 
