@@ -204,7 +204,18 @@ public:
         const QRect a = area()->rect();
         if (!a.isEmpty()) {
             if (cornice()->width() > a.width() || cornice()->height() > a.height()) {
-                cornice()->resize(cornice()->size().boundedTo(a.size()).expandedTo(cornice()->minimumSizeHint()));
+                QSize d = cornice()->size().boundedTo(a.size());
+                // Cut on one side, a frame that showed the whole window's other side takes the
+                // room of the scroll bar the cut side now needs, as far as the work area goes.
+                const QSize attorno = cornice()->size() - stanza();
+                const QSize minimo = minimoFinestra();
+                if (cornice()->height() > a.height() && d.width() < a.width() &&
+                    d.width() - attorno.width() >= minimo.width())
+                    d.setWidth(std::min(a.width(), minimo.width() + attorno.width() + verticalScrollBar()->sizeHint().width()));
+                if (cornice()->width() > a.width() && d.height() < a.height() &&
+                    d.height() - attorno.height() >= minimo.height())
+                    d.setHeight(std::min(a.height(), minimo.height() + attorno.height() + horizontalScrollBar()->sizeHint().height()));
+                cornice()->resize(d.expandedTo(cornice()->minimumSizeHint()));
                 riempi();
             }
             const QPoint p(std::clamp(cornice()->x(), 0, std::max(0, a.width() - cornice()->width())),
