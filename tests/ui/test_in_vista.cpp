@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QImage>
 #include <QAction>
+#include <functional>
 #include <memory>
 
 #include "GiroMenu.h"
@@ -325,3 +326,39 @@ TEST_F(InVista, FinestraGrandeScorreNellaSuaCornice) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frame cut by the work area on one side only scrolls on that side: on the other it takes
+// the room of the scroll bar, as far as the work area holds it, instead of a second bar.
+void ScorreSoloDoveTagliata(const std::function<QWidget*(const char*)>& apri, qnui::FinestraProgramma* f,
+                            std::initializer_list<const char*> voci) {
+    for (const char* voce : voci) {
+        SCOPED_TRACE(voce);
+        QWidget* w = apri(voce);
+        ASSERT_NE(w, nullptr);
+        QMdiSubWindow* s = CorniceDi(w);
+        ASSERT_NE(s, nullptr);
+        QCoreApplication::processEvents();
+        auto* c = qobject_cast<QAbstractScrollArea*>(s->widget());
+        ASSERT_NE(c, nullptr);
+        const QSize area = f->area()->viewport()->size();
+        if (c->horizontalScrollBar()->isVisible()) {
+            EXPECT_EQ(s->width(), area.width()) << "barra orizzontale in una cornice larga " << s->width();
+        }
+        if (c->verticalScrollBar()->isVisible()) {
+            EXPECT_EQ(s->height(), area.height()) << "barra verticale in una cornice alta " << s->height();
+        }
+        s->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+}  // namespace
+
+TEST_F(InVista, CorniceTagliataScorreSoloDaQuelLato) {
+    ScorreSoloDoveTagliata([this](const char* v) { return apri(v); }, f.get(), {"mnuDecine"});
+}
+TEST_F(CornicePiena, CorniceTagliataScorreSoloDaQuelLato) {
+    ScorreSoloDoveTagliata([this](const char* v) { return apri(v); }, f.get(), {"mnuDecine", "mnuNazionale"});
+}
