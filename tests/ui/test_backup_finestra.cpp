@@ -301,6 +301,10 @@ TEST_F(FinestraBackup, RipristiniRifiutati) {
     {
         qntestui::RispondiMessaggi annulla(QMessageBox::Cancel);
         EXPECT_FALSE(RipristinaArchivioDaBackup(f_.get(), copia));
+        // After the document's question the user is told that nothing was restored.
+        ASSERT_EQ(annulla.testi.size(), 2) << annulla.testi.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(annulla.testi[1].startsWith(QStringLiteral("Ripristino non eseguito"))) << annulla.testi[1].toStdString();
+        EXPECT_TRUE(annulla.testi[1].contains(QStringLiteral("non è stato modificato")));
     }
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(Leggi(archivio()), prima);

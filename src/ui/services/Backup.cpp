@@ -292,7 +292,14 @@ bool RipristinaArchivioDaBackup(Ospite* principale, const QString& sorgente) {
     principale->menuPrincipale()->chiudiFinestre();
     QCoreApplication::processEvents();
     for (QMdiSubWindow* s : principale->area()->subWindowList())
-        if (s->isVisible()) return false;
+        if (s->isVisible()) {
+            // The other windows are gone already: say why nothing was restored.
+            MostraMessaggio(principale->finestra(),
+                            QStringLiteral("Ripristino non eseguito: chiudere le finestre rimaste aperte e riprovare.\n"
+                                           "L'archivio non è stato modificato."),
+                            QMessageBox::Warning);
+            return false;
+        }
 
     std::string avviso;
     try {
