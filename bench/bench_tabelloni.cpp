@@ -101,12 +101,12 @@ void BM_Fasce(benchmark::State& state) {
         [&] {
             std::array<TabelloneRuota, NumeroRuote + 1> t;
             for (int w = 1; w <= NumeroRuote; ++w) t[std::size_t(w)] = TabelloneLotto(s, e, w);
-            return Fasce{ContaFasce(t, l), DettaglioFasceRuota(t[1], l)};
+            return Fasce{ContaFasce(s, e, l), DettaglioFasceRuota(t[1], l)};
         },
         [&] {
             std::array<TabelloneRuota, NumeroRuote + 1> t;
             for (int w = 1; w <= NumeroRuote; ++w) t[std::size_t(w)] = qntest::rif::TabelloneForzaBruta(s, e, w);
-            return Fasce{ContaFasce(t, l), DettaglioFasceRuota(t[1], l)};
+            return Fasce{ContaFasce(s, e, l), DettaglioFasceRuota(t[1], l)};
         },
         Uguali);
     state.counters["estrazione"] = e;
@@ -133,7 +133,7 @@ Aggiorna AggiornaCon(const Istantanea& s, const TabelloneAnalitico& t, const std
     a.celle += CelleSerie(m, area, serie).size();
     a.celle += PrimiCinqueTabellone(s, t.estrazione, m).size();
     const LimitiFasce l;
-    a.fasce = Fasce{ContaFasce(tutte, l), DettaglioFasceRuota(tutte[1], l)};
+    a.fasce = Fasce{ContaFasce(s, t.estrazione, l), DettaglioFasceRuota(tutte[1], l)};
     return a;
 }
 void BM_AggiornaTabellone(benchmark::State& state) {
