@@ -297,6 +297,18 @@ TEST_F(SpoglioSuperFinestra, GiocaSistemaSchedineEIntervalli) {
     Registrata no;
     EXPECT_FALSE(s->StampaSchedine(no.st));
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Cambiare l'intervallo di stampa"));
+    // "Stampa" says so before asking for a printer.
+    int sceltePrinter = 0;
+    Stampante::SostituisciScelta([&](QWidget*) {
+        ++sceltePrinter;
+        return std::unique_ptr<Stampante>();
+    });
+    const auto messaggi = risposte_->testi.size();
+    Premi(s->Command8);
+    Stampante::SostituisciScelta({});
+    EXPECT_EQ(sceltePrinter, 0);
+    ASSERT_EQ(risposte_->testi.size(), messaggi + 1);
+    EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Cambiare l'intervallo di stampa"));
     Scegli(s->Combo7[0], 1);
     Scegli(s->Combo7[1], 3);
     Registrata r;

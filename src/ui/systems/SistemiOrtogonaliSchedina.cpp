@@ -160,6 +160,9 @@ void SistemiOrtogonali::Command7_Click() {
 }
 
 void SistemiOrtogonali::Command8_Click() {
+    // A reversed range is refused before the printer is chosen: nothing would be printed.
+    if (schedine_.Pronte() && Check1->isChecked() && Combo7[1]->currentIndex() < Combo7[0]->currentIndex())
+        return avviso(std::string(qn::MessaggioIntervalloStampa));
     std::unique_ptr<Stampante> st = Stampante::Scegli(this);
     if (st) StampaSchedine(std::shared_ptr<Stampante>(std::move(st)));
 }
