@@ -6,9 +6,10 @@ PACCHETTI=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev libqt6op
            libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
            # text fonts for the families the windows ask for, and Qt's own texts in Italian
            fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n)
-# The tests (--prove) walk the windows once more on the fonts a desktop usually carries besides.
+# The tests (--prove) walk the windows once more on the fonts a desktop usually carries besides,
+# and on an X display of their own with a window manager.
 if [[ ${1:-} == --prove ]]; then
-  PACCHETTI+=(fonts-urw-base35 fonts-noto-mono fonts-droid-fallback xfonts-base)
+  PACCHETTI+=(fonts-urw-base35 fonts-noto-mono fonts-droid-fallback xfonts-base xvfb openbox)
 fi
 mancanti=()
 for p in "${PACCHETTI[@]}"; do

@@ -9,6 +9,9 @@
 #include <QAbstractSpinBox>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,16 +44,68 @@ inline QString DescriviControllo(const QWidget* w) {
 
 // The controls the user works with, not the parts they are made of (the line of a spin
 // box, the scroll bars of a grid, the buttons of a tab bar).
-inline bool ControlloUtente(const QWidget* w, const QWidget* finestra) {
+inline bool DentroUnControllo(const QWidget* w, const QWidget* finestra) {
     for (const QWidget* p = w->parentWidget(); p && p != finestra; p = p->parentWidget())
         if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p) ||
             qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QTabBar*>(p) ||
             qobject_cast<const QCalendarWidget*>(p))
-            return false;
+            return true;
+    return false;
+}
+inline bool ControlloUtente(const QWidget* w, const QWidget* finestra) {
+    if (DentroUnControllo(w, finestra)) return false;
     if (auto* l = qobject_cast<const QLabel*>(w)) return !l->text().isEmpty() || !l->pixmap().isNull();
     return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
            qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
            qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QTabBar*>(w);
+}
+
+// Lets the events the last step posted run, and those they post in turn (a few rounds at
+// most): what the user sees once the program has settled.
+inline void Assesta() {
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+    }
+}
+
+// How far right and down what `finestra` shows reaches, as the user sees it: its controls,
+// the titles of its group boxes, and every other widget that draws something of its own
+// (one with no widget inside but a bare container or an empty label), each cut by the
+// widgets around it. The empty edge of a container does not count.
+inline QPoint PortataVista(const QWidget* finestra) {
+    QPoint fine(0, 0);
+    const auto aggiungi = [&](const QWidget* w, QRect r) {
+        r.translate(w->mapTo(finestra, QPoint(0, 0)));
+        for (const QWidget* p = w->parentWidget(); p && p != finestra && !r.isEmpty(); p = p->parentWidget())
+            r &= QRect(p->mapTo(finestra, QPoint(0, 0)), p->size());
+        if (!r.isEmpty()) fine = QPoint(std::max(fine.x(), r.right() + 1), std::max(fine.y(), r.bottom() + 1));
+    };
+    for (const QWidget* w : finestra->findChildren<QWidget*>()) {
+        if (w->isWindow() || !w->isVisibleTo(finestra) || DentroUnControllo(w, finestra)) continue;
+        if (auto* g = qobject_cast<const QGroupBox*>(w)) {
+            if (g->title().isEmpty()) continue;
+            QStyleOptionGroupBox o;
+            o.initFrom(g);
+            o.text = g->title();
+            o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            aggiungi(g, g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g));
+            continue;
+        }
+        if (ControlloUtente(w, finestra)) {
+            aggiungi(w, w->rect());
+            continue;
+        }
+        // What draws on its own, outside the controls.
+        if (QString::fromLatin1(w->metaObject()->className()) == QLatin1String("QWidget")) continue;
+        if (auto* l = qobject_cast<const QLabel*>(w); l && l->text().isEmpty() && l->pixmap().isNull() && l->frameWidth() == 0)
+            continue;
+        bool foglia = true;
+        for (const QObject* o : w->children())
+            if (o->isWidgetType() && !static_cast<const QWidget*>(o)->isWindow()) foglia = false;
+        if (foglia) aggiungi(w, w->rect());
+    }
+    return fine;
 }
 
 // The part of `w` the user sees, in the coordinates of the work area `area`: clipped by

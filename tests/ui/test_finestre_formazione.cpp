@@ -184,7 +184,8 @@ TEST_F(FinestreFormazione, AperturaDaMenu) {
         auto* s = CorniceDi(w);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->width(), px(a.larghezza));
-        EXPECT_EQ(s->height(), px(7580));
+        // Its own height, or the whole window's where the fitted texts made it taller.
+        EXPECT_EQ(s->height(), std::max(px(7580), MinimoFinestra(w).height() + AttornoAllaFinestra(w).height()));
         EXPECT_EQ(s->pos(), QPoint(0, 0));
         // The user cannot choose it again; a second opening by the program brings it forward.
         EXPECT_FALSE(qntestui::ScegliDalMenu(f_->menuBar(), Voce(m)));
@@ -589,7 +590,7 @@ TEST_F(FinestreFormazione, FinestreAGrigliaDaMenu) {
         auto* s = CorniceDi(w);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->width(), px(11495)) << nome;
-        EXPECT_EQ(s->height(), px(7580));
+        EXPECT_EQ(s->height(), std::max(px(7580), MinimoFinestra(w).height() + AttornoAllaFinestra(w).height()));
         ASSERT_TRUE(qntestui::CliccaComeUtente(w->text1));
         ASSERT_TRUE(qntestui::DigitaComeUtente(w->text1, QStringLiteral("123456")));
         EXPECT_EQ(w->text1->text(), QStringLiteral("12345"));

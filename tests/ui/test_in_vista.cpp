@@ -1,7 +1,10 @@
-// On a 1280x800 screen at 120 dots per inch every control of every window is in the
-// user's sight without scrolling the work area: a window larger than the work area opens
-// at the work area's size and scrolls its own content, and every window opens where it
-// is wholly visible, also among other windows.
+// On a 1280x800 screen at 120 dots per inch, and at 1600x1000, every control of every window
+// is in the user's sight without scrolling the work area: a window larger than the work area
+// opens at the work area's size and scrolls its own content, its frame shows scroll bars only
+// where something is out of sight, and every window opens where it is wholly visible, also
+// among other windows. Most tests run on Qt's offscreen platform; the walk of every window
+// runs once more on an X display with a window manager, as the user has the program (the
+// test command gives it one for each desktop).
 
 #include <gtest/gtest.h>
 
@@ -22,6 +25,9 @@
 #include <QImage>
 #include <QAction>
 #include <functional>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
 #include <memory>
 
 #include "GiroMenu.h"
@@ -118,6 +124,46 @@ QStringList StatoCornice(QMdiSubWindow* s) {
     return guasti;
 }
 
+// The frame's scroll bars that what the window shows does not need, measured on what it
+// shows rather than on its widgets (a container's empty edge does not count): a bar where
+// everything fits the frame's room without it, once one side's bar has taken its room from
+// the other side; and, for a frame of its own size, a bar where the work area would let the
+// frame show all of its window on that side.
+QStringList BarreDiTroppo(QMdiSubWindow* s) {
+    QStringList guasti;
+    QWidget* w = FinestraDi(s);
+    auto* c = qobject_cast<QAbstractScrollArea*>(s->widget());
+    if (!w || !c) return {QStringLiteral("cornice senza finestra")};
+    const QPoint portata = qntestui::PortataVista(w);
+    const QSize stanza = c->maximumViewportSize();
+    const int lv = c->verticalScrollBar()->sizeHint().width(), ao = c->horizontalScrollBar()->sizeHint().height();
+    bool o = portata.x() > stanza.width(), v = portata.y() > stanza.height();
+    if (o) v = v || portata.y() > stanza.height() - ao;
+    if (v) o = o || portata.x() > stanza.width() - lv;
+    if (c->horizontalScrollBar()->isVisible() && !o)
+        guasti << QStringLiteral("barra orizzontale, ma ciò che mostra finisce a %1 su %2 px senza barre")
+                      .arg(portata.x()).arg(stanza.width());
+    if (c->verticalScrollBar()->isVisible() && !v)
+        guasti << QStringLiteral("barra verticale, ma ciò che mostra finisce a %1 su %2 px senza barre")
+                      .arg(portata.y()).arg(stanza.height());
+    if (QMdiArea* area = s->mdiArea(); area && !s->isMaximized()) {
+        const QSize a = area->viewport()->size();
+        if (c->horizontalScrollBar()->isVisible() && s->width() < a.width())
+            guasti << QStringLiteral("barra orizzontale in una cornice larga %1 su %2 px dell'area").arg(s->width()).arg(a.width());
+        if (c->verticalScrollBar()->isVisible() && s->height() < a.height())
+            guasti << QStringLiteral("barra verticale in una cornice alta %1 su %2 px dell'area").arg(s->height()).arg(a.height());
+        // Nor does it cut its window where the work area would hold it whole.
+        const QSize intera = qnui::MinimoFinestra(w);
+        if (stanza.width() < intera.width() && s->width() < a.width())
+            guasti << QStringLiteral("mostra %1 dei %2 px di larghezza della finestra in una cornice larga %3 su %4 px dell'area")
+                          .arg(stanza.width()).arg(intera.width()).arg(s->width()).arg(a.width());
+        if (stanza.height() < intera.height() && s->height() < a.height())
+            guasti << QStringLiteral("mostra %1 dei %2 px di altezza della finestra in una cornice alta %3 su %4 px dell'area")
+                          .arg(stanza.height()).arg(intera.height()).arg(s->height()).arg(a.height());
+    }
+    return guasti;
+}
+
 // The part of the frame that shows the window, as drawn on the frame, is the window's own
 // drawing of that part: nothing of the window is missing and nothing else shows there.
 bool DipintaIntera(QMdiSubWindow* s) {
@@ -168,6 +214,78 @@ TEST_F(InVista, OgniFinestraMassimizzataERipristinata) { MassimizzaERipristina(f
 // At 1600x1000.
 class CornicePiena : public qntestui::ProvaGiroMenu {};
 TEST_F(CornicePiena, OgniFinestraMassimizzataERipristinata) { MassimizzaERipristina(f.get(), giro.get()); }
+
+// The program on the X display the run gives it, with its window manager, as a user has it:
+// the main window maximised on the screen, at the fonts and dots per inch of the run.
+class Scrivania : public qntestui::ProvaGiroMenu {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "serve un display X con un window manager";
+        ProvaGiroMenu::SetUp();
+    }
+    void Dimensiona() override {
+        f->setWindowState(Qt::WindowMaximized);
+        // The window manager sizes the window in its own time.
+        const QRect schermo = f->screen()->availableGeometry();
+        (void)QTest::qWaitFor([&] { return f->frameGeometry() == schermo; }, 5000);
+        QTest::qWait(50);
+    }
+};
+
+// Every window the menus open, as the user meets it: as it opens (every control in sight on
+// every page of its tabs), maximised and restored; its frame right in each state, filling the
+// work area maximised, and restored where it was and painted whole. The run gives the
+// desktop: the screen, its dots per inch, its fonts.
+TEST_F(Scrivania, OgniFinestraInOgniStato) {
+    const QSize schermo = f->screen()->availableGeometry().size();
+    for (QAction* voce : giro->voci()) {
+        const std::string nome = voce->objectName().toStdString();
+        const auto aperto = giro->scegli(voce, [&](QWidget* x) {
+            // Qt's own dialogs lay themselves out.
+            if (qobject_cast<QFileDialog*>(x) || qobject_cast<QColorDialog*>(x) ||
+                qobject_cast<QAbstractPrintDialog*>(x) || qobject_cast<QPageSetupDialog*>(x))
+                return;
+            auto* s = qobject_cast<QMdiSubWindow*>(x);
+            QWidget* finestra = s && FinestraDi(s) ? FinestraDi(s) : x;
+            const std::string classe = finestra->metaObject()->className();
+            // A dialog seen while the entry runs (a job's progress) may close as events run: it
+            // is looked at as it stands; a window in its frame once the program has settled.
+            QStringList g;
+            const QPointer<QWidget> viva(finestra);
+            qntestui::OgniScheda(finestra, [&] {
+                if (s) qntestui::Assesta();
+                if (viva) g += qntestui::FuoriVista(finestra, schermo);
+            }, true);
+            if (!viva) return;
+            g.removeDuplicates();
+            EXPECT_TRUE(g.isEmpty()) << nome << " " << classe << ":\n  " << g.join(QStringLiteral("\n  ")).toStdString();
+            if (!s || !FinestraDi(s)) return;
+            auto vedi = [&](const char* stato) {
+                qntestui::Assesta();
+                const QStringList g = BarreDiTroppo(s) + StatoCornice(s);
+                EXPECT_TRUE(g.isEmpty()) << nome << " " << classe << " " << stato << ":\n  "
+                                         << g.join(QStringLiteral("\n  ")).toStdString();
+            };
+            vedi("aperta");
+            if (s->isMaximized()) {
+                EXPECT_EQ(s->geometry(), f->area()->viewport()->rect()) << nome << " " << classe << " aperta ingrandita";
+                s->showNormal();
+                vedi("ripristinata");
+            }
+            const QRect prima = s->geometry();
+            s->showMaximized();
+            qntestui::Assesta();
+            EXPECT_EQ(s->geometry(), f->area()->viewport()->rect()) << nome << " " << classe << " ingrandita";
+            vedi("ingrandita");
+            s->showNormal();
+            qntestui::Assesta();
+            EXPECT_EQ(s->geometry(), prima) << nome << " " << classe << " ripristinata";
+            EXPECT_TRUE(DipintaIntera(s)) << nome << " " << classe << " ripristinata non è dipinta tutta";
+            vedi("ripristinata");
+        });
+        giro->chiudi(aperto);
+    }
+}
 
 // A window opened over a maximised one is maximised too, and fills the work area; restored,
 // each window comes back whole where it was.
@@ -281,6 +399,14 @@ TEST_F(InVista, FinestraGrandeScorreNellaSuaCornice) {
     ASSERT_NE(w, nullptr);
     auto* s = CorniceDi(w);
     ASSERT_NE(s, nullptr);
+    // The page of its list, which reaches past the work area.
+    auto* lista = w->findChild<QListWidget*>(QStringLiteral("List1"));
+    ASSERT_NE(lista, nullptr);
+    for (QTabWidget* t : w->findChildren<QTabWidget*>())
+        for (int i = 0; i < t->count(); ++i)
+            if (t->widget(i)->isAncestorOf(lista)) t->setCurrentIndex(i);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(lista->isVisible());
     QMdiArea* area = f->area();
     EXPECT_TRUE(area->viewport()->rect().contains(s->geometry()));
     const QList<QScrollBar*> barre = qntestui::BarreDellaCornice(s);

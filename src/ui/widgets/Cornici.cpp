@@ -1,6 +1,15 @@
 #include "ui/widgets/Cornici.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
 #include <QApplication>
 #include <QChildEvent>
 #include <QCloseEvent>
@@ -14,6 +23,8 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
@@ -22,19 +33,74 @@ namespace qnui {
 
 namespace {
 
-// The farthest right and down that what `finestra` shows reaches: its visible widgets but
-// bare containers and empty labels, each cut by those around it.
+// Whether `w` is a part of a control of `finestra` (the line of a spin box, the view of a
+// grid, the buttons of a tab bar), not something the window shows of its own.
+bool ParteDiControllo(const QWidget* w, const QWidget* finestra) {
+    for (const QWidget* p = w->parentWidget(); p && p != finestra; p = p->parentWidget())
+        if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p) ||
+            qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QTabBar*>(p) ||
+            qobject_cast<const QCalendarWidget*>(p))
+            return true;
+    return false;
+}
+
+// A grid of `finestra` placed by hand that scrolls itself: where the frame shows only part of
+// the window, it is cut at the edge of that part (see ritagliaGriglie) and shows its own bars.
+bool GrigliaLibera(const QAbstractScrollArea* g, const QWidget* finestra) {
+    if (g->isWindow() || !g->parentWidget() || g->parentWidget()->layout() ||
+        (g->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && g->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff))
+        return false;
+    for (const QWidget* p = g->parentWidget(); p && p != finestra; p = p->parentWidget())
+        if (p->isWindow() || qobject_cast<const QAbstractScrollArea*>(p)) return false;
+    return true;
+}
+
+// The least part of a grid placed by hand that stays in sight when it is cut.
+int PocoDiGriglia(const QWidget* w) { return 3 * w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w); }
+
+// The farthest right and down that what `finestra` shows reaches: its controls, the titles of
+// its group boxes and every other widget that draws something of its own (one with no widget
+// inside, but a bare container or an empty label), each cut by the widgets around it. The
+// empty edge of a container is no part of it, nor the part of a grid placed by hand that the
+// grid, once cut, scrolls itself.
 QSize Portata(const QWidget* finestra) {
     QPoint fine(0, 0);
-    for (const QWidget* w : finestra->findChildren<QWidget*>()) {
-        if (w->isWindow() || !w->isVisibleTo(finestra)) continue;
-        if (QString::fromLatin1(w->metaObject()->className()) == QLatin1String("QWidget")) continue;
-        if (auto* l = qobject_cast<const QLabel*>(w); l && l->text().isEmpty() && l->pixmap().isNull() && l->frameWidth() == 0)
-            continue;
-        QRect r(w->mapTo(finestra, QPoint(0, 0)), w->size());
+    const auto aggiungi = [&](const QWidget* w, QRect r) {
+        r.translate(w->mapTo(finestra, QPoint(0, 0)));
         for (const QWidget* p = w->parentWidget(); p && p != finestra && !r.isEmpty(); p = p->parentWidget())
             r &= QRect(p->mapTo(finestra, QPoint(0, 0)), p->size());
         if (!r.isEmpty()) fine = QPoint(std::max(fine.x(), r.right() + 1), std::max(fine.y(), r.bottom() + 1));
+    };
+    for (const QWidget* w : finestra->findChildren<QWidget*>()) {
+        if (w->isWindow() || !w->isVisibleTo(finestra) || ParteDiControllo(w, finestra)) continue;
+        if (auto* g = qobject_cast<const QGroupBox*>(w)) {
+            if (g->title().isEmpty()) continue;
+            QStyleOptionGroupBox o;
+            o.initFrom(g);
+            o.text = g->title();
+            o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            aggiungi(g, g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g));
+            continue;
+        }
+        if (auto* l = qobject_cast<const QLabel*>(w); l && l->text().isEmpty() && l->pixmap().isNull() && l->frameWidth() == 0)
+            continue;
+        if (auto* g = qobject_cast<const QAbstractScrollArea*>(w); g && GrigliaLibera(g, finestra)) {
+            const int poco = PocoDiGriglia(finestra) + 1;
+            aggiungi(w, QRect(0, 0, std::min(w->width(), poco), std::min(w->height(), poco)));
+            continue;
+        }
+        const bool controllo = qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+                               qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+                               qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
+                               qobject_cast<const QTabBar*>(w);
+        if (!controllo) {
+            if (QString::fromLatin1(w->metaObject()->className()) == QLatin1String("QWidget")) continue;
+            bool foglia = true;
+            for (const QObject* o : w->children())
+                if (o->isWidgetType() && !static_cast<const QWidget*>(o)->isWindow()) foglia = false;
+            if (!foglia) continue;
+        }
+        aggiungi(w, w->rect());
     }
     return {fine.x(), fine.y()};
 }
@@ -71,6 +137,7 @@ public:
         if (!nascosta) finestra->show();
         setWidget(tela_);
         finestra->installEventFilter(this);
+        seguiPagine();
         viewport()->installEventFilter(this);
         // A window gone by itself (its own "Chiudi", a delete) takes its frame with it.
         connect(finestra, &QObject::destroyed, this, [this] {
@@ -144,12 +211,11 @@ public:
     // restore made smaller keeps its size.
     void dimensiona() {
         if (!finestra_ || dentro_) return;
+        seguiPagine();
         const QSize spazio = maximumViewportSize();
         const QPoint scorso(horizontalScrollBar()->value(), verticalScrollBar()->value());
         const int lv = verticalScrollBar()->sizeHint().width(), ao = horizontalScrollBar()->sizeHint().height();
         const QSize base = minimoFinestra();
-        const bool cresciuta = base.width() > minimo_.width() || base.height() > minimo_.height();
-        minimo_ = base;
         // Twice at most: what a window shows may change once it takes its new size.
         for (int passo = 0; passo < 2; ++passo) {
             // Where the room cannot hold the window, it needs no more than what it shows there
@@ -166,20 +232,38 @@ public:
             bool o = minimo.width() > spazio.width(), v = minimo.height() > spazio.height();
             if (o) v = v || minimo.height() > spazio.height() - ao;
             if (v) o = o || minimo.width() > spazio.width() - lv;
-            if (passo == 0 && (o || v) && cresciuta && intera_ && !ripristinata_ && !inCrescita_ && cornice() && area() &&
+            // A frame of its own size (not sized by the user, nor restored to the size it had)
+            // shows the whole window as far as the work area holds it; cut on one side, it takes
+            // the room of the scroll bar that side needs where that bar alone would cut the other.
+            if (passo == 0 && !inCrescita_ && !ripristinata_ && !manuale_ && cornice() && area() &&
                 !cornice()->isMaximized() && !cornice()->isMinimized() && QApplication::mouseButtons() == Qt::NoButton) {
-                const QSize voluta =
-                    (cornice()->size() + (minimo - spazio).expandedTo(QSize(0, 0))).boundedTo(area()->size());
-                if (voluta.width() > cornice()->width() || voluta.height() > cornice()->height()) {
+                const QSize a = area()->size();
+                QSize voluta = (cornice()->size() + (base - spazio).expandedTo(QSize(0, 0))).boundedTo(a);
+                voluta = voluta.expandedTo(cornice()->size());
+                const QSize s2 = spazio + (voluta - cornice()->size());
+                bool o2 = minimo.width() > s2.width(), v2 = minimo.height() > s2.height();
+                if (o2) v2 = v2 || minimo.height() > s2.height() - ao;
+                if (v2) o2 = o2 || minimo.width() > s2.width() - lv;
+                if (o2 && v2) {
+                    if (minimo.width() <= s2.width())
+                        voluta.setWidth(std::min(a.width(), voluta.width() + minimo.width() - (s2.width() - lv)));
+                    else if (minimo.height() <= s2.height())
+                        voluta.setHeight(std::min(a.height(), voluta.height() + minimo.height() - (s2.height() - ao)));
+                }
+                if (voluta != cornice()->size()) {
                     inCrescita_ = true;
-                    cornice()->resize(voluta.expandedTo(cornice()->size()));
+                    cornice()->resize(voluta);
                     riempi();
                     inCrescita_ = false;
                     // The frame's new room has laid the window out, where the frame was shown.
+                    // (Hidden, it hears of its new size only as it shows.)
                     if (cornice()->isVisible()) return;
+                    if (cornice()->size() == voluta) {
+                        dimensiona();
+                        return;
+                    }
                 }
             }
-            intera_ = !o && !v;
             dentro_ = true;
             const QSize vista(std::max(1, spazio.width() - (v ? lv : 0)), std::max(1, spazio.height() - (o ? ao : 0)));
             const QSize dimensione = vista.boundedTo(finestra_->maximumSize()).expandedTo(base);
@@ -187,6 +271,12 @@ public:
             if (cambiata) finestra_->resize(nostra_ = dimensione);
             const QSize tela = vista.expandedTo(minimo);
             if (tela != tela_->size()) tela_->resize(tela);
+            // The bars show or hide now, not once the event loop comes round: what is out of
+            // sight can be scrolled to at once.
+            if (horizontalScrollBar()->isVisibleTo(this) != o || verticalScrollBar()->isVisibleTo(this) != v) {
+                QEvent disponi(QEvent::LayoutRequest);
+                QCoreApplication::sendEvent(this, &disponi);
+            }
             ritagliaGriglie(vista);
             horizontalScrollBar()->setValue(scorso.x());
             verticalScrollBar()->setValue(scorso.y());
@@ -204,18 +294,7 @@ public:
         const QRect a = area()->rect();
         if (!a.isEmpty()) {
             if (cornice()->width() > a.width() || cornice()->height() > a.height()) {
-                QSize d = cornice()->size().boundedTo(a.size());
-                // Cut on one side, a frame that showed the whole window's other side takes the
-                // room of the scroll bar the cut side now needs, as far as the work area goes.
-                const QSize attorno = cornice()->size() - stanza();
-                const QSize minimo = minimoFinestra();
-                if (cornice()->height() > a.height() && d.width() < a.width() &&
-                    d.width() - attorno.width() >= minimo.width())
-                    d.setWidth(std::min(a.width(), minimo.width() + attorno.width() + verticalScrollBar()->sizeHint().width()));
-                if (cornice()->width() > a.width() && d.height() < a.height() &&
-                    d.height() - attorno.height() >= minimo.height())
-                    d.setHeight(std::min(a.height(), minimo.height() + attorno.height() + horizontalScrollBar()->sizeHint().height()));
-                cornice()->resize(d.expandedTo(cornice()->minimumSizeHint()));
+                cornice()->resize(cornice()->size().boundedTo(a.size()).expandedTo(cornice()->minimumSizeHint()));
                 riempi();
             }
             const QPoint p(std::clamp(cornice()->x(), 0, std::max(0, a.width() - cornice()->width())),
@@ -283,6 +362,11 @@ protected:
             return false;
         }
         if (o == idCornice_) {
+            // Sized by the user's hand, or by a command once it has opened (tiled, cascaded, a
+            // window's own choice): it keeps that size.
+            if (e->type() == QEvent::Resize && cornice() && !cornice()->isMaximized() && !cornice()->isMinimized() &&
+                (QApplication::mouseButtons() != Qt::NoButton || (assestata_ && !inCrescita_ && !inVista_)))
+                manuale_ = true;
             if (e->type() == QEvent::Show || e->type() == QEvent::Resize) {
                 // A frame that shows or grows, not under the user's hand, stays in sight; once
                 // more after the events of its opening, where the work area may have placed it.
@@ -306,7 +390,9 @@ protected:
                     apertaIngrandita_ = false;
                     const QSize intera = (minimoFinestra() + (c->size() - stanza())).boundedTo(area()->size());
                     if (intera.width() > c->width() || intera.height() > c->height()) {
+                        inCrescita_ = true;
                         c->resize(intera.expandedTo(c->size()));
+                        inCrescita_ = false;
                         riempi();
                         inVista();
                     }
@@ -352,17 +438,26 @@ private:
 
     bool piena() const { return !area() || !cornice() || cornice()->geometry() == area()->rect(); }
 
+    // What the window shows changes with the page of its tabs: the frame follows each stack of
+    // pages, the ones added later too.
+    void seguiPagine() {
+        for (QStackedWidget* p : finestra_->findChildren<QStackedWidget*>()) {
+            if (pagine_.contains(p)) continue;
+            pagine_.insert(p);
+            connect(p, &QStackedWidget::currentChanged, this, [this] {
+                dimensiona();
+                // Once more when the new page has taken its place.
+                QTimer::singleShot(0, this, [this] { dimensiona(); });
+            });
+            connect(p, &QObject::destroyed, this, [this, p] { pagine_.remove(p); });
+        }
+    }
+
     // A grid placed by hand that scrolls itself and reaches past the part of the window in
     // sight ends at its edge, so that its own scroll bars show; elsewhere it has its natural size.
     void ritagliaGriglie(QSize vista) {
         for (QAbstractScrollArea* g : finestra_->findChildren<QAbstractScrollArea*>()) {
-            bool libera = g->parentWidget() && !g->parentWidget()->layout();
-            for (QWidget* p = g->parentWidget(); libera && p && p != finestra_; p = p->parentWidget())
-                libera = !p->isWindow() && !qobject_cast<QAbstractScrollArea*>(p);
-            if (!libera || g->isWindow() ||
-                (g->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
-                 g->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff))
-                continue;
+            if (!GrigliaLibera(g, finestra_)) continue;
             if (!naturali_.contains(g)) {
                 const QRect r(g->mapTo(finestra_, QPoint(0, 0)), g->size());
                 if (r.right() < vista.width() && r.bottom() < vista.height()) continue;
@@ -373,12 +468,19 @@ private:
                     tagliate_.remove(g);
                 });
             }
-            const QSize naturale = naturali_.value(g);
+            // A size the window gave its grid since (a hidden grid hears of it only as it shows)
+            // is its natural size on that side.
+            QSize naturale = naturali_.value(g);
+            const QSize data = tagliate_.value(g, naturale);
+            if (g->width() != data.width()) naturale.setWidth(g->width());
+            if (g->height() != data.height()) naturale.setHeight(g->height());
+            naturali_.insert(g, naturale);
             const QRect r(g->mapTo(finestra_, QPoint(0, 0)), naturale);
-            const int poco = 3 * verticalScrollBar()->sizeHint().width();
+            const int poco = PocoDiGriglia(finestra_);
             QSize d = naturale;
-            if (r.left() < vista.width() - poco && r.right() >= vista.width()) d.setWidth(vista.width() - r.left());
-            if (r.top() < vista.height() - poco && r.bottom() >= vista.height()) d.setHeight(vista.height() - r.top());
+            // Never cut to less than a few scroll bars' width: so far the frame scrolls to it.
+            if (r.right() >= vista.width()) d.setWidth(std::min(naturale.width(), std::max(vista.width() - r.left(), poco + 1)));
+            if (r.bottom() >= vista.height()) d.setHeight(std::min(naturale.height(), std::max(vista.height() - r.top(), poco + 1)));
             if (d != naturale) tagliate_.insert(g, d);
             else tagliate_.remove(g);
             if (d != g->size()) {
@@ -402,13 +504,13 @@ private:
     QSize nostra_;  // the size last given to the window here
     QHash<const QObject*, QSize> naturali_;  // the grids cut at some time, at their own size
     QHash<const QObject*, QSize> tagliate_;  // the size each cut grid was given
+    QSet<const QObject*> pagine_;             // the page stacks followed
     bool dentro_ = false;
-    QSize minimo_{0, 0};  // the window's least size when last laid out
-    bool intera_ = true;  // the frame showed the whole window when last laid out
     bool inCrescita_ = false;
     bool assestata_ = false;         // the frame has shown, and the events of its opening are over
     bool apertaIngrandita_ = false;  // maximised as it opened, not restored since
     bool ripristinata_ = false;      // restored from maximised: its size is no longer the window's
+    bool manuale_ = false;           // sized by the user's hand
     bool inVista_ = false;
     bool ritagliando_ = false;
 };
