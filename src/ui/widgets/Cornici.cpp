@@ -211,7 +211,6 @@ public:
     // restore made smaller keeps its size.
     void dimensiona() {
         if (!finestra_ || dentro_) return;
-        seguiPagine();
         const QSize spazio = maximumViewportSize();
         const QPoint scorso(horizontalScrollBar()->value(), verticalScrollBar()->value());
         const int lv = verticalScrollBar()->sizeHint().width(), ao = horizontalScrollBar()->sizeHint().height();
@@ -335,8 +334,12 @@ protected:
             case QEvent::WindowTitleChange: setWindowTitle(finestra_->windowTitle()); break;
             case QEvent::WindowIconChange: setWindowIcon(finestra_->windowIcon()); break;
             case QEvent::ModifiedChange: setWindowModified(finestra_->isWindowModified()); break;
-            case QEvent::LayoutRequest: dimensiona(); break;
+            case QEvent::LayoutRequest:
+                seguiPagine();
+                dimensiona();
+                break;
             case QEvent::ShowToParent:
+                seguiPagine();
                 if (QMdiSubWindow* c = cornice()) {
                     show();
                     if (c->isHidden()) c->show();
@@ -439,7 +442,7 @@ private:
     bool piena() const { return !area() || !cornice() || cornice()->geometry() == area()->rect(); }
 
     // What the window shows changes with the page of its tabs: the frame follows each stack of
-    // pages, the ones added later too.
+    // pages, those added by the time the window shows or lays itself out again too.
     void seguiPagine() {
         for (QStackedWidget* p : finestra_->findChildren<QStackedWidget*>()) {
             if (pagine_.contains(p)) continue;
