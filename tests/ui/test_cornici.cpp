@@ -8,6 +8,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "Supporto.h"
@@ -62,4 +64,68 @@ TEST(Cornici, SoloIControlliTagliatiScorrono) {
         }
         for (QScrollBar* b : qntestui::BarreDellaCornice(s)) b->setValue(b->minimum());
     }
+}
+
+// A window placed by hand whose grid reaches past the frame's room: the grid ends at the edge
+// of the part in sight and scrolls itself; the frame shows no bar of its own for it.
+TEST(Cornici, GrigliaPiuGrandeScorreDaSe) {
+    QMdiArea area;
+    area.resize(900, 700);
+    area.show();
+    auto* w = new QWidget;
+    auto* b = new QPushButton(QStringLiteral("Chiudi"), w);
+    b->setGeometry(10, 10, 100, 30);
+    auto* g = new QTableWidget(200, 40, w);
+    g->setGeometry(10, 50, 1400, 1100);
+    w->resize(1420, 1160);
+    QMdiSubWindow* s = Incornicia(&area, w);
+    s->show();
+    QCoreApplication::processEvents();
+    auto* c = qobject_cast<QAbstractScrollArea*>(s->widget());
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(area.viewport()->rect().contains(s->geometry()));
+    EXPECT_FALSE(c->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(c->verticalScrollBar()->isVisible());
+    const QRect r(g->mapTo(c->viewport(), QPoint(0, 0)), g->size());
+    EXPECT_TRUE(c->viewport()->rect().contains(r)) << r.width() << "x" << r.height();
+    EXPECT_TRUE(g->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(g->horizontalScrollBar()->isVisible());
+}
+
+// What a window shows changes with the page of its tabs: a page that reaches past the frame's
+// room brings the frame's bar as it shows, and one that fits takes it away; the tab control's
+// own empty room never needs one.
+TEST(Cornici, LaPaginaMostrataDecideLeBarre) {
+    QMdiArea area;
+    area.resize(900, 700);
+    area.show();
+    auto* w = new QWidget;
+    auto* schede = new QTabWidget(w);
+    schede->setGeometry(0, 0, 1200, 1000);
+    auto* prima = new QWidget;
+    (new QPushButton(QStringLiteral("Sopra"), prima))->setGeometry(10, 10, 100, 30);
+    auto* seconda = new QWidget;
+    auto* sotto = new QPushButton(QStringLiteral("Sotto"), seconda);
+    sotto->setGeometry(10, 850, 100, 30);
+    schede->addTab(prima, QStringLiteral("Prima"));
+    schede->addTab(seconda, QStringLiteral("Seconda"));
+    w->resize(1200, 1000);
+    QMdiSubWindow* s = Incornicia(&area, w);
+    s->show();
+    QCoreApplication::processEvents();
+    auto* c = qobject_cast<QAbstractScrollArea*>(s->widget());
+    ASSERT_NE(c, nullptr);
+    EXPECT_FALSE(c->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(c->horizontalScrollBar()->isVisible());
+    schede->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(c->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(c->horizontalScrollBar()->isVisible());
+    c->verticalScrollBar()->setValue(c->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    const QRect r(sotto->mapTo(c->viewport(), QPoint(0, 0)), sotto->size());
+    EXPECT_TRUE(c->viewport()->rect().contains(r));
+    schede->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(c->verticalScrollBar()->isVisible());
 }
