@@ -15,7 +15,6 @@
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QTimer>
 
 #include <algorithm>
 #include <exception>
@@ -420,14 +419,8 @@ void FinestraFormazione::dimensiona() {
     }
     s->setGeometry(0, 0, larghezza, px(p.altezzaFinestra));
     impostaLarghezzaGriglia();
-    // Once its first show has fitted the texts, the frame is as wide as the whole window, as
-    // far as the work area holds it: the commands on the right are not cut.
-    QTimer::singleShot(0, this, [this] {
-        auto* c = CorniceDi(this);
-        if (!c || c->isMaximized() || c->isMinimized()) return;
-        const int intera = MinimoFinestra(this).width() + AttornoAllaFinestra(this).width();
-        if (intera > c->width()) c->resize(intera, c->height());
-    });
+    // Once its first show has fitted the texts, the frame grows to show the whole window, as
+    // far as the work area holds it.
 }
 
 FinestraFormazione* FinestraFormazione::ApriTabellaUtente(Ospite* principale, const QString& nome,

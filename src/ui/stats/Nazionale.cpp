@@ -167,13 +167,9 @@ void Nazionale::ImpostaForm() {
     setMinimumSize(SSTab1->x() + SSTab1->width() + px(150), SSTab1->y() + SSTab1->height() + px(150));
     adattaSottofinestra();
     setMinimumSize(px(6000), px(4000));
-    // The window's own size, 13500 x 6800 twips, once the first show has fitted the texts;
-    // larger where the fitted texts reach past it, so that the frame shows the whole window.
-    QTimer::singleShot(0, this, [this] {
-        setMinimumSize(px(6000), px(4000));
-        if (auto* s = CorniceDi(this))
-            s->resize(AttornoAllaFinestra(this) + QSize(px(13500), px(6800)).expandedTo(MinimoFinestra(this)));
-    });
+    // Its frame shows the whole window, 13500 x 6800 twips or larger where the fitted texts
+    // reach past it, as far as the work area holds it.
+    QTimer::singleShot(0, this, [this] { setMinimumSize(px(6000), px(4000)); });
 }
 
 void Nazionale::CaricaAnni() {
