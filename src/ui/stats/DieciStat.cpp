@@ -130,13 +130,9 @@ void DieciStat::ImpostaForm() {
     Combo2->setCurrentIndex(0);
     adattaSottofinestra();
     setMinimumSize(px(6000), px(4000));
-    // The window's own size once the first show has fitted the texts (the fitting leaves
-    // its own minimum behind, which would hold the window larger than its frame).
-    QTimer::singleShot(0, this, [this] {
-        setMinimumSize(px(6000), px(4000));
-        if (auto* s = CorniceDi(this))
-            s->resize(AttornoAllaFinestra(this) + QSize(px(Larghezza), px(Altezza)));
-    });
+    // Once the first show has fitted the texts (the fitting leaves its own minimum behind), the
+    // frame shows the whole window as far as the work area holds it.
+    QTimer::singleShot(0, this, [this] { setMinimumSize(px(6000), px(4000)); });
 }
 
 DieciStat* ApriDieciStat(Ospite* principale) { return FinestraFiglia::Mostra<DieciStat>(principale); }
