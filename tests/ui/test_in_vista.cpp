@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QPageSetupDialog>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QWheelEvent>
@@ -121,6 +122,34 @@ QStringList StatoCornice(QMdiSubWindow* s) {
         }
     }
     for (QScrollBar* b : qntestui::BarreDellaCornice(s)) b->setValue(b->minimum());
+    return guasti;
+}
+
+// The scroll bars of the window's grids and lists that the frame cannot scroll to: a bar the
+// window shows, that lies beyond the part of the window the frame scrolls over.
+QStringList BarreFuoriPortata(QMdiSubWindow* s) {
+    QStringList guasti;
+    QWidget* w = FinestraDi(s);
+    auto* c = qobject_cast<QScrollArea*>(s->widget());
+    QWidget* tela = c ? c->widget() : nullptr;
+    if (!w || !tela) return guasti;
+    for (QAbstractScrollArea* g : w->findChildren<QAbstractScrollArea*>()) {
+        if (!g->isVisibleTo(w) || qntestui::DentroUnControllo(g, w)) continue;
+        for (QScrollBar* b : {g->horizontalScrollBar(), g->verticalScrollBar()}) {
+            if (!b->isVisibleTo(w)) continue;
+            // The part the window itself shows, cut by what holds it.
+            QRect r(b->mapTo(w, QPoint(0, 0)), b->size());
+            for (const QWidget* p = b->parentWidget(); p && p != w && !r.isEmpty(); p = p->parentWidget())
+                r &= QRect(p->mapTo(w, QPoint(0, 0)), p->size());
+            if (r.isEmpty()) continue;
+            r.translate(w->mapTo(tela, QPoint(0, 0)));
+            if (!tela->rect().contains(r))
+                guasti << qntestui::DescriviControllo(g) +
+                              QStringLiteral(": barra %1 a %2,%3 %4x%5, oltre ciò che la cornice scorre (%6x%7)")
+                                  .arg(b->orientation() == Qt::Horizontal ? QStringLiteral("orizzontale") : QStringLiteral("verticale"))
+                                  .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).arg(tela->width()).arg(tela->height());
+        }
+    }
     return guasti;
 }
 
@@ -262,7 +291,7 @@ TEST_F(Scrivania, OgniFinestraInOgniStato) {
             if (!s || !FinestraDi(s)) return;
             auto vedi = [&](const char* stato) {
                 qntestui::Assesta();
-                const QStringList g = BarreDiTroppo(s) + StatoCornice(s);
+                const QStringList g = BarreDiTroppo(s) + BarreFuoriPortata(s) + StatoCornice(s);
                 EXPECT_TRUE(g.isEmpty()) << nome << " " << classe << " " << stato << ":\n  "
                                          << g.join(QStringLiteral("\n  ")).toStdString();
             };
