@@ -257,6 +257,13 @@ protected:
             case QEvent::WindowIconChange: setWindowIcon(finestra_->windowIcon()); break;
             case QEvent::ModifiedChange: setWindowModified(finestra_->isWindowModified()); break;
             case QEvent::LayoutRequest: dimensiona(); break;
+            case QEvent::Show:
+                // The frame is the active one by the time the window's own showing runs, as
+                // when a frame holds its window directly: a window maximised as it first shows
+                // then brings the program's window forward with it.
+                if (QMdiSubWindow* c = cornice(); c && c->mdiArea() && !c->isHidden() && c->mdiArea()->activeSubWindow() != c)
+                    c->mdiArea()->setActiveSubWindow(c);
+                break;
             case QEvent::ShowToParent:
                 if (QMdiSubWindow* c = cornice()) {
                     show();
