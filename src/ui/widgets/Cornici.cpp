@@ -260,9 +260,13 @@ protected:
             case QEvent::Show:
                 // The frame is the active one by the time the window's own showing runs, as
                 // when a frame holds its window directly: a window maximised as it first shows
-                // then brings the program's window forward with it.
-                if (QMdiSubWindow* c = cornice(); c && c->mdiArea() && !c->isHidden() && c->mdiArea()->activeSubWindow() != c)
-                    c->mdiArea()->setActiveSubWindow(c);
+                // then brings the program's window forward with it. Over a maximised frame the
+                // work area maximises the frame it activates: that waits for the frame's own
+                // showing, as the window's room is not settled before.
+                if (QMdiSubWindow* c = cornice(); c && c->mdiArea() && !c->isHidden()) {
+                    QMdiSubWindow* attiva = c->mdiArea()->activeSubWindow();
+                    if (attiva != c && !(attiva && attiva->isMaximized())) c->mdiArea()->setActiveSubWindow(c);
+                }
                 break;
             case QEvent::ShowToParent:
                 if (QMdiSubWindow* c = cornice()) {
