@@ -282,7 +282,7 @@ protected:
                     // At its least size it is drawn at the new one; in a larger room, by as much larger.
                     if (!r->oldSize().isValid() || r->oldSize() == minimoFinestra()) disegno_ = r->size();
                     else disegno_ = (disegno_ + r->size() - r->oldSize()).expandedTo(QSize(0, 0));
-                    QTimer::singleShot(0, this, [this] { dimensiona(); });
+                    dimensionaPresto();
                 }
                 break;
             default: break;
@@ -345,12 +345,27 @@ protected:
                 if (g->height() != tagliata.height()) it->setHeight(g->height());
             }
             if ((e->type() == QEvent::Resize && !ritagliando_) || e->type() == QEvent::Move)
-                QTimer::singleShot(0, this, [this] { dimensiona(); });
+                dimensionaPresto();
         }
         return QScrollArea::eventFilter(o, e);
     }
 
 private:
+    // Sized again once the events being handled are over, before the window is painted
+    // next: a grid the window placed anew is cut before it shows uncut. Requests made
+    // meanwhile are one.
+    void dimensionaPresto() {
+        if (inAttesa_) return;
+        inAttesa_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                inAttesa_ = false;
+                dimensiona();
+            },
+            Qt::QueuedConnection);
+    }
+
     // This widget takes the frame's new room at once: the frame's layout does not run again
     // for a resize made while it handles one of its own.
     void riempi() {
@@ -422,6 +437,7 @@ private:
     bool ripristinata_ = false;      // restored from maximised: its size is no longer the window's
     bool inVista_ = false;
     bool ritagliando_ = false;
+    bool inAttesa_ = false;  // a sizing is waiting for the events being handled to end
 };
 
 Contenitore* ContenitoreDi(const QWidget* finestra) {
