@@ -129,3 +129,41 @@ TEST(Cornici, LaPaginaMostrataDecideLeBarre) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(c->verticalScrollBar()->isVisible());
 }
+
+// A window's own first showing (where windows maximise themselves, fill their grids...) runs
+// with its frame already the active one of the work area, as it would in a frame holding the
+// window directly: maximised there, the frame keeps its active state.
+TEST(Cornici, AttivaQuandoLaFinestraSiMostra) {
+    class Finestra : public QWidget {
+    public:
+        bool attiva = false;
+        Qt::WindowStates stato;
+
+    protected:
+        void showEvent(QShowEvent* e) override {
+            QWidget::showEvent(e);
+            QMdiSubWindow* s = CorniceDi(this);
+            attiva = s && s->mdiArea()->activeSubWindow() == s;
+            if (s) {
+                s->showMaximized();
+                stato = s->windowState();
+            }
+        }
+    };
+    QMdiArea area;
+    area.resize(900, 700);
+    area.show();
+    // Another frame is the active one before the window opens.
+    QMdiSubWindow* altra = Incornicia(&area, new QWidget);
+    altra->show();
+    area.setActiveSubWindow(altra);
+    auto* w = new Finestra;
+    w->resize(300, 200);
+    QMdiSubWindow* s = Incornicia(&area, w);
+    w->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->attiva);
+    EXPECT_TRUE(w->stato.testFlag(Qt::WindowMaximized));
+    EXPECT_TRUE(w->stato.testFlag(Qt::WindowActive));
+    EXPECT_EQ(area.activeSubWindow(), s);
+}

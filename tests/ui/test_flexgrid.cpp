@@ -567,3 +567,54 @@ TEST(FlexGrid, ColonnaLargaQuantoIlTestoDisegnato) {
         EXPECT_GE(g.larghezzaTesto(r, 1), disegnato + margineDati);
     }
 }
+
+// A window that lays its grid out at each resize gives the columns their widths again and
+// again: each time the columns follow what their cells need by then, after a change of a
+// cell's text or font or of the grid's font, and a heading merged across columns takes its
+// share of the room the widths given to those columns leave it.
+TEST(FlexGrid, LarghezzeRidateSeguonoLeCelle) {
+    FlexGrid g;
+    g.setRows(2);
+    g.setCols(3);
+    g.setFixedRows(1);
+    g.setFixedCols(0);
+    const int margine = 2 * (g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1);
+    const auto disegnato = [](const QString& testo, const QFont& f) {
+        return int(std::ceil(QFontMetricsF(f).horizontalAdvance(testo)));
+    };
+    const auto ridai = [&g](int colonna, int pixel) {
+        g.setColWidth(colonna, pixel);
+        return g.colWidth(colonna);
+    };
+    const QString lungo = QStringLiteral("Ritardo massimo storico");
+    g.setTextMatrix(1, 0, QStringLiteral("7"));
+    EXPECT_EQ(ridai(0, 100), 100);
+    g.setTextMatrix(1, 0, lungo);
+    EXPECT_EQ(ridai(0, 100), disegnato(lungo, g.font()) + margine);
+    g.setTextMatrix(1, 0, QStringLiteral("7"));
+    EXPECT_EQ(ridai(0, 100), 100);
+    g.setTextMatrix(1, 0, lungo);
+    ASSERT_EQ(ridai(0, 100), disegnato(lungo, g.font()) + margine);
+    g.setCellFontBold(1, 0, true);
+    QFont grassetto = g.font();
+    grassetto.setBold(true);
+    EXPECT_EQ(ridai(0, 100), disegnato(lungo, grassetto) + margine);
+    QFont grande = g.font();
+    grande.setPointSizeF(grande.pointSizeF() * 1.5);
+    g.setFont(grande);
+    grande.setBold(true);
+    EXPECT_EQ(ridai(0, 100), disegnato(lungo, grande) + margine);
+
+    // The heading over columns 1 and 2: shared between them where they lack room for it.
+    const QString testata = QStringLiteral("Estrazioni dell'anno in corso");
+    g.setMergeCells(true);
+    g.setMergeRow(0, true);
+    g.setTextMatrix(0, 1, testata);
+    g.setTextMatrix(0, 2, testata);
+    const int serve = disegnato(testata, g.font()) + 2 * FlexGrid::MargineMinimoIntestazione;
+    for (int pixel : {serve, 10, serve / 2 + 5, 10}) {
+        SCOPED_TRACE(pixel);
+        g.setColWidth(2, pixel);
+        EXPECT_EQ(ridai(1, pixel), 2 * pixel >= serve ? pixel : pixel + (serve - 2 * pixel + 1) / 2);
+    }
+}

@@ -338,6 +338,17 @@ protected:
                 seguiPagine();
                 dimensiona();
                 break;
+            case QEvent::Show:
+                // The frame is the active one by the time the window's own showing runs, as
+                // when a frame holds its window directly: a window maximised as it first shows
+                // then brings the program's window forward with it. Over a maximised frame the
+                // work area maximises the frame it activates: that waits for the frame's own
+                // showing, as the window's room is not settled before.
+                if (QMdiSubWindow* c = cornice(); c && c->mdiArea() && !c->isHidden()) {
+                    QMdiSubWindow* attiva = c->mdiArea()->activeSubWindow();
+                    if (attiva != c && !(attiva && attiva->isMaximized())) c->mdiArea()->setActiveSubWindow(c);
+                }
+                break;
             case QEvent::ShowToParent:
                 seguiPagine();
                 if (QMdiSubWindow* c = cornice()) {
@@ -353,7 +364,7 @@ protected:
                     // At its least size it is drawn at the new one; in a larger room, by as much larger.
                     if (!r->oldSize().isValid() || r->oldSize() == minimoFinestra()) disegno_ = r->size();
                     else disegno_ = (disegno_ + r->size() - r->oldSize()).expandedTo(QSize(0, 0));
-                    QTimer::singleShot(0, this, [this] { dimensiona(); });
+                    dimensionaPresto();
                 }
                 break;
             default: break;
@@ -423,12 +434,27 @@ protected:
                 if (g->height() != tagliata.height()) it->setHeight(g->height());
             }
             if ((e->type() == QEvent::Resize && !ritagliando_) || e->type() == QEvent::Move)
-                QTimer::singleShot(0, this, [this] { dimensiona(); });
+                dimensionaPresto();
         }
         return QScrollArea::eventFilter(o, e);
     }
 
 private:
+    // Sized again once the events being handled are over, before the window is painted
+    // next: a grid the window placed anew is cut before it shows uncut. Requests made
+    // meanwhile are one.
+    void dimensionaPresto() {
+        if (inAttesa_) return;
+        inAttesa_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                inAttesa_ = false;
+                dimensiona();
+            },
+            Qt::QueuedConnection);
+    }
+
     // This widget takes the frame's new room at once: the frame's layout does not run again
     // for a resize made while it handles one of its own.
     void riempi() {
@@ -450,7 +476,7 @@ private:
             connect(p, &QStackedWidget::currentChanged, this, [this] {
                 dimensiona();
                 // Once more when the new page has taken its place.
-                QTimer::singleShot(0, this, [this] { dimensiona(); });
+                dimensionaPresto();
             });
             connect(p, &QObject::destroyed, this, [this, p] { pagine_.remove(p); });
         }
@@ -516,6 +542,7 @@ private:
     bool manuale_ = false;           // sized by the user's hand
     bool inVista_ = false;
     bool ritagliando_ = false;
+    bool inAttesa_ = false;  // a sizing is waiting for the events being handled to end
 };
 
 Contenitore* ContenitoreDi(const QWidget* finestra) {

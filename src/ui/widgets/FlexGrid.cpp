@@ -97,30 +97,32 @@ struct MisureFont {
     }
 };
 
-// The width column `c` of `g` needs for its widest cell: the text in the cell's font and
-// the style's margins (a heading's down to MargineMinimoIntestazione); a cell that joins
-// its neighbours along a flagged row needs its share of what the merged columns, at the
-// widths given, lack for its text.
-int BisognoColonna(const FlexGrid& g, const ModelloFlexGrid& m, int c) {
+// Whether the cell of row `r` in column `altra` joins that of column `c`, as the merging
+// joins them: equal texts side by side, never across the edge of the fixed columns below
+// the heading rows.
+bool UnitaA(const ModelloFlexGrid& m, int r, int c, int altra) {
+    return altra >= 0 && altra < m.colonne() && (r < m.righeFisse() || (altra < m.colonneFisse()) == (c < m.colonneFisse())) &&
+           m.cella(r, altra).testo == m.cella(r, c).testo;
+}
+
+// What the cells of column `c` of `g` need, measured: the text in the cell's font and the
+// style's margins (a heading's down to MargineMinimoIntestazione). The widest of the cells
+// that stand alone, and each cell that joins its neighbours along a flagged row apart.
+ModelloFlexGrid::Bisogno MisuraColonna(const FlexGrid& g, const ModelloFlexGrid& m, int c) {
     const int nr = m.righe();
-    const int nc = m.colonne();
     const int fr = m.righeFisse();
     const int fc = m.colonneFisse();
     const int margineDati = 2 * MargineTesto(&g);
     const int margineTestata = 2 * FlexGrid::MargineMinimoIntestazione;
     std::vector<MisureFont> misure;
     misure.push_back({-1, 0, QString(), -1, QFontMetricsF(g.font())});
-    // As the merging joins them: equal texts side by side, never across the edge of the
-    // fixed columns below the heading rows.
-    const auto unitaA = [&](int r, int altra) {
-        return altra >= 0 && altra < nc && (r < fr || (altra < fc) == (c < fc)) && m.cella(r, altra).testo == m.cella(r, c).testo;
-    };
     const bool unisci = g.mergeCells();
-    int serve = 0;
+    ModelloFlexGrid::Bisogno b;
+    b.solo = 0;
     for (int r = 0; r < nr; ++r) {
         const CellaFlex& cella = m.cella(r, c);
         if (cella.testo.isEmpty()) continue;
-        const bool unita = unisci && g.mergeRow(r) && (unitaA(r, c - 1) || unitaA(r, c + 1));
+        const bool unita = unisci && g.mergeRow(r) && (UnitaA(m, r, c, c - 1) || UnitaA(m, r, c, c + 1));
         MisureFont* f = nullptr;
         for (MisureFont& k : misure)
             if (k.grassetto == cella.grassetto && k.dimensione == cella.dimensione && k.famiglia == cella.famiglia &&
@@ -144,14 +146,22 @@ int BisognoColonna(const FlexGrid& g, const ModelloFlexGrid& m, int c) {
         else
             larghezza = f->larghezza(cella.testo);
         const int testo = larghezza + (r < fr || c < fc ? margineTestata : margineDati);
-        if (!unita) {
-            serve = std::max(serve, testo);
-            continue;
-        }
+        if (unita) b.unite.emplace_back(r, testo);
+        else b.solo = std::max(b.solo, testo);
+    }
+    return b;
+}
+
+// The width column `c` needs for its widest cell, as measured in `b`: a cell that joins its
+// neighbours needs its share of what the merged columns, at the widths given, lack for its
+// text.
+int BisognoColonna(const ModelloFlexGrid& m, int c, const ModelloFlexGrid::Bisogno& b) {
+    int serve = b.solo;
+    for (const auto& [r, testo] : b.unite) {
         // A merged cell: what its columns lack together, shared among those shown.
         int primo = c, ultimo = c;
-        while (unitaA(r, primo - 1)) --primo;
-        while (unitaA(r, ultimo + 1)) ++ultimo;
+        while (UnitaA(m, r, c, primo - 1)) --primo;
+        while (UnitaA(m, r, c, ultimo + 1)) ++ultimo;
         int somma = 0, mostrate = 0;
         for (int k = primo; k <= ultimo; ++k)
             if (const int data = m.larghezze.date[std::size_t(k)]; data > 0) {
@@ -164,6 +174,24 @@ int BisognoColonna(const FlexGrid& g, const ModelloFlexGrid& m, int c) {
     return serve;
 }
 
+// What column `c` needs for its widest cell, its cells measured again only when one of them,
+// the grid's font or its text margins changed since (a window that lays its grids out anew
+// at each resize gives the same widths again and again).
+int BisognoNoto(const FlexGrid& g, ModelloFlexGrid& m, int c) {
+    ModelloFlexGrid::Larghezze& l = m.larghezze;
+    const int margine = MargineTesto(&g);
+    if (l.margineMisurato != margine || l.aCapoMisurato != g.wordWrap() || l.fontMisurato != g.font()) {
+        for (ModelloFlexGrid::Bisogno& b : l.bisogni) b.solo = -1;
+        l.fontMisurato = g.font();
+        l.margineMisurato = margine;
+        l.aCapoMisurato = g.wordWrap();
+    }
+    const auto i = std::size_t(c);
+    if (i >= l.bisogni.size()) return BisognoColonna(m, c, MisuraColonna(g, m, c));
+    if (l.bisogni[i].solo < 0) l.bisogni[i] = MisuraColonna(g, m, c);
+    return BisognoColonna(m, c, l.bisogni[i]);
+}
+
 // Column `c` of every view of the grid at the width given, widened to its widest cell when
 // a cell of it changed since; true when the width shown changed.
 bool ApplicaLarghezza(const FlexGrid& g, ModelloFlexGrid& m, const std::array<QTableView*, 4>& viste, int c) {
@@ -172,7 +200,7 @@ bool ApplicaLarghezza(const FlexGrid& g, ModelloFlexGrid& m, const std::array<QT
     if (i >= l.sporche.size() || !l.sporche[i]) return false;
     l.sporche[i] = 0;
     const int data = l.date[i];
-    const int pixel = data <= 0 ? 0 : std::max(data, BisognoColonna(g, m, c));
+    const int pixel = data <= 0 ? 0 : std::max(data, BisognoNoto(g, m, c));
     const bool nascosta = viste[0]->isColumnHidden(c);
     if (pixel <= 0 ? nascosta : !nascosta && viste[0]->columnWidth(c) == pixel) return false;
     for (QTableView* v : viste) {
@@ -189,8 +217,14 @@ bool ApplicaLarghezza(const FlexGrid& g, ModelloFlexGrid& m, const std::array<QT
 // Column `c` (every column when -1) measured again once the event loop regains control.
 void SegnaLarghezza(FlexGrid* g, ModelloFlexGrid* m, int c = -1) {
     ModelloFlexGrid::Larghezze& l = m->larghezze;
-    if (c >= 0 && std::size_t(c) < l.sporche.size()) l.sporche[std::size_t(c)] = 1;
-    if (c < 0) std::fill(l.sporche.begin(), l.sporche.end(), char(1));
+    if (c >= 0 && std::size_t(c) < l.sporche.size()) {
+        l.sporche[std::size_t(c)] = 1;
+        l.bisogni[std::size_t(c)].solo = -1;
+    }
+    if (c < 0) {
+        std::fill(l.sporche.begin(), l.sporche.end(), char(1));
+        for (ModelloFlexGrid::Bisogno& b : l.bisogni) b.solo = -1;
+    }
     if (l.programmate) return;
     l.programmate = true;
     QMetaObject::invokeMethod(
@@ -492,6 +526,7 @@ void FlexGrid::setCols(int colonne) {
     mergeColonne_.resize(colonne, false);
     modello_->larghezze.date.resize(std::size_t(colonne), kLarghezzaPredefinita);
     modello_->larghezze.sporche.resize(std::size_t(colonne), 0);
+    modello_->larghezze.bisogni.resize(std::size_t(colonne));
     segnaUnioni();
     SegnaLarghezza(this, modello_);
     posizionaSovrapposte();

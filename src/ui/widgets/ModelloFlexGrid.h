@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace qnui {
@@ -70,10 +71,21 @@ public:
 
     // Column widths, kept here for the grid: the width its user gave each column (pixels,
     // 0 hides it), and the columns whose widest cell must be measured again before the
-    // grid shows the larger of the two.
+    // grid shows the larger of the two. What each column's cells were last measured to
+    // need is kept until one of them changes, with the font, text margin and wrapping it
+    // was measured with: the widest cell standing alone (-1: not measured), and the row and
+    // width of each cell merged with its neighbours (its share depends on their widths).
+    struct Bisogno {
+        int solo = -1;
+        std::vector<std::pair<int, int>> unite;
+    };
     struct Larghezze {
         std::vector<int> date;
         std::vector<char> sporche;
+        std::vector<Bisogno> bisogni;
+        QFont fontMisurato;
+        int margineMisurato = -1;
+        bool aCapoMisurato = false;
         bool programmate = false;
     };
     Larghezze larghezze;
