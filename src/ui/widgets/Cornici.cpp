@@ -249,16 +249,15 @@ public:
                     else if (minimo.height() <= s2.height())
                         voluta.setHeight(std::min(a.height(), voluta.height() + minimo.height() - (s2.height() - ao)));
                 }
-                if (voluta != cornice()->size()) {
+                if (const QSize prima = cornice()->size(); voluta != prima) {
                     inCrescita_ = true;
                     cornice()->resize(voluta);
                     riempi();
                     inCrescita_ = false;
                     // The frame's new room has laid the window out, where the frame was shown.
                     // (Hidden, it hears of its new size only as it shows.)
-                    if (cornice()->isVisible()) return;
-                    if (cornice()->size() == voluta) {
-                        dimensiona();
+                    if (cornice()->size() != prima) {
+                        if (!cornice()->isVisible()) dimensiona();
                         return;
                     }
                 }
@@ -539,7 +538,7 @@ private:
     bool assestata_ = false;         // the frame has shown, and the events of its opening are over
     bool apertaIngrandita_ = false;  // maximised as it opened, not restored since
     bool ripristinata_ = false;      // restored from maximised: its size is no longer the window's
-    bool manuale_ = false;           // sized by the user's hand
+    bool manuale_ = false;           // sized by the user, or by a command once it had opened
     bool inVista_ = false;
     bool ritagliando_ = false;
     bool inAttesa_ = false;  // a sizing is waiting for the events being handled to end
