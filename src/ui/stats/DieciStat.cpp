@@ -18,7 +18,6 @@
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
-#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 

@@ -19,7 +19,6 @@
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
-#include "ui/widgets/Cornici.h"
 
 namespace qnui {
 
