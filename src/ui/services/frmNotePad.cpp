@@ -176,13 +176,9 @@ void frmNotePad::closeEvent(QCloseEvent* e) {
         e->accept();
         return;
     }
-    QMessageBox domanda(QMessageBox::Warning, principale_->finestra()->windowTitle(), qs(qn::DomandaTestoCambiato(u8(windowTitle()))),
-                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-    domanda.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
-    domanda.button(QMessageBox::No)->setText(QStringLiteral("No"));
-    domanda.button(QMessageBox::Cancel)->setText(QStringLiteral("Annulla"));
-    domanda.setDefaultButton(QMessageBox::Yes);
-    const int risposta = domanda.exec();
+    const auto risposta =
+        MostraBox(this, {qs(qn::DomandaTestoCambiato(u8(windowTitle()))), principale_->finestra()->windowTitle(),
+                      QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes});
     if (risposta == QMessageBox::No) {
         e->accept();
         return;

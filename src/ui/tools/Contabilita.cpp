@@ -294,11 +294,9 @@ void Contabilita::EliminaRigaCorrente() {
     const int r = std::max(1, g->row());
     g->setCurrentCell(r, 0);
     const QString domanda = QStringLiteral("Eliminare la giocata ") + g->TextMatrix(r, 0) + QStringLiteral(" ?");
-    QMessageBox box(QMessageBox::Question, TitoloApplicazione(), domanda, QMessageBox::Yes | QMessageBox::No, this);
-    SpazioPerIlTitolo(box);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
-    box.setDefaultButton(QMessageBox::No);
-    if (box.exec() != QMessageBox::Yes) return;
+    if (MostraBox(this, {domanda, {}, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) !=
+        QMessageBox::Yes)
+        return;
     const std::size_t indice = static_cast<std::size_t>(r - 1);
     if (indice >= slotRighe_.size()) {
         MostraErrore(this, QStringLiteral("La giocata non è stata eliminata.\nLa riga scelta non corrisponde a una giocata "

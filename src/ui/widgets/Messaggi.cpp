@@ -1,5 +1,6 @@
 #include "ui/widgets/Messaggi.h"
 
+#include <QAbstractButton>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QPushButton>
@@ -24,22 +25,59 @@ void SpazioPerIlTitolo(QMessageBox& box) {
                          griglia->columnCount());
 }
 
-void MostraMessaggio(QWidget* padre, const QString& testo, QMessageBox::Icon icona) {
-    QMessageBox box(icona, TitoloApplicazione(), testo, QMessageBox::Ok, padre);
+namespace {
+
+std::function<void(const Messaggio&)>& Osservatore() {
+    static std::function<void(const Messaggio&)> osserva;
+    return osserva;
+}
+
+// The first button of a box, the one Enter presses unless another is named.
+QMessageBox::StandardButton PrimoPulsante(QMessageBox::StandardButtons pulsanti) {
+    for (auto b : {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::Abort, QMessageBox::Retry, QMessageBox::No,
+                   QMessageBox::Ignore, QMessageBox::Cancel})
+        if (pulsanti.testFlag(b)) return b;
+    return QMessageBox::NoButton;
+}
+
+}  // namespace
+
+void OsservaMessaggi(std::function<void(const Messaggio&)> osserva) { Osservatore() = std::move(osserva); }
+
+QMessageBox::StandardButton MostraBox(QWidget* padre, Messaggio m) {
+    if (m.titolo.isEmpty()) m.titolo = TitoloApplicazione();
+    if (!m.pulsanti) m.pulsanti = QMessageBox::Ok;
+    if (m.predefinito == QMessageBox::NoButton || !m.pulsanti.testFlag(m.predefinito))
+        m.predefinito = PrimoPulsante(m.pulsanti);
+    if (Osservatore()) Osservatore()(m);
+    QMessageBox box(m.icona, m.titolo, m.testo, m.pulsanti, padre);
     SpazioPerIlTitolo(box);
-    box.exec();
+    const std::pair<QMessageBox::StandardButton, const char*> testi[] = {
+        {QMessageBox::Ok, "OK"},           {QMessageBox::Yes, "Sì"},       {QMessageBox::No, "No"},
+        {QMessageBox::Cancel, "Annulla"},  {QMessageBox::Retry, "Riprova"}, {QMessageBox::Abort, "Interrompi"},
+        {QMessageBox::Ignore, "Ignora"}};
+    for (const auto& [b, t] : testi)
+        if (QAbstractButton* p = box.button(b)) p->setText(QString::fromUtf8(t));
+    box.setDefaultButton(m.predefinito);
+    const int scelto = box.exec();
+    // A box closed without a button (its frame's close) answers as Esc does.
+    return box.clickedButton() ? box.standardButton(box.clickedButton()) : static_cast<QMessageBox::StandardButton>(scelto);
+}
+
+void MostraMessaggio(QWidget* padre, const QString& testo, QMessageBox::Icon icona, const QString& titolo) {
+    MostraBox(padre, {testo, titolo, icona, QMessageBox::Ok});
 }
 
 void MostraErrore(QWidget* padre, const QString& testo) { MostraMessaggio(padre, testo, QMessageBox::Critical); }
 
-bool ChiediSiNo(QWidget* padre, const QString& testo, QMessageBox::Icon icona) {
-    QMessageBox box(icona, TitoloApplicazione(), testo, QMessageBox::Yes | QMessageBox::No, padre);
-    SpazioPerIlTitolo(box);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("No"));
+bool ChiediSiNo(QWidget* padre, const QString& testo, QMessageBox::Icon icona, const QString& titolo) {
     // A warning that data will be lost defaults to keeping them.
-    box.setDefaultButton(icona == QMessageBox::Critical ? QMessageBox::No : QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return MostraBox(padre, {testo, titolo, icona, QMessageBox::Yes | QMessageBox::No,
+                          icona == QMessageBox::Critical ? QMessageBox::No : QMessageBox::Yes}) == QMessageBox::Yes;
+}
+
+bool ChiediOkAnnulla(QWidget* padre, const QString& testo, QMessageBox::Icon icona, const QString& titolo) {
+    return MostraBox(padre, {testo, titolo, icona, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok}) == QMessageBox::Ok;
 }
 
 QString TestoScritturaFallita(const std::exception& e, const QString& invariato) {

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <exception>
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -14,15 +15,39 @@ namespace qnui {
 
 QString TitoloApplicazione();  // "Quendrixnova"
 
+// A message box as the user sees it: its text, title, icon, buttons and default button.
+// Every message of the program is shown through MostraBox.
+struct Messaggio {
+    QString testo;
+    QString titolo;  // empty: the application title
+    QMessageBox::Icon icona = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons pulsanti = QMessageBox::Ok;
+    // The button Enter presses; none: the first of the box (OK, Sì, Interrompi, Riprova).
+    QMessageBox::StandardButton predefinito = QMessageBox::NoButton;
+};
+
+// Shows `m` modally over `padre` (Italian button texts, room for the title) and returns the
+// button chosen; Esc chooses "Annulla" or "No" where the box has one.
+QMessageBox::StandardButton MostraBox(QWidget* padre, Messaggio m);
+
+// From now on every message is handed to `osserva` as it is shown, title and default button
+// made explicit; an empty function stops it. The tests watch the program's messages this way.
+void OsservaMessaggi(std::function<void(const Messaggio&)> osserva);
+
 // Widens a message box built by hand so that its title is never cut in the title bar;
 // the boxes below have it already.
 void SpazioPerIlTitolo(QMessageBox& box);
 
-void MostraMessaggio(QWidget* padre, const QString& testo, QMessageBox::Icon icona = QMessageBox::NoIcon);
+void MostraMessaggio(QWidget* padre, const QString& testo, QMessageBox::Icon icona = QMessageBox::NoIcon,
+                     const QString& titolo = QString());
 void MostraErrore(QWidget* padre, const QString& testo);  // critical icon
 // Yes/No question; true for "Sì". "Sì" is the default button, "No" for a question
 // with the critical icon (something will be lost).
-bool ChiediSiNo(QWidget* padre, const QString& testo, QMessageBox::Icon icona = QMessageBox::Question);
+bool ChiediSiNo(QWidget* padre, const QString& testo, QMessageBox::Icon icona = QMessageBox::Question,
+                const QString& titolo = QString());
+// OK/Annulla question; true for "OK", the default button.
+bool ChiediOkAnnulla(QWidget* padre, const QString& testo, QMessageBox::Icon icona = QMessageBox::NoIcon,
+                     const QString& titolo = QString());
 
 // The message of a failed rewrite of user files: `invariato` (which says that nothing
 // changed) followed by the cause; when the old files could not be put back either, it
