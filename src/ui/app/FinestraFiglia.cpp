@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QStyleOptionTitleBar>
 
 #include "ui/app/MenuPrincipale.h"
 #include "ui/widgets/Cornici.h"
@@ -57,7 +56,6 @@ void FinestraFiglia::inserisci() {
     QMdiSubWindow* s = AggiungiAllArea(principale_->area(), this);
     s->setAttribute(Qt::WA_DeleteOnClose);
     show();
-    adattaTitolo();
     principale_->area()->setActiveSubWindow(s);
     // Over a maximised window the frame would open maximised too: a window of fixed size
     // then stands without its frame over the other one. It opens framed, at its size.
@@ -77,29 +75,6 @@ void FinestraFiglia::showEvent(QShowEvent* e) {
     primaApertura();
     // The first opening may have laid out or filled controls: their texts must fit too.
     AdattaAlTesto(this);
-}
-
-void FinestraFiglia::changeEvent(QEvent* e) {
-    QWidget::changeEvent(e);
-    if (e->type() == QEvent::WindowTitleChange) adattaTitolo();
-}
-
-void FinestraFiglia::adattaTitolo() {
-    auto* s = CorniceDi(this);
-    if (!s || s->isMaximized() || s->isMinimized() || windowTitle().isEmpty()) return;
-    QStyleOptionTitleBar o;
-    o.initFrom(s);
-    o.text = windowTitle();
-    o.titleBarFlags = s->windowFlags();
-    o.titleBarState = s->windowState();
-    o.subControls = QStyle::SC_All;
-    o.rect = QRect(0, 0, s->width(), s->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, s));
-    const QRect etichetta = s->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarLabel, s);
-    // The title is drawn bold, in the title bar's font.
-    QFont carattere = QApplication::font("QMdiSubWindowTitleBar");
-    carattere.setBold(true);
-    const int serve = QFontMetrics(carattere).horizontalAdvance(windowTitle()) + 8;
-    if (etichetta.width() < serve) s->resize(s->width() + serve - etichetta.width(), s->height());
 }
 
 void FinestraFiglia::prelevaIntervallo() { PrelevaDate(sessione().inizio(), sessione().fine()); }

@@ -110,10 +110,6 @@ protected:
     void intitola(const QString& nome, const QString& titolo);
     // Calls primaApertura() the first time the window is shown.
     void showEvent(QShowEvent* e) override;
-    // A new title widens the frame when the frame's title bar would cut it.
-    void changeEvent(QEvent* e) override;
-    // Widens the frame until its title bar holds the whole title.
-    void adattaTitolo();
     // Whether becoming the active window refreshes the range (on by default); a window
     // that takes the range only from the session's changes turns it off.
     void aggiornaAllAttivazione(bool si) { aggiornaAttivazione_ = si; }

@@ -1,7 +1,6 @@
 #include "ui/series/FinestraCalcolo.h"
 
 #include <QMdiArea>
-#include <QShortcut>
 
 #include "ui/series/ServiziSerie.h"
 #include "ui/widgets/Cornici.h"
@@ -10,10 +9,10 @@ namespace qnui {
 
 FinestraCalcolo::FinestraCalcolo(Ospite* principale, const QString& descrizione)
     : FinestraFiglia(principale, QString(), descrizione) {
-    // Esc closes the window, whichever of its controls has the focus.
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, this, [this] { chiudiFinestra(); });
+    // Esc closes the window, whatever inside it has the focus.
+    AspettoCornice aspetto;
+    aspetto.escChiude = true;
+    ImpostaAspetto(this, aspetto);
 }
 
 void FinestraCalcolo::preparaCornice() {
@@ -32,7 +31,6 @@ void FinestraCalcolo::mostra() {
     if (auto* s = CorniceDi(this)) {
         s->show();
         show();
-        adattaTitolo();
         principale()->area()->setActiveSubWindow(s);
     } else {
         show();

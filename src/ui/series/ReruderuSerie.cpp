@@ -1,5 +1,6 @@
 #include "ui/series/ReruderuSerie.h"
 
+#include <algorithm>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -110,12 +111,17 @@ void ReruderuSerie::disponi() {
     const QRect r = MSFlexGrid1[static_cast<std::size_t>(ultima)]->geometry();
     for (int g = ultima + 1; g < 6; ++g) MSFlexGrid1[static_cast<std::size_t>(g)]->hide();
     setFixedSize(r.right() + 1, px(AltezzaGriglia));
+    // A fixed border and no maximise button; Esc closes it as every result window.
+    AspettoCornice aspetto = AspettoDi(this);
+    aspetto.bordoFisso = true;
+    aspetto.massimizza = false;
+    ImpostaAspetto(this, aspetto);
     if (auto* s = CorniceDi(this)) {
-        s->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint);
         s->adjustSize();
+        // Centred, a little left and 1000 twips above the middle, wholly in sight.
         const QSize area = principale()->area()->viewport()->size();
-        s->move(std::max(0, (area.width() - s->width()) / 2), std::max(0, (area.height() - s->height()) / 2));
+        const int x = (area.width() - s->width()) / 2 - px(70), y = (area.height() - s->height()) / 2 - px(1000);
+        s->move(std::clamp(x, 0, std::max(0, area.width() - s->width())), std::clamp(y, 0, std::max(0, area.height() - s->height())));
     }
 }
 

@@ -21,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -589,10 +590,54 @@ private:
 
 }  // namespace
 
+namespace {
+
+const char* const ProprietaAspetto = "qnAspettoCornice";
+
+// The frame's title-bar buttons, border and Esc as the window's aspect asks.
+void ApplicaAspetto(QMdiSubWindow* s, const AspettoCornice& a) {
+    Qt::WindowFlags f = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (a.riduci) f |= Qt::WindowMinimizeButtonHint;
+    if (a.massimizza) f |= Qt::WindowMaximizeButtonHint;
+    // The work area does not let the user drag such a border.
+    if (a.bordoFisso) f |= Qt::MSWindowsFixedSizeDialogHint;
+    if (s->windowFlags() != f) {
+        const bool visibile = s->isVisible();
+        s->setWindowFlags(f);
+        if (visibile && !s->isVisible()) s->show();
+    }
+    auto* esc = s->findChild<QShortcut*>(QStringLiteral("EscChiude"), Qt::FindDirectChildrenOnly);
+    if (a.escChiude && !esc) {
+        // Bound to the frame with its children: the window and whatever control inside it
+        // has the focus, and the frame itself after a click on its title bar.
+        esc = new QShortcut(QKeySequence(Qt::Key_Escape), s, s, &QMdiSubWindow::close, Qt::WidgetWithChildrenShortcut);
+        esc->setObjectName(QStringLiteral("EscChiude"));
+    } else if (!a.escChiude && esc) {
+        delete esc;
+    }
+}
+
+}  // namespace
+
+void ImpostaAspetto(QWidget* finestra, const AspettoCornice& aspetto) {
+    if (!finestra) return;
+    finestra->setProperty(ProprietaAspetto, QVariant::fromValue(QList<bool>{aspetto.bordoFisso, aspetto.massimizza,
+                                                                             aspetto.riduci, aspetto.escChiude}));
+    if (QMdiSubWindow* s = CorniceDi(finestra)) ApplicaAspetto(s, aspetto);
+}
+
+AspettoCornice AspettoDi(const QWidget* finestra) {
+    const QVariant v = finestra ? finestra->property(ProprietaAspetto) : QVariant();
+    const auto l = v.value<QList<bool>>();
+    if (l.size() != 4) return {};
+    return {l[0], l[1], l[2], l[3]};
+}
+
 QMdiSubWindow* Incornicia(QMdiArea* area, QWidget* finestra) {
     auto* contenitore = new Contenitore(finestra);
     QMdiSubWindow* s = area->addSubWindow(contenitore);
     contenitore->impostaCornice(s);
+    if (finestra->property(ProprietaAspetto).isValid()) ApplicaAspetto(s, AspettoDi(finestra));
     // The first size the work area gives the frame is the whole window's.
     s->resize(s->sizeHint().expandedTo(s->minimumSizeHint()));
     return s;

@@ -19,6 +19,21 @@ namespace qnui {
 // itself is narrowed and shortened to the part in sight, so that its own scroll bars show.
 QMdiSubWindow* Incornicia(QMdiArea* area, QWidget* finestra);
 
+// What the frame of a window offers the user, as the window is designed: a border the user
+// can drag or not, the maximise and minimise buttons, and whether Esc closes the window
+// whatever inside it has the focus (the window takes the key before its controls).
+struct AspettoCornice {
+    bool bordoFisso = false;
+    bool massimizza = true;
+    bool riduci = true;
+    bool escChiude = false;
+};
+// Gives `finestra` that aspect: its frame takes it now if it has one, or when Incornicia
+// frames it. A frame of a fixed border still follows the work area (it shrinks to it and
+// scrolls the window) and maximises when asked to by the program.
+void ImpostaAspetto(QWidget* finestra, const AspettoCornice& aspetto);
+AspettoCornice AspettoDi(const QWidget* finestra);
+
 // The frame that holds `finestra` (put there by Incornicia, or directly by Qt), or null.
 QMdiSubWindow* CorniceDi(const QWidget* finestra);
 // The window that `cornice` holds, or null.
