@@ -126,8 +126,10 @@ GiroMenu::Aperto GiroMenu::sorveglia(const std::function<bool()>& azione, const 
         } else if (auto* d = qobject_cast<QDialog*>(modale)) {
             guardia.stop();
             aperto.dialoghi << QString::fromLatin1(d->metaObject()->className());
+            // What `vedi` does may close the dialog already.
+            const QPointer<QDialog> viva(d);
             if (vedi) vedi(d);
-            d->reject();
+            if (viva && viva->isVisible()) viva->reject();
             guardia.start();
         }
     });

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "ControlloMessaggi.h"
 #include "ui/app/Avvio.h"
 
 int main(int argc, char** argv) {
@@ -12,5 +13,7 @@ int main(int argc, char** argv) {
     // The fonts and Qt's texts as the program has them.
     qnui::PreparaApplicazione(app);
     ::testing::InitGoogleTest(&argc, argv);
+    // Every message the program shows is held against the table of its messages.
+    qntestui::ControllaMessaggi();
     return RUN_ALL_TESTS();
 }

@@ -277,7 +277,18 @@ void AdattaQui(QWidget* finestra) {
 
 }  // namespace
 
+namespace {
+int& Sospensioni() {
+    static int n = 0;
+    return n;
+}
+}  // namespace
+
+SenzaAdattamento::SenzaAdattamento() { ++Sospensioni(); }
+SenzaAdattamento::~SenzaAdattamento() { --Sospensioni(); }
+
 void AdattaAlTesto(QWidget* finestra) {
+    if (Sospensioni()) return;
     // Measured at the window's least size: the room of a larger frame is no need of its own.
     if (finestra) AllaMisuraMinima(finestra, [finestra] { AdattaQui(finestra); });
 }

@@ -37,4 +37,14 @@ QSize MisuraPerTesto(const QWidget* w, const QString& testo = QString());
 // Growing only: calling it again when everything fits changes nothing.
 void AdattaAlTesto(QWidget* finestra);
 
+// While one lives, AdattaAlTesto leaves every window as it is drawn: a window's own layout,
+// before any text is fitted, is measured this way.
+class SenzaAdattamento {
+public:
+    SenzaAdattamento();
+    ~SenzaAdattamento();
+    SenzaAdattamento(const SenzaAdattamento&) = delete;
+    SenzaAdattamento& operator=(const SenzaAdattamento&) = delete;
+};
+
 }  // namespace qnui

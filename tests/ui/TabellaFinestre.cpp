@@ -1,0 +1,202 @@
+// The program's windows as their design has them (see AspettoFinestre.h). Sizes in twips.
+
+#include <QComboBox>
+#include <QCoreApplication>
+
+#include "AspettoFinestre.h"
+#include "Supporto.h"
+#include "ui/stats/presence/ResocontoPresenze.h"
+#include "ui/systems/Condizionati.h"
+#include "ui/systems/SistemiOrtogonali.h"
+#include "ui/widgets/FlexGrid.h"
+
+namespace qntestui {
+
+namespace {
+
+constexpr Detto X = Detto::X, Si = Detto::Si, No = Detto::No;
+constexpr Misura Int = Misura::Interna, Est = Misura::Esterna, MX = Misura::X;
+constexpr Posa AltoSin = Posa::AltoSinistra, Max = Posa::Massimizzata, InAlto = Posa::CentrataInAlto,
+               Sopra = Posa::CentrataSopra, Punto = Posa::Punto, PX = Posa::X;
+
+// Seven numbers marked on the Lotto builder's grid, as the condition buttons want them.
+bool SegnaLotto(QWidget* w) {
+    auto* c = qobject_cast<qnui::Condizionati*>(w);
+    if (!c) return false;
+    for (int n : {5, 12, 23, 34, 45, 67, 89})
+        if (!CliccaCella(c->MSFlexGrid1, (n - 1) / 10 + 1, (n - 1) % 10 + 1)) return false;
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// Two rows of ten numbers picked on a SuperEnalotto or 10eLotto builder.
+bool SegnaOrtogonale(QWidget* w) {
+    auto* s = qobject_cast<qnui::SistemiOrtogonali*>(w);
+    if (!s) return false;
+    for (int r : {1, 2})
+        if (!(PortaInVista(s->MSFlexGrid1) && CliccaCella(s->MSFlexGrid1, r, 0))) return false;
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// A single level chosen: the markovian chart wants one.
+bool UnLivello(QWidget* w) {
+    auto* m = qobject_cast<qnui::Markoviane*>(w);
+    if (!m) return false;
+    return ScegliComeUtente(m->Combo2, m->Combo2->itemText(1));
+}
+
+const FinestraAttesa Righe[] = {
+    // name, menu entry, command, fixed border, maximise, minimise, Esc, many, entry off, width, height, measure,
+    // where, top, left, preparation
+
+    // The program's own windows and settings.
+    {"frmOptions", "mnuOpzioni", nullptr, X, X, X, No, No, "mnuOpzioni", 9000, 6000, Est, InAlto, 1000, 0, nullptr},
+    {"About", "mnuInfoQuendrix", nullptr, Si, No, No, X, No, nullptr, 5640, 4425, Int, PX, 0, 0, nullptr},
+    {"HELP", "mnuGuida", nullptr, Si, No, No, No, No, "", 6270, 7410, Int, AltoSin, 0, 0, nullptr},
+    {"Backup", "mnuBackup", nullptr, X, X, X, No, No, "mnuBackup", 6960, 4455, Int, InAlto, 500, 0, nullptr},
+    {"frmNotePad", "mnuFileItem_0", nullptr, No, X, X, Si, Si, "", 5685, 4335, Int, AltoSin, 0, 0, nullptr},
+
+    // The Lotto archive.
+    {"Archivio", "mnuArchivio", nullptr, X, X, X, No, No, "mnuArchivio", 0, 0, MX, AltoSin, 0, 0, nullptr},
+    {"GestioneArchiviPersonali", "mnuGestioneArchivi", nullptr, X, X, X, No, No, "mnuGestioneArchivi", 0, 0, MX, AltoSin,
+     0, 0, nullptr},
+    {"StampaEstrazioni", "mnustampaestrazioni", nullptr, X, X, X, X, No, "mnustampaestrazioni", 0, 0, MX, PX, 0, 0, nullptr},
+    {"Mini3", "mnuMiniArchivio", nullptr, X, No, No, X, No, "mnuMiniArchivio", 0, 0, MX, Punto, 500, 500, nullptr},
+
+    // Wheel statistics.
+    {"Form2", "mnuTutti", nullptr, X, X, X, Si, No, "mnuTutti", 0, 0, MX, Max, 0, 0, nullptr},
+    {"StatisticaElementi", "mnuruota", nullptr, X, X, X, No, No, "mnuruota", 14000, 8100, Est, AltoSin, 0, 0, nullptr},
+    {"StatisticaAmbi", "mnuStatAmbi", nullptr, X, X, X, No, No, "mnuStatAmbi", 14000, 8100, Est, AltoSin, 0, 0, nullptr},
+    {"CapogiocoCon", "mnuCapoConFormazioni", nullptr, X, X, X, X, No, "mnuCapoConFormazioni", 14000, 0, Est, AltoSin, 0, 0,
+     nullptr},
+    {"RitardoSincroni", "mnuRitardoSincroni", nullptr, X, X, X, X, No, "mnuRitardoSincroni", 11580, 0, Est, AltoSin, 0, 0,
+     nullptr},
+    {"Valenza", "mnuValenza", nullptr, X, X, X, X, No, "mnuValenza", 0, 0, MX, Max, 0, 0, nullptr},
+    {"Ripetizioni", "mnuRipetizioni", nullptr, X, X, X, X, No, "mnuRipetizioni", 8680, 0, Est, AltoSin, 0, 0, nullptr},
+    {"Nazionale", "mnuNazionale", nullptr, X, X, X, X, No, "mnuNazionale", 13500, 6800, Est, AltoSin, 0, 0, nullptr},
+
+    // Series.
+    {"Serie", "mnuGestioneSerie", nullptr, X, X, X, No, No, "mnuGestioneSerie", 0, 0, MX, AltoSin, 0, 0, nullptr},
+    {"ReruderuSerie", "mnuGestioneSerie", "Reruderu Per Ambo", Si, No, X, Si, Si, "", 0, 3500, Est, Sopra, 1000, -70,
+     nullptr},
+    {"GraficiPersonali", "mnuGestioneSerie", "Visualizza grafico", X, X, X, Si, Si, "", 0, 0, MX, PX, 0, 0, nullptr},
+    {"FinestraSpoglio", "mnuGestioneSerie", "Spoglio", X, X, X, X, Si, "", 0, 0, MX, AltoSin, 0, 0, nullptr},
+    {"Capogioco", "mnuCapogioco", nullptr, X, X, X, X, No, "mnuCapogioco", 0, 0, MX, AltoSin, 0, 0, nullptr},
+    {"Lunghette", "mnuLunghette", nullptr, X, X, X, X, No, "mnuLunghette", 9700, 7150, Est, AltoSin, 0, 0, nullptr},
+    {"TopConfronto", "mnuTopElementiComuni", nullptr, X, X, X, X, No, "mnuTopElementiComuni", 11573, 0, Est, AltoSin, 0, 0,
+     nullptr},
+    {"AnalisiSerie", "mnuSerieAnalisi", nullptr, X, X, X, X, No, "mnuSerieAnalisi", 0, 0, MX, Max, 0, 0, nullptr},
+
+    // Formations.
+    {"Decine", "mnuDecine", nullptr, X, X, X, No, No, "mnuDecine", 11495, 7580, Est, AltoSin, 0, 0, nullptr},
+    {"Figure", "mnuFigure", nullptr, X, X, X, No, No, "mnuFigure", 11495, 7580, Est, AltoSin, 0, 0, nullptr},
+    {"Cadenze", "mnuCadenze", nullptr, X, X, X, No, No, "mnuCadenze", 11995, 7580, Est, AltoSin, 0, 0, nullptr},
+    {"Controfigure", "mnuContro", nullptr, X, X, X, No, No, "mnuContro", 11995, 7580, Est, AltoSin, 0, 0, nullptr},
+    {"Radicali", "mnuRadicali", nullptr, X, X, X, No, No, "mnuRadicali", 11495, 7580, Est, AltoSin, 0, 0, nullptr},
+    {"Gemelli", "mnuGemelli1", nullptr, X, X, X, No, No, "mnuGemelli1", 11495, 7580, Est, AltoSin, 0, 0, nullptr},
+    {"Vertibili", "mnuVertibili", nullptr, X, X, X, No, No, "mnuVertibili", 11495, 7580, Est, AltoSin, 0, 0, nullptr},
+    {"TerzineSim", "mnuSimmetriche", nullptr, No, Si, Si, Si, No, "mnuSimmetriche", 11495, 7580, Est, AltoSin, 0, 0, nullptr},
+    {"CinquinePentagonali", "mnuCinquinePentagonali", nullptr, No, Si, Si, Si, No, "mnuCinquinePentagonali", 11495, 7580,
+     Est, AltoSin, 0, 0, nullptr},
+    {"SestineEsagonali", "mnuSestineEsagonali", nullptr, No, Si, Si, Si, No, "mnuSestineEsagonali", 11495, 7580, Est,
+     AltoSin, 0, 0, nullptr},
+    {"Complementari", "mnuAmbiComplementari", nullptr, X, Si, Si, Si, No, "mnuAmbiComplementari", 11495, 7580, Est,
+     AltoSin, 0, 0, nullptr},
+    {"Consecutivi", "mnuConsecutivi", nullptr, X, Si, Si, Si, No, "mnuConsecutivi", 11495, 7580, Est, AltoSin, 0, 0,
+     nullptr},
+    {"Simmetrici", "mnuAmbiSimmetrici", nullptr, X, Si, Si, Si, No, "mnuAmbiSimmetrici", 11495, 7580, Est, AltoSin, 0, 0,
+     nullptr},
+    {"PersonaliF", "mnuFormazioniPersonali", nullptr, X, X, X, X, No, "mnuFormazioniPersonali", 0, 0, MX, AltoSin, 0, 0,
+     nullptr},
+    {"OrganizzaTabelle", "mnuTabella_0", nullptr, X, X, X, X, No, "mnuTabella_0", 0, 0, MX, AltoSin, 0, 0, nullptr},
+
+    // Predictions.
+    {"TemplateShape", "mnuPrevisioniElabora", nullptr, X, X, X, X, No, "mnuPrevisioniElabora", 11040, 5700, Int, InAlto, 300,
+     0, nullptr},
+    {"Nostradamus", "mnuMet_nostradamus", nullptr, X, X, X, X, No, "", 0, 0, MX, PX, 0, 0, nullptr},
+    {"AnalisiElementi", "mnuAnalisiElementi", nullptr, X, X, X, No, No, "mnuAnalisiElementi", 0, 0, MX, Max, 0, 0, nullptr},
+
+    // Presences and top lists.
+    {"Integrali", "mnuStatisticheIntegrali", nullptr, X, X, X, No, No, "mnuStatisticheIntegrali", 9645, 4110, Int, InAlto,
+     1000, 0, nullptr},
+    {"StatisticaPresenze", "mnuStatisticaPresenze", nullptr, X, X, X, No, No, "mnuStatisticaPresenze", 9645, 4155, Int,
+     InAlto, 1000, 0, nullptr},
+    {"Markoviane", "mnuMarkoviane", nullptr, X, X, X, No, No, "mnuMarkoviane", 8160, 4980, Est, InAlto, 1000, 0, nullptr},
+    {"GraficiMarkoviani", "mnuMarkoviane", "Grafico", X, X, X, Si, Si, "", 10215, 3840, Est, InAlto, 500, 0, &UnLivello},
+    {"Sincroni", "mnuSincroni", nullptr, X, X, X, No, No, "mnuSincroni", 9255, 4035, Int, InAlto, 1000, 0, nullptr},
+    {"Top10inambo", "mnuTop10Ambo", nullptr, X, X, X, No, No, "mnuTop10Ambo", 13080, 8005, Est, AltoSin, 0, 0, nullptr},
+    {"TopEstratti", "mnuTopRuota", nullptr, X, X, X, No, No, "mnuTopRuota", 13550, 5800, Est, AltoSin, 0, 0, nullptr},
+    {"TopEstrattiSortiti", "mnuTopCaldi", nullptr, X, X, X, No, No, "mnuTopCaldi", 13550, 5800, Est, AltoSin, 0, 0, nullptr},
+    {"TopAmbi", "mnuTopAmbi", nullptr, X, X, X, No, No, "mnuTopAmbi", 12780, 6100, Est, AltoSin, 0, 0, nullptr},
+    {"TopAmbiSortiti", "mnuTopAmbiSortiti", nullptr, X, X, X, No, No, "mnuTopAmbiSortiti", 12780, 6100, Est, AltoSin, 0, 0,
+     nullptr},
+    {"ProspettoElementi", "mnuProspetto", nullptr, X, X, X, No, No, "mnuProspetto", 10540, 7150, Est, AltoSin, 0, 0, nullptr},
+
+    // Lotto systems and tickets.
+    {"Condizionati", "mnusistem", nullptr, X, X, X, No, No, "mnusistem", 9672, 6312, Est, AltoSin, 0, 0, nullptr},
+    {"FiltroPresenze", "mnusistem", "Presenze", X, X, X, X, X, nullptr, 0, 0, MX, InAlto, 1500, 0, &SegnaLotto},
+    {"FiltroPariDispari", "mnusistem", "Pari/Dispari", X, X, X, No, X, nullptr, 3800, 0, Est, InAlto, 1500, 0, &SegnaLotto},
+    {"FiltroConsecutivi", "mnusistem", "Consecutivi", X, X, X, No, X, nullptr, 3800, 0, Est, InAlto, 1500, 0, &SegnaLotto},
+    {"CondizionatiRuote", "mnusistem", "Ruota", X, X, X, No, X, nullptr, 0, 0, MX, PX, 0, 0, nullptr},
+    {"SchedinaE", "mnuStampaSchedina", nullptr, X, X, X, X, No, "mnuStampaSchedina", 11325, 7050, Int, AltoSin, 0, 0, nullptr},
+    {"ImpostaSchedina", "mnuImportaSchedina", nullptr, X, X, X, No, No, "", 18105, 7470, Int, PX, 0, 0, nullptr},
+
+    // Boards.
+    {"Tabellone", "mnuTabelloneAnalitico", nullptr, X, X, X, X, No, "mnuTabelloneAnalitico", 0, 0, MX, Max, 0, 0, nullptr},
+    {"ArchivioEsteso", "mnuArchivioEsteso", nullptr, X, X, X, X, No, "mnuArchivioEsteso", 0, 0, MX, Max, 0, 0, nullptr},
+    {"Caselle", "mnuTabelloneDinamico", nullptr, X, X, X, X, No, "mnuTabelloneDinamico", 0, 0, MX, Max, 0, 0, nullptr},
+
+    // SuperEnalotto.
+    {"ArchivioSuper", "mnuArchivioSuper", nullptr, X, X, X, X, No, "", 0, 0, MX, AltoSin, 0, 0, nullptr},
+    {"SuperTabellone", "mnuSuperTabellone", nullptr, X, X, X, X, No, "mnuSuperTabellone", 10150, 7580, Est, AltoSin, 0, 0,
+     nullptr},
+    {"SuperStatistica", "mnuStatisticaSuper", nullptr, X, X, Si, X, No, "mnuStatisticaSuper", 15500, 8300, Est, AltoSin, 0,
+     0, nullptr},
+    {"OrtogonaliSuper", "mnuSuperSistemaNew", nullptr, X, X, X, X, Si, nullptr, 10995, 7555, Est, AltoSin, 0, 0, nullptr},
+    {"FiltroPresenzeSuper", "mnuSuperSistemaNew", "Fisse", Si, No, No, X, X, nullptr, 4050, 3465, Int, PX, 0, 0,
+     &SegnaOrtogonale},
+    {"FiltroPariDispari2", "mnuSuperSistemaNew", "Pari/Dispari", Si, No, No, X, X, nullptr, 4150, 4000, Est, PX, 0, 0,
+     &SegnaOrtogonale},
+    {"FiltroConsecutivi2", "mnuSuperSistemaNew", "Consecutivi", Si, No, No, X, X, nullptr, 4150, 4000, Est, PX, 0, 0,
+     &SegnaOrtogonale},
+    {"FiltroSomma", "mnuSuperSistemaNew", "Somma", Si, X, X, X, X, nullptr, 3720, 3465, Int, PX, 0, 0, &SegnaOrtogonale},
+    {"FiltroGruppi", "mnuSuperSistemaNew", "Gruppi", Si, X, X, X, X, nullptr, 7425, 3840, Int, PX, 0, 0, &SegnaOrtogonale},
+    {"Sistemi", "mnuSupercaricaSistema", nullptr, X, X, X, X, No, "mnuSupercaricaSistema", 0, 0, MX, AltoSin, 0, 0, nullptr},
+    {"ArchivioSistemiLotto", "mnuArchivioSistemiLotto", nullptr, X, X, X, X, No, "mnuArchivioSistemiLotto", 0, 0, MX,
+     AltoSin, 0, 0, nullptr},
+
+    // 10eLotto.
+    {"Dieci", "mnu10elotto_archivio", nullptr, X, X, X, Si, No, "mnu10elotto_archivio", 0, 0, MX, Max, 0, 0, nullptr},
+    {"DieciStat", "mnu10elotto_statistiche", nullptr, X, X, X, X, No, "mnu10elotto_statistiche", 15500, 7300, Est, AltoSin,
+     0, 0, nullptr},
+    {"Prontuario10elotto", "mnuProntuario10eLotto", nullptr, X, X, X, X, No, "mnuProntuario10eLotto", 11775, 6000, Int,
+     AltoSin, 0, 0, nullptr},
+    {"Schedina10eLotto", "mnuSchedina10eLotto", nullptr, X, X, X, X, No, nullptr, 0, 0, MX, AltoSin, 0, 0, nullptr},
+    {"Ortogonali10elotto", "mnuDieciSistemi", nullptr, X, X, X, X, Si, nullptr, 0, 0, MX, AltoSin, 0, 0, nullptr},
+    {"FiltroPresenzeSuper10", "mnuDieciSistemi", "Fisse", Si, No, No, X, X, nullptr, 4050, 3465, Int, PX, 0, 0,
+     &SegnaOrtogonale},
+    {"FiltroPariDispari210", "mnuDieciSistemi", "Pari/Dispari", Si, No, No, X, X, nullptr, 4150, 4000, Est, PX, 0, 0,
+     &SegnaOrtogonale},
+    {"FiltroConsecutivi210", "mnuDieciSistemi", "Consecutivi", Si, No, No, X, X, nullptr, 4150, 4000, Est, PX, 0, 0,
+     &SegnaOrtogonale},
+    {"FiltroGruppi10", "mnuDieciSistemi", "Gruppi", Si, X, X, X, X, nullptr, 7425, 3840, Int, PX, 0, 0, &SegnaOrtogonale},
+    {"ArchivioSistemi10eLotto", "mnuDieciArchivioSistemi", nullptr, X, X, X, X, No, "mnuDieciArchivioSistemi", 0, 0, MX,
+     AltoSin, 0, 0, nullptr},
+
+    // The player's tools.
+    {"Cerchio", "mnuCerchioCiclo", nullptr, X, X, X, No, No, "mnuCerchioCiclo", 11500, 7150, Est, AltoSin, 0, 0, nullptr},
+    {"Progressioninew", "mnuProgressioni", nullptr, X, X, X, No, No, "mnuProgressioni", 0, 0, MX, AltoSin, 0, 0, nullptr},
+    {"ElementiComuni", "mnuElementiComuni", nullptr, X, X, X, X, No, "mnuElementiComuni", 0, 0, MX, InAlto, 1000, 0, nullptr},
+    {"Contabilita", "mnuContabilitaS", nullptr, X, X, X, No, No, "mnuContabilitaS", 10845, 5115, Int, AltoSin, 0, 0, nullptr},
+    {"Form40", "mnuVincita", nullptr, X, X, X, No, No, "mnuVincita", 6810, 6390, Int, AltoSin, 0, 0, nullptr},
+    {"QuantoSiVince", "mnuQuantoSiVince", nullptr, X, X, X, No, No, "mnuQuantoSiVince", 6600, 5480, Est, PX, 0, 0, nullptr},
+    {"FormazioniNumeriche", "mnuTutteFormazioni", nullptr, X, X, X, Si, No, "mnuTutteFormazioni", 7290, 3555, Int, Sopra,
+     1000, 0, nullptr},
+};
+
+}  // namespace
+
+std::span<const FinestraAttesa> TabellaFinestre() { return Righe; }
+
+}  // namespace qntestui
