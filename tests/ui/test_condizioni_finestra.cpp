@@ -400,6 +400,15 @@ TEST_F(CondizioniFinestra, SpoglioPerRuotaSullUltimaEstrazioneDellIntervallo) {
     ASSERT_TRUE(Clic(r->Ok));
     EXPECT_EQ(w->Dialogo(), nullptr);
     EXPECT_TRUE(w->Option1[1]->isChecked());
+    // "Ruota" chosen again while it is the source changes nothing: no wheel window, the
+    // marks stay.
+    Segna(w->MSFlexGrid2, {60});
+    ASSERT_TRUE(Clic(w->Option1[1]));
+    EXPECT_EQ(w->Dialogo(), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(w->Option1[1]->isChecked());
+    EXPECT_EQ(w->Label5->text(), QStringLiteral(" 60"));
+    Segna(w->MSFlexGrid2, {60});  // off again
 
     struct Caso {
         int fine;
