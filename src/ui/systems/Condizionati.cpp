@@ -551,7 +551,8 @@ bool Condizionati::CaricaSistema(const QString& percorso) {
 void Condizionati::ApplicaSistema(const qn::SistemaLotto& sistema) {
     SelezionaQuanti(qs(sistema.quanti));
     SelezionaSistema(qs(sistema.descrizione));
-    const qn::RisultatoElabora r = stato_.CaricaSistema(sistema);
+    qn::MemoriaCondizioniLotto nessuna;
+    const qn::RisultatoElabora r = stato_.CaricaSistema(sistema, memoria_ ? memoria_->valori : nessuna);
     dopoElabora(r);
 }
 
