@@ -493,7 +493,12 @@ TEST(FileSistemaLotto, SalvataggioECaricamento) {
     StatoCondizionati t;
     t.ImpostaForm();
     Segna(t, {1, 2, 3});
-    ASSERT_EQ(t.CaricaSistema(l.sistema).esito, EsitoElabora::Sviluppato);
+    // The dialogs remembered other counts: after the load they hold the file's alone.
+    MemoriaCondizioniLotto memoria;
+    memoria.SceltaPari = Conteggi({0, 5});
+    memoria.SceltaDispari = Conteggi({4});
+    memoria.SceltaConsecutivi = Conteggi({1, 3});
+    ASSERT_EQ(t.CaricaSistema(l.sistema, memoria).esito, EsitoElabora::Sviluppato);
     EXPECT_EQ(t.colonne.Testi(), s.colonne.Testi());
     EXPECT_EQ(t.SistemaTipo, D10);
     EXPECT_EQ(t.griglia.Lista(), s.griglia.Lista());
@@ -501,6 +506,9 @@ TEST(FileSistemaLotto, SalvataggioECaricamento) {
     EXPECT_FALSE(t.griglia.Scelto(1));
     EXPECT_TRUE(t.condizioni.StesseCondizioni(s.condizioni));
     EXPECT_EQ(t.ValoriApplicati, s.ValoriApplicati);
+    EXPECT_EQ(memoria.SceltaPari, Conteggi({1, 2}));
+    EXPECT_EQ(memoria.SceltaDispari, Conteggi({}));
+    EXPECT_EQ(memoria.SceltaConsecutivi, Conteggi({0}));
 
     // Missing or unreadable files are refused with a message.
     EXPECT_NE(CaricaSistemaLotto(cartella / "manca.zqv").errore.find("manca.zqv"), std::string::npos);

@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "ServerProva.h"
@@ -23,6 +24,7 @@
 #include "ui/app/FabbricaFinestre.h"
 #include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
+#include "ui/app/PannelloRicerca.h"
 #include "ui/services/Backup.h"
 #include "ui/services/ListaCartelle.h"
 #include "ui/services/frmNotePad.h"
@@ -241,6 +243,55 @@ TEST_F(FinestraBackup, RipristinoEseguitoConPuliziaRimandata) {
     qn::ImpostaPuntoGuasto(nullptr);
     EXPECT_EQ(Leggi(archivio()), buono);
     EXPECT_EQ(f_->sessione().numeroEstrazioni(), static_cast<int32_t>(buono[QStringLiteral("Lotto.dat")].size() / 106));
+}
+
+// The search-range panel is the main window's own: a restore, done or refused by a
+// window that keeps unsaved work, leaves it shown or closed as the user left it, with
+// "Impostazioni Ricerca" off while it shows.
+TEST_F(FinestraBackup, RipristinoLasciaIlPannelloDellIntervallo) {
+    {
+        Backup* b = finestra();
+        qntestui::RispondiMessaggi si(QMessageBox::Yes);
+        ASSERT_TRUE(qntestui::CliccaInVista(b->Command2[1]));
+    }
+    const QString copia = backup() + QStringLiteral("/21_8_2026_BK");
+    auto* pannello = f_->pannelloRicerca();
+    QAction* voce = f_->menuPrincipale()->azione(QStringLiteral("mnuIntervalloRicerca"));
+    ASSERT_TRUE(pannello->isVisible());
+
+    struct Caso {
+        bool aperto;   // the panel before the restore
+        bool rifiuto;  // a changed document whose close is cancelled stops the restore
+    };
+    const Caso casi[] = {{true, false}, {true, true}, {false, false}, {false, true}};
+    for (const Caso& c : casi) {
+        if (!c.aperto && pannello->isVisible()) {
+            QPushButton* chiudi = nullptr;
+            for (QPushButton* p : pannello->findChildren<QPushButton*>())
+                if (p->text() == QStringLiteral("Chiudi")) chiudi = p;
+            ASSERT_TRUE(qntestui::CliccaComeUtente(chiudi));
+        } else if (c.aperto && !pannello->isVisible()) {
+            ASSERT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), voce));
+        }
+        QCoreApplication::processEvents();
+        ASSERT_EQ(pannello->isVisible(), c.aperto);
+        frmNotePad* d = c.rifiuto ? CreaNuovoTesto(f_.get()) : nullptr;
+        if (d) d->text1->setPlainText(QStringLiteral("non salvato"));
+        {
+            qntestui::RispondiMessaggi si(c.rifiuto ? QMessageBox::Cancel : QMessageBox::Ok);
+            EXPECT_EQ(RipristinaArchivioDaBackup(f_.get(), copia), !c.rifiuto);
+        }
+        QCoreApplication::processEvents();
+        const std::string caso = std::string(c.aperto ? "pannello aperto" : "pannello chiuso") +
+                                 (c.rifiuto ? ", ripristino rifiutato" : ", ripristino eseguito");
+        EXPECT_EQ(pannello->isVisible(), c.aperto) << caso;
+        EXPECT_EQ(voce->isEnabled(), !c.aperto) << caso;
+        if (d) {
+            d->impostaModificata(false);
+            f_->area()->closeAllSubWindows();
+            QCoreApplication::processEvents();
+        }
+    }
 }
 
 // Every refusal leaves the archive as it was.

@@ -27,7 +27,9 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
+#include <vector>
 
 #include "Supporto.h"
 #include "archive/Record.h"
@@ -400,6 +402,15 @@ TEST_F(CondizioniFinestra, SpoglioPerRuotaSullUltimaEstrazioneDellIntervallo) {
     ASSERT_TRUE(Clic(r->Ok));
     EXPECT_EQ(w->Dialogo(), nullptr);
     EXPECT_TRUE(w->Option1[1]->isChecked());
+    // "Ruota" chosen again while it is the source changes nothing: no wheel window, the
+    // marks stay.
+    Segna(w->MSFlexGrid2, {60});
+    ASSERT_TRUE(Clic(w->Option1[1]));
+    EXPECT_EQ(w->Dialogo(), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(w->Option1[1]->isChecked());
+    EXPECT_EQ(w->Label5->text(), QStringLiteral(" 60"));
+    Segna(w->MSFlexGrid2, {60});  // off again
 
     struct Caso {
         int fine;
@@ -608,6 +619,115 @@ TEST_F(CondizioniFinestra, SalvaECaricaUnSistema) {
     EXPECT_FALSE(CaricaSistemaLotto(f_.get(), cartella_->path() + QStringLiteral("/manca.zqv")));
     EXPECT_EQ(Aperta(), nullptr);
     EXPECT_EQ(risposte_->testi.size(), 2);
+}
+
+// What a condition dialog shows: "Attiva" and the values chosen.
+struct Mostrato {
+    bool attiva;
+    std::vector<uint8_t> scelti;
+    friend bool operator==(const Mostrato&, const Mostrato&) = default;
+    friend void PrintTo(const Mostrato& m, std::ostream* o) {
+        *o << (m.attiva ? "Attiva" : "non attiva") << " {";
+        for (uint8_t v : m.scelti) *o << ' ' << int(v);
+        *o << " }";
+    }
+};
+
+// After a load every condition dialog opens on exactly what the file set, whatever the
+// user chose before it and whatever the system loaded before: nothing of an earlier
+// choice shows red, and "OK" at once keeps the loaded conditions.
+TEST_F(CondizioniFinestra, UnSistemaCaricatoPortaSoloLeSueCondizioni) {
+    Avvia();
+    Condizionati* w = ConSette();
+    ASSERT_NE(w, nullptr);
+    // The user's own conditions: presences 12 and 23, even 1 or 2 with odd 1 or 2,
+    // none or one consecutive pair; all set, and developed.
+    ASSERT_TRUE(Clic(w->Filtri[0]));
+    auto* pr = DialogoAperto<FiltroPresenze>(w);
+    ASSERT_NE(pr, nullptr);
+    Clicca(pr->MSFlexGrid1, 0, 2);
+    Clicca(pr->MSFlexGrid1, 0, 3);
+    ASSERT_TRUE(Spunta(pr->Check1));
+    ASSERT_TRUE(Clic(pr->Command1));
+    ASSERT_TRUE(Clic(w->Filtri[1]));
+    auto* pd = DialogoAperto<FiltroPariDispari>(w);
+    ASSERT_NE(pd, nullptr);
+    for (int k : {1, 2}) {
+        ASSERT_TRUE(Clic(pd->Conteggi[0][std::size_t(k)]));
+        ASSERT_TRUE(Clic(pd->Conteggi[1][std::size_t(k)]));
+    }
+    ASSERT_TRUE(Spunta(pd->Check1));
+    ASSERT_TRUE(Clic(pd->Command4));
+    ASSERT_TRUE(Clic(w->Filtri[2]));
+    auto* co = DialogoAperto<FiltroConsecutivi>(w);
+    ASSERT_NE(co, nullptr);
+    for (int k : {0, 1}) ASSERT_TRUE(Clic(co->Conteggi[0][std::size_t(k)]));
+    ASSERT_TRUE(Spunta(co->Check1));
+    ASSERT_TRUE(Clic(co->Command4));
+    ASSERT_TRUE(Clic(w->Command4));
+    ASSERT_FALSE(Colonne(w).isEmpty());
+    ASSERT_TRUE(risposte_->testi.isEmpty());
+
+    auto conteggi = [](const FiltroConteggi* d, int riga) {
+        std::vector<uint8_t> v;
+        for (int k = 0; k < qn::ConteggiCondizione; ++k)
+            if (d->Scelto(riga, k)) v.push_back(uint8_t(k));
+        return v;
+    };
+    struct Caso {
+        const char* condizioni;  // the file's lines after "Lista="
+        Mostrato presenze, pari, dispari, consecutivi;
+    };
+    const Caso casi[] = {
+        {"Pari=1-\r\nDispari=2-\r\nConsecutivi=0-\r\n", {false, {}}, {true, {1}}, {true, {2}}, {true, {0}}},
+        {"", {false, {}}, {false, {}}, {false, {}}, {false, {}}},
+        {"Presenze=5-89-\r\n", {true, {5, 89}}, {false, {}}, {false, {}}, {false, {}}},
+        {"Pari=\r\nDispari=3-\r\n", {false, {}}, {true, {}}, {true, {3}}, {false, {}}},
+    };
+    const QString percorso = cartella_->path() + QStringLiteral("/caricato.zqv");
+    for (const Caso& c : casi) {
+        const std::string testo =
+            "Numeri=7\r\nSistema=" + D7.toStdString() + "\r\nLista= 5 12 23 34 45 67 89\r\n" + c.condizioni;
+        ASSERT_TRUE(Scrivi(percorso, testo));
+        ASSERT_TRUE(CaricaSistemaLotto(f_.get(), percorso)) << c.condizioni;
+        ASSERT_TRUE(qntestui::ScegliScheda(w->SSTab1, QStringLiteral("Sistemi")));
+        EXPECT_EQ(Verde(w->Filtri[0]), c.presenze.attiva) << c.condizioni;
+        EXPECT_EQ(Verde(w->Filtri[1]), c.pari.attiva) << c.condizioni;
+        EXPECT_EQ(Verde(w->Filtri[2]), c.consecutivi.attiva) << c.condizioni;
+
+        ASSERT_TRUE(Clic(w->Filtri[0]));
+        pr = DialogoAperto<FiltroPresenze>(w);
+        ASSERT_NE(pr, nullptr);
+        EXPECT_EQ((Mostrato{pr->Check1->isChecked(), pr->Scelti()}), c.presenze) << c.condizioni;
+        ASSERT_TRUE(Clic(pr->Command2));
+        ASSERT_TRUE(Clic(w->Filtri[1]));
+        pd = DialogoAperto<FiltroPariDispari>(w);
+        ASSERT_NE(pd, nullptr);
+        EXPECT_EQ((Mostrato{pd->Check1->isChecked(), conteggi(pd, 0)}), c.pari) << c.condizioni;
+        EXPECT_EQ((Mostrato{pd->Check1->isChecked(), conteggi(pd, 1)}), c.dispari) << c.condizioni;
+        ASSERT_TRUE(Clic(pd->Command3));
+        ASSERT_TRUE(Clic(w->Filtri[2]));
+        co = DialogoAperto<FiltroConsecutivi>(w);
+        ASSERT_NE(co, nullptr);
+        EXPECT_EQ((Mostrato{co->Check1->isChecked(), conteggi(co, 0)}), c.consecutivi) << c.condizioni;
+        ASSERT_TRUE(Clic(co->Command3));
+        EXPECT_EQ(w->Dialogo(), nullptr);
+    }
+
+    // "OK" straight after a load keeps what the file set.
+    const std::string caricato = "Numeri=7\r\nSistema=" + D7.toStdString() +
+                                 "\r\nLista= 5 12 23 34 45 67 89\r\nPari=1-\r\nDispari=2-\r\n";
+    ASSERT_TRUE(Scrivi(percorso, caricato));
+    ASSERT_TRUE(CaricaSistemaLotto(f_.get(), percorso));
+    const QStringList sviluppo = Colonne(w);
+    ASSERT_TRUE(qntestui::ScegliScheda(w->SSTab1, QStringLiteral("Sistemi")));
+    ASSERT_TRUE(Clic(w->Filtri[1]));
+    pd = DialogoAperto<FiltroPariDispari>(w);
+    ASSERT_NE(pd, nullptr);
+    ASSERT_TRUE(Clic(pd->Command4));
+    ASSERT_TRUE(Clic(w->Command4));
+    EXPECT_EQ(Colonne(w), sviluppo);
+    EXPECT_EQ(risposte_->testi, QStringList{});
 }
 
 }  // namespace

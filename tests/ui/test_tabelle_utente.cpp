@@ -25,6 +25,8 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <memory>
 
 #include "../core/RiferimentoFormazioni.h"
@@ -630,6 +632,27 @@ TEST_F(TabelleUtenteUI, TabelleDalMenu) {
     ASSERT_EQ(TabelleAperte().size(), 2u);
     EXPECT_EQ(TabelleAperte().back()->List1->count(), 300);
     EXPECT_EQ(TabelleAperte().back()->MSFlexGrid1->cols(), 904);
+}
+
+// An entry whose table has left the tables file since the menu was built (renamed, or
+// the file gone) says so, like a table without series, and opens nothing.
+TEST_F(TabelleUtenteUI, VoceDiUnaTabellaScomparsa) {
+    Tabelle(">Prima\r\n 1 2\r\n>Seconda\r\n 3 4\r\n");
+    CaricaMenuTabelle(f_.get());
+    ASSERT_EQ(VociTabelle(), (QStringList{QStringLiteral("Prima"), QStringLiteral("Seconda")}));
+    const std::function<void()> cambi[] = {
+        [this] { Tabelle(">Prima\r\n 1 2\r\n>Altra\r\n 3 4\r\n"); },
+        [this] { ASSERT_TRUE(QFile::remove(Percorso("Tabelle"))); },
+    };
+    for (std::size_t i = 0; i < std::size(cambi); ++i) {
+        cambi[i]();
+        qntestui::RispondiMessaggi r;
+        DalMenu(VoceTabella(3));
+        EXPECT_EQ(r.testi, QStringList{QStringLiteral("La Tabella selezionata non contiene Serie")}) << i;
+        EXPECT_TRUE(TabelleAperte().empty()) << i;
+    }
+    // Nothing was written back: the file stays gone.
+    EXPECT_FALSE(QFile::exists(Percorso("Tabelle")));
 }
 
 // ---------------------------------------------------------------- the window

@@ -97,8 +97,11 @@ std::string StatoCondizionati::VerificaSalva(std::string_view quanti, std::strin
 
 SistemaLotto StatoCondizionati::SistemaSviluppato() const { return ultimo_; }
 
-RisultatoElabora StatoCondizionati::CaricaSistema(const SistemaLotto& s) {
+RisultatoElabora StatoCondizionati::CaricaSistema(const SistemaLotto& s, MemoriaCondizioniLotto& memoria) {
     condizioni = s.condizioni;
+    memoria.SceltaPari = condizioni.TabellaPari;
+    memoria.SceltaDispari = condizioni.TabellaDispari;
+    memoria.SceltaConsecutivi = condizioni.TabellaConsecutivi;
     griglia.ImpostaLista(s.lista);
     return Elabora(s.quanti, s.descrizione);
 }

@@ -92,9 +92,11 @@ struct StatoCondizionati {
     std::string VerificaSalva(std::string_view quanti, std::string_view descrizione) const;
     // The system of the last run, as a file describes it.
     SistemaLotto SistemaSviluppato() const;
-    // Takes a loaded system over in one step (its conditions replace the window's) and
-    // develops it; `s` was checked by the reader.
-    RisultatoElabora CaricaSistema(const SistemaLotto& s);
+    // Takes a loaded system over in one step and develops it; `s` was checked by the
+    // reader. Its conditions replace the window's, and the even/odd and consecutive
+    // dialogs remember exactly its counts: they open on what the file set and nothing
+    // of an earlier choice.
+    RisultatoElabora CaricaSistema(const SistemaLotto& s, MemoriaCondizioniLotto& memoria);
 
     // A click on the drawn-numbers grid; the headings do nothing. The refusal of an
     // eighth number, or an empty text.

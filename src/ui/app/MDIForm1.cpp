@@ -414,14 +414,7 @@ bool MDIForm1::ArchivioCambiato(CambioArchivio tipo) {
         }
     }
     sessione_->impostaOccupato(false);
-    // The tool windows go; the range panel is the main window's own and stays as it was.
-    const bool pannelloAperto = !pannello_->isHidden();
-    const bool pannelloFissato = pannelloRicercaFissato_;
-    menu_->chiudiFinestre();
-    if (pannelloAperto) {
-        VisualizzaToolbar4();
-        pannelloRicercaFissato_ = pannelloFissato;
-    }
+    chiudiFinestrePerArchivio();
     try {
         if (!illeggibile.empty()) throw qn::ErroreArchivio(illeggibile);
         if (tipo == CambioArchivio::NuovaEstrazione) {
@@ -441,6 +434,17 @@ bool MDIForm1::ArchivioCambiato(CambioArchivio tipo) {
     barra_->Timer1.start();
     MostraConferma();
     return true;
+}
+
+void MDIForm1::chiudiFinestrePerArchivio() {
+    // The tool windows go; the range panel is the main window's own and stays as it was.
+    const bool pannelloAperto = !pannello_->isHidden();
+    const bool pannelloFissato = pannelloRicercaFissato_;
+    menu_->chiudiFinestre();
+    if (pannelloAperto) {
+        VisualizzaToolbar4();
+        pannelloRicercaFissato_ = pannelloFissato;
+    }
 }
 
 void MDIForm1::MostraConferma() {

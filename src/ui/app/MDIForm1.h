@@ -72,6 +72,7 @@ public:
     // and range read again, the ticker restarted and the notice shown. Returns false
     // when the new archive cannot be read (a message says so).
     bool ArchivioCambiato(CambioArchivio tipo) override;
+    void chiudiFinestrePerArchivio() override;
     // The notice "Aggiornamento Eseguito"; closing it asks for the archive window.
     void MostraConferma() override;
     void mnuIntervalloRicerca_Click();

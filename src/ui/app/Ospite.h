@@ -79,6 +79,10 @@ public:
     // and range read again, the ticker restarted and the notice shown. Returns false
     // when the new archive cannot be read (a message says so).
     virtual bool ArchivioCambiato(CambioArchivio tipo) = 0;
+    // Closes the tool windows before or after the archive files change (a window holding
+    // unsaved work may refuse and stay); the search-range panel is the main window's own
+    // and stays shown or closed as it was.
+    virtual void chiudiFinestrePerArchivio() = 0;
     // Rereads the archive, the counts, the settings and the range. Throws on failure.
     virtual void ImpostazioniIniziali() = 0;
     // Status bar panels and ticker lines; recomputes the current delays.

@@ -288,8 +288,9 @@ bool RipristinaArchivioDaBackup(Ospite* principale, const QString& sorgente) {
                                      QStringLiteral("\nL'archivio non è stato modificato."));
         return false;
     }
-    // Every window closes; one that keeps unsaved work open stops the restore.
-    principale->menuPrincipale()->chiudiFinestre();
+    // Every window closes; one that keeps unsaved work open stops the restore. The
+    // range panel stays as the user left it.
+    principale->chiudiFinestrePerArchivio();
     QCoreApplication::processEvents();
     for (QMdiSubWindow* s : principale->area()->subWindowList())
         if (s->isVisible()) {

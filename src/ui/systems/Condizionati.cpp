@@ -245,12 +245,13 @@ void Condizionati::paginaSpoglio(QWidget* p) {
     connect(MSFlexGrid2, &FlexGrid::clicked, this,
             [this](int r, int c) { Protetto(this, [&] { MSFlexGrid2_Click(r, c); }); });
     connect(Command10, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command10_Click(); }); });
-    // Choosing "Manuale" clears the drawn numbers; a click on it while it is the choice
-    // changes nothing.
+    // Choosing "Manuale" clears the drawn numbers; choosing "Ruota" opens the wheel window
+    // and clears them. A click on the option already chosen changes nothing.
     connect(Option1[0], &QRadioButton::toggled, this, [this](bool scelto) {
         if (scelto) Protetto(this, [&] { Command10_Click(); });
     });
-    connect(Option1[1], &QRadioButton::clicked, this, [this] {
+    connect(Option1[1], &QRadioButton::toggled, this, [this](bool scelto) {
+        if (!scelto) return;
         Protetto(this, [&] {
             CaricaRuote();
             Command10_Click();
@@ -550,7 +551,8 @@ bool Condizionati::CaricaSistema(const QString& percorso) {
 void Condizionati::ApplicaSistema(const qn::SistemaLotto& sistema) {
     SelezionaQuanti(qs(sistema.quanti));
     SelezionaSistema(qs(sistema.descrizione));
-    const qn::RisultatoElabora r = stato_.CaricaSistema(sistema);
+    qn::MemoriaCondizioniLotto nessuna;
+    const qn::RisultatoElabora r = stato_.CaricaSistema(sistema, memoria_ ? memoria_->valori : nessuna);
     dopoElabora(r);
 }
 

@@ -35,7 +35,11 @@ FinestraFormazione* ApriTabellaDalMenu(Ospite* principale, int indice) {
     if (nome.isEmpty()) return nullptr;
     const std::string testo = qn::LeggiTutto(principale->sessione().percorsoFile(qn::FileTabelle));
     const auto righe = qn::RigheTabella(testo, u8(nome));
-    if (!righe) return nullptr;
+    if (!righe) {
+        // The table left the file (or the file went) after the menu was built.
+        MostraMessaggio(principale->finestra(), MessaggioTabellaSenzaSerie, QMessageBox::Warning);
+        return nullptr;
+    }
     return ApriTabellaUtente(principale, nome, *righe);
 }
 
