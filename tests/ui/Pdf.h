@@ -1,7 +1,9 @@
 #pragma once
-// Reading back the PDF files the printer layer writes: text (pdftotext), pages (pdfinfo)
-// and pictures (pdfimages); and what a recording printer shows of a printout's lines.
+// Reading back the PDF files the printer layer writes: text (pdftotext), pages (pdfinfo),
+// pictures (pdfimages) and pages drawn (pdftoppm); and what a recording printer shows of a
+// printout's lines.
 
+#include <QImage>
 #include <QPointF>
 #include <QProcess>
 #include <QRectF>
@@ -57,6 +59,17 @@ inline int PaginePdf(const QString& percorso) {
     for (const QString& riga : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
         if (riga.startsWith(QStringLiteral("Pages:"))) return riga.mid(6).trimmed().toInt();
     return -1;
+}
+
+// A PDF page drawn in grey at `punti` dots per inch, through pdftoppm; a null picture when
+// the page cannot be drawn. Two pages drawn alike print alike.
+inline QImage FiguraPaginaPdf(const QString& percorso, int pagina, int punti = 72) {
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"),
+                                         QString::number(pagina), QStringLiteral("-singlefile"), QStringLiteral("-gray"),
+                                         QStringLiteral("-r"), QString::number(punti), percorso});
+    p.waitForFinished(30000);
+    return QImage::fromData(p.readAllStandardOutput());
 }
 
 // The number of pictures in a PDF file.

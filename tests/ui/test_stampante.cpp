@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QProcess>
 #include <QRadioButton>
@@ -202,6 +203,28 @@ TEST(Stampante, Pdf) {
     const QString vuoto = dir.filePath(QStringLiteral("vuoto.pdf"));
     Stampante::Pdf(vuoto)->EndDoc();
     EXPECT_FALSE(QFile::exists(vuoto));
+}
+
+// Where a printout goes: into a file for a PDF and for a printer set to print into a
+// file (each document would replace the one before there), else out of a printer.
+TEST(Stampante, SuFile) {
+    QTemporaryDir dir;
+    auto suPrinter = [](const QString& file) {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFileName(file);
+        return std::make_unique<Stampante>(std::make_unique<StampanteQt>(std::move(printer)));
+    };
+    struct Caso {
+        const char* cosa;
+        std::unique_ptr<Stampante> st;
+        bool suFile;
+    } casi[] = {
+        {"PDF", Stampante::Pdf(dir.filePath(QStringLiteral("a.pdf"))), true},
+        {"printer printing into a file", suPrinter(dir.filePath(QStringLiteral("b.pdf"))), true},
+        {"printer", suPrinter(QString()), false},
+        {"recording", std::make_unique<Stampante>(std::make_unique<StampanteRegistrata>()), false},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(c.st->SuFile(), c.suFile) << c.cosa;
 }
 
 // The printing window on the real archive: it opens on the last twelve draws in the

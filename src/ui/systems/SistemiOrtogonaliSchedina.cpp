@@ -182,28 +182,31 @@ bool SistemiOrtogonali::StampaSchedine(std::shared_ptr<Stampante> stampante) {
 
     std::function<bool(qn::Avanzamento&)> lavoro;
     if (pronte && Check1->isChecked()) {
-        // A range: every slip a document of its own, with its own marks only.
+        // A range: every slip with its own marks only, each a document of its own, or one
+        // document with a page a slip where the member prints a range so. Into a file the
+        // range is always one document: each document would replace the one before it
+        // there, and only the last slip would be left.
         const int a = Combo7[0]->currentIndex(), b = Combo7[1]->currentIndex();
         // A range beyond the slips of a development shortened since they were listed.
         if (b < a || b >= qn::QuanteSchedine(static_cast<int64_t>(colonne->Quante()), geo->pannelli)) {
             avviso(std::string(qn::MessaggioIntervalloStampa));
             return false;
         }
+        const bool unDocumento = geo->intervalloUnDocumento || stampante->SuFile();
         lavoro = [=](qn::Avanzamento& av) {
             av.ImpostaMassimo(b - a + 1);
             try {
                 for (int k = a + 1; k <= b + 1; ++k) {
                     StampaSchedinaNumerata(*stampante, qn::SegniDellaSchedina(*geo, *colonne, k), k, v);
-                    // One document a slip, or one document with a page a ticket.
-                    if (!geo->intervalloUnDocumento) stampante->EndDoc();
+                    if (!unDocumento) stampante->EndDoc();
                     else if (k <= b) stampante->NewPage();
                     av.Passo(k - a, 1);
                 }
             } catch (const qn::LavoroFermato&) {
-                if (geo->intervalloUnDocumento) stampante->KillDoc();
+                if (unDocumento) stampante->KillDoc();
                 throw;
             }
-            if (geo->intervalloUnDocumento) stampante->EndDoc();
+            if (unDocumento) stampante->EndDoc();
             return true;
         };
     } else if (pronte && Combo6->currentIndex() == 0) {

@@ -157,6 +157,8 @@ void StampanteQt::annullaDocumento() {
         QFile::remove(printer_->outputFileName());
 }
 
+bool StampanteQt::suFile() const { return !printer_->outputFileName().isEmpty(); }
+
 double StampanteQt::larghezzaTesto(const QString& t) const {
     const QFontMetricsF fm(FontDi(carattere_), printer_.get());
     return fm.horizontalAdvance(t) * 1440.0 / dpi();

@@ -68,6 +68,9 @@ public:
     virtual void fineDocumento() = 0;
     // Drops the document: nothing reaches the destination.
     virtual void annullaDocumento() = 0;
+    // True when the documents go into a file rather than out of a printer: each document
+    // then replaces the one before it in that file.
+    virtual bool suFile() const { return false; }
 
     // Measures of the current font and of the printable area of the current
     // orientation, in twips.
@@ -98,6 +101,8 @@ public:
     void nuovaPagina() override;
     void fineDocumento() override;
     void annullaDocumento() override;
+    // A PDF file, or a printer set (in the print dialog) to print into a file.
+    bool suFile() const override;
     double larghezzaTesto(const QString& testo) const override;
     double altezzaTesto() const override;
     double larghezzaPagina() const override;
@@ -245,6 +250,12 @@ public:
 
     // The page counter: 1 on the first page of every document.
     int Page() const { return pagina_; }
+
+    // True when the printout goes into a file (a PDF, or "print to file" in the print
+    // dialog) rather than out of a printer. A file holds one document: a printout that a
+    // printer takes as several documents goes into a file as one, a page each, or only
+    // its last document would be left.
+    bool SuFile() const { return superficie_->suFile(); }
 
     // Ends the page: the next drawing goes on a new page, CurrentX and CurrentY go back
     // to 0. A new page that nothing is drawn on is not printed.
