@@ -152,7 +152,10 @@ TEST(MembriFormazione, DatiDelleFinestreAGriglia) {
         EXPECT_FALSE(m->gabbia) << a.nome;
         EXPECT_EQ(m->base, 1) << a.nome;
         EXPECT_EQ(m->aggiuntaLarghezza, 80) << a.nome;
-        EXPECT_TRUE(m->chiudiConEsc) << a.nome;
+        // "Chiudi" is the cancel button of every grid window but the first three.
+        const bool senzaAnnulla = a.nome == std::string("Radicali") || a.nome == std::string("Gemelli") ||
+                                  a.nome == std::string("Vertibili");
+        EXPECT_EQ(m->chiudiConEsc, !senzaAnnulla) << a.nome;
         EXPECT_EQ(m->listaASpunte, a.spunte) << a.nome;
         EXPECT_EQ(m->sinistraElaboraSerie, a.sinistraElaboraSerie) << a.nome;
         EXPECT_EQ(m->stampa, a.stampa) << a.nome;

@@ -22,6 +22,7 @@ enum class Posa : char {
     CentrataInAlto,   // centred across, `alto` twips from the top
     CentrataSopra,    // centred, `alto` twips above the middle (and `sinistra` twips across)
     Punto,            // `sinistra` twips across, `alto` twips down
+    AngoloLavoro,     // a top-level window at the top left corner of the main window's work area
 };
 
 // What the size of the row measures: the window's inside, or the window with its border and

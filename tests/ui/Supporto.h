@@ -442,6 +442,12 @@ inline bool ScegliComeUtente(QComboBox* lista, const QString& testo) {
     for (; attuale < voce; ++attuale) QTest::keyClick(elenco, Qt::Key_Down);
     for (; attuale > voce; --attuale) QTest::keyClick(elenco, Qt::Key_Up);
     QTest::keyClick(elenco, Qt::Key_Return);
+    // A desktop gives the keys back to the list once its popup closes.
+    if (QWidget* f = QApplication::focusWidget(); !elenco->isVisible() && f && !f->isVisible()) {
+        QApplication::setActiveWindow(lista->window());
+        lista->setFocus(Qt::PopupFocusReason);
+        QCoreApplication::processEvents();
+    }
     return lista->currentIndex() == voce && !elenco->isVisible();
 }
 

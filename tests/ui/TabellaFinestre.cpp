@@ -2,8 +2,10 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QTest>
 
 #include "AspettoFinestre.h"
+
 #include "Supporto.h"
 #include "ui/stats/presence/ResocontoPresenze.h"
 #include "ui/systems/Condizionati.h"
@@ -17,7 +19,8 @@ namespace {
 constexpr Detto X = Detto::X, Si = Detto::Si, No = Detto::No;
 constexpr Misura Int = Misura::Interna, Est = Misura::Esterna, MX = Misura::X;
 constexpr Posa AltoSin = Posa::AltoSinistra, Max = Posa::Massimizzata, InAlto = Posa::CentrataInAlto,
-               Sopra = Posa::CentrataSopra, Punto = Posa::Punto, PX = Posa::X;
+               Sopra = Posa::CentrataSopra, Punto = Posa::Punto, PX = Posa::X,
+               AngoloLavoro = Posa::AngoloLavoro;
 
 // Seven numbers marked on the Lotto builder's grid, as the condition buttons want them.
 bool SegnaLotto(QWidget* w) {
@@ -43,7 +46,11 @@ bool SegnaOrtogonale(QWidget* w) {
 bool UnLivello(QWidget* w) {
     auto* m = qobject_cast<qnui::Markoviane*>(w);
     if (!m) return false;
-    return ScegliComeUtente(m->Combo2, m->Combo2->itemText(1));
+    // Chosen from the keyboard: a popup list would keep the keys on this platform.
+    m->Combo2->setFocus();
+    QTest::keyClick(m->Combo2, Qt::Key_Home);
+    QTest::keyClick(m->Combo2, Qt::Key_Down);
+    return m->Combo2->currentIndex() == 1;
 }
 
 const FinestraAttesa Righe[] = {
@@ -53,7 +60,9 @@ const FinestraAttesa Righe[] = {
     // The program's own windows and settings.
     {"frmOptions", "mnuOpzioni", nullptr, X, X, X, No, No, "mnuOpzioni", 9000, 6000, Est, InAlto, 1000, 0, nullptr},
     {"About", "mnuInfoQuendrix", nullptr, Si, No, No, X, No, nullptr, 5640, 4425, Int, PX, 0, 0, nullptr},
-    {"HELP", "mnuGuida", nullptr, Si, No, No, No, No, "", 6270, 7410, Int, AltoSin, 0, 0, nullptr},
+    // The guide opens at the corner of the work area rather than of the screen, below the
+    // menus, so that they stay in reach while it is open.
+    {"HELP", "mnuGuida", nullptr, Si, No, No, No, No, "", 6270, 7410, Int, AngoloLavoro, 0, 0, nullptr},
     {"Backup", "mnuBackup", nullptr, X, X, X, No, No, "mnuBackup", 6960, 4455, Int, InAlto, 500, 0, nullptr},
     {"frmNotePad", "mnuFileItem_0", nullptr, No, X, X, Si, Si, "", 5685, 4335, Int, AltoSin, 0, 0, nullptr},
 
@@ -123,7 +132,8 @@ const FinestraAttesa Righe[] = {
     {"StatisticaPresenze", "mnuStatisticaPresenze", nullptr, X, X, X, No, No, "mnuStatisticaPresenze", 9645, 4155, Int,
      InAlto, 1000, 0, nullptr},
     {"Markoviane", "mnuMarkoviane", nullptr, X, X, X, No, No, "mnuMarkoviane", 8160, 4980, Est, InAlto, 1000, 0, nullptr},
-    {"GraficiMarkoviani", "mnuMarkoviane", "Grafico", X, X, X, Si, Si, "", 10215, 3840, Est, InAlto, 500, 0, &UnLivello},
+    // Taller than drawn, so that a label stands above and under every point of the chart.
+    {"GraficiMarkoviani", "mnuMarkoviane", "Grafico", X, X, X, Si, Si, "", 10215, 0, Est, InAlto, 500, 0, &UnLivello},
     {"Sincroni", "mnuSincroni", nullptr, X, X, X, No, No, "mnuSincroni", 9255, 4035, Int, InAlto, 1000, 0, nullptr},
     {"Top10inambo", "mnuTop10Ambo", nullptr, X, X, X, No, No, "mnuTop10Ambo", 13080, 8005, Est, AltoSin, 0, 0, nullptr},
     {"TopEstratti", "mnuTopRuota", nullptr, X, X, X, No, No, "mnuTopRuota", 13550, 5800, Est, AltoSin, 0, 0, nullptr},
@@ -136,9 +146,11 @@ const FinestraAttesa Righe[] = {
     // Lotto systems and tickets.
     {"Condizionati", "mnusistem", nullptr, X, X, X, No, No, "mnusistem", 9672, 6312, Est, AltoSin, 0, 0, nullptr},
     {"FiltroPresenze", "mnusistem", "Presenze", X, X, X, X, X, nullptr, 0, 0, MX, InAlto, 1500, 0, &SegnaLotto},
-    {"FiltroPariDispari", "mnusistem", "Pari/Dispari", X, X, X, No, X, nullptr, 3800, 0, Est, InAlto, 1500, 0, &SegnaLotto},
-    {"FiltroConsecutivi", "mnusistem", "Consecutivi", X, X, X, No, X, nullptr, 3800, 0, Est, InAlto, 1500, 0, &SegnaLotto},
-    {"CondizionatiRuote", "mnusistem", "Ruota", X, X, X, No, X, nullptr, 0, 0, MX, PX, 0, 0, nullptr},
+    // The condition dialogs of a system are modal dialogs without a cancel button: Esc
+    // cancels them as any dialog, changing nothing.
+    {"FiltroPariDispari", "mnusistem", "Pari/Dispari", X, X, X, Si, X, nullptr, 3800, 0, Est, InAlto, 1500, 0, &SegnaLotto},
+    {"FiltroConsecutivi", "mnusistem", "Consecutivi", X, X, X, Si, X, nullptr, 3800, 0, Est, InAlto, 1500, 0, &SegnaLotto},
+    {"CondizionatiRuote", "mnusistem", "Ruota", X, X, X, Si, X, nullptr, 0, 0, MX, PX, 0, 0, nullptr},
     {"SchedinaE", "mnuStampaSchedina", nullptr, X, X, X, X, No, "mnuStampaSchedina", 11325, 7050, Int, AltoSin, 0, 0, nullptr},
     {"ImpostaSchedina", "mnuImportaSchedina", nullptr, X, X, X, No, No, "", 18105, 7470, Int, PX, 0, 0, nullptr},
 

@@ -9,7 +9,7 @@ namespace qn {
 namespace {
 
 // A formation grid window: no cage view, labels and list items counted from 1, the
-// width of the template, "Chiudi" answering Esc.
+// width of the template, "Chiudi" answering Esc unless the member says otherwise.
 MembroFormazione Griglia(std::string nome, std::string titolo, std::string prefisso,
                          std::vector<std::string> voci, bool terno, int sinistraElaboraSerie, bool listaASpunte,
                          StampaFormazione stampa) {
@@ -146,6 +146,8 @@ std::vector<MembroFormazione> Costruisci() {
                             "47 74", "48 84", "56 65", "57 75", "58 85", "67 76", "68 86", "78 87",
                         },
                         false, 6720, false, Immagine));
+    // Radicali, Gemelli and Vertibili have no cancel button: Esc leaves them open.
+    for (std::size_t i = v.size() - 3; i < v.size(); ++i) v[i].chiudiConEsc = false;
     v.push_back(Griglia("TerzineSim", "TERZINE SIMMETRICHE", "TER.", Progressioni(30, 3), true, 5160,
                         true, StampaFormazione::Tabellone));
     v.push_back(Griglia("CinquinePentagonali", "CINQUINE PENTAGONALI", "C.PEN.",

@@ -245,9 +245,10 @@ int Esegui(const QString& cartella) {
     if (!copia.acquisisci([](const QString& domanda) { return ChiediSiNo(nullptr, domanda, QMessageBox::Critical); })) {
         const QString nome = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
         const QString testo = copia.messaggioRifiuto(nome);
-        QMessageBox box(testo == MessaggioCopiaInFunzione(nome) ? QMessageBox::NoIcon : QMessageBox::Critical,
-                        TitoloApplicazione(), testo, QMessageBox::Ok);
-        box.exec();
+        MostraBox(nullptr, {.testo = testo,
+                            .titolo = {},
+                            .icona = testo == MessaggioCopiaInFunzione(nome) ? QMessageBox::NoIcon
+                                                                               : QMessageBox::Critical});
         return 1;
     }
 

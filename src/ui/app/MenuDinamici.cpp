@@ -78,12 +78,10 @@ bool ExecuteLink(QWidget* padre, const QString& link) {
     if (QDesktopServices::openUrl(url)) return true;
     attesa.ripristina();
     // This message has a title of its own.
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Errore di connessione!"),
-                    QStringLiteral("Errore durante il tentativo d'accesso ad Internet.\n"
-                                   "Verificare connessione o contattare l'assistenza per il supporto"),
-                    QMessageBox::Ok, padre);
-    SpazioPerIlTitolo(box);
-    box.exec();
+    MostraBox(padre, {.testo = QStringLiteral("Errore durante il tentativo d'accesso ad Internet.\n"
+                                              "Verificare connessione o contattare l'assistenza per il supporto"),
+                      .titolo = QStringLiteral("Errore di connessione!"),
+                      .icona = QMessageBox::Critical});
     return false;
 }
 

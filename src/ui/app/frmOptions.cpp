@@ -665,8 +665,10 @@ bool frmOptions::eventFilter(QObject* o, QEvent* e) {
 
 void frmOptions::primaApertura() {
     if (auto* cornice = CorniceDi(this)) {
-        const int larghezzaSchermo = screen() ? screen()->geometry().width() : 0;
-        cornice->move(std::max(0, (larghezzaSchermo - cornice->width()) / 2), px(1000));
+        // Centred across the work area it opens in, 1000 twips from its top.
+        const QWidget* area = cornice->parentWidget();
+        const int larghezza = area ? area->width() : 0;
+        cornice->move(std::max(0, (larghezza - cornice->width()) / 2), px(1000));
     }
 }
 

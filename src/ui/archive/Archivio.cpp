@@ -518,7 +518,7 @@ void Archivio::avviaModifica(qn::TipoModifica tipo) {
                         QMessageBox::NoIcon))
             return;
         if (!qn::InserimentoPermesso(k)) {
-            MostraMessaggio(this, qs(qn::TestoNoInserimento));
+            ChiediOkAnnulla(this, qs(qn::TestoNoInserimento));  // either answer just closes it
             return;
         }
     }
@@ -558,7 +558,7 @@ void Archivio::Command8_Click() {
     const int32_t k = estrazioneMostrata();
     if (!ChiediSiNo(this, QStringLiteral("Eliminare estrazione N° %1").arg(k), QMessageBox::NoIcon)) return;
     if (!qn::EliminazionePermessa(k)) {
-        MostraMessaggio(this, qs(qn::TestoNoEliminazione));
+        ChiediOkAnnulla(this, qs(qn::TestoNoEliminazione));  // either answer just closes it
         return;
     }
     if (stato_ == Stato::Modifica && !confermaPerdita(qn::TestoDatiPersi)) return;

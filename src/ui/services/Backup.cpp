@@ -47,9 +47,9 @@ const QString TestoErroreWeb = QStringLiteral(
     "Verificare connessione o contattare l'assistenza per il supporto");
 
 void ErroreWeb(QWidget* padre, const QString& causa) {
-    QMessageBox box(QMessageBox::Critical, TitoloErroreWeb, TestoErroreWeb + QStringLiteral("\n\n") + causa,
-                    QMessageBox::Ok, padre);
-    box.exec();
+    MostraBox(padre, {.testo = TestoErroreWeb + QStringLiteral("\n\n") + causa,
+                      .titolo = TitoloErroreWeb,
+                      .icona = QMessageBox::Critical});
 }
 
 // The server runs on this machine: no network connection is needed to reach it.
@@ -370,13 +370,12 @@ bool ControllaAggiornamentoBackup(Ospite* principale, QWidget* padre, int attesa
         MostraMessaggio(padre, qs(qn::TestoArchivioAggiornato(ultima)), QMessageBox::Information);
         return false;
     }
-    QMessageBox domanda(QMessageBox::NoIcon, QStringLiteral("Aggiornamento Disponibile!"),
-                        QStringLiteral("Estrazioni aggiornate al :") + qs(qn::TestoData(e.file.data)) +
-                            QStringLiteral("\nVuoi prelevare l'aggiornamento?"),
-                        QMessageBox::Yes | QMessageBox::No, padre);
-    domanda.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
-    domanda.button(QMessageBox::No)->setText(QStringLiteral("No"));
-    if (domanda.exec() != QMessageBox::Yes) return false;
+    const Messaggio domanda{.testo = QStringLiteral("Estrazioni aggiornate al :") + qs(qn::TestoData(e.file.data)) +
+                                     QStringLiteral("\nVuoi prelevare l'aggiornamento?"),
+                            .titolo = QStringLiteral("Aggiornamento Disponibile!"),
+                            .icona = QMessageBox::NoIcon,
+                            .pulsanti = QMessageBox::Yes | QMessageBox::No};
+    if (MostraBox(padre, domanda) != QMessageBox::Yes) return false;
     // The address comes from the server: only a web page is ever opened, nothing is run.
     const QString pagina = qs(e.file.quarto);
     if (!qn::IndirizzoAmmesso(e.file.quarto)) {

@@ -55,7 +55,9 @@ frmNotePad* NuovaFinestra(Ospite* principale, int slot) {
     ServiziProgramma::Di(principale)->Testi.Finestra(0, slot) = f;
     QMdiSubWindow* s = FinestraFiglia::AggiungiAllArea(principale->area(), f);
     s->setAttribute(Qt::WA_DeleteOnClose);
-    s->resize(s->sizeHint().expandedTo(QSize(px(5685), px(4335))));
+    // The document's room is 5685 x 4335 twips inside the frame.
+    const QSize attorno = s->sizeHint() - s->widget()->sizeHint();
+    s->resize(s->sizeHint().expandedTo(QSize(px(5685), px(4335)) + attorno));
     return f;
 }
 

@@ -421,7 +421,7 @@ void ArchivioSuper::Command2_Click() {
 void ArchivioSuper::Command3_Click() {
     const int n = estrazioneMostrata();
     if (n < 1 || n > archivio_->quante()) return;
-    if (!ChiediSiNo(this, QStringLiteral("Modificare Estrazione Visualizzata N° ") + Label1->text())) return;
+    if (!ChiediSiNo(this, QStringLiteral("Modificare Estrazione Visualizzata N° ") + Label1->text(), QMessageBox::NoIcon)) return;
     AnnullaInserimento();
     Frame1->setEnabled(false);
     Frame2->setEnabled(false);
@@ -460,7 +460,7 @@ void ArchivioSuper::Command5_Click() {
 
 void ArchivioSuper::Command6_Click() {
     if (ModificaInCorso != -1) return;
-    if (!ChiediSiNo(this, QStringLiteral("Vuoi Salvare la Modifica ?"))) return;
+    if (!ChiediSiNo(this, QStringLiteral("Vuoi Salvare la Modifica ?"), QMessageBox::NoIcon)) return;
     const int n = estrazioneMostrata();
     const bool modifica = Command3->isEnabled();
     const qn::EsitoEntrata e = qn::ControllaEntrataSuper(
@@ -483,7 +483,7 @@ void ArchivioSuper::Command4_Click() { AnnullaInserimento(); }
 void ArchivioSuper::Command8_Click() {
     const int n = estrazioneMostrata();
     if (n < 1 || n > archivio_->quante()) return;
-    if (!ChiediSiNo(this, QStringLiteral("Eliminare estrazione N° ") + Label1->text())) return;
+    if (!ChiediSiNo(this, QStringLiteral("Eliminare estrazione N° ") + Label1->text(), QMessageBox::NoIcon)) return;
     if (!riscrivi(qn::TestoSenzaRiga(*archivio_, n))) return;
     dopoModifica();
 }

@@ -272,7 +272,8 @@ void Condizionati::adattaAlTesto() {
         serveCombo = std::max(serveCombo, Combo1->fontMetrics().horizontalAdvance(qs(s.descrizione)));
     serveCombo += Combo1->sizeHint().width() - Combo1->fontMetrics().horizontalAdvance(Combo1->currentText());
     const int serveLista = Label1->fontMetrics().horizontalAdvance(lista) + px(120);
-    const int extra = std::max({0, serveCombo - Combo1->width(), serveLista - Label1->width()});
+    const int extra =
+        TestiDaAdattare() ? std::max({0, serveCombo - Combo1->width(), serveLista - Label1->width()}) : 0;
     if (extra > 0) {
         for (int i = 0; i < SSTab1->count(); ++i)
             for (QWidget* w : SSTab1->widget(i)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -300,6 +301,7 @@ bool Condizionati::eventFilter(QObject* o, QEvent* e) {
 
 // Once the tab control has laid its pages out, it grows by what they lack below.
 void Condizionati::adattaAltezza() {
+    if (!TestiDaAdattare()) return;
     int manca = 0;
     for (int i = 0; i < SSTab1->count(); ++i) {
         QWidget* pagina = SSTab1->widget(i);
@@ -565,15 +567,12 @@ void Condizionati::Command5_Click() {
     ImpostaModoStampaSchedina(sessione(), qn::ModoStampaSchedina::Sistema);
     FinestraSchedina* schedina = FinestraSchedina::Apri(p, qn::SchedinaLotto());
     schedina->setFocus();
-    QMessageBox domanda(QMessageBox::NoIcon, TitoloApplicazione(),
-                        QStringLiteral("Impostare i parametri di stampa ed eventualmente finire di \n"
+    const QString testo = QStringLiteral("Impostare i parametri di stampa ed eventualmente finire di \n"
                                        "compilare la schedina selezionando le ruote e le puntate.\n"
                                        "Cliccare sul tasto <Stampa>.Tutto lo reruderu del sistema sarà stampato "
                                        "automaticamente !\n"
-                                       "Per Annullare premere <Stop> durante la stampa"),
-                        QMessageBox::Ok | QMessageBox::Cancel, schedina);
-    domanda.setDefaultButton(QMessageBox::Ok);
-    if (domanda.exec() == QMessageBox::Ok) return;
+                                       "Per Annullare premere <Stop> durante la stampa");
+    if (ChiediOkAnnulla(schedina, testo)) return;
     FinestraSchedina::ChiudiSeAperta(p, qn::SchedinaLotto());
     ImpostaModoStampaSchedina(p->sessione(), qn::ModoStampaSchedina::Segnata);
 }

@@ -101,10 +101,7 @@ void SistemiOrtogonali::Command5_Click() {
     std::shared_ptr<const qn::ColonneOrtogonali> colonne;
     if (!sviluppoPerLavoro(colonne)) return;
     if (!colonne || colonne->Vuota()) return avviso(std::string(qn::MessaggioElaborareSistema));
-    QMessageBox domanda(QMessageBox::NoIcon, TitoloApplicazione(), qs(qn::AvvisoGiocaSistema),
-                        QMessageBox::Ok | QMessageBox::Cancel, this);
-    domanda.setDefaultButton(QMessageBox::Ok);
-    if (domanda.exec() != QMessageBox::Ok) {
+    if (!ChiediOkAnnulla(this, qs(qn::AvvisoGiocaSistema))) {
         schedine_.AnnullaGioca();
         return;
     }

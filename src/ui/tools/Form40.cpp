@@ -139,7 +139,7 @@ Form40::Form40(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("
         connect(b, &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command1_Click(i); }); });
         Command1[static_cast<std::size_t>(i)] = b;
     }
-    setFixedSize(px(6900), px(6390));
+    setFixedSize(px(6810), px(6390));
 
     // Leaving the window deselects the realised sorte; coming back shows the withholding.
     connect(principale->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {

@@ -61,7 +61,9 @@ void QuantoSiVince::ImpostaForm() {
     for (int c = 0; c < 3; ++c) {
         g->setColAlignment(c, Qt::AlignCenter);
         // 1600 twips, wider when the heading would not fit.
-        g->setColWidth(c, std::max(px(1600), fm.horizontalAdvance(QString::fromLatin1(Testa[c])) + px(180)));
+        g->setColWidth(c, TestiDaAdattare()
+                              ? std::max(px(1600), fm.horizontalAdvance(QString::fromLatin1(Testa[c])) + px(180))
+                              : px(1600));
         larghezza += g->colWidth(c);
     }
     for (int r = 0; r < 12; ++r) {

@@ -287,6 +287,8 @@ int& Sospensioni() {
 SenzaAdattamento::SenzaAdattamento() { ++Sospensioni(); }
 SenzaAdattamento::~SenzaAdattamento() { --Sospensioni(); }
 
+bool TestiDaAdattare() { return Sospensioni() == 0; }
+
 void AdattaAlTesto(QWidget* finestra) {
     if (Sospensioni()) return;
     // Measured at the window's least size: the room of a larger frame is no need of its own.

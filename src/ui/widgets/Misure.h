@@ -46,5 +46,8 @@ public:
     SenzaAdattamento(const SenzaAdattamento&) = delete;
     SenzaAdattamento& operator=(const SenzaAdattamento&) = delete;
 };
+// False while a SenzaAdattamento lives: a window that fits texts of its own (a column to its
+// heading, a frame to its longest item) leaves them as drawn too.
+bool TestiDaAdattare();
 
 }  // namespace qnui

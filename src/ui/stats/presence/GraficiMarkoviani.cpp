@@ -1,6 +1,5 @@
 #include "ui/stats/presence/GraficiMarkoviani.h"
 
-#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -42,6 +41,8 @@ GraficiMarkoviani::GraficiMarkoviani(Ospite* principale, qn::GraficoMarkoviano g
     connect(Command2, &QPushButton::clicked, this, [this] { Protetto(this, [this] { TraslaAvanti(); }); });
 
     setFixedSize(px(LarghezzaGrafico), px(AltezzaGrafico));
+    // Esc closes the chart whatever inside it has the focus.
+    ImpostaAspetto(this, {.escChiude = true});
     mostra();
     setWindowTitle(qs(qn::DidascaliaGraficoMarkoviano(grafico_.ruota(), grafico_.livello())));
 }
@@ -84,14 +85,6 @@ void GraficiMarkoviani::TraslaIndietro() {
 
 void GraficiMarkoviani::TraslaAvanti() {
     if (grafico_.Avanti(*sessione().archivio())) mostra();
-}
-
-void GraficiMarkoviani::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        chiudiFinestra();
-        return;
-    }
-    FinestraFiglia::keyPressEvent(e);
 }
 
 }  // namespace qnui

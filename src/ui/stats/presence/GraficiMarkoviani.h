@@ -32,9 +32,6 @@ public:
     void TraslaAvanti();
     const qn::GraficoMarkoviano& grafico() const { return grafico_; }
 
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-
 private:
     GraficiMarkoviani(Ospite* principale, qn::GraficoMarkoviano grafico);
     void mostra();
