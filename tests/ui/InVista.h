@@ -9,7 +9,10 @@
 #include <QAbstractSpinBox>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
+#include <QHash>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QCoreApplication>
@@ -39,6 +42,7 @@ inline QString DescriviControllo(const QWidget* w) {
     QString testo;
     if (auto* b = qobject_cast<const QAbstractButton*>(w)) testo = b->text();
     else if (auto* l = qobject_cast<const QLabel*>(w)) testo = l->text().left(40);
+    else if (auto* g = qobject_cast<const QGroupBox*>(w)) testo = g->title();
     return QStringLiteral("%1 %2 \"%3\"").arg(QString::fromLatin1(w->metaObject()->className()), nome, testo);
 }
 
@@ -60,6 +64,15 @@ inline bool ControlloUtente(const QWidget* w, const QWidget* finestra) {
            qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QTabBar*>(w);
 }
 
+// A box the user sees as one: a tab control, a group box, a panel with a frame of its own
+// (not the frame of a grid, a list or a label, which are controls).
+inline bool Riquadro(const QWidget* w) {
+    if (qobject_cast<const QTabWidget*>(w) || qobject_cast<const QGroupBox*>(w)) return true;
+    auto* f = qobject_cast<const QFrame*>(w);
+    return f && !qobject_cast<const QAbstractScrollArea*>(w) && !qobject_cast<const QLabel*>(w) &&
+           f->frameShape() != QFrame::NoFrame && f->frameWidth() > 0;
+}
+
 // Lets the events the last step posted run, and those they post in turn (a few rounds at
 // most): what the user sees once the program has settled.
 inline void Assesta() {
@@ -72,14 +85,24 @@ inline void Assesta() {
 // How far right and down what `finestra` shows reaches, as the user sees it: its controls,
 // the titles of its group boxes, and every other widget that draws something of its own
 // (one with no widget inside but a bare container or an empty label), each cut by the
-// widgets around it. The empty edge of a container does not count.
+// widgets around it; and every box around any of them, border and all. The empty edge of a
+// container does not count, but for a box: a box the window holds itself, placed by hand,
+// counts as far as what it holds and its border go, as the frame may cut it there.
 inline QPoint PortataVista(const QWidget* finestra) {
     QPoint fine(0, 0);
+    QHash<const QWidget*, QPoint> dentro;  // how far what each box holds reaches, in its coordinates
     const auto aggiungi = [&](const QWidget* w, QRect r) {
         r.translate(w->mapTo(finestra, QPoint(0, 0)));
         for (const QWidget* p = w->parentWidget(); p && p != finestra && !r.isEmpty(); p = p->parentWidget())
             r &= QRect(p->mapTo(finestra, QPoint(0, 0)), p->size());
-        if (!r.isEmpty()) fine = QPoint(std::max(fine.x(), r.right() + 1), std::max(fine.y(), r.bottom() + 1));
+        if (r.isEmpty()) return;
+        fine = QPoint(std::max(fine.x(), r.right() + 1), std::max(fine.y(), r.bottom() + 1));
+        for (const QWidget* p = w; p && p != finestra; p = p->parentWidget())
+            if (Riquadro(p)) {
+                QPoint& d = dentro[p];
+                const QPoint e = r.bottomRight() + QPoint(1, 1) - p->mapTo(finestra, QPoint(0, 0));
+                d = QPoint(std::max(d.x(), e.x()), std::max(d.y(), e.y()));
+            }
     };
     for (const QWidget* w : finestra->findChildren<QWidget*>()) {
         if (w->isWindow() || !w->isVisibleTo(finestra) || DentroUnControllo(w, finestra)) continue;
@@ -104,6 +127,33 @@ inline QPoint PortataVista(const QWidget* finestra) {
         for (const QObject* o : w->children())
             if (o->isWidgetType() && !static_cast<const QWidget*>(o)->isWindow()) foglia = false;
         if (foglia) aggiungi(w, w->rect());
+    }
+    // The boxes, the innermost first: a box inside another is part of what the outer one holds.
+    QList<const QWidget*> riquadri = dentro.keys();
+    const auto profondita = [finestra](const QWidget* w) {
+        int n = 0;
+        for (; w && w != finestra; w = w->parentWidget()) ++n;
+        return n;
+    };
+    std::stable_sort(riquadri.begin(), riquadri.end(),
+                     [&](const QWidget* a, const QWidget* b) { return profondita(a) > profondita(b); });
+    for (const QWidget* r : riquadri) {
+        if (r->parentWidget() != finestra || finestra->layout()) {
+            aggiungi(r, r->rect());
+            continue;
+        }
+        // Its border lies around its pages (a tab control) or its contents.
+        QRect interno = r->contentsRect();
+        QPoint d = dentro.value(r);
+        if (auto* t = qobject_cast<const QTabWidget*>(r)) {
+            if (QWidget* pila = t->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+                pila && t->rect().contains(pila->geometry()))
+                interno = pila->geometry();
+            if (t->tabBar()->isVisibleTo(t)) d.setX(std::max(d.x(), t->tabBar()->x() + t->tabBar()->sizeHint().width()));
+        }
+        const QSize minimo(std::max(d.x(), interno.left()) + r->width() - interno.right() - 1,
+                           std::max(d.y(), interno.top()) + r->height() - interno.bottom() - 1);
+        aggiungi(r, QRect(QPoint(0, 0), minimo.boundedTo(r->size())));
     }
     return fine;
 }

@@ -1,9 +1,11 @@
 // A window in its frame scrolls only where the frame cuts one of its controls: the empty
-// margin a window keeps around its controls never brings a scroll bar.
+// margin a window keeps around its controls never brings a scroll bar, and every box it shows
+// can be seen whole.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -11,6 +13,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <functional>
 
 #include "Supporto.h"
 #include "ui/widgets/Cornici.h"
@@ -128,6 +132,89 @@ TEST(Cornici, LaPaginaMostrataDecideLeBarre) {
     schede->setCurrentIndex(0);
     QCoreApplication::processEvents();
     EXPECT_FALSE(c->verticalScrollBar()->isVisible());
+}
+
+// Every box a window shows (a tab control, a group box) is whole in its frame or can be
+// scrolled into view whole: its border belongs to what the window shows. A box the window
+// holds itself, placed by hand, may end at the edge of the frame's room instead; the frame
+// shows no bar that what the window shows does not need.
+TEST(Cornici, OgniRiquadroSiVedeIntero) {
+    struct Caso {
+        const char* nome;
+        bool orizzontale, verticale;  // the frame's bars
+        std::function<QWidget*()> finestra;
+    };
+    // A window placed by hand filled by its tabs, with a button on the page at `alto`.
+    const auto schede = [](int alto) {
+        auto* w = new QWidget;
+        auto* t = new QTabWidget(w);
+        t->setGeometry(0, 0, 1200, 1000);
+        auto* pagina = new QWidget;
+        (new QPushButton(QStringLiteral("Pulsante"), pagina))->setGeometry(10, alto, 100, 30);
+        t->addTab(pagina, QStringLiteral("Pagina"));
+        w->resize(1200, 1000);
+        return w;
+    };
+    const Caso casi[] = {
+        {"schede che stanno nella stanza", false, false, [&] { return schede(10); }},
+        {"schede più alte della stanza", false, true, [&] { return schede(850); }},
+        {"riquadro in un layout", false, true,
+         [] {
+             auto* w = new QWidget;
+             auto* riquadro = new QGroupBox(QStringLiteral("Riquadro"));
+             auto* l = new QVBoxLayout(riquadro);
+             for (int i = 0; i < 12; ++i) {
+                 auto* b = new QPushButton(QStringLiteral("Pulsante %1").arg(i + 1));
+                 b->setFixedSize(200, 60);
+                 l->addWidget(b);
+             }
+             (new QVBoxLayout(w))->addWidget(riquadro);
+             return w;
+         }},
+        {"riquadro in fondo a una pagina", false, true,
+         [] {
+             auto* w = new QWidget;
+             auto* t = new QTabWidget(w);
+             t->setGeometry(0, 0, 1200, 1000);
+             auto* pagina = new QWidget;
+             auto* riquadro = new QGroupBox(QStringLiteral("Riquadro"), pagina);
+             riquadro->setGeometry(10, 500, 300, 400);
+             (new QPushButton(QStringLiteral("Pulsante"), riquadro))->setGeometry(10, 30, 100, 30);
+             t->addTab(pagina, QStringLiteral("Pagina"));
+             w->resize(1200, 1000);
+             return w;
+         }},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        QMdiArea area;
+        area.resize(900, 700);
+        area.show();
+        QWidget* w = k.finestra();
+        QMdiSubWindow* s = Incornicia(&area, w);
+        s->show();
+        QCoreApplication::processEvents();
+        auto* c = qobject_cast<QAbstractScrollArea*>(s->widget());
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->horizontalScrollBar()->isVisible(), k.orizzontale);
+        EXPECT_EQ(c->verticalScrollBar()->isVisible(), k.verticale);
+        // Scrolled to its end, every box shows to its far edges, cut by nothing around it.
+        for (QScrollBar* b : qntestui::BarreDellaCornice(s)) b->setValue(b->maximum());
+        QCoreApplication::processEvents();
+        QList<QWidget*> riquadri;
+        for (QTabWidget* t : w->findChildren<QTabWidget*>()) riquadri << t;
+        for (QGroupBox* g : w->findChildren<QGroupBox*>()) riquadri << g;
+        ASSERT_FALSE(riquadri.isEmpty());
+        for (QWidget* r : riquadri) {
+            const QRect vista(r->mapTo(c->viewport(), QPoint(0, 0)), r->size());
+            EXPECT_TRUE(c->viewport()->rect().contains(vista.bottomRight()))
+                << r->metaObject()->className() << " fino a " << vista.right() << "," << vista.bottom() << " in "
+                << c->viewport()->width() << "x" << c->viewport()->height();
+            for (QWidget* p = r->parentWidget(); p && p != w; p = p->parentWidget())
+                EXPECT_TRUE(QRect(QPoint(0, 0), p->size()).contains(QRect(r->mapTo(p, QPoint(0, 0)), r->size())))
+                    << r->metaObject()->className() << " tagliato da " << p->metaObject()->className();
+        }
+    }
 }
 
 // A window's own first showing (where windows maximise themselves, fill their grids...) runs

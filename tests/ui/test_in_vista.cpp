@@ -22,6 +22,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QListWidget>
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QImage>
 #include <QAction>
@@ -82,9 +83,64 @@ TEST_F(InVista, OgniFinestraDeiMenu) {
     }
 }
 
+// The rectangle of `x` in the coordinates of its window `w`, and the part of it that the
+// widgets around it, up to the window, leave in sight.
+QRect InFinestra(const QWidget* x, const QWidget* w) { return {x->mapTo(w, QPoint(0, 0)), x->size()}; }
+QRect VistoInFinestra(const QWidget* x, const QWidget* w) {
+    QRect r = InFinestra(x, w);
+    for (const QWidget* p = x->parentWidget(); p && p != w && !r.isEmpty(); p = p->parentWidget()) r &= InFinestra(p, w);
+    return r;
+}
+
+// The boxes of window `w` (tab controls, group boxes, framed panels) that the user can never
+// see whole: cut by what holds them within the window, or reaching right or down past the
+// canvas `tela` its frame scrolls over.
+QStringList RiquadriFuoriPortata(QWidget* w, QWidget* tela) {
+    QStringList guasti;
+    for (QWidget* x : w->findChildren<QWidget*>()) {
+        if (x->isWindow() || !x->isVisibleTo(w) || !qntestui::Riquadro(x) || qntestui::DentroUnControllo(x, w)) continue;
+        const QRect intero = InFinestra(x, w);
+        const QRect visto = VistoInFinestra(x, w);
+        if (visto != intero) {
+            guasti << qntestui::DescriviControllo(x) + QStringLiteral(": tagliato da ciò che lo contiene, %1x%2 in vista su %3x%4")
+                                                         .arg(visto.width()).arg(visto.height()).arg(intero.width()).arg(intero.height());
+            continue;
+        }
+        // (A box the window itself places partly above or left of its corner is its own layout.)
+        const QRect r = intero.translated(w->mapTo(tela, QPoint(0, 0)));
+        if (r.right() >= tela->width() || r.bottom() >= tela->height())
+            guasti << qntestui::DescriviControllo(x) +
+                          QStringLiteral(": a %1,%2 %3x%4, oltre ciò che la cornice scorre (%5x%6): %7 px a destra, %8 px sotto fuori portata")
+                              .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).arg(tela->width()).arg(tela->height())
+                              .arg(std::max(0, r.right() + 1 - tela->width())).arg(std::max(0, r.bottom() + 1 - tela->height()));
+    }
+    return guasti;
+}
+
+// The labels of window `w` that lie over one of its grids or lists, or flush against one: a
+// heading with no room between it and the heading rows of a grid (which show no border of
+// their own) reads as lying on the grid.
+QStringList EtichetteSulleGriglie(QWidget* w) {
+    QStringList guasti;
+    const auto mostrato = [w](const QWidget* x) { return !x->isWindow() && x->isVisibleTo(w) && !qntestui::DentroUnControllo(x, w); };
+    for (QLabel* l : w->findChildren<QLabel*>()) {
+        if (!mostrato(l) || (l->text().isEmpty() && l->pixmap().isNull())) continue;
+        const QRect el = VistoInFinestra(l, w);
+        for (QAbstractItemView* g : w->findChildren<QAbstractItemView*>()) {
+            if (!mostrato(g)) continue;
+            const QRect sopra = el.adjusted(-1, -1, 1, 1) & VistoInFinestra(g, w);
+            if (!sopra.isEmpty())
+                guasti << qntestui::DescriviControllo(l) + QStringLiteral(" sopra o contro %1 per %2x%3 px")
+                                                             .arg(qntestui::DescriviControllo(g)).arg(sopra.width()).arg(sopra.height());
+        }
+    }
+    return guasti;
+}
+
 // What is wrong with the frame `s` and the window in it as the user sees them: a scroll bar
-// of the frame where every control of the window shows without it, and a scroll bar of a
-// grid of the window out of sight.
+// of the frame where every control of the window shows without it, a scroll bar of a grid
+// of the window out of sight, a box of the window that can never be seen whole, and a label
+// lying over or against a grid or a list.
 QStringList StatoCornice(QMdiSubWindow* s) {
     QStringList guasti;
     QWidget* w = FinestraDi(s);
@@ -122,6 +178,8 @@ QStringList StatoCornice(QMdiSubWindow* s) {
         }
     }
     for (QScrollBar* b : qntestui::BarreDellaCornice(s)) b->setValue(b->minimum());
+    if (auto* sa = qobject_cast<QScrollArea*>(c); sa && sa->widget()) guasti += RiquadriFuoriPortata(w, sa->widget());
+    guasti += EtichetteSulleGriglie(w);
     return guasti;
 }
 

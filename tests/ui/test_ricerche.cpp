@@ -35,6 +35,7 @@
 #include "ui/series/TopConfronto.h"
 #include "ui/services/Guida.h"
 #include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Misure.h"
 #include "ui/widgets/Stampante.h"
 #include "ui/widgets/Cornici.h"
 
@@ -181,6 +182,19 @@ TEST_F(RicercheUi, AperteInAltoASinistraConUnaSolaIntestazione) {
             EXPECT_EQ(w->MSFlexGrid1->TextMatrix(0, 1), w->Option1[static_cast<std::size_t>(ruota)]->text());
             EXPECT_EQ(w->MSFlexGrid1->columnSpan(0, 1), 2) << ruota;
         }
+    }
+}
+
+// The heading "Risultati Migliori" of each search window stands whole above its grid, apart
+// from it.
+TEST_F(RicercheUi, IntestazioneSopraLaGriglia) {
+    for (RicercaLunghette* w : {ApriLunghette(f_.get()), ApriCapogioco(f_.get())}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        QCoreApplication::processEvents();
+        const QRect etichetta = w->Label1->geometry(), griglia = w->MSFlexGrid1->geometry();
+        EXPECT_GE(etichetta.height(), qnui::MisuraPerTesto(w->Label1).height());
+        EXPECT_LT(etichetta.bottom() + 1, griglia.top()) << "etichetta " << etichetta.y() << "+" << etichetta.height()
+                                                         << ", griglia da " << griglia.y();
     }
 }
 

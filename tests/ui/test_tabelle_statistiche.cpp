@@ -1,7 +1,8 @@
 // The statistics-tables shell with its two members, the national wheel and the
 // SuperEnalotto: what each member's data changes in the shared window (a user table with
 // no series, no table at all, a new head number), and the SuperEnalotto group tables as
-// the shell shows them against the literal count over the range the window loaded.
+// the shell shows them against the literal count over the range the window loaded, and its
+// late tables side by side laid out whole after a group table.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "ui/app/Programma.h"
 #include "ui/stats/Nazionale.h"
 #include "ui/superenalotto/SuperStatistica.h"
+#include "ui/widgets/FlexGrid.h"
 #include "usertables/Formazioni.h"
 
 using namespace qnui;
@@ -156,6 +158,43 @@ TEST(TabelleStatisticheMembri, GruppiSuperComeIlConteggioLetterale) {
                     EXPECT_EQ(w->MSFlexGrid1->TextMatrix(r, c + 2), QString::number(sorti[b]->sortite));
                 }
             }
+        }
+    }
+}
+
+// The SuperEnalotto late tables side by side, chosen after a group table in the same grid (the
+// window opens on one): every row of a listing as high as the next, and every grid as wide as
+// its columns (the title merged over them included) with its border and vertical bar, so that
+// nothing of it needs a bar across.
+TEST(TabelleStatisticheMembri, RitardatariSuperInteri) {
+    Programma p;
+    ASSERT_TRUE(p.f);
+    SuperStatistica* w = ApriSuperStatistica(p.f.get());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w);
+    struct Caso {
+        int gruppi;   // the group table shown before
+        int opzione;  // the late tables chosen
+        int griglie;  // how many grids they fill
+    };
+    const Caso casi[] = {{0, 4, 3}, {0, 5, 1}, {3, 5, 1}, {3, 4, 3}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(QStringLiteral("%1 poi %2").arg(w->Option1[std::size_t(k.gruppi)]->text(), w->Option1[std::size_t(k.opzione)]->text()).toStdString());
+        w->Option1[std::size_t(k.gruppi)]->click();
+        w->Option1[std::size_t(k.opzione)]->click();
+        for (int n = 0; n < k.griglie; ++n) {
+            FlexGrid* g = w->griglie[std::size_t(n)];
+            ASSERT_GT(g->rows(), 4);
+            for (int r = 4; r < g->rows(); ++r)
+                if (g->rowHeight(r) != g->rowHeight(3)) {
+                    ADD_FAILURE() << "griglia " << n << ": riga " << r << " alta " << g->rowHeight(r) << ", la riga 3 "
+                                  << g->rowHeight(3);
+                    break;
+                }
+            int colonne = 0;
+            for (int c = 0; c < g->cols(); ++c) colonne += g->colWidth(c);
+            EXPECT_GE(g->width(), colonne + 2 * g->frameWidth() + g->verticalScrollBar()->sizeHint().width())
+                << "griglia " << n << " \"" << g->TextMatrix(0, 1).toStdString() << "\"";
         }
     }
 }

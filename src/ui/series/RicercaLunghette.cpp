@@ -159,6 +159,10 @@ void RicercaLunghette::costruisciLunghette() {
 
     Label1 = Etichetta(this, QStringLiteral("Risultati Migliori"), 3600, 0, 5800, 200);
     Label1->setAlignment(Qt::AlignCenter);
+    // The heading as high as its text needs (more than the 200 twips above the grid on most
+    // fonts), the grid below it and apart from it, as in the head-number search.
+    Label1->resize(Label1->width(), std::max(Label1->height(), MisuraPerTesto(Label1).height()));
+    const int altoGriglia = std::max(px(200), Label1->y() + Label1->height() + px(60));
     Label2 = new QLabel(this);
     Label2->hide();
     MSFlexGrid1 = new FlexGrid(this);
@@ -167,7 +171,7 @@ void RicercaLunghette::costruisciLunghette() {
     Combo2->setCurrentIndex(0);
     Combo1->setCurrentIndex(0);
     preparaGriglia();
-    Posa(MSFlexGrid1, 3600, 200, 5800, 7150 - 200 - 500);
+    MSFlexGrid1->setGeometry(px(3600), altoGriglia, px(5800), px(7150 - 500) - altoGriglia);
     MSFlexGrid1->setRows(3);
     setMinimumSize(px(9700), px(7150 - 400));
     resize(minimumSize());

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include "ui/widgets/CaricaTabella.h"
@@ -41,6 +42,22 @@ void ImpostaPunti(FlexGrid* g, int punti) {
     QFont f = g->font();
     f.setPointSize(punti);
     g->setFont(f);
+}
+
+// A table loaded into a grid that showed another: the grid drops its rows first, so that no
+// row keeps the height the table before gave it.
+void CaricaDaCapo(FlexGrid* g, const qn::TabellaCelle& t) {
+    g->setRows(0);
+    CaricaTabella(*g, t);
+}
+
+// The width of a side-by-side late table: its three columns as wide as their texts made them
+// (the title merged over them included), and room beside them for the grid's border and its
+// vertical scroll bar (never less than the 300 twips of the layout).
+int LarghezzaAffiancata(FlexGrid* g) {
+    int larghezza = std::max(px(300), 2 * g->frameWidth() + g->verticalScrollBar()->sizeHint().width());
+    for (int c = 0; c < 3; ++c) larghezza += g->colWidth(c);
+    return larghezza;
 }
 
 }  // namespace
@@ -230,7 +247,7 @@ void TabelleStatistiche::CalcolaGruppi(qn::TipoGruppi tipo) {
     qn::Avanzamento av;
     const auto righe = qn::ContaGruppi(estrazioni(), gruppi, membro_.politica, av);
     FlexGrid* g = griglie[0];
-    CaricaTabella(*g, qn::TabellaContatori(t, membro_.politica, membro_.altezzeGruppi, righe));
+    CaricaDaCapo(g, qn::TabellaContatori(t, membro_.politica, membro_.altezzeGruppi, righe));
     int larghezza = px(t.larghezzaEtichette + 500);
     for (int c = 1; c < g->cols(); ++c) larghezza += g->colWidth(c);
     g->resize(larghezza, g->height());
@@ -275,7 +292,7 @@ void TabelleStatistiche::mostraRitardi(int capo) {
     ordine_ = {};
     ritardiMostrati_ = true;
     FlexGrid* g = griglie[0];
-    CaricaTabella(*g, qn::TabellaRitardatari(tabella_, ritardi_, ordine_, capo_));
+    CaricaDaCapo(g, qn::TabellaRitardatari(tabella_, ritardi_, ordine_, capo_));
     // A column narrower than its heading (with its sort mark) widens to it.
     for (int c = 0; c < 4; ++c) g->setColWidth(c, std::max(g->colWidth(c), g->larghezzaTesto(1, c)));
     // The numbers table is 300 twips wider than its columns; the pair tables 500 wider
@@ -303,10 +320,9 @@ void TabelleStatistiche::AmbiAffiancati() {
     for (std::size_t k = 0; k < 3; ++k) {
         FlexGrid* g = griglie[k];
         qn::OrdinaRitardatari(affiancate_[k], 0, false);
-        CaricaTabella(*g, qn::TabellaAffiancata(u8(membro_.titoliAffiancati[k]), affiancate_[k], k == 0));
+        CaricaDaCapo(g, qn::TabellaAffiancata(u8(membro_.titoliAffiancati[k]), affiancate_[k], k == 0));
         g->setRedraw(true);
-        int larghezza = px(300);
-        for (int c = 0; c < 3; ++c) larghezza += g->colWidth(c);
+        const int larghezza = LarghezzaAffiancata(g);
         g->setGeometry(x, griglie[0]->y(), larghezza, griglie[0]->height());
         x += larghezza + px(50);
         g->show();
@@ -321,9 +337,9 @@ void TabelleStatistiche::CapogiocoAffiancato() {
     affiancate_[2].clear();
     qn::OrdinaRitardatari(affiancate_[0], 0, false);
     FlexGrid* g = griglie[0];
-    CaricaTabella(*g, qn::TabellaAffiancata("Ambi Capogioco", affiancate_[0], true, h));
+    CaricaDaCapo(g, qn::TabellaAffiancata("Ambi Capogioco", affiancate_[0], true, h));
     g->setRedraw(true);
-    g->resize(px(300 + 1200 + 900 + 900), g->height());
+    g->resize(LarghezzaAffiancata(g), g->height());
     griglie[1]->hide();
     griglie[2]->hide();
 }

@@ -5,11 +5,13 @@
 #include <QAbstractSpinBox>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QApplication>
 #include <QChildEvent>
 #include <QCloseEvent>
@@ -46,7 +48,7 @@ bool ParteDiControllo(const QWidget* w, const QWidget* finestra) {
 }
 
 // A grid of `finestra` placed by hand that scrolls itself: where the frame shows only part of
-// the window, it is cut at the edge of that part (see ritagliaGriglie) and shows its own bars.
+// the window, it is cut at the edge of that part (see ritaglia) and shows its own bars.
 bool GrigliaLibera(const QAbstractScrollArea* g, const QWidget* finestra) {
     if (g->isWindow() || !g->parentWidget() || g->parentWidget()->layout() ||
         (g->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && g->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff))
@@ -59,18 +61,61 @@ bool GrigliaLibera(const QAbstractScrollArea* g, const QWidget* finestra) {
 // The least part of a grid placed by hand that stays in sight when it is cut.
 int PocoDiGriglia(const QWidget* w) { return 3 * w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w); }
 
+// A box the user sees as one: a tab control, a group box, a panel with a frame of its own
+// (a grid, a list or a label with a frame is a control, not a box).
+bool Riquadro(const QWidget* w) {
+    if (qobject_cast<const QTabWidget*>(w) || qobject_cast<const QGroupBox*>(w)) return true;
+    auto* f = qobject_cast<const QFrame*>(w);
+    return f && !qobject_cast<const QAbstractScrollArea*>(w) && !qobject_cast<const QLabel*>(w) &&
+           f->frameShape() != QFrame::NoFrame && f->frameWidth() > 0;
+}
+
+// The last container of a window placed by hand: a box the window holds itself. Where the
+// frame cuts the window, the box ends where the frame's scrolling does (see ritaglia), no
+// shorter than what it shows needs.
+bool RiquadroLibero(const QWidget* w, const QWidget* finestra) {
+    return w->parentWidget() == finestra && !finestra->layout() && !w->isWindow() && Riquadro(w);
+}
+
+// The part of box `r` within its border, in its own coordinates: the pages of a tab control,
+// the contents of a group box or a panel.
+QRect InternoRiquadro(const QWidget* r) {
+    if (auto* t = qobject_cast<const QTabWidget*>(r))
+        for (const QObject* o : t->children())
+            if (auto* p = qobject_cast<const QStackedWidget*>(o); p && t->rect().contains(p->geometry())) return p->geometry();
+    return r->contentsRect();
+}
+
 // The farthest right and down that what `finestra` shows reaches: its controls, the titles of
 // its group boxes and every other widget that draws something of its own (one with no widget
-// inside, but a bare container or an empty label), each cut by the widgets around it. The
-// empty edge of a container is no part of it, nor the part of a grid placed by hand that the
-// grid, once cut, scrolls itself.
-QSize Portata(const QWidget* finestra) {
+// inside, but a bare container or an empty label), each cut by the widgets around it; and
+// every box around any of them, border and all, so that a box is whole in reach. The empty
+// edge of a container is no part of it, nor the part of a grid placed by hand that the grid,
+// once cut, scrolls itself. A last container counts as far as what it holds and its border
+// go: the frame may cut it there. What such a box holds is measured as it would be held by
+// the box at its own size `naturali` (where the frame cut it).
+QSize Portata(const QWidget* finestra, const QHash<const QObject*, QSize>& naturali = {}) {
     QPoint fine(0, 0);
+    // How far what shows inside each box reaches, in the box's coordinates.
+    QHash<const QWidget*, QPoint> dentro;
     const auto aggiungi = [&](const QWidget* w, QRect r) {
+        // The widgets around `w` are as large as its last container, uncut, makes them.
+        const QWidget* ultimo = w;
+        while (ultimo->parentWidget() && ultimo->parentWidget() != finestra) ultimo = ultimo->parentWidget();
+        QSize cresce(0, 0);
+        if (auto it = naturali.find(ultimo); ultimo != w && it != naturali.end())
+            cresce = (*it - ultimo->size()).expandedTo(QSize(0, 0));
         r.translate(w->mapTo(finestra, QPoint(0, 0)));
         for (const QWidget* p = w->parentWidget(); p && p != finestra && !r.isEmpty(); p = p->parentWidget())
-            r &= QRect(p->mapTo(finestra, QPoint(0, 0)), p->size());
-        if (!r.isEmpty()) fine = QPoint(std::max(fine.x(), r.right() + 1), std::max(fine.y(), r.bottom() + 1));
+            r &= QRect(p->mapTo(finestra, QPoint(0, 0)), p->size() + cresce);
+        if (r.isEmpty()) return;
+        fine = QPoint(std::max(fine.x(), r.right() + 1), std::max(fine.y(), r.bottom() + 1));
+        for (const QWidget* p = w; p && p != finestra; p = p->parentWidget())
+            if (Riquadro(p)) {
+                QPoint& d = dentro[p];
+                const QPoint e = r.bottomRight() + QPoint(1, 1) - p->mapTo(finestra, QPoint(0, 0));
+                d = QPoint(std::max(d.x(), e.x()), std::max(d.y(), e.y()));
+            }
     };
     for (const QWidget* w : finestra->findChildren<QWidget*>()) {
         if (w->isWindow() || !w->isVisibleTo(finestra) || ParteDiControllo(w, finestra)) continue;
@@ -102,6 +147,31 @@ QSize Portata(const QWidget* finestra) {
             if (!foglia) continue;
         }
         aggiungi(w, w->rect());
+    }
+    // The boxes, the innermost first: a box inside another is part of what the outer one holds.
+    QList<const QWidget*> riquadri = dentro.keys();
+    const auto profondita = [finestra](const QWidget* w) {
+        int n = 0;
+        for (; w && w != finestra; w = w->parentWidget()) ++n;
+        return n;
+    };
+    std::stable_sort(riquadri.begin(), riquadri.end(),
+                     [&](const QWidget* a, const QWidget* b) { return profondita(a) > profondita(b); });
+    for (const QWidget* r : riquadri) {
+        if (!RiquadroLibero(r, finestra)) {
+            aggiungi(r, r->rect());
+            continue;
+        }
+        // As far as what it holds reaches, its tabs whole however narrow it stands now, and its
+        // border beyond.
+        QPoint d = dentro.value(r);
+        if (auto* t = qobject_cast<const QTabWidget*>(r); t && t->tabBar()->isVisibleTo(t))
+            d.setX(std::max(d.x(), t->tabBar()->x() + t->tabBar()->sizeHint().width()));
+        const QRect interno = InternoRiquadro(r);
+        const QSize minimo = QSize(std::max(d.x(), interno.left()) + r->width() - interno.right() - 1,
+                                   std::max(d.y(), interno.top()) + r->height() - interno.bottom() - 1)
+                                 .boundedTo(naturali.value(r, r->size()));
+        aggiungi(r, QRect(QPoint(0, 0), minimo));
     }
     return {fine.x(), fine.y()};
 }
@@ -199,6 +269,8 @@ public:
         dentro_ = true;
         const QSize minimo = minimoFinestra();
         if (finestra_->size() != minimo) finestra_->resize(nostra_ = minimo);
+        // What the frame cut is measured, and grown, from its own size.
+        interi();
         misura();
         dentro_ = false;
         dimensiona();
@@ -223,7 +295,7 @@ public:
             QSize minimo = base;
             if (base.width() > spazio.width() || base.height() > spazio.height()) {
                 // On a side the window may be cut once the other side's scroll bar takes its room.
-                const QSize p = Portata(finestra_);
+                const QSize p = Portata(finestra_, naturali_);
                 if (base.width() > spazio.width() - lv && finestra_->width() == base.width())
                     minimo.setWidth(std::min(base.width(), p.width()));
                 if (base.height() > spazio.height() - ao && finestra_->height() == base.height())
@@ -276,7 +348,7 @@ public:
                 QEvent disponi(QEvent::LayoutRequest);
                 QCoreApplication::sendEvent(this, &disponi);
             }
-            ritagliaGriglie(vista);
+            ritaglia(vista);
             horizontalScrollBar()->setValue(scorso.x());
             verticalScrollBar()->setValue(scorso.y());
             dentro_ = false;
@@ -426,14 +498,15 @@ protected:
         }
         if (auto it = naturali_.find(o); it != naturali_.end()) {
             if (e->type() == QEvent::Resize && !ritagliando_) {
-                // The window placed its grid anew: that is its natural size, but for a side
-                // it kept at the size cut here.
+                // The window placed its grid or box anew: that is its natural size, but for a
+                // side it kept at the size cut here.
                 auto* g = static_cast<QWidget*>(o);
                 const QSize tagliata = tagliate_.value(o, QSize(-1, -1));
                 if (g->width() != tagliata.width()) it->setWidth(g->width());
                 if (g->height() != tagliata.height()) it->setHeight(g->height());
             }
-            if ((e->type() == QEvent::Resize && !ritagliando_) || e->type() == QEvent::Move)
+            // (A tab control lays its pages out as it shows: the grids in them are cut again.)
+            if ((e->type() == QEvent::Resize && !ritagliando_) || e->type() == QEvent::Move || e->type() == QEvent::Show)
                 dimensionaPresto();
         }
         return QScrollArea::eventFilter(o, e);
@@ -482,41 +555,67 @@ private:
         }
     }
 
-    // A grid placed by hand that scrolls itself and reaches past the part of the window in
-    // sight ends at its edge, so that its own scroll bars show; elsewhere it has its natural size.
-    void ritagliaGriglie(QSize vista) {
+    // Where the frame cuts the window, the last containers of a window placed by hand end where
+    // its scrolling does, so that their borders stay in reach; a grid placed by hand that
+    // scrolls itself and reaches past the part of the window in sight ends at its edge, within
+    // the box the frame cut around it, so that its own scroll bars show. Elsewhere each has its
+    // natural size.
+    void ritaglia(QSize vista) {
+        if (!finestra_->layout())
+            for (QObject* o : finestra_->children())
+                if (o->isWidgetType() && RiquadroLibero(static_cast<QWidget*>(o), finestra_))
+                    taglia(static_cast<QWidget*>(o), QRect(QPoint(0, 0), tela_->size()), 1);
         for (QAbstractScrollArea* g : finestra_->findChildren<QAbstractScrollArea*>()) {
             if (!GrigliaLibera(g, finestra_)) continue;
-            if (!naturali_.contains(g)) {
-                const QRect r(g->mapTo(finestra_, QPoint(0, 0)), g->size());
-                if (r.right() < vista.width() && r.bottom() < vista.height()) continue;
-                naturali_.insert(g, g->size());
-                g->installEventFilter(this);
-                connect(g, &QObject::destroyed, this, [this, g] {
-                    naturali_.remove(g);
-                    tagliate_.remove(g);
-                });
-            }
-            // A size the window gave its grid since (a hidden grid hears of it only as it shows)
-            // is its natural size on that side.
-            QSize naturale = naturali_.value(g);
-            const QSize data = tagliate_.value(g, naturale);
-            if (g->width() != data.width()) naturale.setWidth(g->width());
-            if (g->height() != data.height()) naturale.setHeight(g->height());
-            naturali_.insert(g, naturale);
-            const QRect r(g->mapTo(finestra_, QPoint(0, 0)), naturale);
-            const int poco = PocoDiGriglia(finestra_);
-            QSize d = naturale;
+            QRect stanza(QPoint(0, 0), vista);
+            const QWidget* ultimo = g;
+            while (ultimo->parentWidget() != finestra_) ultimo = ultimo->parentWidget();
+            if (ultimo != g && tagliate_.contains(ultimo))
+                for (const QWidget* p = g->parentWidget(); p != finestra_; p = p->parentWidget())
+                    stanza &= QRect(p->mapTo(finestra_, QPoint(0, 0)), p->size());
             // Never cut to less than a few scroll bars' width: so far the frame scrolls to it.
-            if (r.right() >= vista.width()) d.setWidth(std::min(naturale.width(), std::max(vista.width() - r.left(), poco + 1)));
-            if (r.bottom() >= vista.height()) d.setHeight(std::min(naturale.height(), std::max(vista.height() - r.top(), poco + 1)));
-            if (d != naturale) tagliate_.insert(g, d);
-            else tagliate_.remove(g);
-            if (d != g->size()) {
-                ritagliando_ = true;
-                g->resize(d);
-                ritagliando_ = false;
-            }
+            taglia(g, stanza, PocoDiGriglia(finestra_) + 1);
+        }
+    }
+
+    // Every grid and box cut here back at its natural size (until the next sizing cuts it
+    // again where it must).
+    void interi() {
+        ritagliando_ = true;
+        for (auto it = tagliate_.begin(); it != tagliate_.end(); it = tagliate_.erase(it))
+            static_cast<QWidget*>(const_cast<QObject*>(it.key()))->resize(naturali_.value(it.key()));
+        ritagliando_ = false;
+    }
+
+    // `w` ends within `stanza` (in the window's coordinates), but never shorter than `poco` on a
+    // side it reaches past; at its natural size where that fits. The size the window gives it
+    // after is its natural size on that side (a hidden widget hears of it only as it shows).
+    void taglia(QWidget* w, QRect stanza, int poco) {
+        if (!naturali_.contains(w)) {
+            const QRect r(w->mapTo(finestra_, QPoint(0, 0)), w->size());
+            if (r.right() <= stanza.right() && r.bottom() <= stanza.bottom()) return;
+            naturali_.insert(w, w->size());
+            w->installEventFilter(this);
+            connect(w, &QObject::destroyed, this, [this, w] {
+                naturali_.remove(w);
+                tagliate_.remove(w);
+            });
+        }
+        QSize naturale = naturali_.value(w);
+        const QSize data = tagliate_.value(w, naturale);
+        if (w->width() != data.width()) naturale.setWidth(w->width());
+        if (w->height() != data.height()) naturale.setHeight(w->height());
+        naturali_.insert(w, naturale);
+        const QRect r(w->mapTo(finestra_, QPoint(0, 0)), naturale);
+        QSize d = naturale;
+        if (r.right() > stanza.right()) d.setWidth(std::min(naturale.width(), std::max(stanza.right() + 1 - r.left(), poco)));
+        if (r.bottom() > stanza.bottom()) d.setHeight(std::min(naturale.height(), std::max(stanza.bottom() + 1 - r.top(), poco)));
+        if (d != naturale) tagliate_.insert(w, d);
+        else tagliate_.remove(w);
+        if (d != w->size()) {
+            ritagliando_ = true;
+            w->resize(d);
+            ritagliando_ = false;
         }
     }
 
@@ -531,8 +630,8 @@ private:
     const QObject* idArea_ = nullptr;
     QSize disegno_{0, 0};
     QSize nostra_;  // the size last given to the window here
-    QHash<const QObject*, QSize> naturali_;  // the grids cut at some time, at their own size
-    QHash<const QObject*, QSize> tagliate_;  // the size each cut grid was given
+    QHash<const QObject*, QSize> naturali_;  // the grids and boxes cut at some time, at their own size
+    QHash<const QObject*, QSize> tagliate_;  // the size each one cut was given
     QSet<const QObject*> pagine_;             // the page stacks followed
     bool dentro_ = false;
     bool inCrescita_ = false;

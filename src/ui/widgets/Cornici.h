@@ -15,8 +15,11 @@ namespace qnui {
 // frame and grows with it; it scrolls in it where the frame is smaller than the window's
 // least size. A frame shows the whole window when it opens and whenever the window grows,
 // as far as the work area holds it, and stays within the work area when it shows, grows or
-// the work area shrinks. Where the window is cut, a grid placed by hand that scrolls
-// itself is narrowed and shortened to the part in sight, so that its own scroll bars show.
+// the work area shrinks. Every box the window shows (a tab control, a group box, a framed
+// panel) is whole in the frame or can be scrolled into view whole. Where the window is cut,
+// a box that a window placed by hand holds itself ends where the frame's scrolling does (no
+// shorter than what it holds), and a grid placed by hand that scrolls itself is narrowed and
+// shortened to the part in sight, so that its own scroll bars show.
 QMdiSubWindow* Incornicia(QMdiArea* area, QWidget* finestra);
 
 // What the frame of a window offers the user, as the window is designed: a border the user
@@ -46,9 +49,10 @@ QSize AttornoAllaFinestra(const QWidget* finestra);
 // The least size of `finestra` in its frame: its least size, or for a window placed by hand
 // without one, the size it was drawn at.
 QSize MinimoFinestra(const QWidget* finestra);
-// Runs `misura` with `finestra` at its least size, then gives it back the frame's room and
-// its scroll position: a window measures its own needs at the size they come from, not at
-// the frame's (a maximised frame's room would become the window's least size).
+// Runs `misura` with `finestra` at its least size, and the boxes and grids the frame cut at
+// their own size, then gives it back the frame's room and its scroll position: a window
+// measures its own needs at the size they come from, not at the frame's (a maximised frame's
+// room would become the window's least size).
 void AllaMisuraMinima(QWidget* finestra, const std::function<void()>& misura);
 
 // From now on every frame of `area` goes with the window it holds, however that window
