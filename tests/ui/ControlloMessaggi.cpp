@@ -16,16 +16,16 @@ int& Liberi() {
     return n;
 }
 
-// The text of a row as a pattern: "{}" matches any text, the rest exactly.
-const QRegularExpression& Modello(const MessaggioAtteso& r) {
+// A text or title of a row as a pattern: "{}" matches any text, the rest exactly.
+const QRegularExpression& Modello(const char* testo) {
     static std::vector<std::pair<const char*, QRegularExpression>> cache;
     for (const auto& [t, re] : cache)
-        if (t == r.testo) return re;
-    const QStringList parti = QString::fromUtf8(r.testo).split(QStringLiteral("{}"));
+        if (t == testo) return re;
+    const QStringList parti = QString::fromUtf8(testo).split(QStringLiteral("{}"));
     QStringList esc;
     for (const QString& p : parti) esc << QRegularExpression::escape(p);
-    cache.emplace_back(r.testo, QRegularExpression(QStringLiteral("\\A") + esc.join(QStringLiteral(".*")) + QStringLiteral("\\z"),
-                                                   QRegularExpression::DotMatchesEverythingOption));
+    cache.emplace_back(testo, QRegularExpression(QStringLiteral("\\A") + esc.join(QStringLiteral(".*")) + QStringLiteral("\\z"),
+                                                 QRegularExpression::DotMatchesEverythingOption));
     return cache.back().second;
 }
 
@@ -62,9 +62,10 @@ QString DifferenzeMessaggio(const qnui::Messaggio& m, std::span<const MessaggioA
     const QString titolo = m.titolo.isEmpty() ? qnui::TitoloApplicazione() : m.titolo;
     QStringList attese;
     for (const MessaggioAtteso& r : tabella) {
-        if (!Modello(r).match(m.testo).hasMatch()) continue;
+        if (!Modello(r.testo).match(m.testo).hasMatch()) continue;
         const QString suoTitolo = r.titolo ? QString::fromUtf8(r.titolo) : qnui::TitoloApplicazione();
-        const bool uguale = suoTitolo == titolo && (r.icona == Qualsiasi || r.icona == m.icona) &&
+        const bool titoloUguale = r.titolo ? Modello(r.titolo).match(titolo).hasMatch() : suoTitolo == titolo;
+        const bool uguale = titoloUguale && (r.icona == Qualsiasi || r.icona == m.icona) &&
                             (r.pulsanti == Qualsiasi || r.pulsanti == static_cast<int>(m.pulsanti)) &&
                             (r.predefinito == Qualsiasi || r.predefinito == m.predefinito);
         if (uguale) return {};

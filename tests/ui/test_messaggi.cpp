@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "ControlloMessaggi.h"
 #include "ui/widgets/Messaggi.h"
 
 using namespace qnui;
@@ -39,6 +40,8 @@ TEST(Messaggi, IlTitoloHaPostoAccantoAiPulsantiDellaCornice) {
     grassetto.setBold(true);
     const QFontMetrics fm(grassetto);
     const int minima = fm.horizontalAdvance(TitoloApplicazione()) + 6 * fm.height();
+    // Short texts of no message of the program: only the boxes' width is looked at.
+    qntestui::MessaggiLiberi liberi;
     const std::pair<const char*, std::function<void()>> casi[] = {
         {"domanda", [] { ChiediSiNo(nullptr, QStringLiteral("Salvare Serie ?")); }},
         {"messaggio", [] { MostraMessaggio(nullptr, QStringLiteral("Ok"), QMessageBox::Warning); }},
