@@ -719,3 +719,46 @@ TEST(RecuperoAvvio, AvvioInterrottoOGuastoNonPerdeNulla) {
     }
     for (const auto& [tipo, d] : difetti) ADD_FAILURE() << tipo << ": " << d.first << " casi, il primo: " << d.second;
 }
+
+// A restore cut short before Nazionale.dat took its new content, whose hidden copy of that
+// content is then replaced by something that is no file. The start keeps what stands
+// there under a visible name, as it is, and every start after it names it until the
+// user removes it.
+TEST(RecuperoAvvio, CopiaCheNonEUnFileNominataAOgniAvvio) {
+    struct {
+        const char* nome;
+        std::function<void(const std::string& copia)> metti;
+        std::string contenuto;  // what the kept name holds, as ContenutoCartella shows it
+    } const casi[] = {
+        {"una cartella con un file",
+         [](const std::string& c) {
+             fs::create_directory(c);
+             ScriviFileProva(c + "/dentro.dat", "dell'utente");
+         },
+         "<cartella>"},
+        {"un collegamento", [](const std::string& c) { fs::create_symlink("altrove.dat", c); },
+         "<collegamento altrove.dat>"},
+    };
+    for (const auto& c : casi) {
+        ProgrammaConBackup p;
+        p.RipristinoInterrotto(3);
+        const std::string copia = CopiaNascosta(p.archivio, "Nazionale.dat", true);
+        ASSERT_NE(copia, "") << c.nome;
+        fs::remove(copia);
+        c.metti(copia);
+        for (int avvio = 1; avvio <= 3; ++avvio) {
+            const std::string testo = p.Avvio();
+            EXPECT_NE(testo.find("Archivio/Nazionale.dat.nuovo: "), std::string::npos)
+                << c.nome << ", avvio " << avvio << ":\n" << testo;
+            const Insieme ora = ContenutoCartella(p.archivio);
+            ASSERT_TRUE(ora.count("Nazionale.dat.nuovo")) << c.nome << ", avvio " << avvio;
+            EXPECT_EQ(ora.at("Nazionale.dat.nuovo"), c.contenuto) << c.nome;
+            for (const auto& [nome, testoVecchio] : p.vecchio) EXPECT_EQ(ora.at(nome), testoVecchio) << c.nome << ": " << nome;
+        }
+        if (c.contenuto == "<cartella>") {
+            EXPECT_EQ(LeggiTutto(p.archivio + "/Nazionale.dat.nuovo/dentro.dat"), "dell'utente");
+        }
+        fs::remove_all(p.archivio + "/Nazionale.dat.nuovo");
+        EXPECT_EQ(p.Avvio(), "") << c.nome;
+    }
+}

@@ -596,7 +596,8 @@ std::optional<Conservato> conservatoDi(std::string_view nome) {
 }
 
 // Notes the files kept under a visible name that are in `cartella` and that this settle
-// did not name already, so that every settle names them until the user deals with them.
+// did not name already, so that every settle names them until the user deals with them:
+// a copy kept may be a folder too (what stood in place of a hidden copy).
 void notaRimasti(const std::string& cartella, EsitoRecupero& esito) {
     std::set<std::string> giaNominati;
     if (!esito.giornaleConservato.empty()) giaNominati.insert(esito.giornaleConservato);
@@ -608,8 +609,6 @@ void notaRimasti(const std::string& cartella, EsitoRecupero& esito) {
         if (k->giornale) {
             esito.giornaliRimasti.push_back(n);
         } else {
-            std::error_code ec;
-            if (fs::is_directory(fs::symlink_status(unisci(cartella, n), ec))) continue;
             esito.rimasti.push_back(k->copia);
         }
     }
