@@ -94,6 +94,29 @@ struct ProgrammaConBackup {
         ImpostaRegistroGiornali({}, {});
         return testo;
     }
+    // A start whose `quale`-th step named `passo` fails; the text of its error.
+    std::string AvvioFallito(const std::string& passo, int quale) const {
+        int n = 0;
+        ImpostaPuntoGuasto([&](std::string_view p) {
+            if (p == passo && ++n == quale) throw ErroreFile("guasto simulato");
+        });
+        std::string errore;
+        try {
+            RecuperaFileProgramma(programma);
+        } catch (const ErroreFile& e) {
+            errore = e.what();
+        }
+        ImpostaPuntoGuasto(nullptr);
+        ImpostaRegistroGiornali({}, {});
+        return errore;
+    }
+    // The files of the archive folder kept under a visible name.
+    std::vector<std::string> Conservati() const {
+        std::vector<std::string> c;
+        for (const auto& [nome, _] : ContenutoCartella(archivio))
+            if (nome.ends_with(".nuovo") || nome.ends_with(".precedente")) c.push_back(nome);
+        return c;
+    }
 };
 
 }  // namespace
@@ -760,5 +783,49 @@ TEST(RecuperoAvvio, CopiaCheNonEUnFileNominataAOgniAvvio) {
         }
         fs::remove_all(p.archivio + "/Nazionale.dat.nuovo");
         EXPECT_EQ(p.Avvio(), "") << c.nome;
+    }
+}
+
+// A restore cut short before Nazionale.dat took its new content, its journal then deleted
+// by hand: the start gives every hidden copy whose bytes are not in place a visible name.
+// A start that fails after it made some of them visible (a rename, a removal or a sync
+// that fails), once or twice in a row, names in its error every kept file then in the
+// folder; the start after it keeps the rest and names them all.
+TEST(RecuperoAvvio, AvvioFallitoNominaIFileConservati) {
+    struct {
+        const char* nome;
+        std::vector<std::pair<std::string, int>> guasti;  // per failing start: its step that fails, and which of them
+    } const casi[] = {
+        {"seconda ridenominazione", {{"conserva", 2}}},
+        {"prima rimozione", {{"scarta", 1}}},
+        {"sincronizzazione dopo le copie", {{"sincronizza", 1}}},
+        {"seconda ridenominazione, poi la prima", {{"conserva", 2}, {"conserva", 1}}},
+        {"terza ridenominazione, poi la prima rimozione", {{"conserva", 3}, {"scarta", 1}}},
+    };
+    for (const auto& c : casi) {
+        ProgrammaConBackup p;
+        p.RipristinoInterrotto(3);
+        ASSERT_TRUE(fs::remove(p.archivio + "/.qn-giornale"));
+        for (const auto& [passo, quale] : c.guasti) {
+            const std::string errore = p.AvvioFallito(passo, quale);
+            ASSERT_NE(errore.find("guasto simulato"), std::string::npos) << c.nome << ": " << errore;
+            const auto conservati = p.Conservati();
+            EXPECT_FALSE(conservati.empty()) << c.nome << ", " << passo;
+            for (const auto& k : conservati)
+                EXPECT_NE(errore.find(p.archivio + "/" + k + ": "), std::string::npos)
+                    << c.nome << ", " << passo << ": " << k << " non nominato\n" << errore;
+        }
+        const std::string testo = p.Avvio();
+        const Insieme ora = ContenutoCartella(p.archivio);
+        EXPECT_EQ(p.Conservati(), (std::vector<std::string>{"Ambi.dat.precedente", "Lotto.dat.precedente",
+                                                           "Nazionale.dat.nuovo", "Super.txt.nuovo"}))
+            << c.nome;
+        for (const auto& k : p.Conservati()) {
+            const bool nuovo = k.ends_with(".nuovo");
+            const std::string file = k.substr(0, k.rfind('.'));
+            EXPECT_EQ(ora.at(k), (nuovo ? p.nuovo : p.vecchio).at(file)) << c.nome << ": " << k;
+            EXPECT_NE(testo.find("Archivio/" + k + ": "), std::string::npos) << c.nome << ": " << k << "\n" << testo;
+        }
+        EXPECT_TRUE(SenzaTemporanei(p.archivio)) << c.nome;
     }
 }

@@ -748,10 +748,9 @@ void sistema(const std::string& cartella, const Giornale& g, EsitoRecupero& esit
     if (conservate) sincronizza(cartella);
 }
 
-EsitoRecupero recupera(const std::string& cartella) {
-    EsitoRecupero esito;
+void recuperaIn(const std::string& cartella, EsitoRecupero& esito) {
     std::error_code ec;
-    if (!fs::is_directory(cartella, ec)) return esito;
+    if (!fs::is_directory(cartella, ec)) return;
     if (esiste(unisci(cartella, NomeGiornale))) {
         std::string motivo;
         const std::optional<Giornale> g = leggiGiornale(cartella, motivo);
@@ -784,6 +783,48 @@ EsitoRecupero recupera(const std::string& cartella) {
         esito.rimossi.push_back(n);
     }
     notaRimasti(cartella, esito);
+}
+
+// What a settle that failed adds to its error: every file kept under a visible name in
+// `cartella`, those it kept itself before the failure and those an earlier settle left,
+// as a settle that ends names them. Empty when there is none.
+std::string conservatiNellErrore(const std::string& cartella, EsitoRecupero& esito) {
+    try {
+        notaRimasti(cartella, esito);
+    } catch (const ErroreFile&) {
+        // The folder cannot be read: the files this settle kept are still named.
+    }
+    auto aggiungi = [](std::string& t, const std::string& voce) { t += (t.empty() ? "" : "; ") + voce; };
+    auto copia = [&](const CopiaRiserva& k) {
+        return unisci(cartella, k.nome) + ": " + (k.registrata ? "" : "una copia diversa da quella registrata per ") +
+               (k.nuovo ? "il nuovo contenuto di " : "il contenuto precedente di ") + unisci(cartella, k.file);
+    };
+    auto giornale = [&](const std::string& nome) {
+        return unisci(cartella, nome) + ": il giornale di una modifica interrotta";
+    };
+    std::string ora, prima;
+    for (const auto* l : {&esito.conservati, &esito.senzaGiornale})
+        for (const auto& k : *l) aggiungi(ora, copia(k));
+    if (!esito.giornaleConservato.empty()) aggiungi(ora, giornale(esito.giornaleConservato));
+    for (const auto& k : esito.rimasti) aggiungi(prima, copia(k));
+    for (const auto& g : esito.giornaliRimasti) aggiungi(prima, giornale(g));
+    std::string testo;
+    if (!ora.empty()) testo += ". Perché nulla vada perso sono stati conservati i file " + ora;
+    if (!prima.empty()) testo += ". Restano da esaminare i file conservati dopo una modifica interrotta: " + prima;
+    return testo;
+}
+
+EsitoRecupero recupera(const std::string& cartella) {
+    EsitoRecupero esito;
+    try {
+        recuperaIn(cartella, esito);
+    } catch (const ErroreFile& e) {
+        // What this settle already made visible stays so, whatever failed after it: the
+        // error names it, so that no kept file goes unmentioned.
+        const std::string conservati = conservatiNellErrore(cartella, esito);
+        if (conservati.empty()) throw;
+        throw ErroreFile(e.what() + conservati);
+    }
     return esito;
 }
 

@@ -156,7 +156,9 @@ struct EsitoRecupero {
 // until the user removes or renames them. Whatever step a crash or a failure cuts short,
 // no copy is ever left with neither its journal nor a visible name. Throws ErroreFile
 // naming the file when the folder cannot be put in order (a damaged journal, a rename or
-// a sync that fails); the files are then left as they are.
+// a sync that fails); the files are then left as they are, and the error names every file
+// kept under a visible name in the folder, those the settle kept before it failed
+// included.
 EsitoRecupero RecuperaCartella(const std::string& cartella);
 
 // The register of folders that may hold a journal: the file `percorso` (read now), one
