@@ -547,14 +547,25 @@ std::vector<std::string> nomiIn(const std::string& cartella) {
     return nomi;
 }
 
+// True for a regular file of no bytes. A copy of ours that is empty (a save ended before
+// it wrote anything) holds nothing anybody could miss: it goes like any other leftover,
+// and is never kept nor named.
+bool copiaVuota(const std::string& percorso) {
+    struct stat st;
+    return ::lstat(percorso.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0;
+}
+
 // Gives every hidden copy of ours in `cartella` whose bytes are not also in place, under
 // its file's own name, a visible name, noted in `dove`; the folder is then synced, so
-// that those names last before anything that covered the copies goes.
+// that those names last before anything that covered the copies goes. An empty copy is
+// left to go with the leftovers.
 void conservaCopie(const std::string& cartella, std::vector<CopiaRiserva>& dove) {
     bool rese = false;
     for (const auto& n : nomiIn(cartella)) {
         const auto copia = copiaDi(n);
-        if (!copia || !fileRegolare(unisci(cartella, n)) || stessiByte(unisci(cartella, n), unisci(cartella, copia->first)))
+        const std::string percorso = unisci(cartella, n);
+        if (!copia || !fileRegolare(percorso) || copiaVuota(percorso) ||
+            stessiByte(percorso, unisci(cartella, copia->first)))
             continue;
         dove.push_back({copia->first, copia->second, rendiVisibile(cartella, n, copia->first, finaleCopia(copia->second))});
         rese = true;
@@ -733,9 +744,12 @@ void sistema(const std::string& cartella, const Giornale& g, EsitoRecupero& esit
             // A copy that holds what the file holds (the old copy is a link of the file the
             // user then rewrote in place) is no other content.
             const bool inPosto = statoDi(percorso) == ora;
-            if (!buono && !inPosto) esito.nonConformi.push_back({v.nome, nuovo, nome, false});
+            // An empty copy holds nothing to keep; when the journal recorded something else
+            // for it, that content is missing.
+            const bool vuota = copiaVuota(percorso);
+            if (!buono && !inPosto) esito.nonConformi.push_back({v.nome, nuovo, vuota ? std::string() : nome, false});
             const bool obsoleta = buono && (nuovo ? s == Scelta::Indietro : s == Scelta::Avanti);
-            if (obsoleta || inPosto) {
+            if (obsoleta || inPosto || vuota) {
                 passo("scarta");
                 if (::unlink(percorso.c_str()) != 0 && errno != ENOENT)
                     throw ErroreFile(errnoTesto("Impossibile rimuovere", percorso));
