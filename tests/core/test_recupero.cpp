@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,6 +29,7 @@
 #include "archive/FileTop.h"
 #include "common/File.h"
 #include "services/Avvio.h"
+#include "series/ArchivioSerie.h"
 #include "services/Backup.h"
 #include "stats/TopRitardi.h"
 
@@ -93,6 +95,29 @@ struct ProgrammaConBackup {
         const std::string testo = TestoRecuperoAvvio(RecuperaFileProgramma(programma));
         ImpostaRegistroGiornali({}, {});
         return testo;
+    }
+    // A start whose `quale`-th step named `passo` fails; the text of its error.
+    std::string AvvioFallito(const std::string& passo, int quale) const {
+        int n = 0;
+        ImpostaPuntoGuasto([&](std::string_view p) {
+            if (p == passo && ++n == quale) throw ErroreFile("guasto simulato");
+        });
+        std::string errore;
+        try {
+            RecuperaFileProgramma(programma);
+        } catch (const ErroreFile& e) {
+            errore = e.what();
+        }
+        ImpostaPuntoGuasto(nullptr);
+        ImpostaRegistroGiornali({}, {});
+        return errore;
+    }
+    // The files of the archive folder kept under a visible name.
+    std::vector<std::string> Conservati() const {
+        std::vector<std::string> c;
+        for (const auto& [nome, _] : ContenutoCartella(archivio))
+            if (nome.ends_with(".nuovo") || nome.ends_with(".precedente")) c.push_back(nome);
+        return c;
     }
 };
 
@@ -391,8 +416,9 @@ Insieme ConservatiNominati(const std::string& cartella, const std::string& testo
 // changed (or none) and a start: the changed file is as the user left it; every content
 // of the set that was on disk before the start is in place, or kept under a name the
 // start's message gives, unless the start settled its files (all new, and the old content
-// gone with the change; all old, and the new one gone with it). A write cut short before
-// its journal, or after it, leaves the files as they are.
+// gone with the change; all old, and the new one gone with it). An empty content holds
+// nothing: it is never kept. A write cut short before its journal, or after it, leaves the
+// files as they are.
 TEST(RecuperoAvvio, OgniCrashDiOgniScrittoreSeguitoDaUnaModifica) {
     for (const Scrittore& w : Scrittori()) {
         int visti = 0;
@@ -435,6 +461,7 @@ TEST(RecuperoAvvio, OgniCrashDiOgniScrittoreSeguitoDaUnaModifica) {
                 const Insieme ora = ContenutoCartella(archivio);
                 const Insieme conservati = ConservatiNominati(archivio, testo);
                 EXPECT_TRUE(SenzaTemporanei(archivio)) << caso;
+                for (const auto& [kept, contenuto] : conservati) EXPECT_NE(contenuto, "") << caso << ": " << kept;
                 if (!cambiato.empty()) {
                     EXPECT_EQ(ora.at(cambiato), dellUtente) << caso;
                 }
@@ -461,7 +488,8 @@ TEST(RecuperoAvvio, OgniCrashDiOgniScrittoreSeguitoDaUnaModifica) {
                     const auto g = gruppo(nome);
                     for (const Insieme* stato : {&prima, &dopo}) {
                         const std::string& contenuto = stato->at(nome);
-                        if (!suDisco.count(contenuto)) continue;
+                        // An empty content holds nothing that could be lost.
+                        if (contenuto.empty() || !suDisco.count(contenuto)) continue;
                         const bool inPosto = ora.count(nome) && ora.at(nome) == contenuto;
                         const bool conservato = std::any_of(conservati.begin(), conservati.end(),
                                                             [&](const auto& k) { return k.second == contenuto; });
@@ -591,8 +619,9 @@ void Prepara(const std::string& archivio, Giornale g) {
 // of its own steps (every rename, removal and sync), and a second start. Every content of
 // every file that was on disk is then in its place or in a visible file the second
 // start's message names, and no hidden file of ours is left: only a journal that settles
-// a group of files whole lets the contents that group no longer holds go. Every kept file
-// in the folder is named by the second start, whichever start kept it.
+// a group of files whole lets the contents that group no longer holds go. An empty
+// content holds nothing: it is never kept. Every kept file in the folder is named by the
+// second start, whichever start kept it.
 TEST(RecuperoAvvio, AvvioInterrottoOGuastoNonPerdeNulla) {
     std::map<std::string, std::pair<int, std::string>> difetti;  // kind of fault -> how many, first case
     auto difetto = [&](const std::string& tipo, const std::string& caso) {
@@ -684,10 +713,12 @@ TEST(RecuperoAvvio, AvvioInterrottoOGuastoNonPerdeNulla) {
                         ImpostaRegistroGiornali({}, {});
                         const Insieme ora = ContenutoCartella(a);
                         if (!SenzaTemporanei(a)) difetto("file nascosti rimasti", caso);
-                        for (const auto& [nome, _] : ora)
-                            if (!w.dopo.count(nome) && !NomeTemporaneo(nome) && !Nominato(testo, nome))
-                                difetto("file conservato non nominato dal secondo avvio",
-                                        caso + ": " + nome + "\n" + testo);
+                        for (const auto& [nome, contenuto] : ora) {
+                            if (w.dopo.count(nome) || NomeTemporaneo(nome)) continue;
+                            if (!Nominato(testo, nome))
+                                difetto("file conservato non nominato dal secondo avvio", caso + ": " + nome + "\n" + testo);
+                            if (contenuto.empty()) difetto("copia vuota conservata", caso + ": " + nome + "\n" + testo);
+                        }
                         const Insieme conservati = ConservatiNominati(a, testo);
                         auto tutti = [&](const std::vector<std::string>& gruppo, const Insieme& stato) {
                             return std::all_of(gruppo.begin(), gruppo.end(), [&](const std::string& f) {
@@ -699,7 +730,8 @@ TEST(RecuperoAvvio, AvvioInterrottoOGuastoNonPerdeNulla) {
                             if (nome == "Lotto.dat" || nome == "Nazionale.dat") gruppo = {"Lotto.dat", "Nazionale.dat"};
                             for (const Insieme* stato : {&w.prima, &w.dopo}) {
                                 const std::string& contenuto = stato->at(nome);
-                                if (contenuto == "-" || !suDisco.count(contenuto)) continue;
+                                // An empty content holds nothing that could be lost.
+                                if (contenuto == "-" || contenuto.empty() || !suDisco.count(contenuto)) continue;
                                 const bool inPosto = ora.count(nome) && ora.at(nome) == contenuto;
                                 const bool conservato = std::any_of(conservati.begin(), conservati.end(),
                                                                     [&](const auto& k) { return k.second == contenuto; });
@@ -718,4 +750,158 @@ TEST(RecuperoAvvio, AvvioInterrottoOGuastoNonPerdeNulla) {
         EXPECT_GE(statiConGiornale, 4) << w.nome;
     }
     for (const auto& [tipo, d] : difetti) ADD_FAILURE() << tipo << ": " << d.first << " casi, il primo: " << d.second;
+}
+
+// A restore cut short before Nazionale.dat took its new content, whose hidden copy of that
+// content is then replaced by something that is no file. The start keeps what stands
+// there under a visible name, as it is, and every start after it names it until the
+// user removes it.
+TEST(RecuperoAvvio, CopiaCheNonEUnFileNominataAOgniAvvio) {
+    struct {
+        const char* nome;
+        std::function<void(const std::string& copia)> metti;
+        std::string contenuto;  // what the kept name holds, as ContenutoCartella shows it
+    } const casi[] = {
+        {"una cartella con un file",
+         [](const std::string& c) {
+             fs::create_directory(c);
+             ScriviFileProva(c + "/dentro.dat", "dell'utente");
+         },
+         "<cartella>"},
+        {"un collegamento", [](const std::string& c) { fs::create_symlink("altrove.dat", c); },
+         "<collegamento altrove.dat>"},
+    };
+    for (const auto& c : casi) {
+        ProgrammaConBackup p;
+        p.RipristinoInterrotto(3);
+        const std::string copia = CopiaNascosta(p.archivio, "Nazionale.dat", true);
+        ASSERT_NE(copia, "") << c.nome;
+        fs::remove(copia);
+        c.metti(copia);
+        for (int avvio = 1; avvio <= 3; ++avvio) {
+            const std::string testo = p.Avvio();
+            EXPECT_NE(testo.find("Archivio/Nazionale.dat.nuovo: "), std::string::npos)
+                << c.nome << ", avvio " << avvio << ":\n" << testo;
+            const Insieme ora = ContenutoCartella(p.archivio);
+            ASSERT_TRUE(ora.count("Nazionale.dat.nuovo")) << c.nome << ", avvio " << avvio;
+            EXPECT_EQ(ora.at("Nazionale.dat.nuovo"), c.contenuto) << c.nome;
+            for (const auto& [nome, testoVecchio] : p.vecchio) EXPECT_EQ(ora.at(nome), testoVecchio) << c.nome << ": " << nome;
+        }
+        if (c.contenuto == "<cartella>") {
+            EXPECT_EQ(LeggiTutto(p.archivio + "/Nazionale.dat.nuovo/dentro.dat"), "dell'utente");
+        }
+        fs::remove_all(p.archivio + "/Nazionale.dat.nuovo");
+        EXPECT_EQ(p.Avvio(), "") << c.nome;
+    }
+}
+
+// A restore cut short before Nazionale.dat took its new content, its journal then deleted
+// by hand: the start gives every hidden copy whose bytes are not in place a visible name.
+// A start that fails after it made some of them visible (a rename, a removal or a sync
+// that fails), once or twice in a row, names in its error every kept file then in the
+// folder; the start after it keeps the rest and names them all.
+TEST(RecuperoAvvio, AvvioFallitoNominaIFileConservati) {
+    struct {
+        const char* nome;
+        std::vector<std::pair<std::string, int>> guasti;  // per failing start: its step that fails, and which of them
+    } const casi[] = {
+        {"seconda ridenominazione", {{"conserva", 2}}},
+        {"prima rimozione", {{"scarta", 1}}},
+        {"sincronizzazione dopo le copie", {{"sincronizza", 1}}},
+        {"seconda ridenominazione, poi la prima", {{"conserva", 2}, {"conserva", 1}}},
+        {"terza ridenominazione, poi la prima rimozione", {{"conserva", 3}, {"scarta", 1}}},
+    };
+    for (const auto& c : casi) {
+        ProgrammaConBackup p;
+        p.RipristinoInterrotto(3);
+        ASSERT_TRUE(fs::remove(p.archivio + "/.qn-giornale"));
+        for (const auto& [passo, quale] : c.guasti) {
+            const std::string errore = p.AvvioFallito(passo, quale);
+            ASSERT_NE(errore.find("guasto simulato"), std::string::npos) << c.nome << ": " << errore;
+            const auto conservati = p.Conservati();
+            EXPECT_FALSE(conservati.empty()) << c.nome << ", " << passo;
+            for (const auto& k : conservati)
+                EXPECT_NE(errore.find(p.archivio + "/" + k + ": "), std::string::npos)
+                    << c.nome << ", " << passo << ": " << k << " non nominato\n" << errore;
+        }
+        const std::string testo = p.Avvio();
+        const Insieme ora = ContenutoCartella(p.archivio);
+        EXPECT_EQ(p.Conservati(), (std::vector<std::string>{"Ambi.dat.precedente", "Lotto.dat.precedente",
+                                                           "Nazionale.dat.nuovo", "Super.txt.nuovo"}))
+            << c.nome;
+        for (const auto& k : p.Conservati()) {
+            const bool nuovo = k.ends_with(".nuovo");
+            const std::string file = k.substr(0, k.rfind('.'));
+            EXPECT_EQ(ora.at(k), (nuovo ? p.nuovo : p.vecchio).at(file)) << c.nome << ": " << k;
+            EXPECT_NE(testo.find("Archivio/" + k + ": "), std::string::npos) << c.nome << ": " << k << "\n" << testo;
+        }
+        EXPECT_TRUE(SenzaTemporanei(p.archivio)) << c.nome;
+    }
+}
+
+// An empty hidden copy holds nothing: whether a save killed at its first write left it
+// with no journal (the series archive, under a file size limit that ends the process as
+// it writes), or a journal recorded other contents for it, the start removes it, keeps
+// nothing under a visible name and names no copy; the files are as before the write.
+TEST(RecuperoAvvio, CopiaVuotaRimossaSenzaNominarla) {
+    RecordSerie prima{}, aggiunta{};
+    prima[0] = 7;
+    prima[1] = 45;
+    aggiunta[0] = 90;
+    struct {
+        const char* nome;
+        std::function<void(const ProgrammaConBackup&)> interrompi;
+        const char* detto;  // what the start's message says, "" for nothing at all
+    } const casi[] = {
+        {"salvataggio delle serie interrotto alla prima scrittura",
+         [&](const ProgrammaConBackup& p) {
+             const pid_t figlio = ::fork();
+             if (figlio == 0) {
+                 const rlimit nessunByte{0, 0};
+                 ::setrlimit(RLIMIT_CORE, &nessunByte);
+                 ::setrlimit(RLIMIT_FSIZE, &nessunByte);
+                 try {
+                     AccodaSerie(PercorsoArchivioSerie(p.programma), aggiunta);
+                 } catch (...) {
+                 }
+                 ::_exit(0);
+             }
+             int stato = 0;
+             ::waitpid(figlio, &stato, 0);
+             ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGXFSZ) << "stato " << stato;
+             const std::string copia = CopiaNascosta(p.programma + "/Impostazioni", "Serie", true);
+             ASSERT_NE(copia, "");
+             ASSERT_EQ(DimensioneFile(copia), 0u);
+         },
+         ""},
+        {"nuovo Super.txt del giornale svuotato",
+         [](const ProgrammaConBackup& p) {
+             p.RipristinoInterrotto(4);
+             const std::string copia = CopiaNascosta(p.archivio, "Super.txt", true);
+             ASSERT_NE(copia, "");
+             fs::resize_file(copia, 0);
+         },
+         "il nuovo contenuto di Archivio/Super.txt manca"},
+    };
+    for (const auto& c : casi) {
+        ProgrammaConBackup p;
+        const std::string serie = PercorsoArchivioSerie(p.programma);
+        AccodaSerie(serie, prima);
+        const std::string serieIntera = LeggiTutto(serie);
+        c.interrompi(p);
+        if (::testing::Test::HasFatalFailure()) return;
+        for (int avvio = 1; avvio <= 2; ++avvio) {
+            const std::string testo = p.Avvio();
+            if (avvio == 1 && *c.detto) {
+                EXPECT_NE(testo.find(c.detto), std::string::npos) << c.nome << ":\n" << testo;
+            } else {
+                EXPECT_EQ(testo, "") << c.nome << ", avvio " << avvio;
+            }
+            for (const char* k : {".nuovo", ".precedente", ".qn-"})
+                EXPECT_EQ(testo.find(k), std::string::npos) << c.nome << ": " << k << "\n" << testo;
+            EXPECT_EQ(ContenutoCartella(p.archivio), p.vecchio) << c.nome << ", avvio " << avvio;
+            EXPECT_EQ(ContenutoCartella(p.programma + "/Impostazioni"), (Insieme{{"Serie", serieIntera}}))
+                << c.nome << ", avvio " << avvio;
+        }
+    }
 }

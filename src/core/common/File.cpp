@@ -547,14 +547,25 @@ std::vector<std::string> nomiIn(const std::string& cartella) {
     return nomi;
 }
 
+// True for a regular file of no bytes. A copy of ours that is empty (a save ended before
+// it wrote anything) holds nothing anybody could miss: it goes like any other leftover,
+// and is never kept nor named.
+bool copiaVuota(const std::string& percorso) {
+    struct stat st;
+    return ::lstat(percorso.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0;
+}
+
 // Gives every hidden copy of ours in `cartella` whose bytes are not also in place, under
 // its file's own name, a visible name, noted in `dove`; the folder is then synced, so
-// that those names last before anything that covered the copies goes.
+// that those names last before anything that covered the copies goes. An empty copy is
+// left to go with the leftovers.
 void conservaCopie(const std::string& cartella, std::vector<CopiaRiserva>& dove) {
     bool rese = false;
     for (const auto& n : nomiIn(cartella)) {
         const auto copia = copiaDi(n);
-        if (!copia || !fileRegolare(unisci(cartella, n)) || stessiByte(unisci(cartella, n), unisci(cartella, copia->first)))
+        const std::string percorso = unisci(cartella, n);
+        if (!copia || !fileRegolare(percorso) || copiaVuota(percorso) ||
+            stessiByte(percorso, unisci(cartella, copia->first)))
             continue;
         dove.push_back({copia->first, copia->second, rendiVisibile(cartella, n, copia->first, finaleCopia(copia->second))});
         rese = true;
@@ -596,7 +607,8 @@ std::optional<Conservato> conservatoDi(std::string_view nome) {
 }
 
 // Notes the files kept under a visible name that are in `cartella` and that this settle
-// did not name already, so that every settle names them until the user deals with them.
+// did not name already, so that every settle names them until the user deals with them:
+// a copy kept may be a folder too (what stood in place of a hidden copy).
 void notaRimasti(const std::string& cartella, EsitoRecupero& esito) {
     std::set<std::string> giaNominati;
     if (!esito.giornaleConservato.empty()) giaNominati.insert(esito.giornaleConservato);
@@ -608,8 +620,6 @@ void notaRimasti(const std::string& cartella, EsitoRecupero& esito) {
         if (k->giornale) {
             esito.giornaliRimasti.push_back(n);
         } else {
-            std::error_code ec;
-            if (fs::is_directory(fs::symlink_status(unisci(cartella, n), ec))) continue;
             esito.rimasti.push_back(k->copia);
         }
     }
@@ -734,9 +744,12 @@ void sistema(const std::string& cartella, const Giornale& g, EsitoRecupero& esit
             // A copy that holds what the file holds (the old copy is a link of the file the
             // user then rewrote in place) is no other content.
             const bool inPosto = statoDi(percorso) == ora;
-            if (!buono && !inPosto) esito.nonConformi.push_back({v.nome, nuovo, nome, false});
+            // An empty copy holds nothing to keep; when the journal recorded something else
+            // for it, that content is missing.
+            const bool vuota = copiaVuota(percorso);
+            if (!buono && !inPosto) esito.nonConformi.push_back({v.nome, nuovo, vuota ? std::string() : nome, false});
             const bool obsoleta = buono && (nuovo ? s == Scelta::Indietro : s == Scelta::Avanti);
-            if (obsoleta || inPosto) {
+            if (obsoleta || inPosto || vuota) {
                 passo("scarta");
                 if (::unlink(percorso.c_str()) != 0 && errno != ENOENT)
                     throw ErroreFile(errnoTesto("Impossibile rimuovere", percorso));
@@ -749,10 +762,9 @@ void sistema(const std::string& cartella, const Giornale& g, EsitoRecupero& esit
     if (conservate) sincronizza(cartella);
 }
 
-EsitoRecupero recupera(const std::string& cartella) {
-    EsitoRecupero esito;
+void recuperaIn(const std::string& cartella, EsitoRecupero& esito) {
     std::error_code ec;
-    if (!fs::is_directory(cartella, ec)) return esito;
+    if (!fs::is_directory(cartella, ec)) return;
     if (esiste(unisci(cartella, NomeGiornale))) {
         std::string motivo;
         const std::optional<Giornale> g = leggiGiornale(cartella, motivo);
@@ -785,6 +797,48 @@ EsitoRecupero recupera(const std::string& cartella) {
         esito.rimossi.push_back(n);
     }
     notaRimasti(cartella, esito);
+}
+
+// What a settle that failed adds to its error: every file kept under a visible name in
+// `cartella`, those it kept itself before the failure and those an earlier settle left,
+// as a settle that ends names them. Empty when there is none.
+std::string conservatiNellErrore(const std::string& cartella, EsitoRecupero& esito) {
+    try {
+        notaRimasti(cartella, esito);
+    } catch (const ErroreFile&) {
+        // The folder cannot be read: the files this settle kept are still named.
+    }
+    auto aggiungi = [](std::string& t, const std::string& voce) { t += (t.empty() ? "" : "; ") + voce; };
+    auto copia = [&](const CopiaRiserva& k) {
+        return unisci(cartella, k.nome) + ": " + (k.registrata ? "" : "una copia diversa da quella registrata per ") +
+               (k.nuovo ? "il nuovo contenuto di " : "il contenuto precedente di ") + unisci(cartella, k.file);
+    };
+    auto giornale = [&](const std::string& nome) {
+        return unisci(cartella, nome) + ": il giornale di una modifica interrotta";
+    };
+    std::string ora, prima;
+    for (const auto* l : {&esito.conservati, &esito.senzaGiornale})
+        for (const auto& k : *l) aggiungi(ora, copia(k));
+    if (!esito.giornaleConservato.empty()) aggiungi(ora, giornale(esito.giornaleConservato));
+    for (const auto& k : esito.rimasti) aggiungi(prima, copia(k));
+    for (const auto& g : esito.giornaliRimasti) aggiungi(prima, giornale(g));
+    std::string testo;
+    if (!ora.empty()) testo += ". Perché nulla vada perso sono stati conservati i file " + ora;
+    if (!prima.empty()) testo += ". Restano da esaminare i file conservati dopo una modifica interrotta: " + prima;
+    return testo;
+}
+
+EsitoRecupero recupera(const std::string& cartella) {
+    EsitoRecupero esito;
+    try {
+        recuperaIn(cartella, esito);
+    } catch (const ErroreFile& e) {
+        // What this settle already made visible stays so, whatever failed after it: the
+        // error names it, so that no kept file goes unmentioned.
+        const std::string conservati = conservatiNellErrore(cartella, esito);
+        if (conservati.empty()) throw;
+        throw ErroreFile(e.what() + conservati);
+    }
     return esito;
 }
 

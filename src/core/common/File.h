@@ -151,12 +151,14 @@ struct EsitoRecupero {
 // result. A journal that records no contents, or that is no regular file of a few lines,
 // touches nothing: it is set aside under a visible name, the copies first. With no
 // journal, a hidden copy goes only where its bytes are also in place under its file's own
-// name; any other is kept under a visible name. The kept files already in the folder are
-// named in the result at every settle, until the user removes or renames them. Whatever
-// step a crash or a failure cuts short, no copy is ever left with neither its journal nor
-// a visible name. Throws ErroreFile naming the file when the folder cannot be put in
-// order (a damaged journal, a rename or a sync that fails); the files are then left as
-// they are.
+// name; any other is kept under a visible name. An empty copy holds nothing: it goes,
+// and is never kept nor named. The kept files already in the folder (a folder that stood
+// in place of a copy included) are named in the result at every settle, until the user
+// removes or renames them. Whatever step a crash or a failure cuts short, no copy is ever
+// left with neither its journal nor a visible name. Throws ErroreFile naming the file when
+// the folder cannot be put in order (a damaged journal, a rename or a sync that fails);
+// the files are then left as they are, and the error names every file kept under a
+// visible name in the folder, those the settle kept before it failed included.
 EsitoRecupero RecuperaCartella(const std::string& cartella);
 
 // The register of folders that may hold a journal: the file `percorso` (read now), one
