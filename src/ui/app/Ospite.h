@@ -76,9 +76,10 @@ public:
     };
     // After the archive files changed: the top-delay files rebuilt, the tool windows
     // closed (a window holding unsaved work may refuse and stay), archive, settings
-    // and range read again, the ticker restarted and the notice shown. Returns false
-    // when the new archive cannot be read (a message says so).
-    virtual bool ArchivioCambiato(CambioArchivio tipo) = 0;
+    // and range read again, the ticker restarted and the notice shown, with `nota` under
+    // it when not empty. Returns false when the new archive cannot be read (a message
+    // says so).
+    virtual bool ArchivioCambiato(CambioArchivio tipo, const QString& nota = QString()) = 0;
     // Rereads the archive, the counts, the settings and the range. Throws on failure.
     virtual void ImpostazioniIniziali() = 0;
     // Status bar panels and ticker lines; recomputes the current delays.

@@ -33,7 +33,11 @@ void MostraMessaggio(QWidget* padre, const QString& testo, QMessageBox::Icon ico
 void MostraErrore(QWidget* padre, const QString& testo) { MostraMessaggio(padre, testo, QMessageBox::Critical); }
 
 bool ChiediSiNo(QWidget* padre, const QString& testo, QMessageBox::Icon icona) {
-    QMessageBox box(icona, TitoloApplicazione(), testo, QMessageBox::Yes | QMessageBox::No, padre);
+    return ChiediSiNoIntitolato(padre, TitoloApplicazione(), testo, icona);
+}
+
+bool ChiediSiNoIntitolato(QWidget* padre, const QString& titolo, const QString& testo, QMessageBox::Icon icona) {
+    QMessageBox box(icona, titolo, testo, QMessageBox::Yes | QMessageBox::No, padre);
     SpazioPerIlTitolo(box);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
     box.button(QMessageBox::No)->setText(QStringLiteral("No"));

@@ -23,6 +23,9 @@ void MostraErrore(QWidget* padre, const QString& testo);  // critical icon
 // Yes/No question; true for "Sì". "Sì" is the default button, "No" for a question
 // with the critical icon (something will be lost).
 bool ChiediSiNo(QWidget* padre, const QString& testo, QMessageBox::Icon icona = QMessageBox::Question);
+// The same under a title of its own ("Aggiornamento Disponibile!").
+bool ChiediSiNoIntitolato(QWidget* padre, const QString& titolo, const QString& testo,
+                          QMessageBox::Icon icona = QMessageBox::Question);
 
 // The message of a failed rewrite of user files: `invariato` (which says that nothing
 // changed) followed by the cause; when the old files could not be put back either, it
