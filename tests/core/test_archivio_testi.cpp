@@ -10,6 +10,7 @@
 #include "archive/ArchivioAggiornamento.h"
 #include "stats/TopRitardi.h"
 #include "archive/ArchivioTesti.h"
+#include "archive/FileSuper.h"
 #include "archive/ImportaTesto.h"
 #include "common/File.h"
 
@@ -315,7 +316,8 @@ TEST(ArchivioAggiornamento, NomiSulServer) {
     EXPECT_EQ(PercorsoRemoto("Lotto.dat"), "/Download/Archivio/Lotto.txt");
 }
 
-// Every fetched file is checked by its own format; one bad file refuses the whole update.
+// Every fetched file is checked by its own format; one bad (damaged, truncated, garbled)
+// file refuses the whole update.
 TEST(ArchivioAggiornamento, OgniFileScaricatoVerificato) {
     const auto& f = qntest::FileArchivioReale();
     const auto& s = qntest::IstantaneaReale();
@@ -330,7 +332,7 @@ TEST(ArchivioAggiornamento, OgniFileScaricatoVerificato) {
     for (int tipo = 0; tipo < 4; ++tipo)
         buoni.emplace_back(std::string(NomeFileTop(tipo)), START(s, tipo, QuantiGruppiTop(tipo)));
     {
-        const auto e = VerificaAggiornamento(buoni, f.lotto, f.nazionale, buoni[2].second);
+        const auto e = VerificaAggiornamento(buoni);
         EXPECT_TRUE(e.valido) << e.motivo;
     }
     const std::string html = "<html>\r\n<body><h1>404 Not Found</h1></body>\r\n</html>\r\n";
@@ -364,20 +366,21 @@ TEST(ArchivioAggiornamento, OgniFileScaricatoVerificato) {
                 else it->second = c.contenuto;
                 break;
             }
-        const auto e = VerificaAggiornamento(files, f.lotto, f.nazionale, buoni[2].second);
+        const auto e = VerificaAggiornamento(files);
         EXPECT_FALSE(e.valido) << c.file;
         EXPECT_NE(e.motivo.find(c.motivo), std::string::npos) << c.file << ": " << e.motivo;
     }
     // Blank lines and a blank before "Rit=" are allowed.
     auto files = buoni;
     files[3].second = "\r\n12-45 Rit=310\r\n\r\n";
-    EXPECT_TRUE(VerificaAggiornamento(files, f.lotto, f.nazionale, buoni[2].second).valido);
+    EXPECT_TRUE(VerificaAggiornamento(files).valido);
 }
 
-// The Super.txt of the whole-archive update passes the SuperEnalotto download's own check
-// against the local file: a shorter copy, one out of order, or one that changes a draw the
-// local file has, refuses the whole update.
-TEST(ArchivioAggiornamento, SuperTxtMaiAccorciatoNeRiscritto) {
+// The Super.txt of the whole-archive update: a damaged copy (out of order, garbled)
+// refuses the whole update; a sound copy that is shorter than the local file or changes
+// one of its draws passes the check, and what it would take away is told: how many local
+// draws it lacks or changes, and the first of them.
+TEST(ArchivioAggiornamento, SuperTxtCheAccorciaORiscriveDice) {
     const auto& f = qntest::FileArchivioReale();
     const auto& s = qntest::IstantaneaReale();
     std::string storico;
@@ -397,31 +400,40 @@ TEST(ArchivioAggiornamento, SuperTxtMaiAccorciatoNeRiscritto) {
     std::vector<std::pair<std::string, std::string>> buoni{{"Lotto.dat", f.lotto}, {"Nazionale.dat", f.nazionale}};
     for (int tipo = 0; tipo < 4; ++tipo)
         buoni.emplace_back(std::string(NomeFileTop(tipo)), START(s, tipo, QuantiGruppiTop(tipo)));
+    auto data = [&](std::size_t riga) { return LeggiRigaSuper(righe[riga])->data; };
+    const auto n = static_cast<int32_t>(righe.size());
 
-    const std::string data5 = righe[4].substr(0, 10);
     struct Caso {
+        const char* nome;
         std::string scaricato, locale;
-        std::string motivo;  // empty: accepted
+        std::string motivo;  // empty: the copy passes the check
+        PerditaCopia perdita;
     } const casi[] = {
-        {storico, storico, ""},
-        {storico, unisci(righe, 100), ""},
-        {storico, "", ""},
-        {"", "", ""},
-        {unisci(righe, 100), storico,
-         "Il file Super.txt scaricato non può sostituire quello attuale: l'archivio scaricato ha 100 estrazioni, "
-         "quello attuale " + std::to_string(righe.size())},
-        {unisci(scambiate, righe.size()), storico,
-         "Il file Super.txt scaricato non è un archivio del Superenalotto (riga 12): le date non sono in ordine"},
-        {storico, unisci(cambiata, righe.size()),
-         "l'estrazione del " + data5 + " (riga 5 dell'archivio attuale) è diversa nell'archivio scaricato: " + righe[4]},
-        {"", storico, "l'archivio scaricato è vuoto"},
+        {"uguale", storico, storico, "", {}},
+        {"più lungo", storico, unisci(righe, 100), "", {}},
+        {"nessun archivio locale", storico, "", "", {}},
+        {"entrambi vuoti", "", "", "", {}},
+        {"più corto", unisci(righe, 100), storico, "", {n - 100, 0, data(100)}},
+        {"estrazione cambiata", storico, unisci(cambiata, righe.size()), "", {0, 1, data(4)}},
+        {"vuoto al posto di un archivio", "", storico, "", {n, 0, data(0)}},
+        {"date in disordine", unisci(scambiate, righe.size()), storico,
+         "Il file Super.txt scaricato non è un archivio del Superenalotto (riga 12): le date non sono in ordine", {}},
     };
     for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
         auto files = buoni;
         files.emplace_back("Super.txt", c.scaricato);
-        const auto e = VerificaAggiornamento(files, f.lotto, f.nazionale, c.locale);
-        EXPECT_EQ(e.valido, c.motivo.empty()) << c.motivo << " / " << e.motivo;
-        if (!c.motivo.empty()) { EXPECT_NE(e.motivo.find(c.motivo), std::string::npos) << e.motivo; }
+        const auto e = VerificaAggiornamento(files);
+        EXPECT_EQ(e.valido, c.motivo.empty()) << e.motivo;
+        if (!c.motivo.empty()) {
+            EXPECT_NE(e.motivo.find(c.motivo), std::string::npos) << e.motivo;
+            continue;
+        }
+        const PerditaAggiornamento p = ConfrontaAggiornamento(files, f.lotto, f.nazionale, c.locale);
+        EXPECT_TRUE(p.lotto.nessuna());
+        EXPECT_EQ(p.super.mancanti, c.perdita.mancanti);
+        EXPECT_EQ(p.super.diverse, c.perdita.diverse);
+        if (!c.perdita.nessuna()) { EXPECT_EQ(p.super.prima, c.perdita.prima); }
     }
 }
 
@@ -429,7 +441,7 @@ TEST(ArchivioAggiornamento, VerificaDellArchivioScaricato) {
     const FileArchivio& f = qntest::FileArchivioReale();
     const int32_t n = static_cast<int32_t>(f.lotto.size() / 106);
 
-    auto ok = VerificaArchivioScaricato(f.lotto, f.nazionale, n);
+    auto ok = VerificaArchivioScaricato(f.lotto, f.nazionale);
     ASSERT_TRUE(ok.valido) << ok.motivo;
     EXPECT_EQ(ok.estrazioni, n);
     EXPECT_EQ(ok.ultima, qntest::UltimaDataReale());
@@ -448,51 +460,43 @@ TEST(ArchivioAggiornamento, VerificaDellArchivioScaricato) {
     struct Caso {
         const char* nome;
         std::string lotto, nazionale;
-        int32_t locali;
         std::string motivo;
     } casi[] = {
-        {"meno estrazioni del locale", f.lotto, f.nazionale, n + 1,
-         "L'archivio sul server ha " + std::to_string(n) + " estrazioni, meno delle " + std::to_string(n + 1) +
-             " dell'archivio locale: l'aggiornamento è annullato"},
-        {"vuoto", "", "", 0, "L'archivio scaricato è vuoto"},
-        {"pagina d'errore", "<html><body>404 Not Found</body></html>", f.nazionale, 0,
+        {"vuoto", "", "", "L'archivio scaricato è vuoto"},
+        {"pagina d'errore", "<html><body>404 Not Found</body></html>", f.nazionale,
          "L'archivio scaricato (39 byte) non è formato da estrazioni intere: il file è incompleto o non è un "
          "archivio"},
-        {"troncato", f.lotto.substr(0, f.lotto.size() - 50), f.nazionale, 0,
+        {"troncato", f.lotto.substr(0, f.lotto.size() - 50), f.nazionale,
          "L'archivio scaricato (1156728 byte) non è formato da estrazioni intere: il file è incompleto o non è "
          "un archivio"},
-        {"nazionale troncata", f.lotto, f.nazionale.substr(0, f.nazionale.size() - 7), 0,
+        {"nazionale troncata", f.lotto, f.nazionale.substr(0, f.nazionale.size() - 7),
          "L'archivio della ruota Nazionale scaricato (62525 byte) non è formato da estrazioni intere: il file è "
          "incompleto o non è un archivio"},
-        {"nazionale corta", f.lotto, f.nazionale.substr(0, f.nazionale.size() - 18), 0,
+        {"nazionale corta", f.lotto, f.nazionale.substr(0, f.nazionale.size() - 18),
          "L'archivio della ruota Nazionale scaricato ha 3473 estrazioni invece di 3474"},
-        {"date fuori ordine", conRecord(5000, [](RecordEstrazione& r) { r.Anno = 1871; }), f.nazionale, 0,
+        {"date fuori ordine", conRecord(5000, [](RecordEstrazione& r) { r.Anno = 1871; }), f.nazionale,
          "Lotto.dat scaricato, estrazione N° 5000: la data 5/11/1871 precede quella dell'estrazione precedente "
          "(29/10/1966)"},
-        {"data non valida", conRecord(10, [](RecordEstrazione& r) { r.Mese = 13; }), f.nazionale, 0,
+        {"data non valida", conRecord(10, [](RecordEstrazione& r) { r.Mese = 13; }), f.nazionale,
          "Lotto.dat scaricato, estrazione N° 10: la data 11/13/1871 non è valida"},
-        {"numero 91", conRecord(9000, [](RecordEstrazione& r) { r.Numeri[4][2] = 91; }), f.nazionale, 0,
+        {"numero 91", conRecord(9000, [](RecordEstrazione& r) { r.Numeri[4][2] = 91; }), f.nazionale,
          "Lotto.dat scaricato, estrazione N° 9000: sulla ruota di Milano il numero 91 è fuori intervallo"},
-        {"nazionale 91", f.lotto, nazFuori, 0,
+        {"nazionale 91", f.lotto, nazFuori,
          "Nazionale.dat scaricato, estrazione N° 7440: sulla ruota Nazionale il numero 91 è fuori intervallo"},
     };
     for (const auto& c : casi) {
-        const auto e = VerificaArchivioScaricato(c.lotto, c.nazionale, c.locali);
+        const auto e = VerificaArchivioScaricato(c.lotto, c.nazionale);
         EXPECT_FALSE(e.valido) << c.nome;
         EXPECT_EQ(e.motivo, c.motivo) << c.nome;
     }
 }
 
-// The whole-archive update adds draws and never rewrites the Lotto history: a past draw
-// with wheels swapped, a number or a date changed, a national number changed, refuses the
-// whole update, naming the local draw; a copy that only adds draws passes.
-TEST(ArchivioAggiornamento, StoriaDelLottoMaiRiscritta) {
+// What a sound copy of the Lotto pair would take from the local pair, draw by draw at the
+// same place: draws it lacks at the end, draws whose wheels, date or national numbers it
+// changes, and the first local draw lost. A copy that only adds draws takes nothing, and
+// the pair's check never refuses it for what it takes.
+TEST(ArchivioAggiornamento, StoriaDelLottoCheSiPerde) {
     const auto& f = qntest::FileArchivioReale();
-    const auto& s = qntest::IstantaneaReale();
-    std::vector<std::pair<std::string, std::string>> resto;
-    for (int tipo = 0; tipo < 4; ++tipo)
-        resto.emplace_back(std::string(NomeFileTop(tipo)), START(s, tipo, QuantiGruppiTop(tipo)));
-    resto.emplace_back("Super.txt", "");
     auto conRecord = [&](std::string l, int32_t k, auto cambia) {
         RecordEstrazione r = DecodificaEstrazione(reinterpret_cast<const unsigned char*>(l.data()) + (k - 1) * 106);
         cambia(r);
@@ -501,39 +505,115 @@ TEST(ArchivioAggiornamento, StoriaDelLottoMaiRiscritta) {
         return l;
     };
     auto data = [&](int32_t k) {
-        const Data d = DecodificaEstrazione(reinterpret_cast<const unsigned char*>(f.lotto.data()) + (k - 1) * 106).data();
-        char t[32];
-        std::snprintf(t, sizeof t, "%02d/%02d/%04d", d.Giorno, d.Mese, d.Anno);
-        return std::string(t);
+        return DecodificaEstrazione(reinterpret_cast<const unsigned char*>(f.lotto.data()) + (k - 1) * 106).data();
+    };
+    // Another number at position `pos` of wheel `w`, one the wheel does not hold.
+    auto altroNumero = [](int w, int pos) {
+        return [w, pos](RecordEstrazione& r) {
+            auto& ruota = r.Numeri[static_cast<std::size_t>(w)];
+            for (int16_t x = 1; x <= 90; ++x)
+                if (std::find(ruota.begin(), ruota.end(), x) == ruota.end()) {
+                    ruota[static_cast<std::size_t>(pos)] = x;
+                    return;
+                }
+        };
+    };
+    auto senzaUltime = [](const std::string& file, std::size_t quante, std::size_t record) {
+        return file.substr(0, file.size() - quante * record);
     };
     const int32_t n = static_cast<int32_t>(f.lotto.size() / 106);
     // The local archive without its last draw: the server's copy adds one.
-    const std::string lottoLocale = f.lotto.substr(0, f.lotto.size() - 106);
-    const std::string nazLocale = f.nazionale.substr(0, f.nazionale.size() - 18);
-    std::string nazCambiata = f.nazionale;
-    nazCambiata[18 * 100 + 8] = static_cast<char>(nazCambiata[18 * 100 + 8] == 1 ? 2 : 1);  // draw 7540, first number
+    const std::string lottoLocale = senzaUltime(f.lotto, 1, 106);
+    const std::string nazLocale = senzaUltime(f.nazionale, 1, 18);
+    // The national record of draw k changed by `cambia`.
+    auto conNazionale = [&](int32_t k, auto cambia) {
+        std::string nz = f.nazionale;
+        const std::size_t slot = static_cast<std::size_t>(k - PrimaEstrazioneNazionale);
+        RecordNazionale r = DecodificaNazionale(reinterpret_cast<const unsigned char*>(nz.data()) + slot * 18);
+        cambia(r);
+        const auto b = Codifica(r);
+        nz.replace(slot * 18, 18, reinterpret_cast<const char*>(b.data()), 18);
+        return nz;
+    };
+    const std::string nazCambiata = conNazionale(7540, [](RecordNazionale& r) {
+        for (int16_t x = 1; x <= 90; ++x)
+            if (std::find(r.Numeri.begin(), r.Numeri.end(), x) == r.Numeri.end()) {
+                r.Numeri[0] = x;
+                return;
+            }
+    });
+    const std::string nazAltroIndice = conNazionale(7540, [](RecordNazionale& r) { r.IndiceEstrazione += 1; });
     struct Caso {
         const char* nome;
         std::string lotto, nazionale;
-        std::string motivo;  // empty: accepted
+        PerditaCopia perdita;
     } const casi[] = {
-        {"una estrazione in piu", f.lotto, f.nazionale, ""},
+        {"una estrazione in piu", f.lotto, f.nazionale, {}},
+        {"indice della Nazionale riscritto", f.lotto, nazAltroIndice, {}},
         {"ruote 1 e 2 scambiate nell'estrazione 5001",
          conRecord(f.lotto, 5001, [](RecordEstrazione& r) { std::swap(r.Numeri[0], r.Numeri[1]); }), f.nazionale,
-         "Estrazione del " + data(5001) + " diversa da quella dell'archivio"},
+         {0, 1, data(5001)}},
         {"un numero dell'ultima estrazione locale",
-         conRecord(f.lotto, n - 1, [](RecordEstrazione& r) { r.Numeri[9][4] = r.Numeri[9][4] == 1 ? 2 : 1; }), f.nazionale,
-         "Estrazione del " + data(n - 1) + " diversa da quella dell'archivio"},
+         conRecord(f.lotto, n - 1, altroNumero(9, 4)), f.nazionale, {0, 1, data(n - 1)}},
         {"giorno spostato", conRecord(f.lotto, 3, [](RecordEstrazione& r) { r.Giorno += 1; }), f.nazionale,
-         "Estrazione del " + data(3) + " diversa da quella dell'archivio"},
-        {"nazionale cambiata", f.lotto, nazCambiata, "Estrazione del " + data(7540) + " diversa da quella dell'archivio"},
+         {0, 1, data(3)}},
+        {"nazionale cambiata", f.lotto, nazCambiata, {0, 1, data(7540)}},
+        {"copia senza le ultime 3 estrazioni locali", senzaUltime(f.lotto, 4, 106), senzaUltime(f.nazionale, 4, 18),
+         {3, 0, data(n - 3)}},
+        {"copia più corta e con una estrazione cambiata",
+         conRecord(senzaUltime(f.lotto, 3, 106), 5001, altroNumero(4, 0)),
+         senzaUltime(f.nazionale, 3, 18), {2, 1, data(5001)}},
     };
     for (const auto& c : casi) {
-        auto files = resto;
-        files.emplace_back("Lotto.dat", c.lotto);
-        files.emplace_back("Nazionale.dat", c.nazionale);
-        const auto e = VerificaAggiornamento(files, lottoLocale, nazLocale, "");
-        EXPECT_EQ(e.valido, c.motivo.empty()) << c.nome << ": " << e.motivo;
-        EXPECT_EQ(e.motivo, c.motivo) << c.nome;
+        SCOPED_TRACE(c.nome);
+        // A sound copy passes its check, whatever it takes away.
+        const auto v = VerificaArchivioScaricato(c.lotto, c.nazionale);
+        EXPECT_TRUE(v.valido) << v.motivo;
+        const PerditaCopia p = ConfrontaCopiaLotto(c.lotto, c.nazionale, lottoLocale, nazLocale);
+        EXPECT_EQ(p.mancanti, c.perdita.mancanti);
+        EXPECT_EQ(p.diverse, c.perdita.diverse);
+        if (!c.perdita.nessuna()) { EXPECT_EQ(p.prima, c.perdita.prima); }
     }
+}
+
+// The question before a copy that loses draws: for each archive, how many draws the copy
+// lacks and how many it changes (one or many), and the date of the first local draw lost.
+TEST(ArchivioAggiornamento, DomandaSulleEstrazioniPerse) {
+    struct Caso {
+        PerditaCopia perdita;
+        const char* testo;
+    } const casi[] = {
+        {{}, ""},
+        {{0, 1, {21, 8, 2026}},
+         "Archivio del Lotto: nella copia pubblicata 1 estrazione dell'archivio attuale è diversa; la prima che "
+         "differisce è quella del 21/08/2026."},
+        {{0, 4, {5, 1, 1990}},
+         "Archivio del Lotto: nella copia pubblicata 4 estrazioni dell'archivio attuale sono diverse; la prima che "
+         "differisce è quella del 05/01/1990."},
+        {{1, 0, {21, 8, 2026}},
+         "Archivio del Lotto: nella copia pubblicata manca 1 estrazione dell'archivio attuale; la prima che "
+         "differisce è quella del 21/08/2026."},
+        {{3, 1, {7, 11, 1966}},
+         "Archivio del Lotto: nella copia pubblicata mancano 3 estrazioni dell'archivio attuale e 1 è diversa; la "
+         "prima che differisce è quella del 07/11/1966."},
+        {{2, 5, {7, 11, 1966}},
+         "Archivio del Lotto: nella copia pubblicata mancano 2 estrazioni dell'archivio attuale e 5 sono diverse; "
+         "la prima che differisce è quella del 07/11/1966."},
+    };
+    for (const auto& c : casi) EXPECT_EQ(TestoPerdita("del Lotto", c.perdita), c.testo);
+
+    PerditaAggiornamento p;
+    p.lotto = {0, 1, {21, 8, 2026}};
+    p.super = {2, 0, {3, 1, 2020}};
+    EXPECT_EQ(DomandaPerdita(p),
+              "Attenzione: sostituendo l'archivio con la copia pubblicata alcune estrazioni andranno perse.\n\n"
+              "Archivio del Lotto: nella copia pubblicata 1 estrazione dell'archivio attuale è diversa; la prima che "
+              "differisce è quella del 21/08/2026.\n"
+              "Archivio SuperEnalotto: nella copia pubblicata mancano 2 estrazioni dell'archivio attuale; la prima che "
+              "differisce è quella del 03/01/2020.\n\n"
+              "Prima della sostituzione l'archivio attuale sarà conservato in una cartella di backup, da cui si potrà "
+              "ripristinare.\nSostituire comunque l'archivio?");
+    // Only the archive that loses draws is named.
+    p.lotto = {};
+    EXPECT_EQ(DomandaPerdita(p).find("Lotto"), std::string::npos);
 }

@@ -104,6 +104,86 @@ TEST(Backup, CartellaNuovaMaiSovrascritta) {
     EXPECT_TRUE(fs::exists(c.t / "Chiavetta/21_8_2026_BK/Archivio/Lotto.dat"));
 }
 
+// Before a copy from outside replaces the archive, the archive is kept where the backup
+// window finds it: the backup of its last draw, or, when that name is taken by another
+// archive, the first free numbered one; a backup that holds this very archive is used as
+// it is, and no backup already there is ever changed.
+TEST(Backup, ArchivioConservatoPrimaDiUnaSostituzione) {
+    const Data ultima{21, 8, 2026};
+    auto backupDi = [](const std::string& archivio, const std::string& altroSuper) {
+        // A backup folder's "Archivio" with the program files of `archivio`, Super.txt
+        // replaced when `altroSuper` is not empty.
+        std::map<std::string, std::string> c;
+        for (const std::string& nome : FileAggiornati())
+            if (fs::exists(archivio + "/" + nome)) c[nome] = LeggiTutto(archivio + "/" + nome);
+        if (!altroSuper.empty()) c["Super.txt"] = altroSuper;
+        return c;
+    };
+    enum class Gia { Niente, Uguale, Diversa, Vuota, File };
+    struct Caso {
+        const char* nome;
+        std::vector<std::pair<const char*, Gia>> presenti;  // in "Backup" before
+        const char* scelta;
+        EsitoBackup esito;
+    } const casi[] = {
+        {"nessun backup", {}, "21_8_2026_BK", EsitoBackup::Creato},
+        {"il backup dell'ultima estrazione è questo archivio", {{"21_8_2026_BK", Gia::Uguale}}, "21_8_2026_BK",
+         EsitoBackup::GiaPresente},
+        {"il backup dell'ultima estrazione è un altro archivio", {{"21_8_2026_BK", Gia::Diversa}}, "21_8_2026_2_BK",
+         EsitoBackup::Creato},
+        {"il secondo è questo archivio",
+         {{"21_8_2026_BK", Gia::Diversa}, {"21_8_2026_2_BK", Gia::Uguale}},
+         "21_8_2026_2_BK", EsitoBackup::GiaPresente},
+        {"nomi presi da una cartella vuota e da un file",
+         {{"21_8_2026_BK", Gia::Vuota}, {"21_8_2026_2_BK", Gia::File}},
+         "21_8_2026_3_BK", EsitoBackup::Creato},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        Cartelle c;
+        std::map<std::string, std::map<std::string, std::string>> prima;
+        for (const auto& [nome, gia] : caso.presenti) {
+            const std::string cartella = c.backup + "/" + nome;
+            fs::create_directories(c.backup);
+            switch (gia) {
+                case Gia::Uguale:
+                case Gia::Diversa: {
+                    std::vector<std::pair<std::string, std::string>> files;
+                    for (const auto& [n, d] : backupDi(c.archivio, gia == Gia::Diversa ? "01/01/2000 01 02 03 04 05 06 07 08\r\n" : ""))
+                        files.emplace_back("Archivio/" + n, d);
+                    CreaCartella(cartella, files);
+                    prima[nome] = Contenuto(cartella + "/Archivio");
+                    break;
+                }
+                case Gia::Vuota: fs::create_directories(cartella); break;
+                case Gia::File: SostituisciFile(cartella, "non una cartella"); break;
+                case Gia::Niente: break;
+            }
+        }
+        const RisultatoBackup r = ConservaArchivio(c.archivio, c.backup, ultima);
+        EXPECT_EQ(r.esito, caso.esito);
+        EXPECT_EQ(r.cartella, c.backup + "/" + caso.scelta);
+        // The kept copy is the archive's program files, and a restore takes it.
+        EXPECT_EQ(Contenuto(r.cartella + "/Archivio"), backupDi(c.archivio, ""));
+        EXPECT_EQ(VerificaBackup(r.cartella), std::nullopt);
+        for (const auto& [nome, contenuto] : prima) {
+            EXPECT_EQ(Contenuto(c.backup + "/" + nome + "/Archivio"), contenuto) << nome;
+        }
+        // Nothing else was written.
+        std::size_t attese = caso.presenti.size() + (caso.esito == EsitoBackup::Creato ? 1 : 0);
+        EXPECT_EQ(Nomi(c.backup).size(), attese);
+    }
+
+    // A damaged archive is never kept as a backup the window could not restore.
+    Cartelle c;
+    SostituisciFile(c.archivio + "/Super.txt", "02/01/2009 16 19 29 34 48 64 53\r\n");
+    EXPECT_THROW(ConservaArchivio(c.archivio, c.backup, ultima), ErroreArchivio);
+    EXPECT_TRUE(CartelleBackup(c.backup).empty());
+    EXPECT_EQ(TestoArchivioConservato("Backup/21_8_2026_2_BK"),
+              "L'archivio precedente è stato conservato nella cartella di backup\nBackup/21_8_2026_2_BK\n"
+              "Si ripristina da Utilità, Gestione Backup..., Backup, scheda \"Ripristina Backup\".");
+}
+
 TEST(Backup, CopiaDiCartelle) {
     Cartelle c;
     // A source that does not exist, or has no file the filter takes: nothing is created.

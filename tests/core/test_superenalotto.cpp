@@ -158,7 +158,8 @@ TEST(ArchivioSuper, ArchivioRealeComeLoConosciamo) {
         if (i > 1) { EXPECT_LT(s.estrazione(i - 1).data, c.data) << i; }
     }
     EXPECT_EQ(nonOrdinate, 3);
-    EXPECT_EQ(VerificaSuperScaricato(qntest::TestoSuperReale(), qntest::TestoSuperReale()).valido, true);
+    EXPECT_EQ(VerificaSuperScaricato(qntest::TestoSuperReale()).valido, true);
+    EXPECT_TRUE(ConfrontaCopiaSuper(qntest::TestoSuperReale(), qntest::TestoSuperReale()).nessuna());
 }
 
 // ---- column analysis ----
@@ -962,48 +963,60 @@ TEST(ModificaSuper, GuastoPrimaDellaRinominaLasciaIlFile) {
     }
 }
 
-// A downloaded copy replaces the local file only when it is sound, never shorter, and
-// holds every local draw unchanged; a refusal names the line or the draw.
+// A downloaded copy is refused only when it is damaged (a refusal names the line); a
+// sound copy that lacks or changes local draws passes, and what it would take away is
+// told: how many local draws it lacks, how many it changes, the first of them by date.
 TEST(ModificaSuper, ScaricatoComeTabella) {
     const std::string buona = "01/01/2020 01 02 03 04 05 06 07 08";
     const std::string seconda = "03/01/2020 11 12 13 14 15 16 17 00";
     const std::string terza = "05/01/2020 21 22 23 24 25 26 27 01";
+    const Data d1{1, 1, 2020}, d2{3, 1, 2020}, d3{5, 1, 2020};
     struct Caso {
         std::string testo;
         std::string locale;  // the local file
-        const char* motivo;  // part of the refusal; nullptr: accepted
+        const char* motivo;  // part of the refusal; nullptr: a sound copy
+        PerditaCopia perdita;
     };
     const Caso casi[] = {
-        {File({buona, seconda}), File({buona, seconda}), nullptr},
-        {File({buona, seconda, terza}), File({buona}), nullptr},                  // newer draws
-        {File({buona, seconda}), "", nullptr},                                    // no local file
-        {File({buona, seconda, terza}), File({buona, terza}), nullptr},           // a missing draw filled in
-        {File({buona, seconda}), File({buona, "03/01/2020 xx"}), nullptr},        // a damaged local line mended
-        {File({buona, seconda}), File({buona, seconda, terza}), "ha 2 estrazioni, quello attuale 3"},
+        {File({buona, seconda}), File({buona, seconda}), nullptr, {}},
+        {File({buona, seconda, terza}), File({buona}), nullptr, {}},                  // newer draws
+        {File({buona, seconda}), "", nullptr, {}},                                    // no local file
+        {File({buona, seconda, terza}), File({buona, terza}), nullptr, {}},           // a missing draw filled in
+        {File({buona, seconda}), File({buona, "03/01/2020 xx"}), nullptr, {}},        // a damaged local line mended
+        {File({buona, seconda}), File({buona, seconda, terza}), nullptr, {1, 0, d3}},
         // A blank last line of the local file is no draw.
-        {File({buona, seconda}), File({buona, seconda, terza, ""}), "ha 2 estrazioni, quello attuale 3"},
-        {File({buona, seconda}), File({buona, seconda, ""}), nullptr},
-        {File({buona, terza}), File({buona, seconda}),
-         "l'estrazione del 03/01/2020 (riga 2 dell'archivio attuale) manca nell'archivio scaricato"},
-        {File({buona, "03/01/2020 11 12 13 14 15 16 17 09", terza}), File({buona, seconda}),
-         "l'estrazione del 03/01/2020 (riga 2 dell'archivio attuale) è diversa nell'archivio scaricato: "
-         "03/01/2020 11 12 13 14 15 16 17 09"},
-        {File({"01/01/2020 01 02 03 04 05 07 06 08", seconda}), File({buona}), "l'estrazione del 01/01/2020"},
-        {File({buona, "02/01/2020 11 12 13 14 15 16 17"}), File({buona}), "riga 2: non è una riga"},
-        {"<html><body>404 Not Found</body></html>\r\n", "", "riga 1: non è una riga"},
-        {File({seconda, buona}), File({buona}), "riga 2: le date non sono in ordine"},
-        {File({buona, buona}), File({buona}), "riga 2: le date non sono in ordine"},
-        {File({buona, "03/01/2020 11 12 13 14 15 11 17 00"}), File({buona}), "riga 2: i sei numeri"},
-        {File({buona, "03/01/2020 11 12 13 14 15 16 12 00"}), File({buona}), "riga 2: Jolly"},
-        {File({buona, "31/02/2020 11 12 13 14 15 16 17 00"}), File({buona}), "riga 2: data non valida"},
-        {File({buona, "03/01/2020 00 12 13 14 15 16 17 00"}), File({buona}), "riga 2: i sei numeri"},
-        {File({buona, "", seconda}), File({buona}), "riga 2: non è una riga"},
-        {"", "", "vuoto"},
+        {File({buona, seconda}), File({buona, seconda, terza, ""}), nullptr, {1, 0, d3}},
+        {File({buona, seconda}), File({buona, seconda, ""}), nullptr, {}},
+        {File({buona, terza}), File({buona, seconda}), nullptr, {1, 0, d2}},
+        {File({buona, "03/01/2020 11 12 13 14 15 16 17 09", terza}), File({buona, seconda}), nullptr, {0, 1, d2}},
+        {File({"01/01/2020 01 02 03 04 05 07 06 08", seconda}), File({buona}), nullptr, {0, 1, d1}},
+        // Lacking and changed together: the first by date, whichever it is.
+        {File({"01/01/2020 01 02 03 04 05 07 06 08"}), File({buona, seconda, terza}), nullptr, {2, 1, d1}},
+        {File({buona, "03/01/2020 11 12 13 14 15 16 17 09"}), File({buona, seconda, terza}), nullptr, {1, 1, d2}},
+        {File({buona, "02/01/2020 11 12 13 14 15 16 17"}), File({buona}), "riga 2: non è una riga", {}},
+        {"<html><body>404 Not Found</body></html>\r\n", "", "riga 1: non è una riga", {}},
+        {File({seconda, buona}), File({buona}), "riga 2: le date non sono in ordine", {}},
+        {File({buona, buona}), File({buona}), "riga 2: le date non sono in ordine", {}},
+        {File({buona, "03/01/2020 11 12 13 14 15 11 17 00"}), File({buona}), "riga 2: i sei numeri", {}},
+        {File({buona, "03/01/2020 11 12 13 14 15 16 12 00"}), File({buona}), "riga 2: Jolly", {}},
+        {File({buona, "31/02/2020 11 12 13 14 15 16 17 00"}), File({buona}), "riga 2: data non valida", {}},
+        {File({buona, "03/01/2020 00 12 13 14 15 16 17 00"}), File({buona}), "riga 2: i sei numeri", {}},
+        {File({buona, "", seconda}), File({buona}), "riga 2: non è una riga", {}},
+        {"", "", "vuoto", {}},
+        {"\r\n  \r\n", File({buona}), "vuoto", {}},
     };
     for (const auto& c : casi) {
-        const EsitoVerificaSuper e = VerificaSuperScaricato(c.testo, c.locale);
-        EXPECT_EQ(e.valido, c.motivo == nullptr) << c.testo << e.motivo;
-        if (c.motivo) { EXPECT_NE(e.motivo.find(c.motivo), std::string::npos) << c.testo << ": " << e.motivo; }
+        SCOPED_TRACE(c.testo + " / " + c.locale);
+        const EsitoVerificaSuper e = VerificaSuperScaricato(c.testo);
+        EXPECT_EQ(e.valido, c.motivo == nullptr) << e.motivo;
+        if (c.motivo) {
+            EXPECT_NE(e.motivo.find(c.motivo), std::string::npos) << e.motivo;
+            continue;
+        }
+        const PerditaCopia p = ConfrontaCopiaSuper(c.testo, c.locale);
+        EXPECT_EQ(p.mancanti, c.perdita.mancanti);
+        EXPECT_EQ(p.diverse, c.perdita.diverse);
+        if (!c.perdita.nessuna()) { EXPECT_EQ(p.prima, c.perdita.prima); }
     }
 }
 
@@ -1034,8 +1047,10 @@ TEST(SuperTxt, RigheVuoteAllaFine) {
         EXPECT_EQ(s.quante(), 2) << k.testo;
         EXPECT_EQ(TestoConRigaAggiunta(s, c), a + "\r\n" + b + "\r\n" + c + "\r\n") << k.testo;
         // As the local file a download must keep, and as the server's copy.
-        EXPECT_TRUE(VerificaSuperScaricato(a + "\r\n" + b + "\r\n" + c + "\r\n", k.testo).valido) << k.testo;
-        EXPECT_TRUE(VerificaSuperScaricato(k.testo, a + "\r\n").valido) << k.testo;
+        EXPECT_TRUE(VerificaSuperScaricato(a + "\r\n" + b + "\r\n" + c + "\r\n").valido) << k.testo;
+        EXPECT_TRUE(ConfrontaCopiaSuper(a + "\r\n" + b + "\r\n" + c + "\r\n", k.testo).nessuna()) << k.testo;
+        EXPECT_TRUE(VerificaSuperScaricato(k.testo).valido) << k.testo;
+        EXPECT_TRUE(ConfrontaCopiaSuper(k.testo, a + "\r\n").nessuna()) << k.testo;
         qntest::CartellaTemporanea t;
         std::filesystem::create_directories(t / "Archivio");
         SostituisciFile(t / "Archivio/Super.txt", k.testo);

@@ -86,7 +86,7 @@ inline bool CreaCartellaProgramma(const QString& cartella) {
 }
 
 // Answers every message box that opens while it lives, pressing `risposta`
-// (or the box's default button), and remembers the texts. Given a list, it answers the
+// (or the box's default button), and remembers the texts, titles and icons. Given a list, it answers the
 // boxes in turn with its buttons, then as with no answer given.
 class RispondiMessaggi {
 public:
@@ -99,6 +99,7 @@ public:
     }
     QStringList testi;
     QStringList titoli;
+    QList<QMessageBox::Icon> icone;
 
 private:
     void avvia() {
@@ -109,6 +110,7 @@ private:
                 if (!box || !box->isVisible()) continue;
                 testi.append(box->text());
                 titoli.append(box->windowTitle());
+                icone.append(box->icon());
                 const auto risposta = sequenza_.isEmpty() ? risposta_ : sequenza_.takeFirst();
                 QAbstractButton* b = risposta != QMessageBox::NoButton ? box->button(risposta) : nullptr;
                 if (!b) b = box->defaultButton();

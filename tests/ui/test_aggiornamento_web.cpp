@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QMap>
 #include <QMdiArea>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "RipristinoBackup.h"
 #include "ServerProva.h"
 #include "Supporto.h"
 #include "ui/app/Programma.h"
@@ -129,9 +131,11 @@ struct Programma {
     QString archivio;
     std::unique_ptr<FinestraProgramma> f;
 
-    explicit Programma(const QString& server) {
+    // `prepara` changes the folder "Archivio" before the program starts.
+    explicit Programma(const QString& server, const std::function<void(const QString&)>& prepara = {}) {
         if (!qntestui::CreaCartellaProgramma(cartella.path())) return;
         archivio = cartella.path() + QStringLiteral("/Archivio");
+        if (prepara) prepara(archivio);
         qn::RiscriviChiave(cartella.path().toStdString() + "/Impostazioni/Quendrix.ini", "ServerAggiornamento",
                            server.toStdString());
         f = CreaFinestraProgramma(cartella.path());
@@ -167,6 +171,37 @@ void Pubblica(qntestui::ServerProva& server, const Cartella& copia, const QByteA
     server.risposte[qs(qn::PercorsoFileControllo)] = {200, controllo};
     for (auto it = copia.begin(); it != copia.end(); ++it)
         server.risposte[qs(qn::PercorsoRemoto(it.key().toStdString()))] = {200, it.value()};
+}
+
+// The folders of the program's "Backup".
+QStringList CartelleDiBackup(const Programma& p) {
+    return QDir(p.cartella.path() + QStringLiteral("/Backup")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The note under the open notice "Aggiornamento Eseguito", empty when it has none.
+QString NotaDellaNotizia() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Conferma") && w->isVisible())
+            if (auto* nota = w->findChild<QLabel*>(QStringLiteral("Label2")); nota && nota->isVisible()) return nota->text();
+    return {};
+}
+
+// The correction of a draw a user makes: the first number of Bari of the last draw of
+// Lotto.dat in `archivio` becomes 65 (or, when Bari holds it already, another number Bari
+// lacks).
+void CorreggiUltimaEstrazione(const QString& archivio) {
+    QFile file(archivio + QStringLiteral("/Lotto.dat"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray lotto = file.readAll();
+    const qsizetype inizio = lotto.size() - qn::DimensioneRecordEstrazione;
+    qn::RecordEstrazione r = qn::DecodificaEstrazione(reinterpret_cast<const unsigned char*>(lotto.constData()) + inizio);
+    auto& bari = r.Numeri[0];
+    int16_t nuovo = 65;
+    while (std::find(bari.begin(), bari.end(), nuovo) != bari.end()) nuovo = static_cast<int16_t>(nuovo % 90 + 1);
+    bari[0] = nuovo;
+    lotto.replace(inizio, qn::DimensioneRecordEstrazione, Byte(qn::Codifica(r)));
+    ASSERT_TRUE(file.seek(0));
+    ASSERT_EQ(file.write(lotto), lotto.size());
 }
 
 void ChiudiNotizia() {
@@ -241,41 +276,30 @@ TEST(AggiornamentoWeb, ArchivioSostituitoDalServer) {
     EXPECT_TRUE(f.isEnabled());
 }
 
-// Every failure leaves the archive as it was, byte for byte, with a message naming the cause.
+// Every failure leaves the archive as it was, byte for byte, with a message naming the
+// cause; a refusal before the replace keeps no backup either.
 TEST(AggiornamentoWeb, AggiornamentiRifiutati) {
     qntestui::ServerProva server;
     Programma p(server.base());
     ASSERT_TRUE(p.f);
     FinestraProgramma& f = *p.f;
     const Cartella prima = LeggiCartella(p.archivio);
+    const QStringList backupPrima = CartelleDiBackup(p);
     const int32_t n = f.sessione().accesso().NumeroEstrazioni;
     const Cartella buona = p.CopiaConUnaEstrazioneInPiu();
     const QString remotoLotto = qs(qn::PercorsoRemoto("Lotto.dat"));
-    const QString remotoNazionale = qs(qn::PercorsoRemoto("Nazionale.dat"));
 
-    // Super.txt: the first 100 lines of the local one, two draws swapped, a past draw changed.
+    // Super.txt with two draws swapped.
     const QList<QByteArray> righeSuper = prima[QStringLiteral("Super.txt")].split('\n');
     ASSERT_GT(righeSuper.size(), 200);
-    QByteArray superCorto, superInDisordine, superCambiato;
-    for (qsizetype i = 0; i < 100; ++i) superCorto += righeSuper[i] + '\n';
+    QByteArray superInDisordine;
     for (qsizetype i = 0; i < righeSuper.size(); ++i) {
-        if (i > 0) {
-            superInDisordine += '\n';
-            superCambiato += '\n';
-        }
+        if (i > 0) superInDisordine += '\n';
         superInDisordine += righeSuper[i == 10 ? 11 : i == 11 ? 10 : i];
-        QByteArray r = righeSuper[i];
-        if (i == 4) r.replace(32, 2, r.mid(32, 2) == "01" ? "02" : "01");
-        superCambiato += r;
     }
     const QString remotoSuper = qs(qn::PercorsoRemoto("Super.txt"));
-    const QString dataCambiata = QString::fromLatin1(righeSuper[4].left(10));
     qntestui::ServerProva::Risposta altroServer{302, "altrove"};
     altroServer.posizione = "http://localhost:" + QByteArray::number(QUrl(server.base()).port()) + "/Download/Archivio/Lotto.txt";
-
-    Cartella vecchia = prima;  // one draw fewer than the local archive
-    vecchia[QStringLiteral("Lotto.dat")].chop(qn::DimensioneRecordEstrazione);
-    vecchia[QStringLiteral("Nazionale.dat")].chop(qn::DimensioneRecordNazionale);
 
     struct Caso {
         const char* nome;
@@ -294,9 +318,6 @@ TEST(AggiornamentoWeb, AggiornamentiRifiutati) {
         {"file di controllo con giorno 0",
          [&] { server.risposte[qs(qn::PercorsoFileControllo)] = {200, "0,3,2024,1"}; },
          {qs(qn::TestoErroreAggiornamento), QStringLiteral("non indica la data")}, false},
-        {"file di controllo con la data dell'ultima estrazione locale",
-         [&] { server.risposte[qs(qn::PercorsoFileControllo)] = {200, "21,8,2026,1"}; },
-         {QStringLiteral("Archivio già aggiornato all'estrazione del 21/8/2026")}, false},
         {"file di controllo senza data",
          [&] { server.risposte[qs(qn::PercorsoFileControllo)] = {200, "<html>errore</html>"}; },
          {qs(qn::TestoErroreAggiornamento), QStringLiteral("non indica la data")}, false},
@@ -326,28 +347,13 @@ TEST(AggiornamentoWeb, AggiornamentiRifiutati) {
         {"corpo oltre il limite",
          [&] { server.risposte[remotoLotto] = {200, "poco", -1, false, qint64(2) << 30, false, true}; },
          {QStringLiteral("Lotto.txt non è stato scaricato"), QStringLiteral("supera il limite")}},
-        {"Super.txt più corto di quello locale",
-         [&] { server.risposte[remotoSuper] = {200, superCorto}; },
-         {QStringLiteral("Aggiornamento annullato"),
-          QStringLiteral("Super.txt scaricato non può sostituire quello attuale: l'archivio scaricato ha 100 estrazioni"),
-          QStringLiteral("non è stato modificato")}},
         {"Super.txt con le date in disordine",
          [&] { server.risposte[remotoSuper] = {200, superInDisordine}; },
          {QStringLiteral("Aggiornamento annullato"), QStringLiteral("(riga 12): le date non sono in ordine")}},
-        {"Super.txt che cambia un'estrazione passata",
-         [&] { server.risposte[remotoSuper] = {200, superCambiato}; },
-         {QStringLiteral("Aggiornamento annullato"),
-          QStringLiteral("l'estrazione del ") + dataCambiata + QStringLiteral(" (riga 5 dell'archivio attuale) è diversa")}},
         {"rimando a un altro server",
          [&] { server.risposte[remotoLotto] = altroServer; },
          {QStringLiteral("Lotto.txt non è stato scaricato"), QStringLiteral("rimanda a un altro server (localhost)"),
           QStringLiteral("non è stato modificato")}},
-        {"archivio più vecchio di quello locale",
-         [&] {
-             server.risposte[remotoLotto] = {200, vecchia[QStringLiteral("Lotto.dat")]};
-             server.risposte[remotoNazionale] = {200, vecchia[QStringLiteral("Nazionale.dat")]};
-         },
-         {QStringLiteral("Aggiornamento annullato"), QStringLiteral("meno delle")}},
         {"sostituzione interrotta a metà", [] {},
          {QStringLiteral("Impossibile sostituire l'archivio"), QStringLiteral("non è stato modificato")}, true,
          QStringLiteral("="),
@@ -387,6 +393,9 @@ TEST(AggiornamentoWeb, AggiornamentiRifiutati) {
         EXPECT_TRUE(LeggiCartella(p.archivio) == prima);
         EXPECT_EQ(QDir(p.archivio).entryList(QDir::Files | QDir::Hidden), QStringList(prima.keys()));
         EXPECT_EQ(f.sessione().accesso().NumeroEstrazioni, n);
+        if (!c.guasto) {
+            EXPECT_EQ(CartelleDiBackup(p), backupPrima);
+        }
     }
 
     // "No" to the question: only the check file is fetched.
@@ -401,6 +410,225 @@ TEST(AggiornamentoWeb, AggiornamentiRifiutati) {
     EXPECT_EQ(risposte.testi, QStringList{domanda});
     EXPECT_EQ(server.richieste, QStringList{qs(qn::PercorsoFileControllo)});
     EXPECT_TRUE(LeggiCartella(p.archivio) == prima);
+}
+
+// A sound published copy that would drop or change local draws, of either archive: the
+// offer comes whatever the published date, then a second question, with the critical
+// icon, says what would be lost and defaults to "No". "No", or the default answer, leaves
+// everything as it was and keeps no backup; "Sì" keeps the old archive as a backup, puts
+// the copy in its place, and the notice says where the old one is; the backup window
+// lists that backup and puts the old archive back. The first case is the user's: the
+// first number of Bari of the last draw corrected by hand, the published copy holding
+// the draw as it was.
+TEST(AggiornamentoWeb, CopiaCheTogliOCambiaEstrazioniChiedePrima) {
+    auto daLinee = [](const QList<QByteArray>& righe, qsizetype quante) {
+        QByteArray t;
+        for (qsizetype i = 0; i < quante; ++i) t += righe[i] + '\n';
+        return t;
+    };
+    auto righeSuper = [](const Cartella& c) {
+        QList<QByteArray> r = c[QStringLiteral("Super.txt")].split('\n');
+        while (!r.isEmpty() && r.back().trimmed().isEmpty()) r.removeLast();
+        return r;
+    };
+    auto dataRiga = [](const QByteArray& riga) { return QString::fromLatin1(riga.left(10)); };
+    auto dataEstrazione = [](const QByteArray& lotto, qsizetype daFine) {
+        return qn::DecodificaEstrazione(reinterpret_cast<const unsigned char*>(lotto.constData()) + lotto.size() -
+                                        daFine * qn::DimensioneRecordEstrazione)
+            .data();
+    };
+
+    struct Caso {
+        const char* nome;
+        std::function<void(const QString&)> correggi;  // the user's change to the local archive
+        std::function<void(Cartella&)> pubblica;       // the published copy, from the archive as it came
+        std::function<QByteArray(const Cartella&)> controllo;
+        std::function<QString(const Cartella&)> perdita;  // what the second question says is lost
+    };
+    const std::vector<Caso> casi = {
+        {"estrazione corretta a mano", CorreggiUltimaEstrazione, [](Cartella&) {},
+         [](const Cartella&) { return QByteArray("15,3,2027,1"); },
+         [](const Cartella&) {
+             return QStringLiteral("Archivio del Lotto: nella copia pubblicata 1 estrazione dell'archivio attuale è "
+                                   "diversa; la prima che differisce è quella del 21/08/2026.");
+         }},
+        // The published date is before the last local draw: offered all the same.
+        {"copia senza l'ultima estrazione", {},
+         [](Cartella& c) {
+             c[QStringLiteral("Lotto.dat")].chop(qn::DimensioneRecordEstrazione);
+             c[QStringLiteral("Nazionale.dat")].chop(qn::DimensioneRecordNazionale);
+         },
+         [&](const Cartella& c) {
+             const qn::Data d = dataEstrazione(c[QStringLiteral("Lotto.dat")], 1);
+             return QByteArray::number(d.Giorno) + ',' + QByteArray::number(d.Mese) + ',' + QByteArray::number(d.Anno) + ",1";
+         },
+         [](const Cartella&) {
+             return QStringLiteral("Archivio del Lotto: nella copia pubblicata manca 1 estrazione dell'archivio "
+                                   "attuale; la prima che differisce è quella del 21/08/2026.");
+         }},
+        {"Super.txt più corto", {},
+         [&](Cartella& c) { c[QStringLiteral("Super.txt")] = daLinee(righeSuper(c), 100); },
+         [](const Cartella&) { return QByteArray("15,3,2027,1"); },
+         [&](const Cartella& locale) {
+             const auto righe = righeSuper(locale);
+             return QStringLiteral("Archivio SuperEnalotto: nella copia pubblicata mancano %1 estrazioni "
+                                   "dell'archivio attuale; la prima che differisce è quella del %2.")
+                 .arg(righe.size() - 100)
+                 .arg(dataRiga(righe[100]));
+         }},
+        {"Super.txt con un'estrazione cambiata", {},
+         [&](Cartella& c) {
+             auto righe = righeSuper(c);
+             QByteArray& r = righe[4];
+             r.replace(32, 2, r.mid(32, 2) == "01" ? "02" : "01");  // another SuperStar
+             c[QStringLiteral("Super.txt")] = daLinee(righe, righe.size());
+         },
+         [](const Cartella&) { return QByteArray("15,3,2027,1"); },
+         [&](const Cartella& locale) {
+             return QStringLiteral("Archivio SuperEnalotto: nella copia pubblicata 1 estrazione dell'archivio "
+                                   "attuale è diversa; la prima che differisce è quella del %1.")
+                 .arg(dataRiga(righeSuper(locale)[4]));
+         }},
+    };
+    // Each case by itself: a failed step ends its case only.
+    auto prova = [&](const Caso& c) {
+        qntestui::ServerProva server;
+        Cartella pubblicata;
+        Programma p(server.base(), [&](const QString& archivio) {
+            pubblicata = LeggiCartella(archivio);
+            if (c.correggi) c.correggi(archivio);
+        });
+        ASSERT_TRUE(p.f);
+        FinestraProgramma& f = *p.f;
+        f.show();
+        const Cartella locale = LeggiCartella(p.archivio);
+        c.pubblica(pubblicata);
+        ASSERT_FALSE(pubblicata == locale);
+        const QByteArray controllo = c.controllo(pubblicata);
+        Pubblica(server, pubblicata, controllo);
+        const QString offerta = qs(qn::DomandaAggiornamento(*qn::LeggiFileControllo(controllo.toStdString())));
+        const QString perdita = c.perdita(locale);
+        const QStringList backupPrima = CartelleDiBackup(p);
+
+        for (const QMessageBox::StandardButton seconda : {QMessageBox::No, QMessageBox::NoButton, QMessageBox::Yes}) {
+            SCOPED_TRACE(seconda == QMessageBox::Yes ? "Sì" : seconda == QMessageBox::No ? "No" : "risposta predefinita");
+            qntestui::RispondiMessaggi risposte(QList<QMessageBox::StandardButton>{QMessageBox::Yes, seconda});
+            const bool fatto = AggiornaArchivioDalWeb(&f, 5000);
+            ASSERT_EQ(risposte.testi.size(), 2) << risposte.testi.join('|').toStdString();
+            EXPECT_EQ(risposte.testi[0], offerta);
+            EXPECT_EQ(risposte.titoli[0], QStringLiteral("Aggiornamento Disponibile!"));
+            EXPECT_TRUE(risposte.testi[1].contains(perdita))
+                << perdita.toStdString() << " in: " << risposte.testi[1].toStdString();
+            // Only the archive that loses draws is named.
+            EXPECT_EQ(risposte.testi[1].count(QStringLiteral("Archivio ")), 1) << risposte.testi[1].toStdString();
+            EXPECT_TRUE(risposte.testi[1].endsWith(QStringLiteral("Sostituire comunque l'archivio?")));
+            EXPECT_EQ(risposte.titoli[1], TitoloApplicazione());
+            EXPECT_EQ(risposte.icone[1], QMessageBox::Critical);
+            if (seconda != QMessageBox::Yes) {
+                EXPECT_FALSE(fatto);
+                EXPECT_TRUE(LeggiCartella(p.archivio) == locale);
+                EXPECT_EQ(CartelleDiBackup(p), backupPrima);
+                EXPECT_TRUE(f.isEnabled());  // no notice
+                continue;
+            }
+            ASSERT_TRUE(fatto);
+        }
+        // Replaced; the old archive kept whole, where the notice says.
+        EXPECT_TRUE(LeggiCartella(p.archivio) == pubblicata);
+        const QString nome = QStringLiteral("21_8_2026_BK");
+        EXPECT_EQ(CartelleDiBackup(p), QStringList(backupPrima) << nome);
+        EXPECT_TRUE(LeggiCartella(p.cartella.path() + QStringLiteral("/Backup/") + nome + QStringLiteral("/Archivio")) ==
+                    locale);
+        EXPECT_TRUE(NotaDellaNotizia().contains(QStringLiteral("Backup/") + nome)) << NotaDellaNotizia().toStdString();
+        ChiudiNotizia();
+
+        const QStringList ripristino = qntestui::RipristinaDallaFinestraBackup(f, nome);
+        ASSERT_EQ(ripristino.size(), 2) << ripristino.join('|').toStdString();
+        EXPECT_TRUE(ripristino[1].startsWith(QStringLiteral("Il Ripristino è stato eseguito con successo")));
+        EXPECT_TRUE(LeggiCartella(p.archivio) == locale);
+        EXPECT_EQ(f.sessione().accesso().NumeroEstrazioni, qn::ContaRecord(u8(p.archivio + "/Lotto.dat"), 106));
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova(c);
+    }
+}
+
+// A local archive that no restore would take (a garbled line in Super.txt) cannot be kept
+// as a backup: the user is told so, with the critical icon and "No" as the default, and
+// decides; "No" leaves it as it is, "Sì" replaces it without a backup and the notice names
+// none.
+TEST(AggiornamentoWeb, ArchivioDanneggiatoSostituitoSoloSeLUtenteLoVuole) {
+    qntestui::ServerProva server;
+    Cartella pubblicata;
+    Programma p(server.base(), [&](const QString& archivio) {
+        pubblicata = LeggiCartella(archivio);
+        QList<QByteArray> righe = pubblicata[QStringLiteral("Super.txt")].split('\n');
+        righe[2] = "riga rovinata\r";
+        QFile super(archivio + QStringLiteral("/Super.txt"));
+        ASSERT_TRUE(super.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        super.write(righe.join('\n'));
+    });
+    ASSERT_TRUE(p.f);
+    FinestraProgramma& f = *p.f;
+    f.show();
+    const Cartella locale = LeggiCartella(p.archivio);
+    const QStringList backupPrima = CartelleDiBackup(p);
+    Pubblica(server, pubblicata, "15,3,2027,1");
+    for (const QMessageBox::StandardButton risposta : {QMessageBox::No, QMessageBox::NoButton, QMessageBox::Yes}) {
+        SCOPED_TRACE(risposta == QMessageBox::Yes ? "Sì" : risposta == QMessageBox::No ? "No" : "risposta predefinita");
+        qntestui::RispondiMessaggi risposte(QList<QMessageBox::StandardButton>{QMessageBox::Yes, risposta});
+        const bool fatto = AggiornaArchivioDalWeb(&f, 5000);
+        ASSERT_EQ(risposte.testi.size(), 2) << risposte.testi.join('|').toStdString();
+        EXPECT_TRUE(risposte.testi[1].startsWith(
+            QStringLiteral("L'archivio attuale non può essere conservato in una cartella di backup:\n")))
+            << risposte.testi[1].toStdString();
+        EXPECT_TRUE(risposte.testi[1].contains(QStringLiteral("Super.txt"))) << risposte.testi[1].toStdString();
+        EXPECT_EQ(risposte.icone[1], QMessageBox::Critical);
+        EXPECT_EQ(fatto, risposta == QMessageBox::Yes);
+        EXPECT_EQ(CartelleDiBackup(p), backupPrima);
+        if (risposta != QMessageBox::Yes) {
+            EXPECT_TRUE(LeggiCartella(p.archivio) == locale);
+        }
+    }
+    EXPECT_TRUE(LeggiCartella(p.archivio) == pubblicata);
+    EXPECT_FALSE(f.isEnabled());  // the notice is open
+    EXPECT_TRUE(NotaDellaNotizia().isEmpty()) << NotaDellaNotizia().toStdString();
+    ChiudiNotizia();
+}
+
+// A replace done but whose tidying up failed is reported as done: the notice comes, with
+// the warning under where the old archive was kept.
+TEST(AggiornamentoWeb, PuliziaMancataDopoLaSostituzione) {
+    qntestui::ServerProva server;
+    Programma p(server.base());
+    ASSERT_TRUE(p.f);
+    FinestraProgramma& f = *p.f;
+    f.show();
+    const Cartella copia = p.CopiaConUnaEstrazioneInPiu();
+    Pubblica(server, copia, "15,3,2027,1");
+    // Once: the rereading of the archive afterwards finishes the tidying up.
+    qn::ImpostaPuntoGuasto([volte = std::make_shared<int>(0)](std::string_view passo) {
+        if (passo == "pulizia" && ++*volte == 1) throw qn::ErroreFile("disco occupato");
+    });
+    bool fatto = false;
+    QStringList testi;
+    {
+        qntestui::RispondiMessaggi risposte(QMessageBox::Yes);
+        fatto = AggiornaArchivioDalWeb(&f, 5000);
+        testi = risposte.testi;
+    }
+    qn::ImpostaPuntoGuasto(nullptr);
+    ASSERT_TRUE(fatto);
+    EXPECT_EQ(testi.size(), 1) << testi.join('|').toStdString();
+    Cartella dopo = LeggiCartella(p.archivio);
+    for (const std::string& nome : qn::FileAggiornati())
+        EXPECT_EQ(dopo[qs(nome)], copia[qs(nome)]) << nome;
+    const QString nota = NotaDellaNotizia();
+    EXPECT_TRUE(nota.contains(QStringLiteral("Backup/21_8_2026_BK"))) << nota.toStdString();
+    EXPECT_TRUE(nota.contains(QStringLiteral("La modifica è stata eseguita, ma"))) << nota.toStdString();
+    EXPECT_TRUE(nota.contains(QStringLiteral("disco occupato"))) << nota.toStdString();
+    ChiudiNotizia();
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include <limits>
 #include <memory>
 
+#include "RipristinoBackup.h"
 #include "ServerProva.h"
 #include "Supporto.h"
 #include "archive/ArchivioAggiornamento.h"
@@ -330,14 +331,11 @@ TEST_F(ArchivioSuperFinestra, ArchivioDalServer) {
         QByteArray controllo;
         qntestui::ServerProva::Risposta archivio;
     };
-    std::string vecchia;
-    for (std::size_t i = 0; i + 1 < righe.size(); ++i) vecchia += righe[i] + "\r\n";
     const Caso casi[] = {
         {"giorno 0", "0,3,2040,x", {200, buona}},
         {"controllo vuoto", "", {200, buona}},
         {"pagina di errore", "5,1,2040,x", {200, "<html><body>404</body></html>"}},
         {"troncato", "5,1,2040,x", {200, buona, static_cast<int>(buona.size()) - 20}},
-        {"più vecchio", "5,1,2040,x", {200, QByteArray::fromStdString(vecchia)}},
         {"nessuna risposta", "5,1,2040,x", {200, {}, -1, true}},
         {"stato HTTP", "5,1,2040,x", {500, "guasto"}},
     };
@@ -365,6 +363,90 @@ TEST_F(ArchivioSuperFinestra, ArchivioDalServer) {
     }
     EXPECT_EQ(QByteArray::fromStdString(qn::LeggiTutto(Super())), buona);
     ChiudiNotizia();
+}
+
+// A sound published copy that would drop or change local draws: after the offer a second
+// question, with the critical icon, says what would be lost and defaults to "No". "No" or
+// the default answer leave Super.txt and the backups as they were; "Sì" keeps the archive
+// as a backup first, replaces the file, and the notice says where the old one is; the
+// backup window lists that backup and puts the old file back.
+TEST_F(ArchivioSuperFinestra, ArchivioDalServerCheTogliEstrazioni) {
+    qntestui::ServerProva server;
+    const std::string prima = qn::LeggiTutto(Super());
+    std::vector<std::string> righe = qn::DividiRighe(prima);
+    while (!righe.empty() && righe.back().empty()) righe.pop_back();
+    ASSERT_GT(righe.size(), 10u);
+    auto unisci = [](const std::vector<std::string>& r) {
+        std::string t;
+        for (const auto& riga : r) t += riga + "\r\n";
+        return QByteArray::fromStdString(t);
+    };
+    auto cambiata = righe;
+    cambiata[4].replace(32, 2, cambiata[4].substr(32, 2) == "01" ? "02" : "01");  // another SuperStar
+    const QString backup = cartella() + QStringLiteral("/Backup");
+    auto cartelleBackup = [&] { return QDir(backup).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name); };
+    auto nota = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("Conferma") && w->isVisible())
+                if (auto* l = w->findChild<QLabel*>(QStringLiteral("Label2")); l && l->isVisible()) return l->text();
+        return QString();
+    };
+    struct Caso {
+        const char* nome;
+        QByteArray copia;
+        QString perdita;
+    } const casi[] = {
+        {"senza l'ultima estrazione", unisci({righe.begin(), righe.end() - 1}),
+         QStringLiteral("Archivio SuperEnalotto: nella copia pubblicata manca 1 estrazione dell'archivio attuale; la "
+                        "prima che differisce è quella del ") +
+             qs(righe.back().substr(0, 10)) + QLatin1Char('.')},
+        {"un'estrazione cambiata", unisci(cambiata),
+         QStringLiteral("Archivio SuperEnalotto: nella copia pubblicata 1 estrazione dell'archivio attuale è diversa; "
+                        "la prima che differisce è quella del ") +
+             qs(righe[4].substr(0, 10)) + QLatin1Char('.')},
+    };
+    // Each case by itself: a failed step ends its case only.
+    auto prova = [&](const Caso& c) {
+        const QStringList backupPrima = cartelleBackup();
+        // (A restore reads the settings file again.)
+        ServerAggiornamento(server.base());
+        server.risposte[qs(qn::PercorsoFileControllo)] = {200, "15,3,2013,x"};
+        server.risposte[qs(qn::PercorsoRemoto("Super.txt"))] = {200, c.copia};
+        for (const QMessageBox::StandardButton seconda : {QMessageBox::No, QMessageBox::NoButton, QMessageBox::Yes}) {
+            SCOPED_TRACE(seconda == QMessageBox::Yes ? "Sì" : seconda == QMessageBox::No ? "No" : "risposta predefinita");
+            ArchivioSuper* a = Apri();
+            ASSERT_TRUE(a);
+            qntestui::RispondiMessaggi r(QList<QMessageBox::StandardButton>{QMessageBox::Yes, seconda});
+            Premi(a->Command2);
+            ASSERT_EQ(r.testi.size(), 2) << r.testi.join('|').toStdString();
+            EXPECT_EQ(r.testi[0], QStringLiteral("Archivio Estrazioni aggiornato al  15/3/2013\nVuoi prelevare l'aggiornamento?"));
+            EXPECT_TRUE(r.testi[1].contains(c.perdita)) << c.perdita.toStdString() << " in: " << r.testi[1].toStdString();
+            EXPECT_FALSE(r.testi[1].contains(QStringLiteral("Lotto")));
+            EXPECT_EQ(r.icone[1], QMessageBox::Critical);
+            if (seconda != QMessageBox::Yes) {
+                EXPECT_EQ(qn::LeggiTutto(Super()), prima);
+                EXPECT_EQ(cartelleBackup(), backupPrima);
+                EXPECT_TRUE(nota().isEmpty());
+            }
+        }
+        EXPECT_EQ(QByteArray::fromStdString(qn::LeggiTutto(Super())), c.copia);
+        const QString nome = QStringLiteral("21_8_2026_BK");
+        // The backup of the archive as it was; one that holds it already is used again.
+        QStringList attese = backupPrima;
+        if (!attese.contains(nome)) attese << nome;
+        attese.sort();
+        EXPECT_EQ(cartelleBackup(), attese);
+        EXPECT_EQ(qn::LeggiTutto(u8(backup + QStringLiteral("/") + nome + QStringLiteral("/Archivio/Super.txt"))), prima);
+        EXPECT_TRUE(nota().contains(QStringLiteral("Backup/") + nome)) << nota().toStdString();
+        ChiudiNotizia();
+        const QStringList ripristino = qntestui::RipristinaDallaFinestraBackup(*f_, nome);
+        ASSERT_EQ(ripristino.size(), 2) << ripristino.join('|').toStdString();
+        EXPECT_EQ(qn::LeggiTutto(Super()), prima);
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova(c);
+    }
 }
 
 TEST_F(ArchivioSuperFinestra, ModificaEdEliminazione) {

@@ -10,6 +10,7 @@
 #include "archive/ImportaTesto.h"
 #include "archive/VerificaArchivio.h"
 #include "common/File.h"
+#include "common/Righe.h"
 
 namespace qn {
 
@@ -100,8 +101,7 @@ std::vector<std::vector<std::string>> FileLegatiArchivio(const std::string& cart
     return {{cartellaArchivio + "/Lotto.dat", cartellaArchivio + "/Nazionale.dat"}};
 }
 
-EsitoVerificaArchivio VerificaArchivioScaricato(std::string_view lotto, std::string_view nazionale,
-                                                int32_t estrazioniLocali) {
+EsitoVerificaArchivio VerificaArchivioScaricato(std::string_view lotto, std::string_view nazionale) {
     EsitoVerificaArchivio e;
     auto rifiuta = [&](std::string motivo) {
         e.valido = false;
@@ -130,41 +130,11 @@ EsitoVerificaArchivio VerificaArchivioScaricato(std::string_view lotto, std::str
     e.ultima = DecodificaEstrazione(reinterpret_cast<const unsigned char*>(lotto.data()) +
                                     std::size_t(n - 1) * DimensioneRecordEstrazione)
                    .data();
-    if (n < estrazioniLocali)
-        return rifiuta("L'archivio sul server ha " + std::to_string(n) + " estrazioni, meno delle " +
-                       std::to_string(estrazioniLocali) + " dell'archivio locale: l'aggiornamento è annullato");
     e.valido = true;
     return e;
 }
 
-std::optional<std::string> VerificaStoriaLotto(std::string_view lotto, std::string_view nazionale,
-                                               std::string_view lottoLocale, std::string_view nazionaleLocale) {
-    const std::size_t locali = lottoLocale.size() / DimensioneRecordEstrazione;
-    auto record = [](std::string_view file, std::size_t i, std::size_t dimensione) {
-        return file.size() >= (i + 1) * dimensione ? file.substr(i * dimensione, dimensione) : std::string_view();
-    };
-    for (std::size_t i = 0; i < locali; ++i) {
-        const std::string_view locale = record(lottoLocale, i, DimensioneRecordEstrazione);
-        bool uguale = record(lotto, i, DimensioneRecordEstrazione) == locale;
-        const auto indice = static_cast<int32_t>(i) + 1;
-        if (uguale && indice >= PrimaEstrazioneNazionale) {
-            const auto slot = static_cast<std::size_t>(indice - ScartoNazionale - 1);
-            const std::string_view nazLocale = record(nazionaleLocale, slot, DimensioneRecordNazionale);
-            uguale = nazLocale.empty() || record(nazionale, slot, DimensioneRecordNazionale) == nazLocale;
-        }
-        if (uguale) continue;
-        const Data d = DecodificaEstrazione(reinterpret_cast<const unsigned char*>(locale.data())).data();
-        char data[32];
-        std::snprintf(data, sizeof data, "%02d/%02d/%04d", d.Giorno % 100, d.Mese % 100, d.Anno % 10000);
-        return "Estrazione del " + std::string(data) + " diversa da quella dell'archivio";
-    }
-    return std::nullopt;
-}
-
-EsitoVerificaArchivio VerificaAggiornamento(const std::vector<std::pair<std::string, std::string>>& files,
-                                            std::string_view lottoLocale, std::string_view nazionaleLocale,
-                                            std::string_view superLocale) {
-    const auto estrazioniLocali = static_cast<int32_t>(lottoLocale.size() / DimensioneRecordEstrazione);
+EsitoVerificaArchivio VerificaAggiornamento(const std::vector<std::pair<std::string, std::string>>& files) {
     auto dati = [&](std::string_view nome) -> const std::string* {
         for (const auto& [n, d] : files)
             if (n == nome) return &d;
@@ -176,14 +146,8 @@ EsitoVerificaArchivio VerificaAggiornamento(const std::vector<std::pair<std::str
             e.motivo = "il file " + NomeRemoto(nome) + " non è stato scaricato";
             return e;
         }
-    e = VerificaArchivioScaricato(*dati("Lotto.dat"), *dati("Nazionale.dat"), estrazioniLocali);
+    e = VerificaArchivioScaricato(*dati("Lotto.dat"), *dati("Nazionale.dat"));
     if (!e.valido) return e;
-    // The update adds draws; it never rewrites one the archive has.
-    if (auto diversa = VerificaStoriaLotto(*dati("Lotto.dat"), *dati("Nazionale.dat"), lottoLocale, nazionaleLocale)) {
-        e.valido = false;
-        e.motivo = std::move(*diversa);
-        return e;
-    }
 
     auto rifiuta = [&](const std::string& nome, std::string motivo) {
         e.valido = false;
@@ -193,13 +157,124 @@ EsitoVerificaArchivio VerificaAggiornamento(const std::vector<std::pair<std::str
     for (const std::string& nome : {std::string("Super.txt"), std::string(NomeFileTop(0)), std::string(NomeFileTop(1)),
                                    std::string(NomeFileTop(2)), std::string(NomeFileTop(3))})
         if (auto motivo = VerificaTestoArchivio(nome, *dati(nome))) return rifiuta(nome, std::move(*motivo));
-    // The same check as the SuperEnalotto window's own download: never fewer draws than
-    // the local file, and none of its draws changed.
-    const std::string& super = *dati("Super.txt");
-    if (!super.empty() || !superLocale.empty())
-        if (const auto v = VerificaSuperScaricato(super, superLocale); !v.valido)
-            return rifiuta("Super.txt", "non può sostituire quello attuale: " + v.motivo);
     return e;
+}
+
+namespace {
+
+std::string DataConZeri(const Data& d) {
+    char t[32];
+    std::snprintf(t, sizeof t, "%02d/%02d/%04d", d.Giorno % 100, d.Mese % 100, d.Anno % 10000);
+    return t;
+}
+
+const std::string* FileDi(const std::vector<std::pair<std::string, std::string>>& files, std::string_view nome) {
+    for (const auto& [n, d] : files)
+        if (n == nome) return &d;
+    return nullptr;
+}
+
+}  // namespace
+
+PerditaCopia ConfrontaCopiaLotto(std::string_view lotto, std::string_view nazionale, std::string_view lottoLocale,
+                                 std::string_view nazionaleLocale) {
+    const std::size_t locali = lottoLocale.size() / DimensioneRecordEstrazione;
+    const std::size_t copia = lotto.size() / DimensioneRecordEstrazione;
+    auto estrazione = [](std::string_view file, std::size_t i) {
+        return DecodificaEstrazione(reinterpret_cast<const unsigned char*>(file.data()) + i * DimensioneRecordEstrazione);
+    };
+    // The national numbers of draw i (0-based), when the file holds its record.
+    auto nazionaleDi = [](std::string_view file, std::size_t i) -> std::optional<RecordNazionale> {
+        const auto indice = static_cast<int32_t>(i) + 1;
+        if (indice < PrimaEstrazioneNazionale) return std::nullopt;
+        const auto slot = static_cast<std::size_t>(indice - ScartoNazionale - 1);
+        if (file.size() < (slot + 1) * DimensioneRecordNazionale) return std::nullopt;
+        RecordNazionale r = DecodificaNazionale(reinterpret_cast<const unsigned char*>(file.data()) +
+                                                slot * DimensioneRecordNazionale);
+        r.IndiceEstrazione = 0;
+        return r;
+    };
+    PerditaCopia p;
+    bool primaTrovata = false;
+    for (std::size_t i = 0; i < std::min(locali, copia); ++i) {
+        const RecordEstrazione locale = estrazione(lottoLocale, i);
+        bool uguale = estrazione(lotto, i) == locale;
+        if (uguale) {
+            const auto nazLocale = nazionaleDi(nazionaleLocale, i);
+            uguale = !nazLocale || nazLocale == nazionaleDi(nazionale, i);
+        }
+        if (uguale) continue;
+        ++p.diverse;
+        if (!primaTrovata) p.prima = locale.data();
+        primaTrovata = true;
+    }
+    if (locali > copia) {
+        p.mancanti = static_cast<int32_t>(locali - copia);
+        if (!primaTrovata) p.prima = estrazione(lottoLocale, copia).data();
+    }
+    return p;
+}
+
+PerditaCopia ConfrontaCopiaSuper(std::string_view testo, std::string_view locale) {
+    // The copy's sound draws by date.
+    std::vector<CampiSuper> copia;
+    PerOgniRiga(TestoEstrazioniSuper(testo), [&](std::string_view riga, std::size_t) {
+        if (const auto c = LeggiRigaSuper(riga)) copia.push_back(*c);
+        return true;
+    });
+    std::sort(copia.begin(), copia.end(), [](const CampiSuper& a, const CampiSuper& b) { return a.data < b.data; });
+    PerditaCopia p;
+    bool primaTrovata = false;
+    PerOgniRiga(TestoEstrazioniSuper(locale), [&](std::string_view riga, std::size_t) {
+        const auto c = LeggiRigaSuper(riga);
+        if (!c) return true;
+        const auto it = std::lower_bound(copia.begin(), copia.end(), c->data,
+                                         [](const CampiSuper& s, const Data& d) { return s.data < d; });
+        if (it == copia.end() || !(it->data == c->data)) ++p.mancanti;
+        else if (ComponiRigaSuper(*it) != ComponiRigaSuper(*c)) ++p.diverse;
+        else return true;
+        if (!primaTrovata) p.prima = c->data;
+        primaTrovata = true;
+        return true;
+    });
+    return p;
+}
+
+PerditaAggiornamento ConfrontaAggiornamento(const std::vector<std::pair<std::string, std::string>>& files,
+                                            std::string_view lottoLocale, std::string_view nazionaleLocale,
+                                            std::string_view superLocale) {
+    const std::string vuoto;
+    auto dati = [&](std::string_view nome) -> std::string_view {
+        const std::string* d = FileDi(files, nome);
+        return d ? std::string_view(*d) : std::string_view(vuoto);
+    };
+    PerditaAggiornamento p;
+    p.lotto = ConfrontaCopiaLotto(dati("Lotto.dat"), dati("Nazionale.dat"), lottoLocale, nazionaleLocale);
+    p.super = ConfrontaCopiaSuper(dati("Super.txt"), superLocale);
+    return p;
+}
+
+std::string TestoPerdita(std::string_view archivio, const PerditaCopia& p) {
+    if (p.nessuna()) return {};
+    std::string t = "Archivio " + std::string(archivio) + ": nella copia pubblicata ";
+    if (p.mancanti > 0) {
+        t += p.mancanti == 1 ? std::string("manca 1 estrazione")
+                             : "mancano " + std::to_string(p.mancanti) + " estrazioni";
+        t += " dell'archivio attuale";
+        if (p.diverse > 0) t += p.diverse == 1 ? " e 1 è diversa" : " e " + std::to_string(p.diverse) + " sono diverse";
+    } else {
+        t += p.diverse == 1 ? std::string("1 estrazione dell'archivio attuale è diversa")
+                            : std::to_string(p.diverse) + " estrazioni dell'archivio attuale sono diverse";
+    }
+    return t + "; la prima che differisce è quella del " + DataConZeri(p.prima) + ".";
+}
+
+std::string DomandaPerdita(const PerditaAggiornamento& p) {
+    std::string t = "Attenzione: sostituendo l'archivio con la copia pubblicata alcune estrazioni andranno perse.\n";
+    for (const std::string& riga : {TestoPerdita("del Lotto", p.lotto), TestoPerdita("SuperEnalotto", p.super)})
+        if (!riga.empty()) t += "\n" + riga;
+    return t + "\n\nPrima della sostituzione l'archivio attuale sarà conservato in una cartella di backup, da cui si "
+               "potrà ripristinare.\nSostituire comunque l'archivio?";
 }
 
 std::optional<std::string> VerificaTestoArchivio(std::string_view nome, std::string_view testo) {

@@ -1,7 +1,7 @@
 #pragma once
 // The whole-archive update from the update server: the check file, the names of the
-// files on the server, and the checks a downloaded archive must pass before it may
-// replace the local one.
+// files on the server, the checks that refuse a damaged download, and what a sound copy
+// would take away from the local archive (which the user is asked about).
 
 #include <cstdint>
 #include <optional>
@@ -23,15 +23,17 @@ struct FileControllo {
     Data data;
     std::string quarto;  // not used by the update; empty when absent
 };
-// nullopt (the update ends with TestoErroreAggiornamento) when the day is 0, when a
-// field of the date is not a whole number, or when the three do not form a real date.
+// The reader of the commands that replace the archive with the published copy (the whole
+// archive, the SuperEnalotto archive): they offer the copy whatever its date, since it
+// may mend a local draw. nullopt (the update ends with TestoErroreAggiornamento) when the
+// day is 0, when a field of the date is not a whole number, or when the three do not
+// form a real date.
 std::optional<FileControllo> LeggiFileControllo(std::string_view testo);
 
 // "Archivio Estrazioni aggiornato al  d/m/yyyy\nVuoi prelevare l'aggiornamento?"
 std::string DomandaAggiornamento(const FileControllo& f);
 
-// The one reader of the check file for every update command (the whole archive, the
-// backup check, the SuperEnalotto archive): the first three values must be whole numbers
+// The reader of the check file for the backup window's check: the first three values must be whole numbers
 // and the fourth, when present, is kept as it is. A day 0, or a date not after the last
 // local draw `ultimaLocale`, means the local archive is up to date; only a real date after
 // it means that the server has newer draws.
@@ -77,30 +79,64 @@ struct EsitoVerificaArchivio {
     Data ultima;               // its last draw's date
 };
 
-// Checks a downloaded Lotto.dat / Nazionale.dat pair: sizes a whole number of records
-// (106 and 18 bytes), one national record for each draw from 7440 on, every draw as
-// VerificaArchivio wants it, and at least as many draws as the local archive
-// (`estrazioniLocali`), so that an older server copy never drops local draws.
-EsitoVerificaArchivio VerificaArchivioScaricato(std::string_view lotto, std::string_view nazionale,
-                                                int32_t estrazioniLocali);
-
-// The Lotto history of a downloaded pair against the local one: every draw of the local
-// Lotto.dat comes back at its place with the same date and the same numbers of every
-// wheel, and so does its national record. The first draw that does not, named by its
-// local date ("Estrazione del 05/11/1966 diversa da quella dell'archivio"), or nullopt.
-std::optional<std::string> VerificaStoriaLotto(std::string_view lotto, std::string_view nazionale,
-                                               std::string_view lottoLocale, std::string_view nazionaleLocale);
+// Checks a downloaded Lotto.dat / Nazionale.dat pair for damage: sizes a whole number of
+// records (106 and 18 bytes), not empty, one national record for each draw from 7440 on,
+// every draw as VerificaArchivio wants it. How it differs from the local pair is
+// ConfrontaCopiaLotto's: a sound copy is never refused for what it lacks or changes.
+EsitoVerificaArchivio VerificaArchivioScaricato(std::string_view lotto, std::string_view nazionale);
 
 // Checks every file fetched by the update (name, content), each by its own format, before
 // anything is replaced: every file of FileAggiornati present; Lotto.dat and Nazionale.dat
-// as VerificaArchivioScaricato wants them (never fewer draws than the local `lottoLocale`)
-// and as VerificaStoriaLotto wants them against the local pair; Super.txt in its format and, against the local
-// one (`superLocale`, its text), as VerificaSuperScaricato wants it: never shorter, and
-// the local draws unchanged; each top-delay file made of at most QuantiGruppiTop lines of
-// its RigaTopRitardo layout (empty lines allowed). The first fault refuses the whole
-// update; `motivo` names the file and its line or draw.
-EsitoVerificaArchivio VerificaAggiornamento(const std::vector<std::pair<std::string, std::string>>& files,
+// as VerificaArchivioScaricato wants them; Super.txt in its format; each top-delay file
+// made of at most QuantiGruppiTop lines of its RigaTopRitardo layout (empty lines
+// allowed). The first fault refuses the whole update; `motivo` names the file and its
+// line or draw.
+EsitoVerificaArchivio VerificaAggiornamento(const std::vector<std::pair<std::string, std::string>>& files);
+
+// What a sound copy from outside would take away from a local archive if it replaced it:
+// the local draws it lacks, the local draws it holds changed, and the date of the first
+// local draw that is lost either way (the earliest in the local archive).
+struct PerditaCopia {
+    int32_t mancanti = 0;
+    int32_t diverse = 0;
+    Data prima;  // meaningful only when something is lost
+    bool nessuna() const { return mancanti == 0 && diverse == 0; }
+    friend bool operator==(const PerditaCopia&, const PerditaCopia&) = default;
+};
+
+// A copy of the Lotto pair against the local pair, draw by draw at the same place (the
+// place is a Lotto draw's identity): a local draw past the copy's end is lacking; one
+// whose date or numbers of any wheel differ, or whose national numbers differ, is
+// changed. The national record's own copy of the draw index is bookkeeping, not part of
+// the draw. Draws the copy adds at the end take nothing away.
+PerditaCopia ConfrontaCopiaLotto(std::string_view lotto, std::string_view nazionale, std::string_view lottoLocale,
+                                 std::string_view nazionaleLocale);
+
+// A copy of Super.txt against the local text, draw by draw by date: a local draw whose
+// date the copy lacks is lacking; one whose numbers, Jolly or SuperStar differ is changed.
+// A damaged local line is no draw and binds nothing; the copy's own lines are taken as
+// VerificaTestoSuper reads them (only what is sound is compared).
+PerditaCopia ConfrontaCopiaSuper(std::string_view testo, std::string_view locale);
+
+// What the whole-archive update would take away: from the Lotto pair and from Super.txt.
+struct PerditaAggiornamento {
+    PerditaCopia lotto;
+    PerditaCopia super;
+    bool nessuna() const { return lotto.nessuna() && super.nessuna(); }
+};
+// The files of the update (as VerificaAggiornamento takes them, already checked) against
+// the local texts of the same files.
+PerditaAggiornamento ConfrontaAggiornamento(const std::vector<std::pair<std::string, std::string>>& files,
                                             std::string_view lottoLocale, std::string_view nazionaleLocale,
                                             std::string_view superLocale);
+
+// One line for what a copy takes from one archive (`archivio`, "del Lotto"), e.g.
+// "Archivio del Lotto: nella copia pubblicata mancano 3 estrazioni dell'archivio attuale e
+// 1 è diversa; la prima che differisce è quella del 21/08/2026."; empty when nothing is lost.
+std::string TestoPerdita(std::string_view archivio, const PerditaCopia& p);
+
+// The question asked before a copy that loses draws replaces the local archive: what is
+// lost from each archive and that the current one is kept as a backup first.
+std::string DomandaPerdita(const PerditaAggiornamento& p);
 
 }  // namespace qn

@@ -52,14 +52,6 @@ std::string ComponiRigaSuper(const CampiSuper& c) {
     return buf;
 }
 
-namespace {
-std::string DataRigaSuper(Data d) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", d.Giorno % 100, d.Mese % 100, d.Anno % 10000);
-    return buf;
-}
-}  // namespace
-
 EsitoVerificaSuper VerificaTestoSuper(std::string_view testo) {
     testo = TestoEstrazioniSuper(testo);
     EsitoVerificaSuper e;
@@ -103,46 +95,12 @@ EsitoVerificaSuper VerificaTestoSuper(std::string_view testo) {
     return e;
 }
 
-EsitoVerificaSuper VerificaSuperScaricato(std::string_view testo, std::string_view locale) {
-    testo = TestoEstrazioniSuper(testo);
-    locale = TestoEstrazioniSuper(locale);
+EsitoVerificaSuper VerificaSuperScaricato(std::string_view testo) {
     EsitoVerificaSuper e = VerificaTestoSuper(testo);
-    if (!e.valido) return e;
-    e.valido = false;
-    const int32_t n = e.estrazioni;
-    if (n == 0) {
+    if (e.valido && e.estrazioni == 0) {
+        e.valido = false;
         e.motivo = "l'archivio scaricato è vuoto";
-        return e;
     }
-    // The copy's draws by date (its dates are strictly ascending).
-    std::vector<CampiSuper> scaricate;
-    scaricate.reserve(static_cast<std::size_t>(n));
-    PerOgniRiga(testo, [&](std::string_view riga, std::size_t) {
-        scaricate.push_back(*LeggiRigaSuper(riga));
-        return true;
-    });
-    int32_t locali = 0;
-    PerOgniRiga(locale, [&](std::string_view riga, std::size_t numero) {
-        ++locali;
-        const auto c = LeggiRigaSuper(riga);
-        if (!c || !e.motivo.empty()) return true;
-        const auto it = std::lower_bound(scaricate.begin(), scaricate.end(), c->data,
-                                         [](const CampiSuper& s, const Data& d) { return s.data < d; });
-        const std::string quale = "l'estrazione del " + DataRigaSuper(c->data) + " (riga " + std::to_string(numero) +
-                                  " dell'archivio attuale)";
-        if (it == scaricate.end() || !(it->data == c->data))
-            e.motivo = quale + " manca nell'archivio scaricato";
-        else if (ComponiRigaSuper(*it) != ComponiRigaSuper(*c))
-            e.motivo = quale + " è diversa nell'archivio scaricato: " + ComponiRigaSuper(*it);
-        return true;
-    });
-    if (n < locali) {
-        e.motivo = "l'archivio scaricato ha " + std::to_string(n) + " estrazioni, quello attuale " +
-                   std::to_string(locali);
-        return e;
-    }
-    if (!e.motivo.empty()) return e;
-    e.valido = true;
     return e;
 }
 

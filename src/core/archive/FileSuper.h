@@ -54,12 +54,10 @@ struct EsitoVerificaSuper {
 };
 EsitoVerificaSuper VerificaTestoSuper(std::string_view testo);
 
-// A downloaded Super.txt that is to replace the local one (`locale`, its text): sound by
-// VerificaTestoSuper, not empty, at least as many draws as the local file has lines, and
-// every draw of the local file found, by its date, with the same numbers, so that an
-// older, shorter or altered server copy never drops or rewrites a local draw (a changed
-// draw is named by its date). A damaged local line binds nothing: the copy may mend it.
-// The one check of every download of Super.txt.
-EsitoVerificaSuper VerificaSuperScaricato(std::string_view testo, std::string_view locale);
+// A downloaded Super.txt that is to replace the local one, checked for damage: sound by
+// VerificaTestoSuper and not empty. What it would take from the local file is
+// ConfrontaCopiaSuper's (archive/ArchivioAggiornamento.h): a sound copy is never refused
+// for it. The one check of every download of Super.txt.
+EsitoVerificaSuper VerificaSuperScaricato(std::string_view testo);
 
 }  // namespace qn

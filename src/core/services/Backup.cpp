@@ -146,6 +146,36 @@ RisultatoBackup CreaBackup(const std::string& cartellaArchivio, const std::strin
                         "Archivio");
 }
 
+RisultatoBackup ConservaArchivio(const std::string& cartellaArchivio, const std::string& cartellaGenitore,
+                                 const Data& ultima) {
+    std::error_code ec;
+    fs::create_directories(cartellaGenitore, ec);
+    if (ec) throw ErroreFile("Impossibile creare la cartella " + cartellaGenitore + ": " + ec.message());
+    const std::string base = NomeCartellaBackup(ultima);
+    const std::string radice = base.substr(0, base.size() - 3);  // without "_BK"
+    std::optional<std::vector<std::pair<std::string, std::string>>> attuali;
+    for (int k = 1;; ++k) {
+        const std::string nome = k == 1 ? base : radice + "_" + std::to_string(k) + "_BK";
+        const fs::path cartella = fs::path(cartellaGenitore) / nome;
+        if (!fs::exists(fs::symlink_status(cartella, ec))) {
+            RisultatoBackup r = rgbCopyFiles(cartellaArchivio, cartella.string(), "*.*", "Archivio");
+            // Taken meanwhile by someone else: the next name.
+            if (r.esito != EsitoBackup::GiaPresente) return r;
+            continue;
+        }
+        // A backup of this name that already holds this very archive is its copy.
+        if (!attuali) attuali = FileDelProgramma(cartellaArchivio, "Archivio/");
+        if (fs::is_directory(fs::symlink_status(cartella / "Archivio", ec))) {
+            try {
+                if (FileDelProgramma(cartella / "Archivio", nome + "/Archivio/") == *attuali && !attuali->empty())
+                    return {EsitoBackup::GiaPresente, fs::path(cartella).lexically_normal().string()};
+            } catch (const ErroreFile&) {
+                // Not a copy of it: the next name.
+            }
+        }
+    }
+}
+
 RisultatoBackup BackupAutomatico(const std::string& cartellaProgramma, const Data& ultima) {
     return CreaBackup((fs::path(cartellaProgramma) / "Archivio").string(), (fs::path(cartellaProgramma) / "Backup").string(),
                       ultima);
@@ -161,6 +191,11 @@ std::string MessaggioBackupEseguito(std::string_view nomeCartella, std::string_v
 }
 
 std::string TestoNessunFile(std::string_view filtro) { return "Nessun file " + std::string(filtro) + " trovato."; }
+
+std::string TestoArchivioConservato(std::string_view cartellaBackup) {
+    return "L'archivio precedente è stato conservato nella cartella di backup\n" + std::string(cartellaBackup) +
+           "\nSi ripristina da Utilità, Gestione Backup..., Backup, scheda \"Ripristina Backup\".";
+}
 
 namespace {
 

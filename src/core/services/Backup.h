@@ -49,12 +49,26 @@ RisultatoBackup CreaBackup(const std::string& cartellaArchivio, const std::strin
 // The automatic backup at start: the program's "Archivio" into its "Backup".
 RisultatoBackup BackupAutomatico(const std::string& cartellaProgramma, const Data& ultima);
 
+// Keeps the archive `cartellaArchivio` as of `ultima` as a backup inside `cartellaGenitore`
+// before a copy from outside replaces it, so that the backup window lists it and can
+// restore it: in the folder NomeCartellaBackup(ultima) when it is free, and when it is
+// taken (the automatic backup of the same draw, say) in the first free of
+// "d_m_yyyy_2_BK", "d_m_yyyy_3_BK", ...; a backup of one of those names that holds
+// exactly the files of the archive is the copy already, and is used (GiaPresente). As
+// CreaBackup otherwise: ErroreArchivio when the archive fails the check a restore makes,
+// ErroreFile when the copy cannot be written.
+RisultatoBackup ConservaArchivio(const std::string& cartellaArchivio, const std::string& cartellaGenitore,
+                                 const Data& ultima);
+
 // ---- Texts of the backup commands
 std::string DomandaCreaBackup(const Data& ultima);
 std::string MessaggioBackupEseguito(std::string_view nomeCartella, std::string_view cartellaGenitore);
 inline constexpr std::string_view TestoBackupPresente =
     "Attenzione il backup è gia presente:\ncambiare cartella di destinazione";
 std::string TestoNessunFile(std::string_view filtro);  // "Nessun file *.* trovato."
+// Where the archive replaced by a copy from outside was kept (`cartellaBackup`, a folder
+// of the program's "Backup"), and how to put it back.
+std::string TestoArchivioConservato(std::string_view cartellaBackup);
 
 // ---- Restore
 // A restore takes from a backup only the program's own files of "Archivio" (the archive

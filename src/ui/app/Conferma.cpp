@@ -25,7 +25,7 @@ QColor coloreTestuale(int i) {
 }
 }  // namespace
 
-Conferma::Conferma(QWidget* finestraPrincipale) : QDialog(nullptr), principale_(finestraPrincipale) {
+Conferma::Conferma(QWidget* finestraPrincipale, const QString& nota) : QDialog(nullptr), principale_(finestraPrincipale) {
     // One notice at a time: the one already open goes, without its archive window.
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* altra = qobject_cast<Conferma*>(w); altra && altra != this && altra->principale_ == principale_)
@@ -47,6 +47,20 @@ Conferma::Conferma(QWidget* finestraPrincipale) : QDialog(nullptr), principale_(
     command1_ = new QPushButton(QStringLiteral("Chiudi"), this);
     command1_->setObjectName(QStringLiteral("Command1"));
     l->addWidget(label1_);
+    if (!nota.isEmpty()) {
+        label2_ = new QLabel(nota, this);
+        label2_->setObjectName(QStringLiteral("Label2"));
+        label2_->setAlignment(Qt::AlignCenter);
+        label2_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label2_->setMargin(6);
+        // Its own colours, which the blinking of the notice does not reach.
+        label2_->setAutoFillBackground(true);
+        QPalette p = QApplication::palette(label2_);
+        p.setColor(QPalette::Window, p.color(QPalette::Base));
+        p.setColor(QPalette::WindowText, p.color(QPalette::Text));
+        label2_->setPalette(p);
+        l->addWidget(label2_);
+    }
     l->addWidget(command1_);
     connect(command1_, &QPushButton::clicked, this, &QWidget::close);
     // The program ends with its main window, this notice open or not.

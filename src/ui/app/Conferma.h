@@ -1,5 +1,6 @@
 #pragma once
-// The notice "Aggiornamento Eseguito" shown after a change of an archive. While it is
+// The notice "Aggiornamento Eseguito" shown after a change of an archive, with a note
+// below it when there is more to tell (where the replaced archive was kept). While it is
 // open the main window is disabled; it changes colour and beeps every half second. The
 // user closes it by "Chiudi", the title bar or Esc, after which the archive window is
 // shown again. It belongs to the main window: it never outlives it, and only one notice
@@ -18,8 +19,9 @@ class Conferma : public QDialog {
     Q_OBJECT
 public:
     // finestraPrincipale is disabled while the notice is open; a notice it already
-    // shows is closed (without showing the archive window).
-    explicit Conferma(QWidget* finestraPrincipale);
+    // shows is closed (without showing the archive window). `nota`, when not empty, is
+    // shown under the notice in steady colours, so that it can always be read.
+    explicit Conferma(QWidget* finestraPrincipale, const QString& nota = QString());
     ~Conferma() override;
 
     QTimer Timer1;
@@ -42,6 +44,7 @@ private:
 
     QPointer<QWidget> principale_;
     QLabel* label1_;
+    QLabel* label2_ = nullptr;
     QPushButton* command1_;
     bool perIlProgramma_ = false;
     bool terminata_ = false;

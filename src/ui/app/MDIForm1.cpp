@@ -398,7 +398,7 @@ bool MDIForm1::ArchiviaEstrazione(const qn::EsitoNuovaEstrazione& esito) {
     return ArchivioCambiato(CambioArchivio::NuovaEstrazione);
 }
 
-bool MDIForm1::ArchivioCambiato(CambioArchivio tipo) {
+bool MDIForm1::ArchivioCambiato(CambioArchivio tipo, const QString& nota) {
     std::string illeggibile;
     try {
         sessione_->caricaArchivio();
@@ -432,7 +432,7 @@ bool MDIForm1::ArchivioCambiato(CambioArchivio tipo) {
     if (auto* a = menu_->azione(QStringLiteral("mnuDisplay"))) a->setChecked(true);
     barra_->show();
     barra_->Timer1.start();
-    MostraConferma();
+    MostraConferma(nota);
     return true;
 }
 
@@ -447,8 +447,8 @@ void MDIForm1::chiudiFinestrePerArchivio() {
     }
 }
 
-void MDIForm1::MostraConferma() {
-    auto* notizia = new Conferma(this);
+void MDIForm1::MostraConferma(const QString& nota) {
+    auto* notizia = new Conferma(this, nota);
     connect(notizia, &Conferma::chiusa, sessione_, &Sessione::mostraArchivioRichiesto);
     conferma_ = notizia;
     notizia->show();

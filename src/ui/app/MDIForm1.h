@@ -71,10 +71,10 @@ public:
     // closed (a window holding unsaved work may refuse and stay), archive, settings
     // and range read again, the ticker restarted and the notice shown. Returns false
     // when the new archive cannot be read (a message says so).
-    bool ArchivioCambiato(CambioArchivio tipo) override;
+    bool ArchivioCambiato(CambioArchivio tipo, const QString& nota = QString()) override;
     void chiudiFinestrePerArchivio() override;
     // The notice "Aggiornamento Eseguito"; closing it asks for the archive window.
-    void MostraConferma() override;
+    void MostraConferma(const QString& nota = QString()) override;
     void mnuIntervalloRicerca_Click();
 
     // The closing effect: the window shrinks towards the point (172, 172), RitagliaForm

@@ -76,9 +76,10 @@ public:
     };
     // After the archive files changed: the top-delay files rebuilt, the tool windows
     // closed (a window holding unsaved work may refuse and stay), archive, settings
-    // and range read again, the ticker restarted and the notice shown. Returns false
-    // when the new archive cannot be read (a message says so).
-    virtual bool ArchivioCambiato(CambioArchivio tipo) = 0;
+    // and range read again, the ticker restarted and the notice shown, with `nota` under
+    // it when not empty. Returns false when the new archive cannot be read (a message
+    // says so).
+    virtual bool ArchivioCambiato(CambioArchivio tipo, const QString& nota = QString()) = 0;
     // Closes the tool windows before or after the archive files change (a window holding
     // unsaved work may refuse and stay); the search-range panel is the main window's own
     // and stays shown or closed as it was.

@@ -26,8 +26,9 @@ public:
     virtual void CaricaIni() = 0;
     // Stores the start of the range as the settings' EstrazioneIniziale.
     virtual void DecrementaRicerca() = 0;
-    // The notice "Aggiornamento Eseguito"; closing it asks for the archive window.
-    virtual void MostraConferma() = 0;
+    // The notice "Aggiornamento Eseguito" (with `nota` under it, when not empty); closing
+    // it asks for the archive window.
+    virtual void MostraConferma(const QString& nota = QString()) = 0;
     // The notice while it is open, or null.
     virtual QWidget* finestraConferma() const = 0;
     // The search-range panel at the bottom of the window.

@@ -13,12 +13,14 @@
 #include <vector>
 
 #include "ui/app/BarraStato.h"
+#include "ui/app/Sessione.h"
 #include "ui/app/Ospite.h"
 #include "ui/app/MenuPrincipale.h"
 #include "archive/AccessoEstrazioni.h"
 #include "archive/ArchivioAggiornamento.h"
 #include "archive/FileSuper.h"
 #include "common/File.h"
+#include "services/Backup.h"
 #include "ui/widgets/Lavoro.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Rete.h"
@@ -45,16 +47,6 @@ RispostaHttp ScaricaConAttesa(const QUrl& indirizzo, int attesaMassimaMs,
     return Scarica(indirizzo, attesaMassimaMs, limiteByte);
 }
 
-
-// The question that offers the update, under its own title.
-bool ChiediAggiornamento(QWidget* padre, const QString& testo) {
-    QMessageBox domanda(QMessageBox::NoIcon, QStringLiteral("Aggiornamento Disponibile!"), testo,
-                        QMessageBox::Yes | QMessageBox::No, padre);
-    SpazioPerIlTitolo(domanda);
-    domanda.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
-    domanda.button(QMessageBox::No)->setText(QStringLiteral("No"));
-    return domanda.exec() == QMessageBox::Yes;
-}
 
 struct FileScaricato {
     QString nome;      // local name in the folder "Archivio"
@@ -104,20 +96,17 @@ bool Aggiorna(Ospite* principale, int attesaMassimaMs) {
         MostraErroreAggiornamento(principale->finestra(), QStringLiteral("File di controllo del server: ") + controllo.errore);
         return false;
     }
-    // Only a date after the last local draw offers the update.
-    const qn::Data ultima = principale->sessione().accesso().DatiEstrazione.data();
-    const qn::EsitoControllo fileControllo = qn::ConfrontaFileControllo(vista(controllo.dati), ultima);
-    // A day of 0 is the server saying it has no archive to offer: an error, not "up to date".
-    if (fileControllo.stato == qn::StatoControllo::NonValido || fileControllo.file.data.Giorno == 0) {
+    // The update is offered whatever the published date: the copy may mend a local draw.
+    // A day of 0 is the server saying it has no archive to offer.
+    const auto fileControllo = qn::LeggiFileControllo(vista(controllo.dati));
+    if (!fileControllo) {
         MostraErroreAggiornamento(principale->finestra(),
                                   QStringLiteral("Il file di controllo del server non indica la data dell'archivio pubblicato"));
         return false;
     }
-    if (fileControllo.stato == qn::StatoControllo::Aggiornato) {
-        MostraMessaggio(principale->finestra(), qs(qn::TestoArchivioAggiornato(ultima)), QMessageBox::Information);
+    if (!ChiediSiNo(principale->finestra(), qs(qn::DomandaAggiornamento(*fileControllo)), QMessageBox::NoIcon,
+                    TitoloAggiornamentoDisponibile()))
         return false;
-    }
-    if (!ChiediAggiornamento(principale->finestra(), qs(qn::DomandaAggiornamento(fileControllo.file)))) return false;
 
     // Only the files the program owns are fetched and replaced; nothing else in the folder
     // is ever touched.
@@ -133,38 +122,86 @@ bool Aggiorna(Ospite* principale, int attesaMassimaMs) {
         return false;
     }
 
-    // Each file is checked by its own format; one bad file refuses the whole update.
+    // Each file is checked by its own format; one damaged file refuses the whole update.
     std::vector<std::pair<std::string, std::string>> nuovi;
     for (const auto& f : files)
         nuovi.emplace_back(u8(f.nome), std::string(f.dati.constData(), static_cast<std::size_t>(f.dati.size())));
-    const std::string lottoLocale = qn::LeggiTutto(u8(cartellaArchivio) + "/Lotto.dat");
-    const std::string nazionaleLocale = qn::LeggiTutto(u8(cartellaArchivio) + "/Nazionale.dat");
-    const std::string superLocale = qn::LeggiTutto(u8(cartellaArchivio) + "/Super.txt");
-    const qn::EsitoVerificaArchivio verifica = qn::VerificaAggiornamento(nuovi, lottoLocale, nazionaleLocale, superLocale);
+    const qn::EsitoVerificaArchivio verifica = qn::VerificaAggiornamento(nuovi);
     if (!verifica.valido) {
         MostraErrore(principale->finestra(), QStringLiteral("Aggiornamento annullato: ") + qs(verifica.motivo) +
                                      QStringLiteral(".\n") + TestoArchivioIntatto);
         return false;
     }
 
+    // A sound copy that would drop or change local draws says so, and the user decides.
+    const qn::PerditaAggiornamento perdita =
+        qn::ConfrontaAggiornamento(nuovi, qn::LeggiTutto(u8(cartellaArchivio) + "/Lotto.dat"),
+                                   qn::LeggiTutto(u8(cartellaArchivio) + "/Nazionale.dat"),
+                                   qn::LeggiTutto(u8(cartellaArchivio) + "/Super.txt"));
+    if (!perdita.nessuna() &&
+        !ChiediSiNo(principale->finestra(), qs(qn::DomandaPerdita(perdita)), QMessageBox::Critical))
+        return false;
+
+    // The archive as it is goes to a backup first, where the backup window can restore it.
+    const std::optional<QString> nota =
+        ConservaArchivioAttuale(principale, principale->finestra(), TestoArchivioIntatto);
+    if (!nota) return false;
+
     // All the files are replaced together: on any failure the old set is put back whole.
     for (auto& [nome, dati] : nuovi) {
         if (nome == "Super.txt") dati = std::string(qn::TestoEstrazioniSuper(dati));
         nome = u8(cartellaArchivio) + "/" + nome;
     }
+    std::string avviso;
     try {
-        qn::SostituisciFiles(nuovi, qn::FileLegatiArchivio(u8(cartellaArchivio)));
+        avviso = qn::SostituisciFiles(nuovi, qn::FileLegatiArchivio(u8(cartellaArchivio))).avviso;
     } catch (const std::exception& e) {
         MostraErrore(principale->finestra(), TestoScritturaFallita(e, QStringLiteral("Impossibile sostituire l'archivio. ") +
                                                               TestoArchivioIntatto));
         return false;
     }
-
-    principale->ArchivioCambiato(Ospite::CambioArchivio::Sostituzione);
+    // The new archive is in place: what was left to tidy up is a warning on the notice.
+    principale->ArchivioCambiato(Ospite::CambioArchivio::Sostituzione, UnisciNote(*nota, TestoPuliziaRimandata(avviso)));
     return true;
 }
 
 }  // namespace
+
+QString UnisciNote(const QString& prima, const QString& seconda) {
+    if (prima.isEmpty() || seconda.isEmpty()) return prima + seconda;
+    return prima + QStringLiteral("\n\n") + seconda;
+}
+
+QString TitoloAggiornamentoDisponibile() { return QStringLiteral("Aggiornamento Disponibile!"); }
+
+std::optional<QString> ConservaArchivioAttuale(Ospite* principale, QWidget* padre, const QString& invariato) {
+    const Sessione& sessione = principale->sessione();
+    const QString genitore = sessione.percorso(u"Backup");
+    qn::RisultatoBackup r;
+    try {
+        CursoreAttesa attesa;
+        r = qn::ConservaArchivio(u8(sessione.percorso(u"Archivio")), u8(genitore),
+                                 sessione.accesso().DatiEstrazione.data());
+    } catch (const qn::ErroreArchivio& e) {
+        // A backup that could not be restored is no backup: the user decides.
+        if (!ChiediSiNo(padre,
+                        QStringLiteral("L'archivio attuale non può essere conservato in una cartella di backup:\n") +
+                            QString::fromUtf8(e.what()) +
+                            QStringLiteral("\nSostituirlo comunque? L'archivio attuale andrà perso."),
+                        QMessageBox::Critical))
+            return std::nullopt;
+        return QString();
+    } catch (const std::exception& e) {
+        MostraErrore(padre, QStringLiteral("Non è stato possibile conservare l'archivio attuale in una cartella di "
+                                           "backup:\n") +
+                                QString::fromUtf8(e.what()) + QLatin1Char('\n') + invariato);
+        return std::nullopt;
+    }
+    if (r.esito == qn::EsitoBackup::NessunFile) return QString();
+    // Named as the user finds it from the program folder: "Backup/21_8_2026_BK".
+    const QString cartella = QDir(sessione.cartella()).relativeFilePath(qs(r.cartella));
+    return qs(qn::TestoArchivioConservato(u8(cartella)));
+}
 
 std::optional<qn::EsitoPagina> LeggiEstrazioneDalWeb(QWidget* padre, const QString& indirizzo) {
     return LeggiEstrazioneDalWeb(padre, indirizzo, AttesaPaginaMs);
@@ -192,10 +229,9 @@ std::optional<qn::EsitoPagina> LeggiEstrazioneDalWeb(QWidget* padre, const QStri
 }
 
 void MostraErroreAggiornamento(QWidget* padre, const QString& causa) {
-    QMessageBox box(QMessageBox::Critical, qs(qn::TitoloErroreAggiornamento),
-                    qs(qn::TestoErroreAggiornamento) + QStringLiteral("\n\n") + causa, QMessageBox::Ok, padre);
-    SpazioPerIlTitolo(box);
-    box.exec();
+    MostraBox(padre, {.testo = qs(qn::TestoErroreAggiornamento) + QStringLiteral("\n\n") + causa,
+                      .titolo = qs(qn::TitoloErroreAggiornamento),
+                      .icona = QMessageBox::Critical});
 }
 
 QString TestoServerAssente() {

@@ -25,6 +25,21 @@ QString TestoServerAssente();
 inline constexpr int AttesaPaginaMs = 15000;
 inline constexpr int AttesaFileArchivioMs = 60000;
 
+// The title of the question that offers the published copy.
+QString TitoloAggiornamentoDisponibile();
+
+// Before a copy from outside replaces the archive (the whole-archive update, the
+// SuperEnalotto download): the archive as it is kept in the program's "Backup"
+// (qn::ConservaArchivio), where the backup window lists it and can restore it. Returns the
+// note for the closing notice that says where (empty when nothing was kept), or nullopt
+// when the replace must not go on: the copy could not be written (a message says so,
+// followed by `invariato`), or the archive fails the check of a restore, so no backup of
+// it could be restored, and the user chose not to replace it without one.
+std::optional<QString> ConservaArchivioAttuale(Ospite* principale, QWidget* padre, const QString& invariato);
+// Two notes of the closing notice (where the old archive was kept, a warning of tidying
+// up left for the next start), a blank line between them; either may be empty.
+QString UnisciNote(const QString& prima, const QString& seconda);
+
 // The failure message of the network commands: the program's error text under the title
 // qn::TitoloErroreAggiornamento (critical icon), followed by the real cause.
 void MostraErroreAggiornamento(QWidget* padre, const QString& causa);
@@ -40,14 +55,17 @@ std::optional<qn::EsitoPagina> LeggiEstrazioneDalWeb(QWidget* padre, const QStri
 
 // Replaces the archive files of the folder "Archivio" (qn::FileAggiornati, nothing else)
 // with the copy on the update server of the settings (ServerAggiornamento): reads the
-// server's check file (a date not after the last local draw, or day 0, only tells that
-// the archive is up to date), asks the user, fetches each file into memory (no larger than
-// qn::LimiteFileScaricato), checks every one by its own format, and only then replaces the
-// whole set at once. On
-// any failure the old archive stays as it was and a message tells why. After the
+// server's check file (day 0, or no date, ends in the error message), asks the user with
+// the published date whatever it is, fetches each file into memory (no larger than
+// qn::LimiteFileScaricato), checks every one by its own format (a damaged file refuses
+// the update), asks again, warning and defaulting to No, when the copy would drop or
+// change local draws (qn::DomandaPerdita), keeps the archive as it is as a backup
+// (ConservaArchivioAttuale), and only then replaces the whole set at once. On any failure
+// before that the old archive stays as it was and a message tells why. After the
 // replacement the tool windows are closed (the archive window included), the archive,
 // settings and search range are read again, the status bar is refreshed and the notice
-// "Aggiornamento Eseguito" is shown. Returns true when the archive was replaced.
+// "Aggiornamento Eseguito" is shown, saying where the old archive was kept. Returns true
+// when the archive was replaced.
 bool AggiornaArchivioDalWeb(Ospite* principale);
 bool AggiornaArchivioDalWeb(Ospite* principale, int attesaMassimaMs);
 

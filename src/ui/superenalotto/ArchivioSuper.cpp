@@ -287,9 +287,10 @@ void ArchivioSuper::VisualizzaClip(const QString& testo) {
     }
 }
 
-bool ArchivioSuper::riscrivi(const std::string& testo) {
+bool ArchivioSuper::riscrivi(const std::string& testo, std::string* avviso) {
     try {
-        qn::SostituisciFile(sessione().accesso().PercorsoSuper, testo);
+        const qn::ModificaEseguita fatto = qn::SostituisciFile(sessione().accesso().PercorsoSuper, testo);
+        if (avviso) *avviso = fatto.avviso;
     } catch (const std::exception& e) {
         MostraErrore(this, TestoScritturaFallita(e, QStringLiteral("L'archivio SuperEnalotto non è stato modificato.")));
         return false;
@@ -297,7 +298,7 @@ bool ArchivioSuper::riscrivi(const std::string& testo) {
     return true;
 }
 
-void ArchivioSuper::dopoModifica() {
+void ArchivioSuper::dopoModifica(const QString& nota) {
     Ospite* p = principale();
     ArchivioSuperOccupato = 0;
     ModificaInCorso = 0;
@@ -310,7 +311,7 @@ void ArchivioSuper::dopoModifica() {
         // The Lotto archive is not this window's: the main window reports it when it reads it.
     }
     p->Display();
-    auto* notizia = new Conferma(p->finestra());
+    auto* notizia = new Conferma(p->finestra(), nota);
     QObject::connect(notizia, &Conferma::chiusa, p->finestra(), [p] { Protetto(p->finestra(), [p] { ApriArchivioSuper(p); }); });
     notizia->show();
 }
@@ -371,16 +372,11 @@ void ArchivioSuper::web_Click() {
 }
 
 void ArchivioSuper::Command2_Click() {
-    const QString server = QString::fromStdString(sessione().impostazioni().ServerAggiornamento).trimmed();
-    if (server.isEmpty()) {
-        MostraMessaggio(this,
-                        QStringLiteral("Nessun server di aggiornamento configurato.\nIndicare il suo indirizzo alla voce "
-                                       "ServerAggiornamento del file Impostazioni/Quendrix.ini"),
-                        QMessageBox::Warning);
+    const QString base = IndirizzoServerAggiornamento(sessione().impostazioni());
+    if (base.isEmpty()) {
+        MostraMessaggio(this, TestoServerAssente(), QMessageBox::Warning);
         return;
     }
-    QString base = QUrl::fromUserInput(server).toString();
-    while (base.endsWith(QLatin1Char('/'))) base.chop(1);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const RispostaHttp controllo = Scarica(QUrl(base + qs(qn::PercorsoFileControllo)), attesaMs, qn::LimiteFileControllo);
     QApplication::restoreOverrideCursor();
@@ -393,11 +389,8 @@ void ArchivioSuper::Command2_Click() {
         MostraErroreAggiornamento(this, QStringLiteral("Il file di controllo del server non indica la data dell'archivio pubblicato"));
         return;
     }
-    {
-        QMessageBox domanda(QMessageBox::NoIcon, QStringLiteral("Aggiornamento Disponibile!"),
-                            qs(qn::DomandaAggiornamento(*f)), QMessageBox::Yes | QMessageBox::No, this);
-        if (domanda.exec() != QMessageBox::Yes) return;
-    }
+    if (!ChiediSiNo(this, qs(qn::DomandaAggiornamento(*f)), QMessageBox::NoIcon, TitoloAggiornamentoDisponibile()))
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const RispostaHttp file = Scarica(QUrl(base + qs(qn::PercorsoRemoto("Super.txt"))), attesaMs, qn::LimiteFileScaricato);
     QApplication::restoreOverrideCursor();
@@ -406,16 +399,26 @@ void ArchivioSuper::Command2_Click() {
         MostraErroreAggiornamento(this, QStringLiteral("Archivio SuperEnalotto: ") + file.errore + intatto);
         return;
     }
+    // A damaged copy is refused; a sound one that would drop or change local draws says so.
     const std::string testo(file.dati.constData(), static_cast<std::size_t>(file.dati.size()));
-    std::string locale;
-    for (const std::string& riga : archivio_->righe) locale += riga + "\r\n";
-    const qn::EsitoVerificaSuper v = qn::VerificaSuperScaricato(testo, locale);
+    const qn::EsitoVerificaSuper v = qn::VerificaSuperScaricato(testo);
     if (!v.valido) {
         MostraErroreAggiornamento(this, QStringLiteral("Archivio SuperEnalotto scaricato non valido: ") + qs(v.motivo) + intatto);
         return;
     }
-    if (!riscrivi(std::string(qn::TestoEstrazioniSuper(testo)))) return;
-    dopoModifica();
+    std::string locale;
+    for (const std::string& riga : archivio_->righe) locale += riga + "\r\n";
+    qn::PerditaAggiornamento perdita;
+    perdita.super = qn::ConfrontaCopiaSuper(testo, locale);
+    if (!perdita.nessuna() && !ChiediSiNo(this, qs(qn::DomandaPerdita(perdita)), QMessageBox::Critical)) return;
+
+    // The archive as it is goes to a backup first, where the backup window can restore it.
+    Ospite* p = principale();
+    const std::optional<QString> nota = ConservaArchivioAttuale(p, this, intatto.mid(1));
+    if (!nota) return;
+    std::string avviso;
+    if (!riscrivi(std::string(qn::TestoEstrazioniSuper(testo)), &avviso)) return;
+    dopoModifica(UnisciNote(*nota, TestoPuliziaRimandata(avviso)));
 }
 
 void ArchivioSuper::Command3_Click() {

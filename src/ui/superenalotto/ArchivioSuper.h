@@ -107,8 +107,12 @@ private:
     void elenca(int primaRiga);
     void apriEntrata(int indiceData);
     int estrazioneMostrata() const;
-    bool riscrivi(const std::string& testo);
-    void dopoModifica();
+    // Replaces Super.txt with `testo`; false after a failure (a message says so). A change
+    // done with something left to tidy up puts its warning in `avviso`, when given.
+    bool riscrivi(const std::string& testo, std::string* avviso = nullptr);
+    // After Super.txt changed: every window closed, the status bar refreshed and the
+    // notice shown, with `nota` under it when not empty.
+    void dopoModifica(const QString& nota = QString());
     void mostraRiga(int riga);
 
     std::shared_ptr<const qn::IstantaneaSuper> archivio_;
