@@ -52,8 +52,10 @@ QString NomiPulsanti(int p) {
 }
 
 QString Descrivi(const QString& titolo, int icona, int pulsanti, int predefinito) {
+    auto oQualsiasi = [](int v, const QString& nome) { return v == Qualsiasi ? QStringLiteral("qualsiasi") : nome; };
     return QStringLiteral("titolo \"%1\", icona %2, pulsanti %3, predefinito %4")
-        .arg(titolo, NomeIcona(icona), NomiPulsanti(pulsanti), NomiPulsanti(predefinito));
+        .arg(titolo, oQualsiasi(icona, NomeIcona(icona)), oQualsiasi(pulsanti, NomiPulsanti(pulsanti)),
+             oQualsiasi(predefinito, NomiPulsanti(predefinito)));
 }
 
 }  // namespace

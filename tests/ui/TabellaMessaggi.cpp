@@ -264,7 +264,7 @@ const MessaggioAtteso Righe[] = {
     {"Errore: Nessuna Finestra da Stampare", nullptr, Errore, Ok, X, false},
     {"Elaborare Elemento", nullptr, Avviso, X, X, false},
     {"Il File è troppo grande,usare un'altro programma di testo", nullptr, X, Ok, X, false},
-    {"Il testo in [{}] è cambiato.\nVuoi salvare i cambiamenti?", "{}Versione {}", Avviso, SiNoAnnulla, X, false},
+    {"Il testo in [{}] è cambiato.\nVuoi salvare i cambiamenti?", "{}", Avviso, SiNoAnnulla, X, false},
     {"Argomento non trovato", nullptr, X, Ok, X, false},
     {"Eseguire il backup aggiornato\nall'estrazione del {}/{}/{}", nullptr, Domanda, SiNo, X, false},
     {"Il Backup è stato eseguito con successo \nE' stata creata la nuova cartella {}\nal seguente indirizzo: {}", nullptr, Avviso, X, X, false},
@@ -348,6 +348,10 @@ const MessaggioAtteso Righe[] = {
     {"Nominativo non valido: {}", nullptr, Avviso, Ok, X, true},
     {"Numeri ripetuti, considerati una volta sola: {}", nullptr, Info, Ok, X, true},
     {"Ripristino non eseguito: {}", nullptr, Avviso, Ok, X, true},
+    {"Errore durante il tentativo dell'aggiornamento.\nVerificare connessione o contattare l'assistenza per il supporto,riavviare il programma\n\n{}", "Error in Aggiornamento da Internet!", Errore, Ok, X, true},
+    // Before a published copy replaces an archive it would shorten or change: "No" keeps it.
+    {"Attenzione: sostituendo l'archivio con la copia pubblicata alcune estrazioni andranno perse.\n\n{}", nullptr, Errore, SiNo, No, true},
+    {"L'archivio attuale non può essere conservato in una cartella di backup:\n{}\nSostituirlo comunque? L'archivio attuale andrà perso.", nullptr, Errore, SiNo, No, true},
 };
 
 }  // namespace

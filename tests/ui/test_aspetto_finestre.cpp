@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QDialog>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <functional>
 
@@ -227,7 +229,14 @@ protected:
         if (r.misura == Misura::X || (!r.larghezza && !r.altezza)) return;
         QMdiSubWindow* s = CorniceDi(w);
         if (s && s->isMaximized()) return;
-        const QSize dentro = s ? MinimoFinestra(w).expandedTo(w->size()) : w->size();
+        QSize dentro = s ? MinimoFinestra(w).expandedTo(w->size()) : w->size();
+        // What the frame can scroll into view: a window larger than the work area has its
+        // boxes end where the frame's scrolling does.
+        QAbstractScrollArea* a = nullptr;
+        for (QWidget* p = w->parentWidget(); p && p != s && !a; p = p->parentWidget()) a = qobject_cast<QAbstractScrollArea*>(p);
+        if (a)
+            dentro = dentro.boundedTo(QSize(a->viewport()->width() + a->horizontalScrollBar()->maximum(),
+                                            a->viewport()->height() + a->verticalScrollBar()->maximum()));
         const QSize fuori = s ? s->size() : w->frameGeometry().size();
         const QSize disegno(px(r.larghezza), px(r.altezza));
         const QPoint portata = Portata(w);
@@ -245,6 +254,7 @@ protected:
             if (d < minimo) guasti << QStringLiteral("%1 %2 px invece di %3").arg(QString::fromLatin1(nome)).arg(d).arg(voluto);
             // Grown: only as far as the farthest control moved.
             if (d > voluto + 2) cresciute << Cresciuta{lato, voluto, d, lato ? portata.y() : portata.x()};
+
         }
     }
 

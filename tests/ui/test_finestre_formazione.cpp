@@ -598,6 +598,12 @@ TEST_F(FinestreFormazione, FinestreAGrigliaDaMenu) {
         ASSERT_TRUE(qntestui::CliccaVoce(w->List1, 0));
         ASSERT_TRUE(qntestui::PremiComeUtente(w->List1, Qt::Key_Escape));
         QCoreApplication::processEvents();
+        if (!m->chiudiConEsc) {
+            // A window without a cancel button stays; its "Chiudi" closes it.
+            ASSERT_EQ(FinestraFormazione::Aperta(f_.get(), qs(m->nome)), w) << nome;
+            Premi(w->Command1[5]);
+            QCoreApplication::processEvents();
+        }
         EXPECT_EQ(FinestraFormazione::Aperta(f_.get(), qs(m->nome)), nullptr) << nome;
         EXPECT_TRUE(Voce(m)->isEnabled()) << nome;
     }

@@ -18,6 +18,7 @@
 
 #include "Supporto.h"
 #include "ui/app/MenuPrincipale.h"
+#include "ui/widgets/Misure.h"
 
 using qnui::MenuPrincipale;
 
@@ -170,6 +171,11 @@ TEST_F(MenuTest, SpunteEVociNascosteAllAvvio) {
     menu->mostraTestoScorrevole(true);
     QCoreApplication::processEvents();  // the toolbar lays its widgets out later
     EXPECT_TRUE(menu->testoScorrevole()->isVisible());
+    // It ends 400 twips short of the toolbar's end.
+    QWidget* barra = menu->barraStrumenti();
+    const int fine = menu->testoScorrevole()->mapTo(barra, QPoint(menu->testoScorrevole()->width(), 0)).x();
+    EXPECT_GE(barra->width() - fine, qnui::px(400)) << barra->width() << " " << fine;
+    EXPECT_LE(barra->width() - fine, qnui::px(400) + 12) << barra->width() << " " << fine;
 }
 
 TEST_F(MenuTest, BarraStrumentiGruppiChiaviESuggerimenti) {

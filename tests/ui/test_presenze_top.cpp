@@ -396,7 +396,11 @@ TEST_F(PresenzeTop, MarkovianeResocontoEGrafico) {
     Premi(w->Command2);
     QCoreApplication::processEvents();
     EXPECT_EQ(f_->findChildren<GraficiMarkoviani*>().size(), 2);
-    QTest::keyClick(g, Qt::Key_Escape);
+    // The chart is the active window, the keys go to it.
+    ASSERT_TRUE(qntestui::AttivaComeUtente(g));
+    QApplication::setActiveWindow(g->window());
+    CorniceDi(g)->setFocus();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : g, Qt::Key_Escape);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(f_->findChildren<GraficiMarkoviani*>().size(), 1);

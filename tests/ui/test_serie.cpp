@@ -546,7 +546,8 @@ TEST_F(SerieUi, SpoglioESviluppoNelleFinestre) {
     auto* d = qobject_cast<ReruderuSerie*>(Attiva());
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->windowTitle().startsWith(QStringLiteral("Reruderu Serie per la Ruota di BA aggiornato al : ")));
-    EXPECT_EQ(qntestui::TitoloMancante(CorniceDi(d)), 0);
+    // As wide as its grids: a long caption does not widen it.
+    EXPECT_EQ(CorniceDi(d)->width(), d->width() + AttornoAllaFinestra(d).width());
     FlexGrid* ambi = d->MSFlexGrid1[0];
     EXPECT_EQ(ambi->rows(), 7);
     EXPECT_EQ(d->MSFlexGrid1[1]->rows(), 5);

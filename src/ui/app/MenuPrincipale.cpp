@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -26,6 +27,7 @@
 
 #include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/Messaggi.h"
+#include "ui/widgets/Misure.h"
 
 namespace qnui {
 
@@ -494,12 +496,18 @@ void MenuPrincipale::costruisciBarra() {
         }
     }
 
-    testo_ = new QLineEdit(barra_);
+    // The box reaches to 400 twips short of the toolbar's end.
+    auto* riga = new QWidget(barra_);
+    riga->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto* disposizione = new QHBoxLayout(riga);
+    disposizione->setContentsMargins(0, 0, px(400), 0);
+    testo_ = new QLineEdit(riga);
     testo_->setObjectName(QStringLiteral("Text2"));
     testo_->setReadOnly(true);
     testo_->setFocusPolicy(Qt::NoFocus);
     testo_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    azioneTesto_ = barra_->addWidget(testo_);
+    disposizione->addWidget(testo_);
+    azioneTesto_ = barra_->addWidget(riga);
     azioneTesto_->setVisible(false);
 }
 

@@ -247,7 +247,7 @@ void TabelleStatistiche::CalcolaGruppi(qn::TipoGruppi tipo) {
     qn::Avanzamento av;
     const auto righe = qn::ContaGruppi(estrazioni(), gruppi, membro_.politica, av);
     FlexGrid* g = griglie[0];
-    CaricaDaCapo(g, qn::TabellaContatori(t, membro_.politica, membro_.altezzeGruppi, righe));
+    CaricaTabella(*g, qn::TabellaContatori(t, membro_.politica, membro_.altezzeGruppi, righe));
     int larghezza = px(t.larghezzaEtichette + 500);
     for (int c = 1; c < g->cols(); ++c) larghezza += g->colWidth(c);
     g->resize(larghezza, g->height());
