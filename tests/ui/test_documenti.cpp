@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "Supporto.h"
+#include "ui/widgets/Messaggi.h"
 #include "common/File.h"
 #include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
@@ -96,7 +97,8 @@ TEST(Documenti, SlotEDidascalie) {
         EXPECT_TRUE(d.chiudi(b));
         ASSERT_EQ(no.testi.size(), 1);
         EXPECT_EQ(no.testi[0], QStringLiteral("Il testo in [SenzaNome:2] è cambiato.\nVuoi salvare i cambiamenti?"));
-        EXPECT_EQ(no.titoli[0], d.f.windowTitle());
+        // Titled with the main window's caption (the program's name while it has none).
+        EXPECT_EQ(no.titoli[0], d.f.windowTitle().isEmpty() ? TitoloApplicazione() : d.f.windowTitle());
     }
     qntestui::RispondiMessaggi risposte;
     frmNotePad* b2 = CreaNuovoTesto(&d.f);

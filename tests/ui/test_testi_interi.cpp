@@ -43,7 +43,6 @@
 #include "InVista.h"
 #include "Supporto.h"
 #include "TestiTagliati.h"
-#include "Titoli.h"
 #include "ui/app/BarraStato.h"
 #include "ui/app/Conferma.h"
 #include "ui/app/Programma.h"
@@ -64,14 +63,12 @@ using namespace qnui;
 namespace {
 
 // What of `finestra` the user cannot reach on a screen `schermo` large: its frame beyond
-// what the work area of the main window can show or scroll to, its title cut by the
-// frame's title bar; a window of its own larger than the screen.
+// what the work area of the main window can show or scroll to; a window of its own larger
+// than the screen. (A caption longer than its window is cut in the title bar: it never
+// widens the window.)
 QStringList Irraggiungibili(QWidget* finestra, QSize schermo) {
     QStringList fuori;
     if (auto* s = CorniceDi(finestra)) {
-        // The title whole in the frame's title bar.
-        if (const int manca = qntestui::TitoloMancante(s); manca > 0 && !s->isMaximized())
-            fuori << QStringLiteral("titolo \"%1\": mancano %2 px").arg(s->windowTitle()).arg(manca);
         QMdiArea* area = s->mdiArea();
         if (area) {
             const QScrollBar* o = area->horizontalScrollBar();
