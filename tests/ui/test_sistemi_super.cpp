@@ -147,6 +147,53 @@ TEST_F(SistemiSuperFinestra, SlotTitoliEBuilderAttivo) {
     EXPECT_EQ(d->Label1->text(), QString());
 }
 
+// After every hand-over the board is the window in front, so the user goes on picking:
+// also after the builder refused a 51st number with its message.
+TEST_F(SistemiSuperFinestra, IlTabelloneTornaDavantiDopoLaConsegna) {
+    SistemiOrtogonali* a = Nuovo();
+    Righe(a, {1, 2, 3, 4, 5});
+    ASSERT_EQ(a->Label4->text(), QStringLiteral("50"));
+    ASSERT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), Voce("mnuSuperTabellone")));
+    QCoreApplication::processEvents();
+    auto* t = FinestraFiglia::Trova<SuperTabellone>(f_.get());
+    ASSERT_NE(t, nullptr);
+    // A cell of the board holding a number above 50, and one holding a number up to 50.
+    auto cella = [&](bool oltre) {
+        for (int r = 1; r < t->MSFlexGrid1->rows(); ++r)
+            for (int k = 1; k <= 7; ++k) {
+                const int n = t->MSFlexGrid1->TextMatrix(r, k).toInt();
+                if (n > 0 && (n > 50) == oltre) return std::pair{r, k};
+            }
+        return std::pair{0, 0};
+    };
+    const auto [rigaOltre, colonnaOltre] = cella(true);
+    const auto [riga, colonna] = cella(false);
+    ASSERT_GT(rigaOltre, 0);
+    ASSERT_GT(riga, 0);
+    // The child window in front once the message is answered and the window manager has
+    // given the main window back its activation, as it does when a box closes.
+    const auto davanti = [&]() -> QWidget* {
+        if (QApplication::activeWindow() != f_.get()) {
+            f_->activateWindow();
+            if (!QTest::qWaitForWindowActive(f_.get())) return nullptr;
+        }
+        QTest::qWait(100);
+        QMdiSubWindow* s = f_->area()->activeSubWindow();
+        return s ? FinestraDi(s) : nullptr;
+    };
+    risposte_->testi.clear();
+    Cella(t->MSFlexGrid1, rigaOltre, colonnaOltre);
+    EXPECT_EQ(risposte_->testi, QStringList{QStringLiteral("Inserire massimo 50 elementi")});
+    EXPECT_EQ(a->Label4->text(), QStringLiteral("50"));
+    QWidget* w = davanti();
+    EXPECT_EQ(w, t) << (w ? w->windowTitle().toStdString() : std::string());
+    // A number taken out again: the board stays in front too.
+    Cella(t->MSFlexGrid1, riga, colonna);
+    EXPECT_EQ(a->Label4->text(), QStringLiteral("49"));
+    w = davanti();
+    EXPECT_EQ(w, t) << (w ? w->windowTitle().toStdString() : std::string());
+}
+
 TEST_F(SistemiSuperFinestra, LaCondizioneTornaAlSuoBuilder) {
     SistemiOrtogonali* a = Nuovo();
     SistemiOrtogonali* b = Nuovo();

@@ -241,8 +241,12 @@ void SuperTabellone::MSFlexGrid1_Click(int riga, int colonna) {
     SistemiOrtogonali* b = BuilderAttivo();
     if (!b || riga < 1 || colonna < 1 || colonna > 7) return;
     b->PrelevaElemento(MSFlexGrid1->TextMatrix(riga, colonna).toInt());
+    // The board comes back in front whatever the builder did. After its message the builder
+    // has put the focus on its grid while the box still held the activation, so that focus
+    // would return with the main window's activation: the board's grid takes it instead.
     if (auto* s = CorniceDi(this))
         if (s->mdiArea()) s->mdiArea()->setActiveSubWindow(s);
+    MSFlexGrid1->setFocus(Qt::OtherFocusReason);
 }
 
 void SuperTabellone::resizeEvent(QResizeEvent* e) {
