@@ -620,11 +620,12 @@ TEST(Contabilita, ControlliDellaVoce) {
     const Caso casi[] = {
         {"0", "3", "2005", "", "", false},  {"00", "3", "2005", "", "", false}, {"32", "3", "2005", "", "", false},
         {"", "3", "2005", "", "", false},   {"5", "0", "2005", "", "", false},  {"5", "13", "2005", "", "", false},
-        // Only a date that exists: the day within its month of that year, a four-digit year.
-        {"31", "02", "2005", "", "", false}, {"29", "2", "2005", "", "", false}, {"29", "2", "2004", "", "", true},
-        {"31", "4", "2005", "", "", false},  {"30", "4", "2005", "", "", true},  {"31", "12", "2005", "", "", true},
-        {"5", "3", "", "", "", false},       {"5", "3", "200", "", "", false},   {"5", "3", "05", "", "", false},
-        {"5", "3", "0000", "", "", false},   {"5a", "3", "2005", "", "", false}, {"5", "3", "20x5", "", "", false},
+        // Any day up to 31 in any month; the year is kept as typed, even empty. Day and
+        // month are digits, as their fields take.
+        {"31", "02", "2005", "", "", true},  {"29", "2", "2005", "", "", true},  {"31", "4", "2005", "", "", true},
+        {"31", "12", "2005", "", "", true},  {"5", "3", "", "", "", true},      {"5", "3", "99", "", "", true},
+        {"5", "3", "200", "", "", true},     {"5", "3", "0000", "", "", true},  {"5a", "3", "2005", "", "", false},
+        {"5", "3x", "2005", "", "", false},
         // Amounts: "," or "." as the decimal separator, nothing else.
         {"5", "3", "2005", "12.5", "0.75", true}, {"5", "3", "2005", "1,2,3", "", false},
         {"5", "3", "2005", "1.2,3", "", false},   {"5", "3", "2005", "", "abc", false},
@@ -646,6 +647,14 @@ TEST(Contabilita, ControlliDellaVoce) {
     }
     EXPECT_EQ(Voce("5", "3", "2005", "", "", std::string(200, 'x').c_str()).Note, std::string(125, 'x'));
     EXPECT_EQ(Voce("5", "3", "2005", "", "", "abc").Note, "abc" + std::string(122, ' '));
+    // The year as typed: an empty one is an empty text, kept through the slot.
+    const RecordContabilita senzaAnno = Voce("31", "2", "", "10", "");
+    EXPECT_EQ(senzaAnno.Giorno, "31");
+    EXPECT_EQ(senzaAnno.Mese, "02");
+    EXPECT_EQ(senzaAnno.Anno, "");
+    ASSERT_TRUE(CodificaContabilita(senzaAnno));
+    EXPECT_EQ(DecodificaContabilita(*CodificaContabilita(senzaAnno)), senzaAnno);
+    EXPECT_EQ(Voce("5", "3", "99", "", "").Anno, "99");
     // A "." typed as the separator is stored as the account's comma, never dropped.
     const RecordContabilita punto = Voce("5", "3", "2005", "12.5", " 0.75 ");
     EXPECT_EQ(punto.Giocata.t, "12,5");
@@ -738,11 +747,17 @@ TEST(Contabilita, BilancioEFiltri) {
 
     aggiungi(Voce("2", "4", "2006", "30", ""));
     aggiungi(Voce("9", "3", "2006", "5", "0"));
-    // An entry of an older file with a two-digit year: "05" is not the year 2005.
-    RecordContabilita breve = Voce("9", "3", "2006", "1", "1");
-    breve.Anno = "05";
-    aggiungi(breve);
+    // A two-digit year: "05" is not the year 2005. An entry without a year adds no item
+    // and shows under every year only.
+    aggiungi(Voce("9", "3", "05", "1", "1"));
+    aggiungi(Voce("31", "2", "", "4", ""));
     EXPECT_EQ(AnniContabilita(voci), (std::vector<std::string>{"2005", "2006", "05"}));
+    b = CalcolaBilancio(voci, "", 2);
+    ASSERT_EQ(b.righe.size(), 1u);
+    EXPECT_EQ(b.righe[0].data, "31/02/");
+    EXPECT_EQ(b.righe[0].slot, 5);
+    EXPECT_EQ(b.testoGiocate, "€  4,00");
+    voci.pop_back();
     b = CalcolaBilancio(voci, "", 3);
     ASSERT_EQ(b.righe.size(), 3u);
     EXPECT_EQ(b.righe[1].numero, "2");

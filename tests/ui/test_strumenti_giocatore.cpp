@@ -414,8 +414,6 @@ TEST_F(StrumentiGiocatore, ContabilitaInserisceFiltraEliminaEStampa) {
     EXPECT_EQ(c->MSFlexGrid1->TextMatrix(2, 1), QStringLiteral("05/03/2006"));
 }
 
-// Each date box takes its own digits however the user moves between them, and only a
-// date that exists reaches the file.
 // "Contabilità" asked for again from the win calculator while it is open (behind the
 // calculator, or minimised) comes to the front; no second one opens.
 TEST_F(StrumentiGiocatore, ContabilitaGiaApertaTornaDavanti) {
@@ -441,6 +439,9 @@ TEST_F(StrumentiGiocatore, ContabilitaGiaApertaTornaDavanti) {
     }
 }
 
+// Each date box takes its own digits however the user moves between them. The day and the
+// month are checked by their values alone (any day up to 31 in any month), the year is kept
+// as typed, even empty; such entries show, filter, fill the fields and open again.
 TEST_F(StrumentiGiocatore, ContabilitaDataCampoPerCampo) {
     Contabilita* c = Apri<Contabilita>("mnuContabilitaS");
     ASSERT_NE(c, nullptr);
@@ -455,16 +456,20 @@ TEST_F(StrumentiGiocatore, ContabilitaDataCampoPerCampo) {
     struct Caso {
         QString giorno, mese, anno;  // each typed after a click into its box
         QString giocata;
-        bool accettata;
+        const char* data;  // as the list shows it; nullptr: refused
     };
     const Caso casi[] = {
-        {QStringLiteral("07"), QStringLiteral("3"), QStringLiteral("2005"), QStringLiteral("12.5"), true},
-        {QStringLiteral("31"), QStringLiteral("4"), QStringLiteral("2005"), QStringLiteral("1"), false},
-        {QStringLiteral("29"), QStringLiteral("2"), QStringLiteral("2007"), QStringLiteral("1"), false},
-        {QStringLiteral("29"), QStringLiteral("2"), QStringLiteral("2008"), QStringLiteral("2,5"), true},
-        {QStringLiteral("5"), QStringLiteral("3"), QStringLiteral("205"), QStringLiteral("1"), false},
+        {QStringLiteral("07"), QStringLiteral("3"), QStringLiteral("2005"), QStringLiteral("12.5"), "07/03/2005"},
+        {QStringLiteral("31"), QStringLiteral("4"), QStringLiteral("2005"), QStringLiteral("1"), "31/04/2005"},
+        {QStringLiteral("31"), QStringLiteral("02"), QStringLiteral("2005"), QStringLiteral("1"), "31/02/2005"},
+        {QStringLiteral("29"), QStringLiteral("2"), QStringLiteral("2005"), QStringLiteral("2,5"), "29/02/2005"},
+        {QStringLiteral("5"), QStringLiteral("3"), QStringLiteral("99"), QStringLiteral("1"), "05/03/99"},
+        {QStringLiteral("6"), QStringLiteral("3"), QString(), QStringLiteral("3"), "06/03/"},
+        {QStringLiteral("32"), QStringLiteral("1"), QStringLiteral("2005"), QStringLiteral("1"), nullptr},
+        {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2005"), QStringLiteral("1"), nullptr},
+        {QStringLiteral("5"), QStringLiteral("13"), QStringLiteral("2005"), QStringLiteral("1"), nullptr},
     };
-    int accettate = 0;
+    QStringList salvate;
     for (const Caso& k : casi) {
         SCOPED_TRACE((k.giorno + QLatin1Char('/') + k.mese + QLatin1Char('/') + k.anno).toStdString());
         ASSERT_TRUE(CliccaComeUtente(c->Command1[2]));  // "Inserisci"
@@ -481,25 +486,48 @@ TEST_F(StrumentiGiocatore, ContabilitaDataCampoPerCampo) {
         risposte_->testi.clear();
         ASSERT_TRUE(CliccaComeUtente(c->Command1[3]));  // "Salva"
         QCoreApplication::processEvents();
-        if (k.accettata) {
-            ++accettate;
-            EXPECT_TRUE(risposte_->testi.isEmpty());
+        if (k.data) {
+            salvate.append(QString::fromLatin1(k.data));
+            EXPECT_TRUE(risposte_->testi.isEmpty()) << risposte_->testi.join(QLatin1Char('|')).toStdString();
             EXPECT_FALSE(c->inserimento());
         } else {
             EXPECT_EQ(risposte_->testi, QStringList{QStringLiteral("I dati non sono conformi")});
             EXPECT_TRUE(c->inserimento());
             ASSERT_TRUE(CliccaComeUtente(c->Command1[4]));  // "Annulla"
         }
-        EXPECT_EQ(c->MSFlexGrid1->rows(), righe + accettate);
+        EXPECT_EQ(c->MSFlexGrid1->rows(), righe + salvate.size());
     }
     const QByteArray dopo = contenuto();
-    ASSERT_EQ(dopo.size(), prima.size() + 2 * 169);
+    ASSERT_EQ(dopo.size(), prima.size() + salvate.size() * 169);
     EXPECT_TRUE(dopo.startsWith(prima));
-    const int r = c->MSFlexGrid1->rows() - 2;
-    EXPECT_EQ(c->MSFlexGrid1->TextMatrix(r, 1), QStringLiteral("07/03/2005"));
-    EXPECT_EQ(c->MSFlexGrid1->TextMatrix(r, 2), QStringLiteral("12,5"));
-    EXPECT_EQ(c->MSFlexGrid1->TextMatrix(r + 1, 1), QStringLiteral("29/02/2008"));
-    EXPECT_EQ(c->MSFlexGrid1->TextMatrix(r + 1, 2), QStringLiteral("2,5"));
+    const auto controlla = [&](Contabilita* w) {
+        ASSERT_EQ(w->MSFlexGrid1->rows(), righe + salvate.size());
+        for (int i = 0; i < salvate.size(); ++i)
+            EXPECT_EQ(w->MSFlexGrid1->TextMatrix(righe + i, 1), salvate[i]) << i;
+        EXPECT_EQ(w->MSFlexGrid1->TextMatrix(righe, 2), QStringLiteral("12,5"));
+        // A row without a year fills the fields with its day and month and an empty year.
+        ASSERT_TRUE(qntestui::CliccaCella(w->MSFlexGrid1, righe + static_cast<int>(salvate.size()) - 1, 1));
+        EXPECT_EQ(w->Text5[0]->text(), QStringLiteral("06"));
+        EXPECT_EQ(w->Text5[1]->text(), QStringLiteral("03"));
+        EXPECT_TRUE(w->Text5[2]->text().isEmpty());
+        // The year filter lists "99" once and no empty year; "99" shows its one entry.
+        const int anno99 = w->Combo1->findText(QStringLiteral("99"));
+        ASSERT_GT(anno99, 0);
+        EXPECT_EQ(w->Combo1->findText(QString()), -1);
+        ASSERT_TRUE(qntestui::ScegliComeUtente(w->Combo1, QStringLiteral("99")));
+        ASSERT_EQ(w->MSFlexGrid1->rows(), 2);
+        EXPECT_EQ(w->MSFlexGrid1->TextMatrix(1, 1), QStringLiteral("05/03/99"));
+        ASSERT_TRUE(qntestui::ScegliComeUtente(w->Combo1, QStringLiteral("Tutti")));
+    };
+    controlla(c);
+    // Closed and opened again, the account reads the same entries back.
+    ASSERT_TRUE(CliccaComeUtente(c->Command1[0]));  // "Chiudi"
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Contabilita* riaperta = Apri<Contabilita>("mnuContabilitaS");
+    ASSERT_NE(riaperta, nullptr);
+    controlla(riaperta);
+    EXPECT_EQ(contenuto(), dopo);
 }
 
 TEST_F(StrumentiGiocatore, CerchioSegueIlPeriodoEInserimentoManuale) {

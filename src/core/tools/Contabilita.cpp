@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include "archive/ArchivioTesti.h"
 #include "common/File.h"
 #include "common/Testo.h"
 #include "settings/Impostazioni.h"
@@ -94,13 +93,12 @@ bool SoloCifre(std::string_view t) {
     return true;
 }
 
-// Day, month and year typed into the entry: digits only, a four-digit year, and a day
-// that exists in its month of that year.
-bool DataVera(std::string_view giorno, std::string_view mese, std::string_view anno) {
-    if (!SoloCifre(giorno) || !SoloCifre(mese) || !SoloCifre(anno) || anno.size() != 4) return false;
+// Day and month typed into the entry: digits (all their fields take), the day's value 1 to
+// 31 in every month, the month's 1 to 12. The year is kept as typed, even empty.
+bool DataAmmessa(std::string_view giorno, std::string_view mese) {
+    if (!SoloCifre(giorno) || !SoloCifre(mese)) return false;
     const int g = ValoreData(giorno), m = ValoreData(mese);
-    if (g > 31 || m > 12) return false;
-    return DataReale({static_cast<int16_t>(g), static_cast<int16_t>(m), static_cast<int16_t>(ValoreData(anno))});
+    return g >= 1 && g <= 31 && m >= 1 && m <= 12;
 }
 
 std::string DueCifre(std::string_view t) {
@@ -178,7 +176,7 @@ std::string TestoImporto(const ImportoContabilita& i) { return i.testo ? i.t : s
 std::optional<RecordContabilita> ControllaVoce(std::string_view giorno, std::string_view mese, std::string_view anno,
                                                std::string_view giocata, std::string_view vincita,
                                                std::string_view note) {
-    if (!DataVera(giorno, mese, anno)) return std::nullopt;
+    if (!DataAmmessa(giorno, mese)) return std::nullopt;
     RecordContabilita r;
     r.Giorno = DueCifre(giorno);
     r.Mese = DueCifre(mese);

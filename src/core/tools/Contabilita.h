@@ -58,10 +58,10 @@ double ValoreImporto(const ImportoContabilita& i);
 std::string TestoImporto(const ImportoContabilita& i);
 
 // A new entry from the six fields, or nullopt when it is refused ("I dati non sono
-// conformi"): a date that does not exist (day, month and year of digits, the year of four,
-// the day within its month), an amount that is not a number, an entry the code page
-// cannot hold or that does not fit its slot. An amount is stored as typed, with ","
-// for a "." typed as the decimal separator.
+// conformi"): a day that is not 1 to 31 or a month that is not 1 to 12 (digits only; any
+// day up to 31 in any month), an amount that is not a number, an entry the code page
+// cannot hold or that does not fit its slot. The year is stored as typed, even empty. An
+// amount is stored as typed, with "," for a "." typed as the decimal separator.
 std::optional<RecordContabilita> ControllaVoce(std::string_view giorno, std::string_view mese,
                                                std::string_view anno, std::string_view giocata,
                                                std::string_view vincita, std::string_view note);
