@@ -117,6 +117,14 @@ TEST(CostruttoreDieci, SommeEConteggio) {
     for (int n = 14; n <= 20; ++n) u.Clic((n - 1) / 10 + 1, (n - 1) % 10 + 1);
     EXPECT_EQ(u.QuantiScelti(), 13);
     EXPECT_EQ(u.Voci()[u.IndiceVoce()], "13 numeri sistema Integrale");
+    EXPECT_EQ(u.TitoloVoci(), "Sistemi disponibili con 13 numeri");
+    // The frame names the count chosen also where no system is offered.
+    for (int n : {26, 28, 29}) {
+        StatoOrtogonale v(D());
+        ScegliDa(v, 1, n);
+        EXPECT_EQ(v.Voci(), std::vector<std::string>{"Nessun sistema disponibile"}) << n;
+        EXPECT_EQ(v.TitoloVoci(), "Sistemi disponibili con " + std::to_string(n) + " numeri");
+    }
 }
 
 TEST(CostruttoreDieci, ControlliPrimaDiOgniCondizioneEDiElabora) {

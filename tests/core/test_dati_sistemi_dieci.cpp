@@ -37,8 +37,8 @@ const std::string& ImmediatiSpediti() {
 }
 
 // Entries whose guarantee our search has not reached with the number of columns the
-// entry states: no block is shipped for them (developing one fails with "Errore nel
-// carticamento sistema"). A block found later must leave this list.
+// entry states: no block is shipped for them (developing one completes with no column and
+// says that its columns are not available). A block found later must leave this list.
 const std::set<std::string>& SenzaBlocco() {
     static const std::set<std::string> s = {
         "25 numeri in 45 decine a garanzia 6 con 10 estratti",
@@ -72,7 +72,7 @@ TEST(DatiSistemiDieci, OgniSistemaTieneLaSuaGaranzia) {
 TEST(DatiSistemiDieci, OgniVoceSiSviluppaDalFileSpedito) {
     // Every immediate entry through the builders' development, reading the shipped file
     // from a program folder: a shipped block gives exactly the columns its text states, an
-    // entry without a block fails with no column.
+    // entry without a block completes with no column and says it has none.
     qntest::CartellaTemporanea programma;
     std::filesystem::create_directories(programma / "Impostazioni");
     ScriviDatiSistemi(qntest::CartellaDati() + "/sistemi", programma.str());
@@ -91,12 +91,8 @@ TEST(DatiSistemiDieci, OgniVoceSiSviluppaDalFileSpedito) {
         r.dati = dati;
         const auto esito = Sviluppa(r, av);
         EXPECT_EQ(esito.tipo, TipoSviluppo::Immediato) << v;
-        if (SenzaBlocco().count(v)) {
-            EXPECT_EQ(esito.stato, StatoSviluppo::Fallito) << v;
-            EXPECT_EQ(esito.colonne.Quante(), 0U) << v;
-        } else {
-            EXPECT_EQ(esito.stato, StatoSviluppo::Completato) << v << ": " << esito.errore;
-            EXPECT_EQ(esito.colonne.Quante(), static_cast<size_t>(voce->colonne)) << v;
-        }
+        EXPECT_EQ(esito.stato, StatoSviluppo::Completato) << v << ": " << esito.errore;
+        EXPECT_EQ(esito.senzaBlocco, SenzaBlocco().count(v) == 1) << v;
+        EXPECT_EQ(esito.colonne.Quante(), SenzaBlocco().count(v) ? 0U : static_cast<size_t>(voce->colonne)) << v;
     }
 }

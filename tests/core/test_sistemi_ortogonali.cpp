@@ -508,11 +508,12 @@ TEST_F(DatiSistemi, RidottoDopoIlSuggerimento) {
         ASSERT_EQ(e.stato, StatoSviluppo::Completato) << e.errore;
         EXPECT_EQ(e.colonne.RigaReruderu(0), "1\t>   76-75-74-73-72-71");
     }
-    // A block not in the file is an error, not an empty system.
+    // A block not in the file: the run completes with no column and says so.
     Avanzamento av;
     const EsitoSviluppo e = Sviluppa(Richiesta(13, 4), av);
-    EXPECT_EQ(e.stato, StatoSviluppo::Fallito);
+    EXPECT_EQ(e.stato, StatoSviluppo::Completato) << e.errore;
     EXPECT_EQ(e.colonne.Quante(), 0u);
+    EXPECT_TRUE(e.senzaBlocco);
 }
 
 TEST_F(DatiSistemi, DatiMancantiODanneggiati) {
@@ -522,7 +523,6 @@ TEST_F(DatiSistemi, DatiMancantiODanneggiati) {
     };
     const std::vector<Caso> casi = {
         {"file mancante", nullptr},
-        {"blocco mancante", "altro\r\n1 2 3 4 5 6\r\n***\r\n"},
         {"sette posizioni", "12 numeri in 6 sestine a garanzia tre con 4 estratti\r\n1 2 3 4 5 6 7\r\n***\r\n"},
         {"posizione fuori", "12 numeri in 6 sestine a garanzia tre con 4 estratti\r\n1 2 3 4 5 13\r\n***\r\n"},
         {"posizione ripetuta", "12 numeri in 6 sestine a garanzia tre con 4 estratti\r\n1 2 3 4 5 5\r\n***\r\n"},
@@ -535,6 +535,17 @@ TEST_F(DatiSistemi, DatiMancantiODanneggiati) {
         EXPECT_EQ(e.stato, StatoSviluppo::Fallito) << c.nome;
         EXPECT_FALSE(e.errore.empty()) << c.nome;
         EXPECT_EQ(e.colonne.Quante(), 0u) << c.nome;
+        EXPECT_FALSE(e.senzaBlocco) << c.nome;
+    }
+    // A file without the entry's block is no fault: the run completes with no column and
+    // says that the entry has none.
+    Scrivi("Immediati", "altro\r\n1 2 3 4 5 6\r\n***\r\n");
+    {
+        Avanzamento av;
+        const EsitoSviluppo e = Sviluppa(Richiesta(12, 2), av);
+        EXPECT_EQ(e.stato, StatoSviluppo::Completato) << e.errore;
+        EXPECT_EQ(e.colonne.Quante(), 0u);
+        EXPECT_TRUE(e.senzaBlocco);
     }
     // Nothing was created in place of the missing files.
     std::filesystem::remove(Impostazioni("Immediati"));

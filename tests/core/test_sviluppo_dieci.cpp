@@ -231,8 +231,8 @@ TEST(SviluppoDieci, IntegraleConCinqueCondizioniComeIlGemello) {
 TEST(SviluppoDieci, BlocchiImmediati) {
     // Run through the builders' Sviluppa with the 10eLotto member: a block line of
     // positions 1..10 is the ten smallest forecast numbers; "Nessun sistema disponibile"
-    // has no block and completes with no column; a real entry without its block, or a
-    // block line with an eleventh position, fails the run with no column.
+    // has no block and completes with no column; so does a real entry without its block,
+    // which says so; a block line with an eleventh position fails the run with no column.
     qntest::CartellaTemporanea cartella;
     std::filesystem::create_directories(cartella / "Impostazioni");
     const std::string blocco = "25 numeri in 8 decine a garanzia 5 con 10 estratti";
@@ -257,16 +257,21 @@ TEST(SviluppoDieci, BlocchiImmediati) {
     EXPECT_EQ(ok.colonne.RigaReruderu(0), "1\t>   2-5-8-11-14-17-20-23-26-29");
     EXPECT_EQ(ok.colonne.RigaReruderu(1), "2\t>   47-50-53-56-59-62-65-68-71-74");
 
+    EXPECT_FALSE(ok.senzaBlocco);
+
     const auto nessuno = Sviluppa(richiesta(26, std::string(VoceNessunSistema)), av);
     EXPECT_EQ(nessuno.stato, StatoSviluppo::Completato);
     EXPECT_EQ(nessuno.colonne.Quante(), 0U);
+    EXPECT_FALSE(nessuno.senzaBlocco);
 
-    for (const auto& [n, voce] : std::vector<std::pair<int, std::string>>{
-             {30, "30 numeri in 40 decine a garanzia 5 con 9 estratti"},
-             {27, "27 numeri in 35 decine a garanzia 5 con 10 estratti"}}) {
-        const auto fallito = Sviluppa(richiesta(n, voce), av);
-        EXPECT_EQ(fallito.stato, StatoSviluppo::Fallito) << voce;
-        EXPECT_EQ(fallito.colonne.Quante(), 0U);
-        EXPECT_FALSE(fallito.errore.empty());
-    }
+    const auto senza = Sviluppa(richiesta(30, "30 numeri in 40 decine a garanzia 5 con 9 estratti"), av);
+    EXPECT_EQ(senza.stato, StatoSviluppo::Completato) << senza.errore;
+    EXPECT_EQ(senza.colonne.Quante(), 0U);
+    EXPECT_TRUE(senza.senzaBlocco);
+
+    const auto fallito = Sviluppa(richiesta(27, "27 numeri in 35 decine a garanzia 5 con 10 estratti"), av);
+    EXPECT_EQ(fallito.stato, StatoSviluppo::Fallito);
+    EXPECT_EQ(fallito.colonne.Quante(), 0U);
+    EXPECT_FALSE(fallito.errore.empty());
+    EXPECT_FALSE(fallito.senzaBlocco);
 }

@@ -198,6 +198,7 @@ const MessaggioAtteso Righe[] = {
     {"Inserire almeno 10 elementi nel pronostico", nullptr, Avviso, X, X, false},
     {"La quantità d'elementi inseriti non è conforme", nullptr, Avviso, X, X, false},
     {"Errore nel carticamento sistema", nullptr, Errore, X, X, false},
+    {"Le colonne di questo sistema non sono disponibili", nullptr, Info, Ok, Ok, true},
     {"Inserire Pronostico", nullptr, Avviso, X, X, false},
     {"Attenzione: Vuoi sovrascivere il file {} ?", nullptr, Avviso, SiNo, X, false},
     {"Assicurarsi che le schedine siano inserite nel caricatore\nPremere il tasto   <Stampa>   per avviare   \nTutto lo reruderu del sistema sarà stampato automaticamente\nPer Annullare richiamare il processo di stampa di Windows", nullptr, Nessuna, OkAnnulla, X, false},

@@ -352,6 +352,40 @@ TEST_F(SistemiDieciFinestra, BlocchiImmediatiSviluppati) {
     }
 }
 
+// An entry whose columns the program does not have completes with no column and a plain
+// notice; "Nessun sistema disponibile" (26 numbers, the count named in its frame)
+// completes with no column and no message.
+TEST_F(SistemiDieciFinestra, SistemaSenzaColonne) {
+    SistemiOrtogonali* a = Nuovo();
+    Numeri(a, 1, 25);
+    const QString voce = QStringLiteral("25 numeri in 45 decine a garanzia 6 con 10 estratti");
+    const int indice = a->Combo1->findText(voce);
+    ASSERT_GE(indice, 0);
+    Scegli(a->Combo1, indice);
+    EXPECT_EQ(a->Frame2->title().toStdString(), "Sistemi disponibili con 25 numeri");
+    risposte_->testi.clear();
+    risposte_->icone.clear();
+    Elabora(a);
+    EXPECT_EQ(risposte_->testi.join(QLatin1Char('|')).toStdString(), "Le colonne di questo sistema non sono disponibili");
+    EXPECT_EQ(risposte_->icone, QList<QMessageBox::Icon>{QMessageBox::Information});
+    EXPECT_EQ(a->Testo->model()->rowCount(), 0);
+    EXPECT_EQ(a->Label7->text().toStdString(), voce.toStdString());
+    EXPECT_EQ(a->Label2->text().toStdString(), "0");
+    EXPECT_EQ(a->Label17->text().toStdString(), "0");
+    EXPECT_EQ(a->SSTab1->currentIndex(), 1);
+    EXPECT_TRUE(f_->area()->isEnabled());
+
+    Numeri(a, 26, 26);
+    EXPECT_EQ(a->Combo1->currentText().toStdString(), "Nessun sistema disponibile");
+    EXPECT_EQ(a->Frame2->title().toStdString(), "Sistemi disponibili con 26 numeri");
+    risposte_->testi.clear();
+    Elabora(a);
+    EXPECT_TRUE(risposte_->testi.isEmpty()) << risposte_->testi.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(a->Testo->model()->rowCount(), 0);
+    EXPECT_EQ(a->Label7->text().toStdString(), "Nessun sistema disponibile");
+    EXPECT_EQ(a->SSTab1->currentIndex(), 1);
+}
+
 TEST_F(SistemiDieciFinestra, IntegraleDi24FermatoECompletato) {
     SistemiOrtogonali* a = Nuovo();
     Numeri(a, 1, 24);

@@ -67,6 +67,8 @@ inline constexpr std::string_view MessaggioInserirePronostico = "Inserire Pronos
 inline constexpr std::string_view MessaggioQuantitaDiversa = "La quantità d'elementi inseriti non è conforme";
 inline constexpr std::string_view MessaggioDatiNonConformi = "I dati non sono conformi !\nverificare elementi inseriti";
 inline constexpr std::string_view MessaggioErroreSviluppo = "Errore nel carticamento sistema";
+// After a run of an entry whose columns the program does not have: it completes empty.
+inline constexpr std::string_view MessaggioSenzaColonne = "Le colonne di questo sistema non sono disponibili";
 inline constexpr std::string_view TestoElaborazioneInterrotta = "Elaborazione Interrotta";
 
 // How an entry is developed: the first entry is the integral up to the member's largest

@@ -72,7 +72,10 @@ void StatoOrtogonale::SelezionaVoce(int indice) {
 
 std::string StatoOrtogonale::TitoloVoci() const {
     const std::string voce = indiceVoce_ < static_cast<int>(voci_.size()) ? voci_[static_cast<std::size_t>(indiceVoce_)] : "";
-    return "Sistemi disponibili con " + voce.substr(0, 2) + " numeri";
+    // An entry begins with its count; the one that names no system ("Nessun sistema
+    // disponibile") does not, and the count chosen stands in its place.
+    const bool conta = !voce.empty() && voce[0] >= '0' && voce[0] <= '9';
+    return "Sistemi disponibili con " + (conta ? voce.substr(0, 2) : std::to_string(QuantiScelti())) + " numeri";
 }
 
 // ---- conditions --------------------------------------------------------------------------

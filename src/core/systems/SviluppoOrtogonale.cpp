@@ -136,12 +136,16 @@ void SviluppaBlocco(std::span<const uint8_t> elementi, int k, std::span<const ui
 
 namespace {
 
-std::vector<uint8_t> PosizioniImmediate(const RichiestaSviluppo& r, int n, int k) {
+// The places of the entry's block; none when the file holds no block of that name
+// (`senzaBlocco` then tells a system from the entry that names none).
+std::vector<uint8_t> PosizioniImmediate(const RichiestaSviluppo& r, int n, int k, bool& senzaBlocco) {
     if (!r.dati) throw ErroreDatiSistema("dati dei sistemi non disponibili");
     const auto testo = r.dati->Immediati();
     const auto blocco = LeggiBloccoImmediati(*testo, r.voce, n, k);
-    if (!blocco && !r.membro->voceSenzaSistema.empty() && r.voce == r.membro->voceSenzaSistema) return {};
-    if (!blocco) throw ErroreDatiSistema("sistema assente da Impostazioni\\Immediati: " + r.voce);
+    if (!blocco) {
+        senzaBlocco = r.membro->voceSenzaSistema.empty() || r.voce != r.membro->voceSenzaSistema;
+        return {};
+    }
     std::vector<uint8_t> p;
     p.reserve(blocco->size() * static_cast<std::size_t>(k));
     for (const auto& colonna : *blocco)
@@ -149,14 +153,17 @@ std::vector<uint8_t> PosizioniImmediate(const RichiestaSviluppo& r, int n, int k
     return p;
 }
 
-std::vector<uint8_t> PosizioniRidotte(const RichiestaSviluppo& r, int n, int k, int64_t& conteggio) {
+std::vector<uint8_t> PosizioniRidotte(const RichiestaSviluppo& r, int n, int k, int64_t& conteggio, bool& senzaBlocco) {
     if (!r.dati) throw ErroreDatiSistema("dati dei sistemi non disponibili");
     if (k != static_cast<int>(DimensioneRecordRiduttore))
         throw ErroreDatiSistema("i sistemi ridotti hanno colonne di sei numeri");
     const int livello = LivelloRidotto(r.voce);
     const auto indice = r.dati->Riduttore();
     const PosizioneBloccoRiduttore b = indice->Blocco(n, livello);
-    if (!b.trovato()) throw ErroreDatiSistema("sistema assente da Impostazioni\\Riduttore: " + r.voce);
+    if (!b.trovato()) {
+        senzaBlocco = true;
+        return {};
+    }
     conteggio = static_cast<int64_t>(b.conteggio);
     std::vector<uint8_t> p;
     p.reserve(static_cast<std::size_t>(b.colonne) * DimensioneRecordRiduttore);
@@ -181,14 +188,14 @@ EsitoSviluppo Sviluppa(const RichiestaSviluppo& r, Avanzamento& av) {
                 SviluppaIntegrale(r.elementi, k, filtro, esito.colonne, av, r.sviluppate.get());
                 break;
             case TipoSviluppo::Immediato: {
-                const auto p = PosizioniImmediate(r, n, k);
+                const auto p = PosizioniImmediate(r, n, k, esito.senzaBlocco);
                 av.ImpostaMassimo(static_cast<int64_t>(p.size()) / k + 1);
                 SviluppaBlocco(r.elementi, k, p, filtro, esito.colonne, av, r.sviluppate.get());
                 break;
             }
             case TipoSviluppo::Ridotto: {
                 int64_t conteggio = 0;
-                const auto p = PosizioniRidotte(r, n, k, conteggio);
+                const auto p = PosizioniRidotte(r, n, k, conteggio, esito.senzaBlocco);
                 av.ImpostaMassimo(conteggio);
                 SviluppaBlocco(r.elementi, k, p, filtro, esito.colonne, av, r.sviluppate.get());
                 break;
@@ -201,6 +208,7 @@ EsitoSviluppo Sviluppa(const RichiestaSviluppo& r, Avanzamento& av) {
         esito.stato = StatoSviluppo::Fallito;
         esito.errore = e.what();
         esito.colonne = ColonneOrtogonali(k);
+        esito.senzaBlocco = false;
     }
     return esito;
 }

@@ -6,9 +6,10 @@
 //
 // The run works on its own copy of the forecast and the conditions, so it can run on a
 // worker thread while the window waits; it reports its progress, and when asked to stop
-// it ends by throwing LavoroFermato (a stopped run gives no development). Any fault of the data (a missing file, a
-// missing block, a line that is not a column of forecast places) fails the run as a
-// whole: no columns, and the fault named.
+// it ends by throwing LavoroFermato (a stopped run gives no development). An entry whose
+// block the data file does not hold completes with no column, and says so (`senzaBlocco`).
+// Any fault of the data (a missing file, a line that is not a column of forecast places)
+// fails the run as a whole: no columns, and the fault named.
 
 #include <atomic>
 #include <cstdint>
@@ -46,6 +47,9 @@ struct EsitoSviluppo {
     TipoSviluppo tipo = TipoSviluppo::Integrale;
     ColonneOrtogonali colonne;  // empty unless completed
     std::string errore;         // what failed
+    // Completed with no column because the entry's block is not in the data file (the
+    // entry that names no system has none and is not counted here).
+    bool senzaBlocco = false;
 };
 
 EsitoSviluppo Sviluppa(const RichiestaSviluppo& r, Avanzamento& av);

@@ -628,6 +628,7 @@ void SistemiOrtogonali::concludi(qn::EsitoSviluppo esito, bool fermato, const QS
         esito.errore = u8(errore);
     }
     const qn::StatoSviluppo stato = esito.stato;
+    const bool senzaBlocco = esito.senzaBlocco;
     if (stato == qn::StatoSviluppo::Completato) Label20->setText(QString::number(esito.colonne.Quante()));
     stato_.ConcludiSviluppo(std::move(esito), r, centesimi());
     mostraRisultati();
@@ -636,6 +637,7 @@ void SistemiOrtogonali::concludi(qn::EsitoSviluppo esito, bool fermato, const QS
             Label19->hide();
             Label20->hide();
             SSTab1->setCurrentIndex(1);
+            if (senzaBlocco) MostraMessaggio(this, qs(qn::MessaggioSenzaColonne), QMessageBox::Information);
             break;
         case qn::StatoSviluppo::Interrotto: SSTab1->setCurrentIndex(1); break;
         case qn::StatoSviluppo::Fallito: MostraErrore(this, qs(qn::MessaggioErroreSviluppo)); break;
