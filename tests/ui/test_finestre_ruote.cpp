@@ -72,6 +72,31 @@ std::vector<std::string> Fotografia(const FlexGrid* g) {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// What the capogioco window shows lies side by side, nothing over anything else: the range
+// and options frames and the buttons below them, the result grid, the formation frame and
+// the pairs grid, however wide a text made the frames.
+::testing::AssertionResult NienteSovrapposto(const CapogiocoCon* w) {
+    std::vector<QWidget*> parti{w->Frame5, w->Frame1, w->Frame2, w->MSFlexGrid2, w->MSFlexGrid3};
+    for (QPushButton* b : w->Command1) parti.push_back(b);
+    const auto descrivi = [](const QWidget* x) {
+        QString testo;
+        if (auto* f = qobject_cast<const QGroupBox*>(x)) testo = f->title();
+        if (auto* b = qobject_cast<const QPushButton*>(x)) testo = b->text();
+        return QStringLiteral("%1 \"%2\" %3,%4 %5x%6")
+            .arg(QString::fromLatin1(x->metaObject()->className()), testo)
+            .arg(x->x()).arg(x->y()).arg(x->width()).arg(x->height())
+            .toStdString();
+    };
+    for (std::size_t i = 0; i < parti.size(); ++i)
+        for (std::size_t j = i + 1; j < parti.size(); ++j) {
+            const QWidget* a = parti[i];
+            const QWidget* b = parti[j];
+            if (a->isVisible() && b->isVisible() && a->geometry().intersects(b->geometry()))
+                return ::testing::AssertionFailure() << descrivi(a) << " sotto " << descrivi(b);
+        }
+    return ::testing::AssertionSuccess();
+}
+
 // What the user does: a click on a control or on a cell, a double click on a cell, a
 // choice in a list, a check box set as wanted.
 void Premi(QWidget* b) { ASSERT_TRUE(qntestui::CliccaComeUtente(b)) << b->objectName().toStdString(); }
@@ -560,6 +585,7 @@ TEST_F(FinestreRuote, CapogiocoCon) {
     o.capogioco = 1;
     o.nomeFormazione = "Alfa";
     controlla(o);
+    EXPECT_TRUE(NienteSovrapposto(w));
     EXPECT_EQ(g->TextMatrix(1, 2), QStringLiteral("Alfa con Capogioco 1"));
     EXPECT_EQ(g->TextMatrix(2, 4), QStringLiteral("Min"));
 
@@ -600,6 +626,7 @@ TEST_F(FinestreRuote, CapogiocoCon) {
     ASSERT_EQ(ambi.ambi.size(), 2u);  // 5-12 and 12-30
     FlexGrid* a = w->MSFlexGrid3;
     EXPECT_TRUE(a->isVisible());
+    EXPECT_TRUE(NienteSovrapposto(w));
     ASSERT_EQ(a->rows(), 4);
     EXPECT_EQ(a->TextMatrix(1, 1), QStringLiteral("Ambo"));
     for (int i = 0; i < 2; ++i) {
