@@ -15,6 +15,8 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -508,27 +510,45 @@ TEST_F(FinestreRuote, Valenza) {
     Cella(w->MSFlexGrid1, 1, 5);  // other columns do not sort
     EXPECT_EQ(g->TextMatrix(0, 0), QStringLiteral("Rit.>>"));
 
-    // A double-click on a number of the wheel columns opens a series window on it.
+    // A double-click on a filled cell of a data row opens a series window on its text, taken
+    // as a one-number series: a number of the wheel columns, or the count of "Somma". The
+    // delay column, the heading row and an empty cell open nothing. Once the series window
+    // closes, the help line shows this window's description again.
+    const QString descrizione = f_->testoAiuto();
+    ASSERT_TRUE(descrizione.startsWith(QString(30, QLatin1Char(' ')) + QStringLiteral("Per isocrono a valenza multipla")));
     QStringList offerte;
     QObject::connect(w, &Valenza::serieRichiesta, [&](const QString& s) { offerte << s; });
-    DoppioClic(w->MSFlexGrid1, 1, 51);
+    int vuota = 0;
+    for (int c = 1; c <= 50 && !vuota; ++c)
+        if (g->TextMatrix(1, c).isEmpty()) vuota = c;
+    ASSERT_GT(vuota, 0);
+    DoppioClic(w->MSFlexGrid1, 1, vuota);
     DoppioClic(w->MSFlexGrid1, 1, 0);
     DoppioClic(w->MSFlexGrid1, 0, 3);
     EXPECT_TRUE(offerte.isEmpty());
     EXPECT_FALSE(Lavoro::Condiviso()->inCorso());
-    for (int c = 1; c <= 50; ++c)
-        if (!g->TextMatrix(1, c).isEmpty()) {
-            DoppioClic(w->MSFlexGrid1, 1, c);
-            break;
-        }
-    ASSERT_EQ(offerte.size(), 1);
-    EXPECT_EQ(f_->sessione().serieCorrente(), offerte[0]);
-    ASSERT_TRUE(AttendiLavoro());
-    auto* serieAperta = qobject_cast<Ricerca2*>(FinestraDi(f_->area()->activeSubWindow()));
-    ASSERT_NE(serieAperta, nullptr);
-    EXPECT_EQ(serieAperta->NumeriSerie(), std::vector<int>{offerte[0].toInt()});
-    qnui::CorniceDi(serieAperta)->close();
-    QCoreApplication::processEvents();
+    int piena = 0;
+    for (int c = 1; c <= 50 && !piena; ++c)
+        if (!g->TextMatrix(1, c).isEmpty()) piena = c;
+    ASSERT_GT(piena, 0);
+    for (const int colonna : {piena, 51}) {
+        SCOPED_TRACE(colonna);
+        const QString testo = g->TextMatrix(1, colonna);
+        ASSERT_FALSE(testo.isEmpty());
+        offerte.clear();
+        DoppioClic(w->MSFlexGrid1, 1, colonna);
+        ASSERT_EQ(offerte, QStringList{testo});
+        EXPECT_EQ(f_->sessione().serieCorrente(), testo);
+        ASSERT_TRUE(AttendiLavoro());
+        auto* serieAperta = qobject_cast<Ricerca2*>(FinestraDi(f_->area()->activeSubWindow()));
+        ASSERT_NE(serieAperta, nullptr);
+        EXPECT_EQ(serieAperta->NumeriSerie(), std::vector<int>{testo.toInt()});
+        qnui::CorniceDi(serieAperta)->close();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(FinestraDi(f_->area()->activeSubWindow()), w);
+        EXPECT_EQ(f_->testoAiuto().left(60).toStdString(), descrizione.left(60).toStdString());
+    }
 
     // Stopped: nothing changes, sort and highlights included.
     Cella(w->MSFlexGrid1, 0, 0);
@@ -540,6 +560,39 @@ TEST_F(FinestreRuote, Valenza) {
     Lavoro::Condiviso()->ferma();  // its progress window has no "Stop": the program stops it (closing windows)
     ASSERT_TRUE(AttendiLavoro());
     EXPECT_TRUE(Uguali(prima, Fotografia(g)));
+}
+
+// Maximised as it opens; restored, it comes back 15100 twips wide at the top left corner of
+// the work area, the grid cut to the part in sight with scroll bars of its own and no bar on
+// the frame; maximised again it fills the work area, and restored again it comes back there.
+TEST_F(FinestreRuote, ValenzaRipristinata) {
+    Intervallo(fine() - 100, fine());
+    Valenza* w = ApriValenza(f_.get());
+    ASSERT_TRUE(AttendiLavoro());
+    QMdiSubWindow* s = CorniceDi(w);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->isMaximized());
+    auto* contenitore = qobject_cast<QAbstractScrollArea*>(s->widget());
+    ASSERT_NE(contenitore, nullptr);
+    for (int volta = 1; volta <= 2; ++volta) {
+        SCOPED_TRACE(volta);
+        s->showNormal();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(s->pos(), QPoint(0, 0));
+        EXPECT_EQ(s->width(), px(15100));
+        EXPECT_LE(s->height(), f_->area()->viewport()->height());
+        EXPECT_FALSE(contenitore->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(contenitore->verticalScrollBar()->isVisible());
+        FlexGrid* g = w->MSFlexGrid1;
+        const QRect griglia(g->mapTo(contenitore->viewport(), QPoint(0, 0)), g->size());
+        EXPECT_TRUE(contenitore->viewport()->rect().contains(griglia)) << griglia.x() << "," << griglia.y() << " "
+                                                                      << griglia.width() << "x" << griglia.height();
+        EXPECT_TRUE(g->horizontalScrollBar()->isVisible());
+        s->showMaximized();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(s->geometry(), f_->area()->viewport()->rect());
+    }
 }
 
 // Capogioco with a user formation: the formations file is read as it stands, the
