@@ -81,7 +81,9 @@ const FinestraAttesa Righe[] = {
      nullptr},
     {"RitardoSincroni", "mnuRitardoSincroni", nullptr, X, X, X, X, No, "mnuRitardoSincroni", 11580, 0, Est, AltoSin, 0, 0,
      nullptr},
-    {"Valenza", "mnuValenza", nullptr, X, X, X, X, No, "mnuValenza", 0, 0, MX, Max, 0, 0, nullptr},
+    // It opens maximised: 15100 twips is the width it comes back to when restored, which
+    // FinestreRuote.ValenzaRipristinata measures (a maximised window is not measured here).
+    {"Valenza", "mnuValenza", nullptr, X, X, X, X, No, "mnuValenza", 15100, 0, Est, Max, 0, 0, nullptr},
     {"Ripetizioni", "mnuRipetizioni", nullptr, X, X, X, X, No, "mnuRipetizioni", 8680, 0, Est, AltoSin, 0, 0, nullptr},
     {"Nazionale", "mnuNazionale", nullptr, X, X, X, X, No, "mnuNazionale", 13500, 6800, Est, AltoSin, 0, 0, nullptr},
 

@@ -27,6 +27,7 @@
 
 #include "ui/widgets/Caratteri.h"
 #include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/PulsanteACapo.h"
 
 namespace qntestui {
 
@@ -219,6 +220,24 @@ QStringList TestiTagliati(QWidget* radice) {
             const int margine = 2 * l->margin() + std::max(0, l->indent());
             controlla(l, l->text(), serve, l->contentsRect().width() - margine);
             controlla(l, l->text(), l->fontMetrics().ascent() + l->fontMetrics().descent(), l->contentsRect().height() + 1);
+        } else if (auto* b = qobject_cast<qnui::PulsanteACapo*>(w)) {
+            // A caption that wraps: its longest word across the button's contents, and the
+            // lines it takes at that width down.
+            if (b->text().isEmpty()) continue;
+            QStyleOptionButton o;
+            o.initFrom(b);
+            o.text = b->text();
+            if (b->autoDefault()) o.features |= QStyleOptionButton::AutoDefaultButton;
+            const QRect dentro = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b);
+            int parola = 0;
+            for (const QString& p : b->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                parola = std::max(parola, LarghezzaTesto(b, p));
+            controlla(b, b->text(), parola, dentro.width());
+            const int linee = b->fontMetrics()
+                                  .boundingRect(QRect(0, 0, std::max(1, dentro.width()), 100000),
+                                                Qt::AlignCenter | Qt::TextWordWrap, b->text())
+                                  .height();
+            controlla(b, b->text(), linee, dentro.height());
         } else if (auto* b = qobject_cast<QPushButton*>(w)) {
             if (b->text().isEmpty()) continue;
             QStyleOptionButton o;

@@ -15,6 +15,8 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -71,6 +73,31 @@ std::vector<std::string> Fotografia(const FlexGrid* g) {
 }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// What the capogioco window shows lies side by side, nothing over anything else: the range
+// and options frames and the buttons below them, the result grid, the formation frame and
+// the pairs grid, however wide a text made the frames.
+::testing::AssertionResult NienteSovrapposto(const CapogiocoCon* w) {
+    std::vector<QWidget*> parti{w->Frame5, w->Frame1, w->Frame2, w->MSFlexGrid2, w->MSFlexGrid3};
+    for (QPushButton* b : w->Command1) parti.push_back(b);
+    const auto descrivi = [](const QWidget* x) {
+        QString testo;
+        if (auto* f = qobject_cast<const QGroupBox*>(x)) testo = f->title();
+        if (auto* b = qobject_cast<const QPushButton*>(x)) testo = b->text();
+        return QStringLiteral("%1 \"%2\" %3,%4 %5x%6")
+            .arg(QString::fromLatin1(x->metaObject()->className()), testo)
+            .arg(x->x()).arg(x->y()).arg(x->width()).arg(x->height())
+            .toStdString();
+    };
+    for (std::size_t i = 0; i < parti.size(); ++i)
+        for (std::size_t j = i + 1; j < parti.size(); ++j) {
+            const QWidget* a = parti[i];
+            const QWidget* b = parti[j];
+            if (a->isVisible() && b->isVisible() && a->geometry().intersects(b->geometry()))
+                return ::testing::AssertionFailure() << descrivi(a) << " sotto " << descrivi(b);
+        }
+    return ::testing::AssertionSuccess();
+}
 
 // What the user does: a click on a control or on a cell, a double click on a cell, a
 // choice in a list, a check box set as wanted.
@@ -483,27 +510,45 @@ TEST_F(FinestreRuote, Valenza) {
     Cella(w->MSFlexGrid1, 1, 5);  // other columns do not sort
     EXPECT_EQ(g->TextMatrix(0, 0), QStringLiteral("Rit.>>"));
 
-    // A double-click on a number of the wheel columns opens a series window on it.
+    // A double-click on a filled cell of a data row opens a series window on its text, taken
+    // as a one-number series: a number of the wheel columns, or the count of "Somma". The
+    // delay column, the heading row and an empty cell open nothing. Once the series window
+    // closes, the help line shows this window's description again.
+    const QString descrizione = f_->testoAiuto();
+    ASSERT_TRUE(descrizione.startsWith(QString(30, QLatin1Char(' ')) + QStringLiteral("Per isocrono a valenza multipla")));
     QStringList offerte;
     QObject::connect(w, &Valenza::serieRichiesta, [&](const QString& s) { offerte << s; });
-    DoppioClic(w->MSFlexGrid1, 1, 51);
+    int vuota = 0;
+    for (int c = 1; c <= 50 && !vuota; ++c)
+        if (g->TextMatrix(1, c).isEmpty()) vuota = c;
+    ASSERT_GT(vuota, 0);
+    DoppioClic(w->MSFlexGrid1, 1, vuota);
     DoppioClic(w->MSFlexGrid1, 1, 0);
     DoppioClic(w->MSFlexGrid1, 0, 3);
     EXPECT_TRUE(offerte.isEmpty());
     EXPECT_FALSE(Lavoro::Condiviso()->inCorso());
-    for (int c = 1; c <= 50; ++c)
-        if (!g->TextMatrix(1, c).isEmpty()) {
-            DoppioClic(w->MSFlexGrid1, 1, c);
-            break;
-        }
-    ASSERT_EQ(offerte.size(), 1);
-    EXPECT_EQ(f_->sessione().serieCorrente(), offerte[0]);
-    ASSERT_TRUE(AttendiLavoro());
-    auto* serieAperta = qobject_cast<Ricerca2*>(FinestraDi(f_->area()->activeSubWindow()));
-    ASSERT_NE(serieAperta, nullptr);
-    EXPECT_EQ(serieAperta->NumeriSerie(), std::vector<int>{offerte[0].toInt()});
-    qnui::CorniceDi(serieAperta)->close();
-    QCoreApplication::processEvents();
+    int piena = 0;
+    for (int c = 1; c <= 50 && !piena; ++c)
+        if (!g->TextMatrix(1, c).isEmpty()) piena = c;
+    ASSERT_GT(piena, 0);
+    for (const int colonna : {piena, 51}) {
+        SCOPED_TRACE(colonna);
+        const QString testo = g->TextMatrix(1, colonna);
+        ASSERT_FALSE(testo.isEmpty());
+        offerte.clear();
+        DoppioClic(w->MSFlexGrid1, 1, colonna);
+        ASSERT_EQ(offerte, QStringList{testo});
+        EXPECT_EQ(f_->sessione().serieCorrente(), testo);
+        ASSERT_TRUE(AttendiLavoro());
+        auto* serieAperta = qobject_cast<Ricerca2*>(FinestraDi(f_->area()->activeSubWindow()));
+        ASSERT_NE(serieAperta, nullptr);
+        EXPECT_EQ(serieAperta->NumeriSerie(), std::vector<int>{testo.toInt()});
+        qnui::CorniceDi(serieAperta)->close();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(FinestraDi(f_->area()->activeSubWindow()), w);
+        EXPECT_EQ(f_->testoAiuto().left(60).toStdString(), descrizione.left(60).toStdString());
+    }
 
     // Stopped: nothing changes, sort and highlights included.
     Cella(w->MSFlexGrid1, 0, 0);
@@ -515,6 +560,39 @@ TEST_F(FinestreRuote, Valenza) {
     Lavoro::Condiviso()->ferma();  // its progress window has no "Stop": the program stops it (closing windows)
     ASSERT_TRUE(AttendiLavoro());
     EXPECT_TRUE(Uguali(prima, Fotografia(g)));
+}
+
+// Maximised as it opens; restored, it comes back 15100 twips wide at the top left corner of
+// the work area, the grid cut to the part in sight with scroll bars of its own and no bar on
+// the frame; maximised again it fills the work area, and restored again it comes back there.
+TEST_F(FinestreRuote, ValenzaRipristinata) {
+    Intervallo(fine() - 100, fine());
+    Valenza* w = ApriValenza(f_.get());
+    ASSERT_TRUE(AttendiLavoro());
+    QMdiSubWindow* s = CorniceDi(w);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->isMaximized());
+    auto* contenitore = qobject_cast<QAbstractScrollArea*>(s->widget());
+    ASSERT_NE(contenitore, nullptr);
+    for (int volta = 1; volta <= 2; ++volta) {
+        SCOPED_TRACE(volta);
+        s->showNormal();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(s->pos(), QPoint(0, 0));
+        EXPECT_EQ(s->width(), px(15100));
+        EXPECT_LE(s->height(), f_->area()->viewport()->height());
+        EXPECT_FALSE(contenitore->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(contenitore->verticalScrollBar()->isVisible());
+        FlexGrid* g = w->MSFlexGrid1;
+        const QRect griglia(g->mapTo(contenitore->viewport(), QPoint(0, 0)), g->size());
+        EXPECT_TRUE(contenitore->viewport()->rect().contains(griglia)) << griglia.x() << "," << griglia.y() << " "
+                                                                      << griglia.width() << "x" << griglia.height();
+        EXPECT_TRUE(g->horizontalScrollBar()->isVisible());
+        s->showMaximized();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(s->geometry(), f_->area()->viewport()->rect());
+    }
 }
 
 // Capogioco with a user formation: the formations file is read as it stands, the
@@ -560,6 +638,7 @@ TEST_F(FinestreRuote, CapogiocoCon) {
     o.capogioco = 1;
     o.nomeFormazione = "Alfa";
     controlla(o);
+    EXPECT_TRUE(NienteSovrapposto(w));
     EXPECT_EQ(g->TextMatrix(1, 2), QStringLiteral("Alfa con Capogioco 1"));
     EXPECT_EQ(g->TextMatrix(2, 4), QStringLiteral("Min"));
 
@@ -600,6 +679,7 @@ TEST_F(FinestreRuote, CapogiocoCon) {
     ASSERT_EQ(ambi.ambi.size(), 2u);  // 5-12 and 12-30
     FlexGrid* a = w->MSFlexGrid3;
     EXPECT_TRUE(a->isVisible());
+    EXPECT_TRUE(NienteSovrapposto(w));
     ASSERT_EQ(a->rows(), 4);
     EXPECT_EQ(a->TextMatrix(1, 1), QStringLiteral("Ambo"));
     for (int i = 0; i < 2; ++i) {

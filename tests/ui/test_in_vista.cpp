@@ -32,6 +32,7 @@
 #include <QScreen>
 #include <memory>
 
+#include "AspettoFinestre.h"
 #include "GiroMenu.h"
 #include "InVista.h"
 #include "Supporto.h"
@@ -39,6 +40,7 @@
 #include "ui/app/Programma.h"
 #include "ui/series/AnalisiSerie.h"
 #include "ui/widgets/Cornici.h"
+#include "ui/widgets/Misure.h"
 
 using namespace qnui;
 
@@ -211,6 +213,15 @@ QStringList BarreFuoriPortata(QMdiSubWindow* s) {
     return guasti;
 }
 
+// The width, frame included, that the row of the window table gives a window that opens
+// maximised: the width it comes back to when restored; 0 when the row says none.
+int LarghezzaRipristino(const QWidget* w) {
+    for (const qntestui::FinestraAttesa& r : qntestui::TabellaFinestre())
+        if (r.posa == qntestui::Posa::Massimizzata && r.larghezza > 0 && w->objectName() == QLatin1String(r.nome))
+            return qnui::px(r.larghezza);
+    return 0;
+}
+
 // The frame's scroll bars that what the window shows does not need, measured on what it
 // shows rather than on its widgets (a container's empty edge does not count): a bar where
 // everything fits the frame's room without it, once one side's bar has taken its room from
@@ -239,9 +250,12 @@ QStringList BarreDiTroppo(QMdiSubWindow* s) {
             guasti << QStringLiteral("barra orizzontale in una cornice larga %1 su %2 px dell'area").arg(s->width()).arg(a.width());
         if (c->verticalScrollBar()->isVisible() && s->height() < a.height())
             guasti << QStringLiteral("barra verticale in una cornice alta %1 su %2 px dell'area").arg(s->height()).arg(a.height());
-        // Nor does it cut its window where the work area would hold it whole.
+        // Nor does it cut its window where the work area would hold it whole; but for a window
+        // that comes back from maximised as wide as its row of the window table says, cutting
+        // its grids, which scroll themselves (a bar on the frame above shows anything else cut).
         const QSize intera = qnui::MinimoFinestra(w);
-        if (stanza.width() < intera.width() && s->width() < a.width())
+        const int propria = LarghezzaRipristino(w);
+        if (stanza.width() < intera.width() && s->width() < a.width() && !(propria && s->width() >= propria))
             guasti << QStringLiteral("mostra %1 dei %2 px di larghezza della finestra in una cornice larga %3 su %4 px dell'area")
                           .arg(stanza.width()).arg(intera.width()).arg(s->width()).arg(a.width());
         if (stanza.height() < intera.height() && s->height() < a.height())

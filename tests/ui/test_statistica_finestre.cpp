@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <array>
 #include <memory>
 
 #include "Supporto.h"
@@ -120,16 +121,32 @@ void ControllaEstratti(const FlexGrid* g, const qn::RisultatoEstratti& r) {
     }
 }
 
-// The panel of MSFlexGrid2 as the user sees it: without details the grid fills the panel
-// (no empty area beside it); with details, they stand beside the grid and cover neither
-// the grid nor any button below it, and every button can be clicked.
-void ControllaPannello2(TelaioStatistica* w) {
-    const QRect griglia = w->MSFlexGrid2->geometry();
-    const int pannello = w->Frame1[1]->contentsRect().right();
-    if (!w->Frame3->isVisible()) {
-        EXPECT_GE(griglia.right(), pannello - px(300)) << "the grid leaves the panel's right side empty";
-        return;
+// The widths of the columns of the extract list and of the head-number list, in twips.
+constexpr std::array<int, 6> ColonneEstratti{500, 800, 800, 800, 800, 1800};
+constexpr std::array<int, 6> ColonneCapogioco{500, 800, 800, 800, 1800, 800};
+
+// The panel of MSFlexGrid2 as the user sees it: the grid as wide as its columns and 400
+// twips more, each column as wide as `larghezze` gives it or wider only where its texts
+// need it, whether the details stand beside it or not; the details stand beside the grid
+// and cover neither the grid nor any button below it, and every button can be clicked.
+void ControllaPannello2(TelaioStatistica* w, const std::array<int, 6>& larghezze) {
+    FlexGrid* g = w->MSFlexGrid2;
+    const QRect griglia = g->geometry();
+    ASSERT_EQ(g->cols(), 6);
+    int somma = 0;
+    for (int c = 0; c < 6; ++c) {
+        const int data = px(larghezze[static_cast<std::size_t>(c)]);
+        // The headings and the list; the wheel's name and the subtitle span every column.
+        int testi = 0;
+        for (int r = 2; r < g->rows(); ++r) testi = std::max(testi, g->larghezzaTesto(r, c));
+        EXPECT_GE(g->colWidth(c), data) << "column " << c;
+        EXPECT_LE(g->colWidth(c), std::max(data, testi + 1)) << "column " << c << " wider than its texts need";
+        somma += g->colWidth(c);
     }
+    EXPECT_EQ(griglia.width(), px(400) + somma);
+    const int pannello = w->Frame1[1]->contentsRect().right();
+    EXPECT_LE(griglia.right(), pannello);
+    if (!w->Frame3->isVisible()) return;
     EXPECT_FALSE(w->Frame3->geometry().intersects(griglia));
     for (QPushButton* b : w->Command2) {
         EXPECT_FALSE(w->Frame3->geometry().intersects(b->geometry())) << b->text().toStdString();
@@ -171,6 +188,13 @@ TEST_F(StatisticaFinestre, EstrattiApertura) {
     EXPECT_TRUE(w->Frame1[1]->isVisible());
     EXPECT_FALSE(w->Frame1[0]->isVisible());
     EXPECT_FALSE(w->Frame3->isVisible());
+    ControllaPannello2(w, ColonneEstratti);
+    // The window opens at 14000 by 8100 twips and grows only by what its texts need: the result
+    // panel keeps its size, the captions of the buttons below the grid taking two lines where
+    // one does not hold them, and the window is as wide as the panel and its margin.
+    EXPECT_EQ(w->Frame1[1]->size(), QSize(px(14000 - 3235 - 180), px(7695)));
+    EXPECT_NEAR(w->width(), w->Frame1[1]->geometry().right() + 1 + px(180), 1);
+    EXPECT_EQ(w->height(), px(8100));
     ControllaEstratti(w->MSFlexGrid2,
                       qn::CalcolaStatisticaEstratti(*f_->sessione().archivio(), f_->sessione().inizio(),
                                                     f_->sessione().fine(), 1, av));
@@ -380,7 +404,7 @@ TEST_F(StatisticaFinestre, EstrattiDettagliEPresenze) {
     Premi(w->Command2[3]);
     Aspetta();
     ASSERT_TRUE(w->Frame3->isVisible());
-    ControllaPannello2(w);
+    ControllaPannello2(w, ColonneEstratti);
     FlexGrid* d = w->MSFlexGrid3;
     const auto elenco = qn::ElencoSortiteEstratto(*f_->sessione().archivio(), uscita - 400, uscita, 10, 53);
     ASSERT_FALSE(elenco.righe.empty());
@@ -439,7 +463,7 @@ TEST_F(StatisticaFinestre, AmbiApertura) {
     EXPECT_FALSE(w->MSFlexGrid1->cellBackColor(0, 1).isValid());
     EXPECT_EQ(w->AmboSelezionato, (std::array<int, 2>{0, 0}));
     ASSERT_TRUE(w->Frame1[1]->isVisible());
-    ControllaPannello2(w);
+    ControllaPannello2(w, ColonneCapogioco);
 
     FlexGrid* g = w->MSFlexGrid2;
     const auto r =
@@ -567,7 +591,7 @@ TEST_F(StatisticaFinestre, AmbiCapogiocoDettagli) {
     Premi(w->Command2[3]);
     Aspetta();
     ASSERT_TRUE(w->Frame3->isVisible());
-    ControllaPannello2(w);
+    ControllaPannello2(w, ColonneCapogioco);
     FlexGrid* d = w->MSFlexGrid3;
     const auto elenco = qn::ElencoSortiteAmbo(*f_->sessione().archivio(), 1, uscita, 10, 53, altro);
     EXPECT_EQ(d->TextMatrix(0, 1), QStringLiteral("Abbinamenti con ") + QString::number(altro));

@@ -18,7 +18,7 @@ FinestraFiglia::FinestraFiglia(Ospite* principale, const QString& nomeMenu, cons
     // While the window is the active one, the help line shows its description.
     suAttivazione_ = connect(principale_->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
         if (s && FinestraDi(s) == this) {
-            if (!descrizione_.isEmpty()) principale_->impostaTestoAiuto(descrizione_);
+            mostraDescrizione();
             if (aggiornaAttivazione_) prelevaIntervallo();
         } else if (principale_->testoAiuto() == descrizione_) {
             principale_->impostaTestoAiuto({});
@@ -33,8 +33,16 @@ FinestraFiglia::~FinestraFiglia() {
     disconnect(suAttivazione_);
     if (finestraOspite_) {
         if (auto* a = principale_->menuPrincipale()->azione(nomeMenu_)) a->setEnabled(true);
+        // The help line goes back to its default text; but the window that became active
+        // as this one closed (its frame goes first) shows its own description again.
         principale_->impostaTestoAiuto({});
+        if (QMdiSubWindow* s = principale_->area()->activeSubWindow(); s && !s->isAncestorOf(this))
+            if (auto* attiva = qobject_cast<FinestraFiglia*>(FinestraDi(s))) attiva->mostraDescrizione();
     }
+}
+
+void FinestraFiglia::mostraDescrizione() {
+    if (!descrizione_.isEmpty()) principale_->impostaTestoAiuto(descrizione_);
 }
 
 void FinestraFiglia::PrelevaDate(int inizio, int fine) {

@@ -127,6 +127,9 @@ protected:
     bool massimizzataOSola() const;
 
 private:
+    // The help line shows the window's description (when it has one).
+    void mostraDescrizione();
+
     // Weak: a window dropped before it was shown (no frame yet) is deleted on a later
     // pass of the event loop, which may come after the main window is gone. The host is
     // followed through its window.

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <algorithm>
 
 #include "common/Testo.h"
 #include "ui/stats/ComuneRuote.h"
@@ -224,7 +225,13 @@ void CapogiocoCon::VisualizzaTabella(const qn::RisultatoCapogioco& ris) {
     FlexGrid* g = MSFlexGrid2;
     CaricaTabella(*g, qn::TabellaCapogioco(ris));
     const int altezzaRiga = g->rowHeight(2);
-    g->setGeometry(Frame5->x() + Frame5->width() + px(200), Frame5->y(), Frame2->width(),
+    // 200 twips right of the column of the range and options frames and the buttons below
+    // them: one width as drawn, as wide as the widest where a text made one wider.
+    int colonna = Frame5->geometry().right();
+    for (QWidget* w : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Command1[1]), static_cast<QWidget*>(Command1[4]),
+                       static_cast<QWidget*>(Command1[5])})
+        colonna = std::max(colonna, w->geometry().right());
+    g->setGeometry(colonna + 1 + px(200), Frame5->y(), Frame2->width(),
                    13 * altezzaRiga + g->rowHeight(0) + g->rowHeight(1) + px(300));
     // The formation frame below the grid, however tall its rows made it.
     Frame2->move(g->x(), std::max(Command1[2]->y() + Command1[2]->height() / 2, g->geometry().bottom() + px(120)));

@@ -3,6 +3,7 @@
 #include "ui/widgets/Colori.h"
 #include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/PulsanteACapo.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -12,9 +13,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 #include "common/Testo.h"
 #include "ui/services/Guida.h"
@@ -23,24 +21,6 @@
 namespace qnui {
 
 namespace {
-
-// A command button whose caption wraps onto more lines when it does not fit.
-class PulsanteACapo : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter p(this);
-        QStyleOptionButton o;
-        initStyleOption(&o);
-        const QString testo = o.text;
-        o.text.clear();
-        p.drawControl(QStyle::CE_PushButton, o);
-        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-        p.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, testo);
-    }
-};
 
 QPushButton* pulsante(const QString& testo, const QString& suggerimento, QWidget* padre, int x, int y, int w, int h) {
     auto* b = new PulsanteACapo(testo, padre);
@@ -287,17 +267,21 @@ void TelaioStatistica::SelezionaPrimoNumero() {
 void TelaioStatistica::PosizionaGriglia2() {
     FlexGrid* g = MSFlexGrid2;
     const int altezza = Frame1[1]->height() - px(1000);
+    // As wide as its columns, which are as the list gives them or wider where their texts
+    // need it, and 400 twips more.
+    int larghezza = px(400);
+    for (int c = 0; c < g->cols(); ++c) larghezza += g->colWidth(c);
+    g->setGeometry(0, 0, larghezza, altezza);
     int x = g->x();
     const int y = altezza + px(200);
     for (QPushButton* b : Command2) {
         b->move(x, y);
         x += b->width() + px(100);
     }
-    // The grid is at least as wide as the row of buttons below it, so that the details
-    // beside it never cover a button; the details take the rest of the panel, and the
-    // panels and the window widen when the rest is too narrow for the details' grid.
-    naturale2_ = std::max(px(400) + SommaColonne2(0), x - px(100) - g->x());
-    const int sinistra3 = g->x() + naturale2_ + px(100);
+    // The details stand beside the grid, and beside the row of buttons below it where that
+    // row is the wider, so that they never cover a button; they take the rest of the panel,
+    // and the panels and the window widen when the rest is too narrow for the details' grid.
+    const int sinistra3 = std::max(g->x() + larghezza, x - px(100)) + px(100);
     const int minima3 = px(200 + 400 + 3200 + 400 + 200);
     const int manca = sinistra3 + minima3 + px(200) - Frame1[1]->width();
     if (manca > 0) {
@@ -309,32 +293,6 @@ void TelaioStatistica::PosizionaGriglia2() {
             resize(width() + manca, height());
     }
     Frame3->setGeometry(sinistra3, 0, Frame1[1]->width() - sinistra3 - px(200), altezza);
-    g->setGeometry(0, 0, naturale2_, altezza);
-    LarghezzaGriglia2();
-}
-
-int TelaioStatistica::SommaColonne2(int da) const {
-    int somma = 0;
-    for (int c = da; c < std::min(MSFlexGrid2->cols(), static_cast<int>(larghezze2_.size())); ++c)
-        somma += larghezze2_[static_cast<std::size_t>(c)];
-    return somma;
-}
-
-void TelaioStatistica::LarghezzaGriglia2() {
-    FlexGrid* g = MSFlexGrid2;
-    const int colonne = std::min(g->cols(), static_cast<int>(larghezze2_.size()));
-    const int somma = px(400) + SommaColonne2(0), allargabili = SommaColonne2(1);
-    const int piena = Frame3->isHidden() ? Frame1[1]->width() - g->x() - px(200) : naturale2_;
-    const int resto = allargabili > 0 ? std::max(0, piena - somma) : 0;
-    int dato = 0;
-    for (int c = 0; c < colonne; ++c) {
-        const int w = larghezze2_[static_cast<std::size_t>(c)];
-        // The last column takes what the rounding left over.
-        const int piu = c == 0 ? 0 : (c == colonne - 1 ? resto - dato : static_cast<int>(int64_t(resto) * w / allargabili));
-        dato += piu;
-        g->setColWidth(c, w + piu);
-    }
-    g->resize(somma + resto, g->height());
 }
 
 QString TelaioStatistica::EvidenziaRiga2(int riga) {
@@ -403,7 +361,6 @@ void TelaioStatistica::PreparaGriglia2(int righe, const std::array<int, 6>& larg
     g->setRedraw(false);
     CaricaTabella(*g, qn::IntestazioneStatistica(righe, larghezze, NomeRuota(RuotaSelezionata).toStdString(),
                                                  sottotitolo.toStdString(), titoli, angolo.toStdString(), colore));
-    for (std::size_t c = 0; c < larghezze.size(); ++c) larghezze2_[c] = px(larghezze[c]);
     PosizionaGriglia2();
     g->setRedraw(true);
 }
@@ -418,6 +375,8 @@ void TelaioStatistica::Griglia2Pronta() {
         if (!testoEvidenziato_.isEmpty() && g->TextMatrix(r, 2) == testoEvidenziato_) evidenziata = r;
     }
     g->setRedraw(true);
+    // A column the list widened for its texts widens the grid.
+    PosizionaGriglia2();
     Frame1[1]->show();
     griglia2Piena_ = true;
     if (evidenziata >= 0) {
@@ -468,7 +427,6 @@ void TelaioStatistica::MostraElenco(const qn::ElencoUscite& elenco) {
     g->setRedraw(true);
     g->show();
     Frame3->show();
-    LarghezzaGriglia2();
     elenco_ = elenco;
     dettagli_ = Dettagli::Elenco;
 }

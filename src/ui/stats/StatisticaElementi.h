@@ -187,14 +187,10 @@ private:
     int SelezionaTabellone(int riga, int colonna);
     // Board cell (0, 0) current and red.
     void SelezionaPrimoNumero();
-    // Puts MSFlexGrid2 at the top left of its panel, the four Command2 buttons in a row
-    // below it and Frame3 (hidden) beside it; call after setting the grid's columns.
+    // Puts MSFlexGrid2 at the top left of its panel, as wide as its columns and 400 twips
+    // more, the four Command2 buttons in a row below it and Frame3 beside it; call after
+    // setting the grid's columns, and after filling them.
     void PosizionaGriglia2();
-    // MSFlexGrid2 as wide as its columns while the details stand beside it; while they
-    // are hidden it fills the panel, its columns after the first sharing the room.
-    void LarghezzaGriglia2();
-    // The columns of MSFlexGrid2 from `da` on, at the widths PreparaGriglia2 gave them.
-    int SommaColonne2(int da) const;
     // Column 2 of every data row of MSFlexGrid2 back to the window colour, `riga` red and
     // current; returns the text of that cell.
     QString EvidenziaRiga2(int riga);
@@ -214,8 +210,6 @@ private:
     bool impostato_ = false;
     bool inCheck_ = false;
     bool griglia2Piena_ = false;
-    std::array<int, 6> larghezze2_{};  // the columns of MSFlexGrid2 as PreparaGriglia2 set them
-    int naturale2_ = 0;                // MSFlexGrid2's width while the details stand beside it
     bool inSelezione_ = false;
 };
 

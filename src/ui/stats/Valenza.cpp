@@ -14,6 +14,7 @@
 
 #include "ui/stats/ComuneRuote.h"
 #include "ui/widgets/CaricaTabella.h"
+#include "ui/widgets/Cornici.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/services/Guida.h"
 
@@ -105,6 +106,8 @@ Valenza::Valenza(Ospite* principale) : FinestraFiglia(principale, QStringLiteral
 }
 
 void Valenza::primaApertura() {
+    // Restored, it comes back 15100 twips wide at the top left corner of the work area.
+    ImpostaRipristino(this, QPoint(0, 0), px(15100));
     massimizza();
     prelevaIntervallo();
     Protetto(this, [this] {
@@ -209,7 +212,9 @@ void Valenza::MSFlexGrid1_Click(int, int colonna) {
 }
 
 void Valenza::MSFlexGrid1_DblClick(int riga, int colonna) {
-    if (riga < 1 || colonna < 1 || colonna > qn::ColonneIsocroni) return;
+    // Any filled cell of a data row but the delay: a number of the wheel columns, or the
+    // count of the sum column, each taken as a one-number series.
+    if (riga < 1 || colonna < 1 || colonna > ColonnaSomma) return;
     const QString testo = MSFlexGrid1->TextMatrix(riga, colonna);
     if (testo.isEmpty()) return;
     emit serieRichiesta(testo);

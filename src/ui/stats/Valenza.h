@@ -42,7 +42,8 @@ public:
     // Sort by delay: a click in column 0 (heading included) alternates descending and
     // ascending, the heading "Rit.<<" / "Rit.>>" telling which.
     void MSFlexGrid1_Click(int riga, int colonna);
-    // Double-click on a number of columns 1..50: offers it as a one-number series.
+    // Double-click on a filled cell of columns 1..51 (a number, or the row's count): offers
+    // its text as a one-number series.
     void MSFlexGrid1_DblClick(int riga, int colonna);
 
     std::array<QRadioButton*, 3> Option1{};  // "Estratti", "Ambi per Estratto", "Ambi"

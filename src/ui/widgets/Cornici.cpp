@@ -176,6 +176,9 @@ QSize Portata(const QWidget* finestra, const QHash<const QObject*, QSize>& natur
     return {fine.x(), fine.y()};
 }
 
+// Where a window that opens maximised comes back to (see ImpostaRipristino).
+const char* const ProprietaRipristino = "qnRipristinoCornice";
+
 // The frame's widget: a scroll area holding the window. The window fills the room the
 // frame gives it and scrolls only below its least size. The frame takes the window's
 // title, icon and modified mark, and closes as the window does.
@@ -475,6 +478,16 @@ protected:
                     if (!c || !area() || !finestra_ || c->isMaximized() || c->isMinimized()) return;
                     apertaIngrandita_ = false;
                     const QSize intera = (minimoFinestra() + (c->size() - stanza())).boundedTo(area()->size());
+                    // A window that says where it comes back to: there, at its width.
+                    if (const QRect r = finestra_->property(ProprietaRipristino).toRect(); r.width() > 0) {
+                        inCrescita_ = true;
+                        c->setGeometry(QRect(r.topLeft(), QSize(r.width(), std::max(intera.height(), c->height())))
+                                           .intersected(area()->rect()));
+                        inCrescita_ = false;
+                        riempi();
+                        inVista();
+                        return;
+                    }
                     if (intera.width() > c->width() || intera.height() > c->height()) {
                         inCrescita_ = true;
                         c->resize(intera.expandedTo(c->size()));
@@ -740,6 +753,10 @@ QMdiSubWindow* Incornicia(QMdiArea* area, QWidget* finestra) {
     // The first size the work area gives the frame is the whole window's.
     s->resize(s->sizeHint().expandedTo(s->minimumSizeHint()));
     return s;
+}
+
+void ImpostaRipristino(QWidget* finestra, QPoint posto, int larghezza) {
+    if (finestra) finestra->setProperty(ProprietaRipristino, QRect(posto, QSize(larghezza, 1)));
 }
 
 QMdiSubWindow* CorniceDi(const QWidget* finestra) {

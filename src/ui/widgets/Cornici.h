@@ -2,6 +2,7 @@
 // Frames of a work area: each holds its window in a scroll area, so a frame smaller than
 // the window's least size scrolls the window in it, and no frame outlives its window.
 
+#include <QPoint>
 #include <QSize>
 #include <functional>
 
@@ -36,6 +37,12 @@ struct AspettoCornice {
 // scrolls the window) and maximises when asked to by the program.
 void ImpostaAspetto(QWidget* finestra, const AspettoCornice& aspetto);
 AspettoCornice AspettoDi(const QWidget* finestra);
+
+// For a window that opens maximised: where its frame comes back to, and how wide (title bar
+// and borders included), the first time it is restored; as high as the window needs, as far
+// as the work area holds it. Without it the frame then shows the whole window, as far as the
+// work area holds it. Pixels of the work area.
+void ImpostaRipristino(QWidget* finestra, QPoint posto, int larghezza);
 
 // The frame that holds `finestra` (put there by Incornicia, or directly by Qt), or null.
 QMdiSubWindow* CorniceDi(const QWidget* finestra);

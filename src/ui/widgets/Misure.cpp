@@ -1,6 +1,7 @@
 #include "ui/widgets/Misure.h"
 
 #include "ui/widgets/Cornici.h"
+#include "ui/widgets/PulsanteACapo.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -199,6 +200,9 @@ QSize MisuraPerTesto(const QWidget* w, const QString& testo) {
         const QSize cornice = l->size() - l->contentsRect().size();
         return s + cornice + QSize(2 * l->margin() + rientro, 2 * l->margin());
     }
+    // A caption that wraps needs its longest word across and its lines down.
+    if (auto* b = qobject_cast<const PulsanteACapo*>(w); b && !(testo.isEmpty() ? b->text() : testo).isEmpty())
+        return b->misuraTesto(testo);
     if (auto* b = qobject_cast<const QPushButton*>(w))
         return MisuraPulsante(b, testo.isEmpty() ? b->text() : testo);
     if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w) ||
