@@ -258,6 +258,10 @@ TEST_F(SfondoTest, ResolutionItemsShowTheScreenInUseButStayDisabled) {
     EXPECT_EQ(altre->text(), QStringLiteral("1280 x 1024"));
     EXPECT_TRUE(spuntata("mnuRisAltre"));
     EXPECT_FALSE(spuntata("mnu_640x480") || spuntata("mnu_800x600") || spuntata("mnu_1024x768"));
+    // The user sees them: "Risoluzione Video" opens from "&Window" and lists the item with
+    // its check mark.
+    EXPECT_NE(qntestui::ApriMenuFino(finestra.menuBar(), altre), nullptr);
+    qntestui::ChiudiMenu();
     EXPECT_EQ(barra.font().pointSize(), 10);
     EXPECT_TRUE(barra.font().bold());  // other widths leave the boldness alone
 
@@ -268,7 +272,7 @@ TEST_F(SfondoTest, ResolutionItemsShowTheScreenInUseButStayDisabled) {
     EXPECT_EQ(barra.font().pointSize(), 8);
     EXPECT_FALSE(barra.font().bold());
 
-    for (const char* nome : {"mnuRisoluzione", "mnu_640x480", "mnu_800x600", "mnu_1024x768", "mnuRisAltre"})
+    for (const char* nome : {"mnu_640x480", "mnu_800x600", "mnu_1024x768", "mnuRisAltre"})
         EXPECT_FALSE(menu->azione(QString::fromLatin1(nome))->isEnabled()) << nome;
 }
 

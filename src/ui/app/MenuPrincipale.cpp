@@ -203,7 +203,7 @@ const Voce kVoci[] = {
     {"mnuWindow", "mnuDisplay", "Display", nullptr, Spunta | Sempre, nullptr},
     {"mnuWindow", "mnuTestoScor", "Testo Scorrevole", nullptr, Spuntabile | Sempre, nullptr},
     {"mnuWindow", "barra33", "-", nullptr, 0, nullptr},
-    {"mnuWindow", "mnuRisoluzione", "Risoluzione Video", nullptr, Sotto | Bloccata, nullptr},
+    {"mnuWindow", "mnuRisoluzione", "Risoluzione Video", nullptr, Sotto, nullptr},
     {"mnuRisoluzione", "mnu_640x480", "640 x 480", nullptr, Bloccata, nullptr},
     {"mnuRisoluzione", "mnu_800x600", "800 x 600", nullptr, Bloccata, nullptr},
     {"mnuRisoluzione", "mnu_1024x768", "1024 x 768", nullptr, Bloccata, nullptr},
