@@ -282,7 +282,11 @@ TEST_F(SfondoTest, ShowPictureTogglesBetweenPictureAndColourAndRewritesSfondo) {
 
     QAction* visualizza = menu->azione(QStringLiteral("mnuSfondo"));
     ASSERT_TRUE(visualizza->isChecked());
+    // The layout that follows maximises the main window, which the user had restored.
+    finestra.setWindowState(Qt::WindowNoState);
+    ASSERT_FALSE(finestra.isMaximized());
     ASSERT_TRUE(scegli(visualizza));
+    EXPECT_TRUE(finestra.isMaximized());
     EXPECT_FALSE(imp().VisualizzaImmagine);
     EXPECT_EQ(ini(), "Ritenuta=60\r\nSfondo=0,255\r\nImmagine=\r\n[Web]\r\nLink=\r\n");
     EXPECT_EQ(area->background().style(), Qt::SolidPattern);

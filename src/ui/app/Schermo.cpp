@@ -119,6 +119,9 @@ void Schermo::ImpostaScreen() {
 void Schermo::ImpostaScreen(QSize schermo) {
     const int w = schermo.width();
     const int h = schermo.height();
+    // The main window is laid out maximised, also when the user had restored it.
+    if (QWidget* f = finestra(); f && !f->isMaximized())
+        f->setWindowState((f->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
 
     // The user's picture, stretched to the whole screen.
     QImage propria;
