@@ -14,9 +14,11 @@
 #include <QStatusBar>
 #include <QWidget>
 
+#include "ui/app/BarraStato.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/Sessione.h"
 #include "common/Testo.h"
+#include "stats/MessaggiStato.h"
 #include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/Figura.h"
 #include "ui/widgets/Messaggi.h"
@@ -186,6 +188,14 @@ void Schermo::ImpostaScreen(QSize schermo) {
     }
 
     applicaSfondo();
+
+    // The last draw and the count, each followed by one blank.
+    if (auto* stato = qobject_cast<BarraStato*>(barra_)) {
+        const qn::AccessoEstrazioni& accesso = sessione_.accesso();
+        stato->impostaPannelli(
+            daUtf8(qn::PannelloUltimaEstrazione(accesso.DatiEstrazione.data(), 1)),
+            daUtf8(qn::PannelloNumeroEstrazioni(accesso.NumeroEstrazioni, 1)));
+    }
 }
 
 void Schermo::applicaSfondo() {
