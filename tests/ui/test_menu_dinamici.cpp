@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
+#include <QTimer>
 #include <QFile>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -348,6 +350,35 @@ TEST_F(SfondoTest, RestoringTheProgramPictureEmptiesImmagine) {
     EXPECT_EQ(ini(), "Sfondo=1,255\r\nImmagine=\r\n");
     EXPECT_TRUE(imp().PercorsoImmagine.empty());
     EXPECT_EQ(area->background().style(), Qt::TexturePattern);
+}
+
+// "Cambia Immagine" with no picture of the user's set goes straight to the open dialog, in
+// the program folder, offering the picture kinds by their names; cancelling it changes
+// nothing.
+TEST_F(SfondoTest, ChangePictureDialogOffersThePictureKinds) {
+    const std::string prima = ini();
+    QStringList filtri;
+    QString cartellaDialogo;
+    QTimer guarda;
+    guarda.setInterval(20);
+    QObject::connect(&guarda, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            if (!d || !d->isVisible()) continue;
+            filtri = d->nameFilters();
+            cartellaDialogo = d->directory().absolutePath();
+            d->reject();
+        }
+    });
+    guarda.start();
+    qntestui::RispondiMessaggi messaggi;
+    ASSERT_TRUE(scegli(menu->azione(QStringLiteral("mnuSfondoCambio"))));
+    EXPECT_TRUE(messaggi.testi.isEmpty()) << messaggi.testi.join(" | ").toStdString();
+    EXPECT_EQ(filtri.join(QStringLiteral(" | ")).toStdString(),
+              "All image files (*.bmp *.jpg) | BMP files (*.bmp) | JPEG files (*.jpg)");
+    EXPECT_EQ(cartellaDialogo, QDir(dir.path()).absolutePath());
+    EXPECT_EQ(ini(), prima);
+    EXPECT_TRUE(imp().PercorsoImmagine.empty());
 }
 
 // A chosen file that does not read as a picture is refused with its message: the settings

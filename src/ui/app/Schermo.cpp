@@ -229,11 +229,11 @@ void Schermo::mnuSfondoCambio_Click() {
         ChiediSiNo(padre, QStringLiteral("Ripristinare sfondo predefinito del programma?"))) {
         nuovo.clear();
     } else {
+        // The kinds of picture by their names; the dialog matches the extensions in any
+        // case. PCX pictures cannot be read here, so they are not offered.
         const QString scelta = QFileDialog::getOpenFileName(
             padre, QStringLiteral("Cambia Immagine"), sessione_.cartella(),
-            QStringLiteral("Tutte le immagini (*.bmp *.BMP *.jpg *.JPG *.jpeg *.JPEG *.png *.PNG);;"
-                           "File BMP (*.bmp *.BMP);;File JPEG (*.jpg *.JPG *.jpeg *.JPEG);;"
-                           "File PNG (*.png *.PNG)"));
+            QStringLiteral("All image files (*.bmp *.jpg);;BMP files (*.bmp);;JPEG files (*.jpg)"));
         if (scelta.isEmpty()) return;
         ScegliImmagine(scelta);
         return;
