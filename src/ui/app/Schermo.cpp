@@ -113,14 +113,32 @@ void Schermo::collega() {
     menu_->abilita(QStringLiteral("mnuSfondoColore"), [this] { mnuSfondoColore_Click(); });
 }
 
+namespace {
+
+// How many of the screen's own pixels the window area's units stand for (more than 1 on a
+// desktop that draws at a scale).
+qreal RapportoPixel(const QMdiArea* area) {
+    const QScreen* schermo = area && area->screen() ? area->screen() : QGuiApplication::primaryScreen();
+    return schermo ? schermo->devicePixelRatio() : 1.0;
+}
+
+}  // namespace
+
 void Schermo::ImpostaScreen() {
     const QScreen* schermo = area_ && area_->screen() ? area_->screen() : QGuiApplication::primaryScreen();
-    ImpostaScreen(schermo ? schermo->geometry().size() : QSize(1024, 768));
+    if (!schermo) return ImpostaScreen(QSize(1024, 768));
+    // The screen in its own pixels, whatever scale the desktop draws at.
+    const qreal rapporto = RapportoPixel(area_);
+    const QSize g = schermo->geometry().size();
+    ImpostaScreen(QSize(qRound(g.width() * rapporto), qRound(g.height() * rapporto)));
 }
 
 void Schermo::ImpostaScreen(QSize schermo) {
     const int w = schermo.width();
     const int h = schermo.height();
+    // The pictures are drawn in the window area's units.
+    const qreal rapporto = RapportoPixel(area_);
+    const QSize disegno(qMax(1, qRound(w / rapporto)), qMax(1, qRound(h / rapporto)));
     // The main window is laid out maximised, also when the user had restored it.
     if (QWidget* f = finestra(); f && !f->isMaximized())
         f->setWindowState((f->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
@@ -138,7 +156,7 @@ void Schermo::ImpostaScreen(QSize schermo) {
             QImageReader lettore(percorso);
             propria = lettore.read();
             if (propria.isNull()) problema = MessaggioImmagineNonTrovata();
-            else propria = propria.scaled(schermo, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            else propria = propria.scaled(disegno, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
     }
 
@@ -146,7 +164,7 @@ void Schermo::ImpostaScreen(QSize schermo) {
         // The check marks and the status-bar font stay as they were.
         if (!imp().VisualizzaImmagine && area_) area_->setBackground(ColoreDaImpostazione(imp().ColoreSfondo));
         MostraMessaggio(finestra(), problema, QMessageBox::Warning);
-        immagine_ = ImmaginePredefinita(1024, schermo);
+        immagine_ = ImmaginePredefinita(1024, disegno);
     } else {
         auto voce = [this](const char* nome) { return menu_ ? menu_->azione(QString::fromLatin1(nome)) : nullptr; };
         auto spunta = [&](const char* nome, bool su) {
@@ -184,7 +202,7 @@ void Schermo::ImpostaScreen(QSize schermo) {
             }
             barra_->setFont(f);
         }
-        immagine_ = propria.isNull() ? ImmaginePredefinita(w, schermo) : propria;
+        immagine_ = propria.isNull() ? ImmaginePredefinita(w, disegno) : propria;
     }
 
     applicaSfondo();
