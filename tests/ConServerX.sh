@@ -27,6 +27,8 @@ pids+=("$!")
 for _ in $(seq 200); do [ -e "$lavoro/pronto" ] && break; sleep 0.05; done
 if ! [ -e "$lavoro/pronto" ]; then echo "ConServerX: openbox did not start" >&2; cat "$lavoro/openbox.log" >&2; exit 1; fi
 export QT_QPA_PLATFORM=xcb
+# The size of the display in its own pixels, for the tests that read the screen.
+export QN_SCHERMO="$schermo"
 "$@"
 esito=$?
 exit "$esito"

@@ -311,15 +311,11 @@ TEST(Documenti, VociDelMenu) {
     auto* stampa = d.voce("mnustampa");
     auto* pulsanteSalva = d.f.menuPrincipale()->pulsante(QStringLiteral("save"));
     auto* pulsanteStampa = d.f.menuPrincipale()->pulsante(QStringLiteral("stampa"));
+    // At start "Salva Come..." is off and the print item on; another window that comes
+    // and goes before any document changes neither.
     EXPECT_FALSE(salva->isEnabled());
-    EXPECT_FALSE(stampa->isEnabled());
-    EXPECT_TRUE(pulsanteStampa->isEnabled());  // it prints any window
-    ASSERT_TRUE(qntestui::ScegliDalMenu(d.f.menuBar(), d.voce("mnuFileItem_0")));
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(salva->isEnabled());
     EXPECT_TRUE(stampa->isEnabled());
-    EXPECT_TRUE(pulsanteSalva->isEnabled());
-    // Another window active: both items off, the print button still on.
+    EXPECT_TRUE(pulsanteStampa->isEnabled());  // it prints any window
     auto* altra = new QWidget;
     altra->setObjectName(QStringLiteral("Altra"));
     QMdiSubWindow* s = d.f.area()->addSubWindow(altra);
@@ -327,7 +323,30 @@ TEST(Documenti, VociDelMenu) {
     d.f.area()->setActiveSubWindow(s);
     QCoreApplication::processEvents();
     EXPECT_FALSE(salva->isEnabled());
+    EXPECT_TRUE(stampa->isEnabled());
+
+    // A document switches both on while it is active, off when another window takes over.
+    ASSERT_TRUE(qntestui::ScegliDalMenu(d.f.menuBar(), d.voce("mnuFileItem_0")));
+    QCoreApplication::processEvents();
+    QMdiSubWindow* documento = d.f.area()->activeSubWindow();
+    ASSERT_TRUE(documento && qobject_cast<frmNotePad*>(FinestraDi(documento)));
+    EXPECT_TRUE(salva->isEnabled());
+    EXPECT_TRUE(stampa->isEnabled());
+    EXPECT_TRUE(pulsanteSalva->isEnabled());
+    d.f.area()->setActiveSubWindow(s);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(salva->isEnabled());
     EXPECT_FALSE(stampa->isEnabled());
     EXPECT_FALSE(pulsanteSalva->isEnabled());
     EXPECT_TRUE(pulsanteStampa->isEnabled());
+
+    // Active again, then closed: off with it.
+    d.f.area()->setActiveSubWindow(documento);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(salva->isEnabled());
+    EXPECT_TRUE(stampa->isEnabled());
+    ASSERT_TRUE(d.chiudi(qobject_cast<frmNotePad*>(FinestraDi(documento))));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(salva->isEnabled());
+    EXPECT_FALSE(stampa->isEnabled());
 }

@@ -333,6 +333,22 @@ protected:
     }
 };
 
+// "Risoluzione Video" names the display by its own pixels, whatever scale the desktop draws
+// at: the run's screen (neither 640, 800 nor 1024 wide) is the extra item, checked, and
+// the three fixed items are not.
+TEST_F(Scrivania, RisoluzioneDelloSchermoInPixel) {
+    const QString schermo = qEnvironmentVariable("QN_SCHERMO");
+    if (schermo.isEmpty()) GTEST_SKIP() << "la misura del display viene da tests/ConServerX.sh";
+    qnui::MenuPrincipale* menu = f->menuPrincipale();
+    QAction* altre = menu->azione(QStringLiteral("mnuRisAltre"));
+    ASSERT_NE(altre, nullptr);
+    EXPECT_EQ(altre->text().toStdString(), QString(schermo).replace(QLatin1Char('x'), QStringLiteral(" x ")).toStdString());
+    EXPECT_TRUE(altre->isVisible());
+    EXPECT_TRUE(altre->isChecked());
+    for (const char* fissa : {"mnu_640x480", "mnu_800x600", "mnu_1024x768"})
+        EXPECT_FALSE(menu->azione(QString::fromLatin1(fissa))->isChecked()) << fissa;
+}
+
 // Every window the menus open, as the user meets it: as it opens (every control in sight on
 // every page of its tabs), maximised and restored; its frame right in each state, filling the
 // work area maximised, and restored where it was and painted whole. The run gives the

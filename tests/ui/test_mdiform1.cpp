@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QDate>
+#include <QLocale>
 
 #include "Supporto.h"
 #include "ui/app/Avvio.h"
@@ -37,6 +39,21 @@ TEST(FinestraProgramma, AvvioSullArchivioReale) {
     EXPECT_EQ(f.sessione().inizio(), n - 103);
     EXPECT_EQ(f.sessione().accesso().DatiEstrazione.data(), qntestui::UltimaDataReale());
     EXPECT_EQ(f.sessione().accesso().NumeroEstrazioniSuper, int32_t(qntest::SuperReale().size()));
+
+    // The screen layout, the last step of the start, writes the last draw and the count
+    // into the status bar, each followed by one blank.
+    const qn::Data ultima = qntestui::UltimaDataReale();
+    const QDate giorno(ultima.Anno, ultima.Mese, ultima.Giorno);
+    const QString settimana = QLocale(QLocale::Italian).dayName(giorno.dayOfWeek()).left(3);
+    EXPECT_EQ(f.barraStato()->testoPannello(3).toStdString(),
+              QStringLiteral(" Ultima Estrazione : %1 %2/%3/%4 ")
+                  .arg(settimana)
+                  .arg(ultima.Giorno)
+                  .arg(ultima.Mese)
+                  .arg(ultima.Anno)
+                  .toStdString());
+    EXPECT_EQ(f.barraStato()->testoPannello(4).toStdString(),
+              QStringLiteral(" Estrazioni in Archivio : %1 ").arg(n).toStdString());
 
     QStringList titoli;
     for (QAction* a : f.menuBar()->actions()) titoli << a->text();

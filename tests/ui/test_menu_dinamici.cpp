@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
+#include <QTimer>
 #include <QFile>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -258,6 +260,10 @@ TEST_F(SfondoTest, ResolutionItemsShowTheScreenInUseButStayDisabled) {
     EXPECT_EQ(altre->text(), QStringLiteral("1280 x 1024"));
     EXPECT_TRUE(spuntata("mnuRisAltre"));
     EXPECT_FALSE(spuntata("mnu_640x480") || spuntata("mnu_800x600") || spuntata("mnu_1024x768"));
+    // The user sees them: "Risoluzione Video" opens from "&Window" and lists the item with
+    // its check mark.
+    EXPECT_NE(qntestui::ApriMenuFino(finestra.menuBar(), altre), nullptr);
+    qntestui::ChiudiMenu();
     EXPECT_EQ(barra.font().pointSize(), 10);
     EXPECT_TRUE(barra.font().bold());  // other widths leave the boldness alone
 
@@ -268,7 +274,7 @@ TEST_F(SfondoTest, ResolutionItemsShowTheScreenInUseButStayDisabled) {
     EXPECT_EQ(barra.font().pointSize(), 8);
     EXPECT_FALSE(barra.font().bold());
 
-    for (const char* nome : {"mnuRisoluzione", "mnu_640x480", "mnu_800x600", "mnu_1024x768", "mnuRisAltre"})
+    for (const char* nome : {"mnu_640x480", "mnu_800x600", "mnu_1024x768", "mnuRisAltre"})
         EXPECT_FALSE(menu->azione(QString::fromLatin1(nome))->isEnabled()) << nome;
 }
 
@@ -278,7 +284,11 @@ TEST_F(SfondoTest, ShowPictureTogglesBetweenPictureAndColourAndRewritesSfondo) {
 
     QAction* visualizza = menu->azione(QStringLiteral("mnuSfondo"));
     ASSERT_TRUE(visualizza->isChecked());
+    // The layout that follows maximises the main window, which the user had restored.
+    finestra.setWindowState(Qt::WindowNoState);
+    ASSERT_FALSE(finestra.isMaximized());
     ASSERT_TRUE(scegli(visualizza));
+    EXPECT_TRUE(finestra.isMaximized());
     EXPECT_FALSE(imp().VisualizzaImmagine);
     EXPECT_EQ(ini(), "Ritenuta=60\r\nSfondo=0,255\r\nImmagine=\r\n[Web]\r\nLink=\r\n");
     EXPECT_EQ(area->background().style(), Qt::SolidPattern);
@@ -340,6 +350,35 @@ TEST_F(SfondoTest, RestoringTheProgramPictureEmptiesImmagine) {
     EXPECT_EQ(ini(), "Sfondo=1,255\r\nImmagine=\r\n");
     EXPECT_TRUE(imp().PercorsoImmagine.empty());
     EXPECT_EQ(area->background().style(), Qt::TexturePattern);
+}
+
+// "Cambia Immagine" with no picture of the user's set goes straight to the open dialog, in
+// the program folder, offering the picture kinds by their names; cancelling it changes
+// nothing.
+TEST_F(SfondoTest, ChangePictureDialogOffersThePictureKinds) {
+    const std::string prima = ini();
+    QStringList filtri;
+    QString cartellaDialogo;
+    QTimer guarda;
+    guarda.setInterval(20);
+    QObject::connect(&guarda, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            if (!d || !d->isVisible()) continue;
+            filtri = d->nameFilters();
+            cartellaDialogo = d->directory().absolutePath();
+            d->reject();
+        }
+    });
+    guarda.start();
+    qntestui::RispondiMessaggi messaggi;
+    ASSERT_TRUE(scegli(menu->azione(QStringLiteral("mnuSfondoCambio"))));
+    EXPECT_TRUE(messaggi.testi.isEmpty()) << messaggi.testi.join(" | ").toStdString();
+    EXPECT_EQ(filtri.join(QStringLiteral(" | ")).toStdString(),
+              "All image files (*.bmp *.jpg) | BMP files (*.bmp) | JPEG files (*.jpg)");
+    EXPECT_EQ(cartellaDialogo, QDir(dir.path()).absolutePath());
+    EXPECT_EQ(ini(), prima);
+    EXPECT_TRUE(imp().PercorsoImmagine.empty());
 }
 
 // A chosen file that does not read as a picture is refused with its message: the settings

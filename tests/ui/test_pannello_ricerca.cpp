@@ -119,7 +119,8 @@ TEST(PannelloRicerca, PannelloEBarraDiStato) {
     auto* barra = a.f->barraStato();
     EXPECT_TRUE(barra->testoPannello(3).startsWith(
         QLatin1Char(' ') + qnui::qs(qn::PannelloUltimaEstrazione(qntestui::UltimaDataReale())).trimmed()));
-    EXPECT_EQ(barra->testoPannello(4), QStringLiteral(" Estrazioni in Archivio : %1  ").arg(N));
+    // The screen layout ends the start: the count followed by one blank.
+    EXPECT_EQ(barra->testoPannello(4), QStringLiteral(" Estrazioni in Archivio : %1 ").arg(N));
     ASSERT_GE(barra->MessaggiStato().size(), 12u);
     const qn::Data super = qntest::SuperReale().back().data;
     EXPECT_EQ(barra->MessaggiStato()[2], QStringLiteral("Ultima estrazione Superenalotto : %1/%2/%3")

@@ -1,16 +1,21 @@
 #include "stats/MessaggiStato.h"
 
+#include <algorithm>
+
 #include "common/File.h"
 #include "common/Testo.h"
 
 namespace qn {
 
-std::string PannelloUltimaEstrazione(const Data& d) {
+std::string PannelloUltimaEstrazione(const Data& d, int spazi) {
     return " Ultima Estrazione : " + std::string(NomeGiornoBreve(GiornoSettimana(d.Giorno, d.Mese, d.Anno))) + " " +
-           std::to_string(d.Giorno) + "/" + std::to_string(d.Mese) + "/" + std::to_string(d.Anno) + "  ";
+           std::to_string(d.Giorno) + "/" + std::to_string(d.Mese) + "/" + std::to_string(d.Anno) +
+           std::string(static_cast<std::size_t>(std::max(spazi, 0)), ' ');
 }
 
-std::string PannelloNumeroEstrazioni(int32_t n) { return " Estrazioni in Archivio : " + std::to_string(n) + "  "; }
+std::string PannelloNumeroEstrazioni(int32_t n, int spazi) {
+    return " Estrazioni in Archivio : " + std::to_string(n) + std::string(static_cast<std::size_t>(std::max(spazi, 0)), ' ');
+}
 
 std::string UltimaRiga(std::string_view testo) {
     auto righe = DividiRighe(testo);

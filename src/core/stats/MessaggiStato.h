@@ -11,10 +11,11 @@
 
 namespace qn {
 
-// Panel 3: " Ultima Estrazione : sab 7/1/1871  ".
-std::string PannelloUltimaEstrazione(const Data& d);
-// Panel 4: " Estrazioni in Archivio : 10913  ".
-std::string PannelloNumeroEstrazioni(int32_t numeroEstrazioni);
+// Panel 3: " Ultima Estrazione : sab 7/1/1871  ", ending in `spazi` blanks (two as the
+// status-bar refresh writes it, one as the screen layout does).
+std::string PannelloUltimaEstrazione(const Data& d, int spazi = 2);
+// Panel 4: " Estrazioni in Archivio : 10913  ", ending in `spazi` blanks as above.
+std::string PannelloNumeroEstrazioni(int32_t numeroEstrazioni, int spazi = 2);
 
 // The last line of a text (empty for an empty text), without its line end.
 std::string UltimaRiga(std::string_view testo);

@@ -38,6 +38,11 @@ void BarraStato::imposta(const QString& ultima, const QString& numero, std::vect
     righe_ = std::move(righe);
 }
 
+void BarraStato::impostaPannelli(const QString& ultima, const QString& numero) {
+    pannelli_[2]->setText(ultima);
+    pannelli_[3]->setText(numero);
+}
+
 QString BarraStato::testoPannello(int p) const { return p >= 1 && p <= 5 ? pannelli_[p - 1]->text() : QString(); }
 
 void BarraStato::giraTicker() {

@@ -18,6 +18,8 @@ public:
 
     // Panels 3 and 4 and the ticker lines (the ticker position is kept).
     void imposta(const QString& ultimaEstrazione, const QString& numeroEstrazioni, std::vector<std::string> righe);
+    // Panels 3 and 4 only.
+    void impostaPannelli(const QString& ultimaEstrazione, const QString& numeroEstrazioni);
 
     const std::vector<std::string>& MessaggiStato() const { return righe_; }
     QString testoPannello(int pannello) const;  // 1..5

@@ -68,7 +68,7 @@ const Voce kVoci[] = {
     {"mnuFile", "mnuFileItem_1", "Apri File di Testo", nullptr, 0, "open"},
     {"mnuFile", "mnuFileItem_2", "Salva Come...", nullptr, Spenta, "save"},
     {"mnuFile", "mnuFileItem_3", "-", nullptr, 0, nullptr},
-    {"mnuFile", "mnustampa", "Stampa File di Testo...", nullptr, Spenta, "print"},
+    {"mnuFile", "mnustampa", "Stampa File di Testo...", nullptr, 0, "print"},
     {"mnuFile", "mnuImposta", "Imposta Stampante...", nullptr, 0, nullptr},
 
     {"", "mnumatrice_1", "F&ormazioni", nullptr, Sotto, nullptr},
@@ -203,7 +203,7 @@ const Voce kVoci[] = {
     {"mnuWindow", "mnuDisplay", "Display", nullptr, Spunta | Sempre, nullptr},
     {"mnuWindow", "mnuTestoScor", "Testo Scorrevole", nullptr, Spuntabile | Sempre, nullptr},
     {"mnuWindow", "barra33", "-", nullptr, 0, nullptr},
-    {"mnuWindow", "mnuRisoluzione", "Risoluzione Video", nullptr, Sotto | Bloccata, nullptr},
+    {"mnuWindow", "mnuRisoluzione", "Risoluzione Video", nullptr, Sotto, nullptr},
     {"mnuRisoluzione", "mnu_640x480", "640 x 480", nullptr, Bloccata, nullptr},
     {"mnuRisoluzione", "mnu_800x600", "800 x 600", nullptr, Bloccata, nullptr},
     {"mnuRisoluzione", "mnu_1024x768", "1024 x 768", nullptr, Bloccata, nullptr},

@@ -14,9 +14,11 @@
 #include <QStatusBar>
 #include <QWidget>
 
+#include "ui/app/BarraStato.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/Sessione.h"
 #include "common/Testo.h"
+#include "stats/MessaggiStato.h"
 #include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/Figura.h"
 #include "ui/widgets/Messaggi.h"
@@ -111,14 +113,35 @@ void Schermo::collega() {
     menu_->abilita(QStringLiteral("mnuSfondoColore"), [this] { mnuSfondoColore_Click(); });
 }
 
+namespace {
+
+// How many of the screen's own pixels the window area's units stand for (more than 1 on a
+// desktop that draws at a scale).
+qreal RapportoPixel(const QMdiArea* area) {
+    const QScreen* schermo = area && area->screen() ? area->screen() : QGuiApplication::primaryScreen();
+    return schermo ? schermo->devicePixelRatio() : 1.0;
+}
+
+}  // namespace
+
 void Schermo::ImpostaScreen() {
     const QScreen* schermo = area_ && area_->screen() ? area_->screen() : QGuiApplication::primaryScreen();
-    ImpostaScreen(schermo ? schermo->geometry().size() : QSize(1024, 768));
+    if (!schermo) return ImpostaScreen(QSize(1024, 768));
+    // The screen in its own pixels, whatever scale the desktop draws at.
+    const qreal rapporto = RapportoPixel(area_);
+    const QSize g = schermo->geometry().size();
+    ImpostaScreen(QSize(qRound(g.width() * rapporto), qRound(g.height() * rapporto)));
 }
 
 void Schermo::ImpostaScreen(QSize schermo) {
     const int w = schermo.width();
     const int h = schermo.height();
+    // The pictures are drawn in the window area's units.
+    const qreal rapporto = RapportoPixel(area_);
+    const QSize disegno(qMax(1, qRound(w / rapporto)), qMax(1, qRound(h / rapporto)));
+    // The main window is laid out maximised, also when the user had restored it.
+    if (QWidget* f = finestra(); f && !f->isMaximized())
+        f->setWindowState((f->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
 
     // The user's picture, stretched to the whole screen.
     QImage propria;
@@ -133,7 +156,7 @@ void Schermo::ImpostaScreen(QSize schermo) {
             QImageReader lettore(percorso);
             propria = lettore.read();
             if (propria.isNull()) problema = MessaggioImmagineNonTrovata();
-            else propria = propria.scaled(schermo, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            else propria = propria.scaled(disegno, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
     }
 
@@ -141,7 +164,7 @@ void Schermo::ImpostaScreen(QSize schermo) {
         // The check marks and the status-bar font stay as they were.
         if (!imp().VisualizzaImmagine && area_) area_->setBackground(ColoreDaImpostazione(imp().ColoreSfondo));
         MostraMessaggio(finestra(), problema, QMessageBox::Warning);
-        immagine_ = ImmaginePredefinita(1024, schermo);
+        immagine_ = ImmaginePredefinita(1024, disegno);
     } else {
         auto voce = [this](const char* nome) { return menu_ ? menu_->azione(QString::fromLatin1(nome)) : nullptr; };
         auto spunta = [&](const char* nome, bool su) {
@@ -179,10 +202,18 @@ void Schermo::ImpostaScreen(QSize schermo) {
             }
             barra_->setFont(f);
         }
-        immagine_ = propria.isNull() ? ImmaginePredefinita(w, schermo) : propria;
+        immagine_ = propria.isNull() ? ImmaginePredefinita(w, disegno) : propria;
     }
 
     applicaSfondo();
+
+    // The last draw and the count, each followed by one blank.
+    if (auto* stato = qobject_cast<BarraStato*>(barra_)) {
+        const qn::AccessoEstrazioni& accesso = sessione_.accesso();
+        stato->impostaPannelli(
+            daUtf8(qn::PannelloUltimaEstrazione(accesso.DatiEstrazione.data(), 1)),
+            daUtf8(qn::PannelloNumeroEstrazioni(accesso.NumeroEstrazioni, 1)));
+    }
 }
 
 void Schermo::applicaSfondo() {
@@ -216,11 +247,11 @@ void Schermo::mnuSfondoCambio_Click() {
         ChiediSiNo(padre, QStringLiteral("Ripristinare sfondo predefinito del programma?"))) {
         nuovo.clear();
     } else {
+        // The kinds of picture by their names; the dialog matches the extensions in any
+        // case. PCX pictures cannot be read here, so they are not offered.
         const QString scelta = QFileDialog::getOpenFileName(
             padre, QStringLiteral("Cambia Immagine"), sessione_.cartella(),
-            QStringLiteral("Tutte le immagini (*.bmp *.BMP *.jpg *.JPG *.jpeg *.JPEG *.png *.PNG);;"
-                           "File BMP (*.bmp *.BMP);;File JPEG (*.jpg *.JPG *.jpeg *.JPEG);;"
-                           "File PNG (*.png *.PNG)"));
+            QStringLiteral("All image files (*.bmp *.jpg);;BMP files (*.bmp);;JPEG files (*.jpg)"));
         if (scelta.isEmpty()) return;
         ScegliImmagine(scelta);
         return;

@@ -54,7 +54,9 @@ public:
     void collega();
 
     // Lays the window out for the screen the window area is on (the primary screen
-    // before it is shown); the overload takes the screen size in pixels.
+    // before it is shown): maximises it, sets the check marks, the status-bar font and
+    // panels 3 and 4 and the background. The overload takes the screen size in the
+    // screen's own pixels (the window area's units times the desktop's scale).
     void ImpostaScreen();
     void ImpostaScreen(QSize schermo);
 

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <memory>
 
 #include "services/Guida.h"
 #include "ui/app/Ospite.h"
@@ -23,17 +25,34 @@ void CollegaMenuServizi(Ospite* principale) {
     // The print command works on whatever child window is active.
     menu->abilita(QStringLiteral("mnustampa"), [principale] { StampaFinestraAttiva(principale); });
 
-    // Text documents. "Salva Come..." and "Stampa File di Testo..." are on only while a
-    // document is the active child window; the toolbar's "save" is on while "Salva Come..." is.
+    // Text documents. A document switches "Salva Come..." and "Stampa File di Testo..." on
+    // when it becomes the active child window and off when it stops being so or closes;
+    // other windows leave them as they are (at start "Salva Come..." is off and the print
+    // item on). The toolbar's "save" is on while "Salva Come..." is.
     menu->abilita(QStringLiteral("mnuFileItem_1"), [principale] { ApriFileTesto(principale); });
     menu->abilita(QStringLiteral("mnuFileItem_2"), [principale] { SalvaComeTesto(principale); });
     // The toolbar's "save" saves a document with a file where it stands, without a question.
     menu->abilita(QStringLiteral("save"), [principale] { SalvaTesto(principale); });
-    QObject::connect(principale->area(), &QMdiArea::subWindowActivated, menu, [menu](QMdiSubWindow* s) {
-        const bool documento = s && qobject_cast<frmNotePad*>(FinestraDi(s));
+    auto vociDocumento = [menu](bool su) {
         for (const char* voce : {"mnuFileItem_2", "mnustampa"})
-            if (QAction* a = menu->azione(QString::fromLatin1(voce))) a->setEnabled(documento);
-    });
+            if (QAction* a = menu->azione(QString::fromLatin1(voce))) a->setEnabled(su);
+    };
+    auto documentoAttivo = std::make_shared<QPointer<QMdiSubWindow>>();
+    QObject::connect(principale->area(), &QMdiArea::subWindowActivated, menu,
+                     [menu, vociDocumento, documentoAttivo](QMdiSubWindow* s) {
+                         if (s && s == documentoAttivo->data()) return;
+                         const bool documento = s && qobject_cast<frmNotePad*>(FinestraDi(s));
+                         if (*documentoAttivo) vociDocumento(false);
+                         *documentoAttivo = documento ? s : nullptr;
+                         if (!documento) return;
+                         vociDocumento(true);
+                         // Closed while active: off with it.
+                         if (s->property("qnVociDocumento").toBool()) return;
+                         s->setProperty("qnVociDocumento", true);
+                         QObject::connect(s, &QObject::destroyed, menu, [vociDocumento, documentoAttivo] {
+                             if (documentoAttivo->isNull()) vociDocumento(false);
+                         });
+                     });
 
     // The guide: its contents, or one of the fixed topics.
     menu->abilita(QStringLiteral("mnuGuida"), [principale] { ApriGuida(principale->finestra()); });
