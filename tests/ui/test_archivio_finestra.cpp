@@ -403,10 +403,11 @@ TEST(ArchivioFinestra, NuovaEstrazioneDagliAppunti) {
         QGuiApplication::clipboard()->setText(t + QStringLiteral(" naz 11 22 33 44 55"));
         qntestui::RispondiMessaggi risposte(QMessageBox::Ok);
         ASSERT_TRUE(premi(a, Comando::DaAppunti));
-        EXPECT_EQ(risposte.testi, QStringList{qs(qn::TestoAppuntiNonValidi)});
+        EXPECT_EQ(risposte.testi.join(QLatin1Char('|')).toStdString(), qn::TestoAppuntiNonValidi);
         EXPECT_EQ(a->stato(), Archivio::Stato::Inserimento);
         for (int k = 0; k < 50; ++k)
-            EXPECT_EQ(griglia(a)->TextMatrix(k / 5 + 2, k % 5 + 1), k < 47 ? QString::number(numeri[k / 5][k % 5]) : QString())
+            EXPECT_EQ(griglia(a)->TextMatrix(k / 5 + 2, k % 5 + 1).toStdString(),
+                      k < 47 ? std::to_string(numeri[k / 5][k % 5]) : std::string())
                 << k;
         EXPECT_EQ(nazionale(a)->TextMatrix(0, 1), QStringLiteral("11"));
     }
@@ -973,8 +974,8 @@ TEST(ArchivioFinestra, PrelievoDalWebPaginaIncompletaEGuasti) {
     EXPECT_EQ(lista(a, Parte::Giorno)->currentText(), QStringLiteral("5"));
     for (int w = 0; w < 10; ++w)
         for (int pos = 0; pos < 5; ++pos)
-            EXPECT_EQ(griglia(a)->TextMatrix(w + 2, pos + 1),
-                      w < 9 || pos < 3 ? QString::number(numeri[w][pos]) : QString())
+            EXPECT_EQ(griglia(a)->TextMatrix(w + 2, pos + 1).toStdString(),
+                      w < 9 || pos < 3 ? std::to_string(numeri[w][pos]) : std::string())
                 << w << " " << pos;
     for (int pos = 0; pos < 5; ++pos) EXPECT_EQ(nazionale(a)->TextMatrix(0, pos + 1), QString::number(11 * (pos + 1)));
 }

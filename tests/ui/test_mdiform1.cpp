@@ -134,9 +134,10 @@ TEST(FinestraProgramma, ArchivioMancanteTerminaLAvvio) {
         qntestui::RispondiMessaggi risposte;
         EXPECT_FALSE(f.MDIForm_Load()) << c.nome;
         ASSERT_EQ(risposte.testi.size(), 1) << c.nome;
-        EXPECT_EQ(risposte.testi[0], QStringLiteral("Attenzione: uno o piu file sono stati rimossi o danneggiati\n") +
-                                         c.causa +
-                                         QStringLiteral("\nRipristinare manualmente il file interessato.Il programma è terminato !"))
+        EXPECT_EQ(risposte.testi[0].toStdString(),
+                  ("Attenzione: uno o piu file sono stati rimossi o danneggiati\n" + c.causa +
+                   "\nRipristinare manualmente il file interessato.Il programma è terminato !")
+                      .toStdString())
             << c.nome;
         EXPECT_EQ(risposte.titoli[0], QStringLiteral("Quendrixnova"));
         EXPECT_EQ(QFile::exists(cartella.path() + QStringLiteral("/Archivio/Lotto.dat")), c.restaFile) << c.nome;

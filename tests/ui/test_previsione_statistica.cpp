@@ -318,7 +318,9 @@ TEST_F(PrevisioneStatistica, RecordSalvati) {
             for (int i = 0; i < 3; ++i) serve = std::max(serve, MisuraPerTesto(d->Command1(i)).width());
             for (int i = 0; i < 3; ++i) {
                 const QPushButton* b = d->Command1(i);
-                EXPECT_EQ(b->geometry(), QRect(px(240), px(120 + 840 * i), serve, px(735))) << c.nome << " " << i;
+                const QRect g = b->geometry();
+                EXPECT_EQ(g, QRect(px(240), px(120 + 840 * i), serve, px(735)))
+                    << c.nome << " " << i << ": " << g.width() << " x " << g.height() << " at " << g.x() << ", " << g.y();
             }
             const QStringList tagliati = qntestui::TestiTagliati(d);
             EXPECT_TRUE(tagliati.isEmpty()) << tagliati.join(QLatin1Char('\n')).toStdString();

@@ -623,8 +623,7 @@ TEST_F(TabelleUtenteUI, TabelleDalMenu) {
     Tabelle(grande + ">Vuota\r\n\r\n>Senza\r\n>A>B\r\n 5 6\r\n");
     CaricaMenuTabelle(f_.get());
     // A header holding a second ">" gives two entries; the second names no table.
-    EXPECT_EQ(VociTabelle(), (QStringList{QStringLiteral("Grande"), QStringLiteral("Vuota"), QStringLiteral("Senza"),
-                                          QStringLiteral("A>B"), QStringLiteral("B")}));
+    EXPECT_EQ(VociTabelle().join(QLatin1Char('|')).toStdString(), "Grande|Vuota|Senza|A>B|B");
     {
         qntestui::RispondiMessaggi r;
         DalMenu(VoceTabella(2));
