@@ -131,13 +131,69 @@ TEST(ArchivioAppunti, RifiutiSenzaPrendereNulla) {
     // Without the national wheel when it is not asked for.
     const auto e = LeggiEstrazioneDaTesto(sostituisci(pulito, "Nazionale 13 24 36 46 57\n", ""), false);
     EXPECT_TRUE(e.valido);
-    // What the whole wheels gave is kept apart, for an entry to be completed by hand.
+    // What was pasted is kept apart, for an entry to be completed by hand.
     const auto parziale = LeggiEstrazioneDaTesto(sostituisci(pulito, "7 19 33 61 80", "7 19 33 61"));
     EXPECT_EQ(parziale.numeri.ruote[0], Cinque{});
     EXPECT_EQ(parziale.parziali.ruote[0], (Cinque{12, 45, 67, 3, 88}));
-    EXPECT_EQ(parziale.parziali.ruote[1], Cinque{});
+    EXPECT_EQ(parziale.parziali.ruote[1], (Cinque{7, 19, 33, 61, 0}));
     EXPECT_EQ(parziale.parziali.ruote[9], (Cinque{66, 77, 87, 10, 21}));
     EXPECT_EQ(parziale.parziali.nazionale, (Cinque{13, 24, 36, 46, 57}));
+}
+
+namespace {
+
+// The fifty numbers of kRuote from Bari to Venezia, separated by `separatore`, with a
+// line break after every `perRiga` numbers (0: none).
+std::string Cinquanta(int quanti = 50, const char* separatore = " ", int perRiga = 0) {
+    std::string t;
+    for (int k = 0; k < quanti; ++k) {
+        if (k > 0) t += (perRiga > 0 && k % perRiga == 0) ? "\n" : separatore;
+        const int n = kRuote[k / 5][k % 5];
+        t += (n < 10 ? "0" : "") + std::to_string(n);
+    }
+    return t;
+}
+
+}  // namespace
+
+// After the first "BA" the numbers fill the wheels in order, whether or not the other
+// wheels are named; a name met on the way sends its numbers to its own wheel, so a
+// stray number after a named wheel (a sum) shifts nothing.
+TEST(ArchivioAppunti, NumeriInOrdineDopoBA) {
+    const std::string naz = " naz 13 24 36 46 57";
+    struct Caso {
+        const char* nome;
+        std::string testo;
+    } casi[] = {
+        {"solo il primo nome", "BA " + Cinquanta() + naz},
+        {"trattini e righe senza nomi", "Estrazione di sabato 16 marzo 2024\nBA\n" + Cinquanta(50, "-", 5) + "\nNAZIONALE" + naz.substr(4)},
+        {"una riga con due ruote", "Bari 12 45 67 3 88 7 19 33 61 80\n" + std::string(kPulito).substr(std::string(kPulito).find("Firenze"))},
+        {"una somma dopo ogni ruota nominata",
+         "Bari 12 45 67 3 88 (215)\nCagliari 7 19 33 61 80 (200)\n" +
+             std::string(kPulito).substr(std::string(kPulito).find("Firenze"))},
+        {"nazionale prima di Bari", "NAZ 13 24 36 46 57\nBA " + Cinquanta()},
+    };
+    for (const auto& c : casi) {
+        const auto e = LeggiEstrazioneDaTesto(c.testo);
+        ASSERT_TRUE(e.valido) << c.nome << ": " << e.dettaglio << "\n" << c.testo;
+        AttesoIlSolito(e.numeri);
+    }
+}
+
+// Fewer than fifty numbers: the text is refused, and every number pasted stays where the
+// filling put it, a number above 90 included.
+TEST(ArchivioAppunti, MenoDiCinquantaNumeriRestanoNelleGriglie) {
+    const auto e = LeggiEstrazioneDaTesto("BA " + Cinquanta(47) + " naz 13 24 36 46 57");
+    EXPECT_FALSE(e.valido);
+    EXPECT_EQ(e.messaggio, TestoAppuntiNonValidi);
+    EXPECT_EQ(e.dettaglio, "Nella ruota di Venezia mancano cinque numeri da 1 a 90");
+    for (int w = 0; w < 9; ++w) EXPECT_EQ(e.parziali.ruote[w], kRuote[w]) << "ruota " << w;
+    EXPECT_EQ(e.parziali.ruote[9], (Cinque{66, 77, 0, 0, 0}));
+    EXPECT_EQ(e.parziali.nazionale, kNazionale);
+
+    const auto anno = LeggiEstrazioneDaTesto("Bari 12 45 2024 3 88");
+    EXPECT_FALSE(anno.valido);
+    EXPECT_EQ(anno.parziali.ruote[0], (Cinque{12, 45, 2024, 3, 88}));
 }
 
 // A heading that names a wheel before its numbers ("Nazionale 2024") does not take the

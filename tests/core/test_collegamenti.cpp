@@ -112,8 +112,11 @@ const char* const kTabelle =
     ">\r\n"
     "10 20\r\n";
 
+// Every ">" of a line gives an entry: the rest of the line after it.
 TEST(TabelleUtente, NamesInFileOrder) {
-    EXPECT_EQ(NomiTabelle(kTabelle), (std::vector<std::string>{"Prima", "Vuota", "Con > dentro", "Prima", ""}));
+    EXPECT_EQ(NomiTabelle(kTabelle),
+              (std::vector<std::string>{"Prima", "Vuota", "Con > dentro", " dentro", "Prima", ""}));
+    EXPECT_EQ(NomiTabelle(">A>B\r\n1 2\r\n"), (std::vector<std::string>{"A>B", "B"}));
     EXPECT_EQ(NomiTabelle("senza intestazione\n1 2\n"), std::vector<std::string>{});
     EXPECT_EQ(NomiTabelle(""), std::vector<std::string>{});
     EXPECT_EQ(NomiTabelle(">Ultima senza a capo"), std::vector<std::string>{"Ultima senza a capo"});
@@ -129,6 +132,7 @@ TEST(TabelleUtente, GroupsOfTheFirstTableWithThatName) {
         {"Prima", Gruppi{"1 2 3", "4 5 6"}},  // two tables with one name: the first one
         {"Vuota", Gruppi{}},                   // header followed by another header
         {"Con > dentro", Gruppi{"7 8"}},
+        {" dentro", std::nullopt},  // the second entry of that header heads no table
         {"", Gruppi{"10 20"}},
         {"Con ", std::nullopt},  // exact comparison only
         {"prima", std::nullopt},

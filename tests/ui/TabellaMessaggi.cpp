@@ -321,7 +321,6 @@ const MessaggioAtteso Righe[] = {
     {"Ricerca disponibile solo per terzine e quartine", nullptr, Avviso, Ok, X, true},
     {"Ricerca disponibile solo per la sorte di ambo", nullptr, Avviso, Ok, X, true},
     {"Impossibile salvare la serie in archivio: {}", nullptr, Avviso, Ok, X, true},
-    {"Attenzione: gli Appunti potrebbero essere vuoti oppure\ni dati caricati non sono validi, riprova\n{}", nullptr, Avviso, Ok, X, true},
     {"L'estrazione del {} è già in archivio (estrazione N° {})\nModificare la data dell'estrazione", nullptr, Avviso, Ok, X, true},
     {"Impossibile aggiornare l'archivio serie: la serie {} non è più in archivio", nullptr, Avviso, Ok, X, true},
     {"Archivio\\Ambi.dat mancante o danneggiato: elenco per Tutte non disponibile", nullptr, Avviso, Ok, X, true},

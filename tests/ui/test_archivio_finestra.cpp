@@ -387,21 +387,29 @@ TEST(ArchivioFinestra, DigitazioneEChiusura) {
     EXPECT_TRUE(p.f->menuPrincipale()->azione(QStringLiteral("mnuArchivio"))->isEnabled());
 }
 
-// A new draw from the clipboard: a heading whose weekday holds "ba" does not move the
-// numbers; the untouched date is refused; a later date is archived on "Sì".
+// A new draw from the clipboard: the numbers after "BA" fill the wheels in order; a
+// heading whose weekday holds "ba" does not move the numbers; the untouched date is
+// refused; a later date is archived on "Sì".
 TEST(ArchivioFinestra, NuovaEstrazioneDagliAppunti) {
     Programma p;
     ASSERT_TRUE(p.avvia());
     Archivio* a = p.a;
     const auto numeri = numeriProva();
 
-    {   // A text without the national wheel: the warning, the entry stays open.
-        QGuiApplication::clipboard()->setText(QStringLiteral("Bari 1 2 3 4 5"));
+    {   // Only the first wheel named and fewer than fifty numbers: the numbers fill the
+        // wheels in order and stay in the grids with the warning; the entry stays open.
+        QString t = QStringLiteral("BA");
+        for (int k = 0; k < 47; ++k) t += QStringLiteral(" %1").arg(numeri[k / 5][k % 5]);
+        QGuiApplication::clipboard()->setText(t + QStringLiteral(" naz 11 22 33 44 55"));
         qntestui::RispondiMessaggi risposte(QMessageBox::Ok);
         ASSERT_TRUE(premi(a, Comando::DaAppunti));
-        ASSERT_EQ(risposte.testi.size(), 1);
-        EXPECT_TRUE(risposte.testi[0].startsWith(qs(qn::TestoAppuntiNonValidi))) << risposte.testi[0].toStdString();
+        EXPECT_EQ(risposte.testi.join(QLatin1Char('|')).toStdString(), qn::TestoAppuntiNonValidi);
         EXPECT_EQ(a->stato(), Archivio::Stato::Inserimento);
+        for (int k = 0; k < 50; ++k)
+            EXPECT_EQ(griglia(a)->TextMatrix(k / 5 + 2, k % 5 + 1).toStdString(),
+                      k < 47 ? std::to_string(numeri[k / 5][k % 5]) : std::string())
+                << k;
+        EXPECT_EQ(nazionale(a)->TextMatrix(0, 1), QStringLiteral("11"));
     }
 
     QGuiApplication::clipboard()->setText(testoAppunti(QStringLiteral("Estrazione del lotto di sabato 16 marzo 2024\n")));
@@ -966,7 +974,8 @@ TEST(ArchivioFinestra, PrelievoDalWebPaginaIncompletaEGuasti) {
     EXPECT_EQ(lista(a, Parte::Giorno)->currentText(), QStringLiteral("5"));
     for (int w = 0; w < 10; ++w)
         for (int pos = 0; pos < 5; ++pos)
-            EXPECT_EQ(griglia(a)->TextMatrix(w + 2, pos + 1), w < 9 ? QString::number(numeri[w][pos]) : QString())
+            EXPECT_EQ(griglia(a)->TextMatrix(w + 2, pos + 1).toStdString(),
+                      w < 9 || pos < 3 ? std::to_string(numeri[w][pos]) : std::string())
                 << w << " " << pos;
     for (int pos = 0; pos < 5; ++pos) EXPECT_EQ(nazionale(a)->TextMatrix(0, pos + 1), QString::number(11 * (pos + 1)));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -8,6 +9,7 @@
 #include <QTimer>
 #include <QDate>
 #include <QLocale>
+#include <functional>
 
 #include "Supporto.h"
 #include "ui/app/Avvio.h"
@@ -119,19 +121,44 @@ TEST(FinestraProgramma, InizioIntervalloFuoriArchivio) {
     }
 }
 
-// With no draws the start-up ends with its critical message.
+// With no draws the start-up ends with its critical message, which says what is wrong:
+// the folder or the file missing, or a file without a draw. Nothing is created.
 TEST(FinestraProgramma, ArchivioMancanteTerminaLAvvio) {
-    QTemporaryDir cartella;
-    ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
-    ASSERT_TRUE(QFile::remove(cartella.path() + QStringLiteral("/Archivio/Lotto.dat")));
-    const auto fProgramma = CreaFinestraProgramma(cartella.path());
-    FinestraProgramma& f = *fProgramma;
-    qntestui::RispondiMessaggi risposte;
-    EXPECT_FALSE(f.MDIForm_Load());
-    ASSERT_EQ(risposte.testi.size(), 1);
-    EXPECT_TRUE(risposte.testi[0].startsWith(QStringLiteral("Attenzione: uno o piu file sono stati rimossi o danneggiati")));
-    EXPECT_EQ(risposte.titoli[0], QStringLiteral("Quendrixnova"));
-    EXPECT_FALSE(QFile::exists(cartella.path() + QStringLiteral("/Archivio/Lotto.dat")));
+    struct Caso {
+        const char* nome;
+        std::function<bool(const QString&)> guasta;
+        QString causa;
+        bool restaFile;
+    };
+    auto tronca = [](qint64 byte) {
+        return [byte](const QString& c) { return QFile::resize(c + QStringLiteral("/Archivio/Lotto.dat"), byte); };
+    };
+    const Caso casi[] = {
+        {"cartella mancante", [](const QString& c) { return QDir(c + QStringLiteral("/Archivio")).removeRecursively(); },
+         QStringLiteral("Manca la cartella Archivio"), false},
+        {"file mancante", [](const QString& c) { return QFile::remove(c + QStringLiteral("/Archivio/Lotto.dat")); },
+         QStringLiteral("Manca il file Archivio/Lotto.dat"), false},
+        {"file vuoto", tronca(0), QStringLiteral("Il file Archivio/Lotto.dat è vuoto"), true},
+        {"meno di un'estrazione", tronca(50),
+         QStringLiteral("Il file Archivio/Lotto.dat non contiene alcuna estrazione intera (50 byte)"), true},
+    };
+    for (const Caso& c : casi) {
+        QTemporaryDir cartella;
+        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
+        ASSERT_TRUE(c.guasta(cartella.path())) << c.nome;
+        const auto fProgramma = CreaFinestraProgramma(cartella.path());
+        FinestraProgramma& f = *fProgramma;
+        qntestui::RispondiMessaggi risposte;
+        EXPECT_FALSE(f.MDIForm_Load()) << c.nome;
+        ASSERT_EQ(risposte.testi.size(), 1) << c.nome;
+        EXPECT_EQ(risposte.testi[0].toStdString(),
+                  ("Attenzione: uno o piu file sono stati rimossi o danneggiati\n" + c.causa +
+                   "\nRipristinare manualmente il file interessato.Il programma è terminato !")
+                      .toStdString())
+            << c.nome;
+        EXPECT_EQ(risposte.titoli[0], QStringLiteral("Quendrixnova"));
+        EXPECT_EQ(QFile::exists(cartella.path() + QStringLiteral("/Archivio/Lotto.dat")), c.restaFile) << c.nome;
+    }
 }
 
 // Closing is refused while the archive is busy.

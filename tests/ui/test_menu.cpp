@@ -171,11 +171,14 @@ TEST_F(MenuTest, SpunteEVociNascosteAllAvvio) {
     menu->mostraTestoScorrevole(true);
     QCoreApplication::processEvents();  // the toolbar lays its widgets out later
     EXPECT_TRUE(menu->testoScorrevole()->isVisible());
-    // It ends 400 twips short of the toolbar's end.
+    // It ends 400 twips short of the toolbar's end, at every width of the window.
     QWidget* barra = menu->barraStrumenti();
-    const int fine = menu->testoScorrevole()->mapTo(barra, QPoint(menu->testoScorrevole()->width(), 0)).x();
-    EXPECT_GE(barra->width() - fine, qnui::px(400)) << barra->width() << " " << fine;
-    EXPECT_LE(barra->width() - fine, qnui::px(400) + 12) << barra->width() << " " << fine;
+    for (int larghezza : {0, 900, 1400}) {
+        if (larghezza > 0) barra->window()->resize(larghezza, barra->window()->height());
+        QCoreApplication::processEvents();
+        const int fine = menu->testoScorrevole()->mapTo(barra, QPoint(menu->testoScorrevole()->width(), 0)).x();
+        EXPECT_NEAR(barra->width() - fine, qnui::px(400), 1) << barra->width() << " " << fine;
+    }
 }
 
 TEST_F(MenuTest, BarraStrumentiGruppiChiaviESuggerimenti) {

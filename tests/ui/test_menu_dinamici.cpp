@@ -111,12 +111,14 @@ TEST_F(MenuDinamiciTest, EveryNonEmptyLinkIsShownAndOpensItsOwnAddress) {
                                        QUrl(QStringLiteral("http://ultimo.example/"))}));
     EXPECT_TRUE(messaggi.testi.isEmpty());
 
-    // Built again with no links: only the separator is left.
+    // Built again with no links: the submenu opens on its separator alone.
     qnui::CaricaWeb(menu, qn::Impostazioni{});
     EXPECT_TRUE(voci("mnuWeb", "web_", 1).isEmpty());
-    EXPECT_TRUE(menu->azione(QStringLiteral("web_0"))->isVisible());
-    // An empty submenu stands disabled.
-    EXPECT_FALSE(menu->menu(QStringLiteral("mnuWeb"))->menuAction()->isEnabled());
+    QMenu* sottomenu = menu->menu(QStringLiteral("mnuWeb"));
+    QAction* separatore = menu->azione(QStringLiteral("web_0"));
+    EXPECT_TRUE(separatore->isVisible());
+    EXPECT_TRUE(sottomenu->menuAction()->isEnabled());
+    EXPECT_GT(sottomenu->actionGeometry(separatore).height(), 0);
 }
 
 TEST_F(MenuDinamiciTest, AnythingButAWebAddressIsRefusedAndNothingRuns) {

@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "Supporto.h"
+#include "TestiTagliati.h"
 #include "predictions/Nostradamus.h"
 #include "predictions/PrevisioneStatistica.h"
 #include "predictions/VerificaStatistica.h"
@@ -37,6 +38,7 @@
 #include "ui/predictions/Palline.h"
 #include "ui/predictions/TemplateShape.h"
 #include "ui/predictions/VerificaPrevisioni.h"
+#include "ui/widgets/Misure.h"
 #include "ui/widgets/Stampante.h"
 #include "ui/widgets/VistaRighe.h"
 
@@ -308,7 +310,22 @@ TEST_F(PrevisioneStatistica, RecordSalvati) {
         AlDialogo([](OpzionePrevisione* d) { Premi(d->Command1(0)); });
         Premi(t->Command4);
         EXPECT_EQ(UltimoMessaggio(), QStringLiteral("Previsione salvata in Archivio Serie"));
-        AlDialogo([](OpzionePrevisione* d) { Premi(d->Command1(2)); });  // "Annulla"
+        AlDialogo([&c](OpzionePrevisione* d) {
+            EXPECT_EQ(d->objectName(), QStringLiteral("OpzionePrevisione2"));
+            // One column of three buttons, 1935 x 735 twips each, at left 240 and tops 120,
+            // 960, 1800; wider only by what the widest text needs, all three alike.
+            int serve = px(1935);
+            for (int i = 0; i < 3; ++i) serve = std::max(serve, MisuraPerTesto(d->Command1(i)).width());
+            for (int i = 0; i < 3; ++i) {
+                const QPushButton* b = d->Command1(i);
+                const QRect g = b->geometry();
+                EXPECT_EQ(g, QRect(px(240), px(120 + 840 * i), serve, px(735)))
+                    << c.nome << " " << i << ": " << g.width() << " x " << g.height() << " at " << g.x() << ", " << g.y();
+            }
+            const QStringList tagliati = qntestui::TestiTagliati(d);
+            EXPECT_TRUE(tagliati.isEmpty()) << tagliati.join(QLatin1Char('\n')).toStdString();
+            Premi(d->Command1(2));  // "Annulla"
+        });
         Premi(t->Command4);
 
         const auto p = qn::LeggiPrevisioni(statistica);

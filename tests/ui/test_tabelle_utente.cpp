@@ -600,7 +600,7 @@ TEST_F(TabelleUtenteUI, EsportazioneEOrganizzatore) {
 
 // After an export the new menu item opens a window with exactly the file's groups; a
 // block of more than 300 series opens its first 300 with a message; a block without
-// series opens nothing.
+// series opens a window with none.
 TEST_F(TabelleUtenteUI, TabelleDalMenu) {
     Formazioni({Tabella("Città", {" 3 33 63", "", " 7 8", " 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20"})});
     auto* p = Gestione();
@@ -620,18 +620,39 @@ TEST_F(TabelleUtenteUI, TabelleDalMenu) {
 
     std::string grande = ">Grande\r\n";
     for (int i = 0; i < 302; ++i) grande += " " + std::to_string(i % 89 + 1) + " " + std::to_string(i % 89 + 2) + "\r\n";
-    Tabelle(grande + ">Vuota\r\n\r\n>Dopo\r\n 1 2\r\n");
+    Tabelle(grande + ">Vuota\r\n\r\n>Senza\r\n>A>B\r\n 5 6\r\n");
     CaricaMenuTabelle(f_.get());
+    // A header holding a second ">" gives two entries; the second names no table.
+    EXPECT_EQ(VociTabelle().join(QLatin1Char('|')).toStdString(), "Grande|Vuota|Senza|A>B|B");
     {
         qntestui::RispondiMessaggi r;
         DalMenu(VoceTabella(2));
-        DalMenu(VoceTabella(3));
-        EXPECT_EQ(r.testi, (QStringList{QStringLiteral("La tabella contiene più di 300 serie: vengono elaborate le prime 300"),
-                                        QStringLiteral("La Tabella selezionata non contiene Serie")}));
+        EXPECT_EQ(r.testi, QStringList{QStringLiteral("La tabella contiene più di 300 serie: vengono elaborate le prime 300")});
     }
     ASSERT_EQ(TabelleAperte().size(), 2u);
     EXPECT_EQ(TabelleAperte().back()->List1->count(), 300);
     EXPECT_EQ(TabelleAperte().back()->MSFlexGrid1->cols(), 904);
+    // A table without series, and one whose header is followed by another header, open a
+    // window with an empty list.
+    for (int voce : {3, 4}) {
+        qntestui::RispondiMessaggi r;
+        DalMenu(VoceTabella(voce));
+        EXPECT_TRUE(r.testi.isEmpty()) << voce << ": " << r.testi.join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(TabelleAperte().size(), std::size_t(voce)) << voce;
+        EXPECT_EQ(TabelleAperte().back()->windowTitle(), VociTabelle()[voce - 2]);
+        EXPECT_EQ(TabelleAperte().back()->List1->count(), 0);
+    }
+    DalMenu(VoceTabella(5));
+    ASSERT_EQ(TabelleAperte().size(), 5u);
+    EXPECT_EQ(TabelleAperte().back()->windowTitle(), QStringLiteral("A>B"));
+    ASSERT_EQ(TabelleAperte().back()->List1->count(), 1);
+    EXPECT_EQ(TabelleAperte().back()->List1->item(0)->text(), QStringLiteral(" 5 6   S.1"));
+    {   // "B" heads no table of the file: nothing opens.
+        qntestui::RispondiMessaggi r;
+        DalMenu(VoceTabella(6));
+        EXPECT_EQ(r.testi, QStringList{QStringLiteral("La Tabella selezionata non contiene Serie")});
+        EXPECT_EQ(TabelleAperte().size(), 5u);
+    }
 }
 
 // An entry whose table has left the tables file since the menu was built (renamed, or

@@ -1,5 +1,6 @@
 #include "archive/ArchivioTesti.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <vector>
@@ -111,55 +112,69 @@ std::string_view NomeRuotaEsteso(int ruota0) {
 // ---- Reading a draw out of a text --------------------------------------------------
 
 EsitoTestoEstrazione LeggiEstrazioneDaTesto(std::string_view testo, bool conNazionale) {
-    // Tokens: wheel names (ruota >= 0) and numbers (ruota = -1); other words are dropped.
-    struct Gettone {
-        int ruota;
-        long long valore;
+    // The cells: ten wheels, then the national wheel at NumeroRuote; 0 = nothing pasted.
+    std::array<std::array<int16_t, NumeriPerRuota>, NumeroRuote + 1> celle{};
+    // A wheel whose five numbers from 1 to 90 came right after its own name: a later
+    // mention of that name (a note after the draw) moves nothing, and the filling in
+    // order passes over it.
+    std::array<bool, NumeroRuote + 1> propria{};
+    int ruota = -1, posto = 0;  // where the next number goes; -1 = nowhere
+    bool daNome = false;        // the filling of `ruota` started at its name
+
+    auto buona = [](int16_t v) { return v >= 1 && v <= 90; };
+    auto prossimaInOrdine = [&](int w) {
+        for (++w; w < NumeroRuote; ++w)
+            if (!propria[w]) return w;
+        return -1;
     };
-    std::vector<Gettone> gettoni;
+    auto numero = [&](long long v) {
+        if (ruota < 0) return;
+        celle[ruota][posto++] = static_cast<int16_t>(v > 32767 ? 32767 : v);
+        if (posto < NumeriPerRuota) return;
+        if (daNome && std::all_of(celle[ruota].begin(), celle[ruota].end(), buona)) propria[ruota] = true;
+        // After the fifth number the next wheel follows; the national wheel is filled
+        // only after its own name.
+        ruota = ruota < NumeroRuote ? prossimaInOrdine(ruota) : -1;
+        posto = 0;
+        daNome = false;
+    };
+    auto nome = [&](int w) {
+        if (propria[w]) {
+            ruota = -1;
+            return;
+        }
+        ruota = w;
+        posto = 0;
+        daNome = true;
+    };
+
     for (std::size_t i = 0; i < testo.size();) {
         const auto c = static_cast<unsigned char>(testo[i]);
         std::size_t j = i + 1;
         if (Cifra(c)) {
             while (j < testo.size() && Cifra(static_cast<unsigned char>(testo[j]))) ++j;
-            gettoni.push_back({-1, ValoreNumerico(testo.substr(i, j - i))});
+            numero(ValoreNumerico(testo.substr(i, j - i)));
         } else if (Lettera(c)) {
             while (j < testo.size() && Lettera(static_cast<unsigned char>(testo[j]))) ++j;
-            if (int w = RuotaDaParola(testo.substr(i, j - i)); w >= 0) gettoni.push_back({w, 0});
+            if (int w = RuotaDaParola(testo.substr(i, j - i)); w >= 0) nome(w);
         }
         i = j;
     }
 
     EsitoTestoEstrazione esito;
     NumeriLetti letti;
+    for (int w = 0; w < NumeroRuote; ++w) letti.ruote[w] = celle[w];
+    letti.nazionale = celle[NumeroRuote];
     const int ultima = conNazionale ? NumeroRuote : NumeroRuote - 1;
-    for (int w = 0; w <= ultima; ++w) {
-        bool nominata = false, presa = false;
-        for (std::size_t g = 0; g < gettoni.size() && !presa; ++g) {
-            if (gettoni[g].ruota != w) continue;
-            nominata = true;
-            std::array<int16_t, NumeriPerRuota> cinque{};
-            int quanti = 0;
-            bool buoni = true;
-            for (std::size_t h = g + 1; h < gettoni.size() && gettoni[h].ruota < 0 && quanti < NumeriPerRuota; ++h) {
-                const long long v = gettoni[h].valore;
-                if (v < 1 || v > 90) buoni = false;
-                cinque[quanti++] = static_cast<int16_t>(v < 1 || v > 90 ? 0 : v);
-            }
-            if (quanti == NumeriPerRuota && buoni) {
-                presa = true;
-                if (w < NumeroRuote) letti.ruote[w] = cinque;
-                else letti.nazionale = cinque;
-            }
-        }
-        if (!presa && esito.dettaglio.empty()) {
-            // The first wheel at fault is the one named; the others are still read.
-            esito.messaggio = TestoAppuntiNonValidi;
-            const std::string ruota = (w == NumeroRuote ? "ruota " : "ruota di ") + std::string(NomeRuotaEsteso(w));
-            esito.dettaglio = nominata ? "Nella " + ruota + " mancano cinque numeri da 1 a 90" : "Manca la " + ruota;
-        }
+    for (int w = 0; w <= ultima && esito.dettaglio.empty(); ++w) {
+        const auto& cinque = celle[w];
+        if (std::all_of(cinque.begin(), cinque.end(), buona)) continue;
+        const std::string nomeRuota = (w == NumeroRuote ? "ruota " : "ruota di ") + std::string(NomeRuotaEsteso(w));
+        const bool vuota = std::all_of(cinque.begin(), cinque.end(), [](int16_t v) { return v == 0; });
+        esito.dettaglio = vuota ? "Manca la " + nomeRuota : "Nella " + nomeRuota + " mancano cinque numeri da 1 a 90";
     }
     if (!esito.dettaglio.empty()) {
+        esito.messaggio = TestoAppuntiNonValidi;
         esito.parziali = letti;
         return esito;
     }

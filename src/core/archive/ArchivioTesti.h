@@ -73,19 +73,26 @@ struct NumeriLetti {
 struct EsitoTestoEstrazione {
     bool valido = false;
     NumeriLetti numeri;       // all zeros unless valido
-    NumeriLetti parziali;     // when refused: the wheels that did give five numbers, the rest 0
+    NumeriLetti parziali;     // when refused: every number as pasted (a value above 90 kept, 0 = none)
     std::string messaggio;    // TestoAppuntiNonValidi when refused
-    std::string dettaglio;    // which wheel is at fault, when refused
+    std::string dettaglio;    // the first wheel at fault, when refused
 };
 
-// Reads a draw from free text. Each wheel's five numbers are the first five runs of
-// digits after its name written as a whole word (see RuotaDaParola), before the next
-// wheel name; other words in between are ignored, so headings such as
-// "sabato 16 marzo 2024" cannot move a number to another wheel. When a name occurs
-// more than once, the first occurrence followed by five numbers from 1 to 90 is taken.
-// A text that does not give five numbers from 1 to 90 for every wheel (and for the
-// national wheel when `conNazionale`) is refused as a whole; `parziali` then keeps what
-// the wheels that were whole gave, so that an entry can be completed by hand.
+// Reads a draw from free text. Runs of digits are numbers; wheel names written as whole
+// words (see RuotaDaParola) steer them; every other word is ignored, so a heading such as
+// "sabato 16 marzo 2024" before the first name moves nothing.
+// - Nothing is taken before the first wheel name (normally "BA" or "Bari").
+// - A name sends the numbers that follow to its own wheel, from the first position on.
+// - After a wheel's fifth number the filling goes on in the next wheel in order (Bari to
+//   Venezia), so fifty numbers after "BA" fill the ten wheels with no further name; it
+//   stops after Venezia. The national wheel takes only the five numbers after its name
+//   ("NAZ", "Nazionale").
+// - A wheel that has already had five numbers from 1 to 90 right after its own name
+//   keeps them: a later mention of the name takes nothing, and the filling in order
+//   passes over that wheel.
+// The text is refused when a cell of the ten wheels (and of the national wheel when
+// `conNazionale`) is left without a number from 1 to 90; `parziali` then holds what was
+// pasted, for the entry to be completed by hand.
 EsitoTestoEstrazione LeggiEstrazioneDaTesto(std::string_view testo, bool conNazionale = true);
 
 // ---- The result page -------------------------------------------------------------

@@ -1,9 +1,11 @@
 #include "archive/VerificaArchivio.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "archive/ArchivioTesti.h"
 #include "archive/Record.h"
+#include "common/File.h"
 
 namespace qn {
 
@@ -30,6 +32,21 @@ std::string GuastoArchivio::testo() const {
     std::string t = file;
     if (estrazione > 0) t += ", estrazione N° " + std::to_string(estrazione);
     return t + ": " + motivo;
+}
+
+std::string CausaArchivioSenzaEstrazioni(const std::string& percorso, const NomiArchivio& nomi) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path file(percorso);
+    if (file.has_parent_path() && !fs::is_directory(file.parent_path(), ec)) {
+        const std::string cartella = fs::path(nomi.lotto).parent_path().generic_string();
+        return "Manca la cartella " + (cartella.empty() ? file.parent_path().generic_string() : cartella);
+    }
+    if (!EsisteFile(percorso)) return "Manca il file " + nomi.lotto;
+    const std::uintmax_t byte = DimensioneFile(percorso).value_or(0);
+    if (byte >= static_cast<std::uintmax_t>(DimensioneRecordEstrazione)) return {};
+    if (byte == 0) return "Il file " + nomi.lotto + " è vuoto";
+    return "Il file " + nomi.lotto + " non contiene alcuna estrazione intera (" + std::to_string(byte) + " byte)";
 }
 
 int32_t RecordNazionaliAttesi(int32_t estrazioni) { return std::max(0, estrazioni - ScartoNazionale); }

@@ -33,6 +33,11 @@ struct NomiArchivio {
     std::string nazionale = "Archivio/Nazionale.dat";
 };
 
+// Why the Lotto archive at `percorso` (named `nomi.lotto` in the text) gives no draw: its
+// folder is missing, the file is missing, or it holds no whole draw. Empty when it holds
+// at least one.
+std::string CausaArchivioSenzaEstrazioni(const std::string& percorso, const NomiArchivio& nomi = {});
+
 // Checks every draw of `s` (a snapshot of the whole archive, draw 1 to the last) and the
 // number of whole national records `recordNazionali`:
 // - every date real, from 1871, and none before the date of the draw before it;

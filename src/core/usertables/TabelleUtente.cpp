@@ -21,7 +21,8 @@ void Riga(std::string& testo, std::string_view riga) {
 std::vector<std::string> NomiTabelle(std::string_view testoFile) {
     std::vector<std::string> nomi;
     for (const std::string& riga : DividiRighe(testoFile))
-        if (Intestazione(riga)) nomi.push_back(DaWindows1252(std::string_view(riga).substr(1)));
+        for (std::size_t p = riga.find('>'); p != std::string::npos; p = riga.find('>', p + 1))
+            nomi.push_back(DaWindows1252(std::string_view(riga).substr(p + 1)));
     return nomi;
 }
 

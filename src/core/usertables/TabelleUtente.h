@@ -23,8 +23,10 @@ namespace qn {
 inline constexpr std::string_view FileTabelle = "Impostazioni/Tabelle";
 inline constexpr std::size_t MassimoGruppiTabella = 300;
 
-// Names of the tables in file order (duplicates kept), UTF-8: the rest of every line
-// that begins with ">". Lines may end in "\n" or "\r\n".
+// The entries of the menu "Tabelle Utente", in file order (duplicates kept), UTF-8: for
+// every ">" of every line, the rest of that line after it. A header ">A>B" thus gives
+// "A>B", the table's name, and "B", which names no table unless a line ">B" heads one.
+// Lines may end in "\n" or "\r\n".
 std::vector<std::string> NomiTabelle(std::string_view testoFile);
 
 // Every line of the first table named exactly `nome` (UTF-8), in file order; nullopt

@@ -104,9 +104,10 @@ void CaricaWeb(MenuPrincipale* menu, const qn::Impostazioni& imp) {
         a->setData(l.indice);
         QObject::connect(a, &QAction::triggered, m, [padre, link] { ExecuteLink(padre, link); });
     }
+    // Without a link the submenu shows its separator alone, and the menu keeps it
+    // rather than folding it away as a leading separator.
     if (separatore) separatore->setVisible(i == 0);
-    // Without a link the submenu would open empty: it stands disabled instead.
-    m->menuAction()->setEnabled(i > 0);
+    m->setSeparatorsCollapsible(false);
 }
 
 void CollegaWebQuendrix(MenuPrincipale* menu) {

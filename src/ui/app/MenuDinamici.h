@@ -23,7 +23,8 @@ bool ExecuteLink(QWidget* padre, const QString& link);
 // Rebuilds the entries of "Il Lotto sul Web" (menu "mnuWeb"): one entry "web_1",
 // "web_2", ... per non-empty link of `imp.LinkWeb`, in order, captioned with the link
 // (cut after 30 characters); choosing one opens that link. The separator "web_0"
-// shows only while there is no link. Called again, it replaces the earlier entries.
+// shows, alone, only while there is no link. Called again, it replaces the earlier
+// entries.
 void CaricaWeb(MenuPrincipale* menu, const qn::Impostazioni& imp);
 
 // Hands the two entries of "Quendrix sul Web" their commands: the maker's home page

@@ -389,6 +389,34 @@ QIcon iconaPulsante(const QString& chiave) {
     return esito;
 }
 
+// The holder of the scrolling help box on the toolbar: the box ends `scarto` pixels short
+// of the toolbar's end, whatever room the toolbar itself keeps after its last widget.
+class RigaTesto : public QWidget {
+public:
+    RigaTesto(QWidget* barra, int scarto) : QWidget(barra), scarto_(scarto), disposizione_(new QHBoxLayout(this)) {
+        disposizione_->setContentsMargins(0, 0, scarto_, 0);
+    }
+    QHBoxLayout* disposizione() const { return disposizione_; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        adatta();
+        QWidget::resizeEvent(e);
+    }
+    void moveEvent(QMoveEvent* e) override {
+        adatta();
+        QWidget::moveEvent(e);
+    }
+
+private:
+    void adatta() {
+        const int dopo = parentWidget() ? parentWidget()->width() - (geometry().right() + 1) : 0;
+        disposizione_->setContentsMargins(0, 0, std::max(0, scarto_ - dopo), 0);
+    }
+    int scarto_;
+    QHBoxLayout* disposizione_;
+};
+
 }  // namespace
 
 MenuPrincipale::MenuPrincipale(QMainWindow* finestra, QMdiArea* area)
@@ -497,16 +525,14 @@ void MenuPrincipale::costruisciBarra() {
     }
 
     // The box reaches to 400 twips short of the toolbar's end.
-    auto* riga = new QWidget(barra_);
+    auto* riga = new RigaTesto(barra_, px(400));
     riga->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    auto* disposizione = new QHBoxLayout(riga);
-    disposizione->setContentsMargins(0, 0, px(400), 0);
     testo_ = new QLineEdit(riga);
     testo_->setObjectName(QStringLiteral("Text2"));
     testo_->setReadOnly(true);
     testo_->setFocusPolicy(Qt::NoFocus);
     testo_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    disposizione->addWidget(testo_);
+    riga->disposizione()->addWidget(testo_);
     azioneTesto_ = barra_->addWidget(riga);
     azioneTesto_->setVisible(false);
 }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "archive/VerificaArchivio.h"
 #include "services/Avvio.h"
 #include "ui/widgets/Stringhe.h"
 
@@ -24,7 +25,11 @@ void Sessione::caricaArchivio() {
     // Read into copies first: a failure leaves the session as it was.
     qn::AccessoEstrazioni nuovo = accesso_;
     nuovo.ContaEstrazioni();
-    if (nuovo.NumeroEstrazioni < 1) throw qn::ErroreArchivio("Archivio vuoto");
+    if (nuovo.NumeroEstrazioni < 1) {
+        // Say what is wrong: the folder or the file missing, or a file with no draw.
+        const std::string causa = qn::CausaArchivioSenzaEstrazioni(nuovo.PercorsoArchivio);
+        throw qn::ErroreArchivio(causa.empty() ? "Archivio senza estrazioni" : causa);
+    }
     auto istantanea = std::make_shared<const qn::Istantanea>(nuovo.IstantaneaArchivio());
     // The archive is read once and checked once: a damaged one is named, never shown.
     qn::ControllaArchivioAvvio(nuovo, *istantanea);

@@ -448,11 +448,9 @@ bool Archivio::VisualizzaClip(const QString& testo) {
         editor_->riempiNumeri(esito.numeri);
         return true;
     }
-    // The wheels that were whole stay in the grids: the user completes the rest.
+    // What was pasted stays in the grids: the user completes or corrects it by hand.
     editor_->riempiNumeri(esito.parziali);
-    QString messaggio = qs(qn::TestoAppuntiNonValidi);
-    if (!esito.dettaglio.empty()) messaggio += QLatin1Char('\n') + qs(esito.dettaglio);
-    MostraMessaggio(this, messaggio, QMessageBox::Warning);
+    MostraMessaggio(this, qs(qn::TestoAppuntiNonValidi), QMessageBox::Warning);
     return false;
 }
 

@@ -13,6 +13,7 @@
 #include "series/SerieCorrente.h"
 #include "ui/app/Ospite.h"
 #include "ui/app/Sessione.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Stringhe.h"
 #include "ui/widgets/Misure.h"
@@ -34,8 +35,9 @@ OpzionePrevisione::OpzionePrevisione(QWidget* padre, const std::vector<Pulsante>
     setObjectName(conDataERuota ? QStringLiteral("OpzionePrevisione3") : QStringLiteral("OpzionePrevisione"));
     setWindowTitle(QStringLiteral("Opzioni Archiviazione..."));
     setModal(true);
-    auto* colonna = new QVBoxLayout(this);
+    QVBoxLayout* colonna = nullptr;
     if (conDataERuota) {
+        colonna = new QVBoxLayout(this);
         Frame8 = new QGroupBox(QStringLiteral("Inserisci Data:"), this);
         text1 = new QDateEdit(QDate::currentDate(), Frame8);
         text1->setCalendarPopup(true);
@@ -52,12 +54,20 @@ OpzionePrevisione::OpzionePrevisione(QWidget* padre, const std::vector<Pulsante>
     }
     QFont verdana(QStringLiteral("Verdana"));
     verdana.setStyleHint(QFont::SansSerif);
+    // Without the frames the buttons stand in one column, 1935 x 735 twips each, at left
+    // 240 and tops 120, 960, 1800 ...
+    constexpr int Sinistra = 240, Alto = 120, Passo = 840, Larghezza = 1935, Altezza = 735;
+    int posto = 0;
     for (const auto& p : pulsanti) {
         auto* b = new QPushButton(p.testo, this);
         b->setObjectName(QStringLiteral("Command1_%1").arg(p.indice));
         b->setFont(verdana);
-        b->setMinimumWidth(b->sizeHint().width() + 20);
-        colonna->addWidget(b);
+        if (colonna) {
+            b->setMinimumWidth(b->sizeHint().width() + 20);
+            colonna->addWidget(b);
+        } else {
+            Posa(b, Sinistra, Alto + Passo * posto++, Larghezza, Altezza);
+        }
         pulsanti_.push_back({p.indice, b});
         auto azione = p.azione;
         connect(b, &QPushButton::clicked, this, [this, azione] {
@@ -67,9 +77,21 @@ OpzionePrevisione::OpzionePrevisione(QWidget* padre, const std::vector<Pulsante>
             accept();
         });
     }
-    // Wide enough for the caption beside the frame's buttons.
-    const int titolo = fontMetrics().horizontalAdvance(windowTitle()) + px(2400);
-    setFixedSize(std::max(sizeHint().width(), titolo), sizeHint().height());
+    if (colonna) {
+        // Wide enough for the caption beside the frame's buttons.
+        const int titolo = fontMetrics().horizontalAdvance(windowTitle()) + px(2400);
+        setFixedSize(std::max(sizeHint().width(), titolo), sizeHint().height());
+        return;
+    }
+    // ... with the margin of their left side on the right and of their top below; a text
+    // the font makes wider than its button widens the dialog, and the column stays of one
+    // width.
+    resize(px(Sinistra + Larghezza + Sinistra), px(Alto + Passo * std::max(0, posto - 1) + Altezza + Alto));
+    AdattaAlTesto(this);
+    int colonnaLarga = 0;
+    for (const auto& [i, b] : pulsanti_) colonnaLarga = std::max(colonnaLarga, b->width());
+    for (const auto& [i, b] : pulsanti_) b->resize(colonnaLarga, b->height());
+    setFixedSize(size());
 }
 
 QPushButton* OpzionePrevisione::Command1(int indice) const {

@@ -20,8 +20,8 @@ inline const QString MessaggioOltre300Serie =
     QStringLiteral("La tabella contiene più di 300 serie: vengono elaborate le prime 300");
 
 // Opens a user-table window on the groups of a table (texts of numbers; lines that hold
-// no number are left out). No group: "La Tabella selezionata non contiene Serie" and
-// nothing opens; more than 300: the first 300, after saying so. Returns the window.
+// no number are left out). A table with no group opens a window with an empty list;
+// more than 300: the first 300, after saying so. Returns the window.
 FinestraFormazione* ApriTabellaUtente(Ospite* principale, const QString& nome, const std::vector<std::string>& gruppi);
 
 // The table of entry `indice` of "Tabelle Utente", read from the tables file (the first
