@@ -273,8 +273,8 @@ void MDIForm1::CaricaIni() {
     qn::Impostazioni impostazioni = sessione_->impostazioni();
     const auto esito = qn::CaricaIniDaFile(sessione_->percorsoIni(), impostazioni);
     sessione_->impostaImpostazioni(impostazioni);
-    // One message for all the faulty lines, each named.
-    if (esito.errori > 0) MostraErrore(this, qs(qn::TestoErroriIni(esito)));
+    // Each faulty line, and a file that cannot be read, has its own message.
+    for (int i = 0; i < esito.errori; ++i) MostraErrore(this, qs(qn::MessaggioErroreIni));
 
     auto spunta = [this](const char* nome, bool su) {
         if (auto* a = menu_->azione(QString::fromLatin1(nome))) a->setChecked(su);
