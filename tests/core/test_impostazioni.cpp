@@ -154,19 +154,15 @@ TEST(Impostazioni, LetturaTabella) {
     }
 }
 
-// Every faulty line in one message, named by its number and text; a long list is cut.
-TEST(Impostazioni, UnSoloMessaggioPerLeRigheErrate) {
+// Every faulty line is counted with its number; a file that cannot be read counts once.
+TEST(Impostazioni, UnErrorePerRigaErrata) {
     Impostazioni imp;
     const auto tre = CaricaIni("Punto=300\r\nRitenuta=60\r\nSfondo=1,x\r\nRitardatari=99999\r\n", imp);
-    EXPECT_EQ(TestoErroriIni(tre),
-              "Errore nel file Quendrix.ini\nriga 1: Punto=300\nriga 3: Sfondo=1,x\nriga 4: Ritardatari=99999");
-    std::string molte;
-    for (int i = 0; i < 25; ++i) molte += "Punto=x" + std::to_string(i) + "\r\n";
-    const std::string testo = TestoErroriIni(CaricaIni(molte, imp));
-    EXPECT_NE(testo.find("riga 20: Punto=x19\n... e altre 5 righe"), std::string::npos) << testo;
-    EXPECT_EQ(testo.find("riga 21"), std::string::npos);
-    EXPECT_EQ(TestoErroriIni(CaricaIniDaFile("/percorso/che/non/esiste/Quendrix.ini", imp)),
-              "Errore nel file Quendrix.ini\nIl file manca o non può essere letto");
+    EXPECT_EQ(tre.errori, 3);
+    EXPECT_EQ(tre.righeErrate, (std::vector<std::size_t>{1, 3, 4}));
+    const auto mancante = CaricaIniDaFile("/percorso/che/non/esiste/Quendrix.ini", imp);
+    EXPECT_EQ(mancante.errori, 1);
+    EXPECT_TRUE(mancante.fileMancante);
 }
 
 TEST(Impostazioni, ConversioniNumeriche) {
@@ -253,8 +249,9 @@ TEST_F(ImpostazioniSuDisco, RiscritturaUnaChiaveByteEsatta) {
         std::string atteso;
     };
     const std::vector<Caso> casi = {
+        // A longer line that begins with the key keeps the key and the character after it.
         {"Backup", "0",
-         Sostituisci(Sostituisci(FileProva, "Backup=1\r\n", "Backup=0\r\n"), "Backupxyz=5\r\n", "Backup=0\r\n")},
+         Sostituisci(Sostituisci(FileProva, "Backup=1\r\n", "Backup=0\r\n"), "Backupxyz=5\r\n", "Backupx0\r\n")},
         {"EstrazioneIniziale", "7451", Sostituisci(FileProva, "=7450", "=7451")},
         {"Sfondo", "0,16777215", Sostituisci(FileProva, "Sfondo=1,255\n", "Sfondo=0,16777215\n")},
         {"TipOfTheDay", "1", FileProva},  // a missing key is not added by a one-key rewrite
@@ -266,13 +263,20 @@ TEST_F(ImpostazioniSuDisco, RiscritturaUnaChiaveByteEsatta) {
         EXPECT_EQ(LeggiTutto(ini), c.atteso);
         EXPECT_EQ(Contenuto(radice / "Impostazioni"), std::vector<std::string>{"Quendrix.ini"});
     }
-    // Keys written without "=" get one, once.
-    Scrivi(ini, "Ritenuta\r\nSfondo\r\n");
+    // Keys written without "=" get one, once; a separator of another kind stays, and a last
+    // line without its line end gets one.
+    Scrivi(ini, "Ritenuta\r\nSfondo\r\nTipOfTheDay:1\r\nBackup=1");
     for (int volta = 0; volta < 2; ++volta) {
         ASSERT_TRUE(RiscriviChiave(ini, "Ritenuta", "60"));
         ASSERT_TRUE(RiscriviChiave(ini, "Sfondo", "0,8421504"));
+        ASSERT_TRUE(RiscriviChiave(ini, "TipOfTheDay", "0"));
+        ASSERT_TRUE(RiscriviChiave(ini, "Backup", "0"));
     }
-    EXPECT_EQ(LeggiTutto(ini), "Ritenuta=60\r\nSfondo=0,8421504\r\n");
+    EXPECT_EQ(LeggiTutto(ini), "Ritenuta=60\r\nSfondo=0,8421504\r\nTipOfTheDay:0\r\nBackup=0\r\n");
+    Impostazioni imp;
+    CaricaIni(LeggiTutto(ini), imp);
+    EXPECT_EQ(imp.RitenutaFiscale, "60");
+    EXPECT_EQ(imp.MostraTestoScorrevole, "0");
 }
 
 TEST_F(ImpostazioniSuDisco, TemporaneoRimastoNonEntra) {

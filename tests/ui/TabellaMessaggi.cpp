@@ -334,7 +334,6 @@ const MessaggioAtteso Righe[] = {
     {"Archivio occupato: riprovare al termine dell'operazione in corso", nullptr, Avviso, Ok, X, true},
     {"Eliminare l'archivio {}?", nullptr, Domanda, SiNo, X, true},
     {"Errore durante il tentativo dell'aggiornamento.\nVerificare connessione o contattare l'assistenza per il supporto\n\n{}", "Error in Aggiornamento da Internet!", Errore, Ok, X, true},
-    {"Errore nel file Quendrix.ini\n{}", nullptr, Errore, Ok, X, true},
     {"Il backup non può essere ripristinato:\n{}", nullptr, Errore, Ok, X, true},
     {"Il file {} è troppo grande per un'immagine {}", nullptr, Avviso, Ok, X, true},
     {"Il file scelto non è un'immagine leggibile:\n{}", nullptr, Avviso, Ok, X, true},

@@ -249,18 +249,22 @@ TEST(AvvioFile, SuperTxtLungoOCartella) {
     EXPECT_TRUE(a.messaggi[0].contains(QStringLiteral("Archivio/Super.txt è una cartella"))) << a.messaggi[0].toStdString();
 }
 
-// Many faulty settings lines: one message that lists them, not one box per line.
-TEST(AvvioFile, RigheErrateInUnSoloMessaggio) {
+// Each faulty settings line has its own message, and the start goes on with the rest of the file.
+TEST(AvvioFile, UnMessaggioPerRigaErrata) {
     QTemporaryDir cartella;
     ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
     const std::string ini = Percorso(cartella, "Impostazioni/Quendrix.ini");
-    qn::SostituisciFile(ini, qn::LeggiTutto(ini) + "Punto=300\r\nPunto=abc\r\nRitardatari=99999\r\n");
+    qn::SostituisciFile(ini, qn::LeggiTutto(ini) + "Punto=300\r\nPunto=abc\r\nRitardatari=99999\r\nRicevitoria=Da Gino\r\n");
     const Avvio a = Avvia(cartella);
     EXPECT_TRUE(a.riuscito);
-    ASSERT_EQ(a.messaggi.size(), 1) << a.messaggi.join(QStringLiteral(" | ")).toStdString();
-    EXPECT_TRUE(a.messaggi[0].startsWith(QStringLiteral("Errore nel file Quendrix.ini\n")));
-    for (const char* t : {": Punto=300", ": Punto=abc", ": Ritardatari=99999"})
-        EXPECT_TRUE(a.messaggi[0].contains(QString::fromLatin1(t))) << t;
+    EXPECT_EQ(a.messaggi, QStringList(3, QStringLiteral("Errore nel file Quendrix.ini")));
+
+    // A settings file that cannot be read at all: its one message, and the start goes on.
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(ini)));
+    const Avvio senza = Avvia(cartella);
+    EXPECT_TRUE(senza.riuscito);
+    EXPECT_EQ(senza.messaggi, QStringList{QStringLiteral("Errore nel file Quendrix.ini")});
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(ini)));
 }
 
 // A build whose systems data changed brings the program folder's catalogue up to date: an

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
@@ -72,9 +73,6 @@ void ProvaSpinner(QScrollBar* b, const std::string& nome) {
 }
 
 TEST_F(FrecceSpin, LaFrecciaInAltoAlzaIlValore) {
-    // The Step spinner of the range panel.
-    ProvaSpinner(f_->pannelloRicerca()->findChild<QScrollBar*>(QStringLiteral("VScroll1")), "Step");
-
     struct Caso {
         const char* finestra;
         const char* barra;
@@ -98,6 +96,34 @@ TEST_F(FrecceSpin, LaFrecciaInAltoAlzaIlValore) {
         w->close();
         QCoreApplication::processEvents();
     }
+}
+
+// The Step spinner of the range panel is a plain scroll bar, its least value at the top: the
+// upper arrow lowers the step by one, the lower arrow raises it, the box beside it shows the
+// value and a click on the box brings it back to 18.
+TEST_F(FrecceSpin, IlPassoDelPannelloScendeConLaFrecciaInAlto) {
+    auto* p = f_->pannelloRicerca();
+    auto* b = p->findChild<QScrollBar*>(QStringLiteral("VScroll1"));
+    auto* testo = p->findChild<QLabel*>(QStringLiteral("text1"));
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(testo, nullptr);
+    EXPECT_EQ(b->value(), 18);
+    ASSERT_TRUE(CliccaFreccia(b, true));
+    EXPECT_EQ(b->value(), 17) << "the upper arrow";
+    EXPECT_EQ(testo->text(), QStringLiteral("17"));
+    ASSERT_TRUE(CliccaFreccia(b, false));
+    ASSERT_TRUE(CliccaFreccia(b, false));
+    EXPECT_EQ(b->value(), 19) << "the lower arrow";
+    EXPECT_FALSE(b->invertedAppearance());
+
+    // The step in use is the one shown: from a one-draw range at 500, Step with 19 gives 482..500.
+    p->impostaInizio(500);
+    p->impostaFine(500);
+    p->Step();
+    EXPECT_EQ(p->intervallo(), (qn::Intervallo{482, 500}));
+    ASSERT_TRUE(qntestui::CliccaComeUtente(testo));
+    EXPECT_EQ(b->value(), 18);
+    EXPECT_EQ(testo->text(), QStringLiteral("18"));
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
+#include <QCursor>
+#include <QScreen>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QCoreApplication>
@@ -42,7 +46,117 @@ struct Avviato {
     }
 };
 const int N = qntestui::EstrazioniReali();
+
+// The first draw of each year, from the archive's own dates.
+int32_t PrimaDellAnno(const qn::Istantanea& a, int anno) {
+    for (int32_t i = 1; i <= a.ultimo; ++i)
+        if (a.data(i).Anno == anno) return i;
+    return 0;
+}
+
 }  // namespace
+
+// A pick in a year list moves its slider to the first draw of that year when the list has
+// just got the focus, or its drop-down was scrolled before the pick; a second pick with
+// neither in between leaves the slider where it is, while the list shows the year picked.
+// The picks are the arrow keys on the list, each the year before.
+TEST(PannelloRicerca, AnnoSceltoSoloDopoFuocoOScorrimento) {
+    Avviato a;
+    auto* p = a.f->pannelloRicerca();
+    const auto archivio = a.f->sessione().archivio();
+    const int ultimo = archivio->data(N).Anno;
+    struct Caso {
+        const char* lista;
+        std::function<int32_t()> bordo;
+    };
+    const Caso casi[] = {{"Combo1", [p] { return p->InizioIntervallo(); }},
+                         {"Combo3", [p] { return p->FineIntervallo(); }}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.lista);
+        auto* lista = p->findChild<QComboBox*>(QString::fromLatin1(c.lista));
+        ASSERT_NE(lista, nullptr);
+        p->impostaFine(N);
+        p->impostaInizio(N);
+        a.f->area()->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(lista->currentText(), QString::number(ultimo));
+
+        lista->setFocus(Qt::TabFocusReason);  // the user tabs into the list
+        QTest::keyClick(lista, Qt::Key_Up);
+        EXPECT_EQ(c.bordo(), PrimaDellAnno(*archivio, ultimo - 1)) << "the pick that follows the focus";
+        QTest::keyClick(lista, Qt::Key_Up);
+        EXPECT_EQ(lista->currentText(), QString::number(ultimo - 2));
+        EXPECT_EQ(c.bordo(), PrimaDellAnno(*archivio, ultimo - 1)) << "a second pick, no focus nor scroll between";
+
+        // The drop-down's list scrolled (its scroll arrows step its scroll bar).
+        lista->view()->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QTest::keyClick(lista, Qt::Key_Up);
+        EXPECT_EQ(c.bordo(), PrimaDellAnno(*archivio, ultimo - 3)) << "a pick after the list was scrolled";
+
+        a.f->area()->setFocus(Qt::OtherFocusReason);
+        lista->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(lista, Qt::Key_Up);
+        EXPECT_EQ(c.bordo(), PrimaDellAnno(*archivio, ultimo - 4)) << "a pick after the focus came back";
+    }
+}
+
+// A reset of the range (the start-up initialisation run again) takes every tick off both
+// range submenus; an edge gets its tick back when it next moves, or when a preset is chosen.
+TEST(PannelloRicerca, DopoIlRipristinoSpunteSoloAlCambio) {
+    Avviato a;
+    auto* p = a.f->pannelloRicerca();
+    auto* menu = a.f->menuPrincipale();
+    auto spuntate = [menu] {
+        QStringList nomi;
+        for (int i = 0; i <= 14; ++i)
+            if (QAction* v = menu->azione(QStringLiteral("mnuRice_%1").arg(i)); v && v->isChecked()) nomi << v->objectName();
+        for (int i = 0; i <= 9; ++i)
+            if (QAction* v = menu->azione(QStringLiteral("mnu0est_%1").arg(i)); v && v->isChecked()) nomi << v->objectName();
+        return nomi;
+    };
+    // After the start: the last 104 draws, "1 anno" and "Tutte".
+    ASSERT_EQ(p->intervallo(), (qn::Intervallo{N - 103, N}));
+    EXPECT_EQ(spuntate(), (QStringList{QStringLiteral("mnuRice_2"), QStringLiteral("mnu0est_0")}));
+
+    // Neither edge moves: no tick at all.
+    a.f->ImpostazioniIniziali();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p->intervallo(), (qn::Intervallo{N - 103, N}));
+    EXPECT_TRUE(spuntate().isEmpty()) << spuntate().join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(menu->azione(QStringLiteral("mnuRice_14"))->isVisible());
+
+    // The start moves when the range is reset: its tick comes back, the end's does not.
+    p->impostaInizio(5000);
+    QCoreApplication::processEvents();
+    a.f->ImpostazioniIniziali();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(spuntate(), QStringList{QStringLiteral("mnuRice_2")});
+
+    // A preset chosen is ticked even where its edge is already.
+    ASSERT_TRUE(a.scegliRicerca("mnu0est_0"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(spuntate(), (QStringList{QStringLiteral("mnuRice_2"), QStringLiteral("mnu0est_0")}));
+}
+
+// "Chiudi" hides the panel and puts the pointer in the middle of the screen, 100 pixels above
+// its lower edge, off the status bar; the pointer on the status bar brings the panel back.
+TEST(PannelloRicerca, ChiudiSpostaIlPuntatore) {
+    Avviato a;
+    auto* p = a.f->pannelloRicerca();
+    QPushButton* chiudi = nullptr;
+    for (QPushButton* b : p->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Chiudi")) chiudi = b;
+    ASSERT_TRUE(qntestui::CliccaComeUtente(chiudi));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(p->isVisible());
+    const QRect schermo = a.f->screen()->geometry();
+    EXPECT_EQ(QCursor::pos(a.f->screen()), QPoint(schermo.x() + schermo.width() / 2, schermo.y() + schermo.height() - 100));
+
+    QTest::mouseMove(a.f->barraStato(), QPoint(50, 5));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_FALSE(a.f->menuPrincipale()->azione(QStringLiteral("mnuIntervalloRicerca"))->isEnabled());
+}
 
 // A window subscribed to the range receives every accepted change, once per change
 // even when one edge pushes the other.

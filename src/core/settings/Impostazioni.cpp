@@ -229,7 +229,6 @@ EsitoLettura CaricaIni(std::string_view testoFile, Impostazioni& imp) {
         if (errata) {
             ++esito.errori;
             esito.righeErrate.push_back(numeroRiga);
-            esito.testiErrati.push_back(riga);
         }
     }
     return esito;
@@ -250,17 +249,6 @@ EsitoLettura CaricaIniDaFile(const std::string& percorso, Impostazioni& imp) {
     return CaricaIni(testo, imp);
 }
 
-std::string TestoErroriIni(const EsitoLettura& esito) {
-    std::string t(MessaggioErroreIni);
-    if (esito.fileMancante) return t + "\nIl file manca o non può essere letto";
-    constexpr std::size_t massimo = 20;
-    for (std::size_t i = 0; i < esito.righeErrate.size() && i < massimo; ++i)
-        t += "\nriga " + std::to_string(esito.righeErrate[i]) + ": " + esito.testiErrati[i];
-    if (esito.righeErrate.size() > massimo)
-        t += "\n... e altre " + std::to_string(esito.righeErrate.size() - massimo) + " righe";
-    return t;
-}
-
 // ---------------------------------------------------------------- rewrites
 
 bool RiscriviChiave(const std::string& percorsoIni, std::string_view chiave, std::string_view valore) {
@@ -270,9 +258,15 @@ bool RiscriviChiave(const std::string& percorsoIni, std::string_view chiave, std
     std::string nuovo;
     nuovo.reserve(vecchio.size() + valore.size() + 16);
     for (const Riga& r : righeConFine(vecchio)) {
-        if (r.testo.starts_with(chiave)) nuovo += rigaRiscritta(chiave, valore);
-        else nuovo += r.testo;
-        nuovo += r.fine;
+        if (!r.testo.starts_with(chiave)) {
+            nuovo += r.testo;
+        } else if (r.testo.size() > chiave.size()) {
+            nuovo += r.testo.substr(0, chiave.size() + 1);  // the key and its separator stay
+            nuovo += valore;
+        } else {
+            nuovo += rigaRiscritta(chiave, valore);  // readers take the value one character after the key
+        }
+        nuovo += r.fine.empty() ? std::string_view("\r\n") : r.fine;
     }
     SostituisciFile(percorsoIni, nuovo);
     return true;

@@ -73,12 +73,7 @@ struct EsitoLettura {
     int errori = 0;                      // one "Errore nel file Quendrix.ini" each
     bool fileMancante = false;           // the file could not be opened: reading ended at once
     std::vector<std::size_t> righeErrate;  // 1-based numbers of the faulty lines
-    std::vector<std::string> testiErrati;  // their texts, in the same order
 };
-
-// The one message for all the errors of a reading: MessaggioErroreIni, then the missing
-// file, or one line per faulty line ("riga 7: Punto=300"); after 20 of them, how many more.
-std::string TestoErroriIni(const EsitoLettura& esito);
 
 // Applies the text of a settings file to `imp`. Each line is tested against every key in
 // turn; a value that cannot be converted counts one error for its line and leaves that
@@ -106,11 +101,13 @@ inline double ValorePremio(const std::string& premio) { return LeggiNumero(premi
 // as the separator and no trailing zeros (11,23).
 std::string TestoNumero(double valore);
 
-// Rewrites one key of the settings file: each line beginning with `chiave` becomes
-// `chiave` "=" `valore` (whatever separator, or none, followed the key before); every other
-// line stays byte for byte, with its own line end. The file is replaced through SostituisciFile. Returns false, touching
-// nothing, when the settings file does not exist. Throws ErroreFile when it cannot be read
-// or replaced (the old file is then kept).
+// Rewrites one key of the settings file: each line beginning with `chiave` keeps the key and
+// the one character after it (the separator, normally "=") and takes `valore` after them, so
+// "Backupxyz=5" becomes "Backupx" + valore; a line that is the key alone gets "=" + valore.
+// Every other line stays byte for byte with its own line end; a last line without one gets
+// CRLF. The file is replaced through SostituisciFile. Returns false, touching nothing, when
+// the settings file does not exist. Throws ErroreFile when it cannot be read or replaced (the
+// old file is then kept).
 bool RiscriviChiave(const std::string& percorsoIni, std::string_view chiave, std::string_view valore);
 
 // Options rewrite. Each line beginning with one of the keys of `valori` (the longest such key)

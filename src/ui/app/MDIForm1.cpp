@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -114,6 +115,12 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     });
     connect(pannello_, &PannelloRicerca::chiudiRichiesto, this, [this] {
         pannello_->hide();
+        // The pointer goes to the middle of the screen, 100 pixels above its lower edge: off
+        // the status bar, which would bring the panel back.
+        if (QScreen* s = screen()) {
+            const QRect g = s->geometry();
+            QCursor::setPos(s, g.x() + g.width() / 2, g.y() + g.height() - 100);
+        }
         pannelloRicercaFissato_ = false;
         menu_->disponiIcone();
         if (auto* a = menu_->azione(QStringLiteral("mnuIntervalloRicerca"))) a->setEnabled(true);
@@ -273,8 +280,8 @@ void MDIForm1::CaricaIni() {
     qn::Impostazioni impostazioni = sessione_->impostazioni();
     const auto esito = qn::CaricaIniDaFile(sessione_->percorsoIni(), impostazioni);
     sessione_->impostaImpostazioni(impostazioni);
-    // One message for all the faulty lines, each named.
-    if (esito.errori > 0) MostraErrore(this, qs(qn::TestoErroriIni(esito)));
+    // Each faulty line, and a file that cannot be read, has its own message.
+    for (int i = 0; i < esito.errori; ++i) MostraErrore(this, qs(qn::MessaggioErroreIni));
 
     auto spunta = [this](const char* nome, bool su) {
         if (auto* a = menu_->azione(QString::fromLatin1(nome))) a->setChecked(su);
@@ -482,19 +489,22 @@ void MDIForm1::collegaMenuRicerca() {
 }
 
 void MDIForm1::aggiornaSpunteRicerca() {
+    // A preset ticked hides the free item; the free item ticked shows the edge's label; no
+    // tick at all (after a reset, until the edge moves) leaves the free item as it was.
     auto spunte = [this](const QString& prefisso, int quanti, int scelta, const QString& libero,
                          const QString& testoLibero) {
         for (int i = 0; i < quanti; ++i)
             if (auto* a = menu_->azione(prefisso + QString::number(i))) a->setChecked(i == scelta);
         if (auto* a = menu_->azione(libero)) {
-            a->setVisible(scelta < 0);
-            a->setChecked(scelta < 0);
-            if (scelta < 0) a->setText(testoLibero);
+            a->setChecked(scelta == PannelloRicerca::Libera);
+            if (scelta == PannelloRicerca::Nessuna) return;
+            a->setVisible(scelta == PannelloRicerca::Libera);
+            if (scelta == PannelloRicerca::Libera) a->setText(testoLibero);
         }
     };
-    spunte(QStringLiteral("mnuRice_"), qn::NumeroPresetInizio, pannello_->presetInizio(),
+    spunte(QStringLiteral("mnuRice_"), qn::NumeroPresetInizio, pannello_->spuntaInizio(),
            QStringLiteral("mnuRice_14"), pannello_->testoInizio());
-    spunte(QStringLiteral("mnu0est_"), qn::NumeroPresetFine, pannello_->presetFine(), QStringLiteral("mnu0est_9"),
+    spunte(QStringLiteral("mnu0est_"), qn::NumeroPresetFine, pannello_->spuntaFine(), QStringLiteral("mnu0est_9"),
            pannello_->testoFine());
 }
 

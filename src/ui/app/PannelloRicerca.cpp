@@ -1,5 +1,6 @@
 #include "ui/app/PannelloRicerca.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -12,7 +13,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ui/widgets/FrecceSpin.h"
 #include "ui/widgets/Messaggi.h"
 
 namespace qnui {
@@ -121,8 +121,8 @@ PannelloRicerca::PannelloRicerca(QWidget* parent) : QToolBar(QStringLiteral("Imp
     auto* chiudi = pulsante(0, QStringLiteral("Chiudi"), 3);
     vScroll1_ = new QScrollBar(Qt::Vertical, frame3);
     vScroll1_->setObjectName(QStringLiteral("VScroll1"));
+    // The least value at the top: the upper arrow lowers the step, the lower one raises it.
     vScroll1_->setRange(-10000, 10000);
-    FrecceSpin(vScroll1_);
     vScroll1_->setSingleStep(1);
     vScroll1_->setFixedHeight(36);
     auto* t1 = new EtichettaCliccabile(QStringLiteral("1000"), frame3);
@@ -164,8 +164,19 @@ PannelloRicerca::PannelloRicerca(QWidget* parent) : QToolBar(QStringLiteral("Imp
         passo_ = v;
         text1_->setText(QString::number(v));
     });
-    connect(combo1_, &QComboBox::activated, this, [this](int i) { scegliAnnoInizio(1871 + i); });
-    connect(combo3_, &QComboBox::activated, this, [this](int i) { scegliAnnoFine(1871 + i); });
+    // A year list is the user's once it gets the focus or its list is scrolled; a pick then
+    // moves its slider, whose change hands the list back.
+    connect(combo1_, &QComboBox::activated, this, [this](int i) {
+        if (annoInizioDaUtente_) scegliAnnoInizio(1871 + i);
+    });
+    connect(combo3_, &QComboBox::activated, this, [this](int i) {
+        if (annoFineDaUtente_) scegliAnnoFine(1871 + i);
+    });
+    for (QComboBox* c : {combo1_, combo3_}) {
+        c->installEventFilter(this);
+        connect(c->view()->verticalScrollBar(), &QScrollBar::actionTriggered, this,
+                [this, c] { (c == combo1_ ? annoInizioDaUtente_ : annoFineDaUtente_) = true; });
+    }
     connect(command8, &QToolButton::clicked, this, &PannelloRicerca::primaEstrazione);
     connect(command9, &QToolButton::clicked, this, &PannelloRicerca::ultimaEstrazione);
     connect(step, &QPushButton::clicked, this, &PannelloRicerca::Step);
@@ -181,6 +192,15 @@ QString PannelloRicerca::testoEstrazione(int32_t indice) const {
     return QString::fromStdString(qn::TestoIntervallo(date_[indice - 1], indice));
 }
 
+bool PannelloRicerca::eventFilter(QObject* o, QEvent* e) {
+    // The focus the list takes back when its own drop-down closes is no new focus.
+    if (e->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
+        if (o == combo1_) annoInizioDaUtente_ = true;
+        if (o == combo3_) annoFineDaUtente_ = true;
+    }
+    return QToolBar::eventFilter(o, e);
+}
+
 QString PannelloRicerca::testoInizio() const { return label7_->text(); }
 QString PannelloRicerca::testoFine() const { return label10_->text(); }
 
@@ -191,11 +211,13 @@ void PannelloRicerca::HScroll1_Change() {
     if (hScroll2_->value() < v) hScroll2_->setValue(v);  // the end follows the start
     inizio_ = v;
     label7_->setText(QStringLiteral("Inizio: ") + testoEstrazione(inizio_));
+    annoInizioDaUtente_ = false;
     if (inizio_ >= 1 && inizio_ <= numeroEstrazioni()) {
         QSignalBlocker b(combo1_);
         combo1_->setCurrentIndex(date_[inizio_ - 1].Anno - 1871);
     }
     aggiornaConteggio();
+    spuntaInizio_ = qn::IndicePresetInizio(inizio_, numeroEstrazioni());
     AggiornaDate();
 }
 
@@ -204,11 +226,13 @@ void PannelloRicerca::HScroll2_Change() {
     if (v < hScroll1_->value()) hScroll1_->setValue(v);  // the start follows the end
     fine_ = v;
     label10_->setText(QStringLiteral("Fine: ") + testoEstrazione(fine_));
+    annoFineDaUtente_ = false;
     if (fine_ >= 1 && fine_ <= numeroEstrazioni()) {
         QSignalBlocker b(combo3_);
         combo3_->setCurrentIndex(date_[fine_ - 1].Anno - 1871);
     }
     aggiornaConteggio();
+    spuntaFine_ = qn::IndicePresetFine(fine_, numeroEstrazioni());
     AggiornaDate();
 }
 
@@ -218,6 +242,7 @@ void PannelloRicerca::AggiornaDate() {
 
 void PannelloRicerca::AggiornaCombo() {
     QSignalBlocker b1(combo1_), b3(combo3_);
+    annoInizioDaUtente_ = annoFineDaUtente_ = false;
     combo1_->clear();
     combo3_->clear();
     if (date_.empty()) return;
@@ -235,6 +260,8 @@ void PannelloRicerca::AggiornaRicerca(int32_t inizio) {
     text1_->setText(QStringLiteral("18"));
     if (n < 1) return;
     inizio = std::clamp<int32_t>(inizio, 1, n);
+    const int primaInizio = hScroll1_->value();
+    const int primaFine = hScroll2_->value();
     inReset_ = true;
     {
         QSignalBlocker b1(hScroll1_), b2(hScroll2_);
@@ -243,8 +270,12 @@ void PannelloRicerca::AggiornaRicerca(int32_t inizio) {
         hScroll2_->setValue(n);
         hScroll1_->setValue(inizio);
     }
+    // Labels and year lists show the draws as they are now, also where an edge stays on
+    // its index; the menu ticks come back only for an edge that moved.
     HScroll2_Change();
     HScroll1_Change();
+    if (hScroll2_->value() == primaFine) spuntaFine_ = Nessuna;
+    if (hScroll1_->value() == primaInizio) spuntaInizio_ = Nessuna;
     inReset_ = false;
     AggiornaDate();
 }
@@ -255,7 +286,9 @@ void PannelloRicerca::impostaFine(int32_t fine) { hScroll2_->setValue(fine); }
 void PannelloRicerca::scegliPresetInizio(int indice) {
     if (indice < 0 || indice >= qn::NumeroPresetInizio) return;
     const int32_t v = qn::PresetInizio(indice, numeroEstrazioni());
-    if (v >= 1 && v <= numeroEstrazioni()) impostaInizio(v);
+    if (v < 1 || v > numeroEstrazioni()) return;
+    impostaInizio(v);
+    spuntaInizio_ = indice;
 }
 
 bool PannelloRicerca::scegliPresetFine(int indice) {
@@ -269,6 +302,7 @@ bool PannelloRicerca::scegliPresetFine(int indice) {
         return false;
     }
     impostaFine(v);
+    spuntaFine_ = indice;
     return true;
 }
 

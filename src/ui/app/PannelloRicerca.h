@@ -49,21 +49,31 @@ public:
     // would fall before the start is refused with a message; returns false then.
     void scegliPresetInizio(int indice);
     bool scegliPresetFine(int indice);
-    // The preset the current edge matches (-1: the free item).
-    int presetInizio() const { return qn::IndicePresetInizio(inizio_, numeroEstrazioni()); }
-    int presetFine() const { return qn::IndicePresetFine(fine_, numeroEstrazioni()); }
+    // The tick of each range submenu: the item chosen last, or else the preset the edge
+    // matched at its last change (the first in the order of qn::IndicePresetInizio);
+    // Libera: the free item; Nessuna: no tick at all, as a reset leaves an edge until it
+    // next changes.
+    static constexpr int Libera = -1;
+    static constexpr int Nessuna = -2;
+    int spuntaInizio() const { return spuntaInizio_; }
+    int spuntaFine() const { return spuntaFine_; }
 
     void Step();
     void Trasla();
     void impostaPasso(int passo);
     void primaEstrazione();
     void ultimaEstrazione();
-    // Year lists: the first draw of the year.
+    // Year lists: the first draw of the year. A list moves its slider only after it got the
+    // focus or its list was scrolled since its slider last changed, so that a second pick
+    // with neither in between leaves the range as it is.
     void scegliAnnoInizio(int anno);
     void scegliAnnoFine(int anno);
 
     QScrollBar* HScroll1() const { return hScroll1_; }
     QScrollBar* HScroll2() const { return hScroll2_; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 signals:
     void intervalloCambiato(int inizio, int fine);
@@ -83,6 +93,10 @@ private:
     int32_t fine_ = 1;
     int passo_ = 18;
     bool inReset_ = false;
+    int spuntaInizio_ = Nessuna;
+    int spuntaFine_ = Nessuna;
+    bool annoInizioDaUtente_ = false;
+    bool annoFineDaUtente_ = false;
     QTimer propaga_;
 
     QLabel* label7_;
