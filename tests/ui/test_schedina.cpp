@@ -726,6 +726,54 @@ TEST_F(SchedinaLotto, ElencoInPdf) {
     EXPECT_TRUE(risposte_->testi.isEmpty());
 }
 
+// 34 two-digit numbers make an "Elementi:" line wider than the page: it goes on below
+// itself, the later line under the first number, and every number reaches the paper.
+TEST_F(SchedinaLotto, ElencoDiTrentaquattroNumeriTuttiSulFoglio) {
+    QTemporaryDir d;
+    Condizionati* c = Costruttore();
+    ASSERT_NE(c, nullptr);
+    for (int n = 57; n <= 90; ++n) SegnaNumero(c, n);
+    ASSERT_TRUE(qntestui::ScegliComeUtente(c->Combo2, QStringLiteral("34")));
+    ASSERT_TRUE(qntestui::ScegliComeUtente(c->Combo1, QStringLiteral("34 numeri in 41 sestine a garanzia ambo con 2 estratti")));
+    Premi(c->Command4);  // "Elabora"
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    ASSERT_EQ(c->Stato().colonne.Quante(), 41u);
+
+    const QString pdf = d.filePath(QStringLiteral("trentaquattro.pdf"));
+    QStringList testi;
+    std::vector<qntestui::TestoDisegnato> disegnati;
+    Stampante st{std::make_unique<qntestui::PdfConTesti>(pdf, &testi, &disegnati)};
+    ASSERT_TRUE(c->StampaSviluppo(st));
+    EXPECT_EQ(qntestui::TestiOltreIlMargine(disegnati), QStringList{});
+    const qntestui::LetturaPdf letta = qntestui::LeggiPdf(pdf, testi);
+    EXPECT_EQ(letta.fuoriPagina, QStringList{});
+    EXPECT_EQ(letta.sovrapposte, QStringList{});
+    ASSERT_EQ(qntestui::PaginePdf(pdf), 1);
+
+    // Between "Elementi:" and "RERUDERU" the file reads the 34 numbers in order.
+    const QString t = qntestui::TestoPdf(pdf, 1);
+    const qsizetype da = t.indexOf(QStringLiteral("Elementi:")), a = t.indexOf(QStringLiteral("RERUDERU"));
+    ASSERT_TRUE(da >= 0 && a > da) << t.toStdString();
+    QStringList attesi;
+    for (int n = 57; n <= 90; ++n) attesi << QString::number(n);
+    EXPECT_EQ(t.mid(da + 9, a - da - 9).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts), attesi);
+    EXPECT_TRUE(t.contains(QStringLiteral("41 ---->"))) << t.toStdString();
+
+    // The later line starts under "57", one line below it.
+    const std::vector<qntestui::ParolaPdf> parole = qntestui::ParolePdf(pdf);
+    const auto primo = std::find_if(parole.begin(), parole.end(), [](const qntestui::ParolaPdf& p) { return p.testo == QStringLiteral("57"); });
+    ASSERT_NE(primo, parole.end());
+    const auto ultimo = std::find_if(parole.begin(), parole.end(), [](const qntestui::ParolaPdf& p) { return p.testo == QStringLiteral("90"); });
+    ASSERT_NE(ultimo, parole.end());
+    EXPECT_GT(ultimo->box.top(), primo->box.bottom() - 1);
+    EXPECT_LT(ultimo->box.top(), primo->box.bottom() + primo->box.height());
+    double sinistra = 1e9;
+    for (const qntestui::ParolaPdf& p : parole)
+        if (std::abs(p.box.top() - ultimo->box.top()) < 1) sinistra = std::min(sinistra, p.box.left());
+    EXPECT_NEAR(sinistra, primo->box.left(), 0.5);
+    EXPECT_TRUE(risposte_->testi.isEmpty());
+}
+
 TEST_F(SchedinaLotto, UnGuastoNellIntestazioneAnnullaEDiceUnaVolta) {
     Condizionati* c = SistemaDi(50);
     auto* guasta = new StampanteGuasta;
