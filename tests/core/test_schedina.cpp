@@ -124,11 +124,11 @@ TEST(Schedina, NumeriDaUnTestoPerLaGiocata) {
 TEST(Schedina, SegniSenzaLimiteEUnaSolaRegola) {
     SegniSchedina s;
     EXPECT_TRUE(s.Vuota());
-    // A mark on the top edge is a mark.
-    s.Aggiungi({3.0, 0.0});
-    EXPECT_FALSE(s.Vuota());
+    // The top edge is where an empty place lies: no mark there.
+    EXPECT_FALSE(s.Aggiungi({3.0, 0.0}));
+    EXPECT_TRUE(s.Vuota());
     for (int i = 0; i < 1500; ++i) s.Aggiungi({1.0, 1.0});
-    EXPECT_EQ(s.Quanti(), 1501u);
+    EXPECT_EQ(s.Quanti(), 1500u);
     EXPECT_FALSE(s.AggiungiNumero(SchedinaLotto().griglia, 95));
     EXPECT_TRUE(s.AggiungiNumero(SchedinaLotto().griglia, 16));
     EXPECT_EQ(s.Segni().back(), *PosizioneNumero(SchedinaLotto().griglia, 16));

@@ -151,7 +151,7 @@ TEST(Schedina10eLotto, NumeriInNoveRigheDiDieci) {
     }
 }
 
-TEST(Schedina10eLotto, MilleSegniEIlBordoSuperioreNonStampa) {
+TEST(Schedina10eLotto, MilleSegniENessunoSulBordoSuperiore) {
     const MembroSchedina& m = Schedina10eLotto();
     SegniSchedina s(m.massimoSegni);
     for (int i = 0; i < 999; ++i) EXPECT_TRUE(s.Aggiungi({1.0 + i % 8, 1.0}));
@@ -166,10 +166,17 @@ TEST(Schedina10eLotto, MilleSegniEIlBordoSuperioreNonStampa) {
     s.Cancella();
     EXPECT_TRUE(s.Aggiungi({4, 4}));
 
-    // Only the 10eLotto ticket leaves out the marks on the top edge.
-    const std::vector<SegnoSchedina> segni{{2, 0}, {2, 3}, {0, 5}, {7, 0}, {9, 13.2}};
-    EXPECT_EQ(SegniStampati(m, segni), (std::vector<SegnoSchedina>{{2, 3}, {0, 5}, {9, 13.2}}));
-    EXPECT_EQ(SegniStampati(SchedinaLotto(), segni), segni);
+    // The top edge (y = 0) takes no mark, on either ticket; everywhere else does, the
+    // left edge and the bottom corner included.
+    for (const MembroSchedina* membro : {&m, &SchedinaLotto()}) {
+        SegniSchedina t(membro->massimoSegni);
+        for (SegnoSchedina q : {SegnoSchedina{2, 0}, SegnoSchedina{2, 3}, SegnoSchedina{0, 5}, SegnoSchedina{7, 0},
+                                SegnoSchedina{9, 13.2}})
+            t.Aggiungi(q);
+        EXPECT_EQ(std::vector<SegnoSchedina>(t.Segni().begin(), t.Segni().end()),
+                  (std::vector<SegnoSchedina>{{2, 3}, {0, 5}, {9, 13.2}}))
+            << membro->nome;
+    }
 
     // A mark at (2, 3), margins 0, marker 10: a dot 30 printer pixels wide at 1134, 1701.
     const PuntoStampa q = PosizioneStampa({2, 3}, 0, 0);

@@ -332,7 +332,9 @@ TEST(SistemiLotto, ElaboraSviluppaIlSistemaScelto) {
     EXPECT_EQ(s.colonne.Testi(), prima);
 }
 
-TEST(SistemiLotto, UnRifiutoLasciaLoSviluppoPrecedente) {
+// A list that cannot be read changes nothing; once the list is read the previous
+// development goes, so a refused count or system leaves no column and no description.
+TEST(SistemiLotto, UnRifiutoDopoLaListaSvuotaLoSviluppo) {
     StatoCondizionati s;
     s.ImpostaForm();
     Segna(s, {5, 12, 23, 34, 45, 67, 89});
@@ -342,25 +344,32 @@ TEST(SistemiLotto, UnRifiutoLasciaLoSviluppoPrecedente) {
     struct Caso {
         const char* lista;  // nullptr: the grid as it is
         std::string quanti, descrizione, messaggio;
+        bool restaSviluppo;
     };
     const Caso casi[] = {
-        {nullptr, "10", D10c, "La quantità di elementi inseriti non è conforme"},
+        {nullptr, "10", D10c, "La quantità di elementi inseriti non è conforme", false},
         {nullptr, "7", "7 numeri in 7 terzine a garanzia ambo con 2 estratti ",
          "Il sistema \"7 numeri in 7 terzine a garanzia ambo con 2 estratti \" non è nel catalogo dei sistemi per 7 "
-         "numeri"},
-        {"", "7", D7, "Inserire Elementi Sistema"},
-        {" 12 5 12", "3", D7, "I dati non sono conformi !\nverificare elementi inseriti"},
-        {" 5 12 23 34 45 67 300", "7", D7, "Lista elementi non valida: inserire da 1 a 34 numeri compresi fra 1 e 90"},
+         "numeri",
+         false},
+        {"", "7", D7, "Inserire Elementi Sistema", true},
+        {" 12 5 12", "3", D7, "I dati non sono conformi !\nverificare elementi inseriti", true},
+        {" 5 12 23 34 45 67 300", "7", D7, "Lista elementi non valida: inserire da 1 a 34 numeri compresi fra 1 e 90",
+         true},
     };
     for (const Caso& c : casi) {
+        SCOPED_TRACE(c.messaggio);
         StatoCondizionati t = s;
         if (c.lista) t.griglia.ImpostaLista(c.lista);
         const std::string lista = t.griglia.Lista();
         const RisultatoElabora r = t.Elabora(c.quanti, c.descrizione);
-        EXPECT_EQ(r.esito, EsitoElabora::Rifiutato) << c.messaggio;
+        EXPECT_EQ(r.esito, EsitoElabora::Rifiutato);
         EXPECT_EQ(r.messaggio, c.messaggio);
-        EXPECT_EQ(t.colonne.Testi(), sviluppo) << c.messaggio;
-        EXPECT_EQ(t.SistemaTipo, D7) << c.messaggio;
+        EXPECT_EQ(t.colonne.Testi(), c.restaSviluppo ? sviluppo : std::vector<std::string>{});
+        EXPECT_EQ(t.SistemaTipo, c.restaSviluppo ? D7 : "");
+        if (!c.restaSviluppo) {
+            EXPECT_EQ(t.VerificaSalva(c.quanti, c.descrizione), std::string(MessaggioElaborareSistema));
+        }
         if (c.lista) {
             EXPECT_EQ(t.griglia.Lista(), lista);
         }

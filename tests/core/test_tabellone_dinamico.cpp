@@ -186,7 +186,9 @@ TEST(TabelloneDinamico, AmbiPerCasella) {
     }
 }
 
-TEST(TabelloneDinamico, MiglioriCinquineSenzaLimiteDiPunteggio) {
+// Every wheel has its eighteen boxes, analysed or not (an empty block reads as blanks and
+// zeros); the best quintets list only the wheels scoring from -100 to 100.
+TEST(TabelloneDinamico, MiglioriCinquineDiOgniRuotaEntroCento) {
     const auto& s = Reale();
     const TabelloneDinamico t = ElaboraTabelloneDinamico(s, s.ultimo, 18, Ruote({1, 2, 3, 4, 5, 6, 7, 8, 9}));
     // Every box of a wheel: its score is its outings less its box delays, well above 100.
@@ -213,34 +215,99 @@ TEST(TabelloneDinamico, MiglioriCinquineSenzaLimiteDiPunteggio) {
         EXPECT_EQ(arr, sortite - ritardi);
         EXPECT_GT(arr, 100);
     }
-    EXPECT_TRUE(ElencoCaselle(t, 10).empty());
-    // All nine analysed wheels are listed with every box, lowest score first.
+    // Venezia, not analysed: eighteen empty boxes in box order.
+    const auto vuota = ElencoCaselle(t, 10);
+    ASSERT_EQ(vuota.size(), 18u);
+    for (int b = 1; b <= 18; ++b) {
+        EXPECT_EQ(vuota[std::size_t(b - 1)], (VoceCasella{"     ", 0, 0, b, 0, 10})) << b;
+    }
+    EXPECT_TRUE(ElencoCaselle(t, 0).empty());
+    EXPECT_TRUE(ElencoCaselle(t, 11).empty());
+    // With every box the nine analysed wheels score above 100: only Venezia is listed.
     const auto tutte = MiglioriCinquine(t, 10, 18);
-    ASSERT_EQ(tutte.size(), 9u * 18u);
-    // Two wheels, three boxes each: the lowest three of the lowest-scoring wheel first.
-    const auto due = MiglioriCinquine(t, 2, 3);
+    ASSERT_EQ(tutte.size(), 18u);
+    EXPECT_EQ(tutte, vuota);
+
+    // Scores at the bounds: -100 and 100 are listed, -101 and 101 are not. Every box of a
+    // wheel here has the same Arr, so one box scores that Arr and eighteen 18 times it.
+    auto conArr = [](int32_t arr) {
+        RuotaDinamica r;
+        r.analizzata = true;
+        for (int b = 0; b < CaselleRuota; ++b) {
+            CasellaDinamica& x = r.caselle[std::size_t(b)];
+            x.numeri = {uint8_t(5 * b + 1), uint8_t(5 * b + 2), uint8_t(5 * b + 3), uint8_t(5 * b + 4), uint8_t(5 * b + 5)};
+            if (arr >= 0) x.sortite = arr;
+            else x.ritardo = -arr;
+        }
+        return r;
+    };
+    TabelloneDinamico u;
+    const std::array<int32_t, 10> arr{-101, 100, -100, 101, 7, 7, 250, -3000, 0, -100};
+    for (int w = 1; w <= 10; ++w) u.ruote[std::size_t(w)] = conArr(arr[std::size_t(w - 1)]);
+    auto ruoteElencate = [](const std::vector<VoceCasella>& voci) {
+        std::vector<int> r;
+        for (const VoceCasella& v : voci)
+            if (r.empty() || r.back() != v.ruota) r.push_back(v.ruota);
+        return r;
+    };
+    EXPECT_EQ(ruoteElencate(MiglioriCinquine(u, 10, 1)), (std::vector<int>{3, 10, 9, 5, 6, 2}));
+    EXPECT_EQ(ruoteElencate(MiglioriCinquine(u, 3, 1)), (std::vector<int>{3, 10, 9}));
+    EXPECT_EQ(ruoteElencate(MiglioriCinquine(u, 10, 14)), (std::vector<int>{9, 5, 6}));  // 7 x 14 = 98
+    EXPECT_EQ(ruoteElencate(MiglioriCinquine(u, 10, 15)), (std::vector<int>{9}));        // 7 x 15 = 105
+    EXPECT_EQ(MiglioriCinquine(u, 10, 15).size(), 15u);
+
+    // Two wheels, three boxes each, on the real archive over one cycle: the lowest three
+    // of the lowest-scoring wheel first, then the next wheel's.
+    const TabelloneDinamico q = ElaboraTabelloneDinamico(s, s.ultimo, 1, Tutte());
+    const auto due = MiglioriCinquine(q, 2, 3);
     ASSERT_EQ(due.size(), 6u);
     auto punteggio = [&](int w) {
-        const auto e = ElencoCaselle(t, w);
+        const auto e = ElencoCaselle(q, w);
         return e[0].arr + e[1].arr + e[2].arr;
     };
     EXPECT_EQ(due[0].ruota, due[2].ruota);
     EXPECT_EQ(due[3].ruota, due[5].ruota);
     EXPECT_LE(punteggio(due[0].ruota), punteggio(due[3].ruota));
-    for (int w = 1; w <= 9; ++w)
+    for (int w = 1; w <= 10; ++w)
         if (w != due[0].ruota && w != due[3].ruota) {
             EXPECT_GE(punteggio(w), punteggio(due[3].ruota)) << w;
         }
-    const auto prima = ElencoCaselle(t, due[0].ruota);
+    const auto prima = ElencoCaselle(q, due[0].ruota);
     EXPECT_EQ(std::vector<VoceCasella>(due.begin(), due.begin() + 3), std::vector<VoceCasella>(prima.begin(), prima.begin() + 3));
 
     // Equal scores keep wheel order: two identical wheels.
     const Istantanea c = Caselle({86, 87, 81, 76, 71});
-    const TabelloneDinamico u = ElaboraTabelloneDinamico(c, c.ultimo, 1, Ruote({1, 2}));
-    const auto pari = MiglioriCinquine(u, 2, 1);
+    const TabelloneDinamico x = ElaboraTabelloneDinamico(c, c.ultimo, 1, Ruote({1, 2}));
+    const auto pari = MiglioriCinquine(x, 2, 1);
     ASSERT_EQ(pari.size(), 2u);
     EXPECT_EQ(pari[0].ruota, 1);
     EXPECT_EQ(pari[1].ruota, 2);
+}
+
+// A run keeps, for every wheel it does not analyse, the block the board held: what an
+// earlier run left there, or an empty block.
+TEST(TabelloneDinamico, LeRuoteNonAnalizzateTengonoIlLoroBlocco) {
+    const auto& s = Reale();
+    const TabelloneDinamico prima = ElaboraTabelloneDinamico(s, s.ultimo, 1, Tutte());
+    TabelloneDinamico dopo = ElaboraTabelloneDinamico(s, s.ultimo - 200, 2, Ruote({1, 5}));
+    const TabelloneDinamico soloDopo = dopo;
+    ConservaBlocchi(dopo, prima);
+    for (int w = 1; w <= NumeroRuote; ++w) {
+        SCOPED_TRACE(w);
+        const RuotaDinamica& r = dopo.ruote[std::size_t(w)];
+        const bool analizzata = w == 1 || w == 5;
+        EXPECT_EQ(r.analizzata, analizzata);
+        EXPECT_EQ(r.caselle, (analizzata ? soloDopo : prima).ruote[std::size_t(w)].caselle);
+        EXPECT_EQ(ElencoCaselle(dopo, w), ElencoCaselle(analizzata ? soloDopo : prima, w));
+        if (!analizzata) {
+            EXPECT_TRUE(r.posizioniPrecedenti.empty());
+        }
+    }
+    EXPECT_EQ(dopo.ruotaSegnata, soloDopo.ruotaSegnata);
+    // From an empty board the blocks not analysed stay empty.
+    TabelloneDinamico vuota = soloDopo;
+    ConservaBlocchi(vuota, TabelloneDinamico{});
+    EXPECT_EQ(vuota, soloDopo);
 }
 
 // The board grid holds every analysed box's numbers and figures where the window shows

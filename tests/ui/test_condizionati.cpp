@@ -163,29 +163,48 @@ TEST_F(SistemiLottoFinestra, LaQuantitaOffreIsuoiSistemi) {
     EXPECT_EQ(w->Combo2->currentText(), QStringLiteral("10"));
 }
 
-TEST_F(SistemiLottoFinestra, UnRifiutoLasciaLoSviluppoPrecedente) {
+// A count that differs from the numbers chosen takes the previous development away:
+// nothing of the old system stays to be played, printed or saved. A list that cannot be
+// read changes nothing.
+TEST_F(SistemiLottoFinestra, UnaQuantitaRifiutataSvuotaLeColonne) {
     Condizionati* w = Apri();
     ASSERT_NE(w, nullptr);
-    for (int n : {5, 12, 23, 34, 45, 67, 89}) Clicca(w, n);
+    for (int n = 57; n <= 90; ++n) Clicca(w, n);
+    ASSERT_TRUE(qntestui::ScegliComeUtente(w->Combo2, QStringLiteral("34")));
     ASSERT_TRUE(qntestui::CliccaComeUtente(w->Command4));
-    const QStringList prima = Colonne(w);
-    ASSERT_EQ(prima.size(), 7);
+    ASSERT_EQ(Colonne(w).size(), 41);
+    ASSERT_EQ(w->Label2->text(), QStringLiteral("41"));
+    ASSERT_TRUE(risposte_->testi.isEmpty());
 
+    // No number chosen: the columns stay.
     ASSERT_TRUE(qntestui::ScegliScheda(w->SSTab1, QStringLiteral("Sistemi")));
-    ASSERT_TRUE(w->SelezionaQuanti(QStringLiteral("10")));
+    ASSERT_TRUE(qntestui::CliccaComeUtente(w->Command2));  // "Deseleziona"
     ASSERT_TRUE(qntestui::CliccaComeUtente(w->Command4));
-    EXPECT_EQ(risposte_->testi, QStringList{QStringLiteral("La quantità di elementi inseriti non è conforme")});
-    EXPECT_EQ(Colonne(w), prima);
-    EXPECT_EQ(w->Label2->text(), QStringLiteral("7"));
-    EXPECT_EQ(w->Label7->text(), D7);
+    EXPECT_EQ(risposte_->testi, QStringList{QStringLiteral("Inserire Elementi Sistema")});
+    EXPECT_EQ(Colonne(w).size(), 41);
+    EXPECT_EQ(w->Label2->text(), QStringLiteral("41"));
+
+    // 34 numbers with "30" chosen: the message, and the columns and the system are gone.
+    for (int n = 57; n <= 90; ++n) Clicca(w, n);
+    ASSERT_TRUE(qntestui::ScegliComeUtente(w->Combo2, QStringLiteral("30")));
+    ASSERT_TRUE(qntestui::CliccaComeUtente(w->Command4));
+    EXPECT_EQ(risposte_->testi.last(), QStringLiteral("La quantità di elementi inseriti non è conforme"));
+    EXPECT_EQ(Colonne(w), QStringList{});
+    EXPECT_EQ(w->Label2->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->Label7->text(), QString());
+    EXPECT_EQ(w->Label4->text(), QStringLiteral("34"));  // the numbers stay chosen
     EXPECT_EQ(w->SSTab1->currentIndex(), 0);
     EXPECT_TRUE(w->SSTab1->isEnabled());
 
-    // No number chosen.
-    ASSERT_TRUE(qntestui::CliccaComeUtente(w->Command2));
-    ASSERT_TRUE(qntestui::CliccaComeUtente(w->Command4));
-    EXPECT_EQ(risposte_->testi.last(), QStringLiteral("Inserire Elementi Sistema"));
-    EXPECT_EQ(Colonne(w), prima);
+    // "Gioca Sistema" and "Stampa" find no development.
+    ASSERT_TRUE(qntestui::ScegliScheda(w->SSTab1, QStringLiteral("Reruderu")));
+    const int prima = static_cast<int>(risposte_->testi.size());
+    ASSERT_TRUE(qntestui::CliccaComeUtente(w->Command5));
+    ASSERT_TRUE(qntestui::CliccaComeUtente(w->Command6));
+    EXPECT_EQ(risposte_->testi.mid(prima),
+              (QStringList{QStringLiteral("Elaborare Sistema"), QStringLiteral("Elaborare Sistema")}));
+    for (QMdiSubWindow* s : f_->area()->subWindowList())
+        EXPECT_NE(FinestraDi(s)->objectName(), QStringLiteral("SchedinaE"));
 }
 
 TEST_F(SistemiLottoFinestra, UnMassimoDiTrentaquattroNumeri) {

@@ -314,6 +314,58 @@ TEST_F(SchedinaLotto, SegniColMouseELUrna) {
     EXPECT_TRUE(risposte_->testi.isEmpty());
 }
 
+// The top row of pixels of the ticket picture is its edge, where an empty place lies: a
+// click there, anywhere along it and also between two pixels of it, places no mark, on
+// the Lotto ticket and on the 10eLotto ticket alike; so the picture shows what prints.
+// One row lower a click marks, shows and prints.
+TEST_F(SchedinaLotto, LaRigaInAltoDellaFiguraNonSegna) {
+    struct Caso {
+        const qn::MembroSchedina* membro;
+        const char* voce;
+    };
+    for (const Caso& k : {Caso{&qn::SchedinaLotto(), "mnuStampaSchedina"}, Caso{&qn::Schedina10eLotto(), "mnuSchedina10eLotto"}}) {
+        SCOPED_TRACE(k.voce);
+        risposte_->testi.clear();
+        ASSERT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), f_->menuPrincipale()->azione(QString::fromLatin1(k.voce))));
+        QCoreApplication::processEvents();
+        FinestraSchedina* s = FinestraSchedina::Aperta(f_.get(), *k.membro);
+        ASSERT_NE(s, nullptr);
+        Figura* figura = s->Picture1;
+        ASSERT_TRUE(qntestui::AttivaComeUtente(figura));
+        // (Not at x = 0: a click at the null point lands in the middle of the widget.)
+        for (int x : {1, figura->width() / 2, figura->width() * 3 / 4}) {
+            ASSERT_TRUE(qntestui::RaggiuntoIn(figura, QPoint(x, 0))) << x;
+            QTest::mouseClick(figura, Qt::LeftButton, Qt::NoModifier, QPoint(x, 0));
+        }
+        // A pointer between whole pixels (a scaled screen), still on the top row.
+        const QPointF mezzo(figura->width() / 3 + 0.5, 0.6);
+        QMouseEvent premi(QEvent::MouseButtonPress, mezzo, figura->mapToGlobal(mezzo), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent lascia(QEvent::MouseButtonRelease, mezzo, figura->mapToGlobal(mezzo), Qt::LeftButton, Qt::NoButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(figura, &premi);
+        QApplication::sendEvent(figura, &lascia);
+        EXPECT_EQ(s->Segni().Quanti(), 0u);
+        EXPECT_TRUE(figura->Punti().empty());
+        Registrata vuota;
+        s->Stampa(vuota.st);
+        EXPECT_TRUE(vuota.reg->di(Tipo::Punto).empty());
+        EXPECT_EQ(risposte_->testi,
+                  k.membro->messaggioVuota.empty() ? QStringList{} : QStringList{QStringLiteral("Compilare schedina")});
+
+        // One pixel lower: a mark, a dot on the picture, a dot on the paper.
+        QTest::mouseClick(figura, Qt::LeftButton, Qt::NoModifier, QPoint(figura->width() / 2, 1));
+        ASSERT_EQ(s->Segni().Quanti(), 1u);
+        EXPECT_GT(s->Segni().Segni()[0].y, 0);
+        EXPECT_EQ(figura->Punti().size(), 1u);
+        Registrata una;
+        s->Stampa(una.st);
+        EXPECT_EQ(una.reg->di(Tipo::Punto).size(), 1u);
+        FinestraSchedina::ChiudiSeAperta(f_.get(), *k.membro);
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(SchedinaLotto, NumeriDagliAppunti) {
     struct Caso {
         QString testo;
@@ -390,7 +442,7 @@ TEST_F(SchedinaLotto, StampaIPuntiAlLoroPosto) {
     Trascina(s->VScroll3, 0);
     Premi(s->Command9[0]);  // 1 and 90 from the urn
     Premi(s->Command9[89]);
-    ClickSulBiglietto(s, {2, 0});  // the top edge of the picture: printed too
+    ClickSulBiglietto(s, {2, 0});  // the top edge of the picture: no mark, nothing printed there
     const QString pdf = d.filePath(QStringLiteral("schedina.pdf"));
     s->Stampa(std::shared_ptr<Stampante>(Stampante::Pdf(pdf)));
     ASSERT_EQ(qntestui::PaginePdf(pdf), 1);
@@ -400,11 +452,11 @@ TEST_F(SchedinaLotto, StampaIPuntiAlLoroPosto) {
     EXPECT_TRUE(PuntoIn(img, InImmagine(386.7, 1417.5), raggio));
     const qn::PuntoStampa novanta = qn::PosizioneStampa(Posto(90), 0, 0);
     EXPECT_TRUE(PuntoIn(img, InImmagine(novanta.x, novanta.y), raggio));
-    EXPECT_TRUE(Nero(img, InImmagine(1134, 0) + QPoint(0, 2)));
+    EXPECT_FALSE(Nero(img, InImmagine(1134, 0) + QPoint(0, 2)));
     EXPECT_FALSE(Nero(img, InImmagine(1000, 1417.5)));
     // The window stays open with its marks.
     EXPECT_EQ(Schedina(), s);
-    EXPECT_EQ(s->Segni().Quanti(), 3u);
+    EXPECT_EQ(s->Segni().Quanti(), 2u);
 
     // A top margin of 50 moves every dot 283.5 twips down.
     Trascina(s->VScroll2, 50);
@@ -421,7 +473,7 @@ TEST_F(SchedinaLotto, StampaIPuntiAlLoroPosto) {
         Registrata r;
         s->Stampa(r.st);
         const auto punti = r.reg->di(Tipo::Punto);
-        ASSERT_EQ(punti.size(), 3u);
+        ASSERT_EQ(punti.size(), 2u);
         for (const auto& p : punti) {
             EXPECT_EQ(p.spessore, larghezza);
             EXPECT_EQ(p.colore, QColor(Qt::black));
@@ -723,6 +775,54 @@ TEST_F(SchedinaLotto, ElencoInPdf) {
     EXPECT_TRUE(tre.contains(QStringLiteral("92 ---->")));
     EXPECT_TRUE(tre.contains(QStringLiteral("100 ----> 12-13-14")));
     EXPECT_FALSE(tre.contains(QStringLiteral("0100")));
+    EXPECT_TRUE(risposte_->testi.isEmpty());
+}
+
+// 34 two-digit numbers make an "Elementi:" line wider than the page: it goes on below
+// itself, the later line under the first number, and every number reaches the paper.
+TEST_F(SchedinaLotto, ElencoDiTrentaquattroNumeriTuttiSulFoglio) {
+    QTemporaryDir d;
+    Condizionati* c = Costruttore();
+    ASSERT_NE(c, nullptr);
+    for (int n = 57; n <= 90; ++n) SegnaNumero(c, n);
+    ASSERT_TRUE(qntestui::ScegliComeUtente(c->Combo2, QStringLiteral("34")));
+    ASSERT_TRUE(qntestui::ScegliComeUtente(c->Combo1, QStringLiteral("34 numeri in 41 sestine a garanzia ambo con 2 estratti")));
+    Premi(c->Command4);  // "Elabora"
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    ASSERT_EQ(c->Stato().colonne.Quante(), 41u);
+
+    const QString pdf = d.filePath(QStringLiteral("trentaquattro.pdf"));
+    QStringList testi;
+    std::vector<qntestui::TestoDisegnato> disegnati;
+    Stampante st{std::make_unique<qntestui::PdfConTesti>(pdf, &testi, &disegnati)};
+    ASSERT_TRUE(c->StampaSviluppo(st));
+    EXPECT_EQ(qntestui::TestiOltreIlMargine(disegnati), QStringList{});
+    const qntestui::LetturaPdf letta = qntestui::LeggiPdf(pdf, testi);
+    EXPECT_EQ(letta.fuoriPagina, QStringList{});
+    EXPECT_EQ(letta.sovrapposte, QStringList{});
+    ASSERT_EQ(qntestui::PaginePdf(pdf), 1);
+
+    // Between "Elementi:" and "RERUDERU" the file reads the 34 numbers in order.
+    const QString t = qntestui::TestoPdf(pdf, 1);
+    const qsizetype da = t.indexOf(QStringLiteral("Elementi:")), a = t.indexOf(QStringLiteral("RERUDERU"));
+    ASSERT_TRUE(da >= 0 && a > da) << t.toStdString();
+    QStringList attesi;
+    for (int n = 57; n <= 90; ++n) attesi << QString::number(n);
+    EXPECT_EQ(t.mid(da + 9, a - da - 9).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts), attesi);
+    EXPECT_TRUE(t.contains(QStringLiteral("41 ---->"))) << t.toStdString();
+
+    // The later line starts under "57", one line below it.
+    const std::vector<qntestui::ParolaPdf> parole = qntestui::ParolePdf(pdf);
+    const auto primo = std::find_if(parole.begin(), parole.end(), [](const qntestui::ParolaPdf& p) { return p.testo == QStringLiteral("57"); });
+    ASSERT_NE(primo, parole.end());
+    const auto ultimo = std::find_if(parole.begin(), parole.end(), [](const qntestui::ParolaPdf& p) { return p.testo == QStringLiteral("90"); });
+    ASSERT_NE(ultimo, parole.end());
+    EXPECT_GT(ultimo->box.top(), primo->box.bottom() - 1);
+    EXPECT_LT(ultimo->box.top(), primo->box.bottom() + primo->box.height());
+    double sinistra = 1e9;
+    for (const qntestui::ParolaPdf& p : parole)
+        if (std::abs(p.box.top() - ultimo->box.top()) < 1) sinistra = std::min(sinistra, p.box.left());
+    EXPECT_NEAR(sinistra, primo->box.left(), 0.5);
     EXPECT_TRUE(risposte_->testi.isEmpty());
 }
 

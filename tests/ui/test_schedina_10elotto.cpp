@@ -283,7 +283,7 @@ TEST_F(ProntuarioESchedinaDieci, SegniFinoAMilleEDoveStampano) {
     EXPECT_TRUE(risposte_->testi.isEmpty());
 
     // A click at (2, 3), one on the top edge: the first prints at 1134, 1701 twips, 30
-    // printer pixels wide; the second not at all.
+    // printer pixels wide; the second is no mark at all.
     Segna(s, {2, 3});
     ASSERT_EQ(s->Segni().Quanti(), 1u);
     const qn::SegnoSchedina clic = s->Segni().Segni()[0];
@@ -305,7 +305,8 @@ TEST_F(ProntuarioESchedinaDieci, SegniFinoAMilleEDoveStampano) {
     EXPECT_EQ(r.reg->di(Tipo::FineDocumento).size(), 1u);
     EXPECT_TRUE(r.reg->testi().isEmpty());
     EXPECT_EQ(Schedina(), s);  // the window stays, with its marks
-    EXPECT_EQ(s->Segni().Quanti(), 3u);
+    EXPECT_EQ(s->Segni().Quanti(), 2u);
+    EXPECT_EQ(s->Picture1->Punti().size(), 2u);
 
     // The 1001st mark is ignored, on the table and on the picture.
     while (s->Segni().Quanti() < 1000) Segna(s, {1, 5});
@@ -371,7 +372,7 @@ TEST_F(ProntuarioESchedinaDieci, UnBigliettoPerColonnaConIPostiDelDieciELotto) {
     Segna(s, {1.4, 10.95});  // the stake, by hand
     ASSERT_EQ(s->Segni().Quanti(), 1u);
     const qn::SegnoSchedina mano = s->Segni().Segni()[0];
-    Segna(s, {3, 0});  // on the top edge: never printed
+    Segna(s, {3, 0});  // on the top edge: no mark
     auto* lenta = new StampanteLenta;
     const auto st = std::make_shared<Stampante>(std::unique_ptr<SuperficieStampa>(lenta));
     s->Stampa(st);

@@ -482,9 +482,10 @@ TEST_F(Tabelloni, TabelloneDinamicoDueVolteUguale) {
     QStringList ancora;
     for (int r = 0; r < c->MSFlexGrid2->rows(); ++r) ancora << c->MSFlexGrid2->TextMatrix(r, 0);
     EXPECT_EQ(ancora, migliori);
-    // Every analysed wheel is listed: 10 wheels of 3 boxes.
+    // Over 18 cycles every wheel's three best boxes score far above 100 (from 262 to
+    // 285): no wheel is listed, and the 30 rows asked for stay empty.
     EXPECT_EQ(c->MSFlexGrid2->rows(), 32);
-    EXPECT_FALSE(c->MSFlexGrid2->TextMatrix(31, 0).isEmpty());
+    for (int r = 2; r < 32; ++r) EXPECT_TRUE(c->MSFlexGrid2->TextMatrix(r, 5).isEmpty()) << r;
     EXPECT_EQ(c->Label8->text(), QStringLiteral("990"));
     EXPECT_EQ(c->Label12->text(), QStringLiteral("180"));
     // Box 1 of Venezia holds the last draw's numbers.
@@ -568,14 +569,101 @@ TEST_F(Tabelloni, TabelloneDinamicoConRuoteNonScelte) {
     }
     const int segnata = c->analisi()->ruotaSegnata;
     EXPECT_TRUE(segnata == 1 || segnata == 5);
-    Scegli(c->Combo4, 9);
-    Premi(c->Command9[0]);
-    // Two analysed wheels, one box each.
-    EXPECT_FALSE(c->MSFlexGrid2->TextMatrix(3, 5).isEmpty());
-    EXPECT_TRUE(c->MSFlexGrid2->rows() < 4 || c->MSFlexGrid2->TextMatrix(4, 0).isEmpty());
     Premi(c->Command10[4]);
     EXPECT_EQ(c->MSFlexGrid2->rows(), 20);
     EXPECT_EQ(c->MSFlexGrid2->TextMatrix(0, 0), QStringLiteral("MI"));
+}
+
+// The best quintets and the box lists read every wheel's block as the board holds it,
+// ticked or not, and list only the wheels scoring from -100 to 100. The figures below
+// were computed apart from the program, from the text archive: Genova, unticked, keeps
+// the block of the run made at opening (one cycle to draw 10913); the other wheels are
+// those of two cycles to draw 10700.
+TEST_F(Tabelloni, TabelloneDinamicoMiglioriCinquineDiOgniRuota) {
+    ASSERT_EQ(f_->sessione().fine(), 10913);
+    auto* c = apri<Caselle>("mnuTabelloneDinamico");
+    ASSERT_NE(c, nullptr);
+    Intervallo(10600, 10913);
+    Intervallo(10600, 10700);
+    Scegli(c->Combo5, 1);
+    Spunta(c->Check2[3], false);  // Genova
+    Premi(c->Command7[0]);
+    ASSERT_EQ(c->ErroreIntervallo, 0);
+    FlexGrid* a = c->MSFlexGrid2;
+    auto riga = [a](int r) {
+        QStringList v;
+        for (int k = 0; k < a->cols(); ++k) v << a->TextMatrix(r, k);
+        return v.join(QLatin1Char('|')).toStdString();
+    };
+
+    // Two wheels of eighteen boxes: every analysed wheel scores from 143 (Palermo) to 175
+    // (Firenze); only Genova, at 54, is listed, and the second wheel's rows stay empty.
+    Scegli(c->Combo4, 1);
+    Scegli(c->Combo2, 17);
+    Premi(c->Command9[0]);
+    ASSERT_EQ(a->rows(), 2 + 2 * 18);
+    EXPECT_EQ(riga(2), std::string(" 75 24 88 65 74|4|18|11|-14|GE"));
+    EXPECT_EQ(riga(5), std::string(" 42 82 9 68 80|3|3|6|0|GE"));
+    int somma = 0;
+    for (int r = 2; r < 20; ++r) {
+        EXPECT_EQ(a->TextMatrix(r, 5), QStringLiteral("GE")) << r;
+        somma += a->TextMatrix(r, 4).toInt();
+    }
+    EXPECT_EQ(somma, 54);
+    for (int r = 20; r < a->rows(); ++r) EXPECT_EQ(riga(r), std::string("|||||")) << r;
+
+    // Ten wheels of three boxes: all score within the bounds, lowest first; Genova and
+    // Palermo both at -17, in wheel order.
+    Scegli(c->Combo4, 9);
+    Scegli(c->Combo2, 2);
+    Premi(c->Command9[0]);
+    ASSERT_EQ(a->rows(), 32);
+    QStringList ruote;
+    for (int r = 2; r < 32; r += 3) ruote << a->TextMatrix(r, 5);
+    EXPECT_EQ(ruote.join(QLatin1Char(' ')), QStringLiteral("GE PA MI TO NA RO FI CA VE BA"));
+    EXPECT_EQ(riga(5), std::string(" 54 82 10 42 6|7|16|13|-9|PA"));
+    EXPECT_EQ(riga(6), std::string(" 87 15 21 85 20|10|19|15|-9|PA"));
+    EXPECT_EQ(riga(7), std::string(" 25 28 34 64 75|5|4|2|1|PA"));
+    EXPECT_EQ(riga(31), std::string(" 41 46 58 7 20|15|10|15|5|BA"));
+
+    // The box list of the unticked wheel: its eighteen boxes, by Arr.
+    Premi(c->Command10[3]);
+    ASSERT_EQ(a->rows(), 20);
+    EXPECT_EQ(a->TextMatrix(0, 0), QStringLiteral("GE"));
+    EXPECT_EQ(riga(2), std::string(" 75 24 88 65 74|4|18|11|-14"));
+    for (int r = 3; r < 20; ++r) EXPECT_LE(a->TextMatrix(r - 1, 4).toInt(), a->TextMatrix(r, 4).toInt()) << r;
+}
+
+// After a refused run the board is empty: every box reads as a quintet of five blanks
+// with Sor, Rit and Arr 0, and both tables list the boxes so.
+TEST_F(Tabelloni, TabelloneDinamicoDopoUnRifiuto) {
+    auto* c = apri<Caselle>("mnuTabelloneDinamico");
+    ASSERT_NE(c, nullptr);
+    Intervallo(900, 992);
+    qntestui::RispondiMessaggi risposte;
+    Premi(c->Command7[0]);
+    ASSERT_EQ(risposte.testi.size(), 1);
+    ASSERT_EQ(c->ErroreIntervallo, -1);
+    FlexGrid* a = c->MSFlexGrid2;
+    auto riga = [a](int r) {
+        QStringList v;
+        for (int k = 0; k < a->cols(); ++k) v << a->TextMatrix(r, k);
+        return v.join(QLatin1Char('|')).toStdString();
+    };
+    Premi(c->Command10[6]);
+    ASSERT_EQ(a->rows(), 20);
+    EXPECT_EQ(a->TextMatrix(0, 0), QStringLiteral("PA"));
+    for (int b = 1; b <= 18; ++b) EXPECT_EQ(riga(b + 1), "     |0|0|" + std::to_string(b) + "|0") << b;
+
+    // Three wheels of two boxes: every wheel scores 0, so the first three in wheel order.
+    Scegli(c->Combo4, 2);
+    Scegli(c->Combo2, 1);
+    Premi(c->Command9[0]);
+    ASSERT_EQ(a->rows(), 8);
+    const std::vector<std::string> attese{"     |0|0|1|0|BA", "     |0|0|2|0|BA", "     |0|0|1|0|CA",
+                                          "     |0|0|2|0|CA", "     |0|0|1|0|FI", "     |0|0|2|0|FI"};
+    for (int r = 2; r < 8; ++r) EXPECT_EQ(riga(r), attese[std::size_t(r - 2)]) << r;
+    EXPECT_EQ(risposte.testi.size(), 1);
 }
 
 // ---------------------------------------------------------------- printing

@@ -163,9 +163,19 @@ TabelloneDinamico ElaboraTabelloneDinamico(const Istantanea& s, int32_t fine, in
     return t;
 }
 
+void ConservaBlocchi(TabelloneDinamico& nuovo, const TabelloneDinamico& precedente) {
+    for (int w = 1; w <= NumeroRuote; ++w) {
+        RuotaDinamica& r = nuovo.ruote[std::size_t(w)];
+        if (r.analizzata) continue;
+        r = precedente.ruote[std::size_t(w)];
+        r.analizzata = false;
+        r.posizioniPrecedenti.clear();
+    }
+}
+
 std::vector<VoceCasella> ElencoCaselle(const TabelloneDinamico& t, int ruota) {
     std::vector<VoceCasella> v;
-    if (ruota < 1 || ruota > NumeroRuote || !t.ruote[std::size_t(ruota)].analizzata) return v;
+    if (ruota < 1 || ruota > NumeroRuote) return v;
     const RuotaDinamica& r = t.ruote[std::size_t(ruota)];
     v.reserve(CaselleRuota);
     for (int b = 0; b < CaselleRuota; ++b) {
@@ -175,6 +185,7 @@ std::vector<VoceCasella> ElencoCaselle(const TabelloneDinamico& t, int ruota) {
         std::size_t lunghezza = 0;
         for (uint8_t n : c.numeri) {
             testo[lunghezza++] = ' ';
+            if (n == 0) continue;  // an empty place of an empty block
             if (n >= 10) testo[lunghezza++] = char('0' + n / 10);
             testo[lunghezza++] = char('0' + n % 10);
         }
@@ -201,10 +212,10 @@ std::vector<VoceCasella> MiglioriCinquine(const TabelloneDinamico& t, int quante
     std::vector<Punteggio> ruote;
     for (int w = 1; w <= NumeroRuote; ++w) {
         std::vector<VoceCasella> elenco = ElencoCaselle(t, w);
-        if (elenco.empty()) continue;
         elenco.resize(std::size_t(quanteCaselle));
         int32_t somma = 0;
         for (const auto& x : elenco) somma += x.arr;
+        if (somma < PunteggioMinimoCinquine || somma > PunteggioMassimoCinquine) continue;
         ruote.push_back({somma, std::move(elenco)});
     }
     std::stable_sort(ruote.begin(), ruote.end(), [](const Punteggio& a, const Punteggio& b) { return a.somma < b.somma; });

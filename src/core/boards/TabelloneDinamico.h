@@ -104,6 +104,12 @@ inline constexpr int RigaAmbiDinamica = 38;
 // analysed stay empty. Every column centred; the widths are the window's.
 TabellaCelle TabellaTabelloneDinamico(const TabelloneDinamico& t);
 
+// The board a run leaves in the window: the wheels it analysed, and every other wheel's
+// block as the board held it before the run (what an earlier run left there, or an empty
+// block: no number, every figure 0). Those blocks stay not analysed: hidden, uncoloured,
+// out of the labels and the marks; only the box tables read them.
+void ConservaBlocchi(TabelloneDinamico& nuovo, const TabelloneDinamico& precedente);
+
 // ---- the box tables of the analysis page
 
 struct VoceCasella {
@@ -116,13 +122,19 @@ struct VoceCasella {
     friend bool operator==(const VoceCasella&, const VoceCasella&) = default;
 };
 
-// The eighteen boxes of an analysed wheel by ascending Arr (equal Arr in box order);
-// nothing for a wheel the analysis did not cover.
+// The eighteen boxes of wheel `ruota` (1..10) as its block holds them, analysed by the
+// last run or not, by ascending Arr (equal Arr in box order). A box of an empty block
+// reads as a quintet of five blanks with Sor, Rit and Arr 0.
 std::vector<VoceCasella> ElencoCaselle(const TabelloneDinamico& t, int ruota);
 
-// The best quintets: every analysed wheel's `quanteCaselle` boxes of lowest Arr, wheels
-// by ascending score (the sum of those Arr; equal scores in wheel order), the first
-// `quanteRuote` wheels.
+// The scores a wheel may have to be listed among the best quintets.
+inline constexpr int32_t PunteggioMinimoCinquine = -100;
+inline constexpr int32_t PunteggioMassimoCinquine = 100;
+
+// The best quintets: for every wheel, ticked or not, its `quanteCaselle` boxes of lowest
+// Arr and its score, the sum of those Arr. The wheels scoring from -100 to 100 are
+// listed by ascending score (equal scores in wheel order), the first `quanteRuote` of
+// them; a wheel scoring outside that range is never listed.
 std::vector<VoceCasella> MiglioriCinquine(const TabelloneDinamico& t, int quanteRuote, int quanteCaselle);
 
 // The grids of those lists, two fixed heading rows (row 0 the title across the grid,
@@ -130,7 +142,7 @@ std::vector<VoceCasella> MiglioriCinquine(const TabelloneDinamico& t, int quante
 // the others 580, every column centred. The boxes of one wheel: titled with its short
 // name, the Arr column red on light grey. The best quintets: titled "Migliori
 // Cinquine", a sixth column "Ruota" with the wheel's short name, and room for
-// quanteRuote x quanteCaselle rows whether or not so many wheels were analysed.
+// quanteRuote x quanteCaselle rows whether or not so many wheels are listed.
 TabellaCelle TabellaElencoCaselle(const TabelloneDinamico& t, int ruota);
 TabellaCelle TabellaMiglioriCinquine(const TabelloneDinamico& t, int quanteRuote, int quanteCaselle);
 

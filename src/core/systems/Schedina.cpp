@@ -44,7 +44,6 @@ const MembroSchedina Dieci{
     .larghezzaFigura = 285 * 15,
     .altezzaFigura = 461 * 15,
     .massimoSegni = 1000,
-    .stampaBordoSuperiore = false,
 };
 
 const std::array<const MembroSchedina*, 2> Membri{&Lotto, &Dieci};
@@ -88,14 +87,6 @@ PuntoStampa PosizioneStampa(SegnoSchedina s, double margineSinistro, double marg
 bool SegniSchedina::AggiungiNumero(const GrigliaSchedina& griglia, int n) {
     const auto p = PosizioneNumero(griglia, n);
     return p && Aggiungi(*p);
-}
-
-std::vector<SegnoSchedina> SegniStampati(const MembroSchedina& membro, std::span<const SegnoSchedina> segni) {
-    std::vector<SegnoSchedina> stampati;
-    stampati.reserve(segni.size());
-    for (const SegnoSchedina& s : segni)
-        if (membro.stampaBordoSuperiore || s.y != 0) stampati.push_back(s);
-    return stampati;
 }
 
 std::vector<int> NumeriPerSchedina(std::string_view testo) {

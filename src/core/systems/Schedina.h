@@ -91,15 +91,13 @@ struct MembroSchedina {
     int altezzaFigura = 7035;
     // How many marks the ticket takes; 0: no limit. A click past the limit marks nothing.
     std::size_t massimoSegni = 0;
-    // Whether a mark on the picture's top edge (y = 0) prints.
-    bool stampaBordoSuperiore = true;
 };
 
 // The Lotto ticket: 6 rows of 15 numbers, the urn, the Lotto ticket settings.
 const MembroSchedina& SchedinaLotto();
 // The 10eLotto ticket: 9 rows of 10 numbers, no urn and no instructions, no check
-// before printing, at most 1000 marks, none printed from the top edge; it starts from
-// the Lotto ticket settings like the Lotto ticket.
+// before printing, at most 1000 marks; it starts from the Lotto ticket settings like the
+// Lotto ticket.
 const MembroSchedina& Schedina10eLotto();
 // A member by its window name, or null.
 const MembroSchedina* MembroSchedinaPerNome(std::string_view nome);
@@ -126,16 +124,17 @@ PuntoStampa PosizioneStampa(SegnoSchedina s, double margineSinistro, double marg
                             double scalaX = TwipsPerUnitaSchedina, double scalaY = TwipsPerUnitaSchedina);
 
 // The marks of a ticket, in the order they were made. Every click adds one, also on a
-// place already marked; no single mark can be taken back. A mark is a mark wherever it
-// lies: the check before printing and the printing read the same list. A ticket with a
-// limit (`massimo` > 0) takes no mark past it.
+// place already marked; no single mark can be taken back. The top edge of the ticket
+// (y = 0) is where an empty place lies: a click there is no mark, so it is neither shown
+// nor printed. The check before printing, the picture and the printing read the same
+// list. A ticket with a limit (`massimo` > 0) takes no mark past it.
 class SegniSchedina {
 public:
     explicit SegniSchedina(std::size_t massimo = 0) : massimo_(massimo) {}
 
-    // Adds a mark; false (nothing added) when the ticket is full.
+    // Adds a mark; false (nothing added) on the top edge or when the ticket is full.
     bool Aggiungi(SegnoSchedina s) {
-        if (Piena()) return false;
+        if (s.y == 0 || Piena()) return false;
         segni_.push_back(s);
         return true;
     }
@@ -154,9 +153,6 @@ private:
     std::size_t massimo_ = 0;
     std::vector<SegnoSchedina> segni_;
 };
-
-// The marks of `segni` that the member prints, in order.
-std::vector<SegnoSchedina> SegniStampati(const MembroSchedina& membro, std::span<const SegnoSchedina> segni);
 
 // The numbers the ticket takes from a text handed over for play (the clipboard text of
 // the series windows: "5 - 12 - 33 - ", "5-12-33-    S_7"): a capital "R" or "S" ends

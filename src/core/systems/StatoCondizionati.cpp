@@ -53,8 +53,11 @@ std::string StatoCondizionati::LeggiElementi() {
 
 RisultatoElabora StatoCondizionati::Elabora(std::string_view quanti, std::string_view descrizione) {
     if (std::string m = LeggiElementi(); !m.empty()) return {EsitoElabora::Rifiutato, std::move(m)};
-    // The count is compared before anything is cleared, so a refused run keeps the
-    // previous development.
+    // Past the reading of the numbers the previous development goes: a run refused from
+    // here on leaves no column, so nothing of an earlier system stays to be played.
+    colonne.Svuota();
+    SistemaTipo.clear();
+    sviluppato_ = false;
     if (ValoreNumerico(quanti) != QuantitaElementi)
         return {EsitoElabora::Rifiutato, std::string(MessaggioQuantitaNonConforme)};
     const SistemaRidotto* sistema = Reruderu(quanti, descrizione);
@@ -63,10 +66,7 @@ RisultatoElabora StatoCondizionati::Elabora(std::string_view quanti, std::string
                 "Il sistema \"" + std::string(descrizione) + "\" non è nel catalogo dei sistemi per " +
                     std::string(quanti) + " numeri"};
 
-    colonne.Svuota();
-    SistemaTipo.clear();
     ValoriApplicati = {};
-    sviluppato_ = false;
     try {
         Sviluppa(*sistema, ElementiSistema, destinazione ? *destinazione : colonne);
     } catch (const std::exception& e) {

@@ -29,7 +29,8 @@ inline constexpr std::string_view MessaggioSistemaModificato =
 
 enum class EsitoElabora {
     Sviluppato,  // the columns, their count and the description are the new system's
-    Rifiutato,   // a message says why; nothing changed but the list's order
+    Rifiutato,   // a message says why; a refused list changes nothing but its order,
+                 // a refused count or system leaves no column and no description
     Fallito,     // the development broke off: the columns appended before stay
 };
 
@@ -83,7 +84,9 @@ struct StatoCondizionati {
 
     // "Elabora": develops the chosen numbers into the system of count `quanti` and
     // description `descrizione` (the texts of the two choice lists), then applies the
-    // set conditions. A refusal leaves the previous development whole.
+    // set conditions. A list that cannot be read (empty, a number twice) changes
+    // nothing; once it is read the previous development goes, so a count that differs
+    // from the list's, or a system not in the catalogue, leaves no column.
     RisultatoElabora Elabora(std::string_view quanti, std::string_view descrizione);
 
     // "Salva" may write the development shown only while the count, the description,

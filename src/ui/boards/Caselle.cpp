@@ -326,7 +326,11 @@ void Caselle::ElaboraCaselle() {
     carattere.setPointSize(punti);
     MSFlexGrid1->setFont(carattere);
     try {
-        analisi_ = qn::ElaboraTabelloneDinamico(*snap, sessione().fine(), Combo5->currentIndex() + 1, ruoteScelte());
+        qn::TabelloneDinamico t =
+            qn::ElaboraTabelloneDinamico(*snap, sessione().fine(), Combo5->currentIndex() + 1, ruoteScelte());
+        // The blocks of the wheels not ticked keep what the board held.
+        qn::ConservaBlocchi(t, analisi_ ? *analisi_ : qn::TabelloneDinamico{});
+        analisi_ = std::move(t);
     } catch (const qn::ErroreIntervalloDinamico& e) {
         analisi_.reset();
         ErroreIntervallo = -1;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/Avanzamento.h"
 #include "systems/ElencoSviluppo.h"
@@ -30,7 +31,19 @@ struct ElencoPaginato {
 // the printer are used only on the calling thread.
 void StampaElencoPaginato(Stampante& st, const ElencoPaginato& elenco, qn::Avanzamento& avanzamento);
 
-// One page heading at the printer's current position, in the listing's font.
+// A line of text cut into lines no wider than `larghezza` twips in the printer's current
+// font, at blanks: each with the x it starts at. The later lines start under the line's
+// first word, or under its second when the first is a label ending in ":" ("Elementi:"),
+// or at the left edge when a word would not fit there. A word wider than the page stands
+// alone on its line.
+struct RigaACapo {
+    double x = 0;
+    QString testo;
+};
+std::vector<RigaACapo> RigheACapo(const Stampante& st, const QString& testo, double larghezza);
+
+// One page heading at the printer's current position, in the listing's font; a line
+// wider than the page goes on below it.
 void StampaIntestazioneElenco(Stampante& st, const qn::IntestazioneElenco& intestazione,
                               const CarattereStampa& carattere);
 

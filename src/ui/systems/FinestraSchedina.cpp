@@ -251,7 +251,7 @@ int FinestraSchedina::MargineSuperiore() const { return VScroll2->value(); }
 int FinestraSchedina::MargineSinistro() const { return VScroll3->value(); }
 
 void FinestraSchedina::segna(qn::SegnoSchedina s) {
-    // A full ticket takes no more marks.
+    // The top edge and a full ticket take no mark: nothing shows.
     if (!segni_.Aggiungi(s)) return;
     Picture1->PSet(QPointF(s.x, s.y), qn::LarghezzaSegnoSchermo(DimensioneMarcatore()));
 }
@@ -325,8 +325,7 @@ void FinestraSchedina::Stampa(std::shared_ptr<Stampante> st) {
 
 void FinestraSchedina::StampaTutto(Stampante& st) {
     try {
-        StampaSegni(st, qn::SegniStampati(membro_, segni_.Segni()), DimensioneMarcatore(), MargineSinistro(),
-                    MargineSuperiore(), false);
+        StampaSegni(st, segni_.Segni(), DimensioneMarcatore(), MargineSinistro(), MargineSuperiore(), false);
         st.EndDoc();
     } catch (...) {
         st.KillDoc();
@@ -359,12 +358,11 @@ void FinestraSchedina::CaricaElementiSchedine(std::shared_ptr<Stampante> st) {
     }
     const int dimensione = DimensioneMarcatore(), sinistro = MargineSinistro(), superiore = MargineSuperiore();
 
-    const qn::MembroSchedina* membro = &membro_;
-    auto lavoro = [st, biglietti, membro, dimensione, sinistro, superiore](qn::Avanzamento& av) {
+    auto lavoro = [st, biglietti, dimensione, sinistro, superiore](qn::Avanzamento& av) {
         av.ImpostaMassimo(static_cast<int64_t>(biglietti.size()));
         for (std::size_t j = 0; j < biglietti.size(); ++j) {
             try {
-                StampaSegni(*st, qn::SegniStampati(*membro, biglietti[j]), dimensione, sinistro, superiore, true);
+                StampaSegni(*st, biglietti[j], dimensione, sinistro, superiore, true);
                 st->NewPage();
             } catch (...) {
                 st->KillDoc();

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace qnui {
 
@@ -90,14 +91,18 @@ void Figura::paintEvent(QPaintEvent*) {
     }
 }
 
+QPointF Figura::SottoIlPuntatore(QPointF pixel) const {
+    return InUnita(QPointF(std::floor(pixel.x()), std::floor(pixel.y())));
+}
+
 void Figura::mouseMoveEvent(QMouseEvent* e) {
-    posizione_ = InUnita(e->position());
+    posizione_ = SottoIlPuntatore(e->position());
     emit mosso(posizione_);
     QWidget::mouseMoveEvent(e);
 }
 
 void Figura::mousePressEvent(QMouseEvent* e) {
-    posizione_ = InUnita(e->position());
+    posizione_ = SottoIlPuntatore(e->position());
     premuto_ = e->button() == Qt::LeftButton;
     QWidget::mousePressEvent(e);
 }
@@ -106,7 +111,7 @@ void Figura::mouseReleaseEvent(QMouseEvent* e) {
     const bool clic = premuto_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     premuto_ = false;
     if (clic) {
-        posizione_ = InUnita(e->position());
+        posizione_ = SottoIlPuntatore(e->position());
         emit cliccato(posizione_);
     }
     QWidget::mouseReleaseEvent(e);

@@ -54,7 +54,9 @@ public:
     // The dots drawn since the last Cls, in order.
     const std::vector<Punto>& Punti() const { return punti_; }
 
-    // The last position of the pointer over the surface, in user units.
+    // The last position of the pointer over the surface, in user units. The pointer reads
+    // as the top-left corner of the pixel it is over, so anywhere on the top row of pixels
+    // it reads y = 0.
     QPointF Posizione() const { return posizione_; }
     // User units of a point of the widget, and back.
     QPointF InUnita(QPointF pixel) const;
@@ -74,6 +76,7 @@ protected:
 
 private:
     void preparaSfondo();
+    QPointF SottoIlPuntatore(QPointF pixel) const;
 
     double scalaX_;
     double scalaY_;
