@@ -695,6 +695,14 @@ TEST(ArchivioFinestra, Ricerca) {
     EXPECT_EQ(fatti->TextMatrix(2, 1), QStringLiteral("1"));
     EXPECT_EQ(fatti->TextMatrix(3, 1), QStringLiteral("1"));
     EXPECT_EQ(a->barra()->value(), N);  // the main browser does not move
+    // The same draw found again: the search writes it itself, with the short date.
+    cerca(data, QStringLiteral("07/01/1871"), Controllo::TrovaData);
+    EXPECT_EQ(barra->value(), 1);
+    EXPECT_EQ(fatti->TextMatrix(0, 1), QStringLiteral("sab,7 gennaio 1871"));
+    EXPECT_EQ(fatti->TextMatrix(1, 1), QStringLiteral("1/%1").arg(N));
+    EXPECT_EQ(fatti->TextMatrix(2, 1), QStringLiteral("1"));
+    EXPECT_EQ(fatti->TextMatrix(3, 1), QStringLiteral("1"));
+    EXPECT_EQ(analisi(a, Griglia::Ricercata)->TextMatrix(3, 6), QStringLiteral("249"));
 
     const auto e = qn::LeggiRecordEstrazione(p.lotto, 5000);
     cerca(data, QStringLiteral("%1/%2/%3").arg(e.Giorno).arg(e.Mese).arg(e.Anno), Controllo::TrovaData);
@@ -722,6 +730,13 @@ TEST(ArchivioFinestra, Ricerca) {
     ASSERT_TRUE(qntestui::CliccaVoce(trovate, 1));
     EXPECT_TRUE(trovate->item(1)->text().startsWith(QString::number(barra->value()) + QStringLiteral("  --->  ")));
     EXPECT_EQ(fatti->TextMatrix(2, 1), QStringLiteral("1"));
+    {
+        // A negative annual index passes the check, runs and finds nothing.
+        qntestui::RispondiMessaggi risposte(QMessageBox::Ok);
+        cerca(indice, QStringLiteral("-3"), Controllo::TrovaIndice);
+        EXPECT_EQ(risposte.testi, QStringList{qs(qn::TestoNessunaEstrazione)});
+        EXPECT_EQ(trovate->count(), 0);
+    }
     ASSERT_TRUE(qntestui::CliccaComeUtente(controllo(a, Controllo::IndiceMensile)));
     EXPECT_EQ(trovate->count(), 0);
 }
