@@ -635,6 +635,37 @@ TEST(ArchivioFinestra, Eliminazione) {
     EXPECT_EQ(p.f->sessione().fine(), N - 1);
 }
 
+// A deletion asked for while a correction is open takes the correction's buttons before
+// the data-loss question: answered "No", the correction stays open without them, and
+// "Annulla Modifica" gives them back.
+TEST(ArchivioFinestra, EliminazioneDuranteUnaCorrezione) {
+    Programma p;
+    ASSERT_TRUE(p.avvia());
+    Archivio* a = p.a;
+    const auto primaLotto = qn::LeggiTutto(p.lotto);
+    ASSERT_TRUE(premi(a, Comando::Ultima));
+    {
+        qntestui::RispondiMessaggi risposte(QMessageBox::Yes);
+        ASSERT_TRUE(premi(a, Comando::Modifica));
+    }
+    ASSERT_EQ(a->stato(), Archivio::Stato::Modifica);
+    {
+        qntestui::RispondiMessaggi risposte({QMessageBox::Yes, QMessageBox::No});
+        ASSERT_TRUE(premi(a, Comando::Elimina));
+        EXPECT_EQ(risposte.testi, (QStringList{QStringLiteral("Eliminare estrazione N° %1").arg(N), qs(qn::TestoDatiPersi)}));
+    }
+    EXPECT_EQ(a->stato(), Archivio::Stato::Modifica);
+    EXPECT_FALSE(a->pulsante(Comando::Modifica)->isEnabled());
+    EXPECT_FALSE(a->pulsante(Comando::Elimina)->isEnabled());
+    EXPECT_TRUE(a->pulsante(Comando::SalvaModifica)->isEnabled());
+    EXPECT_EQ(qn::LeggiTutto(p.lotto), primaLotto);
+
+    ASSERT_TRUE(premi(a, Comando::AnnullaModifica));
+    EXPECT_EQ(a->stato(), Archivio::Stato::Navigazione);
+    EXPECT_TRUE(a->pulsante(Comando::Modifica)->isEnabled());
+    EXPECT_TRUE(a->pulsante(Comando::Elimina)->isEnabled());
+}
+
 // A double fault while a deletion replaces the files: the second rename fails and so does
 // putting the first file back. The window says that the old files were not restored
 // (never that the archive is unchanged), and the next start restores them.
