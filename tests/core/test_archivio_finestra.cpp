@@ -188,10 +188,13 @@ TEST(ArchivioRicerca, IndiceAnnualeElencaUnaVocePerAnno) {
     EXPECT_EQ(s.data(duecento.trovate[0]).Anno, 2024);
     EXPECT_EQ(s.data(duecento.trovate[1]).Anno, 2025);
 
-    // A non-whole index passes the check and matches nothing.
-    const auto mezzo = CercaIndiceAnnuale(s, ind, 2.5);
-    EXPECT_TRUE(mezzo.trovate.empty());
-    EXPECT_EQ(mezzo.messaggio, TestoNessunaEstrazione);
+    // A non-whole or negative index, as typed, passes the check and matches nothing.
+    for (const char* testo : {"2.5", "-3", "-1,5"}) {
+        const auto e = CercaIndiceAnnuale(s, ind, ValoreIndice(testo));
+        EXPECT_TRUE(e.trovate.empty()) << testo;
+        EXPECT_EQ(e.messaggio, TestoNessunaEstrazione) << testo;
+        EXPECT_EQ(e.tipo, TipoAvviso::Avviso) << testo;
+    }
 }
 
 TEST(ArchivioRicerca, IndiceMensile) {

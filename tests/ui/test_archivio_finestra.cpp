@@ -643,6 +643,37 @@ TEST(ArchivioFinestra, Eliminazione) {
     EXPECT_EQ(p.f->sessione().fine(), N - 1);
 }
 
+// A deletion asked for while a correction is open takes the correction's buttons before
+// the data-loss question: answered "No", the correction stays open without them, and
+// "Annulla Modifica" gives them back.
+TEST(ArchivioFinestra, EliminazioneDuranteUnaCorrezione) {
+    Programma p;
+    ASSERT_TRUE(p.avvia());
+    Archivio* a = p.a;
+    const auto primaLotto = qn::LeggiTutto(p.lotto);
+    ASSERT_TRUE(premi(a, Comando::Ultima));
+    {
+        qntestui::RispondiMessaggi risposte(QMessageBox::Yes);
+        ASSERT_TRUE(premi(a, Comando::Modifica));
+    }
+    ASSERT_EQ(a->stato(), Archivio::Stato::Modifica);
+    {
+        qntestui::RispondiMessaggi risposte({QMessageBox::Yes, QMessageBox::No});
+        ASSERT_TRUE(premi(a, Comando::Elimina));
+        EXPECT_EQ(risposte.testi, (QStringList{QStringLiteral("Eliminare estrazione N° %1").arg(N), qs(qn::TestoDatiPersi)}));
+    }
+    EXPECT_EQ(a->stato(), Archivio::Stato::Modifica);
+    EXPECT_FALSE(a->pulsante(Comando::Modifica)->isEnabled());
+    EXPECT_FALSE(a->pulsante(Comando::Elimina)->isEnabled());
+    EXPECT_TRUE(a->pulsante(Comando::SalvaModifica)->isEnabled());
+    EXPECT_EQ(qn::LeggiTutto(p.lotto), primaLotto);
+
+    ASSERT_TRUE(premi(a, Comando::AnnullaModifica));
+    EXPECT_EQ(a->stato(), Archivio::Stato::Navigazione);
+    EXPECT_TRUE(a->pulsante(Comando::Modifica)->isEnabled());
+    EXPECT_TRUE(a->pulsante(Comando::Elimina)->isEnabled());
+}
+
 // A double fault while a deletion replaces the files: the second rename fails and so does
 // putting the first file back. The window says that the old files were not restored
 // (never that the archive is unchanged), and the next start restores them.
@@ -703,6 +734,14 @@ TEST(ArchivioFinestra, Ricerca) {
     EXPECT_EQ(fatti->TextMatrix(2, 1), QStringLiteral("1"));
     EXPECT_EQ(fatti->TextMatrix(3, 1), QStringLiteral("1"));
     EXPECT_EQ(a->barra()->value(), N);  // the main browser does not move
+    // The same draw found again: the search writes it itself, with the short date.
+    cerca(data, QStringLiteral("07/01/1871"), Controllo::TrovaData);
+    EXPECT_EQ(barra->value(), 1);
+    EXPECT_EQ(fatti->TextMatrix(0, 1), QStringLiteral("sab,7 gennaio 1871"));
+    EXPECT_EQ(fatti->TextMatrix(1, 1), QStringLiteral("1/%1").arg(N));
+    EXPECT_EQ(fatti->TextMatrix(2, 1), QStringLiteral("1"));
+    EXPECT_EQ(fatti->TextMatrix(3, 1), QStringLiteral("1"));
+    EXPECT_EQ(analisi(a, Griglia::Ricercata)->TextMatrix(3, 6), QStringLiteral("249"));
 
     const auto e = qn::LeggiRecordEstrazione(p.lotto, 5000);
     cerca(data, QStringLiteral("%1/%2/%3").arg(e.Giorno).arg(e.Mese).arg(e.Anno), Controllo::TrovaData);
@@ -730,6 +769,13 @@ TEST(ArchivioFinestra, Ricerca) {
     ASSERT_TRUE(qntestui::CliccaVoce(trovate, 1));
     EXPECT_TRUE(trovate->item(1)->text().startsWith(QString::number(barra->value()) + QStringLiteral("  --->  ")));
     EXPECT_EQ(fatti->TextMatrix(2, 1), QStringLiteral("1"));
+    {
+        // A negative annual index passes the check, runs and finds nothing.
+        qntestui::RispondiMessaggi risposte(QMessageBox::Ok);
+        cerca(indice, QStringLiteral("-3"), Controllo::TrovaIndice);
+        EXPECT_EQ(risposte.testi, QStringList{qs(qn::TestoNessunaEstrazione)});
+        EXPECT_EQ(trovate->count(), 0);
+    }
     ASSERT_TRUE(qntestui::CliccaComeUtente(controllo(a, Controllo::IndiceMensile)));
     EXPECT_EQ(trovate->count(), 0);
 }

@@ -97,7 +97,11 @@ EsitoRicerca CercaPerData(const Istantanea& s, std::string_view testo) {
     return Avviso(std::string(TestoNessunaEstrazione));
 }
 
+// A "-" before the digits is kept: a negative annual index passes the annual check and
+// simply finds no draw.
 double ValoreIndice(std::string_view testo) {
+    const bool negativo = !testo.empty() && testo.front() == '-';
+    if (negativo) testo.remove_prefix(1);
     std::size_t i = 0;
     while (i < testo.size() && Cifra(testo[i])) ++i;
     if (i == 0) return 0;
@@ -110,7 +114,7 @@ double ValoreIndice(std::string_view testo) {
     }
     double v = 0;
     std::from_chars(numero.data(), numero.data() + numero.size(), v);  // locale-independent
-    return v;
+    return negativo ? -v : v;
 }
 
 EsitoRicerca CercaIndiceAssoluto(const Istantanea& s, double indice) {

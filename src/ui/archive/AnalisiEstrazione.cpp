@@ -573,10 +573,33 @@ void spostaBarra(QScrollBar* barra, int32_t k, const std::function<void()>& most
 }
 }  // namespace
 
+namespace {
+// The first three letters of the weekday, a comma and "d mmmm yyyy" with no blank after
+// the comma: "sab,7 gennaio 1871".
+std::string dataTrovata(qn::Data d) {
+    return std::string(qn::NomeGiornoBreve(qn::GiornoSettimana(d.Giorno, d.Mese, d.Anno))) + "," + std::to_string(d.Giorno) +
+           " " + std::string(qn::NomeMese(d.Mese)) + " " + std::to_string(d.Anno);
+}
+}  // namespace
+
+// A found draw other than the one shown moves the search browser, which shows it in its
+// own form. The draw already shown is written again by the search itself: its numbers
+// without the class marks and its date in the short form "sab,7 gennaio 1871".
 void AnalisiEstrazione::Command11_Click() {
-    const qn::EsitoRicerca esito = qn::CercaPerData(archivio_.dati(), Text1->text().toStdString());
+    const qn::Istantanea& s = archivio_.dati();
+    const qn::EsitoRicerca esito = qn::CercaPerData(s, Text1->text().toStdString());
     mostraAvviso(this, esito);
-    if (esito.estrazione > 0) spostaBarra(VScroll2, esito.estrazione, [this] { VisualizzaEstrazioneRicerca(); });
+    const int32_t k = esito.estrazione;
+    if (k <= 0 || !s.contiene(k)) return;
+    if (VScroll2->value() != k) {
+        VScroll2->setValue(k);
+        return;
+    }
+    const qn::RecordEstrazione& e = s.estrazione(k);
+    CaricaCelle(*MSFlexGrid8, qn::CelleEstrazioneCercata(e), 1, 1);
+    auto fatti = qn::CelleFattiEstrazione(e.data(), k, s.ultimo, archivio_.indici().Annuale(k), archivio_.indici().Mensile(k));
+    fatti(0, 0) = dataTrovata(e.data());
+    CaricaCelle(*MSFlexGrid9, fatti, 0, 1);
 }
 
 void AnalisiEstrazione::Command10_Click() {

@@ -559,7 +559,13 @@ void Archivio::Command8_Click() {
         ChiediOkAnnulla(this, qs(qn::TestoNoEliminazione));  // either answer just closes it
         return;
     }
-    if (stato_ == Stato::Modifica && !confermaPerdita(qn::TestoDatiPersi)) return;
+    if (stato_ == Stato::Modifica) {
+        // The deletion takes the buttons of the open change before it asks: answered "No",
+        // the change stays open without them until "Annulla Modifica" gives them back.
+        Command3->setEnabled(false);
+        Command8->setEnabled(false);
+        if (!confermaPerdita(qn::TestoDatiPersi)) return;
+    }
     qn::Modifica m;
     m.tipo = qn::TipoModifica::Eliminazione;
     m.estrazione = k;
