@@ -96,9 +96,19 @@ TEST(ArchiviaEstrazione, AccodaERicostruisce) {
     // The tool windows are closed; the search-range panel of the main window stays.
     EXPECT_TRUE(f.pannelloRicerca()->isVisible());
 
+    EXPECT_TRUE(f.area()->subWindowList().isEmpty());
+
     // The notice keeps the main window disabled until "Chiudi", which closes it and asks
-    // for the archive window.
+    // for the archive window: Esc and the window manager's close leave it standing.
     ASSERT_NE(f.finestraConferma(), nullptr);
+    EXPECT_FALSE(f.isEnabled());
+    QWidget* notizia = f.finestraConferma();
+    EXPECT_FALSE(notizia->windowFlags() & Qt::WindowCloseButtonHint);
+    QTest::keyClick(notizia, Qt::Key_Escape);
+    notizia->windowHandle()->close();  // what the window manager does for Alt+F4
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f.finestraConferma(), notizia);
+    EXPECT_TRUE(notizia->isVisible());
     EXPECT_FALSE(f.isEnabled());
     bool archivioRichiesto = false;
     QObject::connect(&f.sessione(), &Sessione::mostraArchivioRichiesto, [&] { archivioRichiesto = true; });
