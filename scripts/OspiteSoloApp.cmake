@@ -1,6 +1,6 @@
 # Only the program's frame (src/ui/app) knows the main window, MDIForm1, and its range
 # panel, PannelloRicerca: every window and service elsewhere reaches the program through
-# its host, ui/app/Ospite.h, and takes the search range from the session's signal. The
+# its host, ui/app/Ospite.h, and takes the search range from the session. The
 # tests build the main window through ui/app/Programma.h and never name its class either
 # (they do drive the range panel, a control the user works). Run as a test:
 #   cmake -DSRC=<src> [-DTESTS=<tests>] -P OspiteSoloApp.cmake

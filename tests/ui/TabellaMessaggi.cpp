@@ -346,6 +346,7 @@ const MessaggioAtteso Righe[] = {
     {"Nessun programma di posta elettronica è configurato su questo computer.\n{}", nullptr, Info, Ok, X, true},
     {"Nominativo non valido: {}", nullptr, Avviso, Ok, X, true},
     {"Numeri ripetuti, considerati una volta sola: {}", nullptr, Info, Ok, X, true},
+    {"Numeri fuori da 1 a 90, esclusi: {}", nullptr, Info, Ok, X, true},
     {"Ripristino non eseguito: {}", nullptr, Avviso, Ok, X, true},
     {"Errore durante il tentativo dell'aggiornamento.\nVerificare connessione o contattare l'assistenza per il supporto,riavviare il programma\n\n{}", "Error in Aggiornamento da Internet!", Errore, Ok, X, true},
     // Before a published copy replaces an archive it would shorten or change: "No" keeps it.

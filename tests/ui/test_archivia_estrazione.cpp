@@ -4,9 +4,11 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include "Supporto.h"
 #include "ui/app/PannelloRicerca.h"
+#include "ui/archive/Archivio.h"
 #include "ui/app/Programma.h"
 #include "common/File.h"
 #include "settings/Impostazioni.h"
@@ -64,10 +66,17 @@ TEST(ArchiviaEstrazione, AccodaERicostruisce) {
         EXPECT_EQ(risposte.testi, QStringList{QStringLiteral("I dati non sono conformi")});
     }
     const auto primaAmbi = qn::LeggiTutto(ambi);
+    // The archive window, from which the draw comes, says "Attendere Elaborazione" while
+    // the work runs, until it closes with the other windows.
+    Archivio* archivio = ApriArchivio(&f);
+    ASSERT_NE(archivio, nullptr);
+    QStringList titoli;
+    QObject::connect(archivio, &QWidget::windowTitleChanged, [&](const QString& t) { titoli << t; });
     {
         qntestui::RispondiMessaggi risposte(QMessageBox::Yes);
         ASSERT_TRUE(f.ArchiviaEstrazione(esito(Accettata, {11, 22, 33, 44, 55}))) << risposte.testi.join(QStringLiteral(" / ")).toStdString();
     }
+    EXPECT_EQ(titoli.join(QStringLiteral(" | ")).toStdString(), "Attendere Elaborazione");
     const int32_t n = qntestui::EstrazioniReali() + 1;
     EXPECT_EQ(f.sessione().accesso().NumeroEstrazioni, n);
     EXPECT_EQ(f.sessione().accesso().EstrazioneCorrente, n);
@@ -87,9 +96,19 @@ TEST(ArchiviaEstrazione, AccodaERicostruisce) {
     // The tool windows are closed; the search-range panel of the main window stays.
     EXPECT_TRUE(f.pannelloRicerca()->isVisible());
 
+    EXPECT_TRUE(f.area()->subWindowList().isEmpty());
+
     // The notice keeps the main window disabled until "Chiudi", which closes it and asks
-    // for the archive window.
+    // for the archive window: Esc and the window manager's close leave it standing.
     ASSERT_NE(f.finestraConferma(), nullptr);
+    EXPECT_FALSE(f.isEnabled());
+    QWidget* notizia = f.finestraConferma();
+    EXPECT_FALSE(notizia->windowFlags() & Qt::WindowCloseButtonHint);
+    QTest::keyClick(notizia, Qt::Key_Escape);
+    notizia->windowHandle()->close();  // what the window manager does for Alt+F4
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f.finestraConferma(), notizia);
+    EXPECT_TRUE(notizia->isVisible());
     EXPECT_FALSE(f.isEnabled());
     bool archivioRichiesto = false;
     QObject::connect(&f.sessione(), &Sessione::mostraArchivioRichiesto, [&] { archivioRichiesto = true; });

@@ -221,8 +221,10 @@ bool Premi(Archivio* a, Archivio::Comando c) {
     return qntestui::CliccaInVista(b);
 }
 
-// The one notice standing after a change of an archive, closed by the user's way `come`;
-// then it is gone, the main window enabled again and the window of the archive back.
+// The one notice standing after a change of an archive, which the user tries to close
+// by `come` first: Esc and the window manager's close leave it standing, the main window
+// disabled. Then "Chiudi": it is gone, the main window enabled again and the window of
+// the archive back.
 enum class Via { Clic, Esc, BarraDelTitolo };
 template <class W>
 void ChiudiNotizia(FinestraProgramma* f, Via come) {
@@ -235,16 +237,22 @@ void ChiudiNotizia(FinestraProgramma* f, Via come) {
     c->activateWindow();
     switch (come) {
     case Via::Clic:
-        ASSERT_TRUE(qntestui::CliccaComeUtente(c->findChild<QPushButton*>(QStringLiteral("Command1"))));
         break;
     case Via::Esc:
         ASSERT_TRUE(qntestui::PremiComeUtente(c, Qt::Key_Escape));
         break;
     case Via::BarraDelTitolo:
         ASSERT_TRUE(c->windowHandle());
-        c->windowHandle()->close();  // what the window manager does for its close button
+        EXPECT_FALSE(c->windowFlags() & Qt::WindowCloseButtonHint);
+        c->windowHandle()->close();  // what the window manager does for Alt+F4
         break;
     }
+    if (come != Via::Clic) {
+        Sgombra();
+        EXPECT_EQ(Notizie(), notizie);
+        EXPECT_FALSE(f->isEnabled());
+    }
+    ASSERT_TRUE(qntestui::CliccaComeUtente(c->findChild<QPushButton*>(QStringLiteral("Command1"))));
     Sgombra();
     EXPECT_TRUE(Notizie().isEmpty());
     EXPECT_TRUE(f->isEnabled());
@@ -253,7 +261,7 @@ void ChiudiNotizia(FinestraProgramma* f, Via come) {
 
 // The user's session on the program as it starts: a new Lotto draw, a correction and a
 // deletion in the archive window, a new SuperEnalotto draw, each followed by its notice
-// closed (by a click, Esc or the title bar), then "Esci".
+// (tried with Esc and the window manager's close, closed by "Chiudi"), then "Esci".
 void SessioneUtente(FinestraProgramma* f) {
     f->setWindowState(Qt::WindowNoState);
     f->resize(1600, 1000);

@@ -14,6 +14,7 @@
 #include "Supporto.h"
 #include "stats/MessaggiStato.h"
 #include "ui/app/BarraStato.h"
+#include "ui/app/FinestraFiglia.h"
 #include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/PannelloRicerca.h"
@@ -189,6 +190,28 @@ TEST(PannelloRicerca, IlCambioArrivaAlleFinestre) {
     QCoreApplication::processEvents();
     EXPECT_EQ(p->intervallo(), (qn::Intervallo{466, 483}));
     EXPECT_EQ(ricevuti.back(), (std::pair{466, 483}));
+}
+
+// Each change of the range refreshes the open windows the newest first, the one opened
+// first last.
+TEST(PannelloRicerca, LaFinestraPiuNuovaSiAggiornaPerPrima) {
+    Avviato a;
+    QStringList ordine;
+    struct Finestra : FinestraFiglia {
+        Finestra(Ospite* p, const QString& nome, QStringList& ordine) : FinestraFiglia(p, QString(), QString()), ordine_(ordine) {
+            setObjectName(nome);
+            inserisci();
+        }
+        void PrelevaDate(int, int) override { ordine_ << objectName(); }
+        QStringList& ordine_;
+    };
+    for (const char* nome : {"Prima", "Seconda", "Terza"}) new Finestra(a.f.get(), QString::fromLatin1(nome), ordine);
+    ordine.clear();
+    a.f->pannelloRicerca()->impostaInizio(a.f->sessione().inizio() + 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ordine.join(QLatin1Char(' ')).toStdString(), "Terza Seconda Prima");
+    a.f->area()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(PannelloRicerca, MenuDelleScelteRapide) {

@@ -257,6 +257,46 @@ TEST_F(SerieUi, ConsegneRifiutate) {
     QFile::remove(vuoto);
 }
 
+// A series handed over as text is read as the current series: each run of digits is a
+// number, a run too large for a byte keeps its leading part that fits ("300" is 30), the
+// first 0 ends the series, "S" and "R" end the text, the first twenty numbers count. The
+// window opens on those numbers without a word.
+TEST_F(SerieUi, ConsegnaDelTestoComeLaSerieCorrente) {
+    std::vector<int> venti(20);
+    for (int i = 0; i < 20; ++i) venti[i] = i + 1;
+    const struct {
+        const char* testo;
+        std::vector<int> numeri;
+    } casi[] = {
+        {"300", {30}},
+        {"256-12", {25, 12}},
+        {"5 0 7", {5}},
+        {"12 R 34", {12}},
+        {"7 s 9", {7, 9}},
+        {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21", venti},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo);
+        risposte_->testi.clear();
+        Ricerca2* r = ApriSerie(f_.get(), QString::fromLatin1(c.testo));
+        ASSERT_TRUE(AttendiFineLavoro());
+        EXPECT_TRUE(risposte_->testi.isEmpty()) << risposte_->testi.join(QStringLiteral(" | ")).toStdString();
+        if (!r) {
+            ADD_FAILURE() << "nessuna finestra";
+            continue;
+        }
+        EXPECT_EQ(r->NumeriSerie(), c.numeri);
+        Chiudi(r);
+    }
+    // A value of 91 to 255 is read whole but is no Lotto number: left out, the user told.
+    risposte_->testi.clear();
+    Ricerca2* r = ApriSerie(f_.get(), QStringLiteral("91 5"));
+    ASSERT_TRUE(AttendiFineLavoro());
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->NumeriSerie(), std::vector<int>{5});
+    EXPECT_EQ(risposte_->testi, QStringList(QStringLiteral("Numeri fuori da 1 a 90, esclusi: 91")));
+}
+
 // A window refused before it showed goes on a later pass of the event loop, which may
 // come when its main window is already gone.
 TEST_F(SerieUi, FinestraRifiutataSopravviveAllaPrincipale) {

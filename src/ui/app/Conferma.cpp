@@ -32,7 +32,8 @@ Conferma::Conferma(QWidget* finestraPrincipale, const QString& nota) : QDialog(n
             altra->chiudiSenzaSeguito();
     setObjectName(QStringLiteral("Conferma"));
     setWindowTitle(QStringLiteral("Quendrixnova  "));
-    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    // A title without a close button: "Chiudi" is the only way out.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
     auto* l = new QVBoxLayout(this);
@@ -62,7 +63,10 @@ Conferma::Conferma(QWidget* finestraPrincipale, const QString& nota) : QDialog(n
         l->addWidget(label2_);
     }
     l->addWidget(command1_);
-    connect(command1_, &QPushButton::clicked, this, &QWidget::close);
+    connect(command1_, &QPushButton::clicked, this, [this] {
+        chiudibile_ = true;
+        close();
+    });
     // The program ends with its main window, this notice open or not.
     setAttribute(Qt::WA_QuitOnClose, false);
     // "Chiudi Finestre" takes the notice with the other windows, without its archive window.
@@ -94,10 +98,11 @@ bool Conferma::termina() {
 
 void Conferma::chiudiSenzaSeguito() {
     perIlProgramma_ = true;
+    chiudibile_ = true;
     close();
 }
 
-void Conferma::reject() { close(); }
+void Conferma::reject() {}
 
 void Conferma::Timer1_Timer() {
     auto* caso = QRandomGenerator::global();
@@ -117,9 +122,13 @@ void Conferma::Timer1_Timer() {
 }
 
 void Conferma::closeEvent(QCloseEvent* e) {
-    // "Chiudi", Esc and the title bar are the user's and show the archive window again;
-    // the program's own closes (the windows closed together, the main window closing,
-    // a newer notice) do not.
+    // Only "Chiudi" and the program's own closes (the windows closed together, the main
+    // window closing, a newer notice) end the notice; the window manager's close does
+    // not. "Chiudi" shows the archive window again, the program's closes do not.
+    if (!chiudibile_) {
+        e->ignore();
+        return;
+    }
     e->accept();
     if (!termina()) return;
     hide();

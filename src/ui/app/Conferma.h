@@ -2,9 +2,9 @@
 // The notice "Aggiornamento Eseguito" shown after a change of an archive, with a note
 // below it when there is more to tell (where the replaced archive was kept). While it is
 // open the main window is disabled; it changes colour and beeps every half second. The
-// user closes it by "Chiudi", the title bar or Esc, after which the archive window is
-// shown again. It belongs to the main window: it never outlives it, and only one notice
-// stands at a time.
+// user closes it only by "Chiudi" (Esc and the window manager's close do nothing), after
+// which the archive window is shown again. It belongs to the main window: it never
+// outlives it, and only one notice stands at a time.
 
 #include <QDialog>
 #include <QPointer>
@@ -35,7 +35,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void reject() override;  // Esc
+    void reject() override;  // Esc: nothing
 
 private:
     void Timer1_Timer();
@@ -47,6 +47,7 @@ private:
     QLabel* label2_ = nullptr;
     QPushButton* command1_;
     bool perIlProgramma_ = false;
+    bool chiudibile_ = false;  // set by "Chiudi" and by the program's own closes
     bool terminata_ = false;
 };
 

@@ -24,9 +24,8 @@ FinestraFiglia::FinestraFiglia(Ospite* principale, const QString& nomeMenu, cons
             principale_->impostaTestoAiuto({});
         }
     });
-    connect(&sessione(), &Sessione::intervalloCambiato, this, [this](int inizio, int fine) {
-        PrelevaDate(inizio, fine);
-    });
+    // Every change of the range refreshes the open windows, the newest first.
+    sessione().riceviIntervallo(this, [this](int inizio, int fine) { PrelevaDate(inizio, fine); });
 }
 
 FinestraFiglia::~FinestraFiglia() {

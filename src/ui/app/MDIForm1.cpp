@@ -398,6 +398,12 @@ bool MDIForm1::ArchiviaEstrazione(const qn::EsitoNuovaEstrazione& esito) {
             if (qn::LeggiIntero(f->sessione_->impostazioni().MostraTestoScorrevole) == 1) f->timer3_.start();
         }
     } ripristino{this, tickerAttivo};
+    // The archive window says that the work is under way until it closes with the others.
+    for (QMdiSubWindow* s : area_->subWindowList())
+        if (QWidget* w = FinestraDi(s); w && w->objectName() == QLatin1String("Archivio")) {
+            w->setWindowTitle(QStringLiteral("Attendere Elaborazione"));
+            s->repaint();
+        }
 
     // The append writes the files; the session reads them again below.
     qn::AccessoEstrazioni scrittura = sessione_->accesso();

@@ -63,7 +63,17 @@ void Sessione::impostaIntervallo(int32_t inizio, int32_t fine) {
     const qn::Intervallo nuovo{inizio, fine};
     if (nuovo == intervallo_) return;
     intervallo_ = nuovo;
+    // A copy: a refresh may open or close windows.
+    const std::vector<Ricevente> riceventi = riceventi_;
+    for (auto r = riceventi.rbegin(); r != riceventi.rend(); ++r)
+        if (r->finestra) r->aggiorna(inizio, fine);
+    std::erase_if(riceventi_, [](const Ricevente& r) { return !r.finestra; });
     emit intervalloCambiato(inizio, fine);
+}
+
+void Sessione::riceviIntervallo(QObject* finestra, std::function<void(int, int)> aggiorna) {
+    std::erase_if(riceventi_, [](const Ricevente& r) { return !r.finestra; });
+    riceventi_.push_back({finestra, std::move(aggiorna)});
 }
 
 void Sessione::impostaOccupato(bool occupato) {

@@ -17,10 +17,13 @@
 // needs by value (the snapshot pointer, the range) before it starts.
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "archive/AccessoEstrazioni.h"
 #include "archive/Istantanea.h"
@@ -69,8 +72,13 @@ public:
     int32_t inizio() const { return intervallo_.inizio; }
     int32_t fine() const { return intervallo_.fine; }
     qn::Intervallo intervallo() const { return intervallo_; }
-    // Emits intervalloCambiato() when the range changes.
+    // When the range changes: refreshes the windows that show it (riceviIntervallo), the
+    // newest first, then emits intervalloCambiato().
     void impostaIntervallo(int32_t inizio, int32_t fine);
+    // A window that shows the range: `aggiorna` runs at every change of the range for as
+    // long as `finestra` lives. The windows are refreshed in the reverse order of their
+    // registration, the newest first.
+    void riceviIntervallo(QObject* finestra, std::function<void(int inizio, int fine)> aggiorna);
     // The draw number `indice` of the archive as the range names it, "sab 21/2/2026 ( 10810 )";
     // empty outside the archive.
     QString testoEstrazione(int32_t indice) const;
@@ -109,6 +117,11 @@ private:
     std::shared_ptr<const qn::Istantanea> archivio_;
     mutable std::shared_ptr<const qn::Archivio10eLotto> archivio10_;
     qn::Intervallo intervallo_{0, 0};
+    struct Ricevente {
+        QPointer<QObject> finestra;
+        std::function<void(int, int)> aggiorna;
+    };
+    std::vector<Ricevente> riceventi_;
     bool occupato_ = false;
     qn::Impostazioni impostazioni_;
     QString serieCorrente_;

@@ -79,8 +79,12 @@ Ricerca2* ApriSerie(Ospite* principale, const std::vector<int>& numeri) {
 
 Ricerca2* ApriSerie(Ospite* principale, const QString& testo) {
     principale->sessione().impostaSerieCorrente(testo);
-    const std::string t = testo.toStdString();
-    return ApriSerie(principale, qn::NumeriDaTesto(t));
+    std::vector<int> numeri;
+    for (const uint8_t n : principale->sessione().numeriSerie()) {
+        if (n == 0) break;
+        numeri.push_back(n);
+    }
+    return ApriSerie(principale, numeri);
 }
 
 Serie* ApriGestioneSerie(Ospite* principale) { return FinestraFiglia::Mostra<Serie>(principale); }

@@ -78,7 +78,8 @@ private:
 // in a notice. Returns the new window (shown when its run ends), or nullptr.
 Ricerca2* ApriSerie(Ospite* principale, const std::vector<int>& numeri);
 // The same from a series text: the main window's current series is set to it and read
-// (SerieCorrente, caricaSerie); the whole text is read by the same rules.
+// (SerieCorrente, caricaSerie), and the window opens on the numbers that reading leaves
+// in NumeriSerie, up to the first 0: at most twenty, "300" read as 30.
 Ricerca2* ApriSerie(Ospite* principale, const QString& testo);
 
 // The series management window, shown and brought to the front.
