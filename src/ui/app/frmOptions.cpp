@@ -1,5 +1,4 @@
 #include "ui/app/frmOptions.h"
-#include "ui/widgets/FrecceSpin.h"
 #include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/Misure.h"
 
@@ -84,9 +83,10 @@ QString diviso(int valore, double divisore) { return qs(qn::TestoNumero(valore /
 
 int intero(double v) { return static_cast<int>(std::lround(v)); }
 
+// A spinner of this window: a vertical scroll bar with its minimum at the top, so that the
+// upper arrow lowers the value by one.
 QScrollBar* nuovoSpinner(const char* nome, int minimo, int massimo, QWidget* padre) {
     auto* s = new QScrollBar(Qt::Vertical, padre);
-    FrecceSpin(s);
     s->setObjectName(QString::fromLatin1(nome));
     s->setRange(minimo, massimo);
     s->setSingleStep(1);
