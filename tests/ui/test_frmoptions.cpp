@@ -605,3 +605,27 @@ TEST(frmOptions, FinestraFigliaDellArea) {
     EXPECT_TRUE(a.f.isNull());
     EXPECT_TRUE(voce->isEnabled());
 }
+
+// A payout or an agency name longer than its box takes by typing, as the settings file may
+// hold it, shows whole and goes back to the file unchanged; typing still stops at 7 and 40.
+TEST(frmOptions, TestiLunghiDelFileInteri) {
+    std::string ini = IniCompleto;
+    const std::string nome(45, 'R');
+    ini.replace(ini.find("Premio4=6000000"), 15, "Premio4=60000000,5");
+    ini.replace(ini.find("Ricevitoria=Tabaccheria"), 23, "Ricevitoria=" + nome);
+    Finestra a(ini);
+    EXPECT_EQ(a.testo("Text7_4").toStdString(), "60000000,5");
+    EXPECT_EQ(a.testo("Text15").toStdString(), nome);
+    ASSERT_TRUE(a.applica()) << a.risposte.testi.join(QLatin1Char('|')).toStdString();
+    const std::string testo = a.file();
+    EXPECT_NE(testo.find("\r\nPremio4=60000000,5\r\n"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("\r\nRicevitoria=" + nome + "\r\n"), std::string::npos) << testo;
+
+    // Typed anew: at most 7 and 40 characters.
+    ASSERT_TRUE(a.clicca("Text7_4"));
+    QTest::keyClicks(a.casella("Text7_4"), QStringLiteral("123456789"));
+    EXPECT_EQ(a.testo("Text7_4").toStdString(), "1234567");
+    ASSERT_TRUE(a.scrivi("Text15", QString()));
+    QTest::keyClicks(a.casella("Text15"), QString(50, QLatin1Char('x')));
+    EXPECT_EQ(a.testo("Text15").toStdString(), std::string(40, 'x'));
+}
