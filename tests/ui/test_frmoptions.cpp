@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <memory>
 
@@ -604,6 +606,37 @@ TEST(frmOptions, FinestraFigliaDellArea) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(a.f.isNull());
     EXPECT_TRUE(voce->isEnabled());
+}
+
+// The pages and the frames on each, with their captions as the window writes them.
+TEST(frmOptions, PagineERiquadri) {
+    Finestra a(IniCompleto);
+    auto* schede = a.w<QTabWidget>("SSTab1");
+    const std::vector<std::pair<QString, QStringList>> attese = {
+        {"Personali", {"Periodo ricerca :", "Quantita Estrazioni :", "Date preimpostate"}},
+        {"Calcola Vincita", {"Valuta", "Ritenuta fiscale", "Premi"}},
+        {"Lotto Web",
+         {"Inserimento Link per aggiornamento ultima estrazione lotto da internet", "Link attivi ", "Inserimento Link",
+          "Inserimento Link per aggiornamento ultimo concorsoi superenalotto da internet"}},
+        {"10eLotto",
+         {"Margini Schedina :", "Dimensione Marcatore :", "Orientamento di stampa",
+          "Inserire ragione sociale o nominativo della Ricevitoria"}},
+        {"Schedina Lotto", {"Margini Schedina :", "Dimensione Marcatore :", "Orientamento di stampa"}},
+        {"Superenalotto",
+         {"Margini Schedina :", "Dimensione Marcatore :", "Costo colonna :", "Quantità Estrazioni :",
+          "Orientamento di stampa"}},
+    };
+    ASSERT_EQ(schede->count(), int(attese.size()));
+    for (int i = 0; i < schede->count(); ++i) {
+        EXPECT_EQ(schede->tabText(i), attese[i].first);
+        QStringList titoli;
+        for (QGroupBox* g : schede->widget(i)->findChildren<QGroupBox*>()) titoli << g->title();
+        QStringList attesi = attese[i].second;
+        titoli.sort();
+        attesi.sort();
+        EXPECT_EQ(titoli.join(QStringLiteral(" | ")).toStdString(), attesi.join(QStringLiteral(" | ")).toStdString())
+            << attese[i].first.toStdString();
+    }
 }
 
 // A payout or an agency name longer than its box takes by typing, as the settings file may

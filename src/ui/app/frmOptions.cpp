@@ -305,7 +305,7 @@ void frmOptions::costruisci() {
         riga->addWidget(nuovo, 1);
         l->addLayout(riga);
 
-        auto* super = gruppo(QStringLiteral("Inserimento Link per aggiornamento ultimo concorso superenalotto da internet"), p);
+        auto* super = gruppo(QStringLiteral("Inserimento Link per aggiornamento ultimo concorsoi superenalotto da internet"), p);
         Text5 = nuovaCasella("Text5", super);
         (new QVBoxLayout(super))->addWidget(Text5);
         l->addWidget(super);
