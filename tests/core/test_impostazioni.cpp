@@ -370,53 +370,71 @@ TEST(Impostazioni, TestoPredefinito) {
     EXPECT_EQ(d.ServerAggiornamento, "");  // no update server until the user sets one
 }
 
-// A key line written without its "=" is rewritten as "key=value", by both rewrites, and
-// reads back the value written, however many times it is rewritten.
+// The options rewrite keeps a key's line as the file has it up to one character after the
+// key, whatever that character is, and puts the value after it; a line that is the key alone
+// gets "=". Each reads back the value written, however many times it is rewritten.
 TEST(Impostazioni, ChiaveSenzaUguale) {
-    for (const char* riga : {"Ritenuta", "Sfondo", "Ritenuta0", "Sfondo0,8421504"}) {
-        const std::string chiave = std::string(riga).starts_with("Sfondo") ? "Sfondo" : "Ritenuta";
+    struct Caso {
+        const char* riga;
+        const char* scritta;  // the line after each rewrite
+    };
+    const Caso casi[] = {
+        {"Ritenuta", "Ritenuta=60"},
+        {"Sfondo", "Sfondo=0,8421504"},
+        {"Ritenuta0", "Ritenuta060"},
+        {"Sfondo0,8421504", "Sfondo00,8421504"},
+        {"Ritenuta:75", "Ritenuta:60"},
+    };
+    for (const Caso& c : casi) {
+        const std::string chiave = std::string(c.riga).starts_with("Sfondo") ? "Sfondo" : "Ritenuta";
         const std::string valore = chiave == "Sfondo" ? "0,8421504" : "60";
-        std::string testo = std::string("Punto=15\r\n") + riga + "\r\n";
+        std::string testo = std::string("Punto=15\r\n") + c.riga + "\r\n";
         for (int volta = 0; volta < 3; ++volta) {
             testo = RiscriviImpostazioni(testo, {{chiave, valore}}, {});
-            EXPECT_NE(testo.find("\r\n" + chiave + "=" + valore + "\r\n"), std::string::npos) << riga << ": " << testo;
+            EXPECT_NE(testo.find(std::string("\r\n") + c.scritta + "\r\n"), std::string::npos) << c.riga << ": " << testo;
             Impostazioni imp;
-            EXPECT_EQ(CaricaIni(testo, imp).errori, 0) << riga;
+            EXPECT_EQ(CaricaIni(testo, imp).errori, 0) << c.riga;
             if (chiave == "Sfondo") {
-                EXPECT_EQ(imp.ColoreSfondo, 8421504) << riga;
-                EXPECT_FALSE(imp.VisualizzaImmagine) << riga;
+                EXPECT_EQ(imp.ColoreSfondo, 8421504) << c.riga;
+                EXPECT_FALSE(imp.VisualizzaImmagine) << c.riga;
             } else {
-                EXPECT_EQ(imp.RitenutaFiscale, "60") << riga;
+                EXPECT_EQ(imp.RitenutaFiscale, "60") << c.riga;
             }
         }
     }
 }
 
+// Each key's line is rewritten where it stands, the character after the key as it was; the
+// old links give way to the block after "[Web]"; every line, the last one too, ends in CRLF.
 TEST(Impostazioni, RiscritturaOpzioniSulPosto) {
     const std::string vecchio =
         "Ritenuta=60\r\n"
         "# riga sconosciuta\r\n"
         "Punto:12\r\n"
+        "Puntox=9\r\n"
         "Immagine=/foto/a.jpg\r\n"
         "[Web]\r\n"
         "Link=http://vecchio/1\r\n"
         "Link=http://vecchio/2\r\n"
         "Backup=1\r\n"
-        "Link=http://vecchio/3\r\n";
+        "Link=http://vecchio/3\r\n"
+        "Nota senza fine riga";
     const std::string nuovo = RiscriviImpostazioni(
         vecchio, {{"Ritenuta", "80"}, {"Punto", "20"}, {"Premio0", "0,5"}},
         {"http://lotto/", "http://super/", "http://mio/"});
     EXPECT_EQ(nuovo,
               "Ritenuta=80\r\n"
               "# riga sconosciuta\r\n"
-              "Punto=20\r\n"
+              "Punto:20\r\n"
+              "Puntox20\r\n"
               "Immagine=/foto/a.jpg\r\n"
               "Premio0=0,5\r\n"
               "[Web]\r\n"
               "Link=http://lotto/\r\n"
               "Link=http://super/\r\n"
               "Link=http://mio/\r\n"
-              "Backup=1\r\n");
+              "Backup=1\r\n"
+              "Nota senza fine riga\r\n");
 }
 
 TEST(Impostazioni, RiscritturaOpzioniSenzaWeb) {

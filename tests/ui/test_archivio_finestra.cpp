@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
@@ -186,6 +187,49 @@ QString dataPagina(qn::Data d) {
         .arg(d.Giorno, 2, 10, QLatin1Char('0'))
         .arg(d.Mese, 2, 10, QLatin1Char('0'))
         .arg(d.Anno);
+}
+
+// The last eighteen draws of a wheel mark a number only when the list is refreshed: ticking
+// or unticking "Attiva" alone changes nothing, a choice of the number refreshes the list
+// whether "Attiva" is ticked or not.
+TEST(ArchivioFinestra, UltimeDiciottoEvidenziaAlProssimoAggiornamento) {
+    Programma p;
+    ASSERT_TRUE(p.avvia());
+    Archivio* a = p.a;
+    ASSERT_TRUE(scheda(a, QStringLiteral("Ultime 18 Estrazioni")));
+    FlexGrid* ultime = analisi(a, Griglia::Ultime);
+    auto* numero = a->findChild<QComboBox*>(QStringLiteral("Combo10"));
+    auto* attiva = a->findChild<QCheckBox*>(QStringLiteral("Check3"));
+    ASSERT_TRUE(numero && attiva);
+    // Where the cells of Bari in the last eighteen draws hold `n`, read from the archive.
+    auto attese = [&](int n) {
+        std::set<std::pair<int, int>> celle;
+        for (int r = 1; r <= 18; ++r) {
+            const auto e = qn::LeggiRecordEstrazione(p.lotto, N - (r - 1));
+            for (int pos = 0; pos < 5; ++pos)
+                if (e.Numeri[0][pos] == n) celle.insert({r, pos + 2});
+        }
+        return celle;
+    };
+    auto ciano = [&] {
+        std::set<std::pair<int, int>> celle;
+        for (int r = 1; r < 19; ++r)
+            for (int c = 2; c < 7; ++c)
+                if (ultime->cellBackColor(r, c) == QColor(0, 255, 255)) celle.insert({r, c});
+        return celle;
+    };
+    const int primo = ultime->TextMatrix(1, 2).toInt();
+    const int secondo = ultime->TextMatrix(1, 3).toInt();
+    ASSERT_FALSE(attese(primo).empty());
+
+    ASSERT_TRUE(qntestui::CliccaComeUtente(attiva));
+    EXPECT_TRUE(ciano().empty()) << "ticking alone";
+    ASSERT_TRUE(qntestui::ScegliComeUtente(numero, QString::number(primo)));
+    EXPECT_EQ(ciano(), attese(primo)) << "number " << primo << " chosen";
+    ASSERT_TRUE(qntestui::CliccaComeUtente(attiva));
+    EXPECT_EQ(ciano(), attese(primo)) << "unticking alone";
+    ASSERT_TRUE(qntestui::ScegliComeUtente(numero, QString::number(secondo)));
+    EXPECT_TRUE(ciano().empty()) << "number " << secondo << " chosen with \"Attiva\" unticked";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <memory>
 
@@ -604,4 +606,59 @@ TEST(frmOptions, FinestraFigliaDellArea) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(a.f.isNull());
     EXPECT_TRUE(voce->isEnabled());
+}
+
+// The pages and the frames on each, with their captions as the window writes them.
+TEST(frmOptions, PagineERiquadri) {
+    Finestra a(IniCompleto);
+    auto* schede = a.w<QTabWidget>("SSTab1");
+    const std::vector<std::pair<QString, QStringList>> attese = {
+        {"Personali", {"Periodo ricerca :", "Quantita Estrazioni :", "Date preimpostate"}},
+        {"Calcola Vincita", {"Valuta", "Ritenuta fiscale", "Premi"}},
+        {"Lotto Web",
+         {"Inserimento Link per aggiornamento ultima estrazione lotto da internet", "Link attivi ", "Inserimento Link",
+          "Inserimento Link per aggiornamento ultimo concorsoi superenalotto da internet"}},
+        {"10eLotto",
+         {"Margini Schedina :", "Dimensione Marcatore :", "Orientamento di stampa",
+          "Inserire ragione sociale o nominativo della Ricevitoria"}},
+        {"Schedina Lotto", {"Margini Schedina :", "Dimensione Marcatore :", "Orientamento di stampa"}},
+        {"Superenalotto",
+         {"Margini Schedina :", "Dimensione Marcatore :", "Costo colonna :", "Quantità Estrazioni :",
+          "Orientamento di stampa"}},
+    };
+    ASSERT_EQ(schede->count(), int(attese.size()));
+    for (int i = 0; i < schede->count(); ++i) {
+        EXPECT_EQ(schede->tabText(i), attese[i].first);
+        QStringList titoli;
+        for (QGroupBox* g : schede->widget(i)->findChildren<QGroupBox*>()) titoli << g->title();
+        QStringList attesi = attese[i].second;
+        titoli.sort();
+        attesi.sort();
+        EXPECT_EQ(titoli.join(QStringLiteral(" | ")).toStdString(), attesi.join(QStringLiteral(" | ")).toStdString())
+            << attese[i].first.toStdString();
+    }
+}
+
+// A payout or an agency name longer than its box takes by typing, as the settings file may
+// hold it, shows whole and goes back to the file unchanged; typing still stops at 7 and 40.
+TEST(frmOptions, TestiLunghiDelFileInteri) {
+    std::string ini = IniCompleto;
+    const std::string nome(45, 'R');
+    ini.replace(ini.find("Premio4=6000000"), 15, "Premio4=60000000,5");
+    ini.replace(ini.find("Ricevitoria=Tabaccheria"), 23, "Ricevitoria=" + nome);
+    Finestra a(ini);
+    EXPECT_EQ(a.testo("Text7_4").toStdString(), "60000000,5");
+    EXPECT_EQ(a.testo("Text15").toStdString(), nome);
+    ASSERT_TRUE(a.applica()) << a.risposte.testi.join(QLatin1Char('|')).toStdString();
+    const std::string testo = a.file();
+    EXPECT_NE(testo.find("\r\nPremio4=60000000,5\r\n"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("\r\nRicevitoria=" + nome + "\r\n"), std::string::npos) << testo;
+
+    // Typed anew: at most 7 and 40 characters.
+    ASSERT_TRUE(a.clicca("Text7_4"));
+    QTest::keyClicks(a.casella("Text7_4"), QStringLiteral("123456789"));
+    EXPECT_EQ(a.testo("Text7_4").toStdString(), "1234567");
+    ASSERT_TRUE(a.scrivi("Text15", QString()));
+    QTest::keyClicks(a.casella("Text15"), QString(50, QLatin1Char('x')));
+    EXPECT_EQ(a.testo("Text15").toStdString(), std::string(40, 'x'));
 }

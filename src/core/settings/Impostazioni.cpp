@@ -94,6 +94,16 @@ std::string rigaRiscritta(std::string_view chiave, std::string_view valore) {
     return r;
 }
 
+// The line of a key rewritten by the options window: the key and the one character that
+// follows it in the file (normally "=", but ":" or any other stays), then the value. A line
+// that is the key alone gets "=", for the reason above.
+std::string rigaOpzione(std::string_view riga, std::string_view chiave, std::string_view valore) {
+    if (riga.size() <= chiave.size()) return rigaRiscritta(chiave, valore);
+    std::string r(riga.substr(0, chiave.size() + 1));
+    r += valore;
+    return r;
+}
+
 std::string testoSfondo(bool visualizza, int32_t colore) {
     return std::string(visualizza ? "1" : "0") + "," + std::to_string(colore);
 }
@@ -299,12 +309,13 @@ std::string RiscriviImpostazioni(std::string_view testoFile,
                 (!scelta || kv.first.size() > scelta->first.size()))
                 scelta = &kv;
         if (scelta) {
-            nuovo += rigaRiscritta(scelta->first, scelta->second);
+            nuovo += rigaOpzione(r.testo, scelta->first, scelta->second);
             trovate.insert(scelta->first);
         } else {
             nuovo += r.testo;
         }
-        nuovo += r.fine;
+        // Every line is written with its line end, the last one too.
+        nuovo += r.fine.empty() || r.fine == "\r" ? std::string_view("\r\n") : r.fine;
     }
 
     // Keys the file lacks are added rather than lost.
@@ -318,7 +329,6 @@ std::string RiscriviImpostazioni(std::string_view testoFile,
     if (posizioneWeb != std::string::npos) {
         nuovo.insert(posizioneWeb, mancanti);
     } else {
-        if (!nuovo.empty() && nuovo.back() != '\n') nuovo += nuovo.back() == '\r' ? "\n" : "\r\n";
         nuovo += mancanti;
         nuovo += "[Web]\r\n";
         nuovo += bloccoLink;

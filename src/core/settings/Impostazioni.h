@@ -111,9 +111,11 @@ std::string TestoNumero(double valore);
 bool RiscriviChiave(const std::string& percorsoIni, std::string_view chiave, std::string_view valore);
 
 // Options rewrite. Each line beginning with one of the keys of `valori` (the longest such key)
-// becomes key "=" value; the first "[Web]" line is
+// keeps the key and the one character after it (normally "=") and takes the value; a line
+// that is the key alone becomes key "=" value. The first "[Web]" line is
 // kept and followed by one "Link=" line per entry of `link` (at most 100); every old "Link"
-// line is dropped; every other line is kept with its line end. Keys of `valori` that the
+// line is dropped; every other line is kept with its line end, and a last line without one
+// gets CRLF. Keys of `valori` that the
 // text lacks are added as "key=value" lines before the "[Web]" line; a missing "[Web]" line
 // is added at the end with its links. New lines end in CRLF. Returns the new text.
 std::string RiscriviImpostazioni(std::string_view testoFile,

@@ -1,5 +1,4 @@
 #include "ui/app/frmOptions.h"
-#include "ui/widgets/FrecceSpin.h"
 #include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/Misure.h"
 
@@ -84,9 +83,10 @@ QString diviso(int valore, double divisore) { return qs(qn::TestoNumero(valore /
 
 int intero(double v) { return static_cast<int>(std::lround(v)); }
 
+// A spinner of this window: a vertical scroll bar with its minimum at the top, so that the
+// upper arrow lowers the value by one.
 QScrollBar* nuovoSpinner(const char* nome, int minimo, int massimo, QWidget* padre) {
     auto* s = new QScrollBar(Qt::Vertical, padre);
-    FrecceSpin(s);
     s->setObjectName(QString::fromLatin1(nome));
     s->setRange(minimo, massimo);
     s->setSingleStep(1);
@@ -99,6 +99,20 @@ QLineEdit* nuovaCasella(const char* nome, QWidget* padre) {
     auto* t = new QLineEdit(padre);
     t->setObjectName(QString::fromLatin1(nome));
     return t;
+}
+
+// Typing stops at `massimo` characters; a longer text read from the settings stays whole in
+// the box (and so reaches the file again as it was) and may only get shorter.
+void LimitaDigitazione(QLineEdit* t, int massimo) {
+    t->setMaxLength(massimo);
+    QObject::connect(t, &QLineEdit::textChanged, t,
+                     [t, massimo](const QString& testo) { t->setMaxLength(std::max(massimo, int(testo.size()))); });
+}
+
+// A stored text put into a box whose typing is limited: whole, however long.
+void MostraMemorizzato(QLineEdit* t, const QString& testo) {
+    t->setMaxLength(std::max(t->maxLength(), int(testo.size())));
+    t->setText(testo);
 }
 
 QLineEdit* nuovoDisplay(const char* nome, QWidget* padre) {
@@ -247,7 +261,7 @@ void frmOptions::costruisci() {
             Label5[k] = new QLabel(QString::fromLatin1(NomiPremi[k]), premi);
             Label5[k]->setObjectName(QStringLiteral("Label5_%1").arg(k));
             Text7[k] = nuovaCasella(qPrintable(QStringLiteral("Text7_%1").arg(k)), premi);
-            Text7[k]->setMaxLength(7);
+            LimitaDigitazione(Text7[k], 7);
             Text7[k]->setValidator(new ValidatorePremio(Text7[k]));
             Text7[k]->setReadOnly(true);
             Text7[k]->installEventFilter(this);
@@ -291,7 +305,7 @@ void frmOptions::costruisci() {
         riga->addWidget(nuovo, 1);
         l->addLayout(riga);
 
-        auto* super = gruppo(QStringLiteral("Inserimento Link per aggiornamento ultimo concorso superenalotto da internet"), p);
+        auto* super = gruppo(QStringLiteral("Inserimento Link per aggiornamento ultimo concorsoi superenalotto da internet"), p);
         Text5 = nuovaCasella("Text5", super);
         (new QVBoxLayout(super))->addWidget(Text5);
         l->addWidget(super);
@@ -317,7 +331,7 @@ void frmOptions::costruisci() {
         l->addWidget(gruppoOrientamento(p), 1, 1);
         auto* ricevitoria = gruppo(QStringLiteral("Inserire ragione sociale o nominativo della Ricevitoria"), p);
         Text15 = nuovaCasella("Text15", ricevitoria);
-        Text15->setMaxLength(40);
+        LimitaDigitazione(Text15, 40);
         (new QVBoxLayout(ricevitoria))->addWidget(Text15);
         l->addWidget(ricevitoria, 2, 0, 1, 2);
         l->setRowStretch(3, 1);
@@ -422,11 +436,11 @@ void frmOptions::Form_Load() {
     Combo1->setCurrentIndex(VoceManuale);
     Text14->setText(qs(imp_.LinkWeb[0]));
     Text5->setText(qs(imp_.LinkWeb[1]));
-    Text15->setText(qs(imp_.NomeRicevitoria));
+    MostraMemorizzato(Text15, qs(imp_.NomeRicevitoria));
     for (int i = 2; i < qn::NumeroLinkWeb; ++i)
         if (!imp_.LinkWeb[i].empty()) List1->addItem(qs(imp_.LinkWeb[i]));
     Text4->setText(QStringLiteral("http://"));
-    for (int k = 0; k < qn::NumeroPremi; ++k) Text7[k]->setText(qs(imp_.TabellaPremi[k]));
+    for (int k = 0; k < qn::NumeroPremi; ++k) MostraMemorizzato(Text7[k], qs(imp_.TabellaPremi[k]));
 
     VScroll4->setValue(imp_.PuntoSchedina);
     VScroll5->setValue(intero(imp_.MargineSuperioreSchedina));

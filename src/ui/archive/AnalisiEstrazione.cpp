@@ -259,10 +259,10 @@ QWidget* AnalisiEstrazione::creaTabUltime() {
     l16->addWidget(Check3);
     riga->addWidget(frame16);
     l->addLayout(riga);
+    // A choice of the wheel or of the number refreshes the list, "Attiva" ticked or not;
+    // ticking or unticking "Attiva" alone waits for the next refresh.
     connect(Combo9, &QComboBox::activated, this, &AnalisiEstrazione::aggiornamentoRichiesto);
-    connect(Combo10, &QComboBox::activated, this, [this] {
-        if (Check3->isChecked()) emit aggiornamentoRichiesto();
-    });
+    connect(Combo10, &QComboBox::activated, this, &AnalisiEstrazione::aggiornamentoRichiesto);
     MSFlexGrid4 = nuovaGriglia(tab, "MSFlexGrid4", 19, 7, 1, 2, px(350));
     MSFlexGrid4->setColWidth(0, px(1000));
     MSFlexGrid4->setColWidth(1, px(750));
