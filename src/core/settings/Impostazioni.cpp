@@ -94,7 +94,7 @@ std::string rigaRiscritta(std::string_view chiave, std::string_view valore) {
     return r;
 }
 
-// The line of a key rewritten by the options window: the key and the one character that
+// The line of a key rewritten in place: the key and the one character that
 // follows it in the file (normally "=", but ":" or any other stays), then the value. A line
 // that is the key alone gets "=", for the reason above.
 std::string rigaOpzione(std::string_view riga, std::string_view chiave, std::string_view valore) {
@@ -268,14 +268,8 @@ bool RiscriviChiave(const std::string& percorsoIni, std::string_view chiave, std
     std::string nuovo;
     nuovo.reserve(vecchio.size() + valore.size() + 16);
     for (const Riga& r : righeConFine(vecchio)) {
-        if (!r.testo.starts_with(chiave)) {
-            nuovo += r.testo;
-        } else if (r.testo.size() > chiave.size()) {
-            nuovo += r.testo.substr(0, chiave.size() + 1);  // the key and its separator stay
-            nuovo += valore;
-        } else {
-            nuovo += rigaRiscritta(chiave, valore);  // readers take the value one character after the key
-        }
+        if (!r.testo.starts_with(chiave)) nuovo += r.testo;
+        else nuovo += rigaOpzione(r.testo, chiave, valore);  // the key and its separator stay
         nuovo += r.fine.empty() ? std::string_view("\r\n") : r.fine;
     }
     SostituisciFile(percorsoIni, nuovo);
