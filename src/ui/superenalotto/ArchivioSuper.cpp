@@ -410,7 +410,11 @@ void ArchivioSuper::Command2_Click() {
     for (const std::string& riga : archivio_->righe) locale += riga + "\r\n";
     qn::PerditaAggiornamento perdita;
     perdita.super = qn::ConfrontaCopiaSuper(testo, locale);
-    if (!perdita.nessuna() && !ChiediSiNo(this, qs(qn::DomandaPerdita(perdita)), QMessageBox::Critical)) return;
+    // Draws would be lost: Enter keeps the archive as it is.
+    if (!perdita.nessuna() &&
+        MostraBox(this, {qs(qn::DomandaPerdita(perdita)), {}, QMessageBox::Critical,
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes)
+        return;
 
     // The archive as it is goes to a backup first, where the backup window can restore it.
     Ospite* p = principale();
