@@ -222,7 +222,8 @@ bool Premi(Archivio* a, Archivio::Comando c) {
 }
 
 // The one notice standing after a change of an archive, closed by the user's way `come`;
-// then it is gone, the main window enabled again and the window of the archive back.
+// then it is gone, the main window enabled again and the window of the archive back. Esc
+// leaves it standing: "Chiudi" closes it after it.
 enum class Via { Clic, Esc, BarraDelTitolo };
 template <class W>
 void ChiudiNotizia(FinestraProgramma* f, Via come) {
@@ -239,6 +240,10 @@ void ChiudiNotizia(FinestraProgramma* f, Via come) {
         break;
     case Via::Esc:
         ASSERT_TRUE(qntestui::PremiComeUtente(c, Qt::Key_Escape));
+        Sgombra();
+        ASSERT_EQ(Notizie(), QList<Conferma*>{c});
+        EXPECT_FALSE(f->isEnabled());
+        ASSERT_TRUE(qntestui::CliccaComeUtente(c->findChild<QPushButton*>(QStringLiteral("Command1"))));
         break;
     case Via::BarraDelTitolo:
         ASSERT_TRUE(c->windowHandle());
@@ -253,7 +258,7 @@ void ChiudiNotizia(FinestraProgramma* f, Via come) {
 
 // The user's session on the program as it starts: a new Lotto draw, a correction and a
 // deletion in the archive window, a new SuperEnalotto draw, each followed by its notice
-// closed (by a click, Esc or the title bar), then "Esci".
+// closed (by a click, after an Esc that leaves it, or by the title bar), then "Esci".
 void SessioneUtente(FinestraProgramma* f) {
     f->setWindowState(Qt::WindowNoState);
     f->resize(1600, 1000);

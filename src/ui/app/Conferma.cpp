@@ -97,7 +97,8 @@ void Conferma::chiudiSenzaSeguito() {
     close();
 }
 
-void Conferma::reject() { close(); }
+// Only "Chiudi" (or the window manager's close) closes the notice: Esc leaves it standing.
+void Conferma::reject() {}
 
 void Conferma::Timer1_Timer() {
     auto* caso = QRandomGenerator::global();
@@ -117,7 +118,7 @@ void Conferma::Timer1_Timer() {
 }
 
 void Conferma::closeEvent(QCloseEvent* e) {
-    // "Chiudi", Esc and the title bar are the user's and show the archive window again;
+    // "Chiudi" and the title bar are the user's and show the archive window again;
     // the program's own closes (the windows closed together, the main window closing,
     // a newer notice) do not.
     e->accept();

@@ -2,8 +2,8 @@
 // The notice "Aggiornamento Eseguito" shown after a change of an archive, with a note
 // below it when there is more to tell (where the replaced archive was kept). While it is
 // open the main window is disabled; it changes colour and beeps every half second. The
-// user closes it by "Chiudi", the title bar or Esc, after which the archive window is
-// shown again. It belongs to the main window: it never outlives it, and only one notice
+// user closes it by "Chiudi" or the title bar (Esc leaves it standing), after which the
+// archive window is shown again. It belongs to the main window: it never outlives it, and only one notice
 // stands at a time.
 
 #include <QDialog>
@@ -35,7 +35,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void reject() override;  // Esc
+    void reject() override;  // Esc: nothing
 
 private:
     void Timer1_Timer();

@@ -312,6 +312,8 @@ void ArchivioSuper::dopoModifica(const QString& nota) {
     }
     p->Display();
     auto* notizia = new Conferma(p->finestra(), nota);
+    // The SuperEnalotto archive's notice.
+    notizia->setObjectName(QStringLiteral("Conferma2"));
     QObject::connect(notizia, &Conferma::chiusa, p->finestra(), [p] { Protetto(p->finestra(), [p] { ApriArchivioSuper(p); }); });
     notizia->show();
 }
