@@ -23,6 +23,8 @@ enum class Posa : char {
     CentrataSopra,    // centred, `alto` twips above the middle (and `sinistra` twips across)
     Punto,            // `sinistra` twips across, `alto` twips down
     AngoloLavoro,     // a top-level window at the top left corner of the main window's work area
+    SullaMadre,       // centred, frame and all, on the frame of the window it opens from
+    InAltoADestra,    // a top-level window at the top of the screen, its right edge on the main window's
 };
 
 // What the size of the row measures: the window's inside, or the window with its border and
@@ -31,7 +33,7 @@ enum class Misura : char { X, Interna, Esterna };
 
 struct FinestraAttesa {
     const char* nome;     // the window's object name
-    const char* voce;     // the menu entry that opens it, or the window it opens from
+    const char* voce;     // the menu entry (or toolbar button) that opens it, or the window it opens from
     const char* comando;  // the button of the window `voce` opens that opens this one; nullptr: none
     Detto bordoFisso;     // Si: the user cannot resize it
     Detto massimizza;     // its maximise button
@@ -46,7 +48,9 @@ struct FinestraAttesa {
     int alto;             // twips, for the positions that take them
     int sinistra;
     // What the window `voce` opens needs before `comando` opens this one (a series chosen,
-    // numbers typed); nullptr: nothing. False when it could not be done.
+    // numbers typed); nullptr: nothing. Without `comando`, what the user does in that window
+    // that opens this one (a run that shows a progress window, a frame minimised). False
+    // when it could not be done.
     bool (*prepara)(QWidget* aperta);
 };
 

@@ -71,6 +71,14 @@ public:
     // `premuto` when the user could not reach the button.
     Aperto premi(QAbstractButton* comando, const std::function<void(QWidget*)>& vedi = {}, bool* premuto = nullptr);
 
+    // Runs `azione`, something else the user does (a click on a grid, a button of the
+    // toolbar, the minimise button of a frame), and gathers what it opened as premi does.
+    // False in `riuscita` when `azione` says the user could not do it.
+    Aperto fai(const std::function<bool()>& azione, const std::function<void(QWidget*)>& vedi = {},
+               bool* riuscita = nullptr) {
+        return sorveglia(azione, vedi, riuscita);
+    }
+
     // Back to the bare main window: what `aperto` holds closed, the frame emptied.
     void chiudi(const Aperto& aperto);
     // Closes only what `aperto` holds: the windows opened before it stay.

@@ -1,16 +1,34 @@
 // The program's windows as their design has them (see AspettoFinestre.h). Sizes in twips.
 
 #include <QComboBox>
+#include <QChildEvent>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QThread>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTest>
 
 #include "AspettoFinestre.h"
 
 #include "Supporto.h"
+#include "ui/archive/Archivio.h"
+#include "ui/predictions/Palline.h"
+#include "ui/predictions/PrevisioneFast.h"
+#include "ui/predictions/TemplateShape.h"
+#include "ui/series/Serie.h"
 #include "ui/stats/presence/ResocontoPresenze.h"
+#include "ui/superenalotto/ArchivioSuper.h"
 #include "ui/systems/Condizionati.h"
 #include "ui/systems/SistemiOrtogonali.h"
+#include "ui/widgets/Cornici.h"
 #include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Lavoro.h"
 
 namespace qntestui {
 
@@ -20,7 +38,8 @@ constexpr Detto X = Detto::X, Si = Detto::Si, No = Detto::No;
 constexpr Misura Int = Misura::Interna, Est = Misura::Esterna, MX = Misura::X;
 constexpr Posa AltoSin = Posa::AltoSinistra, Max = Posa::Massimizzata, InAlto = Posa::CentrataInAlto,
                Sopra = Posa::CentrataSopra, Punto = Posa::Punto, PX = Posa::X,
-               AngoloLavoro = Posa::AngoloLavoro;
+               AngoloLavoro = Posa::AngoloLavoro, SullaMadre = Posa::SullaMadre,
+               InAltoADestra = Posa::InAltoADestra;
 
 // Seven numbers marked on the Lotto builder's grid, as the condition buttons want them.
 bool SegnaLotto(QWidget* w) {
@@ -53,6 +72,124 @@ bool UnLivello(QWidget* w) {
     return m->Combo2->currentIndex() == 1;
 }
 
+// The numbers 1 to 10 of a SuperEnalotto builder (a click on the head of their row), or 1 to
+// 11 of a 10eLotto one, developed.
+bool SviluppaOrtogonale(QWidget* w) {
+    auto* s = qobject_cast<qnui::SistemiOrtogonali*>(w);
+    if (!s || !PortaInVista(s->MSFlexGrid1)) return false;
+    if (s->objectName() == QLatin1String("OrtogonaliSuper")) {
+        if (!CliccaCella(s->MSFlexGrid1, 1, 0)) return false;
+    } else {
+        for (int n = 1; n <= 11; ++n)
+            if (!CliccaCella(s->MSFlexGrid1, (n - 1) / 10 + 1, (n - 1) % 10 + 1)) return false;
+    }
+    if (!CliccaInVista(s->Command4)) return false;
+    return AttendiFineLavoro();
+}
+
+// A development and the drawn numbers 1 to 6 with the Jolly 7, as "Schedine Vincenti" wants them.
+bool SviluppaConSortiti(QWidget* w) {
+    if (!SviluppaOrtogonale(w)) return false;
+    auto* s = static_cast<qnui::SistemiOrtogonali*>(w);
+    for (int c = 1; c <= 7; ++c)
+        if (!(PortaInVista(s->MSFlexGrid2) && CliccaCella(s->MSFlexGrid2, 1, c))) return false;
+    return true;
+}
+
+// A prediction on Roma, run to its last ball.
+bool Previsione(QWidget* w) {
+    auto* t = qobject_cast<qnui::TemplateShape*>(w);
+    if (!t || !CliccaInVista(t->Option1[7]) || !CliccaInVista(t->Command3)) return false;
+    return QTest::qWaitFor([t] { return !t->inCorso(); }, 60000);
+}
+
+// Holds every ball that shows over `area` where it shows up: its flight stops before its
+// first step.
+class FermaPalline : public QObject {
+public:
+    explicit FermaPalline(QWidget* area) : area_(area) { area->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == area_ && e->type() == QEvent::ChildAdded)
+            static_cast<QChildEvent*>(e)->child()->installEventFilter(this);
+        else if (auto* p = qobject_cast<qnui::Palline*>(o); p && e->type() == QEvent::Show)
+            p->Timer1.stop();
+        return false;
+    }
+
+private:
+    QWidget* area_;
+};
+
+// The first ball of a prediction on Roma, held where it shows up.
+bool PrimaPallina(QWidget* w) {
+    auto* t = qobject_cast<qnui::TemplateShape*>(w);
+    QMdiArea* area = t ? qobject_cast<QMdiArea*>(qnui::CorniceDi(t)->mdiArea()) : nullptr;
+    if (!area) return false;
+    FermaPalline ferma(area->viewport());
+    if (!CliccaInVista(t->Option1[7]) || !CliccaInVista(t->Command3)) return false;
+    return QTest::qWaitFor([t] { return t->pallinaInVolo() && t->pallinaInVolo()->isVisible(); }, 60000);
+}
+
+// "Salva" of the fast prediction strip once it has run.
+bool SalvaPrevisioneFast(QWidget* principale) {
+    auto* p = principale->findChild<qnui::PrevisioneFast*>();
+    if (!p || !p->isVisible() || !CliccaInVista(p->Command11[0])) return false;
+    if (!QTest::qWaitFor([p] { return !p->inCorso() && AttendiFineLavoro(); }, 60000)) return false;
+    return CliccaInVista(p->Command11[3]);
+}
+
+// Three numbers ticked in the series list.
+bool TreNumeri(QWidget* w) {
+    auto* s = qobject_cast<qnui::Serie*>(w);
+    return s && SpuntaComeUtente(s->List1, 3) && SpuntaComeUtente(s->List1, 17) && SpuntaComeUtente(s->List1, 32);
+}
+
+// A job of a second, of the kind that shows `tipo`, started for the window `w`: a progress
+// window shows while it runs.
+bool LavoroLungo(QWidget* w, qnui::FinestraAvanzamento tipo) {
+    return qnui::Lavoro::Condiviso()->avvia<int>(
+        w, tipo,
+        [](qn::Avanzamento& av) {
+            for (int i = 0; i < 100 && !av.Fermato(); ++i) QThread::msleep(10);
+            return 0;
+        },
+        [](qnui::Esito<int>) {});
+}
+bool LavoroForm41(QWidget* w) { return LavoroLungo(w, qnui::FinestraAvanzamento::Form41); }
+bool LavoroLoading(QWidget* w) { return LavoroLungo(w, qnui::FinestraAvanzamento::Loading); }
+
+// The draw shown corrected and saved as it is: the notice follows.
+bool CorreggiEstrazione(QWidget* w) {
+    auto* a = qobject_cast<qnui::Archivio*>(w);
+    if (!a) return false;
+    for (auto c : {qnui::Archivio::Comando::Modifica, qnui::Archivio::Comando::SalvaModifica}) {
+        QPushButton* b = a->pulsante(c);
+        if (!b->isVisible() && !ScegliScheda(a->schede(), QStringLiteral("Inserisci/Modifica"))) return false;
+        if (!CliccaComeUtente(b)) return false;
+        QCoreApplication::processEvents();
+    }
+    return AttendiFineLavoro();
+}
+
+// The second newest SuperEnalotto draw corrected and saved as it is.
+bool CorreggiEstrazioneSuper(QWidget* w) {
+    auto* a = qobject_cast<qnui::ArchivioSuper*>(w);
+    if (!a || !(PortaInVista(a->MSFlexGrid1) && CliccaCella(a->MSFlexGrid1, 2, 1))) return false;
+    QCoreApplication::processEvents();
+    return CliccaInVista(a->Command3) && CliccaInVista(a->Command6) && AttendiFineLavoro();
+}
+
+// The archive window minimised by its title bar.
+bool RiduciArchivio(QWidget* w) {
+    QMdiSubWindow* s = qnui::CorniceDi(w);
+    if (!s) return false;
+    // The hand comes to the button from the middle of the window, and not as the second click
+    // of a double click on the same button a moment ago.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    QTest::mouseMove(s, s->rect().center());
+    return RiduciComeUtente(s);
+}
+
 const FinestraAttesa Righe[] = {
     // name, menu entry, command, fixed border, maximise, minimise, Esc, many, entry off, width, height, measure,
     // where, top, left, preparation
@@ -65,6 +202,13 @@ const FinestraAttesa Righe[] = {
     {"HELP", "mnuGuida", nullptr, Si, No, No, No, No, "", 6270, 7410, Int, AngoloLavoro, 0, 0, nullptr},
     {"Backup", "mnuBackup", nullptr, X, X, X, No, No, "mnuBackup", 6960, 4455, Int, InAlto, 500, 0, nullptr},
     {"frmNotePad", "mnuFileItem_0", nullptr, No, X, X, Si, Si, "", 5685, 4335, Int, AltoSin, 0, 0, nullptr},
+    // The magnifier: a tool window with a border to drag and no other buttons, at the top of
+    // the screen, its right edge on the main window's.
+    {"Zoom", "zoom", nullptr, No, No, No, X, No, nullptr, 4335, 3180, Int, InAltoADestra, 0, 0, nullptr},
+    // The progress windows, shown by a job that outlasts the wait: the plain one as the
+    // program likes it, the other centred 1000 twips above the middle of the screen.
+    {"Form41", "mnuTutti", nullptr, X, X, X, X, X, nullptr, 0, 0, MX, PX, 0, 0, &LavoroForm41},
+    {"Loading", "mnuTutti", nullptr, X, X, X, X, X, nullptr, 0, 0, MX, Sopra, 1000, 0, &LavoroLoading},
 
     // The Lotto archive.
     {"Archivio", "mnuArchivio", nullptr, X, X, X, No, No, "mnuArchivio", 0, 0, MX, AltoSin, 0, 0, nullptr},
@@ -72,6 +216,12 @@ const FinestraAttesa Righe[] = {
      0, 0, nullptr},
     {"StampaEstrazioni", "mnustampaestrazioni", nullptr, X, X, X, X, No, "mnustampaestrazioni", 0, 0, MX, PX, 0, 0, nullptr},
     {"Mini3", "mnuMiniArchivio", nullptr, X, No, No, X, No, "mnuMiniArchivio", 0, 0, MX, Punto, 500, 500, nullptr},
+    // The notice after a change of the archive closes only by its "Chiudi".
+    {"Conferma", "mnuArchivio", nullptr, X, X, X, No, No, nullptr, 0, 0, MX, PX, 0, 0, &CorreggiEstrazione},
+    // The badge of the minimised archive window: 81 by 78 pixels without a title bar, 500
+    // twips from the screen's top left corner.
+    {"IconaArchivio", "mnuArchivio", nullptr, Si, No, No, X, No, nullptr, 1215, 1170, Int, Punto, 500, 500,
+     &RiduciArchivio},
 
     // Wheel statistics.
     {"Form2", "mnuTutti", nullptr, X, X, X, Si, No, "mnuTutti", 0, 0, MX, Max, 0, 0, nullptr},
@@ -91,6 +241,10 @@ const FinestraAttesa Righe[] = {
     {"Serie", "mnuGestioneSerie", nullptr, X, X, X, No, No, "mnuGestioneSerie", 0, 0, MX, AltoSin, 0, 0, nullptr},
     {"ReruderuSerie", "mnuGestioneSerie", "Reruderu Per Ambo", Si, No, X, Si, Si, "", 0, 3500, Est, Sopra, 1000, -70,
      nullptr},
+    // A window for the stored series of twenty numbers: its grid of 31 columns (600, twenty
+    // of 380, ten of 600) and 14 rows of 400, with the toolbar above it.
+    {"Ricerca2", "mnuGestioneSerie", "Elabora serie selezionata da Archivio", X, X, X, X, Si, "", 14260, 6580, Est,
+     AltoSin, 0, 0, nullptr},
     {"GraficiPersonali", "mnuGestioneSerie", "Visualizza grafico", X, X, X, Si, Si, "", 0, 0, MX, PX, 0, 0, nullptr},
     {"FinestraSpoglio", "mnuGestioneSerie", "Spoglio", X, X, X, X, Si, "", 0, 0, MX, AltoSin, 0, 0, nullptr},
     {"Capogioco", "mnuCapogioco", nullptr, X, X, X, X, No, "mnuCapogioco", 0, 0, MX, AltoSin, 0, 0, nullptr},
@@ -121,12 +275,21 @@ const FinestraAttesa Righe[] = {
     {"PersonaliF", "mnuFormazioniPersonali", nullptr, X, X, X, X, No, "mnuFormazioniPersonali", 0, 0, MX, AltoSin, 0, 0,
      nullptr},
     {"OrganizzaTabelle", "mnuTabella_0", nullptr, X, X, X, X, No, "mnuTabella_0", 0, 0, MX, AltoSin, 0, 0, nullptr},
+    {"TabellaUtente", "mnuTabella_2", nullptr, X, X, X, X, Si, "", 10060, 7800, Est, AltoSin, 0, 0, nullptr},
 
     // Predictions.
     {"TemplateShape", "mnuPrevisioniElabora", nullptr, X, X, X, X, No, "mnuPrevisioniElabora", 11040, 5700, Int, InAlto, 300,
      0, nullptr},
     {"Nostradamus", "mnuMet_nostradamus", nullptr, X, X, X, X, No, "", 0, 0, MX, PX, 0, 0, nullptr},
     {"AnalisiElementi", "mnuAnalisiElementi", nullptr, X, X, X, No, No, "mnuAnalisiElementi", 0, 0, MX, Max, 0, 0, nullptr},
+    // A ball of 750 twips, without a border, where it starts: the top left corner of the work area.
+    {"Palline", "mnuPrevisioniElabora", nullptr, Si, No, No, X, X, nullptr, 750, 750, Int, AltoSin, 0, 0, &PrimaPallina},
+    {"VerificaPrevisioni", "mnuPrevisioniElabora", "Verifica", X, X, X, X, X, nullptr, 0, 0, MX, PX, 0, 0, &Previsione},
+    // The save dialogs of the fast prediction, of the full prediction and of the series window.
+    {"OpzionePrevisione", "mnuPrevisioniFast", nullptr, X, X, X, X, X, nullptr, 0, 0, MX, PX, 0, 0, &SalvaPrevisioneFast},
+    {"OpzionePrevisione2", "mnuPrevisioniElabora", "Salva", X, X, X, X, X, nullptr, 0, 0, MX, PX, 0, 0, &Previsione},
+    {"OpzionePrevisione3", "mnuGestioneSerie", "Salva In Previsioni", X, X, X, X, X, nullptr, 0, 0, MX, PX, 0, 0,
+     &TreNumeri},
 
     // Presences and top lists.
     {"Integrali", "mnuStatisticheIntegrali", nullptr, X, X, X, No, No, "mnuStatisticheIntegrali", 9645, 4110, Int, InAlto,
@@ -152,7 +315,8 @@ const FinestraAttesa Righe[] = {
     // cancels them as any dialog, changing nothing.
     {"FiltroPariDispari", "mnusistem", "Pari/Dispari", X, X, X, Si, X, nullptr, 3800, 0, Est, InAlto, 1500, 0, &SegnaLotto},
     {"FiltroConsecutivi", "mnusistem", "Consecutivi", X, X, X, Si, X, nullptr, 3800, 0, Est, InAlto, 1500, 0, &SegnaLotto},
-    {"CondizionatiRuote", "mnusistem", "Ruota", X, X, X, Si, X, nullptr, 0, 0, MX, PX, 0, 0, nullptr},
+    // Centred on the builder.
+    {"CondizionatiRuote", "mnusistem", "Ruota", X, X, X, Si, X, nullptr, 0, 0, MX, SullaMadre, 0, 0, nullptr},
     {"SchedinaE", "mnuStampaSchedina", nullptr, X, X, X, X, No, "mnuStampaSchedina", 11325, 7050, Int, AltoSin, 0, 0, nullptr},
     {"ImpostaSchedina", "mnuImportaSchedina", nullptr, X, X, X, No, No, "", 18105, 7470, Int, PX, 0, 0, nullptr},
 
@@ -163,6 +327,7 @@ const FinestraAttesa Righe[] = {
 
     // SuperEnalotto.
     {"ArchivioSuper", "mnuArchivioSuper", nullptr, X, X, X, X, No, "", 0, 0, MX, AltoSin, 0, 0, nullptr},
+    {"Conferma2", "mnuArchivioSuper", nullptr, X, X, X, No, No, nullptr, 0, 0, MX, PX, 0, 0, &CorreggiEstrazioneSuper},
     {"SuperTabellone", "mnuSuperTabellone", nullptr, X, X, X, X, No, "mnuSuperTabellone", 10150, 7580, Est, AltoSin, 0, 0,
      nullptr},
     {"SuperStatistica", "mnuStatisticaSuper", nullptr, X, X, Si, X, No, "mnuStatisticaSuper", 15500, 8300, Est, AltoSin, 0,
@@ -176,6 +341,13 @@ const FinestraAttesa Righe[] = {
      &SegnaOrtogonale},
     {"FiltroSomma", "mnuSuperSistemaNew", "Somma", Si, X, X, X, X, nullptr, 3720, 3465, Int, PX, 0, 0, &SegnaOrtogonale},
     {"FiltroGruppi", "mnuSuperSistemaNew", "Gruppi", Si, X, X, X, X, nullptr, 7425, 3840, Int, PX, 0, 0, &SegnaOrtogonale},
+    // The check against the archive: a dialog of a fixed size, 5700 twips high inside, as wide
+    // as its grids.
+    {"SpoglioArchivio", "mnuSuperSistemaNew", "Spoglio da Archivio", Si, X, X, X, X, nullptr, 0, 5700, Int, PX, 0, 0,
+     &SviluppaOrtogonale},
+    // The winning tickets: one small tool window for every builder, on top, closed by Esc.
+    {"SchedineV", "mnuSuperSistemaNew", "Schedine Vincenti", X, No, No, Si, No, nullptr, 5940, 3915, Int, PX, 0, 0,
+     &SviluppaConSortiti},
     {"Sistemi", "mnuSupercaricaSistema", nullptr, X, X, X, X, No, "mnuSupercaricaSistema", 0, 0, MX, AltoSin, 0, 0, nullptr},
     {"ArchivioSistemiLotto", "mnuArchivioSistemiLotto", nullptr, X, X, X, X, No, "mnuArchivioSistemiLotto", 0, 0, MX,
      AltoSin, 0, 0, nullptr},
@@ -195,6 +367,8 @@ const FinestraAttesa Righe[] = {
     {"FiltroConsecutivi210", "mnuDieciSistemi", "Consecutivi", Si, No, No, X, X, nullptr, 4150, 4000, Est, PX, 0, 0,
      &SegnaOrtogonale},
     {"FiltroGruppi10", "mnuDieciSistemi", "Gruppi", Si, X, X, X, X, nullptr, 7425, 3840, Int, PX, 0, 0, &SegnaOrtogonale},
+    {"SpoglioArchivio10elotto", "mnuDieciSistemi", "Spoglio da Archivio", Si, X, X, X, X, nullptr, 0, 5700, Int, PX, 0,
+     0, &SviluppaOrtogonale},
     {"ArchivioSistemi10eLotto", "mnuDieciArchivioSistemi", nullptr, X, X, X, X, No, "mnuDieciArchivioSistemi", 0, 0, MX,
      AltoSin, 0, 0, nullptr},
 

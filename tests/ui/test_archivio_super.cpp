@@ -129,7 +129,7 @@ void Digita(ArchivioSuper* a, int colonna, const QString& tasti) {
 // "OK" of the notice that follows a change of the archive.
 void ChiudiNotizia() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("Conferma") && w->isVisible())
+        if (w->objectName() == QLatin1String("Conferma2") && w->isVisible())
             if (auto* b = w->findChild<QPushButton*>(QStringLiteral("Command1"))) {
                 EXPECT_TRUE(qntestui::CliccaComeUtente(b));
             }
@@ -387,7 +387,7 @@ TEST_F(ArchivioSuperFinestra, ArchivioDalServerCheTogliEstrazioni) {
     auto cartelleBackup = [&] { return QDir(backup).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name); };
     auto nota = [] {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("Conferma") && w->isVisible())
+            if (w->objectName() == QLatin1String("Conferma2") && w->isVisible())
                 if (auto* l = w->findChild<QLabel*>(QStringLiteral("Label2")); l && l->isVisible()) return l->text();
         return QString();
     };

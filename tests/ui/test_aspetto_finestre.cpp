@@ -13,11 +13,14 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolBar>
 #include <functional>
 
 #include "AspettoFinestre.h"
@@ -35,6 +38,10 @@ namespace {
 
 QString Nome(const FinestraAttesa& r) { return QString::fromLatin1(r.nome); }
 
+// Whether the window of `r` opens from another window (by a command, or by what the user does
+// there) rather than straight from its menu entry.
+bool DaMadre(const FinestraAttesa& r) { return r.comando || r.prepara; }
+
 // The open windows named `nome`: in their frames, and those of their own.
 QList<QWidget*> Aperte(FinestraProgramma* f, const QString& nome) {
     QList<QWidget*> l;
@@ -42,6 +49,9 @@ QList<QWidget*> Aperte(FinestraProgramma* f, const QString& nome) {
         if (QWidget* w = FinestraDi(s); w && w->objectName() == nome && s->isVisible()) l << w;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == nome && w->isVisible()) l << w;
+    // A widget of the program's own over the work area (a flying ball).
+    for (QWidget* w : f->area()->viewport()->findChildren<QWidget*>(nome, Qt::FindDirectChildrenOnly))
+        if (w->isVisible()) l << w;
     return l;
 }
 
@@ -100,15 +110,38 @@ std::optional<QPoint> PuntoVuoto(QWidget* w) {
 
 class AspettoFinestre : public ProvaGiroMenu {
 protected:
-    QAction* azione(const char* nome) { return f->menuPrincipale()->azione(QString::fromLatin1(nome)); }
+    // The menu entry named `nome` (one the menus fill as they go, such as a user table's,
+    // too), or the toolbar button of that name.
+    QAction* azione(const char* nome) {
+        const QString n = QString::fromLatin1(nome);
+        if (QAction* a = f->menuPrincipale()->azione(n)) return a;
+        if (QAction* b = f->menuPrincipale()->pulsante(n)) return b;
+        for (QMenu* m : f->findChildren<QMenu*>())
+            for (QAction* a : m->actions())
+                if (a->objectName() == n) return a;
+        return nullptr;
+    }
+
+    // Chooses `a` as the user does: from its menu, or by a click on its toolbar button.
+    GiroMenu::Aperto scegli(QAction* a, const std::function<void(QWidget*)>& vedi = {}) {
+        if (a == f->menuPrincipale()->pulsante(a->objectName()))
+            for (QToolBar* t : f->findChildren<QToolBar*>())
+                if (t->isVisible() && t->widgetForAction(a)) return giro->fai([t, a] { return CliccaNellaBarra(t, a); }, vedi);
+        return giro->scegli(a, vedi);
+    }
 
     // Opens the window of `r` as the user does; `vedi` sees a modal dialog while it is shown.
     // Returns the window (null for a modal one, already closed) and what the opening brought.
+    // The window it opened from stays in `madre_`.
+    QPointer<QWidget> madre_;
     QWidget* apri(const FinestraAttesa& r, const std::function<void(QWidget*)>& vedi, QStringList& guasti) {
+        madre_ = nullptr;
         QAction* a = azione(r.voce);
+        // A command, or what the user does in the window `voce` opens.
+        const bool daMadre = DaMadre(r);
         // The window a command opens from may be open already (its entry then off).
         QWidget* aperta = nullptr;
-        if (r.comando && a && !a->isEnabled())
+        if (daMadre && a && !a->isEnabled())
             if (const QList<QWidget*> l = Aperte(f.get(), GiroMenu::finestraDi(a)); !l.isEmpty()) aperta = l.last();
         if (!aperta && (!a || !a->isEnabled())) {
             guasti << QStringLiteral("la voce %1 non si può scegliere").arg(QString::fromLatin1(r.voce));
@@ -121,17 +154,19 @@ protected:
                 static_cast<QDialog*>(finestra)->isModal())
                 vedi(finestra);
         };
-        if (!r.comando) {
-            giro->scegli(a, vediQuesta);
+        if (!daMadre) {
+            scegli(a, vediQuesta);
         } else {
             QWidget* madre = aperta;
             if (madre) {
                 AttivaComeUtente(madre);
             } else {
-                giro->scegli(a);
+                scegli(a);
                 QMdiSubWindow* s = f->area()->activeSubWindow();
                 madre = s ? FinestraDi(s) : nullptr;
-                if (madre && r.prepara && !r.prepara(madre)) {
+                // An entry that shows a strip of the main window: what the user does lies there.
+                if (!madre && !r.comando) madre = f.get();
+                if (madre && r.comando && r.prepara && !r.prepara(madre)) {
                     guasti << QStringLiteral("non si è potuto preparare %1").arg(madre->objectName());
                     return nullptr;
                 }
@@ -140,20 +175,30 @@ protected:
                 guasti << QStringLiteral("la voce %1 non apre la finestra del comando").arg(QString::fromLatin1(r.voce));
                 return nullptr;
             }
-            QAbstractButton* comando = nullptr;
-            for (QAbstractButton* b : madre->findChildren<QAbstractButton*>())
-                if (b->objectName() == QLatin1String(r.comando) || b->text() == QString::fromUtf8(r.comando) ||
-                    b->toolTip() == QString::fromUtf8(r.comando))
-                    comando = b;
-            if (!comando) {
-                guasti << QStringLiteral("%1 non ha il comando %2").arg(madre->objectName(), QString::fromUtf8(r.comando));
-                return nullptr;
-            }
-            bool premuto = false;
-            giro->premi(comando, vediQuesta, &premuto);
-            if (!premuto) {
-                guasti << QStringLiteral("il comando %1 non si può premere").arg(QString::fromUtf8(r.comando));
-                return nullptr;
+            madre_ = madre;
+            if (!r.comando) {
+                bool fatto = false;
+                giro->fai([&] { return r.prepara(madre); }, vediQuesta, &fatto);
+                if (!fatto) {
+                    guasti << QStringLiteral("in %1 non si è potuto aprire la finestra").arg(madre->objectName());
+                    return nullptr;
+                }
+            } else {
+                QAbstractButton* comando = nullptr;
+                for (QAbstractButton* b : madre->findChildren<QAbstractButton*>())
+                    if (b->objectName() == QLatin1String(r.comando) || b->text() == QString::fromUtf8(r.comando) ||
+                        b->toolTip() == QString::fromUtf8(r.comando))
+                        comando = b;
+                if (!comando) {
+                    guasti << QStringLiteral("%1 non ha il comando %2").arg(madre->objectName(), QString::fromUtf8(r.comando));
+                    return nullptr;
+                }
+                bool premuto = false;
+                giro->premi(comando, vediQuesta, &premuto);
+                if (!premuto) {
+                    guasti << QStringLiteral("il comando %1 non si può premere").arg(QString::fromUtf8(r.comando));
+                    return nullptr;
+                }
             }
         }
         QCoreApplication::processEvents();
@@ -172,14 +217,19 @@ protected:
     }
 
     // The window's room: the work area for a window in a frame, the screen for one of its own.
+    // For a widget over the work area that is no window, the work area on the screen.
     QRect stanza(QWidget* finestra) {
         if (CorniceDi(finestra)) return f->area()->viewport()->rect();
+        if (!finestra->isWindow())
+            return QRect(finestra->parentWidget()->mapToGlobal(QPoint(0, 0)), finestra->parentWidget()->size());
         return finestra->screen()->availableGeometry();
     }
 
-    // Where the window stands in its room, with its frame.
+    // Where the window stands in its room, with its frame (on the screen, for a widget that
+    // is no window).
     QRect posto(QWidget* finestra) {
         if (QMdiSubWindow* s = CorniceDi(finestra)) return s->geometry();
+        if (!finestra->isWindow()) return QRect(finestra->mapToGlobal(QPoint(0, 0)), finestra->size());
         return finestra->frameGeometry();
     }
 
@@ -209,6 +259,21 @@ protected:
                 break;
             case Posa::Punto: attesa = area.topLeft() + QPoint(px(r.sinistra), px(r.alto)); break;
             case Posa::AngoloLavoro: attesa = f->area()->mapToGlobal(QPoint(0, 0)); break;
+            case Posa::SullaMadre: {
+                if (!madre_) {
+                    guasti << QStringLiteral("non si sa da quale finestra si apre");
+                    return;
+                }
+                // The frame of the window it opens from, where this window's room is.
+                QMdiSubWindow* m = CorniceDi(madre_);
+                QRect sua = m ? QRect(m->mapToGlobal(QPoint(0, 0)), m->size()) : madre_->frameGeometry();
+                if (s) sua.moveTopLeft(f->area()->viewport()->mapFromGlobal(sua.topLeft()));
+                attesa = sua.topLeft() + QPoint((sua.width() - g.width()) / 2, (sua.height() - g.height()) / 2);
+                break;
+            }
+            case Posa::InAltoADestra:
+                attesa = QPoint(f->frameGeometry().right() + 1 - g.width(), w->screen()->geometry().top());
+                break;
             default: return;
         }
         // Always wholly in sight.
@@ -220,6 +285,10 @@ protected:
 
     // The row's size against the window's: the design size, grown by no more than what its
     // texts need (the margin beyond its farthest control is never larger than the design's).
+    // A row measured with the frame gives the inside as the design size less the frame: the
+    // frame drawn here, or the one the design was drawn with (a title bar and two borders, 34
+    // px high and 8 px wide); smaller by the larger of the two at least, larger by the
+    // smaller of the two at most.
     struct Cresciuta {
         int lato, voluta, adattata, portata;
     };
@@ -237,24 +306,25 @@ protected:
         if (a)
             dentro = dentro.boundedTo(QSize(a->viewport()->width() + a->horizontalScrollBar()->maximum(),
                                             a->viewport()->height() + a->verticalScrollBar()->maximum()));
-        const QSize fuori = s ? s->size() : w->frameGeometry().size();
+        // The frame around the window's room: title bar and borders.
+        const QSize attorno = s ? AttornoAllaFinestra(w) : w->frameGeometry().size() - w->size();
         const QSize disegno(px(r.larghezza), px(r.altezza));
         const QPoint portata = Portata(w);
         for (int lato = 0; lato < 2; ++lato) {
             const int voluto = lato ? disegno.height() : disegno.width();
             if (!voluto) continue;
             const int d = lato ? dentro.height() : dentro.width();
-            const int e = lato ? fuori.height() : fuori.width();
+            const int cornice = lato ? attorno.height() : attorno.width();
+            const int desktop = lato ? 34 : 8;
             const char* nome = lato ? "alta" : "larga";
-            // The inside of a window measured with its border and title bar is smaller than the
-            // design by as much as they take: here, or as a desktop draws them (a title bar and
-            // two borders, 34 px high and 8 px wide).
-            const int bordi = std::max(e - d, lato ? 34 : 8);
-            const int minimo = r.misura == Misura::Esterna ? voluto - bordi - 2 : voluto - 2;
-            if (d < minimo) guasti << QStringLiteral("%1 %2 px invece di %3").arg(QString::fromLatin1(nome)).arg(d).arg(voluto);
+            const bool esterna = r.misura == Misura::Esterna;
+            const int minimo = esterna ? voluto - std::max(cornice, desktop) : voluto;
+            const int massimo = esterna ? voluto - std::min(cornice, desktop) : voluto;
+            const QString conCornice = esterna ? QStringLiteral(" (%1 px con la cornice)").arg(voluto) : QString();
+            if (d < minimo - 2)
+                guasti << QStringLiteral("%1 %2 px dentro invece di %3%4").arg(QString::fromLatin1(nome)).arg(d).arg(minimo).arg(conCornice);
             // Grown: only as far as the farthest control moved.
-            if (d > voluto + 2) cresciute << Cresciuta{lato, voluto, d, lato ? portata.y() : portata.x()};
-
+            if (d > massimo + 2) cresciute << Cresciuta{lato, massimo, d, lato ? portata.y() : portata.x()};
         }
     }
 
@@ -285,7 +355,7 @@ protected:
         // A window sized from its grid takes the grid's frame and scroll bar as this desktop
         // draws them, a few pixels more than the design's.
         if (d0 > std::max(voluto, l0) + 12)
-            guasti << QStringLiteral("%1 %2 px, senza i testi adattati, invece di %3").arg(QString::fromLatin1(nome)).arg(d0).arg(voluto);
+            guasti << QStringLiteral("%1 %2 px dentro, senza i testi adattati, invece di %3").arg(QString::fromLatin1(nome)).arg(d0).arg(voluto);
         // A window drawn too small for its own controls grows to show them, with a margin.
         const int margine = std::max(d0 - p0, px(180)), margineAdattato = adattata - portataAdattata;
         if (margineAdattato > margine + 2)
@@ -336,10 +406,13 @@ protected:
             }
             if (era) s->showMaximized();
         } else {
-            const Qt::WindowFlags fl = w->windowFlags();
+            // A widget that is no window has no title bar.
+            const Qt::WindowFlags fl = w->isWindow() ? w->windowFlags() : Qt::WindowFlags();
             confronta(r.massimizza, fl.testFlag(Qt::WindowMaximizeButtonHint), "il pulsante ingrandisci");
             confronta(r.riduci, fl.testFlag(Qt::WindowMinimizeButtonHint), "il pulsante riduci");
-            const bool fisso = w->minimumSize() == w->maximumSize() || fl.testFlag(Qt::MSWindowsFixedSizeDialogHint);
+            // A widget that is no window has no border to drag.
+            const bool fisso = !w->isWindow() || w->minimumSize() == w->maximumSize() ||
+                               fl.testFlag(Qt::MSWindowsFixedSizeDialogHint);
             confronta(r.bordoFisso == Detto::X ? Detto::X : (r.bordoFisso == Detto::Si ? Detto::No : Detto::Si), !fisso,
                       "il bordo che si trascina");
         }
@@ -417,24 +490,24 @@ protected:
             if (!a) guasti << QStringLiteral("nessuna voce %1").arg(QString::fromLatin1(r.spenta));
             else if (a->isEnabled()) guasti << QStringLiteral("la voce %1 resta attiva").arg(QString::fromLatin1(r.spenta));
         }
-        if (r.spenta && !*r.spenta && !r.comando) {
+        if (r.spenta && !*r.spenta && !DaMadre(r)) {
             QAction* a = azione(r.voce);
             if (a && !a->isEnabled()) guasti << QStringLiteral("la voce %1 si spegne").arg(QString::fromLatin1(r.voce));
         }
         if (r.molte != Detto::X && w && !(qobject_cast<QDialog*>(w) && static_cast<QDialog*>(w)->isModal())) {
             const int prima = static_cast<int>(Aperte(f.get(), Nome(r)).size());
-            QAction* a = azione(r.comando ? r.voce : r.voce);
+            QAction* a = azione(r.voce);
             const bool si = a && a->isEnabled();
             if (si) {
                 QStringList altri;
-                if (r.comando) {
+                if (DaMadre(r)) {
                     // From the window it opens from, brought to the front.
                 } else {
                     apri(r, {}, altri);
                 }
             }
             const int dopo = static_cast<int>(Aperte(f.get(), Nome(r)).size());
-            if (r.molte == Detto::Si && si && !r.comando && dopo != prima + 1)
+            if (r.molte == Detto::Si && si && !DaMadre(r) && dopo != prima + 1)
                 guasti << QStringLiteral("una seconda apertura dà %1 finestre").arg(dopo);
             if (r.molte == Detto::No && dopo != 1) guasti << QStringLiteral("%1 finestre aperte insieme").arg(dopo);
         }
@@ -476,7 +549,8 @@ public:
             if (w) controllaIstanze(r, w, guasti);
             // Last, since it may open the window again without its texts fitted.
             chiudiTutto();
-            if (QWidget* m = apri(r, {}, guasti)) controllaMisura(r, m, guasti, cresciute);
+            if (r.misura != Misura::X && (r.larghezza || r.altezza))
+                if (QWidget* m = apri(r, {}, guasti)) controllaMisura(r, m, guasti, cresciute);
         }
         chiudiTutto();
         for (const Cresciuta& c : cresciute) misuraSenzaAdattare(r, guasti, c.lato, c.voluta, c.adattata, c.portata);

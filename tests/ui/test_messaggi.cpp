@@ -1,5 +1,6 @@
 // The program's message boxes as the user sees them: a short question or message still
-// leaves its title, the program's name, room beside the title bar's icon and buttons.
+// leaves its title, the program's name, room beside the title bar's icon and buttons; the
+// table they are held against says of each which buttons it has and which one Enter presses.
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,45 @@ TEST(Messaggi, IlTitoloHaPostoAccantoAiPulsantiDellaCornice) {
     for (const auto& [nome, mostra] : casi) {
         const int l = LarghezzaDelMessaggio(mostra);
         EXPECT_GE(l, minima) << nome;
+    }
+}
+
+// A box shown with another default button than its row's is a difference, so every row says
+// which one it is, and names one of the box's own buttons.
+TEST(TabellaMessaggi, OgniRigaDiceIPulsantiEQualeEPredefinito) {
+    for (const qntestui::MessaggioAtteso& r : qntestui::TabellaMessaggi()) {
+        EXPECT_NE(r.pulsanti, qntestui::Qualsiasi) << r.testo;
+        EXPECT_NE(r.predefinito, qntestui::Qualsiasi) << r.testo;
+        if (r.pulsanti != qntestui::Qualsiasi && r.predefinito != qntestui::Qualsiasi) {
+            EXPECT_TRUE(r.pulsanti & r.predefinito) << r.testo;
+        }
+    }
+}
+
+TEST(TabellaMessaggi, UnPulsantePredefinitoCambiatoEUnaDifferenza) {
+    struct Caso {
+        const char* testo;
+        QMessageBox::Icon icona;
+        QMessageBox::StandardButtons pulsanti;
+        QMessageBox::StandardButton come, cambiato;
+    };
+    const Caso casi[] = {
+        {"Archiviare Estrazione ?", QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
+         QMessageBox::No},
+        {"Attenzione:i dati che hai inserito andranno persi !\nVuoi continuare?", QMessageBox::Critical,
+         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No},
+        {"Eliminare la giocata 3 ?", QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+         QMessageBox::Yes},
+        {"Vuoi Salvare la Modifica ?", QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
+         QMessageBox::No},
+        {"Non è possibile inserire estrazioni prima dell'estrazione visualizzata", QMessageBox::NoIcon,
+         QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, QMessageBox::Cancel},
+    };
+    for (const Caso& c : casi) {
+        Messaggio m{QString::fromUtf8(c.testo), {}, c.icona, c.pulsanti, c.come};
+        EXPECT_EQ(qntestui::DifferenzeMessaggio(m), QString()) << c.testo;
+        m.predefinito = c.cambiato;
+        EXPECT_NE(qntestui::DifferenzeMessaggio(m), QString()) << c.testo;
     }
 }
 

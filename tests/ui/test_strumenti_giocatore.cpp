@@ -27,6 +27,7 @@
 
 #include "Pdf.h"
 #include "Supporto.h"
+#include "TestiTagliati.h"
 #include "common/File.h"
 #include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
@@ -302,6 +303,26 @@ TEST_F(StrumentiGiocatore, ProntuarioVinciteEFormazioni) {
     QTest::keyClick(fn->List2, Qt::Key_Escape);
     QCoreApplication::processEvents();
     EXPECT_TRUE(Voce("mnuTutteFormazioni")->isEnabled());
+}
+
+// The payout table opens with its frame 1800 twips wider and 480 higher than its grid of
+// three 1600-twip columns (6600 by 5480 twips), or as wide as its options' texts need: its
+// headings take the two lines of their taller row rather than widening the columns, and every
+// text stays whole.
+TEST_F(StrumentiGiocatore, ProntuarioVinciteAllaSuaMisura) {
+    QuantoSiVince* q = Apri<QuantoSiVince>("mnuQuantoSiVince");
+    ASSERT_NE(q, nullptr);
+    const QMdiSubWindow* cornice = qnui::CorniceDi(q);
+    ASSERT_NE(cornice, nullptr);
+    const FlexGrid* g = q->MSFlexGrid1;
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(g->colWidth(c), qnui::px(1600)) << c;
+    int destra = 0;
+    for (QWidget* w : q->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        destra = std::max(destra, w->geometry().right() + 1);
+    const QSize attorno = qnui::AttornoAllaFinestra(q);
+    EXPECT_NEAR(cornice->width(), std::max(g->width() + qnui::px(1800), destra + attorno.width()), 1);
+    EXPECT_NEAR(cornice->height(), g->height() + qnui::px(480), 1);
+    EXPECT_EQ(qntestui::TestiTagliati(q), QStringList());
 }
 
 TEST_F(StrumentiGiocatore, ElementiComuniIncollaFiltraStampa) {

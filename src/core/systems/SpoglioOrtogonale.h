@@ -52,6 +52,7 @@ struct MembroSpoglio {
     int colonnePerSchedina = 5;
     int casuali = 6;  // numbers "Colonna Casuale" draws
     // Archive check.
+    std::string_view finestraArchivio = "SpoglioArchivio";  // the check window's name
     std::string_view titoloArchivio;  // " colonne vincenti superenalotto"
     std::array<int, 3> larghezzeArchivio{600, 1000, 2500};  // "N°", "Data", "Colonna Vincente"
     uint8_t pesoJolly = 8;

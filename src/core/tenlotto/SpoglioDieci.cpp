@@ -22,6 +22,7 @@ MembroSpoglio CreaSpoglioDieci() {
     m.testiLista = {"Punti 0 ", "Punti 5 ", "Punti 6 ", "Punti 7 ", "Punti 8 ", "Punti 9 ", "Punti 10 "};
     m.colonnePerSchedina = 1;
     m.casuali = 20;
+    m.finestraArchivio = "SpoglioArchivio10elotto";
     m.titoloArchivio = " colonne vincenti 10eLotto";
     m.larghezzeArchivio = {600, 850, 5000};
     m.pesoJolly = 0;

@@ -242,7 +242,11 @@ private:
 
 int Esegui(const QString& cartella) {
     CopiaUnica copia(cartella);
-    if (!copia.acquisisci([](const QString& domanda) { return ChiediSiNo(nullptr, domanda, QMessageBox::Critical); })) {
+    // Taking over the lock of a copy that may still run elsewhere: Enter keeps it.
+    if (!copia.acquisisci([](const QString& domanda) {
+            return MostraBox(nullptr, {domanda, {}, QMessageBox::Critical, QMessageBox::Yes | QMessageBox::No,
+                                       QMessageBox::No}) == QMessageBox::Yes;
+        })) {
         const QString nome = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
         const QString testo = copia.messaggioRifiuto(nome);
         MostraBox(nullptr, {.testo = testo,

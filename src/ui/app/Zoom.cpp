@@ -2,6 +2,7 @@
 #include "ui/widgets/Misure.h"
 
 #include <QCursor>
+#include <algorithm>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -17,13 +18,7 @@ Zoom::Zoom(QWidget* principale)
     setObjectName(QStringLiteral("Zoom"));
     setWindowTitle(QString());
     resize(px(4335), px(3180));
-
-    // At the top of the screen, its right edge on the main window's right edge.
-    QRect riferimento;
-    if (principale) riferimento = principale->window()->frameGeometry();
-    else if (const QScreen* s = QGuiApplication::primaryScreen()) riferimento = s->availableGeometry();
-    const int alto = principale ? principale->window()->screen()->geometry().top() : riferimento.top();
-    move(riferimento.left() + riferimento.width() - frameGeometry().width(), alto);
+    posiziona();
 
     avviso_ = new QLabel(this);
     avviso_->setObjectName(QStringLiteral("Avviso"));
@@ -38,13 +33,35 @@ Zoom::Zoom(QWidget* principale)
     else mostraAvviso();
 }
 
+void Zoom::posiziona() {
+    // At the top of the screen, its right edge on the main window's right edge.
+    const QWidget* principale = parentWidget();
+    QRect riferimento;
+    if (principale) riferimento = principale->window()->frameGeometry();
+    else if (const QScreen* s = QGuiApplication::primaryScreen()) riferimento = s->availableGeometry();
+    const QScreen* schermo = principale ? principale->window()->screen() : QGuiApplication::primaryScreen();
+    const int alto = schermo ? schermo->geometry().top() : riferimento.top();
+    const QSize propria = frameGeometry().size();
+    QPoint dove(riferimento.left() + riferimento.width() - propria.width(), alto);
+    // Always wholly on the screen, even beside a main window that reaches past it.
+    if (schermo) {
+        const QRect a = schermo->availableGeometry();
+        dove = QPoint(std::clamp(dove.x(), a.left(), std::max(a.left(), a.right() + 1 - propria.width())),
+                      std::clamp(dove.y(), a.top(), std::max(a.top(), a.bottom() + 1 - propria.height())));
+    }
+    move(dove);
+}
+
 Zoom* Zoom::Mostra(QWidget* principale) {
     static QPointer<Zoom> unica;
-    if (!unica) {
+    const bool nuova = !unica;
+    if (nuova) {
         unica = new Zoom(principale);
         unica->setAttribute(Qt::WA_DeleteOnClose);
     }
     unica->show();
+    // Its frame is known once it shows.
+    if (nuova) unica->posiziona();
     unica->raise();
     return unica;
 }

@@ -42,6 +42,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // Places the window by the main window (the parent it was made with), wholly on the screen.
+    void posiziona();
     void Timer1_Timer();
     void mostraAvviso();
 

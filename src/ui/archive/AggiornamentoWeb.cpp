@@ -139,7 +139,8 @@ bool Aggiorna(Ospite* principale, int attesaMassimaMs) {
                                    qn::LeggiTutto(u8(cartellaArchivio) + "/Nazionale.dat"),
                                    qn::LeggiTutto(u8(cartellaArchivio) + "/Super.txt"));
     if (!perdita.nessuna() &&
-        !ChiediSiNo(principale->finestra(), qs(qn::DomandaPerdita(perdita)), QMessageBox::Critical))
+        MostraBox(principale->finestra(), {qs(qn::DomandaPerdita(perdita)), {}, QMessageBox::Critical,
+                                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes)
         return false;
 
     // The archive as it is goes to a backup first, where the backup window can restore it.
@@ -184,11 +185,12 @@ std::optional<QString> ConservaArchivioAttuale(Ospite* principale, QWidget* padr
                                  sessione.accesso().DatiEstrazione.data());
     } catch (const qn::ErroreArchivio& e) {
         // A backup that could not be restored is no backup: the user decides.
-        if (!ChiediSiNo(padre,
-                        QStringLiteral("L'archivio attuale non può essere conservato in una cartella di backup:\n") +
-                            QString::fromUtf8(e.what()) +
-                            QStringLiteral("\nSostituirlo comunque? L'archivio attuale andrà perso."),
-                        QMessageBox::Critical))
+        // Enter keeps the archive.
+        const QString domanda = QStringLiteral("L'archivio attuale non può essere conservato in una cartella di backup:\n") +
+                                QString::fromUtf8(e.what()) +
+                                QStringLiteral("\nSostituirlo comunque? L'archivio attuale andrà perso.");
+        if (MostraBox(padre, {domanda, {}, QMessageBox::Critical, QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) !=
+            QMessageBox::Yes)
             return std::nullopt;
         return QString();
     } catch (const std::exception& e) {

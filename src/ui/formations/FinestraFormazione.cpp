@@ -38,6 +38,7 @@
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/MisuraEsterna.h"
 #include "ui/widgets/Stringhe.h"
 #include "ui/services/Guida.h"
 #include "ui/widgets/Cornici.h"
@@ -293,6 +294,11 @@ FinestraFormazione::FinestraFormazione(Ospite* principale, const qn::MembroForma
     for (QWidget* w : {static_cast<QWidget*>(Command2), static_cast<QWidget*>(Command3), static_cast<QWidget*>(Command4)})
         aggiungiComando(w);
     for (QPushButton* b : Command1) aggiungiComando(b);
+
+    // The room inside the frame its opener gives it (a size drawn with the frame): the margins
+    // its texts keep as they are fitted are measured from there.
+    const QSize dentro = DentroLaCornice(this, p.larghezzaFinestra, p.altezzaFinestra);
+    resize(p.larghezzaFinestra > 0 ? dentro.width() : width(), dentro.height());
 
     // Leaving the window refreshes the range as its activation does.
     if (membro_.aggiornaAttivazione)

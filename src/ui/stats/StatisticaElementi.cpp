@@ -3,6 +3,7 @@
 #include "ui/widgets/Colori.h"
 #include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/MisuraEsterna.h"
 #include "ui/widgets/PulsanteACapo.h"
 
 #include <QFrame>
@@ -37,7 +38,8 @@ TelaioStatistica::TelaioStatistica(Ospite* principale, const Testi& t)
     : FinestraFiglia(principale, t.nomeMenu, QString()) {
     setWindowTitle(t.titolo);
     setWindowIcon(principale->finestra()->windowIcon());
-    setMinimumSize(px(14000), px(8100));
+    // 14000 by 8100 twips with its frame, as high as its result panels at least.
+    setMinimumSize(DentroLaCornice(this, 14000, 8100).expandedTo(QSize(0, px(7695))));
 
     // Left column.
     Frame2 = new QGroupBox(QStringLiteral("Selezione Ruota"), this);

@@ -312,6 +312,8 @@ void ArchivioSuper::dopoModifica(const QString& nota) {
     }
     p->Display();
     auto* notizia = new Conferma(p->finestra(), nota);
+    // The SuperEnalotto archive's notice.
+    notizia->setObjectName(QStringLiteral("Conferma2"));
     QObject::connect(notizia, &Conferma::chiusa, p->finestra(), [p] { Protetto(p->finestra(), [p] { ApriArchivioSuper(p); }); });
     notizia->show();
 }
@@ -410,7 +412,11 @@ void ArchivioSuper::Command2_Click() {
     for (const std::string& riga : archivio_->righe) locale += riga + "\r\n";
     qn::PerditaAggiornamento perdita;
     perdita.super = qn::ConfrontaCopiaSuper(testo, locale);
-    if (!perdita.nessuna() && !ChiediSiNo(this, qs(qn::DomandaPerdita(perdita)), QMessageBox::Critical)) return;
+    // Draws would be lost: Enter keeps the archive as it is.
+    if (!perdita.nessuna() &&
+        MostraBox(this, {qs(qn::DomandaPerdita(perdita)), {}, QMessageBox::Critical,
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) != QMessageBox::Yes)
+        return;
 
     // The archive as it is goes to a backup first, where the backup window can restore it.
     Ospite* p = principale();

@@ -8,6 +8,7 @@
 #include "ui/systems/Condizionati.h"
 #include "ui/systems/FiltriCondizioni.h"
 #include "ui/widgets/Controlli.h"
+#include "ui/widgets/Cornici.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
@@ -44,10 +45,22 @@ CondizionatiRuote::CondizionatiRuote(Condizionati* finestra, const std::array<bo
 
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
-    if (finestra) {
-        const QRect sopra(finestra->mapToGlobal(QPoint(0, 0)), finestra->size());
-        move(sopra.center() - QPoint(width() / 2, height() / 2));
-    }
+    centra();
+}
+
+void CondizionatiRuote::centra() {
+    if (!finestra_) return;
+    // The builder's frame in the work area, or the builder itself when it has none.
+    const QWidget* sotto = CorniceDi(finestra_) ? static_cast<QWidget*>(CorniceDi(finestra_)) : finestra_.data();
+    const QRect sopra(sotto->mapToGlobal(QPoint(0, 0)), sotto->size());
+    // The frame the window manager draws is known once the window shows.
+    const QSize propria = frameGeometry().size();
+    move(sopra.x() + (sopra.width() - propria.width()) / 2, sopra.y() + (sopra.height() - propria.height()) / 2);
+}
+
+void CondizionatiRuote::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    centra();
 }
 
 void CondizionatiRuote::Command2_Click(int indice) {

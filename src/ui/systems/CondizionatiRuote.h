@@ -18,7 +18,7 @@ class Condizionati;
 class CondizionatiRuote : public QDialog {
     Q_OBJECT
 public:
-    // Shown over the builder, each box ticked for a wheel of `ruote`.
+    // Shown centred on the builder, frame on frame, each box ticked for a wheel of `ruote`.
     CondizionatiRuote(Condizionati* finestra, const std::array<bool, 10>& ruote);
 
     std::array<QCheckBox*, 10> Check2{};       // "Bari" ... "Venezia"
@@ -31,8 +31,11 @@ public:
 
 protected:
     void done(int esito) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
+    // Centres the window's frame on the builder's (as far as the frames are known).
+    void centra();
     QPointer<Condizionati> finestra_;
 };
 

@@ -16,7 +16,7 @@ SpoglioArchivioFinestra::SpoglioArchivioFinestra(QWidget* padre, const qn::Membr
                                                  const std::vector<qn::EstrazioneSpoglio>& estrazioni,
                                                  const std::vector<qn::RigaSpoglioArchivio>& righe)
     : QDialog(padre) {
-    setObjectName(QStringLiteral("SpoglioArchivio"));
+    setObjectName(qs(membro.finestraArchivio));
     setWindowTitle(qs(qn::TitoloSpoglioArchivio(membro, n)));
     if (padre) setWindowIcon(padre->window()->windowIcon());
     SSTab1 = new QTabWidget(this);

@@ -21,6 +21,7 @@
 #include "ui/widgets/FiltroTasti.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/MisuraEsterna.h"
 #include "ui/widgets/Stringhe.h"
 #include "ui/widgets/Cornici.h"
 
@@ -163,7 +164,9 @@ Cerchio::Cerchio(Ospite* principale) : FinestraFiglia(principale, QStringLiteral
         QMdiSubWindow* s = this->principale()->area()->activeSubWindow();
         if (s && FinestraDi(s) == this) Protetto(this, [&] { Command1_Click(); });
     });
-    setFixedSize(px(11500), px(7150));
+    // 11500 by 7150 twips with its frame; the panel on the right as high as the room inside.
+    setFixedSize(DentroLaCornice(this, 11500, 7150));
+    Frame1->resize(Frame1->width(), height());
     prelevaIntervallo();
 }
 

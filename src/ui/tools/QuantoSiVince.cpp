@@ -15,10 +15,25 @@
 #include "ui/tools/Strumenti.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/MisuraEsterna.h"
 #include "ui/widgets/Stringhe.h"
 #include "ui/widgets/Cornici.h"
 
 namespace qnui {
+
+namespace {
+
+// The width `testo` takes on two lines: its words split where the wider line is narrowest.
+int LarghezzaSuDueRighe(const QFontMetrics& fm, const QString& testo) {
+    const QStringList parole = testo.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    int migliore = fm.horizontalAdvance(testo);
+    for (qsizetype k = 1; k < parole.size(); ++k)
+        migliore = std::min(migliore, std::max(fm.horizontalAdvance(parole.mid(0, k).join(QLatin1Char(' '))),
+                                               fm.horizontalAdvance(parole.mid(k).join(QLatin1Char(' ')))));
+    return migliore;
+}
+
+}  // namespace
 
 QuantoSiVince::QuantoSiVince(Ospite* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuQuantoSiVince"), QString()) {
@@ -53,6 +68,8 @@ void QuantoSiVince::ImpostaForm() {
     g->setRows(12);
     g->setFixedRows(1);
     g->setFixedCols(0);
+    // The headings take two lines of their taller row.
+    g->setWordWrap(true);
     int larghezza = 0, altezza = 0;
     static const char* Testa[3] = {"Numeri Giocati", "Premio  Pagato", "Vincita Netta Per ogni Euro"};
     QFont dieci = g->font();
@@ -60,14 +77,15 @@ void QuantoSiVince::ImpostaForm() {
     const QFontMetrics fm(dieci);
     for (int c = 0; c < 3; ++c) {
         g->setColAlignment(c, Qt::AlignCenter);
-        // 1600 twips, wider when the heading would not fit.
+        // 1600 twips, wider when the heading would not fit on its two lines.
         g->setColWidth(c, TestiDaAdattare()
-                              ? std::max(px(1600), fm.horizontalAdvance(QString::fromLatin1(Testa[c])) + px(180))
+                              ? std::max(px(1600), LarghezzaSuDueRighe(fm, QString::fromLatin1(Testa[c])) + px(180))
                               : px(1600));
         larghezza += g->colWidth(c);
     }
+    const int testa = TestiDaAdattare() ? std::max(px(600), 2 * fm.lineSpacing() + px(90)) : px(600);
     for (int r = 0; r < 12; ++r) {
-        g->setRowHeight(r, px(r == 0 ? 600 : 400));
+        g->setRowHeight(r, r == 0 ? testa : px(400));
         altezza += g->rowHeight(r);
     }
     const int bordo = 2 * g->frameWidth();
@@ -85,7 +103,15 @@ void QuantoSiVince::ImpostaForm() {
         Command1[static_cast<std::size_t>(i)]->move((largo - g->width()) / 2 + g->width() - px(1095) / 2,
                                                     px(i == 0 ? 3600 : 4440));
     }
-    setFixedSize(largo, g->height() + px(100));
+    // 1800 twips wider and 480 higher than the grid with its frame: the room inside is that
+    // less the frame, with every control whole.
+    const QSize cornice = AttornoDellaCornice(this);
+    int destra = 0, sotto = g->height();
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        destra = std::max(destra, w->geometry().right() + 1);
+        sotto = std::max(sotto, w->geometry().bottom() + 1);
+    }
+    setFixedSize(std::max(largo - cornice.width(), destra), std::max(g->height() + px(480) - cornice.height(), sotto));
 }
 
 void QuantoSiVince::primaApertura() { PosaAlCentro(this, 1000, true); }

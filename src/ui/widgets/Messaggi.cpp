@@ -71,9 +71,7 @@ void MostraMessaggio(QWidget* padre, const QString& testo, QMessageBox::Icon ico
 void MostraErrore(QWidget* padre, const QString& testo) { MostraMessaggio(padre, testo, QMessageBox::Critical); }
 
 bool ChiediSiNo(QWidget* padre, const QString& testo, QMessageBox::Icon icona, const QString& titolo) {
-    // A warning that data will be lost defaults to keeping them.
-    return MostraBox(padre, {testo, titolo, icona, QMessageBox::Yes | QMessageBox::No,
-                          icona == QMessageBox::Critical ? QMessageBox::No : QMessageBox::Yes}) == QMessageBox::Yes;
+    return MostraBox(padre, {testo, titolo, icona, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes}) == QMessageBox::Yes;
 }
 
 bool ChiediOkAnnulla(QWidget* padre, const QString& testo, QMessageBox::Icon icona, const QString& titolo) {

@@ -41,8 +41,8 @@ void SpazioPerIlTitolo(QMessageBox& box);
 void MostraMessaggio(QWidget* padre, const QString& testo, QMessageBox::Icon icona = QMessageBox::NoIcon,
                      const QString& titolo = QString());
 void MostraErrore(QWidget* padre, const QString& testo);  // critical icon
-// Yes/No question; true for "Sì". "Sì" is the default button, "No" for a question
-// with the critical icon (something will be lost).
+// Yes/No question; true for "Sì", the default button (a question whose Enter must keep
+// things as they are names "No" as the default in its own MostraBox).
 bool ChiediSiNo(QWidget* padre, const QString& testo, QMessageBox::Icon icona = QMessageBox::Question,
                 const QString& titolo = QString());
 // OK/Annulla question; true for "OK", the default button.

@@ -27,6 +27,7 @@
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/MisuraEsterna.h"
 #include "ui/widgets/Stringhe.h"
 #include "ui/widgets/Cornici.h"
 
@@ -339,7 +340,8 @@ Markoviane::Markoviane(Ospite* principale)
     connect(Command1[3], &QPushButton::clicked, this, [this] { Protetto(this, [this] { OpenFileStat(); }); });
     connect(Command1[4], &QPushButton::clicked, this, [this] { Chiudi(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Grafico(); }); });
-    resize(px(8160), px(4980));
+    // 8160 by 4980 twips with its frame.
+    resize(DentroLaCornice(this, 8160, 4980));
 }
 
 bool Markoviane::eventFilter(QObject* o, QEvent* e) {
@@ -465,12 +467,14 @@ void Sincroni::Elabora() {
 // ---------------------------------------------------------------- opening
 
 namespace {
+// `conCornice`: the size is the frame's, title bar and borders included.
 template <class T>
-T* ApriCentrata(Ospite* principale, int larghezza, int altezza) {
+T* ApriCentrata(Ospite* principale, int larghezza, int altezza, bool conCornice = false) {
     const bool nuova = !FinestraFiglia::Trova<T>(principale);
     T* f = FinestraFiglia::Mostra<T>(principale);
     if (nuova) {
-        f->setMinimumSize(f->size().expandedTo(QSize(px(larghezza), px(altezza))));
+        const QSize voluta = conCornice ? DentroLaCornice(f, larghezza, altezza) : QSize(px(larghezza), px(altezza));
+        f->setMinimumSize(f->size().expandedTo(voluta));
         if (auto* s = CorniceDi(f)) {
             s->resize(s->sizeHint().expandedTo(s->minimumSizeHint()));
             s->move(std::max(0, (principale->area()->viewport()->width() - s->width()) / 2), px(1000));
@@ -484,7 +488,7 @@ Integrali* ApriIntegrali(Ospite* principale) { return ApriCentrata<Integrali>(pr
 StatisticaPresenze* ApriStatisticaPresenze(Ospite* principale) {
     return ApriCentrata<StatisticaPresenze>(principale, 9645, 4155);
 }
-Markoviane* ApriMarkoviane(Ospite* principale) { return ApriCentrata<Markoviane>(principale, 8160, 4980); }
+Markoviane* ApriMarkoviane(Ospite* principale) { return ApriCentrata<Markoviane>(principale, 8160, 4980, true); }
 Sincroni* ApriSincroni(Ospite* principale) { return ApriCentrata<Sincroni>(principale, 9255, 4035); }
 
 }  // namespace qnui

@@ -15,6 +15,7 @@
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/MisuraEsterna.h"
 #include "ui/widgets/Stringhe.h"
 
 namespace qnui {
@@ -111,6 +112,9 @@ void ListeTop::dimensiona() {
     g->setGeometry(px(50), px(100), larghezza + bordo, altezza + bordo);
 
     const int sotto = 2 * g->y() + g->height();
+    // The window's size is drawn with its frame: the room inside is that less the frame. What
+    // the texts grew stays whole.
+    const QSize cornice = AttornoDellaCornice(this);
     if (membro_.coppie) {
         Command1->move(2 * g->x(), sotto);
         Command2->move(Command1->x() + Command1->width() + px(100), sotto);
@@ -122,15 +126,19 @@ void ListeTop::dimensiona() {
         // The buttons end beside the Top Ten, one grid-top lower.
         Command1->move(Command1->x(), 3 * g->y() + g->height());
         Command2->move(Command2->x(), Command1->y());
-        setMinimumSize(g->x() + g->width() + px(80),
-                       std::max(t->y() + t->height(), Command1->y() + Command1->height()) + px(300));
+        // As high as the buttons' first place, under the grid, with 800 twips below them.
+        setMinimumSize(std::max(g->x() + g->width() + px(80) - cornice.width(), g->x() + g->width()),
+                       std::max(sotto + Command1->height() + px(800) - cornice.height(),
+                                std::max(t->y() + t->height(), Command1->y() + Command1->height())));
     } else {
         Command3->move(2 * g->x(), sotto);
         Command1->move(Command3->x() + Command3->width() + px(100), sotto);
         Command2->move(Command1->x() + Command1->width() + px(100), sotto);
         Frame4->move(Command2->x() + Command2->width() + px(membro_.scartoCornice), sotto);
-        setMinimumSize(std::max(g->x() + g->width(), Frame4->x() + Frame4->width()) + px(80),
-                       Command1->y() + Command1->height() + px(300));
+        setMinimumSize(std::max(g->x() + g->width() + px(80) - cornice.width(),
+                                std::max(g->x() + g->width(), Frame4->x() + Frame4->width())),
+                       std::max(Command1->y() + Command1->height() + px(500) - cornice.height(),
+                                std::max(Command1->y() + Command1->height(), Frame4->y() + Frame4->height())));
     }
     resize(minimumSize());
     adattaSottofinestra();

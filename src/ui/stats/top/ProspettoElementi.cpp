@@ -14,6 +14,7 @@
 #include "ui/widgets/GraficoBarre.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/MisuraEsterna.h"
 #include "ui/widgets/Stringhe.h"
 
 namespace qnui {
@@ -75,7 +76,8 @@ void ProspettoElementi::ImpostaForm() {
     // Twenty rows in view, under them the horizontal scroll bar.
     int altezza = 0;
     for (int r = 0; r < 20; ++r) altezza += g->rowHeight(r);
-    g->setGeometry(px(SinistraGriglia), px(50), larghezza + 2 * g->frameWidth() + g->verticalScrollBar()->sizeHint().width(),
+    // The grid as wide as its first columns, its border and scroll bar within that width.
+    g->setGeometry(px(SinistraGriglia), px(50), larghezza,
                    std::max(px(400 + 3 * 300 + 17 * 250),
                             altezza + 2 * g->frameWidth() + g->horizontalScrollBar()->sizeHint().height()));
 
@@ -83,7 +85,12 @@ void ProspettoElementi::ImpostaForm() {
     Command1->move(px(4 * SinistraGriglia), sopra);
     Command2->move(Command1->x() + Command1->width() + px(100), sopra);
     Command3->move(Command2->x() + Command2->width() + px(100), sopra);
-    setMinimumSize(2 * g->x() + g->width(), Command1->y() + Command1->height() + px(300));
+    // The window's size is drawn with its frame: 180 twips wider than the grid and its margins,
+    // 600 twips below the buttons; the room inside is that less the frame.
+    const QSize cornice = AttornoDellaCornice(this);
+    setMinimumSize(std::max(2 * g->x() + g->width() + px(180) - cornice.width(), g->x() + g->width()),
+                   std::max(Command1->y() + Command1->height() + px(600) - cornice.height(),
+                            Command1->y() + Command1->height()));
     resize(minimumSize());
     adattaSottofinestra();
 }
@@ -129,8 +136,10 @@ void ProspettoElementi::Command3_Click() {
 void ProspettoElementi::resizeEvent(QResizeEvent* e) {
     FinestraFiglia::resizeEvent(e);
     if (!MSFlexGrid1->isVisible() && !Graph1->isVisible()) return;
-    // The grid follows the window's width; so does the chart over it.
-    const int larghezza = std::max(px(2000), width() - 2 * MSFlexGrid1->x());
+    // The grid follows the window's width, 180 twips of the frame's width from the window's
+    // right margin; so does the chart over it.
+    const int destra = std::max(0, px(180) - AttornoDellaCornice(this).width());
+    const int larghezza = std::max(px(2000), width() - 2 * MSFlexGrid1->x() - destra);
     MSFlexGrid1->resize(larghezza, MSFlexGrid1->height());
     Graph1->resize(larghezza, Graph1->height());
 }

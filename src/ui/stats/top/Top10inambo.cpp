@@ -12,6 +12,7 @@
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/MisuraEsterna.h"
 #include "ui/widgets/Stringhe.h"
 
 namespace qnui {
@@ -127,8 +128,13 @@ void Top10inambo::ImpostaTopTen() {
     Command1[1]->move(Command1[0]->x() + Command1[0]->width() + px(200), sotto);
     Command1[2]->move(Command1[1]->x() + Command1[1]->width() + px(200), sotto);
     Frame4->move(Command1[2]->x() + Command1[2]->width() + px(100), sotto);
-    setMinimumSize(std::max(MSFlexGrid3->x() + MSFlexGrid3->width(), Frame4->x() + Frame4->width()) + px(150),
-                   std::max(Command1[0]->y() + Command1[0]->height(), Frame4->y() + Frame4->height()) + px(300));
+    // The window's size is drawn with its frame: the room inside is that less the frame. What
+    // the texts grew stays whole.
+    const QSize cornice = AttornoDellaCornice(this);
+    setMinimumSize(std::max(g->x() + g->width() + MSFlexGrid2->width() + MSFlexGrid3->width() + px(780) - cornice.width(),
+                            std::max(MSFlexGrid3->x() + MSFlexGrid3->width(), Frame4->x() + Frame4->width())),
+                   std::max(g->y() + g->height() + Command1[0]->height() + px(630) - cornice.height(),
+                            std::max(Command1[0]->y() + Command1[0]->height(), Frame4->y() + Frame4->height())));
     resize(minimumSize());
     g->setRedraw(true);
     adattaSottofinestra();
