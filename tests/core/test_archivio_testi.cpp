@@ -296,20 +296,45 @@ TEST(ArchivioPagina, PagineRealistiche) {
     EXPECT_EQ(DomandaPrelievo({5, 3, 2024}), "Data estrazione : 5-3-2024\nPrelevare Estrazione ? ");
 }
 
+// The date is taken as the page writes it, not as a calendar would: the user sees it in
+// the question and corrects it in the entry, whose numbers are read all the same.
+TEST(ArchivioPagina, DataPresaComeLaScriveLaPagina) {
+    struct Caso {
+        const char* nome;
+        std::string pagina;
+        Data data;
+        bool numeri;  // every number read
+    } casi[] = {
+        // The month as a word reads 0; the year takes the digits that fit in eleven characters.
+        {"mese in lettere", "Estrazione del 5 marzo 2024\n" + std::string(kPulito), {5, 0, 202}, true},
+        {"giorno oltre il mese", "Estrazione del 31/02/2024\n" + std::string(kPulito), {31, 2, 2024}, true},
+        {"anno prima del 1871", "Estrazione del 05/03/1850\n" + std::string(kPulito), {5, 3, 1850}, true},
+        // A decimal point rounds the part to the nearest whole number, halves to the even one.
+        {"giorno con il punto", "Estrazione del 2.5-3-2024\n" + std::string(kPulito), {2, 3, 2024}, true},
+        // After "del" the first digits start a date: here Bari's numbers, and no "BA" follows.
+        {"numeri di Bari come data", "Estrazione del Lotto\n" + std::string(kPulito), {12, 45, 67}, false},
+    };
+    for (const auto& c : casi) {
+        const auto e = LeggiPaginaRisultati(c.pagina);
+        EXPECT_TRUE(e.conData) << c.nome << ": " << e.errore;
+        EXPECT_EQ(e.data, c.data) << c.nome;
+        EXPECT_EQ(e.valido, c.numeri) << c.nome << ": " << e.errore;
+        if (c.numeri) AttesoIlSolito(e.numeri);
+    }
+}
+
 TEST(ArchivioPagina, FallimentiConLaCausa) {
-    const std::string senzaData = "Estrazione del Lotto\n" + std::string(kPulito);
     struct Caso {
         const char* nome;
         std::string pagina;
         std::string errore;
     } casi[] = {
         {"vuota", "", "Nella pagina non c'è la data di un'estrazione (\"Estrazione del\" seguito da una data)"},
-        // After "del" the first digits start a date candidate: here Bari's numbers.
-        {"senza data dopo del", senzaData, "La data trovata nella pagina non è valida (12/45/67)"},
+        // A part too large for a date field.
+        {"mese troppo grande", "Estrazione del 5/123456/2024\n" + std::string(kPulito),
+         "La data trovata nella pagina non è valida (5/123456/20)"},
         {"pagina d'errore", "<html><body>404 Not Found</body></html>",
          "Nella pagina non c'è la data di un'estrazione (\"Estrazione del\" seguito da una data)"},
-        {"mese in lettere", "Estrazione del 5 marzo 2024\n" + std::string(kPulito),
-         "La data trovata nella pagina non è valida (5/0/202)"},
         {"senza numeri", "Estrazione del 16/03/2024: risultati non ancora disponibili",
          "Nella pagina non ci sono i numeri dell'estrazione (manca la ruota di Bari)"},
         // A "VE" inside a word before the Venezia row closes the block after Bari.
@@ -339,7 +364,9 @@ TEST(ArchivioAggiornamento, FileDiControllo) {
         {"", false, {}},
         {"<html><body>Not Found</body></html>", false, {}},
         {"15,marzo,2024,1", false, {}},
-        {"31,2,2024,1", false, {}},
+        // Any other date is shown in the question as the server writes it.
+        {"31,2,2024,1", true, {31, 2, 2024}},
+        {"15,13,2024,1", true, {15, 13, 2024}},
         {"15,3", false, {}},
     };
     for (const auto& c : casi) {

@@ -16,6 +16,7 @@
 #include "RipristinoBackup.h"
 #include "ServerProva.h"
 #include "Supporto.h"
+#include "ui/app/BarraStato.h"
 #include "ui/app/Programma.h"
 #include "ui/archive/AggiornamentoWeb.h"
 #include "archive/ArchivioAggiornamento.h"
@@ -238,6 +239,17 @@ TEST(AggiornamentoWeb, ArchivioSostituitoDalServer) {
     QMdiSubWindow* strumento = f.area()->addSubWindow(new QWidget);
     strumento->show();
 
+    // A personal archive in use: the update replaces the folder "Archivio" only, and the
+    // statistics go on with the archive the user chose.
+    const QString personale = p.cartella.path() + QStringLiteral("/Impostazioni/Prova.arc");
+    {
+        QFile arc(personale);
+        ASSERT_TRUE(arc.open(QIODevice::WriteOnly));
+        arc.write(copia[QStringLiteral("Lotto.dat")].left(200 * qn::DimensioneRecordEstrazione));
+    }
+    f.sessione().impostaArchivioInUso(personale.toStdString());
+    ASSERT_EQ(f.sessione().accesso().NumeroEstrazioniInUso, 200);
+
     bool fatto = false;
     QStringList testi, titoli;
     {
@@ -269,6 +281,10 @@ TEST(AggiornamentoWeb, ArchivioSostituitoDalServer) {
     EXPECT_EQ(f.sessione().accesso().DatiEstrazione.Giorno, 5);
     EXPECT_EQ(f.sessione().archivio()->quante(), n + 1);
     EXPECT_EQ(f.sessione().fine(), n + 1);
+    EXPECT_EQ(f.sessione().accesso().PercorsoArchivioInUso, personale.toStdString());
+    EXPECT_EQ(f.sessione().accesso().NumeroEstrazioniInUso, 200);
+    EXPECT_TRUE(f.barraStato()->testoPannello(3).contains(QStringLiteral(" 5/1/"))) << f.barraStato()->testoPannello(3).toStdString();
+    EXPECT_EQ(f.barraStato()->testoPannello(4), QStringLiteral(" Estrazioni in Archivio : %1 ").arg(n + 1));
     QCoreApplication::processEvents();
     EXPECT_TRUE(f.area()->subWindowList().isEmpty());
     EXPECT_FALSE(f.isEnabled());  // the notice is open

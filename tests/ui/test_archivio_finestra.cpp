@@ -1070,6 +1070,36 @@ TEST(ArchivioFinestra, PrelievoDalWebPaginaIncompletaEGuasti) {
     for (int pos = 0; pos < 5; ++pos) EXPECT_EQ(nazionale(a)->TextMatrix(0, pos + 1), QString::number(11 * (pos + 1)));
 }
 
+// A page that writes the month as a word: the question shows the date as read (month 0,
+// the year cut to the digits that fit), the entry opens with the year and month lists at
+// their last items and the day chosen, and the numbers fill the grids.
+TEST(ArchivioFinestra, PrelievoDalWebMeseInLettere) {
+    Programma p;
+    ASSERT_TRUE(p.avvia());
+    Archivio* a = p.a;
+    qntestui::ServerProva server;
+    server.risposte.insert(QStringLiteral("/lotto"),
+                           {200, (QStringLiteral("<p>Estrazione del 5 marzo 2024</p>\n") + testoAppunti(QString())).toUtf8()});
+    qn::Impostazioni imp = p.f->sessione().impostazioni();
+    imp.LinkWeb[0] = (server.base() + QStringLiteral("/lotto")).toStdString();
+    p.f->sessione().impostaImpostazioni(imp);
+    {
+        qntestui::RispondiMessaggi risposte(QMessageBox::Yes);
+        ASSERT_TRUE(premi(a, Comando::DaInternet));
+        EXPECT_EQ(risposte.testi, QStringList{QStringLiteral("Data estrazione : 5-0-202\nPrelevare Estrazione ? ")});
+    }
+    ASSERT_EQ(a->stato(), Archivio::Stato::Inserimento);
+    QComboBox* anni = lista(a, Parte::Anno);
+    EXPECT_EQ(anni->currentIndex(), anni->count() - 1);
+    EXPECT_EQ(lista(a, Parte::Mese)->currentText(), QStringLiteral("12"));
+    EXPECT_EQ(lista(a, Parte::Giorno)->currentText(), QStringLiteral("5"));
+    const auto numeri = numeriProva();
+    for (int w = 0; w < 10; ++w)
+        for (int pos = 0; pos < 5; ++pos)
+            EXPECT_EQ(griglia(a)->TextMatrix(w + 2, pos + 1), QString::number(numeri[w][pos])) << w << " " << pos;
+    EXPECT_EQ(nazionale(a)->TextMatrix(0, 3), QStringLiteral("33"));
+}
+
 // What the user sees when an entry starts: the three date lists lie over the top row of
 // the draw grid and nothing covers them, whichever of the three commands started it.
 // Then a whole entry by hand, as the user makes it, saves the day after the last draw

@@ -60,7 +60,7 @@ std::optional<FileControllo> CampiControllo(std::string_view testo) {
 
 std::optional<FileControllo> LeggiFileControllo(std::string_view testo) {
     auto f = CampiControllo(testo);
-    if (!f || f->data.Giorno == 0 || !DataReale(f->data)) return std::nullopt;
+    if (!f || f->data.Giorno == 0) return std::nullopt;
     return f;
 }
 

@@ -26,8 +26,9 @@ struct FileControllo {
 // The reader of the commands that replace the archive with the published copy (the whole
 // archive, the SuperEnalotto archive): they offer the copy whatever its date, since it
 // may mend a local draw. nullopt (the update ends with TestoErroreAggiornamento) when the
-// day is 0, when a field of the date is not a whole number, or when the three do not
-// form a real date.
+// day is 0 or when a field of the date is not a whole number. The date is only shown in
+// the question, as the server writes it: the published files are checked by their own
+// formats.
 std::optional<FileControllo> LeggiFileControllo(std::string_view testo);
 
 // "Archivio Estrazioni aggiornato al  d/m/yyyy\nVuoi prelevare l'aggiornamento?"

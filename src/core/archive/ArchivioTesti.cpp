@@ -227,13 +227,16 @@ EsitoPagina LeggiPaginaRisultati(std::string_view t) {
         esito.errore = "Nella pagina non c'è la data di un'estrazione (\"Estrazione del\" seguito da una data)";
         return esito;
     }
-    esito.data = {static_cast<int16_t>(parti[0]), static_cast<int16_t>(parti[1] > 32767 ? 0 : parti[1]),
-                  static_cast<int16_t>(parti[2] > 32767 ? 0 : parti[2])};
-    if (!DataReale(esito.data) || esito.data.Anno < 1871) {
+    // The parts are taken as read: a month written as a word gives 0, a year cut short by
+    // the eleven characters gives its first digits. The user sees them in the question and
+    // the entry's date lists keep their last item for a part they do not offer. Only a part
+    // too large for a date field is refused.
+    if (parti[1] > 32767 || parti[2] > 32767) {
         esito.errore = "La data trovata nella pagina non è valida (" + std::to_string(parti[0]) + "/" +
                        std::to_string(parti[1]) + "/" + std::to_string(parti[2]) + ")";
         return esito;
     }
+    esito.data = {static_cast<int16_t>(parti[0]), static_cast<int16_t>(parti[1]), static_cast<int16_t>(parti[2])};
     esito.conData = true;
 
     // Regional block: from the first "BA" on, up to the character after the fifth number

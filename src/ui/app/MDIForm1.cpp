@@ -434,6 +434,12 @@ bool MDIForm1::ArchivioCambiato(CambioArchivio tipo, const QString& nota) {
             AggiornaRicerca(sessione_->inizio() + 1);
             DecrementaRicerca();
             Display();
+        } else if (tipo == CambioArchivio::Sostituzione) {
+            // The new archive is read, the range reset on it and its delays shown; the
+            // archive in use, the settings and the ticket printing mode stay as they were.
+            AggiornaRicerca(qn::InizioIntervalloValido(sessione_->impostazioni().InizioIntervallo,
+                                                       sessione_->numeroEstrazioni()));
+            Display();
         } else {
             ImpostazioniIniziali();
         }
