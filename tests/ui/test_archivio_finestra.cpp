@@ -1227,3 +1227,37 @@ TEST(ArchivioFinestra, IconaQuandoRidotta) {
         EXPECT_TRUE(p.a->isVisible());
     }
 }
+
+// While browsing the buttons of a new draw stay live: "Salva Estrazione" has nothing to
+// save and does nothing; "Annulla Inserimento" asks nothing and brings back the last draw.
+TEST(ArchivioFinestra, PulsantiDelNuovoInserimentoDuranteLaNavigazione) {
+    Programma p;
+    ASSERT_TRUE(p.avvia());
+    Archivio* a = p.a;
+    const QString didascalia = a->windowTitle();
+    ASSERT_TRUE(premi(a, Comando::Prima));
+    ASSERT_EQ(a->indice(Archivio::Indice::Assoluto)->text(), QStringLiteral("1"));
+    const auto primaLotto = qn::LeggiTutto(p.lotto);
+
+    ASSERT_TRUE(a->pulsante(Comando::SalvaEstrazione)->isEnabled());
+    {
+        qntestui::RispondiMessaggi r;
+        ASSERT_TRUE(premi(a, Comando::SalvaEstrazione));
+        EXPECT_TRUE(r.testi.isEmpty()) << r.testi.join(QLatin1Char('|')).toStdString();
+    }
+    EXPECT_EQ(a->stato(), Archivio::Stato::Navigazione);
+    EXPECT_EQ(a->indice(Archivio::Indice::Assoluto)->text(), QStringLiteral("1"));
+    EXPECT_EQ(qn::LeggiTutto(p.lotto), primaLotto);
+
+    ASSERT_TRUE(a->pulsante(Comando::AnnullaInserimento)->isEnabled());
+    {
+        qntestui::RispondiMessaggi r;
+        ASSERT_TRUE(premi(a, Comando::AnnullaInserimento));
+        EXPECT_TRUE(r.testi.isEmpty()) << r.testi.join(QLatin1Char('|')).toStdString();
+    }
+    EXPECT_EQ(a->stato(), Archivio::Stato::Navigazione);
+    EXPECT_EQ(a->barra()->value(), N);
+    EXPECT_EQ(a->indice(Archivio::Indice::Assoluto)->text(), QString::number(N));
+    EXPECT_EQ(a->windowTitle(), didascalia);
+    EXPECT_TRUE(a->barra()->isEnabled());
+}

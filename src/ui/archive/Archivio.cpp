@@ -290,8 +290,6 @@ void Archivio::impostaStato(Stato s) {
     Frame1->setEnabled(s != Stato::Modifica);
     Frame2->setEnabled(nav);
     Frame3->setEnabled(s != Stato::Inserimento);
-    Salva->setEnabled(s == Stato::Inserimento);
-    Command7->setEnabled(s == Stato::Inserimento);
     Command3->setEnabled(nav || correzione);
     Command8->setEnabled(nav || correzione);
     Command5->setEnabled(nav || mancante);
