@@ -135,7 +135,7 @@ TEST(ArchivioAppunti, RifiutiSenzaPrendereNulla) {
     const auto parziale = LeggiEstrazioneDaTesto(sostituisci(pulito, "7 19 33 61 80", "7 19 33 61"));
     EXPECT_EQ(parziale.numeri.ruote[0], Cinque{});
     EXPECT_EQ(parziale.parziali.ruote[0], (Cinque{12, 45, 67, 3, 88}));
-    EXPECT_EQ(parziale.parziali.ruote[1], (Cinque{7, 19, 33, 61, 0}));
+    EXPECT_EQ(parziale.parziali.ruote[1], (Cinque{7, 19, 33, 61, NessunNumero}));
     EXPECT_EQ(parziale.parziali.ruote[9], (Cinque{66, 77, 87, 10, 21}));
     EXPECT_EQ(parziale.parziali.nazionale, (Cinque{13, 24, 36, 46, 57}));
 }
@@ -188,12 +188,17 @@ TEST(ArchivioAppunti, MenoDiCinquantaNumeriRestanoNelleGriglie) {
     EXPECT_EQ(e.messaggio, TestoAppuntiNonValidi);
     EXPECT_EQ(e.dettaglio, "Nella ruota di Venezia mancano cinque numeri da 1 a 90");
     for (int w = 0; w < 9; ++w) EXPECT_EQ(e.parziali.ruote[w], kRuote[w]) << "ruota " << w;
-    EXPECT_EQ(e.parziali.ruote[9], (Cinque{66, 77, 0, 0, 0}));
+    EXPECT_EQ(e.parziali.ruote[9], (Cinque{66, 77, NessunNumero, NessunNumero, NessunNumero}));
     EXPECT_EQ(e.parziali.nazionale, kNazionale);
 
     const auto anno = LeggiEstrazioneDaTesto("Bari 12 45 2024 3 88");
     EXPECT_FALSE(anno.valido);
     EXPECT_EQ(anno.parziali.ruote[0], (Cinque{12, 45, 2024, 3, 88}));
+
+    // A pasted "00" is a 0 of its own, apart from a cell no number reached.
+    const auto zero = LeggiEstrazioneDaTesto("Bari 12 00 91 3");
+    EXPECT_FALSE(zero.valido);
+    EXPECT_EQ(zero.parziali.ruote[0], (Cinque{12, 0, 91, 3, NessunNumero}));
 }
 
 // A heading that names a wheel before its numbers ("Nazionale 2024") does not take the

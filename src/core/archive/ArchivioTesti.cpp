@@ -112,8 +112,10 @@ std::string_view NomeRuotaEsteso(int ruota0) {
 // ---- Reading a draw out of a text --------------------------------------------------
 
 EsitoTestoEstrazione LeggiEstrazioneDaTesto(std::string_view testo, bool conNazionale) {
-    // The cells: ten wheels, then the national wheel at NumeroRuote; 0 = nothing pasted.
-    std::array<std::array<int16_t, NumeriPerRuota>, NumeroRuote + 1> celle{};
+    // The cells: ten wheels, then the national wheel at NumeroRuote; NessunNumero = nothing
+    // pasted (a pasted "00" is a 0 of its own).
+    std::array<std::array<int16_t, NumeriPerRuota>, NumeroRuote + 1> celle;
+    for (auto& r : celle) r.fill(NessunNumero);
     // A wheel whose five numbers from 1 to 90 came right after its own name: a later
     // mention of that name (a note after the draw) moves nothing, and the filling in
     // order passes over it.
@@ -170,7 +172,7 @@ EsitoTestoEstrazione LeggiEstrazioneDaTesto(std::string_view testo, bool conNazi
         const auto& cinque = celle[w];
         if (std::all_of(cinque.begin(), cinque.end(), buona)) continue;
         const std::string nomeRuota = (w == NumeroRuote ? "ruota " : "ruota di ") + std::string(NomeRuotaEsteso(w));
-        const bool vuota = std::all_of(cinque.begin(), cinque.end(), [](int16_t v) { return v == 0; });
+        const bool vuota = std::all_of(cinque.begin(), cinque.end(), [](int16_t v) { return v == NessunNumero; });
         esito.dettaglio = vuota ? "Manca la " + nomeRuota : "Nella " + nomeRuota + " mancano cinque numeri da 1 a 90";
     }
     if (!esito.dettaglio.empty()) {

@@ -70,10 +70,14 @@ struct NumeriLetti {
     std::array<int16_t, NumeriPerRuota> nazionale{};
 };
 
+// A cell of EsitoTestoEstrazione::parziali that no number reached.
+inline constexpr int16_t NessunNumero = -1;
+
 struct EsitoTestoEstrazione {
     bool valido = false;
     NumeriLetti numeri;       // all zeros unless valido
-    NumeriLetti parziali;     // when refused: every number as pasted (a value above 90 kept, 0 = none)
+    NumeriLetti parziali;     // when refused: every number as pasted (0 or a value above 90 kept,
+                              // NessunNumero where nothing was pasted)
     std::string messaggio;    // TestoAppuntiNonValidi when refused
     std::string dettaglio;    // the first wheel at fault, when refused
 };

@@ -262,9 +262,9 @@ void EditorEstrazione::svuotaNumeri() {
 void EditorEstrazione::riempiNumeri(const qn::NumeriLetti& numeri) {
     for (int w = 0; w < qn::NumeroRuote; ++w)
         for (int p = 0; p < qn::NumeriPerRuota; ++p)
-            MSFlexGrid1->setTextMatrix(w + 2, p + 1, numeri.ruote[w][p] > 0 ? QString::number(numeri.ruote[w][p]) : QString());
+            MSFlexGrid1->setTextMatrix(w + 2, p + 1, numeri.ruote[w][p] >= 0 ? QString::number(numeri.ruote[w][p]) : QString());
     for (int p = 0; p < qn::NumeriPerRuota; ++p)
-        MSFlexGrid3->setTextMatrix(0, p + 1, numeri.nazionale[p] > 0 ? QString::number(numeri.nazionale[p]) : QString());
+        MSFlexGrid3->setTextMatrix(0, p + 1, numeri.nazionale[p] >= 0 ? QString::number(numeri.nazionale[p]) : QString());
 }
 
 // ---------------------------------------------------------------------------------

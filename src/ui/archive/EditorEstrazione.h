@@ -58,6 +58,8 @@ public:
     void chiudi();
     // Chooses `d` in the date lists; a part the lists do not offer stays as it is.
     void selezionaData(qn::Data d);
+    // Writes every number of `numeri` into its cell, 0 and values above 90 included; a
+    // cell holding qn::NessunNumero is emptied.
     void riempiNumeri(const qn::NumeriLetti& numeri);
     qn::EstrazioneDigitata voceDigitata() const;
 
