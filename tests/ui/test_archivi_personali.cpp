@@ -250,3 +250,55 @@ TEST(GestioneArchiviPersonali, NomeRealeFiltriVuotiESpunte) {
     f.area()->closeAllSubWindows();
     QCoreApplication::processEvents();
 }
+
+// Archives placed by hand in any case: listed in capitals when the window loads and as
+// stored once a deletion has rebuilt the list; whatever the name shown, the archive in
+// use is never deleted and each item deletes its own file.
+TEST(GestioneArchiviPersonali, ElencoDopoEliminazione) {
+    Programma p;
+    ASSERT_TRUE(p.avviato);
+    FinestraProgramma& f = *p.f;
+    const std::string lotto = qn::LeggiTutto(f.sessione().accesso().PercorsoArchivio);
+    for (const char* nome : {"estate.arc", "Mare.arc", "NEVE.arc"})
+        qn::SostituisciFile(p.impostazioni(QString::fromLatin1(nome)).toStdString(), lotto.substr(0, 3 * 106));
+    auto* w = ApriGestioneArchiviPersonali(&f);
+    const auto voci = [w] {
+        QStringList r;
+        for (int i = 0; i < w->List3->count(); ++i) r << w->List3->item(i)->text();
+        return r;
+    };
+    EXPECT_EQ(voci(), (QStringList{"COMPLETO", "ESTATE", "MARE", "NEVE"}));
+
+    spunta(w->List3, riga(w->List3, QStringLiteral("ESTATE")));
+    premi(w->Command3[1]);
+    const QString estate = p.impostazioni(QStringLiteral("estate.arc"));
+    ASSERT_EQ(QString::fromStdString(f.sessione().accesso().PercorsoArchivioInUso), estate);
+
+    spunta(w->List3, riga(w->List3, QStringLiteral("NEVE")));
+    premi(w->Command3[2]);
+    EXPECT_EQ(p.risposte.testi, (QStringList{"Eliminare l'archivio NEVE?", "Archivio Eliminato"}));
+    EXPECT_FALSE(QFile::exists(p.impostazioni(QStringLiteral("NEVE.arc"))));
+    EXPECT_EQ(voci(), (QStringList{"COMPLETO", "estate", "Mare"}));
+    p.risposte.testi.clear();
+
+    // Shown in small letters now, it is still the archive in use.
+    const int r = riga(w->List3, QStringLiteral("estate"));
+    ASSERT_GT(r, 0);
+    spunta(w->List3, r);
+    premi(w->Command3[2]);
+    EXPECT_EQ(p.risposte.testi, QStringList{QStringLiteral("Impossibile eliminare l'archivio in uso")});
+    EXPECT_TRUE(QFile::exists(estate));
+    p.risposte.testi.clear();
+
+    spunta(w->List3, 0);
+    premi(w->Command3[1]);
+    spunta(w->List3, riga(w->List3, QStringLiteral("Mare")));
+    premi(w->Command3[2]);
+    EXPECT_EQ(p.risposte.testi, (QStringList{"Eliminare l'archivio Mare?", "Archivio Eliminato"}));
+    EXPECT_FALSE(QFile::exists(p.impostazioni(QStringLiteral("Mare.arc"))));
+    EXPECT_TRUE(QFile::exists(estate));
+    EXPECT_EQ(voci(), (QStringList{"COMPLETO", "estate"}));
+
+    f.area()->closeAllSubWindows();
+    QCoreApplication::processEvents();
+}

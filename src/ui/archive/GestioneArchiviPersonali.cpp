@@ -297,8 +297,12 @@ void GestioneArchiviPersonali::Combo2_Click() {
 
 // ---------------------------------------------------------------- list and panel
 
-void GestioneArchiviPersonali::CaricaElenco() {
+void GestioneArchiviPersonali::CaricaElenco(bool nomiComeSalvati) {
     elenco_ = qn::ElencoArchivi(cartellaImpostazioni(), sessione().accesso().PercorsoArchivio);
+    // Each item keeps its own file: the name shown never decides which file is meant.
+    if (nomiComeSalvati)
+        for (auto& v : elenco_)
+            if (!v.completo) v.nome = qn::NomeFileSenzaEstensione(v.percorso);
     regolando_ = true;
     List3->clear();
     for (const auto& v : elenco_) {
@@ -463,7 +467,7 @@ void GestioneArchiviPersonali::EliminaArchivio() {
         CaricaElenco();
         throw;
     }
-    CaricaElenco();
+    CaricaElenco(true);
     avviso(QStringLiteral("Archivio Eliminato"));
 }
 

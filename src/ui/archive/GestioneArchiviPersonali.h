@@ -51,7 +51,9 @@ public:
     const std::vector<qn::VoceArchivio>& elenco() const { return elenco_; }
 
     void AggiornaCaricato();  // refreshes the panel of the archive in use
-    void CaricaElenco();      // rebuilds the archive list from the folder
+    // Rebuilds the archive list from the folder: names upper-cased, or (after a deletion)
+    // each file's name as stored, without its extension.
+    void CaricaElenco(bool nomiComeSalvati = false);
     qn::FiltriArchivio LeggiFiltri() const;
 
     // The commands of the button arrays Command1 and Command3, by what they do.
