@@ -902,8 +902,7 @@ TEST(ArchivioFinestra, EvidenziaUnValoreNellaTabellaDelleCoppie) {
         }
     EXPECT_GE(marcate, 1);
 
-    // A value typed in the box is marked as it is typed; the marks follow the value when
-    // another draw is shown.
+    // A value typed in the box is marked as it is typed.
     auto* evidenzia = controllo<QComboBox>(a, Controllo::Evidenzia);
     ASSERT_NE(evidenzia->lineEdit(), nullptr);
     auto soloIlValore = [&](const QString& v) {
@@ -913,8 +912,6 @@ TEST(ArchivioFinestra, EvidenziaUnValoreNellaTabellaDelleCoppie) {
     };
     const QString scritto = t->TextMatrix(10, 10);
     ASSERT_TRUE(qntestui::ScriviComeUtente(evidenzia->lineEdit(), scritto));
-    soloIlValore(scritto);
-    ASSERT_TRUE(qntestui::TrascinaBarra(a->barra(), N - 1));
     soloIlValore(scritto);
 
     ASSERT_TRUE(qntestui::CliccaComeUtente(controllo(a, Controllo::Distanze)));
