@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionButton>
 #include <QStyleOptionTitleBar>
 #include <QStyleOptionViewItem>
@@ -238,6 +239,13 @@ inline bool VistoDallUtente(QWidget* w) { return w && RaggiuntoIn(w, w->rect().c
 // Where the user clicks `w`: its centre; on a check box or a radio button, the middle of
 // its box and text, the part that takes the click.
 inline QPoint PuntoDelClic(QWidget* w) {
+    // A list that also takes typed text opens at its arrow.
+    if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable()) {
+        QStyleOptionComboBox o;
+        o.initFrom(c);
+        o.editable = true;
+        return c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxArrow, c).center();
+    }
     const bool casella = qobject_cast<QCheckBox*>(w);
     if (!casella && !qobject_cast<QRadioButton*>(w)) return w->rect().center();
     auto* b = static_cast<QAbstractButton*>(w);

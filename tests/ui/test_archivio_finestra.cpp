@@ -926,7 +926,7 @@ TEST(ArchivioFinestra, EvidenziaGruppiDelleTabelle) {
     EXPECT_EQ(gruppi->count(), 0);
 }
 
-// "Evidenzia:" marks the chosen value in cyan wherever the pair table holds it; another
+// "Evidenzia:" marks the chosen or typed value in cyan wherever the pair table holds it; another
 // kind of table starts with nothing marked.
 TEST(ArchivioFinestra, EvidenziaUnValoreNellaTabellaDelleCoppie) {
     Programma p;
@@ -945,6 +945,18 @@ TEST(ArchivioFinestra, EvidenziaUnValoreNellaTabellaDelleCoppie) {
             EXPECT_EQ(t->cellBackColor(r, c) == ciano, uguale) << r << " " << c;
         }
     EXPECT_GE(marcate, 1);
+
+    // A value typed in the box is marked as it is typed.
+    auto* evidenzia = controllo<QComboBox>(a, Controllo::Evidenzia);
+    ASSERT_NE(evidenzia->lineEdit(), nullptr);
+    auto soloIlValore = [&](const QString& v) {
+        for (int r = 1; r <= 10; ++r)
+            for (int c = 1; c <= 10; ++c)
+                EXPECT_EQ(t->cellBackColor(r, c) == ciano, t->TextMatrix(r, c) == v) << v.toStdString() << " " << r << " " << c;
+    };
+    const QString scritto = t->TextMatrix(10, 10);
+    ASSERT_TRUE(qntestui::ScriviComeUtente(evidenzia->lineEdit(), scritto));
+    soloIlValore(scritto);
 
     ASSERT_TRUE(qntestui::CliccaComeUtente(controllo(a, Controllo::Distanze)));
     EXPECT_EQ(controllo<QComboBox>(a, Controllo::Evidenzia)->currentIndex(), 0);

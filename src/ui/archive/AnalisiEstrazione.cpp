@@ -190,9 +190,15 @@ QWidget* AnalisiEstrazione::creaTabSomme() {
     opzioni->addWidget(Check1);
     l->addLayout(opzioni);
     auto* frame10 = riquadro(tab, "Frame10", QStringLiteral("Evidenzia:"));
+    // A value can be chosen from the list or typed.
     Combo8 = nominato(new QComboBox(frame10), QStringLiteral("Combo8"));
+    Combo8->setEditable(true);
+    Combo8->setInsertPolicy(QComboBox::NoInsert);
+    Combo8->setCompleter(nullptr);
     (new QVBoxLayout(frame10))->addWidget(Combo8);
     connect(Combo8, &QComboBox::activated, this, [this] { Protetto(this, [this] { Combo8_Click(); }); });
+    connect(Combo8->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& testo) { Protetto(this, [this, testo] { Combo8_Change(testo); }); });
     l->addWidget(frame10);
     MSFlexGrid10 = nuovaGriglia(tab, "MSFlexGrid10", 11, 12, 1, 1, px(350));
     dimensiona(MSFlexGrid10, 11);
@@ -464,15 +470,14 @@ qn::TipoTabella tipoScelto(const std::array<QRadioButton*, 3>& opzioni) {
 }
 }  // namespace
 
-// The table marks the value chosen in "Evidenzia:" (its caption marks none).
+// The table marks the value chosen or typed in "Evidenzia:" (its caption marks none).
 void AnalisiEstrazione::calcolaTabella() {
     const qn::TabellaCoppie t = qn::CalcolaTabella(estrazioneMostrata(), tipoScelto(Option1), Check1->isChecked());
-    std::optional<long long> evidenziato;
-    if (Combo8->currentIndex() > 0) evidenziato = qn::ValoreNumerico(Combo8->currentText().toStdString());
-    CaricaCelle(*MSFlexGrid10, qn::CelleTabellaCoppie(t, evidenziato), 1, 1);
+    CaricaCelle(*MSFlexGrid10, qn::CelleTabellaCoppie(t, evidenziato_), 1, 1);
 }
 
 void AnalisiEstrazione::riempiCombo8() {
+    evidenziato_.reset();
     Combo8->clear();
     for (const auto& v : qn::VociEvidenzia(tipoScelto(Option1), Check1->isChecked())) Combo8->addItem(qs(v));
     Combo8->setCurrentIndex(0);
@@ -494,6 +499,14 @@ void AnalisiEstrazione::Check1_Click() {
 
 void AnalisiEstrazione::Combo8_Click() {
     if (Combo8->currentIndex() < 1) return;
+    evidenziato_ = qn::ValoreNumerico(Combo8->currentText().toStdString());
+    calcolaTabella();
+}
+
+// A typed value is marked as it is typed, read as a number is read from a list (its
+// leading digits).
+void AnalisiEstrazione::Combo8_Change(const QString& testo) {
+    evidenziato_ = qn::ValoreNumerico(testo.toStdString());
     calcolaTabella();
 }
 

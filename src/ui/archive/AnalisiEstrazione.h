@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,7 @@ private:
     void Option1_Click(qn::TipoTabella tipo);
     void Check1_Click();
     void Combo8_Click();
+    void Combo8_Change(const QString& testo);
     // Repetitions
     void Ripetizioni();
     void List1_Click();
@@ -162,6 +164,9 @@ private:
     std::vector<qn::RecordSerie> serie_;
     std::vector<qn::FormazioneUtente> tabelle_;
     qn::RipetizioniEstrazione ripetizioni_;
+    // The value marked in the pair table: the entry chosen in "Evidenzia:" or the text
+    // typed there; none after the table's kind changes.
+    std::optional<long long> evidenziato_;
 };
 
 }  // namespace qnui
