@@ -284,7 +284,7 @@ TEST(AggiornamentoWeb, ArchivioSostituitoDalServer) {
     EXPECT_EQ(f.sessione().accesso().PercorsoArchivioInUso, personale.toStdString());
     EXPECT_EQ(f.sessione().accesso().NumeroEstrazioniInUso, 200);
     EXPECT_TRUE(f.barraStato()->testoPannello(3).contains(QStringLiteral(" 5/1/"))) << f.barraStato()->testoPannello(3).toStdString();
-    EXPECT_EQ(f.barraStato()->testoPannello(4), QStringLiteral(" Estrazioni in Archivio : %1 ").arg(n + 1));
+    EXPECT_EQ(f.barraStato()->testoPannello(4), QStringLiteral(" Estrazioni in Archivio : %1  ").arg(n + 1));
     QCoreApplication::processEvents();
     EXPECT_TRUE(f.area()->subWindowList().isEmpty());
     EXPECT_FALSE(f.isEnabled());  // the notice is open

@@ -26,6 +26,7 @@
 #include "AspettoFinestre.h"
 #include "GiroMenu.h"
 #include "Supporto.h"
+#include "ui/app/Conferma.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/Programma.h"
 #include "ui/widgets/Cornici.h"
@@ -210,8 +211,12 @@ protected:
     void chiudiTutto() {
         f->sessione().impostaOccupato(false);
         f->area()->closeAllSubWindows();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != f.get() && w->isVisible() && !qobject_cast<QMenu*>(w)) w->close();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w == f.get() || !w->isVisible() || qobject_cast<QMenu*>(w)) continue;
+            // The notice after an archive change ends only by its "Chiudi" or the program's own close.
+            if (auto* notizia = qobject_cast<Conferma*>(w)) notizia->chiudiSenzaSeguito();
+            else w->close();
+        }
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

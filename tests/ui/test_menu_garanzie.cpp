@@ -91,6 +91,9 @@ TEST_F(MenuProgramma, OgniVoceAttivaApreLaSuaFinestra) {
     ASSERT_FALSE(voci.isEmpty());
     for (QAction* a : voci) {
         SCOPED_TRACE(a->objectName().toStdString());
+        // An entry an earlier step turned off (the print item, off once a document has
+        // closed) is not the user's to choose at its turn.
+        if (!a->isEnabled()) continue;
         bool scelta = false;
         const auto aperto = giro->scegli(a, {}, &scelta);
         EXPECT_TRUE(scelta);

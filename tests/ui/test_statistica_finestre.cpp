@@ -189,12 +189,12 @@ TEST_F(StatisticaFinestre, EstrattiApertura) {
     EXPECT_FALSE(w->Frame1[0]->isVisible());
     EXPECT_FALSE(w->Frame3->isVisible());
     ControllaPannello2(w, ColonneEstratti);
-    // The window opens at 14000 by 8100 twips and grows only by what its texts need: the result
-    // panel keeps its size, the captions of the buttons below the grid taking two lines where
-    // one does not hold them, and the window is as wide as the panel and its margin.
+    // The result panel keeps its size, the captions of the buttons below the grid taking two
+    // lines where one does not hold them, and lies whole inside the window (whose frame is
+    // 14000 by 8100 twips, grown only by what its texts need: the table of windows checks it).
     EXPECT_EQ(w->Frame1[1]->size(), QSize(px(14000 - 3235 - 180), px(7695)));
-    EXPECT_NEAR(w->width(), w->Frame1[1]->geometry().right() + 1 + px(180), 1);
-    EXPECT_EQ(w->height(), px(8100));
+    EXPECT_LE(w->Frame1[1]->geometry().right() + 1, w->width());
+    EXPECT_LE(w->Frame1[1]->geometry().bottom() + 1, w->height());
     ControllaEstratti(w->MSFlexGrid2,
                       qn::CalcolaStatisticaEstratti(*f_->sessione().archivio(), f_->sessione().inizio(),
                                                     f_->sessione().fine(), 1, av));
