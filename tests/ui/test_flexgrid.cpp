@@ -527,6 +527,42 @@ TEST(FlexGrid, TestoUnitoNellaParteInVista) {
     }
 }
 
+// A grid that wraps its texts wraps its headings too: a heading two lines long stands whole
+// in its two-line row, none of it under the cell's left or right edge.
+TEST(FlexGrid, IntestazioniACapoNelleRigheFisse) {
+    FlexGrid g;
+    g.setCols(2);
+    g.setRows(3);
+    g.setFixedRows(1);
+    g.setFixedCols(0);
+    g.setWordWrap(true);
+    const QString testa = QStringLiteral("Vincita Netta Per ogni Euro");
+    const QFontMetrics fm(g.font());
+    const int larga = fm.horizontalAdvance(testa) * 2 / 3;  // too narrow for one line
+    g.setColWidth(0, larga);
+    g.setColWidth(1, 40);
+    g.setColAlignment(0, Qt::AlignCenter);
+    g.setRowHeight(0, 3 * fm.lineSpacing());
+    g.setTextMatrix(0, 0, testa);
+    g.resize(larga + 80, 6 * fm.lineSpacing());
+    g.show();
+    Attendi();
+    const QImage img = g.grab().toImage();
+    const QPoint origine = g.viewport()->mapTo(&g, QPoint(0, 0));
+    // Dark pixels of the text in a column x of the heading cell, its grid lines left out.
+    const auto scuri = [&](int x) {
+        int n = 0;
+        for (int y = origine.y() + 2; y < origine.y() + g.rowHeight(0) - 2; ++y)
+            if (qGray(img.pixel(origine.x() + x, y)) < 100) ++n;
+        return n;
+    };
+    EXPECT_EQ(scuri(2), 0) << "the heading runs past the cell's left edge";
+    EXPECT_EQ(scuri(larga - 3), 0) << "the heading runs past the cell's right edge";
+    int testo = 0;
+    for (int x = 3; x < larga - 3; ++x) testo += scuri(x);
+    EXPECT_GT(testo, 0) << "no heading drawn";
+}
+
 }  // namespace
 
 // A column is as wide as its text is drawn, fractions of a pixel included, and its margins:

@@ -268,6 +268,9 @@ public:
         const int allarga = parte == opzione.rect ? AllargamentoIntestazione(opzione, indice) : 0;
         QStyleOptionViewItem o = opzione;
         initStyleOption(&o, indice);
+        // The strips of fixed rows and columns are views of their own: a grid that wraps its
+        // texts wraps them there too.
+        if (griglia_->wordWrap()) o.features |= QStyleOptionViewItem::WrapText;
         QStyle* stile = o.widget ? o.widget->style() : QApplication::style();
         if ((parte.isEmpty() && !oltreIlBordo) || (parte == opzione.rect && allarga == 0)) {
             if (!disegnaTesto(pittore, o, o.rect, true)) stile->drawControl(QStyle::CE_ItemViewItem, &o, pittore, o.widget);
