@@ -139,14 +139,19 @@ TEST(PannelloRicerca, DopoIlRipristinoSpunteSoloAlCambio) {
     EXPECT_EQ(spuntate(), (QStringList{QStringLiteral("mnuRice_2"), QStringLiteral("mnu0est_0")}));
 }
 
+// The panel's "Chiudi" button.
+static QPushButton* PulsanteChiudi(QWidget* pannello) {
+    for (QPushButton* b : pannello->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Chiudi")) return b;
+    return nullptr;
+}
+
 // "Chiudi" hides the panel and puts the pointer in the middle of the screen, 100 pixels above
 // its lower edge, off the status bar; the pointer on the status bar brings the panel back.
 TEST(PannelloRicerca, ChiudiSpostaIlPuntatore) {
     Avviato a;
     auto* p = a.f->pannelloRicerca();
-    QPushButton* chiudi = nullptr;
-    for (QPushButton* b : p->findChildren<QPushButton*>())
-        if (b->text() == QStringLiteral("Chiudi")) chiudi = b;
+    QPushButton* chiudi = PulsanteChiudi(p);
     ASSERT_TRUE(qntestui::CliccaComeUtente(chiudi));
     QCoreApplication::processEvents();
     EXPECT_FALSE(p->isVisible());
@@ -275,9 +280,7 @@ TEST(PannelloRicerca, TornaQuandoLaFinestraSiIngrandisce) {
     Avviato a;
     auto* p = a.f->pannelloRicerca();
     QAction* voce = a.f->menuPrincipale()->azione(QStringLiteral("mnuIntervalloRicerca"));
-    QPushButton* chiudi = nullptr;
-    for (QPushButton* b : p->findChildren<QPushButton*>())
-        if (b->text() == QStringLiteral("Chiudi")) chiudi = b;
+    QPushButton* chiudi = PulsanteChiudi(p);
     ASSERT_TRUE(qntestui::CliccaComeUtente(chiudi));
     QCoreApplication::processEvents();
     EXPECT_FALSE(p->isVisible());
