@@ -94,8 +94,16 @@ TEST_F(SistemiLottoFinestra, SiApreDalMenuEDallaBarraUnaVolta) {
     // "Chiudi", the guide and "Elabora" stand in one column.
     for (QPushButton* b : {w->Command3, w->Command4}) EXPECT_EQ(b->x(), w->Command1->x()) << b->text().toStdString();
 
-    // The toolbar button is off with the menu entry while the window is open.
-    EXPECT_FALSE(f_->menuPrincipale()->pulsante(QStringLiteral("zqv"))->isEnabled());
+    // The menu entry is off while the window is open; the toolbar button stays on and
+    // brings the same window forward, with no second copy.
+    EXPECT_TRUE(f_->menuPrincipale()->pulsante(QStringLiteral("zqv"))->isEnabled());
+    f_->area()->activatePreviousSubWindow();
+    ASSERT_TRUE(qntestui::CliccaNellaBarra(f_->menuPrincipale()->barraStrumenti(), f_->menuPrincipale()->pulsante(QStringLiteral("zqv"))));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Finestra(), w);
+    int copie = 0;
+    for (QMdiSubWindow* s : f_->area()->subWindowList()) copie += qobject_cast<Condizionati*>(FinestraDi(s)) != nullptr;
+    EXPECT_EQ(copie, 1);
 
     Clicca(w, 5);
     ASSERT_TRUE(qntestui::CliccaComeUtente(w->Command1));  // "Chiudi"

@@ -177,6 +177,34 @@ TEST(FinestraProgramma, ChiusuraRifiutataConArchivioOccupato) {
     EXPECT_TRUE(f.close());
 }
 
+// An archive that can no longer be read after a change (a draw appended, draws corrected,
+// the whole archive replaced) ends the program as a failed start does: its critical
+// message, then the tool windows close and the main window with them.
+TEST(FinestraProgramma, ArchivioIlleggibileDopoUnCambioTermina) {
+    using Tipo = Ospite::CambioArchivio;
+    for (const Tipo tipo : {Tipo::NuovaEstrazione, Tipo::Modifica, Tipo::Sostituzione}) {
+        QTemporaryDir cartella;
+        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
+        const auto fProgramma = CreaFinestraProgramma(cartella.path());
+        FinestraProgramma& f = *fProgramma;
+        qntestui::RispondiMessaggi risposte;
+        ASSERT_TRUE(f.MDIForm_Load());
+        f.show();
+        ASSERT_NE(f.apriFinestra(QStringLiteral("Archivio")), nullptr);
+        ASSERT_TRUE(QFile::resize(cartella.path() + QStringLiteral("/Archivio/Lotto.dat"), 0));
+        const qsizetype prima = risposte.testi.size();
+        EXPECT_FALSE(f.ArchivioCambiato(tipo)) << int(tipo);
+        ASSERT_EQ(risposte.testi.size(), prima + 1) << int(tipo);
+        EXPECT_EQ(risposte.testi.back().toStdString(),
+                  "Attenzione: uno o piu file sono stati rimossi o danneggiati\nIl file Archivio/Lotto.dat è vuoto"
+                  "\nRipristinare manualmente il file interessato.Il programma è terminato !")
+            << int(tipo);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(f.isVisible()) << int(tipo);
+        EXPECT_TRUE(f.area()->subWindowList().isEmpty()) << int(tipo);
+    }
+}
+
 // The closing effect clips the window to a rounded square around (172, 172): a size
 // factor above 1 counts as 1, and the square's corners are cut round.
 TEST(FinestraProgramma, ChiusuraRestringeLaFinestra) {

@@ -178,6 +178,12 @@ TEST_F(MenuTest, SpunteEVociNascosteAllAvvio) {
         QCoreApplication::processEvents();
         const int fine = menu->testoScorrevole()->mapTo(barra, QPoint(menu->testoScorrevole()->width(), 0)).x();
         EXPECT_NEAR(barra->width() - fine, qnui::px(400), 1) << barra->width() << " " << fine;
+        // As high as a button less 40 twips, 10 twips below the toolbar's top or, where the
+        // toolbar's frame is thicker, where the buttons start.
+        const QWidget* pulsante = menu->barraStrumenti()->widgetForAction(menu->pulsante("file"));
+        const QRect casella(menu->testoScorrevole()->mapTo(barra, QPoint(0, 0)), menu->testoScorrevole()->size());
+        EXPECT_EQ(casella.height(), pulsante->height() - qnui::px(40)) << larghezza;
+        EXPECT_EQ(casella.top(), std::max(qnui::px(10), pulsante->y())) << larghezza;
     }
 }
 
@@ -242,9 +248,12 @@ TEST_F(MenuTest, VociSenzaFinestraSpenteFinoAdAbilita) {
     ASSERT_TRUE(scegli("mnusistem"));
     ASSERT_TRUE(premi("zqv"));
     EXPECT_EQ(sistemi, 2);
-    // A single-instance window turns its entry off while open, and the button with it.
+    // A single-instance window turns its entry off while open; the button stays on and
+    // still runs the command.
     menu->azione("mnusistem")->setEnabled(false);
-    EXPECT_FALSE(menu->pulsante("zqv")->isEnabled());
+    EXPECT_TRUE(menu->pulsante("zqv")->isEnabled());
+    ASSERT_TRUE(premi("zqv"));
+    EXPECT_EQ(sistemi, 3);
     menu->azione("mnusistem")->setEnabled(true);
     EXPECT_TRUE(menu->pulsante("zqv")->isEnabled());
 

@@ -61,6 +61,13 @@ QString nomeEseguibile() {
 QString versione() {
     return QString::number(QN_VERSIONE_MAGGIORE) + QLatin1Char('.') + QString::number(QN_VERSIONE_MINORE);
 }
+
+// The critical message of a failed start, naming the file and what is wrong with it.
+QString TestoFileDanneggiati(const std::exception& causa) {
+    return QString::fromUtf8(qn::TestoFileDanneggiati.data(), qsizetype(qn::TestoFileDanneggiati.size())) +
+           QLatin1Char('\n') + QString::fromUtf8(causa.what()) + QLatin1Char('\n') +
+           QStringLiteral("Ripristinare manualmente il file interessato.Il programma è terminato !");
+}
 }  // namespace
 
 QString FinestraProgramma::TestoAiutoPredefinito() {
@@ -230,11 +237,7 @@ bool MDIForm1::MDIForm_Load() {
     try {
         ImpostazioniIniziali();
     } catch (const std::exception& e) {
-        // The message names the file and what is wrong with it.
-        MostraErrore(this, QString::fromUtf8(qn::TestoFileDanneggiati.data(), qsizetype(qn::TestoFileDanneggiati.size())) +
-                               QLatin1Char('\n') + QString::fromUtf8(e.what()) + QLatin1Char('\n') +
-                               QStringLiteral("Ripristinare manualmente il file interessato.Il programma è "
-                                              "terminato !"));
+        MostraErrore(this, TestoFileDanneggiati(e));
         return false;
     }
     avviato_ = true;
@@ -246,6 +249,14 @@ bool MDIForm1::MDIForm_Load() {
     VisualizzaToolbar4();
     pannelloRicercaFissato_ = true;
     return true;
+}
+
+void MDIForm1::TerminaPerFileDanneggiati(const std::exception& causa) {
+    MostraErrore(this, TestoFileDanneggiati(causa));
+    // The tool windows close as "Chiudi Finestre" closes them, and the program ends with
+    // its window.
+    sessione_->impostaOccupato(false);
+    close();
 }
 
 void MDIForm1::ImpostazioniIniziali() {
@@ -444,8 +455,7 @@ bool MDIForm1::ArchivioCambiato(CambioArchivio tipo, const QString& nota) {
             ImpostazioniIniziali();
         }
     } catch (const std::exception& e) {
-        MostraErrore(this, QStringLiteral("Attenzione: il nuovo archivio non può essere letto.\n") +
-                               QString::fromUtf8(e.what()));
+        TerminaPerFileDanneggiati(e);
         return false;
     }
     if (auto* a = menu_->azione(QStringLiteral("mnuDisplay"))) a->setChecked(true);

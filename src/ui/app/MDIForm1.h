@@ -44,6 +44,7 @@ public:
     // Rereads the archive, the counts, the settings and the range; run again after the
     // archives change. Throws on failure.
     void ImpostazioniIniziali() override;
+    void TerminaPerFileDanneggiati(const std::exception& causa) override;
     // Reads the settings file into the session and applies it to the menus, the help
     // line and the web links (the automatic backup runs at start only).
     void CaricaIni() override;

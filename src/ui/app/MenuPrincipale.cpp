@@ -304,12 +304,11 @@ const Pulsante kPulsanti[] = {
     {6, "zoom", "Lente", ""},
 };
 
-// Buttons that are enabled exactly while their menu entry is: the text-document save,
-// which the documents switch on and off, and "Sistemi Ridotti Lotto", off while its
-// window is open. The print button prints whatever window is active, so it stays on.
-bool seguonoLaVoce(const QString& chiave) {
-    return chiave == QLatin1String("save") || chiave == QLatin1String("zqv");
-}
+// The one button that is enabled exactly while its menu entry is: the text-document save,
+// which the documents switch on and off. "Sistemi Ridotti Lotto" stays on while its window
+// is open (the entry is off then) and brings that window forward; the print button prints
+// whatever window is active, so it stays on too.
+bool seguonoLaVoce(const QString& chiave) { return chiave == QLatin1String("save"); }
 
 // Pictures by key: the desktop theme's icon when there is one, else one of the style's own.
 QIcon icona(const QString& chiave) {
@@ -393,7 +392,10 @@ QIcon iconaPulsante(const QString& chiave) {
 // of the toolbar's end, whatever room the toolbar itself keeps after its last widget.
 class RigaTesto : public QWidget {
 public:
-    RigaTesto(QWidget* barra, int scarto) : QWidget(barra), scarto_(scarto), disposizione_(new QHBoxLayout(this)) {
+    // `scarto`: the room left after the box; `sopra`: how far below the toolbar's top the
+    // box starts, where the row allows it.
+    RigaTesto(QWidget* barra, int scarto, int sopra)
+        : QWidget(barra), scarto_(scarto), sopra_(sopra), disposizione_(new QHBoxLayout(this)) {
         disposizione_->setContentsMargins(0, 0, scarto_, 0);
     }
     QHBoxLayout* disposizione() const { return disposizione_; }
@@ -411,9 +413,10 @@ protected:
 private:
     void adatta() {
         const int dopo = parentWidget() ? parentWidget()->width() - (geometry().right() + 1) : 0;
-        disposizione_->setContentsMargins(0, 0, std::max(0, scarto_ - dopo), 0);
+        disposizione_->setContentsMargins(0, std::max(0, sopra_ - y()), std::max(0, scarto_ - dopo), 0);
     }
     int scarto_;
+    int sopra_;
     QHBoxLayout* disposizione_;
 };
 
@@ -524,15 +527,21 @@ void MenuPrincipale::costruisciBarra() {
         }
     }
 
-    // The box reaches to 400 twips short of the toolbar's end.
-    auto* riga = new RigaTesto(barra_, px(400));
+    // The box reaches to 400 twips short of the toolbar's end; it is as high as a button
+    // less 40 twips and starts 10 twips below the toolbar's top. Its row is as high as the
+    // buttons, so it starts where they do.
+    const QWidget* pulsante = barra_->widgetForAction(pulsanti_.value(QStringLiteral("file")));
+    const int altezzaPulsante = pulsante ? pulsante->sizeHint().height() : barra_->iconSize().height();
+    auto* riga = new RigaTesto(barra_, px(400), px(10));
     riga->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    riga->setFixedHeight(altezzaPulsante);
     testo_ = new QLineEdit(riga);
     testo_->setObjectName(QStringLiteral("Text2"));
     testo_->setReadOnly(true);
     testo_->setFocusPolicy(Qt::NoFocus);
     testo_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    riga->disposizione()->addWidget(testo_);
+    testo_->setFixedHeight(altezzaPulsante - px(40));
+    riga->disposizione()->addWidget(testo_, 0, Qt::AlignTop);
     azioneTesto_ = barra_->addWidget(riga);
     azioneTesto_->setVisible(false);
 }

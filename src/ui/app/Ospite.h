@@ -13,6 +13,7 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <exception>
 
 #include "archive/ArchivioModifica.h"
 #include "ui/app/Sessione.h"
@@ -77,8 +78,8 @@ public:
     // After the archive files changed: the top-delay files rebuilt, the tool windows
     // closed (a window holding unsaved work may refuse and stay), archive, settings
     // and range read again, the ticker restarted and the notice shown, with `nota` under
-    // it when not empty. Returns false when the new archive cannot be read (a message
-    // says so).
+    // it when not empty. Returns false when the new archive cannot be read: the program
+    // then ends (TerminaPerFileDanneggiati).
     virtual bool ArchivioCambiato(CambioArchivio tipo, const QString& nota = QString()) = 0;
     // Closes the tool windows before or after the archive files change (a window holding
     // unsaved work may refuse and stay); the search-range panel is the main window's own
@@ -86,6 +87,9 @@ public:
     virtual void chiudiFinestrePerArchivio() = 0;
     // Rereads the archive, the counts, the settings and the range. Throws on failure.
     virtual void ImpostazioniIniziali() = 0;
+    // The files can no longer be read (`causa` says which and why): the critical message of
+    // a failed start, then the program ends as its own closing ends it.
+    virtual void TerminaPerFileDanneggiati(const std::exception& causa) = 0;
     // Status bar panels and ticker lines; recomputes the current delays.
     virtual void Display() = 0;
 

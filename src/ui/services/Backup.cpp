@@ -318,8 +318,7 @@ bool RipristinaArchivioDaBackup(Ospite* principale, const QString& sorgente) {
     try {
         principale->ImpostazioniIniziali();
     } catch (const std::exception& e) {
-        MostraErrore(principale->finestra(), QStringLiteral("Attenzione: il nuovo archivio non può essere letto.\n") +
-                                     QString::fromUtf8(e.what()));
+        principale->TerminaPerFileDanneggiati(e);
         return false;
     }
     principale->finestra()->show();
