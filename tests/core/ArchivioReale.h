@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "PercorsiProva.h"
 #include "archive/ImportaTesto.h"
 #include "archive/ArchivioTesti.h"
 #include "archive/Istantanea.h"
@@ -18,7 +19,7 @@ namespace qntest {
 // Lotto.dat and Nazionale.dat as the program folder holds them.
 inline const qn::FileArchivio& FileArchivioReale() {
     static const qn::FileArchivio f =
-        qn::CostruisciFileArchivio(qn::ImportaLottoTesto(qn::LeggiTutto(std::string(QN_DATA_DIR) + "/lotto-storico.txt")));
+        qn::CostruisciFileArchivio(qn::ImportaLottoTesto(qn::LeggiTutto(std::string(PercorsoDati()) + "/lotto-storico.txt")));
     return f;
 }
 
@@ -55,7 +56,7 @@ inline qn::Data UltimaDataReale() {
 // The SuperEnalotto draws in data/, oldest first.
 inline const std::vector<qn::EstrazioneSuper>& SuperReale() {
     static const auto v =
-        qn::ImportaSuperTesto(qn::LeggiTutto(std::string(QN_DATA_DIR) + "/superenalotto-storico.txt"));
+        qn::ImportaSuperTesto(qn::LeggiTutto(std::string(PercorsoDati()) + "/superenalotto-storico.txt"));
     return v;
 }
 

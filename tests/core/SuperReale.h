@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "PercorsiProva.h"
 #include "archive/ImportaTesto.h"
 #include "common/File.h"
 #include "superenalotto/IstantaneaSuper.h"
@@ -13,7 +14,7 @@ namespace qntest {
 inline const std::string& TestoSuperReale() {
     static const std::string t = [] {
         std::string out;
-        for (const auto& e : qn::ImportaSuperTesto(qn::LeggiTutto(std::string(QN_DATA_DIR) + "/superenalotto-storico.txt")))
+        for (const auto& e : qn::ImportaSuperTesto(qn::LeggiTutto(std::string(PercorsoDati()) + "/superenalotto-storico.txt")))
             out += qn::RigaSuper(e) + "\r\n";
         return out;
     }();

@@ -7,6 +7,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "PercorsiProva.h"
 #include "common/File.h"
 
 namespace qntest {
@@ -33,7 +34,7 @@ private:
     std::filesystem::path percorso_;
 };
 
-inline std::string CartellaDati() { return QN_DATA_DIR; }
+inline std::string CartellaDati() { return PercorsoDati(); }
 
 // Where a test that syncs thousands of small folders works: a file system in memory when
 // the system has one, where a sync costs nothing; the temporary folder otherwise.

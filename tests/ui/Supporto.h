@@ -47,6 +47,7 @@
 #include <memory>
 #include <utility>
 
+#include "PercorsiProva.h"
 #include "../core/ArchivioReale.h"
 #include "ui/app/Programma.h"
 #include "ui/widgets/Lavoro.h"
@@ -83,7 +84,7 @@ inline bool CreaCartellaProgramma(const QString& cartella) {
     if (!modello.isEmpty() && QFileInfo::exists(modello + QStringLiteral("/Archivio"))) {
         return CopiaCartella(modello, cartella);
     }
-    return QProcess::execute(QStringLiteral(QN_CONVERTI), {QStringLiteral(QN_DATA_DIR), cartella}) == 0;
+    return QProcess::execute(QString::fromUtf8(PercorsoConverti()), {QString::fromUtf8(PercorsoDati()), cartella}) == 0;
 }
 
 // Answers every message box that opens while it lives, pressing `risposta`

@@ -20,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "PercorsiProva.h"
 #include "Supporto.h"
 #include "archive/AccessoEstrazioni.h"
 #include "archive/ArchivioAggiornamento.h"
@@ -275,7 +276,7 @@ TEST(AvvioFile, CatalogoAggiornatoDaUnaNuovaCostruzione) {
     QTemporaryDir dati;
     const QString sistemi = dati.path() + QStringLiteral("/sistemi");
     ASSERT_TRUE(QDir().mkpath(sistemi));
-    const QString origine = QStringLiteral(QN_DATA_DIR "/sistemi");
+    const QString origine = QString::fromUtf8(PercorsoDati()) + QStringLiteral("/sistemi");
     for (const QString& nome : QDir(origine).entryList(QDir::Files))
         ASSERT_TRUE(QFile::copy(origine + QLatin1Char('/') + nome, sistemi + QLatin1Char('/') + nome));
     const std::string dieci = (sistemi + QStringLiteral("/10elotto-immediati.txt")).toStdString();
@@ -293,7 +294,7 @@ TEST(AvvioFile, CatalogoAggiornatoDaUnaNuovaCostruzione) {
         for (const char* f : {"Archivio/Lotto.dat", "Archivio/Nazionale.dat", "Archivio/Super.txt", "Impostazioni/Quendrix.ini"})
             utente.emplace_back(f, qn::LeggiTutto(Percorso(cartella, f)));
 
-        ASSERT_EQ(QProcess::execute(QStringLiteral(QN_CONVERTI), {dati.path(), cartella.path()}), 0);
+        ASSERT_EQ(QProcess::execute(QString::fromUtf8(PercorsoConverti()), {dati.path(), cartella.path()}), 0);
         const std::string dopo = qn::LeggiTutto(immediati);
         EXPECT_NE(dopo.find("11 numeri di prova"), std::string::npos);
         EXPECT_EQ(dopo.find("12 numeri miei"), std::string::npos);
