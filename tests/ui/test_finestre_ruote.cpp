@@ -656,8 +656,18 @@ TEST_F(FinestreRuote, CapogiocoCon) {
     controlla(o);
     EXPECT_EQ(g->TextMatrix(0, 0), QStringLiteral("Ritardo Storico Ambo con Intera Formazione"));
 
-    // "Ambi Singoli" and "Elabora Serie" want a selected series.
-    ASSERT_TRUE(qntestui::DeselezionaComeUtente(w->List1));
+    // A click always leaves the clicked series selected, a click with Ctrl as well.
+    for (const Qt::KeyboardModifier tasto : {Qt::NoModifier, Qt::ControlModifier, Qt::ControlModifier}) {
+        QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, tasto, w->List1->visualItemRect(w->List1->item(1)).center());
+        EXPECT_EQ(w->List1->selectedItems(), QList<QListWidgetItem*>{w->List1->item(1)}) << int(tasto);
+    }
+
+    // "Ambi Singoli" and "Elabora Serie" want a selected series: none is, once the list is
+    // loaded anew.
+    Premi(w->Command1[5]);
+    ASSERT_TRUE(AttendiLavoro());
+    ASSERT_EQ(w->List1->count(), 3);
+    ASSERT_TRUE(w->List1->selectedItems().isEmpty());
     risposte_.testi.clear();
     Premi(w->Command1[3]);
     Premi(w->Command1[4]);
@@ -720,8 +730,8 @@ TEST_F(FinestreRuote, CapogiocoCon) {
     QFile::remove(percorso);
 }
 
-// Without a formations file: no names, the message of "Elabora Ritardo" from each of the
-// three buttons that need a formation, and no file created. A damaged slot ends the list
+// Without a formations file: no names, the message of "Elabora Ritardo" from it and from
+// "Ambi Singoli", while "Elabora Serie" finds no series and does nothing; no file created. A damaged slot ends the list
 // with its message; the names before it stay.
 TEST_F(FinestreRuote, CapogiocoSenzaFormazioni) {
     const QString percorso = cartella_->path() + QStringLiteral("/Impostazioni/Formazioni");
@@ -730,14 +740,17 @@ TEST_F(FinestreRuote, CapogiocoSenzaFormazioni) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(Lavoro::Condiviso()->inCorso());
     EXPECT_EQ(w->Combo3->count(), 0);
+    const int serieAperte = static_cast<int>(f_->area()->subWindowList().size());
     for (int pulsante : {0, 3, 4}) {  // "Elabora Ritardo", "Ambi Singoli", "Elabora Serie"
         SCOPED_TRACE(pulsante);
         risposte_.testi.clear();
         Premi(w->Command1[pulsante]);
         QCoreApplication::processEvents();
         EXPECT_FALSE(Lavoro::Condiviso()->inCorso());
-        EXPECT_EQ(risposte_.testi, QStringList(QStringLiteral("Non ci sono Formazioni in Archivio")));
+        EXPECT_EQ(risposte_.testi, pulsante == 4 ? QStringList()
+                                                 : QStringList(QStringLiteral("Non ci sono Formazioni in Archivio")));
     }
+    EXPECT_EQ(f_->area()->subWindowList().size(), serieAperte);
     EXPECT_FALSE(QFile::exists(percorso));
 
     // Second slot with a length running past its end.
