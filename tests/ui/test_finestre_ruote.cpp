@@ -595,6 +595,37 @@ TEST_F(FinestreRuote, ValenzaRipristinata) {
     }
 }
 
+// The maximised window spreads its columns: the grid is 2000 twips narrower than the window,
+// every column a 54th of it, to the nearest pixel with a half going to the even neighbour;
+// the delay and count columns 400 twips wider; the grid then 800 twips wider, its panel 500
+// more.
+TEST_F(FinestreRuote, ValenzaLarghezzaColonne) {
+    Intervallo(fine() - 100, fine());
+    Valenza* w = ApriValenza(f_.get());
+    ASSERT_TRUE(AttendiLavoro());
+    ASSERT_TRUE(CorniceDi(w)->isMaximized());
+    FlexGrid* g = w->MSFlexGrid1;
+    struct Caso {
+        int griglia;  // the window's width less 2000 twips, in pixels
+        int colonna;
+    };
+    const Caso casi[] = {{54 * 28 + 27, 28}, {54 * 29 + 27, 30}, {54 * 28 + 4, 28}, {54 * 28 + 28, 29}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.griglia);
+        // The main window narrowed until the maximised window has the width sought.
+        for (int volta = 0; volta < 4 && w->width() != c.griglia + px(2000); ++volta) {
+            f_->resize(f_->width() - (w->width() - c.griglia - px(2000)), f_->height());
+            QCoreApplication::processEvents();
+        }
+        ASSERT_EQ(w->width(), c.griglia + px(2000));
+        EXPECT_EQ(g->colWidth(1), c.colonna);
+        EXPECT_EQ(g->colWidth(50), c.colonna);
+        EXPECT_EQ(g->colWidth(0), std::max(g->larghezzaTesto(0, 0), c.colonna + px(400)));
+        EXPECT_EQ(g->width(), c.griglia + px(800));
+        EXPECT_EQ(w->Frame2->width(), g->width() + px(500));
+    }
+}
+
 // Capogioco with a user formation: the formations file is read as it stands, the
 // grid shows the engine's figures for both views, the pair development and the
 // hand-over follow the selected series, a stop keeps the grid.
