@@ -351,6 +351,15 @@ TEST_F(FinestreRuote, Ripetizioni) {
     // The chosen option's text, bold, shows whole.
     for (QRadioButton* o : w->Option1) EXPECT_GE(o->width(), MisuraPerTesto(o).width()) << o->text().toStdString();
 
+    // The wheel column's heading is a blank after a run: its first click marks it "»" (the
+    // names all weigh alike, so the wheels keep their order), the next one "«".
+    Cella(w->MSFlexGrid1, 2, 0);
+    EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("»"));
+    EXPECT_EQ(g->TextMatrix(1, 2), QStringLiteral("Storico ="));
+    for (int r = 2; r < 12; ++r) EXPECT_EQ(g->TextMatrix(r, 0), QString::fromLatin1(ruote[r - 2]));
+    Cella(w->MSFlexGrid1, 5, 0);
+    EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("«"));
+
     // Three clicks on "Sortite": up, down, up; the other columns show "=".
     Cella(w->MSFlexGrid1, 1, 3);
     EXPECT_EQ(g->TextMatrix(1, 3), QStringLiteral("Sortite «"));
