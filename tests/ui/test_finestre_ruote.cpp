@@ -720,9 +720,9 @@ TEST_F(FinestreRuote, CapogiocoCon) {
     QFile::remove(percorso);
 }
 
-// Without a formations file: no names, the message of "Elabora Ritardo" from each of the
-// three buttons that need a formation, and no file created. A damaged slot ends the list
-// with its message; the names before it stay.
+// Without a formations file: no names; "Elabora Ritardo" says there is no formation,
+// "Ambi Singoli" and "Elabora Serie" find the series list empty and do nothing; no file
+// created. A damaged slot ends the list with its message; the names before it stay.
 TEST_F(FinestreRuote, CapogiocoSenzaFormazioni) {
     const QString percorso = cartella_->path() + QStringLiteral("/Impostazioni/Formazioni");
     QFile::remove(percorso);
@@ -730,13 +730,21 @@ TEST_F(FinestreRuote, CapogiocoSenzaFormazioni) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(Lavoro::Condiviso()->inCorso());
     EXPECT_EQ(w->Combo3->count(), 0);
-    for (int pulsante : {0, 3, 4}) {  // "Elabora Ritardo", "Ambi Singoli", "Elabora Serie"
-        SCOPED_TRACE(pulsante);
+    const struct {
+        int pulsante;
+        const char* messaggi;  // the messages shown, joined by " | "
+    } casi[] = {
+        {0, "Non ci sono Formazioni in Archivio"},  // "Elabora Ritardo"
+        {3, ""},                                    // "Ambi Singoli"
+        {4, ""},                                    // "Elabora Serie"
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.pulsante);
         risposte_.testi.clear();
-        Premi(w->Command1[pulsante]);
+        Premi(w->Command1[caso.pulsante]);
         QCoreApplication::processEvents();
         EXPECT_FALSE(Lavoro::Condiviso()->inCorso());
-        EXPECT_EQ(risposte_.testi, QStringList(QStringLiteral("Non ci sono Formazioni in Archivio")));
+        EXPECT_EQ(risposte_.testi.join(QStringLiteral(" | ")).toStdString(), caso.messaggi);
     }
     EXPECT_FALSE(QFile::exists(percorso));
 
