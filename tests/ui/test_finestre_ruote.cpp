@@ -770,9 +770,9 @@ TEST_F(FinestreRuote, CapogiocoCon) {
     QFile::remove(percorso);
 }
 
-// Without a formations file: no names, the message of "Elabora Ritardo" from it and from
-// "Ambi Singoli", while "Elabora Serie" finds no series and does nothing; no file created. A damaged slot ends the list
-// with its message; the names before it stay.
+// Without a formations file: no names; "Elabora Ritardo" says there is no formation,
+// "Ambi Singoli" and "Elabora Serie" find the series list empty and do nothing; no file
+// created. A damaged slot ends the list with its message; the names before it stay.
 TEST_F(FinestreRuote, CapogiocoSenzaFormazioni) {
     const QString percorso = cartella_->path() + QStringLiteral("/Impostazioni/Formazioni");
     QFile::remove(percorso);
@@ -781,14 +781,21 @@ TEST_F(FinestreRuote, CapogiocoSenzaFormazioni) {
     EXPECT_FALSE(Lavoro::Condiviso()->inCorso());
     EXPECT_EQ(w->Combo3->count(), 0);
     const int serieAperte = static_cast<int>(f_->area()->subWindowList().size());
-    for (int pulsante : {0, 3, 4}) {  // "Elabora Ritardo", "Ambi Singoli", "Elabora Serie"
-        SCOPED_TRACE(pulsante);
+    const struct {
+        int pulsante;
+        const char* messaggi;  // the messages shown, joined by " | "
+    } casi[] = {
+        {0, "Non ci sono Formazioni in Archivio"},  // "Elabora Ritardo"
+        {3, ""},                                    // "Ambi Singoli"
+        {4, ""},                                    // "Elabora Serie"
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.pulsante);
         risposte_.testi.clear();
-        Premi(w->Command1[pulsante]);
+        Premi(w->Command1[caso.pulsante]);
         QCoreApplication::processEvents();
         EXPECT_FALSE(Lavoro::Condiviso()->inCorso());
-        EXPECT_EQ(risposte_.testi, pulsante == 4 ? QStringList()
-                                                 : QStringList(QStringLiteral("Non ci sono Formazioni in Archivio")));
+        EXPECT_EQ(risposte_.testi.join(QStringLiteral(" | ")).toStdString(), caso.messaggi);
     }
     EXPECT_EQ(f_->area()->subWindowList().size(), serieAperte);
     EXPECT_FALSE(QFile::exists(percorso));

@@ -263,7 +263,8 @@ void CapogiocoCon::riempiTabella(const qn::RisultatoCapogioco& ris) {
     g->show();
 }
 
-// No formation saved: the same message as "Elabora Ritardo", rather than silence.
+// "Elabora Ritardo" without a saved formation says so; "Ambi Singoli" and "Elabora Serie"
+// only look at the series list, which then is empty, and do nothing.
 bool CapogiocoCon::senzaFormazioni() {
     if (Combo3->count() > 0) return false;
     MostraMessaggio(this, qs(qn::TestoNessunaFormazione), QMessageBox::Warning);
@@ -271,7 +272,7 @@ bool CapogiocoCon::senzaFormazioni() {
 }
 
 bool CapogiocoCon::AmbiSingoli() {
-    if (senzaFormazioni() || List1->count() == 0) return false;
+    if (List1->count() == 0) return false;
     const int scelta = serieSelezionata();
     if (scelta < 0) {
         MostraMessaggio(this, qs(qn::TestoSelezionareSerie), QMessageBox::Warning);

@@ -87,7 +87,7 @@ protected:
 
 private:
     bool ElaboraRitardo();
-    bool senzaFormazioni();  // true, after its message, when no formation is saved
+    bool senzaFormazioni();  // true, after its message, when no formation is saved ("Elabora Ritardo")
     bool AmbiSingoli();
     void ElaboraSerie();
     // The selected item of the series list, -1 when none.
