@@ -22,6 +22,8 @@ namespace qnui {
 namespace {
 // Beyond this many bars the labels under the bars would overlap: they are left out.
 constexpr int MassimoEtichette = 40;
+// Label items a bar chart without a fixed step makes at the most.
+constexpr std::size_t MassimoVoci = 200;
 }  // namespace
 
 GraficoBarre::GraficoBarre(QWidget* padre) : QWidget(padre) {
@@ -76,7 +78,9 @@ void GraficoBarre::imposta(const std::vector<double>& valori, const QStringList&
     // bar while they fit, and under every so many bars when they would touch (see
     // posizionaEtichettePunti). A label wider than its bar goes on two lines, one word on each.
     const bool conEtichette = passo_ <= 0 || static_cast<int>(valori.size()) <= MassimoEtichette * passo_ * 2;
-    const int passo = std::max(1, passo_);
+    // Without a fixed step, a chart of thousands of bars still gets no more label items
+    // than it could ever show.
+    const int passo = passo_ > 0 ? passo_ : static_cast<int>((valori.size() + MassimoVoci - 1) / MassimoVoci);
     // Categories must differ from each other; the axis shows none of them.
     QStringList categorie;
     for (qsizetype i = 0; i < etichette.size(); ++i) categorie << QString::number(i + 1);
@@ -87,13 +91,13 @@ void GraficoBarre::imposta(const std::vector<double>& valori, const QStringList&
     QMargins margini = margini_;
     if (conEtichette) {
         qsizetype righe = 1;
-        for (qsizetype i = 0; i < etichette.size(); i += passo)
+        for (qsizetype i = 0; i < etichette.size(); i += std::max(1, passo))
             righe = std::max(righe, etichette[i].simplified().count(QLatin1Char(' ')) + 1);
         margini.setBottom(margini.bottom() + static_cast<int>(righe) * QFontMetrics(x->labelsFont()).height());
     }
     c->setMargins(margini);
     if (conEtichette)
-        for (qsizetype i = 0; i < etichette.size(); i += passo) {
+        for (qsizetype i = 0; i < etichette.size(); i += std::max(1, passo)) {
             if (etichette[i].isEmpty()) continue;
             auto* t = new QGraphicsSimpleTextItem(etichette[i], c);
             t->setFont(x->labelsFont());
@@ -176,8 +180,10 @@ void GraficoBarre::posizionaEtichettePunti() {
         // room, else under every so many bars, as few as keep them apart.
         qreal largo = 0;
         for (const QGraphicsSimpleTextItem* t : etichettePunti_) largo = std::max(largo, t->boundingRect().width());
-        const qsizetype ogni =
+        const qsizetype base = static_cast<qsizetype>((valori_.size() + MassimoVoci - 1) / MassimoVoci);
+        qsizetype ogni =
             passo_ > 0 || barra <= 0 ? 1 : std::max<qsizetype>(1, static_cast<qsizetype>(std::ceil((largo + 4) / barra)));
+        if (passo_ <= 0 && base > 1) ogni = (ogni + base - 1) / base * base;
         for (QGraphicsSimpleTextItem* t : etichettePunti_) {
             const auto i = t->data(0).toLongLong();
             t->setVisible(i % ogni == 0);
