@@ -20,7 +20,8 @@
 namespace qnui {
 
 namespace {
-// Beyond this many bars the labels under the bars would overlap: they are left out.
+// Labels that fit under a chart side by side: a bar chart with a fixed step leaves its
+// labels out beyond twice this many per step; a line labels every so many points past it.
 constexpr int MassimoEtichette = 40;
 // Label items a bar chart without a fixed step makes at the most.
 constexpr std::size_t MassimoVoci = 200;
@@ -169,7 +170,7 @@ void GraficoBarre::posizionaEtichettePunti() {
     if (forma_ == Forma::Barre) {
         // Under the plot, centred on the bar; on one line when it fits the bar's room.
         const qreal barra = c->mapToPosition(QPointF(1, 0), serie).x() - c->mapToPosition(QPointF(0, 0), serie).x();
-        qreal stanza = barra * std::max(1, passo_);
+        const qreal stanza = barra * std::max(1, passo_);
         for (QGraphicsSimpleTextItem* t : etichettePunti_) {
             const auto i = t->data(0).toLongLong();
             const QString testo = etichette_.at(static_cast<qsizetype>(i));
