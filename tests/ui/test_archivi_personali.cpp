@@ -20,6 +20,7 @@
 #include "ui/app/MenuPrincipale.h"
 #include "ui/archive/GestioneArchiviPersonali.h"
 #include "common/File.h"
+#include "ui/widgets/Cornici.h"
 #include "ui/widgets/Lavoro.h"
 #include "ui/widgets/Stringhe.h"
 
@@ -299,6 +300,43 @@ TEST(GestioneArchiviPersonali, ElencoDopoEliminazione) {
     EXPECT_TRUE(QFile::exists(estate));
     EXPECT_EQ(voci(), (QStringList{"COMPLETO", "estate"}));
 
+    f.area()->closeAllSubWindows();
+    QCoreApplication::processEvents();
+}
+
+// Becoming the active window again brings it back to its normal state, whether it was
+// left maximised or as an icon; maximised while it stays active, it stays maximised.
+TEST(GestioneArchiviPersonali, NormaleQuandoTornaAttiva) {
+    Programma p;
+    ASSERT_TRUE(p.avviato);
+    FinestraProgramma& f = *p.f;
+    auto* w = ApriGestioneArchiviPersonali(&f);
+    QMdiSubWindow* cornice = CorniceDi(w);
+    ASSERT_NE(cornice, nullptr);
+    QCoreApplication::processEvents();
+    auto* altra = f.area()->addSubWindow(new QWidget);
+    altra->resize(300, 200);
+    altra->show();
+
+    struct Caso {
+        const char* nome;
+        void (QMdiSubWindow::*lascia)();
+    };
+    for (const Caso& c : {Caso{"massimizzata", &QMdiSubWindow::showMaximized}, Caso{"a icona", &QMdiSubWindow::showMinimized}}) {
+        SCOPED_TRACE(c.nome);
+        f.area()->setActiveSubWindow(cornice);
+        (cornice->*c.lascia)();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(cornice->isMaximized() || cornice->isMinimized());  // the user's choice holds while active
+        f.area()->setActiveSubWindow(altra);
+        QCoreApplication::processEvents();
+        f.area()->setActiveSubWindow(cornice);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(cornice->isMaximized());
+        EXPECT_FALSE(cornice->isMinimized());
+        EXPECT_TRUE(cornice->isVisible());
+    }
+    altra->close();
     f.area()->closeAllSubWindows();
     QCoreApplication::processEvents();
 }

@@ -442,6 +442,17 @@ TEST_F(FinestreFormazione, Gabbie) {
     ASSERT_TRUE(qntestui::ScegliComeUtente(w->Combo1, QStringLiteral("36")));
     EXPECT_EQ(c->rows(), 37);
     EXPECT_EQ(c->TextMatrix(36, 1), QStringLiteral("35"));
+    // Choosing the depth on show again runs the view again, over the range as it is now.
+    const int32_t fine = f_->sessione().fine() - 100;
+    Intervallo(fine - 10, fine);
+    ASSERT_TRUE(qntestui::ScegliComeUtente(w->Combo1, QStringLiteral("36")));
+    EXPECT_EQ(c->TextMatrix(1, 0).toInt(), fine);
+    EXPECT_EQ(c->TextMatrix(36, 0).toInt(), fine - 35);
+    // A depth chosen with the arrow keys counts as well.
+    w->Combo1->setFocus();
+    QTest::keyClick(w->Combo1, Qt::Key_Down);
+    EXPECT_EQ(c->rows(), 55);
+    EXPECT_EQ(c->TextMatrix(54, 1), QStringLiteral("53"));
     Premi(w->Command1[1]);
     EXPECT_TRUE(w->MSFlexGrid1->isVisible());
     EXPECT_FALSE(c->isVisible());

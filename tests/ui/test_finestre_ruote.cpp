@@ -351,6 +351,15 @@ TEST_F(FinestreRuote, Ripetizioni) {
     // The chosen option's text, bold, shows whole.
     for (QRadioButton* o : w->Option1) EXPECT_GE(o->width(), MisuraPerTesto(o).width()) << o->text().toStdString();
 
+    // The wheel column's heading is a blank after a run: its first click marks it "»" (the
+    // names all weigh alike, so the wheels keep their order), the next one "«".
+    Cella(w->MSFlexGrid1, 2, 0);
+    EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("»"));
+    EXPECT_EQ(g->TextMatrix(1, 2), QStringLiteral("Storico ="));
+    for (int r = 2; r < 12; ++r) EXPECT_EQ(g->TextMatrix(r, 0), QString::fromLatin1(ruote[r - 2]));
+    Cella(w->MSFlexGrid1, 5, 0);
+    EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("«"));
+
     // Three clicks on "Sortite": up, down, up; the other columns show "=".
     Cella(w->MSFlexGrid1, 1, 3);
     EXPECT_EQ(g->TextMatrix(1, 3), QStringLiteral("Sortite «"));
@@ -595,6 +604,37 @@ TEST_F(FinestreRuote, ValenzaRipristinata) {
     }
 }
 
+// The maximised window spreads its columns: the grid is 2000 twips narrower than the window,
+// every column a 54th of it, to the nearest pixel with a half going to the even neighbour;
+// the delay and count columns 400 twips wider; the grid then 800 twips wider, its panel 500
+// more.
+TEST_F(FinestreRuote, ValenzaLarghezzaColonne) {
+    Intervallo(fine() - 100, fine());
+    Valenza* w = ApriValenza(f_.get());
+    ASSERT_TRUE(AttendiLavoro());
+    ASSERT_TRUE(CorniceDi(w)->isMaximized());
+    FlexGrid* g = w->MSFlexGrid1;
+    struct Caso {
+        int griglia;  // the window's width less 2000 twips, in pixels
+        int colonna;
+    };
+    const Caso casi[] = {{54 * 28 + 27, 28}, {54 * 29 + 27, 30}, {54 * 28 + 4, 28}, {54 * 28 + 28, 29}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.griglia);
+        // The main window narrowed until the maximised window has the width sought.
+        for (int volta = 0; volta < 4 && w->width() != c.griglia + px(2000); ++volta) {
+            f_->resize(f_->width() - (w->width() - c.griglia - px(2000)), f_->height());
+            QCoreApplication::processEvents();
+        }
+        ASSERT_EQ(w->width(), c.griglia + px(2000));
+        EXPECT_EQ(g->colWidth(1), c.colonna);
+        EXPECT_EQ(g->colWidth(50), c.colonna);
+        EXPECT_EQ(g->colWidth(0), std::max(g->larghezzaTesto(0, 0), c.colonna + px(400)));
+        EXPECT_EQ(g->width(), c.griglia + px(800));
+        EXPECT_EQ(w->Frame2->width(), g->width() + px(500));
+    }
+}
+
 // Capogioco with a user formation: the formations file is read as it stands, the
 // grid shows the engine's figures for both views, the pair development and the
 // hand-over follow the selected series, a stop keeps the grid.
@@ -656,8 +696,18 @@ TEST_F(FinestreRuote, CapogiocoCon) {
     controlla(o);
     EXPECT_EQ(g->TextMatrix(0, 0), QStringLiteral("Ritardo Storico Ambo con Intera Formazione"));
 
-    // "Ambi Singoli" and "Elabora Serie" want a selected series.
-    ASSERT_TRUE(qntestui::DeselezionaComeUtente(w->List1));
+    // A click always leaves the clicked series selected, a click with Ctrl as well.
+    for (const Qt::KeyboardModifier tasto : {Qt::NoModifier, Qt::ControlModifier, Qt::ControlModifier}) {
+        QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, tasto, w->List1->visualItemRect(w->List1->item(1)).center());
+        EXPECT_EQ(w->List1->selectedItems(), QList<QListWidgetItem*>{w->List1->item(1)}) << int(tasto);
+    }
+
+    // "Ambi Singoli" and "Elabora Serie" want a selected series: none is, once the list is
+    // loaded anew.
+    Premi(w->Command1[5]);
+    ASSERT_TRUE(AttendiLavoro());
+    ASSERT_EQ(w->List1->count(), 3);
+    ASSERT_TRUE(w->List1->selectedItems().isEmpty());
     risposte_.testi.clear();
     Premi(w->Command1[3]);
     Premi(w->Command1[4]);
@@ -720,9 +770,9 @@ TEST_F(FinestreRuote, CapogiocoCon) {
     QFile::remove(percorso);
 }
 
-// Without a formations file: no names, the message of "Elabora Ritardo" from each of the
-// three buttons that need a formation, and no file created. A damaged slot ends the list
-// with its message; the names before it stay.
+// Without a formations file: no names; "Elabora Ritardo" says there is no formation,
+// "Ambi Singoli" and "Elabora Serie" find the series list empty and do nothing; no file
+// created. A damaged slot ends the list with its message; the names before it stay.
 TEST_F(FinestreRuote, CapogiocoSenzaFormazioni) {
     const QString percorso = cartella_->path() + QStringLiteral("/Impostazioni/Formazioni");
     QFile::remove(percorso);
@@ -730,14 +780,24 @@ TEST_F(FinestreRuote, CapogiocoSenzaFormazioni) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(Lavoro::Condiviso()->inCorso());
     EXPECT_EQ(w->Combo3->count(), 0);
-    for (int pulsante : {0, 3, 4}) {  // "Elabora Ritardo", "Ambi Singoli", "Elabora Serie"
-        SCOPED_TRACE(pulsante);
+    const int serieAperte = static_cast<int>(f_->area()->subWindowList().size());
+    const struct {
+        int pulsante;
+        const char* messaggi;  // the messages shown, joined by " | "
+    } casi[] = {
+        {0, "Non ci sono Formazioni in Archivio"},  // "Elabora Ritardo"
+        {3, ""},                                    // "Ambi Singoli"
+        {4, ""},                                    // "Elabora Serie"
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.pulsante);
         risposte_.testi.clear();
-        Premi(w->Command1[pulsante]);
+        Premi(w->Command1[caso.pulsante]);
         QCoreApplication::processEvents();
         EXPECT_FALSE(Lavoro::Condiviso()->inCorso());
-        EXPECT_EQ(risposte_.testi, QStringList(QStringLiteral("Non ci sono Formazioni in Archivio")));
+        EXPECT_EQ(risposte_.testi.join(QStringLiteral(" | ")).toStdString(), caso.messaggi);
     }
+    EXPECT_EQ(f_->area()->subWindowList().size(), serieAperte);
     EXPECT_FALSE(QFile::exists(percorso));
 
     // Second slot with a length running past its end.

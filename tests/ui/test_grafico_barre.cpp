@@ -93,3 +93,38 @@ TEST(GraficoBarre, EtichetteDeiPuntiDellaLineaNonSiCoprono) {
         EXPECT_EQ(Sovrapposte(poste), QStringList()) << valori.size();
     }
 }
+
+TEST(GraficoBarre, MolteBarreConLeEtichetteLeggibili) {
+    // The delay history of a series: one bar per hit, each labelled with its delay. Past a
+    // dozen bars the labels still stand whole under their bars (never an ellipsis), under
+    // every bar while they fit and under every so many bars beyond.
+    struct Caso {
+        int barre;
+        int almeno;  // labels the user sees at the least
+    };
+    const Caso casi[] = {{13, 13}, {40, 13}, {57, 19}, {400, 10}};
+    for (const Caso& c : casi) {
+        GraficoBarre g;
+        g.setFixedSize(px(9600), px(5400));
+        std::vector<double> valori;
+        QStringList etichette;
+        for (int i = 0; i < c.barre; ++i) {
+            valori.push_back((i * 37) % 61);
+            etichette << QString::number((i * 37) % 61);
+        }
+        g.imposta(valori, etichette, QStringLiteral("Ruota: Tutte"));
+        g.show();
+        QCoreApplication::processEvents();
+        QList<QGraphicsSimpleTextItem*> viste;
+        for (QGraphicsSimpleTextItem* t : Etichette(g))
+            if (t->isVisible()) viste << t;
+        EXPECT_GE(viste.size(), c.almeno) << c.barre;
+        const QRectF vista = g.vista()->chart()->rect();
+        for (QGraphicsSimpleTextItem* t : viste) {
+            const auto i = t->data(0).toLongLong();
+            EXPECT_EQ(t->text(), etichette[i]) << c.barre;
+            EXPECT_TRUE(vista.contains(t->sceneBoundingRect())) << c.barre << " " << i;
+        }
+        EXPECT_EQ(Sovrapposte(viste), QStringList()) << c.barre;
+    }
+}

@@ -350,6 +350,11 @@ TEST_F(SerieUi, VentesimoNumeroEIncolla) {
     const Caso casi[] = {
         {QStringLiteral("12 3 90 S 45"), {3, 12, 90}, QString()},
         {QStringLiteral("1"), {1}, QString()},
+        // Twenty places: a number outside 1..90 takes one and checks nothing, the 21st is left.
+        {QStringLiteral("95 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20"),
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, QString()},
+        // A number too large for its place keeps the digits that fit.
+        {QStringLiteral("300-5"), {5, 30}, QString()},
         {QString(300, QLatin1Char('.')) + QStringLiteral(" 44 7 44"), {7, 44}, QString()},
         {QStringLiteral("nessuno 0 95"), {}, QStringLiteral("Gli appunti non contengono numeri da 1 a 90")},
         {QString(), {}, QString()},

@@ -516,11 +516,22 @@ TEST_F(StatisticaFinestre, AmbiTutti) {
     EXPECT_FALSE(w->Frame1[1]->isVisible());
 
     FlexGrid* g = w->MSFlexGrid4;
-    // The grid fills its panel to the window's right edge, and its columns fill the grid.
-    EXPECT_GE(g->geometry().right(), w->Frame1[0]->contentsRect().right() - 2);
-    int colonne = 0;
-    for (int c = 0; c < g->cols(); ++c) colonne += g->colWidth(c);
-    EXPECT_GE(colonne, g->viewport()->width() - 3);
+    // The positions 800 twips wide, the three columns of the pairs at the grid's default
+    // width (wider only where a text needs it), the grid three of them, the positions and
+    // 600 twips wide: it does not stretch over its panel.
+    EXPECT_EQ(g->colWidth(0), px(800));
+    FlexGrid nuova;
+    nuova.setCols(2);
+    const int predefinita = nuova.colWidth(1);
+    for (int c = 1; c <= 3; ++c) {
+        int testi = 0;
+        for (int r = 2; r < g->rows(); ++r) testi = std::max(testi, g->larghezzaTesto(r, c));
+        EXPECT_GE(g->colWidth(c), predefinita) << "column " << c;
+        EXPECT_LE(g->colWidth(c), std::max(predefinita, testi + 1)) << "column " << c << " wider than its texts need";
+        EXPECT_EQ(g->colWidth(c), g->colWidth(1)) << "column " << c;
+    }
+    EXPECT_EQ(g->width(), 3 * g->colWidth(1) + g->colWidth(0) + px(600));
+    EXPECT_LT(g->geometry().right(), w->Frame1[0]->contentsRect().right() - px(1000));
     const auto r = qn::CalcolaStatisticaAmbi(*f_->sessione().archivio(), fine - 2000, fine, qn::RuotaTutte, av);
     ASSERT_EQ(g->rows(), 4008);
     EXPECT_EQ(g->TextMatrix(0, 1), QStringLiteral("Tutte"));
@@ -599,6 +610,11 @@ TEST_F(StatisticaFinestre, AmbiCapogiocoDettagli) {
     for (std::size_t k = 0; k < elenco.righe.size(); ++k)
         EXPECT_EQ(d->TextMatrix(static_cast<int>(k) + 1, 1), qs(elenco.righe[k]));
 
+    // A sort of the list beside the details leaves "Filtra Presenze" where the user reaches it.
+    Premi(w->Command2[0]);
+    ASSERT_TRUE(qntestui::VistoDallUtente(w->Command3));
+    EXPECT_EQ(w->Frame3->height(), w->Frame1[1]->height());
+    ControllaPannello2(w, ColonneCapogioco);
     Premi(w->Command3);
     const auto report = qn::PresenzeAmbo(elenco, 53, altro);
     EXPECT_EQ(d->TextMatrix(0, 1), qs(report.titolo));

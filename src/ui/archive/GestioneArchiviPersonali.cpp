@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -214,6 +215,12 @@ GestioneArchiviPersonali::GestioneArchiviPersonali(Ospite* principale)
         connect(l, &QListWidget::itemChanged, this, [this, l](QListWidgetItem* it) { regolaTutti(l, it); });
     for (QListWidget* l : {List3, List4})
         connect(l, &QListWidget::itemChanged, this, [this, l](QListWidgetItem* it) { regolaSingola(l, it); });
+
+    // Whenever it becomes the active window again it comes back to its normal state,
+    // from maximised or from an icon alike.
+    connect(principale->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
+        if (s && s == CorniceDi(this) && (s->isMaximized() || s->isMinimized())) s->showNormal();
+    });
 
     // Disabled while a creation or a report runs.
     for (QWidget* w : {static_cast<QWidget*>(Command1[1]), static_cast<QWidget*>(Command1[2]),

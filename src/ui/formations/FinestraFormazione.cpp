@@ -288,7 +288,9 @@ FinestraFormazione::FinestraFormazione(Ospite* principale, const qn::MembroForma
         // The depth list waits for the first cage view: until then a choice runs nothing.
         Combo1->setEnabled(false);
         Combo1->setCurrentIndex(0);
-        connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Protetto(this, [&] { Combo1_Click(); }); });
+        // Every choice of the user counts, the depth already on show included: it runs the
+        // view again over the range as it is now.
+        connect(Combo1, &QComboBox::activated, this, [this] { Protetto(this, [&] { Combo1_Click(); }); });
         aggiungiComando(Combo1);
     }
     for (QWidget* w : {static_cast<QWidget*>(Command2), static_cast<QWidget*>(Command3), static_cast<QWidget*>(Command4)})

@@ -1,5 +1,7 @@
 #include "ui/series/Serie.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -238,15 +240,19 @@ bool Serie::eventFilter(QObject* o, QEvent* e) {
 void Serie::CaricaClip() {
     const QString testo = QApplication::clipboard()->text();
     if (testo.isEmpty()) return;
+    // The text is read as every current series is: up to twenty numbers, up to the first
+    // "S" or "R"; a number outside 1..90 takes its place among the twenty and checks nothing.
     sessione().impostaSerieCorrente(testo);
-    const std::string t = testo.toStdString();
-    const qn::SerieConsegnata serie = qn::ConsegnaSerie(std::string_view(t));
-    if (serie.vuota()) {
+    const qn::NumeriSerie& numeri = sessione().numeriSerie();
+    const bool qualcuno = std::any_of(numeri.begin(), numeri.end(), [](uint8_t n) { return n >= 1 && n <= 90; });
+    // A text that brings no number leaves the user's checks as they are.
+    if (!qualcuno) {
         MostraMessaggio(this, AppuntiSenzaNumeri, QMessageBox::Warning);
         return;
     }
     Command2_Click(2);
-    for (int n : serie.numeri) List1->item(n - 1)->setCheckState(Qt::Checked);
+    for (uint8_t n : numeri)
+        if (n >= 1 && n <= 90) List1->item(n - 1)->setCheckState(Qt::Checked);
 }
 
 void Serie::SalvaSerie() {

@@ -96,6 +96,7 @@ CapogiocoCon::CapogiocoCon(Ospite* principale)
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
     connect(Combo3, &QComboBox::activated, this, [this] { Protetto(this, [&] { Combo3_Click(); }); });
     connect(MSFlexGrid2, &FlexGrid::clicked, this, [this](int r, int c) { MSFlexGrid2_Click(r, c); });
+    connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
 
     // The computations and what would start one wait for the running computation.
     for (int i : {0, 3, 4, 5}) aggiungiComando(Command1[i]);
@@ -262,7 +263,8 @@ void CapogiocoCon::riempiTabella(const qn::RisultatoCapogioco& ris) {
     g->show();
 }
 
-// No formation saved: the same message as "Elabora Ritardo", rather than silence.
+// "Elabora Ritardo" without a saved formation says so; "Ambi Singoli" and "Elabora Serie"
+// only look at the series list, which then is empty, and do nothing.
 bool CapogiocoCon::senzaFormazioni() {
     if (Combo3->count() > 0) return false;
     MostraMessaggio(this, qs(qn::TestoNessunaFormazione), QMessageBox::Warning);
@@ -270,7 +272,7 @@ bool CapogiocoCon::senzaFormazioni() {
 }
 
 bool CapogiocoCon::AmbiSingoli() {
-    if (senzaFormazioni() || List1->count() == 0) return false;
+    if (List1->count() == 0) return false;
     const int scelta = serieSelezionata();
     if (scelta < 0) {
         MostraMessaggio(this, qs(qn::TestoSelezionareSerie), QMessageBox::Warning);
@@ -300,7 +302,8 @@ void CapogiocoCon::riempiAmbi(const qn::SviluppoAmbiCapogioco& ris) {
 }
 
 void CapogiocoCon::ElaboraSerie() {
-    if (senzaFormazioni() || List1->count() == 0) return;
+    // No series in the list (no formation either): nothing to hand over.
+    if (List1->count() == 0) return;
     const int scelta = serieSelezionata();
     if (scelta < 0) {
         MostraMessaggio(this, qs(qn::TestoSelezionareSerie), QMessageBox::Warning);
@@ -312,6 +315,14 @@ void CapogiocoCon::ElaboraSerie() {
         return;
     }
     emit serieRichiesta(qs(serie.serieCorrente));
+}
+
+void CapogiocoCon::List1_Click() {
+    // A click selects the series under it; a click with Ctrl does not take it away.
+    const int riga = List1->currentRow();
+    if (riga < 0) return;
+    List1->clearSelection();
+    List1->item(riga)->setSelected(true);
 }
 
 void CapogiocoCon::MSFlexGrid2_Click(int, int colonna) {

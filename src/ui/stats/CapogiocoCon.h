@@ -52,6 +52,8 @@ public:
     // 0 "Elabora Ritardo", 1 "Chiudi", 2 help, 3 "Ambi Singoli", 4 "Elabora Serie",
     // 5 reload the formations. The computations return false when they did not start.
     bool Command1_Click(int indice);
+    // A click in the series list leaves the series under it selected, and only it.
+    void List1_Click();
     // A click in the column of series k selects item k - 1 of the series list.
     void MSFlexGrid2_Click(int riga, int colonna);
 
@@ -85,7 +87,7 @@ protected:
 
 private:
     bool ElaboraRitardo();
-    bool senzaFormazioni();  // true, after its message, when no formation is saved
+    bool senzaFormazioni();  // true, after its message, when no formation is saved ("Elabora Ritardo")
     bool AmbiSingoli();
     void ElaboraSerie();
     // The selected item of the series list, -1 when none.

@@ -135,7 +135,12 @@ void Ripetizioni::Option1_Click(int indice) {
 
 void Ripetizioni::MSFlexGrid1_Click(int, int colonna) {
     if (!ris_ || colonna < 0 || colonna >= MSFlexGrid1->cols()) return;
-    ordine_ = qn::ClicSuColonna(ordine_, colonna);
+    // The wheel column's heading is a blank until another column is sorted: a click on it
+    // then sorts from the largest down, as on a heading ending in anything but "=" or "»".
+    if (colonna == 0 && ordine_.colonna < 0)
+        ordine_ = {0, false};
+    else
+        ordine_ = qn::ClicSuColonna(ordine_, colonna);
     qn::OrdinaRipetizioni(ruote_, *ris_, static_cast<qn::ColonnaRipetizioni>(colonna), ordine_.crescente);
     mostra();
 }

@@ -4,7 +4,6 @@
 #include "ui/widgets/Misure.h"
 
 #include <QGroupBox>
-#include <QScrollBar>
 #include <algorithm>
 
 #include "common/Testo.h"
@@ -68,12 +67,9 @@ void StatisticaAmbi::riempiAmbi() {
     g->setMergeRow(1, true);
     for (int c = 0; c < 4; ++c) g->setMergeCol(c, c == 1 || c == 3);
     g->setColWidth(0, px(800));
-    // The grid fills its panel, as wide as the window leaves it: the three columns of the
-    // pairs share the room beside the positions.
-    const int larghezza = Frame1[1]->width();
-    const int resto = larghezza - g->colWidth(0) - 2 * g->frameWidth() - g->verticalScrollBar()->sizeHint().width();
-    for (int c = 1; c <= 3; ++c) g->setColWidth(c, std::max(g->colWidth(c), resto / 3));
-    PosizionaGriglia4(larghezza);
+    // The three columns of the pairs keep the grid's default width; the grid is three of
+    // them, the positions and 600 twips wide.
+    PosizionaGriglia4(3 * g->colWidth(1) + g->colWidth(0) + px(600));
     scriviAmbi();
     for (int c = 0; c < 4; ++c) g->setColAlignment(c, Qt::AlignCenter);
     for (int c = 1; c <= 3; ++c) {

@@ -294,7 +294,9 @@ void TelaioStatistica::PosizionaGriglia2() {
         else
             resize(width() + manca, height());
     }
-    Frame3->setGeometry(sinistra3, 0, Frame1[1]->width() - sinistra3 - px(200), altezza);
+    // As high as its panel: "Filtra Presenze" stands below the details' grid, at the height
+    // of the buttons, also after the list beside it was sorted.
+    Frame3->setGeometry(sinistra3, 0, Frame1[1]->width() - sinistra3 - px(200), Frame1[1]->height());
 }
 
 QString TelaioStatistica::EvidenziaRiga2(int riga) {

@@ -119,7 +119,15 @@ void Valenza::primaApertura() {
 
 void Valenza::resizeEvent(QResizeEvent* e) {
     FinestraFiglia::resizeEvent(e);
-    if (massimizzataOSola()) AggiornaScreen();
+    if (massimizzataOSola()) {
+        AggiornaScreen();
+        return;
+    }
+    // A maximised frame that follows the work area (the main window resized) is not marked
+    // maximised while it is being resized: the state is looked at again once it is done.
+    // A frame restored to its normal size keeps the panels and grid where they were.
+    QMetaObject::invokeMethod(
+        this, [this] { if (massimizzataOSola()) AggiornaScreen(); }, Qt::QueuedConnection);
 }
 
 void Valenza::Disegna() {
@@ -137,7 +145,8 @@ void Valenza::AggiornaScreen() {
     Frame2->setGeometry(0, Frame1->y() + Frame1->height() + px(100), Frame2->width(), altoPannello);
     int larghezza = std::max(px(3000), width() - px(2000));
     g->setGeometry(0, px(300), larghezza, std::max(px(800), Frame2->height() - px(1200)));
-    const int colonna = static_cast<int>(std::lround(double(larghezza) / (Colonne + 2)));
+    // A 54th of the grid to the nearest pixel, a half to the even neighbour.
+    const int colonna = static_cast<int>(std::nearbyint(double(larghezza) / (Colonne + 2)));
     for (int c = 0; c < g->cols(); ++c) {
         const int intestazione = c == 0 || c == ColonnaSomma ? g->larghezzaTesto(0, c) : 0;
         g->setColWidth(c, std::max(intestazione, colonna + (c == 0 || c == ColonnaSomma ? px(400) : 0)));

@@ -9,6 +9,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QFontMetrics>
+#include <cmath>
 #include <QHash>
 #include <QLocale>
 #include <QValueAxis>
@@ -19,8 +20,11 @@
 namespace qnui {
 
 namespace {
-// Beyond this many bars the labels under the bars would overlap: they are left out.
+// Labels that fit under a chart side by side: a bar chart with a fixed step leaves its
+// labels out beyond twice this many per step; a line labels every so many points past it.
 constexpr int MassimoEtichette = 40;
+// Label items a bar chart without a fixed step makes at the most.
+constexpr std::size_t MassimoVoci = 200;
 }  // namespace
 
 GraficoBarre::GraficoBarre(QWidget* padre) : QWidget(padre) {
@@ -69,44 +73,33 @@ void GraficoBarre::imposta(const std::vector<double>& valori, const QStringList&
     c->addSeries(serie);
 
     auto* x = new QBarCategoryAxis;
-    const bool conEtichette = (passo_ > 0 && static_cast<int>(valori.size()) <= MassimoEtichette * passo_ * 2) ||
-                              valori.size() <= MassimoEtichette;
+    // The labels are drawn by the chart itself, level under their bars: the axis would cut
+    // each one down to its bar's width ("CA ...", or a bare ellipsis once there are more bars
+    // than a dozen). Every `passo` bars when the caller fixed a step; otherwise under every
+    // bar while they fit, and under every so many bars when they would touch (see
+    // posizionaEtichettePunti). A label wider than its bar goes on two lines, one word on each.
+    const bool conEtichette = passo_ <= 0 || static_cast<int>(valori.size()) <= MassimoEtichette * passo_ * 2;
+    // Without a fixed step, a chart of thousands of bars still gets no more label items
+    // than it could ever show.
+    const int passo = passo_ > 0 ? passo_ : static_cast<int>((valori.size() + MassimoVoci - 1) / MassimoVoci);
+    // Categories must differ from each other; the axis shows none of them.
     QStringList categorie;
-    QHash<QString, int> viste;
-    for (qsizetype i = 0; i < etichette.size(); ++i) {
-        // Categories must differ from each other: a label met again gets invisible
-        // zero-width marks; with the labels hidden the bar's place stands in.
-        if (!conEtichette) {
-            categorie << QString::number(i + 1);
-            continue;
-        }
-        // A bar between two labelled ones gets an invisible label of its own.
-        if (passo_ > 1 && i % passo_ != 0) {
-            categorie << QString(static_cast<int>(i + 1), QChar(0x200B));
-            continue;
-        }
-        const int volte = viste[etichette[i]]++;
-        categorie << etichette[i] + QString(volte, QChar(0x200B));
-    }
+    for (qsizetype i = 0; i < etichette.size(); ++i) categorie << QString::number(i + 1);
     x->append(categorie);
-    // Level labels (every `passo` bars, or under each of a few bars) are drawn by the chart
-    // itself: the axis would cut each one down to its bar's width ("CA ..."). A label wider
-    // than its bar goes on two lines, one word on each.
-    const bool proprie = conEtichette && (passo_ > 1 || valori.size() <= 12);
-    x->setLabelsVisible(conEtichette && !proprie);
-    x->setLabelsAngle(valori.size() > 12 ? -90 : 0);
+    x->setLabelsVisible(false);
     c->addAxis(x, Qt::AlignBottom);
     serie->attachAxis(x);
     QMargins margini = margini_;
-    if (proprie) {
+    if (conEtichette) {
         qsizetype righe = 1;
-        for (qsizetype i = 0; i < etichette.size(); i += std::max(1, passo_))
+        for (qsizetype i = 0; i < etichette.size(); i += std::max(1, passo))
             righe = std::max(righe, etichette[i].simplified().count(QLatin1Char(' ')) + 1);
         margini.setBottom(margini.bottom() + static_cast<int>(righe) * QFontMetrics(x->labelsFont()).height());
     }
     c->setMargins(margini);
-    if (proprie)
-        for (qsizetype i = 0; i < etichette.size(); i += std::max(1, passo_)) {
+    if (conEtichette)
+        for (qsizetype i = 0; i < etichette.size(); i += std::max(1, passo)) {
+            if (etichette[i].isEmpty()) continue;
             auto* t = new QGraphicsSimpleTextItem(etichette[i], c);
             t->setFont(x->labelsFont());
             t->setData(0, static_cast<qlonglong>(i));
@@ -176,13 +169,25 @@ void GraficoBarre::posizionaEtichettePunti() {
     QAbstractSeries* serie = c->series().constFirst();
     if (forma_ == Forma::Barre) {
         // Under the plot, centred on the bar; on one line when it fits the bar's room.
-        const qreal stanza = (c->mapToPosition(QPointF(1, 0), serie).x() - c->mapToPosition(QPointF(0, 0), serie).x()) *
-                             std::max(1, passo_);
+        const qreal barra = c->mapToPosition(QPointF(1, 0), serie).x() - c->mapToPosition(QPointF(0, 0), serie).x();
+        const qreal stanza = barra * std::max(1, passo_);
         for (QGraphicsSimpleTextItem* t : etichettePunti_) {
             const auto i = t->data(0).toLongLong();
             const QString testo = etichette_.at(static_cast<qsizetype>(i));
             t->setText(testo);
             if (t->boundingRect().width() > stanza - 2) t->setText(testo.simplified().replace(QLatin1Char(' '), QLatin1Char('\n')));
+        }
+        // Without a fixed step: a label under every bar while the widest fits its bar's
+        // room, else under every so many bars, as few as keep them apart.
+        qreal largo = 0;
+        for (const QGraphicsSimpleTextItem* t : etichettePunti_) largo = std::max(largo, t->boundingRect().width());
+        const qsizetype base = static_cast<qsizetype>((valori_.size() + MassimoVoci - 1) / MassimoVoci);
+        qsizetype ogni =
+            passo_ > 0 || barra <= 0 ? 1 : std::max<qsizetype>(1, static_cast<qsizetype>(std::ceil((largo + 4) / barra)));
+        if (passo_ <= 0 && base > 1) ogni = (ogni + base - 1) / base * base;
+        for (QGraphicsSimpleTextItem* t : etichettePunti_) {
+            const auto i = t->data(0).toLongLong();
+            t->setVisible(i % ogni == 0);
             const qreal x = c->mapToPosition(QPointF(static_cast<qreal>(i), 0), serie).x();
             t->setPos(x - t->boundingRect().width() / 2, c->plotArea().bottom() + 4);
         }
