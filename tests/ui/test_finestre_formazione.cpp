@@ -357,16 +357,23 @@ TEST_F(FinestreFormazione, EvidenziaEOrdina) {
     }
 }
 
-// The threshold box takes digits and "/" only, typed or pasted, five at most, and
+// The threshold box takes digits and "/" only, typed or pasted, as many as the member's
+// box holds (the number progressions five, the others no limit of their own), and
 // leaves the clipboard alone; a click empties it.
 TEST_F(FinestreFormazione, SogliaEAppunti) {
-    auto* w = Apri("Figure");
     QClipboard* appunti = QGuiApplication::clipboard();
-    appunti->setText(QStringLiteral("testo dell'utente"));
-    ASSERT_TRUE(qntestui::CliccaComeUtente(w->text1));
-    ASSERT_TRUE(qntestui::DigitaComeUtente(w->text1, QStringLiteral("1a.- 2/34567")));
-    EXPECT_EQ(w->text1->text(), QStringLiteral("12/34"));
-    EXPECT_EQ(appunti->text(), QStringLiteral("testo dell'utente"));
+    for (const auto& [nome, atteso] : {std::pair{"Decine", "12/34567"}, std::pair{"TerzineSim", "12/34"}}) {
+        auto* w = Apri(nome);
+        ASSERT_NE(w, nullptr) << nome;
+        appunti->setText(QStringLiteral("testo dell'utente"));
+        ASSERT_TRUE(qntestui::CliccaComeUtente(w->text1));
+        ASSERT_TRUE(qntestui::DigitaComeUtente(w->text1, QStringLiteral("1a.- 2/34567")));
+        EXPECT_EQ(w->text1->text(), QString::fromLatin1(atteso)) << nome;
+        EXPECT_EQ(appunti->text(), QStringLiteral("testo dell'utente"));
+        Premi(w->Command1[5]);
+        QCoreApplication::processEvents();
+    }
+    auto* w = Apri("Figure");
     ASSERT_TRUE(qntestui::CliccaComeUtente(w->text1));
     EXPECT_EQ(w->text1->text(), QString());
     appunti->setText(QStringLiteral("3x"));

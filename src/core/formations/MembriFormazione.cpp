@@ -154,8 +154,12 @@ std::vector<MembroFormazione> Costruisci() {
                         Progressioni(18, 5), true, 5160, true, StampaFormazione::Griglia));
     v.push_back(Griglia("SestineEsagonali", "SESTINE ESAGONALI", "S.ESA.", Progressioni(15, 6),
                         true, 5160, true, StampaFormazione::Griglia));
-    // The three windows of number progressions write their tables in blue.
-    for (std::size_t i = v.size() - 3; i < v.size(); ++i) v[i].grigliaBlu = true;
+    // The three windows of number progressions write their tables in blue, and their
+    // threshold box holds five characters.
+    for (std::size_t i = v.size() - 3; i < v.size(); ++i) {
+        v[i].grigliaBlu = true;
+        v[i].caratteriSoglia = 5;
+    }
     v.push_back(Griglia("Complementari", "AMBI COMPLEMENTARI", "COM.",
                         {
                             "1 89", "2 88", "3 87", "4 86", "5 85", "6 84", "7 83", "8 82", "9 81", "10 80",

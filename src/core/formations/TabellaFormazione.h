@@ -67,8 +67,6 @@ RiempimentoFormazione RiempiTabellaFormazione(const TabelleFormazione& t);
 // The threshold of the highlight: the number formed by the text's leading digits (the
 // first other character, such as "/", ends it); 0 when it begins otherwise.
 int64_t SogliaEvidenzia(std::string_view testo);
-// What the threshold box holds: digits and "/" only, at most five characters.
-inline constexpr int LunghezzaMassimaSoglia = 5;
 // A current delay cell of a wheel row is highlighted when its number is above the
 // threshold ("-" counts as 0).
 bool SopraSoglia(const CellaTabella& cella, int64_t soglia);

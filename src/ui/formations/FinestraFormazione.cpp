@@ -250,9 +250,9 @@ FinestraFormazione::FinestraFormazione(Ospite* principale, const qn::MembroForma
     text1 = new QLineEdit(Frame4);
     text1->setObjectName(QStringLiteral("text1"));
     Posa(text1, p.soglia.x, p.soglia.y, p.soglia.l, p.soglia.a);
-    text1->setMaxLength(qn::LunghezzaMassimaSoglia);
+    if (membro_.caratteriSoglia > 0) text1->setMaxLength(membro_.caratteriSoglia);
     // Digits and "/" only, typed or pasted.
-    text1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9/]{0,5}")), text1));
+    text1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9/]*")), text1));
     text1->installEventFilter(this);
     Command2 = Pulsante(Frame4, QStringLiteral("Colore"), p.colore.x, p.colore.y, p.colore.l, p.colore.a);
     ColoreSfondoPulsante(Command2, colore_);
