@@ -161,6 +161,30 @@ TEST_F(PrevisioneStatistica, AperturaSenzaRuotaEMessaggi) {
     EXPECT_TRUE(Voce("mnuPrevisioniElabora")->isEnabled());
 }
 
+// A control that cannot be used looks it: its caption is not drawn in the colour it has
+// while enabled. The action buttons during a run ("Evidenzia" among them, back to the
+// plain button colours) and the outings on one wheel while "Tutte" is chosen.
+TEST_F(PrevisioneStatistica, ComandiSpentiSiVedonoSpenti) {
+    auto* t = Apri();
+    ASSERT_TRUE(t);
+    auto spento = [](QWidget* w, QPalette::ColorRole ruolo) {
+        const QPalette& p = w->palette();
+        return !w->isEnabled() && p.color(QPalette::Disabled, ruolo) != p.color(QPalette::Active, ruolo);
+    };
+    Premi(t->Option1[10]);
+    EXPECT_TRUE(spento(t->Check1[3], QPalette::WindowText));
+    EXPECT_TRUE(spento(t->Check1[3], QPalette::ButtonText));
+
+    Premi(t->Option1[7]);
+    Premi(t->Command3);
+    ASSERT_TRUE(t->inCorso());
+    for (QPushButton* b : {t->Command3, t->Command4, t->Command5, t->Command6, t->Command7})
+        EXPECT_TRUE(spento(b, QPalette::ButtonText)) << b->text().toStdString();
+    ASSERT_TRUE(Aspetta([&] { return !t->inCorso(); }));
+    for (QPushButton* b : {t->Command3, t->Command4, t->Command5, t->Command6, t->Command7})
+        EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
+}
+
 TEST_F(PrevisioneStatistica, LePallineAtterranoConILoroColori) {
     auto* t = Apri();
     ASSERT_TRUE(t);
