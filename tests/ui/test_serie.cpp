@@ -44,6 +44,7 @@
 #include "ui/services/StampaFinestra.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/GraficoBarre.h"
+#include "ui/widgets/Lavoro.h"
 #include "ui/widgets/Stampante.h"
 #include "ui/widgets/Cornici.h"
 
@@ -160,6 +161,47 @@ TEST_F(SerieUi, FinestreNumerateCheRicominciano) {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(r.isNull());
+}
+
+// "aggiorna" takes the window out of sight while it computes over the range in force now,
+// and brings it back where the user left it, with the new figures.
+TEST_F(SerieUi, AggiornaRicalcolaLontanoDallaVista) {
+    const std::vector<int> numeri{5, 12, 90, 33};
+    Ricerca2* r = Apri(numeri);
+    ASSERT_NE(r, nullptr);
+    QMdiSubWindow* s = CorniceDi(r);
+    ASSERT_NE(s, nullptr);
+    s->move(40, 30);
+    const QRect posto = s->geometry();
+    const qn::Intervallo prima = f_->sessione().intervallo();
+    const qn::Intervallo dopo{prima.inizio, prima.fine - 50};
+    f_->sessione().impostaIntervallo(dopo.inizio, dopo.fine);
+    QCoreApplication::processEvents();
+
+    // Whether the window was in sight when the run started and when it ended.
+    std::vector<bool> inVista;
+    Lavoro* lavoro = Lavoro::Condiviso();
+    auto c1 = QObject::connect(lavoro, &Lavoro::iniziato, [&] { inVista.push_back(s->isVisible()); });
+    auto c2 = QObject::connect(lavoro, &Lavoro::finito, [&] { inVista.push_back(s->isVisible()); });
+    ASSERT_TRUE(qntestui::AttivaComeUtente(r));
+    PremiInBarra(r, "aggiorna");
+    ASSERT_TRUE(AttendiFineLavoro());
+    QObject::disconnect(c1);
+    QObject::disconnect(c2);
+    EXPECT_EQ(inVista, (std::vector<bool>{false, false}));
+
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_EQ(s->geometry(), posto);
+    EXPECT_EQ(Attiva(), r);
+    EXPECT_TRUE(r->windowTitle().startsWith(QStringLiteral("Serie_1 "))) << r->windowTitle().toStdString();
+    qn::Avanzamento av;
+    const auto atteso = qn::TabellaRitardiSerie(qn::CalcolaRitardiSerie(*f_->sessione().archivio(), dopo, numeri, av));
+    FlexGrid* g = r->MSFlexGrid1;
+    ASSERT_EQ(g->cols(), atteso.colonne);
+    for (int riga = 0; riga < 14; ++riga)
+        for (int c = 1; c < atteso.colonne; ++c)
+            EXPECT_EQ(g->TextMatrix(riga, c).toStdString(), atteso.at(riga, c).testo) << riga << "," << c;
+    EXPECT_EQ(g->TextMatrix(0, 0), QStringLiteral("Elabor. %1 Estraz.").arg(dopo.quante()));
 }
 
 TEST_F(SerieUi, LaFinestraMostraIlMotoreSulloSpan) {
