@@ -245,7 +245,9 @@ const FinestraAttesa Righe[] = {
     // of 380, ten of 600) and 14 rows of 400, with the toolbar above it.
     {"Ricerca2", "mnuGestioneSerie", "Elabora serie selezionata da Archivio", X, X, X, X, Si, "", 14260, 6580, Est,
      AltoSin, 0, 0, nullptr},
-    {"GraficiPersonali", "mnuGestioneSerie", "Visualizza grafico", X, X, X, Si, Si, "", 0, 0, MX, PX, 0, 0, nullptr},
+    // The chart (of the ambo, the list's first choice) with its frame; centred across, near the top.
+    {"GraficiPersonali", "mnuGestioneSerie", "Visualizza grafico", X, X, X, Si, Si, "", 9680, 5880, Est, InAlto, 500, 0,
+     nullptr},
     {"FinestraSpoglio", "mnuGestioneSerie", "Spoglio", X, X, X, X, Si, "", 0, 0, MX, AltoSin, 0, 0, nullptr},
     {"Capogioco", "mnuCapogioco", nullptr, X, X, X, X, No, "mnuCapogioco", 0, 0, MX, AltoSin, 0, 0, nullptr},
     {"Lunghette", "mnuLunghette", nullptr, X, X, X, X, No, "mnuLunghette", 9700, 7150, Est, AltoSin, 0, 0, nullptr},

@@ -22,6 +22,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
+#include <QChartView>
+#include <QChart>
+#include <QScrollBar>
 #include <functional>
 #include <memory>
 
@@ -44,6 +47,8 @@
 #include "ui/services/StampaFinestra.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/GraficoBarre.h"
+#include "ui/widgets/Lavoro.h"
+#include "ui/widgets/Misure.h"
 #include "ui/widgets/Stampante.h"
 #include "ui/widgets/Cornici.h"
 
@@ -160,6 +165,47 @@ TEST_F(SerieUi, FinestreNumerateCheRicominciano) {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(r.isNull());
+}
+
+// "aggiorna" takes the window out of sight while it computes over the range in force now,
+// and brings it back where the user left it, with the new figures.
+TEST_F(SerieUi, AggiornaRicalcolaLontanoDallaVista) {
+    const std::vector<int> numeri{5, 12, 90, 33};
+    Ricerca2* r = Apri(numeri);
+    ASSERT_NE(r, nullptr);
+    QMdiSubWindow* s = CorniceDi(r);
+    ASSERT_NE(s, nullptr);
+    s->move(40, 30);
+    const QRect posto = s->geometry();
+    const qn::Intervallo prima = f_->sessione().intervallo();
+    const qn::Intervallo dopo{prima.inizio, prima.fine - 50};
+    f_->sessione().impostaIntervallo(dopo.inizio, dopo.fine);
+    QCoreApplication::processEvents();
+
+    // Whether the window was in sight when the run started and when it ended.
+    std::vector<bool> inVista;
+    Lavoro* lavoro = Lavoro::Condiviso();
+    auto c1 = QObject::connect(lavoro, &Lavoro::iniziato, [&] { inVista.push_back(s->isVisible()); });
+    auto c2 = QObject::connect(lavoro, &Lavoro::finito, [&] { inVista.push_back(s->isVisible()); });
+    ASSERT_TRUE(qntestui::AttivaComeUtente(r));
+    PremiInBarra(r, "aggiorna");
+    ASSERT_TRUE(AttendiFineLavoro());
+    QObject::disconnect(c1);
+    QObject::disconnect(c2);
+    EXPECT_EQ(inVista, (std::vector<bool>{false, false}));
+
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_EQ(s->geometry(), posto);
+    EXPECT_EQ(Attiva(), r);
+    EXPECT_TRUE(r->windowTitle().startsWith(QStringLiteral("Serie_1 "))) << r->windowTitle().toStdString();
+    qn::Avanzamento av;
+    const auto atteso = qn::TabellaRitardiSerie(qn::CalcolaRitardiSerie(*f_->sessione().archivio(), dopo, numeri, av));
+    FlexGrid* g = r->MSFlexGrid1;
+    ASSERT_EQ(g->cols(), atteso.colonne);
+    for (int riga = 0; riga < 14; ++riga)
+        for (int c = 1; c < atteso.colonne; ++c)
+            EXPECT_EQ(g->TextMatrix(riga, c).toStdString(), atteso.at(riga, c).testo) << riga << "," << c;
+    EXPECT_EQ(g->TextMatrix(0, 0), QStringLiteral("Elabor. %1 Estraz.").arg(dopo.quante()));
 }
 
 TEST_F(SerieUi, LaFinestraMostraIlMotoreSulloSpan) {
@@ -550,6 +596,47 @@ TEST_F(SerieUi, DispacciamentoDeiGrafici) {
             EXPECT_TRUE(titolo.startsWith(inizio)) << titolo.toStdString();
             EXPECT_GE(g->Graph1->quante(), 1);
             EXPECT_TRUE(cronologia || g->Graph1->quante() == 10);
+            Chiudi(g);
+        }
+    }
+}
+
+// A chart window opens at one size, frame and title bar included (the terno's a little
+// smaller), centred across the work area and 500 twips from its top; the chart fills what
+// is inside, whole, with no scroll bars.
+TEST_F(SerieUi, GraficoNellaMisuraDellaFinestra) {
+    ASSERT_EQ(qn::AccodaSerie(percorsoSerie().toStdString(),
+                              std::vector<qn::RecordSerie>{*qn::RecordDaNumeri({53}), *qn::RecordDaNumeri({5, 12, 90})}),
+              2);
+    Serie* w = ApriGestioneSerie(f_.get());
+    QCoreApplication::processEvents();
+    struct Caso {
+        int serie;  // item of the archive list
+        int sorte;  // Combo2: ambo, terno, estratto
+        QSize twips;
+    };
+    const Caso casi[] = {{1, 0, {9680, 5880}}, {1, 1, {9600, 5850}}, {0, 2, {9680, 5880}}};
+    for (bool cronologia : {false, true}) {
+        Premi(w->Option1[cronologia ? 1 : 0]);
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(std::to_string(c.sorte) + (cronologia ? " cronologia" : ""));
+            Scegli(w->Combo1, c.serie);
+            Scegli(w->Combo2, c.sorte);
+            Premi(w->Command1[5]);
+            ASSERT_TRUE(AttendiFineLavoro());
+            auto* g = qobject_cast<GraficiPersonali*>(Attiva());
+            ASSERT_NE(g, nullptr);
+            QMdiSubWindow* s = CorniceDi(g);
+            ASSERT_NE(s, nullptr);
+            const QSize fuori(px(c.twips.width()), px(c.twips.height()));
+            EXPECT_EQ(s->size(), fuori);
+            EXPECT_EQ(s->pos(), QPoint((f_->area()->viewport()->width() - fuori.width()) / 2, px(500)));
+            // The chart has the whole inside of the frame, and is drawn to that size.
+            EXPECT_EQ(g->size(), fuori - AttornoAllaFinestra(g));
+            EXPECT_EQ(g->Graph1->geometry(), g->rect());
+            QChartView* v = g->Graph1->vista();
+            EXPECT_EQ(v->chart()->size().toSize(), v->viewport()->size());
+            for (QScrollBar* b : s->findChildren<QScrollBar*>()) EXPECT_FALSE(b->isVisible());
             Chiudi(g);
         }
     }

@@ -25,7 +25,10 @@ void FinestraCalcolo::preparaCornice() {
 }
 
 void FinestraCalcolo::mostra() {
-    if (mostrata_) return;
+    if (mostrata_) {
+        riappari();
+        return;
+    }
     mostrata_ = true;
     disponi();
     if (auto* s = CorniceDi(this)) {
@@ -39,11 +42,23 @@ void FinestraCalcolo::mostra() {
 }
 
 void FinestraCalcolo::scartaSeNascosta() {
-    if (mostrata_) return;
+    if (mostrata_) {
+        riappari();
+        return;
+    }
     if (auto* s = CorniceDi(this))
         s->deleteLater();
     else
         deleteLater();
+}
+
+void FinestraCalcolo::riappari() {
+    QMdiSubWindow* s = CorniceDi(this);
+    if (!s || !s->isHidden()) return;
+    // Hiding and showing keep the frame's place and size.
+    s->show();
+    principale()->area()->setActiveSubWindow(s);
+    setFocus();
 }
 
 std::optional<qn::ArchivioInUso> FinestraCalcolo::preparaSpan() {

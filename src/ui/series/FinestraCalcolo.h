@@ -3,6 +3,8 @@
 // with the progress window (which has Stop) and shown only once its first run has ended
 // well. A first run that fails or is stopped discards the window, so nothing half-done is
 // ever shown; a later run (a refresh) that fails or is stopped leaves the window as it was.
+// A shown window whose frame was hidden for a later run comes back in sight, where it was,
+// when that run ends, however it ends.
 // Esc closes the window.
 
 #include <QMdiSubWindow>
@@ -87,6 +89,7 @@ private:
     void preparaCornice();
     void mostra();
     void scartaSeNascosta();
+    void riappari();
 
     bool mostrata_ = false;
 };

@@ -21,9 +21,12 @@ struct EsitoGrafico {
     qn::Grafico grafico;
 };
 
-// The chart's own size, twips.
-constexpr int LarghezzaGrafico = 9600;
-constexpr int AltezzaGrafico = 5400;
+// The window's size with its frame (title bar and borders), twips: the chart fills what is
+// inside. The terno charts are a little smaller.
+constexpr int LarghezzaFinestra = 9680;
+constexpr int AltezzaFinestra = 5880;
+constexpr int LarghezzaFinestraTerno = 9600;
+constexpr int AltezzaFinestraTerno = 5850;
 
 }  // namespace
 
@@ -31,7 +34,7 @@ GraficiPersonali::GraficiPersonali(Ospite* principale) : FinestraCalcolo(princip
     intitola(QStringLiteral("GraficiPersonali"), QStringLiteral("Grafico "));
     Graph1 = new GraficoBarre(this);
     Graph1->setObjectName(QStringLiteral("Graph1"));
-    Graph1->setFixedSize(px(LarghezzaGrafico), px(AltezzaGrafico));
+    Graph1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Graph1);
@@ -47,6 +50,7 @@ GraficiPersonali* GraficiPersonali::Apri(Ospite* principale, const std::vector<i
 
 bool GraficiPersonali::avvia(const std::vector<int>& numeri, qn::SorteGrafico sorte, bool cronologia, int ruota,
                              const QString& voce) {
+    terno_ = sorte == qn::SorteGrafico::Terno;
     const std::string testo = qn::TestoSerieGrafico(voce.toStdString());
     return calcolaSulloSpan<EsitoGrafico>(
         [numeri, sorte, cronologia, ruota, testo](const qn::ArchivioInUso& a, qn::Avanzamento& av) {
@@ -77,7 +81,8 @@ void GraficiPersonali::riempi(const qn::Grafico& g) {
 
 void GraficiPersonali::disponi() {
     if (auto* s = CorniceDi(this)) {
-        s->adjustSize();
+        s->resize(terno_ ? QSize(px(LarghezzaFinestraTerno), px(AltezzaFinestraTerno))
+                         : QSize(px(LarghezzaFinestra), px(AltezzaFinestra)));
         const QSize area = principale()->area()->viewport()->size();
         s->move(std::max(0, (area.width() - s->width()) / 2), px(500));
     }

@@ -30,6 +30,8 @@ private:
     bool avvia(const std::vector<int>& numeri, qn::SorteGrafico sorte, bool cronologia, int ruota, const QString& voce);
     void riempi(const qn::Grafico& g);
     void disponi() override;
+
+    bool terno_ = false;
 };
 
 }  // namespace qnui

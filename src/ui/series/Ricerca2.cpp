@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -174,7 +175,12 @@ void Ricerca2::Toolbar1_ButtonClick(const QString& chiave) {
     } else if (chiave == QLatin1String("pen")) {
         SegnaIsocroni();
     } else if (chiave == QLatin1String("aggiorna")) {
-        AggiornaSerie();
+        // The window steps out of sight while it computes again, after what is waiting
+        // (a repaint, a click) has been handled, and comes back where it was at the run's end.
+        QPointer<Ricerca2> io(this);
+        if (QMdiSubWindow* s = CorniceDi(this)) s->hide();
+        QCoreApplication::processEvents();
+        if (io) AggiornaSerie();
     } else if (chiave == QLatin1String("help")) {
         ApriGuidaFinestra(this);
     }
