@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QImage>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -13,6 +14,7 @@
 #include "ui/app/MenuPrincipale.h"
 #include "archive/ArchivioStampa.h"
 #include "archive/ArchivioTesti.h"
+#include "common/Testo.h"
 #include "ui/archive/IconaArchivio.h"
 #include "ui/archive/Mini3.h"
 #include "ui/widgets/FlexGrid.h"
@@ -148,6 +150,33 @@ TEST_F(Mini3Test, Trascinamento) {
     QTest::mouseMove(m, QPoint(160, 40));
     QTest::mouseRelease(m, Qt::LeftButton, {}, QPoint(160, 40));
     EXPECT_EQ(m->pos(), prima + QPoint(30, 30));
+    m->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The viewer opens 500 twips from the top left corner of the screen; in its grid the names
+// stand on dark grey between black lines, the numbers on silver between silver lines.
+TEST_F(Mini3Test, PostoEColoriGriglia) {
+    Mini3* m = ApriMini3(f_);
+    Attendi([&] { return m->animazioneFinita(); });
+    EXPECT_EQ(m->pos(), QPoint(qn::TwipsInPixel(500), qn::TwipsInPixel(500)));
+    FlexGrid* g = m->MSFlexGrid1;
+    const QImage im = g->grab().toImage();
+    const int bordo = g->frameWidth();
+    // Near the left edge of a cell, clear of its centred text.
+    const int nomi = bordo + 3;
+    const int numeri = bordo + g->colWidth(0) + g->colWidth(1) + 3;  // beside the current cell
+    const std::string nero = "#000000", argento = "#c0c0c0", grigio = "#404040";
+    auto colore = [&](int x, int y) { return im.pixelColor(x, y).name().toStdString(); };
+    int y = bordo;
+    for (int r = 0; r < g->rows(); ++r) {
+        EXPECT_EQ(colore(nomi, y + g->rowHeight(r) / 2), grigio) << "row " << r;
+        EXPECT_EQ(colore(numeri, y + g->rowHeight(r) / 2), argento) << "row " << r;
+        y += g->rowHeight(r);
+        if (r + 1 == g->rows()) break;
+        EXPECT_EQ(colore(nomi, y - 1), nero) << "line below row " << r;
+        EXPECT_EQ(colore(numeri, y - 1), argento) << "line below row " << r;
+    }
     m->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

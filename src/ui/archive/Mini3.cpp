@@ -52,7 +52,10 @@ Mini3::Mini3(Ospite* principale)
     MSFlexGrid1->setVisible(false);
     MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MSFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    MSFlexGrid1->setStyleSheet(QStringLiteral("QTableView { gridline-color: rgb(192,192,192); }"));
+    // Silver lines between the numbers, black ones around the names of the fixed column
+    // (the fixed column is a view of its own laid over the grid).
+    MSFlexGrid1->setStyleSheet(QStringLiteral("QTableView { gridline-color: rgb(192,192,192); }"
+                                              " QTableView QTableView { gridline-color: rgb(0,0,0); }"));
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     Command1 = new QPushButton(QStringLiteral("Copy"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
