@@ -479,6 +479,10 @@ TEST_F(FinestreFormazione, ElaboraSerie) {
     EXPECT_TRUE(SerieAperte().empty());
 
     ASSERT_TRUE(qntestui::CliccaVoce(w->List1, 2));
+    // A Ctrl+click on the chosen group keeps it chosen.
+    const QRect voce = w->List1->visualItemRect(w->List1->item(2));
+    QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, Qt::ControlModifier, voce.center());
+    EXPECT_EQ(w->List1->selectedItems().size(), 1);
     ElaboraSerie(w);
     ElaboraSerie(w);
     const std::vector<int> gruppo{3, 14, 25, 36, 47, 58, 69, 80, 11};
@@ -557,7 +561,7 @@ TEST_F(FinestreFormazione, MembroDiSoliDati) {
 // The nine windows without the cage view open from their menu items on their ambo
 // table, with only their own item disabled; they show "Elabora Terno" where they offer
 // it and never the cage button, whose index, like any unknown one, does nothing; the
-// threshold box takes five characters; Esc closes them.
+// threshold box of the progression and pair windows takes five characters; Esc closes them.
 TEST_F(FinestreFormazione, FinestreAGrigliaDaMenu) {
     std::vector<const qn::MembroFormazione*> griglie;
     for (const auto& m : qn::MembriFormazione())
@@ -611,7 +615,9 @@ TEST_F(FinestreFormazione, FinestreAGrigliaDaMenu) {
         EXPECT_EQ(s->height(), std::max(px(7580), MinimoFinestra(w).height() + AttornoAllaFinestra(w).height()));
         ASSERT_TRUE(qntestui::CliccaComeUtente(w->text1));
         ASSERT_TRUE(qntestui::DigitaComeUtente(w->text1, QStringLiteral("123456")));
-        EXPECT_EQ(w->text1->text(), QStringLiteral("12345"));
+        // The progression and pair windows hold five characters; the others take them all.
+        const bool cinque = blu || m->nome == "Complementari" || m->nome == "Consecutivi" || m->nome == "Simmetrici";
+        EXPECT_EQ(w->text1->text(), cinque ? QStringLiteral("12345") : QStringLiteral("123456")) << nome;
 
         ASSERT_TRUE(qntestui::CliccaVoce(w->List1, 0));
         ASSERT_TRUE(qntestui::PremiComeUtente(w->List1, Qt::Key_Escape));

@@ -230,8 +230,12 @@ FinestraFormazione::FinestraFormazione(Ospite* principale, const qn::MembroForma
         for (int i = 0; i < List1->count(); ++i)
             if (List1->item(i) != cambiato) List1->item(i)->setCheckState(Qt::Unchecked);
     });
+    // A click chooses the group under it, whatever keys are held: one group at a time.
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* voce) {
-        if (membro_.listaASpunte) voce->setCheckState(Qt::Checked);
+        if (membro_.listaASpunte)
+            voce->setCheckState(Qt::Checked);
+        else
+            List1->setCurrentItem(voce, QItemSelectionModel::ClearAndSelect);
     });
 
     Frame3 = Cornice(this, qs(p.titoloArchivio), p.archivio.x, p.archivio.y, p.archivio.l, p.archivio.a);
