@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -222,6 +224,41 @@ TEST_F(PresenzeTop, IntegraliMostraIlResocontoDelMotore) {
     EXPECT_TRUE(w->Resoconto->toPlainText().isEmpty());
     EXPECT_EQ(w->Command1[2]->toolTip(), QStringLiteral("Salva File di: Firenze"));
     EXPECT_EQ(w->Command1[3]->toolTip(), QStringLiteral("Apri File di Firenze"));
+}
+
+// The report boxes scroll up and down only: a line wider than the box (the list of every
+// number of "Tutte", the members of every group of a level) goes on below, whole, and
+// nothing is left to the right of the box.
+TEST_F(PresenzeTop, IResocontiVannoACapo) {
+    Intervallo(Archivio().ultimo - 199, Archivio().ultimo);
+    auto* integrali = Apri<Integrali>("mnuStatisticheIntegrali");
+    ASSERT_TRUE(integrali);
+    Spunta(integrali->Check1[0], true);
+    Trascina(integrali->Barra[0], 0);
+    Scegli(integrali->Combo1, 10);
+    Premi(integrali->Command1[0]);
+    auto* sincroni = Apri<Sincroni>("mnuSincroni");
+    ASSERT_TRUE(sincroni);
+    Scegli(sincroni->Combo1, 10);
+    Premi(sincroni->Command1[0]);
+
+    for (ResocontoPresenze* w : std::initializer_list<ResocontoPresenze*>{integrali, sincroni}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        ASSERT_FALSE(w->resoconto().empty());
+        ASSERT_TRUE(qntestui::PortaInVista(w->Resoconto));
+        QPlainTextEdit* box = w->Resoconto;
+        box->moveCursor(QTextCursor::End);
+        box->ensureCursorVisible();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
+        EXPECT_FALSE(box->horizontalScrollBar()->isVisible());
+        // The longest line is laid out on more than one line of the box.
+        int piuRighe = 0;
+        for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next())
+            if (b.layout() && b.layout()->lineCount() > 1) ++piuRighe;
+        EXPECT_GT(piuRighe, 0);
+        EXPECT_TRUE(box->verticalScrollBar()->isVisible());
+    }
 }
 
 TEST_F(PresenzeTop, TeoricheConfrontoESoglie) {
