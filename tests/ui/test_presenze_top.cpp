@@ -325,6 +325,13 @@ TEST_F(PresenzeTop, SalvaEApriFile) {
     EXPECT_FALSE(documenti[0]->modificata());
     // Both saved copies, whole.
     EXPECT_EQ(documenti[0]->testo().count(QStringLiteral(" Ruota di: Bari")), 2);
+    // The same file opened again: a second document in a slot of its own.
+    Premi(w->Command1[3]);
+    QCoreApplication::processEvents();
+    const auto due = f_->findChildren<frmNotePad*>();
+    ASSERT_EQ(due.size(), 2);
+    EXPECT_NE(due[0]->slot(), due[1]->slot());
+    EXPECT_EQ(due[0]->testo(), due[1]->testo());
 
     // "Tutte" has a file of its own.
     Scegli(w->Combo1, 10);
@@ -351,7 +358,7 @@ TEST_F(PresenzeTop, SalvaEApriFile) {
         Premi(w->Command1[3]);
         EXPECT_EQ(risposte_->testi.back(),
                   QStringLiteral("Nessuna Statistica in Archivio\n   per la Ruota di:   ") + w->Combo1->currentText());
-        EXPECT_EQ(f_->findChildren<frmNotePad*>().size(), 1);
+        EXPECT_EQ(f_->findChildren<frmNotePad*>().size(), 2);
     }
 }
 
