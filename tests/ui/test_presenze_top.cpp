@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -224,6 +226,41 @@ TEST_F(PresenzeTop, IntegraliMostraIlResocontoDelMotore) {
     EXPECT_EQ(w->Command1[3]->toolTip(), QStringLiteral("Apri File di Firenze"));
 }
 
+// The report boxes scroll up and down only: a line wider than the box (the list of every
+// number of "Tutte", the members of every group of a level) goes on below, whole, and
+// nothing is left to the right of the box.
+TEST_F(PresenzeTop, IResocontiVannoACapo) {
+    Intervallo(Archivio().ultimo - 199, Archivio().ultimo);
+    auto* integrali = Apri<Integrali>("mnuStatisticheIntegrali");
+    ASSERT_TRUE(integrali);
+    Spunta(integrali->Check1[0], true);
+    Trascina(integrali->Barra[0], 0);
+    Scegli(integrali->Combo1, 10);
+    Premi(integrali->Command1[0]);
+    auto* sincroni = Apri<Sincroni>("mnuSincroni");
+    ASSERT_TRUE(sincroni);
+    Scegli(sincroni->Combo1, 10);
+    Premi(sincroni->Command1[0]);
+
+    for (ResocontoPresenze* w : std::initializer_list<ResocontoPresenze*>{integrali, sincroni}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        ASSERT_FALSE(w->resoconto().empty());
+        ASSERT_TRUE(qntestui::PortaInVista(w->Resoconto));
+        QPlainTextEdit* box = w->Resoconto;
+        box->moveCursor(QTextCursor::End);
+        box->ensureCursorVisible();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
+        EXPECT_FALSE(box->horizontalScrollBar()->isVisible());
+        // The longest line is laid out on more than one line of the box.
+        int piuRighe = 0;
+        for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next())
+            if (b.layout() && b.layout()->lineCount() > 1) ++piuRighe;
+        EXPECT_GT(piuRighe, 0);
+        EXPECT_TRUE(box->verticalScrollBar()->isVisible());
+    }
+}
+
 TEST_F(PresenzeTop, TeoricheConfrontoESoglie) {
     TuttoLArchivio();
     auto* w = Apri<StatisticaPresenze>("mnuStatisticaPresenze");
@@ -288,6 +325,13 @@ TEST_F(PresenzeTop, SalvaEApriFile) {
     EXPECT_FALSE(documenti[0]->modificata());
     // Both saved copies, whole.
     EXPECT_EQ(documenti[0]->testo().count(QStringLiteral(" Ruota di: Bari")), 2);
+    // The same file opened again: a second document in a slot of its own.
+    Premi(w->Command1[3]);
+    QCoreApplication::processEvents();
+    const auto due = f_->findChildren<frmNotePad*>();
+    ASSERT_EQ(due.size(), 2);
+    EXPECT_NE(due[0]->slot(), due[1]->slot());
+    EXPECT_EQ(due[0]->testo(), due[1]->testo());
 
     // "Tutte" has a file of its own.
     Scegli(w->Combo1, 10);
@@ -314,7 +358,7 @@ TEST_F(PresenzeTop, SalvaEApriFile) {
         Premi(w->Command1[3]);
         EXPECT_EQ(risposte_->testi.back(),
                   QStringLiteral("Nessuna Statistica in Archivio\n   per la Ruota di:   ") + w->Combo1->currentText());
-        EXPECT_EQ(f_->findChildren<frmNotePad*>().size(), 1);
+        EXPECT_EQ(f_->findChildren<frmNotePad*>().size(), 2);
     }
 }
 

@@ -75,8 +75,10 @@ void ResocontoPresenze::creaResoconto(const QString& nome, int x, int y, int lar
     Resoconto = new QPlainTextEdit(this);
     Resoconto->setObjectName(nome);
     Resoconto->setReadOnly(true);
-    Resoconto->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A box with a vertical scroll bar only: a line longer than the box goes on below.
+    Resoconto->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Resoconto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Resoconto->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Posa(Resoconto, x, y, larghezza, altezza);
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPointSizeF(8);
@@ -88,7 +90,6 @@ void ResocontoPresenze::mostraAttesa(const QString& dopo) {
     QFont f = Resoconto->font();
     f.setPointSizeF(24);
     Resoconto->setFont(f);
-    Resoconto->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Resoconto->setPlainText(Attendere + dopo);
     Resoconto->repaint();
 }
@@ -97,7 +98,6 @@ void ResocontoPresenze::mostraResoconto(std::string testo, double punti) {
     QFont f = Resoconto->font();
     f.setPointSizeF(punti);
     Resoconto->setFont(f);
-    Resoconto->setLineWrapMode(QPlainTextEdit::NoWrap);
     QString mostrato = qs(testo);
     mostrato.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (mostrato.endsWith(QLatin1Char('\n'))) mostrato.chop(1);
