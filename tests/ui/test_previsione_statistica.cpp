@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -159,6 +160,39 @@ TEST_F(PrevisioneStatistica, AperturaSenzaRuotaEMessaggi) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(FinestraFiglia::Trova<TemplateShape>(f_.get()));
     EXPECT_TRUE(Voce("mnuPrevisioniElabora")->isEnabled());
+}
+
+// A disabled control is drawn in the greyed text of the desktop, also where the window
+// paints its own colours: the outings on one wheel under "Tutte", and "Evidenzia" while
+// the balls fly (the other action buttons are greyed then, and so must it be).
+TEST_F(PrevisioneStatistica, IComandiSpentiSiVedonoSpenti) {
+    auto* t = Apri();
+    ASSERT_TRUE(t);
+    auto testoSpento = [](QWidget* w, QPalette::ColorRole ruolo) {
+        return std::pair(w->palette().color(QPalette::Disabled, ruolo).name(),
+                         QApplication::palette(w).color(QPalette::Disabled, ruolo).name());
+    };
+    Premi(t->Option1[10]);
+    ASSERT_FALSE(t->Check1[3]->isEnabled());
+    const auto [criterio, criterioAtteso] = testoSpento(t->Check1[3], QPalette::WindowText);
+    EXPECT_EQ(criterio, criterioAtteso);
+
+    for (bool evidenziaAccesa : {false, true}) {
+        if (evidenziaAccesa) Premi(t->Command5);  // on: the next run turns it off
+        Premi(t->Command3);
+        ASSERT_TRUE(t->inCorso());
+        EXPECT_FALSE(t->Command5->isEnabled());
+        const auto [evidenzia, evidenziaAtteso] = testoSpento(t->Command5, QPalette::ButtonText);
+        EXPECT_EQ(evidenzia, evidenziaAtteso) << evidenziaAccesa;
+        EXPECT_EQ(t->Command5->palette().color(QPalette::Disabled, QPalette::ButtonText).name(),
+                  t->Command3->palette().color(QPalette::Disabled, QPalette::ButtonText).name());
+        ASSERT_TRUE(Aspetta([&] { return !t->inCorso(); }));
+        ASSERT_TRUE(t->Command5->isEnabled());
+    }
+    // Its "on" colour stays while it can be pressed.
+    Premi(t->Command5);
+    EXPECT_EQ(t->Command5->palette().color(QPalette::Active, QPalette::Button), QColor(0, 255, 255));
+    Premi(t->Command5);
 }
 
 TEST_F(PrevisioneStatistica, LePallineAtterranoConILoroColori) {

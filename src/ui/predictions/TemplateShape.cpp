@@ -67,9 +67,12 @@ QFont Carattere(const QString& nome, int punti, bool grassetto = false) {
     return f;
 }
 
-void Colora(QWidget* w, const QColor& sfondo, const QColor& testo) {
+// `ancheSpento`: the colours hold when the control is disabled too; otherwise a disabled
+// control (or a child of it) keeps the greyed text that says so.
+void Colora(QWidget* w, const QColor& sfondo, const QColor& testo, bool ancheSpento = true) {
     QPalette p = w->palette();
     for (auto gruppo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        if (gruppo == QPalette::Disabled && !ancheSpento) continue;
         p.setColor(gruppo, QPalette::Window, sfondo);
         p.setColor(gruppo, QPalette::Button, sfondo);
         p.setColor(gruppo, QPalette::WindowText, testo);
@@ -115,7 +118,7 @@ void TemplateShape::costruisci() {
 
     Frame1 = Cornice(this, QStringLiteral("Attivazione Parametri"), 0, 4200, 11040, AltezzaProgetto - 4200);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Colora(Frame1, palette().color(QPalette::Window), palette().color(QPalette::WindowText));
+    Colora(Frame1, palette().color(QPalette::Window), palette().color(QPalette::WindowText), false);
     const QStringList criteri{QStringLiteral("Statistiche di Presenza"), QStringLiteral("Ritardo elementi per Tutte "),
                               QStringLiteral("Sortite elementi per Tutte"), QStringLiteral("Sortite elementi per Ruota")};
     const std::array<QPoint, 5> posti{QPoint(120, 300), QPoint(120, 660), QPoint(120, 1020), QPoint(2460, 300),
@@ -319,7 +322,8 @@ void TemplateShape::azioniAttive(bool si) {
 }
 
 void TemplateShape::evidenziaSpento() {
-    Colora(Command5, QApplication::palette().color(QPalette::Button), QApplication::palette().color(QPalette::ButtonText));
+    Colora(Command5, QApplication::palette().color(QPalette::Button), QApplication::palette().color(QPalette::ButtonText),
+           false);
 }
 
 void TemplateShape::AzzeraVariabili() {
@@ -629,7 +633,7 @@ void TemplateShape::Command5_Click() {
         return;
     }
     if (!Timer3.isActive() && !Timer4.isActive()) {
-        Colora(Command5, Colori::Ciano, QApplication::palette().color(QPalette::ButtonText));
+        Colora(Command5, Colori::Ciano, QApplication::palette().color(QPalette::ButtonText), false);
         leggiEstrazioneEvidenzia();
         if (previsione_->completa) Timer4.start();
         else Timer3.start();
