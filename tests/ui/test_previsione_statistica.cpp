@@ -124,6 +124,9 @@ TEST_F(PrevisioneStatistica, AperturaSenzaRuotaEMessaggi) {
                     .hasMatch())
         << t->Label1->text().toStdString();
 
+    // The draw chooser sits 360 twips into the parameters band.
+    EXPECT_EQ(t->Frame3->y(), px(360));
+
     const std::vector<std::pair<QPushButton*, const char*>> senzaRuota{
         {t->Command3, "Selezionare una Ruota"}, {t->Command6, "Selezionare una Ruota"},
         {t->Command7, "Selezionare una Ruota"}, {t->Command4, "Elaborare Previsione"},
@@ -521,3 +524,4 @@ TEST_F(PrevisioneStatistica, Nostradamus) {
 }
 
 }  // namespace
+

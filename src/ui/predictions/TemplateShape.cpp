@@ -148,7 +148,7 @@ void TemplateShape::costruisci() {
     Combo1->setCurrentIndex(5);
     Posa(Combo1, 120, 300, 1692, 360);
 
-    Frame3 = Cornice(Frame1, QStringLiteral("Estrazione :"), 7200, 240, 3492, 972);
+    Frame3 = Cornice(Frame1, QStringLiteral("Estrazione :"), 7200, 360, 3492, 972);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     HScroll1 = new QScrollBar(Qt::Horizontal, Frame3);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
