@@ -39,6 +39,7 @@
 #include "ui/predictions/Palline.h"
 #include "ui/predictions/TemplateShape.h"
 #include "ui/predictions/VerificaPrevisioni.h"
+#include "ui/widgets/Cornici.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stampante.h"
 #include "ui/widgets/VistaRighe.h"
@@ -244,6 +245,27 @@ TEST_F(PrevisioneStatistica, LePallineAtterranoConILoroColori) {
             EXPECT_EQ(t->slot(k).riempimento, QColor(rossi[static_cast<std::size_t>(k - 1)], 0, 0));
             EXPECT_EQ(t->slot(k).coloreTesto, QColor(0, 255, 255));
         }
+    }
+}
+
+// The wheel's name and the title drawn on the window stay when the window is maximised
+// and restored: the picture keeps what was drawn on it.
+TEST_F(PrevisioneStatistica, IlDisegnoRestaAllaMassimizzazione) {
+    auto* t = Apri();
+    ASSERT_TRUE(t);
+    Esegui(t, 7);
+    ASSERT_TRUE(t->previsione());
+    // The band of the window's lettering, between the wheel buttons and the command column.
+    const QRect lettering(px(1800), 0, px(7000), static_cast<int>(t->y256(95)));
+    const QImage prima = t->grab(lettering).toImage();
+    auto* cornice = CorniceDi(t);
+    ASSERT_TRUE(cornice);
+    for (bool massimizzata : {true, false}) {
+        if (massimizzata) cornice->showMaximized();
+        else cornice->showNormal();
+        Aspetta([&] { return cornice->isMaximized() == massimizzata; }, 2000);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(t->grab(lettering).toImage(), prima) << massimizzata;
     }
 }
 

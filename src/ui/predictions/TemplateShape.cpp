@@ -305,9 +305,16 @@ void TemplateShape::paintEvent(QPaintEvent*) {
 void TemplateShape::resizeEvent(QResizeEvent* e) {
     FinestraFiglia::resizeEvent(e);
     if (tela_.size() == size()) return;
+    // What was drawn stays where it was (the title, the wheel's name, a notice): the picture
+    // only gains background for the new space.
+    const QImage prima = tela_;
     tela_ = QImage(size(), QImage::Format_RGB32);
     if (Check2 && Check2->isChecked()) ScriviTestoComple({});
     else ScriviTesto({});
+    if (!prima.isNull()) {
+        QPainter g(&tela_);
+        g.drawImage(0, 0, prima);
+    }
 }
 
 void TemplateShape::closeEvent(QCloseEvent* e) {
