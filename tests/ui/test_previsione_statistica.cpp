@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -38,6 +39,7 @@
 #include "ui/predictions/Palline.h"
 #include "ui/predictions/TemplateShape.h"
 #include "ui/predictions/VerificaPrevisioni.h"
+#include "ui/widgets/Cornici.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stampante.h"
 #include "ui/widgets/VistaRighe.h"
@@ -123,6 +125,9 @@ TEST_F(PrevisioneStatistica, AperturaSenzaRuotaEMessaggi) {
                     .hasMatch())
         << t->Label1->text().toStdString();
 
+    // The draw chooser sits 360 twips into the parameters band.
+    EXPECT_EQ(t->Frame3->y(), px(360));
+
     const std::vector<std::pair<QPushButton*, const char*>> senzaRuota{
         {t->Command3, "Selezionare una Ruota"}, {t->Command6, "Selezionare una Ruota"},
         {t->Command7, "Selezionare una Ruota"}, {t->Command4, "Elaborare Previsione"},
@@ -161,28 +166,37 @@ TEST_F(PrevisioneStatistica, AperturaSenzaRuotaEMessaggi) {
     EXPECT_TRUE(Voce("mnuPrevisioniElabora")->isEnabled());
 }
 
-// A control that cannot be used looks it: its caption is not drawn in the colour it has
-// while enabled. The action buttons during a run ("Evidenzia" among them, back to the
-// plain button colours) and the outings on one wheel while "Tutte" is chosen.
-TEST_F(PrevisioneStatistica, ComandiSpentiSiVedonoSpenti) {
+// A disabled control is drawn in the greyed text of the desktop, also where the window
+// paints its own colours: the outings on one wheel under "Tutte", and "Evidenzia" while
+// the balls fly (the other action buttons are greyed then, and so must it be).
+TEST_F(PrevisioneStatistica, IComandiSpentiSiVedonoSpenti) {
     auto* t = Apri();
     ASSERT_TRUE(t);
-    auto spento = [](QWidget* w, QPalette::ColorRole ruolo) {
-        const QPalette& p = w->palette();
-        return !w->isEnabled() && p.color(QPalette::Disabled, ruolo) != p.color(QPalette::Active, ruolo);
+    auto testoSpento = [](QWidget* w, QPalette::ColorRole ruolo) {
+        return std::pair(w->palette().color(QPalette::Disabled, ruolo).name(),
+                         QApplication::palette(w).color(QPalette::Disabled, ruolo).name());
     };
     Premi(t->Option1[10]);
-    EXPECT_TRUE(spento(t->Check1[3], QPalette::WindowText));
-    EXPECT_TRUE(spento(t->Check1[3], QPalette::ButtonText));
+    ASSERT_FALSE(t->Check1[3]->isEnabled());
+    const auto [criterio, criterioAtteso] = testoSpento(t->Check1[3], QPalette::WindowText);
+    EXPECT_EQ(criterio, criterioAtteso);
 
-    Premi(t->Option1[7]);
-    Premi(t->Command3);
-    ASSERT_TRUE(t->inCorso());
-    for (QPushButton* b : {t->Command3, t->Command4, t->Command5, t->Command6, t->Command7})
-        EXPECT_TRUE(spento(b, QPalette::ButtonText)) << b->text().toStdString();
-    ASSERT_TRUE(Aspetta([&] { return !t->inCorso(); }));
-    for (QPushButton* b : {t->Command3, t->Command4, t->Command5, t->Command6, t->Command7})
-        EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
+    for (bool evidenziaAccesa : {false, true}) {
+        if (evidenziaAccesa) Premi(t->Command5);  // on: the next run turns it off
+        Premi(t->Command3);
+        ASSERT_TRUE(t->inCorso());
+        EXPECT_FALSE(t->Command5->isEnabled());
+        const auto [evidenzia, evidenziaAtteso] = testoSpento(t->Command5, QPalette::ButtonText);
+        EXPECT_EQ(evidenzia, evidenziaAtteso) << evidenziaAccesa;
+        EXPECT_EQ(t->Command5->palette().color(QPalette::Disabled, QPalette::ButtonText).name(),
+                  t->Command3->palette().color(QPalette::Disabled, QPalette::ButtonText).name());
+        ASSERT_TRUE(Aspetta([&] { return !t->inCorso(); }));
+        ASSERT_TRUE(t->Command5->isEnabled());
+    }
+    // Its "on" colour stays while it can be pressed.
+    Premi(t->Command5);
+    EXPECT_EQ(t->Command5->palette().color(QPalette::Active, QPalette::Button), QColor(0, 255, 255));
+    Premi(t->Command5);
 }
 
 TEST_F(PrevisioneStatistica, LePallineAtterranoConILoroColori) {
@@ -231,6 +245,27 @@ TEST_F(PrevisioneStatistica, LePallineAtterranoConILoroColori) {
             EXPECT_EQ(t->slot(k).riempimento, QColor(rossi[static_cast<std::size_t>(k - 1)], 0, 0));
             EXPECT_EQ(t->slot(k).coloreTesto, QColor(0, 255, 255));
         }
+    }
+}
+
+// The wheel's name and the title drawn on the window stay when the window is maximised
+// and restored: the picture keeps what was drawn on it.
+TEST_F(PrevisioneStatistica, IlDisegnoRestaAllaMassimizzazione) {
+    auto* t = Apri();
+    ASSERT_TRUE(t);
+    Esegui(t, 7);
+    ASSERT_TRUE(t->previsione());
+    // The band of the window's lettering, between the wheel buttons and the command column.
+    const QRect lettering(px(1800), 0, px(7000), static_cast<int>(t->y256(95)));
+    const QImage prima = t->grab(lettering).toImage();
+    auto* cornice = CorniceDi(t);
+    ASSERT_TRUE(cornice);
+    for (bool massimizzata : {true, false}) {
+        if (massimizzata) cornice->showMaximized();
+        else cornice->showNormal();
+        Aspetta([&] { return cornice->isMaximized() == massimizzata; }, 2000);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(t->grab(lettering).toImage(), prima) << massimizzata;
     }
 }
 
@@ -511,3 +546,4 @@ TEST_F(PrevisioneStatistica, Nostradamus) {
 }
 
 }  // namespace
+

@@ -150,7 +150,7 @@ void TemplateShape::costruisci() {
     Combo1->setCurrentIndex(5);
     Posa(Combo1, 120, 300, 1692, 360);
 
-    Frame3 = Cornice(Frame1, QStringLiteral("Estrazione :"), 7200, 240, 3492, 972);
+    Frame3 = Cornice(Frame1, QStringLiteral("Estrazione :"), 7200, 360, 3492, 972);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     HScroll1 = new QScrollBar(Qt::Horizontal, Frame3);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
@@ -307,9 +307,16 @@ void TemplateShape::paintEvent(QPaintEvent*) {
 void TemplateShape::resizeEvent(QResizeEvent* e) {
     FinestraFiglia::resizeEvent(e);
     if (tela_.size() == size()) return;
+    // What was drawn stays where it was (the title, the wheel's name, a notice): the picture
+    // only gains background for the new space.
+    const QImage prima = tela_;
     tela_ = QImage(size(), QImage::Format_RGB32);
     if (Check2 && Check2->isChecked()) ScriviTestoComple({});
     else ScriviTesto({});
+    if (!prima.isNull()) {
+        QPainter g(&tela_);
+        g.drawImage(0, 0, prima);
+    }
 }
 
 void TemplateShape::closeEvent(QCloseEvent* e) {
