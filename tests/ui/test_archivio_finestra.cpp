@@ -958,6 +958,22 @@ TEST(ArchivioFinestra, EvidenziaUnValoreNellaTabellaDelleCoppie) {
     ASSERT_TRUE(qntestui::ScriviComeUtente(evidenzia->lineEdit(), scritto));
     soloIlValore(scritto);
 
+    // Another draw: the texts change, the marks stay on the same cells.
+    auto stato = [&] {
+        std::pair<QStringList, std::vector<bool>> s;
+        for (int r = 1; r <= 10; ++r)
+            for (int c = 1; c <= 10; ++c) {
+                s.first << t->TextMatrix(r, c);
+                s.second.push_back(t->cellBackColor(r, c) == ciano);
+            }
+        return s;
+    };
+    const auto prima = stato();
+    ASSERT_TRUE(qntestui::TrascinaBarra(a->barra(), a->barra()->value() - 1));
+    const auto dopo = stato();
+    EXPECT_NE(dopo.first, prima.first);
+    EXPECT_EQ(dopo.second, prima.second);
+
     ASSERT_TRUE(qntestui::CliccaComeUtente(controllo(a, Controllo::Distanze)));
     EXPECT_EQ(controllo<QComboBox>(a, Controllo::Evidenzia)->currentIndex(), 0);
     for (int r = 1; r <= 10; ++r)

@@ -450,7 +450,7 @@ void AnalisiEstrazione::scriviIntestazioni() {
 
 void AnalisiEstrazione::mostra(int32_t k) {
     mostrata_ = k;
-    calcolaTabella();
+    calcolaTabella(false);
     mostraClassi(estrazioneMostrata());
     if (Combo6->currentIndex() > 0) VisualizzaPersonali();
     if (List4->count() > 0 && Combo7->currentIndex() > 0) VisualizzaFormazioniPersonali(List4->currentRow());
@@ -470,10 +470,23 @@ qn::TipoTabella tipoScelto(const std::array<QRadioButton*, 3>& opzioni) {
 }
 }  // namespace
 
-// The table marks the value chosen or typed in "Evidenzia:" (its caption marks none).
-void AnalisiEstrazione::calcolaTabella() {
+// The table marks the value chosen or typed in "Evidenzia:" (its caption marks none). For
+// another draw only the texts change: the marks stay on the cells that have them until the
+// next choice in "Evidenzia:", of a table or of "Fuori 90".
+void AnalisiEstrazione::calcolaTabella(bool nuoviColori) {
     const qn::TabellaCoppie t = qn::CalcolaTabella(estrazioneMostrata(), tipoScelto(Option1), Check1->isChecked());
-    CaricaCelle(*MSFlexGrid10, qn::CelleTabellaCoppie(t, evidenziato_), 1, 1);
+    if (nuoviColori) {
+        CaricaCelle(*MSFlexGrid10, qn::CelleTabellaCoppie(t, evidenziato_), 1, 1);
+        return;
+    }
+    const int righe = MSFlexGrid10->rows(), colonne = MSFlexGrid10->cols();
+    std::vector<QColor> colori;
+    for (int r = 1; r < righe; ++r)
+        for (int c = 1; c < colonne; ++c) colori.push_back(MSFlexGrid10->cellBackColor(r, c));
+    CaricaCelle(*MSFlexGrid10, qn::CelleTabellaCoppie(t, std::nullopt), 1, 1);
+    std::size_t i = 0;
+    for (int r = 1; r < righe; ++r)
+        for (int c = 1; c < colonne; ++c) MSFlexGrid10->setCellBackColor(r, c, colori[i++]);
 }
 
 void AnalisiEstrazione::riempiCombo8() {

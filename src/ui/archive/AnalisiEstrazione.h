@@ -89,7 +89,7 @@ private:
     const qn::RecordEstrazione& estrazioneMostrata();
 
     // Sums, distances, differences
-    void calcolaTabella();
+    void calcolaTabella(bool nuoviColori = true);
     void riempiCombo8();
     void Option1_Click(qn::TipoTabella tipo);
     void Check1_Click();
