@@ -439,11 +439,13 @@ TEST_F(PrevisioneStatistica, ResocontoVerificaStampatoEntroIMargini) {
             Stampante st{std::make_unique<qntestui::PdfConTesti>(pdf, &testi, &disegnati)};
             StampaRigheResoconto(st, QString::fromStdString(r.testo));
         }
-        EXPECT_EQ(qntestui::TestiOltreIlMargine(disegnati), QStringList{}) << c.nome;
-        EXPECT_EQ(qntestui::LeggiPdf(pdf, testi).fuoriPagina, QStringList{}) << c.nome;
+        const QStringList oltre = qntestui::TestiOltreIlMargine(disegnati);
+        EXPECT_TRUE(oltre.isEmpty()) << c.nome << ": " << oltre.join(QLatin1Char('\n')).toStdString();
+        const QStringList fuori = qntestui::LeggiPdf(pdf, testi).fuoriPagina;
+        EXPECT_TRUE(fuori.isEmpty()) << c.nome << ": " << fuori.join(QLatin1Char('\n')).toStdString();
         // Every line of the report that has text went to the printer, whole.
         const QStringList righe = QString::fromStdString(r.testo).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        EXPECT_EQ(testi, righe) << c.nome;
+        EXPECT_TRUE(testi == righe) << c.nome;
     }
 }
 
