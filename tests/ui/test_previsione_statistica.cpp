@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 
+#include "Pdf.h"
 #include "Supporto.h"
 #include "TestiTagliati.h"
 #include "predictions/Nostradamus.h"
@@ -468,6 +469,43 @@ TEST_F(PrevisioneStatistica, StampaEVerificaSuPdf) {
     EXPECT_TRUE(resoconto.contains(QStringLiteral("Previsione per la ruota di Roma")));
     EXPECT_TRUE(resoconto.contains(QStringLiteral("Cinquina")));
     v->close();
+}
+
+TEST_F(PrevisioneStatistica, ResocontoVerificaStampatoEntroIMargini) {
+    // The summary lines of a check are some ninety characters long, and longer with big
+    // counters and percentages (all wheels: "[ 221 ]", "552,500  %"): every line must
+    // print whole, inside the margins, whatever the counters.
+    struct Caso {
+        const char* nome;
+        int ruota;  // 11: all wheels
+        int quanti;
+        int32_t estrazioni;
+    };
+    const std::vector<Caso> casi{{"Roma", 8, 5, 25}, {"Tutte", 11, 10, 40}, {"Tutte, lunga", 11, 10, 1500}};
+    for (const auto& c : casi) {
+        qn::PrevisioneStatistica p;
+        p.base = Archivio().ultimo - c.estrazioni;
+        p.elementi = c.quanti;
+        qn::BloccoPrevisione b;
+        b.ruota = c.ruota;
+        for (int n = 1; n <= c.quanti; ++n) b.numeri.push_back(n * 9);
+        p.blocchi.push_back(b);
+        const auto r = qn::VerificaPrevisioneStatistica(Archivio(), p, p.base, Archivio().ultimo);
+        const QString pdf = QDir(cartella()).filePath(QStringLiteral("verifica-%1.pdf").arg(c.ruota));
+        QStringList testi;
+        std::vector<qntestui::TestoDisegnato> disegnati;
+        {
+            Stampante st{std::make_unique<qntestui::PdfConTesti>(pdf, &testi, &disegnati)};
+            StampaRigheResoconto(st, QString::fromStdString(r.testo));
+        }
+        const QStringList oltre = qntestui::TestiOltreIlMargine(disegnati);
+        EXPECT_TRUE(oltre.isEmpty()) << c.nome << ": " << oltre.join(QLatin1Char('\n')).toStdString();
+        const QStringList fuori = qntestui::LeggiPdf(pdf, testi).fuoriPagina;
+        EXPECT_TRUE(fuori.isEmpty()) << c.nome << ": " << fuori.join(QLatin1Char('\n')).toStdString();
+        // Every line of the report that has text went to the printer, whole.
+        const QStringList righe = QString::fromStdString(r.testo).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        EXPECT_TRUE(testi == righe) << c.nome;
+    }
 }
 
 TEST_F(PrevisioneStatistica, CompletaSenzaRuoteMaiEstratte) {

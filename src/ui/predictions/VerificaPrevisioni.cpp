@@ -141,9 +141,24 @@ void StampaRigheResoconto(Stampante& st, const QString& testo) {
     try {
         st.setFontName(QStringLiteral("Courier New"));
         st.setFontSize(10);
-        const double riga = st.TextHeight();
         QStringList righe = testo.split(QLatin1Char('\n'));
         if (!righe.isEmpty() && righe.back().isEmpty()) righe.removeLast();
+        // A line wider than the page (big counters and percentages) prints the whole
+        // report a little smaller, so that no line runs past the margin.
+        const QString* lunga = nullptr;
+        double larga = 0;
+        for (const QString& r : righe) {
+            const double l = st.TextWidth(r);
+            if (!lunga || l > larga) {
+                lunga = &r;
+                larga = l;
+            }
+        }
+        for (double punti = 10; lunga && punti > 4 && st.TextWidth(*lunga) > st.ScaleWidth();) {
+            punti -= 0.5;
+            st.setFontSize(punti);
+        }
+        const double riga = st.TextHeight();
         for (const QString& r : righe) {
             if (st.CurrentY + riga > st.ScaleHeight()) st.NewPage();
             st.Print(r);
