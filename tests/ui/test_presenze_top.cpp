@@ -370,6 +370,10 @@ TEST_F(PresenzeTop, MarkovianeResocontoEGrafico) {
     EXPECT_EQ(w->VScroll1->value(), 36);
     EXPECT_EQ(w->text1->text(), QStringLiteral("36"));
     EXPECT_FALSE(w->Command2->isEnabled());  // "Tutti" has no chart
+    // The chart button is a picture with no caption, its tool tip says what it does.
+    EXPECT_TRUE(w->Command2->text().isEmpty());
+    EXPECT_FALSE(w->Command2->icon().isNull());
+    EXPECT_EQ(w->Command2->toolTip(), QStringLiteral("Costruisci Grafico"));
 
     // "Salva" with no report says nothing and writes nothing.
     Premi(w->Command1[2]);

@@ -16,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QIcon>
 
 #include "common/File.h"
 #include "common/Testo.h"
@@ -288,8 +290,12 @@ Markoviane::Markoviane(Ospite* principale)
 
     auto* frame3 = Cornice(this, QStringLiteral("Grafico"), 120, 2640, 2172, 1812);
     frame3->setObjectName(QStringLiteral("Frame3"));
-    Command2 = Pulsante(frame3, QStringLiteral("Grafico"), QStringLiteral("Costruisci Grafico"), 290, 360, 1572, 615);
+    // A picture and no caption; the frame says what it is for.
+    Command2 = Pulsante(frame3, QString(), QStringLiteral("Costruisci Grafico"), 290, 360, 1572, 615);
     Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setIcon(QIcon::fromTheme(QStringLiteral("office-chart-bar"),
+                                       Command2->style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
+    Command2->setIconSize(QSize(px(480), px(480)));
     // As tall as the row above the box: a taller font grows it and moves the box down.
     Label2 = Etichetta(frame3, QStringLiteral("Estrazioni :"), 240, 1080, 1215, 240);
     text1 = new QLineEdit(frame3);
