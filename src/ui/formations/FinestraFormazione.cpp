@@ -235,7 +235,7 @@ FinestraFormazione::FinestraFormazione(Ospite* principale, const qn::MembroForma
         if (membro_.listaASpunte)
             voce->setCheckState(Qt::Checked);
         else
-            List1->setCurrentItem(voce, QItemSelectionModel::ClearAndSelect);
+            ScegliSolo(List1, voce);
     });
 
     Frame3 = Cornice(this, qs(p.titoloArchivio), p.archivio.x, p.archivio.y, p.archivio.l, p.archivio.a);

@@ -319,10 +319,7 @@ void CapogiocoCon::ElaboraSerie() {
 
 void CapogiocoCon::List1_Click() {
     // A click selects the series under it; a click with Ctrl does not take it away.
-    const int riga = List1->currentRow();
-    if (riga < 0) return;
-    List1->clearSelection();
-    List1->item(riga)->setSelected(true);
+    ScegliSolo(List1, List1->currentItem());
 }
 
 void CapogiocoCon::MSFlexGrid2_Click(int, int colonna) {

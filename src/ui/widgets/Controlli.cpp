@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -63,6 +64,10 @@ QComboBox* Tendina(QWidget* padre, const QStringList& voci, int x, int y, int l,
     c->addItems(voci);
     Posa(c, x, y, l, a);
     return c;
+}
+
+void ScegliSolo(QListWidget* lista, QListWidgetItem* voce) {
+    if (voce) lista->setCurrentItem(voce, QItemSelectionModel::ClearAndSelect);
 }
 
 QLabel* Riquadro(QWidget* padre, const QString& titolo, int x, int y, int l, int a) {

@@ -13,6 +13,8 @@
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QWidget;
 
@@ -45,6 +47,10 @@ QComboBox* Tendina(QWidget* padre, const QStringList& voci, int x, int y, int l,
 // empty label 120 twips from its sides, 270 from its top and 90 from its bottom. Returns
 // the label, which the window fills.
 QLabel* Riquadro(QWidget* padre, const QString& titolo, int x, int y, int l, int a);
+
+// Makes `voce` the one chosen item of `lista`, whatever keys were held when it was clicked:
+// a click with Ctrl on the chosen item keeps it chosen instead of taking it away.
+void ScegliSolo(QListWidget* lista, QListWidgetItem* voce);
 
 // A titled frame around `dentro`, which fills it; for frames placed by a Qt layout.
 QGroupBox* Incornicia(const QString& titolo, QWidget* dentro);
