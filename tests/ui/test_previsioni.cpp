@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QFontDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -318,6 +319,38 @@ TEST_F(Previsioni, GestioneStatisticheEOrdinamento) {
             if (x > 0) attesi.insert(x);
         }
         EXPECT_EQ(accesi, attesi) << scelta;
+    }
+
+    // "Carattere": the grid takes the chosen face, size, bold and italic, never the
+    // dialog's effects; a cancel leaves the grid as it was.
+    {
+        QFont scelto(QStringLiteral("DejaVu Sans"), 14);
+        scelto.setBold(true);
+        scelto.setUnderline(true);
+        scelto.setStrikeOut(true);
+        auto dato = std::make_shared<QFont>();
+        qntestui::QuandoSiApre<QFontDialog>([scelto, dato](QFontDialog* d) {
+            d->setCurrentFont(scelto);
+            *dato = d->currentFont();
+            d->accept();
+        });
+        Premi(g->Command2);
+        ASSERT_TRUE(dato->underline() && dato->strikeOut());
+        const QFont f = m->font();
+        EXPECT_EQ(f.family(), dato->family());
+        EXPECT_EQ(f.pointSize(), 14);
+        EXPECT_EQ(f.bold(), dato->bold());
+        EXPECT_EQ(f.italic(), dato->italic());
+        EXPECT_FALSE(f.underline());
+        EXPECT_FALSE(f.strikeOut());
+        qntestui::QuandoSiApre<QFontDialog>([](QFontDialog* d) {
+            QFont altro = d->currentFont();
+            altro.setPointSize(20);
+            d->setCurrentFont(altro);
+            d->reject();
+        });
+        Premi(g->Command2);
+        EXPECT_EQ(m->font(), f);
     }
 }
 

@@ -575,7 +575,15 @@ void AnalisiElementi::Check1_Click() { MSFlexGrid1->setShowGrid(Check1->isChecke
 void AnalisiElementi::Command2_Click() {
     bool ok = false;
     const QFont f = QFontDialog::getFont(&ok, MSFlexGrid1->font(), this);
-    if (ok) MSFlexGrid1->setFont(f);
+    if (!ok) return;
+    // The grid takes the face, the size, bold and italic; the dialog's effects
+    // (underline, strike-out) do not reach it.
+    QFont nuovo = MSFlexGrid1->font();
+    nuovo.setFamily(f.family());
+    nuovo.setPointSizeF(f.pointSizeF());
+    nuovo.setBold(f.bold());
+    nuovo.setItalic(f.italic());
+    MSFlexGrid1->setFont(nuovo);
 }
 
 void AnalisiElementi::Command1_Click(int indice) {
