@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -469,6 +470,42 @@ TEST_F(PrevisioneStatistica, StampaEVerificaSuPdf) {
     EXPECT_TRUE(resoconto.contains(QStringLiteral("Previsione per la ruota di Roma")));
     EXPECT_TRUE(resoconto.contains(QStringLiteral("Cinquina")));
     v->close();
+}
+
+TEST_F(PrevisioneStatistica, StampaSullaStampantePredefinitaSenzaDialogo) {
+    // "Stampa" prints straight to the default printer; only a system with no default
+    // printer gets the print dialog, so that the prediction can still be printed.
+    auto* t = Apri();
+    ASSERT_TRUE(t);
+    t->HScroll1->setValue(Archivio().ultimo - 40);
+    Esegui(t, 7);
+    struct Caso {
+        const char* nome;
+        bool predefinita;  // the system has a default printer
+    };
+    for (const Caso& c : {Caso{"stampante predefinita", true}, Caso{"nessuna stampante predefinita", false}}) {
+        SCOPED_TRACE(c.nome);
+        const QString suPredefinita = QDir(cartella()).filePath(QStringLiteral("predefinita.pdf"));
+        const QString suDialogo = QDir(cartella()).filePath(QStringLiteral("dialogo.pdf"));
+        QFile::remove(suPredefinita);
+        QFile::remove(suDialogo);
+        int dialoghi = 0;
+        Stampante::SostituisciPredefinita([&](QWidget*) -> std::unique_ptr<Stampante> {
+            return c.predefinita ? Stampante::Pdf(suPredefinita) : nullptr;
+        });
+        Stampante::SostituisciScelta([&](QWidget*) {
+            ++dialoghi;
+            return Stampante::Pdf(suDialogo);
+        });
+        Premi(t->Command7);
+        Stampante::SostituisciScelta({});
+        Stampante::SostituisciPredefinita({});
+        EXPECT_EQ(dialoghi, c.predefinita ? 0 : 1);
+        const QString stampato = c.predefinita ? suPredefinita : suDialogo;
+        ASSERT_TRUE(QFile::exists(stampato)) << stampato.toStdString();
+        EXPECT_FALSE(QFile::exists(c.predefinita ? suDialogo : suPredefinita));
+        EXPECT_TRUE(TestoPdf(stampato).contains(QStringLiteral("Previsione per la ruota di: Roma")));
+    }
 }
 
 TEST_F(PrevisioneStatistica, ResocontoVerificaStampatoEntroIMargini) {

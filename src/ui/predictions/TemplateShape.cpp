@@ -709,7 +709,8 @@ void TemplateShape::Command7_Click() {
         Avviso(this, QStringLiteral("Elaborare Previsioni"));
         return;
     }
-    auto st = Stampante::Scegli(this);
+    // Straight to the default printer (the dialog only where the system has none).
+    auto st = Stampante::Predefinita(this);
     if (!st) return;
     try {
         StampaSu(*st);

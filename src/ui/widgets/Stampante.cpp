@@ -311,6 +311,27 @@ std::unique_ptr<Stampante> Stampante::Scegli(QWidget* padre) {
     return std::make_unique<Stampante>(std::make_unique<StampanteQt>(std::move(printer)));
 }
 
+namespace {
+Stampante::Scelta& PredefinitaSostituita() {
+    static Stampante::Scelta scelta;
+    return scelta;
+}
+}  // namespace
+
+void Stampante::SostituisciPredefinita(Scelta scelta) { PredefinitaSostituita() = std::move(scelta); }
+
+std::unique_ptr<Stampante> Stampante::Predefinita(QWidget* padre) {
+    if (PredefinitaSostituita()) {
+        if (auto st = PredefinitaSostituita()(padre)) return st;
+        return Scegli(padre);
+    }
+    const QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
+    if (predefinita.isNull()) return Scegli(padre);
+    auto printer = std::make_unique<QPrinter>(predefinita, QPrinter::HighResolution);
+    printer->setPageMargins(QMarginsF(MargineMm, MargineMm, MargineMm, MargineMm), QPageLayout::Millimeter);
+    return std::make_unique<Stampante>(std::make_unique<StampanteQt>(std::move(printer)));
+}
+
 std::unique_ptr<Stampante> Stampante::Pdf(const QString& percorso) {
     return std::make_unique<Stampante>(std::make_unique<StampanteQt>(percorso));
 }

@@ -186,6 +186,14 @@ public:
     // the dialog.
     using Scelta = std::function<std::unique_ptr<Stampante>(QWidget* padre)>;
     static void SostituisciScelta(Scelta scelta);
+    // The system's default printer, straight, with no dialog. A system with no default
+    // printer (no print service) gets the print dialog of Scegli instead, so that the
+    // printout can still go somewhere, a PDF file for one; nullptr when the user cancels it.
+    static std::unique_ptr<Stampante> Predefinita(QWidget* padre);
+    // While a choice is set, Predefinita takes its printer from it instead of the system's
+    // default printer (a test prints into a file this way); a choice that gives nullptr
+    // stands for a system with no default printer. An empty one restores the system's.
+    static void SostituisciPredefinita(Scelta scelta);
     // Straight into a PDF file.
     static std::unique_ptr<Stampante> Pdf(const QString& percorso);
 
