@@ -435,7 +435,10 @@ TEST(ListeTop, GrigliaDelleListe) {
             EXPECT_TRUE(t.at(0, col).grassetto);
             EXPECT_EQ(t(1, col), NomiRuoteEstesi()[std::size_t(col / 2 + 1)]);
             EXPECT_EQ(t(2, col), col % 2 == 0 ? "Val." : "Voce");
-            EXPECT_EQ(t.at(1, col).punti, c.tipo == ElencoTop::EstrattiRitardo ? 12 : 0);
+            // Group names: 12 points in both number lists, the grid's font in the pair lists;
+            // headings: 8 points over the delays of numbers, the grid's font elsewhere.
+            EXPECT_EQ(t.at(1, col).punti, ambi ? 0 : 12);
+            EXPECT_EQ(t.at(2, col).punti, c.tipo == ElencoTop::EstrattiRitardo ? 8 : 0);
             for (int r = 3; r < 13; ++r) {
                 const CellaTabella& x = t.at(r, col);
                 if (x.testo.empty()) continue;

@@ -300,7 +300,7 @@ const FinestraAttesa Righe[] = {
      InAlto, 1000, 0, nullptr},
     {"Markoviane", "mnuMarkoviane", nullptr, X, X, X, No, No, "mnuMarkoviane", 8160, 4980, Est, InAlto, 1000, 0, nullptr},
     // Taller than drawn, so that a label stands above and under every point of the chart.
-    {"GraficiMarkoviani", "mnuMarkoviane", "Costruisci Grafico", X, X, X, Si, Si, "", 10215, 0, Est, InAlto, 500, 0, &UnLivello},
+    {"GraficiMarkoviani", "mnuMarkoviane", "Costruisci Grafico", X, X, X, Si, Si, "", 10215, 3840, Est, InAlto, 500, 0, &UnLivello},
     {"Sincroni", "mnuSincroni", nullptr, X, X, X, No, No, "mnuSincroni", 9255, 4035, Int, InAlto, 1000, 0, nullptr},
     {"Top10inambo", "mnuTop10Ambo", nullptr, X, X, X, No, No, "mnuTop10Ambo", 13080, 8005, Est, AltoSin, 0, 0, nullptr},
     {"TopEstratti", "mnuTopRuota", nullptr, X, X, X, No, No, "mnuTopRuota", 13550, 5800, Est, AltoSin, 0, 0, nullptr},

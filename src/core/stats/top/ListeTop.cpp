@@ -334,10 +334,9 @@ TabellaCelle TabellaListeTop(const ElenchiTop& e, ElencoTop tipo, const TestiLis
         t.at(0, c).punti = 12;
         t(1, c) = NomeGruppo(c / 2 + 1);
         t(2, c) = valore ? testi.valore : testi.voce;
-        if (tipo == ElencoTop::EstrattiRitardo) {
-            t.at(1, c).punti = 12;
-            t.at(2, c).punti = 8;
-        }
+        // The number lists name their groups in 12 points; only the delays' headings are small.
+        if (!ambi) t.at(1, c).punti = 12;
+        if (tipo == ElencoTop::EstrattiRitardo) t.at(2, c).punti = 8;
         // Bari, Firenze, Milano, Palermo, Torino and Tutte are shaded.
         if ((c / 2) % 2 == 0)
             for (int r = 3; r < righe; ++r) t.at(r, c).sfondo = GrigioChiaro;

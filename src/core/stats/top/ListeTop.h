@@ -103,8 +103,9 @@ struct TestiListeTop {
 // in 12 points, rows 0-1 500 twips high, the rest 300; value columns 500 twips and number
 // columns 720 (pairs: 550 and 600); the ranks of every other group, Bari first, light grey.
 // An empty slot stays blank. The marks of each list:
-//   - EstrattiRitardo: group names in 12 points and headings in 8; a delay of 100 or more
-//     on cyan, of 80 to 99 on red;
+//   - both number lists: group names in 12 points;
+//   - EstrattiRitardo: headings in 8 points; a delay of 100 or more on cyan, of 80 to 99
+//     on red;
 //   - EstrattiSortite: hits dark red (192, 0, 0), those of "Tutte" in 8 points;
 //   - numbers in 12 points in both number lists;
 //   - AmbiRitardo delays blue, AmbiSortite hits dark red (128, 0, 0); with `attuali` (the

@@ -1,5 +1,7 @@
 #include "ui/stats/presence/GraficiMarkoviani.h"
 
+#include <algorithm>
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -9,6 +11,7 @@
 #include "ui/widgets/GraficoBarre.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/MisuraEsterna.h"
 #include "ui/widgets/Stringhe.h"
 #include "ui/widgets/Cornici.h"
 
@@ -16,8 +19,9 @@ namespace qnui {
 
 namespace {
 constexpr int LarghezzaGrafico = 10215;
-// Taller than the design's 3360 twips, so that a label can stand above and under each point.
-constexpr int AltezzaGrafico = 4800;
+constexpr int AltezzaGrafico = 3360;
+// The window, frame included, is as high as the chart and 480 twips more.
+constexpr int AltezzaFinestra = AltezzaGrafico + 480;
 }  // namespace
 
 GraficiMarkoviani::GraficiMarkoviani(Ospite* principale, qn::GraficoMarkoviano grafico)
@@ -40,7 +44,8 @@ GraficiMarkoviani::GraficiMarkoviani(Ospite* principale, qn::GraficoMarkoviano g
     connect(Command1, &QPushButton::clicked, this, [this] { Protetto(this, [this] { TraslaIndietro(); }); });
     connect(Command2, &QPushButton::clicked, this, [this] { Protetto(this, [this] { TraslaAvanti(); }); });
 
-    setFixedSize(px(LarghezzaGrafico), px(AltezzaGrafico));
+    setFixedSize(px(LarghezzaGrafico),
+                 std::max(px(AltezzaGrafico), DentroLaCornice(this, LarghezzaGrafico, AltezzaFinestra).height()));
     // Esc closes the chart whatever inside it has the focus.
     ImpostaAspetto(this, {.escChiude = true});
     mostra();
