@@ -276,7 +276,12 @@ TEST(ListeTop, AmbiPerTutteDalFile) {
     };
     for (const CasoFile& c : {CasoFile{"poche righe", "1-2Rit=5\r\n3-4Rit=7\r\n", 2},
                               CasoFile{"riga 00", "1-2Rit=5\r\n00-00Rit=0\r\n3-4Rit=7\r\n", 1},
-                              CasoFile{"riga errata", "1-2Rit=5\r\n1-2-Rit=\r\nx\r\n91-2Rit=4\r\n3-4Rit=7\r\n", 2},
+                              CasoFile{"riga errata", "1-2Rit=5\r\n1-2-Rit=\r\n91-2Rit=4\r\n3-4Rit=7\r\n", 2},
+                              // A line whose first two characters read 0 ends the list too.
+                              CasoFile{"riga vuota", "1-2Rit=5\r\n\r\n3-4Rit=7\r\n", 1},
+                              CasoFile{"riga senza numero", "1-2Rit=5\r\nx\r\n3-4Rit=7\r\n", 1},
+                              CasoFile{"riga 0-", "1-2Rit=5\r\n0-4Rit=9\r\n3-4Rit=7\r\n", 1},
+                              CasoFile{"prima riga vuota", "\r\n1-2Rit=5\r\n", 0},
                               CasoFile{"senza file", std::nullopt, 0},
                               CasoFile{"file vuoto", "", 0}}) {
         const auto t = TopAmbi(s, c.testo);

@@ -114,9 +114,12 @@ ElenchiTop TopEstrattiSortiti(const Istantanea& s, int32_t inizio, int32_t fine)
 std::vector<GruppoRitardo> AmbiDelFileTop(std::string_view testo) {
     std::vector<GruppoRitardo> esito;
     for (const std::string& riga : DividiRighe(testo)) {
-        // A line whose first number is 0 ends the list.
-        if (!riga.empty() && riga[0] >= '0' && riga[0] <= '9' && ValoreNumerico(std::string_view(riga).substr(0, 2)) == 0)
-            break;
+        // A line whose first two characters read as the number 0 ends the list: "00", "0-",
+        // an empty line or one that does not start with a number.
+        std::string_view testa = std::string_view(riga).substr(0, 2);
+        while (!testa.empty() && testa.front() == ' ') testa.remove_prefix(1);
+        if (!testa.empty() && (testa.front() == '-' || testa.front() == '+')) testa.remove_prefix(1);
+        if (ValoreNumerico(testa) == 0) break;
         if (auto g = LeggiRigaTop(riga, 2)) esito.push_back(*g);
     }
     return esito;
