@@ -619,4 +619,13 @@ TEST(ListeTop, GrigliaCentenari) {
     for (int r = 3; r < p.righe; ++r) EXPECT_EQ(t(r, 0), std::to_string(r - 2));
     EXPECT_EQ(t(2, 0), "Pos");
     EXPECT_EQ(t.at(5, 0).sfondo, faccia);
+
+    // Headings 300 twips high, the twenty rows of the layout's list 250; a row added for a
+    // longer list (the bundled archive has one of 18 pairs) keeps the grid's own height.
+    const ProspettoCentenari reale = CalcolaProspettoCentenari(qntest::IstantaneaReale());
+    ASSERT_EQ(reale.righe, 21);
+    std::vector<int> alte(3, 300);
+    alte.resize(20, 250);
+    alte.push_back(-1);
+    EXPECT_EQ(TabellaProspettoCentenari(reale, faccia).altezze, alte);
 }

@@ -521,7 +521,8 @@ TabellaCelle TabellaProspettoCentenari(const ProspettoCentenari& p, ColoreRGB fa
         t(2, i) = ritardo ? "Rit." : "Ambo";
         t.at(2, i).punti = 8;
     }
-    for (int r = 0; r < righe; ++r) t.altezze.push_back(r < 3 ? 300 : 250);
+    // Rows past the twentieth, added for a long list, keep the grid's own height.
+    for (int r = 0; r < righe; ++r) t.altezze.push_back(r < 3 ? 300 : r < 20 ? 250 : -1);
     for (int e = 1; e <= 90; ++e) {
         const auto& elenco = p.elenchi[std::size_t(e)];
         for (std::size_t i = 0; i < elenco.size() && i + 3 < std::size_t(righe); ++i) {
