@@ -276,7 +276,12 @@ TEST(ListeTop, AmbiPerTutteDalFile) {
     };
     for (const CasoFile& c : {CasoFile{"poche righe", "1-2Rit=5\r\n3-4Rit=7\r\n", 2},
                               CasoFile{"riga 00", "1-2Rit=5\r\n00-00Rit=0\r\n3-4Rit=7\r\n", 1},
-                              CasoFile{"riga errata", "1-2Rit=5\r\n1-2-Rit=\r\nx\r\n91-2Rit=4\r\n3-4Rit=7\r\n", 2},
+                              CasoFile{"riga errata", "1-2Rit=5\r\n1-2-Rit=\r\n91-2Rit=4\r\n3-4Rit=7\r\n", 2},
+                              // A line whose first two characters read 0 ends the list too.
+                              CasoFile{"riga vuota", "1-2Rit=5\r\n\r\n3-4Rit=7\r\n", 1},
+                              CasoFile{"riga senza numero", "1-2Rit=5\r\nx\r\n3-4Rit=7\r\n", 1},
+                              CasoFile{"riga 0-", "1-2Rit=5\r\n0-4Rit=9\r\n3-4Rit=7\r\n", 1},
+                              CasoFile{"prima riga vuota", "\r\n1-2Rit=5\r\n", 0},
                               CasoFile{"senza file", std::nullopt, 0},
                               CasoFile{"file vuoto", "", 0}}) {
         const auto t = TopAmbi(s, c.testo);
@@ -617,4 +622,13 @@ TEST(ListeTop, GrigliaCentenari) {
     for (int r = 3; r < p.righe; ++r) EXPECT_EQ(t(r, 0), std::to_string(r - 2));
     EXPECT_EQ(t(2, 0), "Pos");
     EXPECT_EQ(t.at(5, 0).sfondo, faccia);
+
+    // Headings 300 twips high, the twenty rows of the layout's list 250; a row added for a
+    // longer list (the bundled archive has one of 18 pairs) keeps the grid's own height.
+    const ProspettoCentenari reale = CalcolaProspettoCentenari(qntest::IstantaneaReale());
+    ASSERT_EQ(reale.righe, 21);
+    std::vector<int> alte(3, 300);
+    alte.resize(20, 250);
+    alte.push_back(-1);
+    EXPECT_EQ(TabellaProspettoCentenari(reale, faccia).altezze, alte);
 }

@@ -47,6 +47,8 @@
 #include "ui/services/frmNotePad.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/GraficoBarre.h"
+#include "ui/widgets/MisuraEsterna.h"
+#include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
 #include "ui/widgets/Cornici.h"
 
@@ -734,5 +736,31 @@ TEST_F(PresenzeTop, ProspettoCentenariEGrafico) {
     EXPECT_EQ(w->Command3->text(), QStringLiteral("Grafico"));
     EXPECT_TRUE(risposte_->testi.isEmpty());
 }
+
+// The grid follows the window's width: maximised it takes the room it gets, 180 twips of the
+// frame's width short of the right margin, and restored it comes back to ten elements; the
+// chart laid over it goes with it.
+TEST_F(PresenzeTop, ProspettoCentenariSegueLaLarghezza) {
+    auto* w = Apri<ProspettoElementi>("mnuProspetto");
+    ASSERT_TRUE(w);
+    QMdiSubWindow* cornice = CorniceDi(w);
+    ASSERT_TRUE(cornice);
+    FlexGrid* g = w->MSFlexGrid1;
+    const int iniziale = g->width();
+    auto attesa = [&] { return w->width() - 2 * g->x() - std::max(0, px(180) - AttornoDellaCornice(w).width()); };
+    cornice->showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_GT(w->width(), iniziale + px(2000));
+    EXPECT_EQ(g->width(), attesa());
+    Premi(w->Command3);
+    ASSERT_TRUE(w->Graph1->isVisible());
+    EXPECT_EQ(w->Graph1->width(), g->width());
+    Premi(w->Command3);
+    cornice->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->width(), attesa());
+    EXPECT_EQ(g->width(), iniziale);
+}
+
 
 }  // namespace

@@ -114,9 +114,12 @@ ElenchiTop TopEstrattiSortiti(const Istantanea& s, int32_t inizio, int32_t fine)
 std::vector<GruppoRitardo> AmbiDelFileTop(std::string_view testo) {
     std::vector<GruppoRitardo> esito;
     for (const std::string& riga : DividiRighe(testo)) {
-        // A line whose first number is 0 ends the list.
-        if (!riga.empty() && riga[0] >= '0' && riga[0] <= '9' && ValoreNumerico(std::string_view(riga).substr(0, 2)) == 0)
-            break;
+        // A line whose first two characters read as the number 0 ends the list: "00", "0-",
+        // an empty line or one that does not start with a number.
+        std::string_view testa = std::string_view(riga).substr(0, 2);
+        while (!testa.empty() && testa.front() == ' ') testa.remove_prefix(1);
+        if (!testa.empty() && (testa.front() == '-' || testa.front() == '+')) testa.remove_prefix(1);
+        if (ValoreNumerico(testa) == 0) break;
         if (auto g = LeggiRigaTop(riga, 2)) esito.push_back(*g);
     }
     return esito;
@@ -517,7 +520,8 @@ TabellaCelle TabellaProspettoCentenari(const ProspettoCentenari& p, ColoreRGB fa
         t(2, i) = ritardo ? "Rit." : "Ambo";
         t.at(2, i).punti = 8;
     }
-    for (int r = 0; r < righe; ++r) t.altezze.push_back(r < 3 ? 300 : 250);
+    // Rows past the twentieth, added for a long list, keep the grid's own height.
+    for (int r = 0; r < righe; ++r) t.altezze.push_back(r < 3 ? 300 : r < 20 ? 250 : -1);
     for (int e = 1; e <= 90; ++e) {
         const auto& elenco = p.elenchi[std::size_t(e)];
         for (std::size_t i = 0; i < elenco.size() && i + 3 < std::size_t(righe); ++i) {

@@ -190,7 +190,8 @@ std::string TitoloGraficoCentenari(const ProspettoCentenari& p);
 // 8) over 90 pairs of columns (400 and 580 twips), equal texts joined down every column;
 // the fixed position column (400 twips, 8 points, black on `faccia`: " ", " ", "Pos", then
 // 1, 2, ...). Each element's delays blue and pairs ("e-partner") dark red, every second
-// element on light grey. `p.righe` rows, headings 300 twips high, the rest 250.
+// element on light grey. `p.righe` rows, headings 300 twips high, rows 3 to 19 250; the rows
+// a list longer than 17 pairs adds keep the grid's own height.
 TabellaCelle TabellaProspettoCentenari(const ProspettoCentenari& p, ColoreRGB faccia);
 
 }  // namespace qn

@@ -92,6 +92,7 @@ void ProspettoElementi::ImpostaForm() {
                    std::max(Command1->y() + Command1->height() + px(600) - cornice.height(),
                             Command1->y() + Command1->height()));
     resize(minimumSize());
+    disposta_ = true;
     adattaSottofinestra();
 }
 
@@ -135,7 +136,8 @@ void ProspettoElementi::Command3_Click() {
 
 void ProspettoElementi::resizeEvent(QResizeEvent* e) {
     FinestraFiglia::resizeEvent(e);
-    if (!MSFlexGrid1->isVisible() && !Graph1->isVisible()) return;
+    // Also while the frame is maximised or restored, when the grid may be hidden for a moment.
+    if (!disposta_) return;
     // The grid follows the window's width, 180 twips of the frame's width from the window's
     // right margin; so does the chart over it.
     const int destra = std::max(0, px(180) - AttornoDellaCornice(this).width());

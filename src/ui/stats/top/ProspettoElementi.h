@@ -39,6 +39,7 @@ private:
     void ImpostaForm();
     static qn::ColoreRGB faccia();
     qn::ProspettoCentenari prospetto_;
+    bool disposta_ = false;  // laid out: from then on the grid follows the window's width
 };
 
 ProspettoElementi* ApriProspettoElementi(Ospite* principale);
