@@ -24,6 +24,7 @@
 #include "ui/systems/Condizionati.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Cornici.h"
+#include "ui/widgets/Misure.h"
 
 using namespace qnui;
 
@@ -91,6 +92,12 @@ TEST_F(SistemiLottoFinestra, SiApreDalMenuEDallaBarraUnaVolta) {
     EXPECT_EQ(w->Label2->text(), QStringLiteral("0"));
     for (QPushButton* b : {w->Command5, w->Command6}) EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
     for (QComboBox* c : w->Combo3) EXPECT_TRUE(c->isHidden());
+    // "In Gioco": the count stands 360 twips into its frame, written from the left, and
+    // the largest count fits.
+    EXPECT_EQ(w->Label4->pos(), QPoint(px(360), px(240)));
+    EXPECT_EQ(w->Label4->height(), px(435));
+    EXPECT_TRUE(w->Label4->alignment() & Qt::AlignLeft);
+    EXPECT_GE(w->Label4->width(), MisuraPerTesto(w->Label4, QStringLiteral("34")).width());
     // "Chiudi", the guide and "Elabora" stand in one column.
     for (QPushButton* b : {w->Command3, w->Command4}) EXPECT_EQ(b->x(), w->Command1->x()) << b->text().toStdString();
 

@@ -40,6 +40,7 @@
 #include "ui/systems/CondizionatiRuote.h"
 #include "ui/systems/FiltriCondizioni.h"
 #include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Misure.h"
 
 using namespace qnui;
 
@@ -174,6 +175,9 @@ TEST_F(CondizioniFinestra, PresenzeDalDialogo) {
     EXPECT_EQ(d->MSFlexGrid1->cols(), 8);
     EXPECT_EQ(d->MSFlexGrid1->TextMatrix(0, 0), QStringLiteral("Elementi :"));
     EXPECT_EQ(d->MSFlexGrid1->TextMatrix(0, 2), QStringLiteral("12"));
+    // The grid at the top left, one row of numbers, as wide as the dialog less 100 twips.
+    EXPECT_EQ(d->MSFlexGrid1->geometry(), QRect(px(10), px(50), d->width() - px(100), px(800)));
+    EXPECT_EQ(d->MSFlexGrid1->rowHeight(0), px(500));
     EXPECT_FALSE(d->Check1->isChecked());
     // The dialog is modal (DialogoAperto): nothing else can be used meanwhile.
     EXPECT_EQ(d->windowModality(), Qt::ApplicationModal);

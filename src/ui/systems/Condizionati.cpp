@@ -122,7 +122,9 @@ void Condizionati::paginaSistemi(QWidget* p) {
     for (const std::string& q : qn::TestiQuantita()) Combo2->addItem(qs(q));
 
     auto* inGioco = Cornice(p, QStringLiteral("In Gioco"), 6240, InPagina(1320), 1095, 852);
-    Label4 = Etichetta(inGioco, QString(), 120, 240, 855, 435, Qt::AlignCenter);
+    Label4 = Etichetta(inGioco, QString(), 360, 240, 255, 435, Qt::AlignLeft | Qt::AlignVCenter);
+    // Wide enough for the largest count, whatever the font.
+    Label4->resize(std::max(Label4->width(), MisuraPerTesto(Label4, QStringLiteral("34")).width()), Label4->height());
     ColoraTesto(Label4, Colori::Blu);
 
     auto* filtri = Cornice(p, QStringLiteral("Filtri"), 4320, InPagina(2400), 3015, 1812);

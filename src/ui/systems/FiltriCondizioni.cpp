@@ -82,6 +82,9 @@ FiltroPresenze::FiltroPresenze(Condizionati* finestra, const std::vector<uint8_t
     Check1->setChecked(condizioni.PresenzeAttive);
 
     AdattaDialogo(this);
+    // The grid keeps to the dialog's width, 100 twips short of it, once the texts have
+    // made the dialog wider.
+    MSFlexGrid1->resize(width() - px(100), MSFlexGrid1->height());
 
     connect(MSFlexGrid1, &FlexGrid::clicked, this, [this](int r, int c) { MSFlexGrid1_Click(r, c); });
     connect(Command1, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command1_Click(); }); });
