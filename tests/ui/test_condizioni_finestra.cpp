@@ -228,6 +228,8 @@ TEST_F(CondizioniFinestra, PariDispariEConsecutiviNelTempo) {
     ASSERT_TRUE(Clic(w->Filtri[1]));
     FiltroPariDispari* pd = DialogoAperto<FiltroPariDispari>(w);
     ASSERT_NE(pd, nullptr);
+    // "Attiva" sits to the right of the buttons, its foot on theirs.
+    EXPECT_EQ(pd->Check1->pos(), QPoint(px(2640), px(1920)));
     ASSERT_TRUE(Clic(pd->Conteggi[0][1]));  // PARI 1
     ASSERT_TRUE(Clic(pd->Conteggi[1][2]));  // DISPARI 2
     EXPECT_TRUE(Rosso(pd->Conteggi[0][1]));
@@ -247,6 +249,7 @@ TEST_F(CondizioniFinestra, PariDispariEConsecutiviNelTempo) {
     FiltroConsecutivi* co = DialogoAperto<FiltroConsecutivi>(w);
     ASSERT_NE(co, nullptr);
     EXPECT_EQ(co->windowTitle(), QStringLiteral("Consecutivi"));
+    EXPECT_EQ(co->Check1->pos(), QPoint(px(2520), px(1440)));
     ASSERT_TRUE(Spunta(co->Check1));
     ASSERT_TRUE(Clic(co->Command4));  // nothing chosen
     EXPECT_EQ(risposte_->testi.last(), QStringLiteral("Selezionare Consecutivi"));
@@ -462,9 +465,14 @@ TEST_F(CondizioniFinestra, SpoglioPerRuotaSullUltimaEstrazioneDellIntervallo) {
     r = DialogoAperto<CondizionatiRuote>(w);
     ASSERT_NE(r, nullptr);
     EXPECT_FALSE(r->Check2[2]->isChecked());
+    // Closed by its frame the window only goes: the check stays by wheel, on
+    // the wheels chosen before, whatever was ticked meanwhile.
+    ASSERT_TRUE(Clic(r->Command2[0]));  // "Tutte"
     r->close();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(w->Option1[0]->isChecked());
+    EXPECT_EQ(w->Dialogo(), nullptr);
+    EXPECT_TRUE(w->Option1[1]->isChecked());
+    EXPECT_FALSE(w->Stato().RuoteSpoglio[2]);
 }
 
 TEST_F(CondizioniFinestra, SpoglioPerRuotaSullArchivioReale) {

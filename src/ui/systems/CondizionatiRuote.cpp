@@ -41,7 +41,7 @@ CondizionatiRuote::CondizionatiRuote(Condizionati* finestra, const std::array<bo
 
     for (int i = 0; i < 2; ++i) connect(Command2[std::size_t(i)], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
     connect(Ok, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Ok_Click(); }); });
-    connect(Annulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Annulla, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Annulla_Click(); }); });
 
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
@@ -79,10 +79,11 @@ void CondizionatiRuote::Ok_Click() {
     accept();
 }
 
-void CondizionatiRuote::done(int esito) {
-    QDialog::done(esito);
+void CondizionatiRuote::Annulla_Click() {
+    const QPointer<Condizionati> finestra = finestra_;
+    reject();
     // Without a choice the check goes back to the numbers marked by hand.
-    if (esito != QDialog::Accepted && finestra_) finestra_->SelezionaManuale();
+    if (finestra) finestra->SelezionaManuale();
 }
 
 }  // namespace qnui

@@ -1,8 +1,9 @@
 #pragma once
 // "Spoglio Ruote": the wheels whose numbers, in the last draw of the search range, the
 // Lotto builder's check by wheel reads. "Ok" hands the wheels ticked to the builder
-// (at least one); "Annulla", or closing otherwise, leaves the choice as it was and puts
-// the check back to the numbers marked by hand. Modal while open.
+// (at least one); "Annulla" leaves the choice as it was and puts the check back to the
+// numbers marked by hand; closing the window otherwise only closes it (the source stays
+// "Ruota" with the wheels chosen before). Modal while open.
 
 #include <QDialog>
 #include <QPointer>
@@ -28,9 +29,9 @@ public:
 
     void Command2_Click(int indice);
     void Ok_Click();
+    void Annulla_Click();
 
 protected:
-    void done(int esito) override;
     void showEvent(QShowEvent* e) override;
 
 private:

@@ -183,7 +183,7 @@ void FiltroConteggi::Command4_Click() {
 
 FiltroPariDispari::FiltroPariDispari(Condizionati* finestra, const qn::CondizioniLotto& condizioni,
                                      qn::MemoriaCondizioniLotto& memoria)
-    : FiltroConteggi(finestra, QStringLiteral("Pari/Dispari"), {{"PARI", 120}, {"DISPARI", 960}}, 1800, 2640, 1860,
+    : FiltroConteggi(finestra, QStringLiteral("Pari/Dispari"), {{"PARI", 120}, {"DISPARI", 960}}, 1800, 2640, 1920,
                      "Selezionare Pari/Dispari"),
       memoria_(memoria) {
     setObjectName(QStringLiteral("FiltroPariDispari"));
@@ -203,7 +203,7 @@ void FiltroPariDispari::PrendiInCarico() { finestra_->CaricaPariDispari(Check1->
 
 FiltroConsecutivi::FiltroConsecutivi(Condizionati* finestra, const qn::CondizioniLotto& condizioni,
                                      qn::MemoriaCondizioniLotto& memoria)
-    : FiltroConteggi(finestra, QStringLiteral("Consecutivi"), {{"CONSECUTIVI", 240}}, 1320, 2520, 1380,
+    : FiltroConteggi(finestra, QStringLiteral("Consecutivi"), {{"CONSECUTIVI", 240}}, 1320, 2520, 1440,
                      "Selezionare Consecutivi"),
       memoria_(memoria) {
     setObjectName(QStringLiteral("FiltroConsecutivi"));
