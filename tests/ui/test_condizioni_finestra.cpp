@@ -553,7 +553,7 @@ TEST_F(CondizioniFinestra, SalvaECaricaUnSistema) {
     QStringList filtri;
     RispondiFile(QStringLiteral("prova"), false, &filtri);
     ASSERT_TRUE(Clic(w->Command14));
-    EXPECT_EQ(filtri, QStringList{QStringLiteral("File Sistemi (*.zqv)")});
+    EXPECT_EQ(filtri, QStringList{QStringLiteral("Sistemi Files (*.zqv)")});
     const std::string atteso =
         "Numeri=7\r\nSistema=7 numeri in 7 terzine a garanzia ambo con 2 estratti\r\nLista= 5 12 23 34 45 67 89\r\n"
         "Pari=1-2-\r\nDispari=1-2-\r\n";

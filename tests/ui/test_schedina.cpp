@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QCoreApplication>
@@ -25,6 +26,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include <array>
@@ -899,13 +901,21 @@ TEST_F(SchedinaLotto, ImportaSchedinaCaricaUnImmagineEPrendePunti) {
     ASSERT_TRUE(scansione.save(bmp));
     ASSERT_TRUE(scansione.save(jpg));
     // "Preleva Schedina", and the file named in its dialog (or the dialog cancelled).
+    QStringList filtri;
     auto preleva = [&](const QString& file) {
+        QTimer guarda;
+        guarda.setInterval(5);
+        QObject::connect(&guarda, &QTimer::timeout, [&] {
+            if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) filtri = d->nameFilters();
+        });
+        guarda.start();
         qntestui::RispondiFile scelta(file);
         Premi(w->Command1);
         EXPECT_TRUE(scelta.risposto) << file.toStdString();
     };
     for (const QString& file : {bmp, jpg}) {
         preleva(file);
+        EXPECT_EQ(filtri, (QStringList{QStringLiteral("Files (*.jpg)"), QStringLiteral("Files (*.bmp)")}));
         EXPECT_TRUE(w->SchedinaCaricata());
         EXPECT_TRUE(w->Picture1->Punti().empty());  // a new image takes the dots away
         QTest::mouseClick(w->Picture1, Qt::LeftButton, Qt::NoModifier, centro);
@@ -935,15 +945,14 @@ TEST_F(SchedinaLotto, ImportaSchedinaCaricaUnImmagineEPrendePunti) {
     EXPECT_TRUE(w->SchedinaCaricata());
     EXPECT_TRUE(risposte_->testi.isEmpty());
 
-    // A file that is no image: a message, and no ticket counts as loaded.
+    // A file that is no image: silently no ticket loaded.
     const QString rotto = d.filePath(QStringLiteral("rotto.jpg"));
     QFile f(rotto);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("non sono un'immagine");
     f.close();
     preleva(rotto);
-    ASSERT_EQ(risposte_->testi.size(), 1);
-    EXPECT_TRUE(risposte_->testi[0].contains(QStringLiteral("rotto.jpg")));
+    EXPECT_EQ(risposte_->testi, QStringList{});
     EXPECT_FALSE(w->SchedinaCaricata());
     EXPECT_FALSE(w->Picture1->HaImmagine());
     QTest::mouseClick(w->Picture1, Qt::LeftButton, Qt::NoModifier, centro);
@@ -955,7 +964,7 @@ TEST_F(SchedinaLotto, ImportaSchedinaCaricaUnImmagineEPrendePunti) {
     preleva(QString());
     EXPECT_FALSE(w->SchedinaCaricata());
     EXPECT_FALSE(w->Picture1->HaImmagine());
-    EXPECT_EQ(risposte_->testi.size(), 1);
+    EXPECT_EQ(risposte_->testi, QStringList{});
 
     ASSERT_TRUE(qntestui::CliccaComeUtente(w->Command3));
     QCoreApplication::processEvents();

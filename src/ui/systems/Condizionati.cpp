@@ -516,7 +516,7 @@ void Condizionati::Command14_Click() {
     const std::string rifiuto = stato_.VerificaSalva(u8(Combo2->currentText()), u8(Combo1->currentText()));
     if (!rifiuto.empty()) return avviso(rifiuto);
     QFileDialog dialogo(this, QStringLiteral("Salva Sistema"), sessione().cartella(),
-                        QStringLiteral("File Sistemi (*.zqv)"));
+                        QStringLiteral("Sistemi Files (*.zqv)"));
     dialogo.setObjectName(QStringLiteral("CommonDialog1"));
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);

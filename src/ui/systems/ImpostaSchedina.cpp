@@ -116,7 +116,7 @@ void ImpostaSchedina::primaApertura() { adattaSottofinestra(); }
 void ImpostaSchedina::Command1_Click() {
     QFileDialog dialogo(this, QStringLiteral("Preleva Schedina"), sessione().cartella());
     dialogo.setObjectName(QStringLiteral("CommonDialog1"));
-    dialogo.setNameFilters({QStringLiteral("File JPEG (*.jpg)"), QStringLiteral("File BMP (*.bmp)")});
+    dialogo.setNameFilters({QStringLiteral("Files (*.jpg)"), QStringLiteral("Files (*.bmp)")});
     dialogo.setFileMode(QFileDialog::ExistingFile);
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
@@ -148,8 +148,9 @@ bool ImpostaSchedina::CaricaImmagine(const QString& percorso) {
     percorso_ = percorso;
     Picture1->Cls();
     Picture1->ImpostaImmagine(QImage());
-    // A cancelled dialog says nothing.
-    caricata_ = !percorso.isEmpty() && leggi(percorso, true);
+    // Whatever fails here says nothing: a cancelled dialog, a missing file, a file that
+    // is no image leave the picture empty and no ticket loaded.
+    caricata_ = !percorso.isEmpty() && leggi(percorso, false);
     return caricata_;
 }
 

@@ -31,8 +31,8 @@ public:
     void Command1_Click();
     // Takes the image at `percorso` (empty: the dialog was cancelled): the picture and
     // its dots go, then the image is drawn stretched over the picture. A file that
-    // cannot be read as an image gets a message; either way no ticket counts as loaded
-    // then. True when the image was loaded.
+    // cannot be read as an image says nothing: the picture stays empty and no ticket
+    // counts as loaded. True when the image was loaded.
     bool CaricaImmagine(const QString& percorso);
     // "Cancella Punti": the dots go, the urn shows 1 to 90 again, the image stays.
     void Command4_Click();
