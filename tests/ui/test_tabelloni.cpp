@@ -226,6 +226,34 @@ TEST_F(Tabelloni, NessunaRuotaEColonneNascoste) {
     EXPECT_TRUE(menuAttivo("mnuTabelloneAnalitico"));
 }
 
+// On a work area narrower than the window its frame shows the board grid cut to what stays
+// in sight: the column unit is that grid's width over its columns and four more, so every
+// ticked wheel stands in the grid without scrolling sideways. "Zoom" doubles the columns at
+// the next fill only, and a maximised resize brings the unit back with the box still ticked.
+TEST_F(Tabelloni, ColonneDelTabelloneNellaGrigliaMostrata) {
+    f_->resize(1000, 700);
+    QCoreApplication::processEvents();
+    auto* t = apri<Tabellone>("mnuTabelloneAnalitico");
+    ASSERT_NE(t, nullptr);
+    FlexGrid* g = t->MSFlexGrid1;
+    const auto dentro = [&](const char* quando) {
+        QTest::qWait(100);
+        int somma = 0;
+        for (int c = 0; c < g->cols(); ++c) somma += g->colWidth(c);
+        EXPECT_NEAR(t->LarghezzaColonna, g->width() * 15.0 / 56, 0.01) << quando;
+        EXPECT_LE(somma, g->viewport()->width()) << quando;
+    };
+    dentro("all'apertura");
+    const int unita = g->colWidth(1);
+    Spunta(t->Check5, true);
+    EXPECT_EQ(g->colWidth(1), unita);
+    Premi(t->Command7[0]);
+    EXPECT_NEAR(g->colWidth(1), 2 * unita, 1);
+    f_->resize(1100, 700);
+    dentro("dopo il ridimensionamento");
+    EXPECT_TRUE(t->Check5->isChecked());
+}
+
 TEST_F(Tabelloni, FasceDaSpostareERicontare) {
     auto* t = apri<Tabellone>("mnuTabelloneAnalitico");
     ASSERT_NE(t, nullptr);

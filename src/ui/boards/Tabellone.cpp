@@ -17,7 +17,9 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <cmath>
+#include <functional>
 
 #include "boards/IndiceAnni.h"
 #include "ui/app/Schermo.h"
@@ -61,6 +63,33 @@ int PuntiSchermo(const QWidget* w, bool zoom) {
     const int larghezza = schermo ? schermo->size().width() : 1024;
     return qn::PuntiCarattereTabellone(VerificaCaratteriPiccoli(schermo), larghezza, zoom);
 }
+
+// The board's column unit: the width of the grid as it is shown, in twips, over its
+// columns and four more (the delay column takes half a unit more, the rest stays free).
+// A grid cut to what stays in sight of its frame counts as wide as it is shown.
+double UnitaColonna(const FlexGrid* g) { return double(g->width()) * 15.0 / (Colonne + 4); }
+
+// Calls `azione` after each change of the width of the widget it watches.
+class AlCambioDiLarghezza : public QObject {
+public:
+    AlCambioDiLarghezza(QWidget* w, std::function<void()> azione) : QObject(w), azione_(std::move(azione)) {
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Resize && o == parent()) {
+            const int larghezza = static_cast<QResizeEvent*>(e)->size().width();
+            if (larghezza != larghezza_) {
+                larghezza_ = larghezza;
+                azione_();
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> azione_;
+    int larghezza_ = -1;
+};
 
 }  // namespace
 
@@ -233,6 +262,17 @@ Tabellone::Tabellone(Ospite* principale)
     }
     for (int k = 0; k < 10; ++k)
         connect(Option1[std::size_t(k)], &QRadioButton::clicked, this, [this, k] { Protetto(this, [&] { Option1_Click(k); }); });
+    // Where the window's frame cuts the maximised window, the board grid is cut to what
+    // stays in sight after the layout placed it: the columns follow the grid as shown. (While
+    // the work area itself is resized, the frame is maximised again only once that is over.)
+    new AlCambioDiLarghezza(MSFlexGrid1, [this] {
+        if (massimizzataOSola())
+            larghezzeColonne();
+        else
+            QTimer::singleShot(0, this, [this] {
+                if (massimizzataOSola()) larghezzeColonne();
+            });
+    });
 }
 
 // ---------------------------------------------------------------- opening and layout
@@ -303,18 +343,21 @@ void Tabellone::AggiornaScreen() {
     const int altezzaPagina = SSTab1->height() - SSTab1->tabBar()->sizeHint().height() - px(60);
     MSFlexGrid1->setGeometry(px(50), px(50), std::max(larghezzaPagina - px(100), px(1000)),
                              std::max(altezzaPagina - px(100), px(1000)));
-    LarghezzaColonna = double(MSFlexGrid1->width() - MSFlexGrid1->verticalScrollBar()->sizeHint().width()) * 15.0 /
-                       (Colonne + 4);
-    if (MSFlexGrid1->cols() == Colonne) {
-        MSFlexGrid1->setColWidth(0, Larghezza(1.5 * LarghezzaColonna));
-        MSFlexGrid1->setColWidth(Colonne - 1, Larghezza(LarghezzaColonna));
-        for (int c = 1; c <= Colonne - 2; ++c)
-            MSFlexGrid1->setColWidth(c, Check2[std::size_t((c - 1) / 5)]->isChecked() ? Larghezza(LarghezzaColonna) : 0);
-    }
+    larghezzeColonne();
     MSFlexGrid1->setMergeCells(true);
     MSFlexGrid1->setMergeRow(0, true);
     Frame7->setGeometry(px(50), px(50), std::max(larghezzaPagina - px(100), px(2000)), std::max(altezzaPagina - px(100), px(2000)));
     MSFlexGrid2->resize(MSFlexGrid2->width(), Frame8->height());
+}
+
+void Tabellone::larghezzeColonne() {
+    FlexGrid* g = MSFlexGrid1;
+    LarghezzaColonna = UnitaColonna(g);
+    if (g->cols() != Colonne) return;
+    g->setColWidth(0, Larghezza(1.5 * LarghezzaColonna));
+    g->setColWidth(Colonne - 1, Larghezza(LarghezzaColonna));
+    for (int c = 1; c <= Colonne - 2; ++c)
+        g->setColWidth(c, Check2[std::size_t((c - 1) / 5)]->isChecked() ? Larghezza(LarghezzaColonna) : 0);
 }
 
 void Tabellone::SSTab1_Click(int) {
@@ -471,8 +514,7 @@ void Tabellone::Command1_Click(int indice) {
 void Tabellone::Check1_Click() { MSFlexGrid1->setShowGrid(Check1->isChecked()); }
 
 void Tabellone::Check5_Click() {
-    LarghezzaColonna = double(MSFlexGrid1->width() - MSFlexGrid1->verticalScrollBar()->sizeHint().width()) * 15.0 /
-                       (MSFlexGrid1->cols() + 4) * (Check5->isChecked() ? 2 : 1);
+    LarghezzaColonna = UnitaColonna(MSFlexGrid1) * (Check5->isChecked() ? 2 : 1);
 }
 
 void Tabellone::Command2_Click() {

@@ -133,6 +133,9 @@ protected:
 private:
     void RiempiTabellone();
     void SSTab1_Click(int scheda);
+    // The column unit from the board grid's width and the columns' widths from it (a wheel
+    // not ticked gets 0).
+    void larghezzeColonne();
     // The band controls from fasce_.
     void mostraFasce();
     // The band table's frame with n + 1 columns.
