@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -479,12 +482,52 @@ TEST_F(Tabelloni, ArchivioEsteso1946) {
     EXPECT_EQ(g->cellBackColor(riga, 0), QColor(128, 128, 128));
 }
 
+// The look of the settings: the year frame on light grey, the command buttons on grey, the
+// year's date and the tab captions at their sizes. A font chosen with "Carattere" keeps its
+// name across the fills, which set only its size.
+TEST_F(Tabelloni, ArchivioEstesoAspettoECarattere) {
+    auto* a = apri<ArchivioAnnuale>("mnuArchivioEsteso");
+    ASSERT_NE(a, nullptr);
+    auto* sfoglia = a->HScroll1->parentWidget();
+    ASSERT_EQ(qobject_cast<QGroupBox*>(sfoglia)->title(), QStringLiteral("Sfoglia Anni :"));
+    a->tbsoptions->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    // Beside the caption, where the frame's panel does not shade it.
+    const QImage cornice = sfoglia->grab().toImage();
+    EXPECT_EQ(cornice.pixelColor(cornice.width() - 3, 3), QColor(224, 224, 224));
+    for (QPushButton* b : a->Command3) EXPECT_EQ(b->palette().color(QPalette::Button), QColor(192, 192, 192));
+    EXPECT_EQ(a->Label1->font().pointSizeF(), 9.75);
+    EXPECT_TRUE(a->Label1->font().bold());
+    EXPECT_EQ(a->tbsoptions->tabBar()->font().pointSizeF(), 8.25);
+
+    FlexGrid* g = a->MSFlexGrid1;
+    const int punti = g->font().pointSize();
+    QFont scelto(QStringLiteral("DejaVu Serif"), punti + 5);
+    scelto.setItalic(true);
+    QTimer risposta;
+    QObject::connect(&risposta, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QFontDialog*>(QApplication::activeModalWidget())) {
+            d->setCurrentFont(scelto);
+            d->accept();
+        }
+    });
+    risposta.start(20);
+    Premi(a->Command2);
+    risposta.stop();
+    ASSERT_EQ(g->font().family(), QStringLiteral("DejaVu Serif"));
+    Premi(a->Command3[0]);
+    EXPECT_EQ(g->font().family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_TRUE(g->font().italic());
+    EXPECT_EQ(g->font().pointSize(), punti);
+}
+
 // ---------------------------------------------------------------- the dynamic board
 
 TEST_F(Tabelloni, TabelloneDinamicoDueVolteUguale) {
     auto* c = apri<Caselle>("mnuTabelloneDinamico");
     ASSERT_NE(c, nullptr);
     EXPECT_FALSE(menuAttivo("mnuTabelloneDinamico"));
+    EXPECT_EQ(c->Command7[0]->toolTip(), QStringLiteral("Aggiorna Tabellone"));
     ASSERT_TRUE(c->analisi().has_value());
     EXPECT_EQ(c->Label3->text(), QStringLiteral("Estrazioni Analizzate : %1")
                                      .arg(f_->sessione().fine() + 1 - f_->sessione().inizio()));
@@ -593,6 +636,10 @@ TEST_F(Tabelloni, TabelloneDinamicoConRuoteNonScelte) {
     for (int k = 0; k < 10; ++k) {
         const bool scelta = k == 0 || k == 4;
         EXPECT_EQ(c->Label10[std::size_t(k)]->text().isEmpty(), !scelta) << k;
+        // A wheel left out has no outing in either half.
+        if (!scelta)
+            for (QLabel* l : {c->Label5[std::size_t(k)], c->Label6[std::size_t(k)], c->Label7[std::size_t(k)]})
+                EXPECT_EQ(l->text(), QStringLiteral("0")) << k;
         EXPECT_EQ(c->MSFlexGrid1->colWidth(5 * k + 1) > 0, scelta) << k;
     }
     const int segnata = c->analisi()->ruotaSegnata;

@@ -184,6 +184,11 @@ ArchivioAnnuale::ArchivioAnnuale(Ospite* principale, const MembroAnnuale& membro
     MSFlexGrid1->setRows(membro_.righeFisse + (membro_.impostazioniAParte ? 0 : 1));
     MSFlexGrid1->setFixedRows(membro_.righeFisse);
     MSFlexGrid1->setFixedCols(1);
+    // The grid's own font; a fill sets only its size, so a font chosen with "Carattere"
+    // keeps its name, bold and italic.
+    QFont carattere = MSFlexGrid1->font();
+    carattere.setFamily(QStringLiteral("Small Fonts"));
+    MSFlexGrid1->setFont(carattere);
     auto tavolozza = MSFlexGrid1->palette();
     tavolozza.setColor(QPalette::Base, Colori::GrigioChiaro);
     MSFlexGrid1->setPalette(tavolozza);
@@ -213,6 +218,9 @@ ArchivioAnnuale::ArchivioAnnuale(Ospite* principale, const MembroAnnuale& membro
         auto* b = Pulsante(impostazioni, QString::fromLatin1(Pulsanti[i]), QString::fromLatin1(Suggerimenti[i]), 5040,
                            720 + 720 * i, 1095, 615);
         b->setFont(QFont(QStringLiteral("Verdana"), 8));
+        QPalette grigio = b->palette();
+        grigio.setColor(QPalette::Button, Colori::Argento);
+        b->setPalette(grigio);
         Command3[std::size_t(i)] = b;
         connect(b, &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command3_Click(i); }); });
     }
@@ -220,12 +228,19 @@ ArchivioAnnuale::ArchivioAnnuale(Ospite* principale, const MembroAnnuale& membro
     Command3[2]->setObjectName(QStringLiteral("Command3_2"));
 
     auto* sfoglia = Cornice(impostazioni, QStringLiteral("Sfoglia Anni :"), 240, 600, 4572, 1212);
+    ColoraCornice(sfoglia, Colori::GrigioChiaro, Colori::Nero);
     HScroll1 = new QScrollBar(Qt::Horizontal, sfoglia);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
     Posa(HScroll1, 240, 480, 2412, 255);
     HScroll1->setSingleStep(1);
     HScroll1->setPageStep(1);
     Label1 = EtichettaData(sfoglia, 2760, 480, 1572, 252);
+    QFont data = Label1->font();
+    data.setPointSizeF(9.75);
+    Label1->setFont(data);
+    QFont schede(QStringLiteral("Verdana"));
+    schede.setPointSizeF(8.25);
+    tbsoptions->tabBar()->setFont(schede);
     ProgressBar1 = new QProgressBar(sfoglia);
     Posa(ProgressBar1, 240, 840, 4092, 252);
     ProgressBar1->setTextVisible(false);
@@ -580,7 +595,6 @@ void ArchivioAnnuale::CaricaEstrazioniAnno() {
     g->setRedraw(false);
     const QScreen* schermo = screen() ? screen() : QGuiApplication::primaryScreen();
     QFont carattere = g->font();
-    carattere.setFamily(QStringLiteral("Small Fonts"));
     carattere.setPointSize(qn::PuntiCarattereTabellone(VerificaCaratteriPiccoli(schermo), schermo ? schermo->size().width() : 1024,
                                                        Check3 && Check3->isChecked()));
     g->setFont(carattere);

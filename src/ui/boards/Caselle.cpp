@@ -116,7 +116,7 @@ Caselle::Caselle(Ospite* principale) : FinestraFiglia(principale, QStringLiteral
     Command1_2->setToolTip(QStringLiteral("Aggiorna archivio serie"));
 
     auto* elabora = Cornice(evidenzia, QStringLiteral("Analisi Caselle"), 240, 1140, 6600, 1860);
-    Command7[0] = Pulsante(elabora, QStringLiteral("Elabora"), QStringLiteral("Aggiorna Tabellone dinamico"), 120, 300,
+    Command7[0] = Pulsante(elabora, QStringLiteral("Elabora"), QStringLiteral("Aggiorna Tabellone"), 120, 300,
                            1215, 500);
     Command7[2] = new QPushButton(elabora);
     Posa(Command7[2], 120, 900, 1215, 500);
@@ -368,9 +368,11 @@ void Caselle::scriviAnalisi(const qn::TabelloneDinamico& t) {
         differenza->setFont(f);
         Command10[std::size_t(k)]->setStyleSheet(QString());
         if (!r.analizzata) {
-            for (QLabel* l : {Label5[std::size_t(k)], Label6[std::size_t(k)], differenza, Label10[std::size_t(k)],
-                              Label11[std::size_t(k)]})
-                l->clear();
+            // No outing is credited to a wheel left out; its box pairs are not shown, as
+            // nothing was counted to set against the theory.
+            for (QLabel* l : {Label5[std::size_t(k)], Label6[std::size_t(k)], differenza}) l->setText(QStringLiteral("0"));
+            Label10[std::size_t(k)]->clear();
+            Label11[std::size_t(k)]->clear();
             continue;
         }
         Label5[std::size_t(k)]->setText(QString::number(r.primaMeta));
