@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolBar>
@@ -351,6 +352,38 @@ TEST_F(Previsioni, GestioneStatisticheEOrdinamento) {
         });
         Premi(g->Command2);
         EXPECT_EQ(m->font(), f);
+    }
+}
+
+// The ranking grid ends 1000 twips above the bottom of the tabs, on a main window that
+// holds the whole manager and on one whose work area cuts it (the frame then cuts the tabs
+// to what stays in sight, and the grid follows them); and again after the main window is
+// resized with the manager open.
+TEST_F(Previsioni, GestioneGrigliaSottoLeSchede) {
+    for (const QSize principale : {QSize(1280, 800), QSize(1600, 1200)}) {
+        SCOPED_TRACE(principale.width());
+        f_->resize(principale);
+        QCoreApplication::processEvents();
+        auto* g = ApriGestione();
+        ASSERT_NE(g, nullptr);
+        const auto controlla = [g](const char* quando) {
+            QTest::qWait(50);  // the frame sizes its window once the events in hand are over
+            const FlexGrid* m = g->MSFlexGrid1;
+            const QTabWidget* schede = g->SSTab1;
+            EXPECT_EQ(m->height(), schede->height() - m->y() - px(1000))
+                << quando << ": tabs " << schede->height() << ", grid " << m->y() << "+" << m->height();
+            EXPECT_LT(m->mapTo(schede, QPoint(0, m->height())).y(), schede->height()) << quando;
+        };
+        controlla("opened");
+        f_->resize(principale + QSize(0, 120));
+        QCoreApplication::processEvents();
+        controlla("main window taller");
+        f_->resize(principale);
+        QCoreApplication::processEvents();
+        controlla("main window back");
+        g->Command10[1]->click();  // "Chiudi"
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

@@ -288,6 +288,7 @@ void AnalisiElementi::collega() {
     connect(Command6, &QPushButton::clicked, this, su([this] { Command6_Click(); }));
     MSFlexGrid2->installEventFilter(this);
     List2->installEventFilter(this);
+    SSTab1->installEventFilter(this);
 
     connect(Combo1, &QComboBox::currentIndexChanged, this, su([this] { Combo1_Click(); }));
     connect(List3, &QListWidget::itemClicked, this, su([this] { List3_Click(); }));
@@ -313,6 +314,9 @@ void AnalisiElementi::collega() {
 bool AnalisiElementi::eventFilter(QObject* o, QEvent* e) {
     // The check views follow the prediction list they lie over.
     if (o == List2 && (e->type() == QEvent::Resize || e->type() == QEvent::Move)) posizionaPannelli();
+    // The ranking grid ends 1000 twips above the tabs, whatever sizes them: the window's own
+    // layout, or its frame cutting them to the part in sight.
+    if (o == SSTab1 && e->type() == QEvent::Resize) Protetto(this, [this] { altezzaGriglia(); });
     // The weight list takes digits typed into its current cell, nothing else.
     if (o == MSFlexGrid2 && e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
@@ -435,15 +439,20 @@ void AnalisiElementi::AggiustaScreen() {
     Protetto(this, [this] { SSTab1->setGeometry(px(200), px(200), width() - px(80) - 2 * px(200), height() - px(900)); });
     Protetto(this, [this] {
         FlexGrid* g = MSFlexGrid1;
-        const int larghezza = g->colWidth(0) * g->cols() + px(400);
-        const int altezza = SSTab1->height() - g->y() - px(1000);
-        g->resize(larghezza, std::max(altezza, px(2000)));
+        g->resize(g->colWidth(0) * g->cols() + px(400), g->height());
+        altezzaGriglia();
     });
     Protetto(this, [this] {
         Frame1->move(MSFlexGrid1->x() + MSFlexGrid1->width() + px(200), MSFlexGrid1->y());
         Command10[1]->move(Frame1->x(), Frame1->y() + Frame1->height() + px(200));
     });
     posizionaPannelli();
+}
+
+void AnalisiElementi::altezzaGriglia() {
+    FlexGrid* g = MSFlexGrid1;
+    const int altezza = std::max(SSTab1->height() - g->y() - px(1000), px(2000));
+    if (g->height() != altezza) g->resize(g->width(), altezza);
 }
 
 void AnalisiElementi::resizeEvent(QResizeEvent* e) {

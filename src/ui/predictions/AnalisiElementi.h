@@ -194,6 +194,8 @@ private:
     // shown before any values.
     qn::TabellaCelle tabellaValori(bool righe) const;
     void mostraProssimaEstrazione(int indice);
+    // The ranking grid's height: from its top to 1000 twips above the bottom of the tabs.
+    void altezzaGriglia();
     std::string percorsoArchivio() const;
     int32_t numeroEstrazioni() const;
     void caricaDate(int filtro);
