@@ -637,9 +637,10 @@ TEST_F(Tabelloni, TabelloneDinamicoConRuoteNonScelte) {
         const bool scelta = k == 0 || k == 4;
         EXPECT_EQ(c->Label10[std::size_t(k)]->text().isEmpty(), !scelta) << k;
         // A wheel left out has no outing in either half.
-        if (!scelta)
+        if (!scelta) {
             for (QLabel* l : {c->Label5[std::size_t(k)], c->Label6[std::size_t(k)], c->Label7[std::size_t(k)]})
                 EXPECT_EQ(l->text(), QStringLiteral("0")) << k;
+        }
         EXPECT_EQ(c->MSFlexGrid1->colWidth(5 * k + 1) > 0, scelta) << k;
     }
     const int segnata = c->analisi()->ruotaSegnata;
