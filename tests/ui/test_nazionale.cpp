@@ -119,6 +119,27 @@ TEST_F(NazionaleFinestra, AperturaTabelleEChiusura) {
     EXPECT_TRUE(voce->isEnabled());
 }
 
+// The tens table built while the window opens (its page still hidden) is as wide as the
+// same table chosen later: every column in sight, not the grid's first width with a scroll bar.
+// A work area lower than the window makes the frame cut the grid's height as it opens.
+TEST_F(NazionaleFinestra, DecineAllAperturaLargheQuantoLeColonne) {
+    f_->resize(f_->width(), 620);
+    QCoreApplication::processEvents();
+    Nazionale* w = apri();
+    ASSERT_TRUE(w);
+    FlexGrid* g = w->MSFlexGrid3;
+    ASSERT_TRUE(qntestui::PortaInVista(g));
+    QCoreApplication::processEvents();
+    const int apertura = g->width();
+    int colonne = 0;
+    for (int c = 0; c < g->cols(); ++c) colonne += g->colWidth(c);
+    EXPECT_GE(apertura, colonne);
+    Premi(w->Option1[1]);
+    Premi(w->Option1[0]);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(apertura, g->width());
+}
+
 TEST_F(NazionaleFinestra, EvidenziazioniSiSommanoEResetLePulisce) {
     Nazionale* w = apri();
     ASSERT_TRUE(w);
