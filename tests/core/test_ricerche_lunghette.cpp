@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <thread>
 #include <tuple>
 
 #include "ArchivioReale.h"
@@ -177,14 +178,29 @@ TEST(RicercaCapogioco, Rifiuti) {
     EXPECT_THROW(CercaCapogioco(Reale(), {{7}, 8, 2, 1, 10, 10}, av), std::invalid_argument);
 }
 
-// A stopped search says so and hands back what it holds, never more than N rows; an
-// archive without draws is a completed search with no rows.
+// A stopped search says so and hands back what it holds: the N rows and the spare one
+// the next list would have taken, most delayed first; an archive without draws is a
+// completed search with no rows.
 TEST(RicercaCapogioco, FermataEArchivioVuoto) {
     Avanzamento fermato;
     fermato.Ferma();
-    const auto esito = CercaCapogioco(Reale(), {{7}, 6, 2, 1, 10, 50}, fermato);
-    EXPECT_TRUE(esito.interrotta);
-    EXPECT_LE(esito.righe.size(), 51u);
+    const auto subito = CercaCapogioco(Reale(), {{7}, 6, 2, 1, 10, 50}, fermato);
+    EXPECT_TRUE(subito.interrotta);
+    EXPECT_LE(subito.righe.size(), 51u);
+
+    // Stopped once the first added number has moved on: every list starting "7 1" has been
+    // tried by then, far more than N + 1 of them qualify.
+    const RichiestaCapogioco venezia{{7}, 6, 3, 10, 10, 10};
+    Avanzamento av2;
+    std::thread osservatore([&av2] {
+        while (av2.posizione.load() < 2) std::this_thread::yield();
+        av2.Ferma();
+    });
+    const auto esito = CercaCapogioco(Reale(), venezia, av2);
+    osservatore.join();
+    ASSERT_TRUE(esito.interrotta);
+    EXPECT_EQ(esito.righe.size(), 11u);
+    ControllaRighe(Reale(), venezia, esito.righe);
 
     Avanzamento av;
     const auto vuoto = CercaCapogioco(Istantanea{}, {{7}, 3, 2, 1, 10, 10}, av);
