@@ -188,16 +188,22 @@ TEST(RicercaCapogioco, FermataEArchivioVuoto) {
     EXPECT_TRUE(subito.interrotta);
     EXPECT_LE(subito.righe.size(), 51u);
 
-    // Stopped once the first added number has moved on: every list starting "7 1" has been
-    // tried by then, far more than N + 1 of them qualify.
+    // Stopped while the first added number is still 1: every list tried so far starts "7 1",
+    // and far more than N + 1 of them qualify. The stop comes from another thread, as the
+    // stop button's does; a search that ended before the stop arrived, or that the stop
+    // caught before its first list, is run again.
     const RichiestaCapogioco venezia{{7}, 6, 3, 10, 10, 10};
-    Avanzamento av2;
-    std::thread osservatore([&av2] {
-        while (av2.posizione.load() < 2) std::this_thread::yield();
-        av2.Ferma();
-    });
-    const auto esito = CercaCapogioco(Reale(), venezia, av2);
-    osservatore.join();
+    EsitoCapogioco esito;
+    for (int prova = 0; prova < 100 && (!esito.interrotta || esito.righe.empty()); ++prova) {
+        Avanzamento av;
+        std::thread osservatore([&av] {
+            while (av.posizione.load() < 1) std::this_thread::yield();
+            av.Ferma();
+        });
+        esito = CercaCapogioco(Reale(), venezia, av);
+        av.posizione.store(1);  // a search that ended at once frees the watcher
+        osservatore.join();
+    }
     ASSERT_TRUE(esito.interrotta);
     EXPECT_EQ(esito.righe.size(), 11u);
     ControllaRighe(Reale(), venezia, esito.righe);
