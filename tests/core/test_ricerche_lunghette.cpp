@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <thread>
 #include <tuple>
 
 #include "ArchivioReale.h"
@@ -177,14 +178,35 @@ TEST(RicercaCapogioco, Rifiuti) {
     EXPECT_THROW(CercaCapogioco(Reale(), {{7}, 8, 2, 1, 10, 10}, av), std::invalid_argument);
 }
 
-// A stopped search says so and hands back what it holds, never more than N rows; an
-// archive without draws is a completed search with no rows.
+// A stopped search says so and hands back what it holds: the N rows and the spare one
+// the next list would have taken, most delayed first; an archive without draws is a
+// completed search with no rows.
 TEST(RicercaCapogioco, FermataEArchivioVuoto) {
     Avanzamento fermato;
     fermato.Ferma();
-    const auto esito = CercaCapogioco(Reale(), {{7}, 6, 2, 1, 10, 50}, fermato);
-    EXPECT_TRUE(esito.interrotta);
-    EXPECT_LE(esito.righe.size(), 51u);
+    const auto subito = CercaCapogioco(Reale(), {{7}, 6, 2, 1, 10, 50}, fermato);
+    EXPECT_TRUE(subito.interrotta);
+    EXPECT_LE(subito.righe.size(), 51u);
+
+    // Stopped while the first added number is still 1: every list tried so far starts "7 1",
+    // and far more than N + 1 of them qualify. The stop comes from another thread, as the
+    // stop button's does; a search that ended before the stop arrived, or that the stop
+    // caught before its first list, is run again.
+    const RichiestaCapogioco venezia{{7}, 6, 3, 10, 10, 10};
+    EsitoCapogioco esito;
+    for (int prova = 0; prova < 100 && (!esito.interrotta || esito.righe.empty()); ++prova) {
+        Avanzamento av;
+        std::thread osservatore([&av] {
+            while (av.posizione.load() < 1) std::this_thread::yield();
+            av.Ferma();
+        });
+        esito = CercaCapogioco(Reale(), venezia, av);
+        av.posizione.store(1);  // a search that ended at once frees the watcher
+        osservatore.join();
+    }
+    ASSERT_TRUE(esito.interrotta);
+    EXPECT_EQ(esito.righe.size(), 11u);
+    ControllaRighe(Reale(), venezia, esito.righe);
 
     Avanzamento av;
     const auto vuoto = CercaCapogioco(Istantanea{}, {{7}, 3, 2, 1, 10, 10}, av);

@@ -169,6 +169,8 @@ const MessaggioAtteso Righe[] = {
     {"Fine Ricerca: elaborate tutte le combinazioni", nullptr, Nessuna, Ok, Ok, false},
     {"Selezionare una serie dall'elenco ", nullptr, Avviso, Ok, Ok, false},
     {"Elaborare Ricerca ", nullptr, Avviso, Ok, Ok, false},
+    {"Elaborare Ricerca", nullptr, Avviso, Ok, Ok, false},
+    {"Per la sorte di terno elaborare almeno una terzina", nullptr, Avviso, Ok, Ok, false},
     {"Elaborare Lunghette", nullptr, Avviso, Ok, Ok, false},
     {"Selezionare Serie col Mouse", nullptr, Avviso, Ok, Ok, false},
     {"Gli appunti sono vuoti", nullptr, Avviso, Ok, Ok, false},

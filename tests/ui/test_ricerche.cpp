@@ -147,6 +147,25 @@ TEST_F(RicercheUi, CapogiocoCompletoEFermato) {
     for (int r = 2; r < w->MSFlexGrid1->rows(); ++r) EXPECT_TRUE(w->MSFlexGrid1->TextMatrix(r, 0).isEmpty());
 }
 
+// A number moved to the head numbers keeps its selection in the left list (its entry shows
+// a blank); given back, it is in its own place again, still selected, so the next
+// "Seleziona" moves it once more without a new click.
+TEST_F(RicercheUi, CapogiocoNumeroRestituitoRestaSelezionato) {
+    qntestui::RispondiMessaggi risposte;
+    RicercaLunghette* w = ApriCapogioco(f_.get());
+    Capi(w, {10, 20});
+    Premi(w->Command2[0]);  // nothing left to move
+    ASSERT_TRUE(qntestui::CliccaVoce(w->List2, 0));
+    Premi(w->Command2[2]);
+    EXPECT_EQ(w->List1->item(9)->text(), QStringLiteral("10"));
+    EXPECT_EQ(w->List1->item(19)->text(), QStringLiteral(" "));
+    Premi(w->Command2[0]);
+    ASSERT_EQ(w->List2->count(), 2);
+    EXPECT_EQ(w->List2->item(0)->text(), QStringLiteral("20"));
+    EXPECT_EQ(w->List2->item(1)->text(), QStringLiteral("10"));
+    EXPECT_EQ(risposte.testi, QStringList{QStringLiteral("Selezionare un numero dal listato di sinistra")});
+}
+
 // A completed run shows as many ranked rows as "Visualizza" asked for when it started,
 // whatever the list shows by the time it ends.
 TEST_F(RicercheUi, CapogiocoMostraLeRigheChiesteAllAvvio) {

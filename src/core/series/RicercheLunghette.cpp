@@ -79,11 +79,12 @@ void ControllaRuote(int primaRuota, int ultimaRuota) {
 }
 
 // The head-number search over the tables: the newest hit of a list grows as numbers are
-// added, so an added number costs the look-ups of its new pairs (or triples) only.
+// added, so an added number costs the look-ups of its new pairs (or triples) only. While
+// it runs it keeps one row beyond the N asked for: the place the next list takes over.
 class RicercaCapogioco {
 public:
     RicercaCapogioco(const Istantanea& s, const RichiestaCapogioco& r, Avanzamento& av)
-        : r_(r), av_(av), migliori_(r.quanti), ne_(s.ultimo), h_(static_cast<int>(r.capi.size())),
+        : r_(r), av_(av), migliori_(r.quanti + 1), ne_(s.ultimo), h_(static_cast<int>(r.capi.size())),
           m_(r.dimensione - h_) {
         if (r.sorte == 2) coppie_ = TabellaCoppieNumeri(s, r.primaRuota, r.ultimaRuota);
         else terne_ = CalcolaTabellaTerne(s, {1, s.ultimo}, r.primaRuota, r.ultimaRuota, nullptr);
@@ -177,6 +178,8 @@ EsitoCapogioco CercaCapogioco(const Istantanea& s, const RichiestaCapogioco& r, 
         esito.interrotta = true;
     }
     esito.righe = c.migliori().righe();
+    // A completed search drops the spare row; a stopped one shows every row it held.
+    if (!esito.interrotta && esito.righe.size() > std::size_t(r.quanti)) esito.righe.resize(std::size_t(r.quanti));
     return esito;
 }
 

@@ -51,7 +51,8 @@ std::string ControllaCapogioco(const RichiestaCapogioco& r);
 
 struct EsitoCapogioco {
     // Completed: the N most delayed lists (fewer when fewer exist), largest delay first.
-    // Stopped: the best lists met before the stop, in no particular rank.
+    // Stopped: the N + 1 best lists met before the stop (the N asked for and the spare
+    // row the next list would take over), largest delay first but not ranked.
     std::vector<RigaRicerca> righe;
     bool interrotta = false;
 };

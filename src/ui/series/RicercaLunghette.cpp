@@ -253,9 +253,10 @@ void RicercaLunghette::Seleziona() {
             MostraMessaggio(this, QStringLiteral("Inserire non piu' di 9 numeri"), QMessageBox::Warning);
             break;
         }
+        // The entry shows a blank and keeps its selection: given back, the number is
+        // selected again in its place.
         List2->addItem(voce->text());
         voce->setText(QStringLiteral(" "));
-        voce->setSelected(false);
         for (int k : {1, 2, 3, 4}) Command2[k]->setEnabled(true);
     }
     AggiornaCombo2();
