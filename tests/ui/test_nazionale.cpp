@@ -179,10 +179,13 @@ TEST_F(NazionaleFinestra, RitardiDelleTabelleUtente) {
     ASSERT_TRUE(qntestui::CliccaVoce(w->List1, 0));
     Clic(w->MSFlexGrid4, 2, 1);
     EXPECT_EQ(w->List1->currentRow(), 0);
-    // A missing formations file is not created and leaves no table.
+    // A missing formations file is not created and leaves no table; the empty list can
+    // still be opened, as after any reload.
     std::filesystem::remove(percorso("Impostazioni/Formazioni"));
     Premi(w->Command7[1]);  // "Aggiorna Listato Formazioni"
     EXPECT_EQ(w->Combo4->count(), 0);
+    EXPECT_TRUE(w->Combo4->isEnabled());
+    EXPECT_FALSE(w->MSFlexGrid4->isVisible());
     EXPECT_FALSE(std::filesystem::exists(percorso("Impostazioni/Formazioni")));
 }
 
