@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -123,6 +124,11 @@ TEST_F(NazionaleFinestra, EvidenziazioniSiSommanoEResetLePulisce) {
     Nazionale* w = apri();
     ASSERT_TRUE(w);
     FlexGrid* g = w->MSFlexGrid1;
+    // The two colour buttons: "Color" on their colour, with no tool tip of their own.
+    for (QPushButton* b : {w->Command5[0], w->Command5[2]}) {
+        EXPECT_EQ(b->text(), QStringLiteral("Color"));
+        EXPECT_TRUE(b->toolTip().isEmpty()) << b->toolTip().toStdString();
+    }
     // A number of the year view and its cells.
     const QString n = g->TextMatrix(2, 1);
     Scegli(w->Combo1, n.toInt());
