@@ -267,9 +267,9 @@ TEST_F(DieciStatFinestra, UnaEstrazioneRifiutataLasciaLaTabellaPrecedente) {
     EXPECT_FALSE(w->Option1[4]->isChecked());
     EXPECT_TRUE(w->Option1[4]->isEnabled());
     EXPECT_FALSE(w->inCorso());
-    // The program folder holds no formation: its list stays off after a run.
+    // The program folder holds no formation: its empty list is on again after a run.
     EXPECT_EQ(w->comboFormazioni->count(), 0);
-    EXPECT_FALSE(w->comboFormazioni->isEnabled());
+    EXPECT_TRUE(w->comboFormazioni->isEnabled());
     *guasto = false;
     ASSERT_TRUE(qntestui::CliccaComeUtente(w->Option1[4]));
     EXPECT_EQ(g->rows(), 92);

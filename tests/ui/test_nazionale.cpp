@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -144,6 +145,11 @@ TEST_F(NazionaleFinestra, EvidenziazioniSiSommanoEResetLePulisce) {
     Nazionale* w = apri();
     ASSERT_TRUE(w);
     FlexGrid* g = w->MSFlexGrid1;
+    // The two colour buttons: "Color" on their colour, with no tool tip of their own.
+    for (QPushButton* b : {w->Command5[0], w->Command5[2]}) {
+        EXPECT_EQ(b->text(), QStringLiteral("Color"));
+        EXPECT_TRUE(b->toolTip().isEmpty()) << b->toolTip().toStdString();
+    }
     // A number of the year view and its cells.
     const QString n = g->TextMatrix(2, 1);
     Scegli(w->Combo1, n.toInt());
@@ -200,10 +206,13 @@ TEST_F(NazionaleFinestra, RitardiDelleTabelleUtente) {
     ASSERT_TRUE(qntestui::CliccaVoce(w->List1, 0));
     Clic(w->MSFlexGrid4, 2, 1);
     EXPECT_EQ(w->List1->currentRow(), 0);
-    // A missing formations file is not created and leaves no table.
+    // A missing formations file is not created and leaves no table; the empty list can
+    // still be opened, as after any reload.
     std::filesystem::remove(percorso("Impostazioni/Formazioni"));
     Premi(w->Command7[1]);  // "Aggiorna Listato Formazioni"
     EXPECT_EQ(w->Combo4->count(), 0);
+    EXPECT_TRUE(w->Combo4->isEnabled());
+    EXPECT_FALSE(w->MSFlexGrid4->isVisible());
     EXPECT_FALSE(std::filesystem::exists(percorso("Impostazioni/Formazioni")));
 }
 

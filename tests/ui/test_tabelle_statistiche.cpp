@@ -76,12 +76,12 @@ TEST(TabelleStatisticheMembri, TabelleUtenteVuoteEMancanti) {
             EXPECT_EQ(w->MSFlexGrid4->rows(), 3);
             EXPECT_EQ(w->MSFlexGrid4->TextMatrix(0, 1), QStringLiteral("Vuota"));
         }
-        // No file: no table, the list disabled, nothing created; the compute button warns
-        // where the member says so.
+        // No file: no table, the list empty but not switched off, nothing created; the
+        // compute button warns where the member says so.
         std::filesystem::remove(p.percorso("Impostazioni/Formazioni"));
         w->CaricaFormazioni();
         EXPECT_EQ(w->comboFormazioni->count(), 0);
-        EXPECT_FALSE(w->comboFormazioni->isEnabled());
+        EXPECT_TRUE(w->comboFormazioni->isEnabled());
         EXPECT_FALSE(w->MSFlexGrid4->isVisible());
         // The member whose page has the button: the user's click gets the warning; the
         // other has no button to press, and nothing is said.

@@ -182,8 +182,6 @@ bool TabelleStatistiche::calcola(const std::function<void()>& calcolo) {
         ~Fine() {
             f->inCorso_ = false;
             f->impostaComandi(true);
-            // An empty formation list stays off.
-            f->comboFormazioni->setEnabled(f->comboFormazioni->count() > 0);
         }
     } fine{this};
     if (!prendiEstrazioni()) return false;
@@ -382,7 +380,7 @@ void TabelleStatistiche::CaricaFormazioni() {
     const auto slot = qn::LeggiFormazioni(sessione().percorsoFile(qn::FileFormazioni), &danneggiato);
     if (danneggiato) MostraErrore(this, qs(qn::MessaggioFormazioniDanneggiate));
     const auto nomi = qn::NomiTabelleFormazioni(slot);
-    comboFormazioni->setEnabled(!nomi.empty());
+    // With no table the list is simply empty: it stays as it was, like every other control.
     if (nomi.empty()) {
         listaSerie->clear();
         listaLavoro->clear();
