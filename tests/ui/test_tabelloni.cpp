@@ -627,6 +627,32 @@ TEST_F(Tabelloni, LampeggioEPosizioniPrecedenti) {
     EXPECT_TRUE(c->Timer1->isActive());
 }
 
+// The colour buttons of the dynamic board tell what they do; those of the analytic board
+// and of the year archive show their colour and "Color" only.
+TEST_F(Tabelloni, SuggerimentoDeiPulsantiColore) {
+    struct Caso {
+        const char* menu;
+        QString atteso;
+    };
+    for (const Caso& c : {Caso{"mnuTabelloneAnalitico", QString()}, Caso{"mnuArchivioEsteso", QString()},
+                          Caso{"mnuTabelloneDinamico", QStringLiteral("Imposta colore")}}) {
+        QWidget* w = apri<QWidget>(c.menu);
+        EvidenziaFormazioni* e = nullptr;
+        if (auto* t = qobject_cast<Tabellone*>(w)) e = t->evidenzia();
+        if (auto* a = qobject_cast<ArchivioAnnuale*>(w)) e = a->evidenzia();
+        if (auto* k = qobject_cast<Caselle*>(w)) e = k->evidenzia();
+        ASSERT_NE(e, nullptr) << c.menu;
+        int pulsanti = 0;
+        for (auto* b : e->colori) {
+            if (!b) continue;
+            ++pulsanti;
+            EXPECT_EQ(b->text(), QStringLiteral("Color")) << c.menu;
+            EXPECT_EQ(b->toolTip(), c.atteso) << c.menu;
+        }
+        EXPECT_GE(pulsanti, 3) << c.menu;
+    }
+}
+
 TEST_F(Tabelloni, TabelloneDinamicoConRuoteNonScelte) {
     auto* c = apri<Caselle>("mnuTabelloneDinamico");
     ASSERT_NE(c, nullptr);

@@ -20,6 +20,7 @@ namespace qnui {
 
 MembroEvidenzia MembroTabellone() {
     MembroEvidenzia m;
+    m.suggerimentoColori = false;
     m.area = {1, 1, 1};
     m.coloriIniziali = {Colori::Rosso, Colori::VerdeScuro, Colori::Blu, Colori::OlivaScuro};
     m.coloreParitaTerzi = 0;
@@ -31,6 +32,7 @@ MembroEvidenzia MembroTabellone() {
 
 MembroEvidenzia MembroArchivioEsteso() {
     MembroEvidenzia m;
+    m.suggerimentoColori = false;
     m.area = {1, 1, 0};
     m.coloriIniziali = {Colori::Rosa, QColor(), Colori::Salmone, Colori::Rosso};
     m.coloreParitaTerzi = 2;
@@ -98,7 +100,7 @@ EvidenziaFormazioni::EvidenziaFormazioni(QWidget* finestra, FlexGrid* griglia, S
     for (std::size_t i = 0; i < colori.size(); ++i)
         if (membro_.coloriIniziali[i].isValid()) {
             colori[i] = new PulsanteColore(QStringLiteral("Color"), membro_.coloriIniziali[i], finestra);
-            colori[i]->setToolTip(QStringLiteral("Imposta colore"));
+            if (membro_.suggerimentoColori) colori[i]->setToolTip(QStringLiteral("Imposta colore"));
         }
     if (membro_.primiCinque != MembroEvidenzia::PrimiCinque::Nessuno)
         Command4 = new PulsanteColore(QStringLiteral("Color"), membro_.colorePrimiCinque, finestra);

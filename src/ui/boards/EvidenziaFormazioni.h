@@ -44,6 +44,7 @@ struct MembroEvidenzia {
     int coloreMassimi = 1;
     int coloreSerie = 3;
     std::array<QColor, 4> coloriIniziali;  // first colours; an invalid one: no such button
+    bool suggerimentoColori = true;        // the colour buttons tell "Imposta colore"
     bool ritardi = false;                  // "Ritardi", "Massimi", "Centenari" (Vritardi)
     bool serie = true;                     // the stored series (CaricaPersonali, Vpersonali)
     enum class PrimiCinque { Nessuno, Tabellone, Anno };

@@ -34,6 +34,7 @@ MembroEvidenzia MembroEvidenziaNazionale() {
     m.coloreGruppi = 2;
     m.coloreParitaTerzi = 2;
     m.coloriIniziali = {Colori::VerdeScuro, QColor(), Colori::Salmone, QColor()};
+    m.suggerimentoColori = false;
     m.serie = false;
     m.voceElemento = QStringLiteral("Estratto");
     m.subito = true;
@@ -91,8 +92,6 @@ Nazionale::Nazionale(Ospite* principale) : TabelleStatistiche(principale, Membro
     Combo3->setGeometry(px(1680, 360, 1692, 315));
     Command5[0] = evidenzia->colori[0];
     Command5[2] = evidenzia->colori[2];
-    // The year view's colour buttons show their colour and "Color", and nothing more.
-    for (QPushButton* b : {Command5[0], Command5[2]}) b->setToolTip(QString());
     Command5[0]->setGeometry(px(240, 720, 1215, 255));
     Command5[2]->setGeometry(px(1680, 720, 1695, 255));
     Command1 = new QPushButton(QStringLiteral("Reset"), Frame3);
