@@ -268,10 +268,8 @@ TEST(RicercaLunghette, ArchivioCostruito) {
 }
 
 TEST(RicercaLunghette, RifiutiEFermata) {
-    EXPECT_EQ(ControllaLunghette(0, 0), "");
-    EXPECT_EQ(ControllaLunghette(0, 1), "");
-    EXPECT_EQ(ControllaLunghette(1, 0), "Ricerca disponibile solo per la sorte di ambo");
-    for (int l = 2; l <= 7; ++l) EXPECT_EQ(ControllaLunghette(0, l), "Ricerca disponibile solo per terzine e quartine");
+    EXPECT_EQ(ControllaLunghette(0), "");
+    EXPECT_EQ(ControllaLunghette(1), "Ricerca disponibile solo per la sorte di ambo");
     Avanzamento fermato;
     fermato.Ferma();
     EXPECT_THROW(CercaLunghette(Reale(), 4, 10, 1, 10, fermato), LavoroFermato);

@@ -319,7 +319,6 @@ const MessaggioAtteso Righe[] = {
     {"Errore di stampa: {}", nullptr, Errore, Ok, Ok, true},
     {"Backup automatico non eseguito: {}", nullptr, Errore, Ok, Ok, true},
     {"Impossibile leggere l'estrazione n. {} dall'archivio del Lotto: spoglio per ruota non eseguito", nullptr, Avviso, Ok, Ok, true},
-    {"Ricerca disponibile solo per terzine e quartine", nullptr, Avviso, Ok, Ok, true},
     {"Ricerca disponibile solo per la sorte di ambo", nullptr, Avviso, Ok, Ok, true},
     {"Impossibile salvare la serie in archivio: {}", nullptr, Avviso, Ok, Ok, true},
     {"L'estrazione del {} è già in archivio (estrazione N° {})\nModificare la data dell'estrazione", nullptr, Avviso, Ok, Ok, true},

@@ -234,11 +234,50 @@ TEST_F(RicercheUi, RifiutiDelleRicerche) {
     Premi(l->Command2[2]);
     EXPECT_EQ(risposte.testi, (QStringList{QStringLiteral("Selezionare un numero dal listato di sinistra"),
                                            QStringLiteral("Attenzione: elaborare per una serie maggiore"),
-                                           QStringLiteral("Ricerca disponibile solo per terzine e quartine"),
                                            QStringLiteral("Ricerca disponibile solo per la sorte di ambo"),
                                            QStringLiteral("Elaborare Lunghette"),
                                            QStringLiteral("Selezionare una serie dall'elenco ")}));
     EXPECT_FALSE(Lavoro::Condiviso()->inCorso());
+}
+
+// The lengths above the quartina start nothing in the long-list window: no message, no
+// run, the grid of the last search as it was. "Stampa" makes the delay of the second result
+// the current cell, whether the grid is then printed or not.
+TEST_F(RicercheUi, LunghetteLunghezzeSenzaRicercaEStampa) {
+    qntestui::RispondiMessaggi risposte;
+    RicercaLunghette* l = ApriLunghette(f_.get());
+    FlexGrid* g = l->MSFlexGrid1;
+    Premi(l->Command2[1]);
+    ASSERT_TRUE(AttendiFineLavoro());
+    ASSERT_EQ(g->rows(), 12);
+    auto celle = [g] {
+        QStringList t;
+        for (int r = 0; r < g->rows(); ++r)
+            for (int c = 0; c < g->cols(); ++c) t << g->TextMatrix(r, c);
+        return t;
+    };
+    const QStringList prima = celle();
+    for (int voce = 2; voce < l->Combo2->count(); ++voce) {
+        Scegli(l->Combo2, voce);
+        Premi(l->Command2[1]);
+        EXPECT_FALSE(Lavoro::Condiviso()->inCorso()) << voce;
+        ASSERT_TRUE(AttendiFineLavoro());
+        EXPECT_EQ(celle(), prima) << voce;
+    }
+    EXPECT_TRUE(risposte.testi.isEmpty()) << risposte.testi.join(QStringLiteral(" | ")).toStdString();
+
+    int scelte = 0;
+    Stampante::SostituisciScelta([&](QWidget*) {
+        ++scelte;
+        return std::unique_ptr<Stampante>();  // the print dialog cancelled
+    });
+    Clic(g, 6, 2);
+    Premi(l->Command2[4]);
+    Stampante::SostituisciScelta({});
+    EXPECT_EQ(scelte, 1);
+    EXPECT_EQ(std::pair(g->row(), g->col()), std::pair(3, 1));
+    EXPECT_EQ(l->Label2->text(), QStringLiteral("3"));
+    EXPECT_TRUE(risposte.testi.isEmpty());
 }
 
 // Saving from each of the four windows appends the chosen row's numbers.

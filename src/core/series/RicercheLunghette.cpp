@@ -189,9 +189,8 @@ std::string TestoSerieCapogioco(const std::vector<int>& numeri) {
     return t;
 }
 
-std::string ControllaLunghette(int sorte, int lunghezza) {
+std::string ControllaLunghette(int sorte) {
     if (sorte != 0) return "Ricerca disponibile solo per la sorte di ambo";
-    if (lunghezza < 0 || lunghezza > 1) return "Ricerca disponibile solo per terzine e quartine";
     return {};
 }
 

@@ -70,11 +70,10 @@ std::string TestoSerieCapogioco(const std::vector<int>& numeri);
 
 // ---------------------------------------------------------------- long-list search
 
-// The refusal of the long-list window's choices (sorte entry 0 ambo / 1 terno, length
-// entry 0 terzina / 1 quartina / 2.. cinquina to decina), or empty:
-// "Ricerca disponibile solo per la sorte di ambo",
-// "Ricerca disponibile solo per terzine e quartine".
-std::string ControllaLunghette(int sorte, int lunghezza);
+// The refusal of the long-list window's sorte (entry 0 ambo / 1 terno), or empty:
+// "Ricerca disponibile solo per la sorte di ambo". The window asks only for terzine and
+// quartine; its longer lengths start no search and say nothing.
+std::string ControllaLunghette(int sorte);
 
 // The `quanti` most delayed lists of `k` numbers (3 or 4) for ambo on wheels
 // primaRuota..ultimaRuota, largest delay first, equal delays in increasing order of the

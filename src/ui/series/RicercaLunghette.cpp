@@ -310,12 +310,12 @@ void RicercaLunghette::comandoLunghette(int indice) {
         case 2: if (!inCorso_) SalvaInArchivio(); break;
         case 3: if (inCorso_) Lavoro::Condiviso()->ferma(); break;
         case 4: {
-            if (MSFlexGrid1->rows() > 3 && !MSFlexGrid1->TextMatrix(3, 1).isEmpty()) {
-                MSFlexGrid1->setCurrentCell(3, 2);
-                StampaGrid(this, *MSFlexGrid1);
-            } else {
-                MostraMessaggio(this, QStringLiteral("Elaborare Lunghette"), QMessageBox::Warning);
-            }
+            // The delay of the second result tells whether a search filled the grid; that
+            // cell becomes the current one, whether the grid is printed or not.
+            const bool riga3 = MSFlexGrid1->rows() > 3;
+            if (riga3) MSFlexGrid1->setCurrentCell(3, 1);
+            if (riga3 && !MSFlexGrid1->TextMatrix(3, 1).isEmpty()) StampaGrid(this, *MSFlexGrid1);
+            else MostraMessaggio(this, QStringLiteral("Elaborare Lunghette"), QMessageBox::Warning);
             break;
         }
     }
@@ -425,7 +425,9 @@ void RicercaLunghette::Abilita(const qn::EsitoCapogioco& esito, bool completa, i
 }
 
 void RicercaLunghette::AvvioLunghette() {
-    if (const std::string no = qn::ControllaLunghette(Combo3->currentIndex(), Combo2->currentIndex()); !no.empty()) {
+    // Only terzine and quartine are searched: the longer lists start nothing.
+    if (Combo2->currentIndex() != 0 && Combo2->currentIndex() != 1) return;
+    if (const std::string no = qn::ControllaLunghette(Combo3->currentIndex()); !no.empty()) {
         MostraMessaggio(this, qs(no), QMessageBox::Warning);
         return;
     }
