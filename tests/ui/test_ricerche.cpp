@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 #include "Supporto.h"
 #include "series/ArchivioSerie.h"
@@ -394,6 +395,39 @@ TEST_F(RicercheUi, AnalisiEOrdinamento) {
     Premi(w->Command2);
     EXPECT_EQ(risposte.testi.back(), QStringLiteral("Impossibile caricare serie da file: file è troppo grande"));
     EXPECT_EQ(w->List1->count(), 0);
+}
+
+// Each result grid keeps its own width (its columns at full width, hidden wheels included,
+// and room for the scroll bar) at the left of its page, whatever room the page has beside it.
+TEST_F(RicercheUi, AnalisiGriglieAllaLoroLarghezza) {
+    qntestui::RispondiMessaggi risposte;
+    AnalisiSerie* w = ApriAnalisiSerie(f_.get());
+    QCoreApplication::processEvents();
+    Premi(w->Option2[2]);  // "Quartine Top"
+    ASSERT_GT(w->List1->count(), 0);
+    Premi(w->Check2[1]);   // Cagliari hidden: the grid stays as wide
+    struct Caso {
+        int sortite, ritardi;
+        int larghezzaSortite, larghezzaRitardi;  // twips
+    };
+    for (const Caso& k : {Caso{1, 1, 13 * 1000 + 380, 14 * 1000 + 380}, Caso{2, 2, 13 * 1000 + 380, 14 * 1000 + 380},
+                          Caso{0, 0, 11 * 1000 + 380, 10 * 1300 + 600 + 380}}) {
+        SCOPED_TRACE(testing::Message() << "opzioni " << k.sortite << " " << k.ritardi);
+        Premi(w->Option3[k.sortite]);
+        Premi(w->Option1[k.ritardi]);
+        Premi(w->Command5);
+        ASSERT_TRUE(AttendiFineLavoro());
+        for (auto [scheda, g, attesa] : {std::tuple{1, w->MSFlexGrid3, k.larghezzaSortite},
+                                          std::tuple{2, w->MSFlexGrid2, k.larghezzaRitardi}}) {
+            w->SSTab1->setCurrentIndex(scheda);
+            QCoreApplication::processEvents();
+            const int spazio = g->parentWidget()->width() - 2 * px(40);
+            ASSERT_GT(spazio, px(attesa)) << "la pagina non lascia spazio accanto alla griglia";
+            EXPECT_EQ(g->width(), px(attesa)) << "scheda " << scheda;
+            EXPECT_EQ(g->x(), px(40)) << "scheda " << scheda;
+        }
+    }
+    EXPECT_TRUE(risposte.testi.isEmpty()) << risposte.testi.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(RicercheUi, LunghetteInPdf) {

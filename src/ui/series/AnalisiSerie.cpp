@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QTabWidget>
-#include <QVBoxLayout>
+#include <QHBoxLayout>
 
 #include "archive/ArchivioInUso.h"
 #include "common/File.h"
@@ -126,9 +126,13 @@ AnalisiSerie::AnalisiSerie(Ospite* principale)
     MSFlexGrid2 = new FlexGrid(t2);
     MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
     for (auto [pagina, griglia] : {std::pair{t1, MSFlexGrid3}, std::pair{t2, MSFlexGrid2}}) {
-        auto* l = new QVBoxLayout(pagina);
+        // A result grid keeps its own width at the left of the page, as far as the page shows
+        // it; the page's room beyond it stays empty.
+        auto* l = new QHBoxLayout(pagina);
         l->setContentsMargins(px(40), px(40), px(40), px(40));
-        l->addWidget(griglia);
+        l->setSpacing(0);
+        l->addWidget(griglia, 1);
+        l->addStretch(0);
     }
     SSTab1->setTabEnabled(1, false);
     SSTab1->setTabEnabled(2, false);
@@ -274,7 +278,10 @@ void AnalisiSerie::Command5_Click() {
         });
 }
 
-void AnalisiSerie::mostra(FlexGrid* g, const qn::GrigliaAnalisi& griglia) { CaricaTabella(*g, griglia.tabella); }
+void AnalisiSerie::mostra(FlexGrid* g, const qn::GrigliaAnalisi& griglia) {
+    g->setMaximumWidth(px(griglia.larghezza));
+    CaricaTabella(*g, griglia.tabella);
+}
 
 void AnalisiSerie::MSFlexGrid3_Click(int colonna) {
     // The sort follows the analysis that filled the grid.
