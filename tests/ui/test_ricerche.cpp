@@ -380,10 +380,15 @@ TEST_F(RicercheUi, AnalisiEOrdinamento) {
     ASSERT_GT(g->TextMatrix(1, 12).toInt(), 0);
     EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("Somma"));
 
-    // A text file: a cancelled dialog, then a file of 65001 bytes.
+    // A text file: a cancelled dialog, then a file of 65001 bytes. The series chosen last
+    // stays shown over the emptied list.
+    const QString scelta = w->Label1->text();
+    ASSERT_FALSE(scelta.isEmpty());
     w->sceltaFile = [] { return QString(); };
     Premi(w->Option2[5]);
     EXPECT_EQ(risposte.testi.back(), QStringLiteral("Impossibile Aprire il File: "));
+    EXPECT_EQ(w->List1->count(), 0);
+    EXPECT_EQ(w->Label1->text(), scelta);
     QTemporaryDir d;
     const QString grande = d.path() + QStringLiteral("/grande.txt");
     {

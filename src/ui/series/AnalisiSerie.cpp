@@ -183,8 +183,8 @@ void AnalisiSerie::PrelevaDate(int inizio, int fine) {
 }
 
 void AnalisiSerie::Command2_Click() {
+    // The series shown stays until an entry of the new list is chosen.
     List1->clear();
-    Label1->clear();
     if (Option2[0]->isChecked()) caricaSerie();
     for (int i = 1; i <= 4; ++i)
         if (Option2[i]->isChecked()) caricaTop(i);
