@@ -435,6 +435,27 @@ TEST_F(RicercheUi, AnalisiGriglieAllaLoroLarghezza) {
     EXPECT_TRUE(risposte.testi.isEmpty()) << risposte.testi.join(QLatin1Char('\n')).toStdString();
 }
 
+// Maximised as it opens; restored, it comes back 16000 twips wide at the top left corner of
+// the work area, and there again after a second maximise and restore.
+TEST_F(RicercheUi, AnalisiRipristinata) {
+    AnalisiSerie* w = ApriAnalisiSerie(f_.get());
+    QCoreApplication::processEvents();
+    QMdiSubWindow* s = CorniceDi(w);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->isMaximized());
+    ASSERT_GT(f_->area()->viewport()->width(), px(16000));
+    for (int volta = 1; volta <= 2; ++volta) {
+        SCOPED_TRACE(volta);
+        s->showNormal();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(s->pos(), QPoint(0, 0));
+        EXPECT_EQ(s->width(), px(16000));
+        s->showMaximized();
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(RicercheUi, LunghetteInPdf) {
     RicercaLunghette* l = ApriLunghette(f_.get());
     Premi(l->Command2[1]);

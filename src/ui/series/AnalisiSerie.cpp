@@ -21,6 +21,7 @@
 #include "ui/stats/ComuneRuote.h"
 #include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/Controlli.h"
+#include "ui/widgets/Cornici.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -170,6 +171,8 @@ AnalisiSerie::AnalisiSerie(Ospite* principale)
 }
 
 void AnalisiSerie::primaApertura() {
+    // It opens maximised; restored, it comes back to the top left corner, 16000 twips wide.
+    ImpostaRipristino(this, QPoint(0, 0), px(16000));
     massimizza();
     prelevaIntervallo();
     Protetto(this, [this] { Command2_Click(); });
