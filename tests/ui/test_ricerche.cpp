@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 #include "Supporto.h"
 #include "series/ArchivioSerie.h"
@@ -437,10 +438,15 @@ TEST_F(RicercheUi, AnalisiEOrdinamento) {
     ASSERT_GT(g->TextMatrix(1, 12).toInt(), 0);
     EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("Somma"));
 
-    // A text file: a cancelled dialog, then a file of 65001 bytes.
+    // A text file: a cancelled dialog, then a file of 65001 bytes. The series chosen last
+    // stays shown over the emptied list.
+    const QString scelta = w->Label1->text();
+    ASSERT_FALSE(scelta.isEmpty());
     w->sceltaFile = [] { return QString(); };
     Premi(w->Option2[5]);
     EXPECT_EQ(risposte.testi.back(), QStringLiteral("Impossibile Aprire il File: "));
+    EXPECT_EQ(w->List1->count(), 0);
+    EXPECT_EQ(w->Label1->text(), scelta);
     QTemporaryDir d;
     const QString grande = d.path() + QStringLiteral("/grande.txt");
     {
@@ -452,6 +458,60 @@ TEST_F(RicercheUi, AnalisiEOrdinamento) {
     Premi(w->Command2);
     EXPECT_EQ(risposte.testi.back(), QStringLiteral("Impossibile caricare serie da file: file è troppo grande"));
     EXPECT_EQ(w->List1->count(), 0);
+}
+
+// Each result grid keeps its own width (its columns at full width, hidden wheels included,
+// and room for the scroll bar) at the left of its page, whatever room the page has beside it.
+TEST_F(RicercheUi, AnalisiGriglieAllaLoroLarghezza) {
+    qntestui::RispondiMessaggi risposte;
+    AnalisiSerie* w = ApriAnalisiSerie(f_.get());
+    QCoreApplication::processEvents();
+    Premi(w->Option2[2]);  // "Quartine Top"
+    ASSERT_GT(w->List1->count(), 0);
+    Premi(w->Check2[1]);   // Cagliari hidden: the grid stays as wide
+    struct Caso {
+        int sortite, ritardi;
+        int larghezzaSortite, larghezzaRitardi;  // twips
+    };
+    for (const Caso& k : {Caso{1, 1, 13 * 1000 + 380, 14 * 1000 + 380}, Caso{2, 2, 13 * 1000 + 380, 14 * 1000 + 380},
+                          Caso{0, 0, 11 * 1000 + 380, 10 * 1300 + 600 + 380}}) {
+        SCOPED_TRACE(testing::Message() << "opzioni " << k.sortite << " " << k.ritardi);
+        Premi(w->Option3[k.sortite]);
+        Premi(w->Option1[k.ritardi]);
+        Premi(w->Command5);
+        ASSERT_TRUE(AttendiFineLavoro());
+        for (auto [scheda, g, attesa] : {std::tuple{1, w->MSFlexGrid3, k.larghezzaSortite},
+                                          std::tuple{2, w->MSFlexGrid2, k.larghezzaRitardi}}) {
+            w->SSTab1->setCurrentIndex(scheda);
+            QCoreApplication::processEvents();
+            const int spazio = g->parentWidget()->width() - 2 * px(40);
+            ASSERT_GT(spazio, px(attesa)) << "la pagina non lascia spazio accanto alla griglia";
+            EXPECT_EQ(g->width(), px(attesa)) << "scheda " << scheda;
+            EXPECT_EQ(g->x(), px(40)) << "scheda " << scheda;
+        }
+    }
+    EXPECT_TRUE(risposte.testi.isEmpty()) << risposte.testi.join(QLatin1Char('\n')).toStdString();
+}
+
+// Maximised as it opens; restored, it comes back 16000 twips wide at the top left corner of
+// the work area, and there again after a second maximise and restore.
+TEST_F(RicercheUi, AnalisiRipristinata) {
+    AnalisiSerie* w = ApriAnalisiSerie(f_.get());
+    QCoreApplication::processEvents();
+    QMdiSubWindow* s = CorniceDi(w);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->isMaximized());
+    ASSERT_GT(f_->area()->viewport()->width(), px(16000));
+    for (int volta = 1; volta <= 2; ++volta) {
+        SCOPED_TRACE(volta);
+        s->showNormal();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(s->pos(), QPoint(0, 0));
+        EXPECT_EQ(s->width(), px(16000));
+        s->showMaximized();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(RicercheUi, LunghetteInPdf) {

@@ -188,9 +188,13 @@ CellaTabella Numero(int64_t v, StileCella stile = StileCella::Normale) {
     return c;
 }
 
+// Room for the vertical scroll bar beside the columns.
+constexpr int MargineGriglia = 380;
+
 // A grid with its widths, one heading row and one fixed column, every column centred.
 GrigliaAnalisi NuovaGriglia(int colonne, int larghezza) {
     GrigliaAnalisi gr;
+    gr.larghezza = colonne * larghezza + MargineGriglia;
     gr.tabella.colonne = colonne;
     gr.tabella.righeFisse = 1;
     gr.tabella.colonneFisse = 1;
@@ -348,6 +352,7 @@ GrigliaAnalisi GrigliaRitardiVincenti(const Istantanea& s, const RichiestaAnalis
     for (int w = 1; w <= NumeroRuote; ++w) H = std::max(H, x.ritardiVincenti[w].size());
     GrigliaAnalisi gr = NuovaGriglia(11, 1300);
     gr.tabella.larghezze[0] = 600;
+    gr.larghezza = 10 * 1300 + 600 + MargineGriglia;
     std::vector<CellaTabella> testa(11);
     for (int w = 1; w <= NumeroRuote; ++w) {
         testa[w] = Testo(NomeRuota(w));

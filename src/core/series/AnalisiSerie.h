@@ -69,6 +69,9 @@ std::string ControllaAnalisi(bool listaVuota, bool qualcheRuota, bool voceScelta
 struct GrigliaAnalisi {
     TabellaCelle tabella;
     bool ordinabile = false;        // the click sort applies (pairs and triples grids)
+    // Twips: the grid's own width, every column at its full width (hidden wheels included)
+    // and room for the vertical scroll bar; the grid never stretches past it.
+    int larghezza = 0;
 };
 
 struct RichiestaAnalisi {

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QTabWidget>
-#include <QVBoxLayout>
+#include <QHBoxLayout>
 
 #include "archive/ArchivioInUso.h"
 #include "common/File.h"
@@ -21,6 +21,7 @@
 #include "ui/stats/ComuneRuote.h"
 #include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/Controlli.h"
+#include "ui/widgets/Cornici.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -126,9 +127,13 @@ AnalisiSerie::AnalisiSerie(Ospite* principale)
     MSFlexGrid2 = new FlexGrid(t2);
     MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
     for (auto [pagina, griglia] : {std::pair{t1, MSFlexGrid3}, std::pair{t2, MSFlexGrid2}}) {
-        auto* l = new QVBoxLayout(pagina);
+        // A result grid keeps its own width at the left of the page, as far as the page shows
+        // it; the page's room beyond it stays empty.
+        auto* l = new QHBoxLayout(pagina);
         l->setContentsMargins(px(40), px(40), px(40), px(40));
-        l->addWidget(griglia);
+        l->setSpacing(0);
+        l->addWidget(griglia, 1);
+        l->addStretch(0);
     }
     SSTab1->setTabEnabled(1, false);
     SSTab1->setTabEnabled(2, false);
@@ -166,6 +171,8 @@ AnalisiSerie::AnalisiSerie(Ospite* principale)
 }
 
 void AnalisiSerie::primaApertura() {
+    // It opens maximised; restored, it comes back to the top left corner, 16000 twips wide.
+    ImpostaRipristino(this, QPoint(0, 0), px(16000));
     massimizza();
     prelevaIntervallo();
     Protetto(this, [this] { Command2_Click(); });
@@ -179,8 +186,8 @@ void AnalisiSerie::PrelevaDate(int inizio, int fine) {
 }
 
 void AnalisiSerie::Command2_Click() {
+    // The series shown stays until an entry of the new list is chosen.
     List1->clear();
-    Label1->clear();
     if (Option2[0]->isChecked()) caricaSerie();
     for (int i = 1; i <= 4; ++i)
         if (Option2[i]->isChecked()) caricaTop(i);
@@ -274,7 +281,10 @@ void AnalisiSerie::Command5_Click() {
         });
 }
 
-void AnalisiSerie::mostra(FlexGrid* g, const qn::GrigliaAnalisi& griglia) { CaricaTabella(*g, griglia.tabella); }
+void AnalisiSerie::mostra(FlexGrid* g, const qn::GrigliaAnalisi& griglia) {
+    g->setMaximumWidth(px(griglia.larghezza));
+    CaricaTabella(*g, griglia.tabella);
+}
 
 void AnalisiSerie::MSFlexGrid3_Click(int colonna) {
     // The sort follows the analysis that filled the grid.
