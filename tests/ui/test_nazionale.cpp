@@ -119,6 +119,45 @@ TEST_F(NazionaleFinestra, AperturaTabelleEChiusura) {
     EXPECT_TRUE(voce->isEnabled());
 }
 
+// The rank column of the pair tables sorts like the others, with a marker of its own: its
+// first click puts the largest rank on top, the next turns it round; a click on another
+// column leaves its marker, and a new table comes without one.
+TEST_F(NazionaleFinestra, LaColonnaDelRangoOrdinaLeCoppie) {
+    Nazionale* w = apri();
+    ASSERT_TRUE(w);
+    FlexGrid* g = w->MSFlexGrid3;
+    struct Caso {
+        int opzione;
+        QString intestazione;   // the rank column's heading before a click
+        int coppie;
+    };
+    for (const Caso& c : {Caso{5, QStringLiteral(" "), 4005}, Caso{6, QStringLiteral("1"), 89}}) {
+        SCOPED_TRACE(c.opzione);
+        Premi(w->Option1[c.opzione]);
+        ASSERT_EQ(g->rows(), c.coppie + 2);
+        EXPECT_EQ(g->TextMatrix(1, 0), c.intestazione);
+        Clic(g, 1, 2);   // by delay first, so that the ranks are out of order
+        Clic(g, 1, 0);
+        EXPECT_EQ(g->TextMatrix(1, 0), c.intestazione + QStringLiteral("\u00bb"));
+        EXPECT_EQ(g->TextMatrix(2, 0), QString::number(c.coppie));
+        EXPECT_EQ(g->TextMatrix(c.coppie + 1, 0), QStringLiteral("1"));
+        EXPECT_EQ(g->TextMatrix(1, 2), QStringLiteral("Ritardo  ="));
+        Clic(g, 5, 0);   // a cell of the column sorts as its heading does
+        EXPECT_EQ(g->TextMatrix(1, 0), c.intestazione + QStringLiteral("\u00ab"));
+        for (int r = 2; r <= c.coppie + 1; ++r) ASSERT_EQ(g->TextMatrix(r, 0), QString::number(r - 1)) << r;
+        Clic(g, 1, 3);
+        EXPECT_EQ(g->TextMatrix(1, 3), QStringLiteral("Sortite  \u00ab"));
+        EXPECT_EQ(g->TextMatrix(1, 0), c.intestazione + QStringLiteral("\u00ab"));
+        Clic(g, 1, 0);
+        EXPECT_EQ(g->TextMatrix(1, 0), c.intestazione + QStringLiteral("\u00bb"));
+        EXPECT_EQ(g->TextMatrix(1, 3), QStringLiteral("Sortite  ="));
+        EXPECT_EQ(g->TextMatrix(2, 0), QString::number(c.coppie));
+    }
+    // A new table: the rank column without a marker.
+    Premi(w->Option1[5]);
+    EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral(" "));
+}
+
 TEST_F(NazionaleFinestra, EvidenziazioniSiSommanoEResetLePulisce) {
     Nazionale* w = apri();
     ASSERT_TRUE(w);

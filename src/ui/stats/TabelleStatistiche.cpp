@@ -290,9 +290,10 @@ void TabelleStatistiche::AmbiCapogioco() {
 void TabelleStatistiche::mostraRitardi(int capo) {
     capo_ = capo;
     ordine_ = {};
+    segnoRango_.clear();
     ritardiMostrati_ = true;
     FlexGrid* g = griglie[0];
-    CaricaDaCapo(g, qn::TabellaRitardatari(tabella_, ritardi_, ordine_, capo_));
+    CaricaDaCapo(g, qn::TabellaRitardatari(tabella_, ritardi_, ordine_, capo_, segnoRango_));
     // A column narrower than its heading (with its sort mark) widens to it.
     for (int c = 0; c < 4; ++c) g->setColWidth(c, std::max(g->colWidth(c), g->larghezzaTesto(1, c)));
     // The numbers table is 300 twips wider than its columns; the pair tables 500 wider
@@ -352,9 +353,18 @@ void TabelleStatistiche::ClicGriglia(int griglia, int colonna) {
     if (ritardiMostrati_) {
         // The late tables in one grid; the group tables (ten columns) never sort.
         if (griglia != 1 || g->cols() > 4 || !qn::ColonnaOrdinabile(tabella_, colonna)) return;
-        ordine_ = qn::ClicSuColonna(ordine_, colonna);
-        qn::OrdinaRitardi(ritardi_, tabella_, colonna, ordine_.crescente);
-        CaricaCelle(*g, qn::TabellaRitardatari(tabella_, ritardi_, ordine_, capo_), 0, 0);
+        if (colonna == 0 && tabella_ != qn::TabellaRitardi::Estratti) {
+            // The rank column of the pair tables: its marker is its own, the other headings
+            // go back to "=".
+            const bool crescente = qn::RangoCrescente(segnoRango_);
+            qn::OrdinaRitardi(ritardi_, tabella_, 0, crescente);
+            segnoRango_ = crescente ? "\u00ab" : "\u00bb";
+            ordine_ = {};
+        } else {
+            ordine_ = qn::ClicSuColonna(ordine_, colonna);
+            qn::OrdinaRitardi(ritardi_, tabella_, colonna, ordine_.crescente);
+        }
+        CaricaCelle(*g, qn::TabellaRitardatari(tabella_, ritardi_, ordine_, capo_, segnoRango_), 0, 0);
         g->setRedraw(true);
         return;
     }

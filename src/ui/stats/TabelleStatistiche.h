@@ -189,6 +189,7 @@ private:
     qn::TabellaRitardi tabella_ = qn::TabellaRitardi::Estratti;
     std::vector<qn::RigaRitardo> ritardi_;
     qn::OrdineColonne ordine_;
+    std::string segnoRango_;   // the marker of the pair tables' rank column, "" before a click on it
     int capo_ = 0;   // the head number of the head-number table
     bool ritardiMostrati_ = false;
     // The side-by-side late tables shown, by grid.
