@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -17,6 +18,7 @@
 #include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/stats/Nazionale.h"
+#include "ui/widgets/Cornici.h"
 #include "usertables/Formazioni.h"
 
 using namespace qnui;
@@ -156,6 +158,29 @@ TEST_F(NazionaleFinestra, LaColonnaDelRangoOrdinaLeCoppie) {
     // A new table: the rank column without a marker.
     Premi(w->Option1[5]);
     EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral(" "));
+}
+
+// Each grid of the tabs ends as far above the tab control's foot as its top lies below the
+// control's head: when the window opens, on every tab, and after the window is resized.
+TEST_F(NazionaleFinestra, LeGriglieLascianoSottoLoSpazioDellaCima) {
+    Nazionale* w = apri();
+    ASSERT_TRUE(w);
+    QMdiSubWindow* s = CorniceDi(w);
+    ASSERT_TRUE(s);
+    auto controlla = [&](const char* quando) {
+        const std::tuple<int, FlexGrid*, const char*> griglie[] = {
+            {0, w->MSFlexGrid1, "MSFlexGrid1"}, {0, w->MSFlexGrid2, "MSFlexGrid2"}, {1, w->MSFlexGrid3, "MSFlexGrid3"}};
+        for (const auto& [scheda, g, nome] : griglie) {
+            w->SSTab1->setCurrentIndex(scheda);
+            QCoreApplication::processEvents();
+            const int cima = g->mapTo(w->SSTab1, QPoint(0, 0)).y();
+            EXPECT_NEAR(w->SSTab1->height() - cima - g->height(), cima, 1) << quando << " " << nome;
+        }
+    };
+    controlla("aperta");
+    s->resize(s->width() + 60, s->height() + 90);
+    QCoreApplication::processEvents();
+    controlla("ingrandita");
 }
 
 TEST_F(NazionaleFinestra, EvidenziazioniSiSommanoEResetLePulisce) {

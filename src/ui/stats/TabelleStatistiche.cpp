@@ -447,8 +447,8 @@ void TabelleStatistiche::VisualizzaTabella(int quante, const QString& nomeTabell
     int larghezza = px(600 + 500);
     for (int c = 1; c < g->cols(); ++c) larghezza += g->colWidth(c);
     const int alto = riquadroFormazione->y() + px(100);
-    g->setGeometry(riquadroFormazione->x() + riquadroFormazione->width() + px(100), alto, larghezza,
-                   std::max(px(1000), SSTab1->height() - px(500) - alto));
+    g->setGeometry(riquadroFormazione->x() + riquadroFormazione->width() + px(100), alto, larghezza, g->height());
+    if (const int h = altezzaGriglia(g); h > 0) g->resize(larghezza, h);
 }
 
 void TabelleStatistiche::ElaboraRITARDO() {
@@ -476,9 +476,20 @@ void TabelleStatistiche::resizeEvent(QResizeEvent* e) {
     if (!SSTab1 || width() < px(3000) || height() < px(2000)) return;
     SSTab1->setGeometry(px(150), px(150), width() - 2 * px(150),
                         height() - 2 * px(150));
-    const int h = SSTab1->height() - px(500);
-    for (FlexGrid* g : {griglie[0], griglie[1], griglie[2], MSFlexGrid4})
-        if (g) g->resize(g->width(), std::max(px(800), h - g->y()));
+    for (FlexGrid* g : {MSFlexGrid4, griglie[0], griglie[1], griglie[2]})
+        if (const int h = g ? altezzaGriglia(g) : 0; h > 0) g->resize(g->width(), h);
+}
+
+int TabelleStatistiche::altezzaGriglia(const QWidget* g) const {
+    // A window too small for a grid leaves it as it was.
+    if (membro_.margineComeCima) {
+        // Every page of the tab control lies where the one in sight does (a page never shown
+        // has not been placed yet), and each grid stands on its page.
+        const QWidget* pagina = SSTab1->currentWidget();
+        const int cima = g->y() + (pagina ? pagina->mapTo(SSTab1, QPoint(0, 0)).y() : 0);
+        return SSTab1->height() - 2 * cima;
+    }
+    return std::max(px(800), SSTab1->height() - px(500) - g->y());
 }
 
 void ControlliTabelleLotto::nomina(const TabelleStatistiche& t) {
