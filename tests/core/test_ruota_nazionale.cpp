@@ -207,7 +207,8 @@ TEST(RuotaNazionale, OrdinamentoDaIntestazione) {
     OrdinaRitardi(r, TabellaRitardi::Estratti, 1, false);  // equal keys keep their order
     EXPECT_EQ((std::vector<int>{r[0].a, r[1].a, r[2].a, r[3].a}), (std::vector<int>{2, 4, 1, 3}));
     EXPECT_TRUE(ColonnaOrdinabile(TabellaRitardi::Estratti, 0));
-    EXPECT_FALSE(ColonnaOrdinabile(TabellaRitardi::Ambi, 0));
+    EXPECT_TRUE(ColonnaOrdinabile(TabellaRitardi::Ambi, 0));  // the rank column too
+    EXPECT_FALSE(ColonnaOrdinabile(TabellaRitardi::Ambi, 4));
     std::vector<RigaRitardo> coppie{{10, 2, 0, 0, 0, 1}, {9, 80, 0, 0, 0, 2}, {10, 1, 0, 0, 0, 3}};
     OrdinaRitardi(coppie, TabellaRitardi::Capogioco, 1, true);  // pair texts by their numbers
     EXPECT_EQ(TestoAmboRitardo(coppie[0]), "9 80");

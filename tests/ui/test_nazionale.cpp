@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -18,6 +19,7 @@
 #include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/stats/Nazionale.h"
+#include "ui/widgets/Cornici.h"
 #include "usertables/Formazioni.h"
 
 using namespace qnui;
@@ -139,6 +141,68 @@ TEST_F(NazionaleFinestra, DecineAllAperturaLargheQuantoLeColonne) {
     Premi(w->Option1[0]);
     QCoreApplication::processEvents();
     EXPECT_EQ(apertura, g->width());
+}
+
+// The rank column of the pair tables sorts like the others, with a marker of its own: its
+// first click puts the largest rank on top, the next turns it round; a click on another
+// column leaves its marker, and a new table comes without one.
+TEST_F(NazionaleFinestra, LaColonnaDelRangoOrdinaLeCoppie) {
+    Nazionale* w = apri();
+    ASSERT_TRUE(w);
+    FlexGrid* g = w->MSFlexGrid3;
+    struct Caso {
+        int opzione;
+        QString intestazione;   // the rank column's heading before a click
+        int coppie;
+    };
+    for (const Caso& c : {Caso{5, QStringLiteral(" "), 4005}, Caso{6, QStringLiteral("1"), 89}}) {
+        SCOPED_TRACE(c.opzione);
+        Premi(w->Option1[c.opzione]);
+        ASSERT_EQ(g->rows(), c.coppie + 2);
+        EXPECT_EQ(g->TextMatrix(1, 0), c.intestazione);
+        Clic(g, 1, 2);   // by delay first, so that the ranks are out of order
+        Clic(g, 1, 0);
+        EXPECT_EQ(g->TextMatrix(1, 0), c.intestazione + QStringLiteral("\u00bb"));
+        EXPECT_EQ(g->TextMatrix(2, 0), QString::number(c.coppie));
+        EXPECT_EQ(g->TextMatrix(c.coppie + 1, 0), QStringLiteral("1"));
+        EXPECT_EQ(g->TextMatrix(1, 2), QStringLiteral("Ritardo  ="));
+        Clic(g, 5, 0);   // a cell of the column sorts as its heading does
+        EXPECT_EQ(g->TextMatrix(1, 0), c.intestazione + QStringLiteral("\u00ab"));
+        for (int r = 2; r <= c.coppie + 1; ++r) ASSERT_EQ(g->TextMatrix(r, 0), QString::number(r - 1)) << r;
+        Clic(g, 1, 3);
+        EXPECT_EQ(g->TextMatrix(1, 3), QStringLiteral("Sortite  \u00ab"));
+        EXPECT_EQ(g->TextMatrix(1, 0), c.intestazione + QStringLiteral("\u00ab"));
+        Clic(g, 1, 0);
+        EXPECT_EQ(g->TextMatrix(1, 0), c.intestazione + QStringLiteral("\u00bb"));
+        EXPECT_EQ(g->TextMatrix(1, 3), QStringLiteral("Sortite  ="));
+        EXPECT_EQ(g->TextMatrix(2, 0), QString::number(c.coppie));
+    }
+    // A new table: the rank column without a marker.
+    Premi(w->Option1[5]);
+    EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral(" "));
+}
+
+// Each grid of the tabs ends as far above the tab control's foot as its top lies below the
+// control's head: when the window opens, on every tab, and after the window is resized.
+TEST_F(NazionaleFinestra, LeGriglieLascianoSottoLoSpazioDellaCima) {
+    Nazionale* w = apri();
+    ASSERT_TRUE(w);
+    QMdiSubWindow* s = CorniceDi(w);
+    ASSERT_TRUE(s);
+    auto controlla = [&](const char* quando) {
+        const std::tuple<int, FlexGrid*, const char*> griglie[] = {
+            {0, w->MSFlexGrid1, "MSFlexGrid1"}, {0, w->MSFlexGrid2, "MSFlexGrid2"}, {1, w->MSFlexGrid3, "MSFlexGrid3"}};
+        for (const auto& [scheda, g, nome] : griglie) {
+            w->SSTab1->setCurrentIndex(scheda);
+            QCoreApplication::processEvents();
+            const int cima = g->mapTo(w->SSTab1, QPoint(0, 0)).y();
+            EXPECT_NEAR(w->SSTab1->height() - cima - g->height(), cima, 1) << quando << " " << nome;
+        }
+    };
+    controlla("aperta");
+    s->resize(s->width() + 60, s->height() + 90);
+    QCoreApplication::processEvents();
+    controlla("ingrandita");
 }
 
 TEST_F(NazionaleFinestra, EvidenziazioniSiSommanoEResetLePulisce) {

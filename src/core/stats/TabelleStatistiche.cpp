@@ -453,10 +453,9 @@ std::string Intestazione(std::string_view etichetta, const OrdineColonne& ordine
     return t + std::string(SegnoColonna(ordine, colonna));
 }
 
-bool ColonnaOrdinabile(TabellaRitardi tabella, int colonna) {
-    if (colonna < 0 || colonna > 3) return false;
-    return colonna > 0 || tabella == TabellaRitardi::Estratti;
-}
+bool ColonnaOrdinabile(TabellaRitardi, int colonna) { return colonna >= 0 && colonna <= 3; }
+
+bool RangoCrescente(std::string_view segno) { return segno == "\u00bb"; }
 
 void OrdinaRitardi(std::vector<RigaRitardo>& righe, TabellaRitardi tabella, int colonna, bool crescente) {
     const bool numeri = tabella == TabellaRitardi::Estratti;
@@ -593,7 +592,7 @@ TabellaCelle TabellaSerieFormazione(const std::string& nome, int serie, const Po
 }
 
 TabellaCelle TabellaRitardatari(TabellaRitardi tabella, const std::vector<RigaRitardo>& righe,
-                                const OrdineColonne& ordine, int capo) {
+                                const OrdineColonne& ordine, int capo, std::string_view segnoRango) {
     static const char* const etichetteEstratti[4] = {"Estratto ", "Ritardo  ", "Storico  ", "Sortite  "};
     static const char* const etichetteAmbi[4] = {" ", "Ambo     ", "Ritardo  ", "Sortite  "};
     const bool numeri = tabella == TabellaRitardi::Estratti;
@@ -623,6 +622,7 @@ TabellaCelle TabellaRitardatari(TabellaRitardi tabella, const std::vector<RigaRi
             Titolo(t.at(r, 0), std::to_string(capo), 16);
             t.at(r, 0).colore = Marrone;
         }
+    if (!numeri && !segnoRango.empty()) t(1, 0) = t(1, 0).substr(0, 9) + std::string(segnoRango);
     for (int k = 0; k < n; ++k) {
         const int r = 2 + k;
         if (numeri) {

@@ -147,8 +147,13 @@ enum class TabellaRitardi { Estratti, Ambi, Capogioco };
 // 1 delay, 2 historic ("--" below every number), 3 hits; pair tables 0 rank, 1 the pair
 // (by its two numbers), 2 delay, 3 hits.
 void OrdinaRitardi(std::vector<RigaRitardo>& righe, TabellaRitardi tabella, int colonna, bool crescente);
-// Whether a click on column `colonna` sorts: column 0 only in the numbers table.
+// Whether a click on column `colonna` sorts: any of the four columns (the rank column of
+// the pair tables too, which keeps its own marker: see TabellaRitardatari).
 bool ColonnaOrdinabile(TabellaRitardi tabella, int colonna);
+// The rank column of the pair tables has no "=" of its own: its first click sorts the
+// ranks from the largest down ("»"), and each click after that turns the order round.
+// `segno` is the marker it shows ("" before any click); true when the next sort ascends.
+bool RangoCrescente(std::string_view segno);
 // A header: the first nine characters of `etichetta` (padded) and the column's marker.
 std::string Intestazione(std::string_view etichetta, const OrdineColonne& ordine, int colonna);
 
@@ -194,7 +199,10 @@ TabellaCelle TabellaSerieFormazione(const std::string& nome, int serie, const Po
 //    column 0 and 3 join equal cells.
 //  - Capogioco: "Ambi Capogioco"; the head number `capo` in column 0 of both fixed rows
 //    (bold, 16, dark red), rank, pair (cyan on grey), delay, hits.
+//  `segnoRango` ("", "«" or "»") follows the heading of the pair tables' rank column (a
+//  blank, or the head number) once that column was sorted; the other columns' markers
+//  never change it.
 TabellaCelle TabellaRitardatari(TabellaRitardi tabella, const std::vector<RigaRitardo>& righe,
-                                const OrdineColonne& ordine, int capo = 0);
+                                const OrdineColonne& ordine, int capo = 0, std::string_view segnoRango = {});
 
 }  // namespace qn

@@ -56,6 +56,7 @@ MembroTabelle Nazionale::Membro(const Nazionale* finestra) {
     m.gruppi = {Gruppi(qn::TipoGruppi::Decine), Gruppi(qn::TipoGruppi::Figure), Gruppi(qn::TipoGruppi::Cadenze),
                 Gruppi(qn::TipoGruppi::Controfigure)};
     m.altezzeGruppi = {500, 500, 300};
+    m.margineComeCima = true;
     m.estrazioni = [finestra]() -> std::span<const qn::Maschera90> {
         if (!finestra->valido_) return {};
         return finestra->archivio_.maschere;
@@ -131,7 +132,7 @@ void Nazionale::ImpostaForm() {
     resize(px(13500), px(6800));
     SSTab1->setGeometry(px(150), px(150), px(13500 - 300 - 180), px(6800 - 300 - 480));
     const int alto = px(650);
-    const int altezza = SSTab1->height() - px(800) - px(250);
+    const int altezza = MSFlexGrid1->height();
     MSFlexGrid1->setRedraw(false);
     MSFlexGrid1->setCols(std::max(MSFlexGrid1->cols(), 6));
     int l1 = px(400);
@@ -152,6 +153,8 @@ void Nazionale::ImpostaForm() {
     }
     MSFlexGrid2->setGeometry(MSFlexGrid1->x() + MSFlexGrid1->width() + px(200), alto, l2, altezza);
     MSFlexGrid2->setRedraw(true);
+    for (FlexGrid* g : {MSFlexGrid1, MSFlexGrid2})
+        if (const int h = altezzaGriglia(g); h > 0) g->resize(g->width(), h);
     Frame1->move(MSFlexGrid2->x() + MSFlexGrid2->width() + px(200), alto);
     Frame2->move(Frame1->x(), Frame1->y() + Frame1->height() + px(200));
     Combo2->setCurrentIndex(0);
@@ -217,8 +220,8 @@ void Nazionale::Command1_Click() {
 void Nazionale::resizeEvent(QResizeEvent* e) {
     TabelleStatistiche::resizeEvent(e);
     if (!MSFlexGrid1 || width() < px(3000) || height() < px(2000)) return;
-    const int h = SSTab1->height() - px(500);
-    for (FlexGrid* g : {MSFlexGrid1, MSFlexGrid2}) g->resize(g->width(), std::max(px(800), h - g->y()));
+    for (FlexGrid* g : {MSFlexGrid1, MSFlexGrid2})
+        if (const int h = altezzaGriglia(g); h > 0) g->resize(g->width(), h);
 }
 
 Nazionale* ApriNazionale(Ospite* principale) { return FinestraFiglia::Mostra<Nazionale>(principale); }

@@ -288,9 +288,10 @@ void TabelleStatistiche::AmbiCapogioco() {
 void TabelleStatistiche::mostraRitardi(int capo) {
     capo_ = capo;
     ordine_ = {};
+    segnoRango_.clear();
     ritardiMostrati_ = true;
     FlexGrid* g = griglie[0];
-    CaricaDaCapo(g, qn::TabellaRitardatari(tabella_, ritardi_, ordine_, capo_));
+    CaricaDaCapo(g, qn::TabellaRitardatari(tabella_, ritardi_, ordine_, capo_, segnoRango_));
     // A column narrower than its heading (with its sort mark) widens to it.
     for (int c = 0; c < 4; ++c) g->setColWidth(c, std::max(g->colWidth(c), g->larghezzaTesto(1, c)));
     // The numbers table is 300 twips wider than its columns; the pair tables 500 wider
@@ -350,9 +351,18 @@ void TabelleStatistiche::ClicGriglia(int griglia, int colonna) {
     if (ritardiMostrati_) {
         // The late tables in one grid; the group tables (ten columns) never sort.
         if (griglia != 1 || g->cols() > 4 || !qn::ColonnaOrdinabile(tabella_, colonna)) return;
-        ordine_ = qn::ClicSuColonna(ordine_, colonna);
-        qn::OrdinaRitardi(ritardi_, tabella_, colonna, ordine_.crescente);
-        CaricaCelle(*g, qn::TabellaRitardatari(tabella_, ritardi_, ordine_, capo_), 0, 0);
+        if (colonna == 0 && tabella_ != qn::TabellaRitardi::Estratti) {
+            // The rank column of the pair tables: its marker is its own, the other headings
+            // go back to "=".
+            const bool crescente = qn::RangoCrescente(segnoRango_);
+            qn::OrdinaRitardi(ritardi_, tabella_, 0, crescente);
+            segnoRango_ = crescente ? "\u00ab" : "\u00bb";
+            ordine_ = {};
+        } else {
+            ordine_ = qn::ClicSuColonna(ordine_, colonna);
+            qn::OrdinaRitardi(ritardi_, tabella_, colonna, ordine_.crescente);
+        }
+        CaricaCelle(*g, qn::TabellaRitardatari(tabella_, ritardi_, ordine_, capo_, segnoRango_), 0, 0);
         g->setRedraw(true);
         return;
     }
@@ -435,8 +445,8 @@ void TabelleStatistiche::VisualizzaTabella(int quante, const QString& nomeTabell
     int larghezza = px(600 + 500);
     for (int c = 1; c < g->cols(); ++c) larghezza += g->colWidth(c);
     const int alto = riquadroFormazione->y() + px(100);
-    g->setGeometry(riquadroFormazione->x() + riquadroFormazione->width() + px(100), alto, larghezza,
-                   std::max(px(1000), SSTab1->height() - px(500) - alto));
+    g->setGeometry(riquadroFormazione->x() + riquadroFormazione->width() + px(100), alto, larghezza, g->height());
+    if (const int h = altezzaGriglia(g); h > 0) g->resize(larghezza, h);
 }
 
 void TabelleStatistiche::ElaboraRITARDO() {
@@ -464,9 +474,20 @@ void TabelleStatistiche::resizeEvent(QResizeEvent* e) {
     if (!SSTab1 || width() < px(3000) || height() < px(2000)) return;
     SSTab1->setGeometry(px(150), px(150), width() - 2 * px(150),
                         height() - 2 * px(150));
-    const int h = SSTab1->height() - px(500);
-    for (FlexGrid* g : {griglie[0], griglie[1], griglie[2], MSFlexGrid4})
-        if (g) g->resize(g->width(), std::max(px(800), h - g->y()));
+    for (FlexGrid* g : {MSFlexGrid4, griglie[0], griglie[1], griglie[2]})
+        if (const int h = g ? altezzaGriglia(g) : 0; h > 0) g->resize(g->width(), h);
+}
+
+int TabelleStatistiche::altezzaGriglia(const QWidget* g) const {
+    // A window too small for a grid leaves it as it was.
+    if (membro_.margineComeCima) {
+        // Every page of the tab control lies where the one in sight does (a page never shown
+        // has not been placed yet), and each grid stands on its page.
+        const QWidget* pagina = SSTab1->currentWidget();
+        const int cima = g->y() + (pagina ? pagina->mapTo(SSTab1, QPoint(0, 0)).y() : 0);
+        return SSTab1->height() - 2 * cima;
+    }
+    return std::max(px(800), SSTab1->height() - px(500) - g->y());
 }
 
 void ControlliTabelleLotto::nomina(const TabelleStatistiche& t) {

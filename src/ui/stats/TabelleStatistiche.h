@@ -91,6 +91,9 @@ struct MembroTabelle {
     std::array<QString, 3> titoliAffiancati;
     // A user table with no series hides the formation grid (else an empty grid).
     bool senzaSerieNascondi = false;
+    // The grids end as far above the tab control's foot as their top is below its head
+    // (else 500 twips above its foot).
+    bool margineComeCima = false;
     // Shown by the formation page's compute button when the file holds no table.
     QString avvisoSenzaTabelle;
 
@@ -165,6 +168,8 @@ protected:
     // The draws that age the pair tables: estrazioni() unless the member's `sorgente`
     // passes over some draws.
     std::span<const qn::Maschera90> estrazioniCoppie() const;
+    // The height a grid of the tabs takes at the tab control's present size.
+    int altezzaGriglia(const QWidget* g) const;
     // Brings the member's draws up to date before a table is computed.
     void caricaEstrazioni();
     // The pages of the shell: the member adds its own before calling this.
@@ -189,6 +194,7 @@ private:
     qn::TabellaRitardi tabella_ = qn::TabellaRitardi::Estratti;
     std::vector<qn::RigaRitardo> ritardi_;
     qn::OrdineColonne ordine_;
+    std::string segnoRango_;   // the marker of the pair tables' rank column, "" before a click on it
     int capo_ = 0;   // the head number of the head-number table
     bool ritardiMostrati_ = false;
     // The side-by-side late tables shown, by grid.
