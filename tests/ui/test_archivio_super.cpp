@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QAbstractSlider>
 #include <QSlider>
+#include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -506,10 +507,32 @@ TEST_F(SuperTabelloneFinestra, TabelloneDellUltimaEstrazione) {
     EXPECT_EQ(t->MSFlexGrid1->rows(), 3);
     EXPECT_EQ(t->MSFlexGrid1->cellBackColor(2, 0), QColor(0, 0, 255));
     // The header toggle of the delay column.
+    // "<<" sits centred in its cell, ">>" at the middle of the cell's top edge.
     Clic(t->MSFlexGrid1, 0, 0);
     EXPECT_EQ(t->MSFlexGrid1->TextMatrix(0, 0), QStringLiteral("Rit <<"));
+    EXPECT_EQ(int(t->MSFlexGrid1->cellAlignment(0, 0)), int(Qt::AlignCenter));
     Clic(t->MSFlexGrid1, 2, 0);
     EXPECT_EQ(t->MSFlexGrid1->TextMatrix(0, 0), QStringLiteral("Rit >>"));
+    EXPECT_EQ(int(t->MSFlexGrid1->cellAlignment(0, 0)), int(Qt::AlignHCenter | Qt::AlignTop));
+}
+
+// Each colour button of the settings page is drawn in the very colour its pass paints
+// with, so what the user picks is what the board shows.
+TEST_F(SuperTabelloneFinestra, PulsantiColoratiComeIlLoroColore) {
+    SuperTabellone* t = Tabellone();
+    QCoreApplication::processEvents();
+    const std::pair<QPushButton*, QColor> casi[] = {
+        {t->Command3[0], QColor(192, 255, 192)}, {t->Command3[1], QColor(192, 255, 255)},
+        {t->Command3[2], QColor(192, 192, 255)}, {t->Command3[3], QColor(128, 128, 255)},
+        {t->Command3[4], QColor(0, 0, 255)},     {t->Command3[5], QColor(0, 0, 192)},
+        {t->Command3[6], QColor(0, 0, 64)},      {t->Command4, QColor(255, 128, 0)},
+        {t->Command2, QColor(0, 128, 128)}};
+    for (const auto& [b, c] : casi) {
+        const QImage img = b->grab().toImage();
+        // Left of the caption, half way down.
+        EXPECT_EQ(img.pixelColor(4, img.height() / 2).name().toStdString(), c.name().toStdString())
+            << b->text().toStdString() << " at y " << b->y();
+    }
 }
 
 TEST_F(SuperStatisticaFinestra, IntervalloTabelleEOrdinamento) {

@@ -17,7 +17,6 @@
 #include "ui/stats/ComuneRuote.h"
 #include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/Colori.h"
-#include "ui/widgets/DialogoColore.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
@@ -32,14 +31,6 @@ const QColor Livelli[7] = {Colori::VerdeTenue, Colori::Azzurro, Colori::Lilla, C
 
 }  // namespace
 
-QColor SuperTabellone::colore(const QPushButton* b) { return b->property("colore").value<QColor>(); }
-
-void SuperTabellone::coloraPulsante(QPushButton* b, const QColor& c) {
-    b->setProperty("colore", c);
-    // The caption stays readable on a dark colour.
-    b->setStyleSheet(QStringLiteral("background-color: %1; color: %2")
-                         .arg(c.name(), c.lightness() < 128 ? QStringLiteral("white") : QStringLiteral("black")));
-}
 
 SuperTabellone::SuperTabellone(Ospite* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuSuperTabellone"), QString()) {
@@ -59,12 +50,8 @@ SuperTabellone::SuperTabellone(Ospite* principale)
     for (int i = 0; i < 7; ++i) {
         Check3[static_cast<std::size_t>(i)] = new QCheckBox(QStringLiteral("Liv_%1").arg(i + 1), sincroni);
         Check3[static_cast<std::size_t>(i)]->setGeometry(px(200, 350 + 420 * i, 1400, 350));
-        Command3[static_cast<std::size_t>(i)] = new QPushButton(QStringLiteral("Col"), sincroni);
+        Command3[static_cast<std::size_t>(i)] = new PulsanteColore(QStringLiteral("Col"), Livelli[i], sincroni);
         Command3[static_cast<std::size_t>(i)]->setGeometry(px(1700, 350 + 420 * i, 700, 350));
-        coloraPulsante(Command3[static_cast<std::size_t>(i)], Livelli[i]);
-        connect(Command3[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] {
-            if (auto c = ScegliColore(this)) coloraPulsante(Command3[static_cast<std::size_t>(i)], *c);
-        });
     }
     Command5[0] = new QPushButton(QStringLiteral("Tutti"), sincroni);
     Command5[1] = new QPushButton(QStringLiteral("Nessuno"), sincroni);
@@ -77,26 +64,18 @@ SuperTabellone::SuperTabellone(Ospite* principale)
 
     auto* presenze = new QGroupBox(QStringLiteral("Presenze ultimi estratti "), impostazioni);
     presenze->setGeometry(px(4000, 200, 3200, 900));
-    Command4 = new QPushButton(QStringLiteral("Color"), presenze);
+    Command4 = new PulsanteColore(QStringLiteral("Color"), Colori::Arancio, presenze);
     Command4->setGeometry(px(200, 350, 900, 400));
-    coloraPulsante(Command4, Colori::Arancio);
     Check4 = new QCheckBox(QStringLiteral("Visualizza"), presenze);
     Check4->setGeometry(px(1300, 350, 1700, 400));
-    connect(Command4, &QPushButton::clicked, this, [this] {
-        if (auto c = ScegliColore(this)) coloraPulsante(Command4, *c);
-    });
 
     auto* pronostico = new QGroupBox(QStringLiteral("Visualizza Pronostico"), impostazioni);
     pronostico->setGeometry(px(4000, 1250, 3200, 900));
-    Command2 = new QPushButton(QStringLiteral("Color"), pronostico);
+    Command2 = new PulsanteColore(QStringLiteral("Color"), Colori::VerdeAcqua, pronostico);
     Command2->setGeometry(px(200, 350, 900, 400));
-    coloraPulsante(Command2, Colori::VerdeAcqua);
     Check5 = new QCheckBox(QStringLiteral("Visualizza"), pronostico);
     Check5->setGeometry(px(1300, 350, 1700, 400));
     Check5->setChecked(true);
-    connect(Command2, &QPushButton::clicked, this, [this] {
-        if (auto c = ScegliColore(this)) coloraPulsante(Command2, *c);
-    });
 
     auto* jolly = new QGroupBox(QStringLiteral("Considera Jolly"), impostazioni);
     jolly->setGeometry(px(4000, 2300, 3200, 900));
@@ -214,17 +193,17 @@ void SuperTabellone::aggiornaConSegni() {
     segni.sfondoNumeri = ColoreDaQt(palette().color(QPalette::HighlightedText));
     segni.testoNumeri = ColoreDaQt(palette().color(QPalette::WindowText));
     for (std::size_t i = 0; i < segni.sincroni.size(); ++i)
-        if (Check3[i]->isChecked()) segni.sincroni[i] = ColoreDaQt(colore(Command3[i]));
+        if (Check3[i]->isChecked()) segni.sincroni[i] = ColoreDaQt(Command3[i]->colore());
     std::vector<std::vector<uint8_t>> presenze;
     if (Check4->isChecked()) {
         presenze = qn::PresenzeTabelloneSuper(indice_, *archivio_, tabellone_);
         segni.presenze = &presenze;
-        segni.colorePresenze = ColoreDaQt(colore(Command4));
+        segni.colorePresenze = ColoreDaQt(Command4->colore());
     }
     // The forecast of the builder activated last, read through its own accessor.
     if (SistemiOrtogonali* b = Check5->isChecked() ? BuilderAttivo() : nullptr) {
         for (uint8_t n : b->Pronostico()) segni.pronostico.push_back(n);
-        segni.colorePronostico = ColoreDaQt(colore(Command2));
+        segni.colorePronostico = ColoreDaQt(Command2->colore());
     }
     qn::SegnaTabelloneSuper(tabella, tabellone_, segni);
     mostra(tabella);
@@ -232,8 +211,12 @@ void SuperTabellone::aggiornaConSegni() {
 
 void SuperTabellone::MSFlexGrid1_Click(int riga, int colonna) {
     if (colonna == 0) {
+        // The marker of the delay heading turns at each click: "<<" centred in its cell,
+        // ">>" at the middle of its top edge.
         const QString t = MSFlexGrid1->TextMatrix(0, 0);
-        MSFlexGrid1->setTextMatrix(0, 0, t.left(4) + (t.endsWith(QStringLiteral(">>")) ? QStringLiteral("<<") : QStringLiteral(">>")));
+        const bool avanti = t.endsWith(QStringLiteral(">>"));
+        MSFlexGrid1->setCellAlignment(0, 0, avanti ? Qt::Alignment(Qt::AlignCenter) : (Qt::AlignHCenter | Qt::AlignTop));
+        MSFlexGrid1->setTextMatrix(0, 0, t.left(4) + (avanti ? QStringLiteral("<<") : QStringLiteral(">>")));
         MSFlexGrid1->setCellFontSize(0, 0, 8);
     }
     // A number goes to the builder activated last (nowhere when there is none); the

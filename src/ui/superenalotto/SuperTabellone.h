@@ -11,6 +11,7 @@
 #include "superenalotto/IstantaneaSuper.h"
 #include "superenalotto/TabelloneSuper.h"
 #include "ui/app/FinestraFiglia.h"
+#include "ui/boards/PulsanteColore.h"
 #include "ui/widgets/FlexGrid.h"
 
 class QCheckBox;
@@ -37,11 +38,11 @@ public:
     FlexGrid* MSFlexGrid1 = nullptr;
     std::array<QPushButton*, 3> Command1{};
     std::array<QCheckBox*, 7> Check3{};
-    std::array<QPushButton*, 7> Command3{};
+    std::array<PulsanteColore*, 7> Command3{};
     std::array<QPushButton*, 2> Command5{};
-    QPushButton* Command4 = nullptr;
+    PulsanteColore* Command4 = nullptr;
     QCheckBox* Check4 = nullptr;
-    QPushButton* Command2 = nullptr;
+    PulsanteColore* Command2 = nullptr;
     QCheckBox* Check5 = nullptr;
     QCheckBox* Check1 = nullptr;
     QScrollBar* HScroll1 = nullptr;
@@ -60,8 +61,6 @@ private:
     void mostra(const qn::TabelloneSuper& t);
     void mostra(const qn::TabellaCelle& righe);
     void etichette(int v);
-    static QColor colore(const QPushButton* b);
-    static void coloraPulsante(QPushButton* b, const QColor& c);
 
     std::shared_ptr<const qn::IstantaneaSuper> archivio_;
     qn::IndiceTabelloneSuper indice_;
