@@ -49,6 +49,7 @@
 #include "ui/widgets/Stringhe.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Cornici.h"
+#include "ui/widgets/Misure.h"
 
 using namespace qnui;
 
@@ -764,6 +765,28 @@ TEST_F(ArchivioSuperFinestra, SelettoriDataEDigitazione) {
     QCoreApplication::processEvents();
     EXPECT_EQ(FinestraFiglia::Trova<ArchivioSuper>(f_.get()), a);
     EXPECT_EQ(a->ArchivioSuperOccupato, 1);
+}
+
+// The entry row's date lists fill the date cell side by side, day and month a third of it
+// less 100 twips, the year a third and 200 twips, none over another; on "Analisi Colonne"
+// the splits and the pair counts are as tall as their rows and 100 twips, the sums as wide
+// as their columns and 300 twips.
+TEST_F(ArchivioSuperFinestra, MisureDelleDateEDellAnalisi) {
+    ArchivioSuper* a = Apri();
+    ASSERT_TRUE(a);
+    Premi(a->Inserisci);
+    const std::array<QRect, 3> d = {a->Combo2[0]->geometry(), a->Combo2[1]->geometry(), a->Combo2[2]->geometry()};
+    EXPECT_EQ(d[0].x(), 0);
+    EXPECT_EQ(d[0].width(), px(2445 / 3 - 100));
+    EXPECT_EQ(d[1].width(), px(2445 / 3 - 100));
+    EXPECT_EQ(d[2].width(), px(2445 / 3 + 200));
+    EXPECT_EQ(d[1].x(), d[0].x() + d[0].width());
+    EXPECT_EQ(d[2].x(), d[1].x() + d[1].width());
+    for (FlexGrid* g : {a->MSFlexGrid2, a->MSFlexGrid4})
+        EXPECT_EQ(g->height(), g->rowHeight(1) * g->rows() + px(100)) << g->rows();
+    int larghezza = px(300);
+    for (int c = 0; c < a->MSFlexGrid5->cols(); ++c) larghezza += a->MSFlexGrid5->colWidth(c);
+    EXPECT_EQ(a->MSFlexGrid5->width(), larghezza);
 }
 
 // As in the Lotto archive, saving and cancelling are live only while there is something

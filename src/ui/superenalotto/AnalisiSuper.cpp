@@ -5,6 +5,7 @@
 
 #include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/Controlli.h"
+#include "ui/widgets/Misure.h"
 #include "ui/widgets/FlexGrid.h"
 
 namespace qnui {
@@ -34,6 +35,12 @@ void AnalisiSuper::Impagina() {
     // The headings' columns are at least as wide as their texts (the fixed column keeps its width).
     for (FlexGrid* a : {MSFlexGrid2, MSFlexGrid4, MSFlexGrid5})
         for (int c = a->fixedCols(); c < 4; ++c) a->setColWidth(c, std::max(a->colWidth(c), a->larghezzaTesto(0, c)));
+    // The splits and the pair counts show every row with 100 twips to spare; the sums are
+    // as wide as their columns and 300 twips more, room for their scroll bar.
+    for (FlexGrid* a : {MSFlexGrid2, MSFlexGrid4}) a->resize(a->width(), a->rowHeight(1) * a->rows() + px(100));
+    int larghezza = px(300);
+    for (int c = 0; c < MSFlexGrid5->cols(); ++c) larghezza += MSFlexGrid5->colWidth(c);
+    MSFlexGrid5->resize(larghezza, MSFlexGrid5->height());
 }
 
 void AnalisiSuper::Riempi(const qn::AnalisiColonne& a) {
