@@ -50,6 +50,7 @@
 #include "ui/widgets/Stringhe.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Cornici.h"
+#include "ui/widgets/Misure.h"
 
 using namespace qnui;
 
@@ -787,6 +788,38 @@ TEST_F(ArchivioSuperFinestra, SelettoriDataEDigitazione) {
     QCoreApplication::processEvents();
     EXPECT_EQ(FinestraFiglia::Trova<ArchivioSuper>(f_.get()), a);
     EXPECT_EQ(a->ArchivioSuperOccupato, 1);
+}
+
+// The list is 22 of the grid's own rows tall and 30 twips; the tab beside it starts 100
+// twips lower and ends with it; "Chiudi" and the guide stand level with the slider. The
+// entry row's date lists fill the date cell side by side, day and month a third of it less
+// 100 twips, the year a third and 200 twips, none over another; on "Analisi Colonne" the
+// splits and the pair counts are as tall as their rows and 100 twips, the sums as wide as
+// their columns and 300 twips.
+TEST_F(ArchivioSuperFinestra, MisureDellaFinestra) {
+    ArchivioSuper* a = Apri();
+    ASSERT_TRUE(a);
+    const QRect elenco = a->MSFlexGrid1->geometry();
+    EXPECT_EQ(elenco.height(), a->MSFlexGrid1->verticalHeader()->defaultSectionSize() * 22 + px(30));
+    EXPECT_EQ(a->SSTab1->y(), elenco.y() + px(100));
+    EXPECT_EQ(a->SSTab1->geometry().bottom(), elenco.bottom());
+    EXPECT_EQ(a->Slider1->y(), elenco.bottom() + 1 + px(100));
+    EXPECT_EQ(a->Esc->y(), a->Slider1->y());
+    EXPECT_EQ(a->Guida->y(), a->Slider1->y());
+    EXPECT_EQ(a->Guida->x(), a->Esc->geometry().right() + 1 + px(100));
+    Premi(a->Inserisci);
+    const std::array<QRect, 3> d = {a->Combo2[0]->geometry(), a->Combo2[1]->geometry(), a->Combo2[2]->geometry()};
+    EXPECT_EQ(d[0].x(), 0);
+    EXPECT_EQ(d[0].width(), px(2445 / 3 - 100));
+    EXPECT_EQ(d[1].width(), px(2445 / 3 - 100));
+    EXPECT_EQ(d[2].width(), px(2445 / 3 + 200));
+    EXPECT_EQ(d[1].x(), d[0].x() + d[0].width());
+    EXPECT_EQ(d[2].x(), d[1].x() + d[1].width());
+    for (FlexGrid* g : {a->MSFlexGrid2, a->MSFlexGrid4})
+        EXPECT_EQ(g->height(), g->rowHeight(1) * g->rows() + px(100)) << g->rows();
+    int larghezza = px(300);
+    for (int c = 0; c < a->MSFlexGrid5->cols(); ++c) larghezza += a->MSFlexGrid5->colWidth(c);
+    EXPECT_EQ(a->MSFlexGrid5->width(), larghezza);
 }
 
 // As in the Lotto archive, saving and cancelling are live only while there is something

@@ -19,8 +19,9 @@ class AnalisiSuper : public QWidget {
 public:
     explicit AnalisiSuper(QWidget* padre = nullptr);
 
-    // Lays out the three grids with their headings, the sums in the order of their delay.
-    void Impagina();
+    // Lays out the three grids with their headings, the sums in the order of their delay;
+    // `alto` is the height the page has for them.
+    void Impagina(int alto);
     // Writes the analysis of the listed draws; the sums smallest current delay first.
     void Riempi(const qn::AnalisiColonne& a);
     void MSFlexGrid5_Click(int colonna);

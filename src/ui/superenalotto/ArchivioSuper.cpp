@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
 #include <algorithm>
@@ -95,26 +96,23 @@ ArchivioSuper::ArchivioSuper(Ospite* principale)
     Guida = new QPushButton(this);
     ImpostaAiuto(Guida, QStringLiteral("Guida in Linea"));
 
-    // Fixed layout of the tab pages, in twips.
-    int y = 300;
-    Posa(Frame1, 100, y, 3800, 2500);
+    // Fixed layout of the first page, in twips: the new draw and the download on the left,
+    // the change of the shown draw and its indexes on the right.
+    Posa(Frame1, 100, 100, 3800, 2500);
     int yb = 300;
     for (QPushButton* b : {Inserisci, ClipB, web, Salva, Command7}) {
         Posa(b, 150, yb, 3500, 400);
         yb += 430;
     }
-    y += 2600;
-    Posa(Frame2, 100, y, 3800, 800);
+    Posa(Frame2, 100, 2700, 3800, 800);
     Posa(Command2, 150, 300, 3500, 400);
-    y += 900;
-    Posa(Frame3, 100, y, 3800, 2500);
+    Posa(Frame3, 4000, 100, 3800, 2500);
     yb = 300;
     for (QPushButton* b : {Command3, Command6, Command4, Command5, Command8}) {
         Posa(b, 150, yb, 3500, 400);
         yb += 430;
     }
-    y += 2600;
-    Posa(indici, 100, y, 3800, 900);
+    Posa(indici, 4000, 2700, 3800, 900);
     Posa(l1, 150, 300, 1500, 280);
     Posa(Label1, 1700, 300, 1500, 280);
     Posa(l3, 150, 580, 1500, 280);
@@ -165,21 +163,21 @@ void ArchivioSuper::ImpostaFinestra() {
         g->setColWidth(c, std::max(g->colWidth(c), g->larghezzaTesto(0, c)));
         larghezza += g->colWidth(c);
     }
-    const int riga = px(315 / 2 + 50);
-    // The list is as tall as the tab beside it, so the slider and the buttons sit below both.
-    (void)riga;
-    g->setGeometry(0, 0, larghezza, px(10400));
+    // Twenty-two rows of the grid's own height (the draws' rows are lower: more of them show).
+    g->setRows(100);
+    g->setGeometry(0, 0, larghezza, g->rowHeight(1) * 22 + px(30));
     Slider1->setGeometry(0, g->y() + g->height() + px(100), larghezza, px(400));
 
     MSFlexGrid3->Impagina(g->y() + g->height(), larghezza + px(900));
 
-    SSTab1->setGeometry(larghezza + px(100), px(100), px(4200), px(10300));
-    Esc->setGeometry(SSTab1->x(), SSTab1->y() + SSTab1->height() + px(100), px(1400), px(400));
-    Guida->setGeometry(Esc->x() + Esc->width() + px(100), Esc->y(), px(500), px(400));
+    SSTab1->setGeometry(larghezza + px(100), g->y() + px(100), px(8000), 0);
+    SSTab1->resize(SSTab1->width(), g->height() - SSTab1->y());
+    Esc->setGeometry(SSTab1->x(), Slider1->y(), px(1400), Slider1->height());
+    Guida->setGeometry(Esc->x() + Esc->width() + px(100), Esc->y(), px(500), Slider1->height());
 
-    analisi_->Impagina();
+    analisi_->Impagina(SSTab1->height() - SSTab1->tabBar()->sizeHint().height() - px(100));
 
-    setMinimumSize(SSTab1->x() + SSTab1->width() + px(150), std::max(Esc->y() + Esc->height(), Slider1->y() + Slider1->height()) + px(200));
+    setMinimumSize(SSTab1->x() + SSTab1->width() + px(200), Slider1->y() + Slider1->height() + px(500));
     adattaSottofinestra();
     g->setRedraw(true);
 }

@@ -54,10 +54,12 @@ void EditorSuper::Impagina(int alto, int larghezzaMassima) {
     e->setRowHeight(1, px(400));
     e->setGeometry(0, alto, std::min(le + px(50), larghezzaMassima), px(315 + 400 + 100));
     e->setRedraw(true);
-    const int terzo = px(2445) / 3;
-    Combo2[0]->setGeometry(0, e->rowHeight(0), terzo - px(50), px(380));
-    Combo2[1]->setGeometry(terzo - px(50), e->rowHeight(0), terzo - px(50), px(380));
-    Combo2[2]->setGeometry(2 * terzo - px(100), e->rowHeight(0), terzo + px(100), px(380));
+    // The three lists share the date cell side by side: day and month a third of it less
+    // 100 twips each, the year the rest (a third and 200 twips).
+    const int giorno = px(2445 / 3 - 100), anno = px(2445 / 3 + 200);
+    Combo2[0]->setGeometry(0, e->rowHeight(0), giorno, px(380));
+    Combo2[1]->setGeometry(Combo2[0]->geometry().right() + 1, e->rowHeight(0), giorno, px(380));
+    Combo2[2]->setGeometry(Combo2[1]->geometry().right() + 1, e->rowHeight(0), anno, px(380));
     Combo2[1]->clear();
     for (int m = 1; m <= 12; ++m) Combo2[1]->addItem(Due(m));
 }
