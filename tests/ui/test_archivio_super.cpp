@@ -7,6 +7,7 @@
 #include <array>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QRadioButton>
