@@ -494,6 +494,8 @@ TEST_F(ArchivioSuperFinestra, ModificaEdEliminazione) {
 TEST_F(SuperTabelloneFinestra, TabelloneDellUltimaEstrazione) {
     SuperTabellone* t = Tabellone();
     QCoreApplication::processEvents();
+    // The board opens with its ten columns equally wide, the "Star" column included.
+    for (int c = 1; c < 10; ++c) EXPECT_EQ(t->MSFlexGrid1->colWidth(c), t->MSFlexGrid1->colWidth(0)) << "column " << c;
     const qn::IstantaneaSuper s = qn::CaricaIstantaneaSuper(Super());
     const auto& ultima = s.estrazione(s.quante());
     std::vector<int> sei(ultima.numeri.begin(), ultima.numeri.end());
@@ -697,7 +699,8 @@ TEST_F(ArchivioSuperFinestra, ArchivioPiccoloConRigheDanneggiate) {
     EXPECT_EQ(t->MSFlexGrid1->cellBackColor(3, 0), QColor(0, 0, 255));   // the blue marker
 }
 
-// Without Super.txt the three windows open on an empty archive and create no file.
+// Without Super.txt the three windows open on an empty archive and create no file; the
+// board alone says that its archive is missing.
 TEST_F(ArchivioSuperFinestra, ArchivioMancante) {
     ASSERT_TRUE(QFile::remove(QString::fromStdString(Super())));
     qntestui::RispondiMessaggi r;
@@ -713,7 +716,7 @@ TEST_F(ArchivioSuperFinestra, ArchivioMancante) {
     EXPECT_EQ(w->MSFlexGrid3->TextMatrix(3, 0), QStringLiteral("Mai Uscito"));
     Premi(t->Command1[1]);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Super())));
-    EXPECT_TRUE(r.testi.isEmpty()) << r.testi.join('|').toStdString();
+    EXPECT_EQ(r.testi.join('|').toStdString(), "Impossibile Trovare colonna del SuperEnalotto");
 }
 
 // The board and the builder activated last: a click toggles a number in its forecast

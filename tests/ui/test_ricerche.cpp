@@ -395,8 +395,8 @@ TEST_F(RicercheUi, ConfrontoElaboraSerieEAppunti) {
     EXPECT_EQ(risposte.testi.back(), QStringLiteral("Gli appunti sono vuoti"));
 }
 
-// The click sort applies to the pairs and triples grids only, whatever option is chosen
-// at the click.
+// The click sort applies to the pairs and triples grids only, and only while a pairs or
+// triples analysis is the option chosen at the click.
 TEST_F(RicercheUi, AnalisiEOrdinamento) {
     qntestui::RispondiMessaggi risposte;
     AnalisiSerie* w = ApriAnalisiSerie(f_.get());
@@ -428,11 +428,39 @@ TEST_F(RicercheUi, AnalisiEOrdinamento) {
 
     // Over the whole archive the top groups have come out.
     f_->sessione().impostaIntervallo(1, f_->sessione().archivio()->ultimo);
+    Premi(w->Option1[1]);
     Premi(w->Command5);
     ASSERT_TRUE(AttendiFineLavoro());
     EXPECT_EQ(w->SSTab1->tabText(1), QStringLiteral("Sortite Ambi"));
+    EXPECT_EQ(w->SSTab1->tabText(2), QStringLiteral("Ritardo Ambi"));
+    FlexGrid* r = w->MSFlexGrid2;
+    auto testiRitardi = [r] {
+        QStringList t;
+        for (int i = 0; i < r->rows(); ++i)
+            for (int c = 0; c < r->cols(); ++c) t << r->TextMatrix(i, c);
+        return t;
+    };
+    // The winning-outings options chosen after the run: a click on either grid sorts nothing.
+    const QStringList sortiteAmbi = testi(), ritardiAmbi = testiRitardi();
     Premi(w->Option3[0]);
+    Premi(w->Option1[0]);
     Clic(w->MSFlexGrid3, 0, 12);
+    Clic(w->MSFlexGrid2, 0, 13);
+    EXPECT_EQ(g->TextMatrix(0, 12).toStdString(), "TUTTE   =");
+    EXPECT_EQ(r->TextMatrix(0, 13).toStdString(), "Somma   =");
+    EXPECT_TRUE(testi() == sortiteAmbi) << "the pairs hits grid was sorted";
+    EXPECT_TRUE(testiRitardi() == ritardiAmbi) << "the pairs delay grid was sorted";
+    // The triples options: the same grids sort by the clicked column, totals first, a
+    // click on an ordinary cell as on the heading; the heading row becomes the current one.
+    Premi(w->Option3[2]);
+    Premi(w->Option1[2]);
+    Clic(w->MSFlexGrid2, 0, 13);
+    EXPECT_EQ(r->TextMatrix(0, 13), QStringLiteral("Somma   \u00BB"));
+    EXPECT_EQ(r->TextMatrix(0, 12), QStringLiteral("Minimo   ="));
+    EXPECT_EQ(r->TextMatrix(1, 0), QStringLiteral("Somma"));
+    Clic(w->MSFlexGrid3, 3, 12);
+    EXPECT_EQ(g->row(), 0);
+    EXPECT_EQ(g->col(), 12);
     EXPECT_EQ(g->TextMatrix(0, 12), QStringLiteral("TUTTE   \u00BB"));
     EXPECT_EQ(g->TextMatrix(0, 2), QStringLiteral("BA   ="));
     ASSERT_GT(g->TextMatrix(1, 12).toInt(), 0);

@@ -286,13 +286,21 @@ void AnalisiSerie::mostra(FlexGrid* g, const qn::GrigliaAnalisi& griglia) {
     CaricaTabella(*g, griglia.tabella);
 }
 
+// A click sorts a result grid only while a pairs or triples analysis is the option chosen
+// for it, and only a grid that such an analysis filled (a grid of winning outings has no
+// columns to sort by).
 void AnalisiSerie::MSFlexGrid3_Click(int colonna) {
-    // The sort follows the analysis that filled the grid.
-    if (qn::OrdinaGrigliaAnalisi(sortite_, colonna)) mostra(MSFlexGrid3, sortite_);
+    if (!Option3[1]->isChecked() && !Option3[2]->isChecked()) return;
+    if (!qn::OrdinaGrigliaAnalisi(sortite_, colonna)) return;
+    mostra(MSFlexGrid3, sortite_);
+    MSFlexGrid3->setCurrentCell(0, colonna);
 }
 
 void AnalisiSerie::MSFlexGrid2_Click(int colonna) {
-    if (qn::OrdinaGrigliaAnalisi(ritardi_, colonna)) mostra(MSFlexGrid2, ritardi_);
+    if (!Option1[1]->isChecked() && !Option1[2]->isChecked()) return;
+    if (!qn::OrdinaGrigliaAnalisi(ritardi_, colonna)) return;
+    mostra(MSFlexGrid2, ritardi_);
+    MSFlexGrid2->setCurrentCell(0, colonna);
 }
 
 void AnalisiSerie::disponi() {

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 
 #include "archive/AccessoEstrazioni.h"
+#include "common/File.h"
 #include "ui/app/SlotFinestre.h"
 #include "ui/services/Guida.h"
 #include "ui/systems/SistemiOrtogonali.h"
@@ -110,6 +111,8 @@ void SuperTabellone::primaApertura() {
         ImpostaForm();
         Aggiorna();
     });
+    // The window opens as a resize leaves it, whether or not one came before.
+    disponi();
 }
 
 void SuperTabellone::ImpostaForm() {
@@ -125,7 +128,10 @@ void SuperTabellone::ImpostaForm() {
 }
 
 void SuperTabellone::Aggiorna() {
-    archivio_ = std::make_shared<const qn::IstantaneaSuper>(qn::CaricaIstantaneaSuper(sessione().accesso().PercorsoSuper));
+    const std::string percorso = sessione().accesso().PercorsoSuper;
+    // Without its archive the board stays empty and says so once it is laid out.
+    const bool manca = !qn::EsisteFile(percorso);
+    archivio_ = std::make_shared<const qn::IstantaneaSuper>(qn::CaricaIstantaneaSuper(percorso));
     indice_ = qn::IndicizzaTabelloneSuper(*archivio_);
     const int n = indice_.quante();
     tabellone_ = qn::CalcolaTabelloneSuper(indice_, n, Check1->isChecked(), qn::ModoStar::SoloConStar);
@@ -133,7 +139,8 @@ void SuperTabellone::Aggiorna() {
     HScroll1->setValue(n);
     etichette(n);
     mostra(tabellone_);
-    if (archivio_->primaDanneggiata > 0) MostraErrore(this, qs(qn::TestoRigaDanneggiata(archivio_->primaDanneggiata)));
+    if (manca) MostraErrore(this, QStringLiteral("Impossibile Trovare colonna del SuperEnalotto"));
+    else if (archivio_->primaDanneggiata > 0) MostraErrore(this, qs(qn::TestoRigaDanneggiata(archivio_->primaDanneggiata)));
 }
 
 void SuperTabellone::etichette(int v) {
@@ -234,11 +241,16 @@ void SuperTabellone::MSFlexGrid1_Click(int riga, int colonna) {
 
 void SuperTabellone::resizeEvent(QResizeEvent* e) {
     FinestraFiglia::resizeEvent(e);
+    disponi();
+}
+
+// The page and the grid follow the window; every time the ten columns become equally
+// wide, the "Star" column included.
+void SuperTabellone::disponi() {
     if (!SSTab1 || width() < px(2000) || height() < px(2000)) return;  // too small (minimised): nothing moves
     SSTab1->resize(width() - px(80) - SSTab1->x(), height() - px(80) - SSTab1->y());
     FlexGrid* g = MSFlexGrid1;
     g->resize(SSTab1->width() - px(300), SSTab1->height() - px(600));
-    // Every resize makes the ten columns equally wide, the "Star" column included.
     const int colonna = (g->width() - px(350)) / 10;
     if (colonna > 0 && g->cols() == 10)
         for (int c = 0; c < 10; ++c) g->setColWidth(c, colonna);

@@ -55,6 +55,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void disponi();
     void aggiornaConSegni();
     // The board's rows below the heading.
     qn::TabellaCelle righe(const qn::TabelloneSuper& t) const;
