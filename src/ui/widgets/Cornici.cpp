@@ -593,10 +593,18 @@ private:
 
     // Every grid and box cut here back at its natural size (until the next sizing cuts it
     // again where it must).
+    // A side the window changed since the cut is its natural size now: a widget on a page not
+    // in sight hears of its new size only as it shows, too late for this.
     void interi() {
         ritagliando_ = true;
-        for (auto it = tagliate_.begin(); it != tagliate_.end(); it = tagliate_.erase(it))
-            static_cast<QWidget*>(const_cast<QObject*>(it.key()))->resize(naturali_.value(it.key()));
+        for (auto it = tagliate_.begin(); it != tagliate_.end(); it = tagliate_.erase(it)) {
+            auto* w = static_cast<QWidget*>(const_cast<QObject*>(it.key()));
+            QSize naturale = naturali_.value(it.key());
+            if (w->width() != it.value().width()) naturale.setWidth(w->width());
+            if (w->height() != it.value().height()) naturale.setHeight(w->height());
+            naturali_.insert(it.key(), naturale);
+            w->resize(naturale);
+        }
         ritagliando_ = false;
     }
 
