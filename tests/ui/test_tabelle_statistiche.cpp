@@ -125,6 +125,32 @@ TEST(TabelleStatisticheMembri, CapogiocoSuperRicalcolaLaTabellaScelta) {
         }
 }
 
+// The SuperEnalotto page of the user's tables as the window opens on it: the table computed at
+// the opening is laid out as "Aggiorna" lays it out (every column in reach, not a sliver left
+// from before the page was first shown), and the reload button is a picture with its tool tip.
+TEST(TabelleStatisticheMembri, PersonaliSuperAllApertura) {
+    Programma p;
+    ASSERT_TRUE(p.f);
+    std::vector<std::string> serie(300);
+    serie[0] = " 1 2 3";
+    serie[2] = " 44 45";
+    qn::ScriviFileFormazioni(p.percorso("Impostazioni/Formazioni"), {{"Prova", serie}});
+    SuperStatistica* w = ApriSuperStatistica(p.f.get());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->Command5->text().isEmpty()) << w->Command5->text().toStdString();
+    EXPECT_FALSE(w->Command5->icon().isNull());
+    EXPECT_EQ(w->Command5->toolTip(), QStringLiteral("Aggiorna Listato Formazioni"));
+    w->SSTab1->setCurrentWidget(w->paginaPersonali);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->MSFlexGrid4->isVisible());
+    ASSERT_EQ(w->MSFlexGrid4->rows(), 5);
+    const int allApertura = w->MSFlexGrid4->width();
+    ASSERT_TRUE(qntestui::CliccaInVista(w->Command4));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(allApertura, w->MSFlexGrid4->width());
+}
+
 // The four group tables of the SuperEnalotto member, cell by cell, against the literal
 // count over the loaded range (Jolly ticked, then not).
 TEST(TabelleStatisticheMembri, GruppiSuperComeIlConteggioLetterale) {

@@ -112,7 +112,6 @@ SuperStatistica::SuperStatistica(Ospite* principale) : TabelleStatistiche(princi
     Posa(Frame4, 100, 100, 3300, 5000);
     Posa(Combo1, 100, 300, 3100, 330);
     Posa(List3, 100, 750, 3100, 4100);
-    Command5->setText(QStringLiteral("Aggiorna Listato Formazioni"));
     Posa(Command5, 100, 5200, 3300, 420);
     Command4->setText(QStringLiteral("Aggiorna"));
     Command4->setToolTip(QStringLiteral("Aggiorna ricerca"));
