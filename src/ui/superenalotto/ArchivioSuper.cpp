@@ -326,7 +326,7 @@ void ArchivioSuper::Salva_Click() {
         MostraErrore(this, qs(e.messaggio));
         return;
     }
-    if (!ChiediSiNo(this, QStringLiteral("Salvare estrazione inserita?"))) return;
+    if (!ChiediSiNo(this, QStringLiteral("Salvare estrazione inserita?"), QMessageBox::NoIcon)) return;
     if (!riscrivi(qn::TestoConRigaAggiunta(*archivio_, qn::ComponiRigaSuper(e.campi)))) return;
     dopoModifica();
 }
@@ -346,17 +346,24 @@ void ArchivioSuper::web_Click() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const RispostaHttp r = Scarica(QUrl::fromUserInput(link), attesaMs);
     QApplication::restoreOverrideCursor();
+    // No answer, a refused page or a page without the date of a draw: one message.
+    const auto fallita = [this] {
+        MostraBox(this, {.testo = qs(qn::TestoErroreAggiornamento),
+                         .titolo = qs(qn::TitoloErroreAggiornamento),
+                         .icona = QMessageBox::Critical});
+    };
     if (!r.riuscita()) {
-        MostraErroreAggiornamento(this, QStringLiteral("Pagina dei risultati: ") + r.errore);
+        fallita();
         return;
     }
     const qn::PaginaSuper p = qn::LeggiPaginaSuper(std::string_view(r.dati.constData(), static_cast<std::size_t>(r.dati.size())));
     if (!p.valido) {
-        MostraErroreAggiornamento(this, qs(p.errore));
+        fallita();
         return;
     }
     const std::string domanda = qn::DomandaConcorso(p);  // the page's date bytes are shown as Latin-1
-    if (!ChiediSiNo(this, QString::fromLatin1(domanda.data(), static_cast<qsizetype>(domanda.size())))) return;
+    if (!ChiediSiNo(this, QString::fromLatin1(domanda.data(), static_cast<qsizetype>(domanda.size())), QMessageBox::NoIcon))
+        return;
     Inserisci_Click();
     auto scegli = [](QComboBox* c, int valore) {
         for (int i = 0; i < c->count(); ++i) {
@@ -452,7 +459,8 @@ void ArchivioSuper::Command3_Click() {
 void ArchivioSuper::Command5_Click() {
     const int n = estrazioneMostrata();
     if (n < 1 || n > archivio_->quante()) return;
-    if (!ChiediSiNo(this, QStringLiteral("Inserire estrazione mancante dopo l'estrazione visualizzata N° ") + Label1->text()))
+    if (!ChiediSiNo(this, QStringLiteral("Inserire estrazione mancante dopo l'estrazione visualizzata N° ") + Label1->text(),
+                    QMessageBox::NoIcon))
         return;
     AnnullaInserimento();
     Frame1->setEnabled(false);
