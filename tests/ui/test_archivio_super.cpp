@@ -358,7 +358,7 @@ TEST_F(ArchivioSuperFinestra, DomandeSenzaIcona) {
             EXPECT_EQ(r.icone[0], QMessageBox::NoIcon);
         }
         EXPECT_EQ(qn::LeggiTutto(Super()), prima);
-        if (a->Command7->isEnabled()) {
+        if (a->ArchivioSuperOccupato == 1) {
             qntestui::RispondiMessaggi annulla(QMessageBox::Yes);
             Premi(a->Command7);
         }
@@ -814,33 +814,45 @@ TEST_F(ArchivioSuperFinestra, SelettoriDataEDigitazione) {
     EXPECT_EQ(a->ArchivioSuperOccupato, 1);
 }
 
-// As in the Lotto archive, saving and cancelling are live only while there is something
-// to save or cancel: "Salva Estrazione" and "Annulla Inserimento" during a new draw,
-// "Salva Modifica" and "Annulla Modifica" during a change; none of them before.
-TEST_F(ArchivioSuperFinestra, SalvaEAnnullaSoloDuranteUnaVoce) {
+// Every command of the page is live while browsing: "Salva Estrazione" and "Salva Modifica"
+// with nothing open do nothing, the two cancels only close an entry row that is not there.
+// During a new draw the edit frame is out of reach, during a change the new-draw frame.
+TEST_F(ArchivioSuperFinestra, SalvaEAnnullaSenzaVoceNonFannoNulla) {
+    const std::string prima = qn::LeggiTutto(Super());
     ArchivioSuper* a = Apri();
     ASSERT_TRUE(a);
-    const auto attivi = [&] {
+    const auto utilizzabili = [&] {
         return std::array<bool, 4>{a->Salva->isEnabled(), a->Command7->isEnabled(), a->Command6->isEnabled(),
                                     a->Command4->isEnabled()};
     };
     using Attesi = std::array<bool, 4>;
-    EXPECT_EQ(attivi(), (Attesi{false, false, false, false}));
+    EXPECT_EQ(utilizzabili(), (Attesi{true, true, true, true}));
+    for (QPushButton* b : {a->Salva, a->Command7, a->Command6, a->Command4}) {
+        SCOPED_TRACE(b->text().toStdString());
+        qntestui::RispondiMessaggi r(QMessageBox::Yes);
+        Premi(b);
+        EXPECT_TRUE(r.testi.isEmpty()) << r.testi.join('|').toStdString();
+        EXPECT_EQ(a->ArchivioSuperOccupato, 0);
+        EXPECT_EQ(a->ModificaInCorso, 0);
+        EXPECT_FALSE(a->MSFlexGrid3->isVisible());
+        EXPECT_TRUE(a->Slider1->isVisible());
+    }
+    EXPECT_EQ(qn::LeggiTutto(Super()), prima);
     Premi(a->Inserisci);
-    EXPECT_EQ(attivi(), (Attesi{true, true, false, false}));
+    EXPECT_EQ(utilizzabili(), (Attesi{true, true, false, false}));
     {
         qntestui::RispondiMessaggi r(QMessageBox::Yes);
         Premi(a->Command7);
     }
-    EXPECT_EQ(attivi(), (Attesi{false, false, false, false}));
+    EXPECT_EQ(utilizzabili(), (Attesi{true, true, true, true}));
     Clic(a->MSFlexGrid1, 2, 1);
     {
         qntestui::RispondiMessaggi r(QMessageBox::Yes);
         Premi(a->Command3);
     }
-    EXPECT_EQ(attivi(), (Attesi{false, false, true, true}));
+    EXPECT_EQ(utilizzabili(), (Attesi{false, false, true, true}));
     Premi(a->Command4);
-    EXPECT_EQ(attivi(), (Attesi{false, false, false, false}));
+    EXPECT_EQ(utilizzabili(), (Attesi{true, true, true, true}));
 }
 
 // The commands of the page "Inserisci/Modifica" and the window's own buttons: each in its

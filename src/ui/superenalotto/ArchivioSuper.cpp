@@ -250,8 +250,6 @@ void ArchivioSuper::AnnullaInserimento() {
     MSFlexGrid1->setEnabled(true);
     Slider1->show();
     for (QWidget* w : std::initializer_list<QWidget*>{Frame1, Frame2, Frame3, Command3, Command8, Command5}) w->setEnabled(true);
-    // Saving and cancelling wait for an entry or a change to start.
-    for (QWidget* w : std::initializer_list<QWidget*>{Salva, Command7, Command6, Command4}) w->setEnabled(false);
     ArchivioSuperOccupato = 0;
     ModificaInCorso = 0;
 }
@@ -260,8 +258,6 @@ void ArchivioSuper::Inserisci_Click() {
     if (ArchivioSuperOccupato == 1 && !ChiediSiNo(this, DomandaPerdita, QMessageBox::Critical)) return;
     AnnullaInserimento();
     ArchivioSuperOccupato = 1;
-    Salva->setEnabled(true);
-    Command7->setEnabled(true);
     Slider1->hide();
     Frame2->setEnabled(false);
     Frame3->setEnabled(false);
@@ -444,8 +440,6 @@ void ArchivioSuper::Command3_Click() {
     Command5->setEnabled(false);
     Command8->setEnabled(false);
     Slider1->hide();
-    Command6->setEnabled(true);
-    Command4->setEnabled(true);
     ModificaInCorso = -1;
     apriEntrata(n);
     MSFlexGrid1->setEnabled(false);
@@ -468,8 +462,6 @@ void ArchivioSuper::Command5_Click() {
     Command3->setEnabled(false);
     Command8->setEnabled(false);
     Slider1->hide();
-    Command6->setEnabled(true);
-    Command4->setEnabled(true);
     ModificaInCorso = -1;
     apriEntrata(n);
     MSFlexGrid1->setEnabled(false);
