@@ -308,6 +308,11 @@ TEST_F(ArchivioSuperFinestra, PaginaDeiRisultati) {
         Premi(a->web);
         ASSERT_EQ(r.titoli.size(), 1) << percorso;
         EXPECT_EQ(r.titoli[0], QStringLiteral("Error in Aggiornamento da Internet!")) << percorso;
+        // The same message whatever went wrong: no page, no answer, no date of a draw.
+        EXPECT_EQ(r.testi[0].toStdString(), "Errore durante il tentativo dell'aggiornamento.\nVerificare connessione o "
+                                            "contattare l'assistenza per il supporto,riavviare il programma")
+            << percorso;
+        EXPECT_EQ(r.icone[0], QMessageBox::Critical) << percorso;
         EXPECT_EQ(a->ArchivioSuperOccupato, 0) << percorso;
     }
     LinkPagina(QString());
@@ -318,6 +323,49 @@ TEST_F(ArchivioSuperFinestra, PaginaDeiRisultati) {
         EXPECT_TRUE(r.testi[0].startsWith(QStringLiteral("La fonte web per aggiornare")));
     }
     EXPECT_EQ(qn::LeggiTutto(Super()), prima);
+}
+
+// The questions before a new draw is saved, before a missing draw is inserted and before
+// the result page's draw is taken show no icon; answered No, they change nothing.
+TEST_F(ArchivioSuperFinestra, DomandeSenzaIcona) {
+    qntestui::ServerProva server;
+    server.risposte[QStringLiteral("/pagina")] = {200, "CONCORSO DEL 14/03/2040 JACKPOT 05 12 33 45 67 89 JOLLY 01 SUPERSTAR 07"};
+    const std::string prima = qn::LeggiTutto(Super());
+    ArchivioSuper* a = Apri();
+    ASSERT_TRUE(a);
+    LinkPagina(server.base() + QStringLiteral("/pagina"));
+    struct Caso {
+        const char* domanda;
+        std::function<void()> prepara;
+        QPushButton* pulsante;
+    };
+    const Caso casi[] = {
+        {"Salvare estrazione inserita?",
+         [&] {
+             Premi(a->Inserisci);
+             Digita(a, 1, QStringLiteral("0512334567890107"));
+             Scegli(a->Combo2[2], a->Combo2[2]->itemText(1));
+         },
+         a->Salva},
+        {"Inserire estrazione mancante dopo l'estrazione visualizzata N° ", [&] { Clic(a->MSFlexGrid1, 2, 1); }, a->Command5},
+        {"Data concorso : 14/03/2040\nPrelevare Estrazione ? ", [] {}, a->web},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.domanda);
+        c.prepara();
+        {
+            qntestui::RispondiMessaggi r(QMessageBox::No);
+            Premi(c.pulsante);
+            ASSERT_EQ(r.testi.size(), 1) << r.testi.join('|').toStdString();
+            EXPECT_TRUE(r.testi[0].startsWith(QString::fromUtf8(c.domanda))) << r.testi[0].toStdString();
+            EXPECT_EQ(r.icone[0], QMessageBox::NoIcon);
+        }
+        EXPECT_EQ(qn::LeggiTutto(Super()), prima);
+        if (a->ArchivioSuperOccupato == 1) {
+            qntestui::RispondiMessaggi annulla(QMessageBox::Yes);
+            Premi(a->Command7);
+        }
+    }
 }
 
 TEST_F(ArchivioSuperFinestra, ArchivioDalServer) {
@@ -826,33 +874,45 @@ TEST_F(ArchivioSuperFinestra, MisureDellaFinestra) {
     EXPECT_EQ(a->MSFlexGrid5->width(), larghezza);
 }
 
-// As in the Lotto archive, saving and cancelling are live only while there is something
-// to save or cancel: "Salva Estrazione" and "Annulla Inserimento" during a new draw,
-// "Salva Modifica" and "Annulla Modifica" during a change; none of them before.
-TEST_F(ArchivioSuperFinestra, SalvaEAnnullaSoloDuranteUnaVoce) {
+// Every command of the page is live while browsing: "Salva Estrazione" and "Salva Modifica"
+// with nothing open do nothing, the two cancels only close an entry row that is not there.
+// During a new draw the edit frame is out of reach, during a change the new-draw frame.
+TEST_F(ArchivioSuperFinestra, SalvaEAnnullaSenzaVoceNonFannoNulla) {
+    const std::string prima = qn::LeggiTutto(Super());
     ArchivioSuper* a = Apri();
     ASSERT_TRUE(a);
-    const auto attivi = [&] {
+    const auto utilizzabili = [&] {
         return std::array<bool, 4>{a->Salva->isEnabled(), a->Command7->isEnabled(), a->Command6->isEnabled(),
                                     a->Command4->isEnabled()};
     };
     using Attesi = std::array<bool, 4>;
-    EXPECT_EQ(attivi(), (Attesi{false, false, false, false}));
+    EXPECT_EQ(utilizzabili(), (Attesi{true, true, true, true}));
+    for (QPushButton* b : {a->Salva, a->Command7, a->Command6, a->Command4}) {
+        SCOPED_TRACE(b->text().toStdString());
+        qntestui::RispondiMessaggi r(QMessageBox::Yes);
+        Premi(b);
+        EXPECT_TRUE(r.testi.isEmpty()) << r.testi.join('|').toStdString();
+        EXPECT_EQ(a->ArchivioSuperOccupato, 0);
+        EXPECT_EQ(a->ModificaInCorso, 0);
+        EXPECT_FALSE(a->MSFlexGrid3->isVisible());
+        EXPECT_TRUE(a->Slider1->isVisible());
+    }
+    EXPECT_EQ(qn::LeggiTutto(Super()), prima);
     Premi(a->Inserisci);
-    EXPECT_EQ(attivi(), (Attesi{true, true, false, false}));
+    EXPECT_EQ(utilizzabili(), (Attesi{true, true, false, false}));
     {
         qntestui::RispondiMessaggi r(QMessageBox::Yes);
         Premi(a->Command7);
     }
-    EXPECT_EQ(attivi(), (Attesi{false, false, false, false}));
+    EXPECT_EQ(utilizzabili(), (Attesi{true, true, true, true}));
     Clic(a->MSFlexGrid1, 2, 1);
     {
         qntestui::RispondiMessaggi r(QMessageBox::Yes);
         Premi(a->Command3);
     }
-    EXPECT_EQ(attivi(), (Attesi{false, false, true, true}));
+    EXPECT_EQ(utilizzabili(), (Attesi{false, false, true, true}));
     Premi(a->Command4);
-    EXPECT_EQ(attivi(), (Attesi{false, false, false, false}));
+    EXPECT_EQ(utilizzabili(), (Attesi{true, true, true, true}));
 }
 
 // The commands of the page "Inserisci/Modifica" and the window's own buttons: each in its

@@ -248,8 +248,6 @@ void ArchivioSuper::AnnullaInserimento() {
     MSFlexGrid1->setEnabled(true);
     Slider1->show();
     for (QWidget* w : std::initializer_list<QWidget*>{Frame1, Frame2, Frame3, Command3, Command8, Command5}) w->setEnabled(true);
-    // Saving and cancelling wait for an entry or a change to start.
-    for (QWidget* w : std::initializer_list<QWidget*>{Salva, Command7, Command6, Command4}) w->setEnabled(false);
     ArchivioSuperOccupato = 0;
     ModificaInCorso = 0;
 }
@@ -258,8 +256,6 @@ void ArchivioSuper::Inserisci_Click() {
     if (ArchivioSuperOccupato == 1 && !ChiediSiNo(this, DomandaPerdita, QMessageBox::Critical)) return;
     AnnullaInserimento();
     ArchivioSuperOccupato = 1;
-    Salva->setEnabled(true);
-    Command7->setEnabled(true);
     Slider1->hide();
     Frame2->setEnabled(false);
     Frame3->setEnabled(false);
@@ -324,7 +320,7 @@ void ArchivioSuper::Salva_Click() {
         MostraErrore(this, qs(e.messaggio));
         return;
     }
-    if (!ChiediSiNo(this, QStringLiteral("Salvare estrazione inserita?"))) return;
+    if (!ChiediSiNo(this, QStringLiteral("Salvare estrazione inserita?"), QMessageBox::NoIcon)) return;
     if (!riscrivi(qn::TestoConRigaAggiunta(*archivio_, qn::ComponiRigaSuper(e.campi)))) return;
     dopoModifica();
 }
@@ -344,17 +340,24 @@ void ArchivioSuper::web_Click() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const RispostaHttp r = Scarica(QUrl::fromUserInput(link), attesaMs);
     QApplication::restoreOverrideCursor();
+    // No answer, a refused page or a page without the date of a draw: one message.
+    const auto fallita = [this] {
+        MostraBox(this, {.testo = qs(qn::TestoErroreAggiornamento),
+                         .titolo = qs(qn::TitoloErroreAggiornamento),
+                         .icona = QMessageBox::Critical});
+    };
     if (!r.riuscita()) {
-        MostraErroreAggiornamento(this, QStringLiteral("Pagina dei risultati: ") + r.errore);
+        fallita();
         return;
     }
     const qn::PaginaSuper p = qn::LeggiPaginaSuper(std::string_view(r.dati.constData(), static_cast<std::size_t>(r.dati.size())));
     if (!p.valido) {
-        MostraErroreAggiornamento(this, qs(p.errore));
+        fallita();
         return;
     }
     const std::string domanda = qn::DomandaConcorso(p);  // the page's date bytes are shown as Latin-1
-    if (!ChiediSiNo(this, QString::fromLatin1(domanda.data(), static_cast<qsizetype>(domanda.size())))) return;
+    if (!ChiediSiNo(this, QString::fromLatin1(domanda.data(), static_cast<qsizetype>(domanda.size())), QMessageBox::NoIcon))
+        return;
     Inserisci_Click();
     auto scegli = [](QComboBox* c, int valore) {
         for (int i = 0; i < c->count(); ++i) {
@@ -435,8 +438,6 @@ void ArchivioSuper::Command3_Click() {
     Command5->setEnabled(false);
     Command8->setEnabled(false);
     Slider1->hide();
-    Command6->setEnabled(true);
-    Command4->setEnabled(true);
     ModificaInCorso = -1;
     apriEntrata(n);
     MSFlexGrid1->setEnabled(false);
@@ -450,7 +451,8 @@ void ArchivioSuper::Command3_Click() {
 void ArchivioSuper::Command5_Click() {
     const int n = estrazioneMostrata();
     if (n < 1 || n > archivio_->quante()) return;
-    if (!ChiediSiNo(this, QStringLiteral("Inserire estrazione mancante dopo l'estrazione visualizzata N° ") + Label1->text()))
+    if (!ChiediSiNo(this, QStringLiteral("Inserire estrazione mancante dopo l'estrazione visualizzata N° ") + Label1->text(),
+                    QMessageBox::NoIcon))
         return;
     AnnullaInserimento();
     Frame1->setEnabled(false);
@@ -458,8 +460,6 @@ void ArchivioSuper::Command5_Click() {
     Command3->setEnabled(false);
     Command8->setEnabled(false);
     Slider1->hide();
-    Command6->setEnabled(true);
-    Command4->setEnabled(true);
     ModificaInCorso = -1;
     apriEntrata(n);
     MSFlexGrid1->setEnabled(false);
