@@ -183,6 +183,9 @@ TEST(ConfrontoLunghette, GrigliaTrovaMigliore) {
     const TabellaCelle vuota = TabellaMigliori({}, "Ambo");
     EXPECT_EQ(vuota.righe, 1);
     EXPECT_EQ(vuota(0, 0), "Ambo");
+    // Three equal columns sharing the grid's 4695 twips less 100, rounded: 4595 / 3 = 1531.67.
+    EXPECT_EQ(vuota.larghezze, (std::vector<int>(3, 1532)));
+    EXPECT_EQ(vuota.colonneFisse, 0);
 }
 
 // The finder's points: the table of shared numbers, never the group's own row, an equal

@@ -33,6 +33,7 @@
 #include "ui/series/AnalisiSerie.h"
 #include "ui/series/RicercaLunghette.h"
 #include "ui/series/Ricerca2.h"
+#include "ui/series/Serie.h"
 #include "ui/series/TopConfronto.h"
 #include "ui/services/Guida.h"
 #include "ui/widgets/FlexGrid.h"
@@ -333,6 +334,36 @@ TEST_F(RicercheUi, SalvataggioDalleQuattroFinestre) {
     EXPECT_EQ(Archiviate(), attese);
     EXPECT_TRUE(risposte.testi.contains(QStringLiteral("Elaborare Ricerca ")));
     EXPECT_TRUE(risposte.testi.contains(QStringLiteral("Salvare Serie ?")));
+}
+
+// The finder stores its row behind its own back: the series window loads and reloads its
+// list, but the comparison stays the frame's front window while the finder is open and
+// after it closes.
+TEST_F(RicercheUi, TrovaMiglioreSalvaEIlConfrontoRestaDavanti) {
+    qntestui::RispondiMessaggi risposte;
+    TopConfronto* t = ApriTopConfronto(f_.get());
+    auto davanti = [&] { return FinestraDi(f_->area()->currentSubWindow()); };
+    ASSERT_EQ(davanti(), t);
+    std::vector<std::vector<int>> attese;
+    NelDialogo<TrovaMigliore> dialogo([&](TrovaMigliore* m) {
+        Premi(m->Command2);
+        ASSERT_GT(m->MSFlexGrid1->rows(), 2);
+        for (int riga : {1, 2}) {  // the series window not open yet, then open
+            ASSERT_TRUE(qntestui::CliccaCella(m->MSFlexGrid1, riga, 0));
+            Premi(m->Command4);
+            attese.push_back(qn::NumeriDaTesto(m->MSFlexGrid1->TextMatrix(riga, 0).toStdString()));
+            EXPECT_EQ(davanti(), t) << riga;
+            EXPECT_TRUE(m->isVisible());
+        }
+        Premi(m->Command1);
+    });
+    Premi(t->Command8);
+    ASSERT_TRUE(dialogo.aperto);
+    EXPECT_EQ(davanti(), t);
+    EXPECT_EQ(Archiviate(), attese);
+    Serie* s = FinestraFiglia::Trova<Serie>(f_.get());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Combo1->count(), 2);
 }
 
 // A search row remembered beyond a later, shorter grid is no selection; a series archive

@@ -234,7 +234,7 @@ TabellaCelle TabellaMigliori(const std::vector<RigaMigliore>& righe, const std::
     TabellaCelle t(1 + static_cast<int>(righe.size()), 3);
     t.righeFisse = 1;
     t.allineamenti.assign(3, AllineamentoColonna::Centro);
-    t.larghezze.assign(3, (4695 - 100) / 3);
+    t.larghezze.assign(3, (4695 - 100 + 1) / 3);  // 4595 / 3, rounded
     t(0, 0) = titolo;
     t(0, 1) = "Ritardo";
     t(0, 2) = "Ambi Trovati";

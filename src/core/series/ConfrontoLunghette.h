@@ -119,7 +119,7 @@ std::vector<RigaMigliore> TrovaSerieMigliore(const std::array<ListaTop, NumeroLi
 
 // The finder's grid: the heading row (`titolo`, the group size the user chose, then
 // "Ritardo" and "Ambi Trovati", in red), then one row per ranked group, blue on light grey,
-// the row `scelta` (a grid row, 0 for none) red; three centred columns of 1531 twips.
+// the row `scelta` (a grid row, 0 for none) red; three centred columns of 1532 twips.
 TabellaCelle TabellaMigliori(const std::vector<RigaMigliore>& righe, const std::string& titolo, int scelta = 0);
 
 // ---------------------------------------------------------------- saving a result row

@@ -1,5 +1,8 @@
 #include "ui/series/ServiziRicerche.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 #include "series/ArchivioSerie.h"
 #include "series/PassaggioSerie.h"
 #include "ui/app/Ospite.h"
@@ -30,8 +33,18 @@ bool SalvaSerieInArchivio(QWidget* finestra, Ospite* principale, const std::stri
         return false;
     }
     if (modo.serieCorrente) principale->sessione().impostaSerieCorrente(qs(testo));
+    // A window that keeps the front leaves the frame's front child as it was: the series
+    // management window loads (when closed) and reloads its list behind it.
+    QMdiSubWindow* davanti = nullptr;
+    if (!modo.inPrimoPiano) {
+        for (QWidget* w = finestra; w && !davanti; w = w->parentWidget()) davanti = qobject_cast<QMdiSubWindow*>(w);
+        if (!davanti) davanti = principale->area()->currentSubWindow();
+    }
     emit principale->sessione().serieSalvata();
-    if (!modo.inPrimoPiano && finestra) finestra->activateWindow();
+    if (!modo.inPrimoPiano) {
+        if (davanti) principale->area()->setActiveSubWindow(davanti);
+        if (finestra) finestra->activateWindow();
+    }
     return true;
 }
 
