@@ -580,6 +580,40 @@ TEST_F(SuperStatisticaFinestra, IntervalloTabelleEOrdinamento) {
     EXPECT_EQ(w->List3->currentRow(), 2);
 }
 
+// The "Jolly" box acts at the next load only: unchecking it leaves the count of draws and
+// the table on screen as they are; "Aggiorna" then loads the draw whose Jolly is 00 with
+// its six numbers and the Jolly no longer counts as drawn.
+TEST_F(SuperStatisticaFinestra, JollyContaDalProssimoCaricamento) {
+    qn::SostituisciFile(Super(), "03/01/2023 01 02 03 04 05 06 07 08\r\n"
+                                 "05/01/2023 11 12 13 14 15 16 00 18\r\n"
+                                 "07/01/2023 21 22 23 24 25 26 27 28\r\n");
+    qn::Impostazioni imp = f_->sessione().impostazioni();
+    imp.IntervalloRicercaSuper = 3;
+    f_->sessione().impostaImpostazioni(imp);
+    SuperStatistica* w = Statistica();
+    ASSERT_TRUE(w);
+    Premi(w->Option1[4]);
+    // Delay and outings of a number in the extract table.
+    auto estratto = [w](int n) {
+        for (int r = 3; r < w->MSFlexGrid2->rows(); ++r)
+            if (w->MSFlexGrid2->TextMatrix(r, 1) == QString::number(n))
+                return (w->MSFlexGrid2->TextMatrix(r, 0) + QLatin1Char('/') + w->MSFlexGrid2->TextMatrix(r, 2)).toStdString();
+        return std::string();
+    };
+    const std::string due = "Estrazioni elaborate : 2", tre = "Estrazioni elaborate : 3";
+    EXPECT_EQ(w->Label3->text().toStdString(), due);
+    EXPECT_EQ(estratto(7), "1/1");
+    EXPECT_EQ(estratto(11), "2/0");
+    Premi(w->Check1);
+    ASSERT_FALSE(w->Check1->isChecked());
+    EXPECT_EQ(w->Label3->text().toStdString(), due);
+    EXPECT_EQ(estratto(7), "1/1");
+    Premi(w->Command1[0]);  // "Aggiorna"
+    EXPECT_EQ(w->Label3->text().toStdString(), tre);
+    EXPECT_EQ(estratto(7), "3/0");
+    EXPECT_EQ(estratto(11), "1/1");
+}
+
 // The main window's print command prints the board through the grid printout.
 TEST_F(SuperTabelloneFinestra, StampaSuPdf) {
     SuperTabellone* t = Tabellone();

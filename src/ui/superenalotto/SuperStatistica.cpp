@@ -130,7 +130,6 @@ SuperStatistica::SuperStatistica(Ospite* principale) : TabelleStatistiche(princi
         FineSuper = v;
         DammiDataFine();
     });
-    connect(Check1, &QCheckBox::toggled, this, [this] { DammiDataInizio(); });
 }
 
 void SuperStatistica::primaApertura() {
@@ -185,6 +184,8 @@ void SuperStatistica::DammiDataFine() {
 void SuperStatistica::CaricaEstrazioni() {
     if (!archivio_) return;
     caricate_ = qn::CaricaEstrazioniSuper(*archivio_, HScroll1->value(), HScroll2->value(), Check1->isChecked());
+    // "Jolly" acts from this load on: the count shown is the draws the tables now read.
+    Label3->setText(QStringLiteral("Estrazioni elaborate : ") + QString::number(caricate_.quante()));
 }
 
 void SuperStatistica::Command1_Click(int indice) {
