@@ -614,6 +614,48 @@ TEST_F(SuperStatisticaFinestra, JollyContaDalProssimoCaricamento) {
     EXPECT_EQ(estratto(11), "1/1");
 }
 
+// While a range bar's thumb is dragged the range follows it and pushes the other bar (whose
+// labels follow at once); the dragged bar's own label waits until the thumb is let go.
+TEST_F(SuperStatisticaFinestra, TrascinamentoDelleBarre) {
+    qn::Impostazioni imp = f_->sessione().impostazioni();
+    imp.IntervalloRicercaSuper = 180;
+    f_->sessione().impostaImpostazioni(imp);
+    SuperStatistica* w = Statistica();
+    ASSERT_TRUE(w);
+    const int n = w->TotaleEstrazioniSuper;
+    auto riga = [](QLabel* l) {
+        const QString t = l->text();
+        return t.mid(t.lastIndexOf(QLatin1Char('(')) + 1).chopped(1).toInt();
+    };
+    ASSERT_TRUE(qntestui::TrascinaBarra(w->HScroll2, n - 50));
+    struct Passo {
+        const char* nome;
+        bool inizio;  // the start bar dragged, else the end bar
+        int valore;
+        int inizioAtteso, fineAtteso;     // the range while the thumb is held
+        int label1, label2, elaborate;    // the labels while it is held
+    } const passi[] = {
+        {"start inside the range", true, n - 60, n - 60, n - 50, n - 179, n - 50, 130},
+        {"start past the end", true, n - 20, n - 20, n - 20, n - 60, n - 20, 1},
+        {"end before the start", false, n - 30, n - 30, n - 30, n - 30, n - 20, 1},
+    };
+    for (const Passo& p : passi) {
+        SCOPED_TRACE(p.nome);
+        QScrollBar* b = p.inizio ? w->HScroll1 : w->HScroll2;
+        b->setSliderDown(true);
+        b->setSliderPosition(p.valore);
+        EXPECT_EQ(w->InizioSuper, p.inizioAtteso);
+        EXPECT_EQ(w->FineSuper, p.fineAtteso);
+        EXPECT_EQ(riga(w->Label1), p.label1);
+        EXPECT_EQ(riga(w->Label2), p.label2);
+        EXPECT_EQ(w->Label3->text().toStdString(), "Estrazioni elaborate : " + std::to_string(p.elaborate));
+        b->setSliderDown(false);
+        EXPECT_EQ(riga(p.inizio ? w->Label1 : w->Label2), p.valore);
+        EXPECT_EQ(w->InizioSuper, p.inizioAtteso);
+        EXPECT_EQ(w->FineSuper, p.fineAtteso);
+    }
+}
+
 // The main window's print command prints the board through the grid printout.
 TEST_F(SuperTabelloneFinestra, StampaSuPdf) {
     SuperTabellone* t = Tabellone();
