@@ -576,6 +576,10 @@ TEST_F(SuperStatisticaFinestra, IntervalloTabelleEOrdinamento) {
     EXPECT_EQ(w->MSFlexGrid4->rows(), 15);
     EXPECT_EQ(w->MSFlexGrid4->TextMatrix(14, 0), QStringLiteral("S. 12"));
     ASSERT_TRUE(qntestui::ScegliScheda(w->SSTab1, w->SSTab1->tabText(1)));
+    // Computed at the opening, behind the tables page, and as wide as its columns.
+    int colonne = 0;
+    for (int c = 0; c < w->MSFlexGrid4->cols(); ++c) colonne += w->MSFlexGrid4->colWidth(c);
+    EXPECT_GE(w->MSFlexGrid4->width(), colonne);
     Clic(w->MSFlexGrid4, 5, 1);
     EXPECT_EQ(w->List3->currentRow(), 2);
 }

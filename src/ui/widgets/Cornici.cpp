@@ -595,8 +595,16 @@ private:
     // again where it must).
     void interi() {
         ritagliando_ = true;
-        for (auto it = tagliate_.begin(); it != tagliate_.end(); it = tagliate_.erase(it))
-            static_cast<QWidget*>(const_cast<QObject*>(it.key()))->resize(naturali_.value(it.key()));
+        for (auto it = tagliate_.begin(); it != tagliate_.end(); it = tagliate_.erase(it)) {
+            auto* w = static_cast<QWidget*>(const_cast<QObject*>(it.key()));
+            // A side the window set anew since the cut is its natural size (a hidden grid hears
+            // of its resize only as it shows, too late for the event filter).
+            QSize naturale = naturali_.value(it.key());
+            if (w->width() != it.value().width()) naturale.setWidth(w->width());
+            if (w->height() != it.value().height()) naturale.setHeight(w->height());
+            naturali_.insert(it.key(), naturale);
+            w->resize(naturale);
+        }
         ritagliando_ = false;
     }
 
