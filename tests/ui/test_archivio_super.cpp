@@ -651,8 +651,88 @@ TEST_F(SuperStatisticaFinestra, IntervalloTabelleEOrdinamento) {
     EXPECT_EQ(w->MSFlexGrid4->rows(), 15);
     EXPECT_EQ(w->MSFlexGrid4->TextMatrix(14, 0), QStringLiteral("S. 12"));
     ASSERT_TRUE(qntestui::ScegliScheda(w->SSTab1, w->SSTab1->tabText(1)));
+    // Computed at the opening, behind the tables page, and as wide as its columns.
+    int colonne = 0;
+    for (int c = 0; c < w->MSFlexGrid4->cols(); ++c) colonne += w->MSFlexGrid4->colWidth(c);
+    EXPECT_GE(w->MSFlexGrid4->width(), colonne);
     Clic(w->MSFlexGrid4, 5, 1);
     EXPECT_EQ(w->List3->currentRow(), 2);
+}
+
+// The "Jolly" box acts at the next load only: unchecking it leaves the count of draws and
+// the table on screen as they are; "Aggiorna" then loads the draw whose Jolly is 00 with
+// its six numbers and the Jolly no longer counts as drawn.
+TEST_F(SuperStatisticaFinestra, JollyContaDalProssimoCaricamento) {
+    qn::SostituisciFile(Super(), "03/01/2023 01 02 03 04 05 06 07 08\r\n"
+                                 "05/01/2023 11 12 13 14 15 16 00 18\r\n"
+                                 "07/01/2023 21 22 23 24 25 26 27 28\r\n");
+    qn::Impostazioni imp = f_->sessione().impostazioni();
+    imp.IntervalloRicercaSuper = 3;
+    f_->sessione().impostaImpostazioni(imp);
+    SuperStatistica* w = Statistica();
+    ASSERT_TRUE(w);
+    Premi(w->Option1[4]);
+    // Delay and outings of a number in the extract table.
+    auto estratto = [w](int n) {
+        for (int r = 3; r < w->MSFlexGrid2->rows(); ++r)
+            if (w->MSFlexGrid2->TextMatrix(r, 1) == QString::number(n))
+                return (w->MSFlexGrid2->TextMatrix(r, 0) + QLatin1Char('/') + w->MSFlexGrid2->TextMatrix(r, 2)).toStdString();
+        return std::string();
+    };
+    const std::string due = "Estrazioni elaborate : 2", tre = "Estrazioni elaborate : 3";
+    EXPECT_EQ(w->Label3->text().toStdString(), due);
+    EXPECT_EQ(estratto(7), "1/1");
+    EXPECT_EQ(estratto(11), "2/0");
+    Premi(w->Check1);
+    ASSERT_FALSE(w->Check1->isChecked());
+    EXPECT_EQ(w->Label3->text().toStdString(), due);
+    EXPECT_EQ(estratto(7), "1/1");
+    Premi(w->Command1[0]);  // "Aggiorna"
+    EXPECT_EQ(w->Label3->text().toStdString(), tre);
+    EXPECT_EQ(estratto(7), "3/0");
+    EXPECT_EQ(estratto(11), "1/1");
+}
+
+// While a range bar's thumb is dragged the range follows it and pushes the other bar (whose
+// labels follow at once); the dragged bar's own label waits until the thumb is let go.
+TEST_F(SuperStatisticaFinestra, TrascinamentoDelleBarre) {
+    qn::Impostazioni imp = f_->sessione().impostazioni();
+    imp.IntervalloRicercaSuper = 180;
+    f_->sessione().impostaImpostazioni(imp);
+    SuperStatistica* w = Statistica();
+    ASSERT_TRUE(w);
+    const int n = w->TotaleEstrazioniSuper;
+    auto riga = [](QLabel* l) {
+        const QString t = l->text();
+        return t.mid(t.lastIndexOf(QLatin1Char('(')) + 1).chopped(1).toInt();
+    };
+    ASSERT_TRUE(qntestui::TrascinaBarra(w->HScroll2, n - 50));
+    struct Passo {
+        const char* nome;
+        bool inizio;  // the start bar dragged, else the end bar
+        int valore;
+        int inizioAtteso, fineAtteso;     // the range while the thumb is held
+        int label1, label2, elaborate;    // the labels while it is held
+    } const passi[] = {
+        {"start inside the range", true, n - 60, n - 60, n - 50, n - 179, n - 50, 130},
+        {"start past the end", true, n - 20, n - 20, n - 20, n - 60, n - 20, 1},
+        {"end before the start", false, n - 30, n - 30, n - 30, n - 30, n - 20, 1},
+    };
+    for (const Passo& p : passi) {
+        SCOPED_TRACE(p.nome);
+        QScrollBar* b = p.inizio ? w->HScroll1 : w->HScroll2;
+        b->setSliderDown(true);
+        b->setSliderPosition(p.valore);
+        EXPECT_EQ(w->InizioSuper, p.inizioAtteso);
+        EXPECT_EQ(w->FineSuper, p.fineAtteso);
+        EXPECT_EQ(riga(w->Label1), p.label1);
+        EXPECT_EQ(riga(w->Label2), p.label2);
+        EXPECT_EQ(w->Label3->text().toStdString(), "Estrazioni elaborate : " + std::to_string(p.elaborate));
+        b->setSliderDown(false);
+        EXPECT_EQ(riga(p.inizio ? w->Label1 : w->Label2), p.valore);
+        EXPECT_EQ(w->InizioSuper, p.inizioAtteso);
+        EXPECT_EQ(w->FineSuper, p.fineAtteso);
+    }
 }
 
 // The main window's print command prints the board through the grid printout.

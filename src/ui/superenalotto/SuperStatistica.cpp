@@ -119,6 +119,10 @@ SuperStatistica::SuperStatistica(Ospite* principale) : TabelleStatistiche(princi
     Command4->show();
     Posa(Command3, 1800, 5700, 1600, 420);
 
+    // A bar set (arrows, page, keys, the thumb let go) moves the range and its labels; while
+    // its thumb is dragged the range follows and the labels wait for the release. A bar
+    // passing the other one takes it along.
+    for (QScrollBar* b : {HScroll1, HScroll2}) b->setTracking(false);
     connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) {
         if (HScroll2->value() < v) HScroll2->setValue(v);
         InizioSuper = v;
@@ -129,7 +133,14 @@ SuperStatistica::SuperStatistica(Ospite* principale) : TabelleStatistiche(princi
         FineSuper = v;
         DammiDataFine();
     });
-    connect(Check1, &QCheckBox::toggled, this, [this] { DammiDataInizio(); });
+    connect(HScroll1, &QScrollBar::sliderMoved, this, [this](int v) {
+        if (HScroll2->value() < v) HScroll2->setValue(v);
+        InizioSuper = v;
+    });
+    connect(HScroll2, &QScrollBar::sliderMoved, this, [this](int v) {
+        if (v < HScroll1->value()) HScroll1->setValue(v);
+        FineSuper = v;
+    });
 }
 
 void SuperStatistica::primaApertura() {
@@ -167,8 +178,14 @@ void SuperStatistica::DammiDataInizio() {
     if (v >= 1 && v <= archivio_->quante() && archivio_->valida[static_cast<std::size_t>(v - 1)])
         Label1->setText(QStringLiteral("Inizio : ") + qs(qn::DataConGiorno(archivio_->estrazione(v).data)) +
                         QStringLiteral(" (") + QString::number(v) + QStringLiteral(")"));
-    // The draws the tables will read: the loaded lines of the range.
-    const auto e = qn::CaricaEstrazioniSuper(*archivio_, HScroll1->value(), HScroll2->value(), Check1->isChecked());
+    ContaElaborate();
+}
+
+void SuperStatistica::ContaElaborate() {
+    // The draws the tables will read: the loaded lines of the range (a thumb being dragged
+    // counts where it stands).
+    const auto e = qn::CaricaEstrazioniSuper(*archivio_, HScroll1->sliderPosition(), HScroll2->sliderPosition(),
+                                             Check1->isChecked());
     Label3->setText(QStringLiteral("Estrazioni elaborate : ") + QString::number(e.quante()));
 }
 
@@ -178,12 +195,14 @@ void SuperStatistica::DammiDataFine() {
     if (v >= 1 && v <= archivio_->quante() && archivio_->valida[static_cast<std::size_t>(v - 1)])
         Label2->setText(QStringLiteral("Fine : ") + qs(qn::DataConGiorno(archivio_->estrazione(v).data)) +
                         QStringLiteral(" (") + QString::number(v) + QStringLiteral(")"));
-    DammiDataInizio();
+    ContaElaborate();
 }
 
 void SuperStatistica::CaricaEstrazioni() {
     if (!archivio_) return;
     caricate_ = qn::CaricaEstrazioniSuper(*archivio_, HScroll1->value(), HScroll2->value(), Check1->isChecked());
+    // "Jolly" acts from this load on: the count shown is the draws the tables now read.
+    Label3->setText(QStringLiteral("Estrazioni elaborate : ") + QString::number(caricate_.quante()));
 }
 
 void SuperStatistica::Command1_Click(int indice) {

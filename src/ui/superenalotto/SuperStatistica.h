@@ -30,6 +30,8 @@ public:
     void ImpostaForm();
     void DammiDataInizio();
     void DammiDataFine();
+    // Label3: the draws of the range that a load would take.
+    void ContaElaborate();
     // Loads the draws of the range shown, with the Jolly as ticked.
     void CaricaEstrazioni();
     void Command1_Click(int indice);   // 0 "Aggiorna", 1 "Chiudi"
