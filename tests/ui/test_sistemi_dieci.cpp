@@ -430,7 +430,7 @@ TEST_F(SistemiDieciFinestra, SalvaERiapriDallArchivio) {
         return senza;
     };
     Premi(a->Command14);
-    EXPECT_EQ(filtro, QStringLiteral("File Sistemi (*.ten)"));
+    EXPECT_EQ(filtro, QStringLiteral("Sistemi Files (*.ten)"));
     ASSERT_TRUE(QFile::exists(prova));
     EXPECT_EQ(a->windowTitle(), QStringLiteral("prova"));
     QFile letto(prova);

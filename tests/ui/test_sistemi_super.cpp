@@ -350,7 +350,7 @@ TEST_F(SistemiSuperFinestra, SalvaERiapriDallArchivio) {
         return prova;
     };
     Premi(a->Command14);
-    EXPECT_EQ(filtroDialogo, QStringLiteral("File Sistemi (*.sup)"));
+    EXPECT_EQ(filtroDialogo, QStringLiteral("Sistemi Files (*.sup)"));
     EXPECT_EQ(QDir(cartellaDialogo), QDir(cartella()));
     ASSERT_TRUE(QFile::exists(prova));
     EXPECT_EQ(a->windowTitle(), QStringLiteral("prova"));

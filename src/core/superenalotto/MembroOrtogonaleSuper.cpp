@@ -22,7 +22,7 @@ const MembroOrtogonale& MembroOrtogonaleSuper() {
         s.vociConsecutivi = {"0 ", "1 ", "2 ", "3 ", "4", "5 "};
         s.punteggioMassimoGruppi = 6;
         s.estensione = ".sup";
-        s.filtroFile = "File Sistemi (*.sup)|*.sup";
+        s.filtroFile = "Sistemi Files (*.sup)|*.sup";
         s.prefissoTitolo = "Sistema Superenalotto ";
         return s;
     }();

@@ -23,7 +23,7 @@ const MembroOrtogonale& MembroOrtogonaleDieci() {
         for (int k = 0; k < NumeriColonnaDieci; ++k) d.vociConsecutivi.push_back(std::to_string(k));
         d.punteggioMassimoGruppi = 6;
         d.estensione = ".ten";
-        d.filtroFile = "File Sistemi (*.ten)|*.ten";
+        d.filtroFile = "Sistemi Files (*.ten)|*.ten";
         d.prefissoTitolo = "Sistema 10eLotto ";
         d.colonnePerSchedina = 1;
         d.azzeraTutteLeCondizioni = true;

@@ -88,7 +88,7 @@ double CentesimiSuper(const SistemiOrtogonali& s) { return s.sessione().impostaz
 double CentesimiDieci(const SistemiOrtogonali& s) { return s.Importo().Centesimi(); }
 
 QString FiltroQt(std::string_view filtro) {
-    // "File Sistemi (*.sup)|*.sup": the text before the bar is the dialog's filter.
+    // "Sistemi Files (*.sup)|*.sup": the text before the bar is the dialog's filter.
     const std::string_view t = filtro.substr(0, filtro.find('|'));
     return qs(t);
 }
