@@ -115,6 +115,10 @@ TEST_F(SistemiSuperFinestra, SlotTitoliEBuilderAttivo) {
     EXPECT_EQ(a->Combo2->currentText(), QStringLiteral("10"));
     EXPECT_EQ(a->MSFlexGrid1->TextMatrix(4, 7), QStringLiteral("37"));
     EXPECT_EQ(a->MSFlexGrid1->TextMatrix(4, 0), QStringLiteral("»"));
+    // Page "Reruderu" before any development: no system type, no columns, a reduction of "0 %".
+    EXPECT_EQ(a->Label7->text(), QString());
+    EXPECT_EQ(a->Label2->text(), QStringLiteral("0"));
+    EXPECT_EQ(a->Label8->text(), QStringLiteral("0 %"));
     // Closing the second ("Chiudi") frees its slot; the active builder is then the one the
     // main window brings forward in its place, which the board hands its numbers to.
     Premi(b->Command13[0]);
