@@ -30,6 +30,7 @@
 #include "ui/systems/SistemiSalvati.h"
 #include "ui/superenalotto/SuperTabellone.h"
 #include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Misure.h"
 #include "ui/widgets/Cornici.h"
 
 using namespace qnui;
@@ -115,6 +116,18 @@ TEST_F(SistemiSuperFinestra, SlotTitoliEBuilderAttivo) {
     EXPECT_EQ(a->Combo2->currentText(), QStringLiteral("10"));
     EXPECT_EQ(a->MSFlexGrid1->TextMatrix(4, 7), QStringLiteral("37"));
     EXPECT_EQ(a->MSFlexGrid1->TextMatrix(4, 0), QStringLiteral("»"));
+    // Page "Reruderu" before any development: no system type, no columns, a reduction of "0 %".
+    EXPECT_EQ(a->Label7->text(), QString());
+    EXPECT_EQ(a->Label2->text(), QStringLiteral("0"));
+    EXPECT_EQ(a->Label8->text(), QStringLiteral("0 %"));
+    // Both number grids are sized from their frames (4200 twips wide): 300 in, 900 narrower
+    // than the frame and 10 taller than wide, eleven columns of 300 (the grid 11 x 308 wide)
+    // and ten rows of 321.
+    for (FlexGrid* g : {a->MSFlexGrid1, a->MSFlexGrid2}) {
+        EXPECT_EQ(g->geometry(), px(300, 300, 3388, 3310)) << g->objectName().toStdString();
+        EXPECT_EQ(g->colWidth(10), px(300));
+        EXPECT_EQ(g->rowHeight(9), px(321));
+    }
     // Closing the second ("Chiudi") frees its slot; the active builder is then the one the
     // main window brings forward in its place, which the board hands its numbers to.
     Premi(b->Command13[0]);

@@ -208,6 +208,10 @@ void SistemiOrtogonali::closeEvent(QCloseEvent* e) {
 // ---- state on screen ------------------------------------------------------------------------
 
 void SistemiOrtogonali::ImpostaForm() {
+    // The state first, then the captions a new window starts with: before any development
+    // the reduction reads "0 %", which the reset before a development turns into "0".
+    mostraImporto();
+    Mostra();
     Label7->clear();
     Label2->setText(QStringLiteral("0"));
     Label9->setText(QStringLiteral("0"));
@@ -217,8 +221,6 @@ void SistemiOrtogonali::ImpostaForm() {
     Label16->clear();
     Label17->clear();
     ColoraGrigliaNumeri(MSFlexGrid2, [](int) { return false; }, Colori::Rosso);
-    mostraImporto();
-    Mostra();
     Label19->hide();
     Label20->hide();
     SSTab1->setCurrentIndex(0);

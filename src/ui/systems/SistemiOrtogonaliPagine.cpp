@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <cmath>
 #include "common/Testo.h"
 #include "superenalotto/IstantaneaSuper.h"
 #include "superenalotto/MembroOrtogonaleSuper.h"
@@ -59,6 +60,21 @@ namespace {
 // The tab control: 10815 x 6975 twips at (50, 50); the window around it 180 wider and
 // 580 taller.
 constexpr int LarghezzaTab = 10815, AltezzaTab = 6975;
+
+// The frames "Pronostico" and "Elementi Sortiti", each around a number grid.
+constexpr int LarghezzaCorniceGriglia = 4200, AltezzaCorniceGriglia = 4560;
+
+// A number grid sized from its frame: 300 in from the frame's left, as wide as the frame
+// less 900 and 10 taller than that; eleven columns of a eleventh of that width each (the grid
+// then as wide as eleven columns of 8 more) and ten rows of a tenth of its height less 10.
+void DimensionaGriglia(FlexGrid* g, int larghezzaCornice) {
+    const int larghezza = larghezzaCornice - 900, altezza = larghezza + 10;
+    const int colonna = static_cast<int>(std::lround(larghezza / 11.0));
+    const int riga = static_cast<int>(std::lround(altezza / 10.0 - 10));
+    for (int c = 0; c < g->cols(); ++c) g->setColWidth(c, px(colonna));
+    for (int r = 0; r < g->rows(); ++r) g->setRowHeight(r, px(riga));
+    Posa(g, 300, 300, (colonna + 8) * 11, altezza);
+}
 
 }  // namespace
 
@@ -142,17 +158,17 @@ SistemiOrtogonali::SistemiOrtogonali(Ospite* principale, const MembroFinestra& m
 // ---- layout -------------------------------------------------------------------------------
 
 void SistemiOrtogonali::paginaSistemi(QWidget* p) {
-    auto* pronostico = Cornice(p, QStringLiteral("Pronostico"), 120, 60, 4560, 4560);
+    constexpr int L = LarghezzaCorniceGriglia, A = AltezzaCorniceGriglia;
+    auto* pronostico = Cornice(p, QStringLiteral("Pronostico"), 120, 60, L, A);
     MSFlexGrid1 = new FlexGrid(pronostico);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     PreparaGrigliaNumeri(MSFlexGrid1);
     for (int r = 1; r <= 9; ++r) MSFlexGrid1->setTextMatrix(r, 0, QStringLiteral("»"));
-    MSFlexGrid1->move(px(300), px(300));
+    DimensionaGriglia(MSFlexGrid1, L);
     Command2 = Nomina(Pulsante(pronostico, QStringLiteral("Deseleziona")), "Command2");
-    Posa(Command2, 100, 3480, 1335, 375);
-    Label4 = Nomina(Riquadro(pronostico, QStringLiteral("In Gioco"), 4560 - 1140 - 100, 4560 - 795 - 100, 1140, 795),
-                    "Label4");
-    Label21 = Nomina(Riquadro(pronostico, QStringLiteral("Par/Dis"), 4560 - 2 * 1140 - 200, 4560 - 795 - 100, 1140, 795),
+    Posa(Command2, 100, 3700, 1335, 375);
+    Label4 = Nomina(Riquadro(pronostico, QStringLiteral("In Gioco"), L - 1140 - 100, A - 795 - 100, 1140, 795), "Label4");
+    Label21 = Nomina(Riquadro(pronostico, QStringLiteral("Par/Dis"), L - 2 * 1140 - 200, A - 795 - 100, 1140, 795),
                      "Label21");
 
     auto* elementi = Cornice(p, QStringLiteral("Elementi :"), 4800, 60, 1400, 795);
@@ -322,17 +338,17 @@ void SistemiOrtogonali::allargaSviluppo(QWidget* pagina) {
 }
 
 void SistemiOrtogonali::paginaSpoglio(QWidget* p) {
-    auto* sortiti = Cornice(p, QStringLiteral("Elementi Sortiti"), 120, 60, 4560, 4560);
+    auto* sortiti = Cornice(p, QStringLiteral("Elementi Sortiti"), 120, 60, LarghezzaCorniceGriglia, AltezzaCorniceGriglia);
     MSFlexGrid2 = new FlexGrid(sortiti);
     MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
     PreparaGrigliaNumeri(MSFlexGrid2);
-    MSFlexGrid2->move(px(300), px(300));
+    DimensionaGriglia(MSFlexGrid2, LarghezzaCorniceGriglia);
     Command10 = Nomina(Pulsante(sortiti, QStringLiteral("Deseleziona")), "Command10");
-    Posa(Command10, 100, 3480, 1335, 375);
+    Posa(Command10, 100, 3660, 1335, 375);
     Command25 = Nomina(Pulsante(sortiti, QStringLiteral("Colonna da Archivio")), "Command25");
-    Posa(Command25, 100 + 1335 + 100, 3480, 1800, 375);
+    Posa(Command25, 100 + 1335 + 100, 3660, 1800, 375);
     Command26 = Nomina(Pulsante(sortiti, QStringLiteral("Colonna Casuale")), "Command26");
-    Posa(Command26, 100 + 1335 + 100, 3480 + 375 + 50, 1800, 375);
+    Posa(Command26, 100 + 1335 + 100, 3660 + 375 + 50, 1800, 375);
 
     auto* listaSortiti = Cornice(p, QStringLiteral("Lista Elementi Sortiti"), 120, 4740, 4560, 795);
     Label5 = Nomina(Etichetta(listaSortiti, QString(), Qt::AlignLeft | Qt::AlignVCenter), "Label5");
