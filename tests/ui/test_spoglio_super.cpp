@@ -22,12 +22,14 @@
 #include <QFile>
 
 #include <memory>
+#include <vector>
 
 #include "Pdf.h"
 #include "Supporto.h"
 #include "superenalotto/MembroOrtogonaleSuper.h"
 #include "ui/app/MenuPrincipale.h"
 #include "systems/MembroOrtogonale.h"
+#include "systems/SchedinaOrtogonale.h"
 #include "ui/systems/SchedineVincenti.h"
 #include "ui/systems/SpoglioArchivio.h"
 #include "ui/systems/SistemiOrtogonali.h"
@@ -317,6 +319,12 @@ TEST_F(SpoglioSuperFinestra, GiocaSistemaSchedineEIntervalli) {
     EXPECT_EQ(r.documenti(), 3);
     EXPECT_EQ(r.reg->testi(), (QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
     EXPECT_EQ(r.reg->di(StampanteRegistrata::Tipo::Punto).size(), 90u);
+    // Each slip of the range is chosen as it prints: slip 4 stays chosen and shown.
+    EXPECT_EQ(s->Combo6->currentIndex(), 4);
+    const auto mostrati = s->Schedine().Segni().Segni();
+    EXPECT_TRUE(std::vector<qn::SegnoSchedina>(mostrati.begin(), mostrati.end()) ==
+                qn::SegniDellaSchedina(qn::SchedinaSuper(), *s->Stato().Colonne(), 4))
+        << "the marks shown are not those of slip 4";
 
     // All slips and the summary page to PDF: 42 slips, then the summary.
     Spunta(s->Check1, false);

@@ -178,6 +178,8 @@ bool SistemiOrtogonali::StampaSchedine(std::shared_ptr<Stampante> stampante) {
     const bool pronte = schedine_.Pronte() && colonne && !colonne->Vuota();
 
     std::function<bool(qn::Avanzamento&)> lavoro;
+    // The last slip of a range printed: chosen in the list and shown afterwards.
+    int64_t ultimaDelGiro = 0;
     if (pronte && Check1->isChecked()) {
         // A range: every slip with its own marks only, each a document of its own, or one
         // document with a page a slip where the member prints a range so. Into a file the
@@ -189,6 +191,7 @@ bool SistemiOrtogonali::StampaSchedine(std::shared_ptr<Stampante> stampante) {
             avviso(std::string(qn::MessaggioIntervalloStampa));
             return false;
         }
+        ultimaDelGiro = b + 1;
         const bool unDocumento = geo->intervalloUnDocumento || stampante->SuFile();
         lavoro = [=](qn::Avanzamento& av) {
             av.ImpostaMassimo(b - a + 1);
@@ -260,7 +263,7 @@ bool SistemiOrtogonali::StampaSchedine(std::shared_ptr<Stampante> stampante) {
     }
     const bool tutte = pronte && !Check1->isChecked() && Combo6->currentIndex() == 0;
     const bool avviato = esegui<bool>(FinestraAvanzamento::Loading, std::move(lavoro),
-                                      [this, stampante, tutte](Esito<bool> e) {
+                                      [this, stampante, tutte, ultimaDelGiro, colonne](Esito<bool> e) {
                                           if (!e.errore.isEmpty()) {
                                               // The job is cancelled; the window and its
                                               // development stay.
@@ -272,6 +275,13 @@ bool SistemiOrtogonali::StampaSchedine(std::shared_ptr<Stampante> stampante) {
                                           if (tutte && e.valore) {
                                               Label16->clear();
                                               Picture1->Cls();
+                                          }
+                                          // Each slip of a range is chosen in the list as it
+                                          // prints: the last one stays chosen and shown.
+                                          if (ultimaDelGiro > 0 && e.valore && ultimaDelGiro < Combo6->count()) {
+                                              Combo6->setCurrentIndex(static_cast<int>(ultimaDelGiro));
+                                              schedine_.ScegliSchedina(ultimaDelGiro, *colonne);
+                                              mostraSchedina();
                                           }
                                       });
     return avviato;
