@@ -331,6 +331,37 @@ TEST(SpoglioArchivioSuper, RigheNonVuoteEUltimeN) {
     EXPECT_FALSE(qn::SpoglioArchivioAmmesso(15, 14));
 }
 
+// A line the archive check reads only in part: the numbers it holds at their places
+// count, only the missing ones are 0 (an old line without the SuperStar is a whole draw).
+TEST(SpoglioArchivioSuper, RigaCortaTieneINumeriCheHa) {
+    struct Caso {
+        const char* riga;
+        const char* vincente;
+        std::vector<uint8_t> numeri;
+        int jolly;
+    };
+    const Caso casi[] = {
+        {"07/01/2020 05 12 33 41 67 88 19", "5-12-33-41-67-88- J 19", {5, 12, 33, 41, 67, 88}, 19},
+        {"07/01/2020 01 02 03 04 05 09", "1-2-3-4-5-9- J 0", {1, 2, 3, 4, 5, 9}, 0},
+        {"07/01/2020 01 02 03 4", "1-2-3-4-0-0- J 0", {1, 2, 3, 4, 0, 0}, 0},
+        {"09/01/2020 1", "1-0-0-0-0-0- J 0", {1, 0, 0, 0, 0, 0}, 0},
+    };
+    for (const Caso& c : casi) {
+        const auto arc = qn::CostruisciIstantaneaSuper(std::string("04/01/2020 10 20 30 40 50 60 70 80\r\n") + c.riga + "\r\n");
+        const auto e = qn::UltimeEstrazioniSuper(arc, 1);
+        ASSERT_EQ(e.size(), 1u) << c.riga;
+        EXPECT_EQ(e[0].numero, 2) << c.riga;
+        EXPECT_EQ(e[0].vincente, c.vincente) << c.riga;
+        EXPECT_EQ(e[0].numeri, c.numeri) << c.riga;
+        EXPECT_EQ(e[0].jolly, c.jolly) << c.riga;
+    }
+    // The column 1-2-3-4-5-6 on a draw without its Jolly: "Punti 5".
+    const auto arc = qn::CostruisciIstantaneaSuper("07/01/2020 01 02 03 04 05 09\r\n");
+    const auto r = Spoglio(Colonne({{1, 2, 3, 4, 5, 6}}), {1, 2, 3, 4, 5, 6}, qn::UltimeEstrazioniSuper(arc, 1));
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].sviluppo, (std::array<int64_t, 8>{0, 0, 1, 0, 0, 0, 0, 0}));
+}
+
 TEST(SpoglioArchivioSuper, FermataInterrompe) {
     std::vector<uint8_t> elementi;
     for (uint8_t n = 1; n <= 20; ++n) elementi.push_back(n);

@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -442,6 +443,51 @@ TEST_F(SistemiSuperFinestra, SalvaERiapriDallArchivio) {
     Premi(w->Command1[3]);
     QCoreApplication::processEvents();
     EXPECT_TRUE(Voce("mnuSupercaricaSistema")->isEnabled());
+}
+
+// A double click anywhere on the list opens the selected system, also below the names;
+// on an empty list it does nothing and asks nothing.
+TEST_F(SistemiSuperFinestra, DoppioClicSullaListaApreIlSelezionato) {
+    QTemporaryDir sistemi(QDir(cartella()).filePath(QStringLiteral("sistemi-XXXXXX")));
+    QTemporaryDir vuota(QDir(cartella()).filePath(QStringLiteral("vuota-XXXXXX")));
+    SistemiOrtogonali* a = Nuovo();
+    Righe(a, {1});
+    Premi(a->Command4);
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    const auto scegli = SistemiOrtogonali::ScegliFile;
+    SistemiOrtogonali::ScegliFile = [&](QWidget*, const QString&, const QString&) {
+        return QDir(sistemi.path()).filePath(QStringLiteral("prova.sup"));
+    };
+    Premi(a->Command14);
+    SistemiOrtogonali::ScegliFile = scegli;
+    SistemiSalvati* w = Archivio("mnuSupercaricaSistema");
+    ASSERT_NE(w, nullptr);
+    const auto libero = [w] {
+        QWidget* v = w->ListView1->viewport();
+        return QPoint(v->width() - 5, v->height() - 5);
+    };
+    VaiA(w, Sottocartella(vuota));
+    ASSERT_EQ(w->ListView1->count(), 0);
+    const int domande = risposte_->testi.size();
+    ASSERT_TRUE(qntestui::AttivaComeUtente(w));
+    QTest::mouseDClick(w->ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, libero());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Aperti().size(), 1u);
+    EXPECT_EQ(risposte_->testi.size(), domande);
+
+    ASSERT_TRUE(qntestui::AttivaComeUtente(w));
+    VaiA(w, QStringLiteral(".."));
+    VaiA(w, Sottocartella(sistemi));
+    ASSERT_EQ(w->ListView1->count(), 1);
+    ASSERT_TRUE(qntestui::AttivaComeUtente(w) && qntestui::CliccaVoce(w->ListView1, 0));
+    ASSERT_EQ(w->ListView1->itemAt(libero()), nullptr);
+    QTest::mouseDClick(w->ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, libero());
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    QCoreApplication::processEvents();
+    const std::vector<SistemiOrtogonali*> aperti = Aperti();
+    ASSERT_EQ(aperti.size(), 2u);
+    EXPECT_EQ(aperti[1]->windowTitle(), QStringLiteral("prova.sup"));
+    EXPECT_EQ(risposte_->testi.size(), domande);
 }
 
 // Opened from its menu item, the window shows its list and its four buttons whole.

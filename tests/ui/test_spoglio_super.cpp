@@ -147,6 +147,38 @@ TEST_F(SpoglioSuperFinestra, SpoglioESchedineVincenti) {
     EXPECT_EQ(s->Label5->text(), QStringLiteral("1 2 3 4 5 6 7 "));
 }
 
+// A stopped check keeps in the winning-slips list the columns it found up to the stop:
+// the list matches the counters shown, and the window stays as it was (open, or hidden).
+TEST_F(SpoglioSuperFinestra, SchedineVincentiDiUnControlloFermato) {
+    SistemiOrtogonali* s = Nuovo();
+    // The integral of 1..30: long enough to be stopped midway.
+    for (int r = 1; r <= 3; ++r) Cella(s->MSFlexGrid1, r, 0);
+    Premi(s->Command4);
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    for (int c = 1; c <= 7; ++c) Cella(s->MSFlexGrid2, 1, c);
+    SchedineV* v = SchedineV::Condivisa(f_.get());
+    const auto listate = [s] {
+        long long n = 0;
+        for (std::size_t i = 1; i < s->Label6.size(); ++i) n += s->Label6[i]->text().remove(QLatin1Char('.')).toLongLong();
+        return n;
+    };
+    for (bool aperta : {true, false}) {
+        if (aperta) {
+            Premi(s->Command22);
+            ASSERT_TRUE(qntestui::AttendiFineLavoro());
+            ASSERT_TRUE(v->isVisible());
+        } else {
+            v->close();
+        }
+        Premi(s->Command22);
+        ASSERT_TRUE(qntestui::FermaComeUtente());
+        ASSERT_TRUE(qntestui::AttendiFineLavoro());
+        EXPECT_EQ(v->isVisible(), aperta);
+        EXPECT_GT(listate(), 0) << "stopped before any column was checked";
+        EXPECT_EQ(v->Righe(), listate()) << aperta;
+    }
+}
+
 TEST_F(SpoglioSuperFinestra, ElencoStampatoAPagine) {
     SistemiOrtogonali* s = Nuovo();
     Premi(s->Command6);

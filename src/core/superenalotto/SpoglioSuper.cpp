@@ -1,6 +1,9 @@
 #include "superenalotto/SpoglioSuper.h"
 
 #include <string>
+#include <string_view>
+
+#include "common/Testo.h"
 
 namespace qn {
 
@@ -50,6 +53,16 @@ MembroSpoglio CreaSpoglioSuper() {
 
 std::string NumeroSenzaZeri(int n) { return std::to_string(n); }
 
+// The two characters of `riga` from `da` (from 0) read as a number; what the line lacks
+// reads as 0.
+int NumeroAlPosto(std::string_view riga, std::size_t da) {
+    if (da >= riga.size()) return 0;
+    return static_cast<int>(ValoreNumerico(riga.substr(da, 2)));
+}
+
+// A drawn number as the check compares it: one outside 1..90 matches nothing.
+uint8_t Confrontabile(int v) { return v >= 1 && v <= 90 ? static_cast<uint8_t>(v) : 0; }
+
 }  // namespace
 
 const MembroSpoglio& SpoglioSuper() {
@@ -90,13 +103,17 @@ std::vector<EstrazioneSpoglio> UltimeEstrazioniSuper(const IstantaneaSuper& arch
         EstrazioneSpoglio e;
         e.numero = p;
         e.data = riga.substr(0, 10);
-        const CampiSuper& c = archivio.estrazione(i);
-        for (uint8_t v : c.numeri) {
-            e.numeri.push_back(v);
+        // The numbers are read from their places whatever the rest of the line holds: a
+        // short line (an old archive without the SuperStar, a draw without its Jolly)
+        // still counts what it has, and only the missing numbers are 0.
+        for (std::size_t k = 0; k < 6; ++k) {
+            const int v = NumeroAlPosto(riga, 11 + 3 * k);
+            e.numeri.push_back(Confrontabile(v));
             e.vincente += NumeroSenzaZeri(v) + "-";
         }
-        e.jolly = c.jolly;
-        e.vincente += " J " + NumeroSenzaZeri(c.jolly);
+        const int jolly = NumeroAlPosto(riga, 29);
+        e.jolly = Confrontabile(jolly);
+        e.vincente += " J " + NumeroSenzaZeri(jolly);
         r.push_back(std::move(e));
     }
     return r;

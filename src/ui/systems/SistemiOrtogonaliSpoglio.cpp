@@ -151,8 +151,11 @@ void SistemiOrtogonali::avviaSpoglio(bool elenca) {
             }
             // A stopped check says nothing of the lines it did not reach.
             if (!letto.valido && e.valore) return rigaNonConforme(letto.rigaErrata);
-            if (elenca && e.valore && elenco) {
+            if (elenca && elenco) {
+                // A stopped check leaves in the list the columns found up to the stop, the
+                // window hidden or as it was.
                 elenco->Riempi(*membro, std::make_shared<const std::vector<qn::VincitaColonna>>(std::move(esito->vincenti)));
+                if (!e.valore) return;
                 if (!elenco->isVisible()) {
                     // First shown beside the builder, over the main window's free area.
                     const QPoint angolo = mapToGlobal(QPoint(width(), 0));

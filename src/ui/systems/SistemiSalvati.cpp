@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 
@@ -21,6 +22,22 @@ namespace qnui {
 namespace {
 
 constexpr int LarghezzaGestione = 7200, AltezzaGestione = 2400;
+
+// Calls `azione` on every double click of the left button on the object it watches.
+class DoppioClic : public QObject {
+public:
+    DoppioClic(QObject* padre, std::function<void()> azione) : QObject(padre), azione_(std::move(azione)) {}
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+            azione_();
+        return QObject::eventFilter(oggetto, e);
+    }
+
+private:
+    std::function<void()> azione_;
+};
 
 // A SuperEnalotto or 10eLotto system opened in a new builder of its own slot, captioned with the
 // file's name, its conditions switched off; a file that fails to load takes the builder
@@ -118,7 +135,10 @@ SistemiSalvati::SistemiSalvati(Ospite* principale, const RigaSistemiSalvati& rig
     Posa(Dir1, 120, 600, 2280, 1320);
 
     connect(ListView1, &QListWidget::itemSelectionChanged, this, [this] { aggiornaPulsanti(); });
-    connect(ListView1, &QListWidget::itemDoubleClicked, this, [this] { Protetto(this, [this] { ListView1_DblClick(); }); });
+    // A double click anywhere on the list opens the selected system, also on the free
+    // space below the names.
+    ListView1->viewport()->installEventFilter(
+        new DoppioClic(ListView1, [this] { Protetto(this, [this] { ListView1_DblClick(); }); }));
     connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* v) {
         Protetto(this, [&] { ImpostaCartella(QDir(cartella_).absoluteFilePath(v->text())); });
     });
