@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -27,7 +28,10 @@
 #include "Pdf.h"
 #include "Supporto.h"
 #include "superenalotto/MembroOrtogonaleSuper.h"
+#include "ui/app/BarraStato.h"
 #include "ui/app/MenuPrincipale.h"
+#include "ui/app/Programma.h"
+#include "ui/widgets/Lavoro.h"
 #include "systems/MembroOrtogonale.h"
 #include "systems/SchedinaOrtogonale.h"
 #include "ui/systems/SchedineVincenti.h"
@@ -260,6 +264,64 @@ TEST_F(SpoglioSuperFinestra, SpoglioDaArchivio) {
     EXPECT_FALSE(ultimaData.isEmpty());
     EXPECT_FALSE(primaData.isEmpty());
     EXPECT_TRUE(f_->area()->isEnabled());
+}
+
+// The main window's ticker and the fast prediction's marquee stand still while a check
+// runs, and for the archive check until its window closes; then both turn again.
+TEST_F(SpoglioSuperFinestra, TickerEMarqueeFermiDuranteLoSpoglio) {
+    SistemiOrtogonali* s = Nuovo();
+    Sviluppa10(s);
+    for (int c = 1; c <= 7; ++c) Cella(s->MSFlexGrid2, 1, c);
+    QTimer& ticker = f_->barraStato()->Timer1;
+    QTimer& marquee = f_->timerPrevisione();
+    ticker.start();
+    marquee.start();
+    // What turns while the job ends (before its result is shown) and while the archive
+    // check's window is open.
+    struct Visto {
+        bool ticker = true, marquee = true, letto = false;
+    };
+    Visto fineLavoro, finestra;
+    const auto vedi = [&](Visto& v) { v = {ticker.isActive(), marquee.isActive(), true}; };
+    const QMetaObject::Connection c =
+        QObject::connect(Lavoro::Condiviso(), &Lavoro::finito, [&] { vedi(fineLavoro); });
+    for (QPushButton* b : {s->Command12, s->Command22}) {
+        SCOPED_TRACE(b->text().toStdString());
+        fineLavoro = {};
+        Premi(b);
+        ASSERT_TRUE(qntestui::AttendiFineLavoro());
+        ASSERT_TRUE(fineLavoro.letto);
+        EXPECT_FALSE(fineLavoro.marquee);
+        EXPECT_TRUE(ticker.isActive());
+        EXPECT_TRUE(marquee.isActive());
+    }
+    QObject::disconnect(c);
+
+    QTimer lettore;
+    lettore.setInterval(20);
+    QObject::connect(&lettore, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<SpoglioArchivioFinestra*>(w); d && d->isVisible() && !finestra.letto) {
+                vedi(finestra);
+                EXPECT_TRUE(qntestui::CliccaComeUtente(d->Command1));
+            }
+    });
+    lettore.start();
+    Premi(s->Command21);
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    for (int i = 0; i < 50 && !finestra.letto; ++i) QTest::qWait(20);
+    ASSERT_TRUE(finestra.letto);
+    EXPECT_FALSE(finestra.ticker);
+    EXPECT_FALSE(finestra.marquee);
+    EXPECT_TRUE(ticker.isActive());
+    EXPECT_TRUE(marquee.isActive());
+
+    // A marquee the user paused stays paused after a check.
+    marquee.stop();
+    Premi(s->Command12);
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    EXPECT_FALSE(marquee.isActive());
+    EXPECT_TRUE(ticker.isActive());
 }
 
 // A printer that records what it is asked to draw.

@@ -41,6 +41,7 @@
 #include "ui/widgets/Urna.h"
 #include "ui/systems/SpoglioArchivio.h"
 #include "ui/widgets/Stampante.h"
+#include "ui/app/BarraStato.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/services/Guida.h"
 #include "ui/stats/ComuneRuote.h"
@@ -104,6 +105,36 @@ void SistemiOrtogonali::Command26_Click() {
     mostraSortiti();
 }
 
+namespace {
+
+// The main window's ticker and the fast prediction's marquee stand still while a check
+// runs (and, for the archive check, until its window closes); each starts again after it
+// only if it was running before, so a marquee the user paused stays paused.
+struct TimerPrincipale {
+    bool ticker = false;
+    bool marquee = false;
+};
+
+TimerPrincipale FermaTimerPrincipale(Ospite* o) {
+    TimerPrincipale erano;
+    if (!o) return erano;
+    if (BarraStato* b = o->barraStato()) {
+        erano.ticker = b->Timer1.isActive();
+        b->Timer1.stop();
+    }
+    erano.marquee = o->timerPrevisione().isActive();
+    o->timerPrevisione().stop();
+    return erano;
+}
+
+void RiprendiTimerPrincipale(Ospite* o, TimerPrincipale erano) {
+    if (!o) return;
+    if (BarraStato* b = o->barraStato(); b && erano.ticker) b->Timer1.start();
+    if (erano.marquee) o->timerPrevisione().start();
+}
+
+}  // namespace
+
 void SistemiOrtogonali::Command12_Click() { avviaSpoglio(false); }
 void SistemiOrtogonali::Command22_Click() { avviaSpoglio(true); }
 
@@ -129,6 +160,7 @@ void SistemiOrtogonali::avviaSpoglio(bool elenca) {
     elenco->Svuota();
     SSTab1->setEnabled(false);
     principaleAttiva(false);
+    const TimerPrincipale timer = FermaTimerPrincipale(principale());
 
     // The counts reached stay in `esito` also when the check is stopped.
     auto esito = std::make_shared<qn::EsitoVerifica>();
@@ -141,8 +173,9 @@ void SistemiOrtogonali::avviaSpoglio(bool elenca) {
             qn::VerificaColonne(*membro, *colonne, sortiti, sistema, elenca, *esito, av);
             return true;
         },
-        [this, esito, elenca, elenco, membro, letto](Esito<bool> e) {
+        [this, esito, elenca, elenco, membro, letto, timer](Esito<bool> e) {
             principaleAttiva(true);
+            RiprendiTimerPrincipale(principale(), timer);
             SSTab1->setEnabled(true);
             mostraSpoglio(*esito);
             if (!e.errore.isEmpty()) {
@@ -167,6 +200,7 @@ void SistemiOrtogonali::avviaSpoglio(bool elenca) {
         });
     if (!avviato) {
         principaleAttiva(true);
+        RiprendiTimerPrincipale(principale(), timer);
         SSTab1->setEnabled(true);
     }
 }
@@ -187,23 +221,30 @@ void SistemiOrtogonali::Command21_Click() {
     const std::vector<uint8_t> sistema = stato_.NumeriSviluppati();
     principaleAttiva(false);
     SSTab1->setEnabled(false);
+    const TimerPrincipale timer = FermaTimerPrincipale(principale());
     const bool avviato = esegui<std::vector<qn::RigaSpoglioArchivio>>(
         FinestraAvanzamento::Loading,
         [=](qn::Avanzamento& av) { return qn::SpoglioArchivio(*membro, *colonne, sistema, *estrazioni, av); },
-        [this, n, estrazioni, membro](Esito<std::vector<qn::RigaSpoglioArchivio>> e) {
+        [this, n, estrazioni, membro, timer](Esito<std::vector<qn::RigaSpoglioArchivio>> e) {
             principaleAttiva(true);
             SSTab1->setEnabled(true);
             // A stopped check shows nothing.
             if (!e.valore) {
+                RiprendiTimerPrincipale(principale(), timer);
                 if (!e.errore.isEmpty()) MostraErrore(this, e.errore);
                 return;
             }
+            // The end of the job starts the ticker again: it stands still until the
+            // check's window closes.
+            FermaTimerPrincipale(principale());
             SpoglioArchivioFinestra finestra(this, *membro, n, *estrazioni, *e.valore);
             finestra.setWindowModality(Qt::ApplicationModal);
             finestra.exec();
+            RiprendiTimerPrincipale(principale(), timer);
         });
     if (!avviato) {
         principaleAttiva(true);
+        RiprendiTimerPrincipale(principale(), timer);
         SSTab1->setEnabled(true);
     }
 }
