@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -61,6 +62,20 @@ bool AggiungiVoce(QWidget* finestra, QListWidget* da, QListWidget* a) {
     a->addItem(t);
     return true;
 }
+
+namespace {
+
+// Takes the picked item out of `lista` and leaves nothing picked, so that a second press
+// of the same button finds nothing to take. False when no item was picked.
+bool TogliScelta(QListWidget* lista) {
+    QListWidgetItem* v = lista->currentItem();
+    if (!v || !v->isSelected()) return false;
+    delete lista->takeItem(lista->row(v));
+    lista->selectionModel()->clear();
+    return true;
+}
+
+}  // namespace
 
 // ---- base -----------------------------------------------------------------------------------
 
@@ -145,7 +160,7 @@ void FiltroLista::Command1_Click(int indice) {
     switch (indice) {
         case 1: List2->clear(); break;
         case 2:
-            if (QListWidgetItem* v = List2->currentItem(); v && v->isSelected()) delete List2->takeItem(List2->row(v));
+            TogliScelta(List2);
             break;
         case 3: AggiungiVoce(this, List1, List2); break;
         default: break;
@@ -246,8 +261,7 @@ void FiltroGruppi::Command1_Click(int indice) {
             Combo2->clear();
             break;
         case 2:
-            if (QListWidgetItem* v = List2->currentItem(); v && v->isSelected()) {
-                delete List2->takeItem(List2->row(v));
+            if (TogliScelta(List2)) {
                 Combo1->clear();
                 Combo2->clear();
                 if (List2->count() > 0) aggiornaPunteggi();
@@ -293,7 +307,7 @@ void FiltroGruppi::Command5_Click() {
     if (!v || !v->isSelected()) return;
     const int i = List3->row(v);
     for (auto& g : Gruppo1) g.removeAt(i);
-    delete List3->takeItem(i);
+    TogliScelta(List3);
 }
 
 void FiltroGruppi::List3_Click() {
