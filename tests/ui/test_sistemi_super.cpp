@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSize>
 #include <QStringList>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -33,6 +34,8 @@
 #include "ui/superenalotto/SuperTabellone.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Cornici.h"
+#include "ui/widgets/MisuraEsterna.h"
+#include "ui/widgets/Misure.h"
 
 using namespace qnui;
 
@@ -305,6 +308,37 @@ TEST_F(SistemiSuperFinestra, EliminaTogliesoloLaVoceScelta) {
     EXPECT_EQ(g->Combo1->count(), 3);  // 0 to 2, for the two numbers left
     EXPECT_EQ(dueVolte(g->List3, g->Command5), std::string("Gruppo_1|Gruppo_3"));
     EXPECT_EQ(g->Gruppo1[0].join(QLatin1Char('|')).toStdString(), "-1|-3");
+}
+
+// The consecutive-pairs and even/odd windows are 4150 by 4000 twips with their frame;
+// the fixed-numbers window has 4050 by 3465 twips inside its frame. Texts wider than the
+// room may widen a window, never shorten it.
+TEST_F(SistemiSuperFinestra, MisureDelleFinestreAElenco) {
+    SistemiOrtogonali* a = Nuovo();
+    Righe(a, {1});
+    struct Caso {
+        const char* nome;
+        QPushButton* apre;
+        TipoCondizione tipo;
+        bool conCornice;
+        int larghezza, altezza;
+    };
+    const Caso casi[] = {
+        {"Consecutivi", a->Command17, TipoCondizione::Consecutivi, true, 4150, 4000},
+        {"Pari/Dispari", a->Command16, TipoCondizione::PariDispari, true, 4150, 4000},
+        {"Presenze", a->Command15, TipoCondizione::Presenze, false, 4050, 3465},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Premi(c.apre);
+        auto* f = qobject_cast<FiltroLista*>(a->FinestraDi(c.tipo));
+        ASSERT_TRUE(f && f->isVisible());
+        const QSize cornice = c.conCornice ? AttornoDellaCornice(f) : QSize(0, 0);
+        EXPECT_EQ(f->height() + cornice.height(), px(c.altezza));
+        EXPECT_GE(f->width() + cornice.width(), px(c.larghezza));
+        EXPECT_EQ(f->minimumSize(), f->maximumSize());
+        Premi(f->Annulla);
+    }
 }
 
 TEST_F(SistemiSuperFinestra, ElaboraEFerma) {

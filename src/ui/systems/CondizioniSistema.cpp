@@ -12,6 +12,7 @@
 #include "ui/systems/SistemiOrtogonali.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
+#include "ui/widgets/MisuraEsterna.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
 
@@ -28,18 +29,19 @@ QStringList Testi(const std::vector<std::string>& v) {
 // What each kind of condition window brings, in the order of TipoCondizione.
 struct Forma {
     void (SistemiOrtogonali::*salva)();  // "OK" hands the choice over with this
-    // The list windows: the name of "Annulla", the size in twips, and whether the
-    // offered list opens on its first value (so "Aggiungi" works at once) or with
-    // nothing selected (the forecast numbers).
+    // The list windows: the name of "Annulla", the size in twips (with the frame when
+    // `conCornice`, else the room inside), and whether the offered list opens on its first
+    // value (so "Aggiungi" works at once) or with nothing selected (the forecast numbers).
     const char* nomeAnnulla = "Command3";
     int larghezza = 0, altezza = 0;
+    bool conCornice = false;
     bool primaScelta = true;
 };
 
 const Forma Forme[] = {
-    {&SistemiOrtogonali::SalvaPresenze, "Command5", 4050, 3465, false},
-    {&SistemiOrtogonali::SalvaPariDispari, "Command3", 4080, 3525, true},
-    {&SistemiOrtogonali::SalvaConsecutivi, "Command3", 4080, 3525, true},
+    {&SistemiOrtogonali::SalvaPresenze, "Command5", 4050, 3465, false, false},
+    {&SistemiOrtogonali::SalvaPariDispari, "Command3", 4150, 4000, true, true},
+    {&SistemiOrtogonali::SalvaConsecutivi, "Command3", 4150, 4000, true, true},
     {&SistemiOrtogonali::SalvaSomma},
     {&SistemiOrtogonali::SalvaGruppi},
 };
@@ -135,7 +137,8 @@ FiltroLista::FiltroLista(SistemiOrtogonali* sistema, const RigaCondizione& riga,
         connect(b, &QPushButton::clicked, this, [this, indice] { Protetto(this, [&] { Command1_Click(indice); }); });
     }
     posaComandi(2760, 3000, 1620, 2880, forma.nomeAnnulla);
-    setFixedSize(px(forma.larghezza), px(forma.altezza));
+    setFixedSize(forma.conCornice ? DentroLaCornice(this, forma.larghezza, forma.altezza)
+                                  : QSize(px(forma.larghezza), px(forma.altezza)));
 }
 
 void FiltroLista::Riempi(const qn::AperturaLista& a) {
