@@ -18,11 +18,14 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSize>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <string>
 
 #include "Supporto.h"
 #include "ui/app/MenuPrincipale.h"
@@ -33,6 +36,8 @@
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Cornici.h"
+#include "ui/widgets/MisuraEsterna.h"
+#include "ui/widgets/Misure.h"
 
 using namespace qnui;
 
@@ -280,6 +285,74 @@ TEST_F(SistemiSuperFinestra, LaCondizioneTornaAlSuoBuilder) {
     EXPECT_FALSE(a->Stato().Condizioni().sommaAttiva || a->Stato().Condizioni().gruppiAttiva);
     EXPECT_NE(a->Command23->palette().color(QPalette::Button), QColor(0, 192, 0));
     EXPECT_TRUE(a->Stato().Condizioni().pariDispariAttiva);
+}
+
+// "Elimina" and "Elimina  Gruppo" take away the item the user picked and nothing else: the
+// list is left with no item picked, so pressing the button again removes nothing.
+TEST_F(SistemiSuperFinestra, EliminaTogliesoloLaVoceScelta) {
+    // The second item picked, the button pressed twice: what the list holds then.
+    auto dueVolte = [](QListWidget* lista, QPushButton* elimina) {
+        QStringList resta;
+        EXPECT_TRUE(qntestui::CliccaVoce(lista, 1)) << lista->objectName().toStdString();
+        Premi(elimina);
+        Premi(elimina);
+        EXPECT_TRUE(lista->selectedItems().isEmpty());
+        for (int i = 0; i < lista->count(); ++i) resta << lista->item(i)->text();
+        return resta.join(QLatin1Char('|')).toStdString();
+    };
+    SistemiOrtogonali* a = Nuovo();
+    Righe(a, {1});
+    Premi(a->Command17);
+    auto* f = qobject_cast<FiltroLista*>(a->FinestraDi(TipoCondizione::Consecutivi));
+    ASSERT_TRUE(f && f->isVisible());
+    for (int i : {0, 2, 4}) Aggiungi(f->List1, f->Command1[3], i);
+    EXPECT_EQ(dueVolte(f->List2, f->Command1[2]), std::string("0 |4"));
+    Premi(f->Annulla);
+
+    Premi(a->Command24);
+    auto* g = qobject_cast<FiltroGruppi*>(a->FinestraDi(TipoCondizione::Gruppi));
+    ASSERT_TRUE(g && g->isVisible());
+    for (int gruppo = 0; gruppo < 3; ++gruppo) {
+        Aggiungi(g->List1, g->Command1[3], gruppo);
+        Scegli(g->Combo2, QStringLiteral("1"));
+        Premi(g->Command2);
+    }
+    for (int i : {5, 6, 7}) Aggiungi(g->List1, g->Command1[3], i);
+    EXPECT_EQ(dueVolte(g->List2, g->Command1[2]), std::string("6|8"));
+    EXPECT_EQ(g->Combo1->count(), 3);  // 0 to 2, for the two numbers left
+    EXPECT_EQ(dueVolte(g->List3, g->Command5), std::string("Gruppo_1|Gruppo_3"));
+    EXPECT_EQ(g->Gruppo1[0].join(QLatin1Char('|')).toStdString(), "-1|-3");
+}
+
+// The consecutive-pairs and even/odd windows are 4150 by 4000 twips with their frame;
+// the fixed-numbers window has 4050 by 3465 twips inside its frame. Texts wider than the
+// room may widen a window, never shorten it.
+TEST_F(SistemiSuperFinestra, MisureDelleFinestreAElenco) {
+    SistemiOrtogonali* a = Nuovo();
+    Righe(a, {1});
+    struct Caso {
+        const char* nome;
+        QPushButton* apre;
+        TipoCondizione tipo;
+        bool conCornice;
+        int larghezza, altezza;
+    };
+    const Caso casi[] = {
+        {"Consecutivi", a->Command17, TipoCondizione::Consecutivi, true, 4150, 4000},
+        {"Pari/Dispari", a->Command16, TipoCondizione::PariDispari, true, 4150, 4000},
+        {"Presenze", a->Command15, TipoCondizione::Presenze, false, 4050, 3465},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Premi(c.apre);
+        auto* f = qobject_cast<FiltroLista*>(a->FinestraDi(c.tipo));
+        ASSERT_TRUE(f && f->isVisible());
+        const QSize cornice = c.conCornice ? AttornoDellaCornice(f) : QSize(0, 0);
+        EXPECT_EQ(f->height() + cornice.height(), px(c.altezza));
+        EXPECT_GE(f->width() + cornice.width(), px(c.larghezza));
+        EXPECT_EQ(f->minimumSize(), f->maximumSize());
+        Premi(f->Annulla);
+    }
 }
 
 TEST_F(SistemiSuperFinestra, ElaboraEFerma) {

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include "ui/systems/SistemiOrtogonali.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
+#include "ui/widgets/MisuraEsterna.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
 
@@ -27,18 +29,19 @@ QStringList Testi(const std::vector<std::string>& v) {
 // What each kind of condition window brings, in the order of TipoCondizione.
 struct Forma {
     void (SistemiOrtogonali::*salva)();  // "OK" hands the choice over with this
-    // The list windows: the name of "Annulla", the size in twips, and whether the
-    // offered list opens on its first value (so "Aggiungi" works at once) or with
-    // nothing selected (the forecast numbers).
+    // The list windows: the name of "Annulla", the size in twips (with the frame when
+    // `conCornice`, else the room inside), and whether the offered list opens on its first
+    // value (so "Aggiungi" works at once) or with nothing selected (the forecast numbers).
     const char* nomeAnnulla = "Command3";
     int larghezza = 0, altezza = 0;
+    bool conCornice = false;
     bool primaScelta = true;
 };
 
 const Forma Forme[] = {
-    {&SistemiOrtogonali::SalvaPresenze, "Command5", 4050, 3465, false},
-    {&SistemiOrtogonali::SalvaPariDispari, "Command3", 4080, 3525, true},
-    {&SistemiOrtogonali::SalvaConsecutivi, "Command3", 4080, 3525, true},
+    {&SistemiOrtogonali::SalvaPresenze, "Command5", 4050, 3465, false, false},
+    {&SistemiOrtogonali::SalvaPariDispari, "Command3", 4150, 4000, true, true},
+    {&SistemiOrtogonali::SalvaConsecutivi, "Command3", 4150, 4000, true, true},
     {&SistemiOrtogonali::SalvaSomma},
     {&SistemiOrtogonali::SalvaGruppi},
 };
@@ -61,6 +64,20 @@ bool AggiungiVoce(QWidget* finestra, QListWidget* da, QListWidget* a) {
     a->addItem(t);
     return true;
 }
+
+namespace {
+
+// Takes the picked item out of `lista` and leaves nothing picked, so that a second press
+// of the same button finds nothing to take. False when no item was picked.
+bool TogliScelta(QListWidget* lista) {
+    QListWidgetItem* v = lista->currentItem();
+    if (!v || !v->isSelected()) return false;
+    delete lista->takeItem(lista->row(v));
+    lista->selectionModel()->clear();
+    return true;
+}
+
+}  // namespace
 
 // ---- base -----------------------------------------------------------------------------------
 
@@ -120,7 +137,8 @@ FiltroLista::FiltroLista(SistemiOrtogonali* sistema, const RigaCondizione& riga,
         connect(b, &QPushButton::clicked, this, [this, indice] { Protetto(this, [&] { Command1_Click(indice); }); });
     }
     posaComandi(2760, 3000, 1620, 2880, forma.nomeAnnulla);
-    setFixedSize(px(forma.larghezza), px(forma.altezza));
+    setFixedSize(forma.conCornice ? DentroLaCornice(this, forma.larghezza, forma.altezza)
+                                  : QSize(px(forma.larghezza), px(forma.altezza)));
 }
 
 void FiltroLista::Riempi(const qn::AperturaLista& a) {
@@ -145,7 +163,7 @@ void FiltroLista::Command1_Click(int indice) {
     switch (indice) {
         case 1: List2->clear(); break;
         case 2:
-            if (QListWidgetItem* v = List2->currentItem(); v && v->isSelected()) delete List2->takeItem(List2->row(v));
+            TogliScelta(List2);
             break;
         case 3: AggiungiVoce(this, List1, List2); break;
         default: break;
@@ -246,8 +264,7 @@ void FiltroGruppi::Command1_Click(int indice) {
             Combo2->clear();
             break;
         case 2:
-            if (QListWidgetItem* v = List2->currentItem(); v && v->isSelected()) {
-                delete List2->takeItem(List2->row(v));
+            if (TogliScelta(List2)) {
                 Combo1->clear();
                 Combo2->clear();
                 if (List2->count() > 0) aggiornaPunteggi();
@@ -293,7 +310,7 @@ void FiltroGruppi::Command5_Click() {
     if (!v || !v->isSelected()) return;
     const int i = List3->row(v);
     for (auto& g : Gruppo1) g.removeAt(i);
-    delete List3->takeItem(i);
+    TogliScelta(List3);
 }
 
 void FiltroGruppi::List3_Click() {
