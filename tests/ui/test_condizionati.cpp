@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QFile>
 
 #include <memory>
 #include <stdexcept>
@@ -25,6 +26,7 @@
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Cornici.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/Stampante.h"
 
 using namespace qnui;
 
@@ -145,6 +147,24 @@ TEST_F(SistemiLottoFinestra, ElaboraSviluppaISetteNumeri) {
     EXPECT_EQ(w->SSTab1->currentIndex(), 1);
     EXPECT_TRUE(w->SSTab1->isEnabled());
     EXPECT_TRUE(risposte_->testi.isEmpty());
+
+    // "Stampa" lists the development on the default printer, with no dialog.
+    {
+        QTemporaryDir d;
+        const QString predefinita = d.filePath(QStringLiteral("sviluppo.pdf"));
+        int dialoghi = 0;
+        Stampante::SostituisciPredefinita([&](QWidget*) { return Stampante::Pdf(predefinita); });
+        Stampante::SostituisciScelta([&](QWidget*) {
+            ++dialoghi;
+            return std::unique_ptr<Stampante>();
+        });
+        ASSERT_TRUE(qntestui::ScegliScheda(w->SSTab1, QStringLiteral("Reruderu")));
+        ASSERT_TRUE(qntestui::CliccaComeUtente(w->Command6));
+        Stampante::SostituisciScelta({});
+        Stampante::SostituisciPredefinita({});
+        EXPECT_EQ(dialoghi, 0);
+        EXPECT_TRUE(QFile::exists(predefinita));
+    }
 
     // "Deseleziona" clears the marks and the list; the development stays.
     ASSERT_TRUE(qntestui::ScegliScheda(w->SSTab1, QStringLiteral("Sistemi")));

@@ -465,6 +465,21 @@ TEST_F(PrevisioneStatistica, StampaEVerificaSuPdf) {
         auto st = Stampante::Pdf(pdfVerifica);
         v->StampaSu(*st);
     }
+    // "Stampa" prints the report on the default printer, with no dialog.
+    {
+        const QString predefinita = QDir(cartella()).filePath(QStringLiteral("verifica-predefinita.pdf"));
+        int dialoghi = 0;
+        Stampante::SostituisciPredefinita([&](QWidget*) { return Stampante::Pdf(predefinita); });
+        Stampante::SostituisciScelta([&](QWidget*) {
+            ++dialoghi;
+            return std::unique_ptr<Stampante>();
+        });
+        Premi(v->Command3);
+        Stampante::SostituisciScelta({});
+        Stampante::SostituisciPredefinita({});
+        EXPECT_EQ(dialoghi, 0);
+        EXPECT_TRUE(TestoPdf(predefinita).contains(QStringLiteral("Previsione per la ruota di Roma")));
+    }
     const QString resoconto = TestoPdf(pdfVerifica);
     EXPECT_TRUE(resoconto.contains(QStringLiteral("Elaborazione terminata : elaborate 25 Estrazioni")));
     EXPECT_TRUE(resoconto.contains(QStringLiteral("Previsione per la ruota di Roma")));

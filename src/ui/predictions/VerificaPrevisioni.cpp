@@ -126,7 +126,7 @@ void VerificaPrevisioni::Command3_Click() {
         MostraMessaggio(this, QStringLiteral("Elaborare Verifica"), QMessageBox::Warning);
         return;
     }
-    auto st = Stampante::Scegli(this);
+    auto st = Stampante::Predefinita(this);
     if (!st) return;
     try {
         StampaSu(*st);

@@ -581,7 +581,7 @@ void Condizionati::Command5_Click() {
 
 void Condizionati::Command6_Click() {
     if (stato_.colonne.Vuota()) return avviso(std::string(qn::MessaggioElaborareSistema));
-    std::unique_ptr<Stampante> st = Stampante::Scegli(this);
+    std::unique_ptr<Stampante> st = Stampante::Predefinita(this);
     if (st) StampaSviluppo(*st);
 }
 
