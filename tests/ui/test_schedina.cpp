@@ -303,6 +303,23 @@ TEST_F(SchedinaLotto, SegniColMouseELUrna) {
     EXPECT_EQ(s->Segni().Quanti(), 5u);
     EXPECT_EQ(Segni(s).back(), Posto(7));
 
+    // "Stampa" prints the marks on the ticket in the default printer, with no dialog.
+    {
+        QTemporaryDir d;
+        const QString predefinita = d.filePath(QStringLiteral("biglietto.pdf"));
+        int dialoghi = 0;
+        Stampante::SostituisciPredefinita([&](QWidget*) { return Stampante::Pdf(predefinita); });
+        Stampante::SostituisciScelta([&](QWidget*) {
+            ++dialoghi;
+            return std::unique_ptr<Stampante>();
+        });
+        ASSERT_TRUE(qntestui::CliccaComeUtente(s->Command2));
+        Stampante::SostituisciScelta({});
+        Stampante::SostituisciPredefinita({});
+        EXPECT_EQ(dialoghi, 0);
+        EXPECT_TRUE(QFile::exists(predefinita));
+    }
+
     // Far more marks than a paper ticket holds: the window keeps taking them.
     for (int i = 0; i < 1100; ++i) ClickSulBiglietto(s, QPointF(1 + i % 8, 6));
     EXPECT_EQ(s->Segni().Quanti(), 1105u);

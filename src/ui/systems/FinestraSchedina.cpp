@@ -308,7 +308,7 @@ void FinestraSchedina::Command2_Click() {
         MostraErrore(this, qs(membro_.messaggioVuota));
         return;
     }
-    std::unique_ptr<Stampante> st = Stampante::Scegli(this);
+    std::unique_ptr<Stampante> st = Stampante::Predefinita(this);
     if (!st) return;
     Stampa(std::shared_ptr<Stampante>(std::move(st)));
 }
