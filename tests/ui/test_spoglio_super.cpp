@@ -188,6 +188,23 @@ TEST_F(SpoglioSuperFinestra, ElencoStampatoAPagine) {
     Premi(s->Command6);
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Elaborare Sistema"));
     Sviluppa10(s);  // 210 columns: 44 + 46 * 4 = 228 -> 5 pages
+    // "Stampa" prints on the default printer, with no dialog.
+    {
+        QTemporaryDir d;
+        const QString predefinita = d.filePath(QStringLiteral("predefinita.pdf"));
+        int dialoghi = 0;
+        Stampante::SostituisciPredefinita([&](QWidget*) { return Stampante::Pdf(predefinita); });
+        Stampante::SostituisciScelta([&](QWidget*) {
+            ++dialoghi;
+            return std::unique_ptr<Stampante>();
+        });
+        Premi(s->Command6);
+        ASSERT_TRUE(qntestui::AttendiFineLavoro());
+        Stampante::SostituisciScelta({});
+        Stampante::SostituisciPredefinita({});
+        EXPECT_EQ(dialoghi, 0);
+        EXPECT_TRUE(QFile::exists(predefinita));
+    }
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("elenco.pdf"));
     ASSERT_TRUE(s->StampaSviluppo(std::shared_ptr<Stampante>(Stampante::Pdf(pdf))));
@@ -367,6 +384,23 @@ TEST_F(SpoglioSuperFinestra, SegniStampatiEDisegnati) {
     ASSERT_EQ(punti.size(), 1u);
     EXPECT_NEAR(punti[0].x1, 3050.46, 0.01);
     EXPECT_EQ(punti[0].spessore, 15);
+    // "Stampa" prints on the default printer, with no dialog.
+    {
+        QTemporaryDir d;
+        const QString predefinita = d.filePath(QStringLiteral("schedina.pdf"));
+        int dialoghi = 0;
+        Stampante::SostituisciPredefinita([&](QWidget*) { return Stampante::Pdf(predefinita); });
+        Stampante::SostituisciScelta([&](QWidget*) {
+            ++dialoghi;
+            return std::unique_ptr<Stampante>();
+        });
+        Premi(s->Command8);
+        ASSERT_TRUE(qntestui::AttendiFineLavoro());
+        Stampante::SostituisciScelta({});
+        Stampante::SostituisciPredefinita({});
+        EXPECT_EQ(dialoghi, 0);
+        EXPECT_TRUE(QFile::exists(predefinita));
+    }
     // "Reset" wipes marks and urn.
     Premi(s->Command11);
     EXPECT_TRUE(s->Picture1->Punti().empty());

@@ -160,7 +160,7 @@ void SistemiOrtogonali::Command8_Click() {
     // A reversed range is refused before the printer is chosen: nothing would be printed.
     if (schedine_.Pronte() && Check1->isChecked() && Combo7[1]->currentIndex() < Combo7[0]->currentIndex())
         return avviso(std::string(qn::MessaggioIntervalloStampa));
-    std::unique_ptr<Stampante> st = Stampante::Scegli(this);
+    std::unique_ptr<Stampante> st = Stampante::Predefinita(this);
     if (st) StampaSchedine(std::shared_ptr<Stampante>(std::move(st)));
 }
 

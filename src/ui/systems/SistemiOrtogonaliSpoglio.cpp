@@ -255,7 +255,7 @@ void SistemiOrtogonali::Command6_Click() {
     std::shared_ptr<const qn::ColonneOrtogonali> colonne;
     if (!sviluppoPerLavoro(colonne)) return;
     if (!colonne || colonne->Vuota()) return avviso(std::string(qn::MessaggioElaborareSistema));
-    std::unique_ptr<Stampante> st = Stampante::Scegli(this);
+    std::unique_ptr<Stampante> st = Stampante::Predefinita(this);
     if (st) StampaSviluppo(std::shared_ptr<Stampante>(std::move(st)));
 }
 
