@@ -46,11 +46,12 @@ TEST(TabelleStatisticheCelle, OgniRigaDeiRitardatariNellaSuaCella) {
         int capo;
         int righeTabella;
         std::string titolo;
+        std::vector<bool> uniteColonne;  // column 0 holds the rank of the pair tables
     };
     const Caso casi[] = {
-        {TabellaRitardi::Estratti, RigheEstratti(ContaEstratti(d)), 0, 92, "Estratti Ritardatari"},
-        {TabellaRitardi::Ambi, RigheAmbi(coppie), 0, 4007, "Ambi Ritardatari"},
-        {TabellaRitardi::Capogioco, RigheCapogioco(ContaCoppie(d, 5), 5), 5, 91, "Ambi Capogioco"},
+        {TabellaRitardi::Estratti, RigheEstratti(ContaEstratti(d)), 0, 92, "Estratti Ritardatari", {false, false, false, false}},
+        {TabellaRitardi::Ambi, RigheAmbi(coppie), 0, 4007, "Ambi Ritardatari", {true, true, false, true}},
+        {TabellaRitardi::Capogioco, RigheCapogioco(ContaCoppie(d, 5), 5), 5, 91, "Ambi Capogioco", {true, false, false, false}},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.titolo);
@@ -58,6 +59,9 @@ TEST(TabelleStatisticheCelle, OgniRigaDeiRitardatariNellaSuaCella) {
         ASSERT_EQ(t.righe, c.righeTabella);
         ASSERT_EQ(t.colonne, 4);
         EXPECT_EQ(t.righeFisse, 2);
+        EXPECT_TRUE(t.unisci);
+        EXPECT_EQ(t.unisciRighe, std::vector<bool>{true});
+        EXPECT_EQ(t.unisciColonne, c.uniteColonne);
         EXPECT_EQ(t.at(0, 3).testo, c.titolo);
         EXPECT_TRUE(t.at(0, 3).grassetto);
         const bool numeri = c.tabella == TabellaRitardi::Estratti;

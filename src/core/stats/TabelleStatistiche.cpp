@@ -603,7 +603,9 @@ TabellaCelle TabellaRitardatari(TabellaRitardi tabella, const std::vector<RigaRi
     t.colonneFisse = numeri ? 0 : 1;
     t.unisci = true;
     t.unisciRighe = {true};
-    t.unisciColonne = {!numeri, false, false, ambi};
+    // The pairs table flags its pair column and its hits column for joining: neighbouring
+    // rows with the same hits show one hits cell.
+    t.unisciColonne = {!numeri, ambi, false, ambi};
     t.allineamenti.assign(4, AllineamentoColonna::Centro);
     t.larghezze = numeri ? std::vector<int>{800, 800, 800, 800} : std::vector<int>{800, 1300, 1300, 1300};
     t.altezze.assign(std::size_t(2 + n), 300);
