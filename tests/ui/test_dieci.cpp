@@ -6,22 +6,28 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QClipboard>
+#include <QColor>
 #include <QComboBox>
 #include <QFile>
+#include <QFont>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVariant>
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "Supporto.h"
 #include "boards/IndiceAnni.h"
@@ -224,6 +230,42 @@ TEST_F(Dieci, ApreDalMenuEChiude) {
     ASSERT_TRUE(CliccaComeUtente(a->Command3[1]));
     QCoreApplication::processEvents();
     EXPECT_TRUE(voce("mnu10elotto_archivio")->isEnabled());
+}
+
+// The year grid's fixed cells are dark grey with cyan text and its selection red, on the
+// last year and on a year without a 10eLotto draw (its one empty row); "Aggiorna" and
+// "Chiudi" of both tabs are in Verdana 9.75.
+TEST_F(Dieci, ColoriDellaGrigliaECaratteriDeiPulsanti) {
+    ArchivioAnnuale* a = apri();
+    ASSERT_NE(a, nullptr);
+    const FlexGrid* g = a->MSFlexGrid1;
+    // The colour a role gives a cell, as "#rrggbb" ("" for none).
+    auto colore = [g](int r, int c, Qt::ItemDataRole ruolo) {
+        const QVariant v = g->model()->data(g->model()->index(r, c), ruolo);
+        return v.isValid() ? v.value<QColor>().name().toStdString() : std::string();
+    };
+    EXPECT_EQ(g->palette().color(QPalette::Highlight).name().toStdString(), "#ff0000");
+    const qn::IndiceAnni anni = qn::CostruisciIndiceAnni(archivio());
+    for (int anno : {anni.quanti(), 1}) {
+        a->HScroll1->setValue(anno);
+        QCoreApplication::processEvents();
+        for (int c = 0; c < g->cols(); ++c) {
+            EXPECT_EQ(colore(0, c, Qt::BackgroundRole), "#404040") << anno << " 0," << c;
+            EXPECT_EQ(colore(0, c, Qt::ForegroundRole), "#00ffff") << anno << " 0," << c;
+        }
+        if (g->TextMatrix(1, 0).isEmpty()) {
+            EXPECT_EQ(colore(1, 0, Qt::BackgroundRole), "#404040") << anno;
+            EXPECT_EQ(colore(1, 1, Qt::BackgroundRole), "") << anno;  // the grid's own light grey
+        } else {  // a date: yellow on grey
+            EXPECT_EQ(colore(1, 0, Qt::ForegroundRole), "#ffff00") << anno;
+            EXPECT_EQ(colore(1, 0, Qt::BackgroundRole), "#808080") << anno;
+        }
+    }
+    for (const QPushButton* b : {a->Command3[0], a->Command3[1], a->Command3[2], static_cast<QPushButton*>(a->Command4Aggiorna)}) {
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->font().family(), QStringLiteral("Verdana")) << b->text().toStdString();
+        EXPECT_DOUBLE_EQ(b->font().pointSizeF(), 9.75) << b->text().toStdString();
+    }
 }
 
 // The number, a group and a series together, over the last year and, by the slider, over

@@ -73,6 +73,13 @@ QLabel* EtichettaData(QWidget* padre, int x, int y, int l, int a) {
     return e;
 }
 
+// "Aggiorna" and "Chiudi" of the tabs that hold their settings beside the grid.
+QFont VerdanaPulsanti() {
+    QFont f(QStringLiteral("Verdana"));
+    f.setPointSizeF(9.75);
+    return f;
+}
+
 void ColoraElenco(QComboBox* c, bool menu) {
     c->setStyleSheet(QStringLiteral("QComboBox { color: %1; background-color: %2; }")
                          .arg(Colori::Verde.name(), menu ? QStringLiteral("palette(window-text)") : QStringLiteral("palette(text)")));
@@ -101,6 +108,9 @@ MembroAnnuale MembroArchivioEstesoDieci() {
     m.larghezze[0] = 700;
     m.larghezze[21] = 800;
     m.larghezze[22] = 700;
+    m.sfondoFissi = Colori::GrigioScuro;
+    m.testoFissi = Colori::Ciano;
+    m.selezione = Colori::Rosso;
     m.titoloSerie.clear();
     // The 10eLotto windows read the whole Lotto archive, never the personal one in use.
     m.righe = [](const Sessione& s, int32_t prima, int32_t ultima, const std::array<bool, qn::NumeroRuote + 1>&) {
@@ -191,7 +201,9 @@ ArchivioAnnuale::ArchivioAnnuale(Ospite* principale, const MembroAnnuale& membro
     MSFlexGrid1->setFont(carattere);
     auto tavolozza = MSFlexGrid1->palette();
     tavolozza.setColor(QPalette::Base, Colori::GrigioChiaro);
+    if (membro_.selezione.isValid()) tavolozza.setColor(QPalette::Highlight, membro_.selezione);
     MSFlexGrid1->setPalette(tavolozza);
+    MSFlexGrid1->setFixedColors(membro_.sfondoFissi, membro_.testoFissi);
     MSFlexGrid1->setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }").arg(Colori::Argento.name()));
     evidenzia_ = new EvidenziaFormazioni(this, MSFlexGrid1, sessione(), membro_.evidenzia);
     evidenzia_->tabella = &tabellaAnno_;
@@ -342,7 +354,7 @@ void ArchivioAnnuale::costruisciAffiancata(QWidget* pagina) {
     for (int i = 0; i < 2; ++i) {
         auto* b = Pulsante(pagina, QString::fromLatin1(Testi[i]), 240 + 1560 * i, 4800, 1455, 495);
         b->setObjectName(QStringLiteral("Command3_%1").arg(i));
-        b->setFont(QFont(QStringLiteral("Verdana"), 9));
+        b->setFont(VerdanaPulsanti());
         b->setToolTip(i == 0 ? QStringLiteral("Aggiorna Archivio") : QStringLiteral("Chiudi Finestra"));
         Command3[std::size_t(i)] = b;
         connect(b, &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command3_Click(i); }); });
@@ -399,11 +411,11 @@ void ArchivioAnnuale::costruisciSecondaScheda(QWidget* pagina) {
 
     Command4Aggiorna = Pulsante(pagina, QStringLiteral("Aggiorna"), 240, 4320, 1455, 495);
     Command4Aggiorna->setObjectName(QStringLiteral("Command4"));
-    Command4Aggiorna->setFont(QFont(QStringLiteral("Verdana"), 9));
+    Command4Aggiorna->setFont(VerdanaPulsanti());
     connect(Command4Aggiorna, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command4_Click(); }); });
     Command3[2] = Pulsante(pagina, QStringLiteral("Chiudi"), 1800, 4320, 1455, 495);
     Command3[2]->setObjectName(QStringLiteral("Command3_2"));
-    Command3[2]->setFont(QFont(QStringLiteral("Verdana"), 9));
+    Command3[2]->setFont(VerdanaPulsanti());
     connect(Command3[2], &QPushButton::clicked, this, [this] { Command3_Click(2); });
     // The window's cancel button: Esc presses it.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);

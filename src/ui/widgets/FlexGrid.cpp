@@ -603,6 +603,8 @@ QColor FlexGrid::cellForeColor(int riga, int colonna) const {
     return modello_->cella(riga, colonna).primoPiano;
 }
 
+void FlexGrid::setFixedColors(const QColor& sfondo, const QColor& testo) { modello_->impostaColoriFissiPropri(sfondo, testo); }
+
 void FlexGrid::setCellFontBold(int riga, int colonna, bool grassetto) {
     controlla(riga, colonna);
     modello_->modifica(riga, colonna, [&](CellaFlex& c) { c.grassetto = grassetto ? 1 : 0; });

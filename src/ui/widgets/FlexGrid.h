@@ -91,6 +91,9 @@ public:
     QColor cellBackColor(int riga, int colonna) const;
     void setCellForeColor(int riga, int colonna, const QColor& colore);
     QColor cellForeColor(int riga, int colonna) const;
+    // The ground and text colour of the fixed cells that have none of their own; invalid
+    // colours leave them to the palette (button face, text).
+    void setFixedColors(const QColor& sfondo, const QColor& testo);
     void setCellFontBold(int riga, int colonna, bool grassetto);
     bool cellFontBold(int riga, int colonna) const;
     void setCellFontSize(int riga, int colonna, double punti);

@@ -23,10 +23,14 @@ QVariant ModelloFlexGrid::data(const QModelIndex& indice, int ruolo) const {
         return c.testo;
     case Qt::BackgroundRole:
         if (c.sfondo.isValid()) return c.sfondo;
-        if (fissa(indice.row(), indice.column()) && coloreFissi_.isValid()) return coloreFissi_;
+        if (fissa(indice.row(), indice.column())) {
+            if (sfondoFissiProprio_.isValid()) return sfondoFissiProprio_;
+            if (coloreFissi_.isValid()) return coloreFissi_;
+        }
         return {};
     case Qt::ForegroundRole:
         if (c.primoPiano.isValid()) return c.primoPiano;
+        if (fissa(indice.row(), indice.column()) && testoFissi_.isValid()) return testoFissi_;
         return {};
     case Qt::FontRole: {
         if (c.grassetto < 0 && c.dimensione <= 0 && c.famiglia.isEmpty() && c.corsivo < 0) return {};
@@ -110,6 +114,12 @@ void ModelloFlexGrid::impostaFontBase(const QFont& f) {
 
 void ModelloFlexGrid::impostaColoreFissi(const QColor& c) {
     coloreFissi_ = c;
+    if (righe() > 0 && colonne_ > 0) cambiato(0, 0, righe() - 1, colonne_ - 1);
+}
+
+void ModelloFlexGrid::impostaColoriFissiPropri(const QColor& sfondo, const QColor& testo) {
+    sfondoFissiProprio_ = sfondo;
+    testoFissi_ = testo;
     if (righe() > 0 && colonne_ > 0) cambiato(0, 0, righe() - 1, colonne_ - 1);
 }
 

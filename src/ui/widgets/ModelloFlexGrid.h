@@ -59,6 +59,9 @@ public:
 
     void impostaFontBase(const QFont& f);
     void impostaColoreFissi(const QColor& c);
+    // The ground and text colour of fixed cells without one of their own, in place of the
+    // palette's; an invalid colour gives them back to the palette.
+    void impostaColoriFissiPropri(const QColor& sfondo, const QColor& testo);
 
     // Empties text, value and formatting of the cells in the rectangle (inclusive).
     void pulisci(int r1, int c1, int r2, int c2);
@@ -103,6 +106,8 @@ private:
     QColor coloreFissi_;
     bool sospeso_ = false;
     bool modificato_ = false;
+    QColor sfondoFissiProprio_;
+    QColor testoFissi_;
 };
 
 }  // namespace qnui
