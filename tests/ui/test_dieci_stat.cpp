@@ -10,11 +10,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QPoint>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <memory>
+#include <tuple>
 
 #include "Supporto.h"
 #include "common/Avanzamento.h"
@@ -228,6 +230,34 @@ TEST_F(DieciStatFinestra, FormazioneDeiVentiNumeriEAggiorna) {
     int m = 0;
     for (uint8_t x : venti.numeri) m += x <= 20 ? 1 : 0;
     EXPECT_EQ(w->MSFlexGrid4->TextMatrix(3, 3), QString::number(m * (m - 1) / 2));
+}
+
+// Both grids end as far above the tab control's foot as their top lies below the control's
+// head: when the window opens and after the window is resized.
+TEST_F(DieciStatFinestra, LeGriglieLascianoSottoLoSpazioDellaCima) {
+    qn::FormazioneUtente a{"Prima", std::vector<std::string>(300)};
+    a.serie[0] = " 1 2 3";
+    qn::ScriviFileFormazioni(percorso("Impostazioni/Formazioni"), {a});
+    const int32_t n = qntestui::EstrazioniReali();
+    Intervallo(n - 50, n);
+    DieciStat* w = ApriDalMenu();
+    ASSERT_TRUE(w);
+    QMdiSubWindow* s = CorniceDi(w);
+    ASSERT_TRUE(s);
+    auto controlla = [&](const char* quando) {
+        const std::tuple<int, FlexGrid*, const char*> griglie[] = {{0, w->MSFlexGrid3, "MSFlexGrid3"},
+                                                                   {1, w->MSFlexGrid4, "MSFlexGrid4"}};
+        for (const auto& [scheda, g, nome] : griglie) {
+            w->SSTab1->setCurrentIndex(scheda);
+            QCoreApplication::processEvents();
+            const int cima = g->mapTo(w->SSTab1, QPoint(0, 0)).y();
+            EXPECT_NEAR(w->SSTab1->height() - cima - g->height(), cima, 1) << quando << " " << nome;
+        }
+    };
+    controlla("aperta");
+    s->resize(s->width() + 60, s->height() + 90);
+    QCoreApplication::processEvents();
+    controlla("ingrandita");
 }
 
 // The archive reader refuses a record with a number outside 1..90 before any table sees

@@ -50,6 +50,8 @@ MembroTabelle MembroTabelleDieci(Ospite* principale) {
                 Gruppi(qn::TipoGruppi::Controfigure)};
     // A formation without series leaves its grid hidden.
     m.senzaSerieNascondi = true;
+    // Both grids end as far above the tab control's foot as their top lies below its head.
+    m.margineComeCima = true;
     // The 10eLotto draws of the search range, from the view derived once per archive read;
     // never the personal archive in use.
     m.sorgente = [principale, finestra = QPointer<QWidget>(principale->finestra())]() -> qn::EstrazioniTabelle {
