@@ -90,6 +90,12 @@ public:
     void setCellBackColor(int riga, int colonna, const QColor& colore);
     QColor cellBackColor(int riga, int colonna) const;
     void setCellForeColor(int riga, int colonna, const QColor& colore);
+    // Text colour of the fixed cells and of the other cells, where a cell has none of its own;
+    // kept through Clear() and any change of rows and columns (invalid: the palette's).
+    void setForeColorFixed(const QColor& colore);
+    QColor foreColorFixed() const;
+    void setForeColor(const QColor& colore);
+    QColor foreColor() const;
     QColor cellForeColor(int riga, int colonna) const;
     void setCellFontBold(int riga, int colonna, bool grassetto);
     bool cellFontBold(int riga, int colonna) const;

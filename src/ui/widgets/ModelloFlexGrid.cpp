@@ -27,6 +27,7 @@ QVariant ModelloFlexGrid::data(const QModelIndex& indice, int ruolo) const {
         return {};
     case Qt::ForegroundRole:
         if (c.primoPiano.isValid()) return c.primoPiano;
+        if (const QColor& t = fissa(indice.row(), indice.column()) ? testoFissi_ : testoAltre_; t.isValid()) return t;
         return {};
     case Qt::FontRole: {
         if (c.grassetto < 0 && c.dimensione <= 0 && c.famiglia.isEmpty() && c.corsivo < 0) return {};
@@ -110,6 +111,12 @@ void ModelloFlexGrid::impostaFontBase(const QFont& f) {
 
 void ModelloFlexGrid::impostaColoreFissi(const QColor& c) {
     coloreFissi_ = c;
+    if (righe() > 0 && colonne_ > 0) cambiato(0, 0, righe() - 1, colonne_ - 1);
+}
+
+void ModelloFlexGrid::impostaTesto(const QColor& fissi, const QColor& altre) {
+    testoFissi_ = fissi;
+    testoAltre_ = altre;
     if (righe() > 0 && colonne_ > 0) cambiato(0, 0, righe() - 1, colonne_ - 1);
 }
 

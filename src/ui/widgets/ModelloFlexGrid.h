@@ -59,6 +59,11 @@ public:
 
     void impostaFontBase(const QFont& f);
     void impostaColoreFissi(const QColor& c);
+    // Text colour of the fixed cells and of the others where a cell has none of its own
+    // (invalid: the palette's).
+    void impostaTesto(const QColor& fissi, const QColor& altre);
+    QColor testoFissi() const { return testoFissi_; }
+    QColor testoAltre() const { return testoAltre_; }
 
     // Empties text, value and formatting of the cells in the rectangle (inclusive).
     void pulisci(int r1, int c1, int r2, int c2);
@@ -101,6 +106,8 @@ private:
     int colonneFisse_ = 0;
     QFont fontBase_;
     QColor coloreFissi_;
+    QColor testoFissi_;
+    QColor testoAltre_;
     bool sospeso_ = false;
     bool modificato_ = false;
 };
