@@ -293,6 +293,9 @@ TEST_F(DieciStatFinestra, ColoriECaratteriDelleGriglie) {
     EXPECT_EQ(w->MSFlexGrid3->font().pointSizeF(), 8);
     EXPECT_EQ(w->MSFlexGrid4->font().family().toStdString(), "Verdana");
     EXPECT_EQ(w->MSFlexGrid4->font().pointSizeF(), 9.75);
+    // The series labels of the formation grid are 8 point, the group labels 10.
+    EXPECT_EQ(w->MSFlexGrid4->cellFontSize(3, 0), 8);
+    EXPECT_EQ(w->MSFlexGrid3->cellFontSize(3, 0), 10);
 }
 
 // The archive reader refuses a record with a number outside 1..90 before any table sees
