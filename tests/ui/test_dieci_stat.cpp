@@ -4,17 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QPalette>
+#include <QPoint>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QVariant>
 #include <memory>
+#include <tuple>
 
 #include "Supporto.h"
 #include "common/Avanzamento.h"
@@ -228,6 +235,67 @@ TEST_F(DieciStatFinestra, FormazioneDeiVentiNumeriEAggiorna) {
     int m = 0;
     for (uint8_t x : venti.numeri) m += x <= 20 ? 1 : 0;
     EXPECT_EQ(w->MSFlexGrid4->TextMatrix(3, 3), QString::number(m * (m - 1) / 2));
+}
+
+// Both grids end as far above the tab control's foot as their top lies below the control's
+// head: when the window opens and after the window is resized.
+TEST_F(DieciStatFinestra, LeGriglieLascianoSottoLoSpazioDellaCima) {
+    qn::FormazioneUtente a{"Prima", std::vector<std::string>(300)};
+    a.serie[0] = " 1 2 3";
+    qn::ScriviFileFormazioni(percorso("Impostazioni/Formazioni"), {a});
+    const int32_t n = qntestui::EstrazioniReali();
+    Intervallo(n - 50, n);
+    DieciStat* w = ApriDalMenu();
+    ASSERT_TRUE(w);
+    QMdiSubWindow* s = CorniceDi(w);
+    ASSERT_TRUE(s);
+    auto controlla = [&](const char* quando) {
+        const std::tuple<int, FlexGrid*, const char*> griglie[] = {{0, w->MSFlexGrid3, "MSFlexGrid3"},
+                                                                   {1, w->MSFlexGrid4, "MSFlexGrid4"}};
+        for (const auto& [scheda, g, nome] : griglie) {
+            w->SSTab1->setCurrentIndex(scheda);
+            QCoreApplication::processEvents();
+            const int cima = g->mapTo(w->SSTab1, QPoint(0, 0)).y();
+            EXPECT_NEAR(w->SSTab1->height() - cima - g->height(), cima, 1) << quando << " " << nome;
+        }
+    };
+    controlla("aperta");
+    s->resize(s->width() + 60, s->height() + 90);
+    QCoreApplication::processEvents();
+    controlla("ingrandita");
+}
+
+// The window's own colours and fonts: light grey behind the tab control; the tables grid in
+// Verdana with its headings and row labels dark red; the formation grid in Verdana 9.75 point
+// with all its text blue but the formation's name.
+TEST_F(DieciStatFinestra, ColoriECaratteriDelleGriglie) {
+    qn::FormazioneUtente a{"Prima", std::vector<std::string>(300)};
+    a.serie[0] = " 1 2 3";
+    qn::ScriviFileFormazioni(percorso("Impostazioni/Formazioni"), {a});
+    const int32_t n = qntestui::EstrazioniReali();
+    Intervallo(n - 50, n);
+    DieciStat* w = ApriDalMenu();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->palette().color(QPalette::Window).name().toStdString(), "#c0c0c0");
+    const QColor marrone(128, 0, 0), blu(0, 0, 255);
+    const std::tuple<FlexGrid*, int, int, QColor> celle[] = {
+        {w->MSFlexGrid3, 0, 1, marrone}, {w->MSFlexGrid3, 1, 4, marrone}, {w->MSFlexGrid3, 2, 2, marrone},
+        {w->MSFlexGrid3, 3, 0, marrone}, {w->MSFlexGrid3, 3, 1, QColor()},  {w->MSFlexGrid4, 0, 1, marrone},
+        {w->MSFlexGrid4, 1, 1, blu},     {w->MSFlexGrid4, 2, 3, blu},     {w->MSFlexGrid4, 3, 0, blu},
+        {w->MSFlexGrid4, 3, 2, blu}};
+    for (const auto& [g, r, c, colore] : celle) {
+        const QVariant v = g->model()->data(g->model()->index(r, c), Qt::ForegroundRole);
+        EXPECT_EQ(v.isValid() ? v.value<QColor>().name().toStdString() : "none",
+                  colore.isValid() ? colore.name().toStdString() : "none")
+            << (g == w->MSFlexGrid3 ? "MSFlexGrid3 " : "MSFlexGrid4 ") << r << "," << c;
+    }
+    EXPECT_EQ(w->MSFlexGrid3->font().family().toStdString(), "Verdana");
+    EXPECT_EQ(w->MSFlexGrid3->font().pointSizeF(), 8);
+    EXPECT_EQ(w->MSFlexGrid4->font().family().toStdString(), "Verdana");
+    EXPECT_EQ(w->MSFlexGrid4->font().pointSizeF(), 9.75);
+    // The series labels of the formation grid are 8 point, the group labels 10.
+    EXPECT_EQ(w->MSFlexGrid4->cellFontSize(3, 0), 8);
+    EXPECT_EQ(w->MSFlexGrid3->cellFontSize(3, 0), 10);
 }
 
 // The archive reader refuses a record with a number outside 1..90 before any table sees

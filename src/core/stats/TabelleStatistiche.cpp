@@ -45,7 +45,8 @@ const PoliticaGruppi& PoliticaDieci() {
                                    {3, PesoSorteGruppo::Combinazioni},
                                    {4, PesoSorteGruppo::Combinazioni},
                                    {5, PesoSorteGruppo::Combinazioni}},
-                                  RegolaStorico::SoloCorseChiuse};
+                                  RegolaStorico::SoloCorseChiuse,
+                                  8};
     return p;
 }
 
@@ -586,7 +587,7 @@ TabellaCelle TabellaSerieFormazione(const std::string& nome, int serie, const Po
     }
     for (int r = 3; r < 3 + serie; ++r) {
         t(r, 0) = "S. " + std::to_string(r - 2);
-        t.at(r, 0).punti = 10;
+        t.at(r, 0).punti = politica.puntiEtichetteSerie;
     }
     return t;
 }

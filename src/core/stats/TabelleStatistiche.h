@@ -47,6 +47,8 @@ enum class RegolaStorico { SoloCorseChiuse, ConCorsaAperta };
 struct PoliticaGruppi {
     std::vector<SorteGruppo> sorti;
     RegolaStorico storico = RegolaStorico::SoloCorseChiuse;
+    // Font size of the "S. n" labels of a formation table.
+    double puntiEtichetteSerie = 10;
 };
 
 // National wheel: ambo C(c, 2), terno C(c, 3), elemento c; ended runs only.

@@ -203,7 +203,8 @@ ArchivioAnnuale::ArchivioAnnuale(Ospite* principale, const MembroAnnuale& membro
     tavolozza.setColor(QPalette::Base, Colori::GrigioChiaro);
     if (membro_.selezione.isValid()) tavolozza.setColor(QPalette::Highlight, membro_.selezione);
     MSFlexGrid1->setPalette(tavolozza);
-    MSFlexGrid1->setFixedColors(membro_.sfondoFissi, membro_.testoFissi);
+    MSFlexGrid1->setBackColorFixed(membro_.sfondoFissi);
+    MSFlexGrid1->setForeColorFixed(membro_.testoFissi);
     MSFlexGrid1->setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }").arg(Colori::Argento.name()));
     evidenzia_ = new EvidenziaFormazioni(this, MSFlexGrid1, sessione(), membro_.evidenzia);
     evidenzia_->tabella = &tabellaAnno_;

@@ -1,6 +1,7 @@
 #include "ui/stats/DieciStat.h"
 
 #include <QComboBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -50,6 +51,8 @@ MembroTabelle MembroTabelleDieci(Ospite* principale) {
                 Gruppi(qn::TipoGruppi::Controfigure)};
     // A formation without series leaves its grid hidden.
     m.senzaSerieNascondi = true;
+    // Both grids end as far above the tab control's foot as their top lies below its head.
+    m.margineComeCima = true;
     // The 10eLotto draws of the search range, from the view derived once per archive read;
     // never the personal archive in use.
     m.sorgente = [principale, finestra = QPointer<QWidget>(principale->finestra())]() -> qn::EstrazioniTabelle {
@@ -79,6 +82,19 @@ DieciStat::DieciStat(Ospite* principale) : TabelleStatistiche(principale, Membro
     Label3 = Etichetta(Frame1, QStringLiteral("Analizzate :"), 120, 720, 2655, 195);
     Colora(Label3, Colori::Oliva);
     mostraIntervalloIn(Label1, Label2, Label3);
+    Colora(this, Colori::Argento);
+
+    // The tables grid: headings and labels dark red, Verdana (each table sets its size); the
+    // formation grid: all its text blue, Verdana 9.75 point.
+    QFont verdana = MSFlexGrid3->font();
+    verdana.setFamily(QStringLiteral("Verdana"));
+    verdana.setPointSize(12);
+    MSFlexGrid3->setFont(verdana);
+    MSFlexGrid3->setForeColorFixed(Colori::Marrone);
+    verdana.setPointSizeF(9.75);
+    MSFlexGrid4->setFont(verdana);
+    MSFlexGrid4->setForeColorFixed(Colori::Blu);
+    MSFlexGrid4->setForeColor(Colori::Blu);
 
     Posa(Frame6, 240, 1080, 2895, 1935);
     Posa(Frame4, 240, 3000, 2895, 2295);

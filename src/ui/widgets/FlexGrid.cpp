@@ -603,7 +603,11 @@ QColor FlexGrid::cellForeColor(int riga, int colonna) const {
     return modello_->cella(riga, colonna).primoPiano;
 }
 
-void FlexGrid::setFixedColors(const QColor& sfondo, const QColor& testo) { modello_->impostaColoriFissiPropri(sfondo, testo); }
+void FlexGrid::setBackColorFixed(const QColor& colore) { modello_->impostaSfondoFissi(colore); }
+void FlexGrid::setForeColorFixed(const QColor& colore) { modello_->impostaTesto(colore, modello_->testoAltre()); }
+QColor FlexGrid::foreColorFixed() const { return modello_->testoFissi(); }
+void FlexGrid::setForeColor(const QColor& colore) { modello_->impostaTesto(modello_->testoFissi(), colore); }
+QColor FlexGrid::foreColor() const { return modello_->testoAltre(); }
 
 void FlexGrid::setCellFontBold(int riga, int colonna, bool grassetto) {
     controlla(riga, colonna);

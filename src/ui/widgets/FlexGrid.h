@@ -90,10 +90,16 @@ public:
     void setCellBackColor(int riga, int colonna, const QColor& colore);
     QColor cellBackColor(int riga, int colonna) const;
     void setCellForeColor(int riga, int colonna, const QColor& colore);
+    // Text colour of the fixed cells and of the other cells, where a cell has none of its own;
+    // kept through Clear() and any change of rows and columns (invalid: the palette's).
+    void setForeColorFixed(const QColor& colore);
+    QColor foreColorFixed() const;
+    void setForeColor(const QColor& colore);
+    QColor foreColor() const;
     QColor cellForeColor(int riga, int colonna) const;
-    // The ground and text colour of the fixed cells that have none of their own; invalid
-    // colours leave them to the palette (button face, text).
-    void setFixedColors(const QColor& sfondo, const QColor& testo);
+    // The ground of the fixed cells that have none of their own (invalid: the palette's
+    // button face).
+    void setBackColorFixed(const QColor& colore);
     void setCellFontBold(int riga, int colonna, bool grassetto);
     bool cellFontBold(int riga, int colonna) const;
     void setCellFontSize(int riga, int colonna, double punti);

@@ -30,7 +30,7 @@ QVariant ModelloFlexGrid::data(const QModelIndex& indice, int ruolo) const {
         return {};
     case Qt::ForegroundRole:
         if (c.primoPiano.isValid()) return c.primoPiano;
-        if (fissa(indice.row(), indice.column()) && testoFissi_.isValid()) return testoFissi_;
+        if (const QColor& t = fissa(indice.row(), indice.column()) ? testoFissi_ : testoAltre_; t.isValid()) return t;
         return {};
     case Qt::FontRole: {
         if (c.grassetto < 0 && c.dimensione <= 0 && c.famiglia.isEmpty() && c.corsivo < 0) return {};
@@ -117,9 +117,14 @@ void ModelloFlexGrid::impostaColoreFissi(const QColor& c) {
     if (righe() > 0 && colonne_ > 0) cambiato(0, 0, righe() - 1, colonne_ - 1);
 }
 
-void ModelloFlexGrid::impostaColoriFissiPropri(const QColor& sfondo, const QColor& testo) {
+void ModelloFlexGrid::impostaSfondoFissi(const QColor& sfondo) {
     sfondoFissiProprio_ = sfondo;
-    testoFissi_ = testo;
+    if (righe() > 0 && colonne_ > 0) cambiato(0, 0, righe() - 1, colonne_ - 1);
+}
+
+void ModelloFlexGrid::impostaTesto(const QColor& fissi, const QColor& altre) {
+    testoFissi_ = fissi;
+    testoAltre_ = altre;
     if (righe() > 0 && colonne_ > 0) cambiato(0, 0, righe() - 1, colonne_ - 1);
 }
 

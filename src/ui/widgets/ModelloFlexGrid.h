@@ -59,9 +59,14 @@ public:
 
     void impostaFontBase(const QFont& f);
     void impostaColoreFissi(const QColor& c);
-    // The ground and text colour of fixed cells without one of their own, in place of the
-    // palette's; an invalid colour gives them back to the palette.
-    void impostaColoriFissiPropri(const QColor& sfondo, const QColor& testo);
+    // The ground of the fixed cells without one of their own, in place of the palette's
+    // (invalid: the palette's).
+    void impostaSfondoFissi(const QColor& sfondo);
+    // Text colour of the fixed cells and of the others where a cell has none of its own
+    // (invalid: the palette's).
+    void impostaTesto(const QColor& fissi, const QColor& altre);
+    QColor testoFissi() const { return testoFissi_; }
+    QColor testoAltre() const { return testoAltre_; }
 
     // Empties text, value and formatting of the cells in the rectangle (inclusive).
     void pulisci(int r1, int c1, int r2, int c2);
@@ -104,10 +109,11 @@ private:
     int colonneFisse_ = 0;
     QFont fontBase_;
     QColor coloreFissi_;
+    QColor testoFissi_;
+    QColor testoAltre_;
     bool sospeso_ = false;
     bool modificato_ = false;
     QColor sfondoFissiProprio_;
-    QColor testoFissi_;
 };
 
 }  // namespace qnui
