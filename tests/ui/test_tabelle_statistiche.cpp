@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -21,9 +22,11 @@
 #include "superenalotto/IstantaneaSuper.h"
 #include "superenalotto/StatisticaSuper.h"
 #include "ui/app/Programma.h"
+#include "ui/stats/DieciStat.h"
 #include "ui/stats/Nazionale.h"
 #include "ui/superenalotto/SuperStatistica.h"
 #include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Misure.h"
 #include "usertables/Formazioni.h"
 
 using namespace qnui;
@@ -222,6 +225,50 @@ TEST(TabelleStatisticheMembri, RitardatariSuperInteri) {
             EXPECT_GE(g->width(), colonne + 2 * g->frameWidth() + g->verticalScrollBar()->sizeHint().width())
                 << "griglia " << n << " \"" << g->TextMatrix(0, 1).toStdString() << "\"";
         }
+    }
+}
+
+// Opened from scratch, a member's tab control has the size its window gives it (the window
+// less its 150-twip border, a 180-twip frame across and a 480-twip one down), and the window
+// holds the tab control and that border only. It is larger only where the controls of its
+// tables page, fitted to the desktop's fonts, reach past the page; the grids follow the tab
+// control and need nothing of their own.
+TEST(TabelleStatisticheMembri, ApronoAllaMisuraDellaFinestra) {
+    struct Aperto : qntestui::ProvaProgramma {
+        void SetUp() override { ProvaProgramma::SetUp(); }
+        void TestBody() override {}
+        FinestraProgramma* finestra() const { return f_.get(); }
+        ~Aperto() override { TearDown(); }
+    };
+    struct Caso {
+        const char* nome;
+        std::function<TabelleStatistiche*(FinestraProgramma*)> apri;
+        int larghezza, altezza;  // the window, frame included, twips
+    };
+    const Caso casi[] = {
+        {"SuperStatistica", [](FinestraProgramma* p) -> TabelleStatistiche* { return ApriSuperStatistica(p); }, 15500, 8300},
+        {"DieciStat", [](FinestraProgramma* p) -> TabelleStatistiche* { return ApriDieciStat(p); }, 15500, 7300},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        // A program with a work area that holds the whole window.
+        Aperto p;
+        p.SetUp();
+        TabelleStatistiche* w = c.apri(p.finestra());
+        ASSERT_TRUE(w);
+        QTest::qWait(50);
+        const QSize tab = w->SSTab1->size();
+        const QWidget* pagina = w->paginaTabelle;
+        QSize portata(0, 0);
+        for (const QObject* o : pagina->children())
+            if (auto* x = qobject_cast<const QWidget*>(o); x && !x->isHidden() && !qobject_cast<const FlexGrid*>(x))
+                portata = portata.expandedTo(QSize(x->x() + x->width(), x->y() + x->height()));
+        const QSize voluta = QSize(px(c.larghezza - 300 - 180), px(c.altezza - 300 - 480))
+                                 .expandedTo(portata + (tab - pagina->size()));
+        EXPECT_NEAR(tab.width(), voluta.width(), 2) << "tab control " << tab.width() << "x" << tab.height();
+        EXPECT_NEAR(tab.height(), voluta.height(), 2) << "tab control " << tab.width() << "x" << tab.height();
+        EXPECT_NEAR(w->width(), tab.width() + 2 * px(150), 2) << "window " << w->width() << "x" << w->height();
+        EXPECT_NEAR(w->height(), tab.height() + 2 * px(150), 2) << "window " << w->width() << "x" << w->height();
     }
 }
 

@@ -24,7 +24,7 @@ namespace qnui {
 
 namespace {
 
-// The window's size at opening, in twips.
+// The window's size at opening, frame included, in twips.
 constexpr int Larghezza = 15500, Altezza = 7300;
 
 GruppiMostrati Gruppi(qn::TipoGruppi t) { return MostraGruppi(qn::GruppiDieci(t)); }
@@ -140,13 +140,19 @@ void DieciStat::primaApertura() {
 }
 
 void DieciStat::ImpostaForm() {
-    resize(px(Larghezza), px(Altezza));
+    // The size is the window's with its frame: a frame 180 twips across and 480 down, so
+    // the tab control and its 150-twip border fill what is left. Until the first show has
+    // fitted the texts that size is also the least one: fitting measures from there, and no
+    // least size an earlier fitting left behind holds the window larger.
+    const QSize apertura(px(Larghezza - 180), px(Altezza - 480));
+    setMinimumSize(apertura);
+    resize(apertura);
     Posa(SSTab1, 150, 150, Larghezza - 300 - 180, Altezza - 300 - 480);
     Combo2->setCurrentIndex(0);
     adattaSottofinestra();
-    setMinimumSize(px(6000), px(4000));
     // Once the first show has fitted the texts (the fitting leaves its own minimum behind), the
-    // frame shows the whole window as far as the work area holds it.
+    // window may be made smaller, and the frame shows the whole window as far as the work area
+    // holds it.
     QTimer::singleShot(0, this, [this] { setMinimumSize(px(6000), px(4000)); });
 }
 

@@ -67,6 +67,10 @@ TabelleStatistiche::TabelleStatistiche(Ospite* principale, MembroTabelle membro)
     intitola(membro_.nome, membro_.titolo);
     aggiornaAllAttivazione(false);
     SSTab1 = new QTabWidget(this);
+    // The tab control stands where a resize puts it from the start: the texts are fitted
+    // once before the window first lays itself out, and the room that fitting keeps around
+    // the tab control must be the window's own border, not a default size's.
+    SSTab1->setGeometry(px(150), px(150), std::max(0, width() - 2 * px(150)), std::max(0, height() - 2 * px(150)));
     QFont f = SSTab1->font();
     f.setFamily(QStringLiteral("Verdana"));
     f.setPointSizeF(9.75);
