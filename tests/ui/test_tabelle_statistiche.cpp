@@ -2,7 +2,8 @@
 // SuperEnalotto: what each member's data changes in the shared window (a user table with
 // no series, no table at all, a new head number), and the SuperEnalotto group tables as
 // the shell shows them against the literal count over the range the window loaded, and its
-// late tables side by side laid out whole after a group table.
+// late tables side by side laid out whole after a group table. Also the size the SuperEnalotto
+// and 10eLotto members open at.
 
 #include <gtest/gtest.h>
 
