@@ -20,6 +20,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "StampaProva.h"
 #include "Supporto.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/systems/Condizionati.h"
@@ -152,17 +153,10 @@ TEST_F(SistemiLottoFinestra, ElaboraSviluppaISetteNumeri) {
     {
         QTemporaryDir d;
         const QString predefinita = d.filePath(QStringLiteral("sviluppo.pdf"));
-        int dialoghi = 0;
-        Stampante::SostituisciPredefinita([&](QWidget*) { return Stampante::Pdf(predefinita); });
-        Stampante::SostituisciScelta([&](QWidget*) {
-            ++dialoghi;
-            return std::unique_ptr<Stampante>();
-        });
-        ASSERT_TRUE(qntestui::ScegliScheda(w->SSTab1, QStringLiteral("Reruderu")));
-        ASSERT_TRUE(qntestui::CliccaComeUtente(w->Command6));
-        Stampante::SostituisciScelta({});
-        Stampante::SostituisciPredefinita({});
-        EXPECT_EQ(dialoghi, 0);
+        EXPECT_EQ(qntestui::StampaSullaPredefinita(predefinita, [&] {
+            ASSERT_TRUE(qntestui::ScegliScheda(w->SSTab1, QStringLiteral("Reruderu")));
+            ASSERT_TRUE(qntestui::CliccaComeUtente(w->Command6));
+        }), 0);
         EXPECT_TRUE(QFile::exists(predefinita));
     }
 

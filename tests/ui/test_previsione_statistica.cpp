@@ -26,6 +26,7 @@
 #include <memory>
 
 #include "Pdf.h"
+#include "StampaProva.h"
 #include "Supporto.h"
 #include "TestiTagliati.h"
 #include "predictions/Nostradamus.h"
@@ -468,16 +469,9 @@ TEST_F(PrevisioneStatistica, StampaEVerificaSuPdf) {
     // "Stampa" prints the report on the default printer, with no dialog.
     {
         const QString predefinita = QDir(cartella()).filePath(QStringLiteral("verifica-predefinita.pdf"));
-        int dialoghi = 0;
-        Stampante::SostituisciPredefinita([&](QWidget*) { return Stampante::Pdf(predefinita); });
-        Stampante::SostituisciScelta([&](QWidget*) {
-            ++dialoghi;
-            return std::unique_ptr<Stampante>();
-        });
-        Premi(v->Command3);
-        Stampante::SostituisciScelta({});
-        Stampante::SostituisciPredefinita({});
-        EXPECT_EQ(dialoghi, 0);
+        EXPECT_EQ(qntestui::StampaSullaPredefinita(predefinita, [&] {
+            Premi(v->Command3);
+        }), 0);
         EXPECT_TRUE(TestoPdf(predefinita).contains(QStringLiteral("Previsione per la ruota di Roma")));
     }
     const QString resoconto = TestoPdf(pdfVerifica);

@@ -38,6 +38,7 @@
 #include <thread>
 
 #include "Pdf.h"
+#include "StampaProva.h"
 #include "Supporto.h"
 #include "series/SerieCorrente.h"
 #include "ui/app/MenuPrincipale.h"
@@ -307,16 +308,9 @@ TEST_F(SchedinaLotto, SegniColMouseELUrna) {
     {
         QTemporaryDir d;
         const QString predefinita = d.filePath(QStringLiteral("biglietto.pdf"));
-        int dialoghi = 0;
-        Stampante::SostituisciPredefinita([&](QWidget*) { return Stampante::Pdf(predefinita); });
-        Stampante::SostituisciScelta([&](QWidget*) {
-            ++dialoghi;
-            return std::unique_ptr<Stampante>();
-        });
-        ASSERT_TRUE(qntestui::CliccaComeUtente(s->Command2));
-        Stampante::SostituisciScelta({});
-        Stampante::SostituisciPredefinita({});
-        EXPECT_EQ(dialoghi, 0);
+        EXPECT_EQ(qntestui::StampaSullaPredefinita(predefinita, [&] {
+            ASSERT_TRUE(qntestui::CliccaComeUtente(s->Command2));
+        }), 0);
         EXPECT_TRUE(QFile::exists(predefinita));
     }
 

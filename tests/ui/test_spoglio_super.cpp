@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "Pdf.h"
+#include "StampaProva.h"
 #include "Supporto.h"
 #include "superenalotto/MembroOrtogonaleSuper.h"
 #include "ui/app/BarraStato.h"
@@ -192,17 +193,10 @@ TEST_F(SpoglioSuperFinestra, ElencoStampatoAPagine) {
     {
         QTemporaryDir d;
         const QString predefinita = d.filePath(QStringLiteral("predefinita.pdf"));
-        int dialoghi = 0;
-        Stampante::SostituisciPredefinita([&](QWidget*) { return Stampante::Pdf(predefinita); });
-        Stampante::SostituisciScelta([&](QWidget*) {
-            ++dialoghi;
-            return std::unique_ptr<Stampante>();
-        });
-        Premi(s->Command6);
-        ASSERT_TRUE(qntestui::AttendiFineLavoro());
-        Stampante::SostituisciScelta({});
-        Stampante::SostituisciPredefinita({});
-        EXPECT_EQ(dialoghi, 0);
+        EXPECT_EQ(qntestui::StampaSullaPredefinita(predefinita, [&] {
+            Premi(s->Command6);
+            ASSERT_TRUE(qntestui::AttendiFineLavoro());
+        }), 0);
         EXPECT_TRUE(QFile::exists(predefinita));
     }
     QTemporaryDir dir;
@@ -388,17 +382,10 @@ TEST_F(SpoglioSuperFinestra, SegniStampatiEDisegnati) {
     {
         QTemporaryDir d;
         const QString predefinita = d.filePath(QStringLiteral("schedina.pdf"));
-        int dialoghi = 0;
-        Stampante::SostituisciPredefinita([&](QWidget*) { return Stampante::Pdf(predefinita); });
-        Stampante::SostituisciScelta([&](QWidget*) {
-            ++dialoghi;
-            return std::unique_ptr<Stampante>();
-        });
-        Premi(s->Command8);
-        ASSERT_TRUE(qntestui::AttendiFineLavoro());
-        Stampante::SostituisciScelta({});
-        Stampante::SostituisciPredefinita({});
-        EXPECT_EQ(dialoghi, 0);
+        EXPECT_EQ(qntestui::StampaSullaPredefinita(predefinita, [&] {
+            Premi(s->Command8);
+            ASSERT_TRUE(qntestui::AttendiFineLavoro());
+        }), 0);
         EXPECT_TRUE(QFile::exists(predefinita));
     }
     // "Reset" wipes marks and urn.

@@ -291,7 +291,12 @@ Stampante::Stampante(std::unique_ptr<SuperficieStampa> superficie) : superficie_
 Stampante::~Stampante() = default;
 
 namespace {
+// What tests put in place of the print dialog and of the default printer.
 Stampante::Scelta& SceltaSostituita() {
+    static Stampante::Scelta scelta;
+    return scelta;
+}
+Stampante::Scelta& PredefinitaSostituita() {
     static Stampante::Scelta scelta;
     return scelta;
 }
@@ -311,12 +316,6 @@ std::unique_ptr<Stampante> Stampante::Scegli(QWidget* padre) {
     return std::make_unique<Stampante>(std::make_unique<StampanteQt>(std::move(printer)));
 }
 
-namespace {
-Stampante::Scelta& PredefinitaSostituita() {
-    static Stampante::Scelta scelta;
-    return scelta;
-}
-}  // namespace
 
 void Stampante::SostituisciPredefinita(Scelta scelta) { PredefinitaSostituita() = std::move(scelta); }
 
