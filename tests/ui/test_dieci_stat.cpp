@@ -23,6 +23,7 @@
 #include <memory>
 #include <tuple>
 
+#include "MargineGriglie.h"
 #include "Supporto.h"
 #include "common/Avanzamento.h"
 #include "common/File.h"
@@ -250,14 +251,7 @@ TEST_F(DieciStatFinestra, LeGriglieLascianoSottoLoSpazioDellaCima) {
     QMdiSubWindow* s = CorniceDi(w);
     ASSERT_TRUE(s);
     auto controlla = [&](const char* quando) {
-        const std::tuple<int, FlexGrid*, const char*> griglie[] = {{0, w->MSFlexGrid3, "MSFlexGrid3"},
-                                                                   {1, w->MSFlexGrid4, "MSFlexGrid4"}};
-        for (const auto& [scheda, g, nome] : griglie) {
-            w->SSTab1->setCurrentIndex(scheda);
-            QCoreApplication::processEvents();
-            const int cima = g->mapTo(w->SSTab1, QPoint(0, 0)).y();
-            EXPECT_NEAR(w->SSTab1->height() - cima - g->height(), cima, 1) << quando << " " << nome;
-        }
+        qntestui::ControllaMargineComeCima(w->SSTab1, {{0, w->MSFlexGrid3, "MSFlexGrid3"}, {1, w->MSFlexGrid4, "MSFlexGrid4"}}, quando);
     };
     controlla("aperta");
     s->resize(s->width() + 60, s->height() + 90);

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <filesystem>
 
+#include "MargineGriglie.h"
 #include "Supporto.h"
 #include "common/File.h"
 #include "stats/RuotaNazionale.h"
@@ -190,14 +191,7 @@ TEST_F(NazionaleFinestra, LeGriglieLascianoSottoLoSpazioDellaCima) {
     QMdiSubWindow* s = CorniceDi(w);
     ASSERT_TRUE(s);
     auto controlla = [&](const char* quando) {
-        const std::tuple<int, FlexGrid*, const char*> griglie[] = {
-            {0, w->MSFlexGrid1, "MSFlexGrid1"}, {0, w->MSFlexGrid2, "MSFlexGrid2"}, {1, w->MSFlexGrid3, "MSFlexGrid3"}};
-        for (const auto& [scheda, g, nome] : griglie) {
-            w->SSTab1->setCurrentIndex(scheda);
-            QCoreApplication::processEvents();
-            const int cima = g->mapTo(w->SSTab1, QPoint(0, 0)).y();
-            EXPECT_NEAR(w->SSTab1->height() - cima - g->height(), cima, 1) << quando << " " << nome;
-        }
+        qntestui::ControllaMargineComeCima(w->SSTab1, {{0, w->MSFlexGrid1, "MSFlexGrid1"}, {0, w->MSFlexGrid2, "MSFlexGrid2"}, {1, w->MSFlexGrid3, "MSFlexGrid3"}}, quando);
     };
     controlla("aperta");
     s->resize(s->width() + 60, s->height() + 90);
