@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -352,6 +353,35 @@ TEST_F(SistemiSuperFinestra, MisureDelleFinestreAElenco) {
         EXPECT_GE(f->width() + cornice.width(), px(c.larghezza));
         EXPECT_EQ(f->minimumSize(), f->maximumSize());
         Premi(f->Annulla);
+    }
+}
+
+// On a desktop (an X display with its window manager) the list windows measure their size
+// with the frame the window manager draws, whatever its title bar takes.
+class ScrivaniaSistemiSuper : public SistemiSuperFinestra {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "serve un display X con un window manager";
+        SistemiSuperFinestra::SetUp();
+    }
+};
+
+TEST_F(ScrivaniaSistemiSuper, FinestreAElencoConLaCorniceDelDesktop) {
+    SistemiOrtogonali* a = Nuovo();
+    Righe(a, {1});
+    const std::pair<QPushButton*, TipoCondizione> casi[] = {{a->Command17, TipoCondizione::Consecutivi},
+                                                            {a->Command16, TipoCondizione::PariDispari}};
+    for (const auto& [apre, tipo] : casi) {
+        SCOPED_TRACE(apre->objectName().toStdString());
+        Premi(apre);
+        auto* lista = qobject_cast<FiltroLista*>(a->FinestraDi(tipo));
+        ASSERT_TRUE(lista && lista->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lista->frameGeometry().size() != lista->size(); }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return lista->frameGeometry().height() == px(4000); }, 2000))
+            << lista->frameGeometry().height() << " invece di " << px(4000);
+        EXPECT_GE(lista->frameGeometry().width(), px(4150));
+        EXPECT_EQ(lista->minimumSize(), lista->maximumSize());
+        Premi(lista->Annulla);
     }
 }
 

@@ -137,8 +137,8 @@ FiltroLista::FiltroLista(SistemiOrtogonali* sistema, const RigaCondizione& riga,
         connect(b, &QPushButton::clicked, this, [this, indice] { Protetto(this, [&] { Command1_Click(indice); }); });
     }
     posaComandi(2760, 3000, 1620, 2880, forma.nomeAnnulla);
-    setFixedSize(forma.conCornice ? DentroLaCornice(this, forma.larghezza, forma.altezza)
-                                  : QSize(px(forma.larghezza), px(forma.altezza)));
+    if (forma.conCornice) FissaConLaCornice(this, forma.larghezza, forma.altezza);
+    else setFixedSize(px(forma.larghezza), px(forma.altezza));
 }
 
 void FiltroLista::Riempi(const qn::AperturaLista& a) {

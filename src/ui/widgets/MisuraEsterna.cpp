@@ -1,7 +1,11 @@
 #include "ui/widgets/MisuraEsterna.h"
 
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
 
 #include "ui/widgets/Cornici.h"
 #include "ui/widgets/Misure.h"
@@ -19,6 +23,51 @@ QSize AttornoDellaCornice(const QWidget* finestra) {
 
 QSize DentroLaCornice(const QWidget* finestra, int larghezza, int altezza) {
     return (QSize(px(larghezza), px(altezza)) - AttornoDellaCornice(finestra)).expandedTo(QSize(0, 0));
+}
+
+namespace {
+
+// Waits, after each show, for the frame the window manager draws (it reports it in its own
+// time) and gives the window the room the frame leaves, for as long as it reports none.
+class AttesaCornice : public QObject {
+public:
+    AttesaCornice(QWidget* finestra, QSize stimata) : QObject(finestra), finestra_(finestra), stimata_(stimata) {
+        finestra->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == finestra_ && e->type() == QEvent::Show) {
+            tentativi_ = 0;
+            QTimer::singleShot(0, this, [this] { guarda(); });
+        }
+        return false;
+    }
+
+private:
+    void guarda() {
+        if (!finestra_ || !finestra_->isVisible()) return;
+        const QSize vera = finestra_->frameGeometry().size() - finestra_->size();
+        if (vera == QSize(0, 0)) {
+            // No frame yet: asked again for about a second, then left as it stands.
+            if (++tentativi_ < 50) QTimer::singleShot(20, this, [this] { guarda(); });
+            return;
+        }
+        const QSize dentro = finestra_->size() + stimata_ - vera;
+        stimata_ = vera;
+        if (dentro != finestra_->size()) finestra_->setFixedSize(dentro.expandedTo(QSize(0, 0)));
+    }
+
+    QPointer<QWidget> finestra_;
+    QSize stimata_;
+    int tentativi_ = 0;
+};
+
+}  // namespace
+
+void FissaConLaCornice(QWidget* finestra, int larghezza, int altezza) {
+    const QSize stimata = AttornoDellaCornice(finestra);
+    finestra->setFixedSize((QSize(px(larghezza), px(altezza)) - stimata).expandedTo(QSize(0, 0)));
+    new AttesaCornice(finestra, stimata);
 }
 
 }  // namespace qnui

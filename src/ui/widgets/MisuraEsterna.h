@@ -15,4 +15,10 @@ QSize AttornoDellaCornice(const QWidget* finestra);
 // The room inside a frame of `larghezza` by `altezza` twips around `finestra`.
 QSize DentroLaCornice(const QWidget* finestra, int larghezza, int altezza);
 
+// Fixes a window of its own (framed by the desktop's window manager, not by the work area) at
+// `larghezza` by `altezza` twips with its frame: at once with a frame in the program's style,
+// and, each time it is shown, once the window manager has framed it, by the frame it drew
+// (what the window grew by to hold its texts stays).
+void FissaConLaCornice(QWidget* finestra, int larghezza, int altezza);
+
 }  // namespace qnui
