@@ -711,3 +711,32 @@ TEST_F(SistemiDieciFinestra, ElencoESchedineStampati) {
     for (const char* t2 : {"Quendrixnova", "Numeri in gioco:", "1-2-3-4-5", "6-7-8-9-10", "Costo sistema: 3,00"})
         EXPECT_TRUE(riepilogo.contains(QString::fromUtf8(t2))) << t2;
 }
+
+// "Spoglio" and "Schedine Vincenti" ask for the drawn numbers first, then for the
+// development; "Spoglio da Archivio" needs no drawn numbers, only the development.
+TEST_F(SistemiDieciFinestra, SpoglioSortitiPrimaDelloSviluppo) {
+    SistemiOrtogonali* s = Nuovo();
+    const std::string sortiti = "Inserire Elementi Sortiti";
+    const std::string elaborare = "Elaborare Sistema";
+    auto risposta = [&](QPushButton* p) {
+        risposte_->testi.clear();
+        risposte_->icone.clear();
+        Premi(p);
+        EXPECT_EQ(risposte_->icone, QList<QMessageBox::Icon>{QMessageBox::Warning});
+        return risposte_->testi.join(QLatin1Char('|')).toStdString();
+    };
+    // Neither drawn numbers nor a development.
+    EXPECT_EQ(risposta(s->Command12), sortiti);
+    EXPECT_EQ(risposta(s->Command22), sortiti);
+    EXPECT_EQ(risposta(s->Command21), elaborare);
+    // Drawn numbers, no development.
+    Numeri(s->MSFlexGrid2, 1, 5);
+    EXPECT_EQ(risposta(s->Command12), elaborare);
+    EXPECT_EQ(risposta(s->Command22), elaborare);
+    // A development, no drawn numbers.
+    Numeri(s, 1, 11);
+    Elabora(s);
+    Premi(s->Command10);
+    EXPECT_EQ(risposta(s->Command12), sortiti);
+    EXPECT_EQ(risposta(s->Command22), sortiti);
+}

@@ -176,6 +176,7 @@ const MembroFinestra& FinestraDieci() {
         f.colonnaArchivio = &ColonnaArchivioDieci;
         f.caselleImporto = true;
         f.corniceCondizioniSviluppo = "Condizioni:";
+        f.sortitiPrimaDelloSviluppo = true;
         return f;
     }();
     return m;

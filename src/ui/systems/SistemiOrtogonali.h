@@ -78,6 +78,9 @@ struct MembroFinestra {
     bool caselleImporto = false;
     // The caption of the frame of page "Reruderu" that sums up the conditions applied.
     std::string_view corniceCondizioniSviluppo = "Condizioni";
+    // "Spoglio" and "Schedine Vincenti" ask for the drawn numbers before the development
+    // (10eLotto); otherwise for the development first (SuperEnalotto).
+    bool sortitiPrimaDelloSviluppo = false;
 };
 
 // The SuperEnalotto and 10eLotto members.

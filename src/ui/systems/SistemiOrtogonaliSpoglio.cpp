@@ -153,6 +153,7 @@ void SistemiOrtogonali::avviaSpoglio(bool elenca) {
     // counted, then the message.
     const SviluppoLetto letto = leggiSviluppo();
     std::shared_ptr<const qn::ColonneOrtogonali> colonne = letto.colonne;
+    if (membro_->sortitiPrimaDelloSviluppo && sortiti_.Vuota()) return avviso(std::string(qn::MessaggioInserireSortiti));
     if (letto.valido && (!colonne || colonne->Vuota())) return avviso(std::string(qn::MessaggioElaborareSistema));
     if (sortiti_.Vuota()) return avviso(std::string(qn::MessaggioInserireSortiti));
     mostraSpoglio(qn::EsitoVerifica{});
