@@ -389,7 +389,6 @@ void PersonaliF::Command6_Click(int indice) {
         break;
     case 5:
         if (nessuna) return avviso(NessunaTabella);
-        if (nome.isEmpty()) return avviso(SelezionaTabella);
         EliminaFormazione();
         break;
     case 4:
@@ -510,9 +509,9 @@ void PersonaliF::ElaboraFormazione() {
 
 void PersonaliF::Command5_Click() {
     if (List2->count() == 0) return avviso(NessunaTabella);
-    const QString nome = nomeSelezionato();
-    if (nome.isEmpty()) return avviso(SelezionaTabella);
+    // No table chosen lists no series.
     if (List3->count() == 0) return avviso(MessaggioTabellaSenzaSerie);
+    const QString nome = nomeSelezionato();
     if (ChiediSiNo(this, QStringLiteral("Esportare la Tabella :  ") + nome +
                              QStringLiteral("\n alla voce di menu <Personali/Tabelle Utente> ?")))
         EsportaTabella();
