@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPoint>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -237,6 +238,8 @@ TEST_F(TabelleUtenteUI, GrigliaDiInserimento) {
     auto* p = Gestione();
     ASSERT_NE(p, nullptr);
     EXPECT_FALSE(Voce("mnuFormazioniPersonali")->isEnabled());
+    // The tabs 50 twips from the left and 200 from the top of the window.
+    EXPECT_EQ(p->SSTab1->pos(), QPoint(px(50), px(200)));
     Clic(p->MSFlexGrid1, 0, 0);
     EXPECT_EQ(p->Label1->text(), QStringLiteral(" 1 12 23 34 45 56 67 78 89"));
     EXPECT_EQ(p->MSFlexGrid1->cellBackColor(3, 3), QColor(0, 255, 0));

@@ -157,7 +157,7 @@ PersonaliF::PersonaliF(Ospite* principale)
 void PersonaliF::ImpostaForm() {
     PreparaGrigliaNumeri(MSFlexGrid1);
     MSFlexGrid1->move(px(200), px(400));
-    Posa(SSTab1, 50, 50, 10710, 4875);
+    Posa(SSTab1, 50, 200, 10710, 4875);
     SSTab1->setCurrentIndex(0);
     griglia_.Deseleziona();
     mostraGriglia();
