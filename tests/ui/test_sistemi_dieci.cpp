@@ -656,6 +656,13 @@ TEST_F(SistemiDieciFinestra, ElencoESchedineStampati) {
     Elabora(s);
     ASSERT_EQ(s->Testo->model()->rowCount(), 3);
 
+    // The page number of the heading stands after a blank, as a number printed alone does.
+    Registrata intestazione;
+    ASSERT_TRUE(s->StampaSviluppo(intestazione.st));
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    ASSERT_FALSE(intestazione.reg->testi().isEmpty());
+    EXPECT_EQ(intestazione.reg->testi().front(), QStringLiteral("Pagina:  1"));
+
     QTemporaryDir dir;
     const QString elenco = dir.filePath(QStringLiteral("elenco.pdf"));
     ASSERT_TRUE(s->StampaSviluppo(std::shared_ptr<Stampante>(Stampante::Pdf(elenco))));
@@ -685,7 +692,8 @@ TEST_F(SistemiDieciFinestra, ElencoESchedineStampati) {
     ASSERT_TRUE(s->StampaSchedine(r.st));
     ASSERT_TRUE(qntestui::AttendiFineLavoro());
     EXPECT_EQ(r.reg->di(StampanteRegistrata::Tipo::FineDocumento).size(), 1u);
-    EXPECT_EQ(r.reg->testi(), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    // Each ticket's number after a blank.
+    EXPECT_EQ(r.reg->testi(), (QStringList{QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 3")}));
     EXPECT_EQ(r.reg->di(StampanteRegistrata::Tipo::Punto).size(), 30u);
     const QString uno = dir.filePath(QStringLiteral("uno.pdf"));
     Scegli(s->Combo7[0], 1);

@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPoint>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -237,6 +238,8 @@ TEST_F(TabelleUtenteUI, GrigliaDiInserimento) {
     auto* p = Gestione();
     ASSERT_NE(p, nullptr);
     EXPECT_FALSE(Voce("mnuFormazioniPersonali")->isEnabled());
+    // The tabs 50 twips from the left and 200 from the top of the window.
+    EXPECT_EQ(p->SSTab1->pos(), QPoint(px(50), px(200)));
     Clic(p->MSFlexGrid1, 0, 0);
     EXPECT_EQ(p->Label1->text(), QStringLiteral(" 1 12 23 34 45 56 67 78 89"));
     EXPECT_EQ(p->MSFlexGrid1->cellBackColor(3, 3), QColor(0, 255, 0));
@@ -441,6 +444,26 @@ TEST_F(TabelleUtenteUI, ComandiDellArchivio) {
     EXPECT_TRUE(TabelleAperte().empty());
 }
 
+// With no table chosen in the list its series list is empty: "Esporta" answers as for a
+// table without series, and "Elimina Tabella" asks about the chosen table and, answered
+// Yes, deletes no table.
+TEST_F(TabelleUtenteUI, NessunaTabellaScelta) {
+    Formazioni({Tabella("Uno", {" 1 2"}), Tabella("Due", {" 5 6"})});
+    auto* p = Gestione();
+    const std::string prima = File("Formazioni");
+    ASSERT_TRUE(qntestui::ScegliScheda(p->SSTab1, QStringLiteral("Archivio Tabelle")));
+    ASSERT_TRUE(qntestui::AttivaComeUtente(p->List2) && qntestui::DeselezionaComeUtente(p->List2));
+    ASSERT_EQ(p->List3->count(), 0);
+    qntestui::RispondiMessaggi r(QMessageBox::Yes);
+    Premi(p->Command5);
+    Premi(p->Command6[5]);
+    EXPECT_EQ(r.testi, (QStringList{QStringLiteral("La Tabella selezionata non contiene Serie"),
+                                    QStringLiteral(" Eliminare Tabella selezionata  ?")}));
+    EXPECT_FALSE(QFile::exists(Percorso("Tabelle")));
+    EXPECT_EQ(File("Formazioni"), prima);
+    EXPECT_EQ(p->List2->count(), 2);
+}
+
 // A damaged file is reported, listed as far as it reads, and never rewritten.
 TEST_F(TabelleUtenteUI, FileDanneggiato) {
     Formazioni({Tabella("Uno", {" 1 2"}), Tabella("Due", {" 3 4"})});
@@ -528,7 +551,8 @@ TEST_F(TabelleUtenteUI, OgniRiscritturaGuasta) {
 
 // An export of five series appends six lines and one menu item; twice gives two blocks
 // and two items; organising B then A writes B first and orders the menu so; a name the
-// file lacks leaves it whole with the message; an empty list answered Yes leaves the two
+// file lacks adds nothing, and a file that lacks every name is left whole with the
+// message; an empty list answered Yes leaves the two
 // fixed items only.
 TEST_F(TabelleUtenteUI, EsportazioneEOrganizzatore) {
     Formazioni({Tabella("A", {" 1 2", " 3 4", " 5 6", " 7 8", " 9 10"}), Tabella("B", {" 11 12"})});
@@ -571,15 +595,23 @@ TEST_F(TabelleUtenteUI, EsportazioneEOrganizzatore) {
     EXPECT_EQ(File("Tabelle"), ">B\r\n 11 12\r\n>A\r\n 1 2\r\n 3 4\r\n 5 6\r\n 7 8\r\n 9 10\r\n");
     EXPECT_EQ(VociTabelle(), (QStringList{QStringLiteral("B"), QStringLiteral("A")}));
 
-    // A name the file no longer holds.
-    Tabelle(">A\r\n 1 2\r\n");
+    // The file changed behind the window: a listed table it no longer holds adds nothing,
+    // the others are written and the menu keeps them only.
+    Tabelle(">A\r\n 1 2\r\n>C\r\n 5 6\r\n");
+    r.testi.clear();
+    Premi(o->Command[3]);
+    EXPECT_EQ(r.testi, (QStringList{QStringLiteral("Vuoi organizzare le tabelle in\nbase al listato Organizza Tabelle?"),
+                                    QStringLiteral("Le tabelle sono state organizzate")}));
+    EXPECT_EQ(File("Tabelle"), ">A\r\n 1 2\r\n");
+    EXPECT_EQ(VociTabelle(), QStringList{QStringLiteral("A")});
+    // None of them left: the file stays whole.
+    Tabelle(">C\r\n 5 6\r\n");
     const std::string prima = File("Tabelle");
     r.testi.clear();
     Premi(o->Command[3]);
     ASSERT_EQ(r.testi.size(), 2);
     EXPECT_TRUE(r.testi[1].startsWith(QStringLiteral("Impossibile salvare le tabelle organizzate")));
     EXPECT_EQ(File("Tabelle"), prima);
-    EXPECT_EQ(VociTabelle(), (QStringList{QStringLiteral("B"), QStringLiteral("A")}));
 
     // Everything back to "Tabelle Attive", then "Salva": the file goes with the items.
     Premi(o->Command[4]);
@@ -689,7 +721,9 @@ TEST_F(TabelleUtenteUI, DisposizioneEColori) {
     ASSERT_EQ(g->cols(), 7);
     EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("S.1"));
     EXPECT_EQ(g->TextMatrix(1, 4), QStringLiteral("Per Ruota"));
-    EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("Rit ="));
+    // The headings without " =".
+    EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("Rit"));
+    EXPECT_EQ(g->TextMatrix(2, 6), QStringLiteral("Sor"));
     EXPECT_EQ(g->cellForeColor(3, 1), Blu);
     EXPECT_EQ(g->cellBackColor(4, 1), Bianco);
     EXPECT_EQ(g->cellForeColor(3, 4), RossoScuro);

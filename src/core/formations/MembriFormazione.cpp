@@ -215,6 +215,7 @@ const MembroFormazione& MembroTabellaUtente() {
         t.aggiornaAttivazione = false;
         t.stampa = StampaFormazione::Griglia;
         t.disposizione = DisposizioneFormazione::SottoLaGriglia;
+        t.intestazioniConUguale = false;
         return t;
     }();
     return m;

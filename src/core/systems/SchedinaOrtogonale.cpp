@@ -70,6 +70,7 @@ const GeometriaSchedinaOrtogonale& SchedinaDieci() {
         x.twipsY = 569;
         x.intervalloUnDocumento = true;
         x.tutteConSegniAMano = false;
+        x.numeroConSpazio = true;
         x.nota = NotaSchedinaSuper;
         return x;
     }();
@@ -184,7 +185,8 @@ IntestazioneElenco IntestazioneElencoOrtogonale(int pagina, const DatiIntestazio
     IntestazioneElenco i;
     const std::string banner =
         "   " + d.titoloApplicazione + "  " + d.azienda + "   <" + d.sitoWeb + ">";
-    i.sopra = {"Pagina: " + std::to_string(pagina), TestoDataBreve(d.oggi) + banner};
+    i.sopra = {"Pagina: " + std::string(d.numeroConSpazio ? " " : "") + std::to_string(pagina),
+               TestoDataBreve(d.oggi) + banner};
     const bool condizionato = d.pariDispari || d.fisse || d.consecutivi || d.somma || !d.gruppi.empty();
     auto& s = i.sotto;
     s = {"", " Nome Sistema : " + d.titolo, "", "", "", d.sistema + (condizionato ? "    Condizionato" : ""), "",

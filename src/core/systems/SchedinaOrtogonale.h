@@ -50,6 +50,9 @@ struct GeometriaSchedinaOrtogonale {
     bool intervalloUnDocumento = false;
     // Printing every slip adds the marks made by hand to each of them.
     bool tutteConSegniAMano = true;
+    // A number printed alone (a slip's number, the page number of the listing's heading)
+    // has a blank before it.
+    bool numeroConSpazio = false;
     std::string_view nota;  // how to place the slips in the printer
 };
 
@@ -174,6 +177,7 @@ struct DatiIntestazioneOrtogonale {
     std::optional<std::vector<std::string>> consecutivi;
     std::optional<std::string> somma;
     std::vector<std::string> gruppi;  // "Gr_1  Punti: 1 - 2 -----> -3-17-25"
+    bool numeroConSpazio = false;     // "Pagina:  1" rather than "Pagina: 1"
 };
 
 IntestazioneElenco IntestazioneElencoOrtogonale(int pagina, const DatiIntestazioneOrtogonale& d);

@@ -572,7 +572,8 @@ void FinestraFormazione::RidisegnaTabella(int indice) {
 }
 
 void FinestraFormazione::mostraTabella() {
-    CaricaCelle(*MSFlexGrid1, qn::CelleRuoteFormazione(List1->count(), riempimento_, ordine_, evidenza_),
+    CaricaCelle(*MSFlexGrid1,
+                qn::CelleRuoteFormazione(List1->count(), riempimento_, ordine_, evidenza_, membro_.intestazioniConUguale),
                 qn::RigaTutteFormazione, 0);
 }
 

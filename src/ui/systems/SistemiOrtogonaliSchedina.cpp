@@ -63,6 +63,7 @@ struct ValoriStampa {
     double margineSuperiore = 0;
     double scalaX = qn::TwipsPerUnitaSchedina;
     double scalaY = qn::TwipsPerUnitaSchedina;
+    bool numeroConSpazio = false;
 };
 
 // One slip: its number on a line of its own 1 cm from the top (none for 0), then its marks.
@@ -71,7 +72,7 @@ void StampaSchedinaNumerata(Stampante& st, std::span<const qn::SegnoSchedina> se
     if (numero > 0) {
         st.CurrentX = 0;
         st.CurrentY = qn::TwipsPerUnitaSchedina;
-        st.Print(QString::number(numero));
+        st.Print((v.numeroConSpazio ? QStringLiteral(" ") : QString()) + QString::number(numero));
     }
     StampaSegniSchedina(st, segni, v.larghezzaPunto, v.margineSinistro, v.margineSuperiore, v.scalaX, v.scalaY);
 }
@@ -169,7 +170,7 @@ bool SistemiOrtogonali::StampaSchedine(std::shared_ptr<Stampante> stampante) {
     const qn::ValoriStampaSchedina imp = qn::ValoriSchedinaOrtogonale(*membro_->schedina, sessione().impostazioni());
     const qn::GeometriaSchedinaOrtogonale* geo = membro_->schedina;
     const ValoriStampa v{qn::PuntoSchedinaCarta(imp.punto), imp.margineSinistro, imp.margineSuperiore, geo->twipsX,
-                         geo->twipsY};
+                         geo->twipsY, geo->numeroConSpazio};
     // The slips of the development are printed from it as the page holds it; the marks
     // alone need no development.
     std::shared_ptr<const qn::ColonneOrtogonali> colonne = stato_.Colonne();

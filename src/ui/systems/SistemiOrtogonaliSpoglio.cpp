@@ -282,6 +282,7 @@ bool SistemiOrtogonali::StampaSviluppo(std::shared_ptr<Stampante> stampante) {
     d.sistema = u8(Label7->text());
     d.elementi = u8(Label1->text());
     d.costo = costoStampato(*colonne);
+    d.numeroConSpazio = membro_->schedina->numeroConSpazio;
     const qn::RiepilogoCondizioni& r = stato_.Riepilogo();
     d.pariDispari = r.pariDispari;
     d.fisse = r.fisse;

@@ -161,8 +161,9 @@ bool OrganizzaTabelle::ModificaFileTabelle() {
     for (int i = 0; i < List2->count(); ++i) nomi.push_back(u8(List2->item(i)->text()));
     try {
         const auto r = qn::RiorganizzaTabelle(qn::LeggiTutto(percorso), nomi);
-        if (!r.mancanti.empty()) {
-            // A table the file no longer holds: the file stays whole.
+        // A listed table the file no longer holds adds nothing and leaves the menu with the
+        // rest. When none of them is left in the file the file stays whole.
+        if (r.mancanti.size() == nomi.size()) {
             MostraErrore(this, MessaggioNonSalvate + QStringLiteral("\nTabella non presente nel file: ") +
                                    qs(r.mancanti.front()));
             return false;

@@ -157,7 +157,7 @@ PersonaliF::PersonaliF(Ospite* principale)
 void PersonaliF::ImpostaForm() {
     PreparaGrigliaNumeri(MSFlexGrid1);
     MSFlexGrid1->move(px(200), px(400));
-    Posa(SSTab1, 50, 50, 10710, 4875);
+    Posa(SSTab1, 50, 200, 10710, 4875);
     SSTab1->setCurrentIndex(0);
     griglia_.Deseleziona();
     mostraGriglia();
@@ -389,7 +389,6 @@ void PersonaliF::Command6_Click(int indice) {
         break;
     case 5:
         if (nessuna) return avviso(NessunaTabella);
-        if (nome.isEmpty()) return avviso(SelezionaTabella);
         EliminaFormazione();
         break;
     case 4:
@@ -510,9 +509,9 @@ void PersonaliF::ElaboraFormazione() {
 
 void PersonaliF::Command5_Click() {
     if (List2->count() == 0) return avviso(NessunaTabella);
-    const QString nome = nomeSelezionato();
-    if (nome.isEmpty()) return avviso(SelezionaTabella);
+    // No table chosen lists no series.
     if (List3->count() == 0) return avviso(MessaggioTabellaSenzaSerie);
+    const QString nome = nomeSelezionato();
     if (ChiediSiNo(this, QStringLiteral("Esportare la Tabella :  ") + nome +
                              QStringLiteral("\n alla voce di menu <Personali/Tabelle Utente> ?")))
         EsportaTabella();
