@@ -26,6 +26,7 @@
 #include <memory>
 
 #include "Pdf.h"
+#include "StampaProva.h"
 #include "Supporto.h"
 #include "TestiTagliati.h"
 #include "common/File.h"
@@ -351,14 +352,27 @@ TEST_F(StrumentiGiocatore, ElementiComuniIncollaFiltraStampa) {
     ASSERT_TRUE(CliccaComeUtente(e->Command1[2]));  // a report is not filtered again
     EXPECT_EQ(risposte_->testi, QStringList{QStringLiteral("Inserire Elementi")});
 
+    // "Stampa" goes straight to the default printer, without a dialog.
     const QString pdf = file("comuni.pdf");
-    {
-        std::unique_ptr<Stampante> st = Stampante::Pdf(pdf);
-        e->StampaTextBox(*st);
-    }
+    EXPECT_EQ(qntestui::StampaSullaPredefinita(pdf, [&] { ASSERT_TRUE(CliccaComeUtente(e->Command1[4])); }), 0);
     const QString testo = qntestui::TestoPdf(pdf);
     EXPECT_TRUE(testo.contains(QStringLiteral("Filtra Elementi Comuni")));
     EXPECT_TRUE(testo.contains(QStringLiteral("Presenze---> 3")));
+
+    // A text longer than a page: the heading is printed once, the text goes on over the next page.
+    QString lungo;
+    for (int i = 1; i <= 100; ++i) lungo += QStringLiteral("riga %1 - 5 - 12 -\n").arg(i);
+    e->Text1->setPlainText(lungo);
+    const QString pdfLungo = file("comuni-lungo.pdf");
+    {
+        std::unique_ptr<Stampante> st = Stampante::Pdf(pdfLungo);
+        e->StampaTextBox(*st);
+    }
+    EXPECT_TRUE(qntestui::TestoPdf(pdfLungo, 1).contains(QStringLiteral("Filtra Elementi Comuni")));
+    const QString seconda = qntestui::TestoPdf(pdfLungo, 2);
+    EXPECT_TRUE(seconda.contains(QStringLiteral("riga 100 ")));
+    EXPECT_FALSE(seconda.contains(QStringLiteral("Filtra Elementi Comuni"))) << seconda.left(300).toStdString();
+    EXPECT_FALSE(seconda.contains(QStringLiteral("Quendrixnova"))) << seconda.left(300).toStdString();
 
     ASSERT_TRUE(CliccaComeUtente(e->Command1[5]));
     EXPECT_TRUE(e->Text1->toPlainText().isEmpty());
