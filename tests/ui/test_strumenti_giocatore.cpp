@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <tuple>
 
 #include "Pdf.h"
 #include "StampaProva.h"
@@ -611,6 +612,30 @@ TEST_F(StrumentiGiocatore, CerchioSegueIlPeriodoEInserimentoManuale) {
     ASSERT_TRUE(CliccaComeUtente(c->Command1));
     EXPECT_EQ(risposte_->testi, (QStringList{QStringLiteral("Gli elementi inseriti non sono validi"),
                                              QStringLiteral("Inserire elementi")}));
+}
+
+// "Traccia" before any wheel was chosen draws the lists as they stand, all 0: every corner,
+// of the numbers and of the diametrals, at the point of angle 0, and every value written 0.
+TEST_F(StrumentiGiocatore, CerchioTracciaPrimaDiOgniRuota) {
+    Cerchio* c = Apri<Cerchio>("mnuCerchioCiclo");
+    ASSERT_NE(c, nullptr);
+    c->Check1->setChecked(true);  // "Visualizza valori distanze"
+    c->Check2->setChecked(true);  // "Traccia diametrali"
+    ASSERT_TRUE(CliccaComeUtente(c->Command1));
+    int linee = 0, valori = 0;
+    for (const qn::ComandoDisegno& d : c->disegno()) {
+        if (d.tipo == qn::TipoDisegno::Linea) {
+            ++linee;
+            EXPECT_EQ(std::make_tuple(d.x1, d.y1, d.x2, d.y2), std::make_tuple(400, 3400, 400, 3400)) << "colour " << d.colore;
+        }
+        if (d.tipo == qn::TipoDisegno::Testo && d.punti == 10) {
+            ++valori;
+            EXPECT_EQ(d.testo, " 0") << "colour " << d.colore;
+        }
+    }
+    EXPECT_EQ(linee, 10);   // five red sides, five green
+    EXPECT_EQ(valori, 10);
+    EXPECT_TRUE(c->Text2->text().isEmpty());
 }
 
 // The circle's panel as drawn, before any text is fitted: places and sizes in twips inside

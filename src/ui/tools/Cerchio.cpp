@@ -230,9 +230,9 @@ void Cerchio::svuota() {
 }
 
 void Cerchio::mostraNumeri() {
-    Label1->setText(qs(qn::UnisciDueSpazi(elementi_)));
-    Text2->setText(qs(qn::UnisciDueSpazi(qn::DistanzeCerchio(elementi_))));
-    Text3->setText(qs(qn::UnisciDueSpazi(qn::DiametraliCerchio(elementi_))));
+    Label1->setText(qs(qn::UnisciDueSpazi(liste_.elementi)));
+    Text2->setText(qs(qn::UnisciDueSpazi(liste_.distanze)));
+    Text3->setText(qs(qn::UnisciDueSpazi(liste_.diametrali)));
 }
 
 void Cerchio::PrelevaNumeri(int k) {
@@ -240,7 +240,7 @@ void Cerchio::PrelevaNumeri(int k) {
     const auto& numeri = estrazione_.Numeri[static_cast<std::size_t>(k)];
     const std::vector<int> v(numeri.begin(), numeri.end());
     const std::vector<int> s = qn::OrdinaCerchio(v);
-    if (s.size() == v.size()) elementi_ = s;  // a wheel not drawn leaves the previous numbers
+    if (s.size() == v.size()) liste_ = qn::ListeDi(s);  // a wheel not drawn leaves the previous numbers
     Label3->setText(QString::fromLatin1(NomiRuote[k]).toUpper());
     Label3->adjustSize();
     mostraNumeri();
@@ -285,7 +285,7 @@ void Cerchio::Command1_Click() {
             return;
         }
     }
-    disegno_ = qn::DisegnoCerchio(elementi_, false, opzioni());
+    disegno_ = qn::DisegnoCerchio(liste_, false, opzioni());
     update();
 }
 
@@ -305,10 +305,10 @@ void Cerchio::Ruota(int passo) {
         MostraMessaggio(this, QStringLiteral("Estrazione non avvenuta"), QMessageBox::Warning);
         return;
     }
-    elementi_ = qn::OrdinaCerchio(qn::RuotaCerchio(elementi_, passo));
+    liste_ = qn::ListeDi(qn::OrdinaCerchio(qn::RuotaCerchio(liste_.elementi, passo)));
     Label1->clear();
     mostraNumeri();
-    disegno_ = qn::DisegnoCerchio(elementi_, false, opzioni());
+    disegno_ = qn::DisegnoCerchio(liste_, false, opzioni());
     update();
 }
 
