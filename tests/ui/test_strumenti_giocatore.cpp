@@ -12,6 +12,7 @@
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,8 +25,10 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <tuple>
 
 #include "Pdf.h"
+#include "StampaProva.h"
 #include "Supporto.h"
 #include "TestiTagliati.h"
 #include "common/File.h"
@@ -351,14 +354,27 @@ TEST_F(StrumentiGiocatore, ElementiComuniIncollaFiltraStampa) {
     ASSERT_TRUE(CliccaComeUtente(e->Command1[2]));  // a report is not filtered again
     EXPECT_EQ(risposte_->testi, QStringList{QStringLiteral("Inserire Elementi")});
 
+    // "Stampa" goes straight to the default printer, without a dialog.
     const QString pdf = file("comuni.pdf");
-    {
-        std::unique_ptr<Stampante> st = Stampante::Pdf(pdf);
-        e->StampaTextBox(*st);
-    }
+    EXPECT_EQ(qntestui::StampaSullaPredefinita(pdf, [&] { ASSERT_TRUE(CliccaComeUtente(e->Command1[4])); }), 0);
     const QString testo = qntestui::TestoPdf(pdf);
     EXPECT_TRUE(testo.contains(QStringLiteral("Filtra Elementi Comuni")));
     EXPECT_TRUE(testo.contains(QStringLiteral("Presenze---> 3")));
+
+    // A text longer than a page: the heading is printed once, the text goes on over the next page.
+    QString lungo;
+    for (int i = 1; i <= 100; ++i) lungo += QStringLiteral("riga %1 - 5 - 12 -\n").arg(i);
+    e->Text1->setPlainText(lungo);
+    const QString pdfLungo = file("comuni-lungo.pdf");
+    {
+        std::unique_ptr<Stampante> st = Stampante::Pdf(pdfLungo);
+        e->StampaTextBox(*st);
+    }
+    EXPECT_TRUE(qntestui::TestoPdf(pdfLungo, 1).contains(QStringLiteral("Filtra Elementi Comuni")));
+    const QString seconda = qntestui::TestoPdf(pdfLungo, 2);
+    EXPECT_TRUE(seconda.contains(QStringLiteral("riga 100 ")));
+    EXPECT_FALSE(seconda.contains(QStringLiteral("Filtra Elementi Comuni"))) << seconda.left(300).toStdString();
+    EXPECT_FALSE(seconda.contains(QStringLiteral("Quendrixnova"))) << seconda.left(300).toStdString();
 
     ASSERT_TRUE(CliccaComeUtente(e->Command1[5]));
     EXPECT_TRUE(e->Text1->toPlainText().isEmpty());
@@ -596,6 +612,110 @@ TEST_F(StrumentiGiocatore, CerchioSegueIlPeriodoEInserimentoManuale) {
     ASSERT_TRUE(CliccaComeUtente(c->Command1));
     EXPECT_EQ(risposte_->testi, (QStringList{QStringLiteral("Gli elementi inseriti non sono validi"),
                                              QStringLiteral("Inserire elementi")}));
+}
+
+// "Traccia" before any wheel was chosen draws the lists as they stand, all 0: every corner,
+// of the numbers and of the diametrals, at the point of angle 0, and every value written 0.
+TEST_F(StrumentiGiocatore, CerchioTracciaPrimaDiOgniRuota) {
+    Cerchio* c = Apri<Cerchio>("mnuCerchioCiclo");
+    ASSERT_NE(c, nullptr);
+    c->Check1->setChecked(true);  // "Visualizza valori distanze"
+    c->Check2->setChecked(true);  // "Traccia diametrali"
+    ASSERT_TRUE(CliccaComeUtente(c->Command1));
+    int linee = 0, valori = 0;
+    for (const qn::ComandoDisegno& d : c->disegno()) {
+        if (d.tipo == qn::TipoDisegno::Linea) {
+            ++linee;
+            EXPECT_EQ(std::make_tuple(d.x1, d.y1, d.x2, d.y2), std::make_tuple(400, 3400, 400, 3400)) << "colour " << d.colore;
+        }
+        if (d.tipo == qn::TipoDisegno::Testo && d.punti == 10) {
+            ++valori;
+            EXPECT_EQ(d.testo, " 0") << "colour " << d.colore;
+        }
+    }
+    EXPECT_EQ(linee, 10);   // five red sides, five green
+    EXPECT_EQ(valori, 10);
+    EXPECT_TRUE(c->Text2->text().isEmpty());
+}
+
+// The circle's panel as drawn, before any text is fitted: places and sizes in twips inside
+// each control's container, and the fonts of the frames, buttons and boxes.
+TEST_F(StrumentiGiocatore, CerchioPannelloComeDisegnato) {
+    SenzaAdattamento senza;
+    Cerchio* c = Apri<Cerchio>("mnuCerchioCiclo");
+    ASSERT_NE(c, nullptr);
+    auto cornice = [&](const char* titolo) -> QWidget* {
+        for (QGroupBox* g : c->findChildren<QGroupBox*>())
+            if (g->title() == QString::fromUtf8(titolo)) return g;
+        return nullptr;
+    };
+    struct Caso {
+        const char* nome;
+        QWidget* w;
+        int x, y, l, a;
+    };
+    const Caso casi[] = {
+        {"Chiudi", c->Command2, 3360, 360, 852, 615},
+        {"Guida", c->Command3, 3360, 1080, 852, 615},
+        {"Traccia", c->Command1, 3360, 1800, 852, 615},
+        {"Ruota a sinistra", c->Command4, 3360, 2520, 852, 615},
+        {"Ruota a destra", c->Command5, 3360, 3240, 852, 615},
+        {"Ruote", cornice("Ruote"), 480, 240, 2532, 2175},
+        {"Bari", c->Option1[0], 240, 240, 1080, 192},
+        {"Venezia", c->Option1[9], 1320, 1200, 1080, 192},
+        {"Label1", c->Label1, 120, 1680, 2295, 375},
+        {"Inserisci elementi", cornice("Inserisci elementi :"), 480, 2520, 2532, 1092},
+        {"text1", c->text1, 240, 240, 2172, 372},
+        {"Attiva inserimento", c->Check5, 360, 720, 2055, 252},
+        {"Distanze", cornice("Distanze :"), 480, 3720, 2532, 612},
+        {"Text2", c->Text2, 120, 240, 2292, 288},
+        {"Diametrali", cornice("Diametrali :"), 480, 4440, 2532, 612},
+        {"Text3", c->Text3, 120, 240, 2292, 288},
+        {"Opzioni", cornice("Opzioni"), 480, 5160, 2532, 1332},
+        {"Visualizza valori distanze", c->Check1, 240, 360, 2052, 192},
+        {"Traccia diametrali", c->Check2, 240, 600, 2052, 192},
+        {"Tracce spesse", c->Check3, 240, 840, 1812, 192},
+        {"Solo diametrali", c->Check4, 240, 1080, 2052, 192},
+    };
+    for (const Caso& k : casi) {
+        ASSERT_NE(k.w, nullptr) << k.nome;
+        const QRect g = k.w->geometry(), voluta = px(k.x, k.y, k.l, k.a);
+        EXPECT_EQ(std::make_tuple(g.x(), g.y(), g.width(), g.height()),
+                  std::make_tuple(voluta.x(), voluta.y(), voluta.width(), voluta.height()))
+            << k.nome;
+    }
+    // The rotation buttons: caption "Ruota" under a picture of their way.
+    for (QPushButton* b : {c->Command4, c->Command5}) {
+        EXPECT_EQ(b->text(), QStringLiteral("Ruota"));
+        EXPECT_FALSE(b->icon().isNull());
+    }
+    const QString proprio = c->font().family();
+    struct Carattere {
+        const char* nome;
+        QWidget* w;
+        QString famiglia;
+        double punti;
+        bool grassetto;
+    };
+    const Carattere caratteri[] = {
+        {"Traccia", c->Command1, QStringLiteral("Verdana"), 8.25, false},
+        {"Ruota", c->Command4, QStringLiteral("Verdana"), 8.25, false},
+        {"Ruote", cornice("Ruote"), QStringLiteral("Verdana"), 8.25, false},
+        {"Opzioni", cornice("Opzioni"), QStringLiteral("Verdana"), 8.25, false},
+        {"Attiva inserimento", c->Check5, QStringLiteral("Verdana"), 8.25, false},
+        {"text1", c->text1, proprio, 9.75, true},
+        {"Text2", c->Text2, proprio, 9.75, false},
+        {"Text3", c->Text3, proprio, 9.75, false},
+        {"Label1", c->Label1, proprio, 12, false},
+        {"Bari", c->Option1[0], proprio, c->font().pointSizeF(), false},
+        {"Tracce spesse", c->Check3, proprio, c->font().pointSizeF(), false},
+    };
+    for (const Carattere& k : caratteri) {
+        ASSERT_NE(k.w, nullptr) << k.nome;
+        EXPECT_EQ(k.w->font().family().toStdString(), k.famiglia.toStdString()) << k.nome;
+        EXPECT_DOUBLE_EQ(k.w->font().pointSizeF(), k.punti) << k.nome;
+        EXPECT_EQ(k.w->font().bold(), k.grassetto) << k.nome;
+    }
 }
 
 // The list on screen is older than the file (shortened meanwhile): deleting an entry the

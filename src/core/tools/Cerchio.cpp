@@ -150,21 +150,33 @@ void DisegnaDistanze(Disegno& d, const std::vector<int>& numeri, const std::vect
     }
 }
 
-Disegno DisegnoCerchio(const std::vector<int>& ordinati, bool manuale, const OpzioniCerchio& o) {
+ListeCerchio ListeDi(const std::vector<int>& ordinati) {
+    ListeCerchio l;
+    l.elementi = ordinati;
+    l.distanze = DistanzeCerchio(ordinati);
+    l.diametrali = DiametraliCerchio(ordinati);
+    l.distanzeDiametrali = DistanzeCerchio(l.diametrali);
+    return l;
+}
+
+Disegno DisegnoCerchio(const ListeCerchio& l, bool manuale, const OpzioniCerchio& o) {
     Disegno d;
     DisegnaCerchioVuoto(d);
     const int spessore = o.tracceSpesse ? 2 : 1;
     const int tracce = manuale ? 0 : 12;
-    const std::vector<int> diam = DiametraliCerchio(ordinati);
     if (!o.soloDiametrali) {
-        DisegnaPoligono(d, ordinati, tracce, spessore);
-        if (o.valoriDistanze) DisegnaDistanze(d, ordinati, DistanzeCerchio(ordinati), tracce);
+        DisegnaPoligono(d, l.elementi, tracce, spessore);
+        if (o.valoriDistanze) DisegnaDistanze(d, l.elementi, l.distanze, tracce);
     }
     if (o.soloDiametrali || o.diametrali) {
-        DisegnaPoligono(d, diam, 2, spessore);
-        if (o.valoriDistanze) DisegnaDistanze(d, diam, DistanzeCerchio(diam), 2);
+        DisegnaPoligono(d, l.diametrali, 2, spessore);
+        if (o.valoriDistanze) DisegnaDistanze(d, l.diametrali, l.distanzeDiametrali, 2);
     }
     return d;
+}
+
+Disegno DisegnoCerchio(const std::vector<int>& ordinati, bool manuale, const OpzioniCerchio& o) {
+    return DisegnoCerchio(ListeDi(ordinati), manuale, o);
 }
 
 }  // namespace qn

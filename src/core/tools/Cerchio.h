@@ -72,8 +72,18 @@ void DisegnaDistanze(Disegno& d, const std::vector<int>& numeri, const std::vect
 // Where the label of the side from p to q is written (its text corner).
 PuntoCerchio AncoraDistanza(int p, int q);
 
+// The lists a drawing shows: the sorted numbers, their distances, their sorted diametrals
+// and the diametrals' distances. A window that has loaded no numbers yet holds five 0s in
+// each, and draws them as they are.
+struct ListeCerchio {
+    std::vector<int> elementi, distanze, diametrali, distanzeDiametrali;
+    friend bool operator==(const ListeCerchio&, const ListeCerchio&) = default;
+};
+ListeCerchio ListeDi(const std::vector<int>& ordinati);
+
 // The whole drawing of a list: the empty circle, then the plan the options ask for. A draw's
 // five numbers use red traces; manual entries black traces; diametrals green.
+Disegno DisegnoCerchio(const ListeCerchio& liste, bool manuale, const OpzioniCerchio& o);
 Disegno DisegnoCerchio(const std::vector<int>& ordinati, bool manuale, const OpzioniCerchio& o);
 
 }  // namespace qn

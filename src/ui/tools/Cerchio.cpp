@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include <cmath>
 
@@ -66,23 +67,37 @@ Cerchio::Cerchio(Ospite* principale) : FinestraFiglia(principale, QStringLiteral
     setPalette(sfondo);
     setAutoFillBackground(true);
 
+    // Frames, captioned buttons and the manual-entry switch write in Verdana 8.25 point; the
+    // controls inside the frames keep the window's own font.
+    QFont verdana8 = font();
+    verdana8.setFamily(QStringLiteral("Verdana"));
+    verdana8.setPointSizeF(8.25);
+    QFont proprio = font();
+    proprio.setFamily(proprio.family());
+    proprio.setPointSizeF(proprio.pointSizeF());
+
     Frame1 = Cornice(this, QString(), 7000, 0, 4500, 7150);
-    Command2 = Pulsante(Frame1, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 3360, 360, 1000, 615);
-    Command3 = PulsanteAiuto(Frame1, QStringLiteral("Guida In Linea"), 3360, 1080, 1000, 615);
+    Command2 = Pulsante(Frame1, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 3360, 360, 852, 615);
+    Command3 = PulsanteAiuto(Frame1, QStringLiteral("Guida In Linea"), 3360, 1080, 852, 615);
     Command1 = Pulsante(Frame1, QStringLiteral("Traccia"), QStringLiteral("Disegna Tracce sul cerchio"), 3360, 1800,
-                        1000, 615);
-    Command4 = Pulsante(Frame1, QStringLiteral("◀ Ruota"), QStringLiteral("Ruota elementi a sinistra"), 3360, 2520,
-                        1000, 615);
-    Command5 = Pulsante(Frame1, QStringLiteral("Ruota ▶"), QStringLiteral("Ruota elementi a destra"), 3360, 3240, 1000,
+                        852, 615);
+    Command4 = Pulsante(Frame1, QStringLiteral("Ruota"), QStringLiteral("Ruota elementi a sinistra"), 3360, 2520, 852,
                         615);
+    Command5 = Pulsante(Frame1, QStringLiteral("Ruota"), QStringLiteral("Ruota elementi a destra"), 3360, 3240, 852,
+                        615);
+    Command4->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+    Command5->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    for (QPushButton* b : {Command1, Command2, Command4, Command5}) b->setFont(verdana8);
     for (auto [b, n] : {std::pair{Command1, "Command1"}, std::pair{Command2, "Command2"}, std::pair{Command3, "Command3"},
                         std::pair{Command4, "Command4"}, std::pair{Command5, "Command5"}})
         b->setObjectName(QString::fromLatin1(n));
 
-    QGroupBox* frame2 = Cornice(Frame1, QStringLiteral("Ruote"), 480, 240, 2700, 2175);
+    QGroupBox* frame2 = Cornice(Frame1, QStringLiteral("Ruote"), 480, 240, 2532, 2175);
+    frame2->setFont(verdana8);
     for (int k = 0; k < 10; ++k) {
         auto* o = new QRadioButton(QString::fromLatin1(NomiRuote[k]), frame2);
-        Posa(o, k < 5 ? 240 : 1320, 240 + 240 * (k % 5), 1080, 240);
+        o->setFont(proprio);
+        Posa(o, k < 5 ? 240 : 1320, 240 + 240 * (k % 5), 1080, 192);
         o->setObjectName(QStringLiteral("Option1_%1").arg(k));
         connect(o, &QRadioButton::clicked, this, [this] {
             Protetto(this, [&] {
@@ -92,46 +107,58 @@ Cerchio::Cerchio(Ospite* principale) : FinestraFiglia(principale, QStringLiteral
         });
         Option1[static_cast<std::size_t>(k)] = o;
     }
-    Label1 = Etichetta(frame2, QString(), 120, 1560, 2460, 460);
+    Label1 = Etichetta(frame2, QString(), 120, 1680, 2295, 375);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAutoFillBackground(true);
     QPalette nero = Label1->palette();
     nero.setColor(QPalette::Window, Qt::black);
     nero.setColor(QPalette::WindowText, Qt::cyan);
     Label1->setPalette(nero);
-    QFont f12 = Label1->font();
+    QFont f12 = proprio;
     f12.setPointSize(12);
     Label1->setFont(f12);
     Label1->setAlignment(Qt::AlignCenter);
 
-    QGroupBox* frame6 = Cornice(Frame1, QStringLiteral("Inserisci elementi :"), 480, 2520, 2700, 1092);
+    QGroupBox* frame6 = Cornice(Frame1, QStringLiteral("Inserisci elementi :"), 480, 2520, 2532, 1092);
+    frame6->setFont(verdana8);
     text1 = new QLineEdit(frame6);
-    Posa(text1, 240, 260, 2300, 372);
+    QFont grassetto = proprio;
+    grassetto.setPointSizeF(9.75);
+    grassetto.setBold(true);
+    text1->setFont(grassetto);
+    Posa(text1, 240, 240, 2172, 372);
     text1->setObjectName(QStringLiteral("text1"));
     text1->setEnabled(false);
     FiltraTasti(text1, QStringLiteral("/0123456789 "));  // the clipboard is left alone
     Check5 = new QCheckBox(QStringLiteral("Attiva inserimento"), frame6);
-    Posa(Check5, 240, 700, 2300, 300);
+    Check5->setFont(verdana8);
+    Posa(Check5, 360, 720, 2055, 252);
     Check5->setObjectName(QStringLiteral("Check5"));
     connect(Check5, &QCheckBox::toggled, this, [this] { Protetto(this, [&] { Check5_Click(); }); });
 
-    QGroupBox* frame4 = Cornice(Frame1, QStringLiteral("Distanze :"), 480, 3720, 2700, 660);
+    QGroupBox* frame4 = Cornice(Frame1, QStringLiteral("Distanze :"), 480, 3720, 2532, 612);
     Text2 = new QLineEdit(frame4);
-    Posa(Text2, 120, 260, 2460, 320);
-    QGroupBox* frame5 = Cornice(Frame1, QStringLiteral("Diametrali :"), 480, 4440, 2700, 660);
+    Posa(Text2, 120, 240, 2292, 288);
+    QGroupBox* frame5 = Cornice(Frame1, QStringLiteral("Diametrali :"), 480, 4440, 2532, 612);
     Text3 = new QLineEdit(frame5);
-    Posa(Text3, 120, 260, 2460, 320);
+    Posa(Text3, 120, 240, 2292, 288);
+    QFont valori = proprio;
+    valori.setPointSizeF(9.75);
+    for (QGroupBox* g : {frame4, frame5}) g->setFont(verdana8);
+    for (QLineEdit* t : {Text2, Text3}) t->setFont(valori);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text3->setObjectName(QStringLiteral("Text3"));
     Text2->setReadOnly(true);
     Text3->setReadOnly(true);
 
-    QGroupBox* frame3 = Cornice(Frame1, QStringLiteral("Opzioni"), 480, 5160, 2900, 1400);
+    QGroupBox* frame3 = Cornice(Frame1, QStringLiteral("Opzioni"), 480, 5160, 2532, 1332);
+    frame3->setFont(verdana8);
     const char* opzioni[4] = {"Visualizza valori distanze", "Traccia diametrali", "Tracce spesse", "Solo diametrali"};
     QCheckBox** caselle[4] = {&Check1, &Check2, &Check3, &Check4};
     for (int i = 0; i < 4; ++i) {
         *caselle[i] = new QCheckBox(QString::fromLatin1(opzioni[i]), frame3);
-        Posa(*caselle[i], 240, 300 + 250 * i, 2400, 250);
+        (*caselle[i])->setFont(proprio);
+        Posa(*caselle[i], 240, 360 + 240 * i, i == 2 ? 1812 : 2052, 192);
         (*caselle[i])->setObjectName(QStringLiteral("Check%1").arg(i + 1));
     }
 
@@ -203,9 +230,9 @@ void Cerchio::svuota() {
 }
 
 void Cerchio::mostraNumeri() {
-    Label1->setText(qs(qn::UnisciDueSpazi(elementi_)));
-    Text2->setText(qs(qn::UnisciDueSpazi(qn::DistanzeCerchio(elementi_))));
-    Text3->setText(qs(qn::UnisciDueSpazi(qn::DiametraliCerchio(elementi_))));
+    Label1->setText(qs(qn::UnisciDueSpazi(liste_.elementi)));
+    Text2->setText(qs(qn::UnisciDueSpazi(liste_.distanze)));
+    Text3->setText(qs(qn::UnisciDueSpazi(liste_.diametrali)));
 }
 
 void Cerchio::PrelevaNumeri(int k) {
@@ -213,7 +240,7 @@ void Cerchio::PrelevaNumeri(int k) {
     const auto& numeri = estrazione_.Numeri[static_cast<std::size_t>(k)];
     const std::vector<int> v(numeri.begin(), numeri.end());
     const std::vector<int> s = qn::OrdinaCerchio(v);
-    if (s.size() == v.size()) elementi_ = s;  // a wheel not drawn leaves the previous numbers
+    if (s.size() == v.size()) liste_ = qn::ListeDi(s);  // a wheel not drawn leaves the previous numbers
     Label3->setText(QString::fromLatin1(NomiRuote[k]).toUpper());
     Label3->adjustSize();
     mostraNumeri();
@@ -258,7 +285,7 @@ void Cerchio::Command1_Click() {
             return;
         }
     }
-    disegno_ = qn::DisegnoCerchio(elementi_, false, opzioni());
+    disegno_ = qn::DisegnoCerchio(liste_, false, opzioni());
     update();
 }
 
@@ -278,10 +305,10 @@ void Cerchio::Ruota(int passo) {
         MostraMessaggio(this, QStringLiteral("Estrazione non avvenuta"), QMessageBox::Warning);
         return;
     }
-    elementi_ = qn::OrdinaCerchio(qn::RuotaCerchio(elementi_, passo));
+    liste_ = qn::ListeDi(qn::OrdinaCerchio(qn::RuotaCerchio(liste_.elementi, passo)));
     Label1->clear();
     mostraNumeri();
-    disegno_ = qn::DisegnoCerchio(elementi_, false, opzioni());
+    disegno_ = qn::DisegnoCerchio(liste_, false, opzioni());
     update();
 }
 

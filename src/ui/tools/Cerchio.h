@@ -77,7 +77,10 @@ private:
     void svuota();
 
     qn::RecordEstrazione estrazione_{};  // the window's own copy of the draw it shows
-    std::vector<int> elementi_ = std::vector<int>(5, 0);
+    // The five numbers, their distances, diametrals and diametral distances: 0 until a wheel
+    // is loaded or the numbers are rotated.
+    qn::ListeCerchio liste_{std::vector<int>(5, 0), std::vector<int>(5, 0), std::vector<int>(5, 0),
+                            std::vector<int>(5, 0)};
     qn::Disegno disegno_;
 };
 

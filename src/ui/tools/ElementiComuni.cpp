@@ -82,7 +82,8 @@ void ElementiComuni::Command1_Click(int i) {
                 MostraMessaggio(this, QStringLiteral("Non sono Presenti Elementi da Stampare"), QMessageBox::Warning);
                 return;
             }
-            std::unique_ptr<Stampante> st = Stampante::Scegli(this);
+            // Straight to the default printer, no dialog.
+            std::unique_ptr<Stampante> st = Stampante::Predefinita(this);
             if (!st) return;
             try {
                 StampaTextBox(*st);
@@ -152,11 +153,9 @@ void ElementiComuni::StampaTextBox(Stampante& st) {
         st.Print(windowTitle());
         st.Print();
     };
+    // The heading opens the printout; a long text goes on over the next pages.
     testata();
-    StampaTestoScorrevole(st, Text1->toPlainText(), 0, [&] {
-        st.NewPage();
-        testata();
-    });
+    StampaTestoScorrevole(st, Text1->toPlainText(), 0, [&] { st.NewPage(); });
     st.EndDoc();
 }
 
