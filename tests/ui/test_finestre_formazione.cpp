@@ -576,8 +576,11 @@ TEST_F(FinestreFormazione, FinestreAGrigliaDaMenu) {
         const int G = static_cast<int>(m->voci.size());
         const FlexGrid* g = w->MSFlexGrid1;
         ASSERT_EQ(g->cols(), qn::ColonneTabellaFormazione(G)) << nome;
-        // The windows of the progressions (groups n, n + G, ...) write their tables in blue.
-        const bool blu = m->nome == "TerzineSim" || m->nome == "CinquinePentagonali" || m->nome == "SestineEsagonali";
+        // The windows of the progressions (groups n, n + G, ...) and the pair windows write
+        // their tables in blue.
+        const bool coppie = m->nome == "Complementari" || m->nome == "Consecutivi" || m->nome == "Simmetrici";
+        const bool blu = coppie || m->nome == "TerzineSim" || m->nome == "CinquinePentagonali" ||
+                         m->nome == "SestineEsagonali";
         EXPECT_EQ(g->palette().color(QPalette::Text) == QColor(0, 0, 255), blu) << nome;
         EXPECT_EQ(g->TextMatrix(0, 1), QStringLiteral("STATISTICA AMBO"));
         EXPECT_EQ(g->TextMatrix(1, 1), qs(m->prefisso) + QStringLiteral("1"));
@@ -616,7 +619,7 @@ TEST_F(FinestreFormazione, FinestreAGrigliaDaMenu) {
         ASSERT_TRUE(qntestui::CliccaComeUtente(w->text1));
         ASSERT_TRUE(qntestui::DigitaComeUtente(w->text1, QStringLiteral("123456")));
         // The progression and pair windows hold five characters; the others take them all.
-        const bool cinque = blu || m->nome == "Complementari" || m->nome == "Consecutivi" || m->nome == "Simmetrici";
+        const bool cinque = blu;
         EXPECT_EQ(w->text1->text(), cinque ? QStringLiteral("12345") : QStringLiteral("123456")) << nome;
 
         ASSERT_TRUE(qntestui::CliccaVoce(w->List1, 0));
