@@ -638,8 +638,9 @@ TEST_F(FinestreFormazione, FinestreAGrigliaDaMenu) {
 }
 
 // A tick list: none ticked at opening; a click on group 3 then on group 5 leaves only 5
-// ticked, and neither a second click nor its box unticks it; each "Elabora Serie" opens
-// a series window on the ticked group, the ring's last pair as 90 and 1.
+// ticked, and neither a second click nor its box unticks it; the arrow keys move the tick
+// with the current group; each "Elabora Serie" opens a series window on the ticked group,
+// the ring's last pair as 90 and 1.
 TEST_F(FinestreFormazione, SpuntaEConsegna) {
     auto* w = Apri("Consecutivi");
     ASSERT_NE(w, nullptr);
@@ -656,6 +657,11 @@ TEST_F(FinestreFormazione, SpuntaEConsegna) {
         return v;
     };
     EXPECT_TRUE(spuntate().empty());
+    // The list taking the focus from the keyboard chooses nothing.
+    ASSERT_TRUE(qntestui::AttivaComeUtente(w));
+    l->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(spuntate().empty());
     clic(2);
     EXPECT_EQ(spuntate(), std::vector<int>{2});
     clic(4);
@@ -663,11 +669,18 @@ TEST_F(FinestreFormazione, SpuntaEConsegna) {
     clic(4);
     ASSERT_TRUE(qntestui::SpuntaComeUtente(l, 4, false));  // a click on its box
     EXPECT_EQ(spuntate(), std::vector<int>{4});
+    // The arrow keys move the tick with the current group.
+    for (Qt::Key tasto : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+        ASSERT_TRUE(qntestui::PremiComeUtente(l, tasto));
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(l->currentRow(), 5);
+    EXPECT_EQ(spuntate(), std::vector<int>{5});
     ElaboraSerie(w);
     ElaboraSerie(w);
     clic(89);
     ElaboraSerie(w);
-    EXPECT_EQ(SerieAperte(), (std::vector<std::vector<int>>{{5, 6}, {5, 6}, {90, 1}}));
+    EXPECT_EQ(SerieAperte(), (std::vector<std::vector<int>>{{6, 7}, {6, 7}, {90, 1}}));
     EXPECT_EQ(f_->sessione().serieCorrente(), QStringLiteral("90 1   S.90"));
     EXPECT_TRUE(risposte_->testi.isEmpty());
 }
