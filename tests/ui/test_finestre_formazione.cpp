@@ -576,8 +576,11 @@ TEST_F(FinestreFormazione, FinestreAGrigliaDaMenu) {
         const int G = static_cast<int>(m->voci.size());
         const FlexGrid* g = w->MSFlexGrid1;
         ASSERT_EQ(g->cols(), qn::ColonneTabellaFormazione(G)) << nome;
-        // The windows of the progressions (groups n, n + G, ...) write their tables in blue.
-        const bool blu = m->nome == "TerzineSim" || m->nome == "CinquinePentagonali" || m->nome == "SestineEsagonali";
+        // The windows of the progressions (groups n, n + G, ...) and the pair windows write
+        // their tables in blue.
+        const bool coppie = m->nome == "Complementari" || m->nome == "Consecutivi" || m->nome == "Simmetrici";
+        const bool blu = coppie || m->nome == "TerzineSim" || m->nome == "CinquinePentagonali" ||
+                         m->nome == "SestineEsagonali";
         EXPECT_EQ(g->palette().color(QPalette::Text) == QColor(0, 0, 255), blu) << nome;
         EXPECT_EQ(g->TextMatrix(0, 1), QStringLiteral("STATISTICA AMBO"));
         EXPECT_EQ(g->TextMatrix(1, 1), qs(m->prefisso) + QStringLiteral("1"));
@@ -616,7 +619,7 @@ TEST_F(FinestreFormazione, FinestreAGrigliaDaMenu) {
         ASSERT_TRUE(qntestui::CliccaComeUtente(w->text1));
         ASSERT_TRUE(qntestui::DigitaComeUtente(w->text1, QStringLiteral("123456")));
         // The progression and pair windows hold five characters; the others take them all.
-        const bool cinque = blu || m->nome == "Complementari" || m->nome == "Consecutivi" || m->nome == "Simmetrici";
+        const bool cinque = blu;
         EXPECT_EQ(w->text1->text(), cinque ? QStringLiteral("12345") : QStringLiteral("123456")) << nome;
 
         ASSERT_TRUE(qntestui::CliccaVoce(w->List1, 0));
@@ -635,8 +638,9 @@ TEST_F(FinestreFormazione, FinestreAGrigliaDaMenu) {
 }
 
 // A tick list: none ticked at opening; a click on group 3 then on group 5 leaves only 5
-// ticked, and neither a second click nor its box unticks it; each "Elabora Serie" opens
-// a series window on the ticked group, the ring's last pair as 90 and 1.
+// ticked, and neither a second click nor its box unticks it; the arrow keys move the tick
+// with the current group; each "Elabora Serie" opens a series window on the ticked group,
+// the ring's last pair as 90 and 1.
 TEST_F(FinestreFormazione, SpuntaEConsegna) {
     auto* w = Apri("Consecutivi");
     ASSERT_NE(w, nullptr);
@@ -653,6 +657,11 @@ TEST_F(FinestreFormazione, SpuntaEConsegna) {
         return v;
     };
     EXPECT_TRUE(spuntate().empty());
+    // The list taking the focus from the keyboard chooses nothing.
+    ASSERT_TRUE(qntestui::AttivaComeUtente(w));
+    l->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(spuntate().empty());
     clic(2);
     EXPECT_EQ(spuntate(), std::vector<int>{2});
     clic(4);
@@ -660,11 +669,18 @@ TEST_F(FinestreFormazione, SpuntaEConsegna) {
     clic(4);
     ASSERT_TRUE(qntestui::SpuntaComeUtente(l, 4, false));  // a click on its box
     EXPECT_EQ(spuntate(), std::vector<int>{4});
+    // The arrow keys move the tick with the current group.
+    for (Qt::Key tasto : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+        ASSERT_TRUE(qntestui::PremiComeUtente(l, tasto));
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(l->currentRow(), 5);
+    EXPECT_EQ(spuntate(), std::vector<int>{5});
     ElaboraSerie(w);
     ElaboraSerie(w);
     clic(89);
     ElaboraSerie(w);
-    EXPECT_EQ(SerieAperte(), (std::vector<std::vector<int>>{{5, 6}, {5, 6}, {90, 1}}));
+    EXPECT_EQ(SerieAperte(), (std::vector<std::vector<int>>{{6, 7}, {6, 7}, {90, 1}}));
     EXPECT_EQ(f_->sessione().serieCorrente(), QStringLiteral("90 1   S.90"));
     EXPECT_TRUE(risposte_->testi.isEmpty());
 }

@@ -191,8 +191,12 @@ std::vector<MembroFormazione> Costruisci() {
                             "41 86", "42 87", "43 88", "44 89", "45 90",
                         },
                         false, 6720, true, Immagine));
-    // The three pair windows' threshold box holds five characters too.
-    for (std::size_t i = v.size() - 3; i < v.size(); ++i) v[i].caratteriSoglia = 5;
+    // The three pair windows write their tables in blue too, and their threshold box
+    // holds five characters.
+    for (std::size_t i = v.size() - 3; i < v.size(); ++i) {
+        v[i].grigliaBlu = true;
+        v[i].caratteriSoglia = 5;
+    }
 
     return v;
 }

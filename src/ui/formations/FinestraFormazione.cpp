@@ -15,6 +15,7 @@
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 #include <exception>
@@ -236,6 +237,13 @@ FinestraFormazione::FinestraFormazione(Ospite* principale, const qn::MembroForma
             voce->setCheckState(Qt::Checked);
         else
             ScegliSolo(List1, voce);
+    });
+    // In a tick list the group reached with the keys (arrows, page keys, a typed digit) is
+    // ticked as a clicked one is, so the tick always stands on the list's current group.
+    // The first group the list makes current as it takes the focus is not a choice.
+    List1->installEventFilter(this);
+    connect(List1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* voce) {
+        if (membro_.listaASpunte && tastieraLista_ && voce) voce->setCheckState(Qt::Checked);
     });
 
     Frame3 = Cornice(this, qs(p.titoloArchivio), p.archivio.x, p.archivio.y, p.archivio.l, p.archivio.a);
@@ -715,6 +723,11 @@ void FinestraFormazione::keyPressEvent(QKeyEvent* e) {
 bool FinestraFormazione::eventFilter(QObject* o, QEvent* e) {
     // A click in the threshold box empties it.
     if (o == text1 && e->type() == QEvent::MouseButtonPress) text1->clear();
+    // A key in the group list: the current group it moves to is the user's choice.
+    if (o == List1 && e->type() == QEvent::KeyPress && !tastieraLista_) {
+        tastieraLista_ = true;
+        QTimer::singleShot(0, this, [this] { tastieraLista_ = false; });
+    }
     return FinestraFiglia::eventFilter(o, e);
 }
 

@@ -146,6 +146,7 @@ private:
     // The highlight of the "Rit =" cells, per block and wheel.
     qn::EvidenzaFormazione evidenza_;
     bool inCorso_ = false;  // a run or a cage view is being computed
+    bool tastieraLista_ = false;  // a key in the group list is being handled
     QMetaObject::Connection uscita_;
 };
 
