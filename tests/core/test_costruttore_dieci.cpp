@@ -177,6 +177,40 @@ TEST(CostruttoreDieci, UnCambioDelPronosticoAzzeraLeCinqueCondizioni) {
     EXPECT_TRUE(super.Condizioni().pariDispariAttiva);
 }
 
+// "Annulla Condizioni" after a development: the five choices are emptied, so that each
+// window reopens empty, while the summary of the development keeps what it applied. The
+// SuperEnalotto builder keeps its choices for the next opening.
+TEST(CostruttoreDieci, AnnullaCondizioniSvuotaLeScelte) {
+    StatoOrtogonale s(D());
+    ScegliDa(s, 1, 13);
+    s.SalvaPresenze({"3"}, true);
+    s.SalvaPariDispari({"4 - 6", "5 - 5"}, true);
+    s.SalvaConsecutivi({"7", "8"}, false);  // kept, not applied
+    s.SalvaSomma(true, 60, 80);
+    s.SalvaGruppi({{"-1-2-3", 1, 2}}, true);
+    ASSERT_EQ(Elabora(s).stato, StatoSviluppo::Completato);
+    s.AnnullaCondizioni();
+    EXPECT_FALSE(s.Condizioni().QualcunaAttiva());
+    EXPECT_TRUE(s.ApriFisse().scelti.empty());
+    EXPECT_TRUE(s.ApriPariDispari().scelti.empty());
+    EXPECT_TRUE(s.ApriConsecutivi().scelti.empty());
+    EXPECT_TRUE(s.ApriGruppi().gruppi.empty());
+    const AperturaSomma somma = s.ApriSomma();
+    EXPECT_FALSE(somma.attiva);
+    EXPECT_EQ(somma.minimo, 55);
+    EXPECT_EQ(somma.massimo, 85);
+    // The summary of the development stays.
+    EXPECT_TRUE(s.Riepilogo().pariDispari == (std::vector<std::string>{"4 - 6", "5 - 5"}));
+    EXPECT_EQ(s.DettaglioGruppo(0), "Gr_1  Punti: 1 - 2 -----> -1-2-3");
+
+    StatoOrtogonale super(MembroOrtogonaleSuper());
+    ScegliDa(super, 1, 12);
+    super.SalvaPariDispari({"3 - 3"}, true);
+    super.AnnullaCondizioni();
+    EXPECT_FALSE(super.Condizioni().pariDispariAttiva);
+    EXPECT_EQ(super.ApriPariDispari().scelti, (std::vector<std::string>{"3 - 3"}));
+}
+
 // ---- stake and costs ---------------------------------------------------------------------
 
 TEST(CostruttoreDieci, CaselleDellImporto) {

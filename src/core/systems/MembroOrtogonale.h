@@ -44,7 +44,8 @@ struct MembroOrtogonale {
 
     // Where the members part ways.
     int colonnePerSchedina = 5;            // columns a play slip holds
-    bool azzeraTutteLeCondizioni = false;  // a forecast change clears all five conditions, not three
+    bool azzeraTutteLeCondizioni = false;  // a forecast change (and "Annulla Condizioni") clears all
+                                           // five conditions and their choices, not three
     bool pronosticoPerOgniCondizione = false;  // every condition window first checks the forecast
     // "Salva" writes the system as it was developed (entry, forecast, conditions and
     // groups of the last completed run) rather than the summary and the groups held now.

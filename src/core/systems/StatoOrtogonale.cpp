@@ -229,6 +229,12 @@ void StatoOrtogonale::SalvaGruppi(const std::vector<GruppoCondizione>& gruppi, b
 }
 
 void StatoOrtogonale::AnnullaCondizioni() {
+    // The 10eLotto builder empties the choices as well, as a change of the forecast does:
+    // the windows reopen empty. The SuperEnalotto builder keeps them for the next opening.
+    if (membro_->azzeraTutteLeCondizioni) {
+        AzzeraConePari();
+        AzzeraGrupeFis();
+    }
     condizioni_.pariDispariAttiva = false;
     condizioni_.consecutiviAttiva = false;
     condizioni_.presenzeAttiva = false;

@@ -104,7 +104,8 @@ public:
     void SalvaConsecutivi(const std::vector<std::string>& scelti, bool attiva);
     void SalvaSomma(bool attiva, int minimo, int massimo);
     void SalvaGruppi(const std::vector<GruppoCondizione>& gruppi, bool attiva);
-    // "Annulla Condizioni": every condition off; what they hold stays.
+    // "Annulla Condizioni": every condition off; what they hold stays, except for a member
+    // that clears all five at a change of the forecast, which empties them here too.
     void AnnullaCondizioni();
 
     // ---- development
