@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -203,12 +205,31 @@ TEST_F(SistemiDieciFinestra, CaselleDellImporto) {
     Premi(s->Check2[5]);  // 1 + 5
     Premi(s->Check2[4]);  // 10: accepted
     EXPECT_EQ(s->Label18->text(), QStringLiteral("10"));
-    Premi(s->Check2[0]);  // 10,50: refused, unticked again
-    EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Attenzione,l'importo totale colonna non deve essere superiore a 10 euro"));
+    // A refused click: while its message is up the box shows as clicked, with the total
+    // it would make (none when no box is left); then the box goes back.
+    const auto rifiutato = [&](int casella) {
+        risposte_.reset();
+        QString visto;
+        QTimer t;
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && visto.isEmpty()) {
+                    visto = box->text() + QStringLiteral(" | ") + QString::number(s->Check2[std::size_t(casella)]->isChecked()) +
+                            QLatin1Char(' ') + s->Label18->text();
+                    box->done(0);
+                }
+        });
+        t.start(10);
+        Premi(s->Check2[std::size_t(casella)]);
+        risposte_ = std::make_unique<qntestui::RispondiMessaggi>(QMessageBox::Yes);
+        return visto.toStdString();
+    };
+    EXPECT_EQ(rifiutato(0), "Attenzione,l'importo totale colonna non deve essere superiore a 10 euro | 1 10,5");
     EXPECT_FALSE(s->Check2[0]->isChecked());
+    EXPECT_EQ(s->Label18->text(), QStringLiteral("10"));
     EXPECT_EQ(s->Importo().Centesimi(), 1000);
-    for (int i : {1, 4, 5}) Premi(s->Check2[i]);
-    EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Attenzione,impostare importo colonna"));
+    for (int i : {1, 4}) Premi(s->Check2[i]);
+    EXPECT_EQ(rifiutato(5), "Attenzione,impostare importo colonna | 0 5");
     EXPECT_TRUE(s->Check2[5]->isChecked());
     EXPECT_EQ(s->Label18->text(), QStringLiteral("5"));
     Premi(s->Check2[0]);

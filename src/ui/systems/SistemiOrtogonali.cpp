@@ -369,9 +369,16 @@ void SistemiOrtogonali::mostraImporto() {
 void SistemiOrtogonali::Check2_Click(int indice) {
     // The box has already changed on screen: the rule decides from the boxes as they were.
     const qn::EsitoImporto e = qn::CliccaImporto(importo_, indice);
+    if (!e.messaggio.empty()) {
+        // A refused click stays on screen, with the total it would make, while the
+        // message is up; the box goes back once it is answered.
+        qn::ImportoColonna cliccato = importo_;
+        cliccato.caselle[std::size_t(indice)] = !cliccato.caselle[std::size_t(indice)];
+        if (cliccato.Centesimi() > 0) Label18->setText(qs(cliccato.Testo()));
+        MostraErrore(this, qs(e.messaggio));
+    }
     importo_ = e.importo;
     mostraImporto();
-    if (!e.messaggio.empty()) MostraErrore(this, qs(e.messaggio));
 }
 
 void SistemiOrtogonali::avviso(const std::string& testo) {
