@@ -212,14 +212,6 @@ TEST(TabellaFormazione, TabellaPrimaDellElaborazione) {
     // No title but the 12 points without a sorte.
     const TabellaCelle senza = CelleTabellaFormazione(m, 2, std::nullopt, 700);
     EXPECT_EQ(Vedi(senza.at(0, 5)), (Vista{"", {}, {}, false, 12}));
-
-    // A user table's headings and the corner of "Tutte" go without " =".
-    const TabellaCelle utente = CelleTabellaFormazione(MembroTabellaUtente(), 1, Sorte::Ambo, 800);
-    const std::vector<Caso> casiUtente{
-        {2, 1, {"Rit", {}, {}, false, 0}}, {2, 2, {"Sto", {}, {}, false, 0}}, {2, 3, {"Sor", {}, {}, false, 0}},
-        {2, 4, {"Rit", {}, {}, false, 0}}, {2, 6, {"Sor", {}, {}, false, 0}}, {3, 6, {"Sor", {}, {}, false, 0}},
-    };
-    for (const auto& c : casiUtente) EXPECT_EQ(Vedi(utente.at(c.r, c.c)), c.v) << c.r << "," << c.c;
 }
 
 // After a run: the engine's cells in the order of the wheels, their cyan, the highlight

@@ -721,9 +721,7 @@ TEST_F(TabelleUtenteUI, DisposizioneEColori) {
     ASSERT_EQ(g->cols(), 7);
     EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("S.1"));
     EXPECT_EQ(g->TextMatrix(1, 4), QStringLiteral("Per Ruota"));
-    // The headings without " =".
-    EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("Rit"));
-    EXPECT_EQ(g->TextMatrix(2, 6), QStringLiteral("Sor"));
+    EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("Rit ="));
     EXPECT_EQ(g->cellForeColor(3, 1), Blu);
     EXPECT_EQ(g->cellBackColor(4, 1), Bianco);
     EXPECT_EQ(g->cellForeColor(3, 4), RossoScuro);

@@ -219,7 +219,6 @@ const MembroFormazione& MembroTabellaUtente() {
         t.aggiornaAttivazione = false;
         t.stampa = StampaFormazione::Griglia;
         t.disposizione = DisposizioneFormazione::SottoLaGriglia;
-        t.intestazioniConUguale = false;
         return t;
     }();
     return m;

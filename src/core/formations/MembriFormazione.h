@@ -47,7 +47,6 @@ struct MembroFormazione {
     bool aggiornaAttivazione = true;  // activation, deactivation and focus refresh the range
     bool chiudiConEsc = false;     // "Chiudi" is the window's cancel button: Esc closes the window
     bool grigliaBlu = false;       // the table's texts are blue where no colour of their own is set
-    bool intestazioniConUguale = true;  // "Rit =", "Sto =", "Sor =" over the figures; else "Rit", "Sto", "Sor"
     int caratteriSoglia = 0;       // the most characters the threshold box holds; 0: no limit of its own
     StampaFormazione stampa = StampaFormazione::ImmagineFinestra;
     DisposizioneFormazione disposizione = DisposizioneFormazione::Fissa;

@@ -146,7 +146,7 @@ EvidenzaFormazione EvidenziaRitardi(const RiempimentoFormazione& r, int gruppi, 
 }
 
 TabellaCelle CelleRuoteFormazione(int gruppi, const RiempimentoFormazione& r, const OrdineRuote& ordine,
-                                  const EvidenzaFormazione& evidenza, bool conUguale) {
+                                  const EvidenzaFormazione& evidenza) {
     const int colonne = ColonneTabellaFormazione(gruppi);
     const bool pieno = !r.vuoto() && r.gruppi == gruppi;
     const auto& nomi = NomiRuoteStandard();
@@ -157,7 +157,7 @@ TabellaCelle CelleRuoteFormazione(int gruppi, const RiempimentoFormazione& r, co
         CellaTabella& cella = t.at(0, c);
         if (pieno) cella = r.cella(RigaTutteFormazione, c);
         if (c < colonne - 1) cella.colore = BloccoPari(c) ? ColoriCelle::Marrone : ColoriCelle::Blu;
-        else if (!pieno) cella.testo = conUguale ? "Sor =" : "Sor";
+        else if (!pieno) cella.testo = "Sor =";
     }
 
     for (int i = 0; i < NumeroRuote; ++i) {
@@ -193,9 +193,7 @@ TabellaCelle CelleTabellaFormazione(const MembroFormazione& m, int gruppi, std::
     t.altezze.assign(std::size_t(RigheTabellaFormazione), 240);
     t.altezze[RigaTitoloFormazione] = 480;
 
-    static const char* const conUguale[3] = {"Rit =", "Sto =", "Sor ="};
-    static const char* const senzaUguale[3] = {"Rit", "Sto", "Sor"};
-    const char* const* intestazioni = m.intestazioniConUguale ? conUguale : senzaUguale;
+    static const char* const intestazioni[3] = {"Rit =", "Sto =", "Sor ="};
     for (int r = 0; r < RigaTutteFormazione; ++r) t.testo(r, 0) = " ";
     for (int c = 1; c < colonne; ++c) {
         CellaTabella& titolo = t.at(RigaTitoloFormazione, c);
@@ -205,8 +203,7 @@ TabellaCelle CelleTabellaFormazione(const MembroFormazione& m, int gruppi, std::
         t.testo(RigaBlocchiFormazione, c) = k == gruppi + 1 ? std::string("Per Ruota") : EtichettaBlocco(m.prefisso, m.base, k);
         t.testo(RigaIntestazioniFormazione, c) = intestazioni[(c - 1) % 3];
     }
-    const TabellaCelle ruote =
-        CelleRuoteFormazione(gruppi, RiempimentoFormazione{}, OrdineNaturale(), {}, m.intestazioniConUguale);
+    const TabellaCelle ruote = CelleRuoteFormazione(gruppi, RiempimentoFormazione{}, OrdineNaturale(), {});
     t.celle.insert(t.celle.end(), ruote.celle.begin(), ruote.celle.end());
     t.righe += ruote.righe;
     return t;

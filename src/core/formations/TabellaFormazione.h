@@ -97,18 +97,17 @@ EvidenzaFormazione EvidenziaRitardi(const RiempimentoFormazione& r, int gruppi, 
 // in column 0 ("Tutte", then the wheels in `ordine`) and the run's cells when `r` holds
 // a run of `gruppi` groups (empty cells otherwise). The "Tutte" row writes its figures
 // in the block's colour (dark red for even blocks, blue for odd), but for its last cell,
-// which before a run shows the heading "Sor =" ("Sor" without `conUguale`) in the
-// headings' colours; the wheel rows lie on the stripes of their blocks (light grey or
-// white) under the cyan of a historic delay and the highlight of a current one.
+// which before a run shows the heading "Sor =" in the headings' colours; the wheel rows
+// lie on the stripes of their blocks (light grey or white) under the cyan of a historic
+// delay and the highlight of a current one.
 TabellaCelle CelleRuoteFormazione(int gruppi, const RiempimentoFormazione& r, const OrdineRuote& ordine,
-                                  const EvidenzaFormazione& evidenza, bool conUguale = true);
+                                  const EvidenzaFormazione& evidenza);
 
 // The whole table of member `m` with `gruppi` groups before a run: the title of `sorte`
 // (none: no title) in 12 points along row 0, the block labels of row 1 (`m`'s labels,
 // then "Per Ruota"), joined along rows 0 and 1, the headings "Rit =", "Sto =", "Sor =" of
-// row 2 ("Rit", "Sto", "Sor" for a member without `intestazioniConUguale`), an empty
-// column 0 above "Tutte" joined down, then the rows of CelleRuoteFormazione in their
-// natural order. Four fixed rows, one fixed column, every
+// row 2, an empty column 0 above "Tutte" joined down, then the rows of
+// CelleRuoteFormazione in their natural order. Four fixed rows, one fixed column, every
 // column centred and 500 twips wide but for the "Sor =" columns (`larghezzaSor`); row 0
 // is 480 twips high, the others 240.
 TabellaCelle CelleTabellaFormazione(const MembroFormazione& m, int gruppi, std::optional<Sorte> sorte, int larghezzaSor);

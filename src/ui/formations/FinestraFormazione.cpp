@@ -580,8 +580,7 @@ void FinestraFormazione::RidisegnaTabella(int indice) {
 }
 
 void FinestraFormazione::mostraTabella() {
-    CaricaCelle(*MSFlexGrid1,
-                qn::CelleRuoteFormazione(List1->count(), riempimento_, ordine_, evidenza_, membro_.intestazioniConUguale),
+    CaricaCelle(*MSFlexGrid1, qn::CelleRuoteFormazione(List1->count(), riempimento_, ordine_, evidenza_),
                 qn::RigaTutteFormazione, 0);
 }
 
