@@ -220,14 +220,23 @@ TEST_F(FinestreFormazione, IntervalloEtichetteEFigure) {
     ControllaFigure(w->MSFlexGrid1, Atteso(*f_->sessione().archivio(), 3000, 3000, *m, qn::Sorte::Estratto));
 }
 
-// With a personal archive in use the window says "PERSONALIZZATO" as soon as the session
-// changes its archive in use, and the next run covers all its records, whatever the
-// search range; its label keeps the range's count.
+// A personal archive chosen in the personal archives window reaches the formation window
+// at its next refresh: its labels and span stay as they were until the user comes back to
+// it. Then it says "PERSONALIZZATO" and the next run covers all the archive's records,
+// whatever the search range; its label keeps the range's count. A move of the range
+// refreshes it too, back on the complete archive.
 TEST_F(FinestreFormazione, ArchivioPersonaleInUso) {
     auto* w = Apri("Cadenze");
     const auto* m = qn::TrovaMembroFormazione("Cadenze");
     const QString percorso = ArchivioPersonale(QStringLiteral("PROVA.arc"), 5001, 5300);
-    UsaArchivio(percorso);  // the window follows the session's archive in use
+    const int32_t inizio = w->InizioArchivioInUso, fine = w->FineArchivioInUso;
+    Premi(w->Command4);
+    ASSERT_NE(FinestraDi(f_->area()->activeSubWindow()), w);
+    UsaArchivio(percorso);  // "Carica Archivio" in the personal archives window
+    EXPECT_EQ(w->Label1->text(), QStringLiteral("COMPLETO"));
+    EXPECT_EQ(w->InizioArchivioInUso, inizio);
+    EXPECT_EQ(w->FineArchivioInUso, fine);
+    ASSERT_TRUE(qntestui::AttivaComeUtente(w));
     EXPECT_EQ(w->Label1->text(), QStringLiteral("PERSONALIZZATO"));
     EXPECT_EQ(w->InizioArchivioInUso, 1);
     EXPECT_EQ(w->FineArchivioInUso, 300);
@@ -240,8 +249,11 @@ TEST_F(FinestreFormazione, ArchivioPersonaleInUso) {
     Premi(w->Command1[6]);
     EXPECT_EQ(w->MSFlexGrid2->TextMatrix(1, 0), QStringLiteral("300"));
     UsaArchivio(QString::fromStdString(f_->sessione().accesso().PercorsoArchivio));
+    EXPECT_EQ(w->Label1->text(), QStringLiteral("PERSONALIZZATO"));
+    Intervallo(1000, 3000);
     EXPECT_EQ(w->Label1->text(), QStringLiteral("COMPLETO"));
-    EXPECT_EQ(w->FineArchivioInUso, f_->sessione().fine());
+    EXPECT_EQ(w->InizioArchivioInUso, 1000);
+    EXPECT_EQ(w->FineArchivioInUso, 3000);
 }
 
 // An empty personal archive gives its message, leaves the grid laid out without

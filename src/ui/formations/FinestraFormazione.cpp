@@ -319,8 +319,11 @@ FinestraFormazione::FinestraFormazione(Ospite* principale, const qn::MembroForma
         uscita_ = connect(principale->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
             if (!s || FinestraDi(s) != this) prelevaIntervallo();
         });
-    // Another archive in use, or the archive reread: the labels and the span follow.
-    connect(&sessione(), &Sessione::archivioCambiato, this, [this] { prelevaIntervallo(); });
+    // A window that refreshes as it becomes active or inactive takes another archive in use
+    // at that refresh or at the next move of the range, as it takes the range; a window
+    // without that refresh follows the archive at once.
+    if (!membro_.aggiornaAttivazione)
+        connect(&sessione(), &Sessione::archivioCambiato, this, [this] { prelevaIntervallo(); });
 }
 
 FinestraFormazione::~FinestraFormazione() { disconnect(uscita_); }
