@@ -198,20 +198,22 @@ TEST(Documenti, FiltriDeiDialoghi) {
         QStringList filtri;
         QString cartella;
     };
-    auto dialogo = [](Visto& visto) {
-        QTimer::singleShot(50, [&visto] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* f = qobject_cast<QFileDialog*>(w); f && f->isVisible()) {
-                    visto = {f->nameFilters(), f->directory().path()};
-                    f->reject();
-                }
-        });
-    };
     Visto apri, salva;
-    dialogo(apri);
+    Visto* visto = &apri;
+    // Looks for the dialog until it shows, reads it and cancels it.
+    QTimer cerca;
+    QObject::connect(&cerca, &QTimer::timeout, [&visto] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<QFileDialog*>(w); f && f->isVisible()) {
+                *visto = {f->nameFilters(), f->directory().path()};
+                f->reject();
+            }
+    });
+    cerca.start(20);
     EXPECT_EQ(ApriFileTesto(&d.f), nullptr);
-    dialogo(salva);
+    visto = &salva;
     EXPECT_TRUE(ChiediNomeFile(&d.f, QStringLiteral("SenzaNome.txt")).isEmpty());
+    cerca.stop();
     for (const Visto* v : {&apri, &salva}) {
         EXPECT_EQ(v->filtri.join(QLatin1Char('|')).toStdString(), "Text Files (*.txt)|Dat Files (*.dat)");
         EXPECT_EQ(QDir(v->cartella), QDir(d.cartella.path()));
