@@ -21,9 +21,10 @@ TEST(DocumentiTesto, LetturaCodificaEFineRiga) {
         {"uno\rdue\r", "uno\ndue\n", CodificaTesto::Utf8, "\r"},
         {"perché\n", "perché\n", CodificaTesto::Utf8, "\n"},
         {"perch\xe9 \x80\r\n", "perché €\n", CodificaTesto::Windows1252, "\r\n"},
-        {"", "", CodificaTesto::Utf8, "\n"},
+        // No line end in the file: the document takes CR LF.
+        {"", "", CodificaTesto::Utf8, "\r\n"},
         // A broken UTF-8 sequence makes the whole file Windows-1252.
-        {"\xc3(", "Ã(", CodificaTesto::Windows1252, "\n"},
+        {"\xc3(", "Ã(", CodificaTesto::Windows1252, "\r\n"},
     };
     for (const auto& c : casi) {
         const DocumentoTesto d = LeggiDocumento(c.byte);
@@ -56,7 +57,7 @@ TEST(DocumentiTesto, SalvataggiRipetutiNonAllunganoIlFile) {
     for (int giro = 0; giro < 3; ++giro) {
         DocumentoTesto d = LeggiDocumento(byte);
         byte = ScriviDocumento(d.testo, d.codifica, d.fineRiga);
-        EXPECT_EQ(byte, "senza fine riga\n") << giro;
+        EXPECT_EQ(byte, "senza fine riga\r\n") << giro;
     }
     CodificaTesto c = CodificaTesto::Utf8;
     EXPECT_EQ(ScriviDocumento("", c, "\r\n"), "");

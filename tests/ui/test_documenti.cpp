@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <unistd.h>
 
@@ -157,8 +160,9 @@ TEST(Documenti, SalvareERiaprire) {
     EXPECT_EQ(d.proposti, QStringList{QStringLiteral("SenzaNome.txt")});
     EXPECT_EQ(f->windowTitle(), d.file("nota.txt").toUpper());
     EXPECT_FALSE(f->modificata());
+    // A new document is written with CR LF line ends, and one at the end.
     const QByteArray salvato = Leggi(d.file("nota.txt"));
-    EXPECT_EQ(salvato, QByteArray("prima riga\nseconda riga\n"));
+    EXPECT_EQ(salvato, QByteArray("prima riga\r\nseconda riga\r\n"));
     // Save-and-reopen cycles keep the size.
     for (int giro = 0; giro < 3; ++giro) {
         d.chiudi(f);
@@ -183,6 +187,37 @@ TEST(Documenti, SalvareERiaprire) {
     ASSERT_TRUE(SalvaFileTesto(&d.f, d.file("vecchio.txt")));
     EXPECT_EQ(Leggi(d.file("vecchio.txt")), w1252);
     EXPECT_TRUE(risposte.testi.isEmpty()) << risposte.testi.join(QLatin1Char('|')).toStdString();
+}
+
+// The real Open and Save dialogs offer the text and the data files, under the program's
+// own names for them, starting in the program folder.
+TEST(Documenti, FiltriDeiDialoghi) {
+    Documenti d;
+    ImpostaDialogoFileTesto(nullptr);
+    struct Visto {
+        QStringList filtri;
+        QString cartella;
+    };
+    Visto apri, salva;
+    Visto* visto = &apri;
+    // Looks for the dialog until it shows, reads it and cancels it.
+    QTimer cerca;
+    QObject::connect(&cerca, &QTimer::timeout, [&visto] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<QFileDialog*>(w); f && f->isVisible()) {
+                *visto = {f->nameFilters(), f->directory().path()};
+                f->reject();
+            }
+    });
+    cerca.start(20);
+    EXPECT_EQ(ApriFileTesto(&d.f), nullptr);
+    visto = &salva;
+    EXPECT_TRUE(ChiediNomeFile(&d.f, QStringLiteral("SenzaNome.txt")).isEmpty());
+    cerca.stop();
+    for (const Visto* v : {&apri, &salva}) {
+        EXPECT_EQ(v->filtri.join(QLatin1Char('|')).toStdString(), "Text Files (*.txt)|Dat Files (*.dat)");
+        EXPECT_EQ(QDir(v->cartella), QDir(d.cartella.path()));
+    }
 }
 
 // The toolbar's "save": a document with a file is written where it stands, with no

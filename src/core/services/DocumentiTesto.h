@@ -5,6 +5,8 @@
 // A file is read as UTF-8 when its bytes are valid UTF-8, otherwise as Windows-1252; it is
 // written back in the encoding it was read in, with the line ends it had, and one final
 // line end added only when the text lacks it, so saving and reopening never grows a file.
+// A new document, and a file with no line end in it, get the CR LF of the program's text
+// files.
 
 #include <cstdint>
 #include <string>
@@ -27,7 +29,7 @@ enum class CodificaTesto { Utf8, Windows1252 };
 struct DocumentoTesto {
     std::string testo;                          // UTF-8, lines separated by "\n"
     CodificaTesto codifica = CodificaTesto::Utf8;
-    std::string fineRiga = "\n";                // "\r\n", "\n" or "\r": the first the file used
+    std::string fineRiga = "\r\n";              // "\r\n", "\n" or "\r": the first the file used
 };
 
 bool Utf8Valido(std::string_view byte);

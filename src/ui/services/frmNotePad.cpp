@@ -37,7 +37,7 @@ DialogoFileTesto& Dialogo() {
 QString MostraDialogo(QWidget* padre, bool apri, const QString& proposto, const QString& cartella) {
     if (Dialogo()) return Dialogo()(padre, apri, proposto, cartella);
     // The dialog works on full paths: the program's current folder never changes.
-    const QString filtro = QStringLiteral("File di Testo (*.txt);;File di Dati (*.dat)");
+    const QString filtro = QStringLiteral("Text Files (*.txt);;Dat Files (*.dat)");
     if (apri) return QFileDialog::getOpenFileName(padre, QStringLiteral("Apri File di Testo"), cartella, filtro);
     return QFileDialog::getSaveFileName(padre, QStringLiteral("Salva Come..."),
                                         QDir(cartella).filePath(proposto), filtro);

@@ -37,7 +37,7 @@ public:
     // caption shows it in capitals; saves go here, as chosen.
     const QString& percorso() const { return percorso_; }
     qn::CodificaTesto codifica = qn::CodificaTesto::Utf8;
-    std::string fineRiga = "\n";
+    std::string fineRiga = "\r\n";  // a new document writes CR LF
 
     // The slot (its "Tag"), and its changed mark.
     int slot() const;
