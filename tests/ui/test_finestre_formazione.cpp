@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,8 @@
 #include <map>
 #include <memory>
 
+#include "Pdf.h"
+#include "StampaProva.h"
 #include "Supporto.h"
 #include "archive/Istantanea.h"
 #include "common/File.h"
@@ -695,4 +698,41 @@ TEST_F(FinestreFormazione, SpuntaEConsegna) {
     EXPECT_EQ(SerieAperte(), (std::vector<std::vector<int>>{{6, 7}, {6, 7}, {90, 1}}));
     EXPECT_EQ(f_->sessione().serieCorrente(), QStringLiteral("90 1   S.90"));
     EXPECT_TRUE(risposte_->testi.isEmpty());
+}
+
+// The toolbar's print button on a pair window goes straight to the default printer:
+// "Ambi Consecutivi" prints its table under the page heading with its caption, the other
+// two pair windows print their image, with no heading.
+TEST_F(FinestreFormazione, StampaSullaPredefinita) {
+    QTemporaryDir d;
+    struct Caso {
+        const char* nome;
+        bool griglia;  // the table cell by cell, else the window's image
+    };
+    const Caso casi[] = {{"Consecutivi", true}, {"Complementari", false}, {"Simmetrici", false}};
+    QAction* stampa = f_->menuPrincipale()->pulsante(QStringLiteral("stampa"));
+    ASSERT_NE(stampa, nullptr);
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        auto* w = Apri(caso.nome);
+        ASSERT_NE(w, nullptr);
+        const QString pdf = d.path() + QStringLiteral("/%1.pdf").arg(QString::fromLatin1(caso.nome));
+        const int dialoghi = qntestui::StampaSullaPredefinita(pdf, [&] {
+            stampa->trigger();
+            QCoreApplication::processEvents();
+        });
+        EXPECT_EQ(dialoghi, 0);
+        ASSERT_TRUE(QFile::exists(pdf));
+        const QString testo = qntestui::TestoPdf(pdf, 1);
+        const QString testata = QStringLiteral("**** ") + w->windowTitle() + QStringLiteral(" ****");
+        EXPECT_EQ(testo.contains(testata), caso.griglia) << testo.left(200).toStdString();
+        if (caso.griglia) {
+            EXPECT_TRUE(testo.contains(w->MSFlexGrid1->TextMatrix(1, 1))) << testo.left(200).toStdString();
+        } else {
+            EXPECT_GE(qntestui::ImmaginiPdf(pdf), 1);
+        }
+        Premi(w->Command1[5]);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(risposte_->testi.isEmpty()) << risposte_->testi.join(QStringLiteral(" | ")).toStdString();
 }
