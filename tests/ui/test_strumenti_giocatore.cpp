@@ -581,8 +581,12 @@ TEST_F(StrumentiGiocatore, ContabilitaSaltiDellaData) {
         ASSERT_TRUE(CliccaComeUtente(c->Command1[2]));  // "Inserisci"
         QCoreApplication::processEvents();
         for (const Passo& p : k.passi) {
-            if (p.clic == 9) ASSERT_TRUE(CliccaComeUtente(c->Command1[2]));
-            else if (p.clic >= 0) ASSERT_TRUE(CliccaComeUtente(c->Text5[static_cast<std::size_t>(p.clic)]));
+            QWidget* clic = p.clic == 9 ? static_cast<QWidget*>(c->Command1[2])
+                            : p.clic >= 0 ? c->Text5[static_cast<std::size_t>(p.clic)]
+                                          : nullptr;
+            if (clic) {
+                ASSERT_TRUE(CliccaComeUtente(clic));
+            }
             QCoreApplication::processEvents();
             for (const char* t = p.tasti; *t; ++t) {
                 QWidget* fuoco = QApplication::focusWidget();
@@ -590,9 +594,9 @@ TEST_F(StrumentiGiocatore, ContabilitaSaltiDellaData) {
                 QTest::keyClick(fuoco, *t);
             }
         }
-        EXPECT_EQ(c->Text5[0]->text(), QString::fromLatin1(k.giorno));
-        EXPECT_EQ(c->Text5[1]->text(), QString::fromLatin1(k.mese));
-        EXPECT_EQ(c->Text5[2]->text(), QString::fromLatin1(k.anno));
+        EXPECT_EQ(c->Text5[0]->text().toStdString(), k.giorno);
+        EXPECT_EQ(c->Text5[1]->text().toStdString(), k.mese);
+        EXPECT_EQ(c->Text5[2]->text().toStdString(), k.anno);
         EXPECT_EQ(QApplication::focusWidget(), c->Text5[static_cast<std::size_t>(k.fuoco)]);
         ASSERT_TRUE(CliccaComeUtente(c->Command1[4]));  // "Annulla"
     }
@@ -604,26 +608,27 @@ TEST_F(StrumentiGiocatore, ContabilitaCaratteri) {
     ASSERT_NE(c, nullptr);
     for (QWidget* w : std::initializer_list<QWidget*>{c->MSFlexGrid1, c->Text5[0], c->Text5[3], c->Nota, c->Combo1, c->Text1,
                                                       c->Command1[2]})
-        EXPECT_EQ(w->font().family(), QStringLiteral("Verdana")) << w->objectName().toStdString();
-    EXPECT_EQ(c->Text5[2]->font().family(), QStringLiteral("Arial"));
+        EXPECT_EQ(w->font().family().toStdString(), "Verdana") << w->objectName().toStdString();
+    EXPECT_EQ(c->Text5[2]->font().family().toStdString(), "Arial");
 }
 
 // A row shown in the fields, at the opening or by a click on any of its cells, stays the
 // current row with the current cell on its date.
 TEST_F(StrumentiGiocatore, ContabilitaRigaMostrataSullaData) {
     const std::string percorso = f_->sessione().percorsoFile("Impostazioni/Contabilita");
+    QFile::remove(QString::fromStdString(percorso));  // these two entries only
     qn::AccodaContabilita(percorso, 0, *qn::ControllaVoce("1", "2", "2005", "10", "", "prima"));
     qn::AccodaContabilita(percorso, 1, *qn::ControllaVoce("3", "4", "2006", "20", "5", "seconda"));
     Contabilita* c = Apri<Contabilita>("mnuContabilitaS");
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->MSFlexGrid1->row(), 2);
     EXPECT_EQ(c->MSFlexGrid1->col(), 1);
-    EXPECT_EQ(c->Text5[0]->text(), QStringLiteral("03"));
+    EXPECT_EQ(c->Text5[0]->text().toStdString(), "03");
     for (const int colonna : {4, 3, 2}) {
         SCOPED_TRACE(colonna);
         ASSERT_TRUE(qntestui::CliccaCella(c->MSFlexGrid1, 1, colonna));
         QCoreApplication::processEvents();
-        EXPECT_EQ(c->Text5[1]->text(), QStringLiteral("02"));
+        EXPECT_EQ(c->Text5[1]->text().toStdString(), "02");
         EXPECT_EQ(c->MSFlexGrid1->row(), 1);
         EXPECT_EQ(c->MSFlexGrid1->col(), 1);
     }
