@@ -340,7 +340,8 @@ bool Contabilita::eventFilter(QObject* o, QEvent* e) {
             if (o != Text5[static_cast<std::size_t>(i)]) continue;
             auto* k = static_cast<QKeyEvent*>(e);
             const QString t = k->text();
-            if (t.size() != 1 || t.at(0) < QLatin1Char('0') || t.at(0) > QLatin1Char('9') || Text5[static_cast<std::size_t>(i)]->isReadOnly()) break;
+            const bool cifra = t.size() == 1 && t.at(0) >= QLatin1Char('0') && t.at(0) <= QLatin1Char('9');
+            if (!cifra || Text5[static_cast<std::size_t>(i)]->isReadOnly()) break;
             // The digit goes into the field it was typed in. One count of digits serves the
             // three date fields: it starts at "Inserisci" and after each jump, and moving
             // between the fields by mouse or Tab leaves it as it is. The day and the month
