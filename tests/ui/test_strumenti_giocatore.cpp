@@ -26,6 +26,7 @@
 
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include "Pdf.h"
 #include "StampaProva.h"
@@ -565,6 +566,88 @@ TEST_F(StrumentiGiocatore, ContabilitaDataCampoPerCampo) {
     ASSERT_NE(riaperta, nullptr);
     controlla(riaperta);
     EXPECT_EQ(contenuto(), dopo);
+}
+
+// The date boxes share one count of the digits typed since "Inserisci" or since the last
+// jump: the day and the month send the focus on at 2, the year at 4, whichever box the
+// digits went into; a click into another box does not start the count again. Each key goes
+// to the box that has the focus when it is pressed.
+TEST_F(StrumentiGiocatore, ContabilitaSaltiDellaData) {
+    Contabilita* c = Apri<Contabilita>("mnuContabilitaS");
+    ASSERT_NE(c, nullptr);
+    struct Passo {
+        int clic;           // the box clicked first (0 day, 1 month, 2 year; -1 none, 9 "Inserisci")
+        const char* tasti;  // then typed where the focus is
+    };
+    struct Caso {
+        const char* nome;
+        std::vector<Passo> passi;
+        const char *giorno, *mese, *anno;
+        int fuoco;  // box with the focus at the end (3: the amount played)
+    };
+    const Caso casi[] = {
+        {"tutto di seguito", {{-1, "15032005"}}, "15", "03", "2005", 3},
+        {"un giorno, clic sul mese", {{0, "1"}, {1, "5"}, {-1, "7"}}, "1", "5", "7", 2},
+        {"un giorno, clic sull'anno", {{0, "1"}, {2, "200"}, {-1, "9"}}, "1", "", "200", 3},
+        {"Tab non azzera", {{-1, "1\t2"}, {-1, "3"}}, "1", "2", "3", 2},
+        {"Inserisci azzera", {{-1, "1"}, {9, "23"}}, "23", "", "", 1},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        ASSERT_TRUE(CliccaComeUtente(c->Command1[2]));  // "Inserisci"
+        QCoreApplication::processEvents();
+        for (const Passo& p : k.passi) {
+            QWidget* clic = p.clic == 9 ? static_cast<QWidget*>(c->Command1[2])
+                            : p.clic >= 0 ? c->Text5[static_cast<std::size_t>(p.clic)]
+                                          : nullptr;
+            if (clic) {
+                ASSERT_TRUE(CliccaComeUtente(clic));
+            }
+            QCoreApplication::processEvents();
+            for (const char* t = p.tasti; *t; ++t) {
+                QWidget* fuoco = QApplication::focusWidget();
+                ASSERT_NE(fuoco, nullptr);
+                QTest::keyClick(fuoco, *t);
+            }
+        }
+        EXPECT_EQ(c->Text5[0]->text().toStdString(), k.giorno);
+        EXPECT_EQ(c->Text5[1]->text().toStdString(), k.mese);
+        EXPECT_EQ(c->Text5[2]->text().toStdString(), k.anno);
+        EXPECT_EQ(QApplication::focusWidget(), c->Text5[static_cast<std::size_t>(k.fuoco)]);
+        ASSERT_TRUE(CliccaComeUtente(c->Command1[4]));  // "Annulla"
+    }
+}
+
+// The account writes in Verdana, its year box in Arial.
+TEST_F(StrumentiGiocatore, ContabilitaCaratteri) {
+    Contabilita* c = Apri<Contabilita>("mnuContabilitaS");
+    ASSERT_NE(c, nullptr);
+    for (QWidget* w : std::initializer_list<QWidget*>{c->MSFlexGrid1, c->Text5[0], c->Text5[3], c->Nota, c->Combo1, c->Text1,
+                                                      c->Command1[2]})
+        EXPECT_EQ(w->font().family().toStdString(), "Verdana") << w->objectName().toStdString();
+    EXPECT_EQ(c->Text5[2]->font().family().toStdString(), "Arial");
+}
+
+// A row shown in the fields, at the opening or by a click on any of its cells, stays the
+// current row with the current cell on its date.
+TEST_F(StrumentiGiocatore, ContabilitaRigaMostrataSullaData) {
+    const std::string percorso = f_->sessione().percorsoFile("Impostazioni/Contabilita");
+    QFile::remove(QString::fromStdString(percorso));  // these two entries only
+    qn::AccodaContabilita(percorso, 0, *qn::ControllaVoce("1", "2", "2005", "10", "", "prima"));
+    qn::AccodaContabilita(percorso, 1, *qn::ControllaVoce("3", "4", "2006", "20", "5", "seconda"));
+    Contabilita* c = Apri<Contabilita>("mnuContabilitaS");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->MSFlexGrid1->row(), 2);
+    EXPECT_EQ(c->MSFlexGrid1->col(), 1);
+    EXPECT_EQ(c->Text5[0]->text().toStdString(), "03");
+    for (const int colonna : {4, 3, 2}) {
+        SCOPED_TRACE(colonna);
+        ASSERT_TRUE(qntestui::CliccaCella(c->MSFlexGrid1, 1, colonna));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(c->Text5[1]->text().toStdString(), "02");
+        EXPECT_EQ(c->MSFlexGrid1->row(), 1);
+        EXPECT_EQ(c->MSFlexGrid1->col(), 1);
+    }
 }
 
 TEST_F(StrumentiGiocatore, CerchioSegueIlPeriodoEInserimentoManuale) {

@@ -1,6 +1,7 @@
 #include "ui/tools/Contabilita.h"
 
 #include <QComboBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -48,6 +49,11 @@ Contabilita::Contabilita(Ospite* principale)
     intitola(QStringLiteral("Contabilita"), QStringLiteral("Contabilità"));
     aggiornaAllAttivazione(false);
 
+    // Verdana throughout; the year box alone is in Arial (set below).
+    QFont verdana = font();
+    verdana.setFamily(QStringLiteral("Verdana"));
+    setFont(verdana);
+
     MSFlexGrid1 = new FlexGrid(this);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     MSFlexGrid1->viewport()->installEventFilter(this);
@@ -71,6 +77,11 @@ Contabilita::Contabilita(Ospite* principale)
         if (i < 3) {
             Posa(b, xData[i], 260, lData[i], 315);
             b->setMaxLength(i == 2 ? 4 : 2);
+            if (i == 2) {
+                QFont arial = b->font();
+                arial.setFamily(QStringLiteral("Arial"));
+                b->setFont(arial);
+            }
             FiltraTasti(b, QStringLiteral("0123456789"), false);
             b->installEventFilter(this);  // the jumps to the next field
         } else {
@@ -264,6 +275,7 @@ void Contabilita::Command1_Click(int i) {
             modoInserimento_ = true;
             bloccaCampi(false);
             Text5[0]->setFocus();
+            cifreDigitate_ = 0;
             break;
         case 3:
             if (modoInserimento_) SalvaC();
@@ -286,6 +298,10 @@ void Contabilita::MSFlexGrid1_Click() {
     Text5[0]->setText(data.mid(0, 2));
     Text5[1]->setText(data.mid(3, 2));
     Text5[2]->setText(data.mid(6, 4));
+    // The row stays current, on its date; the list does not scroll for it.
+    g->setAutoScroll(false);
+    g->setCurrentCell(r, 1);
+    g->setAutoScroll(true);
 }
 
 void Contabilita::EliminaRigaCorrente() {
@@ -324,15 +340,18 @@ bool Contabilita::eventFilter(QObject* o, QEvent* e) {
             if (o != Text5[static_cast<std::size_t>(i)]) continue;
             auto* k = static_cast<QKeyEvent*>(e);
             const QString t = k->text();
-            if (t.size() != 1 || !t.at(0).isDigit() || Text5[static_cast<std::size_t>(i)]->isReadOnly()) break;
-            // The digit goes into this field; once the field holds all its digits the focus
-            // moves on. Each field counts its own digits, wherever the focus came from.
-            QLineEdit* campo = Text5[static_cast<std::size_t>(i)];
-            const int prima = static_cast<int>(campo->text().size());
-            campo->insert(t);
-            if (campo->text().size() > prima && campo->text().size() >= campo->maxLength() &&
-                campo->cursorPosition() == campo->text().size())
+            const bool cifra = t.size() == 1 && t.at(0) >= QLatin1Char('0') && t.at(0) <= QLatin1Char('9');
+            if (!cifra || Text5[static_cast<std::size_t>(i)]->isReadOnly()) break;
+            // The digit goes into the field it was typed in. One count of digits serves the
+            // three date fields: it starts at "Inserisci" and after each jump, and moving
+            // between the fields by mouse or Tab leaves it as it is. The day and the month
+            // jump on at 2, the year at 4.
+            Text5[static_cast<std::size_t>(i)]->insert(t);
+            ++cifreDigitate_;
+            if (cifreDigitate_ == (i == 2 ? 4 : 2)) {
+                cifreDigitate_ = 0;
                 Text5[static_cast<std::size_t>(i + 1)]->setFocus();
+            }
             return true;
         }
     }

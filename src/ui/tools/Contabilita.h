@@ -4,6 +4,7 @@
 // chosen with the right mouse button.
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "tools/Contabilita.h"
@@ -55,6 +56,7 @@ private:
     std::vector<qn::VoceContabilita> voci_;
     std::vector<int> slotRighe_;  // the slot of each grid row (index 0 = row 1)
     bool modoInserimento_ = false;
+    uint8_t cifreDigitate_ = 0;  // digits typed into the date fields since the last reset
     bool caricando_ = false;
     QWidget* ultimaAttiva_ = nullptr;
 };
