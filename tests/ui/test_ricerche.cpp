@@ -269,6 +269,8 @@ TEST_F(RicercheUi, LunghetteLunghezzeSenzaRicercaEStampa) {
     EXPECT_TRUE(risposte.testi.isEmpty()) << risposte.testi.join(QStringLiteral(" | ")).toStdString();
 
     int scelte = 0;
+    // A system with no default printer, whose print dialog the user cancels.
+    Stampante::SostituisciPredefinita([](QWidget*) { return std::unique_ptr<Stampante>(); });
     Stampante::SostituisciScelta([&](QWidget*) {
         ++scelte;
         return std::unique_ptr<Stampante>();  // the print dialog cancelled
@@ -276,6 +278,7 @@ TEST_F(RicercheUi, LunghetteLunghezzeSenzaRicercaEStampa) {
     Clic(g, 6, 2);
     Premi(l->Command2[4]);
     Stampante::SostituisciScelta({});
+    Stampante::SostituisciPredefinita({});
     EXPECT_EQ(scelte, 1);
     EXPECT_EQ(std::pair(g->row(), g->col()), std::pair(3, 1));
     EXPECT_EQ(l->Label2->text(), QStringLiteral("3"));

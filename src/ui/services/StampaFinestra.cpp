@@ -601,7 +601,7 @@ void StampaTestoScorrevole(Stampante& st, const QString& testo, double x, const 
 void StampaGrid(QWidget* finestra, FlexGrid& griglia) {
     Ospite* principale = nullptr;
     for (QWidget* p = finestra; p && !principale; p = p->parentWidget()) principale = dynamic_cast<Ospite*>(p);
-    auto st = Stampante::Scegli(finestra);
+    auto st = Stampante::Predefinita(finestra);
     if (!st) return;
     try {
         StampaGrid(*st, griglia, finestra->objectName(), finestra->windowTitle(), Ricevitoria(principale));
@@ -678,7 +678,7 @@ void StampaFinestraAttiva(Ospite* principale) {
         MostraErrore(principale->finestra(), MessaggioNessunaFinestraDaStampare);
         return;
     }
-    auto st = Stampante::Scegli(principale->finestra());
+    auto st = Stampante::Predefinita(principale->finestra());
     if (!st) return;
     StampaFinestra(principale, f, *st);
 }

@@ -7,7 +7,7 @@
 // reads its controls by their names ("MSFlexGrid1", "text1", "Combo2_0" ...). A window
 // that prints a grid from a button of its own calls
 //   StampaGrid(this, *MSFlexGrid1);
-// which asks for the printer, prints under the page heading and reports failures itself.
+// which prints on the default printer under the page heading and reports failures itself.
 
 #include <QString>
 #include <functional>
@@ -37,7 +37,7 @@ void StampaTestataPagina(Stampante& st, const QString& titolo, const QString& ri
 // document.
 void StampaGrid(Stampante& st, FlexGrid& griglia, const QString& nomeFinestra, const QString& titolo,
                 const QString& ricevitoria);
-// The same for a window's own "Stampa" button: asks for the printer, takes the window's
+// The same for a window's own "Stampa" button: on the default printer, takes the window's
 // name and caption and the agency name, and reports a failure in a message.
 void StampaGrid(QWidget* finestra, FlexGrid& griglia);
 
@@ -80,10 +80,10 @@ void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe
 // ends at x 0 under the last line.
 void StampaTestoScorrevole(Stampante& st, const QString& testo, double x, const std::function<void()>& nuovaPagina);
 
-// The main window's print command: prints the active child window on the printer the user
-// chooses. No child window, or a window without the control its printout reads:
-// MessaggioNessunaFinestraDaStampare. A failing printer: "Errore di stampa: " and the
-// cause. The job is cancelled on any failure.
+// The main window's print command: prints the active child window on the default printer
+// (the print dialog only where the system has none). No child window, or a window without
+// the control its printout reads: MessaggioNessunaFinestraDaStampare. A failing printer:
+// "Errore di stampa: " and the cause. The job is cancelled on any failure.
 void StampaFinestraAttiva(Ospite* principale);
 // The same into a given printer (the tests print into a PDF file or a recording).
 void StampaFinestraAttiva(Ospite* principale, Stampante& st);
