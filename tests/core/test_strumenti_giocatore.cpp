@@ -4,6 +4,7 @@
 #include <clocale>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -370,12 +371,14 @@ TEST(Vincite, PuntateERitenuta) {
         const char* testo;
         std::optional<double> valore;
     };
-    // Either separator; a text that is not a whole amount is refused, not cut to its start.
-    const Caso casi[] = {{"12.5", 12.5},          {"12,5", 12.5},        {"7", 7.0},
-                         {".5", 0.5},             {",5", 0.5},           {"3.", 3.0},
-                         {"12.5/3", std::nullopt}, {"1.2.3", std::nullopt}, {"1,2.3", std::nullopt},
-                         {"-1", std::nullopt},    {"/5", std::nullopt},  {".", std::nullopt},
-                         {"", std::nullopt},      {"99999999999999999999", std::nullopt}};
+    // Either separator; the amount is the longest leading part of the text that forms a
+    // number, none giving 0; an amount too large to be held to the cent is refused.
+    const Caso casi[] = {{"12.5", 12.5},   {"12,5", 12.5},    {"7", 7.0},
+                         {".5", 0.5},      {",5", 0.5},       {"3.", 3.0},
+                         {"12.5/3", 12.5}, {"1.2.3", 1.2},    {"1,2.3", 1.2},
+                         {"/5", 0.0},      {".", 0.0},        {"", 0.0},
+                         {"-1", std::nullopt}, {"99999999999999999999", std::nullopt},
+                         {"99999999999999999999/2", std::nullopt}};
     for (const Caso& c : casi) EXPECT_EQ(LeggiPuntata(c.testo), c.valore) << c.testo;
     EXPECT_EQ(TestoRitenuta("60"), "6  %");
     EXPECT_EQ(TestoRitenuta("65"), "6,5  %");

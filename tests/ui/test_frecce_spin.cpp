@@ -4,6 +4,8 @@
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
+#include <string>
+#include <vector>
 
 #include "Supporto.h"
 #include "ui/app/FabbricaFinestre.h"
@@ -77,9 +79,10 @@ TEST_F(FrecceSpin, LaFrecciaInAltoAlzaIlValore) {
         const char* finestra;
         const char* barra;
     };
-    // (The options window's spinners keep the scroll bar's own direction: the next test.)
+    // (The options window's and the win calculator's spinners keep the scroll bar's own
+    // direction: the next test.)
     const Caso casi[] = {
-        {"Form40", "VScroll1_0"},          {"Progressioninew", "VScroll6"},
+        {"Progressioninew", "VScroll6"},
         {"Progressioninew", "VScroll1"},   {"Progressioninew", "VScroll8"},
         {"StatisticaPresenze", "VScroll4"}, {"Markoviane", "VScroll1"},
         {"SchedinaE", "VScroll2"},         {"SchedinaE", "VScroll1"},
@@ -126,31 +129,44 @@ TEST_F(FrecceSpin, IlPassoDelPannelloScendeConLaFrecciaInAlto) {
     EXPECT_EQ(testo->text(), QStringLiteral("18"));
 }
 
-// The options window's spinners are plain scroll bars with their minimum at the top: the
-// upper arrow lowers the value by one, the lower arrow raises it, and a page is one step.
-TEST_F(FrecceSpin, NelleOpzioniLaFrecciaInAltoAbbassaIlValore) {
-    QWidget* w = ApriFinestraPerNome(f_.get(), QStringLiteral("frmOptions"));
-    ASSERT_NE(w, nullptr);
-    QCoreApplication::processEvents();
-    for (const char* nome : {"VScroll11", "VScroll2", "VScroll3", "VScroll12", "VScroll5", "VScroll6", "VScroll4",
-                             "VScroll8", "VScroll7", "VScroll9", "VScroll10"}) {
-        QScrollBar* b = w->findChild<QScrollBar*>(QString::fromLatin1(nome));
-        ASSERT_NE(b, nullptr) << nome;
-        ASSERT_TRUE(qntestui::PortaInVista(b)) << nome;
-        EXPECT_EQ(b->singleStep(), 1) << nome;
-        EXPECT_EQ(b->pageStep(), 1) << nome;
-        EXPECT_FALSE(b->invertedAppearance()) << nome << ": the minimum at the top";
-        const int meta = b->minimum() + (b->maximum() - b->minimum()) / 2;
-        b->setValue(meta);
-        ASSERT_TRUE(CliccaFreccia(b, true)) << nome;
-        EXPECT_EQ(b->value(), meta - 1) << nome << ": the upper arrow";
-        ASSERT_TRUE(CliccaFreccia(b, false)) << nome;
-        ASSERT_TRUE(CliccaFreccia(b, false)) << nome;
-        EXPECT_EQ(b->value(), meta + 1) << nome << ": the lower arrow";
+// The spinners of the options window and of the win calculator are plain scroll bars with
+// their minimum at the top: the upper arrow lowers the value by one, the lower arrow raises
+// it, and a page is one step.
+TEST_F(FrecceSpin, BarreSempliciLaFrecciaInAltoAbbassaIlValore) {
+    struct Caso {
+        const char* finestra;
+        std::vector<const char*> barre;
+    };
+    const Caso casi[] = {
+        {"frmOptions",
+         {"VScroll11", "VScroll2", "VScroll3", "VScroll12", "VScroll5", "VScroll6", "VScroll4", "VScroll8", "VScroll7",
+          "VScroll9", "VScroll10"}},
+        {"Form40", {"VScroll1_0", "VScroll1_1"}},
+    };
+    for (const Caso& c : casi) {
+        QWidget* w = ApriFinestraPerNome(f_.get(), QString::fromLatin1(c.finestra));
+        ASSERT_NE(w, nullptr) << c.finestra;
+        QCoreApplication::processEvents();
+        for (const char* barra : c.barre) {
+            const std::string nome = std::string(c.finestra) + " " + barra;
+            QScrollBar* b = w->findChild<QScrollBar*>(QString::fromLatin1(barra));
+            ASSERT_NE(b, nullptr) << nome;
+            ASSERT_TRUE(qntestui::PortaInVista(b)) << nome;
+            EXPECT_EQ(b->singleStep(), 1) << nome;
+            EXPECT_EQ(b->pageStep(), 1) << nome;
+            EXPECT_FALSE(b->invertedAppearance()) << nome << ": the minimum at the top";
+            const int meta = b->minimum() + (b->maximum() - b->minimum()) / 2;
+            b->setValue(meta);
+            ASSERT_TRUE(CliccaFreccia(b, true)) << nome;
+            EXPECT_EQ(b->value(), meta - 1) << nome << ": the upper arrow";
+            ASSERT_TRUE(CliccaFreccia(b, false)) << nome;
+            ASSERT_TRUE(CliccaFreccia(b, false)) << nome;
+            EXPECT_EQ(b->value(), meta + 1) << nome << ": the lower arrow";
+        }
+        f_->area()->closeAllSubWindows();
+        w->close();
+        QCoreApplication::processEvents();
     }
-    f_->area()->closeAllSubWindows();
-    w->close();
-    QCoreApplication::processEvents();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -26,9 +27,11 @@
 #include "FinestreDiProva.h"
 #include "GiroMenu.h"
 #include "Pdf.h"
+#include "StampaProva.h"
 #include "Supporto.h"
 #include "services/ImpaginaStampa.h"
 #include "ui/app/FabbricaFinestre.h"
+#include "ui/app/MenuPrincipale.h"
 #include "ui/app/Programma.h"
 #include "ui/services/StampaFinestra.h"
 #include "ui/services/frmNotePad.h"
@@ -477,6 +480,51 @@ TEST(StampaFinestra, Immagine) {
     EXPECT_EQ(r2.reg->di(Tipo::FineDocumento).size(), 1u);
 }
 
+// The print command (menu item and toolbar button) and a window's own grid "Stampa" button
+// go straight to the default printer: no print dialog, the printout in the default
+// printer's file.
+TEST(StampaFinestra, SullaStampantePredefinitaSenzaDialogo) {
+    QTemporaryDir d;
+    struct Caso {
+        const char* come;
+        const char* finestra;
+        bool pulsanteDellaFinestra;  // the window's own "Stampa" (StampaGrid), else the print command
+        const char* testo;           // a text of the printout, or nullptr for a window's image
+    };
+    const Caso casi[] = {
+        {"griglia dal comando di stampa", "Consecutivi", false, "r2c1"},
+        {"immagine dal comando di stampa", "Serie", false, nullptr},
+        {"griglia dal pulsante della finestra", "Lunghette", true, "r2c1"},
+    };
+    int k = 0;
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.come);
+        Cornice c;
+        QWidget* w = c.figlia(QString::fromLatin1(caso.finestra), QStringLiteral("Titolo di prova"));
+        FlexGrid* g = Griglia(w, 3, 3);
+        const QString pdf = d.path() + QStringLiteral("/predefinita%1.pdf").arg(k++);
+        QAction* stampa = c.f.menuPrincipale()->azione(QStringLiteral("mnustampa"));
+        ASSERT_NE(stampa, nullptr);
+        const int dialoghi = qntestui::StampaSullaPredefinita(pdf, [&] {
+            if (caso.pulsanteDellaFinestra)
+                StampaGrid(w, *g);
+            else
+                stampa->trigger();
+            QCoreApplication::processEvents();
+        });
+        EXPECT_EQ(dialoghi, 0);
+        ASSERT_TRUE(QFile::exists(pdf));
+        EXPECT_EQ(PaginePdf(pdf), 1);
+        if (caso.testo) {
+            EXPECT_TRUE(TestoPdf(pdf).contains(QStringLiteral("**** Titolo di prova ****")));
+            EXPECT_TRUE(TestoPdf(pdf).contains(QString::fromLatin1(caso.testo)));
+        } else {
+            EXPECT_EQ(ImmaginiPdf(pdf), 1);
+        }
+        EXPECT_TRUE(c.risposte.testi.isEmpty()) << c.risposte.testi.join(QLatin1Char('|')).toStdString();
+    }
+}
+
 // Into PDF files: the pages and texts a reader of the file sees.
 TEST(StampaFinestra, FilePdf) {
     QTemporaryDir d;
@@ -601,6 +649,7 @@ class StampeLeggibili : public qntestui::ProvaGiroMenu {
 protected:
     void TearDown() override {
         Stampante::SostituisciScelta({});
+        Stampante::SostituisciPredefinita({});
         ProvaGiroMenu::TearDown();
     }
 };
@@ -623,6 +672,7 @@ TEST_F(StampeLeggibili, OgniFinestraStampaParoleSeparate) {
             std::make_unique<qntestui::PdfConTesti>(stampe.back().pdf, &stampe.back().testi, &stampe.back().disegnati));
     };
     Stampante::SostituisciScelta([&](QWidget*) { return nuovaStampa(); });
+    Stampante::SostituisciPredefinita([&](QWidget*) { return nuovaStampa(); });
 
     const QList<QAction*> voci = giro->voci();
     ASSERT_FALSE(voci.isEmpty());
@@ -701,6 +751,7 @@ TEST_F(StampeLeggibili, OgniFinestraStampaParoleSeparate) {
         giro->chiudi(aperto);
     }
     Stampante::SostituisciScelta({});
+    Stampante::SostituisciPredefinita({});
     if (!d.autoRemove()) std::cout << "[ PDF in ] " << d.path().toStdString() << "\n";
     std::cout << "[ lette ] " << lette.join(QLatin1Char(' ')).toStdString() << "\n"
               << "[ griglie lette ] " << griglieLette.join(QLatin1Char(' ')).toStdString() << std::endl;

@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFile>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -205,6 +206,27 @@ TEST_F(StrumentiGiocatore, ProgressioneStampataInTrePagine) {
     EXPECT_EQ(qntestui::TestiSovrapposti(*registrata), QStringList());
 }
 
+// The four buttons: caption, hint, and the small picture that all but "Chiudi" bear.
+TEST_F(StrumentiGiocatore, CalcoloVincitaPulsanti) {
+    Form40* f = Apri<Form40>("mnuVincita");
+    ASSERT_NE(f, nullptr);
+    struct Caso {
+        const char* testo;
+        const char* suggerimento;
+        bool figura;
+    };
+    const Caso casi[] = {{"Contabilità", "Contabilità", true},
+                         {"Cancella", "Cancella", true},
+                         {"Chiudi", "Chiudi Finestra", false},
+                         {"", "Guida in Linea", true}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const QPushButton* b = f->Command1[i];
+        EXPECT_EQ(b->text(), QString::fromUtf8(casi[i].testo)) << i;
+        EXPECT_EQ(b->toolTip(), QString::fromUtf8(casi[i].suggerimento)) << i;
+        EXPECT_EQ(!b->icon().isNull(), casi[i].figura) << i;
+    }
+}
+
 TEST_F(StrumentiGiocatore, CalcoloVincitaCasellePuntataEAppunti) {
     QApplication::clipboard()->setText(QStringLiteral("appunti dell'utente"));
     Form40* f = Apri<Form40>("mnuVincita");
@@ -264,14 +286,31 @@ TEST_F(StrumentiGiocatore, CalcoloVincitaCasellePuntataEAppunti) {
     EXPECT_EQ(f->text1[17]->text(), QStringLiteral("1"));
     EXPECT_TRUE(risposte_->testi.isEmpty());
 
-    // "12.5/3" is no amount: said, and the amount stays as it was.
-    f->text1[1]->setFocus();
-    QCoreApplication::processEvents();
-    QTest::keyClicks(f->text1[1], QStringLiteral("12.5/3"));
-    f->Command1[1]->setFocus();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(risposte_->testi, QStringList{QStringLiteral("Attenzione : i dati inseriti non sono conformi")});
-    EXPECT_EQ(f->Importi[1], 0.0);
+    // Leaving a box reads the longest leading part of its text that forms a number; only an
+    // amount too large to hold is refused, and then the amount and the text stay as they were.
+    struct Lettura {
+        const char* digitato;
+        double importo;
+        const char* mostrato;
+        bool rifiutato;
+    };
+    const Lettura letture[] = {{"12.5/3", 12.5, "12,50", false},
+                               {"1.2.3", 1.2, "1,20", false},
+                               {"/5", 0.0, "0,00", false},
+                               {"99999999999999999999", 0.0, "99999999999999999999", true}};
+    for (const Lettura& l : letture) {
+        risposte_->testi.clear();
+        f->text1[1]->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClicks(f->text1[1], QString::fromLatin1(l.digitato));
+        f->Command1[1]->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f->text1[1]->text(), QString::fromLatin1(l.mostrato)) << l.digitato;
+        EXPECT_EQ(f->Importi[1], l.importo) << l.digitato;
+        EXPECT_EQ(risposte_->testi, l.rifiutato ? QStringList{QStringLiteral("Attenzione : i dati inseriti non sono conformi")}
+                                                : QStringList())
+            << l.digitato;
+    }
 }
 
 TEST_F(StrumentiGiocatore, ProntuarioVinciteEFormazioni) {

@@ -83,8 +83,23 @@ EsitoVincita CalcolaVincita(int k, int ruote, const std::array<double, 6>& punta
 }
 
 std::optional<double> LeggiPuntata(std::string_view t) {
-    const std::optional<double> v = ConvertiNumero(t);
-    if (!v || *v < 0 || !std::isfinite(*v) || *v > 1e15) return std::nullopt;
+    if (!t.empty() && t.front() == '-') return std::nullopt;
+    std::string numero;
+    bool separatore = false;
+    for (const char c : t) {
+        if (c >= '0' && c <= '9') {
+            numero += c;
+        } else if ((c == '.' || c == ',') && !separatore) {
+            separatore = true;
+            numero += '.';
+        } else {
+            break;
+        }
+    }
+    if (numero.find_first_of("0123456789") == std::string::npos) return 0.0;
+    double v = 0;
+    const auto [fine, errore] = std::from_chars(numero.data(), numero.data() + numero.size(), v);
+    if (errore != std::errc() || !std::isfinite(v) || v > 1e15) return std::nullopt;
     return v;
 }
 

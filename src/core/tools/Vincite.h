@@ -41,8 +41,9 @@ EsitoVincita CalcolaVincita(int k, int ruote, const std::array<double, 6>& punta
 // Which sorte positions k numbers can play (Estratto and Determinato always).
 std::array<bool, 6> SortiAbilitate(int k);
 
-// The amount of a stake box, with "," or "." as the decimal separator ("12.5" and
-// "12,5" -> 12.5); nullopt when the text is not an amount ("12.5/3", "-1") or one too large.
+// The amount of a stake box: the longest leading part of the text that forms a number,
+// with "," or "." as the decimal separator ("12.5", "12,5" and "12.5/3" -> 12.5; "/5" and
+// "" -> 0); nullopt for a negative amount or one too large to be held to the cent.
 std::optional<double> LeggiPuntata(std::string_view testo);
 
 // The withholding box: per mille / 10, two blanks and "%" ("6  %", "6,5  %").

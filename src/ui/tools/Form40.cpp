@@ -4,12 +4,14 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 
 #include "tools/Sorte.h"
 #include "tools/Vincite.h"
@@ -17,7 +19,6 @@
 #include "ui/stats/ComuneRuote.h"
 #include "ui/tools/Strumenti.h"
 #include "ui/widgets/Colori.h"
-#include "ui/widgets/FrecceSpin.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/FiltroTasti.h"
 #include "ui/widgets/Messaggi.h"
@@ -67,10 +68,12 @@ Form40::Form40(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("
         Text2[static_cast<std::size_t>(i)]->setReadOnly(true);
         Text2[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
         Posa(Text2[static_cast<std::size_t>(i)], i == 0 ? 480 : 600, 240, 435, 430);
+        // A plain scroll bar: 1 at the top, steps of one.
         auto* s = new QScrollBar(Qt::Vertical, f);
-        FrecceSpin(s);
         s->setObjectName(QStringLiteral("VScroll1_%1").arg(i));
         s->setRange(1, 10);
+        s->setSingleStep(1);
+        s->setPageStep(1);
         Posa(s, i == 0 ? 930 : 1050, 280, 255, 380);
         connect(s, &QScrollBar::valueChanged, this, [this, i] { VScroll1_Change(i); });
         VScroll1[static_cast<std::size_t>(i)] = s;
@@ -128,8 +131,13 @@ Form40::Form40(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("
 
     static const char* Bottoni[3] = {"Contabilità", "Cancella", "Chiudi"};
     static const char* Suggerimenti[3] = {"Contabilità", "Cancella", "Chiudi Finestra"};
+    // "Contabilità" and "Cancella" bear a small picture beside their caption.
+    const QIcon Figure[2] = {
+        QIcon::fromTheme(QStringLiteral("x-office-spreadsheet"), style()->standardIcon(QStyle::SP_FileDialogInfoView)),
+        QIcon::fromTheme(QStringLiteral("edit-clear"), style()->standardIcon(QStyle::SP_DialogResetButton))};
     for (int i = 0; i < 4; ++i) {
         auto* b = i < 3 ? new QPushButton(QString::fromUtf8(Bottoni[i]), this) : new QPushButton(this);
+        if (i < 2) b->setIcon(Figure[i]);
         b->setObjectName(QStringLiteral("Command1_%1").arg(i));
         if (i < 3)
             b->setToolTip(QString::fromUtf8(Suggerimenti[i]));
