@@ -21,7 +21,6 @@
 #include "ui/tools/Strumenti.h"
 #include "ui/widgets/Colori.h"
 #include "ui/widgets/Controlli.h"
-#include "ui/widgets/FrecceSpin.h"
 #include "ui/widgets/FiltroTasti.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -65,7 +64,6 @@ Progressioninew::Progressioninew(Ospite* principale)
     for (const Controllo& c : controlli) {
         auto* f = Cornice(impostazioni, QString::fromUtf8(c.cornice), c.x, c.y, c.indice == 6 ? 2700 : 1320, 900);
         auto* s = new QScrollBar(Qt::Vertical, f);
-        FrecceSpin(s);
         s->setObjectName(QStringLiteral("VScroll%1").arg(c.indice));
         s->setRange(c.minimo, c.massimo);
         Posa(s, c.indice == 6 ? 2340 : 960, 240, 255, 600);
@@ -73,7 +71,6 @@ Progressioninew::Progressioninew(Ospite* principale)
         if (c.indice == 6) {
             // The twentieths of a euro beside the whole euros.
             auto* v = new QScrollBar(Qt::Vertical, f);
-            FrecceSpin(v);
             v->setObjectName(QStringLiteral("VScroll1"));
             v->setRange(10, 20000);
             Posa(v, 2040, 240, 255, 600);
@@ -109,7 +106,6 @@ Progressioninew::Progressioninew(Ospite* principale)
     for (const Controllo& c : recupero) {
         auto* f = Cornice(fr, QString::fromUtf8(c.cornice), c.x, c.y, 1920, 700);
         auto* s = new QScrollBar(Qt::Vertical, f);
-        FrecceSpin(s);
         s->setObjectName(QStringLiteral("VScroll%1").arg(c.indice));
         s->setRange(c.minimo, c.massimo);
         Posa(s, 1560, 220, 255, 440);
