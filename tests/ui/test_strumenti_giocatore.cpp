@@ -85,6 +85,9 @@ TEST_F(StrumentiGiocatore, ProgressioneApreCalcolaSalvaERiapre) {
     const int indici[] = {1, 2, 3, 4, 5, 7, 8};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(p->Label[static_cast<std::size_t>(indici[i])]->text(), etichette[i]);
     EXPECT_EQ(p->MSFlexGrid1->rows(), 11);
+    // Every button is there to be pressed, "Termina" too (with nothing running it does nothing).
+    for (QPushButton* b : {p->Command4, p->Command5, p->Command3, p->Command6[0], p->Command6[1], p->Command2})
+        EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
     const auto& ultima = f_->sessione().accesso().DatiEstrazione;
     EXPECT_EQ(p->text1->date(), QDate(ultima.Anno, ultima.Mese, ultima.Giorno));
     ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[7], 5));

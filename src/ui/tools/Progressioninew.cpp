@@ -167,8 +167,8 @@ Progressioninew::Progressioninew(Ospite* principale)
     Info->setGeometry(xb, px(y), px(1500), px(500));
 
     connect(Command4, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command4_Click(); }); });
-    // The computation ends at once: there is nothing to stop.
-    Command5->setEnabled(false);
+    // "Termina" stops a computation in progress; the computation ends at once, so a click
+    // on it finds nothing to stop and does nothing.
     connect(Command3, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command3_Click(); }); });
     connect(Command6[0], &QPushButton::clicked, this, [this] { Protetto(this, [&] { SalvaProgressione(); }); });
     connect(Command6[1], &QPushButton::clicked, this, [this] { Protetto(this, [&] { CaricaProgressione(); }); });
