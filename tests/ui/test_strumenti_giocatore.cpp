@@ -26,6 +26,7 @@
 #include <memory>
 
 #include "Pdf.h"
+#include "StampaProva.h"
 #include "Supporto.h"
 #include "TestiTagliati.h"
 #include "common/File.h"
@@ -183,11 +184,9 @@ TEST_F(StrumentiGiocatore, ProgressioneStampataInTrePagine) {
     ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[3], 100));
     ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[7], 20));
     ASSERT_TRUE(qntestui::CliccaInVista(p->Command4));
+    // "Stampa" prints straight to the default printer: no print dialog.
     const QString pdf = file("progressione.pdf");
-    {
-        std::unique_ptr<Stampante> st = Stampante::Pdf(pdf);
-        p->Stampa(*st);
-    }
+    EXPECT_EQ(qntestui::StampaSullaPredefinita(pdf, [&] { ASSERT_TRUE(CliccaComeUtente(p->Command3)); }), 0);
     EXPECT_EQ(qntestui::PaginePdf(pdf), 3);
     const QString prima = qntestui::TestoPdf(pdf, 1);
     EXPECT_TRUE(prima.contains(QStringLiteral("-Pagina: 1")));

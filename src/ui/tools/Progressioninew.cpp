@@ -387,7 +387,8 @@ void Progressioninew::Command3_Click() {
         MostraMessaggio(this, NienteDaSalvare, QMessageBox::Warning);
         return;
     }
-    std::unique_ptr<Stampante> st = Stampante::Scegli(this);
+    // Straight to the default printer, with no dialog.
+    std::unique_ptr<Stampante> st = Stampante::Predefinita(this);
     if (!st) return;
     try {
         Stampa(*st);
