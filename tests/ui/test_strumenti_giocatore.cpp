@@ -283,7 +283,11 @@ TEST_F(StrumentiGiocatore, ProntuarioVinciteEFormazioni) {
         EXPECT_GT(cornice->y(), 0);
         EXPECT_LT(cornice->y(), (area.height() - cornice->height()) / 2);
     }
+    // Nothing chosen yet: the table is empty, headings included; a sorte fills both.
+    for (int r = 0; r < q->MSFlexGrid1->rows(); ++r)
+        for (int c = 0; c < 3; ++c) EXPECT_TRUE(q->MSFlexGrid1->TextMatrix(r, c).isEmpty()) << r << "," << c;
     ASSERT_TRUE(CliccaComeUtente(q->Option1[1]));
+    EXPECT_EQ(q->MSFlexGrid1->TextMatrix(0, 2), QStringLiteral("Vincita Netta Per ogni Euro"));
     EXPECT_EQ(q->MSFlexGrid1->TextMatrix(2, 1), QStringLiteral("250,00"));
     EXPECT_EQ(q->MSFlexGrid1->TextMatrix(9, 2), QStringLiteral("6,52"));
     EXPECT_TRUE(q->MSFlexGrid1->TextMatrix(1, 0).isEmpty());
@@ -324,6 +328,7 @@ TEST_F(StrumentiGiocatore, ProntuarioVinciteAllaSuaMisura) {
     const QSize attorno = qnui::AttornoAllaFinestra(q);
     EXPECT_NEAR(cornice->width(), std::max(g->width() + qnui::px(1800), destra + attorno.width()), 1);
     EXPECT_NEAR(cornice->height(), g->height() + qnui::px(480), 1);
+    ASSERT_TRUE(CliccaComeUtente(q->Option1[1]));  // the headings are written with the table
     EXPECT_EQ(qntestui::TestiTagliati(q), QStringList());
 }
 
