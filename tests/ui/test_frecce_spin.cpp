@@ -74,16 +74,26 @@ void ProvaSpinner(QScrollBar* b, const std::string& nome) {
     EXPECT_TRUE(b->invertedAppearance()) << nome << ": the handle goes up with the value";
 }
 
+// A plain vertical scroll bar: from the middle of its range the upper arrow lowers the
+// value by a step and the lower arrow raises it.
+void ProvaBarraSemplice(QScrollBar* b, const std::string& nome) {
+    const int meta = b->minimum() + (b->maximum() - b->minimum()) / 2;
+    b->setValue(meta);
+    ASSERT_TRUE(CliccaFreccia(b, true)) << nome;
+    EXPECT_EQ(b->value(), meta - b->singleStep()) << nome << ": the upper arrow";
+    ASSERT_TRUE(CliccaFreccia(b, false)) << nome;
+    ASSERT_TRUE(CliccaFreccia(b, false)) << nome;
+    EXPECT_EQ(b->value(), meta + b->singleStep()) << nome << ": the lower arrow";
+}
+
 TEST_F(FrecceSpin, LaFrecciaInAltoAlzaIlValore) {
     struct Caso {
         const char* finestra;
         const char* barra;
     };
-    // (The options window's and the win calculator's spinners keep the scroll bar's own
-    // direction: the next test.)
+    // (The options window's, the win calculator's and the progressions' bars keep the scroll
+    // bar's own direction: the tests below.)
     const Caso casi[] = {
-        {"Progressioninew", "VScroll6"},
-        {"Progressioninew", "VScroll1"},   {"Progressioninew", "VScroll8"},
         {"StatisticaPresenze", "VScroll4"}, {"Markoviane", "VScroll1"},
         {"SchedinaE", "VScroll2"},         {"SchedinaE", "VScroll1"},
     };
@@ -155,17 +165,39 @@ TEST_F(FrecceSpin, BarreSempliciLaFrecciaInAltoAbbassaIlValore) {
             EXPECT_EQ(b->singleStep(), 1) << nome;
             EXPECT_EQ(b->pageStep(), 1) << nome;
             EXPECT_FALSE(b->invertedAppearance()) << nome << ": the minimum at the top";
-            const int meta = b->minimum() + (b->maximum() - b->minimum()) / 2;
-            b->setValue(meta);
-            ASSERT_TRUE(CliccaFreccia(b, true)) << nome;
-            EXPECT_EQ(b->value(), meta - 1) << nome << ": the upper arrow";
-            ASSERT_TRUE(CliccaFreccia(b, false)) << nome;
-            ASSERT_TRUE(CliccaFreccia(b, false)) << nome;
-            EXPECT_EQ(b->value(), meta + 1) << nome << ": the lower arrow";
+            ProvaBarraSemplice(b, nome);
         }
         f_->area()->closeAllSubWindows();
         w->close();
         QCoreApplication::processEvents();
+    }
+}
+
+// The progressions' parameter bars are plain scroll bars too: the least value at the top,
+// the upper arrow lowers the value, the lower arrow raises it, and the label beside the
+// bar follows.
+TEST_F(FrecceSpin, NelleProgressioniLaFrecciaInAltoAbbassaIlValore) {
+    QWidget* w = ApriFinestraPerNome(f_.get(), QStringLiteral("Progressioninew"));
+    ASSERT_NE(w, nullptr);
+    QCoreApplication::processEvents();
+    struct Caso {
+        const char* barra;
+        const char* etichetta;
+    };
+    const Caso casi[] = {{"VScroll4", "Label4"}, {"VScroll5", "Label5"}, {"VScroll3", "Label3"},
+                         {"VScroll2", "Label2"}, {"VScroll6", "Label1"}, {"VScroll1", "Label1"},
+                         {"VScroll7", "Label7"}, {"VScroll8", "Label8"}};
+    for (const Caso& c : casi) {
+        QScrollBar* b = w->findChild<QScrollBar*>(QString::fromLatin1(c.barra));
+        const QLabel* l = w->findChild<QLabel*>(QString::fromLatin1(c.etichetta));
+        ASSERT_NE(b, nullptr) << c.barra;
+        ASSERT_NE(l, nullptr) << c.etichetta;
+        ASSERT_TRUE(qntestui::PortaInVista(b)) << c.barra;
+        EXPECT_FALSE(b->invertedAppearance()) << c.barra << ": the minimum at the top";
+        ProvaBarraSemplice(b, c.barra);
+        const QString prima = l->text();
+        ASSERT_TRUE(CliccaFreccia(b, true)) << c.barra;
+        EXPECT_NE(l->text(), prima) << c.barra << ": the label follows the bar";
     }
 }
 

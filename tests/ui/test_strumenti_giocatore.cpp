@@ -90,6 +90,9 @@ TEST_F(StrumentiGiocatore, ProgressioneApreCalcolaSalvaERiapre) {
     const int indici[] = {1, 2, 3, 4, 5, 7, 8};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(p->Label[static_cast<std::size_t>(indici[i])]->text(), etichette[i]);
     EXPECT_EQ(p->MSFlexGrid1->rows(), 11);
+    // Every button is there to be pressed, "Termina" too (with nothing running it does nothing).
+    for (QPushButton* b : {p->Command4, p->Command5, p->Command3, p->Command6[0], p->Command6[1], p->Command2})
+        EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
     const auto& ultima = f_->sessione().accesso().DatiEstrazione;
     EXPECT_EQ(p->text1->date(), QDate(ultima.Anno, ultima.Mese, ultima.Giorno));
     ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[7], 5));
@@ -185,11 +188,9 @@ TEST_F(StrumentiGiocatore, ProgressioneStampataInTrePagine) {
     ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[3], 100));
     ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[7], 20));
     ASSERT_TRUE(qntestui::CliccaInVista(p->Command4));
+    // "Stampa" prints straight to the default printer: no print dialog.
     const QString pdf = file("progressione.pdf");
-    {
-        std::unique_ptr<Stampante> st = Stampante::Pdf(pdf);
-        p->Stampa(*st);
-    }
+    EXPECT_EQ(qntestui::StampaSullaPredefinita(pdf, [&] { ASSERT_TRUE(CliccaComeUtente(p->Command3)); }), 0);
     EXPECT_EQ(qntestui::PaginePdf(pdf), 3);
     const QString prima = qntestui::TestoPdf(pdf, 1);
     EXPECT_TRUE(prima.contains(QStringLiteral("-Pagina: 1")));
@@ -324,7 +325,11 @@ TEST_F(StrumentiGiocatore, ProntuarioVinciteEFormazioni) {
         EXPECT_GT(cornice->y(), 0);
         EXPECT_LT(cornice->y(), (area.height() - cornice->height()) / 2);
     }
+    // Nothing chosen yet: the table is empty, headings included; a sorte fills both.
+    for (int r = 0; r < q->MSFlexGrid1->rows(); ++r)
+        for (int c = 0; c < 3; ++c) EXPECT_TRUE(q->MSFlexGrid1->TextMatrix(r, c).isEmpty()) << r << "," << c;
     ASSERT_TRUE(CliccaComeUtente(q->Option1[1]));
+    EXPECT_EQ(q->MSFlexGrid1->TextMatrix(0, 2), QStringLiteral("Vincita Netta Per ogni Euro"));
     EXPECT_EQ(q->MSFlexGrid1->TextMatrix(2, 1), QStringLiteral("250,00"));
     EXPECT_EQ(q->MSFlexGrid1->TextMatrix(9, 2), QStringLiteral("6,52"));
     EXPECT_TRUE(q->MSFlexGrid1->TextMatrix(1, 0).isEmpty());
@@ -365,6 +370,7 @@ TEST_F(StrumentiGiocatore, ProntuarioVinciteAllaSuaMisura) {
     const QSize attorno = qnui::AttornoAllaFinestra(q);
     EXPECT_NEAR(cornice->width(), std::max(g->width() + qnui::px(1800), destra + attorno.width()), 1);
     EXPECT_NEAR(cornice->height(), g->height() + qnui::px(480), 1);
+    ASSERT_TRUE(CliccaComeUtente(q->Option1[1]));  // the headings are written with the table
     EXPECT_EQ(qntestui::TestiTagliati(q), QStringList());
 }
 

@@ -21,7 +21,6 @@
 #include "ui/tools/Strumenti.h"
 #include "ui/widgets/Colori.h"
 #include "ui/widgets/Controlli.h"
-#include "ui/widgets/FrecceSpin.h"
 #include "ui/widgets/FiltroTasti.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -65,7 +64,6 @@ Progressioninew::Progressioninew(Ospite* principale)
     for (const Controllo& c : controlli) {
         auto* f = Cornice(impostazioni, QString::fromUtf8(c.cornice), c.x, c.y, c.indice == 6 ? 2700 : 1320, 900);
         auto* s = new QScrollBar(Qt::Vertical, f);
-        FrecceSpin(s);
         s->setObjectName(QStringLiteral("VScroll%1").arg(c.indice));
         s->setRange(c.minimo, c.massimo);
         Posa(s, c.indice == 6 ? 2340 : 960, 240, 255, 600);
@@ -73,7 +71,6 @@ Progressioninew::Progressioninew(Ospite* principale)
         if (c.indice == 6) {
             // The twentieths of a euro beside the whole euros.
             auto* v = new QScrollBar(Qt::Vertical, f);
-            FrecceSpin(v);
             v->setObjectName(QStringLiteral("VScroll1"));
             v->setRange(10, 20000);
             Posa(v, 2040, 240, 255, 600);
@@ -109,7 +106,6 @@ Progressioninew::Progressioninew(Ospite* principale)
     for (const Controllo& c : recupero) {
         auto* f = Cornice(fr, QString::fromUtf8(c.cornice), c.x, c.y, 1920, 700);
         auto* s = new QScrollBar(Qt::Vertical, f);
-        FrecceSpin(s);
         s->setObjectName(QStringLiteral("VScroll%1").arg(c.indice));
         s->setRange(c.minimo, c.massimo);
         Posa(s, 1560, 220, 255, 440);
@@ -171,8 +167,8 @@ Progressioninew::Progressioninew(Ospite* principale)
     Info->setGeometry(xb, px(y), px(1500), px(500));
 
     connect(Command4, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command4_Click(); }); });
-    // The computation ends at once: there is nothing to stop.
-    Command5->setEnabled(false);
+    // "Termina" stops a computation in progress; the computation ends at once, so a click
+    // on it finds nothing to stop and does nothing.
     connect(Command3, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command3_Click(); }); });
     connect(Command6[0], &QPushButton::clicked, this, [this] { Protetto(this, [&] { SalvaProgressione(); }); });
     connect(Command6[1], &QPushButton::clicked, this, [this] { Protetto(this, [&] { CaricaProgressione(); }); });
@@ -391,7 +387,8 @@ void Progressioninew::Command3_Click() {
         MostraMessaggio(this, NienteDaSalvare, QMessageBox::Warning);
         return;
     }
-    std::unique_ptr<Stampante> st = Stampante::Scegli(this);
+    // Straight to the default printer, with no dialog.
+    std::unique_ptr<Stampante> st = Stampante::Predefinita(this);
     if (!st) return;
     try {
         Stampa(*st);

@@ -89,8 +89,8 @@ void QuantoSiVince::ImpostaForm() {
         altezza += g->rowHeight(r);
     }
     const int bordo = 2 * g->frameWidth();
+    // The headings are written with the table, when a sorte is chosen.
     g->setGeometry(0, 0, larghezza + bordo, altezza + bordo);
-    Disegna();
     static const int Alto[6] = {360, 1320, 1800, 2280, 2760, 840};
     const int sinistra = g->width() + px(100);
     for (int i = 0; i < 6; ++i) {
