@@ -984,6 +984,6 @@ TEST_F(StrumentiGiocatore, ProgressioneDialoghiEGuida) {
         ASSERT_TRUE(CliccaComeUtente(b));
         QCoreApplication::processEvents();
         EXPECT_EQ(titolo, QStringLiteral("File Progressioni")) << b->text().toStdString();
-        EXPECT_EQ(filtri, QStringList{QStringLiteral("File Progressioni (*.prg)")}) << b->text().toStdString();
+        EXPECT_EQ(filtri, QStringList{QStringLiteral("Progress Files (*.prg)")}) << b->text().toStdString();
     }
 }

@@ -32,7 +32,7 @@ namespace qnui {
 namespace {
 
 const QString NienteDaSalvare = QStringLiteral("Elaborare progressione di gioco");
-const QString FiltroProgressioni = QStringLiteral("File Progressioni (*.prg)");
+const QString FiltroProgressioni = QStringLiteral("Progress Files (*.prg)");
 const QString SuggerimentoPercentuale =
     QStringLiteral("Stabilisce quanto vuoi vincere in % rispetto al capitale impiegato");
 
