@@ -135,8 +135,8 @@ RisultatoBackup rgbCopyFiles(const std::string& sorgente, const std::string& des
     for (fs::directory_iterator i(sorgente, ec), fine; !ec && i != fine; i.increment(ec)) {
         const std::string nome = i->path().filename().string();
         if (!Corrisponde(nome, filtro)) continue;
-        if (std::any_of(files.begin(), files.begin() + std::ptrdiff_t(propri), [&](const auto& f) { return f.first == nome; }))
-            continue;
+        const auto programma = files.begin() + std::ptrdiff_t(propri);
+        if (std::any_of(files.begin(), programma, [&](const auto& f) { return f.first == nome; })) continue;
         std::error_code e;
         const fs::file_status stato = fs::symlink_status(i->path(), e);
         if (e || !fs::is_regular_file(stato)) continue;

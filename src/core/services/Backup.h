@@ -38,7 +38,8 @@ struct RisultatoBackup {
 // Copies the files of `sorgente` whose names match `filtro` ("*.*", "*.dat": '*' and '?'
 // as wildcards) into `destinazione`/`nomeCartella`, the whole of `destinazione` appearing
 // at once. One of the program's own files that is a symbolic link, no regular file or too
-// large refuses the copy with ErroreFile naming it; any other such entry is passed over. With Lotto.dat among them the files must pass the check a restore makes
+// large refuses the copy with ErroreFile naming it; any other such entry is passed over.
+// With Lotto.dat among them the program's files must pass the check a restore makes
 // (ErroreArchivio otherwise); a failure to write throws ErroreFile and leaves nothing behind.
 RisultatoBackup rgbCopyFiles(const std::string& sorgente, const std::string& destinazione, std::string_view filtro,
                              std::string_view nomeCartella);
