@@ -76,15 +76,17 @@ TEST(Backup, NomiDelleCartelle) {
 TEST(Backup, CartellaNuovaMaiSovrascritta) {
     Cartelle c;
     const Data ultima{21, 8, 2026};
+    const auto file = Contenuto(c.archivio);
+    // A folder and a link among them are passed over.
+    fs::create_directories(c.archivio + "/Vecchi");
+    fs::create_symlink(c.archivio + "/Lotto.dat", c.archivio + "/Collegamento.dat");
     // "Backup" is created when missing; the copy sits in the backup's own "Archivio".
     const auto fatto = BackupAutomatico(c.programma, ultima);
     ASSERT_EQ(fatto.esito, EsitoBackup::Creato);
     EXPECT_EQ(fatto.cartella, c.backup + "/21_8_2026_BK");
     EXPECT_EQ(Nomi(fatto.cartella), std::vector<std::string>{"Archivio"});
-    // The program's own files only: the user's notes stay out.
-    auto propri = Contenuto(c.archivio);
-    propri.erase("Mie note.txt");
-    EXPECT_EQ(Contenuto(fatto.cartella + "/Archivio"), propri);
+    // Every plain file of the folder, the user's notes too.
+    EXPECT_EQ(Contenuto(fatto.cartella + "/Archivio"), file);
 
     // A second backup for the same last draw (a start after a bad edit, a second create):
     // the good backup stays as it was.
@@ -163,8 +165,13 @@ TEST(Backup, ArchivioConservatoPrimaDiUnaSostituzione) {
         const RisultatoBackup r = ConservaArchivio(c.archivio, c.backup, ultima);
         EXPECT_EQ(r.esito, caso.esito);
         EXPECT_EQ(r.cartella, c.backup + "/" + caso.scelta);
-        // The kept copy is the archive's program files, and a restore takes it.
-        EXPECT_EQ(Contenuto(r.cartella + "/Archivio"), backupDi(c.archivio, ""));
+        // The kept copy is the archive's program files (and the user's notes, when it
+        // is a new one), and a restore takes it.
+        auto copia = Contenuto(r.cartella + "/Archivio");
+        if (caso.esito == EsitoBackup::Creato) {
+            EXPECT_EQ(copia.erase("Mie note.txt"), 1u);
+        }
+        EXPECT_EQ(copia, backupDi(c.archivio, ""));
         EXPECT_EQ(VerificaBackup(r.cartella), std::nullopt);
         for (const auto& [nome, contenuto] : prima) {
             EXPECT_EQ(Contenuto(c.backup + "/" + nome + "/Archivio"), contenuto) << nome;
@@ -389,14 +396,14 @@ TEST(Backup, RipristinoSoloDeiFileDelProgramma) {
     }
 }
 
-// A backup holds exactly the files a restore takes, as regular files: other files of
-// "Archivio" stay out, and one of the program's files that is a link (even to a sound
+// A backup holds the files a restore takes, as regular files, and the user's plain files
+// of "Archivio" beside them; one of the program's files that is a link (even to a sound
 // copy) or no regular file refuses the backup, naming it; nothing is created.
 TEST(Backup, CreazioneSoloDeiFileDelProgramma) {
     Cartelle c;
     ASSERT_EQ(CreaBackup(c.archivio, c.backup, {21, 8, 2026}).esito, EsitoBackup::Creato);
     const std::string copia = c.backup + "/21_8_2026_BK";
-    EXPECT_EQ(Nomi(copia + "/Archivio"), (std::vector<std::string>{"Lotto.dat", "Nazionale.dat", "Super.txt"}));
+    EXPECT_EQ(Nomi(copia + "/Archivio"), (std::vector<std::string>{"Lotto.dat", "Mie note.txt", "Nazionale.dat", "Super.txt"}));
     EXPECT_EQ(VerificaBackup(copia), std::nullopt);
     fs::remove_all(copia);
 

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QMdiArea>

@@ -392,6 +392,28 @@ TEST_F(FinestraBackupAutomatico, BackupAutomaticoAllAvvio) {
     EXPECT_TRUE(qn::CartelleBackup(u8(backup())).empty());
 }
 
+// Every initialisation of the main window backs up the archive it reads: after a restore
+// from a backup kept under another name, the restored archive gets the backup of its own
+// last draw.
+TEST_F(FinestraBackupAutomatico, BackupDopoIlRipristino) {
+    const QString propria = backup() + QStringLiteral("/21_8_2026_BK");
+    const Contenuto buono = Leggi(archivio());
+    ASSERT_TRUE(QDir(backup()).rename(QStringLiteral("21_8_2026_BK"), QStringLiteral("copia_BK")));
+    Scrivi(archivio() + QStringLiteral("/Super.txt"), "");
+    Backup* b = finestra();
+    InVista(b->Dir2);
+    ASSERT_TRUE(qntestui::CliccaVoce(b->Dir2, Voce(b->Dir2, QStringLiteral("copia_BK"))));
+    {
+        qntestui::RispondiMessaggi si(QMessageBox::Yes);
+        ASSERT_TRUE(qntestui::CliccaInVista(b->Command2[0]));
+        ASSERT_EQ(si.testi.size(), 2) << si.testi.join(QLatin1Char('|')).toStdString();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Leggi(archivio()), buono);
+    ASSERT_TRUE(QDir(propria).exists());
+    EXPECT_EQ(Leggi(propria + QStringLiteral("/Archivio")), buono);
+}
+
 TEST_F(FinestraBackup, ControlloDelServer) {
     qntestui::ServerProva server;
     ImpostaServer(server.base());

@@ -128,6 +128,27 @@ RisultatoBackup rgbCopyFiles(const std::string& sorgente, const std::string& des
     // The copy is checked as it will be stored, and as a restore will check it.
     if (auto g = GuastoFile(files, "Archivio/"))
         throw ErroreArchivio("l'archivio è danneggiato e non è stato copiato: " + *g);
+    // The user's own files of the folder come along as they are (a restore leaves them
+    // out); a link, a folder, any entry that is no plain file, one too large or one that
+    // cannot be read is passed over.
+    const std::size_t propri = files.size();
+    for (fs::directory_iterator i(sorgente, ec), fine; !ec && i != fine; i.increment(ec)) {
+        const std::string nome = i->path().filename().string();
+        if (!Corrisponde(nome, filtro)) continue;
+        const auto programma = files.begin() + std::ptrdiff_t(propri);
+        if (std::any_of(files.begin(), programma, [&](const auto& f) { return f.first == nome; })) continue;
+        std::error_code e;
+        const fs::file_status stato = fs::symlink_status(i->path(), e);
+        if (e || !fs::is_regular_file(stato)) continue;
+        const std::uintmax_t dimensione = fs::file_size(i->path(), e);
+        if (e || dimensione > static_cast<std::uintmax_t>(LimiteFileScaricato)) continue;
+        try {
+            std::string dati = LeggiBlocco(i->path().string(), 0, static_cast<std::size_t>(dimensione) + 1);
+            if (dati.size() <= dimensione) files.emplace_back(nome, std::move(dati));
+        } catch (const std::exception&) {
+            // Unreadable: passed over.
+        }
+    }
 
     std::string sotto(nomeCartella);
     while (!sotto.empty() && sotto.back() == '/') sotto.pop_back();

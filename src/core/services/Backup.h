@@ -1,8 +1,9 @@
 #pragma once
 // Backups of the draw archive: a folder named after the last archived draw
 // (day_month_year_BK, no leading zeros) holding a folder "Archivio" with a copy of the
-// program's own files of its "Archivio" (the archive pair, the top-delay files,
-// Super.txt): exactly the files a restore takes.
+// plain files of the program's "Archivio": the program's own (the archive pair, the
+// top-delay files, Super.txt), which are exactly the files a restore takes, and any
+// other the user keeps there.
 //
 // A backup is written into a hidden temporary folder (whose name does not end in "_BK")
 // and renamed into place only when whole, never over an existing folder; an archive that
@@ -34,11 +35,11 @@ struct RisultatoBackup {
     std::string cartella;  // the backup folder (created or already there)
 };
 
-// Copies the program's own files of `sorgente` whose names match `filtro` ("*.*", "*.dat":
-// '*' and '?' as wildcards) into `destinazione`/`nomeCartella`, the whole of `destinazione`
-// appearing at once. Other files of `sorgente` are not copied; one of the program's files
-// that is a symbolic link, no regular file or too large refuses the copy with ErroreFile
-// naming it. With Lotto.dat among them the files must pass the check a restore makes
+// Copies the files of `sorgente` whose names match `filtro` ("*.*", "*.dat": '*' and '?'
+// as wildcards) into `destinazione`/`nomeCartella`, the whole of `destinazione` appearing
+// at once. One of the program's own files that is a symbolic link, no regular file or too
+// large refuses the copy with ErroreFile naming it; any other such entry is passed over.
+// With Lotto.dat among them the program's files must pass the check a restore makes
 // (ErroreArchivio otherwise); a failure to write throws ErroreFile and leaves nothing behind.
 RisultatoBackup rgbCopyFiles(const std::string& sorgente, const std::string& destinazione, std::string_view filtro,
                              std::string_view nomeCartella);

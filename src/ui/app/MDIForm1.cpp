@@ -280,6 +280,7 @@ void MDIForm1::ImpostazioniIniziali() {
     Display();
 
     CaricaIni();
+    BackupAutomatico();
 
     // The stored start of the range is kept within the archive.
     AggiornaRicerca(qn::InizioIntervalloValido(sessione_->impostazioni().InizioIntervallo,
@@ -305,18 +306,19 @@ void MDIForm1::CaricaIni() {
     else timer3_.stop();
 
     CaricaWeb(menu_, impostazioni);
-    const bool backup = qn::LeggiIntero(impostazioni.ImpostazioneBackup) == 1;
-    spunta("mnuAutoBackup", backup);
-    // The automatic backup runs once, at start: a re-initialisation after an edit must
-    // not overwrite the copy taken before the edit (it never overwrites a backup anyway).
-    if (backup && !avviato_) {
-        try {
-            const auto r = qn::BackupAutomatico(u8(sessione_->cartella()), sessione_->accesso().DatiEstrazione.data());
-            if (r.esito == qn::EsitoBackup::NessunFile) MostraMessaggio(this, qs(qn::TestoNessunFile("*.*")));
-        } catch (const std::exception& e) {
-            // Reported once; the start goes on.
-            MostraErrore(this, QStringLiteral("Backup automatico non eseguito: ") + QString::fromUtf8(e.what()));
-        }
+    spunta("mnuAutoBackup", qn::LeggiIntero(impostazioni.ImpostazioneBackup) == 1);
+}
+
+void MDIForm1::BackupAutomatico() {
+    if (qn::LeggiIntero(sessione_->impostazioni().ImpostazioneBackup) != 1) return;
+    // Every initialisation, at start and after the archive was changed or restored, keeps
+    // the archive as of its last draw; a backup already there is never overwritten.
+    try {
+        const auto r = qn::BackupAutomatico(u8(sessione_->cartella()), sessione_->accesso().DatiEstrazione.data());
+        if (r.esito == qn::EsitoBackup::NessunFile) MostraMessaggio(this, qs(qn::TestoNessunFile("*.*")));
+    } catch (const std::exception& e) {
+        // Reported once; the program goes on.
+        MostraErrore(this, QStringLiteral("Backup automatico non eseguito: ") + QString::fromUtf8(e.what()));
     }
 }
 

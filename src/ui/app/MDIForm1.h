@@ -41,12 +41,13 @@ public:
     // Runs the start-up steps. Returns false when the start-up failed: the critical
     // message has been shown and the window must not be used.
     bool MDIForm_Load() override;
-    // Rereads the archive, the counts, the settings and the range; run again after the
-    // archives change. Throws on failure.
+    // Rereads the archive, the counts, the settings and the range, and with "Auto Backup"
+    // on backs the archive up as of its last draw; run again after the archives change
+    // and after a restore. Throws on failure.
     void ImpostazioniIniziali() override;
     void TerminaPerFileDanneggiati(const std::exception& causa) override;
     // Reads the settings file into the session and applies it to the menus, the help
-    // line and the web links (the automatic backup runs at start only).
+    // line and the web links.
     void CaricaIni() override;
     // Status bar panels and ticker lines; recomputes the current delays.
     void Display() override;
@@ -122,6 +123,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // With "Auto Backup" on, the archive into Backup/<its last draw>_BK, unless that
+    // backup exists already.
+    void BackupAutomatico();
     void mnuAutoBackup_Click();
     void mnuTestoScor_Click();
     void mnuDisplay_Click();
