@@ -138,7 +138,13 @@ TEST(Impostazioni, LetturaTabella) {
              EXPECT_EQ(i.IntervalloRicercaSuper, 180);
          }},
         {"server di aggiornamento", "ServerAggiornamento=https://archivio.example/base\r\n", 0,
-         [](const Impostazioni& i) { EXPECT_EQ(i.ServerAggiornamento, "https://archivio.example/base"); }},
+         [](const Impostazioni& i) { EXPECT_EQ(i.ServerAggiornamento, "https://archivio.example/base"); }},        // Which payouts the file sets, empty ones included: the others were never set.
+        {"premi scritti e mancanti", "Premio1=\r\nPremio3=4500\r\n", 0,
+         [](const Impostazioni& i) {
+             EXPECT_EQ(i.PremiImpostati, (std::array<bool, NumeroPremi>{false, true, false, true, false, false}));
+             EXPECT_EQ(i.TabellaPremi[1], "");
+             EXPECT_FALSE(i.RitenutaImpostata);
+         }},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);

@@ -413,15 +413,25 @@ TEST(Pagamenti, RigheDellaTabella) {
     EXPECT_EQ(NotaPagamenti(5), "");
     EXPECT_EQ(NotaPagamenti(3), "Per ogni Quaterna si realizzano anche 4 Terni e 6 Ambi");
 
-    p.premi[0] = "";  // never set
-    t = CalcolaPagamenti(0, p);
-    EXPECT_FALSE(t.erroreImpostazioni);
-    EXPECT_EQ(t.righe[0].lordo, "0,00");
-    EXPECT_EQ(t.righe[0].netto, "0,00");
-    p.premi[0] = "x";
-    t = CalcolaPagamenti(0, p);
-    EXPECT_TRUE(t.erroreImpostazioni);
-    EXPECT_EQ(t.righe[0].netto, "0,00");
+    // A payout never set counts as 0; one written empty, like a text, is no number.
+    struct Caso {
+        const char* premio;
+        bool mancante;
+        bool errore;
+    };
+    const Caso casi[] = {{"", true, false}, {"", false, true}, {"x", false, true}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string("\"") + c.premio + "\" " + (c.mancante ? "mai impostato" : "scritto"));
+        p.premi[0] = c.premio;
+        p.premiMancanti[0] = c.mancante;
+        t = CalcolaPagamenti(0, p);
+        EXPECT_EQ(t.erroreImpostazioni, c.errore);
+        EXPECT_EQ(t.righe[0].lordo, "0,00");
+        EXPECT_EQ(t.righe[0].netto, "0,00");
+        const EsitoVincita e = CalcolaVincita(1, 1, {1, 0, 0, 0, 0, 0}, SortiAbilitate(1), 0, p);
+        EXPECT_EQ(e.erroriImpostazioni, c.errore ? 1 : 0);
+        EXPECT_EQ(Mostra(e)[0], "0,00");
+    }
 }
 
 // "11,23" and "11.23" give the same amounts in the three tools, on any locale.

@@ -190,6 +190,7 @@ EsitoLettura CaricaIni(std::string_view testoFile, Impostazioni& imp) {
         };
 
         testo("Ritenuta", imp.RitenutaFiscale);
+        if (inizia("Ritenuta")) imp.RitenutaImpostata = true;
         if (inizia("EstrazioneIniziale")) {
             int64_t v = LeggiIntero(valore("EstrazioneIniziale"));
             if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
@@ -216,7 +217,10 @@ EsitoLettura CaricaIni(std::string_view testoFile, Impostazioni& imp) {
                 errata = true;
         }
         imp.ImpostazioneSfondo = testoSfondo(imp.VisualizzaImmagine, imp.ColoreSfondo);
-        for (int k = 0; k < NumeroPremi; ++k) testo("Premio" + std::to_string(k), imp.TabellaPremi[k]);
+        for (int k = 0; k < NumeroPremi; ++k) {
+            testo("Premio" + std::to_string(k), imp.TabellaPremi[k]);
+            if (inizia("Premio" + std::to_string(k))) imp.PremiImpostati[k] = true;
+        }
         testo("TipOfTheDay", imp.MostraTestoScorrevole);
         testo("Backup", imp.ImpostazioneBackup);
         decimale("Costocolonna", imp.CostoColonnaSuper);
@@ -366,6 +370,7 @@ std::vector<std::pair<std::string, std::string>> ValoriOpzioni(const Impostazion
 Impostazioni ImpostazioniPredefinite(int32_t numeroEstrazioni) {
     Impostazioni imp;
     imp.RitenutaFiscale = "60";
+    imp.RitenutaImpostata = true;
     imp.InizioIntervallo = InizioIntervalloValido(0, numeroEstrazioni);
     imp.PuntoSchedina = 15;
     imp.OrientamentoSchedina = 1;  // portrait ("Verticale")
@@ -375,6 +380,7 @@ Impostazioni ImpostazioniPredefinite(int32_t numeroEstrazioni) {
     imp.ColoreSfondo = ColoreSfondoIniziale;
     imp.ImpostazioneSfondo = testoSfondo(true, ColoreSfondoIniziale);
     imp.TabellaPremi = {"11,23", "250", "4500", "120000", "6000000", "55"};
+    imp.PremiImpostati.fill(true);
     imp.MostraTestoScorrevole = "1";
     imp.ImpostazioneBackup = "0";
     imp.CostoColonnaSuper = 50;

@@ -50,6 +50,10 @@ struct Impostazioni {
     int32_t ColoreSfondo = ColoreSfondoIniziale;         // main window background colour
     std::string ImpostazioneSfondo;                      // "<0|1>,<colour>", recomputed on every line read
     std::array<std::string, NumeroPremi> TabellaPremi;   // "Premio0".."Premio5", as written ("11,23")
+    // Whether the file held "Ritenuta" and "Premio0".."Premio5": a value never set counts
+    // as 0, where one written empty is no number.
+    bool RitenutaImpostata = false;
+    std::array<bool, NumeroPremi> PremiImpostati{};
     std::string MostraTestoScorrevole;                   // "TipOfTheDay", "1" shows the help line
     std::string ImpostazioneBackup;                      // "Backup", "1" runs the automatic backup
     double CostoColonnaSuper = 0;                        // "Costocolonna", euro cents

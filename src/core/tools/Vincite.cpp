@@ -9,8 +9,8 @@
 
 namespace qn {
 
-std::optional<double> ImportoImpostazione(std::string_view testo) {
-    if (testo.empty()) return 0.0;
+std::optional<double> ImportoImpostazione(std::string_view testo, bool mancante) {
+    if (mancante) return 0.0;
     return ConvertiNumero(testo);
 }
 
@@ -30,10 +30,11 @@ EsitoVincita CalcolaVincita(int k, int ruote, const std::array<double, 6>& punta
                             const std::array<bool, 6>& abilitate, int realizzata, const PremiTesto& premi) {
     EsitoVincita e;
     const std::array<long long, 6> comb = CombinazioniVincita(k);
-    const std::optional<double> ritenuta = ImportoImpostazione(premi.ritenuta);
+    const std::optional<double> ritenuta = ImportoImpostazione(premi.ritenuta, premi.ritenutaMancante);
     for (std::size_t p = 0; p < 6; ++p) {
         if (p >= 1 && comb[p] == 0) break;
-        const std::optional<double> premio = ImportoImpostazione(premi.premi[static_cast<std::size_t>(PremioPosizione[p])]);
+        const auto posizione = static_cast<std::size_t>(PremioPosizione[p]);
+        const std::optional<double> premio = ImportoImpostazione(premi.premi[posizione], premi.premiMancanti[posizione]);
         const double divisore = static_cast<double>(ruote) * static_cast<double>(comb[p]);
         if (!premio || divisore == 0) {
             ++e.erroriImpostazioni;
@@ -112,8 +113,9 @@ TabellaPagamenti CalcolaPagamenti(int sorte, const PremiTesto& premi) {
     TabellaPagamenti t;
     if (sorte < 0 || sorte > 5) return t;
     const int s = sorte == 5 ? 0 : sorte;
-    const std::optional<double> premio = ImportoImpostazione(premi.premi[static_cast<std::size_t>(sorte)]);
-    const std::optional<double> ritenuta = ImportoImpostazione(premi.ritenuta);
+    const auto posizione = static_cast<std::size_t>(sorte);
+    const std::optional<double> premio = ImportoImpostazione(premi.premi[posizione], premi.premiMancanti[posizione]);
+    const std::optional<double> ritenuta = ImportoImpostazione(premi.ritenuta, premi.ritenutaMancante);
     t.erroreImpostazioni = !premio || !ritenuta;
     for (int i = 1; i <= 10 - s; ++i) {
         const int n = s + i;

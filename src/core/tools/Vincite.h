@@ -13,11 +13,14 @@ namespace qn {
 struct PremiTesto {
     std::array<std::string, 6> premi;  // TabellaPremi order
     std::string ritenuta;              // per mille
+    // The values never set (their keys are not in the settings file).
+    std::array<bool, 6> premiMancanti{};
+    bool ritenutaMancante = false;
 };
 
-// A settings value as a number: "," or "." as the decimal separator; an empty text (a key
-// never set) is 0; nullopt when the text is not a number.
-std::optional<double> ImportoImpostazione(std::string_view testo);
+// A settings value as a number: "," or "." as the decimal separator; a value never set
+// (`mancante`) is 0; nullopt when the text is not a number, an empty text included.
+std::optional<double> ImportoImpostazione(std::string_view testo, bool mancante = false);
 
 // --- Win calculator. Sorte positions: 0 Estratto, 1 Determinato, 2 Ambo, 3 Terno,
 // 4 Quaterna, 5 Cinquina.

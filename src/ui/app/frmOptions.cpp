@@ -608,6 +608,8 @@ bool frmOptions::cmdApply_Click() {
         imp.RitenutaFiscale = std::to_string(VScroll11->value());
         for (int k = 0; k < qn::NumeroPremi; ++k)
             imp.TabellaPremi[k] = qn::TestoNumero(qn::LeggiNumero(u8(Text7[k]->text())));
+        imp.RitenutaImpostata = true;
+        imp.PremiImpostati.fill(true);
         imp.LinkWeb.fill(std::string());
         imp.LinkWeb[0] = u8(Text14->text());
         imp.LinkWeb[1] = u8(Text5->text());

@@ -24,8 +24,12 @@ namespace qnui {
 qn::PremiTesto PremiSessione(const Sessione& sessione) {
     qn::PremiTesto p;
     const qn::Impostazioni& imp = sessione.impostazioni();
-    for (std::size_t i = 0; i < p.premi.size() && i < imp.TabellaPremi.size(); ++i) p.premi[i] = imp.TabellaPremi[i];
+    for (std::size_t i = 0; i < p.premi.size() && i < imp.TabellaPremi.size(); ++i) {
+        p.premi[i] = imp.TabellaPremi[i];
+        p.premiMancanti[i] = !imp.PremiImpostati[i];
+    }
     p.ritenuta = imp.RitenutaFiscale;
+    p.ritenutaMancante = !imp.RitenutaImpostata;
     return p;
 }
 
