@@ -223,6 +223,20 @@ TEST_F(FinestreFormazione, IntervalloEtichetteEFigure) {
     ControllaFigure(w->MSFlexGrid1, Atteso(*f_->sessione().archivio(), 3000, 3000, *m, qn::Sorte::Estratto));
 }
 
+// The archive kind and the range labels are as wide as their texts, at every range:
+// the grey behind the first draw ends with its text, not at the frame's edge.
+TEST_F(FinestreFormazione, EtichetteAllaMisuraDelTesto) {
+    auto* w = Apri("Complementari");
+    ASSERT_NE(w, nullptr);
+    for (const auto& [inizio, fine] : {std::pair{1, 9}, std::pair{5000, 10913}, std::pair{10900, 10913}}) {
+        Intervallo(inizio, fine);
+        for (const QLabel* e : {w->Label1, w->Label2, w->Label3, w->Label4}) {
+            EXPECT_EQ(e->width(), e->sizeHint().width()) << e->objectName().toStdString() << " " << inizio;
+            EXPECT_LT(e->x() + e->width(), e->parentWidget()->width()) << e->objectName().toStdString();
+        }
+    }
+}
+
 // A personal archive chosen in the personal archives window reaches the formation window
 // at its next refresh: its labels and span stay as they were until the user comes back to
 // it. Then it says "PERSONALIZZATO" and the next run covers all the archive's records,

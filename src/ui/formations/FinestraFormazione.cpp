@@ -361,6 +361,10 @@ void FinestraFormazione::PrelevaDate(int inizio, int fine) {
     Label2->setText(testoInizio(inizio));
     Label3->setText(testoFine(fine));
     Label4->setText(QStringLiteral("Estrazioni Analizzate : ") + QString::number(int64_t(fine) + 1 - inizio));
+    // The archive kind and the range labels take the width of their text, so the grey
+    // behind the first draw ends where its text ends.
+    if (membro_.disposizione != qn::DisposizioneFormazione::SottoLaGriglia)
+        for (QLabel* e : {Label1, Label2, Label3, Label4}) e->resize(e->sizeHint().width(), e->height());
     AdattaAlTesto(this);
     allineaCornici();
     AggiornaArchivioPersonale();
