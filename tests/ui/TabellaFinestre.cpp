@@ -1,6 +1,9 @@
 // The program's windows as their design has them (see AspettoFinestre.h). Sizes in twips.
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTimer>
+#include <QPointer>
 #include <QChildEvent>
 #include <QListWidget>
 #include <QMdiArea>
@@ -14,6 +17,8 @@
 #include <QStyleHints>
 #include <QTest>
 
+#include <atomic>
+#include <memory>
 #include "AspettoFinestre.h"
 
 #include "Supporto.h"
@@ -146,14 +151,34 @@ bool TreNumeri(QWidget* w) {
 
 // A job of a second, of the kind that shows `tipo`, started for the window `w`: a progress
 // window shows while it runs.
+// A job long enough for its progress window to show (it waits 0.3 s first), however busy
+// the machine: it runs a second at least, and on until its window has been seen (twenty
+// seconds at most) or it is stopped.
 bool LavoroLungo(QWidget* w, qnui::FinestraAvanzamento tipo) {
-    return qnui::Lavoro::Condiviso()->avvia<int>(
+    const QString nome = tipo == qnui::FinestraAvanzamento::Form41 ? QStringLiteral("Form41") : QStringLiteral("Loading");
+    auto vista = std::make_shared<std::atomic<bool>>(false);
+    QPointer<QTimer> guarda = new QTimer(qApp);
+    QObject::connect(guarda, &QTimer::timeout, guarda, [g = guarda.data(), vista, nome] {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->objectName() == nome && t->isVisible()) {
+                *vista = true;
+                g->stop();
+                g->deleteLater();
+                return;
+            }
+    });
+    guarda->start(10);
+    const bool avviato = qnui::Lavoro::Condiviso()->avvia<int>(
         w, tipo,
-        [](qn::Avanzamento& av) {
-            for (int i = 0; i < 100 && !av.Fermato(); ++i) QThread::msleep(10);
+        [vista](qn::Avanzamento& av) {
+            for (int i = 0; i < 2000 && !av.Fermato() && (i < 100 || !*vista); ++i) QThread::msleep(10);
             return 0;
         },
-        [](qnui::Esito<int>) {});
+        [guarda](qnui::Esito<int>) {
+            if (guarda) guarda->deleteLater();
+        });
+    if (!avviato && guarda) guarda->deleteLater();
+    return avviato;
 }
 bool LavoroForm41(QWidget* w) { return LavoroLungo(w, qnui::FinestraAvanzamento::Form41); }
 bool LavoroLoading(QWidget* w) { return LavoroLungo(w, qnui::FinestraAvanzamento::Loading); }
