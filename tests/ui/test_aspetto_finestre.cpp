@@ -15,6 +15,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
@@ -571,6 +572,31 @@ TEST_F(AspettoFinestre, OgniFinestraComeLaTabella) {
         if (!sole.value(0).isEmpty() && !sole.contains(QByteArray(r.nome))) continue;
         const QStringList g = controlla(r);
         EXPECT_TRUE(g.isEmpty()) << r.nome << ":\n  " << g.join(QStringLiteral("\n  ")).toStdString();
+    }
+}
+
+// A window that opens at the top left corner of the work area, or at a point of it, opens
+// there also when another window stands at that corner: the work area does not put it in
+// a free spot instead.
+TEST_F(AspettoFinestre, AlSuoPostoAncheConAltreFinestreAperte) {
+    for (const FinestraAttesa& r : TabellaFinestre()) {
+        if ((r.posa != Posa::AltoSinistra && r.posa != Posa::Punto) || r.comando || r.prepara) continue;
+        RispondiMessaggi risposte(QMessageBox::Yes);
+        QWidget* prima = ProvaGiroMenu::apri("mnuStatAmbi");
+        ASSERT_NE(prima, nullptr);
+        CorniceDi(prima)->move(0, 0);
+        QWidget* w = ProvaGiroMenu::apri(r.voce);
+        // Top-level windows and the entries of the window already open have their own rows.
+        if (w && w != prima && w->objectName() == QLatin1String(r.nome)) {
+            QMdiSubWindow* s = CorniceDi(w);
+            QCoreApplication::processEvents();
+            const QPoint atteso = r.posa == Posa::Punto ? QPoint(px(r.sinistra), px(r.alto)) : QPoint(0, 0);
+            if (!s->isMaximized()) {
+                EXPECT_EQ(s->pos(), atteso) << r.nome;
+            }
+        }
+        f->area()->closeAllSubWindows();
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     }
 }
 

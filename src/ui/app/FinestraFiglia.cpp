@@ -62,6 +62,8 @@ void FinestraFiglia::inserisci() {
     AdattaAlTesto(this);
     QMdiSubWindow* s = AggiungiAllArea(principale_->area(), this);
     s->setAttribute(Qt::WA_DeleteOnClose);
+    // A frame placed before it shows is not placed again by the work area.
+    if (inAltoASinistra_) s->move(0, 0);
     show();
     principale_->area()->setActiveSubWindow(s);
     // Over a maximised window the frame would open maximised too: a window of fixed size

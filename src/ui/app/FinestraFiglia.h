@@ -123,6 +123,9 @@ protected:
     void adattaSottofinestra();
     // Maximizes the window's frame in the main window.
     void massimizza();
+    // The window opens at the top left corner of the work area, whatever windows stand there
+    // (called before it is shown).
+    void apriInAltoASinistra() { inAltoASinistra_ = true; }
     // True when the window's frame is maximized, or the window has no frame.
     bool massimizzataOSola() const;
 
@@ -144,6 +147,7 @@ private:
     QPointer<QLabel> etichette_[3];
     bool aperta_ = false;
     bool aggiornaAttivazione_ = true;
+    bool inAltoASinistra_ = false;
 };
 
 }  // namespace qnui

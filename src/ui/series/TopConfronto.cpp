@@ -45,6 +45,7 @@ struct Suggerimento {
 TopConfronto::TopConfronto(Ospite* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuTopElementiComuni"), Descrizione()) {
     intitola(QStringLiteral("TopConfronto"), QStringLiteral("Da Estratto a Cinquina"));
+    apriInAltoASinistra();
     aggiornaAllAttivazione(false);
     setAutoFillBackground(true);
     QPalette p = palette();

@@ -62,6 +62,7 @@ const char* const NomiRuote[10] = {"Bari", "Cagliari", "Firenze", "Genova", "Mil
 
 Cerchio::Cerchio(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("mnuCerchioCiclo"), Descrizione()) {
     intitola(QStringLiteral("Cerchio"), QStringLiteral("Cerchio Ciclometrico"));
+    apriInAltoASinistra();
     QPalette sfondo = palette();
     sfondo.setColor(QPalette::Window, Colori::GrigioChiaro);
     setPalette(sfondo);

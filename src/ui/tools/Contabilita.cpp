@@ -47,6 +47,7 @@ void Colori(QWidget* w, const QColor& sfondo, const QColor& testo) {
 Contabilita::Contabilita(Ospite* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuContabilitaS"), Descrizione()) {
     intitola(QStringLiteral("Contabilita"), QStringLiteral("Contabilità"));
+    apriInAltoASinistra();
     aggiornaAllAttivazione(false);
 
     // Verdana throughout; the year box alone is in Arial (set below).

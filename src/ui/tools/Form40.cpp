@@ -48,6 +48,7 @@ void Colora(QLineEdit* b, const QColor& c) {
 
 Form40::Form40(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("mnuVincita"), Descrizione()) {
     intitola(QStringLiteral("Form40"), QStringLiteral("Calcolo della Vincita"));
+    apriInAltoASinistra();
     aggiornaAllAttivazione(false);
 
     auto box = [this](QWidget* padre, int i, int x, int y, int l) {

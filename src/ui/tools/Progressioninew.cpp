@@ -43,6 +43,7 @@ QString Decimale(double v) { return qs(qn::TestoNumero(v)); }
 Progressioninew::Progressioninew(Ospite* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuProgressioni"), QString()) {
     intitola(QStringLiteral("Progressioninew"), QStringLiteral("Progressioni di Gioco"));
+    apriInAltoASinistra();
     aggiornaAllAttivazione(false);
 
     auto* impostazioni = Cornice(this, QStringLiteral("Impostazioni di gioco"), 60, 0, 9840, 2300);
