@@ -51,6 +51,15 @@ protected:
         QCoreApplication::processEvents();
         return FinestraFiglia::Trova<DieciStat>(f_.get());
     }
+    // The window opened over the last 50 draws, with one user formation of one series.
+    DieciStat* ApriConUnaFormazione() {
+        qn::FormazioneUtente a{"Prima", std::vector<std::string>(300)};
+        a.serie[0] = " 1 2 3";
+        qn::ScriviFileFormazioni(percorso("Impostazioni/Formazioni"), {a});
+        const int32_t n = qntestui::EstrazioniReali();
+        Intervallo(n - 50, n);
+        return ApriDalMenu();
+    }
     void Intervallo(int32_t inizio, int32_t fine) {
         auto* p = f_->pannelloRicerca();
         p->impostaFine(fine);
@@ -241,12 +250,7 @@ TEST_F(DieciStatFinestra, FormazioneDeiVentiNumeriEAggiorna) {
 // Both grids end as far above the tab control's foot as their top lies below the control's
 // head: when the window opens and after the window is resized.
 TEST_F(DieciStatFinestra, LeGriglieLascianoSottoLoSpazioDellaCima) {
-    qn::FormazioneUtente a{"Prima", std::vector<std::string>(300)};
-    a.serie[0] = " 1 2 3";
-    qn::ScriviFileFormazioni(percorso("Impostazioni/Formazioni"), {a});
-    const int32_t n = qntestui::EstrazioniReali();
-    Intervallo(n - 50, n);
-    DieciStat* w = ApriDalMenu();
+    DieciStat* w = ApriConUnaFormazione();
     ASSERT_TRUE(w);
     QMdiSubWindow* s = CorniceDi(w);
     ASSERT_TRUE(s);
@@ -263,12 +267,7 @@ TEST_F(DieciStatFinestra, LeGriglieLascianoSottoLoSpazioDellaCima) {
 // Verdana with its headings and row labels dark red; the formation grid in Verdana 9.75 point
 // with all its text blue but the formation's name.
 TEST_F(DieciStatFinestra, ColoriECaratteriDelleGriglie) {
-    qn::FormazioneUtente a{"Prima", std::vector<std::string>(300)};
-    a.serie[0] = " 1 2 3";
-    qn::ScriviFileFormazioni(percorso("Impostazioni/Formazioni"), {a});
-    const int32_t n = qntestui::EstrazioniReali();
-    Intervallo(n - 50, n);
-    DieciStat* w = ApriDalMenu();
+    DieciStat* w = ApriConUnaFormazione();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->palette().color(QPalette::Window).name().toStdString(), "#c0c0c0");
     const QColor marrone(128, 0, 0), blu(0, 0, 255);

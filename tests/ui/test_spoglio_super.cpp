@@ -59,6 +59,16 @@ protected:
     }
     // A click on a button, a tick or a cell of a window, brought forward first with its page.
     static void Premi(QWidget* w) { ASSERT_TRUE(qntestui::CliccaInVista(w)) << w->objectName().toStdString(); }
+    // A click on `pulsante` prints on the default printer, with no dialog.
+    static void StampaSenzaDialogo(QWidget* pulsante) {
+        QTemporaryDir d;
+        const QString predefinita = d.filePath(QStringLiteral("predefinita.pdf"));
+        EXPECT_EQ(qntestui::StampaSullaPredefinita(predefinita, [&] {
+            Premi(pulsante);
+            ASSERT_TRUE(qntestui::AttendiFineLavoro());
+        }), 0);
+        EXPECT_TRUE(QFile::exists(predefinita)) << pulsante->objectName().toStdString();
+    }
     static void Cella(FlexGrid* g, int riga, int colonna) {
         ASSERT_TRUE(qntestui::AttivaComeUtente(g) && qntestui::PortaInVista(g) && qntestui::CliccaCella(g, riga, colonna))
             << riga << "," << colonna;
@@ -189,16 +199,7 @@ TEST_F(SpoglioSuperFinestra, ElencoStampatoAPagine) {
     Premi(s->Command6);
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Elaborare Sistema"));
     Sviluppa10(s);  // 210 columns: 44 + 46 * 4 = 228 -> 5 pages
-    // "Stampa" prints on the default printer, with no dialog.
-    {
-        QTemporaryDir d;
-        const QString predefinita = d.filePath(QStringLiteral("predefinita.pdf"));
-        EXPECT_EQ(qntestui::StampaSullaPredefinita(predefinita, [&] {
-            Premi(s->Command6);
-            ASSERT_TRUE(qntestui::AttendiFineLavoro());
-        }), 0);
-        EXPECT_TRUE(QFile::exists(predefinita));
-    }
+    StampaSenzaDialogo(s->Command6);  // "Stampa"
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("elenco.pdf"));
     ASSERT_TRUE(s->StampaSviluppo(std::shared_ptr<Stampante>(Stampante::Pdf(pdf))));
@@ -378,16 +379,7 @@ TEST_F(SpoglioSuperFinestra, SegniStampatiEDisegnati) {
     ASSERT_EQ(punti.size(), 1u);
     EXPECT_NEAR(punti[0].x1, 3050.46, 0.01);
     EXPECT_EQ(punti[0].spessore, 15);
-    // "Stampa" prints on the default printer, with no dialog.
-    {
-        QTemporaryDir d;
-        const QString predefinita = d.filePath(QStringLiteral("schedina.pdf"));
-        EXPECT_EQ(qntestui::StampaSullaPredefinita(predefinita, [&] {
-            Premi(s->Command8);
-            ASSERT_TRUE(qntestui::AttendiFineLavoro());
-        }), 0);
-        EXPECT_TRUE(QFile::exists(predefinita));
-    }
+    StampaSenzaDialogo(s->Command8);  // "Stampa"
     // "Reset" wipes marks and urn.
     Premi(s->Command11);
     EXPECT_TRUE(s->Picture1->Punti().empty());
