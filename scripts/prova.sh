@@ -15,6 +15,8 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQN_SANITIZE=ON -DQN
 cmake --build build-test -j "$JOBS"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build-test --output-on-failure -j "$JOBS" --timeout 600
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQN_TESTS=OFF -DQN_BENCH=ON -DQN_STRUMENTI=ON
+# The generators of tools/sistemi were built and checked with the tests above; they are run
+# by hand, so the optimised build leaves them out.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQN_TESTS=OFF -DQN_BENCH=ON -DQN_STRUMENTI=OFF
 cmake --build build -j "$JOBS"
 build/bench/qn_bench --benchmark_min_time=0.05

@@ -49,7 +49,8 @@ using Controllo = AnalisiEstrazione::Controllo;
 using Griglia = AnalisiEstrazione::Griglia;
 using Parte = EditorEstrazione::ParteData;
 
-const int32_t N = qntestui::EstrazioniReali();
+// The draws of the real archive, read when a test first asks (not at every start of the tests).
+int32_t N() { return qntestui::EstrazioniReali(); }
 
 // A program folder made from the real data, its main window started and the archive
 // window open on it.
@@ -205,7 +206,7 @@ TEST(ArchivioFinestra, UltimeDiciottoEvidenziaAlProssimoAggiornamento) {
     auto attese = [&](int n) {
         std::set<std::pair<int, int>> celle;
         for (int r = 1; r <= 18; ++r) {
-            const auto e = qn::LeggiRecordEstrazione(p.lotto, N - (r - 1));
+            const auto e = qn::LeggiRecordEstrazione(p.lotto, N() - (r - 1));
             for (int pos = 0; pos < 5; ++pos)
                 if (e.Numeri[0][pos] == n) celle.insert({r, pos + 2});
         }
@@ -246,22 +247,22 @@ TEST(ArchivioFinestra, Navigazione) {
     QLabel* mensile = a->indice(Archivio::Indice::Mensile);
     FlexGrid* g = griglia(a);
     EXPECT_EQ(barra->minimum(), 1);
-    EXPECT_EQ(barra->maximum(), N);
-    EXPECT_EQ(barra->value(), N);
-    EXPECT_EQ(assoluto->text(), QString::number(N));
+    EXPECT_EQ(barra->maximum(), N());
+    EXPECT_EQ(barra->value(), N());
+    EXPECT_EQ(assoluto->text(), QString::number(N()));
     EXPECT_FALSE(p.f->sessione().occupato());
-    const auto ultima = qn::LeggiRecordEstrazione(p.lotto, N);
+    const auto ultima = qn::LeggiRecordEstrazione(p.lotto, N());
     EXPECT_EQ(a->windowTitle(), qs(qn::DidascaliaArchivio(ultima.data())));
     auto* azione = p.f->menuPrincipale()->azione(QStringLiteral("mnuArchivio"));
     ASSERT_NE(azione, nullptr);
     EXPECT_FALSE(azione->isEnabled());
 
-    for (int32_t k : {1, 7439, 7440, 10000, N}) {
+    for (int32_t k : {1, 7439, 7440, 10000, N()}) {
         ASSERT_TRUE(qntestui::TrascinaBarra(barra, k));
         SCOPED_TRACE(k);
         const auto e = qn::LeggiRecordEstrazione(p.lotto, k);
         EXPECT_EQ(assoluto->text(), QString::number(k));
-        EXPECT_EQ(g->TextMatrix(0, 0), QStringLiteral("%1 / %2").arg(k).arg(N));
+        EXPECT_EQ(g->TextMatrix(0, 0), QStringLiteral("%1 / %2").arg(k).arg(N()));
         EXPECT_EQ(g->TextMatrix(0, 3), qs(qn::TestoDataGriglia(e.data())));
         for (int w = 0; w < 10; ++w) {
             int somma = 0;
@@ -295,7 +296,7 @@ TEST(ArchivioFinestra, Navigazione) {
     EXPECT_EQ(annuale->text(), QStringLiteral("1"));
     EXPECT_EQ(mensile->text(), QStringLiteral("1"));
     ASSERT_TRUE(premi(a, Comando::Ultima));
-    EXPECT_EQ(barra->value(), N);
+    EXPECT_EQ(barra->value(), N());
 
     // Typing while browsing changes nothing: the user cannot reach a cell, and digits
     // sent to the grid anyway are not taken.
@@ -349,7 +350,7 @@ TEST(ArchivioFinestra, DigitazioneEChiusura) {
     EXPECT_FALSE(a->riquadroModifica()->isEnabled());
     EXPECT_TRUE(qntestui::VistoDallUtente(lista(a, Parte::Giorno)));
     // The proposed date is the last draw's.
-    const auto ultima = qn::LeggiRecordEstrazione(p.lotto, N);
+    const auto ultima = qn::LeggiRecordEstrazione(p.lotto, N());
     EXPECT_EQ(lista(a, Parte::Anno)->currentText().toInt(), ultima.Anno);
     EXPECT_EQ(lista(a, Parte::Mese)->currentText().toInt(), ultima.Mese);
     EXPECT_EQ(lista(a, Parte::Giorno)->currentText().toInt(), ultima.Giorno);
@@ -414,7 +415,7 @@ TEST(ArchivioFinestra, DigitazioneEChiusura) {
     }
     EXPECT_EQ(a->stato(), Archivio::Stato::Navigazione);
     EXPECT_FALSE(p.f->sessione().occupato());
-    EXPECT_EQ(a->indice(Archivio::Indice::Assoluto)->text(), QString::number(N));
+    EXPECT_EQ(a->indice(Archivio::Indice::Assoluto)->text(), QString::number(N()));
     EXPECT_FALSE(qntestui::VistoDallUtente(lista(a, Parte::Giorno)));
     EXPECT_TRUE(a->barra()->isEnabled());
 
@@ -498,13 +499,13 @@ TEST(ArchivioFinestra, NuovaEstrazioneDagliAppunti) {
     p.eliminaRinviati();
     EXPECT_FALSE(p.a);  // closed with every tool window
     EXPECT_FALSE(p.f->sessione().occupato());
-    EXPECT_EQ(qn::ContaRecord(p.lotto, 106), N + 1);
-    EXPECT_EQ(qn::ContaRecord(p.nazionale, 18), N + 1 - 7439);
-    const auto nuova = qn::LeggiRecordEstrazione(p.lotto, N + 1);
+    EXPECT_EQ(qn::ContaRecord(p.lotto, 106), N() + 1);
+    EXPECT_EQ(qn::ContaRecord(p.nazionale, 18), N() + 1 - 7439);
+    const auto nuova = qn::LeggiRecordEstrazione(p.lotto, N() + 1);
     EXPECT_EQ(nuova.data(), data);
     for (int w = 0; w < 10; ++w)
         for (int pos = 0; pos < 5; ++pos) EXPECT_EQ(nuova.Numeri[w][pos], numeri[w][pos]);
-    EXPECT_EQ(qntest::LeggiRecordNazionale(p.nazionale, N + 1 - 7439).Numeri, (std::array<int16_t, 5>{11, 22, 33, 44, 55}));
+    EXPECT_EQ(qntest::LeggiRecordNazionale(p.nazionale, N() + 1 - 7439).Numeri, (std::array<int16_t, 5>{11, 22, 33, 44, 55}));
     EXPECT_EQ(qn::LeggiTutto(p.lotto).substr(0, primaLotto.size()), primaLotto);
 }
 
@@ -573,7 +574,7 @@ TEST(ArchivioFinestra, CorrezioneConRuoteNonEstratte) {
     ASSERT_EQ(dopo.size(), primaLotto.size());
     EXPECT_EQ(dopo.substr(106), primaLotto.substr(106));
     EXPECT_EQ(qn::LeggiTutto(p.nazionale), primaNaz);
-    EXPECT_EQ(p.f->sessione().accesso().NumeroEstrazioni, N);
+    EXPECT_EQ(p.f->sessione().accesso().NumeroEstrazioni, N());
     EXPECT_EQ(p.f->sessione().archivio()->estrazione(1), atteso);
     // The notice follows; closing it asks for the archive window again.
     EXPECT_TRUE(p.chiudiConferma());
@@ -621,8 +622,8 @@ TEST(ArchivioFinestra, InserimentoEstrazioneMancante) {
     }
     p.eliminaRinviati();
     EXPECT_FALSE(p.f->sessione().occupato());
-    EXPECT_EQ(qn::ContaRecord(p.lotto, 106), N + 1);
-    EXPECT_EQ(qn::ContaRecord(p.nazionale, 18), N + 1 - 7439);
+    EXPECT_EQ(qn::ContaRecord(p.lotto, 106), N() + 1);
+    EXPECT_EQ(qn::ContaRecord(p.nazionale, 18), N() + 1 - 7439);
     const auto inserita = qn::LeggiRecordEstrazione(p.lotto, 7441);
     EXPECT_EQ(inserita.data(), data);
     for (int w = 0; w < 10; ++w)
@@ -676,15 +677,15 @@ TEST(ArchivioFinestra, Eliminazione) {
     {
         qntestui::RispondiMessaggi risposte(QMessageBox::Yes);
         ASSERT_TRUE(premi(a, Comando::Elimina));
-        EXPECT_EQ(risposte.testi, QStringList{QStringLiteral("Eliminare estrazione N° %1").arg(N)});
+        EXPECT_EQ(risposte.testi, QStringList{QStringLiteral("Eliminare estrazione N° %1").arg(N())});
     }
     p.eliminaRinviati();
     EXPECT_FALSE(p.a);
     EXPECT_FALSE(p.f->sessione().occupato());
-    EXPECT_EQ(qn::LeggiTutto(p.lotto), primaLotto.substr(0, std::size_t(N - 1) * 106));
-    EXPECT_EQ(qn::LeggiTutto(p.nazionale), primaNaz.substr(0, std::size_t(N - 1 - 7439) * 18));
-    EXPECT_EQ(p.f->sessione().accesso().NumeroEstrazioni, N - 1);
-    EXPECT_EQ(p.f->sessione().fine(), N - 1);
+    EXPECT_EQ(qn::LeggiTutto(p.lotto), primaLotto.substr(0, std::size_t(N() - 1) * 106));
+    EXPECT_EQ(qn::LeggiTutto(p.nazionale), primaNaz.substr(0, std::size_t(N() - 1 - 7439) * 18));
+    EXPECT_EQ(p.f->sessione().accesso().NumeroEstrazioni, N() - 1);
+    EXPECT_EQ(p.f->sessione().fine(), N() - 1);
 }
 
 // A deletion asked for while a correction is open takes the correction's buttons before
@@ -704,7 +705,7 @@ TEST(ArchivioFinestra, EliminazioneDuranteUnaCorrezione) {
     {
         qntestui::RispondiMessaggi risposte({QMessageBox::Yes, QMessageBox::No});
         ASSERT_TRUE(premi(a, Comando::Elimina));
-        EXPECT_EQ(risposte.testi, (QStringList{QStringLiteral("Eliminare estrazione N° %1").arg(N), qs(qn::TestoDatiPersi)}));
+        EXPECT_EQ(risposte.testi, (QStringList{QStringLiteral("Eliminare estrazione N° %1").arg(N()), qs(qn::TestoDatiPersi)}));
     }
     EXPECT_EQ(a->stato(), Archivio::Stato::Modifica);
     EXPECT_FALSE(a->pulsante(Comando::Modifica)->isEnabled());
@@ -750,7 +751,7 @@ TEST(ArchivioFinestra, GuastoDoppioNonDettoInvariato) {
     }
     EXPECT_EQ(qn::LeggiTutto(p.lotto), primaLotto);
     EXPECT_EQ(qn::LeggiTutto(p.nazionale), primaNaz);
-    EXPECT_EQ(riavvio.sessione().accesso().NumeroEstrazioni, N);
+    EXPECT_EQ(riavvio.sessione().accesso().NumeroEstrazioni, N());
     for (const auto& nome : QDir(p.cartella.path() + QStringLiteral("/Archivio")).entryList(QDir::Files | QDir::Hidden))
         EXPECT_FALSE(qn::NomeTemporaneo(nome.toStdString())) << nome.toStdString();
 }
@@ -774,15 +775,15 @@ TEST(ArchivioFinestra, Ricerca) {
     cerca(data, QStringLiteral("7-1-1871"), Controllo::TrovaData);
     EXPECT_EQ(barra->value(), 1);
     EXPECT_EQ(fatti->TextMatrix(0, 1), QStringLiteral("sabato, 7 gennaio 1871"));
-    EXPECT_EQ(fatti->TextMatrix(1, 1), QStringLiteral("1/%1").arg(N));
+    EXPECT_EQ(fatti->TextMatrix(1, 1), QStringLiteral("1/%1").arg(N()));
     EXPECT_EQ(fatti->TextMatrix(2, 1), QStringLiteral("1"));
     EXPECT_EQ(fatti->TextMatrix(3, 1), QStringLiteral("1"));
-    EXPECT_EQ(a->barra()->value(), N);  // the main browser does not move
+    EXPECT_EQ(a->barra()->value(), N());  // the main browser does not move
     // The same draw found again: the search writes it itself, with the short date.
     cerca(data, QStringLiteral("07/01/1871"), Controllo::TrovaData);
     EXPECT_EQ(barra->value(), 1);
     EXPECT_EQ(fatti->TextMatrix(0, 1), QStringLiteral("sab,7 gennaio 1871"));
-    EXPECT_EQ(fatti->TextMatrix(1, 1), QStringLiteral("1/%1").arg(N));
+    EXPECT_EQ(fatti->TextMatrix(1, 1), QStringLiteral("1/%1").arg(N()));
     EXPECT_EQ(fatti->TextMatrix(2, 1), QStringLiteral("1"));
     EXPECT_EQ(fatti->TextMatrix(3, 1), QStringLiteral("1"));
     EXPECT_EQ(analisi(a, Griglia::Ricercata)->TextMatrix(3, 6), QStringLiteral("249"));
@@ -798,7 +799,7 @@ TEST(ArchivioFinestra, Ricerca) {
         cerca(data, QStringLiteral("7/1//1871"), Controllo::TrovaData);
         cerca(indice, QStringLiteral("0"), Controllo::TrovaIndice);
         EXPECT_EQ(risposte.testi, (QStringList{qs(qn::TestoNessunaEstrazione),
-                                               QStringLiteral("Inserire indice compreso tra 1 e %1").arg(N)}));
+                                               QStringLiteral("Inserire indice compreso tra 1 e %1").arg(N())}));
     }
     EXPECT_EQ(barra->value(), 5000);
     cerca(indice, QStringLiteral("1234"), Controllo::TrovaIndice);
@@ -831,7 +832,7 @@ TEST(ArchivioFinestra, EvidenziaSerieEClassi) {
     Programma p;
     qn::RecordSerie serie{};
     ASSERT_TRUE(p.avvia([&](const QString& cartella) {
-        const auto ultima = qn::LeggiRecordEstrazione(cartella.toStdString() + "/Archivio/Lotto.dat", N);
+        const auto ultima = qn::LeggiRecordEstrazione(cartella.toStdString() + "/Archivio/Lotto.dat", N());
         serie[0] = ultima.Numeri[0][0];
         serie[1] = ultima.Numeri[5][2];
         qn::AccodaSerie(cartella.toStdString() + "/Impostazioni/Serie", serie);
@@ -841,7 +842,7 @@ TEST(ArchivioFinestra, EvidenziaSerieEClassi) {
     ASSERT_GT(controllo<QComboBox>(a, Controllo::Serie)->findText(voce), 0) << voce.toStdString();
     ASSERT_TRUE(scheda(a, QStringLiteral("Personali")));
     ASSERT_TRUE(qntestui::ScegliComeUtente(controllo<QComboBox>(a, Controllo::Serie), voce));
-    const auto e = qn::LeggiRecordEstrazione(p.lotto, N);
+    const auto e = qn::LeggiRecordEstrazione(p.lotto, N());
     for (int w = 0; w < 10; ++w)
         for (int pos = 0; pos < 5; ++pos) {
             const int n = e.Numeri[w][pos];
@@ -852,8 +853,8 @@ TEST(ArchivioFinestra, EvidenziaSerieEClassi) {
     EXPECT_FALSE(qn::EsisteFile(p.cartella.path().toStdString() + "/Impostazioni/Serie2"));
 
     // The marks follow the draw shown.
-    ASSERT_TRUE(qntestui::TrascinaBarra(a->barra(), N - 1));
-    const auto e2 = qn::LeggiRecordEstrazione(p.lotto, N - 1);
+    ASSERT_TRUE(qntestui::TrascinaBarra(a->barra(), N() - 1));
+    const auto e2 = qn::LeggiRecordEstrazione(p.lotto, N() - 1);
     for (int pos = 0; pos < 5; ++pos)
         EXPECT_EQ(griglia(a)->cellBackColor(2, pos + 1) == QColor(255, 0, 0),
                   e2.Numeri[0][pos] == serie[0] || e2.Numeri[0][pos] == serie[1]);
@@ -876,7 +877,7 @@ TEST(ArchivioFinestra, EvidenziaGruppiDelleTabelle) {
     std::vector<int> primo, secondo;
     ASSERT_TRUE(p.avvia([&](const QString& cartella) {
         const std::string c = cartella.toStdString();
-        const auto ultima = qn::LeggiRecordEstrazione(c + "/Archivio/Lotto.dat", N);
+        const auto ultima = qn::LeggiRecordEstrazione(c + "/Archivio/Lotto.dat", N());
         primo = {ultima.Numeri[0][0], ultima.Numeri[4][2]};
         secondo = {ultima.Numeri[9][4]};
         std::vector<std::string> gruppi(300);
@@ -907,7 +908,7 @@ TEST(ArchivioFinestra, EvidenziaGruppiDelleTabelle) {
     EXPECT_EQ(gruppi->item(0)->text(), qs(qn::TestoSerieFormazione(primo)) + QStringLiteral("    S.1"));
     EXPECT_EQ(gruppi->item(1)->text(), qs(qn::TestoSerieFormazione(secondo)) + QStringLiteral("    S.2"));
     ASSERT_TRUE(qntestui::CliccaVoce(gruppi, 0));
-    const auto e = qn::LeggiRecordEstrazione(p.lotto, N);
+    const auto e = qn::LeggiRecordEstrazione(p.lotto, N());
     for (int w = 0; w < 10; ++w)
         for (int pos = 0; pos < 5; ++pos) {
             const int n = e.Numeri[w][pos];
@@ -1284,8 +1285,8 @@ TEST(ArchivioFinestra, PulsantiDelNuovoInserimentoDuranteLaNavigazione) {
         EXPECT_TRUE(r.testi.isEmpty()) << r.testi.join(QLatin1Char('|')).toStdString();
     }
     EXPECT_EQ(a->stato(), Archivio::Stato::Navigazione);
-    EXPECT_EQ(a->barra()->value(), N);
-    EXPECT_EQ(a->indice(Archivio::Indice::Assoluto)->text(), QString::number(N));
+    EXPECT_EQ(a->barra()->value(), N());
+    EXPECT_EQ(a->indice(Archivio::Indice::Assoluto)->text(), QString::number(N()));
     EXPECT_EQ(a->windowTitle(), didascalia);
     EXPECT_TRUE(a->barra()->isEnabled());
 }

@@ -46,7 +46,8 @@ struct Avviato {
                                        f->menuPrincipale()->menu(QStringLiteral("mnuRicerca")));
     }
 };
-const int N = qntestui::EstrazioniReali();
+// The draws of the real archive, read when a test first asks (not at every start of the tests).
+int32_t N() { return qntestui::EstrazioniReali(); }
 
 // The first draw of each year, from the archive's own dates.
 int32_t PrimaDellAnno(const qn::Istantanea& a, int anno) {
@@ -65,7 +66,7 @@ TEST(PannelloRicerca, AnnoSceltoSoloDopoFuocoOScorrimento) {
     Avviato a;
     auto* p = a.f->pannelloRicerca();
     const auto archivio = a.f->sessione().archivio();
-    const int ultimo = archivio->data(N).Anno;
+    const int ultimo = archivio->data(N()).Anno;
     struct Caso {
         const char* lista;
         std::function<int32_t()> bordo;
@@ -76,8 +77,8 @@ TEST(PannelloRicerca, AnnoSceltoSoloDopoFuocoOScorrimento) {
         SCOPED_TRACE(c.lista);
         auto* lista = p->findChild<QComboBox*>(QString::fromLatin1(c.lista));
         ASSERT_NE(lista, nullptr);
-        p->impostaFine(N);
-        p->impostaInizio(N);
+        p->impostaFine(N());
+        p->impostaInizio(N());
         a.f->area()->setFocus(Qt::OtherFocusReason);
         QCoreApplication::processEvents();
         ASSERT_EQ(lista->currentText(), QString::number(ultimo));
@@ -116,13 +117,13 @@ TEST(PannelloRicerca, DopoIlRipristinoSpunteSoloAlCambio) {
         return nomi;
     };
     // After the start: the last 104 draws, "1 anno" and "Tutte".
-    ASSERT_EQ(p->intervallo(), (qn::Intervallo{N - 103, N}));
+    ASSERT_EQ(p->intervallo(), (qn::Intervallo{N() - 103, N()}));
     EXPECT_EQ(spuntate(), (QStringList{QStringLiteral("mnuRice_2"), QStringLiteral("mnu0est_0")}));
 
     // Neither edge moves: no tick at all.
     a.f->ImpostazioniIniziali();
     QCoreApplication::processEvents();
-    EXPECT_EQ(p->intervallo(), (qn::Intervallo{N - 103, N}));
+    EXPECT_EQ(p->intervallo(), (qn::Intervallo{N() - 103, N()}));
     EXPECT_TRUE(spuntate().isEmpty()) << spuntate().join(QLatin1Char(' ')).toStdString();
     EXPECT_FALSE(menu->azione(QStringLiteral("mnuRice_14"))->isVisible());
 
@@ -176,7 +177,7 @@ TEST(PannelloRicerca, IlCambioArrivaAlleFinestre) {
     p->impostaInizio(5000);
     QCoreApplication::processEvents();
     ASSERT_EQ(ricevuti.size(), 1u);
-    EXPECT_EQ(ricevuti.back(), (std::pair{5000, N}));
+    EXPECT_EQ(ricevuti.back(), (std::pair{5000, N()}));
     EXPECT_EQ(a.f->sessione().inizio(), 5000);
 
     p->impostaFine(4000);  // the start follows the end
@@ -226,11 +227,11 @@ TEST(PannelloRicerca, MenuDelleScelteRapide) {
     p->impostaInizio(100);
     ASSERT_TRUE(a.scegliRicerca("mnuRice_2"));  // "1 anno"
     QCoreApplication::processEvents();
-    EXPECT_EQ(p->InizioIntervallo(), N - 104 + 1);
+    EXPECT_EQ(p->InizioIntervallo(), N() - 104 + 1);
     EXPECT_TRUE(menu->azione(QStringLiteral("mnuRice_2"))->isChecked());
     EXPECT_FALSE(menu->azione(QStringLiteral("mnuRice_14"))->isVisible());
 
-    p->impostaInizio(N - 104 + 2);
+    p->impostaInizio(N() - 104 + 2);
     QCoreApplication::processEvents();
     auto* libero = menu->azione(QStringLiteral("mnuRice_14"));
     EXPECT_TRUE(libero->isVisible());
@@ -239,11 +240,11 @@ TEST(PannelloRicerca, MenuDelleScelteRapide) {
     EXPECT_TRUE(p->testoInizio().startsWith(QStringLiteral("Inizio: ")));
 
     // "Tutte-18" with the start inside the last 18 draws: refused, nothing moves.
-    p->impostaInizio(N - 10);
+    p->impostaInizio(N() - 10);
     QCoreApplication::processEvents();
     ASSERT_TRUE(a.scegliRicerca("mnu0est_7"));
     QCoreApplication::processEvents();
-    EXPECT_EQ(p->FineIntervallo(), N);
+    EXPECT_EQ(p->FineIntervallo(), N());
     ASSERT_FALSE(a.risposte.testi.isEmpty());
     EXPECT_TRUE(a.risposte.testi.last().startsWith(QStringLiteral("Attenzione: impostazioni di ricerca errate")));
 
@@ -262,7 +263,7 @@ TEST(PannelloRicerca, PannelloEBarraDiStato) {
     EXPECT_TRUE(barra->testoPannello(3).startsWith(
         QLatin1Char(' ') + qnui::qs(qn::PannelloUltimaEstrazione(qntestui::UltimaDataReale())).trimmed()));
     // The screen layout ends the start: the count followed by one blank.
-    EXPECT_EQ(barra->testoPannello(4), QStringLiteral(" Estrazioni in Archivio : %1 ").arg(N));
+    EXPECT_EQ(barra->testoPannello(4), QStringLiteral(" Estrazioni in Archivio : %1 ").arg(N()));
     ASSERT_GE(barra->MessaggiStato().size(), 12u);
     const qn::Data super = qntest::SuperReale().back().data;
     EXPECT_EQ(barra->MessaggiStato()[2], QStringLiteral("Ultima estrazione Superenalotto : %1/%2/%3")
@@ -304,7 +305,7 @@ TEST(PannelloRicerca, TornaQuandoLaFinestraSiIngrandisce) {
 TEST(PannelloRicerca, OpzioniSpostanoSoloLInizio) {
     Avviato a;
     auto* p = a.f->pannelloRicerca();
-    p->impostaFine(N - 18);
+    p->impostaFine(N() - 18);
     p->impostaPasso(5);
     QCoreApplication::processEvents();
     ASSERT_TRUE(qntestui::ScegliDalMenu(a.f->menuBar(), a.f->menuPrincipale()->azione(QStringLiteral("mnuOpzioni"))));
@@ -314,8 +315,8 @@ TEST(PannelloRicerca, OpzioniSpostanoSoloLInizio) {
     ASSERT_TRUE(qntestui::ScriviComeUtente(opzioni->findChild<QLineEdit*>(QStringLiteral("text1")), QStringLiteral("200")));
     ASSERT_TRUE(qntestui::CliccaComeUtente(opzioni->findChild<QPushButton*>(QStringLiteral("cmdApply"))));
     QCoreApplication::processEvents();
-    EXPECT_EQ(a.f->sessione().inizio(), N + 1 - 200);
-    EXPECT_EQ(a.f->sessione().fine(), N - 18);
-    EXPECT_EQ(p->FineIntervallo(), N - 18);
+    EXPECT_EQ(a.f->sessione().inizio(), N() + 1 - 200);
+    EXPECT_EQ(a.f->sessione().fine(), N() - 18);
+    EXPECT_EQ(p->FineIntervallo(), N() - 18);
     EXPECT_EQ(p->findChild<QScrollBar*>(QStringLiteral("VScroll1"))->value(), 5);
 }
