@@ -6,6 +6,11 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -253,4 +258,92 @@ TEST(Cornici, AttivaQuandoLaFinestraSiMostra) {
     EXPECT_TRUE(w->stato.testFlag(Qt::WindowMaximized));
     EXPECT_TRUE(w->stato.testFlag(Qt::WindowActive));
     EXPECT_EQ(area.activeSubWindow(), s);
+}
+
+// A frame left 5 px wider than its window, in a work area lower than the window (as beside a
+// strip of the main window that lowers it), shows only the bars that what the window shows
+// needs, as it opens, maximised and restored again: each window keeps an empty margin at its
+// right wider than a bar, and the one placed by hand an empty band at its bottom deeper than
+// what the work area cuts. Restored, the window is measured laid out for the size its frame
+// gives it again, not for the maximised one it had: it hears of that size only as its frame
+// shows it again.
+TEST(Cornici, RipristinataSoloLeBarreCheServono) {
+    struct Caso {
+        const char* nome;
+        std::function<QWidget*()> finestra;
+        int alta;              // the room the work area leaves the window in height, restored
+        bool verticale;        // the frame's vertical bar, restored
+        bool verticaleIntera;  // and maximised, where the title bar is the menu's
+    };
+    // A list over a row of buttons, in a layout with a margin of 40 px at the right.
+    const auto inLayout = [] {
+        auto* w = new QWidget;
+        auto* l = new QVBoxLayout(w);
+        l->setContentsMargins(10, 10, 40, 10);
+        auto* lista = new QListWidget;
+        lista->setMinimumSize(400, 500);
+        l->addWidget(lista);
+        auto* riquadro = new QGroupBox(QStringLiteral("Gestione"));
+        auto* r = new QHBoxLayout(riquadro);
+        for (int i = 0; i < 3; ++i) r->addWidget(new QPushButton(QStringLiteral("Pulsante %1").arg(i + 1)));
+        l->addWidget(riquadro);
+        return w;
+    };
+    // Placed by hand, 460x600: a title at the top, and a button that follows the window's lower
+    // edge, ending 5 px above it.
+    class AMano : public QWidget {
+    public:
+        AMano() {
+            (new QLabel(QStringLiteral("Archivio"), this))->setGeometry(10, 10, 200, 20);
+            chiudi = new QPushButton(QStringLiteral("Chiudi"), this);
+            resize(460, 600);
+        }
+
+    protected:
+        void resizeEvent(QResizeEvent* e) override {
+            QWidget::resizeEvent(e);
+            chiudi->setGeometry(10, height() - 35, 100, 30);
+        }
+
+    private:
+        QPushButton* chiudi;
+    };
+    const Caso casi[] = {
+        {"finestra in un layout, più alta della stanza", inLayout, 380, true, true},
+        {"finestra posata a mano, ciò che mostra nella stanza", [] { return new AMano; }, 597, false, false},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        // The work area of a main window with a menu, which takes the title bar of a
+        // maximised frame.
+        QMainWindow principale;
+        principale.menuBar()->addMenu(QStringLiteral("File"));
+        auto* area = new QMdiArea;
+        principale.setCentralWidget(area);
+        principale.resize(1000, 300);
+        principale.show();
+        QWidget* w = k.finestra();
+        QMdiSubWindow* s = Incornicia(area, w);
+        s->show();
+        QCoreApplication::processEvents();
+        principale.resize(1000, principale.height() - area->viewport()->height() + k.alta + AttornoAllaFinestra(w).height());
+        QCoreApplication::processEvents();
+        s->resize(QSize(MinimoFinestra(w).width() + 5, k.alta) + AttornoAllaFinestra(w));
+        QCoreApplication::processEvents();
+        auto* c = qobject_cast<QAbstractScrollArea*>(s->widget());
+        ASSERT_NE(c, nullptr);
+        const auto vedi = [&](const char* stato, bool verticale) {
+            QCoreApplication::processEvents();
+            const std::string vista = QStringLiteral("%1: la finestra %2x%3 in una vista di %4x%5")
+                                          .arg(QString::fromLatin1(stato)).arg(w->width()).arg(w->height())
+                                          .arg(c->viewport()->width()).arg(c->viewport()->height()).toStdString();
+            EXPECT_EQ(c->verticalScrollBar()->isVisible(), verticale) << vista;
+            EXPECT_FALSE(c->horizontalScrollBar()->isVisible()) << vista;
+        };
+        vedi("aperta", k.verticale);
+        s->showMaximized();
+        vedi("ingrandita", k.verticaleIntera);
+        s->showNormal();
+        vedi("ripristinata", k.verticale);
+    }
 }

@@ -38,6 +38,7 @@
 #include "Supporto.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/Programma.h"
+#include "ui/predictions/PrevisioneFast.h"
 #include "ui/series/AnalisiSerie.h"
 #include "ui/widgets/Cornici.h"
 #include "ui/widgets/Misure.h"
@@ -349,13 +350,15 @@ TEST_F(Scrivania, RisoluzioneDelloSchermoInPixel) {
         EXPECT_FALSE(menu->azione(QString::fromLatin1(fissa))->isChecked()) << fissa;
 }
 
-// Every window the menus open, as the user meets it: as it opens (every control in sight on
-// every page of its tabs), maximised and restored; its frame right in each state, filling the
-// work area maximised, and restored where it was and painted whole. The run gives the
-// desktop: the screen, its dots per inch, its fonts.
-TEST_F(Scrivania, OgniFinestraInOgniStato) {
+// The windows of the entries `voci` as the user meets them: as each opens (every control in
+// sight on every page of its tabs), maximised and restored; its frame right in each state,
+// filling the work area maximised, and restored where it was and painted whole. The run gives
+// the desktop: the screen, its dots per inch, its fonts. `aperta` hears of each frame as it
+// opened, with its entry.
+void InOgniStato(qnui::FinestraProgramma* f, qntestui::GiroMenu* giro, const QList<QAction*>& voci,
+                 const std::function<void(QAction*, QMdiSubWindow*)>& aperta = {}) {
     const QSize schermo = f->screen()->availableGeometry().size();
-    for (QAction* voce : giro->voci()) {
+    for (QAction* voce : voci) {
         const std::string nome = voce->objectName().toStdString();
         const auto aperto = giro->scegli(voce, [&](QWidget* x) {
             // Qt's own dialogs lay themselves out.
@@ -377,6 +380,7 @@ TEST_F(Scrivania, OgniFinestraInOgniStato) {
             g.removeDuplicates();
             EXPECT_TRUE(g.isEmpty()) << nome << " " << classe << ":\n  " << g.join(QStringLiteral("\n  ")).toStdString();
             if (!s || !FinestraDi(s)) return;
+            if (aperta) aperta(voce, s);
             auto vedi = [&](const char* stato) {
                 qntestui::Assesta();
                 const QStringList g = BarreDiTroppo(s) + BarreFuoriPortata(s) + StatoCornice(s);
@@ -401,6 +405,55 @@ TEST_F(Scrivania, OgniFinestraInOgniStato) {
             vedi("ripristinata");
         });
         giro->chiudi(aperto);
+    }
+}
+
+// The strip of "Previsione Fast" in the main window, chosen from the menu as the user does; it
+// stays above the work area, which it makes lower, until its own "Chiudi".
+bool MostraStriscia(qnui::FinestraProgramma* f) {
+    const int alta = f->area()->viewport()->height();
+    if (!qntestui::ScegliDalMenu(f->menuBar(), f->menuPrincipale()->azione(QStringLiteral("mnuPrevisioniFast")))) return false;
+    return QTest::qWaitFor([&] { return f->area()->viewport()->height() < alta; }, 5000);
+}
+bool StrisciaMostrata(qnui::FinestraProgramma* f) {
+    qnui::PrevisioneFast* p = qnui::PannelloPrevisioneFast(f);
+    return p && p->Toolbar3->isVisible();
+}
+bool ChiudiStriscia(qnui::FinestraProgramma* f) {
+    const int alta = f->area()->viewport()->height();
+    qnui::PrevisioneFast* p = qnui::PannelloPrevisioneFast(f);
+    if (!p || !qntestui::CliccaComeUtente(p->Command11[2])) return false;
+    return QTest::qWaitFor([&] { return f->area()->viewport()->height() > alta; }, 5000);
+}
+
+// Every window the menus open, in every state; and every window of the work area that the
+// strip of "Previsione Fast" cuts (the whole window is larger than the work area beside it) or
+// that opens maximised, both with the strip and without: the user keeps the strip in the main
+// window while he opens the others, or closes it. (The walk leaves the strip open from its own
+// entry on: the windows before it are seen again beside it, those after it without it.)
+TEST_F(Scrivania, OgniFinestraInOgniStato) {
+    ASSERT_TRUE(MostraStriscia(f.get()));
+    const QSize accanto = f->area()->viewport()->size();
+    ASSERT_TRUE(ChiudiStriscia(f.get()));
+    QList<QAction*> senza, con;  // the windows the strip cuts, seen without it, and beside it
+    InOgniStato(f.get(), giro.get(), giro->voci(), [&](QAction* voce, QMdiSubWindow* s) {
+        const QSize intera = MinimoFinestra(FinestraDi(s)) + AttornoAllaFinestra(FinestraDi(s));
+        if (s->isMaximized() || intera.width() > accanto.width() || intera.height() > accanto.height())
+            (StrisciaMostrata(f.get()) ? con : senza) << voce;
+    });
+    if (!senza.isEmpty()) {
+        if (!StrisciaMostrata(f.get())) {
+            ASSERT_TRUE(MostraStriscia(f.get()));
+        }
+        ASSERT_EQ(f->area()->viewport()->size(), accanto);
+        InOgniStato(f.get(), giro.get(), senza);
+        EXPECT_EQ(f->area()->viewport()->size(), accanto) << "la striscia è rimasta";
+    }
+    if (!con.isEmpty()) {
+        if (StrisciaMostrata(f.get())) {
+            ASSERT_TRUE(ChiudiStriscia(f.get()));
+        }
+        InOgniStato(f.get(), giro.get(), con);
     }
 }
 

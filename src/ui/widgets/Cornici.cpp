@@ -432,13 +432,19 @@ protected:
                 }
                 break;
             case QEvent::Resize:
-                // A window placed by hand that resizes itself is drawn anew.
-                // (Its resize event may come late, when the window shows: a size given here is
-                // known by its value.)
-                if (auto* r = static_cast<QResizeEvent*>(e); !dentro_ && !finestra_->layout() && r->size() != nostra_) {
-                    // At its least size it is drawn at the new one; in a larger room, by as much larger.
-                    if (!r->oldSize().isValid() || r->oldSize() == minimoFinestra()) disegno_ = r->size();
-                    else disegno_ = (disegno_ + r->size() - r->oldSize()).expandedTo(QSize(0, 0));
+                if (auto* r = static_cast<QResizeEvent*>(e); !dentro_) {
+                    // A window placed by hand that resizes itself is drawn anew.
+                    // (Its resize event may come late, when the window shows: a size given here
+                    // is known by its value.)
+                    if (!finestra_->layout() && r->size() != nostra_) {
+                        // At its least size it is drawn at the new one; in a larger room, by as much larger.
+                        if (!r->oldSize().isValid() || r->oldSize() == minimoFinestra()) disegno_ = r->size();
+                        else disegno_ = (disegno_ + r->size() - r->oldSize()).expandedTo(QSize(0, 0));
+                    }
+                    // Sized here while it was hidden (its frame maximised or restored, or not
+                    // shown yet), the window hears of its size only now, as it shows, and only now
+                    // lays out what it shows for it: it was measured as it stood at its former
+                    // size, and is measured again once it has laid itself out.
                     dimensionaPresto();
                 }
                 break;
