@@ -45,6 +45,7 @@
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Stampante.h"
 #include "ui/widgets/Cornici.h"
+#include "ui/widgets/Misure.h"
 
 using namespace qnui;
 
@@ -567,6 +568,20 @@ TEST_F(Tabelloni, ArchivioEstesoAspettoECarattere) {
     EXPECT_EQ(g->font().family(), QStringLiteral("DejaVu Serif"));
     EXPECT_TRUE(g->font().italic());
     EXPECT_EQ(g->font().pointSize(), punti);
+}
+
+// "Aggiorna", "Chiudi" and the guide button stand one under the other at the same left,
+// 5040 twips, whatever the frames beside them grow by to hold their texts.
+TEST_F(Tabelloni, ArchivioEstesoPulsantiInColonna) {
+    auto* a = apri<ArchivioAnnuale>("mnuArchivioEsteso");
+    ASSERT_NE(a, nullptr);
+    a->tbsoptions->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 3; ++i) {
+        const QPushButton* b = a->Command3[std::size_t(i)];
+        EXPECT_EQ(b->x(), px(5040)) << i;
+        EXPECT_EQ(b->y(), px(720 + 720 * i)) << i;
+    }
 }
 
 // ---------------------------------------------------------------- the dynamic board
