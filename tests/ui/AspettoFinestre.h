@@ -22,7 +22,6 @@ enum class Posa : char {
     CentrataInAlto,   // centred across, `alto` twips from the top
     CentrataSopra,    // centred, `alto` twips above the middle (and `sinistra` twips across)
     Punto,            // `sinistra` twips across, `alto` twips down
-    AngoloLavoro,     // a top-level window at the top left corner of the main window's work area
     SullaMadre,       // centred, frame and all, on the frame of the window it opens from
     InAltoADestra,    // a top-level window at the top of the screen, its right edge on the main window's
 };

@@ -43,7 +43,7 @@ constexpr Detto X = Detto::X, Si = Detto::Si, No = Detto::No;
 constexpr Misura Int = Misura::Interna, Est = Misura::Esterna, MX = Misura::X;
 constexpr Posa AltoSin = Posa::AltoSinistra, Max = Posa::Massimizzata, InAlto = Posa::CentrataInAlto,
                Sopra = Posa::CentrataSopra, Punto = Posa::Punto, PX = Posa::X,
-               AngoloLavoro = Posa::AngoloLavoro, SullaMadre = Posa::SullaMadre,
+               SullaMadre = Posa::SullaMadre,
                InAltoADestra = Posa::InAltoADestra;
 
 // Seven numbers marked on the Lotto builder's grid, as the condition buttons want them.
@@ -224,7 +224,7 @@ const FinestraAttesa Righe[] = {
     {"About", "mnuInfoQuendrix", nullptr, Si, No, No, X, No, nullptr, 5640, 4425, Int, PX, 0, 0, nullptr},
     // The guide opens at the corner of the work area rather than of the screen, below the
     // menus, so that they stay in reach while it is open.
-    {"HELP", "mnuGuida", nullptr, Si, No, No, No, No, "", 6270, 7410, Int, AngoloLavoro, 0, 0, nullptr},
+    {"HELP", "mnuGuida", nullptr, Si, No, No, No, No, "", 6270, 7410, Int, AltoSin, 0, 0, nullptr},
     {"Backup", "mnuBackup", nullptr, X, X, X, No, No, "mnuBackup", 6960, 4455, Int, InAlto, 500, 0, nullptr},
     {"frmNotePad", "mnuFileItem_0", nullptr, No, X, X, Si, Si, "", 5685, 4335, Int, AltoSin, 0, 0, nullptr},
     // The magnifier: a tool window with a border to drag and no other buttons, at the top of

@@ -264,7 +264,6 @@ protected:
                                 area.top() + (area.height() - g.height()) / 2 - px(r.alto));
                 break;
             case Posa::Punto: attesa = area.topLeft() + QPoint(px(r.sinistra), px(r.alto)); break;
-            case Posa::AngoloLavoro: attesa = f->area()->mapToGlobal(QPoint(0, 0)); break;
             case Posa::SullaMadre: {
                 if (!madre_) {
                     guasti << QStringLiteral("non si sa da quale finestra si apre");
@@ -587,8 +586,7 @@ TEST_F(AspettoFinestre, AlSuoPostoAncheConAltreFinestreAperte) {
         CorniceDi(prima)->move(0, 0);
         QWidget* w = ProvaGiroMenu::apri(r.voce);
         // Top-level windows and the entries of the window already open have their own rows.
-        if (w && w != prima && w->objectName() == QLatin1String(r.nome)) {
-            QMdiSubWindow* s = CorniceDi(w);
+        if (QMdiSubWindow* s = w && w != prima && w->objectName() == QLatin1String(r.nome) ? CorniceDi(w) : nullptr) {
             QCoreApplication::processEvents();
             const QPoint atteso = r.posa == Posa::Punto ? QPoint(px(r.sinistra), px(r.alto)) : QPoint(0, 0);
             if (!s->isMaximized()) {

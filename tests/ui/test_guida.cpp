@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
@@ -138,34 +139,52 @@ TEST(FinestraGuida, SommarioEVistaArgomento) {
     EXPECT_TRUE(resta.isNull());
 }
 
-// The guide opens at the top left of the main window's work area: the menu bar and the
-// tool bars stay in sight and in reach, and the guide stays on the screen from top to bottom; from the
-// menu and at a topic alike, the main window as the user left it or filling the screen.
-TEST(FinestraGuida, NonCopreIMenuDellaFinestraPrincipale) {
+// The guide opens with its frame at the top left corner of the screen: from the menu, at a
+// topic and again from "Sommario", the main window as the user left it or filling the screen.
+// `incorniciata`: on a desktop whose window manager frames the guide, looked at once framed.
+namespace {
+void GuidaAllAngoloDelloSchermo(bool incorniciata) {
     Programma p;
+    const auto guarda = [&](HELP* g) {
+        ASSERT_NE(g, nullptr);
+        if (incorniciata) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return g->frameGeometry().size() != g->size(); }, 5000));
+            QTest::qWait(100);
+        }
+        QCoreApplication::processEvents();
+        const auto punto = [](QPoint p) { return std::to_string(p.x()) + "," + std::to_string(p.y()); };
+        EXPECT_EQ(punto(g->frameGeometry().topLeft()), punto(g->screen()->availableGeometry().topLeft()));
+    };
     for (const bool ingrandita : {false, true}) {
         SCOPED_TRACE(ingrandita ? "ingrandita" : "come lasciata");
         if (ingrandita) p.f->showMaximized();
-        else p.f->move(p.f->screen()->availableGeometry().topLeft());
         QCoreApplication::processEvents();
+        if (incorniciata) QTest::qWait(200);
         for (const char* argomento : {"", "Opzioni"}) {
             SCOPED_TRACE(argomento);
             HELP* g = ApriGuida(p.f.get(), QString::fromLatin1(argomento));
-            ASSERT_NE(g, nullptr);
-            QCoreApplication::processEvents();
-            const QRect guida = g->frameGeometry();
-            QList<QWidget*> sopra{p.f->menuBar()};
-            for (QToolBar* t : p.f->findChildren<QToolBar*>())
-                if (t->isVisible()) sopra << t;
-            for (QWidget* w : sopra) {
-                const QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
-                EXPECT_FALSE(guida.intersects(r)) << w->objectName().toStdString();
+            guarda(g);
+            if (!g) continue;
+            if (*argomento) {
+                ASSERT_TRUE(qntestui::CliccaComeUtente(g->Command1));
+                QCoreApplication::processEvents();
+                SCOPED_TRACE("Sommario");
+                guarda(GuidaAperta(p.f.get()));
+                g = GuidaAperta(p.f.get());
             }
-            const QRect schermo = g->screen()->availableGeometry();
-            EXPECT_TRUE(guida.top() >= schermo.top() && guida.bottom() <= schermo.bottom()) << guida.top() << " " << guida.bottom();
-            g->close();
+            if (g) g->close();
+            QCoreApplication::processEvents();
         }
     }
+}
+}  // namespace
+
+TEST(FinestraGuida, AllAngoloDelloSchermo) { GuidaAllAngoloDelloSchermo(false); }
+
+// The same on an X display with its window manager, which places the frame.
+TEST(ScrivaniaGuida, AllAngoloDelloSchermo) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "serve un display X con un window manager";
+    GuidaAllAngoloDelloSchermo(true);
 }
 
 TEST(FinestraGuida, MenuHelpEArgomentoSconosciuto) {

@@ -738,8 +738,9 @@ TEST_F(PresenzeTop, ProspettoCentenariEGrafico) {
 }
 
 // The grid follows the window's width: maximised it takes the room it gets, 180 twips of the
-// frame's width short of the right margin, and restored it comes back to ten elements; the
-// chart laid over it goes with it.
+// frame's width short of the right margin, and restored it comes back to ten elements. The
+// chart is laid over the grid, as wide as it; once the window is resized it is as wide as the
+// window, maximised and restored alike.
 TEST_F(PresenzeTop, ProspettoCentenariSegueLaLarghezza) {
     auto* w = Apri<ProspettoElementi>("mnuProspetto");
     ASSERT_TRUE(w);
@@ -748,18 +749,33 @@ TEST_F(PresenzeTop, ProspettoCentenariSegueLaLarghezza) {
     FlexGrid* g = w->MSFlexGrid1;
     const int iniziale = g->width();
     auto attesa = [&] { return w->width() - 2 * g->x() - std::max(0, px(180) - AttornoDellaCornice(w).width()); };
-    cornice->showMaximized();
-    QCoreApplication::processEvents();
-    ASSERT_GT(w->width(), iniziale + px(2000));
-    EXPECT_EQ(g->width(), attesa());
+    for (const bool grafico : {false, true}) {
+        SCOPED_TRACE(grafico ? "col grafico" : "senza grafico");
+        if (grafico) {
+            Premi(w->Command3);
+            ASSERT_TRUE(w->Graph1->isVisible());
+            EXPECT_EQ(w->Graph1->geometry().topLeft(), g->geometry().topLeft());
+            EXPECT_EQ(w->Graph1->width(), g->width());
+        }
+        cornice->showMaximized();
+        QCoreApplication::processEvents();
+        ASSERT_GT(w->width(), iniziale + px(2000));
+        EXPECT_EQ(g->width(), attesa());
+        if (grafico) {
+            EXPECT_EQ(w->Graph1->width(), w->width()) << "ingrandita";
+        }
+        cornice->showNormal();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g->width(), attesa());
+        EXPECT_EQ(g->width(), iniziale);
+        if (grafico) {
+            EXPECT_EQ(w->Graph1->width(), w->width()) << "ripristinata";
+        }
+    }
+    // "Grafico" again lays the chart over the grid, as wide as it.
     Premi(w->Command3);
-    ASSERT_TRUE(w->Graph1->isVisible());
+    Premi(w->Command3);
     EXPECT_EQ(w->Graph1->width(), g->width());
-    Premi(w->Command3);
-    cornice->showNormal();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(g->width(), attesa());
-    EXPECT_EQ(g->width(), iniziale);
 }
 
 

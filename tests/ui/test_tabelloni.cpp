@@ -45,6 +45,7 @@
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Stampante.h"
 #include "ui/widgets/Cornici.h"
+#include "ui/widgets/Misure.h"
 
 using namespace qnui;
 
@@ -293,6 +294,54 @@ TEST_F(Tabelloni, FasceDaSpostareERicontare) {
     EXPECT_EQ(numeri, 90);
 }
 
+// A band box whose change would break the run of bands is set back without a message, and
+// nothing else changes: the counts and the detail stay, and a wheel chosen then fills the
+// detail without asking for a count. Refused: "  F_2" off, a band off with the band above it
+// on, a band on with the band below it off.
+TEST_F(Tabelloni, FasciaRifiutataLasciaIConteggi) {
+    auto* t = apri<Tabellone>("mnuTabelloneAnalitico");
+    ASSERT_NE(t, nullptr);
+    // A grid's texts, row by row.
+    const auto celle = [](const FlexGrid* g) {
+        QStringList righe;
+        for (int r = 0; r < g->rows(); ++r) {
+            QStringList c;
+            for (int k = 0; k < g->cols(); ++k) c << g->TextMatrix(r, k);
+            righe << c.join(QLatin1Char(','));
+        }
+        return righe.join(QStringLiteral(" / ")).toStdString();
+    };
+    const auto didascalie = [&] {
+        QStringList d;
+        for (QLabel* l : t->Label2) d << l->text();
+        return d.join(QLatin1Char(',')).toStdString();
+    };
+    const auto rifiuta = [&](int casella) {
+        SCOPED_TRACE(t->Check6[std::size_t(casella)]->text().toStdString());
+        const bool spuntata = t->Check6[std::size_t(casella)]->isChecked();
+        const std::string conteggi = celle(t->MSFlexGrid2), dettaglio = celle(t->MSFlexGrid3), testi = didascalie();
+        ASSERT_FALSE(t->MSFlexGrid2->TextMatrix(1, 1).isEmpty());
+        qntestui::RispondiMessaggi risposte;
+        Premi(t->Check6[std::size_t(casella)]);
+        EXPECT_EQ(t->Check6[std::size_t(casella)]->isChecked(), spuntata);
+        EXPECT_EQ(didascalie(), testi);
+        EXPECT_EQ(celle(t->MSFlexGrid2), conteggi);
+        EXPECT_EQ(celle(t->MSFlexGrid3), dettaglio);
+        Premi(t->Option1[5]);  // Napoli
+        EXPECT_TRUE(risposte.testi.isEmpty()) << risposte.testi.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_FALSE(t->MSFlexGrid3->TextMatrix(2, 1).isEmpty());
+    };
+    // Six bands, as the window opens: only "  F_6" may go off.
+    for (int casella : {0, 1, 2, 3}) rifiuta(casella);
+    // Three bands, counted: "  F_2" stays on, and neither "  F_5" nor "  F_6" comes on first.
+    Spunta(t->Check6[4], false);
+    Spunta(t->Check6[3], false);
+    Spunta(t->Check6[2], false);
+    Premi(t->Command9[0]);
+    ASSERT_EQ(t->MSFlexGrid2->cols(), 4);
+    for (int casella : {0, 3, 4}) rifiuta(casella);
+}
+
 // A series archive in its 40-byte slots: 5 17 33, an empty series, 12.
 class TabelloniConSerie : public Tabelloni {
 protected:
@@ -519,6 +568,20 @@ TEST_F(Tabelloni, ArchivioEstesoAspettoECarattere) {
     EXPECT_EQ(g->font().family(), QStringLiteral("DejaVu Serif"));
     EXPECT_TRUE(g->font().italic());
     EXPECT_EQ(g->font().pointSize(), punti);
+}
+
+// "Aggiorna", "Chiudi" and the guide button stand one under the other at the same left,
+// 5040 twips, whatever the frames beside them grow by to hold their texts.
+TEST_F(Tabelloni, ArchivioEstesoPulsantiInColonna) {
+    auto* a = apri<ArchivioAnnuale>("mnuArchivioEsteso");
+    ASSERT_NE(a, nullptr);
+    a->tbsoptions->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 3; ++i) {
+        const QPushButton* b = a->Command3[std::size_t(i)];
+        EXPECT_EQ(b->x(), px(5040)) << i;
+        EXPECT_EQ(b->y(), px(720 + 720 * i)) << i;
+    }
 }
 
 // ---------------------------------------------------------------- the dynamic board

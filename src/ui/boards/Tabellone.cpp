@@ -666,7 +666,14 @@ void Tabellone::CaricaDati(int ruota) {
 }
 
 void Tabellone::Check6_Click(int indice, bool spuntata) {
-    fasce_ = qn::CambiaFascia(fasce_, indice, spuntata);
+    const qn::LimitiFasce nuove = qn::CambiaFascia(fasce_, indice, spuntata);
+    if (nuove == fasce_) {
+        // A change that would break the run of bands: the box goes back, and the bands
+        // shown, counted or not, stay as they are.
+        mostraFasce();
+        return;
+    }
+    fasce_ = nuove;
     mostraFasce();
     MSFlexGrid3->hide();
     preparaTabellaFasce();

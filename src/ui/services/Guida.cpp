@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLabel>
-#include <QMdiArea>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -12,7 +11,6 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTreeWidget>
-#include <algorithm>
 
 #include "services/Guida.h"
 #include "ui/app/Ospite.h"
@@ -89,26 +87,11 @@ HELP::HELP(Ospite* principale)
     Form_Load();
 }
 
+// The guide is a window of its own, which the user can move: it opens with its frame at the
+// top left corner of the screen, over whatever stands there.
 void HELP::angoloSchermo() {
     QScreen* s = principale_ ? principale_->finestra()->screen() : QGuiApplication::primaryScreen();
-    const QRect schermo = s ? s->availableGeometry() : QRect();
-    QPoint angolo = schermo.topLeft();
-    // The corner of the main window's work area, below its menu bar and tool bars, so that
-    // the menus stay in reach; still whole on the screen where the screen allows.
-    if (principale_ && principale_->finestra()->isVisible() && principale_->area()) {
-        const QPoint area = principale_->area()->mapToGlobal(QPoint(0, 0));
-        angolo = QPoint(std::max(area.x(), schermo.left()), std::max(area.y(), schermo.top()));
-        if (!schermo.isEmpty())
-            angolo.setY(std::max(schermo.top(), std::min(angolo.y(), schermo.bottom() + 1 - altezzaConCornice())));
-    }
-    move(angolo);
-}
-
-// The window's height with its title bar, as far as it is known before it shows.
-int HELP::altezzaConCornice() const {
-    const int titolo = isVisible() ? frameGeometry().height() - height()
-                                   : style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-    return std::max(height(), minimumHeight()) + titolo;
+    move(s ? s->availableGeometry().topLeft() : QPoint(0, 0));
 }
 
 void HELP::Form_Load() {
@@ -136,7 +119,6 @@ void HELP::Form_Load() {
     altezzaIniziale_ = progetto.height();
     Label1->setText(IntestazioneSommario());
     mostraVista(false);
-    // At the top left, once its size is known.
     angoloSchermo();
 }
 

@@ -53,7 +53,6 @@ public:
 private:
     void Form_Load();
     void angoloSchermo();
-    int altezzaConCornice() const;
     void mostraVista(bool argomento);
     void centraTitolo();
 

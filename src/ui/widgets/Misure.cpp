@@ -142,7 +142,10 @@ void Raccogli(QWidget* w, std::vector<QWidget*>& ordine) {
 }
 
 // Grows `w` (placed by hand) by dx, dy; what stands in its row to its right, and in its
-// column below it, moves as much.
+// column below it, moves along, by as much as what it follows moved or grew, so the spacing
+// drawn between controls, and between frames, stays. A control beside a frame, though,
+// stands in free room: the frame takes that room first and moves the control only as far
+// as it now reaches into it.
 void Cresci(QWidget* w, int dx, int dy) {
     const QRect vecchio = w->geometry();
     const QSize nuova = vecchio.size() + QSize(dx, dy);
@@ -151,27 +154,37 @@ void Cresci(QWidget* w, int dx, int dy) {
     w->resize(nuova);
     if (!w->parentWidget()) return;
     std::vector<QWidget*> fratelli = FigliLiberi(w->parentWidget());
-    const auto spingi = [&](bool destra, int d) {
-        if (d <= 0) return;
-        std::vector<QRect> daSpingere{vecchio};
-        std::vector<const QWidget*> spinti{w};
+    const auto spingi = [&](bool destra) {
+        // Where each control stood before this growth; a control may be pushed by several
+        // before it, and stands as far as the farthest of them asks.
+        QHash<const QWidget*, QRect> prima;
+        for (const QWidget* f : fratelli) prima.insert(f, f->geometry());
+        prima.insert(w, vecchio);
+        std::vector<QWidget*> daSpingere{w};
         while (!daSpingere.empty()) {
-            const QRect r = daSpingere.back();
+            const QWidget* p = daSpingere.back();
             daSpingere.pop_back();
+            const QRect r = prima.value(p);
+            const int mossa = destra ? p->geometry().right() - r.right() : p->geometry().bottom() - r.bottom();
+            if (mossa <= 0) continue;
             for (QWidget* f : fratelli) {
-                if (std::find(spinti.begin(), spinti.end(), f) != spinti.end()) continue;
-                const QRect g = f->geometry();
+                if (f == w || f == p) continue;
+                const QRect g = prima.value(f);
                 const bool oltre = destra ? g.left() > r.right() - 2 && g.top() <= r.bottom() && g.bottom() >= r.top()
                                           : g.top() > r.bottom() - 2 && g.left() <= r.right() && g.right() >= r.left();
                 if (!oltre) continue;
-                f->move(g.topLeft() + (destra ? QPoint(d, 0) : QPoint(0, d)));
-                spinti.push_back(f);
-                daSpingere.push_back(g);
+                const bool nellaStanza = !Foglia(p) && Foglia(f);
+                const int libero = nellaStanza ? std::max(0, destra ? g.left() - r.right() - 1 : g.top() - r.bottom() - 1) : 0;
+                const int d = mossa - libero;
+                const QPoint posto = g.topLeft() + (destra ? QPoint(d, 0) : QPoint(0, d));
+                if (destra ? posto.x() <= f->x() : posto.y() <= f->y()) continue;
+                f->move(destra ? QPoint(posto.x(), f->y()) : QPoint(f->x(), posto.y()));
+                daSpingere.push_back(f);
             }
         }
     };
-    spingi(true, dx);
-    spingi(false, dy);
+    if (dx > 0) spingi(true);
+    if (dy > 0) spingi(false);
 }
 
 }  // namespace

@@ -32,7 +32,9 @@ QSize MisuraPerTesto(const QWidget* w, const QString& testo = QString());
 
 // Makes every text of `finestra` fit: each control that is too small grows to
 // MisuraPerTesto, pushing the controls to its right in the same row (and those below it
-// in the same column) by as much, and the frames around it grow to keep their margins;
+// in the same column) by as much; a frame that grows takes the free room between it and a
+// control beside it first, and moves that control only as far as it then reaches into it;
+// the frames around it grow to keep their margins;
 // controls managed by a layout get a minimum size instead and the layout makes room.
 // Growing only: calling it again when everything fits changes nothing.
 void AdattaAlTesto(QWidget* finestra);

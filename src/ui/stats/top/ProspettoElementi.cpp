@@ -139,11 +139,11 @@ void ProspettoElementi::resizeEvent(QResizeEvent* e) {
     // Also while the frame is maximised or restored, when the grid may be hidden for a moment.
     if (!disposta_) return;
     // The grid follows the window's width, 180 twips of the frame's width from the window's
-    // right margin; so does the chart over it.
+    // right margin; the chart, laid over the grid as wide as it, takes the window's width.
     const int destra = std::max(0, px(180) - AttornoDellaCornice(this).width());
     const int larghezza = std::max(px(2000), width() - 2 * MSFlexGrid1->x() - destra);
     MSFlexGrid1->resize(larghezza, MSFlexGrid1->height());
-    Graph1->resize(larghezza, Graph1->height());
+    Graph1->resize(width(), Graph1->height());
 }
 
 void ProspettoElementi::Aiuto() { ApriGuidaResoconto(this); }
