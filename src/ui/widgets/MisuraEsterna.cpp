@@ -38,6 +38,7 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o == finestra_ && e->type() == QEvent::Show) {
             tentativi_ = 0;
+            riletture_ = 0;
             QTimer::singleShot(0, this, [this] { guarda(); });
         }
         return false;
@@ -56,11 +57,15 @@ private:
         const QSize dentro = finestra_->size() + stimata_ - vera;
         stimata_ = vera;
         if (dentro != finestra_->size()) finestra_->setFixedSize(dentro.expandedTo(QSize(0, 0)));
+        // A busy window manager may report a frame it is still redrawing: looked at again a
+        // few times, so a frame read while it changed is corrected by the one it settles on.
+        if (++riletture_ < 25) QTimer::singleShot(40, this, [this] { guarda(); });
     }
 
     QPointer<QWidget> finestra_;
     QSize stimata_;
     int tentativi_ = 0;
+    int riletture_ = 0;
 };
 
 }  // namespace
