@@ -252,10 +252,11 @@ bool MDIForm1::MDIForm_Load() {
 }
 
 void MDIForm1::TerminaPerFileDanneggiati(const std::exception& causa) {
-    MostraErrore(this, TestoFileDanneggiati(causa));
-    // The tool windows close as "Chiudi Finestre" closes them, and the program ends with
-    // its window.
+    sessione_->impostaFineForzata();
     sessione_->impostaOccupato(false);
+    MostraErrore(this, TestoFileDanneggiati(causa));
+    // The tool windows close as "Chiudi Finestre" closes them, a window with unsaved work
+    // after asking only whether to save it, and the program ends with its window.
     close();
 }
 
@@ -440,9 +441,13 @@ bool MDIForm1::ArchivioCambiato(CambioArchivio tipo, const QString& nota) {
         }
     }
     sessione_->impostaOccupato(false);
+    if (!illeggibile.empty()) {
+        // The program ends: the windows go with it, none asked first whether it may stay.
+        TerminaPerFileDanneggiati(qn::ErroreArchivio(illeggibile));
+        return false;
+    }
     chiudiFinestrePerArchivio();
     try {
-        if (!illeggibile.empty()) throw qn::ErroreArchivio(illeggibile);
         if (tipo == CambioArchivio::NuovaEstrazione) {
             AggiornaRicerca(sessione_->inizio() + 1);
             DecrementaRicerca();
@@ -666,7 +671,9 @@ void MDIForm1::closeEvent(QCloseEvent* e) {
         inChiusura_ = true;
         Lavoro::Condiviso()->ferma();
         area_->closeAllSubWindows();
-        if (!area_->subWindowList().isEmpty()) {  // a window refused to close
+        // A window refused to close: the program stays, unless it must end (a window still
+        // busy then goes with the main window).
+        if (!area_->subWindowList().isEmpty() && !sessione_->fineForzata()) {
             inChiusura_ = false;
             e->ignore();
             return;

@@ -72,7 +72,7 @@ public:
     // After the archive files changed: the top-delay files rebuilt, the tool windows
     // closed (a window holding unsaved work may refuse and stay), archive, settings
     // and range read again, the ticker restarted and the notice shown. Returns false
-    // when the new archive cannot be read (a message says so).
+    // when the new archive cannot be read: the program ends (TerminaPerFileDanneggiati).
     bool ArchivioCambiato(CambioArchivio tipo, const QString& nota = QString()) override;
     void chiudiFinestrePerArchivio() override;
     // The notice "Aggiornamento Eseguito"; closing it asks for the archive window.

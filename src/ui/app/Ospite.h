@@ -79,7 +79,7 @@ public:
     // closed (a window holding unsaved work may refuse and stay), archive, settings
     // and range read again, the ticker restarted and the notice shown, with `nota` under
     // it when not empty. Returns false when the new archive cannot be read: the program
-    // then ends (TerminaPerFileDanneggiati).
+    // then ends (TerminaPerFileDanneggiati), the tool windows closing with it.
     virtual bool ArchivioCambiato(CambioArchivio tipo, const QString& nota = QString()) = 0;
     // Closes the tool windows before or after the archive files change (a window holding
     // unsaved work may refuse and stay); the search-range panel is the main window's own
@@ -88,7 +88,8 @@ public:
     // Rereads the archive, the counts, the settings and the range. Throws on failure.
     virtual void ImpostazioniIniziali() = 0;
     // The files can no longer be read (`causa` says which and why): the critical message of
-    // a failed start, then the program ends as its own closing ends it.
+    // a failed start, then the program ends as its own closing ends it; a window holding
+    // unsaved work asks only whether to save it (Sessione::fineForzata) and goes.
     virtual void TerminaPerFileDanneggiati(const std::exception& causa) = 0;
     // Status bar panels and ticker lines; recomputes the current delays.
     virtual void Display() = 0;
