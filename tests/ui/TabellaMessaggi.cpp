@@ -358,6 +358,7 @@ const MessaggioAtteso Righe[] = {
     // A document's question when the program must end (its files can no longer be read):
     // save or not, no staying.
     {"Il testo in [{}] è cambiato.\nVuoi salvare i cambiamenti?", "{}", Avviso, SiNo, Si, true},
+    {"Data Iniziale non valida: {}\nScrivere la data come gg/mm/aaaa, per esempio 12/03/2005", nullptr, Avviso, Ok, Ok, true},
 };
 
 }  // namespace
