@@ -91,6 +91,19 @@ TEST(FinestraProgramma, PauseDegliScorrimentiAnnidate) {
     EXPECT_FALSE(ticker.isActive());
     f->riprendiScorrimenti();
     EXPECT_TRUE(ticker.isActive());
+    // The status bar hidden by the user during a pause: its ticker stays still after it,
+    // until the bar is shown again.
+    f->show();
+    QAction* display = f->menuPrincipale()->azione(QStringLiteral("mnuDisplay"));
+    ASSERT_NE(display, nullptr);
+    f->sospendiScorrimenti();
+    display->trigger();
+    ASSERT_TRUE(f->barraStato()->isHidden());
+    f->riprendiScorrimenti();
+    EXPECT_FALSE(ticker.isActive());
+    display->trigger();
+    EXPECT_TRUE(f->barraStato()->isVisible());
+    EXPECT_TRUE(ticker.isActive());
 }
 
 TEST(FinestraProgramma, UnaSolaCopiaPerCartella) {

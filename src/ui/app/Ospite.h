@@ -26,6 +26,14 @@ namespace qnui {
 class BarraStato;
 class MenuPrincipale;
 
+// Which of the main window's moving texts a pause holds: the status bar's ticker, the fast
+// prediction's marquee, the help line.
+struct Scorrimenti {
+    bool ticker = true;
+    bool previsione = true;
+    bool aiuto = true;
+};
+
 class Ospite {
 public:
     virtual ~Ospite() = default;
@@ -52,12 +60,13 @@ public:
     // The marquees (fast prediction and help line) stand still until the job that is
     // running now ends.
     virtual void fermaScorrimentiDuranteLavoro() = 0;
-    // The ticker and both marquees stand still while work runs that they would disturb
-    // (a full prediction, a formation run, a rewrite of the archive). Each pause ends
-    // with riprendiScorrimenti(); when the last one ends, those that were running start
-    // again.
-    virtual void sospendiScorrimenti() = 0;
-    virtual void riprendiScorrimenti() = 0;
+    // The ticker and both marquees (or those of `quali`) stand still while work runs that
+    // they would disturb (a full prediction, a formation run, a rewrite of the archive, a
+    // builder's check). Each pause ends with riprendiScorrimenti() of the same `quali`;
+    // when the last pause holding one of them ends, it starts again if it was running
+    // before the first. This is the one way a window stops and restarts them.
+    virtual void sospendiScorrimenti(Scorrimenti quali = {}) = 0;
+    virtual void riprendiScorrimenti(Scorrimenti quali = {}) = 0;
     // The fast prediction's marquee (200 ms): its strip turns the text at every tick.
     virtual QTimer& timerPrevisione() = 0;
 
