@@ -74,6 +74,33 @@ TEST(Progressione, EsempioRigaPerRiga) {
     for (const auto& r : pr.righe) EXPECT_FALSE(r.recupero);
 }
 
+// The start date as typed: one or two digits of day and month, four of year, "/" or "-"
+// between them, a day of the calendar; nothing else.
+TEST(Progressione, DataInizialeDigitata) {
+    struct Caso {
+        const char* testo;
+        int giorno, mese, anno;  // 0: refused
+    };
+    const Caso casi[] = {
+        {"12/03/2005", 12, 3, 2005}, {"1-3-2005", 1, 3, 2005},  {"01/3-2005", 1, 3, 2005}, {"29/02/2024", 29, 2, 2024},
+        {"31/12/9999", 31, 12, 9999}, {"1/1/1000", 1, 1, 1000}, {"29/02/2023", 0, 0, 0},   {"31/04/2005", 0, 0, 0},
+        {"0/3/2005", 0, 0, 0},        {"12/13/2005", 0, 0, 0},  {"12/03/05", 0, 0, 0},     {"12/03/20050", 0, 0, 0},
+        {"123/03/2005", 0, 0, 0},     {"12032005", 0, 0, 0},    {"12/03", 0, 0, 0},        {"12//2005", 0, 0, 0},
+        {"12/03/2005/", 0, 0, 0},     {" 12/03/2005", 0, 0, 0}, {"1/1/0999", 0, 0, 0},     {"", 0, 0, 0},
+    };
+    for (const Caso& c : casi) {
+        const std::optional<qn::Data> d = qn::LeggiDataIniziale(c.testo);
+        if (c.giorno == 0) {
+            EXPECT_FALSE(d.has_value()) << c.testo;
+        } else {
+            ASSERT_TRUE(d.has_value()) << c.testo;
+            EXPECT_EQ(*d, (qn::Data{int16_t(c.giorno), int16_t(c.mese), int16_t(c.anno)})) << c.testo;
+        }
+    }
+    EXPECT_EQ(qn::TestoDataInizialeNonValida("31/02/2005"),
+              "Data Iniziale non valida: 31/02/2005\nScrivere la data come gg/mm/aaaa, per esempio 12/03/2005");
+}
+
 // The coming draws fall on the weekdays the archive drew on in its last weeks: a day drawn
 // in two of the last four weeks counts, one drawn once (a draw moved for a holiday) not.
 TEST(Progressione, GiorniDelleUltimeSettimaneDellArchivio) {

@@ -355,6 +355,10 @@ const MessaggioAtteso Righe[] = {
     // Before a published copy replaces an archive it would shorten or change: "No" keeps it.
     {"Attenzione: sostituendo l'archivio con la copia pubblicata alcune estrazioni andranno perse.\n\n{}", nullptr, Errore, SiNo, No, true},
     {"L'archivio attuale non può essere conservato in una cartella di backup:\n{}\nSostituirlo comunque? L'archivio attuale andrà perso.", nullptr, Errore, SiNo, No, true},
+    // A document's question when the program must end (its files can no longer be read):
+    // save or not, no staying.
+    {"Il testo in [{}] è cambiato.\nVuoi salvare i cambiamenti?", "{}", Avviso, SiNo, Si, true},
+    {"Data Iniziale non valida: {}\nScrivere la data come gg/mm/aaaa, per esempio 12/03/2005", nullptr, Avviso, Ok, Ok, true},
 };
 
 }  // namespace

@@ -10,12 +10,14 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QDialog>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -32,8 +34,10 @@
 #include "ui/app/MenuPrincipale.h"
 #include "ui/archive/Archivio.h"
 #include "ui/archive/EditorEstrazione.h"
+#include "ui/services/frmNotePad.h"
 #include "ui/superenalotto/ArchivioSuper.h"
 #include "ui/widgets/FlexGrid.h"
+#include "common/File.h"
 
 using namespace qnui;
 
@@ -366,6 +370,126 @@ TEST(CicloProgramma, CambiAgliArchiviPoiEsci) {
     EXPECT_FALSE(QFile::exists(blocco));
     CopiaUnica ancora(cartella.path());
     EXPECT_TRUE(ancora.acquisisci());
+}
+
+// The archive cannot be read after a deletion (the next read of Lotto.dat fails) while a
+// new text document holds a typed line and a SuperEnalotto draw is being entered: the
+// critical message, then the document's question, which offers to save or not and no way
+// to stay, and the program ends. However the user answers (trying to stay, or saving the
+// text under a name), the event loop ends, no window is left, the folder's lock is gone
+// and the damaged archive is left as it is for the user to restore.
+TEST(CicloProgramma, FineForzataConDocumentoNonSalvato) {
+    struct Caso {
+        const char* nome;
+        bool salva;  // "Sì" and a name for the text; otherwise the user tries to stay
+    };
+    for (const Caso& c : {Caso{"restare", false}, Caso{"salvare", true}}) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir cartella;
+        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
+        const QString blocco = cartella.path() + QStringLiteral("/quendrixnova.lock");
+        const QString lotto = cartella.path() + QStringLiteral("/Archivio/Lotto.dat");
+        const QString salvato = cartella.path() + QStringLiteral("/appunti.txt");
+        auto avvio = std::make_unique<qntestui::RispondiMessaggi>();
+
+        // The messages as the user sees them, with their buttons; the user answers "Sì" to
+        // the deletion, tries "Annulla" (or "No") to stay, or saves when the case says so.
+        QStringList testi;
+        QList<QMessageBox::StandardButtons> pulsanti;
+        QTimer utente;
+        utente.setInterval(20);
+        QObject::connect(&utente, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (!box || !box->isVisible()) continue;
+                testi << box->text();
+                pulsanti << box->standardButtons();
+                QMessageBox::StandardButton r = QMessageBox::NoButton;
+                if (box->text().startsWith(QLatin1String("Eliminare estrazione"))) r = QMessageBox::Yes;
+                else if (box->text().startsWith(QLatin1String("Il testo in [")) && c.salva) r = QMessageBox::Yes;
+                else if (box->button(QMessageBox::Cancel)) r = QMessageBox::Cancel;
+                else if (box->button(QMessageBox::No)) r = QMessageBox::No;
+                QAbstractButton* b = r != QMessageBox::NoButton ? box->button(r) : box->defaultButton();
+                if (b) QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+                else box->done(0);
+            }
+        });
+        ImpostaDialogoFileTesto([&](QWidget*, bool, const QString&, const QString&) { return salvato; });
+        bool scaduto = false, eliminato = false;
+        QTimer guardia;
+        guardia.setSingleShot(true);
+        guardia.setInterval(10000);
+        QObject::connect(&guardia, &QTimer::timeout, [&] {
+            scaduto = true;
+            for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+            QCoreApplication::exit(3);
+        });
+        QTimer copione;
+        copione.setSingleShot(true);
+        QObject::connect(&copione, &QTimer::timeout, [&] {
+            avvio.reset();
+            FinestraProgramma* f = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* m = dynamic_cast<FinestraProgramma*>(w); m && m->isVisible()) f = m;
+            if (!f) {
+                ADD_FAILURE() << "nessuna finestra principale";
+                QCoreApplication::exit(2);
+                return;
+            }
+            f->setWindowState(Qt::WindowNoState);
+            f->resize(1600, 1000);
+            f->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+            auto* menu = f->menuPrincipale();
+            // "Nuovo File di Testo", and a line typed into it.
+            ASSERT_TRUE(qntestui::ScegliDalMenu(f->menuBar(), menu->azione(QStringLiteral("mnuFileItem_0"))));
+            frmNotePad* testo = FinestraFiglia::Trova<frmNotePad>(f);
+            ASSERT_TRUE(testo);
+            ASSERT_TRUE(qntestui::CliccaComeUtente(testo->text1));
+            ASSERT_TRUE(qntestui::DigitaComeUtente(testo->text1, QStringLiteral("una riga da non perdere")));
+            // A SuperEnalotto draw being entered.
+            ASSERT_TRUE(qntestui::ScegliDalMenu(f->menuBar(), menu->azione(QStringLiteral("mnuArchivioSuper"))));
+            ArchivioSuper* super = FinestraFiglia::Trova<ArchivioSuper>(f);
+            ASSERT_TRUE(super);
+            ASSERT_TRUE(qntestui::CliccaInVista(super->Inserisci));
+            // The last draw deleted; once the files are replaced, Lotto.dat can no longer be read.
+            ASSERT_TRUE(qntestui::ScegliDalMenu(f->menuBar(), menu->azione(QStringLiteral("mnuArchivio"))));
+            Archivio* a = FinestraFiglia::Trova<Archivio>(f);
+            ASSERT_TRUE(a);
+            ASSERT_TRUE(Premi(a, Archivio::Comando::Ultima));
+            qn::ImpostaPuntoGuasto([&](std::string_view passo) {
+                if (passo == "concluso" && !eliminato) eliminato = QFile::resize(lotto, 50);
+            });
+            utente.start();
+            guardia.start();
+            EXPECT_TRUE(Premi(a, Archivio::Comando::Elimina));
+        });
+        copione.start(0);
+        const int esito = Esegui(cartella.path());
+        qn::ImpostaPuntoGuasto(nullptr);
+        ImpostaDialogoFileTesto(nullptr);
+        utente.stop();
+        EXPECT_TRUE(eliminato);
+        EXPECT_FALSE(scaduto) << "il programma non è terminato: " << testi.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(esito, 1);
+        ASSERT_EQ(testi.size(), 3) << testi.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(testi[0].startsWith(QStringLiteral("Eliminare estrazione N° "))) << testi[0].toStdString();
+        EXPECT_TRUE(testi[1].startsWith(QStringLiteral("Attenzione: uno o piu file sono stati rimossi o danneggiati\n")))
+            << testi[1].toStdString();
+        EXPECT_TRUE(testi[2].endsWith(QStringLiteral("è cambiato.\nVuoi salvare i cambiamenti?"))) << testi[2].toStdString();
+        EXPECT_EQ(pulsanti[2], QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(FinestreVisibili(), QStringList());
+        EXPECT_FALSE(QFile::exists(blocco));
+        EXPECT_EQ(QFileInfo(lotto).size(), 50);
+        QFile f(salvato);
+        if (c.salva) {
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll().trimmed(), QByteArray("una riga da non perdere"));
+        } else {
+            EXPECT_FALSE(f.exists());
+        }
+        Sgombra();
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QDate>
@@ -20,6 +21,7 @@
 #include "series/ArchivioSerie.h"
 #include "ui/series/Ricerca2.h"
 #include "ui/series/ServiziSerie.h"
+#include "ui/services/frmNotePad.h"
 #include "ui/widgets/FlexGrid.h"
 
 using namespace qnui;
@@ -88,6 +90,19 @@ TEST(FinestraProgramma, PauseDegliScorrimentiAnnidate) {
     f->sospendiScorrimenti();
     EXPECT_FALSE(ticker.isActive());
     f->riprendiScorrimenti();
+    EXPECT_TRUE(ticker.isActive());
+    // The status bar hidden by the user during a pause: its ticker stays still after it,
+    // until the bar is shown again.
+    f->show();
+    QAction* display = f->menuPrincipale()->azione(QStringLiteral("mnuDisplay"));
+    ASSERT_NE(display, nullptr);
+    f->sospendiScorrimenti();
+    display->trigger();
+    ASSERT_TRUE(f->barraStato()->isHidden());
+    f->riprendiScorrimenti();
+    EXPECT_FALSE(ticker.isActive());
+    display->trigger();
+    EXPECT_TRUE(f->barraStato()->isVisible());
     EXPECT_TRUE(ticker.isActive());
 }
 
@@ -179,30 +194,38 @@ TEST(FinestraProgramma, ChiusuraRifiutataConArchivioOccupato) {
 
 // An archive that can no longer be read after a change (a draw appended, draws corrected,
 // the whole archive replaced) ends the program as a failed start does: its critical
-// message, then the tool windows close and the main window with them.
+// message, then the tool windows close and the main window with them. A text document
+// with unsaved text asks only whether to save it: "Annulla" is not offered, and a save
+// whose name is not given ends as well.
 TEST(FinestraProgramma, ArchivioIlleggibileDopoUnCambioTermina) {
     using Tipo = Ospite::CambioArchivio;
+    ImpostaDialogoFileTesto([](QWidget*, bool, const QString&, const QString&) { return QString(); });
     for (const Tipo tipo : {Tipo::NuovaEstrazione, Tipo::Modifica, Tipo::Sostituzione}) {
         QTemporaryDir cartella;
         ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
         const auto fProgramma = CreaFinestraProgramma(cartella.path());
         FinestraProgramma& f = *fProgramma;
-        qntestui::RispondiMessaggi risposte;
+        qntestui::RispondiMessaggi risposte(QMessageBox::Cancel);
         ASSERT_TRUE(f.MDIForm_Load());
         f.show();
         ASSERT_NE(f.apriFinestra(QStringLiteral("Archivio")), nullptr);
+        frmNotePad* testo = CreaNuovoTesto(&f);
+        ASSERT_NE(testo, nullptr);
+        testo->text1->setPlainText(QStringLiteral("bozza"));
         ASSERT_TRUE(QFile::resize(cartella.path() + QStringLiteral("/Archivio/Lotto.dat"), 0));
         const qsizetype prima = risposte.testi.size();
         EXPECT_FALSE(f.ArchivioCambiato(tipo)) << int(tipo);
-        ASSERT_EQ(risposte.testi.size(), prima + 1) << int(tipo);
-        EXPECT_EQ(risposte.testi.back().toStdString(),
+        ASSERT_EQ(risposte.testi.size(), prima + 2) << int(tipo) << ": " << risposte.testi.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(risposte.testi[prima].toStdString(),
                   "Attenzione: uno o piu file sono stati rimossi o danneggiati\nIl file Archivio/Lotto.dat è vuoto"
                   "\nRipristinare manualmente il file interessato.Il programma è terminato !")
             << int(tipo);
+        EXPECT_TRUE(risposte.testi[prima + 1].endsWith(QStringLiteral("Vuoi salvare i cambiamenti?"))) << int(tipo);
         QCoreApplication::processEvents();
         EXPECT_FALSE(f.isVisible()) << int(tipo);
         EXPECT_TRUE(f.area()->subWindowList().isEmpty()) << int(tipo);
     }
+    ImpostaDialogoFileTesto(nullptr);
 }
 
 // The closing effect clips the window to a rounded square around (172, 172): a size

@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -334,6 +335,94 @@ TEST_F(SpoglioSuperFinestra, TickerEMarqueeFermiDuranteLoSpoglio) {
     ASSERT_TRUE(qntestui::AttendiFineLavoro());
     EXPECT_FALSE(marquee.isActive());
     EXPECT_TRUE(ticker.isActive());
+}
+
+// The check's pause of the ticker and the fast prediction's marquee is one of the program's
+// pauses: both stand still while the check runs (the help line turns on), and a pause
+// begun during the check still holds them when the check is over, however it ends
+// (completed, with the winning-slips list, after the archive check's window, on a faulty
+// line of the development, stopped); once that pause ends too, both turn again.
+TEST_F(SpoglioSuperFinestra, LoSpoglioSiFermaConLePauseDelProgramma) {
+    SistemiOrtogonali* s = Nuovo();
+    Sviluppa10(s);
+    for (int c = 1; c <= 7; ++c) Cella(s->MSFlexGrid2, 1, c);
+    QTimer& ticker = f_->barraStato()->Timer1;
+    QTimer& marquee = f_->timerPrevisione();
+    struct Visto {
+        bool letto = false, ticker = true, marquee = true, aiuto = false;
+    };
+    Visto durante, finestra;
+    // As the check's job starts: what turns; then another pause of the program begins.
+    bool inProva = false;
+    const QMetaObject::Connection c = QObject::connect(Lavoro::Condiviso(), &Lavoro::iniziato, [&] {
+        if (!inProva) return;
+        durante = {true, ticker.isActive(), marquee.isActive(), f_->testoAiutoInMovimento()};
+        f_->sospendiScorrimenti();
+    });
+    // The archive check's window, closed by its button once seen.
+    QTimer lettore;
+    lettore.setInterval(20);
+    QObject::connect(&lettore, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<SpoglioArchivioFinestra*>(w); d && d->isVisible() && !finestra.letto) {
+                finestra = {true, ticker.isActive(), marquee.isActive(), false};
+                EXPECT_TRUE(qntestui::CliccaComeUtente(d->Command1));
+            }
+    });
+    lettore.start();
+    const auto prova = [&](const char* come, QPushButton* pulsante, bool ferma) {
+        SCOPED_TRACE(come);
+        ticker.start();
+        marquee.start();
+        const bool aiuto = f_->testoAiutoInMovimento();
+        durante = {};
+        finestra = {};
+        inProva = true;
+        Premi(pulsante);
+        inProva = false;
+        if (ferma) {
+            ASSERT_TRUE(qntestui::FermaComeUtente());
+        }
+        ASSERT_TRUE(qntestui::AttendiFineLavoro());
+        if (pulsante == s->Command21 && !ferma) {
+            for (int i = 0; i < 50 && !finestra.letto; ++i) QTest::qWait(20);
+            ASSERT_TRUE(finestra.letto);
+            EXPECT_FALSE(finestra.ticker);
+            EXPECT_FALSE(finestra.marquee);
+        }
+        ASSERT_TRUE(durante.letto);
+        EXPECT_FALSE(durante.ticker);
+        EXPECT_FALSE(durante.marquee);
+        EXPECT_EQ(durante.aiuto, aiuto);
+        EXPECT_FALSE(ticker.isActive()) << "the pause begun during the check no longer holds the ticker";
+        EXPECT_FALSE(marquee.isActive()) << "the pause begun during the check no longer holds the marquee";
+        f_->riprendiScorrimenti();
+        EXPECT_TRUE(ticker.isActive());
+        EXPECT_TRUE(marquee.isActive());
+    };
+    prova("Spoglio", s->Command12, false);
+    prova("Schedine Vincenti", s->Command22, false);
+    prova("Spoglio da archivio", s->Command21, false);
+    // The first line of the development made faulty: the check ends on it with its message.
+    {
+        QPlainTextEdit* t = s->TestoModificabile;
+        ASSERT_TRUE(qntestui::ScegliScheda(s->SSTab1, QStringLiteral("Reruderu")));
+        ASSERT_TRUE(qntestui::CliccaComeUtente(t->viewport()));
+        ASSERT_TRUE(qntestui::PremiComeUtente(t, Qt::Key_Home, Qt::ControlModifier));
+        ASSERT_TRUE(qntestui::PremiComeUtente(t, Qt::Key_End, Qt::ShiftModifier));
+        ASSERT_TRUE(qntestui::DigitaComeUtente(t, QStringLiteral("colonna guasta")));
+        const qsizetype messaggi = risposte_->testi.size();
+        prova("riga non conforme", s->Command12, false);
+        EXPECT_EQ(risposte_->testi.mid(messaggi).join(QStringLiteral(" | ")).toStdString(),
+                  "Le colonne visualizzate dello reruderu non sono conformi");
+    }
+    // The integral of 1..30: long enough to be stopped midway.
+    for (int r = 2; r <= 3; ++r) Cella(s->MSFlexGrid1, r, 0);
+    Premi(s->Command4);
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    prova("Spoglio fermato", s->Command12, true);
+    prova("Spoglio da archivio fermato", s->Command21, true);
+    QObject::disconnect(c);
 }
 
 // A printer that records what it is asked to draw.

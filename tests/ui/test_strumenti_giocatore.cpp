@@ -182,6 +182,51 @@ TEST_F(StrumentiGiocatore, ProgressioneSuiGiorniDellArchivio) {
     EXPECT_EQ(giorni, (QStringList{QStringLiteral("gio"), QStringLiteral("mar"), QStringLiteral("sab"), QStringLiteral("ven")}));
 }
 
+// "Data Iniziale:" takes the start date as a user types it over the date shown: after a
+// click at the start of the field or with its text selected, with "/" or "-" between day,
+// month and year. "Elabora" computes from that date and the field keeps it. A text that
+// is no date is refused with a message: the field keeps what was typed and nothing is
+// computed.
+TEST_F(StrumentiGiocatore, ProgressioneDataInizialeDigitata) {
+    Progressioninew* p = Apri<Progressioninew>("mnuProgressioni");
+    ASSERT_NE(p, nullptr);
+    QLineEdit* campo = p->text1->findChild<QLineEdit*>();
+    ASSERT_NE(campo, nullptr);
+    struct Caso {
+        const char* tasti;
+        bool selezionato;   // the field's text selected first (otherwise a click at its start)
+        const char* data;   // the start computed from; nullptr: refused
+    };
+    const Caso casi[] = {
+        {"12/03/2005", false, "12/03/2005"}, {"1-3-2005", true, "01/03/2005"},  {"7/11/2025", false, "07/11/2025"},
+        {"29/02/2024", true, "29/02/2024"},  {"31/02/2005", false, nullptr},     {"12/03", true, nullptr},
+        {"12/03/05", false, nullptr},        {"12032005", true, nullptr},        {"0/3/2005", false, nullptr},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.tasti);
+        ASSERT_TRUE(qntestui::AttivaComeUtente(campo) && qntestui::PortaInVista(campo));
+        QTest::mouseClick(campo, Qt::LeftButton, Qt::NoModifier, QPoint(2, campo->height() / 2));
+        if (c.selezionato) {
+            ASSERT_TRUE(qntestui::PremiComeUtente(p->text1, Qt::Key_A, Qt::ControlModifier));
+        }
+        ASSERT_TRUE(qntestui::DigitaComeUtente(p->text1, QString::fromLatin1(c.tasti)));
+        const std::string prima = p->MSFlexGrid1->TextMatrix(1, 0).toStdString();
+        const qsizetype messaggi = risposte_->testi.size();
+        ASSERT_TRUE(CliccaComeUtente(p->Command4));
+        const std::string detti = risposte_->testi.mid(messaggi).join(QStringLiteral(" | ")).toStdString();
+        if (c.data) {
+            EXPECT_EQ(detti, "");
+            EXPECT_EQ(p->MSFlexGrid1->TextMatrix(1, 0).right(10).toStdString(), c.data);
+            EXPECT_EQ(campo->text().toStdString(), c.data);
+        } else {
+            EXPECT_EQ(detti, std::string("Data Iniziale non valida: ") + c.tasti +
+                                 "\nScrivere la data come gg/mm/aaaa, per esempio 12/03/2005");
+            EXPECT_EQ(campo->text().toStdString(), c.tasti);
+            EXPECT_EQ(p->MSFlexGrid1->TextMatrix(1, 0).toStdString(), prima);
+        }
+    }
+}
+
 TEST_F(StrumentiGiocatore, ProgressioneStampataInTrePagine) {
     Progressioninew* p = Apri<Progressioninew>("mnuProgressioni");
     ASSERT_NE(p, nullptr);

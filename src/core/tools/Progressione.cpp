@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 
+#include "archive/ArchivioTesti.h"
 #include "common/File.h"
 #include "common/Testo.h"
 #include "tools/Sorte.h"
@@ -22,6 +23,34 @@ std::string TestoSorteRifiutata(int sorte) {
 
 std::string TestoProgressioneImpossibile() {
     return "Impossibile calcolare la progressione di gioco\nCambiare i parametri";
+}
+
+std::optional<Data> LeggiDataIniziale(std::string_view testo) {
+    // The three parts, each of its digits only, and the lengths they may have.
+    int parti[3] = {0, 0, 0};
+    const std::size_t minimo[3] = {1, 1, 4}, massimo[3] = {2, 2, 4};
+    std::size_t i = 0;
+    for (int p = 0; p < 3; ++p) {
+        if (p > 0) {
+            if (i >= testo.size() || (testo[i] != '/' && testo[i] != '-')) return std::nullopt;
+            ++i;
+        }
+        const std::size_t inizio = i;
+        while (i < testo.size() && testo[i] >= '0' && testo[i] <= '9' && i - inizio < massimo[p]) {
+            parti[p] = parti[p] * 10 + (testo[i] - '0');
+            ++i;
+        }
+        if (i - inizio < minimo[p]) return std::nullopt;
+    }
+    if (i != testo.size() || parti[2] < 1000) return std::nullopt;
+    const Data d{static_cast<int16_t>(parti[0]), static_cast<int16_t>(parti[1]), static_cast<int16_t>(parti[2])};
+    if (!DataReale(d)) return std::nullopt;
+    return d;
+}
+
+std::string TestoDataInizialeNonValida(std::string_view testo) {
+    return "Data Iniziale non valida: " + std::string(testo) +
+           "\nScrivere la data come gg/mm/aaaa, per esempio 12/03/2005";
 }
 
 namespace {

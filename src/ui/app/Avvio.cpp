@@ -262,7 +262,9 @@ int Esegui(const QString& cartella) {
     // main window: the lock goes with it.
     FineConLaFinestra fine(&finestra);
     finestra.show();
-    return QApplication::exec();
+    const int esito = QApplication::exec();
+    // Ended because its files could no longer be read: as a failed start.
+    return finestra.sessione().fineForzata() ? 1 : esito;
 }
 
 }  // namespace qnui

@@ -62,7 +62,8 @@ void PreparaMemoria();
 // The start procedure: single-copy test, then the main window. Returns the exit code.
 int Main(int argc, char** argv);
 // The same within a running application, on the program folder `cartella`: returns
-// when the program ends.
+// when the program ends, 1 when it did not start or ended because its files could no
+// longer be read.
 int Esegui(const QString& cartella);
 
 }  // namespace qnui

@@ -147,10 +147,9 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     connect(&timer3_, &QTimer::timeout, this, &MDIForm1::Timer3_Timer);
 
     // While a long computation runs the ticker stands still.
-    connect(Lavoro::Condiviso(), &Lavoro::iniziato, this, [this] { barra_->Timer1.stop(); });
-    connect(Lavoro::Condiviso(), &Lavoro::finito, this, [this] {
-        if (barra_->isVisible()) barra_->Timer1.start();
-    });
+    constexpr Scorrimenti SoloTicker{.ticker = true, .previsione = false, .aiuto = false};
+    connect(Lavoro::Condiviso(), &Lavoro::iniziato, this, [this] { sospendiScorrimenti(SoloTicker); });
+    connect(Lavoro::Condiviso(), &Lavoro::finito, this, [this] { riprendiScorrimenti(SoloTicker); });
     connect(menu_, &MenuPrincipale::primaDiChiudereFinestre, this, [] { Lavoro::Condiviso()->ferma(); });
     connect(menu_, &MenuPrincipale::finestreChiuse, this, [this] {
         pannello_->hide();
@@ -206,29 +205,33 @@ void MDIForm1::impostaTestoAiuto(const QString& testo) {
 
 void MDIForm1::fermaScorrimentiDuranteLavoro() {
     if (!Lavoro::Condiviso()->inCorso()) return;
-    const bool t2 = timer2_.isActive();
-    const bool t3 = timer3_.isActive();
-    timer2_.stop();
-    timer3_.stop();
-    connect(Lavoro::Condiviso(), &Lavoro::finito, this, [this, t2, t3] {
-        if (t2) timer2_.start();
-        if (t3) timer3_.start();
-    }, Qt::SingleShotConnection);
+    constexpr Scorrimenti Marquee{.ticker = false, .previsione = true, .aiuto = true};
+    sospendiScorrimenti(Marquee);
+    connect(Lavoro::Condiviso(), &Lavoro::finito, this, [this] { riprendiScorrimenti(Marquee); },
+            Qt::SingleShotConnection);
 }
 
-void MDIForm1::sospendiScorrimenti() {
-    if (sospensioni_++ == 0)
-        scorrimentiAttivi_ = {barra_->Timer1.isActive(), timer2_.isActive(), timer3_.isActive()};
-    barra_->Timer1.stop();
-    timer2_.stop();
-    timer3_.stop();
+std::array<QTimer*, 3> MDIForm1::timerScorrimenti() { return {&barra_->Timer1, &timer2_, &timer3_}; }
+
+void MDIForm1::sospendiScorrimenti(Scorrimenti quali) {
+    const std::array<bool, 3> scelti{quali.ticker, quali.previsione, quali.aiuto};
+    const std::array<QTimer*, 3> timer = timerScorrimenti();
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!scelti[i]) continue;
+        if (sospensioni_[i]++ == 0) scorrimentiAttivi_[i] = timer[i]->isActive();
+        timer[i]->stop();
+    }
 }
 
-void MDIForm1::riprendiScorrimenti() {
-    if (sospensioni_ == 0 || --sospensioni_ > 0) return;
-    if (scorrimentiAttivi_[0]) barra_->Timer1.start();
-    if (scorrimentiAttivi_[1]) timer2_.start();
-    if (scorrimentiAttivi_[2]) timer3_.start();
+void MDIForm1::riprendiScorrimenti(Scorrimenti quali) {
+    const std::array<bool, 3> scelti{quali.ticker, quali.previsione, quali.aiuto};
+    const std::array<QTimer*, 3> timer = timerScorrimenti();
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!scelti[i] || sospensioni_[i] == 0) continue;
+        // The ticker stays still on a status bar the user hid meanwhile.
+        const bool nascosto = i == 0 && barra_->testAttribute(Qt::WA_WState_ExplicitShowHide) && barra_->isHidden();
+        if (--sospensioni_[i] == 0 && scorrimentiAttivi_[i] && !nascosto) timer[i]->start();
+    }
 }
 
 bool MDIForm1::MDIForm_Load() {
@@ -252,10 +255,11 @@ bool MDIForm1::MDIForm_Load() {
 }
 
 void MDIForm1::TerminaPerFileDanneggiati(const std::exception& causa) {
-    MostraErrore(this, TestoFileDanneggiati(causa));
-    // The tool windows close as "Chiudi Finestre" closes them, and the program ends with
-    // its window.
+    sessione_->impostaFineForzata();
     sessione_->impostaOccupato(false);
+    MostraErrore(this, TestoFileDanneggiati(causa));
+    // The tool windows close as "Chiudi Finestre" closes them, a window with unsaved work
+    // after asking only whether to save it, and the program ends with its window.
     close();
 }
 
@@ -440,9 +444,13 @@ bool MDIForm1::ArchivioCambiato(CambioArchivio tipo, const QString& nota) {
         }
     }
     sessione_->impostaOccupato(false);
+    if (!illeggibile.empty()) {
+        // The program ends: the windows go with it, none asked first whether it may stay.
+        TerminaPerFileDanneggiati(qn::ErroreArchivio(illeggibile));
+        return false;
+    }
     chiudiFinestrePerArchivio();
     try {
-        if (!illeggibile.empty()) throw qn::ErroreArchivio(illeggibile);
         if (tipo == CambioArchivio::NuovaEstrazione) {
             AggiornaRicerca(sessione_->inizio() + 1);
             DecrementaRicerca();
@@ -666,7 +674,9 @@ void MDIForm1::closeEvent(QCloseEvent* e) {
         inChiusura_ = true;
         Lavoro::Condiviso()->ferma();
         area_->closeAllSubWindows();
-        if (!area_->subWindowList().isEmpty()) {  // a window refused to close
+        // A window refused to close: the program stays, unless it must end (a window still
+        // busy then goes with the main window).
+        if (!area_->subWindowList().isEmpty() && !sessione_->fineForzata()) {
             inChiusura_ = false;
             e->ignore();
             return;

@@ -72,7 +72,7 @@ public:
     // After the archive files changed: the top-delay files rebuilt, the tool windows
     // closed (a window holding unsaved work may refuse and stay), archive, settings
     // and range read again, the ticker restarted and the notice shown. Returns false
-    // when the new archive cannot be read (a message says so).
+    // when the new archive cannot be read: the program ends (TerminaPerFileDanneggiati).
     bool ArchivioCambiato(CambioArchivio tipo, const QString& nota = QString()) override;
     void chiudiFinestrePerArchivio() override;
     // The notice "Aggiornamento Eseguito"; closing it asks for the archive window.
@@ -101,12 +101,12 @@ public:
     // The marquees (fast prediction and help line) stand still until the job that is
     // running now ends.
     void fermaScorrimentiDuranteLavoro() override;
-    // The ticker and both marquees stand still while work runs that they would disturb
-    // (a full prediction, a formation run, a rewrite of the archive). Each pause ends
-    // with riprendiScorrimenti(); when the last one ends, those that were running start
-    // again.
-    void sospendiScorrimenti() override;
-    void riprendiScorrimenti() override;
+    // The ticker and both marquees (or those of `quali`) stand still while work runs that
+    // they would disturb; each pause ends with riprendiScorrimenti() of the same `quali`,
+    // and when the last pause holding one ends, it starts again if it was running before.
+    // A job of the shared Lavoro pauses the ticker while it runs.
+    void sospendiScorrimenti(Scorrimenti quali = {}) override;
+    void riprendiScorrimenti(Scorrimenti quali = {}) override;
     // True while the help line turns.
     bool testoAiutoInMovimento() const override { return timer3_.isActive(); }
     // The fast prediction's marquee (200 ms): its strip turns the text at every tick.
@@ -151,8 +151,11 @@ private:
     qsizetype rotazione_ = 0;
     bool avviato_ = false;
     bool inChiusura_ = false;
-    int sospensioni_ = 0;  // pauses of the ticker and marquees not yet resumed
-    std::array<bool, 3> scorrimentiAttivi_{};  // ticker, prediction marquee, help line
+    // Ticker, prediction marquee, help line: each one's timer, its pauses not yet resumed
+    // and whether it ran before the first of them.
+    std::array<QTimer*, 3> timerScorrimenti();
+    std::array<int, 3> sospensioni_{};
+    std::array<bool, 3> scorrimentiAttivi_{};
 };
 
 }  // namespace qnui

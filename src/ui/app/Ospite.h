@@ -26,6 +26,14 @@ namespace qnui {
 class BarraStato;
 class MenuPrincipale;
 
+// Which of the main window's moving texts a pause holds: the status bar's ticker, the fast
+// prediction's marquee, the help line.
+struct Scorrimenti {
+    bool ticker = true;
+    bool previsione = true;
+    bool aiuto = true;
+};
+
 class Ospite {
 public:
     virtual ~Ospite() = default;
@@ -52,12 +60,13 @@ public:
     // The marquees (fast prediction and help line) stand still until the job that is
     // running now ends.
     virtual void fermaScorrimentiDuranteLavoro() = 0;
-    // The ticker and both marquees stand still while work runs that they would disturb
-    // (a full prediction, a formation run, a rewrite of the archive). Each pause ends
-    // with riprendiScorrimenti(); when the last one ends, those that were running start
-    // again.
-    virtual void sospendiScorrimenti() = 0;
-    virtual void riprendiScorrimenti() = 0;
+    // The ticker and both marquees (or those of `quali`) stand still while work runs that
+    // they would disturb (a full prediction, a formation run, a rewrite of the archive, a
+    // builder's check). Each pause ends with riprendiScorrimenti() of the same `quali`;
+    // when the last pause holding one of them ends, it starts again if it was running
+    // before the first. This is the one way a window stops and restarts them.
+    virtual void sospendiScorrimenti(Scorrimenti quali = {}) = 0;
+    virtual void riprendiScorrimenti(Scorrimenti quali = {}) = 0;
     // The fast prediction's marquee (200 ms): its strip turns the text at every tick.
     virtual QTimer& timerPrevisione() = 0;
 
@@ -79,7 +88,7 @@ public:
     // closed (a window holding unsaved work may refuse and stay), archive, settings
     // and range read again, the ticker restarted and the notice shown, with `nota` under
     // it when not empty. Returns false when the new archive cannot be read: the program
-    // then ends (TerminaPerFileDanneggiati).
+    // then ends (TerminaPerFileDanneggiati), the tool windows closing with it.
     virtual bool ArchivioCambiato(CambioArchivio tipo, const QString& nota = QString()) = 0;
     // Closes the tool windows before or after the archive files change (a window holding
     // unsaved work may refuse and stay); the search-range panel is the main window's own
@@ -88,7 +97,8 @@ public:
     // Rereads the archive, the counts, the settings and the range. Throws on failure.
     virtual void ImpostazioniIniziali() = 0;
     // The files can no longer be read (`causa` says which and why): the critical message of
-    // a failed start, then the program ends as its own closing ends it.
+    // a failed start, then the program ends as its own closing ends it; a window holding
+    // unsaved work asks only whether to save it (Sessione::fineForzata) and goes.
     virtual void TerminaPerFileDanneggiati(const std::exception& causa) = 0;
     // Status bar panels and ticker lines; recomputes the current delays.
     virtual void Display() = 0;

@@ -88,6 +88,12 @@ public:
     bool occupato() const { return occupato_; }
     void impostaOccupato(bool occupato);  // emits occupatoCambiato() when it changes
 
+    // ---- the forced end: the archive files can no longer be read and the program ends
+    // (Ospite::TerminaPerFileDanneggiati). From then on a window holding unsaved work asks
+    // only whether to save it, never whether to stay, and closes.
+    bool fineForzata() const { return fineForzata_; }
+    void impostaFineForzata() { fineForzata_ = true; }
+
     // ---- the settings, as last read from or written to the settings file
     const qn::Impostazioni& impostazioni() const { return impostazioni_; }
     // Takes the settings in use (whoever wrote the file sets them here); emits
@@ -123,6 +129,7 @@ private:
     };
     std::vector<Ricevente> riceventi_;
     bool occupato_ = false;
+    bool fineForzata_ = false;
     qn::Impostazioni impostazioni_;
     QString serieCorrente_;
     qn::NumeriSerie numeriSerie_{};

@@ -178,10 +178,16 @@ void frmNotePad::closeEvent(QCloseEvent* e) {
         e->accept();
         return;
     }
+    // When the program must end (its files can no longer be read) the text can be saved
+    // or not, but the window cannot stay.
+    const bool fine = principale_->sessione().fineForzata();
     const auto risposta =
         MostraBox(this, {qs(qn::DomandaTestoCambiato(u8(windowTitle()))), principale_->finestra()->windowTitle(),
-                      QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes});
-    if (risposta == QMessageBox::No) {
+                         QMessageBox::Warning,
+                         fine ? QMessageBox::Yes | QMessageBox::No
+                              : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                         QMessageBox::Yes});
+    if (risposta == QMessageBox::No || (fine && risposta != QMessageBox::Yes)) {
         e->accept();
         return;
     }
@@ -193,9 +199,11 @@ void frmNotePad::closeEvent(QCloseEvent* e) {
     const QString destinazione = qn::TestoSenzaNome(u8(windowTitle()))
                                      ? ChiediNomeFile(principale_, qs(qn::NomePropostoChiusura))
                                      : percorso_;
-    // A cancelled dialog or a failed save keeps the window open with its text.
+    // A cancelled dialog or a failed save keeps the window open with its text, unless the
+    // program is ending.
     if (destinazione.isEmpty() || !SalvaFileTesto(principale_, destinazione)) {
-        e->ignore();
+        if (fine) e->accept();
+        else e->ignore();
         return;
     }
     e->accept();

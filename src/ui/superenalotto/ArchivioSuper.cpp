@@ -505,7 +505,10 @@ void ArchivioSuper::Esc_Click() {
 }
 
 void ArchivioSuper::closeEvent(QCloseEvent* e) {
-    if (ArchivioSuperOccupato == 1 && !ChiediSiNo(this, DomandaChiusura, QMessageBox::Critical)) {
+    // When the program must end (its files can no longer be read) the draw being entered
+    // goes with the window: there is no staying to ask about.
+    if (ArchivioSuperOccupato == 1 && !sessione().fineForzata() &&
+        !ChiediSiNo(this, DomandaChiusura, QMessageBox::Critical)) {
         e->ignore();
         return;
     }

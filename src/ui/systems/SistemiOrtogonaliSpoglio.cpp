@@ -16,12 +16,14 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextBlock>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <memory>
 #include "common/Testo.h"
 #include "superenalotto/IstantaneaSuper.h"
 #include "superenalotto/MembroOrtogonaleSuper.h"
@@ -41,7 +43,6 @@
 #include "ui/widgets/Urna.h"
 #include "ui/systems/SpoglioArchivio.h"
 #include "ui/widgets/Stampante.h"
-#include "ui/app/BarraStato.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/services/Guida.h"
 #include "ui/stats/ComuneRuote.h"
@@ -108,30 +109,29 @@ void SistemiOrtogonali::Command26_Click() {
 namespace {
 
 // The main window's ticker and the fast prediction's marquee stand still while a check
-// runs (and, for the archive check, until its window closes); each starts again after it
-// only if it was running before, so a marquee the user paused stays paused.
-struct TimerPrincipale {
-    bool ticker = false;
-    bool marquee = false;
-};
-
-TimerPrincipale FermaTimerPrincipale(Ospite* o) {
-    TimerPrincipale erano;
-    if (!o) return erano;
-    if (BarraStato* b = o->barraStato()) {
-        erano.ticker = b->Timer1.isActive();
-        b->Timer1.stop();
+// runs (and, for the archive check, until its window closes); the help line turns on. The
+// pause is one of the host's: each starts again after it only if it was running before
+// and no other pause holds it, so a marquee the user paused stays paused. It ends at
+// fine(), or as its last holder lets it go (a check that could not start).
+class PausaSpoglio {
+public:
+    explicit PausaSpoglio(Ospite* ospite) : ospite_(ospite), finestra_(ospite ? ospite->finestra() : nullptr) {
+        if (ospite_) ospite_->sospendiScorrimenti(Quali);
     }
-    erano.marquee = o->timerPrevisione().isActive();
-    o->timerPrevisione().stop();
-    return erano;
-}
+    ~PausaSpoglio() { fine(); }
+    PausaSpoglio(const PausaSpoglio&) = delete;
+    PausaSpoglio& operator=(const PausaSpoglio&) = delete;
+    void fine() {
+        // A host that has gone took its moving texts with it.
+        if (ospite_ && finestra_) ospite_->riprendiScorrimenti(Quali);
+        ospite_ = nullptr;
+    }
 
-void RiprendiTimerPrincipale(Ospite* o, TimerPrincipale erano) {
-    if (!o) return;
-    if (BarraStato* b = o->barraStato(); b && erano.ticker) b->Timer1.start();
-    if (erano.marquee) o->timerPrevisione().start();
-}
+private:
+    static constexpr Scorrimenti Quali{.ticker = true, .previsione = true, .aiuto = false};
+    Ospite* ospite_;
+    QPointer<QWidget> finestra_;
+};
 
 }  // namespace
 
@@ -161,7 +161,7 @@ void SistemiOrtogonali::avviaSpoglio(bool elenca) {
     elenco->Svuota();
     SSTab1->setEnabled(false);
     principaleAttiva(false);
-    const TimerPrincipale timer = FermaTimerPrincipale(principale());
+    auto pausa = std::make_shared<PausaSpoglio>(principale());
 
     // The counts reached stay in `esito` also when the check is stopped.
     auto esito = std::make_shared<qn::EsitoVerifica>();
@@ -174,9 +174,9 @@ void SistemiOrtogonali::avviaSpoglio(bool elenca) {
             qn::VerificaColonne(*membro, *colonne, sortiti, sistema, elenca, *esito, av);
             return true;
         },
-        [this, esito, elenca, elenco, membro, letto, timer](Esito<bool> e) {
+        [this, esito, elenca, elenco, membro, letto, pausa](Esito<bool> e) {
             principaleAttiva(true);
-            RiprendiTimerPrincipale(principale(), timer);
+            pausa->fine();
             SSTab1->setEnabled(true);
             mostraSpoglio(*esito);
             if (!e.errore.isEmpty()) {
@@ -201,7 +201,7 @@ void SistemiOrtogonali::avviaSpoglio(bool elenca) {
         });
     if (!avviato) {
         principaleAttiva(true);
-        RiprendiTimerPrincipale(principale(), timer);
+        pausa->fine();
         SSTab1->setEnabled(true);
     }
 }
@@ -222,30 +222,28 @@ void SistemiOrtogonali::Command21_Click() {
     const std::vector<uint8_t> sistema = stato_.NumeriSviluppati();
     principaleAttiva(false);
     SSTab1->setEnabled(false);
-    const TimerPrincipale timer = FermaTimerPrincipale(principale());
+    auto pausa = std::make_shared<PausaSpoglio>(principale());
     const bool avviato = esegui<std::vector<qn::RigaSpoglioArchivio>>(
         FinestraAvanzamento::Loading,
         [=](qn::Avanzamento& av) { return qn::SpoglioArchivio(*membro, *colonne, sistema, *estrazioni, av); },
-        [this, n, estrazioni, membro, timer](Esito<std::vector<qn::RigaSpoglioArchivio>> e) {
+        [this, n, estrazioni, membro, pausa](Esito<std::vector<qn::RigaSpoglioArchivio>> e) {
             principaleAttiva(true);
             SSTab1->setEnabled(true);
             // A stopped check shows nothing.
             if (!e.valore) {
-                RiprendiTimerPrincipale(principale(), timer);
+                pausa->fine();
                 if (!e.errore.isEmpty()) MostraErrore(this, e.errore);
                 return;
             }
-            // The end of the job starts the ticker again: it stands still until the
-            // check's window closes.
-            FermaTimerPrincipale(principale());
+            // The pause lasts until the check's window closes.
             SpoglioArchivioFinestra finestra(this, *membro, n, *estrazioni, *e.valore);
             finestra.setWindowModality(Qt::ApplicationModal);
             finestra.exec();
-            RiprendiTimerPrincipale(principale(), timer);
+            pausa->fine();
         });
     if (!avviato) {
         principaleAttiva(true);
-        RiprendiTimerPrincipale(principale(), timer);
+        pausa->fine();
         SSTab1->setEnabled(true);
     }
 }

@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <algorithm>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,7 +22,6 @@
 #include "ui/tools/Strumenti.h"
 #include "ui/widgets/Colori.h"
 #include "ui/widgets/Controlli.h"
-#include "ui/widgets/FiltroTasti.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stampante.h"
@@ -37,6 +37,91 @@ const QString SuggerimentoPercentuale =
     QStringLiteral("Stabilisce quanto vuoi vincere in % rispetto al capitale impiegato");
 
 QString Decimale(double v) { return qs(qn::TestoNumero(v)); }
+
+// "Data Iniziale:": a date picker whose text takes a date as the user types it. Taking the
+// focus selects the whole text (by a click, once the button is released), so that what is
+// typed replaces the date shown; the keys edit the text as in a text box, where only
+// digits, "/" and "-" go in; a text that reads as a date (qn::LeggiDataIniziale) is the
+// field's date. A text that is no date stays as typed: moving the cursor, leaving the
+// field, Enter and the arrows never put the last date back silently ("Elabora" refuses it
+// with a message).
+class CampoDataIniziale : public QDateEdit {
+public:
+    explicit CampoDataIniziale(QWidget* padre) : QDateEdit(padre) {
+        // The picker reads its text part by part as the cursor moves, and puts its date back
+        // over a text that is not whole yet: the text is the user's until it reads as a date.
+        QObject::disconnect(lineEdit(), &QLineEdit::cursorPositionChanged, nullptr, nullptr);
+        lineEdit()->installEventFilter(this);
+    }
+
+protected:
+    QValidator::State validate(QString& testo, int&) const override {
+        for (QChar c : testo)
+            if ((c < QLatin1Char('0') || c > QLatin1Char('9')) && c != QLatin1Char('/') && c != QLatin1Char('-'))
+                return QValidator::Invalid;
+        return qn::LeggiDataIniziale(u8(testo)) ? QValidator::Acceptable : QValidator::Intermediate;
+    }
+    void fixup(QString&) const override {}
+    QDateTime dateTimeFromText(const QString& testo) const override {
+        const std::optional<qn::Data> d = qn::LeggiDataIniziale(u8(testo));
+        return d ? QDateTime(QDate(d->Anno, d->Mese, d->Giorno), QTime(0, 0)) : dateTime();
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        switch (e->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+            case Qt::Key_Enter:
+            case Qt::Key_Return:
+                // The picker's own steps and Enter work on a date; on a text that is no
+                // date they would put the last date back.
+                if (valida()) QDateEdit::keyPressEvent(e);
+                return;
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+            case Qt::Key_Escape:
+                QDateEdit::keyPressEvent(e);
+                return;
+            default:
+                // Typing, deleting, the cursor and the selection: the text box's own (Alt
+                // with the arrows opens the calendar).
+                if (e->modifiers() & Qt::AltModifier) QDateEdit::keyPressEvent(e);
+                else static_cast<QObject*>(lineEdit())->event(e);
+                return;
+        }
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        QDateEdit::focusInEvent(e);
+        // A click places the cursor as its button goes down: the text is selected as it
+        // comes up.
+        selezionaAlRilascio_ = e->reason() == Qt::MouseFocusReason;
+        if (!selezionaAlRilascio_) lineEdit()->selectAll();
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        selezionaAlRilascio_ = false;
+        if (valida()) {
+            QDateEdit::focusOutEvent(e);
+            return;
+        }
+        static_cast<QObject*>(lineEdit())->event(e);
+        QWidget::focusOutEvent(e);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == lineEdit() && e->type() == QEvent::MouseButtonRelease && selezionaAlRilascio_) {
+            selezionaAlRilascio_ = false;
+            static_cast<QObject*>(lineEdit())->event(e);
+            // A selection dragged with the click stays as the user made it.
+            if (!lineEdit()->hasSelectedText()) lineEdit()->selectAll();
+            return true;
+        }
+        return QDateEdit::eventFilter(o, e);
+    }
+
+private:
+    bool valida() const { return qn::LeggiDataIniziale(u8(text())).has_value(); }
+    bool selezionaAlRilascio_ = false;
+};
 
 }  // namespace
 
@@ -92,13 +177,14 @@ Progressioninew::Progressioninew(Ospite* principale)
     Combo1->setToolTip(QStringLiteral("Imposta per quale sorte giochi"));
     Posa(Combo1, 120, 360, 1560, 360);
     auto* fd = Cornice(impostazioni, QStringLiteral("Data Iniziale:"), 2880, 1260, 2700, 900);
-    text1 = new QDateEdit(fd);
+    text1 = new CampoDataIniziale(fd);
     text1->setObjectName(QStringLiteral("text1"));
     text1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    // Every date the field reads: none is moved silently into a narrower range.
+    text1->setDateRange(QDate(1000, 1, 1), QDate(9999, 12, 31));
     text1->setCalendarPopup(true);
     text1->setToolTip(QStringLiteral("Imposta la data di partenza"));
     Posa(text1, 120, 360, 2000, 360);
-    FiltraTasti(text1->findChild<QLineEdit*>(), QStringLiteral("/0123456789-"));
     auto* fr = Cornice(impostazioni, QStringLiteral("Estrazioni di recupero"), 5640, 1260, 4080, 980);
     const Controllo recupero[] = {
         {7, "Quante estrazioni", 0, 100, "Imposta per quante estrazioni giocare", 120, 240},
@@ -243,6 +329,13 @@ qn::ParametriProgressione Progressioninew::parametri() const {
 }
 
 void Progressioninew::Command4_Click() {
+    // The start date as typed; a text that is no date is refused, and stays to be mended.
+    const std::optional<qn::Data> inizio = qn::LeggiDataIniziale(u8(text1->text()));
+    if (!inizio) {
+        MostraMessaggio(this, qs(qn::TestoDataInizialeNonValida(u8(text1->text()))), QMessageBox::Warning);
+        return;
+    }
+    text1->setDate(QDate(inizio->Anno, inizio->Mese, inizio->Giorno));
     const qn::ParametriProgressione p = parametri();
     if (p.sorte >= 1 && p.sorte <= 4 && p.elementi <= p.sorte) {
         MostraMessaggio(this, qs(qn::TestoSorteRifiutata(p.sorte)), QMessageBox::Warning);

@@ -24,7 +24,9 @@ class Progressioninew : public FinestraFiglia {
 public:
     explicit Progressioninew(Ospite* principale);
 
-    // "Elabora": the parameter check, the computation, then MemoParametri.
+    // "Elabora": the start date read from what "Data Iniziale:" shows (a text that is no
+    // date is refused with a message), the parameter check, the computation, then
+    // MemoParametri.
     void Command4_Click();
     void CalcolaProgress();
     void MemoParametri();
