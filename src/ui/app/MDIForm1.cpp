@@ -316,6 +316,12 @@ void MDIForm1::BackupAutomatico() {
     try {
         const auto r = qn::BackupAutomatico(u8(sessione_->cartella()), sessione_->accesso().DatiEstrazione.data());
         if (r.esito == qn::EsitoBackup::NessunFile) MostraMessaggio(this, qs(qn::TestoNessunFile("*.*")));
+        // A folder of the backup's name that no restore could take: the archive has no
+        // copy. Said once: every initialisation finds it again until the last draw changes.
+        if (r.esito == qn::EsitoBackup::GiaPresente && !r.guasto.empty() &&
+            backupNonUtilizzabiliDetti_.insert(r.cartella).second)
+            MostraErrore(this, QStringLiteral("Backup automatico non eseguito: ") +
+                                   qs(qn::TestoBackupNonUtilizzabile(r.cartella, r.guasto)));
     } catch (const std::exception& e) {
         // Reported once; the program goes on.
         MostraErrore(this, QStringLiteral("Backup automatico non eseguito: ") + QString::fromUtf8(e.what()));
