@@ -333,6 +333,9 @@ struct Scrittore {
     // True when only the archive pair settles together, every other file by itself;
     // false when the whole set does.
     bool soloLaCoppia;
+    // The files of the set a user changes after a crash, one at a time; empty: each of
+    // them.
+    std::vector<std::string> cambiati = {};
 };
 
 // The archive the writer of the top-delay files works on, small since every crash step
@@ -355,26 +358,45 @@ const std::pair<Insieme, Insieme>& FileTopPrimaEDopo() {
     return f;
 }
 
+// The archive folder before and after a real draw is archived as the 7600th (the 161st
+// with the national wheel): the archive pair and the four top-delay files of each archive,
+// made once, before any child.
+const std::pair<Insieme, Insieme>& NuovaEstrazionePrimaEDopo() {
+    static const std::pair<Insieme, Insieme> f = [] {
+        const auto& reale = qntest::FileArchivioReale();
+        constexpr std::size_t n = 7600;
+        auto archivio = [&](std::size_t k) {
+            return Insieme{{"Lotto.dat", reale.lotto.substr(0, k * DimensioneRecordEstrazione)},
+                           {"Nazionale.dat", reale.nazionale.substr(0, (k - ScartoNazionale) * DimensioneRecordNazionale)}};
+        };
+        std::pair<Insieme, Insieme> r{archivio(n - 1), archivio(n)};
+        for (Insieme* i : {&r.first, &r.second})
+            for (auto& [nome, testo] : FileTopDerivati()(i->at("Lotto.dat"), i->at("Nazionale.dat"))) (*i)[nome] = testo;
+        return r;
+    }();
+    return f;
+}
+
 const std::vector<Scrittore>& Scrittori() {
     static const std::vector<Scrittore> s{
         {"nuova estrazione",
          [](const std::string& p, std::string& c, Insieme& prima, Insieme& dopo) {
-             const auto& f = qntest::FileArchivioReale();
              c = p + "/Archivio";
-             prima = {{"Lotto.dat", f.lotto.substr(0, f.lotto.size() - DimensioneRecordEstrazione)},
-                      {"Nazionale.dat", f.nazionale.substr(0, f.nazionale.size() - DimensioneRecordNazionale)}};
-             dopo = {{"Lotto.dat", f.lotto}, {"Nazionale.dat", f.nazionale}};
+             std::tie(prima, dopo) = NuovaEstrazionePrimaEDopo();
          },
          [](const std::string& p) {
-             const auto& f = qntest::FileArchivioReale();
+             const Insieme& dopo = NuovaEstrazionePrimaEDopo().second;
+             const std::string& lotto = dopo.at("Lotto.dat");
+             const std::string& nazionale = dopo.at("Nazionale.dat");
              AccessoEstrazioni a;
              a.ImpostaCartella(p);
-             const auto* e = reinterpret_cast<const unsigned char*>(f.lotto.data() + f.lotto.size() - DimensioneRecordEstrazione);
+             const auto* e = reinterpret_cast<const unsigned char*>(lotto.data() + lotto.size() - DimensioneRecordEstrazione);
              const auto* n =
-                 reinterpret_cast<const unsigned char*>(f.nazionale.data() + f.nazionale.size() - DimensioneRecordNazionale);
-             a.ArchiviaNuovaEstrazione(DecodificaEstrazione(e), DecodificaNazionale(n).Numeri);
+                 reinterpret_cast<const unsigned char*>(nazionale.data() + nazionale.size() - DimensioneRecordNazionale);
+             a.ArchiviaNuovaEstrazione(DecodificaEstrazione(e), DecodificaNazionale(n).Numeri, FileTopDerivati());
          },
-         false},
+         // The four top-delay files settle alike, each by itself: one of them stands for all.
+         true, {"Lotto.dat", "Nazionale.dat", "Ambi.dat"}},
         {"ripristino di un backup",
          [](const std::string& p, std::string& c, Insieme& prima, Insieme& dopo) {
              const auto& f = qntest::FileArchivioReale();
@@ -423,7 +445,8 @@ TEST(RecuperoAvvio, OgniCrashDiOgniScrittoreSeguitoDaUnaModifica) {
     for (const Scrittore& w : Scrittori()) {
         int visti = 0;
         for (int passo = 1;; ++passo) {
-            CartellaTemporanea base;
+            // In memory, where a sync costs nothing: the crash here is the process's end.
+            CartellaTemporanea base(qntest::CartellaInMemoria());
             for (const char* c : {"Archivio", "Impostazioni", "Backup"}) fs::create_directories(base / c);
             std::string cartella;
             Insieme prima, dopo;
@@ -436,11 +459,12 @@ TEST(RecuperoAvvio, OgniCrashDiOgniScrittoreSeguitoDaUnaModifica) {
             if (esito == 0) break;
             ++visti;
             std::vector<std::string> daCambiare{""};
-            for (const auto& [nome, _] : prima) daCambiare.push_back(nome);
+            for (const auto& [nome, _] : prima)
+                if (w.cambiati.empty() || std::count(w.cambiati.begin(), w.cambiati.end(), nome)) daCambiare.push_back(nome);
             for (const std::string& cambiato : daCambiare) {
                 const std::string caso = std::string(w.nome) + ", crash al passo " + std::to_string(passo) +
                                          (cambiato.empty() ? "" : ", poi cambiato " + cambiato);
-                CartellaTemporanea copia;
+                CartellaTemporanea copia(qntest::CartellaInMemoria());
                 const std::string programma = copia / "Programma";
                 fs::copy(base.str(), programma, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
                 const std::string archivio = programma + "/Archivio";

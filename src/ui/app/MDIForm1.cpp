@@ -424,9 +424,10 @@ bool MDIForm1::ArchiviaEstrazione(const qn::EsitoNuovaEstrazione& esito) {
             s->repaint();
         }
 
-    // The append writes the files; the session reads them again below.
+    // The append writes the files, the top-delay files of the new archive with them; the
+    // session reads them again below.
     qn::AccessoEstrazioni scrittura = sessione_->accesso();
-    scrittura.ArchiviaNuovaEstrazione(esito.estrazione, esito.nazionale.Numeri);
+    scrittura.ArchiviaNuovaEstrazione(esito.estrazione, esito.nazionale.Numeri, qn::FileTopDerivati());
     return ArchivioCambiato(CambioArchivio::NuovaEstrazione);
 }
 
@@ -436,14 +437,6 @@ bool MDIForm1::ArchivioCambiato(CambioArchivio tipo, const QString& nota) {
         sessione_->caricaArchivio();
     } catch (const std::exception& e) {
         illeggibile = e.what();
-    }
-    if (illeggibile.empty() && tipo != CambioArchivio::Sostituzione) {
-        try {
-            qn::ScriviFileTop(sessione_->percorsoFile("Archivio"), *sessione_->archivio());
-        } catch (const std::exception& e) {
-            // The draws are stored; the old top files stay until the next rebuild.
-            MostraErrore(this, QStringLiteral("File dei ritardi top non aggiornati: ") + QString::fromUtf8(e.what()));
-        }
     }
     sessione_->impostaOccupato(false);
     chiudiFinestrePerArchivio();
