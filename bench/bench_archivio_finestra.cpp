@@ -15,6 +15,7 @@
 #include "archive/ArchivioTesti.h"
 #include "archive/ImportaTesto.h"
 #include "archive/Istantanea.h"
+#include "stats/TopRitardi.h"
 #include "common/File.h"
 
 namespace {
@@ -83,12 +84,12 @@ qn::Modifica ModificaProva(qn::TipoModifica tipo, int32_t k) {
     return m;
 }
 
-// Reading both files, building the new bytes and replacing both files together; the
-// archive is put back (untimed) after each run.
+// Reading both files, building the new bytes and the top-delay files of the new archive
+// and replacing them all together; the archive is put back (untimed) after each run.
 void Riscrittura(benchmark::State& state, const qn::Modifica& m) {
     auto& a = archivio();
     for (auto _ : state) {
-        qn::SalvaModifica(a.lotto, a.nazionale, m);
+        qn::SalvaModifica(a.lotto, a.nazionale, m, qn::FileTopDerivati());
         state.PauseTiming();
         a.Ripristina();
         state.ResumeTiming();

@@ -195,7 +195,7 @@ TEST(ArchivioLotto, ConteggioEAccodamento) {
         EXPECT_EQ(acc.EstrazioneCorrente, c.attese);
 
         acc.EstrazioneCorrente = 1;
-        acc.ArchiviaNuovaEstrazione(estrazioneProva(2, 2, 2001, 40), {10, 20, 30, 40, 50});
+        acc.ArchiviaNuovaEstrazione(estrazioneProva(2, 2, 2001, 40), {10, 20, 30, 40, 50}, {});
         EXPECT_EQ(acc.NumeroEstrazioni, c.attese + 1);
         EXPECT_EQ(acc.EstrazioneCorrente, c.attese + 1);
         EXPECT_EQ(DimensioneFile(acc.PercorsoArchivio), std::uintmax_t(106 * (c.attese + 1)));
@@ -318,12 +318,12 @@ TEST(ArchivioLotto, NuovaEstrazioneInEntrambiGliArchivi) {
     ImpostaPuntoGuasto([](std::string_view passo) {
         if (passo == "sostituito") throw ErroreFile("guasto simulato");
     });
-    EXPECT_THROW(acc.ArchiviaNuovaEstrazione(nuova, naz), ErroreFile);
+    EXPECT_THROW(acc.ArchiviaNuovaEstrazione(nuova, naz, {}), ErroreFile);
     ImpostaPuntoGuasto(nullptr);
     EXPECT_EQ(LeggiTutto(acc.PercorsoArchivio), reale.lotto + "parziale");
     EXPECT_EQ(LeggiTutto(acc.PercorsoNazionale), reale.nazionale);
 
-    acc.ArchiviaNuovaEstrazione(nuova, naz);
+    acc.ArchiviaNuovaEstrazione(nuova, naz, {});
     EXPECT_EQ(acc.NumeroEstrazioni, n + 1);
     EXPECT_EQ(acc.EstrazioneCorrente, n + 1);
     EXPECT_EQ(LeggiTutto(acc.PercorsoArchivio), reale.lotto + bytes(nuova));
@@ -334,6 +334,6 @@ TEST(ArchivioLotto, NuovaEstrazioneInEntrambiGliArchivi) {
 
     // A national archive out of step with the draws refuses the new draw.
     SostituisciFile(acc.PercorsoNazionale, reale.nazionale);
-    EXPECT_THROW(acc.ArchiviaNuovaEstrazione(nuova, naz), ErroreArchivio);
+    EXPECT_THROW(acc.ArchiviaNuovaEstrazione(nuova, naz, {}), ErroreArchivio);
     EXPECT_EQ(ContaRecord(acc.PercorsoArchivio, 106), n + 1);
 }

@@ -425,7 +425,7 @@ TEST(ArchivioRiscrittura, SuDiscoComeInMemoria) {
                           NuovoDato(TipoModifica::Eliminazione, 7441, {}),
                           NuovoDato(TipoModifica::Correzione, 100, {30, 11, 1872})}) {
         const auto attesi = ApplicaModifica(LeggiTutto(c.lotto), LeggiTutto(c.nazionale), m);
-        SalvaModifica(c.lotto, c.nazionale, m);
+        SalvaModifica(c.lotto, c.nazionale, m, {});
         EXPECT_EQ(LeggiTutto(c.lotto), attesi.lotto);
         EXPECT_EQ(LeggiTutto(c.nazionale), attesi.nazionale);
     }
@@ -449,7 +449,7 @@ TEST(ArchivioRiscrittura, GuastoTraLeDueSostituzioni) {
             ImpostaPuntoGuasto([&](std::string_view p) {
                 if (p == passo && volte++ == 0) throw std::runtime_error("guasto simulato");
             });
-            EXPECT_THROW(SalvaModifica(c.lotto, c.nazionale, m), std::runtime_error) << passo;
+            EXPECT_THROW(SalvaModifica(c.lotto, c.nazionale, m, {}), std::runtime_error) << passo;
             ImpostaPuntoGuasto(nullptr);
             EXPECT_EQ(LeggiTutto(c.lotto), r.file.lotto) << passo;
             EXPECT_EQ(LeggiTutto(c.nazionale), r.file.nazionale) << passo;

@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 #include <map>
 
 #include "ArchivioReale.h"
+#include "CrashFiglio.h"
 #include "Supporto.h"
 #include "archive/AccessoEstrazioni.h"
 #include "archive/ArchivioAggiornamento.h"
@@ -232,6 +235,81 @@ TEST(Backup, NienteCopieDanneggiateOParziali) {
         RecuperaCartella(c.backup);
         EXPECT_TRUE(fs::is_empty(c.backup)) << passo << volta;
     }
+}
+
+// Every plain file of the folder goes into the backup as it is, whatever its size (the
+// window's backup and the automatic one); a file that cannot be read fails the backup,
+// naming it, and leaves no backup; a crash at any step leaves no backup or a whole one.
+TEST(Backup, OgniFileQualunqueDimensione) {
+    Cartelle c;
+    std::string grande(9 * 1024 * 1024 + 123, '\0');
+    for (std::size_t i = 0; i < grande.size(); ++i) grande[i] = static_cast<char>((i * 2654435761u) >> 13);
+    SostituisciFile(c.archivio + "/Grande.bin", grande);
+    SostituisciFile(c.archivio + "/Vuoto.txt", "");
+    const std::vector<std::string> nomi = Nomi(c.archivio);
+    auto uguale = [&](const std::string& copia) {
+        EXPECT_EQ(Nomi(copia), nomi);
+        for (const std::string& n : nomi)
+            EXPECT_TRUE(fs::exists(copia + "/" + n) && LeggiTutto(copia + "/" + n) == LeggiTutto(c.archivio + "/" + n))
+                << n << " non è uguale all'originale";
+    };
+    const auto finestra = CreaBackup(c.archivio, c.t / "Chiavetta", {21, 8, 2026});
+    ASSERT_EQ(finestra.esito, EsitoBackup::Creato);
+    uguale(finestra.cartella + "/Archivio");
+    const auto automatico = BackupAutomatico(c.programma, {21, 8, 2026});
+    ASSERT_EQ(automatico.esito, EsitoBackup::Creato);
+    uguale(automatico.cartella + "/Archivio");
+    EXPECT_EQ(VerificaBackup(automatico.cartella), std::nullopt);
+    fs::remove_all(automatico.cartella);
+
+    // A crash at each step of the backup: after the start's settle of "Backup", no
+    // backup folder, or a whole one.
+    int interi = 0;
+    for (int passo = 1;; ++passo) {
+        int n = 0;
+        const int esito = qntest::EseguiFinoA([&](std::string_view) { return ++n == passo; },
+                                              [&] { BackupAutomatico(c.programma, {21, 8, 2026}); });
+        ASSERT_TRUE(esito == qntest::CrashSimulato || esito == 0) << passo;
+        RecuperaCartella(c.backup);
+        const std::string cartella = c.backup + "/21_8_2026_BK";
+        if (fs::exists(cartella)) {
+            ++interi;
+            uguale(cartella + "/Archivio");
+            fs::remove_all(cartella);
+        }
+        EXPECT_TRUE(fs::is_empty(c.backup)) << "crash al passo " << passo;
+        if (esito == 0) break;
+    }
+    EXPECT_GE(interi, 1);
+
+    // A file that cannot be read, for a user who may not read it (as the program runs for
+    // a user, not as root).
+    SostituisciFile(c.archivio + "/Segreto.txt", "riservato");
+    ASSERT_EQ(::chmod((c.archivio + "/Segreto.txt").c_str(), 0), 0);
+    ASSERT_EQ(::chmod(c.t.str().c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(c.backup.c_str(), 0777), 0);
+    enum { Rifiutato = 0, Creato = 1, SenzaNome = 2, NonUtente = 3 };
+    const pid_t figlio = ::fork();
+    if (figlio == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(NonUtente);
+        try {
+            BackupAutomatico(c.programma, {22, 8, 2026});
+            ::_exit(Creato);
+        } catch (const ErroreFile& e) {
+            ::_exit(std::string(e.what()).find("Archivio/Segreto.txt") != std::string::npos ? Rifiutato : SenzaNome);
+        } catch (...) {
+            ::_exit(SenzaNome);
+        }
+    }
+    int stato = 0;
+    ::waitpid(figlio, &stato, 0);
+    ASSERT_TRUE(WIFEXITED(stato));
+    const char* esiti[] = {"rifiutato, col nome del file", "creato senza il file", "rifiutato senza il nome del file",
+                           "nessun utente senza privilegi"};
+    const int codice = WEXITSTATUS(stato);
+    ASSERT_LE(codice, 3) << codice;
+    EXPECT_STREQ(esiti[codice], esiti[Rifiutato]);
+    EXPECT_FALSE(fs::exists(c.backup + "/22_8_2026_BK"));
 }
 
 // Every kind of bad backup is refused with a text naming the file; a sound one passes.

@@ -129,6 +129,7 @@ TEST(ArchivioInUso, PreparazioneEMessaggi) {
     // More draws than the complete archive: no personal archive of ours, refused unread.
     SostituisciFile(arc, std::string(51 * DimensioneRecordEstrazione, '\0'));
     EXPECT_EQ(messaggio(arc), std::string(MessaggioArchivioInUsoIlleggibile) + arc +
-                                  "\nIl file ha più estrazioni dell'archivio completo: non è un archivio personale");
+                                  "\nIl file contiene 51 estrazioni, più dell'archivio completo (50 estrazioni), e "
+                                  "non può essere un archivio personale");
     EXPECT_FALSE(EsisteFile(t / "MANCA.arc"));
 }

@@ -325,6 +325,7 @@ namespace {
 
 // One writer of a set of files, on a folder it prepares.
 struct Scrittore {
+    const char* id;  // the name of its case
     const char* nome;
     // Prepares the folder `programma` (a program folder); returns the folder of the set
     // and the files of the set before and after the write.
@@ -333,6 +334,9 @@ struct Scrittore {
     // True when only the archive pair settles together, every other file by itself;
     // false when the whole set does.
     bool soloLaCoppia;
+    // The files of the set a user changes after a crash, one at a time; empty: each of
+    // them.
+    std::vector<std::string> cambiati = {};
 };
 
 // The archive the writer of the top-delay files works on, small since every crash step
@@ -355,27 +359,46 @@ const std::pair<Insieme, Insieme>& FileTopPrimaEDopo() {
     return f;
 }
 
+// The archive folder before and after a real draw is archived as the 7600th (the 161st
+// with the national wheel): the archive pair and the four top-delay files of each archive,
+// made once, before any child.
+const std::pair<Insieme, Insieme>& NuovaEstrazionePrimaEDopo() {
+    static const std::pair<Insieme, Insieme> f = [] {
+        const auto& reale = qntest::FileArchivioReale();
+        constexpr std::size_t n = 7600;
+        auto archivio = [&](std::size_t k) {
+            return Insieme{{"Lotto.dat", reale.lotto.substr(0, k * DimensioneRecordEstrazione)},
+                           {"Nazionale.dat", reale.nazionale.substr(0, (k - ScartoNazionale) * DimensioneRecordNazionale)}};
+        };
+        std::pair<Insieme, Insieme> r{archivio(n - 1), archivio(n)};
+        for (Insieme* i : {&r.first, &r.second})
+            for (auto& [nome, testo] : FileTopDerivati()(i->at("Lotto.dat"), i->at("Nazionale.dat"))) (*i)[nome] = testo;
+        return r;
+    }();
+    return f;
+}
+
 const std::vector<Scrittore>& Scrittori() {
     static const std::vector<Scrittore> s{
-        {"nuova estrazione",
+        {"NuovaEstrazione", "nuova estrazione",
          [](const std::string& p, std::string& c, Insieme& prima, Insieme& dopo) {
-             const auto& f = qntest::FileArchivioReale();
              c = p + "/Archivio";
-             prima = {{"Lotto.dat", f.lotto.substr(0, f.lotto.size() - DimensioneRecordEstrazione)},
-                      {"Nazionale.dat", f.nazionale.substr(0, f.nazionale.size() - DimensioneRecordNazionale)}};
-             dopo = {{"Lotto.dat", f.lotto}, {"Nazionale.dat", f.nazionale}};
+             std::tie(prima, dopo) = NuovaEstrazionePrimaEDopo();
          },
          [](const std::string& p) {
-             const auto& f = qntest::FileArchivioReale();
+             const Insieme& dopo = NuovaEstrazionePrimaEDopo().second;
+             const std::string& lotto = dopo.at("Lotto.dat");
+             const std::string& nazionale = dopo.at("Nazionale.dat");
              AccessoEstrazioni a;
              a.ImpostaCartella(p);
-             const auto* e = reinterpret_cast<const unsigned char*>(f.lotto.data() + f.lotto.size() - DimensioneRecordEstrazione);
+             const auto* e = reinterpret_cast<const unsigned char*>(lotto.data() + lotto.size() - DimensioneRecordEstrazione);
              const auto* n =
-                 reinterpret_cast<const unsigned char*>(f.nazionale.data() + f.nazionale.size() - DimensioneRecordNazionale);
-             a.ArchiviaNuovaEstrazione(DecodificaEstrazione(e), DecodificaNazionale(n).Numeri);
+                 reinterpret_cast<const unsigned char*>(nazionale.data() + nazionale.size() - DimensioneRecordNazionale);
+             a.ArchiviaNuovaEstrazione(DecodificaEstrazione(e), DecodificaNazionale(n).Numeri, FileTopDerivati());
          },
-         false},
-        {"ripristino di un backup",
+         // The four top-delay files settle alike, each by itself: one of them stands for all.
+         true, {"Lotto.dat", "Nazionale.dat", "Ambi.dat"}},
+        {"RipristinoBackup", "ripristino di un backup",
          [](const std::string& p, std::string& c, Insieme& prima, Insieme& dopo) {
              const auto& f = qntest::FileArchivioReale();
              c = p + "/Archivio";
@@ -392,7 +415,7 @@ const std::vector<Scrittore>& Scrittori() {
              for (const auto& [nome, testo] : dopo) SostituisciFile(bk + "/" + nome, testo);
          },
          [](const std::string& p) { RipristinaBackup(p + "/Backup/1_1_2027_BK", p + "/Archivio"); }, true},
-        {"file dei ritardi top",
+        {"FileTop", "file dei ritardi top",
          [](const std::string& p, std::string& c, Insieme& prima, Insieme& dopo) {
              c = p + "/Archivio";
              std::tie(prima, dopo) = FileTopPrimaEDopo();
@@ -412,116 +435,122 @@ Insieme ConservatiNominati(const std::string& cartella, const std::string& testo
 
 }  // namespace
 
-// Every writer of a set of files, cut short at each of its steps, then one file of the set
-// changed (or none) and a start: the changed file is as the user left it; every content
-// of the set that was on disk before the start is in place, or kept under a name the
-// start's message gives, unless the start settled its files (all new, and the old content
-// gone with the change; all old, and the new one gone with it). An empty content holds
-// nothing: it is never kept. A write cut short before its journal, or after it, leaves the
-// files as they are.
-TEST(RecuperoAvvio, OgniCrashDiOgniScrittoreSeguitoDaUnaModifica) {
-    for (const Scrittore& w : Scrittori()) {
-        int visti = 0;
-        for (int passo = 1;; ++passo) {
-            CartellaTemporanea base;
-            for (const char* c : {"Archivio", "Impostazioni", "Backup"}) fs::create_directories(base / c);
-            std::string cartella;
-            Insieme prima, dopo;
-            w.prepara(base.str(), cartella, prima, dopo);
-            for (const auto& [nome, testo] : prima) SostituisciFile(cartella + "/" + nome, testo);
-            int n = 0;
-            const int esito =
-                qntest::EseguiFinoA([&](std::string_view) { return ++n == passo; }, [&] { w.scrivi(base.str()); });
-            ASSERT_TRUE(esito == qntest::CrashSimulato || esito == 0) << w.nome << " " << passo;
-            if (esito == 0) break;
-            ++visti;
-            std::vector<std::string> daCambiare{""};
-            for (const auto& [nome, _] : prima) daCambiare.push_back(nome);
-            for (const std::string& cambiato : daCambiare) {
-                const std::string caso = std::string(w.nome) + ", crash al passo " + std::to_string(passo) +
-                                         (cambiato.empty() ? "" : ", poi cambiato " + cambiato);
-                CartellaTemporanea copia;
-                const std::string programma = copia / "Programma";
-                fs::copy(base.str(), programma, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
-                const std::string archivio = programma + "/Archivio";
-                std::string dellUtente;
-                if (!cambiato.empty()) {
-                    dellUtente = LeggiTutto(archivio + "/" + cambiato) + "modifica dell'utente";
-                    ScriviFileProva(archivio + "/" + cambiato, dellUtente);
-                }
-                std::set<std::string> suDisco;  // every content in the folder before the start
-                for (const auto& [_, t] : ContenutoCartella(archivio)) suDisco.insert(t);
-                const Insieme primaDellAvvio = ContenutoCartella(archivio);
-                // Without a journal the write was never committed, or was done: either way the
-                // files are as the user left them, and the start leaves them so.
-                const bool conGiornale = primaDellAvvio.count(".qn-giornale") > 0;
+class RecuperoAvvioScrittore : public ::testing::TestWithParam<std::size_t> {};
 
-                const std::string testo = TestoRecuperoAvvio(RecuperaFileProgramma(programma));
-                ImpostaRegistroGiornali({}, {});
-                const Insieme ora = ContenutoCartella(archivio);
-                const Insieme conservati = ConservatiNominati(archivio, testo);
-                EXPECT_TRUE(SenzaTemporanei(archivio)) << caso;
-                for (const auto& [kept, contenuto] : conservati) EXPECT_NE(contenuto, "") << caso << ": " << kept;
-                if (!cambiato.empty()) {
-                    EXPECT_EQ(ora.at(cambiato), dellUtente) << caso;
+// Every writer of a set of files (one case each), cut short at each of its steps, then one
+// file of the set changed (or none) and a start: the changed file is as the user left it;
+// every content of the set that was on disk before the start is in place, or kept under a
+// name the start's message gives, unless the start settled its files (all new, and the old
+// content gone with the change; all old, and the new one gone with it). An empty content
+// holds nothing: it is never kept. A write cut short before its journal, or after it,
+// leaves the files as they are.
+TEST_P(RecuperoAvvioScrittore, OgniCrashSeguitoDaUnaModifica) {
+    const Scrittore& w = Scrittori()[GetParam()];
+    int visti = 0;
+    for (int passo = 1;; ++passo) {
+        // In memory, where a sync costs nothing: the crash here is the process's end.
+        CartellaTemporanea base(qntest::CartellaInMemoria());
+        for (const char* c : {"Archivio", "Impostazioni", "Backup"}) fs::create_directories(base / c);
+        std::string cartella;
+        Insieme prima, dopo;
+        w.prepara(base.str(), cartella, prima, dopo);
+        for (const auto& [nome, testo] : prima) SostituisciFile(cartella + "/" + nome, testo);
+        int n = 0;
+        const int esito =
+            qntest::EseguiFinoA([&](std::string_view) { return ++n == passo; }, [&] { w.scrivi(base.str()); });
+        ASSERT_TRUE(esito == qntest::CrashSimulato || esito == 0) << w.nome << " " << passo;
+        if (esito == 0) break;
+        ++visti;
+        std::vector<std::string> daCambiare{""};
+        for (const auto& [nome, _] : prima)
+            if (w.cambiati.empty() || std::count(w.cambiati.begin(), w.cambiati.end(), nome)) daCambiare.push_back(nome);
+        for (const std::string& cambiato : daCambiare) {
+            const std::string caso = std::string(w.nome) + ", crash al passo " + std::to_string(passo) +
+                                     (cambiato.empty() ? "" : ", poi cambiato " + cambiato);
+            CartellaTemporanea copia(qntest::CartellaInMemoria());
+            const std::string programma = copia / "Programma";
+            fs::copy(base.str(), programma, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+            const std::string archivio = programma + "/Archivio";
+            std::string dellUtente;
+            if (!cambiato.empty()) {
+                dellUtente = LeggiTutto(archivio + "/" + cambiato) + "modifica dell'utente";
+                ScriviFileProva(archivio + "/" + cambiato, dellUtente);
+            }
+            std::set<std::string> suDisco;  // every content in the folder before the start
+            for (const auto& [_, t] : ContenutoCartella(archivio)) suDisco.insert(t);
+            const Insieme primaDellAvvio = ContenutoCartella(archivio);
+            // Without a journal the write was never committed, or was done: either way the
+            // files are as the user left them, and the start leaves them so.
+            const bool conGiornale = primaDellAvvio.count(".qn-giornale") > 0;
+
+            const std::string testo = TestoRecuperoAvvio(RecuperaFileProgramma(programma));
+            ImpostaRegistroGiornali({}, {});
+            const Insieme ora = ContenutoCartella(archivio);
+            const Insieme conservati = ConservatiNominati(archivio, testo);
+            EXPECT_TRUE(SenzaTemporanei(archivio)) << caso;
+            for (const auto& [kept, contenuto] : conservati) EXPECT_NE(contenuto, "") << caso << ": " << kept;
+            if (!cambiato.empty()) {
+                EXPECT_EQ(ora.at(cambiato), dellUtente) << caso;
+            }
+            // The files that settle with each file.
+            auto gruppo = [&](const std::string& nome) {
+                std::vector<std::string> g;
+                const bool coppia = nome == "Lotto.dat" || nome == "Nazionale.dat";
+                for (const auto& [altro, _] : prima)
+                    if (!w.soloLaCoppia || altro == nome ||
+                        (coppia && (altro == "Lotto.dat" || altro == "Nazionale.dat")))
+                        g.push_back(altro);
+                return g;
+            };
+            auto tutti = [&](const std::vector<std::string>& g, const Insieme& stato) {
+                return std::all_of(g.begin(), g.end(), [&](const std::string& f) {
+                    return ora.count(f) && ora.at(f) == stato.at(f);
+                });
+            };
+            for (const auto& [nome, _] : prima) {
+                if (!conGiornale) {
+                    EXPECT_EQ(ora.at(nome), primaDellAvvio.at(nome)) << caso << ": " << nome;
+                    continue;
                 }
-                // The files that settle with each file.
-                auto gruppo = [&](const std::string& nome) {
-                    std::vector<std::string> g;
-                    const bool coppia = nome == "Lotto.dat" || nome == "Nazionale.dat";
-                    for (const auto& [altro, _] : prima)
-                        if (!w.soloLaCoppia || altro == nome ||
-                            (coppia && (altro == "Lotto.dat" || altro == "Nazionale.dat")))
-                            g.push_back(altro);
-                    return g;
-                };
-                auto tutti = [&](const std::vector<std::string>& g, const Insieme& stato) {
-                    return std::all_of(g.begin(), g.end(), [&](const std::string& f) {
-                        return ora.count(f) && ora.at(f) == stato.at(f);
-                    });
-                };
-                for (const auto& [nome, _] : prima) {
-                    if (!conGiornale) {
-                        EXPECT_EQ(ora.at(nome), primaDellAvvio.at(nome)) << caso << ": " << nome;
-                        continue;
-                    }
-                    const auto g = gruppo(nome);
-                    for (const Insieme* stato : {&prima, &dopo}) {
-                        const std::string& contenuto = stato->at(nome);
-                        // An empty content holds nothing that could be lost.
-                        if (contenuto.empty() || !suDisco.count(contenuto)) continue;
-                        const bool inPosto = ora.count(nome) && ora.at(nome) == contenuto;
-                        const bool conservato = std::any_of(conservati.begin(), conservati.end(),
-                                                            [&](const auto& k) { return k.second == contenuto; });
-                        const bool superato = tutti(g, stato == &prima ? dopo : prima);
-                        EXPECT_TRUE(inPosto || conservato || superato)
-                            << caso << ": " << (stato == &prima ? "il contenuto precedente" : "il nuovo contenuto")
-                            << " di " << nome << " è perso\n"
-                            << testo;
-                    }
+                const auto g = gruppo(nome);
+                for (const Insieme* stato : {&prima, &dopo}) {
+                    const std::string& contenuto = stato->at(nome);
+                    // An empty content holds nothing that could be lost.
+                    if (contenuto.empty() || !suDisco.count(contenuto)) continue;
+                    const bool inPosto = ora.count(nome) && ora.at(nome) == contenuto;
+                    const bool conservato = std::any_of(conservati.begin(), conservati.end(),
+                                                        [&](const auto& k) { return k.second == contenuto; });
+                    const bool superato = tutti(g, stato == &prima ? dopo : prima);
+                    EXPECT_TRUE(inPosto || conservato || superato)
+                        << caso << ": " << (stato == &prima ? "il contenuto precedente" : "il nuovo contenuto")
+                        << " di " << nome << " è perso\n"
+                        << testo;
                 }
-                // With nothing changed, the set is whole, old or new, as before.
-                if (cambiato.empty()) {
-                    Insieme visibili;
-                    for (const auto& [nome, _] : prima) visibili[nome] = ora.at(nome);
-                    EXPECT_TRUE(visibili == prima || visibili == dopo) << caso;
-                    // A journal settles its set whole and needs no copy kept; a write cut
-                    // short before its journal leaves the new contents it wrote, which are
-                    // kept, each under the name of what it holds.
-                    if (conGiornale) {
-                        EXPECT_TRUE(conservati.empty()) << caso << "\n" << testo;
-                    }
-                    for (const auto& [kept, contenuto] : conservati) {
-                        const auto punto = kept.rfind('.');
-                        const std::string file = kept.substr(0, punto), tipo = kept.substr(punto);
-                        EXPECT_TRUE(tipo == ".nuovo" && dopo.count(file) && contenuto == dopo.at(file)) << caso << ": " << kept;
-                    }
+            }
+            // With nothing changed, the set is whole, old or new, as before.
+            if (cambiato.empty()) {
+                Insieme visibili;
+                for (const auto& [nome, _] : prima) visibili[nome] = ora.at(nome);
+                EXPECT_TRUE(visibili == prima || visibili == dopo) << caso;
+                // A journal settles its set whole and needs no copy kept; a write cut
+                // short before its journal leaves the new contents it wrote, which are
+                // kept, each under the name of what it holds.
+                if (conGiornale) {
+                    EXPECT_TRUE(conservati.empty()) << caso << "\n" << testo;
+                }
+                for (const auto& [kept, contenuto] : conservati) {
+                    const auto punto = kept.rfind('.');
+                    const std::string file = kept.substr(0, punto), tipo = kept.substr(punto);
+                    EXPECT_TRUE(tipo == ".nuovo" && dopo.count(file) && contenuto == dopo.at(file)) << caso << ": " << kept;
                 }
             }
         }
-        EXPECT_GT(visti, 6) << w.nome;
     }
+    EXPECT_GT(visti, 6) << w.nome;
 }
+
+INSTANTIATE_TEST_SUITE_P(Scrittori, RecuperoAvvioScrittore, ::testing::Range<std::size_t>(0, Scrittori().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& i) { return std::string(Scrittori()[i.param].id); });
 
 namespace {
 

@@ -156,7 +156,7 @@ TEST(VerificaArchivio, NuovaEstrazioneDopoRecordParziali) {
     const int32_t n = Estrazioni();
     RecordEstrazione nuova = qntest::IstantaneaReale().estrazione(n);
     nuova.Anno = static_cast<int16_t>(nuova.Anno + 1);
-    acc.ArchiviaNuovaEstrazione(nuova, {1, 2, 3, 4, 5});
+    acc.ArchiviaNuovaEstrazione(nuova, {1, 2, 3, 4, 5}, {});
     EXPECT_EQ(LeggiTutto(acc.PercorsoArchivio).size(), std::size_t(n + 1) * DimensioneRecordEstrazione);
     EXPECT_EQ(LeggiTutto(acc.PercorsoNazionale).size(), std::size_t(n + 1 - 7439) * DimensioneRecordNazionale);
     EXPECT_FALSE(VerificaArchivio(LeggiTutto(acc.PercorsoArchivio), LeggiTutto(acc.PercorsoNazionale)));
@@ -164,7 +164,7 @@ TEST(VerificaArchivio, NuovaEstrazioneDopoRecordParziali) {
     // National records out of step refuse the new draw with the damaged-files message.
     SostituisciFile(acc.PercorsoNazionale, f.nazionale);
     try {
-        acc.ArchiviaNuovaEstrazione(nuova, {1, 2, 3, 4, 5});
+        acc.ArchiviaNuovaEstrazione(nuova, {1, 2, 3, 4, 5}, {});
         ADD_FAILURE() << "accettata";
     } catch (const ErroreArchivio& e) {
         EXPECT_NE(std::string(e.what()).find(TestoFileDanneggiati), std::string::npos);

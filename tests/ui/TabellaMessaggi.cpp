@@ -315,6 +315,7 @@ const MessaggioAtteso Righe[] = {
     {"Indirizzo della pagina non valido: {}", nullptr, Avviso, Ok, Ok, true},
     {"Nessuna estrazione da elaborare: l'archivio in uso è vuoto", nullptr, Avviso, Ok, Ok, true},
     {"Impossibile leggere l'archivio in uso:{}", nullptr, Avviso, Ok, Ok, true},
+    {"Impossibile caricare l'archivio {}: contiene {} estrazioni, più dell'archivio completo ({} estrazioni), e non può essere un archivio personale", nullptr, Avviso, Ok, Ok, true},
     {"Numero già inserito nella serie", nullptr, Errore, Ok, Ok, true},
     {"Errore di stampa: {}", nullptr, Errore, Ok, Ok, true},
     {"Backup automatico non eseguito: {}", nullptr, Errore, Ok, Ok, true},

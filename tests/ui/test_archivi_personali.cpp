@@ -304,6 +304,82 @@ TEST(GestioneArchiviPersonali, ElencoDopoEliminazione) {
     QCoreApplication::processEvents();
 }
 
+// A file with more draws than the complete archive is no personal archive: it is refused
+// where it is chosen, saying why, and the archive in use, its panel and the file stay as
+// they were; one with all the draws of the complete archive is a personal archive.
+TEST(GestioneArchiviPersonali, ArchivioPiuGrandeDelCompletoRifiutatoQuandoScelto) {
+    Programma p;
+    ASSERT_TRUE(p.avviato);
+    FinestraProgramma& f = *p.f;
+    const std::string lotto = qn::LeggiTutto(f.sessione().accesso().PercorsoArchivio);
+    const int32_t completo = qntestui::EstrazioniReali();
+    ASSERT_EQ(lotto.size(), std::size_t(completo) * qn::DimensioneRecordEstrazione);
+    auto record = [&](int32_t n) {
+        std::string r;
+        while (r.size() < std::size_t(n) * qn::DimensioneRecordEstrazione) r += lotto;
+        return r.substr(0, std::size_t(n) * qn::DimensioneRecordEstrazione);
+    };
+    struct Caso {
+        const char* nome;
+        int32_t estrazioni;
+        bool accettato;
+    } const casi[] = {
+        {"TUTTE", completo, true},
+        {"GRANDE", completo + 1, false},
+        {"ENORME", 32000, false},
+    };
+    qn::SostituisciFile(p.impostazioni(QStringLiteral("INVERNO.arc")).toStdString(), record(5));
+    for (const auto& c : casi)
+        qn::SostituisciFile(p.impostazioni(QString::fromLatin1(c.nome) + QStringLiteral(".arc")).toStdString(),
+                            record(c.estrazioni));
+    auto* w = ApriGestioneArchiviPersonali(&f);
+    const QString inverno = p.impostazioni(QStringLiteral("INVERNO.arc"));
+    spunta(w->List3, riga(w->List3, QStringLiteral("INVERNO")));
+    premi(w->Command3[1]);
+    ASSERT_EQ(QString::fromStdString(f.sessione().accesso().PercorsoArchivioInUso), inverno);
+    p.risposte.testi.clear();
+
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const QString nome = QString::fromLatin1(c.nome);
+        const QString percorso = p.impostazioni(nome + QStringLiteral(".arc"));
+        const std::string inUso = f.sessione().accesso().PercorsoArchivioInUso;
+        auto pannello = [w] {
+            return QStringList{w->Label4->text(), w->Label6->text(), w->Label1->text(), w->Label2->text()}
+                .join(QStringLiteral(" | "))
+                .toStdString();
+        };
+        const std::string prima = pannello();
+        spunta(w->List3, riga(w->List3, nome));
+        premi(w->Command3[1]);
+        const std::string detti = p.risposte.testi.join(QStringLiteral(" | ")).toStdString();
+        p.risposte.testi.clear();
+        if (c.accettato) {
+            EXPECT_EQ(detti, "");
+            EXPECT_EQ(f.sessione().accesso().PercorsoArchivioInUso, percorso.toStdString());
+            EXPECT_EQ(w->Label1->text().toStdString(), QStringLiteral("Estrazioni: %1").arg(c.estrazioni).toStdString());
+            EXPECT_EQ(f.sessione().accesso().NumeroEstrazioniInUso, c.estrazioni);
+            // Back to the small one, so that each refusal below leaves it in use.
+            spunta(w->List3, riga(w->List3, QStringLiteral("INVERNO")));
+            premi(w->Command3[1]);
+            continue;
+        }
+        EXPECT_EQ(detti, QStringLiteral("Impossibile caricare l'archivio %1: contiene %2 estrazioni, più dell'archivio "
+                                        "completo (%3 estrazioni), e non può essere un archivio personale")
+                             .arg(nome)
+                             .arg(c.estrazioni)
+                             .arg(completo)
+                             .toStdString());
+        EXPECT_EQ(f.sessione().accesso().PercorsoArchivioInUso, inUso);
+        EXPECT_EQ(f.sessione().accesso().NumeroEstrazioniInUso, 5);
+        EXPECT_EQ(pannello(), prima);
+        EXPECT_EQ(QFile(percorso).size(), qint64(c.estrazioni) * qn::DimensioneRecordEstrazione);
+    }
+
+    f.area()->closeAllSubWindows();
+    QCoreApplication::processEvents();
+}
+
 // Becoming the active window again brings it back to its normal state, whether it was
 // left maximised or as an icon; maximised while it stays active, it stays maximised.
 TEST(GestioneArchiviPersonali, NormaleQuandoTornaAttiva) {

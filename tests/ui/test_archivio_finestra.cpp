@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,6 +35,7 @@
 #include "archive/ArchivioTesti.h"
 #include "common/File.h"
 #include "series/SerieCorrente.h"
+#include "stats/TopRitardi.h"
 #include "usertables/Formazioni.h"
 #include "usertables/TabelleUtente.h"
 #include "ui/widgets/FlexGrid.h"
@@ -635,7 +637,8 @@ TEST(ArchivioFinestra, InserimentoEstrazioneMancante) {
 }
 
 // Deleting: refused up to draw 7439; "No" keeps the draw; "Sì" removes the last draw
-// from both archives. A failure while the files are replaced leaves both as they were
+// from both archives and rewrites the four top-delay files for the new archive. A failure
+// while the files are replaced leaves the archives and the top-delay files as they were
 // and frees the archive.
 TEST(ArchivioFinestra, Eliminazione) {
     Programma p;
@@ -643,6 +646,14 @@ TEST(ArchivioFinestra, Eliminazione) {
     Archivio* a = p.a;
     const auto primaLotto = qn::LeggiTutto(p.lotto);
     const auto primaNaz = qn::LeggiTutto(p.nazionale);
+    const std::string cartellaArchivio = QFileInfo(QString::fromStdString(p.lotto)).absolutePath().toStdString();
+    auto fileTop = [&] {
+        std::vector<std::string> t;
+        for (int tipo = 0; tipo < 4; ++tipo)
+            t.push_back(qn::LeggiTutto(cartellaArchivio + "/" + std::string(qn::NomeFileTop(tipo))));
+        return t;
+    };
+    const auto primaTop = fileTop();
 
     ASSERT_TRUE(qntestui::TrascinaBarra(a->barra(), 100));
     {
@@ -671,6 +682,7 @@ TEST(ArchivioFinestra, Eliminazione) {
     ASSERT_TRUE(p.a);
     EXPECT_EQ(qn::LeggiTutto(p.lotto), primaLotto);
     EXPECT_EQ(qn::LeggiTutto(p.nazionale), primaNaz);
+    EXPECT_TRUE(fileTop() == primaTop) << "i file dei ritardi top sono cambiati";
     EXPECT_FALSE(p.f->sessione().occupato());
     EXPECT_EQ(a->stato(), Archivio::Stato::Navigazione);
 
@@ -686,6 +698,12 @@ TEST(ArchivioFinestra, Eliminazione) {
     EXPECT_EQ(qn::LeggiTutto(p.nazionale), primaNaz.substr(0, std::size_t(N() - 1 - 7439) * 18));
     EXPECT_EQ(p.f->sessione().accesso().NumeroEstrazioni, N() - 1);
     EXPECT_EQ(p.f->sessione().fine(), N() - 1);
+    const qn::Istantanea nuovo = qn::CaricaIstantanea(p.lotto);
+    const auto dopoTop = fileTop();
+    for (int tipo = 0; tipo < 4; ++tipo)
+        EXPECT_TRUE(dopoTop[std::size_t(tipo)] == qn::START(nuovo, tipo, qn::QuantiGruppiTop(tipo)))
+            << qn::NomeFileTop(tipo) << " non è quello dell'archivio nuovo";
+    EXPECT_TRUE(dopoTop != primaTop) << "i file dei ritardi top non sono cambiati";
 }
 
 // A deletion asked for while a correction is open takes the correction's buttons before

@@ -392,6 +392,37 @@ TEST_F(FinestraBackupAutomatico, BackupAutomaticoAllAvvio) {
     EXPECT_TRUE(qn::CartelleBackup(u8(backup())).empty());
 }
 
+// A folder of the backup's name that holds no backup a restore could take (only Ambi.dat):
+// the archive has no copy, and the start says so once, naming the folder and what it
+// lacks; a later initialisation in the same session says nothing more, and the folder is
+// left as it is.
+TEST_F(FinestraBackupAutomatico, CartellaDelNomeCheNonEUnBackup) {
+    const QString propria = backup() + QStringLiteral("/21_8_2026_BK");
+    ASSERT_TRUE(QDir(propria).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(propria + QStringLiteral("/Archivio")));
+    Scrivi(propria + QStringLiteral("/Archivio/Ambi.dat"), "12-45Rit=310\r\n");
+    f_ = CreaFinestraProgramma(cartella());
+    {
+        qntestui::RispondiMessaggi risposte;
+        ASSERT_TRUE(f_->MDIForm_Load());
+        ASSERT_EQ(risposte.testi.size(), 1) << risposte.testi.join(QLatin1Char('|')).toStdString();
+        const QString& t = risposte.testi[0];
+        EXPECT_TRUE(t.startsWith(QStringLiteral("Backup automatico non eseguito: "))) << t.toStdString();
+        EXPECT_TRUE(t.contains(propria)) << t.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("21_8_2026_BK/Archivio/Lotto.dat"))) << t.toStdString();
+    }
+    f_->show();
+    f_->resize(1600, 1000);
+    {
+        qntestui::RispondiMessaggi risposte;
+        f_->ImpostazioniIniziali();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(risposte.testi.isEmpty()) << risposte.testi.join(QLatin1Char('|')).toStdString();
+    }
+    EXPECT_EQ(Leggi(propria + QStringLiteral("/Archivio")), (Contenuto{{QStringLiteral("Ambi.dat"), "12-45Rit=310\r\n"}}));
+    EXPECT_EQ(QDir(backup()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{QStringLiteral("21_8_2026_BK")});
+}
+
 // Every initialisation of the main window backs up the archive it reads: after a restore
 // from a backup kept under another name, the restored archive gets the backup of its own
 // last draw.

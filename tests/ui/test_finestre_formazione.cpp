@@ -301,6 +301,26 @@ TEST_F(FinestreFormazione, ArchivioInUsoVuotoOMancante) {
     EXPECT_FALSE(qn::EsisteFile(mancante.toStdString()));
     EXPECT_FALSE(w->MSFlexGrid2->isVisible());
     EXPECT_TRUE(f_->barraStato()->Timer1.isActive());
+
+    // A file with more draws than the complete archive (one that grew after it was chosen)
+    // is no personal archive: the message says so.
+    const int32_t completo = f_->sessione().numeroEstrazioni();
+    const QString grande = ArchivioPersonale(QStringLiteral("GRANDE.arc"), 1, completo);
+    {
+        const std::string lotto = qn::LeggiTutto(grande.toStdString());
+        qn::SostituisciFile(grande.toStdString(), lotto + lotto.substr(0, qn::DimensioneRecordEstrazione));
+    }
+    UsaArchivio(grande);
+    Premi(w->Command1[1]);
+    QTest::qWait(60);
+    ASSERT_EQ(risposte_->testi.size(), 3);
+    EXPECT_EQ(risposte_->testi[2].toStdString(),
+              QStringLiteral("Impossibile leggere l'archivio in uso:\nGRANDE.arc\nIl file contiene %1 estrazioni, più "
+                             "dell'archivio completo (%2 estrazioni), e non può essere un archivio personale")
+                  .arg(completo + 1)
+                  .arg(completo)
+                  .toStdString());
+    EXPECT_TRUE(f_->barraStato()->Timer1.isActive());
 }
 
 // "OK" marks the current delays above the threshold in every block, "Per Ruota"

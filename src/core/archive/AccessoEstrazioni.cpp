@@ -1,5 +1,8 @@
 #include "archive/AccessoEstrazioni.h"
 
+#include <filesystem>
+#include <optional>
+
 #include "archive/FileSuper.h"
 #include "archive/VerificaArchivio.h"
 #include "common/Righe.h"
@@ -30,6 +33,20 @@ int32_t ContaRighe(const std::string& percorso) {
     return n;
 }
 
+void SalvaArchivio(const std::string& percorsoLotto, std::string lotto, const std::string& percorsoNazionale,
+                   const std::string* nazionale, const FileDerivati& derivati) {
+    std::vector<std::pair<std::string, std::string>> derivate;
+    if (derivati) derivate = derivati(lotto, nazionale ? std::string_view(*nazionale) : std::string_view());
+    std::vector<std::pair<std::string, std::string>> files;
+    files.emplace_back(percorsoLotto, std::move(lotto));
+    if (nazionale) files.emplace_back(percorsoNazionale, *nazionale);
+    const std::filesystem::path cartella = std::filesystem::path(percorsoLotto).parent_path();
+    for (auto& [nome, contenuto] : derivate) files.emplace_back((cartella / nome).string(), std::move(contenuto));
+    // The pair settles as a pair; a derived file changed by hand after a crash holds back
+    // only itself.
+    SostituisciFiles(files, std::vector<std::vector<std::string>>{{percorsoLotto, percorsoNazionale}});
+}
+
 void AccessoEstrazioni::ImpostaCartella(const std::string& cartella) {
     CartellaProgramma = cartella;
     PercorsoArchivio = cartella + "/Archivio/Lotto.dat";
@@ -41,7 +58,8 @@ void AccessoEstrazioni::ImpostaCartella(const std::string& cartella) {
 void AccessoEstrazioni::LeggiEstrazione() { DatiEstrazione = LeggiRecordEstrazione(PercorsoArchivio, EstrazioneCorrente); }
 
 void AccessoEstrazioni::ArchiviaNuovaEstrazione(const RecordEstrazione& estrazione,
-                                                const std::array<int16_t, NumeriPerRuota>& nazionale) {
+                                                const std::array<int16_t, NumeriPerRuota>& nazionale,
+                                                const FileDerivati& derivati) {
     std::string lotto = LeggiTutto(PercorsoArchivio);
     lotto.resize(lotto.size() / DimensioneRecordEstrazione * DimensioneRecordEstrazione);
     const auto nuovo = static_cast<int32_t>(lotto.size() / DimensioneRecordEstrazione) + 1;
@@ -54,17 +72,16 @@ void AccessoEstrazioni::ArchiviaNuovaEstrazione(const RecordEstrazione& estrazio
     n.Anno = estrazione.Anno;
     n.IndiceEstrazione = static_cast<int16_t>(nuovo);
     n.Numeri = nazionale;
-    std::vector<std::pair<std::string, std::string>> files{{PercorsoArchivio, std::move(lotto)}};
+    std::optional<std::string> naz;
     if (nuovo >= PrimaEstrazioneNazionale) {
-        std::string naz = LeggiTutto(PercorsoNazionale);
+        naz = LeggiTutto(PercorsoNazionale);
         // A partial record at the end is dropped, as in Lotto.dat.
-        naz.resize(naz.size() / DimensioneRecordNazionale * DimensioneRecordNazionale);
-        RichiediNazionaleAllineato(nuovo - 1, static_cast<int32_t>(naz.size() / DimensioneRecordNazionale));
+        naz->resize(naz->size() / DimensioneRecordNazionale * DimensioneRecordNazionale);
+        RichiediNazionaleAllineato(nuovo - 1, static_cast<int32_t>(naz->size() / DimensioneRecordNazionale));
         const auto bn = Codifica(n);
-        naz.append(reinterpret_cast<const char*>(bn.data()), bn.size());
-        files.emplace_back(PercorsoNazionale, std::move(naz));
+        naz->append(reinterpret_cast<const char*>(bn.data()), bn.size());
     }
-    SostituisciFiles(files);
+    SalvaArchivio(PercorsoArchivio, std::move(lotto), PercorsoNazionale, naz ? &*naz : nullptr, derivati);
     DatiEstrazione = estrazione;
     NumeroEstrazioni = nuovo;
     EstrazioneCorrente = nuovo;

@@ -5,8 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "archive/Istantanea.h"
 #include "archive/Record.h"
@@ -29,6 +33,21 @@ RecordEstrazione LeggiRecordEstrazione(const std::string& percorso, int32_t indi
 // Lines of a text file, empty lines included; 0 for a missing file.
 int32_t ContaRighe(const std::string& percorso);
 
+// The files that follow the archive pair (the top-delay files), computed from the new
+// bytes of Lotto.dat and Nazionale.dat: each file's name in the folder of Lotto.dat and its
+// new content. A writer of the pair replaces them together with it, under one journal, so
+// that a crash leaves all of them as they were or all as they are after the change. An
+// empty function: none.
+using FileDerivati =
+    std::function<std::vector<std::pair<std::string, std::string>>(std::string_view lotto, std::string_view nazionale)>;
+
+// Replaces the archive pair of `percorsoLotto` and `percorsoNazionale` (the national file
+// only when `nazionale` has a value) together with `derivati` of the new pair, under one
+// journal: all as before or all as after. The pair settles as a pair at a start after a
+// crash, every derived file by itself (FileLegatiArchivio).
+void SalvaArchivio(const std::string& percorsoLotto, std::string lotto, const std::string& percorsoNazionale,
+                   const std::string* nazionale, const FileDerivati& derivati);
+
 class AccessoEstrazioni {
 public:
     // The last draw read or archived.
@@ -50,11 +69,12 @@ public:
     void ImpostaCartella(const std::string& cartellaProgramma);
 
     void LeggiEstrazione();           // record EstrazioneCorrente of PercorsoArchivio
-    // Appends a new draw and its national record together: both archives are replaced
-    // at once (all old or all new), so a failure can never leave them out of step.
+    // Appends a new draw and its national record together: both archives and the files
+    // `derivati` of the new pair are replaced at once (all old or all new), so a failure
+    // or a crash can never leave them out of step (SalvaArchivio).
     // A partial record at the end of Lotto.dat is dropped, as the append overwrites it.
     void ArchiviaNuovaEstrazione(const RecordEstrazione& estrazione,
-                                 const std::array<int16_t, NumeriPerRuota>& nazionale);
+                                 const std::array<int16_t, NumeriPerRuota>& nazionale, const FileDerivati& derivati);
     void ContaEstrazioni();
     void ContaEstrazioniInUso();
     void ContaEstrazioniSuper();

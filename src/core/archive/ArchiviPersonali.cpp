@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "archive/AccessoEstrazioni.h"
+#include "archive/ArchivioInUso.h"
 #include "common/File.h"
 #include "common/Testo.h"
 
@@ -141,6 +142,17 @@ DescrizioneArchivioInUso DescriviArchivioInUso(const std::string& percorsoInUso,
 
 bool ArchivioUtilizzabile(const std::string& percorso) {
     return EsisteFile(percorso) && ContaRecord(percorso, DimensioneRecordEstrazione) >= 1;
+}
+
+std::string ControllaArchivioDaCaricare(const VoceArchivio& voce, int32_t completo) {
+    if (voce.completo) return {};
+    if (!ArchivioUtilizzabile(voce.percorso)) return std::string(MessaggioArchivioNonUtilizzabile);
+    // Counted as the runs count it.
+    const std::string motivo = MotivoArchivioTroppoGrande(
+        DimensioneFile(voce.percorso).value_or(0) / DimensioneRecordEstrazione,
+        static_cast<std::uintmax_t>(std::max(completo, int32_t{0})));
+    if (!motivo.empty()) return "Impossibile caricare l'archivio " + voce.nome + ": " + motivo;
+    return {};
 }
 
 std::string ControllaEliminazione(const VoceArchivio& voce, const std::string& percorsoArchivio,

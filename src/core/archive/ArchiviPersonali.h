@@ -93,6 +93,14 @@ DescrizioneArchivioInUso DescriviArchivioInUso(const std::string& percorsoInUso,
 // archive that may become the archive in use.
 bool ArchivioUtilizzabile(const std::string& percorso);
 
+inline constexpr std::string_view MessaggioArchivioNonUtilizzabile = "L'archivio selezionato è vuoto o non esiste più";
+// Why the archive of `voce` cannot become the archive in use beside a complete archive of
+// `completo` draws, as the message to show: not ArchivioUtilizzabile
+// (MessaggioArchivioNonUtilizzabile), or more draws than the complete archive, which no
+// run over the archive in use reads ("Impossibile caricare l'archivio GRANDE: " and
+// MotivoArchivioTroppoGrande). Empty when it can; always for the complete archive.
+std::string ControllaArchivioDaCaricare(const VoceArchivio& voce, int32_t completo);
+
 // Why an archive cannot be deleted, in this order: it is the complete archive, or it is
 // the archive in use. Returns the message, or an empty text when it may be deleted.
 std::string ControllaEliminazione(const VoceArchivio& voce, const std::string& percorsoArchivio,

@@ -6,6 +6,12 @@
 
 namespace qn {
 
+std::string MotivoArchivioTroppoGrande(std::uintmax_t record, std::uintmax_t completo) {
+    if (record <= completo) return {};
+    return "contiene " + std::to_string(record) + " estrazioni, più dell'archivio completo (" + std::to_string(completo) +
+           " estrazioni), e non può essere un archivio personale";
+}
+
 bool ArchivioPersonaleInUso(const std::string& percorsoInUso, const std::string& percorsoArchivio) {
     return percorsoInUso != percorsoArchivio;
 }
@@ -31,9 +37,10 @@ ArchivioInUso PreparaArchivioInUso(const std::string& percorsoInUso, const std::
         const std::uintmax_t completi =
             completo ? static_cast<std::uintmax_t>(std::max(completo->totale, completo->quante()))
                      : DimensioneFile(percorsoArchivio).value_or(0) / DimensioneRecordEstrazione;
-        if (DimensioneFile(percorsoInUso).value_or(0) / DimensioneRecordEstrazione > completi)
-            throw ErroreSpan(std::string(MessaggioArchivioInUsoIlleggibile) + percorsoInUso +
-                             "\nIl file ha più estrazioni dell'archivio completo: non è un archivio personale");
+        const std::string motivo =
+            MotivoArchivioTroppoGrande(DimensioneFile(percorsoInUso).value_or(0) / DimensioneRecordEstrazione, completi);
+        if (!motivo.empty())
+            throw ErroreSpan(std::string(MessaggioArchivioInUsoIlleggibile) + percorsoInUso, "Il file " + motivo);
         try {
             a.dati = std::make_shared<const Istantanea>(CaricaIstantanea(percorsoInUso));
         } catch (const ErroreFile&) {

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "archive/Istantanea.h"
 #include "common/IntervalloRicerca.h"
@@ -21,6 +22,12 @@ namespace qn {
 inline constexpr std::string_view MessaggioArchivioInUsoVuoto = "L'archivio in uso non contiene estrazioni";
 // Followed by the path of the archive in use.
 inline constexpr std::string_view MessaggioArchivioInUsoIlleggibile = "Impossibile leggere l'archivio in uso: ";
+
+// Why a file of `record` draws cannot be a personal archive beside a complete archive of
+// `completo` draws: a personal archive holds some of the draws of the complete one, never
+// more. "contiene 32000 estrazioni, più dell'archivio completo (10913 estrazioni), e non
+// può essere un archivio personale"; empty when it can be one.
+std::string MotivoArchivioTroppoGrande(std::uintmax_t record, std::uintmax_t completo);
 
 // Exact, case-sensitive comparison of the two paths.
 bool ArchivioPersonaleInUso(const std::string& percorsoInUso, const std::string& percorsoArchivio);
@@ -41,11 +48,18 @@ struct ArchivioInUso {
 // Takes the span and the draws at the start of a run. On the complete archive the shared
 // snapshot `completo` is used as it is; a personal archive is read in one pass. Throws
 // ErroreSpan with the message to show: MessaggioArchivioInUsoIlleggibile and the path
-// when the file is missing or cannot be read, MessaggioArchivioInUsoVuoto when the span
-// holds no draw.
+// when the file is missing or cannot be read (with the reason on a line of its own, "Il
+// file " and MotivoArchivioTroppoGrande, for a file of more draws than the complete
+// archive), MessaggioArchivioInUsoVuoto when the span holds no draw.
 class ErroreSpan : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ErroreSpan(const std::string& messaggio, std::string motivo = {})
+        : std::runtime_error(motivo.empty() ? messaggio : messaggio + "\n" + motivo), motivo_(std::move(motivo)) {}
+    // Why the archive cannot be used, when the message says it (its last line); empty otherwise.
+    const std::string& motivo() const { return motivo_; }
+
+private:
+    std::string motivo_;
 };
 ArchivioInUso PreparaArchivioInUso(const std::string& percorsoInUso, const std::string& percorsoArchivio,
                                    std::shared_ptr<const Istantanea> completo, Intervallo ricerca);

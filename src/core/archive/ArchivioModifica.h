@@ -6,17 +6,18 @@
 // its leading number (0 when it begins with no digit, so an empty cell or "-" reads 0).
 //
 // A rewrite produces the new bytes of both archives from the old ones and replaces the
-// two files together (SostituisciFiles: all old or all new). National slot r always
-// belongs to draw r + 7439; the field IndiceEstrazione of the national records is copied
-// unchanged, and the national record of an inserted draw takes the one of the draw
-// before it.
+// two files, and the files that follow them, together (SalvaArchivio: all old or all
+// new). National slot r always belongs to draw r + 7439; the field IndiceEstrazione of
+// the national records is copied unchanged, and the national record of an inserted draw
+// takes the one of the draw before it.
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "archive/ImportaTesto.h"  // FileArchivio
+#include "archive/AccessoEstrazioni.h"  // FileDerivati
+#include "archive/ImportaTesto.h"      // FileArchivio
 #include "archive/Istantanea.h"
 #include "archive/Record.h"
 
@@ -103,7 +104,9 @@ EsitoModifica ControllaModifica(const Istantanea& s, TipoModifica tipo, int32_t 
 // not hold one national record per draw from 7440 on (RichiediNazionaleAllineato).
 FileArchivio ApplicaModifica(std::string_view lotto, std::string_view nazionale, const Modifica& m);
 
-// Reads both archives, applies the change and replaces both files together.
-void SalvaModifica(const std::string& percorsoLotto, const std::string& percorsoNazionale, const Modifica& m);
+// Reads both archives, applies the change and replaces both files together with the
+// files `derivati` of the new pair (SalvaArchivio: all old or all new).
+void SalvaModifica(const std::string& percorsoLotto, const std::string& percorsoNazionale, const Modifica& m,
+                   const FileDerivati& derivati);
 
 }  // namespace qn

@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace qn {
 namespace fs = std::filesystem;
@@ -146,16 +147,28 @@ void scriviTutto(int fd, std::string_view dati, bool& ok) {
     }
 }
 
-// Writes `contenuto` to a fresh temporary file of `nome` in `cartella`, with the given
-// permission bits, and syncs it; returns the file's name (not its path).
-std::string scriviTemporaneo(const std::string& cartella, std::string_view nome, std::string_view segno,
-                             std::string_view contenuto, mode_t permessi) {
+// Writes a fresh temporary file of `nome` in `cartella`, with the given permission bits,
+// through `scrivi(fd, ok)` (which clears `ok` when a write fails, errno telling why, and
+// may throw: the temporary file is then removed), and syncs it; returns the file's name
+// (not its path).
+template <class Scrivi>
+std::string scriviTemporaneoCon(const std::string& cartella, std::string_view nome, std::string_view segno,
+                                mode_t permessi, Scrivi&& scrivi) {
     std::string tmp = modelloTemporaneo(cartella, nome, segno);
     int fd = creaTemporaneo(tmp);
     if (fd < 0) throw ErroreFile(errnoTesto("Impossibile creare il file temporaneo per", unisci(cartella, nome)));
     bool ok = ::fchmod(fd, permessi) == 0;
-    scriviTutto(fd, contenuto, ok);
     int errore = ok ? 0 : errno;
+    if (ok) {
+        try {
+            scrivi(fd, ok);
+        } catch (...) {
+            ::close(fd);
+            ::unlink(tmp.c_str());
+            throw;
+        }
+        if (!ok) errore = errno;
+    }
     if (ok) {
         try {
             passo("sincronizza file");
@@ -180,6 +193,43 @@ std::string scriviTemporaneo(const std::string& cartella, std::string_view nome,
         throw ErroreFile(msg);
     }
     return fs::path(tmp).filename().string();
+}
+
+// Writes `contenuto` to a fresh temporary file of `nome` in `cartella` (see above).
+std::string scriviTemporaneo(const std::string& cartella, std::string_view nome, std::string_view segno,
+                             std::string_view contenuto, mode_t permessi) {
+    return scriviTemporaneoCon(cartella, nome, segno, permessi,
+                               [&](int fd, bool& ok) { scriviTutto(fd, contenuto, ok); });
+}
+
+// Copies the file `sorgente` to a fresh temporary file of `nome` in `cartella` (see
+// above), a block at a time, so that a file of any size is never held in memory. The
+// source must be a regular file and is never followed through a link; ErroreFile naming
+// it when it is not so or cannot be read to its end.
+std::string copiaTemporaneo(const std::string& cartella, std::string_view nome, std::string_view segno,
+                            const std::string& sorgente, mode_t permessi) {
+    // Not blocking: a fifo put there meanwhile is refused, never waited on.
+    const int da = ::open(sorgente.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (da < 0) throw ErroreFile(errnoTesto("Impossibile leggere", sorgente));
+    struct Chiudi {
+        int fd;
+        ~Chiudi() { ::close(fd); }
+    } chiudi{da};
+    struct stat st;
+    if (::fstat(da, &st) != 0) throw ErroreFile(errnoTesto("Impossibile leggere", sorgente));
+    if (!S_ISREG(st.st_mode)) throw ErroreFile("Impossibile leggere " + sorgente + ": non è un file");
+    return scriviTemporaneoCon(cartella, nome, segno, permessi, [&](int fd, bool& ok) {
+        std::vector<char> blocco(std::size_t(1) << 20);
+        while (ok) {
+            const ssize_t n = ::read(da, blocco.data(), blocco.size());
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                throw ErroreFile(errnoTesto("Impossibile leggere", sorgente));
+            }
+            if (n == 0) break;
+            scriviTutto(fd, std::string_view(blocco.data(), static_cast<std::size_t>(n)), ok);
+        }
+    });
 }
 
 // Makes the entries of `cartella` (files created, renamed or removed) durable. A file
@@ -1165,7 +1215,8 @@ ModificaEseguita SostituisciFiles(const std::vector<std::pair<std::string, std::
     return esito;
 }
 
-void CreaCartella(const std::string& cartella, const std::vector<std::pair<std::string, std::string>>& files) {
+void CreaCartella(const std::string& cartella, const std::vector<std::pair<std::string, std::string>>& files,
+                  const std::vector<CopiaFile>& copie) {
     const fs::path destinazione = fs::path(cartella).lexically_normal();
     const std::string madre = cartellaDi(destinazione.string());
     const std::string nome = destinazione.filename().string();
@@ -1182,8 +1233,9 @@ void CreaCartella(const std::string& cartella, const std::vector<std::pair<std::
     try {
         ::chmod(provvisoria.c_str(), 0755);
         std::vector<std::string> sottocartelle;  // created inside, deepest last
-        for (const auto& [n, contenuto] : files) {
-            // "Archivio/Lotto.dat": the file in a subfolder of the new folder.
+        // The folder of the file `n` inside the new folder, and the file's own name:
+        // "Archivio/Lotto.dat" is Lotto.dat in the subfolder Archivio, created with it.
+        auto posto = [&](const std::string& n) {
             std::string cartellaFile = provvisoria;
             std::string_view resto = n;
             for (auto barra = resto.find('/'); barra != std::string_view::npos; barra = resto.find('/')) {
@@ -1198,8 +1250,17 @@ void CreaCartella(const std::string& cartella, const std::vector<std::pair<std::
                 resto.remove_prefix(barra + 1);
             }
             if (!nomeSemplice(resto)) throw std::invalid_argument("CreaCartella: nome di file non valido: " + n);
-            const std::string tmp = scriviTemporaneo(cartellaFile, resto, SegnoNuovo, contenuto, PermessiNuovoFile);
-            rinomina(unisci(cartellaFile, tmp), unisci(cartellaFile, resto));
+            return std::pair{cartellaFile, std::string(resto)};
+        };
+        for (const auto& [n, contenuto] : files) {
+            const auto [cartellaFile, file] = posto(n);
+            const std::string tmp = scriviTemporaneo(cartellaFile, file, SegnoNuovo, contenuto, PermessiNuovoFile);
+            rinomina(unisci(cartellaFile, tmp), unisci(cartellaFile, file));
+        }
+        for (const CopiaFile& c : copie) {
+            const auto [cartellaFile, file] = posto(c.nome);
+            const std::string tmp = copiaTemporaneo(cartellaFile, file, SegnoNuovo, c.sorgente, PermessiNuovoFile);
+            rinomina(unisci(cartellaFile, tmp), unisci(cartellaFile, file));
         }
         passo("scritto");
         for (auto it = sottocartelle.rbegin(); it != sottocartelle.rend(); ++it) sincronizza(*it);

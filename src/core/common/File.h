@@ -98,11 +98,22 @@ ModificaEseguita SostituisciFile(const std::string& percorso, std::string_view c
 ModificaEseguita SostituisciFiles(const std::vector<std::pair<std::string, std::string>>& files,
                                   const std::optional<std::vector<std::vector<std::string>>>& legati = std::nullopt);
 
-// Creates the folder `cartella` holding `files` (name, content), all or nothing: the
-// files are written into a hidden temporary folder beside it, synced, and that folder is
-// renamed into place. A name may hold "/" to put the file in a subfolder, created with it
-// ("Archivio/Lotto.dat"). An existing `cartella` is never replaced: ErroreFile.
-void CreaCartella(const std::string& cartella, const std::vector<std::pair<std::string, std::string>>& files);
+// A file of a new folder that takes the bytes of another file: its name in the folder
+// (as for CreaCartella) and the path of the file copied.
+struct CopiaFile {
+    std::string nome;
+    std::string sorgente;
+};
+
+// Creates the folder `cartella` holding `files` (name, content) and `copie`, all or
+// nothing: the files are written into a hidden temporary folder beside it, synced, and
+// that folder is renamed into place. A name may hold "/" to put the file in a subfolder,
+// created with it ("Archivio/Lotto.dat"). A copy is read and written a block at a time,
+// so a file of any size is never held in memory; its source must be a regular file (a
+// symbolic link is never followed). An existing `cartella` is never replaced: ErroreFile.
+// A file that cannot be read or written throws ErroreFile naming it, and nothing is left.
+void CreaCartella(const std::string& cartella, const std::vector<std::pair<std::string, std::string>>& files,
+                  const std::vector<CopiaFile>& copie = {});
 
 // A copy an interrupted replace keeps of one file of its set: the file's new content, or
 // its content before the change.

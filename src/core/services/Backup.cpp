@@ -129,32 +129,28 @@ RisultatoBackup rgbCopyFiles(const std::string& sorgente, const std::string& des
     if (auto g = GuastoFile(files, "Archivio/"))
         throw ErroreArchivio("l'archivio è danneggiato e non è stato copiato: " + *g);
     // The user's own files of the folder come along as they are (a restore leaves them
-    // out); a link, a folder, any entry that is no plain file, one too large or one that
-    // cannot be read is passed over.
-    const std::size_t propri = files.size();
-    for (fs::directory_iterator i(sorgente, ec), fine; !ec && i != fine; i.increment(ec)) {
-        const std::string nome = i->path().filename().string();
-        if (!Corrisponde(nome, filtro)) continue;
-        const auto programma = files.begin() + std::ptrdiff_t(propri);
-        if (std::any_of(files.begin(), programma, [&](const auto& f) { return f.first == nome; })) continue;
-        std::error_code e;
-        const fs::file_status stato = fs::symlink_status(i->path(), e);
-        if (e || !fs::is_regular_file(stato)) continue;
-        const std::uintmax_t dimensione = fs::file_size(i->path(), e);
-        if (e || dimensione > static_cast<std::uintmax_t>(LimiteFileScaricato)) continue;
-        try {
-            std::string dati = LeggiBlocco(i->path().string(), 0, static_cast<std::size_t>(dimensione) + 1);
-            if (dati.size() <= dimensione) files.emplace_back(nome, std::move(dati));
-        } catch (const std::exception&) {
-            // Unreadable: passed over.
-        }
-    }
-
+    // out), whatever their size: copied a block at a time, never held in memory. A link, a
+    // folder or any other entry that is no plain file is passed over, and so are the
+    // temporary files of a replace under way; a file that cannot be read fails the backup,
+    // naming it.
     std::string sotto(nomeCartella);
     while (!sotto.empty() && sotto.back() == '/') sotto.pop_back();
-    if (!sotto.empty())
-        for (auto& [nome, _] : files) nome = sotto + "/" + nome;
-    CreaCartella(r.cartella, files);
+    auto dentro = [&](const std::string& nome) { return sotto.empty() ? nome : sotto + "/" + nome; };
+    std::vector<CopiaFile> copie;
+    for (fs::directory_iterator i(sorgente, ec), fine; !ec && i != fine; i.increment(ec)) {
+        const std::string nome = i->path().filename().string();
+        if (!Corrisponde(nome, filtro) || NomeTemporaneo(nome)) continue;
+        if (std::any_of(files.begin(), files.end(), [&](const auto& f) { return f.first == nome; })) continue;
+        std::error_code e;
+        const fs::file_status stato = fs::symlink_status(i->path(), e);
+        if (e) throw ErroreFile("Impossibile leggere Archivio/" + nome + ": " + e.message());
+        if (!fs::is_regular_file(stato)) continue;
+        copie.push_back({dentro(nome), i->path().string()});
+    }
+    if (ec) throw ErroreFile("Impossibile leggere la cartella " + sorgente + ": " + ec.message());
+
+    for (auto& [nome, _] : files) nome = dentro(nome);
+    CreaCartella(r.cartella, files, copie);
     r.esito = EsitoBackup::Creato;
     return r;
 }
@@ -189,7 +185,7 @@ RisultatoBackup ConservaArchivio(const std::string& cartellaArchivio, const std:
         if (fs::is_directory(fs::symlink_status(cartella / "Archivio", ec))) {
             try {
                 if (FileDelProgramma(cartella / "Archivio", nome + "/Archivio/") == *attuali && !attuali->empty())
-                    return {EsitoBackup::GiaPresente, fs::path(cartella).lexically_normal().string()};
+                    return {EsitoBackup::GiaPresente, fs::path(cartella).lexically_normal().string(), {}};
             } catch (const ErroreFile&) {
                 // Not a copy of it: the next name.
             }
@@ -198,8 +194,10 @@ RisultatoBackup ConservaArchivio(const std::string& cartellaArchivio, const std:
 }
 
 RisultatoBackup BackupAutomatico(const std::string& cartellaProgramma, const Data& ultima) {
-    return CreaBackup((fs::path(cartellaProgramma) / "Archivio").string(), (fs::path(cartellaProgramma) / "Backup").string(),
-                      ultima);
+    RisultatoBackup r = CreaBackup((fs::path(cartellaProgramma) / "Archivio").string(),
+                                   (fs::path(cartellaProgramma) / "Backup").string(), ultima);
+    if (r.esito == EsitoBackup::GiaPresente) r.guasto = VerificaBackup(r.cartella).value_or(std::string());
+    return r;
 }
 
 std::string DomandaCreaBackup(const Data& d) {
@@ -209,6 +207,13 @@ std::string DomandaCreaBackup(const Data& d) {
 std::string MessaggioBackupEseguito(std::string_view nomeCartella, std::string_view cartellaGenitore) {
     return "Il Backup è stato eseguito con successo \nE' stata creata la nuova cartella " + std::string(nomeCartella) +
            "\nal seguente indirizzo: " + std::string(cartellaGenitore);
+}
+
+std::string TestoBackupNonUtilizzabile(std::string_view cartella, std::string_view motivo) {
+    return "la cartella " + std::string(cartella) + " esiste già e non contiene un backup che si possa ripristinare:\n" +
+           std::string(motivo) +
+           "\nL'archivio attuale non ha quindi una copia di backup: rinominare o spostare quella cartella, oppure "
+           "creare un backup in un'altra cartella da Utilità, Gestione Backup..., Backup.";
 }
 
 std::string TestoNessunFile(std::string_view filtro) { return "Nessun file " + std::string(filtro) + " trovato."; }

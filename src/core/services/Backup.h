@@ -1,9 +1,9 @@
 #pragma once
 // Backups of the draw archive: a folder named after the last archived draw
-// (day_month_year_BK, no leading zeros) holding a folder "Archivio" with a copy of the
-// plain files of the program's "Archivio": the program's own (the archive pair, the
+// (day_month_year_BK, no leading zeros) holding a folder "Archivio" with a copy of every
+// plain file of the program's "Archivio": the program's own (the archive pair, the
 // top-delay files, Super.txt), which are exactly the files a restore takes, and any
-// other the user keeps there.
+// other the user keeps there, whatever its size.
 //
 // A backup is written into a hidden temporary folder (whose name does not end in "_BK")
 // and renamed into place only when whole, never over an existing folder; an archive that
@@ -33,12 +33,18 @@ enum class EsitoBackup {
 struct RisultatoBackup {
     EsitoBackup esito = EsitoBackup::Creato;
     std::string cartella;  // the backup folder (created or already there)
+    // BackupAutomatico, GiaPresente: why the folder there is no backup a restore takes
+    // (VerificaBackup), so that the archive has no copy; empty when it is one.
+    std::string guasto;
 };
 
 // Copies the files of `sorgente` whose names match `filtro` ("*.*", "*.dat": '*' and '?'
 // as wildcards) into `destinazione`/`nomeCartella`, the whole of `destinazione` appearing
 // at once. One of the program's own files that is a symbolic link, no regular file or too
-// large refuses the copy with ErroreFile naming it; any other such entry is passed over.
+// large refuses the copy with ErroreFile naming it. Every other plain file is copied as
+// it is, whatever its size, a block at a time; one that cannot be read refuses the copy
+// with ErroreFile naming it. Links, folders and other entries that are no plain file are
+// passed over, and so are the temporary files of a replace (NomeTemporaneo).
 // With Lotto.dat among them the program's files must pass the check a restore makes
 // (ErroreArchivio otherwise); a failure to write throws ErroreFile and leaves nothing behind.
 RisultatoBackup rgbCopyFiles(const std::string& sorgente, const std::string& destinazione, std::string_view filtro,
@@ -47,7 +53,9 @@ RisultatoBackup rgbCopyFiles(const std::string& sorgente, const std::string& des
 // The backup of `cartellaArchivio` as of `ultima`, inside `cartellaGenitore` (created when
 // missing): the one procedure of the backup window and of the automatic backup.
 RisultatoBackup CreaBackup(const std::string& cartellaArchivio, const std::string& cartellaGenitore, const Data& ultima);
-// The automatic backup at start: the program's "Archivio" into its "Backup".
+// The automatic backup at start: the program's "Archivio" into its "Backup". A folder of
+// the backup's name already there is never touched; when it holds no backup a restore
+// takes, `guasto` says why.
 RisultatoBackup BackupAutomatico(const std::string& cartellaProgramma, const Data& ultima);
 
 // Keeps the archive `cartellaArchivio` as of `ultima` as a backup inside `cartellaGenitore`
@@ -67,6 +75,9 @@ std::string MessaggioBackupEseguito(std::string_view nomeCartella, std::string_v
 inline constexpr std::string_view TestoBackupPresente =
     "Attenzione il backup è gia presente:\ncambiare cartella di destinazione";
 std::string TestoNessunFile(std::string_view filtro);  // "Nessun file *.* trovato."
+// The automatic backup found the folder `cartella` of its name, which holds no backup a
+// restore takes (`motivo`): the archive has no copy, and what the user can do.
+std::string TestoBackupNonUtilizzabile(std::string_view cartella, std::string_view motivo);
 // Where the archive replaced by a copy from outside was kept (`cartellaBackup`, a folder
 // of the program's "Backup"), and how to put it back.
 std::string TestoArchivioConservato(std::string_view cartellaBackup);

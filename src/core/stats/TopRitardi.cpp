@@ -218,17 +218,29 @@ std::string START(const Istantanea& s, int tipo, int32_t quanti, int32_t ultima)
     return TestoTopRitardi(TopRitardiPerAmbo(s, ultima, tipo + 2, quanti));
 }
 
-void ScriviFileTop(const std::string& cartellaArchivio, const Istantanea& s, int32_t ultima) {
+std::vector<std::pair<std::string, std::string>> FileTop(const Istantanea& s, int32_t ultima) {
     if (ultima <= 0) ultima = s.ultimo;
     const bool vuoto = ultima < s.primo || s.quante() == 0;
     const RitardiAmbi ritardi = vuoto ? RitardiAmbi{} : CalcolaRitardiAmbi(s, ultima);
     std::vector<std::pair<std::string, std::string>> files;
-    for (int tipo = 0; tipo < 4; ++tipo) {
-        const auto percorso = (std::filesystem::path(cartellaArchivio) / NomeFileTop(tipo)).string();
-        files.emplace_back(percorso,
+    for (int tipo = 0; tipo < 4; ++tipo)
+        files.emplace_back(std::string(NomeFileTop(tipo)),
                            vuoto ? std::string{} : TestoTopRitardi(TopGruppi(ritardi, tipo + 2, QuantiGruppiTop(tipo))));
-    }
+    return files;
+}
+
+void ScriviFileTop(const std::string& cartellaArchivio, const Istantanea& s, int32_t ultima) {
+    auto files = FileTop(s, ultima);
+    for (auto& [nome, _] : files) nome = (std::filesystem::path(cartellaArchivio) / nome).string();
     SostituisciFiles(files);
+}
+
+FileDerivati FileTopDerivati() {
+    // The groups are delayed by the ten regional wheels: the national one is not read.
+    return [](std::string_view lotto, std::string_view) {
+        const auto n = static_cast<int32_t>(lotto.size() / DimensioneRecordEstrazione);
+        return FileTop(CostruisciIstantanea(lotto.substr(0, std::size_t(n) * DimensioneRecordEstrazione), 1, {}, n));
+    };
 }
 
 }  // namespace qn

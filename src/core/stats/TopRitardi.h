@@ -9,8 +9,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "archive/AccessoEstrazioni.h"
 #include "archive/FileTop.h"
 #include "archive/Istantanea.h"
 
@@ -45,10 +47,18 @@ std::string TestoTopRitardi(const std::vector<GruppoRitardo>& gruppi);
 // delays as of draw `ultima` (<= 0: the snapshot's last draw).
 std::string START(const Istantanea& s, int tipo, int32_t quanti, int32_t ultima = 0);
 
+// The four top files as of draw `ultima` (<= 0: the snapshot's last draw): each file's
+// name and its text, empty texts for a snapshot without that draw.
+std::vector<std::pair<std::string, std::string>> FileTop(const Istantanea& s, int32_t ultima = 0);
+
 // Rewrites the four top files in `cartellaArchivio` as of draw `ultima` (<= 0: the
 // snapshot's last draw). All four texts are computed first, then the files are replaced
 // together through SostituisciFiles; a missing old file is not an error. Throws
 // ErroreFile when the files cannot be written (the old ones stay).
 void ScriviFileTop(const std::string& cartellaArchivio, const Istantanea& s, int32_t ultima = 0);
+
+// For the writers of the archive pair (a new draw, a correction, an insertion, a
+// deletion): the four top files of the new pair, as of its last draw, written with it.
+FileDerivati FileTopDerivati();
 
 }  // namespace qn

@@ -320,6 +320,12 @@ void MDIForm1::BackupAutomatico() {
     try {
         const auto r = qn::BackupAutomatico(u8(sessione_->cartella()), sessione_->accesso().DatiEstrazione.data());
         if (r.esito == qn::EsitoBackup::NessunFile) MostraMessaggio(this, qs(qn::TestoNessunFile("*.*")));
+        // A folder of the backup's name that no restore could take: the archive has no
+        // copy. Said once: every initialisation finds it again until the last draw changes.
+        if (r.esito == qn::EsitoBackup::GiaPresente && !r.guasto.empty() &&
+            backupNonUtilizzabiliDetti_.insert(r.cartella).second)
+            MostraErrore(this, QStringLiteral("Backup automatico non eseguito: ") +
+                                   qs(qn::TestoBackupNonUtilizzabile(r.cartella, r.guasto)));
     } catch (const std::exception& e) {
         // Reported once; the program goes on.
         MostraErrore(this, QStringLiteral("Backup automatico non eseguito: ") + QString::fromUtf8(e.what()));
@@ -422,9 +428,10 @@ bool MDIForm1::ArchiviaEstrazione(const qn::EsitoNuovaEstrazione& esito) {
             s->repaint();
         }
 
-    // The append writes the files; the session reads them again below.
+    // The append writes the files, the top-delay files of the new archive with them; the
+    // session reads them again below.
     qn::AccessoEstrazioni scrittura = sessione_->accesso();
-    scrittura.ArchiviaNuovaEstrazione(esito.estrazione, esito.nazionale.Numeri);
+    scrittura.ArchiviaNuovaEstrazione(esito.estrazione, esito.nazionale.Numeri, qn::FileTopDerivati());
     return ArchivioCambiato(CambioArchivio::NuovaEstrazione);
 }
 
@@ -434,14 +441,6 @@ bool MDIForm1::ArchivioCambiato(CambioArchivio tipo, const QString& nota) {
         sessione_->caricaArchivio();
     } catch (const std::exception& e) {
         illeggibile = e.what();
-    }
-    if (illeggibile.empty() && tipo != CambioArchivio::Sostituzione) {
-        try {
-            qn::ScriviFileTop(sessione_->percorsoFile("Archivio"), *sessione_->archivio());
-        } catch (const std::exception& e) {
-            // The draws are stored; the old top files stay until the next rebuild.
-            MostraErrore(this, QStringLiteral("File dei ritardi top non aggiornati: ") + QString::fromUtf8(e.what()));
-        }
     }
     sessione_->impostaOccupato(false);
     if (!illeggibile.empty()) {

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <array>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "archive/ArchivioModifica.h"
 #include "archive/Record.h"
@@ -124,7 +126,7 @@ protected:
 
 private:
     // With "Auto Backup" on, the archive into Backup/<its last draw>_BK, unless that
-    // backup exists already.
+    // backup exists already; a folder of that name that is no backup is reported, once.
     void BackupAutomatico();
     void mnuAutoBackup_Click();
     void mnuTestoScor_Click();
@@ -143,6 +145,8 @@ private:
     std::unique_ptr<Schermo> schermo_;
     QPointer<QWidget> conferma_;
     qn::TabellaRitardiAttuali ritardiAttuali_;
+    // The backup folders already reported as no backup in this session.
+    std::set<std::string> backupNonUtilizzabiliDetti_;
     bool pannelloRicercaFissato_ = false;
     QTimer timer2_;  // 200 ms: the fast-prediction marquee
     QTimer timer3_;  // 110 ms: the scrolling help line

@@ -84,11 +84,12 @@ public:
         Modifica,         // draws corrected, inserted or deleted
         Sostituzione,     // the whole archive replaced (its top-delay files came with it)
     };
-    // After the archive files changed: the top-delay files rebuilt, the tool windows
-    // closed (a window holding unsaved work may refuse and stay), archive, settings
-    // and range read again, the ticker restarted and the notice shown, with `nota` under
-    // it when not empty. Returns false when the new archive cannot be read: the program
-    // then ends (TerminaPerFileDanneggiati), the tool windows closing with it.
+    // After the archive files changed, the top-delay files with them (written with the
+    // pair, or with the whole archive replaced): the tool windows closed (a window
+    // holding unsaved work may refuse and stay), archive, settings and range read again,
+    // the ticker restarted and the notice shown, with `nota` under it when not empty.
+    // Returns false when the new archive cannot be read: the program then ends
+    // (TerminaPerFileDanneggiati), the tool windows closing with it.
     virtual bool ArchivioCambiato(CambioArchivio tipo, const QString& nota = QString()) = 0;
     // Closes the tool windows before or after the archive files change (a window holding
     // unsaved work may refuse and stay); the search-range panel is the main window's own

@@ -19,6 +19,7 @@
 
 #include "archive/ArchivioTesti.h"
 #include "common/Testo.h"
+#include "stats/TopRitardi.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/archive/AggiornamentoWeb.h"
 #include "ui/archive/AnalisiEstrazione.h"
@@ -577,7 +578,9 @@ void Archivio::eseguiRiscrittura(const qn::Modifica& m) {
     p->sospendiScorrimenti();
     try {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        qn::SalvaModifica(p->sessione().accesso().PercorsoArchivio, p->sessione().accesso().PercorsoNazionale, m);
+        // The top-delay files of the new archive are written with the pair.
+        qn::SalvaModifica(p->sessione().accesso().PercorsoArchivio, p->sessione().accesso().PercorsoNazionale, m,
+                          qn::FileTopDerivati());
         QApplication::restoreOverrideCursor();
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();

@@ -441,10 +441,13 @@ void GestioneArchiviPersonali::CaricaArchivio() {
     if (voce.completo) {
         sessione().impostaArchivioInUso(sessione().accesso().PercorsoArchivio);
     } else {
-        // Only an existing archive with draws may become the archive in use.
-        if (!qn::ArchivioUtilizzabile(voce.percorso)) {
-            avviso(QStringLiteral("L'archivio selezionato è vuoto o non esiste più"));
-            CaricaElenco();
+        // Only an existing archive with draws, and no more of them than the complete
+        // archive, may become the archive in use: any other is refused here, with nothing
+        // changed, rather than at the first run over it.
+        const std::string motivo = qn::ControllaArchivioDaCaricare(voce, sessione().accesso().NumeroEstrazioni);
+        if (!motivo.empty()) {
+            avviso(QString::fromUtf8(motivo.c_str()));
+            if (!qn::ArchivioUtilizzabile(voce.percorso)) CaricaElenco();
             return;
         }
         sessione().impostaArchivioInUso(voce.percorso);

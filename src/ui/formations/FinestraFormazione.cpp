@@ -390,7 +390,8 @@ FinestraFormazione::Dati FinestraFormazione::preparaArchivio() {
     } catch (const qn::ErroreSpan& e) {
         if (std::string_view(e.what()).starts_with(qn::MessaggioArchivioInUsoIlleggibile))
             throw ErroreEsecuzione{qs(MessaggioIlleggibile) + QLatin1Char('\n') +
-                                   qs(qn::NomeFile(accesso.PercorsoArchivioInUso))};
+                                   qs(qn::NomeFile(accesso.PercorsoArchivioInUso)) +
+                                   (e.motivo().empty() ? QString() : QLatin1Char('\n') + qs(e.motivo()))};
         throw ErroreEsecuzione{qs(MessaggioVuoto)};
     }
     InizioArchivioInUso = a.span.inizio;
