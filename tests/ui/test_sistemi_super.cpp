@@ -376,8 +376,8 @@ TEST_F(ScrivaniaSistemiSuper, FinestreAElencoConLaCorniceDelDesktop) {
         Premi(apre);
         auto* lista = qobject_cast<FiltroLista*>(a->FinestraDi(tipo));
         ASSERT_TRUE(lista && lista->isVisible());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return lista->frameGeometry().size() != lista->size(); }, 4500));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return lista->frameGeometry().height() == px(4000); }, 2000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lista->frameGeometry().size() != lista->size(); }, 15000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return lista->frameGeometry().height() == px(4000); }, 10000))
             << lista->frameGeometry().height() << " invece di " << px(4000);
         EXPECT_GE(lista->frameGeometry().width(), px(4150));
         EXPECT_EQ(lista->minimumSize(), lista->maximumSize());

@@ -49,9 +49,9 @@ private:
         if (!finestra_ || !finestra_->isVisible()) return;
         const QSize vera = finestra_->frameGeometry().size() - finestra_->size();
         if (vera == QSize(0, 0)) {
-            // No frame yet: asked again for some seconds (a busy desktop frames late), then
-            // left as it stands.
-            if (++tentativi_ < 250) QTimer::singleShot(20, this, [this] { guarda(); });
+            // No frame yet: asked again for up to 15 seconds (a desktop whose every core is
+            // busy frames late), then left as it stands.
+            if (++tentativi_ < 750) QTimer::singleShot(20, this, [this] { guarda(); });
             return;
         }
         const QSize dentro = finestra_->size() + stimata_ - vera;
