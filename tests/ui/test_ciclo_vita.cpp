@@ -263,6 +263,26 @@ void ChiudiNotizia(FinestraProgramma* f, Via come) {
     EXPECT_NE(FinestraFiglia::Trova<W>(f), nullptr);
 }
 
+// The program's main window once it stands, or null.
+FinestraProgramma* FinestraPrincipale() {
+    FinestraProgramma* f = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = dynamic_cast<FinestraProgramma*>(w); m && m->isVisible()) f = m;
+    return f;
+}
+
+// Ends the run from outside when the program has not ended within ten seconds of the
+// guard's start, and marks `scaduto`.
+void ArmaGuardia(QTimer& guardia, bool& scaduto) {
+    guardia.setSingleShot(true);
+    guardia.setInterval(10000);
+    QObject::connect(&guardia, &QTimer::timeout, [&scaduto] {
+        scaduto = true;
+        for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+        QCoreApplication::exit(3);
+    });
+}
+
 // The user's session on the program as it starts: a new Lotto draw, a correction and a
 // deletion in the archive window, a new SuperEnalotto draw, each followed by its notice
 // (tried with Esc and the window manager's close, closed by "Chiudi"), then "Esci".
@@ -334,21 +354,13 @@ TEST(CicloProgramma, CambiAgliArchiviPoiEsci) {
     bool esciScelto = false, scaduto = false;
     // The program has a few seconds to end after "Esci"; then it is ended from outside.
     QTimer guardia;
-    guardia.setSingleShot(true);
-    guardia.setInterval(10000);
-    QObject::connect(&guardia, &QTimer::timeout, [&] {
-        scaduto = true;
-        for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
-        QCoreApplication::exit(3);
-    });
+    ArmaGuardia(guardia, scaduto);
     // The user's session, once the main window stands.
     QTimer copione;
     copione.setSingleShot(true);
     QObject::connect(&copione, &QTimer::timeout, [&] {
         avvio.reset();
-        FinestraProgramma* f = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* m = dynamic_cast<FinestraProgramma*>(w); m && m->isVisible()) f = m;
+        FinestraProgramma* f = FinestraPrincipale();
         if (!f) {
             ADD_FAILURE() << "nessuna finestra principale";
             QCoreApplication::exit(2);
@@ -417,20 +429,12 @@ TEST(CicloProgramma, FineForzataConDocumentoNonSalvato) {
         ImpostaDialogoFileTesto([&](QWidget*, bool, const QString&, const QString&) { return salvato; });
         bool scaduto = false, eliminato = false;
         QTimer guardia;
-        guardia.setSingleShot(true);
-        guardia.setInterval(10000);
-        QObject::connect(&guardia, &QTimer::timeout, [&] {
-            scaduto = true;
-            for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
-            QCoreApplication::exit(3);
-        });
+        ArmaGuardia(guardia, scaduto);
         QTimer copione;
         copione.setSingleShot(true);
         QObject::connect(&copione, &QTimer::timeout, [&] {
             avvio.reset();
-            FinestraProgramma* f = nullptr;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* m = dynamic_cast<FinestraProgramma*>(w); m && m->isVisible()) f = m;
+            FinestraProgramma* f = FinestraPrincipale();
             if (!f) {
                 ADD_FAILURE() << "nessuna finestra principale";
                 QCoreApplication::exit(2);
