@@ -5,3 +5,5 @@
 
 const char* PercorsoDati();
 const char* PercorsoConverti();
+// The controls' table (tests/ui/controlli).
+const char* PercorsoControlli();

@@ -24,6 +24,7 @@
 #include <QToolBar>
 #include <functional>
 
+#include "ApriFinestre.h"
 #include "AspettoFinestre.h"
 #include "GiroMenu.h"
 #include "Supporto.h"
@@ -37,25 +38,6 @@ using namespace qnui;
 using namespace qntestui;
 
 namespace {
-
-QString Nome(const FinestraAttesa& r) { return QString::fromLatin1(r.nome); }
-
-// Whether the window of `r` opens from another window (by a command, or by what the user does
-// there) rather than straight from its menu entry.
-bool DaMadre(const FinestraAttesa& r) { return r.comando || r.prepara; }
-
-// The open windows named `nome`: in their frames, and those of their own.
-QList<QWidget*> Aperte(FinestraProgramma* f, const QString& nome) {
-    QList<QWidget*> l;
-    for (QMdiSubWindow* s : f->area()->subWindowList())
-        if (QWidget* w = FinestraDi(s); w && w->objectName() == nome && s->isVisible()) l << w;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == nome && w->isVisible()) l << w;
-    // A widget of the program's own over the work area (a flying ball).
-    for (QWidget* w : f->area()->viewport()->findChildren<QWidget*>(nome, Qt::FindDirectChildrenOnly))
-        if (w->isVisible()) l << w;
-    return l;
-}
 
 // The widget a key goes to, as the system delivers it: the focus widget of the active
 // window, or that window itself.
@@ -110,118 +92,8 @@ std::optional<QPoint> PuntoVuoto(QWidget* w) {
     return migliore;
 }
 
-class AspettoFinestre : public ProvaGiroMenu {
+class AspettoFinestre : public ProvaApriFinestre {
 protected:
-    // The menu entry named `nome` (one the menus fill as they go, such as a user table's,
-    // too), or the toolbar button of that name.
-    QAction* azione(const char* nome) {
-        const QString n = QString::fromLatin1(nome);
-        if (QAction* a = f->menuPrincipale()->azione(n)) return a;
-        if (QAction* b = f->menuPrincipale()->pulsante(n)) return b;
-        for (QMenu* m : f->findChildren<QMenu*>())
-            for (QAction* a : m->actions())
-                if (a->objectName() == n) return a;
-        return nullptr;
-    }
-
-    // Chooses `a` as the user does: from its menu, or by a click on its toolbar button.
-    GiroMenu::Aperto scegli(QAction* a, const std::function<void(QWidget*)>& vedi = {}) {
-        if (a == f->menuPrincipale()->pulsante(a->objectName()))
-            for (QToolBar* t : f->findChildren<QToolBar*>())
-                if (t->isVisible() && t->widgetForAction(a)) return giro->fai([t, a] { return CliccaNellaBarra(t, a); }, vedi);
-        return giro->scegli(a, vedi);
-    }
-
-    // Opens the window of `r` as the user does; `vedi` sees a modal dialog while it is shown.
-    // Returns the window (null for a modal one, already closed) and what the opening brought.
-    // The window it opened from stays in `madre_`.
-    QPointer<QWidget> madre_;
-    QWidget* apri(const FinestraAttesa& r, const std::function<void(QWidget*)>& vedi, QStringList& guasti) {
-        madre_ = nullptr;
-        QAction* a = azione(r.voce);
-        // A command, or what the user does in the window `voce` opens.
-        const bool daMadre = DaMadre(r);
-        // The window a command opens from may be open already (its entry then off).
-        QWidget* aperta = nullptr;
-        if (daMadre && a && !a->isEnabled())
-            if (const QList<QWidget*> l = Aperte(f.get(), GiroMenu::finestraDi(a)); !l.isEmpty()) aperta = l.last();
-        if (!aperta && (!a || !a->isEnabled())) {
-            guasti << QStringLiteral("la voce %1 non si può scegliere").arg(QString::fromLatin1(r.voce));
-            return nullptr;
-        }
-        auto vediQuesta = [&](QWidget* w) {
-            auto* s = qobject_cast<QMdiSubWindow*>(w);
-            QWidget* finestra = s && FinestraDi(s) ? FinestraDi(s) : w;
-            if (vedi && finestra->objectName() == Nome(r) && qobject_cast<QDialog*>(finestra) &&
-                static_cast<QDialog*>(finestra)->isModal())
-                vedi(finestra);
-        };
-        if (!daMadre) {
-            scegli(a, vediQuesta);
-        } else {
-            QWidget* madre = aperta;
-            if (madre) {
-                AttivaComeUtente(madre);
-            } else {
-                scegli(a);
-                QMdiSubWindow* s = f->area()->activeSubWindow();
-                madre = s ? FinestraDi(s) : nullptr;
-                // An entry that shows a strip of the main window: what the user does lies there.
-                if (!madre && !r.comando) madre = f.get();
-                if (madre && r.comando && r.prepara && !r.prepara(madre)) {
-                    guasti << QStringLiteral("non si è potuto preparare %1").arg(madre->objectName());
-                    return nullptr;
-                }
-            }
-            if (!madre) {
-                guasti << QStringLiteral("la voce %1 non apre la finestra del comando").arg(QString::fromLatin1(r.voce));
-                return nullptr;
-            }
-            madre_ = madre;
-            if (!r.comando) {
-                bool fatto = false;
-                giro->fai([&] { return r.prepara(madre); }, vediQuesta, &fatto);
-                if (!fatto) {
-                    guasti << QStringLiteral("in %1 non si è potuto aprire la finestra").arg(madre->objectName());
-                    return nullptr;
-                }
-            } else {
-                QAbstractButton* comando = nullptr;
-                for (QAbstractButton* b : madre->findChildren<QAbstractButton*>())
-                    if (b->objectName() == QLatin1String(r.comando) || b->text() == QString::fromUtf8(r.comando) ||
-                        b->toolTip() == QString::fromUtf8(r.comando))
-                        comando = b;
-                if (!comando) {
-                    guasti << QStringLiteral("%1 non ha il comando %2").arg(madre->objectName(), QString::fromUtf8(r.comando));
-                    return nullptr;
-                }
-                bool premuto = false;
-                giro->premi(comando, vediQuesta, &premuto);
-                if (!premuto) {
-                    guasti << QStringLiteral("il comando %1 non si può premere").arg(QString::fromUtf8(r.comando));
-                    return nullptr;
-                }
-            }
-        }
-        QCoreApplication::processEvents();
-        const QList<QWidget*> aperte = Aperte(f.get(), Nome(r));
-        return aperte.isEmpty() ? nullptr : aperte.last();
-    }
-
-    // Closes every window but the main one.
-    void chiudiTutto() {
-        f->sessione().impostaOccupato(false);
-        f->area()->closeAllSubWindows();
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w == f.get() || !w->isVisible() || qobject_cast<QMenu*>(w)) continue;
-            // The notice after an archive change ends only by its "Chiudi" or the program's own close.
-            if (auto* notizia = qobject_cast<Conferma*>(w)) notizia->chiudiSenzaSeguito();
-            else w->close();
-        }
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     // The window's room: the work area for a window in a frame, the screen for one of its own.
     // For a widget over the work area that is no window, the work area on the screen.
     QRect stanza(QWidget* finestra) {

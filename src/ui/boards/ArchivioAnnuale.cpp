@@ -238,7 +238,7 @@ ArchivioAnnuale::ArchivioAnnuale(Ospite* principale, const MembroAnnuale& membro
         connect(b, &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command3_Click(i); }); });
     }
     Command3[2]->setIcon(IconaGuida());
-    Command3[2]->setObjectName(QStringLiteral("Command3_2"));
+    for (int i = 0; i < 3; ++i) Nomina(Command3[std::size_t(i)], "Command3", i);
 
     auto* sfoglia = Cornice(impostazioni, QStringLiteral("Sfoglia Anni :"), 240, 600, 4572, 1212);
     ColoraCornice(sfoglia, Colori::GrigioChiaro, Colori::Nero);
@@ -315,6 +315,20 @@ ArchivioAnnuale::ArchivioAnnuale(Ospite* principale, const MembroAnnuale& membro
             Posa(Command5[i], sinistre[i], 1200, larghezze[i], 255);
         }
 
+    // The design names of the controls made above.
+    Nomina(MSFlexGrid1, "MSFlexGrid1");
+    Nomina(Label1, "Label1");
+    Nomina(ProgressBar1, "ProgressBar1");
+    for (std::size_t k = 0; k < Check2.size(); ++k)
+        if (Check2[k]) Nomina(Check2[k], "Check2", int(k));
+    for (std::size_t i = 0; i < 3; ++i)
+        if (Command1[i]) Nomina(Command1[i], "Command1", int(i));
+    for (std::size_t i = 0; i < 4; ++i)
+        if (Command5[i]) Nomina(Command5[i], "Command5", int(i));
+    for (auto [c, n] : {std::pair<QWidget*, const char*>{Command2, "Command2"}, {Check1, "Check1"}, {Check3, "Check3"},
+                        {Check4, "Check4"}, {Command4, "Command4"}, {Combo1, "Combo1"}, {Combo3, "Combo3"},
+                        {Combo6, "Combo6"}})
+        if (c) Nomina(c, n);
     tbsoptions->setCurrentIndex(1);
 }
 

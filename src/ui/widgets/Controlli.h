@@ -62,4 +62,13 @@ W* Nomina(W* w, const char* nome) {
     return w;
 }
 
+// The same for item `indice` of an array of controls that share a design name ("Command3"
+// items 0, 1, 2): the name, and the item's number in the property "indice".
+template <class W>
+W* Nomina(W* w, const char* nome, int indice) {
+    w->setObjectName(QString::fromLatin1(nome));
+    w->setProperty("indice", indice);
+    return w;
+}
+
 }  // namespace qnui

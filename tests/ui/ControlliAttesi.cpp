@@ -1,0 +1,584 @@
+// The controls' table: reading its files, finding each control, comparing it (ControlliAttesi.h).
+
+#include "ControlliAttesi.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMetaEnum>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWidget>
+#include <cmath>
+
+#include "PercorsiProva.h"
+#include "ui/widgets/Misure.h"
+
+namespace qntestui {
+
+namespace {
+
+constexpr int Tolleranza = 2;  // pixels
+
+QString Cartella() { return QString::fromUtf8(PercorsoControlli()); }
+
+// "\"a\" \"b\"" -> {a, b}; "\"1\"..\"90\"" -> {1, ..., 90}. Nothing when the field is not a
+// list of quoted texts.
+std::optional<QStringList> Citazioni(const QString& campo) {
+    QStringList l;
+    int i = 0;
+    const int n = int(campo.size());
+    while (i < n) {
+        if (campo[i].isSpace()) {
+            ++i;
+            continue;
+        }
+        if (campo[i] == QLatin1Char('.') && campo.mid(i, 2) == QLatin1String("..")) {
+            // A range between the last text and the next one, both numbers.
+            i += 2;
+            if (i >= n || campo[i] != QLatin1Char('"') || l.isEmpty()) return std::nullopt;
+            const int fine = int(campo.indexOf(QLatin1Char('"'), i + 1));
+            if (fine < 0) return std::nullopt;
+            bool ok1 = false, ok2 = false;
+            const int da = l.last().toInt(&ok1), a = campo.mid(i + 1, fine - i - 1).toInt(&ok2);
+            if (!ok1 || !ok2 || a < da) return std::nullopt;
+            for (int k = da + 1; k <= a; ++k) l << QString::number(k);
+            i = fine + 1;
+            continue;
+        }
+        if (campo[i] != QLatin1Char('"')) return std::nullopt;
+        // The text ends at the quote that closes it: one followed by a blank, "..", or the end.
+        int fine = -1;
+        for (int k = i + 1; k < n; ++k)
+            if (campo[k] == QLatin1Char('"') &&
+                (k + 1 == n || campo[k + 1].isSpace() || campo.mid(k + 1, 2) == QLatin1String(".."))) {
+                fine = k;
+                break;
+            }
+        if (fine < 0) return std::nullopt;
+        l << campo.mid(i + 1, fine - i - 1);
+        i = fine + 1;
+    }
+    return l;
+}
+
+std::optional<QString> UnaCitazione(const QString& campo, bool* ok) {
+    *ok = true;
+    if (campo.isEmpty()) return std::nullopt;
+    if (campo.size() >= 2 && campo.startsWith(QLatin1Char('"')) && campo.endsWith(QLatin1Char('"')))
+        return campo.mid(1, campo.size() - 2);
+    *ok = false;
+    return std::nullopt;
+}
+
+std::optional<PostoTwips> LeggiPosto(const QString& campo, bool* ok) {
+    *ok = true;
+    if (campo.isEmpty()) return std::nullopt;
+    const QStringList p = campo.split(QLatin1Char(','));
+    if (p.size() != 4) {
+        *ok = false;
+        return std::nullopt;
+    }
+    PostoTwips r;
+    for (int i = 0; i < 4; ++i) {
+        const QString v = p[i].trimmed();
+        if (v == QLatin1String("-")) continue;
+        bool n = false;
+        const int x = v.toInt(&n);
+        if (!n) {
+            *ok = false;
+            return std::nullopt;
+        }
+        r.v[i] = x;
+    }
+    return r;
+}
+
+std::optional<CarattereAtteso> LeggiCarattere(const QString& campo, bool* ok) {
+    *ok = true;
+    if (campo.isEmpty()) return std::nullopt;
+    QStringList parole = campo.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    CarattereAtteso c;
+    while (!parole.isEmpty()) {
+        const QString u = parole.last();
+        if (u == QLatin1String("b")) c.grassetto = true;
+        else if (u == QLatin1String("i")) c.corsivo = true;
+        else if (u == QLatin1String("u")) c.sottolineato = true;
+        else break;
+        parole.removeLast();
+    }
+    if (!parole.isEmpty()) {
+        bool n = false;
+        const double p = parole.last().toDouble(&n);
+        if (n) {
+            c.punti = p;
+            parole.removeLast();
+        }
+    }
+    c.famiglia = parole.join(QLatin1Char(' '));
+    if (c.famiglia.isEmpty()) *ok = false;
+    return c;
+}
+
+std::optional<ColoreAtteso> LeggiColore(const QString& v, bool* ok) {
+    *ok = true;
+    const QStringList p = v.split(QLatin1Char(','));
+    if (p.size() == 3) {
+        int c[3];
+        for (int i = 0; i < 3; ++i) {
+            bool n = false;
+            c[i] = p[i].trimmed().toInt(&n);
+            if (!n || c[i] < 0 || c[i] > 255) {
+                *ok = false;
+                return std::nullopt;
+            }
+        }
+        return ColoreAtteso{QColor(c[0], c[1], c[2]), {}};
+    }
+    static const QStringList ruoli = {QStringLiteral("Window"), QStringLiteral("WindowText"), QStringLiteral("Base"),
+                                      QStringLiteral("Text"), QStringLiteral("Button"), QStringLiteral("ButtonText"),
+                                      QStringLiteral("Highlight"), QStringLiteral("HighlightedText"),
+                                      QStringLiteral("ToolTipBase"), QStringLiteral("ToolTipText"),
+                                      QStringLiteral("Light"), QStringLiteral("Dark"), QStringLiteral("Mid"),
+                                      QStringLiteral("Shadow")};
+    if (ruoli.contains(v)) return ColoreAtteso{std::nullopt, v};
+    *ok = false;
+    return std::nullopt;
+}
+
+bool LeggiColori(const QString& campo, ControlloAtteso& r) {
+    if (campo.isEmpty()) return true;
+    for (const QString& parte : campo.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const int uguale = int(parte.indexOf(QLatin1Char('=')));
+        if (uguale < 0) return false;
+        const QString chi = parte.left(uguale);
+        bool ok = false;
+        auto c = LeggiColore(parte.mid(uguale + 1), &ok);
+        if (!ok) return false;
+        if (chi == QLatin1String("fondo")) r.fondo = c;
+        else if (chi == QLatin1String("testo")) r.primoPiano = c;
+        else return false;
+    }
+    return true;
+}
+
+// Reads one field of a row into `r`; false when it cannot be read.
+bool Campo(const QString& campo, const QString& valore, ControlloAtteso& r) {
+    bool ok = true;
+    if (campo == QLatin1String("tipo")) {
+        bool noto = false;
+        for (const TipoControllo& t : TipiControllo()) noto = noto || valore == QLatin1String(t.tipo);
+        if (!valore.isEmpty() && !noto) return false;
+        r.tipo = valore;
+    } else if (campo == QLatin1String("testo")) {
+        r.testo = UnaCitazione(valore, &ok);
+    } else if (campo == QLatin1String("voci")) {
+        if (!valore.isEmpty()) {
+            r.voci = Citazioni(valore);
+            ok = r.voci.has_value();
+        } else {
+            r.voci.reset();
+        }
+    } else if (campo == QLatin1String("suggerimento")) {
+        r.suggerimento = UnaCitazione(valore, &ok);
+    } else if (campo == QLatin1String("carattere")) {
+        r.carattere = LeggiCarattere(valore, &ok);
+    } else if (campo == QLatin1String("colori")) {
+        r.fondo.reset();
+        r.primoPiano.reset();
+        ok = LeggiColori(valore, r);
+    } else if (campo == QLatin1String("posto")) {
+        const auto p = LeggiPosto(valore, &ok);
+        r.posto = p.value_or(PostoTwips{});
+    } else if (campo == QLatin1String("adattato")) {
+        r.adattato = LeggiPosto(valore, &ok);
+    } else {
+        return false;
+    }
+    return ok;
+}
+
+const char* const Colonne[] = {"controllo", "contenitore", "tipo", "testo", "voci", "suggerimento",
+                               "carattere", "colori", "posto", "stato", "invece", "perché"};
+
+void LeggiFile(const QString& percorso, FinestraControlli& f, QStringList* errori) {
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        if (errori) *errori << QStringLiteral("%1: non si legge").arg(percorso);
+        return;
+    }
+    const QString tutto = QString::fromUtf8(file.readAll());
+    int numero = 0;
+    for (const QString& linea : tutto.split(QLatin1Char('\n'))) {
+        ++numero;
+        const QString l = linea.endsWith(QLatin1Char('\r')) ? linea.chopped(1) : linea;
+        if (l.trimmed().isEmpty() || l.startsWith(QLatin1Char('#')) || l.startsWith(QLatin1String("controllo\t")))
+            continue;
+        QStringList c = l.split(QLatin1Char('\t'));
+        auto errore = [&](const QString& cosa) {
+            if (errori) *errori << QStringLiteral("%1:%2: %3").arg(QFileInfo(percorso).fileName()).arg(numero).arg(cosa);
+        };
+        if (c.size() > 12) {
+            errore(QStringLiteral("%1 campi invece di 12").arg(c.size()));
+            continue;
+        }
+        while (c.size() < 12) c << QString();
+        for (QString& x : c) x = x.trimmed();
+        ControlloAtteso r;
+        r.file = QFileInfo(percorso).fileName();
+        r.riga = numero;
+        // The name, and the index of an array's item.
+        static const QRegularExpression nomeIndice(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*)(?:\\s*\\((\\d+)\\))?$"));
+        if (c[0] == QLatin1String("-")) {
+        } else if (c[0] == QLatin1String("(finestra)")) {
+            r.nome = c[0];
+        } else if (const auto m = nomeIndice.match(c[0]); m.hasMatch()) {
+            r.nome = m.captured(1);
+            if (!m.captured(2).isEmpty()) r.indice = m.captured(2).toInt();
+        } else {
+            errore(QStringLiteral("nome \"%1\" non valido").arg(c[0]));
+            continue;
+        }
+        r.contenitore = c[1];
+        bool buona = true;
+        for (int k : {2, 3, 4, 5, 6, 7, 8})
+            if (!Campo(QString::fromUtf8(Colonne[k]), c[k], r)) {
+                errore(QStringLiteral("campo %1 \"%2\" non valido").arg(QString::fromUtf8(Colonne[k]), c[k]));
+                buona = false;
+            }
+        r.stato = c[9];
+        r.invece = c[10];
+        r.perche = c[11];
+        if (!r.invece.isEmpty()) {
+            if (r.perche.isEmpty()) {
+                errore(QStringLiteral("\"invece\" senza il perché"));
+                buona = false;
+            }
+            for (const QString& parte : r.invece.split(QStringLiteral(" ; "))) {
+                const int uguale = int(parte.indexOf(QLatin1Char('=')));
+                if (uguale < 0 || !Campo(parte.left(uguale).trimmed(), parte.mid(uguale + 1).trimmed(), r)) {
+                    errore(QStringLiteral("\"invece\" non valido: %1").arg(parte));
+                    buona = false;
+                }
+            }
+        }
+        if (r.nome.isEmpty() && (!r.testo || r.tipo.isEmpty())) {
+            errore(QStringLiteral("un controllo senza nome vuole tipo e testo"));
+            buona = false;
+        }
+        if (buona) f.righe << r;
+    }
+}
+
+bool DiTipo(const QObject* o, const QString& tipo) {
+    for (const TipoControllo& t : TipiControllo())
+        if (tipo == QLatin1String(t.tipo)) {
+            for (const QString& c : t.classi)
+                if (o->inherits(c.toLatin1().constData())) return true;
+            return false;
+        }
+    return false;
+}
+
+// The text a control shows: its caption, its title, its text.
+std::optional<QString> TestoDi(const QWidget* w, bool finestra) {
+    if (finestra) return w->windowTitle();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+    if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+    if (auto* e = qobject_cast<const QPlainTextEdit*>(w)) return e->toPlainText();
+    if (auto* e = qobject_cast<const QTextEdit*>(w)) return e->toPlainText();
+    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
+    if (auto* d = qobject_cast<const QDateTimeEdit*>(w)) return d->text();
+    return std::nullopt;
+}
+
+std::optional<QStringList> VociDi(const QWidget* w) {
+    QStringList l;
+    if (auto* c = qobject_cast<const QComboBox*>(w)) {
+        for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
+        return l;
+    }
+    if (auto* t = qobject_cast<const QTabWidget*>(w)) {
+        for (int i = 0; i < t->count(); ++i) l << t->tabText(i);
+        return l;
+    }
+    if (auto* t = qobject_cast<const QTabBar*>(w)) {
+        for (int i = 0; i < t->count(); ++i) l << t->tabText(i);
+        return l;
+    }
+    if (auto* v = qobject_cast<const QAbstractItemView*>(w); v && v->model()) {
+        const auto* lista = qobject_cast<const QListView*>(w);
+        const int colonna = lista ? lista->modelColumn() : 0;
+        for (int i = 0; i < v->model()->rowCount(v->rootIndex()); ++i)
+            l << v->model()->index(i, colonna, v->rootIndex()).data().toString();
+        return l;
+    }
+    return std::nullopt;
+}
+
+QString Testo(const QStringList& l) {
+    QStringList q;
+    for (const QString& s : l) q << QLatin1Char('"') + s + QLatin1Char('"');
+    if (q.size() > 12) return q.mid(0, 12).join(QLatin1Char(' ')) + QStringLiteral(" … (%1 voci)").arg(q.size());
+    return q.join(QLatin1Char(' '));
+}
+
+QString Colore(const QColor& c) { return QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue()); }
+
+QColor Atteso(const ColoreAtteso& c, const QWidget* w) {
+    if (c.valore) return *c.valore;
+    const auto ruolo = QPalette::ColorRole(
+        QMetaEnum::fromType<QPalette::ColorRole>().keyToValue(c.ruolo.toLatin1().constData()));
+    // The system's colour: the application's palette, as the control would have it untouched.
+    return QApplication::palette(w).color(QPalette::Active, ruolo);
+}
+
+// Whether `w` lies inside another window than `finestra` (a dialog it made).
+bool InAltraFinestra(const QWidget* w, const QWidget* finestra) {
+    for (const QWidget* p = w; p && p != finestra; p = p->parentWidget())
+        if (p->isWindow()) return true;
+    return false;
+}
+
+}  // namespace
+
+QString ControlloAtteso::chi() const {
+    if (nome.isEmpty()) return QStringLiteral("%1 %2").arg(tipo, QLatin1Char('"') + testo.value_or(QString()) + QLatin1Char('"'));
+    return indice ? QStringLiteral("%1(%2)").arg(nome).arg(*indice) : nome;
+}
+
+const QList<TipoControllo>& TipiControllo() {
+    static const QList<TipoControllo> t = {
+        {"pulsante", {QStringLiteral("QPushButton"), QStringLiteral("QToolButton")}},
+        {"casella", {QStringLiteral("QCheckBox")}},
+        {"opzione", {QStringLiteral("QRadioButton")}},
+        {"etichetta", {QStringLiteral("QLabel")}},
+        {"cornice", {QStringLiteral("QGroupBox"), QStringLiteral("QFrame")}},
+        {"tendina", {QStringLiteral("QComboBox")}},
+        {"lista", {QStringLiteral("QListWidget"), QStringLiteral("QListView"), QStringLiteral("QTreeWidget")}},
+        {"testo", {QStringLiteral("QLineEdit"), QStringLiteral("QTextEdit"), QStringLiteral("QPlainTextEdit"),
+                   QStringLiteral("QAbstractSpinBox")}},
+        {"griglia", {QStringLiteral("qnui::FlexGrid"), QStringLiteral("QTableView")}},
+        {"barra", {QStringLiteral("QScrollBar")}},
+        {"cursore", {QStringLiteral("QSlider")}},
+        {"avanzamento", {QStringLiteral("QProgressBar")}},
+        {"schede", {QStringLiteral("QTabWidget"), QStringLiteral("QTabBar")}},
+        {"immagine", {QStringLiteral("QLabel"), QStringLiteral("qnui::Figura"), QStringLiteral("QFrame")}},
+        {"grafico", {QStringLiteral("QChartView"), QStringLiteral("qnui::GraficoBarre")}},
+        {"data", {QStringLiteral("QDateTimeEdit"), QStringLiteral("QCalendarWidget")}},
+        {"spin", {QStringLiteral("QAbstractSpinBox"), QStringLiteral("QScrollBar")}},
+        {"albero", {QStringLiteral("QTreeView")}},
+        {"barrastrumenti", {QStringLiteral("QToolBar")}},
+        {"barrastato", {QStringLiteral("QStatusBar")}},
+        {"contenitore", {QStringLiteral("QWidget")}},
+        {"timer", {QStringLiteral("QTimer")}},
+        {"finestra", {QStringLiteral("QWidget")}},
+    };
+    return t;
+}
+
+QStringList FinestreConControlli() {
+    QStringList l;
+    for (const QFileInfo& i : QDir(Cartella()).entryInfoList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name))
+        l << i.completeBaseName();
+    return l;
+}
+
+QList<FinestraControlli> LeggiControlli(QStringList* errori) {
+    QList<FinestraControlli> l;
+    for (const QString& nome : FinestreConControlli()) {
+        FinestraControlli f;
+        f.finestra = nome;
+        LeggiFile(Cartella() + QLatin1Char('/') + nome + QStringLiteral(".tsv"), f, errori);
+        l << f;
+    }
+    return l;
+}
+
+QWidget* TrovaContenitore(QWidget* finestra, const ControlloAtteso& r, QString* errore) {
+    const QString& c = r.contenitore;
+    if (c.isEmpty()) return finestra;
+    // A page of a tab control.
+    static const QRegularExpression pagina(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*)\\[(\\d+)\\]$"));
+    if (const auto m = pagina.match(c); m.hasMatch()) {
+        ControlloAtteso s;
+        s.nome = m.captured(1);
+        QWidget* t = TrovaControllo(finestra, s, errore);
+        if (!t) return nullptr;
+        auto* schede = qobject_cast<QTabWidget*>(t);
+        const int k = m.captured(2).toInt();
+        if (!schede || k >= schede->count()) {
+            *errore = QStringLiteral("il contenitore %1 non è una scheda").arg(c);
+            return nullptr;
+        }
+        return schede->widget(k);
+    }
+    ControlloAtteso s;
+    if (c.startsWith(QLatin1Char('"'))) {
+        bool ok = false;
+        s.testo = UnaCitazione(c, &ok);
+        s.tipo = QStringLiteral("cornice");
+    } else {
+        static const QRegularExpression nomeIndice(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*)(?:\\((\\d+)\\))?$"));
+        const auto m = nomeIndice.match(c);
+        s.nome = m.captured(1);
+        if (!m.captured(2).isEmpty()) s.indice = m.captured(2).toInt();
+    }
+    QString e;
+    QWidget* w = TrovaControllo(finestra, s, &e);
+    if (!w) *errore = QStringLiteral("contenitore %1: %2").arg(c, e);
+    return w;
+}
+
+QWidget* TrovaControllo(QWidget* finestra, const ControlloAtteso& r, QString* errore) {
+    if (r.nome == QLatin1String("(finestra)")) return finestra;
+    QList<QObject*> trovati;
+    for (QObject* o : finestra->findChildren<QObject*>()) {
+        if (auto* w = qobject_cast<QWidget*>(o); w && InAltraFinestra(w, finestra)) continue;
+        if (!r.nome.isEmpty()) {
+            if (o->objectName() != r.nome) continue;
+            const QVariant i = o->property("indice");
+            if (r.indice ? (!i.isValid() || i.toInt() != *r.indice) : i.isValid()) continue;
+        } else {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w || !DiTipo(w, r.tipo) || TestoDi(w, false) != r.testo) continue;
+            if (!r.contenitore.isEmpty()) {
+                QString e;
+                QWidget* c = TrovaContenitore(finestra, r, &e);
+                if (!c || !c->isAncestorOf(w)) continue;
+            }
+        }
+        trovati << o;
+    }
+    if (trovati.size() == 1) {
+        if (auto* w = qobject_cast<QWidget*>(trovati.front())) return w;
+        *errore = QStringLiteral("non è un controllo");
+        return nullptr;
+    }
+    *errore = trovati.isEmpty() ? QStringLiteral("manca") : QStringLiteral("%1 controlli con questo nome").arg(trovati.size());
+    return nullptr;
+}
+
+QStringList ConfrontaControllo(QWidget* finestra, const ControlloAtteso& r, bool adattati) {
+    QStringList g;
+    auto guasto = [&](const QString& s) { g << QStringLiteral("%1: %2").arg(r.chi(), s); };
+    // A timer is no widget: only its presence and kind.
+    if (r.tipo == QLatin1String("timer")) {
+        QObject* t = nullptr;
+        int quanti = 0;
+        for (QObject* o : finestra->findChildren<QObject*>())
+            if (o->objectName() == r.nome && (!r.indice || o->property("indice") == *r.indice)) {
+                t = o;
+                ++quanti;
+            }
+        if (quanti != 1) guasto(quanti ? QStringLiteral("%1 oggetti con questo nome").arg(quanti) : QStringLiteral("manca"));
+        else if (!t->inherits("QTimer")) guasto(QStringLiteral("è un %1, non un timer").arg(QString::fromLatin1(t->metaObject()->className())));
+        return g;
+    }
+    QString errore;
+    QWidget* w = TrovaControllo(finestra, r, &errore);
+    if (!w) {
+        guasto(errore);
+        return g;
+    }
+    const bool laFinestra = r.nome == QLatin1String("(finestra)");
+    if (!r.tipo.isEmpty() && !DiTipo(w, r.tipo))
+        guasto(QStringLiteral("è un %1, non %2").arg(QString::fromLatin1(w->metaObject()->className()), r.tipo));
+    if (r.testo) {
+        const auto t = TestoDi(w, laFinestra);
+        if (!t) guasto(QStringLiteral("non ha un testo (%1 atteso)").arg(*r.testo));
+        else if (*t != *r.testo) guasto(QStringLiteral("testo \"%1\" invece di \"%2\"").arg(*t, *r.testo));
+    }
+    if (r.voci) {
+        const auto v = VociDi(w);
+        if (!v) guasto(QStringLiteral("non ha voci"));
+        else if (*v != *r.voci) guasto(QStringLiteral("voci %1 invece di %2").arg(Testo(*v), Testo(*r.voci)));
+    }
+    if (r.suggerimento && w->toolTip() != *r.suggerimento)
+        guasto(QStringLiteral("suggerimento \"%1\" invece di \"%2\"").arg(w->toolTip(), *r.suggerimento));
+    w->ensurePolished();
+    if (r.carattere) {
+        const QFont f = w->font();
+        const CarattereAtteso& c = *r.carattere;
+        QStringList d;
+        if (f.family().compare(c.famiglia, Qt::CaseInsensitive) != 0) d << QStringLiteral("\"%1\"").arg(f.family());
+        if (c.punti && std::abs(f.pointSizeF() - *c.punti) > 0.3) d << QStringLiteral("%1 punti").arg(f.pointSizeF());
+        if (f.bold() != c.grassetto) d << QString::fromLatin1(f.bold() ? "grassetto" : "non grassetto");
+        if (f.italic() != c.corsivo) d << QString::fromLatin1(f.italic() ? "corsivo" : "non corsivo");
+        if (f.underline() != c.sottolineato) d << QString::fromLatin1(f.underline() ? "sottolineato" : "non sottolineato");
+        if (!d.isEmpty())
+            guasto(QStringLiteral("carattere %1 invece di \"%2\"%3%4%5%6")
+                       .arg(d.join(QStringLiteral(", ")), c.famiglia,
+                            c.punti ? QStringLiteral(" %1").arg(*c.punti) : QString(),
+                            QString::fromLatin1(c.grassetto ? " grassetto" : ""),
+                            QString::fromLatin1(c.corsivo ? " corsivo" : ""),
+                            QString::fromLatin1(c.sottolineato ? " sottolineato" : "")));
+    }
+    // The colours as the control paints them: its background and its text.
+    const QWidget* colorato = w;
+    if (auto* v = qobject_cast<const QAbstractScrollArea*>(w); v && v->viewport()) colorato = v->viewport();
+    if (r.fondo) {
+        const QColor c = colorato->palette().color(colorato->backgroundRole()), a = Atteso(*r.fondo, w);
+        if (c.rgb() != a.rgb()) guasto(QStringLiteral("fondo %1 invece di %2").arg(Colore(c), Colore(a)));
+    }
+    if (r.primoPiano) {
+        const QColor c = w->palette().color(w->foregroundRole()), a = Atteso(*r.primoPiano, w);
+        if (c.rgb() != a.rgb()) guasto(QStringLiteral("testo %1 invece di %2").arg(Colore(c), Colore(a)));
+    }
+    // The place inside the container.
+    const PostoTwips& p = adattati && r.adattato ? *r.adattato : r.posto;
+    if (!p.vuoto() && !laFinestra) {
+        QString e;
+        QWidget* c = TrovaContenitore(finestra, r, &e);
+        if (!c) {
+            guasto(e);
+        } else if (!c->isAncestorOf(w)) {
+            guasto(QStringLiteral("non sta in %1").arg(r.contenitore.isEmpty() ? QStringLiteral("la finestra") : r.contenitore));
+        } else {
+            const QPoint o = w->mapTo(c, QPoint(0, 0));
+            const int reale[4] = {o.x(), o.y(), w->width(), w->height()};
+            bool diverso = false;
+            QStringList atteso;
+            for (int i = 0; i < 4; ++i) {
+                if (!p.v[i]) {
+                    atteso << QStringLiteral("-");
+                    continue;
+                }
+                const int v = qnui::px(*p.v[i]);
+                atteso << QString::number(v);
+                diverso = diverso || std::abs(reale[i] - v) > Tolleranza;
+            }
+            if (diverso)
+                guasto(QStringLiteral("%1 a %2,%3 %4x%5 px invece di %6 (%7 twips)")
+                           .arg(QString::fromLatin1(adattati ? "con i testi adattati" : "senza testi adattati"))
+                           .arg(reale[0]).arg(reale[1]).arg(reale[2]).arg(reale[3])
+                           .arg(atteso.join(QLatin1Char(',')),
+                                QStringLiteral("%1,%2,%3,%4")
+                                    .arg(p.v[0] ? QString::number(*p.v[0]) : QStringLiteral("-"),
+                                         p.v[1] ? QString::number(*p.v[1]) : QStringLiteral("-"),
+                                         p.v[2] ? QString::number(*p.v[2]) : QStringLiteral("-"),
+                                         p.v[3] ? QString::number(*p.v[3]) : QStringLiteral("-"))));
+        }
+    }
+    return g;
+}
+
+}  // namespace qntestui

@@ -1,0 +1,112 @@
+#pragma once
+// Every control of every window as its design gives it: name, kind, text, items, tooltip,
+// font, colours and place. One file a window, tests/ui/controlli/<window>.tsv, a row a
+// control; test_controlli_finestre.cpp opens each window as the user does and holds every
+// row against the control of that name.
+//
+// A file holds lines of twelve fields separated by tabs; empty lines, lines starting with
+// '#' and the heading line (starting with "controllo") are skipped. A field left empty is
+// not said by the design and is not compared.
+//
+//  1 controllo    the design name, "Command3", or "Command3(2)" for item 2 of an array; "-"
+//                 for a control without a name (found by its kind, text and container);
+//                 "(finestra)" for the window itself
+//  2 contenitore  empty: the window; "Frame7" or "Check2(3)": a named control; "\"Ruote \"":
+//                 the frame of that caption; "SSTab1[1]": page 1 (from 0) of that tab control
+//  3 tipo         one of the kinds of TipiControllo() (pulsante, casella, opzione, ...)
+//  4 testo        "\"Aggiorna\"": the caption or text; "\"\"": none at all
+//  5 voci         the items in order, each in double quotes; "\"1\"..\"90\"" stands for the
+//                 numbers between; a combo box's, a list's, a tab control's captions
+//  6 suggerimento the tooltip, in double quotes
+//  7 carattere    family, size in points, then b (bold), i (italic), u (underlined):
+//                 "Verdana 8.25 b"; a flag left out is off
+//  8 colori       "fondo=R,G,B testo=R,G,B"; a system colour by its palette role ("fondo=Button")
+//  9 posto        "left,top,width,height" in twips inside the container; "-" for a value
+//                 left unsaid ("240,600,1212,-")
+// 10 stato        empty: as the window opens; "scheda=<caption>": with that tab shown; any other
+//                 name: the preparation of that name (StatiControlli.cpp) done first
+// 11 invece       where the program rightly differs from the design: "campo=valore" pairs
+//                 separated by " ; " (campo: tipo, testo, voci, suggerimento, carattere,
+//                 colori, posto), each replacing the design's value; and "adattato=l,t,w,h":
+//                 where the control stands once the texts are fitted to the tests' fonts
+// 12 perché      why: the mend, the settled choice or the text that needs the room
+//
+// Places are compared in pixels (15 twips to the pixel, 2 pixels of slack), against
+// "adattato" with the texts fitted, and against the design (or "posto" of "invece") with no
+// text fitted (SenzaAdattamento).
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+namespace qntestui {
+
+// Left, top, width, height in twips; a missing value is unsaid.
+struct PostoTwips {
+    std::optional<int> v[4];
+    bool vuoto() const { return !v[0] && !v[1] && !v[2] && !v[3]; }
+};
+
+struct CarattereAtteso {
+    QString famiglia;
+    std::optional<double> punti;
+    bool grassetto = false, corsivo = false, sottolineato = false;
+};
+
+// A colour by value, or a palette role of the system.
+struct ColoreAtteso {
+    std::optional<QColor> valore;
+    QString ruolo;
+};
+
+struct ControlloAtteso {
+    QString file;
+    int riga = 0;        // line of the file
+    QString nome;        // "Command3"; empty for "-"; "(finestra)"
+    std::optional<int> indice;
+    QString contenitore;
+    QString tipo;
+    std::optional<QString> testo;
+    std::optional<QStringList> voci;
+    std::optional<QString> suggerimento;
+    std::optional<CarattereAtteso> carattere;
+    std::optional<ColoreAtteso> fondo, primoPiano;
+    PostoTwips posto;
+    QString stato;
+    std::optional<PostoTwips> adattato;
+    QString invece;      // as written, for the messages
+    QString perche;
+    QString chi() const;  // "Command3(2)", or the kind and text of one without a name
+};
+
+struct FinestraControlli {
+    QString finestra;  // the window's object name, the file's name
+    QList<ControlloAtteso> righe;
+};
+
+// Every file of tests/ui/controlli, read; a line that cannot be read goes in `errori`.
+QList<FinestraControlli> LeggiControlli(QStringList* errori = nullptr);
+// The windows named by the files, without reading them (the tests' parameters).
+QStringList FinestreConControlli();
+
+// The kinds a row may give, and the classes a control of each kind may be.
+struct TipoControllo {
+    const char* tipo;
+    QStringList classi;
+};
+const QList<TipoControllo>& TipiControllo();
+
+// The control of `finestra` that `r` names, or what is wrong in `errore`.
+QWidget* TrovaControllo(QWidget* finestra, const ControlloAtteso& r, QString* errore);
+// The container of `r` in `finestra`: the widget its place is measured from.
+QWidget* TrovaContenitore(QWidget* finestra, const ControlloAtteso& r, QString* errore);
+
+// Every difference between the control of `r` and the row, texts fitted or not: empty
+// when the control stands as the row gives it.
+QStringList ConfrontaControllo(QWidget* finestra, const ControlloAtteso& r, bool adattati);
+
+}  // namespace qntestui

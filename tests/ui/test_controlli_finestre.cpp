@@ -1,0 +1,116 @@
+// Every control of every window held against its row of the controls' table
+// (ControlliAttesi.h): each window opened as the user opens it, in each state its rows ask
+// for, once as the user sees it (the texts fitted to the fonts the tests pin) and once with
+// no text fitted, where every control stands at its design place.
+
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QPointer>
+#include <map>
+
+#include "ApriFinestre.h"
+#include "ControlliAttesi.h"
+#include "StatiControlli.h"
+#include "Supporto.h"
+#include "ui/widgets/Misure.h"
+
+// The window's name in the tests' names and messages.
+inline void PrintTo(const QString& s, std::ostream* o) { *o << s.toStdString(); }
+
+using namespace qnui;
+using namespace qntestui;
+
+namespace {
+
+// Every file reads, and every window it names is one the tests can open.
+TEST(TabellaControlli, OgniRigaSiLegge) {
+    QStringList errori;
+    const QList<FinestraControlli> finestre = LeggiControlli(&errori);
+    EXPECT_TRUE(errori.isEmpty()) << errori.join(QLatin1Char('\n')).toStdString();
+    int righe = 0;
+    for (const FinestraControlli& f : finestre) {
+        righe += int(f.righe.size());
+        EXPECT_TRUE(f.finestra == QLatin1String("MDIForm1") || RigaFinestra(f.finestra))
+            << f.finestra.toStdString() << ": nessuna riga nella tabella delle finestre";
+        for (const ControlloAtteso& r : f.righe)
+            if (!r.stato.isEmpty()) {
+                EXPECT_TRUE(StatoControlli(r.stato) != nullptr)
+                    << r.file.toStdString() << ":" << r.riga << ": stato \"" << r.stato.toStdString() << "\" sconosciuto";
+            }
+    }
+    std::cout << righe << " controlli in " << finestre.size() << " finestre\n";
+}
+
+class ControlliFinestra : public ProvaApriFinestre, public ::testing::WithParamInterface<QString> {
+protected:
+    // The differences of every row of `righe` in one state of the window, texts fitted or not.
+    QStringList controlla(const QList<ControlloAtteso>& righe, const QString& stato, bool adattati) {
+        QStringList guasti;
+        const QString nome = GetParam();
+        auto confronta = [&](QWidget* w) {
+            if (!stato.isEmpty()) {
+                const auto porta = StatoControlli(stato);
+                if (!porta || !porta(w)) {
+                    guasti << QStringLiteral("[%1] non si è potuto portare la finestra allo stato").arg(stato);
+                    return;
+                }
+                QCoreApplication::processEvents();
+            }
+            for (const ControlloAtteso& r : righe)
+                for (const QString& g : ConfrontaControllo(w, r, adattati))
+                    guasti << (stato.isEmpty() ? g : QStringLiteral("[%1] %2").arg(stato, g));
+        };
+        if (nome == QLatin1String("MDIForm1")) {
+            confronta(f.get());
+            return guasti;
+        }
+        const FinestraAttesa* r = RigaFinestra(nome);
+        if (!r) return {QStringLiteral("nessuna riga nella tabella delle finestre")};
+        RispondiMessaggi risposte(QMessageBox::Yes);
+        bool vista = false;
+        // A modal dialog is looked at while it is shown.
+        QPointer<QWidget> w = apri(*r, [&](QWidget* d) {
+            vista = true;
+            confronta(d);
+        }, guasti);
+        if (!vista) {
+            if (!w) {
+                if (guasti.isEmpty()) guasti << QStringLiteral("non si apre");
+            } else {
+                confronta(w);
+            }
+        }
+        chiudiTutto();
+        return guasti;
+    }
+};
+
+TEST_P(ControlliFinestra, ComeIlDisegno) {
+    QStringList errori;
+    QList<ControlloAtteso> righe;
+    for (const FinestraControlli& f : LeggiControlli(&errori))
+        if (f.finestra == GetParam()) righe = f.righe;
+    ASSERT_FALSE(righe.isEmpty()) << errori.join(QLatin1Char('\n')).toStdString();
+    // The rows by state, in the order they first come.
+    QStringList stati;
+    std::map<QString, QList<ControlloAtteso>> perStato;
+    for (const ControlloAtteso& r : righe) {
+        if (!perStato.count(r.stato)) stati << r.stato;
+        perStato[r.stato] << r;
+    }
+    QStringList guasti;
+    for (const QString& stato : stati) {
+        guasti << controlla(perStato[stato], stato, true);
+        SenzaAdattamento senza;
+        for (const QString& g : controlla(perStato[stato], stato, false))
+            if (!guasti.contains(g)) guasti << g;
+    }
+    EXPECT_TRUE(guasti.isEmpty()) << GetParam().toStdString() << ", " << guasti.size() << " differenze:\n  "
+                                  << guasti.join(QStringLiteral("\n  ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Finestre, ControlliFinestra, ::testing::ValuesIn(FinestreConControlli().toVector()),
+                         [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
+
+}  // namespace
