@@ -359,6 +359,8 @@ const MessaggioAtteso Righe[] = {
     // A document's question when the program must end (its files can no longer be read):
     // save or not, no staying.
     {"Il testo in [{}] è cambiato.\nVuoi salvare i cambiamenti?", "{}", Avviso, SiNo, Si, true},
+    // ... and after a save that failed there: the question comes again.
+    {"Il testo non è stato salvato e andrebbe perso alla chiusura del programma: scegliere un altro file in cui salvarlo, oppure rispondere No per chiudere senza salvare", nullptr, Avviso, Ok, Ok, true},
     {"Data Iniziale non valida: {}\nScrivere la data come gg/mm/aaaa, per esempio 12/03/2005", nullptr, Avviso, Ok, Ok, true},
 };
 

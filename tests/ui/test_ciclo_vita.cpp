@@ -24,6 +24,7 @@
 #include <QWindow>
 #include <functional>
 #include <memory>
+#include <system_error>
 
 #include "GiroMenu.h"
 #include "Supporto.h"
@@ -393,21 +394,29 @@ TEST(CicloProgramma, CambiAgliArchiviPoiEsci) {
 TEST(CicloProgramma, FineForzataConDocumentoNonSalvato) {
     struct Caso {
         const char* nome;
-        bool salva;  // "Sì" and a name for the text; otherwise the user tries to stay
+        int si;      // how many times the user answers "Sì" to the save question (and names a
+                     // file); then "No". None: the user tries to stay.
+        int guasti;  // how many of the saves fail as on a full disk
     };
-    for (const Caso& c : {Caso{"restare", false}, Caso{"salvare", true}}) {
+    const Caso casi[] = {{"restare", 0, 0},
+                         {"salvare", 1, 0},
+                         {"disco pieno, poi un altro file", 2, 1},
+                         {"disco pieno, poi No", 1, 1}};
+    for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         QTemporaryDir cartella;
         ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
         const QString blocco = cartella.path() + QStringLiteral("/quendrixnova.lock");
         const QString lotto = cartella.path() + QStringLiteral("/Archivio/Lotto.dat");
         const QString salvato = cartella.path() + QStringLiteral("/appunti.txt");
+        const QString pieno = cartella.path() + QStringLiteral("/disco-pieno.txt");
         auto avvio = std::make_unique<qntestui::RispondiMessaggi>();
 
         // The messages as the user sees them, with their buttons; the user answers "Sì" to
         // the deletion, tries "Annulla" (or "No") to stay, or saves when the case says so.
         QStringList testi;
         QList<QMessageBox::StandardButtons> pulsanti;
+        int domande = 0, nomi = 0, salvataggi = 0;
         QTimer utente;
         utente.setInterval(20);
         QObject::connect(&utente, &QTimer::timeout, [&] {
@@ -418,7 +427,8 @@ TEST(CicloProgramma, FineForzataConDocumentoNonSalvato) {
                 pulsanti << box->standardButtons();
                 QMessageBox::StandardButton r = QMessageBox::NoButton;
                 if (box->text().startsWith(QLatin1String("Eliminare estrazione"))) r = QMessageBox::Yes;
-                else if (box->text().startsWith(QLatin1String("Il testo in [")) && c.salva) r = QMessageBox::Yes;
+                else if (box->text().startsWith(QLatin1String("Il testo in [")) && c.si && ++domande <= c.si)
+                    r = QMessageBox::Yes;
                 else if (box->button(QMessageBox::Cancel)) r = QMessageBox::Cancel;
                 else if (box->button(QMessageBox::No)) r = QMessageBox::No;
                 QAbstractButton* b = r != QMessageBox::NoButton ? box->button(r) : box->defaultButton();
@@ -426,7 +436,10 @@ TEST(CicloProgramma, FineForzataConDocumentoNonSalvato) {
                 else box->done(0);
             }
         });
-        ImpostaDialogoFileTesto([&](QWidget*, bool, const QString&, const QString&) { return salvato; });
+        // The first files named lie on a full disk.
+        ImpostaDialogoFileTesto([&](QWidget*, bool, const QString&, const QString&) {
+            return nomi++ < c.guasti ? pieno : salvato;
+        });
         bool scaduto = false, eliminato = false;
         QTimer guardia;
         ArmaGuardia(guardia, scaduto);
@@ -463,6 +476,9 @@ TEST(CicloProgramma, FineForzataConDocumentoNonSalvato) {
             ASSERT_TRUE(Premi(a, Archivio::Comando::Ultima));
             qn::ImpostaPuntoGuasto([&](std::string_view passo) {
                 if (passo == "concluso" && !eliminato) eliminato = QFile::resize(lotto, 50);
+                // The text's saves, once the archive is gone: the first ones find the disk full.
+                else if (eliminato && passo == "sincronizza file" && salvataggi++ < c.guasti)
+                    throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
             });
             utente.start();
             guardia.start();
@@ -476,17 +492,27 @@ TEST(CicloProgramma, FineForzataConDocumentoNonSalvato) {
         EXPECT_TRUE(eliminato);
         EXPECT_FALSE(scaduto) << "il programma non è terminato: " << testi.join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(esito, 1);
-        ASSERT_EQ(testi.size(), 3) << testi.join(QStringLiteral(" | ")).toStdString();
+        // A failed save says so, says the text would be lost, and asks again.
+        ASSERT_EQ(testi.size(), c.guasti ? 6 : 3) << testi.join(QStringLiteral(" | ")).toStdString();
         EXPECT_TRUE(testi[0].startsWith(QStringLiteral("Eliminare estrazione N° "))) << testi[0].toStdString();
         EXPECT_TRUE(testi[1].startsWith(QStringLiteral("Attenzione: uno o piu file sono stati rimossi o danneggiati\n")))
             << testi[1].toStdString();
         EXPECT_TRUE(testi[2].endsWith(QStringLiteral("è cambiato.\nVuoi salvare i cambiamenti?"))) << testi[2].toStdString();
         EXPECT_EQ(pulsanti[2], QMessageBox::Yes | QMessageBox::No);
+        if (c.guasti) {
+            EXPECT_TRUE(testi[3].startsWith(QStringLiteral("Impossibile salvare o modificare il file: ") + pieno))
+                << testi[3].toStdString();
+            EXPECT_TRUE(testi[4].startsWith(QStringLiteral("Il testo non è stato salvato e andrebbe perso")))
+                << testi[4].toStdString();
+            EXPECT_EQ(testi[5], testi[2]);
+            EXPECT_EQ(pulsanti[5], QMessageBox::Yes | QMessageBox::No);
+        }
+        EXPECT_FALSE(QFile::exists(pieno));
         EXPECT_EQ(FinestreVisibili(), QStringList());
         EXPECT_FALSE(QFile::exists(blocco));
         EXPECT_EQ(QFileInfo(lotto).size(), 50);
         QFile f(salvato);
-        if (c.salva) {
+        if (c.si > c.guasti) {
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             EXPECT_EQ(f.readAll().trimmed(), QByteArray("una riga da non perdere"));
         } else {

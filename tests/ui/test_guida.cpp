@@ -25,6 +25,7 @@
 #include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/services/Guida.h"
+#include "ui/widgets/MisuraEsterna.h"
 #include "ui/widgets/IconaGuida.h"
 #include "ui/services/ServiziProgramma.h"
 #include "ui/widgets/Stringhe.h"
@@ -148,12 +149,12 @@ void GuidaAllAngoloDelloSchermo(bool incorniciata) {
     const auto guarda = [&](HELP* g) {
         ASSERT_NE(g, nullptr);
         if (incorniciata) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return g->frameGeometry().size() != g->size(); }, 5000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !CorniceDelDesktop(g).isNull(); }, 5000));
             QTest::qWait(100);
         }
         QCoreApplication::processEvents();
         const auto punto = [](QPoint p) { return std::to_string(p.x()) + "," + std::to_string(p.y()); };
-        EXPECT_EQ(punto(g->frameGeometry().topLeft()), punto(g->screen()->availableGeometry().topLeft()));
+        EXPECT_EQ(punto(RettangoloConCornice(g).topLeft()), punto(g->screen()->availableGeometry().topLeft()));
     };
     for (const bool ingrandita : {false, true}) {
         SCOPED_TRACE(ingrandita ? "ingrandita" : "come lasciata");

@@ -376,10 +376,12 @@ TEST_F(ScrivaniaSistemiSuper, FinestreAElencoConLaCorniceDelDesktop) {
         Premi(apre);
         auto* lista = qobject_cast<FiltroLista*>(a->FinestraDi(tipo));
         ASSERT_TRUE(lista && lista->isVisible());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return lista->frameGeometry().size() != lista->size(); }, 15000));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return lista->frameGeometry().height() == px(4000); }, 10000))
-            << lista->frameGeometry().height() << " invece di " << px(4000);
-        EXPECT_GE(lista->frameGeometry().width(), px(4150));
+        // The frame as the window system tells it: what the window manager drew, whenever it drew it.
+        const auto conCornice = [&] { return RettangoloConCornice(lista).size(); };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !CorniceDelDesktop(lista).isNull(); }, 15000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return conCornice().height() == px(4000); }, 10000))
+            << conCornice().height() << " invece di " << px(4000);
+        EXPECT_GE(conCornice().width(), px(4150));
         EXPECT_EQ(lista->minimumSize(), lista->maximumSize());
         Premi(lista->Annulla);
     }

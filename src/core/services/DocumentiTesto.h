@@ -20,6 +20,10 @@ inline constexpr std::uintmax_t LimiteFileTesto = 65000;
 inline constexpr std::string_view TestoFileTroppoGrande = "Il File è troppo grande,usare un'altro programma di testo";
 inline constexpr std::string_view TestoImpossibileAprire = "Impossibile Aprire il File: ";
 inline constexpr std::string_view TestoImpossibileSalvare = "Impossibile salvare o modificare il file";
+// After a failed save while the program must end: the text would go with its window.
+inline constexpr std::string_view TestoNonSalvatoFineForzata =
+    "Il testo non è stato salvato e andrebbe perso alla chiusura del programma: scegliere un altro file in cui "
+    "salvarlo, oppure rispondere No per chiudere senza salvare";
 // Proposed names: by "Salva Come..." and the toolbar, and by the save question on closing.
 inline constexpr std::string_view NomePropostoSalvaCome = "SenzaNome.txt";
 inline constexpr std::string_view NomePropostoChiusura = "Senzanome.txt";

@@ -179,34 +179,49 @@ void frmNotePad::closeEvent(QCloseEvent* e) {
         return;
     }
     // When the program must end (its files can no longer be read) the text can be saved
-    // or not, but the window cannot stay.
+    // or not, but the window cannot stay. A text that could not be saved there would go with
+    // the window: the user is told so and asked again, and may choose another file or "No".
     const bool fine = principale_->sessione().fineForzata();
-    const auto risposta =
-        MostraBox(this, {qs(qn::DomandaTestoCambiato(u8(windowTitle()))), principale_->finestra()->windowTitle(),
-                         QMessageBox::Warning,
-                         fine ? QMessageBox::Yes | QMessageBox::No
-                              : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                         QMessageBox::Yes});
-    if (risposta == QMessageBox::No || (fine && risposta != QMessageBox::Yes)) {
-        e->accept();
-        return;
+    bool altroFile = false;  // a save failed: the next one asks where, even for a named text
+    for (;;) {
+        const auto risposta =
+            MostraBox(this, {qs(qn::DomandaTestoCambiato(u8(windowTitle()))), principale_->finestra()->windowTitle(),
+                             QMessageBox::Warning,
+                             fine ? QMessageBox::Yes | QMessageBox::No
+                                  : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                             QMessageBox::Yes});
+        if (risposta == QMessageBox::No || (fine && risposta != QMessageBox::Yes)) {
+            e->accept();
+            return;
+        }
+        if (risposta != QMessageBox::Yes) {
+            // Cancel: the window stays, and so does a program exit that asked for the close.
+            e->ignore();
+            return;
+        }
+        const bool senzaNome = qn::TestoSenzaNome(u8(windowTitle()));
+        const QString destinazione =
+            senzaNome || altroFile ? ChiediNomeFile(principale_, senzaNome ? qs(qn::NomePropostoChiusura) : percorso_)
+                                   : percorso_;
+        if (destinazione.isEmpty()) {
+            // A cancelled file dialog keeps the window open with its text; when the program is
+            // ending, the question comes again.
+            if (fine) continue;
+            e->ignore();
+            return;
+        }
+        if (SalvaFileTesto(principale_, destinazione)) {
+            e->accept();
+            return;
+        }
+        // A failed save keeps the window open with its text, unless the program is ending.
+        if (!fine) {
+            e->ignore();
+            return;
+        }
+        MostraMessaggio(this, qs(qn::TestoNonSalvatoFineForzata), QMessageBox::Warning);
+        altroFile = true;
     }
-    if (risposta != QMessageBox::Yes) {
-        // Cancel: the window stays, and so does a program exit that asked for the close.
-        e->ignore();
-        return;
-    }
-    const QString destinazione = qn::TestoSenzaNome(u8(windowTitle()))
-                                     ? ChiediNomeFile(principale_, qs(qn::NomePropostoChiusura))
-                                     : percorso_;
-    // A cancelled dialog or a failed save keeps the window open with its text, unless the
-    // program is ending.
-    if (destinazione.isEmpty() || !SalvaFileTesto(principale_, destinazione)) {
-        if (fine) e->accept();
-        else e->ignore();
-        return;
-    }
-    e->accept();
 }
 
 // ---- Procedures -------------------------------------------------------------------------

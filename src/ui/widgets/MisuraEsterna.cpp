@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 #include "ui/widgets/Cornici.h"
 #include "ui/widgets/Misure.h"
@@ -23,6 +24,16 @@ QSize AttornoDellaCornice(const QWidget* finestra) {
 
 QSize DentroLaCornice(const QWidget* finestra, int larghezza, int altezza) {
     return (QSize(px(larghezza), px(altezza)) - AttornoDellaCornice(finestra)).expandedTo(QSize(0, 0));
+}
+
+QMargins CorniceDelDesktop(const QWidget* finestra) {
+    if (!finestra->isWindow()) return {};
+    const QWindow* w = finestra->windowHandle();
+    return w ? w->frameMargins() : QMargins();
+}
+
+QRect RettangoloConCornice(const QWidget* finestra) {
+    return finestra->geometry().marginsAdded(CorniceDelDesktop(finestra));
 }
 
 namespace {
@@ -47,7 +58,8 @@ public:
 private:
     void guarda() {
         if (!finestra_ || !finestra_->isVisible()) return;
-        const QSize vera = finestra_->frameGeometry().size() - finestra_->size();
+        const QMargins m = CorniceDelDesktop(finestra_);
+        const QSize vera(m.left() + m.right(), m.top() + m.bottom());
         if (vera == QSize(0, 0)) {
             // No frame yet: asked again for up to 15 seconds (a desktop whose every core is
             // busy frames late), then left as it stands.

@@ -2,6 +2,8 @@
 // Windows drawn with their frame: the size they are given is the frame's, title bar and
 // borders included, and the window itself has the room inside it.
 
+#include <QMargins>
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -14,6 +16,15 @@ QSize AttornoDellaCornice(const QWidget* finestra);
 
 // The room inside a frame of `larghezza` by `altezza` twips around `finestra`.
 QSize DentroLaCornice(const QWidget* finestra, int larghezza, int altezza);
+
+// The frame the desktop's window manager drew around `finestra`, a window of its own, as the
+// window system tells it now (read again whenever the window manager frames the window anew);
+// empty before it drew one. QWidget::frameGeometry() is refreshed only when the window is
+// moved or resized, so a window framed after its last move keeps reporting no frame there.
+QMargins CorniceDelDesktop(const QWidget* finestra);
+
+// Where `finestra` stands with that frame; for a widget that is no window, its geometry.
+QRect RettangoloConCornice(const QWidget* finestra);
 
 // Fixes a window of its own (framed by the desktop's window manager, not by the work area) at
 // `larghezza` by `altezza` twips with its frame: at once with a frame in the program's style,
