@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -235,6 +237,42 @@ TEST(Backup, NienteCopieDanneggiateOParziali) {
         RecuperaCartella(c.backup);
         EXPECT_TRUE(fs::is_empty(c.backup)) << passo << volta;
     }
+}
+
+// A write that fails (a full disk, a file larger than the system allows) names the backup
+// being made and the file, never the hidden folder the backup is written in first.
+TEST(Backup, ScritturaFallitaNominaIlBackup) {
+    Cartelle c;
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    const pid_t figlio = ::fork();
+    if (figlio == 0) {
+        ::close(tubo[0]);
+        // Files of at most 64 kB: Lotto.dat cannot be written whole.
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{64 * 1024, 64 * 1024};
+        if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) ::_exit(5);
+        std::string testo;
+        try {
+            CreaBackup(c.archivio, c.backup, {21, 8, 2026});
+        } catch (const ErroreFile& e) {
+            testo = e.what();
+        }
+        const bool scritto = ::write(tubo[1], testo.data(), testo.size()) == static_cast<ssize_t>(testo.size());
+        ::_exit(scritto && !testo.empty() ? 0 : 4);
+    }
+    ::close(tubo[1]);
+    std::string testo;
+    char buf[512];
+    for (ssize_t n; (n = ::read(tubo[0], buf, sizeof buf)) > 0;) testo.append(buf, static_cast<std::size_t>(n));
+    ::close(tubo[0]);
+    int stato = 0;
+    ::waitpid(figlio, &stato, 0);
+    ASSERT_TRUE(WIFEXITED(stato));
+    ASSERT_EQ(WEXITSTATUS(stato), 0) << "il backup non è fallito: " << testo;
+    EXPECT_NE(testo.find(c.backup + "/21_8_2026_BK/Archivio/"), std::string::npos) << testo;
+    EXPECT_EQ(testo.find(".qn-"), std::string::npos) << testo;
+    EXPECT_TRUE(fs::is_empty(c.backup)) << testo;
 }
 
 // Every plain file of the folder goes into the backup as it is, whatever its size (the

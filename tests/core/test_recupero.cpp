@@ -253,7 +253,8 @@ TEST(RecuperoAvvio, GiornaleSenzaContenutiNonToccaNulla) {
             << verso;
         EXPECT_NE(testo.find("non registra il contenuto dei file"), std::string::npos) << testo;
         EXPECT_NE(testo.find("Archivio/qn-giornale.conservato"), std::string::npos) << testo;
-        EXPECT_NE(testo.find("Archivio/Lotto.dat.nuovo: il nuovo contenuto di Archivio/Lotto.dat"), std::string::npos)
+        EXPECT_NE(testo.find("Archivio/Lotto.dat.nuovo: una copia, forse incompleta, del nuovo contenuto di Archivio/Lotto.dat"),
+                  std::string::npos)
             << testo;
         EXPECT_EQ(testo.find("ripristinati"), std::string::npos) << testo;
         EXPECT_EQ(testo.find("completata:"), std::string::npos) << testo;
@@ -312,13 +313,13 @@ TEST(RecuperoAvvio, TestoDelGiornaleMessoDaParte) {
     EsitoRecupero e;
     e.giornaleConservato = "qn-giornale.conservato";
     e.motivoGiornale = "non è un file";
-    e.conservati = {{"Lotto.dat", true, "Lotto.dat.nuovo"}};
+    e.conservati = {{"Lotto.dat", true, "Lotto.dat.nuovo", true, false}};
     r.cartelle.push_back({"Archivio", e});
     EXPECT_EQ(TestoRecuperoAvvio(r),
               "Il giornale di una modifica interrotta nella cartella Archivio non è un file: nessun file della modifica è "
               "stato toccato e il giornale è stato conservato come Archivio/qn-giornale.conservato.\n"
-              "Perché nulla vada perso sono stati conservati i file Archivio/Lotto.dat.nuovo: il nuovo contenuto di "
-              "Archivio/Lotto.dat.");
+              "Perché nulla vada perso sono stati conservati i file Archivio/Lotto.dat.nuovo: una copia, forse "
+              "incompleta, del nuovo contenuto di Archivio/Lotto.dat.");
 }
 
 namespace {

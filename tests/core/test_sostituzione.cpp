@@ -247,8 +247,9 @@ TEST(SostituzioneTransazione, AvanziEGiornaliEstranei) {
     const auto esito = RecuperaCartella(t.str());
     EXPECT_EQ(esito.azione, EsitoRecupero::Azione::Nessuna);
     EXPECT_EQ(esito.rimossi.size(), 3u);
-    EXPECT_EQ(esito.senzaGiornale, (std::vector<CopiaRiserva>{{"Lotto.dat", true, "Lotto.dat.nuovo"},
-                                                              {"Nazionale.dat", false, "Nazionale.dat.precedente"}}));
+    // With no journal to hold them against, the copies may be incomplete.
+    EXPECT_EQ(esito.senzaGiornale, (std::vector<CopiaRiserva>{{"Lotto.dat", true, "Lotto.dat.nuovo", true, false},
+                                                              {"Nazionale.dat", false, "Nazionale.dat.precedente", true, false}}));
     EXPECT_EQ(ContenutoCartella(t.str()), Con(utente, {{"Lotto.dat.nuovo", "L2"}, {"Nazionale.dat.precedente", "N0"}}));
     // Named again at the next settle, until the user deals with them.
     const auto dopo = RecuperaCartella(t.str());
@@ -449,7 +450,7 @@ TEST(SostituzioneTransazione, AvvioSistemaLeCartelleDellUtente) {
         EXPECT_TRUE(SenzaTemporanei(utente.str())) << c.passo;
         const std::string testo = TestoRecuperoAvvio(r);
         if (c.conservato) {
-            const std::string copia = file + ".nuovo: il nuovo contenuto di " + file + ".";
+            const std::string copia = file + ".nuovo: una copia, forse incompleta, del nuovo contenuto di " + file + ".";
             EXPECT_NE(testo.find(std::string(c.messaggio) + copia), std::string::npos) << c.passo << ": " << testo;
             EXPECT_EQ(LeggiTutto(file + ".nuovo"), "nuovo") << c.passo;
             // Still noted, and named by the next start, until the user removes it.

@@ -458,8 +458,11 @@ TEST(AvvioFile, GiornaleDanneggiatoCancellatoAMano) {
     EXPECT_TRUE(rifiutato.messaggi[0].contains(QStringLiteral("Giornale delle modifiche danneggiato"))) << rifiutato.messaggi[0].toStdString();
     ASSERT_TRUE(QFile::remove(QString::fromStdString(p.archivio + "/.qn-giornale")));
 
-    const QString lottoPrecedente = QStringLiteral("Archivio/Lotto.dat.precedente: il contenuto precedente di Archivio/Lotto.dat");
-    const QString nazionaleNuovo = QStringLiteral("Archivio/Nazionale.dat.nuovo: il nuovo contenuto di Archivio/Nazionale.dat");
+    // Found with no journal: what each copy is, and that it may be incomplete.
+    const QString lottoPrecedente =
+        QStringLiteral("Archivio/Lotto.dat.precedente: una copia, forse incompleta, del contenuto precedente di Archivio/Lotto.dat");
+    const QString nazionaleNuovo =
+        QStringLiteral("Archivio/Nazionale.dat.nuovo: una copia, forse incompleta, del nuovo contenuto di Archivio/Nazionale.dat");
     for (int volta = 1; volta <= 2; ++volta) {
         const Avvio a = Avvia(p.cartella);
         EXPECT_FALSE(a.riuscito) << volta;
@@ -520,7 +523,9 @@ TEST(AvvioFile, CopiaConservataNominataAOgniAvvio) {
         [&] { qn::RecuperaFileProgramma(p.cartella.path().toStdString()); }));
     ASSERT_EQ(qn::LeggiTutto(super + ".nuovo"), p.super);
 
-    const QString copia = QStringLiteral("Archivio/Super.txt.nuovo: il nuovo contenuto di Archivio/Super.txt");
+    // A later start cannot tell whether the copy it finds is whole.
+    const QString copia =
+        QStringLiteral("Archivio/Super.txt.nuovo: una copia, forse incompleta, del nuovo contenuto di Archivio/Super.txt");
     for (int volta = 1; volta <= 2; ++volta) {
         const Avvio a = Avvia(p.cartella);
         EXPECT_TRUE(a.riuscito) << volta << ": " << a.messaggi.join(QStringLiteral(" | ")).toStdString();

@@ -617,7 +617,8 @@ void conservaCopie(const std::string& cartella, std::vector<CopiaRiserva>& dove)
         if (!copia || !fileRegolare(percorso) || copiaVuota(percorso) ||
             stessiByte(percorso, unisci(cartella, copia->first)))
             continue;
-        dove.push_back({copia->first, copia->second, rendiVisibile(cartella, n, copia->first, finaleCopia(copia->second))});
+        dove.push_back({copia->first, copia->second, rendiVisibile(cartella, n, copia->first, finaleCopia(copia->second)),
+                        true, false});
         rese = true;
     }
     if (rese) sincronizza(cartella);
@@ -651,7 +652,8 @@ std::optional<Conservato> conservatoDi(std::string_view nome) {
         const std::string_view finale = finaleCopia(nuovo);
         if (base.size() <= finale.size() || !base.ends_with(finale)) continue;
         const std::string file(base.substr(0, base.size() - finale.size()));
-        if (nomeSemplice(file) && !NomeTemporaneo(file)) return Conservato{false, {file, nuovo, std::string(nome)}};
+        if (nomeSemplice(file) && !NomeTemporaneo(file))
+            return Conservato{false, {file, nuovo, std::string(nome), true, false}};
     }
     return std::nullopt;
 }
@@ -849,6 +851,17 @@ void recuperaIn(const std::string& cartella, EsitoRecupero& esito) {
     notaRimasti(cartella, esito);
 }
 
+}  // namespace
+
+std::string DescriviCopia(const std::string& cartella, const CopiaRiserva& k) {
+    const std::string contenuto = (k.nuovo ? "nuovo contenuto di " : "contenuto precedente di ") + unisci(cartella, k.file);
+    if (!k.registrata) return "una copia diversa da quella registrata per il " + contenuto;
+    if (!k.verificata) return "una copia, forse incompleta, del " + contenuto;
+    return "il " + contenuto;
+}
+
+namespace {
+
 // What a settle that failed adds to its error: every file kept under a visible name in
 // `cartella`, those it kept itself before the failure and those an earlier settle left,
 // as a settle that ends names them. Empty when there is none.
@@ -859,10 +872,7 @@ std::string conservatiNellErrore(const std::string& cartella, EsitoRecupero& esi
         // The folder cannot be read: the files this settle kept are still named.
     }
     auto aggiungi = [](std::string& t, const std::string& voce) { t += (t.empty() ? "" : "; ") + voce; };
-    auto copia = [&](const CopiaRiserva& k) {
-        return unisci(cartella, k.nome) + ": " + (k.registrata ? "" : "una copia diversa da quella registrata per ") +
-               (k.nuovo ? "il nuovo contenuto di " : "il contenuto precedente di ") + unisci(cartella, k.file);
-    };
+    auto copia = [&](const CopiaRiserva& k) { return unisci(cartella, k.nome) + ": " + DescriviCopia(cartella, k); };
     auto giornale = [&](const std::string& nome) {
         return unisci(cartella, nome) + ": il giornale di una modifica interrotta";
     };
@@ -1272,6 +1282,15 @@ void CreaCartella(const std::string& cartella, const std::vector<std::pair<std::
             if (esiste(destinazione.string())) throw ErroreFile("La cartella " + destinazione.string() + " esiste già");
             rinomina(provvisoria, destinazione.string());
         }
+    } catch (const ErroreFile& e) {
+        std::error_code ec;
+        fs::remove_all(provvisoria, ec);
+        // The folder is named as the user knows it, not by the hidden name it had while it
+        // was being written.
+        std::string testo = e.what();
+        for (auto i = testo.find(provvisoria); i != std::string::npos; i = testo.find(provvisoria, i))
+            testo.replace(i, provvisoria.size(), destinazione.string());
+        throw ErroreFile(testo);
     } catch (...) {
         std::error_code ec;
         fs::remove_all(provvisoria, ec);

@@ -122,8 +122,17 @@ struct CopiaRiserva {
     bool nuovo = false;  // the new content (true) or the content before the change
     std::string nome;    // the name it is kept under in the folder; empty for one that is missing
     bool registrata = true;  // it holds what the journal recorded
+    // Its bytes were held against what the journal recorded. A copy found with no record to
+    // hold it against (no journal, a journal set aside, one kept by an earlier start) may be
+    // only part of that content: a save cut short before it wrote its journal leaves one so.
+    bool verificata = true;
     bool operator==(const CopiaRiserva&) const = default;
 };
+
+// What a kept copy is, for the messages: "il nuovo contenuto di <cartella>/<file>", "una
+// copia diversa da quella registrata per ...", "una copia, forse incompleta, del nuovo
+// contenuto di ...".
+std::string DescriviCopia(const std::string& cartella, const CopiaRiserva& k);
 
 struct EsitoRecupero {
     enum class Azione { Nessuna, Completata, Annullata } azione = Azione::Nessuna;

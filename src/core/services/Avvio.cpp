@@ -48,10 +48,7 @@ std::string TestoRecuperoAvvio(const RecuperoAvvio& r) {
     };
     std::string testo;
     auto riga = [&](const std::string& t) { testo += (testo.empty() ? "" : "\n") + t; };
-    auto copia = [](const std::string& cartella, const CopiaRiserva& k) {
-        return std::string(k.registrata ? "" : "una copia diversa da quella registrata per ") +
-               (k.nuovo ? "il nuovo contenuto di " : "il contenuto precedente di ") + cartella + "/" + k.file;
-    };
+    auto copia = [](const std::string& cartella, const CopiaRiserva& k) { return DescriviCopia(cartella, k); };
     for (const auto& c : r.cartelle) {
         const EsitoRecupero& e = c.esito;
         if (!e.giornaleConservato.empty())
