@@ -101,9 +101,19 @@ struct Finestra {
         f = FinestraFiglia::Mostra<frmOptions>(principale.get(), frmOptions::Dati{percorso, n, nSuper, imp});
     }
 
+    // A control by its name, or an item of an array by its name and number: "Text7(0)".
     template <class T>
     T* w(const char* nome) const {
-        T* c = f->findChild<T*>(QString::fromLatin1(nome));
+        const QString n = QString::fromLatin1(nome);
+        const qsizetype aperta = n.indexOf(QLatin1Char('('));
+        T* c = nullptr;
+        if (aperta < 0) {
+            c = f->findChild<T*>(n);
+        } else {
+            const int indice = n.mid(aperta + 1, n.size() - aperta - 2).toInt();
+            for (T* x : f->findChildren<T*>(n.left(aperta)))
+                if (x->property("indice") == indice) c = x;
+        }
         EXPECT_NE(c, nullptr) << nome;
         return c;
     }
@@ -149,8 +159,8 @@ TEST(frmOptions, ApreConIValoriDelFile) {
     EXPECT_EQ(a.f->windowTitle(), QStringLiteral("Opzioni"));
     EXPECT_EQ(a.testo("text1"), QStringLiteral("104"));  // 10000 + 1 - 9897
     EXPECT_EQ(a.w<QComboBox>("Combo1")->currentText(), QStringLiteral("Imposta Manuale"));
-    EXPECT_EQ(a.testo("Text2_0"), QStringLiteral("6 %"));
-    EXPECT_EQ(a.testo("Text7_0"), QStringLiteral("11,23"));
+    EXPECT_EQ(a.testo("Text2(0)"), QStringLiteral("6 %"));
+    EXPECT_EQ(a.testo("Text7(0)"), QStringLiteral("11,23"));
     EXPECT_EQ(a.testo("Text10"), QStringLiteral("2,05"));
     EXPECT_EQ(a.testo("Text3"), QStringLiteral("0,3"));
     EXPECT_EQ(a.testo("Text11"), QStringLiteral("0,5"));
@@ -167,13 +177,13 @@ TEST(frmOptions, ApreConIValoriDelFile) {
     ASSERT_EQ(lista->count(), 1);
     EXPECT_EQ(lista->item(0)->text(), QStringLiteral("http://mio.test/uno"));
     // Marker previews at the starting value 10: a square of 80 twips.
-    EXPECT_EQ(a.w<QLabel>("Label1_5")->text(), QStringLiteral("10"));
+    EXPECT_EQ(a.w<QLabel>("Label1(5)")->text(), QStringLiteral("10"));
     EXPECT_EQ(a.w<QFrame>("Shape1")->property("latoTwips").toInt(), 80);
     EXPECT_EQ(a.w<QFrame>("Shape3")->property("latoTwips").toInt(), 80);
     EXPECT_EQ(a.w<QFrame>("Shape2")->property("latoTwips").toInt(), 150);
 
     ASSERT_TRUE(a.trascina("VScroll11", 75));
-    EXPECT_EQ(a.testo("Text2_0"), QStringLiteral("7,5 %"));
+    EXPECT_EQ(a.testo("Text2(0)"), QStringLiteral("7,5 %"));
     ASSERT_TRUE(a.trascina("VScroll10", 1000));
     EXPECT_EQ(a.testo("Text11"), QStringLiteral("10"));
     ASSERT_TRUE(a.trascina("VScroll3", -1999));
@@ -187,8 +197,8 @@ TEST(frmOptions, ApplicaRiscriveIlFile) {
     QSignalSpy applicate(a.f.get(), &frmOptions::impostazioniApplicate);
 
     ASSERT_TRUE(a.trascina("VScroll11", 75));
-    ASSERT_TRUE(a.scrivi("Text7_0", QStringLiteral("0,5")));
-    ASSERT_TRUE(a.scrivi("Text7_5", QStringLiteral("60,5")));
+    ASSERT_TRUE(a.scrivi("Text7(0)", QStringLiteral("0,5")));
+    ASSERT_TRUE(a.scrivi("Text7(5)", QStringLiteral("60,5")));
     ASSERT_TRUE(a.scrivi("Text15", QStringLiteral("Ricevitoria Centrale")));
     ASSERT_TRUE(a.trascina("VScroll8", 150));
     ASSERT_TRUE(a.trascina("VScroll4", 7));
@@ -199,7 +209,7 @@ TEST(frmOptions, ApplicaRiscriveIlFile) {
     ASSERT_TRUE(a.scrivi("Text12", QStringLiteral("300")));
     ASSERT_TRUE(a.scrivi("Text13", QStringLiteral("20")));
     ASSERT_TRUE(a.scrivi("Text4", QStringLiteral("http://mio.test/due")));
-    ASSERT_TRUE(a.clicca("Command6_0"));
+    ASSERT_TRUE(a.clicca("Command6(0)"));
     ASSERT_EQ(a.risposte.testi, QStringList{QStringLiteral("Aggiungere il nuovo indirizzo web")});
 
     ASSERT_TRUE(a.clicca("cmdApply"));
@@ -308,9 +318,9 @@ TEST(frmOptions, ApplicaRifiutaValoriNonValidi) {
         {"text1", QString::number(N + 1), superiore},
         {"text1", QStringLiteral("0"), nullo},
         {"text1", QString(), nullo},
-        {"Text7_3", QStringLiteral("0"), premi},
-        {"Text7_5", QStringLiteral("0,00"), premi},
-        {"Text7_1", QString(), premi},
+        {"Text7(3)", QStringLiteral("0"), premi},
+        {"Text7(5)", QStringLiteral("0,00"), premi},
+        {"Text7(1)", QString(), premi},
         {"Text12", QStringLiteral("0"), super},
         {"Text13", QString(), super},
         // SuperEnalotto counts are bounded by the SuperEnalotto draws, not the Lotto draws.
@@ -406,16 +416,16 @@ TEST(frmOptions, PredefinitiDiOgniPagina) {
                           "VScroll10", "VScroll2", "VScroll3", "VScroll12"})
         ASSERT_TRUE(a.trascina(s, a.spinner(s)->minimum() + 1));
     for (int k = 0; k < qn::NumeroPremi; ++k)
-        ASSERT_TRUE(a.scrivi(qPrintable(QStringLiteral("Text7_%1").arg(k)), QStringLiteral("1")));
+        ASSERT_TRUE(a.scrivi(qPrintable(QStringLiteral("Text7(%1)").arg(k)), QStringLiteral("1")));
     ASSERT_TRUE(a.scrivi("Text12", QStringLiteral("7")));
     ASSERT_TRUE(a.scrivi("Text13", QStringLiteral("7")));
 
     ASSERT_TRUE(a.clicca("cmdPredefiniti2"));
     EXPECT_EQ(a.spinner("VScroll11")->value(), 60);
-    EXPECT_EQ(a.testo("Text2_0"), QStringLiteral("6 %"));
+    EXPECT_EQ(a.testo("Text2(0)"), QStringLiteral("6 %"));
     const QStringList premi{"11,23", "250", "4500", "120000", "6000000", "55"};
     for (int k = 0; k < qn::NumeroPremi; ++k)
-        EXPECT_EQ(a.testo(qPrintable(QStringLiteral("Text7_%1").arg(k))), premi[k]);
+        EXPECT_EQ(a.testo(qPrintable(QStringLiteral("Text7(%1)").arg(k))), premi[k]);
     EXPECT_EQ(a.spinner("VScroll5")->value(), -1999);  // other pages untouched
     EXPECT_EQ(a.testo("Text12"), QStringLiteral("7"));
 
@@ -423,7 +433,7 @@ TEST(frmOptions, PredefinitiDiOgniPagina) {
     EXPECT_EQ(a.spinner("VScroll5")->value(), -30);
     EXPECT_EQ(a.spinner("VScroll6")->value(), -25);
     EXPECT_EQ(a.spinner("VScroll4")->value(), 15);
-    EXPECT_EQ(a.w<QLabel>("Label1_4")->text(), QStringLiteral("15"));
+    EXPECT_EQ(a.w<QLabel>("Label1(4)")->text(), QStringLiteral("15"));
     EXPECT_EQ(a.spinner("VScroll8")->value(), 1);
 
     ASSERT_TRUE(a.clicca("Command5"));
@@ -452,16 +462,16 @@ TEST(frmOptions, PeriodiEDatePreimpostate) {
     ASSERT_TRUE(a.scegli("Combo1", combo->itemText(7)));  // "10 anni"
     EXPECT_EQ(a.testo("text1"), QStringLiteral("1040"));
 
-    ASSERT_TRUE(a.clicca("Command1_5"));  // 04-05-2005, draw 7440
+    ASSERT_TRUE(a.clicca("Command1(5)"));  // 04-05-2005, draw 7440
     EXPECT_EQ(combo->currentIndex(), 8);
     EXPECT_EQ(a.testo("text1"), QString::number(N + 1 - 7440));
-    ASSERT_TRUE(a.clicca("Command1_0"));
+    ASSERT_TRUE(a.clicca("Command1(0)"));
     EXPECT_EQ(a.testo("text1"), QString::number(N));
     EXPECT_TRUE(a.risposte.testi.isEmpty());
     }
 
     Finestra corto(IniCompleto, 7000);
-    ASSERT_TRUE(corto.clicca("Command1_5"));
+    ASSERT_TRUE(corto.clicca("Command1(5)"));
     EXPECT_EQ(corto.risposte.testi,
               QStringList{QStringLiteral("Impossibile impostare la data selezionata\nCambiare intervallo ")});
     EXPECT_EQ(corto.testo("text1"), QStringLiteral("1"));
@@ -473,17 +483,17 @@ TEST(frmOptions, PulsantiDeiLink) {
     Finestra a("EstrazioneIniziale=9000\r\n[Web]\r\nLink=\r\nLink=\r\n");
     auto* lista = a.w<QListWidget>("List1");
 
-    ASSERT_TRUE(a.clicca("Command6_1"));
-    ASSERT_TRUE(a.clicca("Command6_0"));  // "http://" alone is added
+    ASSERT_TRUE(a.clicca("Command6(1)"));
+    ASSERT_TRUE(a.clicca("Command6(0)"));  // "http://" alone is added
     ASSERT_TRUE(a.scrivi("Text4", QString()));
-    ASSERT_TRUE(a.clicca("Command6_0"));
+    ASSERT_TRUE(a.clicca("Command6(0)"));
     ASSERT_TRUE(a.scrivi("Text4", QStringLiteral("http://b.test/")));
-    ASSERT_TRUE(a.clicca("Command6_0"));
+    ASSERT_TRUE(a.clicca("Command6(0)"));
     ASSERT_EQ(lista->count(), 2);
     EXPECT_EQ(lista->item(0)->text(), QStringLiteral("http://"));
-    ASSERT_TRUE(a.clicca("Command6_1"));  // nothing selected
+    ASSERT_TRUE(a.clicca("Command6(1)"));  // nothing selected
     ASSERT_TRUE(qntestui::CliccaVoce(lista, 1));
-    ASSERT_TRUE(a.clicca("Command6_1"));
+    ASSERT_TRUE(a.clicca("Command6(1)"));
     ASSERT_EQ(lista->count(), 1);
     EXPECT_EQ(lista->item(0)->text(), QStringLiteral("http://"));
     EXPECT_EQ(a.risposte.testi,
@@ -497,11 +507,11 @@ TEST(frmOptions, PulsantiDeiLink) {
     // Answering "No" adds nothing; the list holds at most 98 addresses, all of them saved.
     Finestra b(IniCompleto, N, NSuper, QMessageBox::No);
     auto* l = b.w<QListWidget>("List1");
-    ASSERT_TRUE(b.clicca("Command6_0"));
+    ASSERT_TRUE(b.clicca("Command6(0)"));
     EXPECT_EQ(l->count(), 1);
     l->clear();
     for (int i = 0; i < frmOptions::MassimoLinkUtente; ++i) l->addItem(QStringLiteral("http://x.test/%1").arg(i));
-    ASSERT_TRUE(b.clicca("Command6_0"));
+    ASSERT_TRUE(b.clicca("Command6(0)"));
     EXPECT_EQ(l->count(), frmOptions::MassimoLinkUtente);
     EXPECT_EQ(b.risposte.testi.size(), 2);
     EXPECT_TRUE(b.risposte.testi.value(1).startsWith(QStringLiteral("Non è possibile aggiungere")));
@@ -518,14 +528,14 @@ TEST(frmOptions, CaselleNumericheEAppunti) {
     QClipboard* appunti = QApplication::clipboard();
     appunti->setText(QStringLiteral("testo dell'utente"));
 
-    for (const char* nome : {"text1", "Text12", "Text13", "Text7_0", "Text7_4"}) {
+    for (const char* nome : {"text1", "Text12", "Text13", "Text7(0)", "Text7(4)"}) {
         a.casella(nome)->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
         EXPECT_EQ(appunti->text(), QStringLiteral("testo dell'utente")) << nome;
     }
 
-    auto* premio = a.casella("Text7_0");
-    ASSERT_TRUE(a.clicca("Text7_0"));
+    auto* premio = a.casella("Text7(0)");
+    ASSERT_TRUE(a.clicca("Text7(0)"));
     EXPECT_FALSE(premio->isReadOnly());
     EXPECT_EQ(premio->text(), QString());
     QTest::keyClicks(premio, QStringLiteral("1x.5a,3"));
@@ -553,7 +563,7 @@ TEST(frmOptions, CaselleNumericheEAppunti) {
 
     // Pasting goes through the same filter.
     appunti->setText(QStringLiteral("12.5"));
-    ASSERT_TRUE(a.clicca("Text7_0"));  // emptied for typing
+    ASSERT_TRUE(a.clicca("Text7(0)"));  // emptied for typing
     QTest::keyClick(premio, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(premio->text(), QStringLiteral("12,5"));
     appunti->setText(QStringLiteral("abc"));
@@ -647,7 +657,7 @@ TEST(frmOptions, TestiLunghiDelFileInteri) {
     ini.replace(ini.find("Premio4=6000000"), 15, "Premio4=60000000,5");
     ini.replace(ini.find("Ricevitoria=Tabaccheria"), 23, "Ricevitoria=" + nome);
     Finestra a(ini);
-    EXPECT_EQ(a.testo("Text7_4").toStdString(), "60000000,5");
+    EXPECT_EQ(a.testo("Text7(4)").toStdString(), "60000000,5");
     EXPECT_EQ(a.testo("Text15").toStdString(), nome);
     ASSERT_TRUE(a.applica()) << a.risposte.testi.join(QLatin1Char('|')).toStdString();
     const std::string testo = a.file();
@@ -655,9 +665,9 @@ TEST(frmOptions, TestiLunghiDelFileInteri) {
     EXPECT_NE(testo.find("\r\nRicevitoria=" + nome + "\r\n"), std::string::npos) << testo;
 
     // Typed anew: at most 7 and 40 characters.
-    ASSERT_TRUE(a.clicca("Text7_4"));
-    QTest::keyClicks(a.casella("Text7_4"), QStringLiteral("123456789"));
-    EXPECT_EQ(a.testo("Text7_4").toStdString(), "1234567");
+    ASSERT_TRUE(a.clicca("Text7(4)"));
+    QTest::keyClicks(a.casella("Text7(4)"), QStringLiteral("123456789"));
+    EXPECT_EQ(a.testo("Text7(4)").toStdString(), "1234567");
     ASSERT_TRUE(a.scrivi("Text15", QString()));
     QTest::keyClicks(a.casella("Text15"), QString(50, QLatin1Char('x')));
     EXPECT_EQ(a.testo("Text15").toStdString(), std::string(40, 'x'));

@@ -206,7 +206,8 @@ TEST(StampaFinestra, EstrazioneDellArchivio) {
     QComboBox* liste[3];
     for (int i = 0; i < 3; ++i) {
         liste[i] = new QComboBox(g);
-        liste[i]->setObjectName(QStringLiteral("Combo2_%1").arg(i));
+        liste[i]->setObjectName(QStringLiteral("Combo2"));  // item i of the array of date lists
+        liste[i]->setProperty("indice", i);
     }
     {
         Registrata r;

@@ -25,14 +25,16 @@ namespace {
 constexpr int MarginePallina = 3;
 constexpr int SpazioSottoAvviso = 3;
 
-// The picture at the bottom right: a drawn lottery ball.
-QPixmap Pallina(QSize dimensione) {
+// The picture at the bottom right: a drawn lottery ball, in the part of the picture from
+// row `cima` down (the rows above stay clear).
+QPixmap Pallina(QSize dimensione, int cima = 0) {
     QPixmap pm(dimensione);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    const int lato = std::min(dimensione.width(), dimensione.height()) - 2 * MarginePallina;
-    const QRectF cerchio((dimensione.width() - lato) / 2.0, (dimensione.height() - lato) / 2.0, lato, lato);
+    const int alto = std::max(1, dimensione.height() - cima);
+    const int lato = std::max(1, std::min(dimensione.width(), alto) - 2 * MarginePallina);
+    const QRectF cerchio((dimensione.width() - lato) / 2.0, cima + (alto - lato) / 2.0, lato, lato);
     QRadialGradient luce(cerchio.center() - QPointF(lato / 5.0, lato / 5.0), lato * 0.7);
     luce.setColorAt(0, Colori::Bianco);
     luce.setColorAt(1, QColor(180, 180, 200));
@@ -116,13 +118,13 @@ About::About(QWidget* principale)
     Text3D(TitoloVersione(), QStringLiteral("Impact"), 28, 30, sotto.bottom() + 1, 10, 100, 10, 180);
     AdattaAlTesto(this);
 
-    // The ball starts below the last line of the warning, however many lines the font
-    // makes of it: it gives up some of its size rather than touch the text.
+    // The picture stands where it is drawn, over the warning's lower edge; the ball in it
+    // starts below the warning's last line, however many lines the font makes of it, and
+    // gives up some of its size rather than cover the text (the picture is transparent
+    // around the ball, so the text shows through).
     const int fineAvviso = avviso->y() + avviso->heightForWidth(avviso->width());
-    const int alto = std::max(figura->y(), fineAvviso + SpazioSottoAvviso - MarginePallina);
-    const int basso = figura->geometry().bottom();
-    figura->setGeometry(figura->x(), alto, figura->width(), basso - alto + 1);
-    figura->setPixmap(Pallina(figura->size()));
+    const int cima = std::max(0, fineAvviso + SpazioSottoAvviso - MarginePallina - figura->y());
+    figura->setPixmap(Pallina(figura->size(), cima));
 }
 
 About* About::Mostra(QWidget* principale) {

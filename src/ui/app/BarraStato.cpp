@@ -26,6 +26,9 @@ BarraStato::BarraStato(QWidget* parent) : QStatusBar(parent) {
     // The ticker takes the room the other panes leave: a long line of it never makes the
     // main window wider than a small screen.
     pannelli_[4]->setMinimumWidth(1);
+    // A member with the bar as parent: found by its name among the main window's objects.
+    Timer1.setParent(this);
+    Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, &BarraStato::Timer1_Timer);
     Timer1_Timer();

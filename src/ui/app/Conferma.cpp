@@ -81,6 +81,8 @@ Conferma::Conferma(QWidget* finestraPrincipale, const QString& nota) : QDialog(n
             windowHandle()->setTransientParent(sopra);
         }
     }
+    Timer1.setParent(this);
+    Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(500);
     connect(&Timer1, &QTimer::timeout, this, &Conferma::Timer1_Timer);
     Timer1.start();

@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QToolBar>
 #include <cmath>
+#include <utility>
 
 #include "ui/app/BarraStato.h"
 #include "ui/app/FabbricaFinestre.h"
@@ -142,6 +143,10 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
         if (!pannello_->isVisible() && !pannelloRicercaFissato_) VisualizzaToolbar4();
     });
 
+    for (auto [t, nome] : {std::pair{&timer2_, "Timer2"}, std::pair{&timer3_, "Timer3"}}) {
+        t->setParent(this);
+        t->setObjectName(QString::fromLatin1(nome));
+    }
     timer2_.setInterval(200);
     timer3_.setInterval(110);
     connect(&timer3_, &QTimer::timeout, this, &MDIForm1::Timer3_Timer);

@@ -25,6 +25,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -276,14 +277,14 @@ const Voce kVoci[] = {
 
 // The toolbar, left to right; a separator stands before each group. `voce` is the
 // menu entry whose command the button runs ("" for a button of its own).
-struct Pulsante {
+struct PulsanteBarra {
     int gruppo;
     const char* chiave;
     const char* suggerimento;
     const char* voce;
 };
 
-const Pulsante kPulsanti[] = {
+const PulsanteBarra kPulsanti[] = {
     {1, "file", "Nuovo File di Testo", "mnuFileItem_0"},
     {1, "open", "Apri File di Testo", "mnuFileItem_1"},
     {1, "save", "Salva File di Testo", "mnuFileItem_2"},
@@ -507,10 +508,13 @@ void MenuPrincipale::costruisciBarra() {
     barra_->setContextMenuPolicy(Qt::PreventContextMenu);
     finestra_->addToolBar(Qt::TopToolBarArea, barra_);
 
-    int gruppo = 0;
-    for (const Pulsante& p : kPulsanti) {
+    // The toolbar numbers its buttons from 1, each separator taking a number too: the
+    // buttons are named "Buttons" with that number.
+    int gruppo = 0, numero = 0;
+    for (const PulsanteBarra& p : kPulsanti) {
         if (p.gruppo != gruppo) {
             barra_->addSeparator();
+            ++numero;
             gruppo = p.gruppo;
         }
         const QString chiave = QString::fromLatin1(p.chiave);
@@ -521,6 +525,8 @@ void MenuPrincipale::costruisciBarra() {
         a->setData(QString::fromLatin1(p.voce));
         connect(a, &QAction::triggered, this, [this, chiave] { eseguiPulsante(chiave); });
         pulsanti_.insert(chiave, a);
+        ++numero;
+        if (QWidget* w = barra_->widgetForAction(a)) Nomina(w, "Buttons", numero);
         if (seguonoLaVoce(chiave)) {
             if (QAction* voce = perNome_.value(QString::fromLatin1(p.voce)))
                 connect(voce, &QAction::enabledChanged, this, [this] { aggiornaPulsanti(); });

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 
 namespace qnui {
@@ -111,7 +112,7 @@ PannelloRicerca::PannelloRicerca(QWidget* parent) : QToolBar(QStringLiteral("Imp
     f3->addWidget(label2, 0, 0, 1, 4);
     auto pulsante = [&](int indice, const QString& testo, int col) {
         auto* b = new QPushButton(testo, frame3);
-        b->setObjectName(QStringLiteral("Command7_%1").arg(indice));
+        Nomina(b, "Command7", indice);
         f3->addWidget(b, 1, col);
         return b;
     };

@@ -27,6 +27,8 @@ Zoom::Zoom(QWidget* principale)
     avviso_->setMargin(8);
     avviso_->hide();
 
+    Timer1.setParent(this);
+    Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(50);
     connect(&Timer1, &QTimer::timeout, this, &Zoom::Timer1_Timer);
     if (CopiaSchermoPossibile()) Timer1.start();

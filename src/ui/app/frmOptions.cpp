@@ -30,6 +30,7 @@
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Stringhe.h"
 #include "ui/services/Guida.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/Cornici.h"
 
 namespace qnui {
@@ -225,8 +226,7 @@ void frmOptions::costruisci() {
         auto* date = gruppo(QStringLiteral("Date preimpostate"), p);
         auto* ld = new QGridLayout(date);
         for (int k = 0; k < 6; ++k) {
-            Command1[k] = nuovoPulsante(qPrintable(QStringLiteral("Command1_%1").arg(k)),
-                                        QString::fromLatin1(Date[k].didascalia), date);
+            Command1[k] = Nomina(new QPushButton(QString::fromLatin1(Date[k].didascalia), date), "Command1", k);
             ld->addWidget(Command1[k], k, 0);
             ld->addWidget(new QLabel(QString::fromUtf8(Date[k].descrizione), date), k, 1);
             connect(Command1[k], &QPushButton::clicked, this, [this, k] { Command1_Click(k); });
@@ -247,7 +247,7 @@ void frmOptions::costruisci() {
 
         auto* ritenuta = gruppo(QStringLiteral("Ritenuta fiscale"), p);
         auto* lr = new QHBoxLayout(ritenuta);
-        Text2_0 = nuovoDisplay("Text2_0", ritenuta);
+        Text2_0 = Nomina(nuovoDisplay("Text2", ritenuta), "Text2", 0);
         VScroll11 = nuovoSpinner("VScroll11", 0, 100, ritenuta);
         lr->addWidget(Text2_0);
         lr->addWidget(VScroll11);
@@ -259,8 +259,8 @@ void frmOptions::costruisci() {
         for (int riga = 0; riga < qn::NumeroPremi; ++riga) {
             const int k = OrdinePremi[riga];
             Label5[k] = new QLabel(QString::fromLatin1(NomiPremi[k]), premi);
-            Label5[k]->setObjectName(QStringLiteral("Label5_%1").arg(k));
-            Text7[k] = nuovaCasella(qPrintable(QStringLiteral("Text7_%1").arg(k)), premi);
+            Nomina(Label5[k], "Label5", k);
+            Text7[k] = Nomina(nuovaCasella("Text7", premi), "Text7", k);
             LimitaDigitazione(Text7[k], 7);
             Text7[k]->setValidator(new ValidatorePremio(Text7[k]));
             Text7[k]->setReadOnly(true);
@@ -290,7 +290,7 @@ void frmOptions::costruisci() {
         auto* la = new QVBoxLayout(attivi);
         List1 = new QListWidget(attivi);
         List1->setObjectName(QStringLiteral("List1"));
-        Command6[1] = nuovoPulsante("Command6_1", QStringLiteral("Elimina Link"), attivi);
+        Command6[1] = Nomina(nuovoPulsante("Command6", QStringLiteral("Elimina Link"), attivi), "Command6", 1);
         la->addWidget(List1);
         la->addWidget(Command6[1], 0, Qt::AlignRight);
         riga->addWidget(attivi, 2);
@@ -298,7 +298,7 @@ void frmOptions::costruisci() {
         auto* nuovo = gruppo(QStringLiteral("Inserimento Link"), p);
         auto* ln = new QVBoxLayout(nuovo);
         Text4 = nuovaCasella("Text4", nuovo);
-        Command6[0] = nuovoPulsante("Command6_0", QStringLiteral("Aggiungi Link"), nuovo);
+        Command6[0] = Nomina(nuovoPulsante("Command6", QStringLiteral("Aggiungi Link"), nuovo), "Command6", 0);
         ln->addWidget(Text4);
         ln->addWidget(Command6[0], 0, Qt::AlignRight);
         ln->addStretch();
@@ -325,7 +325,7 @@ void frmOptions::costruisci() {
         l->addWidget(gruppoMargini(p, Text6, VScroll2, Text16, VScroll3), 0, 0);
         VScroll12 = nuovoSpinner("VScroll12", 10, 24, p);
         Label1_0 = new QLabel(p);
-        Label1_0->setObjectName(QStringLiteral("Label1_0"));
+        Nomina(Label1_0, "Label1", 0);
         Shape3 = nuovoQuadrato("Shape3", p);
         l->addWidget(gruppoMarcatore(p, VScroll12, Label1_0, Shape3), 0, 1);
         l->addWidget(gruppoOrientamento(p), 1, 1);
@@ -349,7 +349,7 @@ void frmOptions::costruisci() {
         l->addWidget(gruppoMargini(p, Text8, VScroll5, Text9, VScroll6), 0, 0);
         VScroll4 = nuovoSpinner("VScroll4", 5, 20, p);
         Label1_4 = new QLabel(p);
-        Label1_4->setObjectName(QStringLiteral("Label1_4"));
+        Nomina(Label1_4, "Label1", 4);
         Shape2 = nuovoQuadrato("Shape2", p);
         l->addWidget(gruppoMarcatore(p, VScroll4, Label1_4, Shape2), 0, 1);
         l->addWidget(gruppoOrientamento(p), 1, 1);
@@ -371,7 +371,7 @@ void frmOptions::costruisci() {
         l->addWidget(gruppoMargini(p, Text10, VScroll8, Text3, VScroll7), 0, 0);
         VScroll9 = nuovoSpinner("VScroll9", 10, 24, p);
         Label1_5 = new QLabel(p);
-        Label1_5->setObjectName(QStringLiteral("Label1_5"));
+        Nomina(Label1_5, "Label1", 5);
         Shape1 = nuovoQuadrato("Shape1", p);
         l->addWidget(gruppoMarcatore(p, VScroll9, Label1_5, Shape1), 0, 1);
 

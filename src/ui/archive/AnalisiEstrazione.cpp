@@ -29,6 +29,7 @@
 #include "ui/archive/DatiArchivio.h"
 #include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/Colori.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -177,7 +178,7 @@ QWidget* AnalisiEstrazione::creaTabSomme() {
     auto* opzioni = new QHBoxLayout;
     const char* nomi[3] = {"Somme", "Distanze", "Differenze"};
     for (int i = 0; i < 3; ++i) {
-        Option1[i] = nominato(new QRadioButton(QString::fromLatin1(nomi[i]), tab), QStringLiteral("Option1_%1").arg(i));
+        Option1[i] = Nomina(new QRadioButton(QString::fromLatin1(nomi[i]), tab), "Option1", i);
         opzioni->addWidget(Option1[i]);
         const auto tipo = static_cast<qn::TipoTabella>(i);
         connect(Option1[i], &QRadioButton::clicked, this, [this, tipo] { Protetto(this, [this, tipo] { Option1_Click(tipo); }); });
@@ -218,7 +219,7 @@ QWidget* AnalisiEstrazione::creaTabClassi() {
     FlexGrid* griglie[3] = {MSFlexGrid5, MSFlexGrid6, MSFlexGrid7};
     for (int i = 0; i < 3; ++i) {
         dimensiona(griglie[i], griglie[i]->cols());
-        l->addWidget(nominato(new QLabel(QString::fromLatin1(titoli[i]), tab), QStringLiteral("Label7_%1").arg(i)), 0, i);
+        l->addWidget(Nomina(new QLabel(QString::fromLatin1(titoli[i]), tab), "Label7", i), 0, i);
         l->addWidget(griglie[i], 1, i);
     }
     auto* frame5 = riquadro(tab, "Frame5", QStringLiteral("Evidenzia Elementi"));
@@ -308,7 +309,7 @@ QWidget* AnalisiEstrazione::creaTabRicerca() {
     auto* l9 = new QGridLayout(frame9);
     const char* opzioni[3] = {"Indice assoluto", "Indice annuale", "Indice mensile"};
     for (int i = 0; i < 3; ++i) {
-        Option2[i] = nominato(new QRadioButton(QString::fromLatin1(opzioni[i]), frame9), QStringLiteral("Option2_%1").arg(i));
+        Option2[i] = Nomina(new QRadioButton(QString::fromLatin1(opzioni[i]), frame9), "Option2", i);
         l9->addWidget(Option2[i], i, 0, 1, 2);
         const auto tipo = static_cast<TipoIndice>(i);
         connect(Option2[i], &QRadioButton::clicked, this, [this, tipo] { Protetto(this, [this, tipo] { Option2_Click(tipo); }); });

@@ -26,6 +26,7 @@
 #include "ui/archive/DatiArchivio.h"
 #include "ui/archive/EditorEstrazione.h"
 #include "ui/archive/IconaArchivio.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -237,7 +238,7 @@ QWidget* Archivio::creaPaginaInserisci() {
     const char* didascalie[3] = {"Estrazione N°", "Annuale:", "Mensile:"};
     for (int i = 0; i < 3; ++i) {
         auto* d = new QLabel(QString::fromUtf8(didascalie[i]), Frame4);
-        d->setObjectName(QStringLiteral("Label2_%1").arg(i));
+        Nomina(d, "Label2", i);
         l4->addWidget(d, 0, i);
     }
     Label1 = new QLabel(Frame4);

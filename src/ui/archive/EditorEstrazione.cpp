@@ -8,6 +8,7 @@
 
 #include "common/Testo.h"
 #include "ui/widgets/Colori.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -31,8 +32,7 @@ EditorEstrazione::EditorEstrazione(QWidget* padre) : QWidget(padre) {
     MSFlexGrid3->setObjectName(QStringLiteral("MSFlexGrid3"));
     const ParteData parti[3] = {ParteData::Giorno, ParteData::Mese, ParteData::Anno};
     for (int i = 0; i < 3; ++i) {
-        Combo2[i] = new QComboBox(MSFlexGrid1);
-        Combo2[i]->setObjectName(QStringLiteral("Combo2_%1").arg(i));
+        Combo2[i] = Nomina(new QComboBox(MSFlexGrid1), "Combo2", i);
         Combo2[i]->hide();
         const ParteData parte = parti[i];
         connect(Combo2[i], &QComboBox::currentIndexChanged, this,

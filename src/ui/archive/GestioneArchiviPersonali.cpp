@@ -24,6 +24,7 @@
 #include "ui/app/MenuPrincipale.h"
 #include "archive/AccessoEstrazioni.h"
 #include "common/File.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/services/Guida.h"
@@ -72,8 +73,8 @@ GestioneArchiviPersonali::GestioneArchiviPersonali(Ospite* principale)
     setWindowIcon(principale->finestra()->windowIcon());
 
     // ---- filters
-    Combo1 = new QComboBox;
-    Combo2 = new QComboBox;
+    Combo1 = Nomina(new QComboBox, "Combo1");
+    Combo2 = Nomina(new QComboBox, "Combo2");
     const int annoCorrente = QDate::currentDate().year();
     for (int y = 1871; y <= annoCorrente - 1; ++y) {
         Combo1->addItem(QString::number(y));
@@ -90,25 +91,25 @@ GestioneArchiviPersonali::GestioneArchiviPersonali(Ospite* principale)
         l->addWidget(Combo2, 1, 1);
     }
 
-    List4 = listaSpunte({QStringLiteral("Pari & Dispari"), QStringLiteral("Pari"), QStringLiteral("Dispari")});
+    List4 = Nomina(listaSpunte({QStringLiteral("Pari & Dispari"), QStringLiteral("Pari"), QStringLiteral("Dispari")}), "List4");
     QStringList indici;
     for (int k = 1; k <= 9; ++k) indici << QString::number(k);
     indici << QStringLiteral("Tutti");
-    List2 = listaSpunte(indici);
-    List6 = listaSpunte({QStringLiteral("GEN"), QStringLiteral("FEB"), QStringLiteral("MAR"), QStringLiteral("APR"),
+    List2 = Nomina(listaSpunte(indici), "List2");
+    List6 = Nomina(listaSpunte({QStringLiteral("GEN"), QStringLiteral("FEB"), QStringLiteral("MAR"), QStringLiteral("APR"),
                          QStringLiteral("MAG"), QStringLiteral("GIU"), QStringLiteral("LUG"), QStringLiteral("AGO"),
                          QStringLiteral("SET"), QStringLiteral("OTT"), QStringLiteral("NOV"), QStringLiteral("DIC"),
-                         QStringLiteral("Tutti")});
-    List5 = listaSpunte({QStringLiteral("LUN"), QStringLiteral("MAR"), QStringLiteral("MER"), QStringLiteral("GIO"),
-                         QStringLiteral("VEN"), QStringLiteral("SAB"), QStringLiteral("DOM"), QStringLiteral("Tutti")});
+                         QStringLiteral("Tutti")}), "List6");
+    List5 = Nomina(listaSpunte({QStringLiteral("LUN"), QStringLiteral("MAR"), QStringLiteral("MER"), QStringLiteral("GIO"),
+                         QStringLiteral("VEN"), QStringLiteral("SAB"), QStringLiteral("DOM"), QStringLiteral("Tutti")}), "List5");
     List2->item(List2->count() - 1)->setCheckState(Qt::Checked);
     List5->item(List5->count() - 1)->setCheckState(Qt::Checked);
     List6->item(List6->count() - 1)->setCheckState(Qt::Checked);
     List4->item(0)->setCheckState(Qt::Checked);
     List4->installEventFilter(this);
 
-    Option1[0] = new QRadioButton(QStringLiteral("Reale"));
-    Option1[1] = new QRadioButton(QStringLiteral("Casuale"));
+    Option1[0] = Nomina(new QRadioButton(QStringLiteral("Reale")), "Option1", 0);
+    Option1[1] = Nomina(new QRadioButton(QStringLiteral("Casuale")), "Option1", 1);
     Option1[0]->setChecked(true);
     auto* tipo = new QGroupBox(QStringLiteral("Archivio Tipo:"));
     {
@@ -117,10 +118,10 @@ GestioneArchiviPersonali::GestioneArchiviPersonali(Ospite* principale)
         l->addWidget(Option1[1]);
     }
 
-    Text1 = new QLineEdit;
+    Text1 = Nomina(new QLineEdit, "Text1");
     Text1->setMaxLength(qn::LunghezzaMassimaNomeArchivio);
 
-    for (int i = 0; i < 4; ++i) Command1[i] = new QPushButton;
+    for (int i = 0; i < 4; ++i) Command1[i] = Nomina(new QPushButton, "Command1", i);
     Command1[0]->setText(QStringLiteral("Chiudi"));
     Command1[0]->setToolTip(QStringLiteral("Chiudi Finestra"));
     Command1[1]->setText(QStringLiteral("Genera"));
@@ -138,10 +139,10 @@ GestioneArchiviPersonali::GestioneArchiviPersonali(Ospite* principale)
     }
 
     // ---- archive list and panel
-    List3 = new QListWidget;
-    Command3[1] = new QPushButton(QStringLiteral("Carica Archivio"));
+    List3 = Nomina(new QListWidget, "List3");
+    Command3[1] = Nomina(new QPushButton(QStringLiteral("Carica Archivio")), "Command3", 1);
     Command3[1]->setToolTip(QStringLiteral("Carica un archivio personalizzato"));
-    Command3[2] = new QPushButton(QStringLiteral("Elimina Archivio"));
+    Command3[2] = Nomina(new QPushButton(QStringLiteral("Elimina Archivio")), "Command3", 2);
     Command3[2]->setToolTip(QStringLiteral("Elimina archivio selezionato"));
     auto* elencoBox = new QGroupBox(QStringLiteral("Elenco Archivi"));
     {
@@ -153,18 +154,17 @@ GestioneArchiviPersonali::GestioneArchiviPersonali(Ospite* principale)
         l->addLayout(b);
     }
 
-    Label4 = new QLabel;
-    Label6 = new QLabel;
-    Label1 = new QLabel;
-    Label2 = new QLabel;
-    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4 = Nomina(new QLabel, "Label4");
+    Label6 = Nomina(new QLabel, "Label6");
+    Label1 = Nomina(new QLabel, "Label1");
+    Label2 = Nomina(new QLabel, "Label2");
     auto* inUso = new QGroupBox(QStringLiteral("Archivio in uso:"));
     {
         auto* l = new QVBoxLayout(inUso);
         for (QLabel* e : {Label4, Label6, Label1, Label2}) l->addWidget(e);
     }
 
-    RichTextBox1 = new QTextEdit;
+    RichTextBox1 = Nomina(new QTextEdit, "RichTextBox1");
     RichTextBox1->setReadOnly(true);
     RichTextBox1->setLineWrapMode(QTextEdit::NoWrap);
     auto* dettagli = new QGroupBox(QStringLiteral("Dettagli archivio :"));

@@ -20,6 +20,7 @@
 #include "archive/ArchivioStampa.h"
 #include "ui/archive/IconaArchivio.h"
 #include "common/Testo.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/FlexGrid.h"
 
 namespace qnui {
@@ -39,16 +40,16 @@ Mini3::Mini3(Ospite* principale)
     if (!principale->finestra()->windowIcon().isNull()) setWindowIcon(principale->finestra()->windowIcon());
     setFixedSize(Larghezza, Altezza);
 
-    Label1 = new QLabel(this);
+    Label1 = Nomina(new QLabel(this), "Label1");
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFixedSize(240, 18);
     Label1->setStyleSheet(QStringLiteral("color: rgb(255,255,255); font-weight: bold;"));
-    Label2 = new QLabel(QStringLiteral("Archivio Fast"), this);
+    Label2 = Nomina(new QLabel(QStringLiteral("Archivio Fast"), this), "Label2");
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setFixedSize(120, 16);
     Label2->setStyleSheet(QStringLiteral("color: rgb(0,255,255);"));
 
-    MSFlexGrid1 = new FlexGrid(this);
+    MSFlexGrid1 = Nomina(new FlexGrid(this), "MSFlexGrid1");
     MSFlexGrid1->setVisible(false);
     MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MSFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -56,11 +57,10 @@ Mini3::Mini3(Ospite* principale)
     // (the fixed column is a view of its own laid over the grid).
     MSFlexGrid1->setStyleSheet(QStringLiteral("QTableView { gridline-color: rgb(192,192,192); }"
                                               " QTableView QTableView { gridline-color: rgb(0,0,0); }"));
-    VScroll1 = new QScrollBar(Qt::Vertical, this);
-    Command1 = new QPushButton(QStringLiteral("Copy"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    VScroll1 = Nomina(new QScrollBar(Qt::Vertical, this), "VScroll1");
+    Command1 = Nomina(new QPushButton(QStringLiteral("Copy"), this), "Command1");
     Command1->setToolTip(QStringLiteral("Copia estrazione negli Appunti di windows"));
-    Command2 = new QPushButton(QStringLiteral("Chiudi"), this);
+    Command2 = Nomina(new QPushButton(QStringLiteral("Chiudi"), this), "Command2");
     Command2->setToolTip(QStringLiteral("Chiudi Finestra"));
     for (QPushButton* b : {Command1, Command2}) b->setFixedSize(70, 26);
     // The two captions take the room their texts need (the widest draw caption there can be).

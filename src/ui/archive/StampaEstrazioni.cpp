@@ -34,9 +34,9 @@ StampaEstrazioni::StampaEstrazioni(Ospite* principale)
 
     // Layout choice and its description.
     Frame1 = new QGroupBox(QStringLiteral("Tipo di Stampa"));
-    Option1[0] = new QRadioButton(QStringLiteral("Colonnare"));
-    Option1[1] = new QRadioButton(QStringLiteral("Singola"));
-    Label3 = new QLabel;
+    Option1[0] = Nomina(new QRadioButton(QStringLiteral("Colonnare")), "Option1", 0);
+    Option1[1] = Nomina(new QRadioButton(QStringLiteral("Singola")), "Option1", 1);
+    Label3 = Nomina(new QLabel, "Label3");
     Label3->setWordWrap(true);
     Label3->setMinimumWidth(330);
     {
@@ -50,11 +50,11 @@ StampaEstrazioni::StampaEstrazioni(Ospite* principale)
     }
 
     // The range.
-    HScroll1 = new QScrollBar(Qt::Horizontal);
-    HScroll2 = new QScrollBar(Qt::Horizontal);
-    Label1 = new QLabel;
-    Label2 = new QLabel;
-    Label4 = new QLabel;
+    HScroll1 = Nomina(new QScrollBar(Qt::Horizontal), "HScroll1");
+    HScroll2 = Nomina(new QScrollBar(Qt::Horizontal), "HScroll2");
+    Label1 = Nomina(new QLabel, "Label1");
+    Label2 = Nomina(new QLabel, "Label2");
+    Label4 = Nomina(new QLabel, "Label4");
     for (QLabel* l : {Label1, Label2, Label4}) l->setAlignment(Qt::AlignCenter);
     for (QScrollBar* b : {HScroll1, HScroll2}) {
         b->setSingleStep(1);
@@ -86,9 +86,9 @@ StampaEstrazioni::StampaEstrazioni(Ospite* principale)
         l->addWidget(Frame5, 1);
     }
 
-    Command1 = new QPushButton(QStringLiteral("Stampa"));
+    Command1 = Nomina(new QPushButton(QStringLiteral("Stampa")), "Command1");
     Command1->setToolTip(QStringLiteral("Avvia la stampa delle estrazioni"));
-    Command2 = new QPushButton(QStringLiteral("Chiudi"));
+    Command2 = Nomina(new QPushButton(QStringLiteral("Chiudi")), "Command2");
     Command2->setToolTip(QStringLiteral("Chiudi Finestra"));
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addStretch();

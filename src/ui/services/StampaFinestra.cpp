@@ -111,8 +111,9 @@ void StampaArchivio(Stampante& st, QWidget* f, FlexGrid& g, const QString& ricev
     std::vector<std::string> riga0;
     for (int c = 2; c <= 4 && c < g.cols(); ++c) riga0.push_back(u8(g.TextMatrix(0, c)));
     auto lista = [f](int i) {
-        auto* c = f->findChild<QComboBox*>(QStringLiteral("Combo2_%1").arg(i));
-        return c ? u8(c->currentText()) : std::string();
+        for (auto* c : f->findChildren<QComboBox*>(QStringLiteral("Combo2")))
+            if (c->property("indice") == i) return u8(c->currentText());
+        return std::string();
     };
     const QString data = qs(qn::DataEstrazioneStampata(riga0, lista(0), lista(1), lista(2)));
     const qn::ImpaginazioneTabella imp = qn::ImpaginazioneArchivio();

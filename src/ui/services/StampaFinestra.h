@@ -4,7 +4,7 @@
 // printout by the active child window's name (qn::TabellaInstradamento).
 //
 // A window needs nothing to be printed: the command finds it by its object name and
-// reads its controls by their names ("MSFlexGrid1", "text1", "Combo2_0" ...). A window
+// reads its controls by their names ("MSFlexGrid1", "text1", "Combo2" with the property "indice" of an array's item ...). A window
 // that prints a grid from a button of its own calls
 //   StampaGrid(this, *MSFlexGrid1);
 // which prints on the default printer under the page heading and reports failures itself.
