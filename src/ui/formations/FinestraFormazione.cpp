@@ -205,7 +205,7 @@ FinestraFormazione::FinestraFormazione(Ospite* principale, const qn::MembroForma
     Command1[4]->setToolTip(QStringLiteral("Guida In Linea"));
     Command1[5] = Pulsante(this, QStringLiteral("Chiudi"), p.chiudi.x, p.chiudi.y, p.chiudi.l, p.chiudi.a);
     for (int i = 0; i < 7; ++i) {
-        Command1[std::size_t(i)]->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        Nomina(Command1[std::size_t(i)], "Command1", i);
         connect(Command1[std::size_t(i)], &QPushButton::clicked, this,
                 [this, i] { Protetto(this, [&] { Command1_Click(i); }); });
     }
@@ -246,14 +246,24 @@ FinestraFormazione::FinestraFormazione(Ospite* principale, const qn::MembroForma
         if (membro_.listaASpunte && tastieraLista_ && voce) voce->setCheckState(Qt::Checked);
     });
 
+    // The built-in group list, as the window holds it: never shown, read once as it opens.
+    if (!membro_.voci.empty()) {
+        List3 = Nomina(new QListWidget(this), "List3");
+        Posa(List3, 3840, 1200, 4290, 1500);
+        List3->setFont(Carattere(QStringLiteral("Arial"), 8.25));
+        for (const std::string& v : membro_.voci) List3->addItem(qs(v));
+        List3->hide();
+    }
+
     Frame3 = Cornice(this, qs(p.titoloArchivio), p.archivio.x, p.archivio.y, p.archivio.l, p.archivio.a);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     Label1 = Etichetta(Frame3, QStringLiteral("COMPLETO"), p.tipoArchivio.x, p.tipoArchivio.y, p.tipoArchivio.l,
                        p.tipoArchivio.a);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(Carattere(QStringLiteral("Arial"), 8.25));
-    Command4 = Pulsante(Frame3, QStringLiteral("Imposta Archivio\nPersonale"), p.personale.x, p.personale.y,
-                        p.personale.l, p.personale.a);
+    Command4 = Nomina(Pulsante(Frame3, QStringLiteral("Imposta Archivio\nPersonale"), p.personale.x, p.personale.y,
+                               p.personale.l, p.personale.a),
+                      "Command4");
     connect(Command4, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command4_Click(); }); });
 
     Frame4 = Cornice(this, QStringLiteral("Evidenzia Ritardi Maggiori di :"), p.evidenzia.x, p.evidenzia.y,
@@ -266,9 +276,10 @@ FinestraFormazione::FinestraFormazione(Ospite* principale, const qn::MembroForma
     // Digits and "/" only, typed or pasted.
     text1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9/]*")), text1));
     text1->installEventFilter(this);
-    Command2 = Pulsante(Frame4, QStringLiteral("Colore"), p.colore.x, p.colore.y, p.colore.l, p.colore.a);
+    Command2 = Nomina(Pulsante(Frame4, QStringLiteral("Colore"), p.colore.x, p.colore.y, p.colore.l, p.colore.a),
+                      "Command2");
     ColoreSfondoPulsante(Command2, colore_);
-    Command3 = Pulsante(Frame4, QStringLiteral("OK"), p.ok.x, p.ok.y, p.ok.l, p.ok.a);
+    Command3 = Nomina(Pulsante(Frame4, QStringLiteral("OK"), p.ok.x, p.ok.y, p.ok.l, p.ok.a), "Command3");
     Command3->setFont(Carattere(QStringLiteral("Verdana"), 9.75));
     ColoreSfondoPulsante(Command3, Colori::Argento);
     connect(Command2, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command2_Click(); }); });
@@ -335,8 +346,10 @@ FinestraFormazione* FinestraFormazione::Aperta(Ospite* principale, const QString
 FinestraFormazione* FinestraFormazione::Apri(Ospite* principale, const qn::MembroFormazione& membro) {
     auto crea = [&] {
         auto* f = new FinestraFormazione(principale, membro);
+        // The groups: each item of the built-in list up to its first "S".
         QStringList gruppi;
-        for (const std::string& g : qn::GruppiMembro(membro)) gruppi << qs(g);
+        for (int i = 0; f->List3 && i < f->List3->count(); ++i)
+            gruppi << qs(qn::TestoGruppo(f->List3->item(i)->text().toStdString()));
         f->AggiornaArchivioPersonale();
         f->VisualizzaTabella(gruppi, qs(membro.titolo));
         return f;
