@@ -40,6 +40,7 @@
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/MisuraEsterna.h"
+#include "ui/widgets/PulsanteACapo.h"
 #include "ui/widgets/Stringhe.h"
 #include "ui/services/Guida.h"
 #include "ui/widgets/Cornici.h"
@@ -261,9 +262,9 @@ FinestraFormazione::FinestraFormazione(Ospite* principale, const qn::MembroForma
                        p.tipoArchivio.a);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(Carattere(QStringLiteral("Arial"), 8.25));
-    Command4 = Nomina(Pulsante(Frame3, QStringLiteral("Imposta Archivio\nPersonale"), p.personale.x, p.personale.y,
-                               p.personale.l, p.personale.a),
-                      "Command4");
+    // A caption of three words on a button drawn two lines high: it wraps as it needs.
+    Command4 = Nomina(new PulsanteACapo(QStringLiteral("Imposta Archivio Personale"), Frame3), "Command4");
+    Posa(Command4, p.personale.x, p.personale.y, p.personale.l, p.personale.a);
     connect(Command4, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command4_Click(); }); });
 
     Frame4 = Cornice(this, QStringLiteral("Evidenzia Ritardi Maggiori di :"), p.evidenzia.x, p.evidenzia.y,
