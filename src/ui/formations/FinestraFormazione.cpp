@@ -75,8 +75,7 @@ void ColoreSfondoPulsante(QPushButton* b, const QColor& c) {
 
 struct Posti {
     Posto opzioni, aiuto, chiudi, serie, lista, archivio, tipoArchivio, personale, evidenzia, soglia, colore, ok,
-        ricerca;
-    int sinistraEtichette, larghezzaEtichette;
+        ricerca, primaEstrazione, ultimaEstrazione, analizzate;
     const char* titoloArchivio;
     int sinistraGriglia, altoGriglia, larghezzaSor;
     int larghezzaGriglia;     // normal state; 0: the window's width less the margins
@@ -90,14 +89,16 @@ const Posti& PostiDi(qn::DisposizioneFormazione d) {
         {120, 4200, 8295, 765}, {8520, 4320, 1335, 615}, {9960, 4320, 1335, 615}, {120, 5040, 4575, 1935},
         {120, 240, 4290, 1500}, {4800, 5040, 1695, 1935}, {240, 480, 825, 210}, {120, 960, 1455, 735},
         {6600, 5040, 4695, 645}, {240, 240, 915, 285}, {1440, 240, 1395, 300}, {3000, 240, 1395, 300},
-        {6600, 5760, 4695, 1215}, 720, 3855, "Archivio :", 20, 50, 700, 0, 0, 0, 7580, false};
+        {6600, 5760, 4695, 1215}, {720, 360, 555, 195}, {720, 600, 555, 195}, {720, 840, 510, 195}, "Archivio :",
+        20, 50, 700, 0, 0, 0, 7580, false};
     // The user tables: the frames are moved under the grid at every layout; the heights
     // of the group list and archive frames follow the range and highlight frames.
     static const Posti sottoGriglia{
         {0, 4080, 6735, 765}, {6960, 3960, 1335, 500}, {8520, 3960, 1335, 500}, {0, 4800, 5055, 2295},
         {120, 240, 4815, 1740}, {5040, 4800, 1695, 1935}, {120, 360, 1455, 210}, {120, 960, 1455, 735},
         {6720, 4680, 3255, 765}, {120, 300, 735, 285}, {960, 270, 1035, 330}, {2100, 270, 1035, 330},
-        {6720, 5400, 3255, 1335}, 120, 3015, "Archivio in uso", 0, 0, 800, 9980, 80, 10060, 7800, true};
+        {6720, 5400, 3255, 1335}, {120, 360, 3015, 210}, {120, 600, 3015, 210}, {120, 840, 3015, 210},
+        "Archivio in uso", 0, 0, 800, 9980, 80, 10060, 7800, true};
     return d == qn::DisposizioneFormazione::SottoLaGriglia ? sottoGriglia : fissa;
 }
 
@@ -289,9 +290,11 @@ FinestraFormazione::FinestraFormazione(Ospite* principale, const qn::MembroForma
     Frame7 = Cornice(this, QStringLiteral("Ricerca archivio completo"), p.ricerca.x, p.ricerca.y, p.ricerca.l,
                      p.ricerca.a);
     Frame7->setObjectName(QStringLiteral("Frame7"));
-    Label2 = Etichetta(Frame7, QString(), p.sinistraEtichette, 360, p.larghezzaEtichette, 210);
-    Label3 = Etichetta(Frame7, QString(), p.sinistraEtichette, 600, p.larghezzaEtichette, 210);
-    Label4 = Etichetta(Frame7, QString(), p.sinistraEtichette, 840, p.larghezzaEtichette, 210);
+    Label2 = Etichetta(Frame7, QString(), p.primaEstrazione.x, p.primaEstrazione.y, p.primaEstrazione.l,
+                       p.primaEstrazione.a);
+    Label3 = Etichetta(Frame7, QString(), p.ultimaEstrazione.x, p.ultimaEstrazione.y, p.ultimaEstrazione.l,
+                       p.ultimaEstrazione.a);
+    Label4 = Etichetta(Frame7, QString(), p.analizzate.x, p.analizzate.y, p.analizzate.l, p.analizzate.a);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label3->setObjectName(QStringLiteral("Label3"));
     Label4->setObjectName(QStringLiteral("Label4"));
@@ -376,8 +379,9 @@ void FinestraFormazione::PrelevaDate(int inizio, int fine) {
     Label3->setText(testoFine(fine));
     Label4->setText(QStringLiteral("Estrazioni Analizzate : ") + QString::number(int64_t(fine) + 1 - inizio));
     // The archive kind and the range labels take the width of their text, so the grey
-    // behind the first draw ends where its text ends.
-    if (membro_.disposizione != qn::DisposizioneFormazione::SottoLaGriglia)
+    // behind the first draw ends where its text ends; with no text fitted they keep the size
+    // they are drawn at.
+    if (membro_.disposizione != qn::DisposizioneFormazione::SottoLaGriglia && TestiDaAdattare())
         for (QLabel* e : {Label1, Label2, Label3, Label4}) e->resize(e->sizeHint().width(), e->height());
     AdattaAlTesto(this);
     allineaCornici();
