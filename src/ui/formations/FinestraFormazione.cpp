@@ -40,6 +40,7 @@
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/MisuraEsterna.h"
+#include "ui/widgets/PulsanteACapo.h"
 #include "ui/widgets/Stringhe.h"
 #include "ui/services/Guida.h"
 #include "ui/widgets/Cornici.h"
@@ -74,8 +75,7 @@ void ColoreSfondoPulsante(QPushButton* b, const QColor& c) {
 
 struct Posti {
     Posto opzioni, aiuto, chiudi, serie, lista, archivio, tipoArchivio, personale, evidenzia, soglia, colore, ok,
-        ricerca;
-    int sinistraEtichette, larghezzaEtichette;
+        ricerca, primaEstrazione, ultimaEstrazione, analizzate;
     const char* titoloArchivio;
     int sinistraGriglia, altoGriglia, larghezzaSor;
     int larghezzaGriglia;     // normal state; 0: the window's width less the margins
@@ -89,14 +89,16 @@ const Posti& PostiDi(qn::DisposizioneFormazione d) {
         {120, 4200, 8295, 765}, {8520, 4320, 1335, 615}, {9960, 4320, 1335, 615}, {120, 5040, 4575, 1935},
         {120, 240, 4290, 1500}, {4800, 5040, 1695, 1935}, {240, 480, 825, 210}, {120, 960, 1455, 735},
         {6600, 5040, 4695, 645}, {240, 240, 915, 285}, {1440, 240, 1395, 300}, {3000, 240, 1395, 300},
-        {6600, 5760, 4695, 1215}, 720, 3855, "Archivio :", 20, 50, 700, 0, 0, 0, 7580, false};
+        {6600, 5760, 4695, 1215}, {720, 360, 555, 195}, {720, 600, 555, 195}, {720, 840, 510, 195}, "Archivio :",
+        20, 50, 700, 0, 0, 0, 7580, false};
     // The user tables: the frames are moved under the grid at every layout; the heights
     // of the group list and archive frames follow the range and highlight frames.
     static const Posti sottoGriglia{
         {0, 4080, 6735, 765}, {6960, 3960, 1335, 500}, {8520, 3960, 1335, 500}, {0, 4800, 5055, 2295},
         {120, 240, 4815, 1740}, {5040, 4800, 1695, 1935}, {120, 360, 1455, 210}, {120, 960, 1455, 735},
         {6720, 4680, 3255, 765}, {120, 300, 735, 285}, {960, 270, 1035, 330}, {2100, 270, 1035, 330},
-        {6720, 5400, 3255, 1335}, 120, 3015, "Archivio in uso", 0, 0, 800, 9980, 80, 10060, 7800, true};
+        {6720, 5400, 3255, 1335}, {120, 360, 3015, 210}, {120, 600, 3015, 210}, {120, 840, 3015, 210},
+        "Archivio in uso", 0, 0, 800, 9980, 80, 10060, 7800, true};
     return d == qn::DisposizioneFormazione::SottoLaGriglia ? sottoGriglia : fissa;
 }
 
@@ -205,7 +207,7 @@ FinestraFormazione::FinestraFormazione(Ospite* principale, const qn::MembroForma
     Command1[4]->setToolTip(QStringLiteral("Guida In Linea"));
     Command1[5] = Pulsante(this, QStringLiteral("Chiudi"), p.chiudi.x, p.chiudi.y, p.chiudi.l, p.chiudi.a);
     for (int i = 0; i < 7; ++i) {
-        Command1[std::size_t(i)]->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        Nomina(Command1[std::size_t(i)], "Command1", i);
         connect(Command1[std::size_t(i)], &QPushButton::clicked, this,
                 [this, i] { Protetto(this, [&] { Command1_Click(i); }); });
     }
@@ -246,14 +248,24 @@ FinestraFormazione::FinestraFormazione(Ospite* principale, const qn::MembroForma
         if (membro_.listaASpunte && tastieraLista_ && voce) voce->setCheckState(Qt::Checked);
     });
 
+    // The built-in group list, as the window holds it: never shown, read once as it opens.
+    if (!membro_.voci.empty()) {
+        List3 = Nomina(new QListWidget(this), "List3");
+        Posa(List3, 3840, 1200, 4290, 1500);
+        List3->setFont(Carattere(QStringLiteral("Arial"), 8.25));
+        for (const std::string& v : membro_.voci) List3->addItem(qs(v));
+        List3->hide();
+    }
+
     Frame3 = Cornice(this, qs(p.titoloArchivio), p.archivio.x, p.archivio.y, p.archivio.l, p.archivio.a);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     Label1 = Etichetta(Frame3, QStringLiteral("COMPLETO"), p.tipoArchivio.x, p.tipoArchivio.y, p.tipoArchivio.l,
                        p.tipoArchivio.a);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(Carattere(QStringLiteral("Arial"), 8.25));
-    Command4 = Pulsante(Frame3, QStringLiteral("Imposta Archivio\nPersonale"), p.personale.x, p.personale.y,
-                        p.personale.l, p.personale.a);
+    // A caption of three words on a button drawn two lines high: it wraps as it needs.
+    Command4 = Nomina(new PulsanteACapo(QStringLiteral("Imposta Archivio Personale"), Frame3), "Command4");
+    Posa(Command4, p.personale.x, p.personale.y, p.personale.l, p.personale.a);
     connect(Command4, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command4_Click(); }); });
 
     Frame4 = Cornice(this, QStringLiteral("Evidenzia Ritardi Maggiori di :"), p.evidenzia.x, p.evidenzia.y,
@@ -266,9 +278,10 @@ FinestraFormazione::FinestraFormazione(Ospite* principale, const qn::MembroForma
     // Digits and "/" only, typed or pasted.
     text1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9/]*")), text1));
     text1->installEventFilter(this);
-    Command2 = Pulsante(Frame4, QStringLiteral("Colore"), p.colore.x, p.colore.y, p.colore.l, p.colore.a);
+    Command2 = Nomina(Pulsante(Frame4, QStringLiteral("Colore"), p.colore.x, p.colore.y, p.colore.l, p.colore.a),
+                      "Command2");
     ColoreSfondoPulsante(Command2, colore_);
-    Command3 = Pulsante(Frame4, QStringLiteral("OK"), p.ok.x, p.ok.y, p.ok.l, p.ok.a);
+    Command3 = Nomina(Pulsante(Frame4, QStringLiteral("OK"), p.ok.x, p.ok.y, p.ok.l, p.ok.a), "Command3");
     Command3->setFont(Carattere(QStringLiteral("Verdana"), 9.75));
     ColoreSfondoPulsante(Command3, Colori::Argento);
     connect(Command2, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command2_Click(); }); });
@@ -277,9 +290,11 @@ FinestraFormazione::FinestraFormazione(Ospite* principale, const qn::MembroForma
     Frame7 = Cornice(this, QStringLiteral("Ricerca archivio completo"), p.ricerca.x, p.ricerca.y, p.ricerca.l,
                      p.ricerca.a);
     Frame7->setObjectName(QStringLiteral("Frame7"));
-    Label2 = Etichetta(Frame7, QString(), p.sinistraEtichette, 360, p.larghezzaEtichette, 210);
-    Label3 = Etichetta(Frame7, QString(), p.sinistraEtichette, 600, p.larghezzaEtichette, 210);
-    Label4 = Etichetta(Frame7, QString(), p.sinistraEtichette, 840, p.larghezzaEtichette, 210);
+    Label2 = Etichetta(Frame7, QString(), p.primaEstrazione.x, p.primaEstrazione.y, p.primaEstrazione.l,
+                       p.primaEstrazione.a);
+    Label3 = Etichetta(Frame7, QString(), p.ultimaEstrazione.x, p.ultimaEstrazione.y, p.ultimaEstrazione.l,
+                       p.ultimaEstrazione.a);
+    Label4 = Etichetta(Frame7, QString(), p.analizzate.x, p.analizzate.y, p.analizzate.l, p.analizzate.a);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label3->setObjectName(QStringLiteral("Label3"));
     Label4->setObjectName(QStringLiteral("Label4"));
@@ -335,8 +350,10 @@ FinestraFormazione* FinestraFormazione::Aperta(Ospite* principale, const QString
 FinestraFormazione* FinestraFormazione::Apri(Ospite* principale, const qn::MembroFormazione& membro) {
     auto crea = [&] {
         auto* f = new FinestraFormazione(principale, membro);
+        // The groups: each item of the built-in list up to its first "S".
         QStringList gruppi;
-        for (const std::string& g : qn::GruppiMembro(membro)) gruppi << qs(g);
+        for (int i = 0; f->List3 && i < f->List3->count(); ++i)
+            gruppi << qs(qn::TestoGruppo(f->List3->item(i)->text().toStdString()));
         f->AggiornaArchivioPersonale();
         f->VisualizzaTabella(gruppi, qs(membro.titolo));
         return f;
@@ -362,8 +379,9 @@ void FinestraFormazione::PrelevaDate(int inizio, int fine) {
     Label3->setText(testoFine(fine));
     Label4->setText(QStringLiteral("Estrazioni Analizzate : ") + QString::number(int64_t(fine) + 1 - inizio));
     // The archive kind and the range labels take the width of their text, so the grey
-    // behind the first draw ends where its text ends.
-    if (membro_.disposizione != qn::DisposizioneFormazione::SottoLaGriglia)
+    // behind the first draw ends where its text ends; with no text fitted they keep the size
+    // they are drawn at.
+    if (membro_.disposizione != qn::DisposizioneFormazione::SottoLaGriglia && TestiDaAdattare())
         for (QLabel* e : {Label1, Label2, Label3, Label4}) e->resize(e->sizeHint().width(), e->height());
     AdattaAlTesto(this);
     allineaCornici();

@@ -99,6 +99,7 @@ public:
     FlexGrid* MSFlexGrid2 = nullptr;  // the cage; null in the members without the cage view
     QComboBox* Combo1 = nullptr;      // cage depth; likewise
     QListWidget* List1 = nullptr;     // the groups
+    QListWidget* List3 = nullptr;     // the built-in group list, never shown; null in the user tables
     std::array<QPushButton*, 7> Command1{};
     QPushButton* Command2 = nullptr;  // "Colore": its background is the highlight colour
     QPushButton* Command3 = nullptr;  // "OK"
