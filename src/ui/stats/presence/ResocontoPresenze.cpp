@@ -402,13 +402,7 @@ GraficiMarkoviani* Markoviane::Grafico() {
     if (livello < 1) return nullptr;
     auto grafico = qn::GraficoMarkoviano::Costruisci(*sessione().archivio(), ruota(), livello, VScroll1->value(),
                                                      sessione().fine());
-    if (!grafico) {
-        MostraMessaggio(this,
-                        QStringLiteral("Impossibile generare Grafico ! ") + QLatin1Char('\n') +
-                            QStringLiteral("Cambiare Impostazioni di ricerca"),
-                        QMessageBox::Information);
-        return nullptr;
-    }
+    if (!grafico) return nullptr;
     ultimoGrafico_ = GraficiMarkoviani::Apri(principale(), std::move(*grafico));
     return ultimoGrafico_;
 }
