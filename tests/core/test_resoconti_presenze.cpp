@@ -396,7 +396,21 @@ TEST(GraficoMarkoviano, TraslazioniEGuardie) {
     auto fine = GraficoMarkoviano::Costruisci(s, 1, 1, 10, s.ultimo);
     EXPECT_FALSE(fine->Avanti(s));
     EXPECT_EQ(fine->ultima(), s.ultimo);
-    EXPECT_FALSE(GraficoMarkoviano::Costruisci(s, 1, 1, 36, 35));
+    // A run that would start before draw 1: its points before draw 1 are 0, the rest the
+    // engine's; neither shift moves it.
+    for (const auto& [punti, ultima] : {std::pair{36, 35}, {50, 36}, {10, 1}}) {
+        auto presto = GraficoMarkoviano::Costruisci(s, 3, 1, punti, ultima);
+        ASSERT_TRUE(presto) << punti << " " << ultima;
+        std::vector<int> attesi(static_cast<std::size_t>(punti - ultima), 0);
+        const auto valori = CentesimiMarkoviani(s, 3, 1, 1, ultima);
+        attesi.insert(attesi.end(), valori.begin(), valori.end());
+        EXPECT_EQ(presto->centesimi(), attesi) << punti << " " << ultima;
+        EXPECT_EQ(presto->prima(), ultima - punti + 1);
+        EXPECT_FALSE(presto->Indietro(s));
+        EXPECT_FALSE(presto->Avanti(s));
+        EXPECT_EQ(presto->centesimi(), attesi);
+        EXPECT_EQ(presto->ultima(), ultima);
+    }
 
     const auto titolo = GraficoMarkoviano::Costruisci(s, 1, 1, 36, 1000)->Titolo(s);
     const Data d = s.data(1000);

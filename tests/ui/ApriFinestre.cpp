@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QToolBar>
 
 #include "Supporto.h"
@@ -29,6 +30,9 @@ QList<QWidget*> Aperte(FinestraProgramma* f, const QString& nome) {
     // A widget of the program's own over the work area (a flying ball).
     for (QWidget* w : f->area()->viewport()->findChildren<QWidget*>(nome, Qt::FindDirectChildrenOnly))
         if (w->isVisible()) l << w;
+    // A strip of the main window's own (the fast prediction's toolbar).
+    for (QToolBar* t : f->findChildren<QToolBar*>(nome, Qt::FindDirectChildrenOnly))
+        if (t->isVisible()) l << t;
     return l;
 }
 
@@ -136,6 +140,12 @@ void ProvaApriFinestre::chiudiTutto() {
         if (auto* notizia = qobject_cast<Conferma*>(w)) notizia->chiudiSenzaSeguito();
         else w->close();
     }
+    // A strip of the main window's own that has a row of the windows' table closes by its
+    // "Chiudi", which gives its menu entry back.
+    for (QToolBar* t : f->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
+        if (t->isVisible() && RigaFinestra(t->objectName()))
+            for (QPushButton* b : t->findChildren<QPushButton*>())
+                if (b->text() == QLatin1String("Chiudi")) b->click();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

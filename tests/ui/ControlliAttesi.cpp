@@ -375,7 +375,7 @@ const QList<TipoControllo>& TipiControllo() {
         {"tendina", {QStringLiteral("QComboBox")}},
         {"lista", {QStringLiteral("QListWidget"), QStringLiteral("QListView"), QStringLiteral("QTreeWidget")}},
         {"testo", {QStringLiteral("QLineEdit"), QStringLiteral("QTextEdit"), QStringLiteral("QPlainTextEdit"),
-                   QStringLiteral("QAbstractSpinBox")}},
+                   QStringLiteral("QAbstractSpinBox"), QStringLiteral("qnui::VistaRighe")}},
         {"griglia", {QStringLiteral("qnui::FlexGrid"), QStringLiteral("QTableView")}},
         {"barra", {QStringLiteral("QScrollBar")}},
         {"cursore", {QStringLiteral("QSlider")}},

@@ -315,6 +315,8 @@ const FinestraAttesa Righe[] = {
     {"Palline", "mnuPrevisioniElabora", nullptr, Si, No, No, X, X, nullptr, 750, 750, Int, AltoSin, 0, 0, &PrimaPallina},
     {"VerificaPrevisioni", "mnuPrevisioniElabora", "Verifica", X, X, X, X, X, nullptr, 0, 0, MX, PX, 0, 0, &Previsione},
     // The save dialogs of the fast prediction, of the full prediction and of the series window.
+    // The fast prediction strip of the main window.
+    {"Toolbar3", "mnuPrevisioniFast", nullptr, X, X, X, X, X, "mnuPrevisioniFast", 0, 0, MX, PX, 0, 0, nullptr},
     {"OpzionePrevisione", "mnuPrevisioniFast", nullptr, X, X, X, X, X, nullptr, 0, 0, MX, PX, 0, 0, &SalvaPrevisioneFast},
     {"OpzionePrevisione2", "mnuPrevisioniElabora", "Salva", X, X, X, X, X, nullptr, 0, 0, MX, PX, 0, 0, &Previsione},
     {"OpzionePrevisione3", "mnuGestioneSerie", "Salva In Previsioni", X, X, X, X, X, nullptr, 0, 0, MX, PX, 0, 0,

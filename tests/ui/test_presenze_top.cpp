@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTest>
 
 #include <memory>
 
@@ -454,14 +455,47 @@ TEST_F(PresenzeTop, MarkovianeResocontoEGrafico) {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(f_->findChildren<GraficiMarkoviani*>().size(), 1);
+}
 
-    // A run that would start before draw 1 is refused with its message.
-    Intervallo(Archivio().primo, Archivio().primo + 20);
+// A chart whose run would start before the archive's first draw is built all the same: its
+// points before draw 1 are 0, the others are the engine's; only the shifts refuse, each with
+// its message.
+TEST_F(PresenzeTop, MarkovianeGraficoPrimaDellaPrimaEstrazione) {
+    Intervallo(Archivio().primo, 36);
+    auto* w = Apri<Markoviane>("mnuMarkoviane");
+    ASSERT_TRUE(w);
+    Scegli(w->Combo1, 2);  // Firenze
+    Scegli(w->Combo2, 1);  // "Livello 1"
+    w->text1->setFocus();
+    w->text1->selectAll();
+    QTest::keyClicks(w->text1, QStringLiteral("50"));
+    ASSERT_EQ(w->VScroll1->value(), 50);
     Premi(w->Command2);
     QCoreApplication::processEvents();
-    ASSERT_EQ(risposte_->testi.size(), 1);
-    EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Impossibile generare Grafico ! \nCambiare Impostazioni di ricerca"));
-    EXPECT_EQ(f_->findChildren<GraficiMarkoviani*>().size(), 1);
+    EXPECT_TRUE(risposte_->testi.isEmpty()) << risposte_->testi.join(QLatin1Char('\n')).toStdString();
+    GraficiMarkoviani* g = w->ultimoGrafico();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->windowTitle(), QStringLiteral("Firenze ---> sincroni di Livello 1"));
+    ASSERT_EQ(g->Graph1->quante(), 50);
+    EXPECT_EQ(g->grafico().ultima(), 36);
+    const std::vector<int> valori = qn::CentesimiMarkoviani(Archivio(), 3, 1, 1, 36);
+    for (int i = 0; i < 50; ++i) {
+        const int atteso = i < 14 ? 0 : valori[static_cast<std::size_t>(i - 14)];
+        EXPECT_DOUBLE_EQ(g->Graph1->valore(i), atteso / 100.0) << i;
+    }
+    EXPECT_EQ(g->Graph1->etichetta(0), QStringLiteral("0,00"));
+    EXPECT_EQ(g->Graph1->titolo(), qs(g->grafico().Titolo(Archivio())));
+
+    // Both shifts refuse with the message and leave the chart as it was.
+    const std::vector<int> prima = g->grafico().centesimi();
+    for (QPushButton* b : {g->Command1, g->Command2}) {
+        risposte_->testi.clear();
+        Premi(b);
+        ASSERT_EQ(risposte_->testi.size(), 1) << b->objectName().toStdString();
+        EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Impossibile generare Grafico ! \nCambiare Impostazioni di ricerca"));
+        EXPECT_EQ(g->grafico().ultima(), 36);
+        EXPECT_EQ(g->grafico().centesimi(), prima);
+    }
 }
 
 TEST_F(PresenzeTop, SincroniComeIlMotore) {

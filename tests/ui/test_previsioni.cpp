@@ -181,7 +181,7 @@ TEST_F(Previsioni, PannelloFastCalcolaESalva) {
     const auto serie = qn::LeggiArchivioSerie(qn::PercorsoArchivioSerie(cartella().toStdString()));
     ASSERT_EQ(serie.quante(), 10);
     EXPECT_EQ(qn::NumeriRecordSerie(serie.record[9]), ruote.numeri[10]);
-    // "Annulla" writes nothing.
+    // "Annullla" writes nothing.
     AlDialogo([](OpzionePrevisione* d) { Premi(d->Command1(2)); });
     Premi(p->Command11[3]);
     EXPECT_EQ(Archivio().size(), 11u);

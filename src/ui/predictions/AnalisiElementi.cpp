@@ -19,6 +19,7 @@
 
 #include "ui/stats/ComuneRuote.h"
 #include "ui/widgets/CaricaTabella.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/app/Sessione.h"
 #include "ui/widgets/Messaggi.h"
@@ -70,12 +71,14 @@ QString AnalisiElementi::Descrizione() {
 AnalisiElementi::AnalisiElementi(Ospite* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuAnalisiElementi"), Descrizione()) {
     intitola(QStringLiteral("AnalisiElementi"), QStringLiteral("Gestione e Analisi Previsioni"));
+    // The tabs in Verdana; the pages' controls keep the window's font.
     SSTab1 = new QTabWidget(this);
-    SSTab1->tabBar()->setFont(Verdana(8.25));
+    SSTab1->setFont(Verdana(8.25));
     Frame13 = new QFrame;
     Frame6 = new QFrame;
     Frame8 = new QFrame;
     Frame12 = new QFrame;
+    for (QFrame* pagina : {Frame13, Frame6, Frame8, Frame12}) pagina->setFont(font());
     SSTab1->addTab(Frame13, QStringLiteral("Impostazioni"));
     SSTab1->addTab(Frame6, QStringLiteral("Statistiche"));
     SSTab1->addTab(Frame8, QStringLiteral("Analisi e Previsione"));
@@ -84,6 +87,7 @@ AnalisiElementi::AnalisiElementi(Ospite* principale)
     costruisciStatistiche();
     costruisciAnalisi();
     costruisciArchivio();
+    nomina();
     collega();
     mostraIntervalloIn(Label2, Label3, Label4);
     // A second archive check cannot start while one runs.
@@ -93,6 +97,67 @@ AnalisiElementi::AnalisiElementi(Ospite* principale)
 }
 
 AnalisiElementi::~AnalisiElementi() = default;
+
+// The controls' design names, page by page.
+void AnalisiElementi::nomina() {
+    Nomina(SSTab1, "SSTab1");
+    Nomina(Frame13, "Frame13");
+    Nomina(Frame6, "Frame6");
+    Nomina(Frame8, "Frame8");
+    Nomina(Frame12, "Frame12");
+    for (int i = 0; i < 3; ++i) Nomina(Command7[i], "Command7", i);
+    Nomina(Frame4, "Frame4");
+    Nomina(Check1, "Check1");
+    Nomina(Command2, "Command2");
+    Nomina(Frame2, "Frame2");
+    for (int k = 0; k < qn::NumeroParametri; ++k) Nomina(Check3[k], "Check3", k);
+    for (int i = 0; i < 2; ++i) Nomina(Command1[i], "Command1", i);
+    Nomina(Frame7, "Frame7");
+    Nomina(Label2, "Label2");
+    Nomina(Label3, "Label3");
+    Nomina(Label4, "Label4");
+
+    Nomina(Frame1, "Frame1", 0);
+    for (int i = 0; i < qn::RuotaTutte; ++i) Nomina(Option1[i], "Option1", i);
+    for (int i = 0; i < 2; ++i) Nomina(Command10[i], "Command10", i);
+
+    Nomina(Command3, "Command3");
+    Nomina(Frame5, "Frame5");
+    Nomina(Frame19, "Frame19");
+    Nomina(Combo3, "Combo3");
+    Nomina(Frame16, "Frame16");
+    Nomina(Command6, "Command6");
+    Nomina(Frame17, "Frame17");
+    Nomina(Combo4, "Combo4");
+    Nomina(Label7, "Label7");
+    Nomina(Check4, "Check4");
+    Nomina(Frame11, "Frame11");
+    for (int k = 0; k < qn::NumeroParametri; ++k) Nomina(Combo2[k], "Combo2", k);
+    Nomina(Command5, "Command5");
+    Nomina(Command4, "Command4");
+    Nomina(Frame10, "Frame10");
+    Nomina(FlatScrollBar1, "FlatScrollBar1");
+    Nomina(Label6, "Label6");
+    for (int i = 0; i < 3; ++i) Nomina(Option2[i], "Option2", i);
+    Nomina(Check2, "Check2");
+    Nomina(Frame3, "Frame3");
+    Nomina(Frame9, "Frame9");
+    for (int i = 0; i < 5; ++i) {
+        Nomina(Label1[i], "Label1", i);
+        Nomina(Label5[i], "Label5", i);
+    }
+
+    Nomina(Frame14, "Frame14");
+    Nomina(Frame18, "Frame18");
+    Nomina(Frame15, "Frame15");
+    Nomina(Command11, "Command11");
+    Nomina(Command12, "Command12");
+    for (int i = 0; i < 2; ++i) Nomina(Command9[i], "Command9", i);
+    for (int i = 0; i < 4; ++i) Nomina(Command8[i], "Command8", i);
+    for (int i = 0; i < 2; ++i) Nomina(flat1[i], "flat1", i);
+    Nomina(Label8, "Label8");
+    Nomina(Label9, "Label9");
+}
 
 void AnalisiElementi::costruisciImpostazioni() {
     auto* g = new QGridLayout(Frame13);
@@ -247,7 +312,6 @@ void AnalisiElementi::costruisciAnalisi() {
     for (int i = 0; i < 5; ++i) {
         Label5[i] = new QLabel(romani[i], Frame9);
         Label1[i] = new QLabel(QStringLiteral("90"), Frame9);
-        Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
         Label1[i]->setMinimumWidth(Label1[i]->fontMetrics().horizontalAdvance(QStringLiteral("000")));
         Label5[i]->setAlignment(Qt::AlignCenter);
         Label1[i]->setAlignment(Qt::AlignCenter);

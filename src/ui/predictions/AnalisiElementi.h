@@ -189,6 +189,7 @@ private:
     void costruisciStatistiche();
     void costruisciAnalisi();
     void costruisciArchivio();
+    void nomina();
     void collega();
     // The statistics grid as the window's state gives it; without `righe`, the frame
     // shown before any values.

@@ -17,11 +17,11 @@ Nostradamus::Nostradamus(Ospite* principale) : FinestraFiglia(principale, QStrin
     intitola(QStringLiteral("Nostradamus"), QStringLiteral("Metodo Nostradamus"));
     resize(px(12600), px(7260));
     Frame1 = Cornice(this, QStringLiteral("Ruota :"), 120, 120, 1935, 4140);
-    Frame1->setObjectName(QStringLiteral("Frame1_0"));
+    Nomina(Frame1, "Frame1", 0);
     const auto& nomi = qn::NomiRuoteEstesi();
     for (int i = 0; i < 10; ++i) {
         auto* o = new QRadioButton(qs(nomi[static_cast<std::size_t>(i + 1)]), Frame1);
-        o->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        Nomina(o, "Option1", i);
         Posa(o, 180, 300 + 375 * i, 1635, 315);
         Option1[static_cast<std::size_t>(i)] = o;
     }

@@ -38,14 +38,14 @@ OpzionePrevisione::OpzionePrevisione(QWidget* padre, const std::vector<Pulsante>
     QVBoxLayout* colonna = nullptr;
     if (conDataERuota) {
         colonna = new QVBoxLayout(this);
-        Frame8 = new QGroupBox(QStringLiteral("Inserisci Data:"), this);
-        text1 = new QDateEdit(QDate::currentDate(), Frame8);
+        Frame8 = Nomina(new QGroupBox(QStringLiteral("Inserisci Data:"), this), "Frame8");
+        text1 = Nomina(new QDateEdit(QDate::currentDate(), Frame8), "text1");
         text1->setCalendarPopup(true);
         text1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         text1->setToolTip(QStringLiteral("Imposta la data di partenza"));
         (new QHBoxLayout(Frame8))->addWidget(text1);
-        Frame2 = new QGroupBox(QStringLiteral("Selezione Ruota"), this);
-        Combo4 = new QComboBox(Frame2);
+        Frame2 = Nomina(new QGroupBox(QStringLiteral("Selezione Ruota"), this), "Frame2");
+        Combo4 = Nomina(new QComboBox(Frame2), "Combo4");
         for (int w = 1; w <= qn::RuotaTutte; ++w) Combo4->addItem(qs(qn::NomiRuoteEstesi()[w]));
         Combo4->setCurrentIndex(qn::RuotaTutte - 1);
         (new QHBoxLayout(Frame2))->addWidget(Combo4);
@@ -59,8 +59,7 @@ OpzionePrevisione::OpzionePrevisione(QWidget* padre, const std::vector<Pulsante>
     constexpr int Sinistra = 240, Alto = 120, Passo = 840, Larghezza = 1935, Altezza = 735;
     int posto = 0;
     for (const auto& p : pulsanti) {
-        auto* b = new QPushButton(p.testo, this);
-        b->setObjectName(QStringLiteral("Command1_%1").arg(p.indice));
+        auto* b = Nomina(new QPushButton(p.testo, this), "Command1", p.indice);
         b->setFont(verdana);
         if (colonna) {
             b->setMinimumWidth(b->sizeHint().width() + 20);
@@ -113,7 +112,7 @@ void MostraOpzionePrevisione(Ospite* principale, const qn::PrevisioneFast& previ
                           [principale, previsione] { SalvaPrevInArchivioSerie(principale, previsione); }},
                          {1, QStringLiteral("Salva In Archivio Previsioni"),
                           [principale, previsione] { SalvaPrevInArchivio(principale, previsione); }},
-                         {2, QStringLiteral("Annulla"), {}}},
+                         {2, QStringLiteral("Annullla"), {}}},
                         false);
     d.exec();
 }
@@ -125,7 +124,7 @@ void MostraOpzionePrevisione3(Ospite* principale, QWidget* padre, const QString&
                                 [principale, serie, &d] {
                                     SalvaPrevisionePersonale(principale, d->dataScelta(), d->ruotaScelta(), serie);
                                 }},
-                               {2, QStringLiteral("Annulla"), {}}},
+                               {2, QStringLiteral("Annullla"), {}}},
                               true);
     d = &dialogo;
     dialogo.exec();

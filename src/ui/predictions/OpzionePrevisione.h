@@ -51,9 +51,9 @@ private:
 };
 
 // The buttons of the fast prediction's dialog and of the dated-series dialog.
-// OpzionePrevisione: "Salva In Archivio Serie", "Salva In Archivio Previsioni", "Annulla".
+// OpzionePrevisione: "Salva In Archivio Serie", "Salva In Archivio Previsioni", "Annullla".
 void MostraOpzionePrevisione(Ospite* principale, const qn::PrevisioneFast& previsione);
-// OpzionePrevisione3: the date and the wheel, "Salva In Archivio Previsioni", "Annulla";
+// OpzionePrevisione3: the date and the wheel, "Salva In Archivio Previsioni", "Annullla";
 // `serie` is the series composed in the series window (numbers separated by blanks).
 void MostraOpzionePrevisione3(Ospite* principale, QWidget* padre, const QString& serie);
 

@@ -17,6 +17,7 @@
 #include "ui/predictions/Nostradamus.h"
 #include "ui/predictions/OpzionePrevisione.h"
 #include "ui/predictions/TemplateShape.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Stringhe.h"
 #include "ui/widgets/Misure.h"
@@ -30,7 +31,7 @@ const QString NomePannello = QStringLiteral("PrevisioneFast");
 
 // ---- BarraPercentuale -------------------------------------------------------------------
 
-BarraPercentuale::BarraPercentuale(QWidget* padre) : QWidget(padre) { setAttribute(Qt::WA_OpaquePaintEvent); }
+BarraPercentuale::BarraPercentuale(QWidget* padre) : QFrame(padre) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void BarraPercentuale::Pulisci() {
     disegno_ = QPixmap(size().expandedTo(QSize(1, 1)));
@@ -101,8 +102,7 @@ PrevisioneFast::PrevisioneFast(Ospite* principale) : QWidget(principale->finestr
         QStringLiteral("Elabora Previsione"), QStringLiteral("Ferma / Riavvia testo scorrevole"),
         QStringLiteral("Chiudi Finestra"), QStringLiteral("Salva previsione in Archivio Previsioni")};
     for (int i = 0; i < 4; ++i) {
-        Command11[i] = new QPushButton(testi[i], this);
-        Command11[i]->setObjectName(QStringLiteral("Command11_%1").arg(i));
+        Command11[i] = Nomina(new QPushButton(testi[i], this), "Command11", i);
         Command11[i]->setToolTip(suggerimenti[i]);
         Command11[i]->setFont(verdana);
         connect(Command11[i], &QPushButton::clicked, this, [this, i] { Protetto(principale_->finestra(), [&] { Command11_Click(i); }); });

@@ -3,6 +3,7 @@
 // together ("TUTTE") or five for each wheel ("RUOTE") as of the last draw of the search
 // range, shown as text that turns like a news ticker, with pause, close and save.
 
+#include <QFrame>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QString>
@@ -22,7 +23,7 @@ class Ospite;
 
 // The progress strip laid over the text box during a run: boxes six units wide, one
 // every third step, drawn from where the previous call ended.
-class BarraPercentuale : public QWidget {
+class BarraPercentuale : public QFrame {
     Q_OBJECT
 public:
     explicit BarraPercentuale(QWidget* padre = nullptr);

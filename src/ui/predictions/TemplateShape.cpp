@@ -109,7 +109,7 @@ void TemplateShape::costruisci() {
                             QStringLiteral("Venezia"), QStringLiteral("Tutte")};
     for (int i = 0; i < 11; ++i) {
         auto* o = new QRadioButton(ruote[i], this);
-        o->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        Nomina(o, "Option1", i);
         o->setFont(Carattere(QStringLiteral("MS Sans Serif"), 12, true));
         Posa(o, 120, 120 + 360 * i, 1452, 336);
         o->setAutoExclusive(true);
@@ -127,7 +127,7 @@ void TemplateShape::costruisci() {
                                       QPoint(2460, 660)};
     for (int i = 0; i < 4; ++i) {
         auto* c = new QCheckBox(criteri[i], Frame1);
-        c->setObjectName(QStringLiteral("Check1_%1").arg(i));
+        Nomina(c, "Check1", i);
         Posa(c, posti[static_cast<std::size_t>(i)].x(), posti[static_cast<std::size_t>(i)].y(), 2280, 300);
         c->setChecked(true);
         connect(c, &QCheckBox::clicked, this, [this, i] { Protetto(this, [&] { Check1_Click(i); }); });
@@ -138,7 +138,7 @@ void TemplateShape::costruisci() {
     Posa(Check2, posti[4].x(), posti[4].y(), 2280, 300);
     connect(Check2, &QCheckBox::clicked, this, [this] { Protetto(this, [&] { Check2_Click(); }); });
 
-    Frame5 = Cornice(Frame1, QStringLiteral("Elabora:"), 4800, 360, 1932, 852);
+    Frame5 = Cornice(Frame1, QStringLiteral("Elabora:"), 4800, 720, 1932, 612);
     Frame5->setObjectName(QStringLiteral("Frame5"));
     Combo1 = new QComboBox(Frame5);
     Combo1->setObjectName(QStringLiteral("Combo1"));
@@ -148,7 +148,7 @@ void TemplateShape::costruisci() {
         else Combo1->addItem(QStringLiteral("1 Elemento"));
     }
     Combo1->setCurrentIndex(5);
-    Posa(Combo1, 120, 300, 1692, 360);
+    Posa(Combo1, 120, 240, 1692, 315);
 
     Frame3 = Cornice(Frame1, QStringLiteral("Estrazione :"), 7200, 360, 3492, 972);
     Frame3->setObjectName(QStringLiteral("Frame3"));
@@ -187,6 +187,10 @@ void TemplateShape::costruisci() {
     connect(Command6, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command6_Click(); }); });
     connect(Command7, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command7_Click(); }); });
 
+    for (auto [t, nome] : {std::pair{&Timer1, "Timer1"}, {&Timer2, "Timer2"}, {&Timer3, "Timer3"}, {&Timer4, "Timer4"}}) {
+        t->setParent(this);
+        t->setObjectName(QString::fromLatin1(nome));
+    }
     Timer1.setInterval(2);
     Timer2.setInterval(1);
     Timer3.setInterval(100);
@@ -664,7 +668,7 @@ void TemplateShape::Command4_Click() {
     OpzionePrevisione d(this,
                         {{0, QStringLiteral("Salva In Archivio Serie"), [this] { SalvaPrevSerie(); }},
                          {1, QStringLiteral("Salva In Archivio Previsioni"), [this] { SalvaPrevArchivio(); }},
-                         {2, QStringLiteral("Annulla"), {}}},
+                         {2, QStringLiteral("Annullla"), {}}},
                         false);
     d.setObjectName(QStringLiteral("OpzionePrevisione2"));
     d.exec();

@@ -1,5 +1,6 @@
 #include "stats/presence/GraficoMarkoviano.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "common/Testo.h"
@@ -56,12 +57,16 @@ int PassoEtichetteMarkoviane(int32_t n) { return n > 50 ? static_cast<int>(Arrot
 
 std::optional<GraficoMarkoviano> GraficoMarkoviano::Costruisci(const Istantanea& s, int ruota, int livello,
                                                                int32_t punti, int32_t ultima) {
-    if (punti < 1 || ultima - punti + 1 < 1) return std::nullopt;
+    if (punti < 1 || ultima < 1) return std::nullopt;
     GraficoMarkoviano g;
     g.ruota_ = ruota;
     g.livello_ = livello;
     g.ultima_ = ultima;
-    g.centesimi_ = CentesimiMarkoviani(s, ruota, livello, ultima - punti + 1, ultima);
+    // The points before the archive's first draw: no draw, no group, the value 0.
+    const int32_t prima = ultima - punti + 1;
+    g.centesimi_.assign(static_cast<std::size_t>(std::max(0, 1 - prima)), 0);
+    const auto valori = CentesimiMarkoviani(s, ruota, livello, std::max(1, prima), ultima);
+    g.centesimi_.insert(g.centesimi_.end(), valori.begin(), valori.end());
     return g;
 }
 
@@ -76,7 +81,7 @@ bool GraficoMarkoviano::Indietro(const Istantanea& s) {
 }
 
 bool GraficoMarkoviano::Avanti(const Istantanea& s) {
-    if (ultima_ >= s.ultimo) return false;
+    if (prima() < 1 || ultima_ >= s.ultimo) return false;
     const int nuovo = CentesimiMarkoviani(s, ruota_, livello_, ultima_ + 1, ultima_ + 1).front();
     centesimi_.erase(centesimi_.begin());
     centesimi_.push_back(nuovo);

@@ -32,7 +32,9 @@ int PassoEtichetteMarkoviane(int32_t n);
 // A chart of N points ending at draw `ultima`, and its shifts.
 class GraficoMarkoviano {
 public:
-    // nullopt when the run would start before the first draw (ultima − N + 1 < 1).
+    // A run that would start before the archive's first draw (ultima − N + 1 < 1) is built
+    // too: its points before draw 1 are 0, the value of a wheel with no group. nullopt only
+    // for no point or no last draw.
     static std::optional<GraficoMarkoviano> Costruisci(const Istantanea& s, int ruota, int livello, int32_t punti,
                                                        int32_t ultima);
 
@@ -40,7 +42,7 @@ public:
     // False, changing nothing, when the run already starts at draw 1.
     bool Indietro(const Istantanea& s);
     // One draw on. False, changing nothing, when the run already ends at the snapshot's
-    // last draw.
+    // last draw, or when it starts before draw 1.
     bool Avanti(const Istantanea& s);
 
     int ruota() const { return ruota_; }

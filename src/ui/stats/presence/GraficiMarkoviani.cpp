@@ -77,18 +77,29 @@ void GraficiMarkoviani::mostra() {
     Graph1->imposta(valori, etichette, qs(grafico_.Titolo(*archivio)));
 }
 
+namespace {
+void GraficoImpossibile(QWidget* w) {
+    MostraMessaggio(w,
+                    QStringLiteral("Impossibile generare Grafico ! ") + QLatin1Char('\n') +
+                        QStringLiteral("Cambiare Impostazioni di ricerca"),
+                    QMessageBox::Information);
+}
+}  // namespace
+
 void GraficiMarkoviani::TraslaIndietro() {
     if (!grafico_.Indietro(*sessione().archivio())) {
-        MostraMessaggio(this,
-                        QStringLiteral("Impossibile generare Grafico ! ") + QLatin1Char('\n') +
-                            QStringLiteral("Cambiare Impostazioni di ricerca"),
-                        QMessageBox::Information);
+        GraficoImpossibile(this);
         return;
     }
     mostra();
 }
 
 void GraficiMarkoviani::TraslaAvanti() {
+    // A run that starts before draw 1 does not move; at the archive's last draw nothing happens.
+    if (grafico_.prima() < 1) {
+        GraficoImpossibile(this);
+        return;
+    }
     if (grafico_.Avanti(*sessione().archivio())) mostra();
 }
 

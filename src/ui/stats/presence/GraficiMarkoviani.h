@@ -26,9 +26,10 @@ public:
     QPushButton* Command1 = nullptr;  // one draw back ("Trasla Grafico")
     QPushButton* Command2 = nullptr;  // one draw on
 
-    // One draw back: "Impossibile generare Grafico ! " when the run starts at draw 1.
+    // One draw back: "Impossibile generare Grafico ! " when the run starts at draw 1 or before.
     void TraslaIndietro();
-    // One draw on; nothing at the archive's last draw.
+    // One draw on: the same message when the run starts before draw 1; nothing at the
+    // archive's last draw.
     void TraslaAvanti();
     const qn::GraficoMarkoviano& grafico() const { return grafico_; }
 

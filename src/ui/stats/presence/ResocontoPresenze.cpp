@@ -40,9 +40,9 @@ namespace {
 const QString Attendere = QStringLiteral("         Attendere          ");
 const QString ElaborazioneLunga = QStringLiteral("          Elaborazione");
 
-// A panel of colour behind a row of buttons.
+// A panel of colour behind a row of buttons ("Label1").
 QLabel* Pannello(QWidget* padre, int x, int y, int l, int a) {
-    QLabel* p = Etichetta(padre, QString(), x, y, l, a);
+    QLabel* p = Nomina(Etichetta(padre, QString(), x, y, l, a), "Label1");
     p->setAutoFillBackground(true);
     QPalette t = p->palette();
     t.setColor(QPalette::Window, Colori::VerdeAcqua);
@@ -63,8 +63,7 @@ ResocontoPresenze::ResocontoPresenze(Ospite* principale, const MembroPresenze& m
 int ResocontoPresenze::ruota() const { return Combo1->currentIndex() + 1; }
 
 void ResocontoPresenze::creaRuote(QGroupBox* cornice, int x, int y, int larghezza) {
-    Combo1 = new QComboBox(cornice);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1 = Nomina(new QComboBox(cornice), "Combo1");
     const int ultima = membro_.conTutte ? qn::RuotaTutte : qn::NumeroRuote;
     for (int w = 1; w <= ultima; ++w) Combo1->addItem(qs(qn::NomiRuoteEstesi()[static_cast<std::size_t>(w)]));
     Combo1->setCurrentIndex(0);
@@ -171,10 +170,10 @@ MembroPresenze MembroSoglie(qn::TipoResoconto tipo) {
 ResocontoSoglie::ResocontoSoglie(Ospite* principale, qn::TipoResoconto tipo)
     : ResocontoPresenze(principale, MembroSoglie(tipo)), tipo_(tipo) {
     const bool integrali = tipo == qn::TipoResoconto::Integrali;
-    Frame1 = Cornice(this, QStringLiteral("Ruote"), 120, 120, 2172, 1092);
+    Frame1 = Nomina(Cornice(this, QStringLiteral("Ruote"), 120, 120, 2172, 1092), "Frame1");
     creaRuote(Frame1, 240, 480, 1692);
 
-    Frame2 = new QGroupBox(QStringLiteral("Statistiche"), this);
+    Frame2 = Nomina(new QGroupBox(QStringLiteral("Statistiche"), this), "Frame2");
     Frame2->setGeometry(integrali ? px(120, 1440, 2172, 2532) : px(120, 1320, 2172, 2655));
     const std::array<QString, 3> caselle = integrali
         ? std::array<QString, 3>{QStringLiteral("AD"), QStringLiteral("AW"), QStringLiteral("AB")}
@@ -189,18 +188,18 @@ ResocontoSoglie::ResocontoSoglie(Ospite* principale, qn::TipoResoconto tipo)
     for (int i = 0; i < 3; ++i) {
         const int y = 480 + 600 * i;
         Check1[i] = new QCheckBox(caselle[i], Frame2);
-        Check1[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
+        Nomina(Check1[i], "Check1", i);
         Check1[i]->setToolTip(suggerimenti[i]);
         Check1[i]->move(px(240), px(y));
         Check1[i]->adjustSize();
         Testo[i] = new QLineEdit(Frame2);
-        Testo[i]->setObjectName(QString::fromLatin1(NomiTesto[i]));
+        Nomina(Testo[i], NomiTesto[i]);
         Testo[i]->setReadOnly(true);
         Testo[i]->setAlignment(Qt::AlignCenter);
         Posa(Testo[i], 960, y - 120, 680, 375);
         Barra[i] = new QScrollBar(Qt::Vertical, Frame2);
         FrecceSpin(Barra[i]);
-        Barra[i]->setObjectName(QString::fromLatin1(NomiBarra[i]));
+        Nomina(Barra[i], NomiBarra[i]);
         Barra[i]->setRange(0, 100);
         Posa(Barra[i], 1660, y - 100, 255, 375);
         // The box always shows the threshold the next report uses.
@@ -211,7 +210,7 @@ ResocontoSoglie::ResocontoSoglie(Ospite* principale, qn::TipoResoconto tipo)
     }
     if (!integrali) {
         Combo2 = new QComboBox(Frame2);
-        Combo2->setObjectName(QStringLiteral("Combo2"));
+        Nomina(Combo2, "Combo2");
         Combo2->addItems({QStringLiteral("   >="), QStringLiteral("   ="), QStringLiteral("   <=")});
         Combo2->setGeometry(px(600), px(2160), px(972), Combo2->sizeHint().height());
     }
@@ -222,7 +221,7 @@ ResocontoSoglie::ResocontoSoglie(Ospite* principale, qn::TipoResoconto tipo)
     Command1[2] = Pulsante(this, QStringLiteral("Salva"), QString(), 2520, 1800, 1215, 615);
     Command1[3] = Pulsante(this, QStringLiteral("Apri File"), QString(), 2520, 2520, 1215, 615);
     Command1[4] = Pulsante(this, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 2520, 3240, 1215, 615);
-    for (int i = 0; i < 5; ++i) Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
+    for (int i = 0; i < 5; ++i) Nomina(Command1[i], "Command1", i);
     creaResoconto(QStringLiteral("text1"), 3960, 240, 5532, 3735);
 
     connect(Command1[0], &QPushButton::clicked, this, [this] { Protetto(this, [this] { Elabora(); }); });
@@ -297,14 +296,16 @@ Markoviane::Markoviane(Ospite* principale)
                                        Command2->style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
     Command2->setIconSize(QSize(px(480), px(480)));
     // As tall as the row above the box: a taller font grows it and moves the box down.
-    Label2 = Etichetta(frame3, QStringLiteral("Estrazioni :"), 240, 1080, 1215, 240);
+    Label2 = Nomina(Etichetta(frame3, QStringLiteral("Estrazioni :"), 240, 1080, 1215, 240), "Label2");
     text1 = new QLineEdit(frame3);
     text1->setObjectName(QStringLiteral("text1"));
-    Posa(text1, 290, 1320, 1180, 420);
+    Posa(text1, 290, 1320, 1572, 420);
+    // The bar lies over the right end of the box.
     VScroll1 = new QScrollBar(Qt::Vertical, frame3);
     FrecceSpin(VScroll1);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
-    Posa(VScroll1, 1470, 1320, 372, 420);
+    Posa(VScroll1, 1470, 1360, 372, 360);
+    VScroll1->raise();
     VScroll1->setRange(10, std::max(10, sessione().numeroEstrazioni()));
     // The box takes digits, "." and "/" only: every other key is dropped, Backspace too.
     text1->installEventFilter(this);
@@ -327,7 +328,7 @@ Markoviane::Markoviane(Ospite* principale)
     Command1[2] = Pulsante(this, QStringLiteral("Salva"), QString(), 4680, 360, 975, 735);
     Command1[4] = Pulsante(this, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 5760, 360, 975, 735);
     Command1[1] = PulsanteAiuto(this, QStringLiteral("Guida in Linea"), 6840, 360, 975, 735);
-    for (int i = 0; i < 5; ++i) Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
+    for (int i = 0; i < 5; ++i) Nomina(Command1[i], "Command1", i);
     creaResoconto(QStringLiteral("Text2"), 2400, 1440, 5535, 3012);
 
     auto suggerimenti = [this] {
@@ -402,13 +403,7 @@ GraficiMarkoviani* Markoviane::Grafico() {
     if (livello < 1) return nullptr;
     auto grafico = qn::GraficoMarkoviano::Costruisci(*sessione().archivio(), ruota(), livello, VScroll1->value(),
                                                      sessione().fine());
-    if (!grafico) {
-        MostraMessaggio(this,
-                        QStringLiteral("Impossibile generare Grafico ! ") + QLatin1Char('\n') +
-                            QStringLiteral("Cambiare Impostazioni di ricerca"),
-                        QMessageBox::Information);
-        return nullptr;
-    }
+    if (!grafico) return nullptr;
     ultimoGrafico_ = GraficiMarkoviani::Apri(principale(), std::move(*grafico));
     return ultimoGrafico_;
 }
@@ -427,7 +422,7 @@ Sincroni::Sincroni(Ospite* principale)
     static constexpr int Posti[5][2] = {{360, 360}, {360, 720}, {360, 1080}, {1800, 360}, {1800, 720}};
     for (int k = 0; k < 5; ++k) {
         Check3[k] = new QCheckBox(QStringLiteral("Liv_%1").arg(k + 1), frame5);
-        Check3[k]->setObjectName(QStringLiteral("Check3_%1").arg(k));
+        Nomina(Check3[k], "Check3", k);
         Check3[k]->move(px(Posti[k][0]), px(Posti[k][1]));
         Check3[k]->adjustSize();
         Check3[k]->setChecked(true);
@@ -439,7 +434,7 @@ Sincroni::Sincroni(Ospite* principale)
     Command1[0] = Pulsante(this, QStringLiteral("Elabora"), QStringLiteral("Visualizza Sincroni"), 240, 3240, 975, 495);
     Command1[2] = Pulsante(this, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 1320, 3240, 975, 495);
     Command1[1] = PulsanteAiuto(this, QStringLiteral("Guida in Linea"), 2400, 3240, 975, 495);
-    for (int i = 0; i < 3; ++i) Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
+    for (int i = 0; i < 3; ++i) Nomina(Command1[i], "Command1", i);
     creaResoconto(QStringLiteral("Text1"), 3600, 240, 5532, 3612);
 
     connect(Command1[0], &QPushButton::clicked, this, [this] { Protetto(this, [this] { Elabora(); }); });

@@ -139,8 +139,9 @@ public:
     std::array<QPushButton*, 5> Command1{};
 
     void Elabora();
-    // "Grafico": a new chart window of the chosen wheel and level; null when the run
-    // would start before the first draw (the message says so).
+    // "Grafico": a new chart window of the chosen wheel and level, its run ending at the
+    // end of the search range (its points before the archive's first draw are 0); null
+    // while "Tutti" is chosen.
     GraficiMarkoviani* Grafico();
     // The chart window opened last.
     GraficiMarkoviani* ultimoGrafico() const { return ultimoGrafico_; }

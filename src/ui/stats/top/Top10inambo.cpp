@@ -9,6 +9,7 @@
 #include "ui/stats/presence/DocumentiResoconti.h"
 #include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/Colori.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
@@ -55,7 +56,7 @@ Top10inambo::Top10inambo(Ospite* principale)
     Command1[2] = new QPushButton(this);
     ImpostaAiuto(Command1[2], QStringLiteral("Guida In Linea"));
     for (int i = 0; i < 3; ++i) {
-        Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        Nomina(Command1[i], "Command1", i);
         Command1[i]->setFont(Verdana(9.75));
         Command1[i]->resize(px(1095), px(735));
     }
@@ -66,9 +67,9 @@ Top10inambo::Top10inambo(Ospite* principale)
     Frame4 = new QGroupBox(QStringLiteral("Ricerca archivio completo"), this);
     Frame4->setObjectName(QStringLiteral("Frame4"));
     Frame4->resize(px(8900), px(800));
-    Label1 = new QLabel(QStringLiteral("Estrazione Iniziale :"), Frame4);
-    Label2 = new QLabel(QStringLiteral("Estrazione Finale :"), Frame4);
-    Label3 = new QLabel(QStringLiteral("Estrazioni Analizzate :"), Frame4);
+    Label1 = Nomina(new QLabel(QStringLiteral("Estrazione Iniziale :"), Frame4), "Label1");
+    Label2 = Nomina(new QLabel(QStringLiteral("Estrazione Finale :"), Frame4), "Label2");
+    Label3 = Nomina(new QLabel(QStringLiteral("Estrazioni Analizzate :"), Frame4), "Label3");
     Label1->setGeometry(px(120, 360, 2900, 255));
     Label2->setGeometry(px(3120, 360, 2900, 255));
     Label3->setGeometry(px(6120, 360, 2700, 255));
