@@ -74,8 +74,8 @@ Form40::Form40(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("
         Nomina(Text2[static_cast<std::size_t>(i)], "Text2", i);
         Text2[static_cast<std::size_t>(i)]->setReadOnly(true);
         Text2[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
-        // The box reaches under the scroll bar beside it: its value stands centred in the part
-        // that shows.
+        // The box reaches under the scroll bar beside it: its value stands centred in what shows
+        // of it.
         Posa(Text2[static_cast<std::size_t>(i)], i == 0 ? 480 : 600, 240, 735, 430);
         Text2[static_cast<std::size_t>(i)]->setTextMargins(0, 0, px(1215 - 930), 0);
         // A plain scroll bar: 1 at the top, steps of one.
