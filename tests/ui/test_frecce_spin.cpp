@@ -151,7 +151,7 @@ TEST_F(FrecceSpin, BarreSempliciLaFrecciaInAltoAbbassaIlValore) {
         {"frmOptions",
          {"VScroll11", "VScroll2", "VScroll3", "VScroll12", "VScroll5", "VScroll6", "VScroll4", "VScroll8", "VScroll7",
           "VScroll9", "VScroll10"}},
-        {"Form40", {"VScroll1_0", "VScroll1_1"}},
+        {"Form40", {"VScroll1(0)", "VScroll1(1)"}},
     };
     for (const Caso& c : casi) {
         QWidget* w = ApriFinestraPerNome(f_.get(), QString::fromLatin1(c.finestra));
@@ -159,7 +159,17 @@ TEST_F(FrecceSpin, BarreSempliciLaFrecciaInAltoAbbassaIlValore) {
         QCoreApplication::processEvents();
         for (const char* barra : c.barre) {
             const std::string nome = std::string(c.finestra) + " " + barra;
-            QScrollBar* b = w->findChild<QScrollBar*>(QString::fromLatin1(barra));
+            // "VScroll1(0)": item 0 of an array of bars.
+            QString nomeBarra = QString::fromLatin1(barra);
+            int indice = -1;
+            if (nomeBarra.endsWith(QLatin1Char(')'))) {
+                const qsizetype aperta = nomeBarra.indexOf(QLatin1Char('('));
+                indice = nomeBarra.mid(aperta + 1, nomeBarra.size() - aperta - 2).toInt();
+                nomeBarra = nomeBarra.left(aperta);
+            }
+            QScrollBar* b = nullptr;
+            for (QScrollBar* x : w->findChildren<QScrollBar*>(nomeBarra))
+                if (indice < 0 || x->property("indice") == indice) b = x;
             ASSERT_NE(b, nullptr) << nome;
             ASSERT_TRUE(qntestui::PortaInVista(b)) << nome;
             EXPECT_EQ(b->singleStep(), 1) << nome;

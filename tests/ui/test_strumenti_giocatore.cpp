@@ -399,7 +399,8 @@ TEST_F(StrumentiGiocatore, ProntuarioVinciteEFormazioni) {
 }
 
 // The payout table opens with its frame 1800 twips wider and 480 higher than its grid of
-// three 1600-twip columns (6600 by 5480 twips), or as wide as its options' texts need: its
+// three 1600-twip columns (6600 by 5480 twips), or as wide as its options' texts need: the
+// grid is 4800 twips wide, its border included, the columns sharing what is inside it; its
 // headings take the two lines of their taller row rather than widening the columns, and every
 // text stays whole.
 TEST_F(StrumentiGiocatore, ProntuarioVinciteAllaSuaMisura) {
@@ -408,7 +409,8 @@ TEST_F(StrumentiGiocatore, ProntuarioVinciteAllaSuaMisura) {
     const QMdiSubWindow* cornice = qnui::CorniceDi(q);
     ASSERT_NE(cornice, nullptr);
     const FlexGrid* g = q->MSFlexGrid1;
-    for (int c = 0; c < 3; ++c) EXPECT_EQ(g->colWidth(c), qnui::px(1600)) << c;
+    EXPECT_EQ(g->width(), qnui::px(4800));
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(g->colWidth(c), (qnui::px(4800) - 2 * g->frameWidth()) / 3, 1) << c;
     int destra = 0;
     for (QWidget* w : q->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         destra = std::max(destra, w->geometry().right() + 1);
@@ -876,10 +878,10 @@ TEST_F(StrumentiGiocatore, CerchioPannelloComeDisegnato) {
         {"Ruote", cornice("Ruote"), QStringLiteral("Verdana"), 8.25, false},
         {"Opzioni", cornice("Opzioni"), QStringLiteral("Verdana"), 8.25, false},
         {"Attiva inserimento", c->Check5, QStringLiteral("Verdana"), 8.25, false},
-        {"text1", c->text1, proprio, 9.75, true},
-        {"Text2", c->Text2, proprio, 9.75, false},
-        {"Text3", c->Text3, proprio, 9.75, false},
-        {"Label1", c->Label1, proprio, 12, false},
+        {"text1", c->text1, QStringLiteral("MS Sans Serif"), 9.75, true},
+        {"Text2", c->Text2, QStringLiteral("MS Sans Serif"), 9.75, false},
+        {"Text3", c->Text3, QStringLiteral("MS Sans Serif"), 9.75, false},
+        {"Label1", c->Label1, QStringLiteral("MS Sans Serif"), 12, false},
         {"Bari", c->Option1[0], proprio, c->font().pointSizeF(), false},
         {"Tracce spesse", c->Check3, proprio, c->font().pointSizeF(), false},
     };

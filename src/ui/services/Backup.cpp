@@ -100,10 +100,10 @@ Backup::Backup(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("
     Dir1->setObjectName(QStringLiteral("Dir1"));
     Posa(Dir1, 120, 120, 4200, 3000);
     Command2[1] = Nomina(Pulsante(crea, QStringLiteral("Crea Backup"),
-                                  QStringLiteral("Crea un nuovo backup"), 4500, 300, 1950, 450), "Command2_1");
+                                  QStringLiteral("Crea un nuovo backup"), 4500, 300, 1950, 450), "Command2", 1);
     Command2[2] = Nomina(Pulsante(crea, QStringLiteral("Svuota Backup"),
                                   QStringLiteral("Elimina tutte le cartelle di backup"), 4500, 900, 1950, 450),
-                         "Command2_2");
+                         "Command2", 2);
     SSTab1->addTab(crea, QStringLiteral("Crea Backup"));
 
     auto* ripristina = new QWidget;
@@ -115,7 +115,7 @@ Backup::Backup(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("
     Posa(File1, 3240, 120, 1900, 3000);
     File1->setSelectionMode(QAbstractItemView::NoSelection);
     Command2[0] = Nomina(Pulsante(ripristina, QStringLiteral("Ripristina"),
-                                  QStringLiteral("Aggiorna estrazioni "), 5280, 300, 1200, 450), "Command2_0");
+                                  QStringLiteral("Aggiorna estrazioni "), 5280, 300, 1200, 450), "Command2", 0);
     SSTab1->addTab(ripristina, QStringLiteral("Ripristina Backup"));
 
     auto* web = new QWidget;
@@ -130,9 +130,9 @@ Backup::Backup(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("
     SSTab1->addTab(web, QStringLiteral("Preleva dal Web"));
 
     Command1[0] = Nomina(Pulsante(this, QStringLiteral("Chiudi"),
-                                  QStringLiteral("Chiudi Finestra"), 120, 3900, 1215, 450), "Command1_0");
+                                  QStringLiteral("Chiudi Finestra"), 120, 3900, 1215, 450), "Command1", 0);
     Command1[1] = Nomina(Pulsante(this, QString(), QStringLiteral("Guida in Linea"), 1455,
-                                  3900, 450, 450), "Command1_1");
+                                  3900, 450, 450), "Command1", 1);
     Command1[1]->setIcon(IconaGuida());
 
     auto protetto = [this](void (Backup::*f)()) { return [this, f] { Protetto(this, [this, f] { (this->*f)(); }); }; };

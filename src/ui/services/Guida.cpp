@@ -62,7 +62,7 @@ HELP::HELP(Ospite* principale)
 
     for (int i = 0; i < 2; ++i) {
         Argomento[i] = new QTextEdit(this);
-        Argomento[i]->setObjectName(QStringLiteral("Argomento_%1").arg(i));
+        Nomina(Argomento[i], "Argomento", i);
         Argomento[i]->setReadOnly(true);
         Argomento[i]->setAcceptRichText(false);
     }

@@ -76,8 +76,15 @@ Cerchio::Cerchio(Ospite* principale) : FinestraFiglia(principale, QStringLiteral
     QFont proprio = font();
     proprio.setFamily(proprio.family());
     proprio.setPointSizeF(proprio.pointSizeF());
+    // The five numbers and the two lists in MS Sans Serif.
+    auto sansSerif = [](double punti, bool grassetto) {
+        QFont f(QStringLiteral("MS Sans Serif"));
+        f.setPointSizeF(punti);
+        f.setBold(grassetto);
+        return f;
+    };
 
-    Frame1 = Cornice(this, QString(), 7000, 0, 4500, 7150);
+    Frame1 = Nomina(Cornice(this, QString(), 7000, 0, 11500 - 6000, 7150), "Frame1");
     Command2 = Pulsante(Frame1, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 3360, 360, 852, 615);
     Command3 = PulsanteAiuto(Frame1, QStringLiteral("Guida In Linea"), 3360, 1080, 852, 615);
     Command1 = Pulsante(Frame1, QStringLiteral("Traccia"), QStringLiteral("Disegna Tracce sul cerchio"), 3360, 1800,
@@ -93,13 +100,13 @@ Cerchio::Cerchio(Ospite* principale) : FinestraFiglia(principale, QStringLiteral
                         std::pair{Command4, "Command4"}, std::pair{Command5, "Command5"}})
         b->setObjectName(QString::fromLatin1(n));
 
-    QGroupBox* frame2 = Cornice(Frame1, QStringLiteral("Ruote"), 480, 240, 2532, 2175);
+    QGroupBox* frame2 = Nomina(Cornice(Frame1, QStringLiteral("Ruote"), 480, 240, 2532, 2175), "Frame2");
     frame2->setFont(verdana8);
     for (int k = 0; k < 10; ++k) {
         auto* o = new QRadioButton(QString::fromLatin1(NomiRuote[k]), frame2);
         o->setFont(proprio);
         Posa(o, k < 5 ? 240 : 1320, 240 + 240 * (k % 5), 1080, 192);
-        o->setObjectName(QStringLiteral("Option1_%1").arg(k));
+        Nomina(o, "Option1", k);
         connect(o, &QRadioButton::clicked, this, [this] {
             Protetto(this, [&] {
                 if (Check5->isChecked()) Check5->setChecked(false);  // runs the unticked branch
@@ -115,18 +122,13 @@ Cerchio::Cerchio(Ospite* principale) : FinestraFiglia(principale, QStringLiteral
     nero.setColor(QPalette::Window, Qt::black);
     nero.setColor(QPalette::WindowText, Qt::cyan);
     Label1->setPalette(nero);
-    QFont f12 = proprio;
-    f12.setPointSize(12);
-    Label1->setFont(f12);
+    Label1->setFont(sansSerif(12, false));
     Label1->setAlignment(Qt::AlignCenter);
 
-    QGroupBox* frame6 = Cornice(Frame1, QStringLiteral("Inserisci elementi :"), 480, 2520, 2532, 1092);
+    QGroupBox* frame6 = Nomina(Cornice(Frame1, QStringLiteral("Inserisci elementi :"), 480, 2520, 2532, 1092), "Frame6");
     frame6->setFont(verdana8);
     text1 = new QLineEdit(frame6);
-    QFont grassetto = proprio;
-    grassetto.setPointSizeF(9.75);
-    grassetto.setBold(true);
-    text1->setFont(grassetto);
+    text1->setFont(sansSerif(9.75, true));
     Posa(text1, 240, 240, 2172, 372);
     text1->setObjectName(QStringLiteral("text1"));
     text1->setEnabled(false);
@@ -137,22 +139,20 @@ Cerchio::Cerchio(Ospite* principale) : FinestraFiglia(principale, QStringLiteral
     Check5->setObjectName(QStringLiteral("Check5"));
     connect(Check5, &QCheckBox::toggled, this, [this] { Protetto(this, [&] { Check5_Click(); }); });
 
-    QGroupBox* frame4 = Cornice(Frame1, QStringLiteral("Distanze :"), 480, 3720, 2532, 612);
+    QGroupBox* frame4 = Nomina(Cornice(Frame1, QStringLiteral("Distanze :"), 480, 3720, 2532, 612), "Frame4");
     Text2 = new QLineEdit(frame4);
     Posa(Text2, 120, 240, 2292, 288);
-    QGroupBox* frame5 = Cornice(Frame1, QStringLiteral("Diametrali :"), 480, 4440, 2532, 612);
+    QGroupBox* frame5 = Nomina(Cornice(Frame1, QStringLiteral("Diametrali :"), 480, 4440, 2532, 612), "Frame5");
     Text3 = new QLineEdit(frame5);
     Posa(Text3, 120, 240, 2292, 288);
-    QFont valori = proprio;
-    valori.setPointSizeF(9.75);
     for (QGroupBox* g : {frame4, frame5}) g->setFont(verdana8);
-    for (QLineEdit* t : {Text2, Text3}) t->setFont(valori);
+    for (QLineEdit* t : {Text2, Text3}) t->setFont(sansSerif(9.75, false));
     Text2->setObjectName(QStringLiteral("Text2"));
     Text3->setObjectName(QStringLiteral("Text3"));
     Text2->setReadOnly(true);
     Text3->setReadOnly(true);
 
-    QGroupBox* frame3 = Cornice(Frame1, QStringLiteral("Opzioni"), 480, 5160, 2532, 1332);
+    QGroupBox* frame3 = Nomina(Cornice(Frame1, QStringLiteral("Opzioni"), 480, 5160, 2532, 1332), "Frame3");
     frame3->setFont(verdana8);
     const char* opzioni[4] = {"Visualizza valori distanze", "Traccia diametrali", "Tracce spesse", "Solo diametrali"};
     QCheckBox** caselle[4] = {&Check1, &Check2, &Check3, &Check4};
@@ -194,7 +194,9 @@ Cerchio::Cerchio(Ospite* principale) : FinestraFiglia(principale, QStringLiteral
     });
     // 11500 by 7150 twips with its frame; the panel on the right as high as the room inside.
     setFixedSize(DentroLaCornice(this, 11500, 7150));
-    Frame1->resize(Frame1->width(), height());
+    // The panel, as wide as the window less 6000 twips and as high as the window, would reach
+    // past the inside by the window's border: it ends at the inside's edges.
+    Frame1->resize(width() - Frame1->x(), height());
     prelevaIntervallo();
 }
 

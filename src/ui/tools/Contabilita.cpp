@@ -60,21 +60,21 @@ Contabilita::Contabilita(Ospite* principale)
     MSFlexGrid1->viewport()->installEventFilter(this);
     connect(MSFlexGrid1, &FlexGrid::clicked, this, [this] { MSFlexGrid1_Click(); });
 
-    QGroupBox* frame8 = Cornice(this, QStringLiteral("Note :"), 120, 3600, 4800, 1335);
+    QGroupBox* frame8 = Nomina(Cornice(this, QStringLiteral("Note :"), 120, 3600, 4800, 1335), "Frame8");
     Nota = new QPlainTextEdit(frame8);
-    Nota->setObjectName(QStringLiteral("Text5_5"));
+    Nomina(Nota, "Text5", 5);
     Posa(Nota, 120, 280, 4560, 960);
 
-    QGroupBox* frame4 = Cornice(this, QStringLiteral("Inserimento"), 5040, 120, 2295, 4815);
-    FrameInserimento[0] = Cornice(frame4, QStringLiteral("Data (gg/mm/aaaa)"), 120, 360, 2055, 645);
-    FrameInserimento[1] = Cornice(frame4, QStringLiteral("Importo Giocata :"), 120, 1080, 2055, 645);
-    FrameInserimento[2] = Cornice(frame4, QStringLiteral("Importo Vincita :"), 120, 1800, 2055, 645);
+    QGroupBox* frame4 = Nomina(Cornice(this, QStringLiteral("Inserimento"), 5040, 120, 2295, 4815), "Frame4");
+    FrameInserimento[0] = Nomina(Cornice(frame4, QStringLiteral("Data (gg/mm/aaaa)"), 120, 360, 2055, 645), "Frame5");
+    FrameInserimento[1] = Nomina(Cornice(frame4, QStringLiteral("Importo Giocata :"), 120, 1080, 2055, 645), "Frame6");
+    FrameInserimento[2] = Nomina(Cornice(frame4, QStringLiteral("Importo Vincita :"), 120, 1800, 2055, 645), "Frame7");
     const int xData[3] = {120, 600, 1080};
     const int lData[3] = {420, 420, 855};
     for (int i = 0; i < 5; ++i) {
         QWidget* padre = FrameInserimento[static_cast<std::size_t>(i < 3 ? 0 : i - 2)];
         auto* b = new QLineEdit(padre);
-        b->setObjectName(QStringLiteral("Text5_%1").arg(i));
+        Nomina(b, "Text5", i);
         if (i < 3) {
             Posa(b, xData[i], 260, lData[i], 315);
             b->setMaxLength(i == 2 ? 4 : 2);
@@ -99,7 +99,7 @@ Contabilita::Contabilita(Ospite* principale)
     for (int i = 0; i < 5; ++i) {
         QWidget* padre = i >= 3 ? static_cast<QWidget*>(frame4) : this;
         auto* b = i == 1 ? new QPushButton(padre) : new QPushButton(QString::fromLatin1(Testi[i]), padre);
-        b->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        Nomina(b, "Command1", i);
         if (i == 1)
             ImpostaAiuto(b, QString::fromLatin1(Suggerimenti[i]));
         else
@@ -114,9 +114,9 @@ Contabilita::Contabilita(Ospite* principale)
     Posa(Command1[0], 7440, 240, 1575, 960);
     Posa(Command1[1], 9120, 240, 1575, 960);
 
-    QGroupBox* frame1 = Cornice(this, QStringLiteral("Bilancio"), 7440, 1320, 3315, 3615);
-    QGroupBox* frame2 = Cornice(frame1, QStringLiteral("Anno :"), 150, 360, 1400, 720);
-    QGroupBox* frame3 = Cornice(frame1, QStringLiteral("Mese :"), 1580, 360, 1600, 720);
+    QGroupBox* frame1 = Nomina(Cornice(this, QStringLiteral("Bilancio"), 7440, 1320, 3315, 3615), "Frame1");
+    QGroupBox* frame2 = Nomina(Cornice(frame1, QStringLiteral("Anno :"), 150, 360, 1400, 720), "Frame2");
+    QGroupBox* frame3 = Nomina(Cornice(frame1, QStringLiteral("Mese :"), 1580, 360, 1600, 720), "Frame3");
     Combo1 = new QComboBox(frame2);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Posa(Combo1, 100, 280, 1200, 360);
@@ -136,9 +136,10 @@ Contabilita::Contabilita(Ospite* principale)
         if (Combo2->isEnabled() && !caricando_) Calcola();
     });
     const char* etichette[3] = {"Giocate", "Vincite", "Bilancio"};
+    const char* nomiEtichette[3] = {"Label1", "Label3", "Label4"};
     QLineEdit** risultati[3] = {&Text1, &Text2, &Text3};
     for (int i = 0; i < 3; ++i) {
-        Etichetta(frame1, QString::fromLatin1(etichette[i]), 240, 1440 + 600 * i, 900, 300);
+        Nomina(Etichetta(frame1, QString::fromLatin1(etichette[i]), 240, 1440 + 600 * i, 900, 300), nomiEtichette[i]);
         auto* b = new QLineEdit(frame1);
         b->setObjectName(QStringLiteral("Text%1").arg(i + 1));
         Posa(b, 1200, 1320 + 600 * i, 1812, 375);

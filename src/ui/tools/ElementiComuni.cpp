@@ -59,7 +59,7 @@ ElementiComuni::ElementiComuni(Ospite* principale)
     for (int k = 0; k < 6; ++k) {
         const int i = Ordine[k];
         auto* b = i == 0 ? new QPushButton(this) : new QPushButton(QString::fromLatin1(Testi[i]), this);
-        b->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        Nomina(b, "Command1", i);
         if (i == 0)
             ImpostaAiuto(b, QString::fromLatin1(Suggerimenti[i]));
         else

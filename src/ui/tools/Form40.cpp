@@ -1,5 +1,6 @@
 #include "ui/tools/Form40.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QKeyEvent>
@@ -50,10 +51,14 @@ Form40::Form40(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("
     intitola(QStringLiteral("Form40"), QStringLiteral("Calcolo della Vincita"));
     apriInAltoASinistra();
     aggiornaAllAttivazione(false);
+    QPalette sfondo = palette();
+    sfondo.setColor(QPalette::Window, Colori::Argento);
+    setPalette(sfondo);
+    setAutoFillBackground(true);
 
     auto box = [this](QWidget* padre, int i, int x, int y, int l) {
         auto* b = new QLineEdit(padre);
-        b->setObjectName(QStringLiteral("text1_%1").arg(i));
+        Nomina(b, "text1", i);
         Posa(b, x, y, l, 285);
         b->setAlignment(Qt::AlignRight);
         b->installEventFilter(this);
@@ -64,18 +69,23 @@ Form40::Form40(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("
     static const char* Contatori[2] = {"Quanti Numeri", "Su Quante Ruote"};
     for (int i = 0; i < 2; ++i) {
         QGroupBox* f = Cornice(this, QString::fromLatin1(Contatori[i]), i == 0 ? 0 : 1560, 0, i == 0 ? 1575 : 1935, 855);
+        colonne_[static_cast<std::size_t>(i)][0] = f;
         Text2[static_cast<std::size_t>(i)] = new QLineEdit(QStringLiteral("1"), f);
-        Text2[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Text2_%1").arg(i));
+        Nomina(Text2[static_cast<std::size_t>(i)], "Text2", i);
         Text2[static_cast<std::size_t>(i)]->setReadOnly(true);
         Text2[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
-        Posa(Text2[static_cast<std::size_t>(i)], i == 0 ? 480 : 600, 240, 435, 430);
+        // The box reaches under the scroll bar beside it: its value stands centred in what shows
+        // of it.
+        Posa(Text2[static_cast<std::size_t>(i)], i == 0 ? 480 : 600, 240, 735, 430);
+        Text2[static_cast<std::size_t>(i)]->setTextMargins(0, 0, px(1215 - 930), 0);
         // A plain scroll bar: 1 at the top, steps of one.
         auto* s = new QScrollBar(Qt::Vertical, f);
-        s->setObjectName(QStringLiteral("VScroll1_%1").arg(i));
+        Nomina(s, "VScroll1", i);
         s->setRange(1, 10);
         s->setSingleStep(1);
         s->setPageStep(1);
         Posa(s, i == 0 ? 930 : 1050, 280, 255, 380);
+        s->raise();
         connect(s, &QScrollBar::valueChanged, this, [this, i] { VScroll1_Change(i); });
         VScroll1[static_cast<std::size_t>(i)] = s;
     }
@@ -86,6 +96,9 @@ Form40::Form40(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("
     QGroupBox* giocato = Cornice(this, QStringLiteral("Importo giocato"), 0, 840, 1575, 5535);
     QGroupBox* vinto = Cornice(this, QStringLiteral("Vincita realizzata"), 1560, 840, 1935, 5535);
     QGroupBox* comb = Cornice(this, QStringLiteral("Combinazioni"), 3480, 1800, 1695, 4575);
+    colonne_[0][1] = giocato;
+    colonne_[1][1] = vinto;
+    colonne_[2][1] = comb;
     for (int p = 0; p < 7; ++p) {
         const QString nome = p < 6 ? QString::fromLatin1(NomiSorti[p]) : QStringLiteral("Totale");
         box(Cornice(giocato, nome, 120, AltiImporti[p], 1335, 615), p, 120, 240, 1095);
@@ -93,16 +106,18 @@ Form40::Form40(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("
         if (p < 6) box(Cornice(comb, nome, 120, AltiComb[p], 1335, 615), 14 + p, 120, 240, 1095);
     }
     QGroupBox* realizzata = Cornice(this, QStringLiteral("Comb. realizzata"), 3480, 0, 1695, 1815);
+    colonne_[2][0] = realizzata;
     gruppo_ = new QButtonGroup(this);
     for (int p = 0; p < 6; ++p) {
         auto* o = new QRadioButton(QString::fromLatin1(NomiSorti[p]), realizzata);
-        o->setObjectName(QStringLiteral("Option1_%1").arg(p));
+        Nomina(o, "Option1", p);
         Posa(o, 240, 240 + 240 * p, 1400, 255);
         gruppo_->addButton(o, p);
         connect(o, &QRadioButton::clicked, this, [this] { Protetto(this, [&] { CalcolaVincita(); }); });
         Option1[static_cast<std::size_t>(p)] = o;
     }
     QGroupBox* imp = Cornice(this, QStringLiteral("Impostazioni"), 5160, 0, 1695, 1815);
+    colonne_[3][0] = imp;
     QGroupBox* valuta = Cornice(imp, QStringLiteral("Valuta"), 360, 360, 975, 615);
     auto* euro = new QLabel(QStringLiteral("€"), valuta);
     euro->setObjectName(QStringLiteral("Picture1"));
@@ -112,7 +127,7 @@ Form40::Form40(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("
     euro->setFont(fe);
     euro->setAlignment(Qt::AlignCenter);
     Posa(euro, 120, 200, 735, 380);
-    box(Cornice(imp, QStringLiteral("Ritenuta"), 360, 1080, 975, 615), 21, 120, 240, 735);
+    box(Cornice(imp, QStringLiteral("Ritenuta"), 360, 1080, 975, 615), 21, 120, 240, 615);
 
     for (int i = 0; i < 22; ++i) {
         QLineEdit* b = text1[static_cast<std::size_t>(i)];
@@ -126,7 +141,9 @@ Form40::Form40(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("
             });
         } else {
             b->setReadOnly(true);
-            Colora(b, i == 6 ? palette().color(QPalette::Window).darker(110) : palette().color(QPalette::Button));
+            // System colours, whatever the window's own background.
+            const QPalette sistema = QApplication::palette(b);
+            Colora(b, i == 6 ? sistema.color(QPalette::Window).darker(110) : sistema.color(QPalette::Button));
         }
     }
 
@@ -139,7 +156,7 @@ Form40::Form40(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("
     for (int i = 0; i < 4; ++i) {
         auto* b = i < 3 ? new QPushButton(QString::fromUtf8(Bottoni[i]), this) : new QPushButton(this);
         if (i < 2) b->setIcon(Figure[i]);
-        b->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        Nomina(b, "Command1", i);
         if (i < 3)
             b->setToolTip(QString::fromUtf8(Suggerimenti[i]));
         else
@@ -149,6 +166,14 @@ Form40::Form40(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("
         Command1[static_cast<std::size_t>(i)] = b;
     }
     setFixedSize(px(6810), px(6390));
+    // The window's grey shows between its frames: each frame has the system's colour behind
+    // its controls, where a disabled caption reads.
+    for (QGroupBox* f : findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly)) {
+        QPalette p = f->palette();
+        p.setColor(QPalette::Window, QApplication::palette(f).color(QPalette::Window));
+        f->setPalette(p);
+        f->setAutoFillBackground(true);
+    }
 
     // Leaving the window deselects the realised sorte; coming back shows the withholding.
     connect(principale->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
@@ -166,6 +191,27 @@ Form40::Form40(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("
 }
 
 Form40::~Form40() = default;
+
+void Form40::primaApertura() {
+    // A caption that needs more room widens its frame; then each column of frames takes the
+    // width of its widest, the next column starts where it ends (over its last 15 twips, as
+    // drawn), and the buttons stay under "Impostazioni".
+    AdattaAlTesto(this);
+    if (!TestiDaAdattare()) return;
+    int sinistra = 0;
+    for (const auto& colonna : colonne_) {
+        int largo = 0;
+        for (QGroupBox* f : colonna)
+            if (f) largo = std::max(largo, f->width());
+        for (QGroupBox* f : colonna)
+            if (f) f->setGeometry(sinistra, f->y(), largo, f->height());
+        sinistra += largo - px(15);
+    }
+    for (QPushButton* b : Command1) b->move(colonne_[3][0]->x() + px(120), b->y());
+    // As wide as that needs, "Impostazioni" reaching past the right edge by its 45 twips.
+    setFixedSize(std::max(px(6810), colonne_[3][0]->geometry().right() + 1 - px(45)), height());
+    adattaSottofinestra();
+}
 
 void Form40::DeselezionaOpzioni() {
     gruppo_->setExclusive(false);

@@ -7,6 +7,7 @@
 #include "ui/app/FinestraFiglia.h"
 
 class QButtonGroup;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -44,9 +45,12 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void primaApertura() override;
     void abilitaSorti(int k);
     int indiceBox(QObject* o) const;
     QButtonGroup* gruppo_ = nullptr;
+    // The frames in the window's four columns, left to right (the last holds one).
+    std::array<std::array<QGroupBox*, 2>, 4> colonne_{};
 };
 
 Form40* ApriForm40(Ospite* principale);

@@ -26,10 +26,10 @@ FormazioniNumeriche::FormazioniNumeriche(Ospite* principale)
     List2->setObjectName(QStringLiteral("List2"));
     for (std::string_view n : qn::NomiFormazioniNumeriche) List2->addItem(qs(n));
     Command1[0] = new QPushButton(QStringLiteral("Chiudi"), this);
-    Command1[0]->setObjectName(QStringLiteral("Command1_0"));
+    Nomina(Command1[0], "Command1", 0);
     Command1[0]->setToolTip(QStringLiteral("Chiudi Finestra"));
     Command1[1] = new QPushButton(this);
-    Command1[1]->setObjectName(QStringLiteral("Command1_1"));
+    Nomina(Command1[1], "Command1", 1);
     ImpostaAiuto(Command1[1], QStringLiteral("Guida in Linea"));
     connect(Command1[0], &QPushButton::clicked, this, [this] { chiudiFinestra(); });
     connect(Command1[1], &QPushButton::clicked, this, [this] { ApriGuidaFinestra(this); });

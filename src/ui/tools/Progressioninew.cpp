@@ -204,7 +204,7 @@ Progressioninew::Progressioninew(Ospite* principale)
         Label[static_cast<std::size_t>(c.indice)] = l;
     }
 
-    MSFlexGrid1 = new FlexGrid(this);
+    MSFlexGrid1 = Nomina(new FlexGrid(this), "MSFlexGrid1");
     MSFlexGrid1->setCols(7);
     MSFlexGrid1->setFixedCols(0);
     MSFlexGrid1->setFixedRows(1);
@@ -222,7 +222,7 @@ Progressioninew::Progressioninew(Ospite* principale)
     MSFlexGrid1->setGeometry(px(60), px(2400), larghezza + 2 * MSFlexGrid1->frameWidth() + px(300), px(4000));
     const int xb = MSFlexGrid1->x() + MSFlexGrid1->width() + px(150);
 
-    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1 = Nomina(new QProgressBar(this), "ProgressBar1");
     ProgressBar1->setGeometry(px(60), px(6450), larghezza, px(250));
     ProgressBar1->hide();
 
@@ -231,19 +231,21 @@ Progressioninew::Progressioninew(Ospite* principale)
         const char* nome;
         const char* testo;
         const char* suggerimento;
+        int indice = -1;  // the item of an array of buttons
     };
     const Bottone bottoni[] = {
         {&Command4, "Command4", "Elabora", "Visualizza Progressione di Gioco"},
         {&Command5, "Command5", "Termina", "Termina elaborazione in corso"},
         {&Command3, "Command3", "Stampa", "Stampa Progressione visualizzata"},
-        {&Command6[0], "Command6_0", "Salva", "Salva Progressione visualizzata"},
-        {&Command6[1], "Command6_1", "Archivio", "Archivio Progressioni"},
+        {&Command6[0], "Command6", "Salva", "Salva Progressione visualizzata", 0},
+        {&Command6[1], "Command6", "Archivio", "Archivio Progressioni", 1},
         {&Command2, "Command2", "Chiudi", "Chiudi Finestra"},
     };
     int y = 2400;
     for (const Bottone& b : bottoni) {
         *b.dove = new QPushButton(QString::fromLatin1(b.testo), this);
-        (*b.dove)->setObjectName(QString::fromLatin1(b.nome));
+        if (b.indice < 0) Nomina(*b.dove, b.nome);
+        else Nomina(*b.dove, b.nome, b.indice);
         (*b.dove)->setToolTip(QString::fromLatin1(b.suggerimento));
         (*b.dove)->setGeometry(xb, px(y), px(1500), px(500));
         y += 560;

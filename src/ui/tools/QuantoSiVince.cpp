@@ -13,6 +13,7 @@
 #include "ui/services/Guida.h"
 #include "ui/stats/ComuneRuote.h"
 #include "ui/tools/Strumenti.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/MisuraEsterna.h"
@@ -39,11 +40,11 @@ QuantoSiVince::QuantoSiVince(Ospite* principale)
     : FinestraFiglia(principale, QStringLiteral("mnuQuantoSiVince"), QString()) {
     intitola(QStringLiteral("QuantoSiVince"), QStringLiteral("Prontuario delle Vincite su Ruota singola"));
     aggiornaAllAttivazione(false);
-    MSFlexGrid1 = new FlexGrid(this);
+    MSFlexGrid1 = Nomina(new FlexGrid(this), "MSFlexGrid1");
     static const char* Nomi[6] = {"Estratto", "Ambo", "Terno", "Quaterna", "Cinquina", "Determinato"};
     for (int i = 0; i < 6; ++i) {
         auto* o = new QRadioButton(QString::fromLatin1(Nomi[i]), this);
-        o->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        Nomina(o, "Option1", i);
         QFont f = o->font();
         f.setBold(true);
         o->setFont(f);
@@ -51,10 +52,10 @@ QuantoSiVince::QuantoSiVince(Ospite* principale)
         Option1[static_cast<std::size_t>(i)] = o;
     }
     Command1[0] = new QPushButton(QStringLiteral("Chiudi"), this);
-    Command1[0]->setObjectName(QStringLiteral("Command1_0"));
+    Nomina(Command1[0], "Command1", 0);
     Command1[0]->setToolTip(QStringLiteral("Chiudi Finestra"));
     Command1[1] = new QPushButton(this);
-    Command1[1]->setObjectName(QStringLiteral("Command1_1"));
+    Nomina(Command1[1], "Command1", 1);
     ImpostaAiuto(Command1[1], QStringLiteral("Guida in Linea"));
     connect(Command1[0], &QPushButton::clicked, this, [this] { chiudiFinestra(); });
     connect(Command1[1], &QPushButton::clicked, this, [this] { ApriGuidaFinestra(this); });
@@ -75,20 +76,29 @@ void QuantoSiVince::ImpostaForm() {
     QFont dieci = g->font();
     dieci.setPointSizeF(10);
     const QFontMetrics fm(dieci);
+    const int bordo = 2 * g->frameWidth();
+    // The three columns of 1600 twips share the grid's 4800, its border included, each wider
+    // when its heading would not fit on its two lines.
+    const int dentroLargo = px(4800) - bordo;
     for (int c = 0; c < 3; ++c) {
         g->setColAlignment(c, Qt::AlignCenter);
-        // 1600 twips, wider when the heading would not fit on its two lines.
+        const int quota = dentroLargo * (c + 1) / 3 - dentroLargo * c / 3;
         g->setColWidth(c, TestiDaAdattare()
-                              ? std::max(px(1600), LarghezzaSuDueRighe(fm, QString::fromLatin1(Testa[c])) + px(180))
-                              : px(1600));
+                              ? std::max(quota, LarghezzaSuDueRighe(fm, QString::fromLatin1(Testa[c])) + px(180))
+                              : quota);
         larghezza += g->colWidth(c);
     }
-    const int testa = TestiDaAdattare() ? std::max(px(600), 2 * fm.lineSpacing() + px(90)) : px(600);
+    // The heading of 600 twips and eleven rows of 400 share the grid's 5000 the same way.
+    const int dentroAlto = px(5000) - bordo;
+    const int quotaTesta = dentroAlto * 600 / 5000;
+    const int testa = TestiDaAdattare() ? std::max(quotaTesta, 2 * fm.lineSpacing() + px(90)) : quotaTesta;
     for (int r = 0; r < 12; ++r) {
-        g->setRowHeight(r, r == 0 ? testa : px(400));
+        const int quota = r == 0 ? testa
+                                 : quotaTesta + (dentroAlto - quotaTesta) * r / 11 -
+                                       (quotaTesta + (dentroAlto - quotaTesta) * (r - 1) / 11);
+        g->setRowHeight(r, quota);
         altezza += g->rowHeight(r);
     }
-    const int bordo = 2 * g->frameWidth();
     // The headings are written with the table, when a sorte is chosen.
     g->setGeometry(0, 0, larghezza + bordo, altezza + bordo);
     static const int Alto[6] = {360, 1320, 1800, 2280, 2760, 840};

@@ -61,7 +61,7 @@ PersonaliF::PersonaliF(Ospite* principale)
     auto* inserimento = Cornice(gestione, QStringLiteral("Inserimento Elementi"), 120, 120, 3705, 4215);
     MSFlexGrid1 = new FlexGrid(inserimento);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-    Command2 = Pulsante(inserimento, QStringLiteral("Deseleziona"), QString(), 200, 3500, 1455, 375);
+    Command2 = Nomina(Pulsante(inserimento, QStringLiteral("Deseleziona"), QString(), 200, 3500, 1455, 375), "Command2");
     Label6 = new QLabel(inserimento);
     Label6->setObjectName(QStringLiteral("Label6"));
     Posa(Label6, 1800, 3560, 1000, 255);
@@ -90,14 +90,14 @@ PersonaliF::PersonaliF(Ospite* principale)
     for (int i = 0; i < 5; ++i) {
         Command4[std::size_t(i)] = Pulsante(gestione, QString::fromUtf8(testi4[i]), QString::fromUtf8(suggerimenti4[i]),
                                             8895, alto4[i], 1695, 375);
-        Command4[std::size_t(i)]->setObjectName(QStringLiteral("Command4_%1").arg(i));
+        Nomina(Command4[std::size_t(i)], "Command4", i);
         connect(Command4[std::size_t(i)], &QPushButton::clicked, this,
                 [this, i] { Protetto(this, [&] { Command4_Click(i); }); });
     }
     Command3 = Pulsante(gestione, QString(), QStringLiteral("Guida in Linea"), 8895, 3420, 1695, 420);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setIcon(IconaGuida());
-    Command1 = Pulsante(gestione, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 8895, 3915, 1695, 420);
+    Command1 = Nomina(Pulsante(gestione, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 8895, 3915, 1695, 420), "Command1");
 
     // ---- "Archivio Tabelle": the stored tables
     auto* tabelle = Cornice(archivio, QStringLiteral("Archivio Tabelle"), 120, 120, 3375, 4215);
@@ -123,7 +123,7 @@ PersonaliF::PersonaliF(Ospite* principale)
     for (int i = 0; i < 8; ++i) {
         Command6[std::size_t(i)] = Pulsante(archivio, QString::fromUtf8(testi6[i]), QString::fromUtf8(suggerimenti6[i]),
                                             8895, alto6[i], 1695, i <= 1 ? 420 : 375);
-        Command6[std::size_t(i)]->setObjectName(QStringLiteral("Command6_%1").arg(i));
+        Nomina(Command6[std::size_t(i)], "Command6", i);
         connect(Command6[std::size_t(i)], &QPushButton::clicked, this,
                 [this, i] { Protetto(this, [&] { Command6_Click(i); }); });
     }
