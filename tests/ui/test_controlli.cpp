@@ -137,3 +137,70 @@ TEST(Controlli, AdattaAlTestoNonRincorreIBordi) {
     AdattaAlTesto(&f);
     EXPECT_EQ(f.size(), dopo);
 }
+
+// What a text that needs more room moves, and how far: only what it reaches, keeping the
+// spacing drawn; a frame does not carry along a frame beyond the buttons between them; a
+// column drawn at one left edge stays one; a control pushed by two stands where the
+// farther of them puts it.
+TEST(Controlli, AdattaAlTestoSpostaSoloQuantoServe) {
+    // A label `manca` pixels short of its text, at (x, y).
+    const auto corta = [](QWidget* padre, const QString& testo, int x, int y, int manca) {
+        auto* l = new QLabel(testo, padre);
+        l->setGeometry(x, y, MisuraPerTesto(l).width() - manca, 20);
+        return l;
+    };
+    {
+        // A frame 10 px short of its title, a column of buttons 20 px beside it, a frame
+        // beyond them: the first frame grows into the free room and nothing else moves.
+        QWidget f;
+        auto* a = new QGroupBox(QStringLiteral("Un titolo che vuole spazio"), &f);
+        a->setGeometry(10, 10, MisuraPerTesto(a).width() - 10, 100);
+        auto* b1 = new QPushButton(QStringLiteral("Ok"), &f);
+        auto* b2 = new QPushButton(QStringLiteral("No"), &f);
+        b1->setGeometry(a->geometry().right() + 21, 10, 60, 30);
+        b2->setGeometry(b1->x(), 50, 60, 30);
+        auto* c = new QGroupBox(QStringLiteral("C"), &f);
+        c->setGeometry(b1->geometry().right() + 21, 10, 100, 100);
+        f.resize(c->geometry().right() + 20, 140);
+        const QRect pb1 = b1->geometry(), pc = c->geometry();
+        AdattaAlTesto(&f);
+        EXPECT_GE(a->width(), MisuraPerTesto(a).width());
+        EXPECT_EQ(b1->geometry(), pb1);
+        EXPECT_EQ(c->geometry(), pc);
+    }
+    {
+        // A label 10 px short pushes the list beside it; the button drawn under the list
+        // moves with it, and what stands beside the button keeps its spacing to it.
+        QWidget f;
+        auto* l = corta(&f, QStringLiteral("Un testo lungo"), 10, 10, 10);
+        auto* lista = new QComboBox(&f);
+        lista->setGeometry(l->geometry().right() + 6, 10, 80, 22);
+        auto* sotto = new QPushButton(QStringLiteral("Color"), &f);
+        sotto->setGeometry(lista->x(), 50, 80, 22);
+        auto* accanto = new QPushButton(QStringLiteral("Color"), &f);
+        accanto->setGeometry(sotto->geometry().right() + 11, 50, 80, 22);
+        f.resize(accanto->geometry().right() + 20, 100);
+        const int prima = lista->x();
+        AdattaAlTesto(&f);
+        EXPECT_EQ(lista->x(), l->geometry().right() + 6);
+        EXPECT_GT(lista->x(), prima);
+        EXPECT_EQ(sotto->x(), lista->x());
+        EXPECT_EQ(accanto->x(), sotto->geometry().right() + 11);
+    }
+    {
+        // Two labels ending at one edge, short by 10 and 20 px, beside one tall frame: the
+        // frame moves 20 px.
+        QWidget f;
+        auto* l1 = corta(&f, QStringLiteral("Prima riga"), 0, 10, 10);
+        auto* l2 = corta(&f, QStringLiteral("Seconda riga"), 0, 50, 20);
+        const int bordo = std::max(l1->width(), l2->width()) + 10;
+        l1->move(bordo - l1->width(), l1->y());
+        l2->move(bordo - l2->width(), l2->y());
+        auto* c = new QGroupBox(QStringLiteral("C"), &f);
+        c->setGeometry(bordo + 6, 10, 100, 80);
+        f.resize(c->geometry().right() + 20, 110);
+        AdattaAlTesto(&f);
+        EXPECT_EQ(l2->geometry().right(), bordo + 19);
+        EXPECT_EQ(c->x(), bordo + 26);
+    }
+}

@@ -268,20 +268,20 @@ ArchivioAnnuale::ArchivioAnnuale(Ospite* principale, const MembroAnnuale& membro
             Check2[std::size_t(k)]->setChecked(true);
         }
         Command1[0] = Pulsante(ruote, QStringLiteral("Tutte"), QStringLiteral("Seleziona Tutte le Ruote"), 240, 1800,
-                               852, 300);
+                               852, 252);
         Command1[1] = Pulsante(ruote, QStringLiteral("Nessuna"), QStringLiteral("Deseleziona Tutte le Ruote"), 1440,
-                               1800, 852, 300);
+                               1800, 852, 252);
         for (int i = 0; i < 2; ++i)
             connect(Command1[std::size_t(i)], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
     if (membro_.aspetto) {
         auto* tabella = Cornice(impostazioni, QStringLiteral("Tabella "), 240, 1820, 2055, 1050);
-        Command2 = Pulsante(tabella, QStringLiteral("Carattere"), 480, 300, 1092, 300);
+        Command2 = Pulsante(tabella, QStringLiteral("Carattere"), 480, 360, 1092, 252);
         Check1 = new QCheckBox(QStringLiteral("Griglia"), tabella);
-        Posa(Check1, 240, 660, 900, 255);
+        Posa(Check1, 240, 660, 915, 255);
         Check1->setChecked(true);
         Check3 = new QCheckBox(QStringLiteral("Zoom"), tabella);
-        Posa(Check3, 1140, 660, 800, 255);
+        Posa(Check3, 1155, 660, 855, 255);
         connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
         connect(Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
         connect(Check3, &QCheckBox::toggled, this, [this] { Check3_Click(); });
@@ -289,7 +289,8 @@ ArchivioAnnuale::ArchivioAnnuale(Ospite* principale, const MembroAnnuale& membro
     if (evidenzia_->Command4) {
         auto* presenze = Cornice(impostazioni, membro_.cornicePresenze, 2280, 1820, 2535, 1050);
         Check4 = new QCheckBox(QStringLiteral("Visualizza"), presenze);
-        Posa(Check4, 240, 480, 1100, 255);
+        // As wide as the room up to the colour button beside it.
+        Posa(Check4, 240, 480, 1200, 255);
         Command4 = evidenzia_->Command4;
         Command4->setParent(presenze);
         Posa(Command4, 1440, 480, 855, 255);
@@ -343,6 +344,7 @@ void ArchivioAnnuale::costruisciAffiancata(QWidget* pagina) {
     HScroll1->setSingleStep(1);
     HScroll1->setPageStep(1);
     Label1 = EtichettaData(sfoglia, 2280, 480, 1815, 255);
+    Nomina(Label1, "Label1");
     connect(HScroll1, &QScrollBar::valueChanged, this, [this] { Protetto(this, [&] { HScroll1_Change(); }); });
 
     auto* evidenzia = Cornice(pagina, QStringLiteral("Evidenzia "), 240, 1560, 4335, 3090);
@@ -358,9 +360,13 @@ void ArchivioAnnuale::costruisciAffiancata(QWidget* pagina) {
         Posa(colori[i], 240, y + 375, 1335, 315);
         ColoraElenco(static_cast<QComboBox*>(elenchi[i]), i == 2);
     }
+    Nomina(Combo1, "Combo1");
+    Nomina(Combo3, "Combo3");
+    Nomina(Combo6, "Combo6");
+    for (int i : {0, 2, 3}) Nomina(Command5[std::size_t(i)], "Command5", i);
     Command1[1] = Command1[2];
     Command1[2] = nullptr;
-    Command1[1]->setObjectName(QStringLiteral("Command1_1"));
+    Nomina(Command1[1], "Command1", 1);
     Command1[1]->setParent(evidenzia);
     Posa(Command1[1], 3480, 2160, 615, 615);
     Command1[1]->setToolTip(QStringLiteral("Aggiorna archivio serie"));
@@ -368,7 +374,7 @@ void ArchivioAnnuale::costruisciAffiancata(QWidget* pagina) {
     static const char* const Testi[] = {"Aggiorna", "Chiudi"};
     for (int i = 0; i < 2; ++i) {
         auto* b = Pulsante(pagina, QString::fromLatin1(Testi[i]), 240 + 1560 * i, 4800, 1455, 495);
-        b->setObjectName(QStringLiteral("Command3_%1").arg(i));
+        Nomina(b, "Command3", i);
         b->setFont(VerdanaPulsanti());
         b->setToolTip(i == 0 ? QStringLiteral("Aggiorna Archivio") : QStringLiteral("Chiudi Finestra"));
         Command3[std::size_t(i)] = b;
@@ -404,6 +410,7 @@ void ArchivioAnnuale::costruisciSecondaScheda(QWidget* pagina) {
     HScroll2->setSingleStep(1);
     HScroll2->setPageStep(1);
     Label2 = EtichettaData(sfoglia, 2040, 360, 1695, 255);
+    Nomina(Label2, "Label2");
     connect(HScroll2, &QScrollBar::valueChanged, this, [this] { Protetto(this, [&] { HScroll2_Change(); }); });
 
     auto* evidenzia = Cornice(pagina, QStringLiteral("Evidenzia"), 240, 1560, 3975, 2535);
@@ -419,7 +426,7 @@ void ArchivioAnnuale::costruisciSecondaScheda(QWidget* pagina) {
     Command2Colore->setParent(evidenzia);
     Posa(Command2Colore, 240, 855, 1335, 315);
     Command1[0] = evidenzia2_->Command1_2;
-    Command1[0]->setObjectName(QStringLiteral("Command1_0"));
+    Nomina(Command1[0], "Command1", 0);
     Command1[0]->setParent(evidenzia);
     Posa(Command1[0], 3120, 1560, 615, 615);
     Command1[0]->setToolTip(QStringLiteral("Aggiorna archivio serie"));
@@ -429,7 +436,7 @@ void ArchivioAnnuale::costruisciSecondaScheda(QWidget* pagina) {
     Command4Aggiorna->setFont(VerdanaPulsanti());
     connect(Command4Aggiorna, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command4_Click(); }); });
     Command3[2] = Pulsante(pagina, QStringLiteral("Chiudi"), 1800, 4320, 1455, 495);
-    Command3[2]->setObjectName(QStringLiteral("Command3_2"));
+    Nomina(Command3[2], "Command3", 2);
     Command3[2]->setFont(VerdanaPulsanti());
     connect(Command3[2], &QPushButton::clicked, this, [this] { Command3_Click(2); });
     // The window's cancel button: Esc presses it.

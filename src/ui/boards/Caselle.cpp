@@ -122,7 +122,6 @@ Caselle::Caselle(Ospite* principale) : FinestraFiglia(principale, QStringLiteral
     Posa(Command7[2], 120, 900, 1215, 500);
     Command7[2]->setIcon(IconaGuida());
     Command7[2]->setToolTip(QStringLiteral("Guida in Linea"));
-    Command7[2]->setObjectName(QStringLiteral("Command7_2"));
     auto* cicli = Cornice(elabora, QStringLiteral("Cicli Teorici x 10"), 1500, 240, 2000, 660);
     Combo5 = new QComboBox(cicli);
     Posa(Combo5, 120, 270, 1200, 315);
@@ -188,6 +187,33 @@ Caselle::Caselle(Ospite* principale) : FinestraFiglia(principale, QStringLiteral
         auto* t = Cornice(d, QStringLiteral("Teorico"), 6660, 300, 900, 700);
         (gruppo == 0 ? Label8 : Label9) = Etichetta(t, QString(), 60, 300, 780, 255);
     }
+
+    // ---- the design names
+    for (auto [c, n] : std::initializer_list<std::pair<QWidget*, const char*>>{
+             {Label1, "Label1"},   {Label2, "Label2"},     {Label3, "Label3"},   {Check5, "Check5"},
+             {Check1, "Check1"},   {Command2, "Command2"}, {Combo1, "Combo1"},   {Combo3, "Combo3"},
+             {Combo6, "Combo6"},   {Combo5, "Combo5"},     {Label14, "Label14"}, {Label15, "Label15"},
+             {Label16, "Label16"}, {Check3, "Check3"},     {Command3, "Command3"}, {Check4, "Check4"},
+             {Command4, "Command4"}, {Combo4, "Combo4"},   {Combo2, "Combo2"},   {Label13, "Label13"},
+             {Label4, "Label4"},   {Label8, "Label8"},     {Label9, "Label9"},   {Label12, "Label12"}})
+        Nomina(c, n);
+    Nomina(Timer1, "Timer1");
+    Nomina(Command1_2, "Command1", 2);
+    const auto nominaTutti = [](const auto& controlli, const char* nome) {
+        for (std::size_t i = 0; i < controlli.size(); ++i)
+            if (controlli[i]) Nomina(controlli[i], nome, int(i));
+    };
+    nominaTutti(Check2, "Check2");
+    nominaTutti(Command8, "Command8");
+    nominaTutti(Command6, "Command6");
+    nominaTutti(Command7, "Command7");
+    nominaTutti(Command9, "Command9");
+    nominaTutti(Command10, "Command10");
+    nominaTutti(Label5, "Label5");
+    nominaTutti(Label6, "Label6");
+    nominaTutti(Label7, "Label7");
+    nominaTutti(Label10, "Label10");
+    nominaTutti(Label11, "Label11");
 
     // ---- handlers
     for (int i = 0; i < 3; ++i)

@@ -138,7 +138,6 @@ Tabellone::Tabellone(Ospite* principale)
     Command7[0]->setToolTip(QStringLiteral("Aggiorna Tabellone"));
     Command7[1]->setToolTip(QStringLiteral("Chiudi Finestra"));
     Command7[2]->setToolTip(QStringLiteral("Guida in Linea"));
-    Command7[2]->setObjectName(QStringLiteral("Command7_2"));
     Command7[2]->setIcon(IconaGuida());
 
     Frame1 = Cornice(impostazioni, QStringLiteral("Ruote :"), 6000, 360, 2652, 2295);
@@ -229,7 +228,6 @@ Tabellone::Tabellone(Ospite* principale)
     Command9[0] = new QPushButton(QStringLiteral("Aggiorna Fasce"), Frame9);
     Command9[0]->setGeometry(px(120, 1020, 1800, 400));
     Command9[1] = new QPushButton(Frame9);
-    Command9[1]->setObjectName(QStringLiteral("Command9_1"));
     Command9[1]->setGeometry(px(2040, 1020, 735, 400));
     Command9[1]->setIcon(IconaGuida());
     Command9[1]->setToolTip(QStringLiteral("Guida in Linea"));
@@ -241,6 +239,32 @@ Tabellone::Tabellone(Ospite* principale)
     MSFlexGrid3->setFont(QFont(QStringLiteral("Arial"), 8));
     MSFlexGrid2->move(px(5700), px(220));
     MSFlexGrid3->move(px(5700), px(2740));
+
+    // ---- the design names
+    for (auto [c, n] : std::initializer_list<std::pair<QWidget*, const char*>>{
+             {Frame1, "Frame1"},   {Frame2, "Frame2"},     {Frame3, "Frame3"},   {Frame4, "Frame4"},
+             {Frame5, "Frame5"},   {Frame6, "Frame6"},     {Frame7, "Frame7"},   {Frame8, "Frame8"},
+             {Frame9, "Frame9"},   {Combo1, "Combo1"},     {Combo2, "Combo2"},   {Combo3, "Combo3"},
+             {Combo6, "Combo6"},   {Check4, "Check4"},     {Command4, "Command4"}, {Check5, "Check5"},
+             {Check1, "Check1"},   {Command2, "Command2"}, {ProgressBar1, "ProgressBar1"}, {Label1, "Label1"},
+             {Label6, "Label6"}})
+        Nomina(c, n);
+    Nomina(Command1_2, "Command1", 2);
+    const auto nominaTutti = [](const auto& controlli, const char* nome) {
+        for (std::size_t i = 0; i < controlli.size(); ++i) Nomina(controlli[i], nome, int(i));
+    };
+    nominaTutti(Check2, "Check2");
+    nominaTutti(Command8, "Command8");
+    nominaTutti(Command6, "Command6");
+    nominaTutti(Check3, "Check3");
+    nominaTutti(Command3, "Command3");
+    nominaTutti(Command5, "Command5");
+    nominaTutti(Command7, "Command7");
+    nominaTutti(Check6, "Check6");
+    nominaTutti(HScroll2, "HScroll2");
+    nominaTutti(Label2, "Label2");
+    nominaTutti(Option1, "Option1");
+    nominaTutti(Command9, "Command9");
 
     // ---- handlers
     for (int i = 0; i < 3; ++i)

@@ -56,6 +56,13 @@ void ColoraTesto(QLabel* l, const QColor& testo) {
     l->setPalette(p);
 }
 
+// A drop-down list on white.
+void FondoBianco(QComboBox* c) {
+    QPalette p = c->palette();
+    for (QPalette::ColorRole r : {QPalette::Button, QPalette::Base, QPalette::Window}) p.setColor(r, Qt::white);
+    c->setPalette(p);
+}
+
 void Colora(QWidget* w, const QColor& colore) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, colore);
@@ -96,6 +103,7 @@ Condizionati::Condizionati(Ospite* principale)
     paginaSistemi(sistemi);
     paginaReruderu(reruderu);
     paginaSpoglio(spoglio);
+    nomina();
 
     adattaAlTesto();
     ImpostaForm();
@@ -110,21 +118,24 @@ void Condizionati::paginaSistemi(QWidget* p) {
     MSFlexGrid1 = new FlexGrid(pronostico);
     PreparaGrigliaNumeri(MSFlexGrid1);
     MSFlexGrid1->move(px(200), px(400));
-    Command2 = Pulsante(pronostico, QStringLiteral("Deseleziona"));
-    Command2->setGeometry(MSFlexGrid1->x(), MSFlexGrid1->y() + MSFlexGrid1->height() + px(100), px(1335), px(252));
+    // Under the grid, 100 twips below its cells.
+    Command2 = Pulsante(pronostico, QStringLiteral("Deseleziona"), 200, 3500, 1335, 252);
 
     auto* disponibili = Cornice(p, QStringLiteral("Sistemi disponibili "), 4320, InPagina(360), 4935, 852);
     Combo1 = new QComboBox(disponibili);
     Posa(Combo1, 120, 360, 4695, 315);
+    FondoBianco(Combo1);
     auto* quanti = Cornice(p, QStringLiteral("Quanti numeri"), 4320, InPagina(1320), 1812, 852);
     Combo2 = new QComboBox(quanti);
     Posa(Combo2, 120, 360, 1572, 288);
+    FondoBianco(Combo2);
     for (const std::string& q : qn::TestiQuantita()) Combo2->addItem(qs(q));
 
     auto* inGioco = Cornice(p, QStringLiteral("In Gioco"), 6240, InPagina(1320), 1095, 852);
     Label4 = Etichetta(inGioco, QString(), 360, 240, 255, 435, Qt::AlignLeft | Qt::AlignVCenter);
     // Wide enough for the largest count, whatever the font.
-    Label4->resize(std::max(Label4->width(), MisuraPerTesto(Label4, QStringLiteral("34")).width()), Label4->height());
+    if (TestiDaAdattare())
+        Label4->resize(std::max(Label4->width(), MisuraPerTesto(Label4, QStringLiteral("34")).width()), Label4->height());
     ColoraTesto(Label4, Colori::Blu);
 
     auto* filtri = Cornice(p, QStringLiteral("Filtri"), 4320, InPagina(2400), 3015, 1812);
@@ -211,8 +222,7 @@ void Condizionati::paginaSpoglio(QWidget* p) {
     MSFlexGrid2 = new FlexGrid(sortiti);
     PreparaGrigliaNumeri(MSFlexGrid2);
     MSFlexGrid2->move(px(200), px(400));
-    Command10 = Pulsante(sortiti, QStringLiteral("Deseleziona"));
-    Command10->setGeometry(MSFlexGrid2->x(), MSFlexGrid2->y() + MSFlexGrid2->height() + px(100), px(1335), px(252));
+    Command10 = Pulsante(sortiti, QStringLiteral("Deseleziona"), 200, 3500, 1335, 252);
 
     auto* combinazioni = Cornice(p, QStringLiteral("Combinazioni Sortite"), 4680, InPagina(360), 2052, 3852);
     // Label6 (0) to (5) count the columns with 2, 3, 4, 5, 1 and 6 numbers drawn; the
@@ -260,6 +270,26 @@ void Condizionati::paginaSpoglio(QWidget* p) {
         });
     });
     connect(Command12, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command12_Click(); }); });
+}
+
+// The design names of the controls.
+void Condizionati::nomina() {
+    Nomina(SSTab1, "SSTab1");
+    for (auto [c, n] : std::initializer_list<std::pair<QWidget*, const char*>>{
+             {MSFlexGrid1, "MSFlexGrid1"}, {Command2, "Command2"},   {Combo1, "Combo1"},       {Combo2, "Combo2"},
+             {Label4, "Label4"},           {Filtri[0], "Command15"}, {Filtri[1], "Command16"}, {Filtri[2], "Command17"},
+             {Filtri[3], "Command7"},      {Command1, "Command1"},   {Command4, "Command4"},   {Label1, "Label1"},
+             {ProgressBar1, "ProgressBar1"}, {Label7, "Label7"},     {Label2, "Label2"},       {List1, "List1"},
+             {Command8, "Command8"},       {Command5, "Command5"},   {Command14, "Command14"}, {Command6, "Command6"},
+             {MSFlexGrid2, "MSFlexGrid2"}, {Command10, "Command10"}, {Label9, "Label9"},       {Command11, "Command11"},
+             {Command12, "Command12"},     {Label5, "Label5"},       {ProgressBar2, "ProgressBar2"}})
+        Nomina(c, n);
+    Nomina(Command3, "Command3", 0);
+    for (std::size_t i = 0; i < Combo3.size(); ++i) Nomina(Combo3[i], "Combo3", int(i));
+    for (std::size_t i = 0; i < Label6.size(); ++i) Nomina(Label6[i], "Label6", int(i));
+    // "Manuale" and "Ruota" are items 0 and 2 of their array.
+    Nomina(Option1[0], "Option1", 0);
+    Nomina(Option1[1], "Option1", 2);
 }
 
 // The layout is drawn for a small system font; with the font in use the longest system

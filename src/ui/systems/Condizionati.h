@@ -167,6 +167,7 @@ private:
     void paginaSistemi(QWidget* pagina);
     void paginaReruderu(QWidget* pagina);
     void paginaSpoglio(QWidget* pagina);
+    void nomina();
     void avviso(const std::string& testo);
     qn::DatiIntestazioneLotto datiIntestazione() const;
     void adattaAlTesto();

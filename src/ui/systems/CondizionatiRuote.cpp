@@ -35,6 +35,11 @@ CondizionatiRuote::CondizionatiRuote(Condizionati* finestra, const std::array<bo
     Posa(Command2[1], 1320, 2280, 1095, 420);
     Posa(Ok, 120, 2820, 1095, 420);
     Posa(Annulla, 1320, 2820, 1095, 420);
+    for (int i = 0; i < 10; ++i) Nomina(Check2[std::size_t(i)], "Check2", i);
+    for (int i = 0; i < 2; ++i) Nomina(Command2[std::size_t(i)], "Command2", i);
+    // "Ok" and "Annulla" are items 2 and 0 of their array.
+    Nomina(Ok, "Command1", 2);
+    Nomina(Annulla, "Command1", 0);
     setFixedSize(px(3600), px(3420));
     AdattaDialogo(this);
     Ok->setDefault(true);

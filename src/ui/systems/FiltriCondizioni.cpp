@@ -78,8 +78,12 @@ FiltroPresenze::FiltroPresenze(Condizionati* finestra, const std::vector<uint8_t
     Command2 = Pulsante(this, QStringLiteral("Annulla"), 120, 1080, 1095, 492);
     Command1 = Pulsante(this, QStringLiteral("Ok"), 1320, 1080, 1095, 492);
     Check1 = new QCheckBox(QStringLiteral("Attiva"), this);
-    Posa(Check1, 2640, 1140, 1335, 372);
+    Posa(Check1, 2640, 1080, 1335, 492);
     Check1->setChecked(condizioni.PresenzeAttive);
+    Nomina(MSFlexGrid1, "MSFlexGrid1");
+    Nomina(Command2, "Command2", 0);
+    Nomina(Command1, "Command1");
+    Nomina(Check1, "Check1");
 
     AdattaDialogo(this);
     // The grid keeps to the dialog's width, 100 twips short of it, once the texts have
@@ -130,6 +134,8 @@ FiltroConteggi::FiltroConteggi(Condizionati* finestra, const QString& titolo, st
         for (int k = 0; k < qn::ConteggiCondizione; ++k) {
             QPushButton*& b = Conteggi[std::size_t(r)][std::size_t(k)];
             b = Pulsante(cornice, QString::number(k), 360 + 480 * k, 240, 372, 372);
+            // The rows' arrays are Command1, Command2.
+            Nomina(b, r == 0 ? "Command1" : "Command2", k);
             b->setAutoFillBackground(true);
             connect(b, &QPushButton::clicked, this, [this, r, k] { Clic(r, k); });
         }
@@ -139,6 +145,9 @@ FiltroConteggi::FiltroConteggi(Condizionati* finestra, const QString& titolo, st
     Posa(Check1, sinistraAttiva, altoAttiva, 1095, 372);
     Command3 = Pulsante(this, QStringLiteral("Annulla"), 120, altoPulsanti, 852, 492);
     Command4 = Pulsante(this, QStringLiteral("OK"), 1080, altoPulsanti, 852, 492);
+    Nomina(Check1, "Check1");
+    Nomina(Command3, "Command3", 0);
+    Nomina(Command4, "Command4");
     setFixedSize(px(3800), px(altoPulsanti + 492 + 240));
     AdattaDialogo(this);
 

@@ -155,6 +155,7 @@ FinestraSchedina::FinestraSchedina(Ospite* principale, const qn::MembroSchedina&
     if (membro.urna) {
         FrameUrna = Cornice(comandi, QStringLiteral("URNA"), 2040, 120, 3735, 3492);
         Command9 = CostruisciUrna(FrameUrna);
+        for (int i = 0; i < 90; ++i) Nomina(Command9[std::size_t(i)], "Command9", i);
         for (int i = 0; i < 90; ++i)
             connect(Command9[std::size_t(i)], &QAbstractButton::clicked, this,
                     [this, i] { Protetto(this, [&] { Command9_Click(i); }); });
@@ -163,7 +164,11 @@ FinestraSchedina::FinestraSchedina(Ospite* principale, const qn::MembroSchedina&
         Label2 = Etichetta(comandi, Istruzioni, 2160, 4080, 3855, 1215);
         Label2->setWordWrap(true);
         Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        Nomina(Label2, "Label2");
     }
+    Nomina(text1, "text1");
+    Nomina(Text2, "Text2");
+    Nomina(Label1, "Label1");
 
     setFixedSize(px(larghezza), px(altezza));
 

@@ -81,7 +81,7 @@ ImpostaSchedina::ImpostaSchedina(Ospite* principale) : FinestraFiglia(principale
     auto* urna = Cornice(this, QStringLiteral("URNA"), 7560, 3000, 3945, 2730);
     for (int i = 0; i < 90; ++i) {
         auto* t = new QLineEdit(QString::number(i + 1), urna);
-        t->setObjectName(QStringLiteral("Text3_%1").arg(i));
+        Nomina(t, "Text3", i);
         t->setAlignment(Qt::AlignCenter);
         Posa(t, UrnaSinistra + (UrnaLarghezza - 5) * (i % 10), UrnaAlto + UrnaPassoRiga * (i / 10), UrnaLarghezza,
              UrnaAltezza);
@@ -95,10 +95,16 @@ ImpostaSchedina::ImpostaSchedina(Ospite* principale) : FinestraFiglia(principale
     Combo1->addItems({QStringLiteral("06"), QStringLiteral("09"), QStringLiteral("10"), QStringLiteral("15")});
     Combo1->setCurrentIndex(1);
     Command4 = Pulsante(this, QStringLiteral("Cancella Punti"), 7560, 6480, 2175, 615);
+    for (auto [c, n] : std::initializer_list<std::pair<QWidget*, const char*>>{
+             {Command1, "Command1"}, {Text1, "Text1"},   {Text2, "Text2"},   {Command2, "Command2"},
+             {Command3, "Command3"}, {Combo1, "Combo1"}, {Command4, "Command4"}})
+        Nomina(c, n);
+    for (int i = 0; i < 3; ++i) Nomina(Option1[std::size_t(i)], "Option1", i);
 
     Text4 = new QPlainTextEdit(QString::fromUtf8(Procedura), this);
     Posa(Text4, 12000, 3120, 5895, 2895);
     Text4->setReadOnly(true);
+    Nomina(Text4, "Text4");
     QPalette tavolozza = Text4->palette();
     tavolozza.setColor(QPalette::Base, tavolozza.color(QPalette::Button));
     Text4->setPalette(tavolozza);

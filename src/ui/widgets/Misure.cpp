@@ -29,6 +29,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace qnui {
@@ -141,12 +142,20 @@ void Raccogli(QWidget* w, std::vector<QWidget*>& ordine) {
     ordine.push_back(w);
 }
 
+// Where each control stood when the fitting began.
+using Posti = QHash<const QWidget*, QRect>;
+
 // Grows `w` (placed by hand) by dx, dy; what stands in its row to its right, and in its
-// column below it, moves along, by as much as what it follows moved or grew, so the spacing
-// drawn between controls, and between frames, stays. A control beside a frame, though,
-// stands in free room: the frame takes that room first and moves the control only as far
-// as it now reaches into it.
-void Cresci(QWidget* w, int dx, int dy) {
+// column below it, moves along as far as it must to keep the spacing drawn between it and
+// what it follows (as it stood when the fitting began: a control pushed by several stands as
+// far as the farthest of them asks, not by the sum of their growths). A control beside a
+// frame, though, stands in free room: the frame takes that room first and moves the control
+// only as far as it now reaches into it. What stands beyond another control is moved by
+// that one only: a frame that grows does not carry along a frame past the column of buttons
+// beside it when those buttons keep their place. And controls drawn one under the other at
+// the same left edge stay so: when one of them moves to the right, the others of its column
+// move with it.
+void Cresci(QWidget* w, int dx, int dy, const Posti& disegno) {
     const QRect vecchio = w->geometry();
     const QSize nuova = vecchio.size() + QSize(dx, dy);
     if (w->maximumWidth() < nuova.width()) w->setMaximumWidth(nuova.width());
@@ -155,30 +164,52 @@ void Cresci(QWidget* w, int dx, int dy) {
     if (!w->parentWidget()) return;
     std::vector<QWidget*> fratelli = FigliLiberi(w->parentWidget());
     const auto spingi = [&](bool destra) {
-        // Where each control stood before this growth; a control may be pushed by several
-        // before it, and stands as far as the farthest of them asks.
+        // Where each control stood before this growth.
         QHash<const QWidget*, QRect> prima;
         for (const QWidget* f : fratelli) prima.insert(f, f->geometry());
         prima.insert(w, vecchio);
+        const auto disegnato = [&](const QWidget* c) { return disegno.value(c, prima.value(c)); };
+        // Whether `a` lies beyond `b`, in the direction of the push, beside it.
+        const auto oltre = [destra](const QRect& a, const QRect& b) {
+            return destra ? a.left() > b.right() - 2 && a.top() <= b.bottom() && a.bottom() >= b.top()
+                          : a.top() > b.bottom() - 2 && a.left() <= b.right() && a.right() >= b.left();
+        };
         std::vector<QWidget*> daSpingere{w};
         while (!daSpingere.empty()) {
             const QWidget* p = daSpingere.back();
             daSpingere.pop_back();
             const QRect r = prima.value(p);
+            // Moved to the right: the column it was drawn in comes along.
+            const QRect dp = disegnato(p);
+            if (destra && p->x() > r.left())
+                for (QWidget* f : fratelli) {
+                    if (f == w || f == p) continue;
+                    const QRect df = disegnato(f);
+                    const int posto = df.left() + p->x() - dp.left();
+                    if (std::abs(df.left() - dp.left()) > 1 || f->x() >= posto) continue;
+                    f->move(posto, f->y());
+                    daSpingere.push_back(f);
+                }
             const int mossa = destra ? p->geometry().right() - r.right() : p->geometry().bottom() - r.bottom();
             if (mossa <= 0) continue;
             for (QWidget* f : fratelli) {
                 if (f == w || f == p) continue;
                 const QRect g = prima.value(f);
-                const bool oltre = destra ? g.left() > r.right() - 2 && g.top() <= r.bottom() && g.bottom() >= r.top()
-                                          : g.top() > r.bottom() - 2 && g.left() <= r.right() && g.right() >= r.left();
-                if (!oltre) continue;
+                if (!oltre(g, r)) continue;
+                // A control between the two, beside both, passes the push on (or keeps it).
+                const bool riparata = std::any_of(fratelli.begin(), fratelli.end(), [&](const QWidget* h) {
+                    if (h == p || h == f || h->isHidden()) return false;
+                    const QRect m = prima.value(h);
+                    return oltre(m, r) && oltre(g, m);
+                });
+                if (riparata) continue;
+                // The spacing drawn between the two; none where a frame grows into free room.
+                const QRect df = disegnato(f);
                 const bool nellaStanza = !Foglia(p) && Foglia(f);
-                const int libero = nellaStanza ? std::max(0, destra ? g.left() - r.right() - 1 : g.top() - r.bottom() - 1) : 0;
-                const int d = mossa - libero;
-                const QPoint posto = g.topLeft() + (destra ? QPoint(d, 0) : QPoint(0, d));
-                if (destra ? posto.x() <= f->x() : posto.y() <= f->y()) continue;
-                f->move(destra ? QPoint(posto.x(), f->y()) : QPoint(f->x(), posto.y()));
+                const int spazio = nellaStanza ? 0 : (destra ? df.left() - dp.right() - 1 : df.top() - dp.bottom() - 1);
+                const int posto = (destra ? p->geometry().right() : p->geometry().bottom()) + 1 + spazio;
+                if (posto <= (destra ? f->x() : f->y())) continue;
+                f->move(destra ? QPoint(posto, f->y()) : QPoint(f->x(), posto));
                 daSpingere.push_back(f);
             }
         }
@@ -239,6 +270,12 @@ namespace {
 void AdattaQui(QWidget* finestra) {
     std::vector<QWidget*> ordine;
     Raccogli(finestra, ordine);
+    Posti disegno;
+    for (QWidget* w : ordine) {
+        disegno.insert(w, w->geometry());
+        if (!Foglia(w))
+            for (QWidget* f : FigliLiberi(w)) disegno.insert(f, f->geometry());
+    }
 
     // The free room each hand-placed frame (and the window) leaves around its contents, kept
     // as they grow; a frame its contents reach past grows to hold them.
@@ -281,7 +318,7 @@ void AdattaQui(QWidget* finestra) {
                 }
                 if (QWidget* p = w->parentWidget(); p && p->layout() && w != finestra) p->layout()->activate();
             } else {
-                Cresci(w, std::max(0, serve.width() - w->width()), std::max(0, serve.height() - w->height()));
+                Cresci(w, std::max(0, serve.width() - w->width()), std::max(0, serve.height() - w->height()), disegno);
             }
         }
         if (!cambiato) break;
