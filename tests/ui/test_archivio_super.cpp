@@ -553,6 +553,11 @@ TEST_F(SuperTabelloneFinestra, TabelloneDellUltimaEstrazione) {
     EXPECT_EQ(t->MSFlexGrid1->TextMatrix(1, 8), QString::number(ultima.superstar));
     EXPECT_EQ(t->MSFlexGrid1->TextMatrix(1, 9), QStringLiteral("6"));
     EXPECT_TRUE(t->Label4->text() == QStringLiteral("Estrazione N° ") + QString::number(s.quante()));
+    // The headings in Verdana: 8 points over the delays, 10 over the other columns.
+    for (int c = 0; c < 10; ++c) {
+        EXPECT_EQ(t->MSFlexGrid1->cellFontName(0, c).toStdString(), "Verdana") << "column " << c;
+        EXPECT_EQ(t->MSFlexGrid1->cellFontSize(0, c), c == 0 ? 8 : 10) << "column " << c;
+    }
     // Browse to draw 1 and rebuild: the draw's six numbers, a blue empty row for delay 1.
     Trascina(t->HScroll1, 1);
     Spunta(t->Check4);
