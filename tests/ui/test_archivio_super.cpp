@@ -39,6 +39,7 @@
 #include "settings/Impostazioni.h"
 #include "superenalotto/AnalisiColonne.h"
 #include "superenalotto/IstantaneaSuper.h"
+#include "superenalotto/ModificaSuper.h"
 #include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/archive/Archivio.h"
@@ -287,6 +288,8 @@ TEST_F(ArchivioSuperFinestra, PaginaDeiRisultati) {
     ArchivioSuper* a = Apri();
 
     LinkPagina(server.base() + QStringLiteral("/buona"));
+    // What the user had on the clipboard gives way to the page's three pieces.
+    QApplication::clipboard()->setText(QStringLiteral("testo dell'utente"));
     {
         qntestui::RispondiMessaggi r(QMessageBox::Yes);
         Premi(a->web);
@@ -298,6 +301,8 @@ TEST_F(ArchivioSuperFinestra, PaginaDeiRisultati) {
     EXPECT_EQ(Cella(a, 7), QStringLiteral("01"));
     EXPECT_EQ(Cella(a, 8), QStringLiteral("07"));
     EXPECT_EQ(a->Combo2[1]->currentText(), QStringLiteral("03"));
+    const std::string pezzi = qn::LeggiPaginaSuper(server.risposte[QStringLiteral("/buona")].corpo.toStdString()).numeri;
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), pezzi);
     {
         qntestui::RispondiMessaggi r(QMessageBox::Yes);
         Premi(a->Command7);  // "Annulla Inserimento"

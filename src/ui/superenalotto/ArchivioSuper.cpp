@@ -370,8 +370,10 @@ void ArchivioSuper::web_Click() {
     MSFlexGrid3->ScriviGiorni(Combo2[0]->currentText() + QLatin1Char('/') + Combo2[1]->currentText() + QLatin1Char('/') +
                  Combo2[2]->currentText());
     scegli(Combo2[0], p.data.Giorno);
-    // The pieces go straight into the entry row; the clipboard is left alone.
-    VisualizzaClip(QString::fromLatin1(p.numeri.data(), static_cast<qsizetype>(p.numeri.size())));
+    // The pieces go on the clipboard, in place of what it held, and from there into the entry
+    // row through the clipboard's own check.
+    QApplication::clipboard()->setText(QString::fromLatin1(p.numeri.data(), static_cast<qsizetype>(p.numeri.size())));
+    VisualizzaClip(QApplication::clipboard()->text());
 }
 
 void ArchivioSuper::Command2_Click() {
