@@ -135,8 +135,8 @@ void TabelleStatistiche::costruisciPagine() {
     chiudi[1] = new QPushButton(QStringLiteral("Chiudi"), personali);
     chiudi[1]->setToolTip(QStringLiteral("Chiudi Finestra"));
     chiudi[1]->setGeometry(px(120, 4920, 1695, 615));
-    ricaricaFormazioni = new QPushButton(personali);
-    ricaricaFormazioni->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    ricaricaFormazioni = new QPushButton(membro_.testoRicarica, personali);
+    if (membro_.testoRicarica.isEmpty()) ricaricaFormazioni->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     ricaricaFormazioni->setToolTip(QStringLiteral("Aggiorna Listato Formazioni"));
     ricaricaFormazioni->setGeometry(px(2160, 4920, 1695, 615));
     MSFlexGrid4 = new FlexGrid(personali);

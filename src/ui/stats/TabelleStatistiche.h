@@ -96,6 +96,8 @@ struct MembroTabelle {
     bool margineComeCima = false;
     // Shown by the formation page's compute button when the file holds no table.
     QString avvisoSenzaTabelle;
+    // The caption of the button that reloads the user tables' names; empty: a reload picture.
+    QString testoRicarica;
 
     // The member's draws. Exactly one way gives them:
     //  - sorgente: the draws of one table run, taken as the run starts (may throw a

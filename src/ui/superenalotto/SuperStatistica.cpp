@@ -59,6 +59,7 @@ MembroTabelle SuperStatistica::Membro(SuperStatistica* finestra) {
     m.senzaSerieNascondi = true;
     m.avvisoSenzaTabelle = QStringLiteral("Non ci sono Formazioni in Archivio");
     m.estrazioni = [finestra]() -> std::span<const qn::Maschera90> { return finestra->caricate_.estratti; };
+    m.testoRicarica = QStringLiteral("Aggiorna Listato Formazioni");
     m.carica = [finestra] { finestra->CaricaEstrazioni(); };
     m.affiancate = [finestra](bool capogioco, int h) { return finestra->righeAffiancate(capogioco, h); };
     return m;
