@@ -74,7 +74,7 @@ TabelleStatistiche::TabelleStatistiche(Ospite* principale, MembroTabelle membro)
     QFont f = SSTab1->font();
     f.setFamily(QStringLiteral("Verdana"));
     f.setPointSizeF(9.75);
-    f.setBold(true);
+    f.setBold(membro_.schedeInGrassetto);
     SSTab1->tabBar()->setFont(f);
 }
 

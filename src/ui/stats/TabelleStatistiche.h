@@ -84,6 +84,7 @@ struct MembroTabelle {
     QString titolo;   // caption
     qn::PoliticaGruppi politica;
     QString paginaStatistiche = QStringLiteral("Statistiche");   // caption of the tables tab
+    bool schedeInGrassetto = true;   // the tab captions in bold Verdana (else plain Verdana)
     std::vector<OpzioneTabella> opzioni;   // Option1(0), (1), ...
     std::array<GruppiMostrati, 4> gruppi;  // tens, figures, cadences, controfigure
     std::array<int, 3> altezzeGruppi{500, 500, 300};   // row 0, row 1 and group rows, twips

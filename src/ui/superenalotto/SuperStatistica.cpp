@@ -44,6 +44,7 @@ MembroTabelle SuperStatistica::Membro(SuperStatistica* finestra) {
     m.titolo = QStringLiteral("Super - Tebelle Statistiche");
     m.politica = qn::PoliticaSuperEnalotto();
     m.paginaStatistiche = QStringLiteral("Statistiche Principali");
+    m.schedeInGrassetto = false;
     m.opzioni = {{QStringLiteral("Decine"), TabellaScelta::Decine, 8, false, 2900},
                  {QStringLiteral("Figure"), TabellaScelta::Figure, 8, false, 2900},
                  {QStringLiteral("Cadenze"), TabellaScelta::Cadenze, 8, false, 2900},
