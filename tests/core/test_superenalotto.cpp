@@ -532,6 +532,7 @@ TEST(TabelloneSuper, CelleDellaGriglia) {
     for (int c = 0; c < 10; ++c) {
         EXPECT_EQ(h(0, c), titoli[std::size_t(c)]);
         EXPECT_EQ(h.at(0, c).punti, c == 0 ? 8 : 10);
+        EXPECT_EQ(h.at(0, c).carattere, "Verdana");
         EXPECT_EQ(h.allineamenti[std::size_t(c)], AllineamentoColonna::Centro);
     }
     EXPECT_FALSE(h.at(0, 0).colore);

@@ -516,7 +516,9 @@ QStringList ConfrontaControllo(QWidget* finestra, const ControlloAtteso& r, bool
         guasto(QStringLiteral("suggerimento \"%1\" invece di \"%2\"").arg(w->toolTip(), *r.suggerimento));
     w->ensurePolished();
     if (r.carattere) {
-        const QFont f = w->font();
+        // A tab control's font is its captions': the tab bar's.
+        const auto* schede = qobject_cast<const QTabWidget*>(w);
+        const QFont f = schede ? schede->tabBar()->font() : w->font();
         const CarattereAtteso& c = *r.carattere;
         QStringList d;
         if (f.family().compare(c.famiglia, Qt::CaseInsensitive) != 0) d << QStringLiteral("\"%1\"").arg(f.family());

@@ -39,6 +39,7 @@
 #include "settings/Impostazioni.h"
 #include "superenalotto/AnalisiColonne.h"
 #include "superenalotto/IstantaneaSuper.h"
+#include "superenalotto/ModificaSuper.h"
 #include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/archive/Archivio.h"
@@ -287,6 +288,8 @@ TEST_F(ArchivioSuperFinestra, PaginaDeiRisultati) {
     ArchivioSuper* a = Apri();
 
     LinkPagina(server.base() + QStringLiteral("/buona"));
+    // What the user had on the clipboard gives way to the page's three pieces.
+    QApplication::clipboard()->setText(QStringLiteral("testo dell'utente"));
     {
         qntestui::RispondiMessaggi r(QMessageBox::Yes);
         Premi(a->web);
@@ -298,6 +301,8 @@ TEST_F(ArchivioSuperFinestra, PaginaDeiRisultati) {
     EXPECT_EQ(Cella(a, 7), QStringLiteral("01"));
     EXPECT_EQ(Cella(a, 8), QStringLiteral("07"));
     EXPECT_EQ(a->Combo2[1]->currentText(), QStringLiteral("03"));
+    const std::string pezzi = qn::LeggiPaginaSuper(server.risposte[QStringLiteral("/buona")].corpo.toStdString()).numeri;
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), pezzi);
     {
         qntestui::RispondiMessaggi r(QMessageBox::Yes);
         Premi(a->Command7);  // "Annulla Inserimento"
@@ -553,6 +558,11 @@ TEST_F(SuperTabelloneFinestra, TabelloneDellUltimaEstrazione) {
     EXPECT_EQ(t->MSFlexGrid1->TextMatrix(1, 8), QString::number(ultima.superstar));
     EXPECT_EQ(t->MSFlexGrid1->TextMatrix(1, 9), QStringLiteral("6"));
     EXPECT_TRUE(t->Label4->text() == QStringLiteral("Estrazione N° ") + QString::number(s.quante()));
+    // The headings in Verdana: 8 points over the delays, 10 over the other columns.
+    for (int c = 0; c < 10; ++c) {
+        EXPECT_EQ(t->MSFlexGrid1->cellFontName(0, c).toStdString(), "Verdana") << "column " << c;
+        EXPECT_EQ(t->MSFlexGrid1->cellFontSize(0, c), c == 0 ? 8 : 10) << "column " << c;
+    }
     // Browse to draw 1 and rebuild: the draw's six numbers, a blue empty row for delay 1.
     Trascina(t->HScroll1, 1);
     Spunta(t->Check4);

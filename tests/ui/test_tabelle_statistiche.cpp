@@ -131,7 +131,7 @@ TEST(TabelleStatisticheMembri, CapogiocoSuperRicalcolaLaTabellaScelta) {
 
 // The SuperEnalotto page of the user's tables as the window opens on it: the table computed at
 // the opening is laid out as "Aggiorna" lays it out (every column in reach, not a sliver left
-// from before the page was first shown), and the reload button is a picture with its tool tip.
+// from before the page was first shown), and the reload button says what it does, in words.
 TEST(TabelleStatisticheMembri, PersonaliSuperAllApertura) {
     Programma p;
     ASSERT_TRUE(p.f);
@@ -142,8 +142,8 @@ TEST(TabelleStatisticheMembri, PersonaliSuperAllApertura) {
     SuperStatistica* w = ApriSuperStatistica(p.f.get());
     QCoreApplication::processEvents();
     ASSERT_TRUE(w);
-    EXPECT_TRUE(w->Command5->text().isEmpty()) << w->Command5->text().toStdString();
-    EXPECT_FALSE(w->Command5->icon().isNull());
+    EXPECT_EQ(w->Command5->text(), QStringLiteral("Aggiorna Listato Formazioni"));
+    EXPECT_TRUE(w->Command5->icon().isNull());
     EXPECT_EQ(w->Command5->toolTip(), QStringLiteral("Aggiorna Listato Formazioni"));
     w->SSTab1->setCurrentWidget(w->paginaPersonali);
     QCoreApplication::processEvents();

@@ -190,6 +190,7 @@ TabellaCelle IntestazioneTabelloneSuper() {
     g.larghezze[8] = 350 + 400;
     for (int c = 0; c < 10; ++c) {
         g(0, c) = Titoli[c];
+        g.at(0, c).carattere = "Verdana";
         g.at(0, c).punti = c == 0 ? 8 : 10;
         if (c > 0) g.at(0, c).colore = c == 9 ? ColoriCelle::Rosso : ColoriCelle::Blu;
     }

@@ -73,13 +73,13 @@ DieciStat::DieciStat(Ospite* principale) : TabelleStatistiche(principale, Membro
     QWidget* statistiche = paginaTabelle;
     QWidget* personali = paginaPersonali;
 
-    Frame1 = Cornice(statistiche, QStringLiteral("Ricerca archivio completo"), 240, 120, 2895, 975);
+    Frame1 = Cornice(statistiche, QStringLiteral("Ricerca archivio completo"), 240, 480, 2895, 975);
     Colora(Frame1, Colori::Oliva);
-    Label1 = Etichetta(Frame1, QStringLiteral("Inizio :"), 120, 240, 2655, 195);
+    Label1 = Etichetta(Frame1, QStringLiteral("Inizio :"), 120, 240, 600, 195);
     Colora(Label1, Colori::Oliva, Colori::Marrone);
-    Label2 = Etichetta(Frame1, QStringLiteral("Fine :"), 120, 480, 2655, 195);
+    Label2 = Etichetta(Frame1, QStringLiteral("Fine :"), 120, 480, 480, 195);
     Colora(Label2, Colori::Oliva, Colori::Blu);
-    Label3 = Etichetta(Frame1, QStringLiteral("Analizzate :"), 120, 720, 2655, 195);
+    Label3 = Etichetta(Frame1, QStringLiteral("Analizzate :"), 120, 720, 1005, 195);
     Colora(Label3, Colori::Oliva);
     mostraIntervalloIn(Label1, Label2, Label3);
     Colora(this, Colori::Argento);
@@ -96,24 +96,46 @@ DieciStat::DieciStat(Ospite* principale) : TabelleStatistiche(principale, Membro
     MSFlexGrid4->setForeColorFixed(Colori::Blu);
     MSFlexGrid4->setForeColor(Colori::Blu);
 
-    Posa(Frame6, 240, 1080, 2895, 1935);
-    Posa(Frame4, 240, 3000, 2895, 2295);
-    Posa(MSFlexGrid3, 3240, 120, 6255, 4695);
-    Posa(Command6, 240, 5400, 1335, 615);
-    Command1[0] = Pulsante(statistiche, QStringLiteral("Aggiorna"), QStringLiteral("Aggiorna ricerca"), 1800, 5400,
+    Posa(Frame6, 240, 1440, 2895, 1935);
+    Posa(Frame4, 240, 3360, 2895, 2295);
+    Posa(MSFlexGrid3, 3240, 480, 6255, 4695);
+    Posa(Command6, 240, 5760, 1335, 615);
+    Command1[0] = Pulsante(statistiche, QStringLiteral("Aggiorna"), QStringLiteral("Aggiorna ricerca"), 1800, 5760,
                            1335, 615);
 
-    Posa(Frame7, 240, 120, 4575, 4245);
-    Posa(Command7[0], 240, 4800, 1455, 615);
-    Command1[1] = Pulsante(personali, QStringLiteral("Aggiorna"), QStringLiteral("Aggiorna ricerca"), 1920, 4800, 1335,
+    Posa(Frame7, 240, 480, 4575, 4245);
+    Posa(Command7[0], 240, 5160, 1455, 615);
+    Command1[1] = Pulsante(personali, QStringLiteral("Aggiorna"), QStringLiteral("Aggiorna ricerca"), 1920, 5160, 1335,
                            615);
-    Posa(Command7[1], 3480, 4800, 1335, 615);
+    Posa(Command7[1], 3480, 5160, 1335, 615);
+    // Never shown: the button the formation handlers press, and the list the computation reads.
+    Posa(Command4, 5520, 5160, 1815, 915);
+    Command4->setToolTip(QStringLiteral("Visualizza i Dati"));
+    Posa(List2, 8040, 3840, 1935, 2205);
 
+    Nomina(Frame1, "Frame1");
+    Nomina(Label1, "Label1");
+    Nomina(Label2, "Label2");
+    Nomina(Label3, "Label3");
+    for (int i = 0; i < 2; ++i) Nomina(Command1[static_cast<std::size_t>(i)], "Command1", i);
     for (int i = 0; i < 2; ++i) {
         aggiungiComando(Command1[static_cast<std::size_t>(i)]);
         connect(Command1[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { Protetto(this, [&] { Command1_Click(i); }); });
     }
+}
+
+void DieciStat::PrelevaDate(int inizio, int fine) {
+    // The labels take the width of their texts before the window's texts are fitted: drawn as
+    // wide as their captions, they have the frame's room beside them, and a frame keeps the
+    // room its controls leave free; the frame grows only where a text needs more than it holds.
+    {
+        SenzaAdattamento dopo;
+        TabelleStatistiche::PrelevaDate(inizio, fine);
+    }
+    if (TestiDaAdattare())
+        for (QLabel* l : {Label1, Label2, Label3}) l->resize(l->size().expandedTo(MisuraPerTesto(l)));
+    AdattaAlTesto(this);
 }
 
 void DieciStat::Command1_Click(int indice) {

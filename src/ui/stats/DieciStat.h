@@ -33,6 +33,9 @@ public:
     QLabel* Label3 = nullptr;  // "Analizzate :"
     std::array<QPushButton*, 2> Command1{};
 
+    // The range in the labels of "Ricerca archivio completo", each as wide as its text.
+    void PrelevaDate(int inizio, int fine) override;
+
 protected:
     void primaApertura() override;
 };

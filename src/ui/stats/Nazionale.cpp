@@ -16,6 +16,7 @@
 #include "ui/app/MenuPrincipale.h"
 #include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/Colori.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
@@ -107,6 +108,19 @@ Nazionale::Nazionale(Ospite* principale) : TabelleStatistiche(principale, Membro
     connect(Command2, &QPushButton::clicked, this, [this] { chiudiFinestra(); });
     costruisciPagine();
     nomina(*this);
+    Nomina(MSFlexGrid1, "MSFlexGrid1");
+    Nomina(MSFlexGrid2, "MSFlexGrid2");
+    Nomina(Frame1, "Frame1");
+    Nomina(Frame2, "Frame2");
+    Nomina(Frame3, "Frame3");
+    Nomina(HScroll1, "HScroll1");
+    Nomina(HScroll2, "HScroll2");
+    Nomina(Label1, "Label1");
+    Nomina(Label2, "Label2");
+    Nomina(Command5[0], "Command5", 0);
+    Nomina(Command5[2], "Command5", 2);
+    Nomina(Command1, "Command1");
+    Nomina(Command2, "Command2");
 }
 
 void Nazionale::primaApertura() {

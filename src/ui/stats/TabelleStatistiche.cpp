@@ -11,6 +11,7 @@
 #include <QTabWidget>
 
 #include "ui/widgets/CaricaTabella.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
@@ -74,7 +75,7 @@ TabelleStatistiche::TabelleStatistiche(Ospite* principale, MembroTabelle membro)
     QFont f = SSTab1->font();
     f.setFamily(QStringLiteral("Verdana"));
     f.setPointSizeF(9.75);
-    f.setBold(true);
+    f.setBold(membro_.schedeInGrassetto);
     SSTab1->tabBar()->setFont(f);
 }
 
@@ -135,8 +136,8 @@ void TabelleStatistiche::costruisciPagine() {
     chiudi[1] = new QPushButton(QStringLiteral("Chiudi"), personali);
     chiudi[1]->setToolTip(QStringLiteral("Chiudi Finestra"));
     chiudi[1]->setGeometry(px(120, 4920, 1695, 615));
-    ricaricaFormazioni = new QPushButton(personali);
-    ricaricaFormazioni->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    ricaricaFormazioni = new QPushButton(membro_.testoRicarica, personali);
+    if (membro_.testoRicarica.isEmpty()) ricaricaFormazioni->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     ricaricaFormazioni->setToolTip(QStringLiteral("Aggiorna Listato Formazioni"));
     ricaricaFormazioni->setGeometry(px(2160, 4920, 1695, 615));
     MSFlexGrid4 = new FlexGrid(personali);
@@ -150,6 +151,15 @@ void TabelleStatistiche::costruisciPagine() {
     for (QRadioButton* o : Option1) aggiungiComando(o);
     for (QWidget* w : std::initializer_list<QWidget*>{Combo2, comboFormazioni, ricaricaFormazioni, griglie[0]})
         aggiungiComando(w);
+
+    // The names every member gives these controls; the others are the member's.
+    Nomina(SSTab1, "SSTab1");
+    for (std::size_t k = 0; k < Option1.size(); ++k) Nomina(Option1[k], "Option1", static_cast<int>(k));
+    Nomina(Frame5, "Frame5");
+    Nomina(Frame6, "Frame6");
+    Nomina(Combo2, "Combo2");
+    Nomina(Command4, "Command4");
+    Nomina(MSFlexGrid4, "MSFlexGrid4");
 }
 
 std::span<const qn::Maschera90> TabelleStatistiche::estrazioni() const {
@@ -495,14 +505,14 @@ int TabelleStatistiche::altezzaGriglia(const QWidget* g) const {
 }
 
 void ControlliTabelleLotto::nomina(const TabelleStatistiche& t) {
-    MSFlexGrid3 = t.griglie[0];
-    Frame4 = t.riquadroRitardatari;
-    Frame7 = t.riquadroFormazione;
-    Command6 = t.chiudi[0];
-    Command7 = {t.chiudi[1], t.ricaricaFormazioni};
-    Combo4 = t.comboFormazioni;
-    List1 = t.listaSerie;
-    List2 = t.listaLavoro;
+    MSFlexGrid3 = Nomina(t.griglie[0], "MSFlexGrid3");
+    Frame4 = Nomina(t.riquadroRitardatari, "Frame4");
+    Frame7 = Nomina(t.riquadroFormazione, "Frame7");
+    Command6 = Nomina(t.chiudi[0], "Command6");
+    Command7 = {Nomina(t.chiudi[1], "Command7", 0), Nomina(t.ricaricaFormazioni, "Command7", 1)};
+    Combo4 = Nomina(t.comboFormazioni, "Combo4");
+    List1 = Nomina(t.listaSerie, "List1");
+    List2 = Nomina(t.listaLavoro, "List2");
 }
 
 }  // namespace qnui

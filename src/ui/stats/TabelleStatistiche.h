@@ -84,6 +84,7 @@ struct MembroTabelle {
     QString titolo;   // caption
     qn::PoliticaGruppi politica;
     QString paginaStatistiche = QStringLiteral("Statistiche");   // caption of the tables tab
+    bool schedeInGrassetto = true;   // the tab captions in bold Verdana (else plain Verdana)
     std::vector<OpzioneTabella> opzioni;   // Option1(0), (1), ...
     std::array<GruppiMostrati, 4> gruppi;  // tens, figures, cadences, controfigure
     std::array<int, 3> altezzeGruppi{500, 500, 300};   // row 0, row 1 and group rows, twips
@@ -96,6 +97,8 @@ struct MembroTabelle {
     bool margineComeCima = false;
     // Shown by the formation page's compute button when the file holds no table.
     QString avvisoSenzaTabelle;
+    // The caption of the button that reloads the user tables' names; empty: a reload picture.
+    QString testoRicarica;
 
     // The member's draws. Exactly one way gives them:
     //  - sorgente: the draws of one table run, taken as the run starts (may throw a

@@ -118,6 +118,25 @@ ArchivioSuper::ArchivioSuper(Ospite* principale)
     Posa(l3, 150, 580, 1500, 280);
     Posa(Label3, 1700, 580, 1500, 280);
 
+    Nomina(MSFlexGrid1, "MSFlexGrid1");
+    Nomina(Slider1, "Slider1");
+    Nomina(MSFlexGrid3, "MSFlexGrid3");
+    for (int i = 0; i < 3; ++i) Nomina(Combo2[static_cast<std::size_t>(i)], "Combo2", i);
+    Nomina(SSTab1, "SSTab1");
+    Nomina(Frame1, "Frame1");
+    Nomina(Frame2, "Frame2");
+    Nomina(Frame3, "Frame3");
+    Nomina(Label1, "Label1");
+    Nomina(Label3, "Label3");
+    Nomina(MSFlexGrid2, "MSFlexGrid2");
+    Nomina(MSFlexGrid4, "MSFlexGrid4");
+    Nomina(MSFlexGrid5, "MSFlexGrid5");
+    for (auto [b, n] : {std::pair<QPushButton*, const char*>{Inserisci, "Inserisci"}, {ClipB, "ClipB"}, {web, "web"},
+                        {Salva, "Salva"}, {Command7, "Command7"}, {Command2, "Command2"}, {Command3, "Command3"},
+                        {Command5, "Command5"}, {Command6, "Command6"}, {Command4, "Command4"},
+                        {Command8, "Command8"}, {Esc, "Esc"}, {Guida, "Guida"}})
+        Nomina(b, n);
+
     connect(Inserisci, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Inserisci_Click(); }); });
     connect(ClipB, &QPushButton::clicked, this, [this] { Protetto(this, [&] { ClipB_Click(); }); });
     connect(web, &QPushButton::clicked, this, [this] { Protetto(this, [&] { web_Click(); }); });
@@ -370,8 +389,10 @@ void ArchivioSuper::web_Click() {
     MSFlexGrid3->ScriviGiorni(Combo2[0]->currentText() + QLatin1Char('/') + Combo2[1]->currentText() + QLatin1Char('/') +
                  Combo2[2]->currentText());
     scegli(Combo2[0], p.data.Giorno);
-    // The pieces go straight into the entry row; the clipboard is left alone.
-    VisualizzaClip(QString::fromLatin1(p.numeri.data(), static_cast<qsizetype>(p.numeri.size())));
+    // The pieces go on the clipboard, in place of what it held, and from there into the entry
+    // row through the clipboard's own check.
+    QApplication::clipboard()->setText(QString::fromLatin1(p.numeri.data(), static_cast<qsizetype>(p.numeri.size())));
+    VisualizzaClip(QApplication::clipboard()->text());
 }
 
 void ArchivioSuper::Command2_Click() {

@@ -44,6 +44,7 @@ MembroTabelle SuperStatistica::Membro(SuperStatistica* finestra) {
     m.titolo = QStringLiteral("Super - Tebelle Statistiche");
     m.politica = qn::PoliticaSuperEnalotto();
     m.paginaStatistiche = QStringLiteral("Statistiche Principali");
+    m.schedeInGrassetto = false;
     m.opzioni = {{QStringLiteral("Decine"), TabellaScelta::Decine, 8, false, 2900},
                  {QStringLiteral("Figure"), TabellaScelta::Figure, 8, false, 2900},
                  {QStringLiteral("Cadenze"), TabellaScelta::Cadenze, 8, false, 2900},
@@ -58,6 +59,7 @@ MembroTabelle SuperStatistica::Membro(SuperStatistica* finestra) {
     m.titoliAffiancati = {QStringLiteral("Ambi Ritardatari"), QStringLiteral("Estratti Ritardatari"), QStringLiteral("SuperStar")};
     m.senzaSerieNascondi = true;
     m.avvisoSenzaTabelle = QStringLiteral("Non ci sono Formazioni in Archivio");
+    m.testoRicarica = QStringLiteral("Aggiorna Listato Formazioni");
     m.estrazioni = [finestra]() -> std::span<const qn::Maschera90> { return finestra->caricate_.estratti; };
     m.carica = [finestra] { finestra->CaricaEstrazioni(); };
     m.affiancate = [finestra](bool capogioco, int h) { return finestra->righeAffiancate(capogioco, h); };
@@ -76,6 +78,16 @@ SuperStatistica::SuperStatistica(Ospite* principale) : TabelleStatistiche(princi
     List4 = listaLavoro;
     Command3 = chiudi[1];
     Command5 = ricaricaFormazioni;
+    Nomina(MSFlexGrid1, "MSFlexGrid1");
+    Nomina(MSFlexGrid2, "MSFlexGrid2");
+    Nomina(MSFlexGrid3, "MSFlexGrid3");
+    Nomina(Frame2, "Frame2");
+    Nomina(Frame4, "Frame4");
+    Nomina(Combo1, "Combo1");
+    Nomina(List3, "List3");
+    Nomina(List4, "List4");
+    Nomina(Command3, "Command3");
+    Nomina(Command5, "Command5");
 
     // The tables tab: range, Jolly, the two option frames and the buttons in a column at
     // the left, the result grids beside them.
@@ -91,11 +103,19 @@ SuperStatistica::SuperStatistica(Ospite* principale) : TabelleStatistiche(princi
     Posa(Label2, 100, 900, 3100, 280);
     Posa(HScroll2, 100, 1200, 3100, 250);
     Posa(Label3, 100, 1550, 3100, 280);
+    Nomina(Frame1, "Frame1");
+    Nomina(HScroll1, "HScroll1");
+    Nomina(HScroll2, "HScroll2");
+    Nomina(Label1, "Label1");
+    Nomina(Label2, "Label2");
+    Nomina(Label3, "Label3");
 
     Frame3 = Cornice(principali, QStringLiteral("Considera Jolly"), 100, 2040, 3300, 600);
     Check1 = new QCheckBox(QStringLiteral("Jolly"), Frame3);
     Posa(Check1, 200, 260, 2500, 300);
     Check1->setChecked(true);
+    Nomina(Frame3, "Frame3");
+    Nomina(Check1, "Check1");
 
     Posa(Frame6, 100, 2700, 3300, 1935);
     Posa(Frame2, 100, 4695, 3300, 1935);
@@ -106,6 +126,7 @@ SuperStatistica::SuperStatistica(Ospite* principale) : TabelleStatistiche(princi
     Posa(Command1[0], 100, 6700, 1600, 420);
     Posa(Command1[1], 1800, 6700, 1600, 420);
     connect(Command1[0], &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command1_Click(0); }); });
+    for (int i = 0; i < 2; ++i) Nomina(Command1[static_cast<std::size_t>(i)], "Command1", i);
     griglie[0]->move(px(3600), px(100));
 
     // The page "Personali".

@@ -18,6 +18,7 @@
 #include "ui/stats/ComuneRuote.h"
 #include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/Colori.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
@@ -104,6 +105,22 @@ SuperTabellone::SuperTabellone(Ospite* principale)
         connect(b, &QPushButton::clicked, this, [this, k] { Protetto(this, [&] { Command1_Click(k); }); });
     }
     connect(MSFlexGrid1, &FlexGrid::clicked, this, [this](int r, int c) { MSFlexGrid1_Click(r, c); });
+
+    Nomina(SSTab1, "SSTab1");
+    for (int i = 0; i < 7; ++i) {
+        Nomina(Check3[static_cast<std::size_t>(i)], "Check3", i);
+        Nomina(Command3[static_cast<std::size_t>(i)], "Command3", i);
+    }
+    for (int i = 0; i < 2; ++i) Nomina(Command5[static_cast<std::size_t>(i)], "Command5", i);
+    for (int i = 0; i < 3; ++i) Nomina(Command1[static_cast<std::size_t>(i)], "Command1", i);
+    Nomina(Command4, "Command4");
+    Nomina(Check4, "Check4");
+    Nomina(Command2, "Command2");
+    Nomina(Check5, "Check5");
+    Nomina(Check1, "Check1");
+    Nomina(HScroll1, "HScroll1");
+    Nomina(Label4, "Label4");
+    Nomina(Label1, "Label1");
 }
 
 void SuperTabellone::primaApertura() {
