@@ -277,7 +277,7 @@ void SistemiOrtogonali::paginaReruderu(QWidget* p) {
     Label13[0] = Nomina(Riquadro(p, QStringLiteral("Combinazioni Integrali"), 7620, 780, 3060, 675), "Label13_0");
     Label10 = Nomina(Riquadro(p, QStringLiteral("Costo Sistema Elaborato"), 4440, 1500, 3060, 675), "Label10");
     Label14 = Nomina(Riquadro(p, QStringLiteral("Costo Sistema Integrale"), 7620, 1500, 3060, 675), "Label14");
-    Label15 = Nomina(Riquadro(p, QStringLiteral("Risparmio "), 4440, 2220, 3060, 675), "Label15");
+    Label15 = Nomina(Riquadro(p, qs(membro_->corniceRisparmio), 4440, 2220, 3060, 675), "Label15");
     Label8 = Nomina(Riquadro(p, QStringLiteral("Percentuale Riduzione"), 7620, 2220, 3060, 675), "Label8");
     Label17 = Nomina(Riquadro(p, QStringLiteral("Schedine Totali"), 4440, 2940, 3060, 675), "Label17");
 
@@ -406,8 +406,9 @@ void SistemiOrtogonali::paginaSchedina(QWidget* p) {
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->ImpostaScala(geo.larghezza, geo.altezza);
     Picture1->ImpostaDisegno(DisegnoSchedinaOrtogonale(geo));
-    Picture1->setGeometry(px(120), px(200), geo.pixelLarghezza, geo.pixelAltezza);
-    frame35->resize(Picture1->width() + px(240), Picture1->height() + px(320));
+    // The picture at the frame's top left corner, the frame as large as the picture.
+    Picture1->setGeometry(0, 0, geo.pixelLarghezza, geo.pixelAltezza);
+    frame35->resize(Picture1->size());
 
     // The urn: the ticket family's 90 buttons of 350 x 255 twips in rows of ten; the
     // frame takes the row's width, and the slip lists above it are as wide.
@@ -421,7 +422,7 @@ void SistemiOrtogonali::paginaSchedina(QWidget* p) {
     seleziona->setObjectName(QStringLiteral("Frame38"));
     seleziona->setGeometry(sinistra, px(60), larghezzaUrna, px(2400));
     auto* label12a = Nomina(Etichetta(seleziona, QString(), Qt::AlignLeft | Qt::AlignVCenter), "Label12_0");
-    label12a->setText(QStringLiteral("Stampa da "));
+    label12a->setText(qs(membro_->etichetteIntervallo[0]));
     Posa(label12a, 120, 300, 1200, 300);
     auto* combo70 = new QComboBox(seleziona);
     combo70->setObjectName(QStringLiteral("Combo7_0"));
@@ -429,7 +430,7 @@ void SistemiOrtogonali::paginaSchedina(QWidget* p) {
     Frame38 = seleziona;
     Combo7[0] = combo70;
     auto* label12b = Nomina(Etichetta(seleziona, QString(), Qt::AlignLeft | Qt::AlignVCenter), "Label12_1");
-    label12b->setText(QStringLiteral("Fino a "));
+    label12b->setText(qs(membro_->etichetteIntervallo[1]));
     Posa(label12b, 120, 780, 1200, 300);
     auto* combo71 = new QComboBox(seleziona);
     combo71->setObjectName(QStringLiteral("Combo7_1"));
