@@ -367,7 +367,7 @@ QString ControlloAtteso::chi() const {
 
 const QList<TipoControllo>& TipiControllo() {
     static const QList<TipoControllo> t = {
-        {"pulsante", {QStringLiteral("QPushButton"), QStringLiteral("QToolButton")}},
+        {"pulsante", {QStringLiteral("QPushButton"), QStringLiteral("QToolButton"), QStringLiteral("qnui::PulsanteUrna")}},
         {"casella", {QStringLiteral("QCheckBox")}},
         {"opzione", {QStringLiteral("QRadioButton")}},
         {"etichetta", {QStringLiteral("QLabel")}},

@@ -97,7 +97,8 @@ void FinestraCondizione::posaComandi(int altoAttiva, int altoPulsanti, int sinis
     Posa(Check1, 120, altoAttiva, 1200, 300);
     Command4 = Nomina(Pulsante(this, QStringLiteral("OK"), sinistraOk, altoPulsanti, 1095, 375), "Command4");
     Command4->setAutoDefault(false);
-    Annulla = Nomina(Pulsante(this, QStringLiteral("Annulla"), sinistraAnnulla, altoPulsanti, 1095, 375), nomeAnnulla);
+    // "Annulla" is item 0 of a one-button array.
+    Annulla = Nomina(Pulsante(this, QStringLiteral("Annulla"), sinistraAnnulla, altoPulsanti, 1095, 375), nomeAnnulla, 0);
     Annulla->setAutoDefault(false);
     connect(Command4, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command4_Click(); }); });
     connect(Annulla, &QPushButton::clicked, this, &QDialog::close);
@@ -129,8 +130,8 @@ FiltroLista::FiltroLista(SistemiOrtogonali* sistema, const RigaCondizione& riga,
     Posa(List2, 2505, 180, 1335, 2340);
     const std::pair<int, const char*> pulsanti[] = {{3, "Aggiungi"}, {2, "Elimina"}, {1, "Svuota Lista"}};
     for (int i = 0; i < 3; ++i) {
-        auto* b = Pulsante(frame, QString::fromLatin1(pulsanti[i].second), 1530, 480 + 600 * i, 900, 375);
-        b->setObjectName(QStringLiteral("Command1_%1").arg(pulsanti[i].first));
+        auto* b = Nomina(Pulsante(frame, QString::fromLatin1(pulsanti[i].second), 1530, 480 + 600 * i, 900, 375), "Command1",
+                         pulsanti[i].first);
         b->setAutoDefault(false);
         Command1[static_cast<std::size_t>(pulsanti[i].first)] = b;
         const int indice = pulsanti[i].first;
@@ -183,8 +184,8 @@ FiltroGruppi::FiltroGruppi(SistemiOrtogonali* sistema, const RigaCondizione& rig
     Posa(List2, 2460, 180, 1215, 2760);
     const std::pair<int, const char*> pulsanti[] = {{3, "Aggiungi"}, {2, "Elimina"}, {1, "Svuota Lista"}};
     for (int i = 0; i < 3; ++i) {
-        auto* b = Pulsante(frame, QString::fromLatin1(pulsanti[i].second), 1410, 480 + 600 * i, 975, 375);
-        b->setObjectName(QStringLiteral("Command1_%1").arg(pulsanti[i].first));
+        auto* b = Nomina(Pulsante(frame, QString::fromLatin1(pulsanti[i].second), 1410, 480 + 600 * i, 975, 375), "Command1",
+                         pulsanti[i].first);
         b->setAutoDefault(false);
         Command1[static_cast<std::size_t>(pulsanti[i].first)] = b;
         const int indice = pulsanti[i].first;
