@@ -185,7 +185,8 @@ TEST(FileSistemaSuper, FileSuDisco) {
 
 // A saved system file the user opens is refused at once when it is far larger than any
 // system (its size is checked before a byte is read), a bad line is quoted in at most 80
-// characters, and an empty file is no system, whatever the builder.
+// characters, and an empty file is no SuperEnalotto or Lotto system; an empty 10eLotto file
+// (blank lines at most) is read as a system of no lines, one with any other text is refused.
 TEST(FileSistemi, GrandiOstiliOVuotiRifiutati) {
     qntest::CartellaTemporanea cartella;
     // `quante` copies of `riga` after `testa`, written in blocks.
@@ -231,7 +232,7 @@ TEST(FileSistemi, GrandiOstiliOVuotiRifiutati) {
          scrivi("d2.sup", "Sistema=10 numeri sistema Integrale\r\nLista=1 2 3 4 5 6 7 8 9 10 \r\nGruppi\r\n-", lunga, 1),
          sup, "gruppo senza \"Punti\": -" + lunga.substr(0, 79) + "..."},
         {"file vuoto (.sup)", scrivi("e.sup", "", "", 0), sup, "riga \"Sistema=\" mancante"},
-        {"file vuoto (.ten)", scrivi("e.ten", "", "", 0), ten, "riga \"Sistema=\" mancante"},
+        {"righe sconosciute (.ten)", scrivi("e.ten", "Prova\r\n", "", 0), ten, "riga \"Sistema=\" mancante"},
         {"solo righe vuote (.sup)", scrivi("f.sup", "", "\r\n", 1000), sup, "riga \"Sistema=\" mancante"},
         {"senza Lista= (.sup)", scrivi("g.sup", "Sistema=10 numeri sistema Integrale\r\n", "", 0), sup,
          "riga \"Lista=\" mancante"},
@@ -248,6 +249,11 @@ TEST(FileSistemi, GrandiOstiliOVuotiRifiutati) {
         EXPECT_NE(errore.find(c.motivo), std::string::npos) << c.nome << ": " << errore.substr(0, 300);
         EXPECT_LT(errore.size(), 400u) << c.nome;
         EXPECT_LT(durata, std::chrono::seconds(2)) << c.nome;
+    }
+    for (const std::string& vuoto : {scrivi("v.ten", "", "", 0), scrivi("w.ten", " \r\n", "\r\n", 3)}) {
+        const LetturaSistema l = CaricaSistemaDaFile(vuoto, MembroOrtogonaleDieci());
+        EXPECT_TRUE(l.valido) << vuoto << ": " << l.errore;
+        EXPECT_TRUE(l.righe.empty()) << vuoto;
     }
 }
 

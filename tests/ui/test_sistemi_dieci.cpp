@@ -520,6 +520,32 @@ TEST_F(SistemiDieciFinestra, SalvaERiapriDallArchivio) {
     EXPECT_EQ(Nuovo()->Slot(), 3);
 }
 
+// An empty ".ten" file opens a builder with nothing loaded, captioned with the file's name;
+// the development pressed at the end of the loading asks for the forecast.
+TEST_F(SistemiDieciFinestra, UnFileVuotoApreUnSistemaSenzaNulla) {
+    QTemporaryDir sistemi(QDir(cartella()).filePath(QStringLiteral("sistemi-XXXXXX")));
+    QFile vuoto(QDir(sistemi.path()).filePath(QStringLiteral("vuoto.ten")));
+    ASSERT_TRUE(vuoto.open(QIODevice::WriteOnly));
+    vuoto.close();
+    SistemiSalvati* w = Archivio("mnuDieciArchivioSistemi");
+    ASSERT_NE(w, nullptr);
+    VaiA(w, QFileInfo(sistemi.path()).fileName());
+    ASSERT_EQ(w->ListView1->count(), 1);
+    ApriVoce(w, 0);
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    EXPECT_FALSE(risposte_->testi.contains(QStringLiteral("Errore nel caricamento sistema")));
+    ASSERT_FALSE(risposte_->testi.isEmpty());
+    EXPECT_EQ(risposte_->testi.back().toStdString(), "Inserire almeno 11 elementi nel pronostico");
+    const std::vector<SistemiOrtogonali*> aperti = Aperti();
+    ASSERT_EQ(aperti.size(), 1u);
+    SistemiOrtogonali* s = aperti[0];
+    EXPECT_EQ(s->windowTitle(), QStringLiteral("vuoto.ten"));
+    EXPECT_TRUE(s->Label1->text().isEmpty());
+    EXPECT_EQ(s->Label4->text(), QStringLiteral("0"));
+    EXPECT_EQ(s->Combo2->currentText(), QStringLiteral("11"));
+    EXPECT_TRUE(!s->Stato().Colonne() || s->Stato().Colonne()->Quante() == 0);
+}
+
 TEST_F(SistemiDieciFinestra, SpoglioSuColonnaDellArchivioECasuale) {
     SistemiOrtogonali* s = Nuovo();
     Numeri(s->MSFlexGrid2, 1, 21);

@@ -257,7 +257,7 @@ TEST_F(SistemiSuperFinestra, LaCondizioneTornaAlSuoBuilder) {
     Scegli(g->Combo2, g->Combo2->itemText(3));
     Premi(g->Command2);
     EXPECT_EQ(g->List3->item(0)->text(), QStringLiteral("Gruppo_1"));
-    EXPECT_EQ(g->Gruppo1[0].value(0), QStringLiteral("-1-2-3"));
+    EXPECT_EQ(g->Gruppo(0).value(0), QStringLiteral("-1-2-3"));
     Spunta(g->Check1);
     Premi(g->Command4);
     EXPECT_FALSE(g->isVisible());
@@ -322,7 +322,7 @@ TEST_F(SistemiSuperFinestra, EliminaTogliesoloLaVoceScelta) {
     EXPECT_EQ(dueVolte(g->List2, g->Command1[2]), std::string("6|8"));
     EXPECT_EQ(g->Combo1->count(), 3);  // 0 to 2, for the two numbers left
     EXPECT_EQ(dueVolte(g->List3, g->Command5), std::string("Gruppo_1|Gruppo_3"));
-    EXPECT_EQ(g->Gruppo1[0].join(QLatin1Char('|')).toStdString(), "-1|-3");
+    EXPECT_EQ(g->Gruppo(0).join(QLatin1Char('|')).toStdString(), "-1|-3");
 }
 
 // The consecutive-pairs and even/odd windows are 4150 by 4000 twips with their frame;

@@ -157,10 +157,11 @@ LetturaSistema LeggiSistema(std::string_view testo, const MembroOrtogonale& m) {
                                                                "Consecutivi=", "Somma=", "Gruppi",    "-"};
     LetturaSistema l;
     try {
-        bool gruppi = false, sistema = false, lista = false;
+        bool gruppi = false, sistema = false, lista = false, vuoto = true;
         int quantiGruppi = 0;
         // The lines are read in place; the first fault ends the reading.
         PerOgniRigaSistema(testo, chiavi, [&](std::size_t chiave, std::string_view v) {
+            if (chiave != NessunaChiave || v.find_first_not_of(" \t") != std::string_view::npos) vuoto = false;
             if (gruppi) {
                 // Every line after "Gruppi" is a group line; empty lines are passed over.
                 if (chiave == NessunaChiave && v.empty()) return true;
@@ -233,8 +234,13 @@ LetturaSistema LeggiSistema(std::string_view testo, const MembroOrtogonale& m) {
             l.righe.push_back(std::move(s));
             return true;
         });
-        // Like every saved system, one without its entry and its forecast (an empty file)
-        // is no system.
+        // A file without a line (blank lines aside) loads nothing where the member says so;
+        // otherwise, like every saved system, one without its entry and its forecast is no
+        // system.
+        if (vuoto && m.fileVuotoSenzaSistema) {
+            l.valido = true;
+            return l;
+        }
         if (!sistema) throw Rifiuto{"riga \"Sistema=\" mancante"};
         if (!lista) throw Rifiuto{"riga \"Lista=\" mancante"};
         if (m.verificaCoerenza) VerificaCoerenza(l.righe, m);

@@ -68,7 +68,8 @@ struct LetturaSistema {
 // the numbers per column and consecutive counts below it; at most 90 fixed numbers,
 // 1..90; a sum written as two numbers around a "-"; at most 100 groups, each written as
 // numbers 1..90 each after a "-", then "Punti", the minimum, "-" and the maximum, with
-// the minimum not above the maximum.
+// the minimum not above the maximum. A file of no line but blank ones is a system of no
+// lines for a member that reads it so (10eLotto), and refused by the others.
 LetturaSistema LeggiSistema(std::string_view testo, const MembroOrtogonale& m);
 // The same from a file (single-byte text). A file that cannot be read is refused.
 LetturaSistema CaricaSistemaDaFile(const std::string& percorso, const MembroOrtogonale& m);

@@ -54,6 +54,9 @@ struct MembroOrtogonale {
     // catalogue for its size, the forecast has exactly that many distinct numbers, and
     // every condition names forecast numbers and reachable values.
     bool verificaCoerenza = false;
+    // An empty saved file is read as a system of no lines: the builder opens with nothing
+    // loaded, and its development then asks for a forecast.
+    bool fileVuotoSenzaSistema = false;
 };
 
 // The instructions of page "Sistemi" ("Selezionare col mouse almeno 11 numeri ...").

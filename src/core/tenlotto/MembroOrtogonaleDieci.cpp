@@ -30,6 +30,7 @@ const MembroOrtogonale& MembroOrtogonaleDieci() {
         d.pronosticoPerOgniCondizione = true;
         d.salvaSviluppato = true;
         d.verificaCoerenza = true;
+        d.fileVuotoSenzaSistema = true;
         return d;
     }();
     return m;

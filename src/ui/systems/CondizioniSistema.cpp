@@ -97,7 +97,8 @@ void FinestraCondizione::posaComandi(int altoAttiva, int altoPulsanti, int sinis
     Posa(Check1, 120, altoAttiva, 1200, 300);
     Command4 = Nomina(Pulsante(this, QStringLiteral("OK"), sinistraOk, altoPulsanti, 1095, 375), "Command4");
     Command4->setAutoDefault(false);
-    Annulla = Nomina(Pulsante(this, QStringLiteral("Annulla"), sinistraAnnulla, altoPulsanti, 1095, 375), nomeAnnulla);
+    // "Annulla" is item 0 of a one-button array.
+    Annulla = Nomina(Pulsante(this, QStringLiteral("Annulla"), sinistraAnnulla, altoPulsanti, 1095, 375), nomeAnnulla, 0);
     Annulla->setAutoDefault(false);
     connect(Command4, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command4_Click(); }); });
     connect(Annulla, &QPushButton::clicked, this, &QDialog::close);
@@ -129,8 +130,8 @@ FiltroLista::FiltroLista(SistemiOrtogonali* sistema, const RigaCondizione& riga,
     Posa(List2, 2505, 180, 1335, 2340);
     const std::pair<int, const char*> pulsanti[] = {{3, "Aggiungi"}, {2, "Elimina"}, {1, "Svuota Lista"}};
     for (int i = 0; i < 3; ++i) {
-        auto* b = Pulsante(frame, QString::fromLatin1(pulsanti[i].second), 1530, 480 + 600 * i, 900, 375);
-        b->setObjectName(QStringLiteral("Command1_%1").arg(pulsanti[i].first));
+        auto* b = Nomina(Pulsante(frame, QString::fromLatin1(pulsanti[i].second), 1530, 480 + 600 * i, 900, 375), "Command1",
+                         pulsanti[i].first);
         b->setAutoDefault(false);
         Command1[static_cast<std::size_t>(pulsanti[i].first)] = b;
         const int indice = pulsanti[i].first;
@@ -183,8 +184,8 @@ FiltroGruppi::FiltroGruppi(SistemiOrtogonali* sistema, const RigaCondizione& rig
     Posa(List2, 2460, 180, 1215, 2760);
     const std::pair<int, const char*> pulsanti[] = {{3, "Aggiungi"}, {2, "Elimina"}, {1, "Svuota Lista"}};
     for (int i = 0; i < 3; ++i) {
-        auto* b = Pulsante(frame, QString::fromLatin1(pulsanti[i].second), 1410, 480 + 600 * i, 975, 375);
-        b->setObjectName(QStringLiteral("Command1_%1").arg(pulsanti[i].first));
+        auto* b = Nomina(Pulsante(frame, QString::fromLatin1(pulsanti[i].second), 1410, 480 + 600 * i, 975, 375), "Command1",
+                         pulsanti[i].first);
         b->setAutoDefault(false);
         Command1[static_cast<std::size_t>(pulsanti[i].first)] = b;
         const int indice = pulsanti[i].first;
@@ -208,6 +209,11 @@ FiltroGruppi::FiltroGruppi(SistemiOrtogonali* sistema, const RigaCondizione& rig
     Posa(List3, 5460, 180, 1725, 2280);
     Command5 = Nomina(Pulsante(frame, QStringLiteral("Elimina  Gruppo"), 5460, 2565, 1725, 375), "Command5");
     Command5->setAutoDefault(false);
+    // The store of the groups made: three hidden lists whose item i belongs to List3's item i.
+    for (int i = 0; i < 3; ++i) {
+        Gruppo1[std::size_t(i)] = Nomina(new QComboBox(this), "Gruppo1", i);
+        Gruppo1[std::size_t(i)]->hide();
+    }
     posaComandi(3180, 3360, 4980, 6210, "Command3");
     setFixedSize(px(7425), px(3840));
 
@@ -222,12 +228,12 @@ void FiltroGruppi::Riempi(const qn::AperturaGruppi& a, int slot) {
     List3->clear();
     Combo1->clear();
     Combo2->clear();
-    for (auto& g : Gruppo1) g.clear();
+    for (QComboBox* g : Gruppo1) g->clear();
     for (std::size_t g = 0; g < a.gruppi.size(); ++g) {
         List3->addItem(QStringLiteral("Gruppo_") + QString::number(g + 1));
-        Gruppo1[0] << qs(a.gruppi[g].testo);
-        Gruppo1[1] << QString::number(a.gruppi[g].minimo);
-        Gruppo1[2] << QString::number(a.gruppi[g].massimo);
+        Gruppo1[0]->addItem(qs(a.gruppi[g].testo));
+        Gruppo1[1]->addItem(QString::number(a.gruppi[g].minimo));
+        Gruppo1[2]->addItem(QString::number(a.gruppi[g].massimo));
     }
     List1->addItems(Testi(a.offerti));
     Check1->setChecked(a.attiva);
@@ -237,12 +243,18 @@ void FiltroGruppi::Riempi(const qn::AperturaGruppi& a, int slot) {
 std::vector<qn::GruppoCondizione> FiltroGruppi::Gruppi() const {
     std::vector<qn::GruppoCondizione> g;
     for (int i = 0; i < List3->count(); ++i)
-        g.push_back({u8(Gruppo1[0].value(i)), static_cast<int>(qn::ValoreNumerico(u8(Gruppo1[1].value(i)))),
-                     static_cast<int>(qn::ValoreNumerico(u8(Gruppo1[2].value(i))))});
+        g.push_back({u8(Gruppo1[0]->itemText(i)), static_cast<int>(qn::ValoreNumerico(u8(Gruppo1[1]->itemText(i)))),
+                     static_cast<int>(qn::ValoreNumerico(u8(Gruppo1[2]->itemText(i))))});
     return g;
 }
 
 bool FiltroGruppi::Attiva() const { return Check1->isChecked(); }
+
+QStringList FiltroGruppi::Gruppo(int k) const {
+    QStringList l;
+    for (int i = 0; i < Gruppo1[std::size_t(k)]->count(); ++i) l << Gruppo1[std::size_t(k)]->itemText(i);
+    return l;
+}
 
 void FiltroGruppi::aggiornaPunteggi() {
     Combo1->clear();
@@ -298,9 +310,9 @@ void FiltroGruppi::Command2_Click() {
     }
     QString testo;
     for (int i = 0; i < List2->count(); ++i) testo += QLatin1Char('-') + List2->item(i)->text();
-    Gruppo1[0] << testo;
-    Gruppo1[1] << Combo1->currentText();
-    Gruppo1[2] << Combo2->currentText();
+    Gruppo1[0]->addItem(testo);
+    Gruppo1[1]->addItem(Combo1->currentText());
+    Gruppo1[2]->addItem(Combo2->currentText());
     List3->addItem(QStringLiteral("Gruppo_") + QString::number(List3->count() + 1));
     List2->clear();
 }
@@ -309,7 +321,7 @@ void FiltroGruppi::Command5_Click() {
     QListWidgetItem* v = List3->currentItem();
     if (!v || !v->isSelected()) return;
     const int i = List3->row(v);
-    for (auto& g : Gruppo1) g.removeAt(i);
+    for (QComboBox* g : Gruppo1) g->removeItem(i);
     TogliScelta(List3);
 }
 
@@ -317,8 +329,8 @@ void FiltroGruppi::List3_Click() {
     QListWidgetItem* v = List3->currentItem();
     if (!v) return;
     const int i = List3->row(v);
-    MostraMessaggio(this, v->text() + QStringLiteral("----> Punti ") + Gruppo1[1].value(i) + QStringLiteral(" - ") +
-                              Gruppo1[2].value(i) + QStringLiteral("   ") + Gruppo1[0].value(i));
+    MostraMessaggio(this, v->text() + QStringLiteral("----> Punti ") + Gruppo1[1]->itemText(i) + QStringLiteral(" - ") +
+                              Gruppo1[2]->itemText(i) + QStringLiteral("   ") + Gruppo1[0]->itemText(i));
 }
 
 // ---- sum window -----------------------------------------------------------------------------

@@ -103,8 +103,10 @@ public:
     QPushButton* Command2 = nullptr;
     QPushButton* Command5 = nullptr;
     // The groups made, item i of each belonging to List3's item i: numbers text,
-    // minimum, maximum.
-    std::array<QStringList, 3> Gruppo1;
+    // minimum, maximum (hidden lists).
+    std::array<QComboBox*, 3> Gruppo1{};
+    // The items of Gruppo1(k).
+    QStringList Gruppo(int k) const;
 
 private:
     void aggiornaPunteggi();

@@ -176,6 +176,8 @@ const MembroFinestra& FinestraDieci() {
         f.colonnaArchivio = &ColonnaArchivioDieci;
         f.caselleImporto = true;
         f.corniceCondizioniSviluppo = "Condizioni:";
+        f.corniceRisparmio = "Risparmio";
+        f.etichetteIntervallo = {"Stampa da", "Fino a"};
         f.sortitiPrimaDelloSviluppo = true;
         return f;
     }();

@@ -78,6 +78,10 @@ struct MembroFinestra {
     bool caselleImporto = false;
     // The caption of the frame of page "Reruderu" that sums up the conditions applied.
     std::string_view corniceCondizioniSviluppo = "Condizioni";
+    // The caption of the saving's frame on page "Reruderu", and the labels of the range of
+    // slips to print on page "Schedina" ("Stampa da ", "Fino a ").
+    std::string_view corniceRisparmio = "Risparmio ";
+    std::array<std::string_view, 2> etichetteIntervallo{"Stampa da ", "Fino a "};
     // "Spoglio" and "Schedine Vincenti" ask for the drawn numbers before the development
     // (10eLotto); otherwise for the development first (SuperEnalotto).
     bool sortitiPrimaDelloSviluppo = false;

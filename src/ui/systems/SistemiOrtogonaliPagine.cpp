@@ -176,7 +176,7 @@ void SistemiOrtogonali::paginaSistemi(QWidget* p) {
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Posa(Combo2, 120, 300, 1160, 330);
     for (const std::string& q : stato_.Quantita()) Combo2->addItem(qs(q));
-    Label13[1] = Nomina(Riquadro(p, QStringLiteral("Combinazioni Integrali"), 6300, 60, 2400, 795), "Label13_1");
+    Label13[1] = Nomina(Riquadro(p, QStringLiteral("Combinazioni Integrali"), 6300, 60, 2400, 795), "Label13", 1);
     Frame2 = Cornice(p, QStringLiteral("Sistemi disponibili con 10 numeri"), 4800, 960, 5880, 795);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Combo1 = new QComboBox(Frame2);
@@ -207,10 +207,12 @@ void SistemiOrtogonali::paginaSistemi(QWidget* p) {
     Posa(Label20, 7620, 3300, 1400, 300);
     Label11 = Nomina(Etichetta(p, QString(), Qt::AlignLeft | Qt::AlignVCenter), "Label11");
     Posa(Label11, 6720, 3600, 2300, 300);
-    Command13[0] = Nomina(Pulsante(p, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra")), "Command13_0");
+    Command13[0] = Nomina(Pulsante(p, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra")), "Command13", 0);
     Posa(Command13[0], 9120, 3300, 1560, 495);
-    Command3[0] = Nomina(PulsanteAiuto(p, QStringLiteral("Guida in Linea"), 9120, 3900, 1560, 495), "Command3_0");
-    Label22 = Nomina(Etichetta(p, QString(), Qt::AlignLeft | Qt::AlignTop), "Label22");
+    Command3[0] = Nomina(PulsanteAiuto(p, QStringLiteral("Guida in Linea"), 9120, 3900, 1560, 495), "Command3", 0);
+    // The instructions: Label22 of the SuperEnalotto page, Label23 of the 10eLotto one, whose
+    // Label22 is the euro sign beside the stake's total.
+    Label22 = Nomina(Etichetta(p, QString(), Qt::AlignLeft | Qt::AlignTop), membro_->caselleImporto ? "Label23" : "Label22");
     Label22->setWordWrap(true);
     Label22->setText(qs(qn::TestoIstruzioni(*membro_->membro)));
     if (membro_->caselleImporto) {
@@ -220,7 +222,7 @@ void SistemiOrtogonali::paginaSistemi(QWidget* p) {
         costo->setObjectName(QStringLiteral("Frame4"));
         for (int i = 0; i < 6; ++i) {
             auto* c = new QCheckBox(qs(qn::TestiCaselleImporto[std::size_t(i)]), costo);
-            c->setObjectName(QStringLiteral("Check2_%1").arg(i));
+            Nomina(c, "Check2", i);
             Posa(c, 120 + 640 * i, 360, 620, 300);
             Check2[std::size_t(i)] = c;
             connect(c, &QCheckBox::clicked, this, [this, i] { Protetto(this, [&] { Check2_Click(i); }); });
@@ -228,7 +230,7 @@ void SistemiOrtogonali::paginaSistemi(QWidget* p) {
         auto* totale = Cornice(costo, QStringLiteral("Totale colonna:"), 4000, 150, 1760, 690);
         Label18 = Nomina(Etichetta(totale, QString(), Qt::AlignRight | Qt::AlignVCenter), "Label18");
         Posa(Label18, 120, 300, 1100, 300);
-        auto* euro = Nomina(Etichetta(totale, QString(), Qt::AlignLeft | Qt::AlignVCenter), "Label25");
+        auto* euro = Nomina(Etichetta(totale, QString(), Qt::AlignLeft | Qt::AlignVCenter), "Label22");
         euro->setText(QStringLiteral("€"));
         Posa(euro, 1280, 300, 360, 300);
         Posa(Label22, 4800, 5400, 5880, 1080);
@@ -258,14 +260,15 @@ void SistemiOrtogonali::paginaSistemi(QWidget* p) {
 void SistemiOrtogonali::paginaReruderu(QWidget* p) {
     auto* colonne = Cornice(p, QStringLiteral("Colonne"), 120, 60, 4200, 6420);
     Testo = new QListView(colonne);
-    Testo->setObjectName(QStringLiteral("Testo"));
+    Testo->setObjectName(QStringLiteral("TestoSoloLettura"));
     Testo->setUniformItemSizes(true);
     Testo->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Posa(Testo, 120, 270, 3960, 6030);
     modello_ = new ModelloSviluppo(this);
     Testo->setModel(modello_);
     TestoModificabile = new QPlainTextEdit(colonne);
-    TestoModificabile->setObjectName(QStringLiteral("TestoModificabile"));
+    // The development box the user sees until a development grows past the editable size.
+    TestoModificabile->setObjectName(QStringLiteral("Testo"));
     TestoModificabile->setLineWrapMode(QPlainTextEdit::NoWrap);
     TestoModificabile->setTabChangesFocus(false);
     Posa(TestoModificabile, 120, 270, 3960, 6030);
@@ -274,10 +277,10 @@ void SistemiOrtogonali::paginaReruderu(QWidget* p) {
 
     Label7 = Nomina(Riquadro(p, QStringLiteral("Sistema Tipo"), 4440, 60, 6240, 675), "Label7");
     Label2 = Nomina(Riquadro(p, QStringLiteral("Combinazioni Giocate"), 4440, 780, 3060, 675), "Label2");
-    Label13[0] = Nomina(Riquadro(p, QStringLiteral("Combinazioni Integrali"), 7620, 780, 3060, 675), "Label13_0");
+    Label13[0] = Nomina(Riquadro(p, QStringLiteral("Combinazioni Integrali"), 7620, 780, 3060, 675), "Label13", 0);
     Label10 = Nomina(Riquadro(p, QStringLiteral("Costo Sistema Elaborato"), 4440, 1500, 3060, 675), "Label10");
     Label14 = Nomina(Riquadro(p, QStringLiteral("Costo Sistema Integrale"), 7620, 1500, 3060, 675), "Label14");
-    Label15 = Nomina(Riquadro(p, QStringLiteral("Risparmio "), 4440, 2220, 3060, 675), "Label15");
+    Label15 = Nomina(Riquadro(p, qs(membro_->corniceRisparmio), 4440, 2220, 3060, 675), "Label15");
     Label8 = Nomina(Riquadro(p, QStringLiteral("Percentuale Riduzione"), 7620, 2220, 3060, 675), "Label8");
     Label17 = Nomina(Riquadro(p, QStringLiteral("Schedine Totali"), 4440, 2940, 3060, 675), "Label17");
 
@@ -288,7 +291,7 @@ void SistemiOrtogonali::paginaReruderu(QWidget* p) {
         auto* f = Cornice(condizioni, QString::fromLatin1(riquadri[i].first), 120 + 1500 * i, 240, 1440, 675);
         QComboBox*& c = Combo3[std::size_t(riquadri[i].second)];
         c = new QComboBox(f);
-        c->setObjectName(QStringLiteral("Combo3_%1").arg(riquadri[i].second));
+        Nomina(c, "Combo3", riquadri[i].second);
         Posa(c, 120, 270, 1200, 330);
     }
     auto* gruppi = Cornice(condizioni, QStringLiteral("Gruppi"), 120, 960, 5940, 840);
@@ -303,9 +306,9 @@ void SistemiOrtogonali::paginaReruderu(QWidget* p) {
     Command5 = Nomina(Pulsante(p, QStringLiteral("Gioca Sistema"), QStringLiteral("Stampa Reruderu su Schedina")),
                       "Command5");
     Posa(Command5, 6880, 5640, 1500, 495);
-    Command13[1] = Nomina(Pulsante(p, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra")), "Command13_1");
+    Command13[1] = Nomina(Pulsante(p, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra")), "Command13", 1);
     Posa(Command13[1], 8460, 5640, 1100, 495);
-    Command3[1] = Nomina(PulsanteAiuto(p, QStringLiteral("Guida in Linea"), 9640, 5640, 1040, 495), "Command3_1");
+    Command3[1] = Nomina(PulsanteAiuto(p, QStringLiteral("Guida in Linea"), 9640, 5640, 1040, 495), "Command3", 1);
     connect(Command5, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command5_Click(); }); });
     connect(Command6, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command6_Click(); }); });
 
@@ -366,8 +369,7 @@ void SistemiOrtogonali::paginaSpoglio(QWidget* p) {
     const int passo = std::min(660, (4320 - 330) / std::max<int>(1, static_cast<int>(classi.size())));
     for (std::size_t i = 0; i < classi.size(); ++i) {
         QLabel* l = Nomina(Riquadro(combinazioni, qs(classi[i]), 120, 270 + passo * static_cast<int>(i), 2160, passo - 60),
-                           "Label6");
-        l->setObjectName(QStringLiteral("Label6_%1").arg(i));
+                           "Label6", static_cast<int>(i));
         Label6.push_back(l);
     }
     Label9 = Nomina(Riquadro(p, QStringLiteral("Quanti Indovinati"), 7320, 60, 1800, 675), "Label9");
@@ -383,9 +385,9 @@ void SistemiOrtogonali::paginaSpoglio(QWidget* p) {
     Command21 = Nomina(Pulsante(p, QStringLiteral("Spoglio da Archivio"), QStringLiteral("Esegue Spoglio Archivio")),
                        "Command21");
     Posa(Command21, 7320, 2880, 1800, 495);
-    Command13[2] = Nomina(Pulsante(p, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra")), "Command13_2");
+    Command13[2] = Nomina(Pulsante(p, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra")), "Command13", 2);
     Posa(Command13[2], 7320, 3600, 1800, 495);
-    Command3[2] = Nomina(PulsanteAiuto(p, QStringLiteral("Guida in Linea"), 9240, 3600, 1440, 495), "Command3_2");
+    Command3[2] = Nomina(PulsanteAiuto(p, QStringLiteral("Guida in Linea"), 9240, 3600, 1440, 495), "Command3", 2);
     connect(Command21, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command21_Click(); }); });
 
     connect(MSFlexGrid2, &FlexGrid::clicked, this,
@@ -406,13 +408,14 @@ void SistemiOrtogonali::paginaSchedina(QWidget* p) {
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->ImpostaScala(geo.larghezza, geo.altezza);
     Picture1->ImpostaDisegno(DisegnoSchedinaOrtogonale(geo));
-    Picture1->setGeometry(px(120), px(200), geo.pixelLarghezza, geo.pixelAltezza);
-    frame35->resize(Picture1->width() + px(240), Picture1->height() + px(320));
+    // The picture at the frame's top left corner, the frame as large as the picture.
+    Picture1->setGeometry(0, 0, geo.pixelLarghezza, geo.pixelAltezza);
+    frame35->resize(Picture1->size());
 
     // The urn: the ticket family's 90 buttons of 350 x 255 twips in rows of ten; the
     // frame takes the row's width, and the slip lists above it are as wide.
     const int sinistra = std::max(px(4440), frame35->geometry().right() + px(120));
-    auto* urna = new QGroupBox(QStringLiteral("URNA"), p);
+    auto* urna = Nomina(new QGroupBox(QStringLiteral("URNA"), p), "Frame28");
     urna->setGeometry(sinistra, px(2580), px(3695), px(3900));
     const auto pulsanti = CostruisciUrna(urna);
     const int larghezzaUrna = urna->width();
@@ -420,19 +423,19 @@ void SistemiOrtogonali::paginaSchedina(QWidget* p) {
     auto* seleziona = new QGroupBox(QStringLiteral("Seleziona schedina"), p);
     seleziona->setObjectName(QStringLiteral("Frame38"));
     seleziona->setGeometry(sinistra, px(60), larghezzaUrna, px(2400));
-    auto* label12a = Nomina(Etichetta(seleziona, QString(), Qt::AlignLeft | Qt::AlignVCenter), "Label12_0");
-    label12a->setText(QStringLiteral("Stampa da "));
+    auto* label12a = Nomina(Etichetta(seleziona, QString(), Qt::AlignLeft | Qt::AlignVCenter), "Label12", 0);
+    label12a->setText(qs(membro_->etichetteIntervallo[0]));
     Posa(label12a, 120, 300, 1200, 300);
     auto* combo70 = new QComboBox(seleziona);
-    combo70->setObjectName(QStringLiteral("Combo7_0"));
+    Nomina(combo70, "Combo7", 0);
     Posa(combo70, 1380, 300, 2100, 330);
     Frame38 = seleziona;
     Combo7[0] = combo70;
-    auto* label12b = Nomina(Etichetta(seleziona, QString(), Qt::AlignLeft | Qt::AlignVCenter), "Label12_1");
-    label12b->setText(QStringLiteral("Fino a "));
+    auto* label12b = Nomina(Etichetta(seleziona, QString(), Qt::AlignLeft | Qt::AlignVCenter), "Label12", 1);
+    label12b->setText(qs(membro_->etichetteIntervallo[1]));
     Posa(label12b, 120, 780, 1200, 300);
     auto* combo71 = new QComboBox(seleziona);
-    combo71->setObjectName(QStringLiteral("Combo7_1"));
+    Nomina(combo71, "Combo7", 1);
     Posa(combo71, 1380, 780, 2100, 330);
     Combo7[1] = combo71;
     auto* check1 = new QCheckBox(QStringLiteral("Intervallo"), seleziona);
@@ -455,7 +458,7 @@ void SistemiOrtogonali::paginaSchedina(QWidget* p) {
     // A ticket of one column has no panel to choose.
     combo4->setVisible(geo.pannelli > 1);
     for (int i = 0; i < 90; ++i) {
-        Command9[std::size_t(i)] = pulsanti[std::size_t(i)];
+        Command9[std::size_t(i)] = Nomina(pulsanti[std::size_t(i)], "Command9", i);
         connect(pulsanti[std::size_t(i)], &QAbstractButton::clicked, this,
                 [this, i] { Protetto(this, [&] { Command9_Click(i); }); });
     }
@@ -468,9 +471,9 @@ void SistemiOrtogonali::paginaSchedina(QWidget* p) {
     command7->setGeometry(destra, px(660), larghezzaDestra, px(495));
     Command8 = command8;
     Command7 = command7;
-    Command13[3] = Nomina(Pulsante(p, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra")), "Command13_3");
+    Command13[3] = Nomina(Pulsante(p, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra")), "Command13", 3);
     Command13[3]->setGeometry(destra, px(1260), larghezzaDestra, px(495));
-    Command3[3] = Nomina(Pulsante(p, QString()), "Command3_3");
+    Command3[3] = Nomina(Pulsante(p, QString()), "Command3", 3);
     ImpostaAiuto(Command3[3], QStringLiteral("Guida in Linea"));
     Command3[3]->setGeometry(destra, px(1860), larghezzaDestra, px(495));
     Label16 = Nomina(Etichetta(p, QString(), Qt::AlignLeft | Qt::AlignTop), "Label16");

@@ -121,7 +121,7 @@ SistemiSalvati::SistemiSalvati(Ospite* principale, const RigaSistemiSalvati& rig
         auto* b = Pulsante(gestione, QString::fromLatin1(pulsanti[std::size_t(i)].first),
                            QString::fromLatin1(pulsanti[std::size_t(i)].second), 120 + 2160 * (i % 2),
                            360 + 600 * (i / 2), 2040, 480);
-        b->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        Nomina(b, "Command1", i);
         b->setFont(verdana);
         Command1[std::size_t(i)] = b;
         connect(b, &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command1_Click(i); }); });
