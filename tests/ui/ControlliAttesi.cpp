@@ -537,8 +537,11 @@ QStringList ConfrontaControllo(QWidget* finestra, const ControlloAtteso& r, bool
     // The colours as the control paints them: its background and its text.
     const QWidget* colorato = w;
     if (auto* v = qobject_cast<const QAbstractScrollArea*>(w); v && v->viewport()) colorato = v->viewport();
+    // A drop-down list paints its field as a button, or as a text box when it takes typing.
+    QPalette::ColorRole ruoloFondo = colorato->backgroundRole();
+    if (auto* c = qobject_cast<const QComboBox*>(w)) ruoloFondo = c->isEditable() ? QPalette::Base : QPalette::Button;
     if (r.fondo) {
-        const QColor c = colorato->palette().color(colorato->backgroundRole()), a = Atteso(*r.fondo, w);
+        const QColor c = colorato->palette().color(ruoloFondo), a = Atteso(*r.fondo, w);
         if (c.rgb() != a.rgb()) guasto(QStringLiteral("fondo %1 invece di %2").arg(Colore(c), Colore(a)));
     }
     if (r.primoPiano) {

@@ -21,6 +21,7 @@
 //  7 carattere    family, size in points, then b (bold), i (italic), u (underlined):
 //                 "Verdana 8.25 b"; a flag left out is off
 //  8 colori       "fondo=R,G,B testo=R,G,B"; a system colour by its palette role ("fondo=Button")
+//                 (a drop-down list's "fondo" is the colour of its field)
 //  9 posto        "left,top,width,height" in twips inside the container; "-" for a value
 //                 left unsaid ("240,600,1212,-")
 // 10 stato        empty: as the window opens; "scheda=<caption>": with that tab shown; any other

@@ -71,9 +71,10 @@ void EditorEstrazione::impostaGriglie() {
     g->setRowHeight(0, alto0);
     for (int r = 1; r < 12; ++r) g->setRowHeight(r, alto);
     g->setColWidth(0, px(1600));
-    // The date lists lie over columns 2 to 4, one column each: a column is at least as
-    // wide as a list showing a year.
-    const int colonna = std::max(px(900), MisuraPerTesto(Combo2[2], QStringLiteral("0000")).width());
+    // The date lists lie over columns 2 to 4, one column each: with the texts fitted, a
+    // column is at least as wide as a list showing a year.
+    const int colonna =
+        TestiDaAdattare() ? std::max(px(900), MisuraPerTesto(Combo2[2], QStringLiteral("0000")).width()) : px(900);
     for (int c = 1; c < 7; ++c) g->setColWidth(c, colonna);
     for (int c = 0; c < 7; ++c) g->setColAlignment(c, Qt::AlignCenter);
     const int bordo = 2 * g->frameWidth();
