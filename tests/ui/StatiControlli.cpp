@@ -16,11 +16,20 @@ std::map<QString, std::function<bool(QWidget*)>>& Stati() {
     return s;
 }
 
+QStringList& Doppi() {
+    static QStringList d;
+    return d;
+}
+
 }  // namespace
 
 RegistraStatoControlli::RegistraStatoControlli(const char* nome, std::function<bool(QWidget*)> porta) {
-    Stati()[QString::fromUtf8(nome)] = std::move(porta);
+    const QString n = QString::fromUtf8(nome);
+    if (Stati().count(n)) Doppi() << n;
+    Stati()[n] = std::move(porta);
 }
+
+QStringList StatiRegistratiDueVolte() { return Doppi(); }
 
 std::function<bool(QWidget*)> StatoControlli(const QString& nome) {
     if (nome.startsWith(QLatin1String("scheda="))) {

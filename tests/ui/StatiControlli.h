@@ -4,6 +4,7 @@
 // against its row in that state (ControlliAttesi.h, field "stato").
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -14,6 +15,9 @@ namespace qntestui {
 // could not. "scheda=<caption>" shows that tab; any other name is one registered below.
 // Null for a name that is not known.
 std::function<bool(QWidget* finestra)> StatoControlli(const QString& nome);
+
+// The names registered more than once (each would stand for the last one registered).
+QStringList StatiRegistratiDueVolte();
 
 // Registers the state `nome`, from any test source, as a static object:
 //   const RegistraStatoControlli sviluppato("sviluppato", [](QWidget* w) { ... });

@@ -14,7 +14,7 @@ namespace {
 
 // An entry by hand started with "Inserisci Manualmente": the date lists stand over the
 // draw grid.
-const RegistraStatoControlli inserimento("inserimento", [](QWidget* w) {
+const RegistraStatoControlli inserimento("inserimento-estrazione", [](QWidget* w) {
     auto* a = qobject_cast<qnui::Archivio*>(w);
     if (!a) return false;
     QPushButton* inserisci = a->pulsante(qnui::Archivio::Comando::Inserisci);

@@ -28,6 +28,8 @@ TEST(TabellaControlli, OgniRigaSiLegge) {
     QStringList errori;
     const QList<FinestraControlli> finestre = LeggiControlli(&errori);
     EXPECT_TRUE(errori.isEmpty()) << errori.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(StatiRegistratiDueVolte().isEmpty())
+        << "stati con lo stesso nome: " << StatiRegistratiDueVolte().join(QStringLiteral(", ")).toStdString();
     int righe = 0;
     for (const FinestraControlli& f : finestre) {
         righe += int(f.righe.size());
