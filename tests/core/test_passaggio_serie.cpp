@@ -33,7 +33,8 @@ TEST(ConsegnaSerie, OgniNumeroUnaVoltaDa1A90PrimiVenti) {
         EXPECT_EQ(s.ripetuti, c.ripetuti) << c.testo;
         EXPECT_EQ(s.fuori, c.fuori) << c.testo;
         EXPECT_EQ(s.oltreVenti, c.oltre) << c.testo;
-        EXPECT_EQ(AvvisoConsegnaSerie(s).empty(), c.ripetuti.empty() && c.fuori.empty() && c.oltre == 0) << c.testo;
+        // A repeated number counts once, without a notice.
+        EXPECT_EQ(AvvisoConsegnaSerie(s).empty(), c.fuori.empty() && c.oltre == 0) << c.testo;
     }
     // A long text is read whole: the twentieth valid number may come after 255 characters.
     std::string lungo(300, ' ');

@@ -278,6 +278,7 @@ const FinestraAttesa Righe[] = {
     {"Lunghette", "mnuLunghette", nullptr, X, X, X, X, No, "mnuLunghette", 9700, 7150, Est, AltoSin, 0, 0, nullptr},
     {"TopConfronto", "mnuTopElementiComuni", nullptr, X, X, X, X, No, "mnuTopElementiComuni", 11573, 0, Est, AltoSin, 0, 0,
      nullptr},
+    {"trovaMigliore", "mnuTopElementiComuni", "Trova Migliore", X, X, X, X, No, nullptr, 0, 0, MX, PX, 0, 0, nullptr},
     // It opens maximised: 16000 twips is the width it comes back to when restored, which
     // RicercheUi.AnalisiRipristinata measures.
     {"AnalisiSerie", "mnuSerieAnalisi", nullptr, X, X, X, X, No, "mnuSerieAnalisi", 16000, 0, Est, Max, 0, 0, nullptr},

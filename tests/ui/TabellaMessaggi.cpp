@@ -350,7 +350,6 @@ const MessaggioAtteso Righe[] = {
     {"Le immagini PCX non possono essere usate come sfondo.\nScegliere un'immagine BMP, JPEG o PNG.", nullptr, Avviso, Ok, Ok, true},
     {"Nessun programma di posta elettronica è configurato su questo computer.\n{}", nullptr, Info, Ok, Ok, true},
     {"Nominativo non valido: {}", nullptr, Avviso, Ok, Ok, true},
-    {"Numeri ripetuti, considerati una volta sola: {}", nullptr, Info, Ok, Ok, true},
     {"Ripristino non eseguito: {}", nullptr, Avviso, Ok, Ok, true},
     {"Errore durante il tentativo dell'aggiornamento.\nVerificare connessione o contattare l'assistenza per il supporto,riavviare il programma\n\n{}", "Error in Aggiornamento da Internet!", Errore, Ok, Ok, true},
     // Before a published copy replaces an archive it would shorten or change: "No" keeps it.

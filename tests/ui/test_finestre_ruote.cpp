@@ -20,13 +20,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "Supporto.h"
 #include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/PannelloRicerca.h"
+#include "ui/services/StampaFinestra.h"
 #include "ui/series/Ricerca2.h"
 #include "ui/stats/CapogiocoCon.h"
 #include "ui/stats/Form2.h"
@@ -35,6 +38,7 @@
 #include "ui/stats/Valenza.h"
 #include "ui/widgets/Lavoro.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/Stampante.h"
 #include "ui/widgets/Cornici.h"
 
 using namespace qnui;
@@ -309,6 +313,51 @@ TEST_F(FinestreRuote, TabelloneEstratti) {
     ASSERT_TRUE(AttendiLavoro());
     EXPECT_EQ(g->TextMatrix(1, 33), QStringLiteral("So="));
     controlla(qn::CalcolaTabelloneEstratti(archivio(), inizio(), fine(), av));
+}
+
+// The board's printout over the whole archive: every data row of the grid prints on lines
+// of its own holding the texts of all its cells, left to right (a block of columns that
+// goes to a further page starts again with the number), even where equal figures of a
+// column stand merged into one cell on screen.
+TEST_F(FinestreRuote, TabelloneStampaOgniCellaSullaSuaRiga) {
+    Intervallo(1, fine());
+    Form2* w = ApriForm2(f_.get());
+    ASSERT_TRUE(AttendiLavoro());
+    FlexGrid* g = w->MSFlexGrid1;
+    ASSERT_EQ(g->rows(), 92);
+    // The screen merges equal neighbours of a column: the printout must not.
+    int unite = 0;
+    for (const CellaUnita& u : CelleUnite(*g)) unite += u.riga >= 2 && u.righe > 1 ? 1 : 0;
+    ASSERT_GT(unite, 0);
+
+    auto* reg = new StampanteRegistrata;
+    Stampante st{std::unique_ptr<SuperficieStampa>(reg)};
+    f_->area()->setActiveSubWindow(CorniceDi(w));
+    StampaFinestraAttiva(f_.get(), st);
+    ASSERT_EQ(reg->di(StampanteRegistrata::Tipo::FineDocumento).size(), 1u);
+
+    // The texts of each printed line (a height of a page), left to right, bars left out.
+    std::map<std::pair<int, double>, std::map<double, QString>> linee;
+    for (const auto& op : reg->di(StampanteRegistrata::Tipo::Testo))
+        if (op.testo != QLatin1String("|")) linee[{op.pagina, op.y1}][op.x1] = op.testo;
+    // A row's lines start with its number in the column of the numbers, at x 250.
+    QStringList mancanti;
+    for (int r = 2; r < g->rows(); ++r) {
+        QStringList attesa, stampata;
+        for (int c = 0; c < g->cols(); ++c) attesa << g->TextMatrix(r, c);
+        for (const auto& [dove, testi] : linee) {
+            if (testi.empty() || std::abs(testi.begin()->first - 250) > 0.5 || testi.begin()->second != attesa[0])
+                continue;
+            for (auto t = stampata.isEmpty() ? testi.begin() : std::next(testi.begin()); t != testi.end(); ++t)
+                stampata << t->second;
+        }
+        if (stampata != attesa)
+            mancanti << QStringLiteral("riga %1: %2\n  stampata: %3")
+                            .arg(r)
+                            .arg(attesa.join(QLatin1Char(' ')), stampata.join(QLatin1Char(' ')));
+    }
+    EXPECT_TRUE(mancanti.isEmpty()) << mancanti.size() << " righe non stampate per intero:\n"
+                                    << mancanti.mid(0, 3).join(QLatin1Char('\n')).toStdString();
 }
 
 // Repetitions: both options against the engine, the sort markers, and a stopped run
@@ -767,6 +816,40 @@ TEST_F(FinestreRuote, CapogiocoCon) {
     Lavoro::Condiviso()->ferma();  // its progress window has no "Stop": the program stops it (closing windows)
     ASSERT_TRUE(AttendiLavoro());
     EXPECT_TRUE(Uguali(prima, Fotografia(g)));
+    QFile::remove(percorso);
+}
+
+// "Elabora Serie" on a series that repeats a number: the number counts once and the series
+// window opens on the capogioco and the series, with no message on the way.
+TEST_F(FinestreRuote, CapogiocoSerieConNumeroRipetuto) {
+    const QString percorso = cartella_->path() + QStringLiteral("/Impostazioni/Formazioni");
+    ScriviFile(percorso, Slot("Rip", {" 7 7 33"}));
+    Intervallo(fine() - 100, fine());
+    CapogiocoCon* w = ApriCapogiocoCon(f_.get());
+    ASSERT_TRUE(AttendiLavoro());
+    ASSERT_EQ(w->List1->count(), 1);
+    const struct {
+        int capogioco;
+        std::vector<int> numeri;  // of the series window
+    } casi[] = {
+        {1, {1, 7, 33}},  // the capogioco first
+        {7, {7, 33}},     // already in the series
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.capogioco);
+        Scegli(w->Combo1, QString::number(caso.capogioco));
+        ASSERT_TRUE(qntestui::CliccaVoce(w->List1, 0));
+        risposte_.testi.clear();
+        Premi(w->Command1[4]);
+        ASSERT_TRUE(AttendiLavoro());
+        EXPECT_EQ(risposte_.testi.join(QStringLiteral(" | ")).toStdString(), "");
+        auto* serie = qobject_cast<Ricerca2*>(FinestraDi(f_->area()->activeSubWindow()));
+        ASSERT_NE(serie, nullptr);
+        EXPECT_EQ(serie->NumeriSerie(), caso.numeri);
+        qnui::CorniceDi(serie)->close();
+        QCoreApplication::processEvents();
+        f_->area()->setActiveSubWindow(CorniceDi(w));
+    }
     QFile::remove(percorso);
 }
 

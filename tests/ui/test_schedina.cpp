@@ -427,7 +427,9 @@ TEST_F(SchedinaLotto, GiocaSerieDallaFinestraDellaSerie) {
     QAction* gioca = f_->menuPrincipale()->azione(QStringLiteral("mnuSerieGioca"));
     ASSERT_TRUE(gioca->isEnabled());
     // The series window's own "Gioca serie" button.
-    ASSERT_TRUE(qntestui::CliccaNellaBarra(r->Toolbar1, r->Toolbar1->findChild<QAction*>(QStringLiteral("gioca"))));
+    auto* gioca2 = r->Toolbar1->findChild<QToolButton*>(QStringLiteral("gioca"));
+    ASSERT_TRUE(gioca2);
+    ASSERT_TRUE(qntestui::CliccaNellaBarra(r->Toolbar1, gioca2->defaultAction()));
     QCoreApplication::processEvents();
     // The clipboard holds the series' text, and the ticket, opened anew, its numbers.
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("5 - 12 - 33 - "));

@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
@@ -19,12 +21,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
-#include <QChartView>
-#include <QChart>
-#include <QScrollBar>
+#include <QToolButton>
 #include <functional>
 #include <memory>
 
@@ -115,8 +116,9 @@ protected:
     }
     // A click on the button `chiave` of the window's toolbar.
     static void PremiInBarra(Ricerca2* r, const char* chiave) {
-        ASSERT_TRUE(qntestui::CliccaNellaBarra(r->Toolbar1, r->Toolbar1->findChild<QAction*>(QString::fromLatin1(chiave))))
-            << chiave;
+        auto* b = r->Toolbar1->findChild<QToolButton*>(QString::fromLatin1(chiave));
+        ASSERT_TRUE(b) << chiave;
+        ASSERT_TRUE(qntestui::CliccaNellaBarra(r->Toolbar1, b->defaultAction())) << chiave;
     }
     // The user's choice of an entry of the main window's menus.
     void DalMenu(const char* nome) {
@@ -272,15 +274,14 @@ TEST_F(SerieUi, ConsegneRifiutate) {
     EXPECT_FALSE(Lavoro::Condiviso()->inCorso());
     EXPECT_EQ(risposte_->testi, QStringList(QStringLiteral("La serie non contiene numeri da 1 a 90")));
 
-    // A number repeated counts once; the user is told.
+    // A number repeated counts once, without a word.
     risposte_->testi.clear();
     Ricerca2* r = ApriSerie(f_.get(), QStringLiteral("5 5 12    S_4"));
     ASSERT_TRUE(AttendiFineLavoro());
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->NumeriSerie(), (std::vector<int>{5, 12}));
     EXPECT_EQ(r->MSFlexGrid1->cols(), 7);
-    ASSERT_EQ(risposte_->testi.size(), 1);
-    EXPECT_TRUE(risposte_->testi[0].contains(QStringLiteral("5")));
+    EXPECT_EQ(risposte_->testi, QStringList());
 
     // An archive in use that cannot be read, or holds no draw: the message, nothing opens.
     const QString manca = cartella() + QStringLiteral("/Impostazioni/MANCA.arc");

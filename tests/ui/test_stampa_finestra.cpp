@@ -696,7 +696,13 @@ TEST_F(StampeLeggibili, OgniFinestraStampaParoleSeparate) {
                 QCoreApplication::processEvents();
                 if (percorso == qn::PercorsoStampa::Griglia || percorso == qn::PercorsoStampa::Tabellone ||
                     percorso == qn::PercorsoStampa::Contabilita)
-                    if (auto* g = finestra->findChild<FlexGrid*>(QStringLiteral("MSFlexGrid1"))) griglia = qntestui::TabellaDi(*g);
+                    if (auto* g = finestra->findChild<FlexGrid*>(QStringLiteral("MSFlexGrid1"))) {
+                        griglia = qntestui::TabellaDi(*g);
+                        // A board that prints every row whole reads back without merges across rows.
+                        const auto imp = qn::ImpaginazioneTabellone(nome.toStdString());
+                        if (imp && !imp->uniteInColonna)
+                            std::erase_if(griglia->unite, [](const CellaUnita& u) { return u.righe > 1; });
+                    }
                 auto st = nuovaStampa();
                 StampaFinestraAttiva(f.get(), *st);
                 QCoreApplication::processEvents();

@@ -65,7 +65,6 @@ std::string AvvisoConsegnaSerie(const SerieConsegnata& s) {
         if (!t.empty()) t += "\n";
         t += r;
     };
-    if (!s.ripetuti.empty()) riga("Numeri ripetuti, considerati una volta sola: " + elenco(s.ripetuti));
     if (!s.fuori.empty()) riga("Numeri fuori da 1 a 90, esclusi: " + elenco(s.fuori));
     if (s.oltreVenti > 0)
         riga("La serie supera i venti numeri: " +

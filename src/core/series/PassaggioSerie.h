@@ -40,7 +40,8 @@ struct SerieConsegnata {
 SerieConsegnata ConsegnaSerie(const std::vector<int>& numeri);
 SerieConsegnata ConsegnaSerie(std::string_view testo);
 
-// What the hand-over dropped, as a notice to the user; empty when nothing was dropped.
+// What the hand-over dropped, as a notice to the user; empty when nothing was dropped. A
+// number met again is no loss (it counts once) and is not named.
 std::string AvvisoConsegnaSerie(const SerieConsegnata& s);
 
 // The numbers as a mask.

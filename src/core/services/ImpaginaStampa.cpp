@@ -74,6 +74,8 @@ std::optional<ImpaginazioneTabella> ImpaginazioneTabellone(std::string_view nome
                nome == "CinquinePentagonali") {
         t.colonne.passoColonna0 = t.colonne.passo = 250;
         if (nome != "Form2") t.colonne.extraColonna1 = 500;
+        // The board of extracts reads its grid cell by cell.
+        if (nome == "Form2") t.uniteInColonna = false;
         t.colonne.barraOgni = 3;
         t.colonne.barraDopoUltima = false;
         t.colonne.passoBarra = 200;

@@ -62,6 +62,9 @@ struct ImpaginazioneTabella {
                                    // (boards always split, by whole groups, when too wide)
     // The line of wheel names over the first page (boards), each over its block of columns.
     bool rigaRuote = false;
+    // Equal neighbours of a column that the grid shows as one cell print once, between their
+    // rows; false: each row prints the text of every one of its cells on its own line.
+    bool uniteInColonna = true;
 };
 
 // "Small Fonts" 7 points, the font of the boards.

@@ -123,9 +123,21 @@ AnalisiSerie::AnalisiSerie(Ospite* principale)
     Command1 = Pulsante(t0, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 6960, 5500, 2400, 500);
 
     MSFlexGrid3 = new FlexGrid(t1);
-    MSFlexGrid3->setObjectName(QStringLiteral("MSFlexGrid3"));
     MSFlexGrid2 = new FlexGrid(t2);
-    MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
+    // The design names of the controls.
+    for (auto [c, n] : {std::pair<QWidget*, const char*>{SSTab1, "SSTab1"}, {List1, "List1"}, {Command2, "Command2"},
+                        {Label1, "Label1"}, {Label2, "Label2"}, {Label3, "Label3"}, {Label4, "Label4"},
+                        {Label5, "Label5"}, {Command5, "Command5"}, {Command6, "Command6"},
+                        {MSFlexGrid2, "MSFlexGrid2"}, {MSFlexGrid3, "MSFlexGrid3"}})
+        Nomina(c, n);
+    Nomina(Command1, "Command1", 0);
+    for (int i = 0; i < 6; ++i) Nomina(Option2[std::size_t(i)], "Option2", i);
+    for (int i = 0; i < 3; ++i) {
+        Nomina(Option3[std::size_t(i)], "Option3", i);
+        Nomina(Option1[std::size_t(i)], "Option1", i);
+        Nomina(Command4[std::size_t(i)], "Command4", i);
+    }
+    for (int i = 0; i < 10; ++i) Nomina(Check2[std::size_t(i)], "Check2", i);
     for (auto [pagina, griglia] : {std::pair{t1, MSFlexGrid3}, std::pair{t2, MSFlexGrid2}}) {
         // A result grid keeps its own width at the left of the page, as far as the page shows
         // it; the page's room beyond it stays empty.

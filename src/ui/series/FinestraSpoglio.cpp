@@ -5,6 +5,7 @@
 
 #include "ui/series/ServiziSerie.h"
 #include "ui/widgets/CaricaTabella.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
@@ -37,9 +38,9 @@ FinestraSpoglio::FinestraSpoglio(Ospite* principale, std::vector<int> numeri)
     : FinestraCalcolo(principale, QString()), numeri_(std::move(numeri)) {
     intitola(QStringLiteral("FinestraSpoglio"), QString());
     MSFlexGrid1 = new FlexGrid(this);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    Nomina(MSFlexGrid1, "MSFlexGrid1");
     MSFlexGrid2 = new FlexGrid(this);
-    MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
+    Nomina(MSFlexGrid2, "MSFlexGrid2");
     for (FlexGrid* g : {MSFlexGrid1, MSFlexGrid2}) {
         g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

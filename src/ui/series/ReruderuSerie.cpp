@@ -6,6 +6,7 @@
 
 #include "ui/series/ServiziSerie.h"
 #include "ui/widgets/CaricaTabella.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
@@ -32,7 +33,7 @@ ReruderuSerie::ReruderuSerie(Ospite* principale, std::vector<int> numeri, int ru
     for (int g = 0; g < 6; ++g) {
         const int k = g + 2;
         auto* grid = new FlexGrid(this);
-        grid->setObjectName(QStringLiteral("MSFlexGrid1_%1").arg(g));
+        Nomina(grid, "MSFlexGrid1", g);
         grid->setRedraw(false);
         grid->setRows(12);
         grid->setCols(2);
@@ -46,8 +47,11 @@ ReruderuSerie::ReruderuSerie(Ospite* principale, std::vector<int> numeri, int ru
         grid->setTextMatrix(0, 1, qs(qn::IntestazioneSviluppo(k, qn::StatoOrdine::Iniziale)));
         grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        const int larghezza = grid->colWidth(0) + grid->colWidth(1) + 2 * grid->frameWidth() +
-                              grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        // As wide as its two columns; where the texts are fitted, its frame and vertical scroll
+        // bar come on top, so that no sub-group goes under them.
+        const int larghezza = TestiDaAdattare() ? grid->colWidth(0) + grid->colWidth(1) + 2 * grid->frameWidth() +
+                                                      grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                                                : px(480 + qn::LarghezzaSottogruppo(k));
         grid->setGeometry(x, 0, larghezza, px(AltezzaGriglia));
         // Neighbours overlap by 20 twips.
         x += larghezza - px(20);

@@ -14,6 +14,7 @@
 #include "ui/app/Sessione.h"
 #include "ui/series/ServiziSerie.h"
 #include "ui/systems/FinestraSchedina.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/FlexGrid.h"
@@ -26,13 +27,13 @@ namespace qnui {
 
 namespace {
 
-struct Pulsante {
+struct PulsanteBarra {
     const char* chiave;
     const char* suggerimento;
     const char* tema;
     QStyle::StandardPixmap standard;
 };
-const Pulsante kPulsanti[] = {
+const PulsanteBarra kPulsanti[] = {
     {"gioca", "Gioca serie", "media-playback-start", QStyle::SP_MediaPlay},
     {"salva", "Salva serie", "document-save", QStyle::SP_DialogSaveButton},
     {"help", "Guida In Linea", nullptr, QStyle::SP_CustomBase},  // the help picture
@@ -54,22 +55,24 @@ Ricerca2::Ricerca2(Ospite* principale, std::vector<int> numeri)
     intitola(QStringLiteral("Ricerca2"), QStringLiteral("Ricerca"));
 
     Toolbar1 = new QToolBar(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Nomina(Toolbar1, "Toolbar1");
     Toolbar1->setIconSize(QSize(20, 20));
-    for (const Pulsante& p : kPulsanti) {
+    for (const PulsanteBarra& p : kPulsanti) {
         const QString chiave = QString::fromLatin1(p.chiave);
         const QString suggerimento = QString::fromLatin1(p.suggerimento);
         const QIcon icona = p.tema ? QIcon::fromTheme(QString::fromLatin1(p.tema), style()->standardIcon(p.standard))
                                    : IconaGuida();
         QAction* a = Toolbar1->addAction(icona, suggerimento);
-        a->setObjectName(chiave);
+        // The button bears the key as its name; its action keeps the key too.
+        a->setData(chiave);
+        Nomina(Toolbar1->widgetForAction(a), p.chiave);
         a->setToolTip(suggerimento);
         a->setStatusTip(suggerimento);
         connect(a, &QAction::triggered, this, [this, chiave] { Protetto(this, [&] { Toolbar1_ButtonClick(chiave); }); });
     }
 
     MSFlexGrid1 = new FlexGrid(this);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    Nomina(MSFlexGrid1, "MSFlexGrid1");
     MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MSFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
@@ -81,7 +84,7 @@ Ricerca2::Ricerca2(Ospite* principale, std::vector<int> numeri)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     for (QAction* a : Toolbar1->actions())
-        if (a->objectName() == QLatin1String("aggiorna")) aggiungiComando(Toolbar1->widgetForAction(a));
+        if (a->data().toString() == QLatin1String("aggiorna")) aggiungiComando(Toolbar1->widgetForAction(a));
 }
 
 bool Ricerca2::Avvia() { return esegui(); }
@@ -112,6 +115,7 @@ void Ricerca2::VisualizzaTutto() {
     const qn::TabellaCelle& t = tabella_;
     g->setRedraw(false);
     CaricaTabella(*g, t);
+    MisureSenzaScarti(*g, t);
 
     // Each column as wide as its widest text. Row 0 spans whole blocks: its titles need
     // no room of their own.

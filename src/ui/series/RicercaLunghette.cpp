@@ -49,6 +49,13 @@ RicercaLunghette::RicercaLunghette(Ospite* principale, const Membro& membro)
     : FinestraFiglia(principale, QString::fromLatin1(membro.voceMenu), QString()), membro_(membro) {
     aggiornaAllAttivazione(false);
     (this->*membro_.costruisci)();
+    // The design names of the controls both members have.
+    for (auto [c, n] : {std::pair<QWidget*, const char*>{Combo1, "Combo1"}, {Combo2, "Combo2"}, {Combo3, "Combo3"},
+                        {Label1, "Label1"}, {Label2, "Label2"}, {MSFlexGrid1, "MSFlexGrid1"}})
+        Nomina(c, n);
+    for (int i = 0; i < 11; ++i) Nomina(Option1[std::size_t(i)], "Option1", i);
+    for (int i = 0; i < 5; ++i)
+        if (Command2[std::size_t(i)]) Nomina(Command2[std::size_t(i)], "Command2", i);
     for (int i = 0; i < 11; ++i)
         connect(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
     for (int i = 0; i < 5; ++i)
@@ -96,7 +103,6 @@ void RicercaLunghette::costruisciCapogioco() {
     Label1 = Etichetta(this, QStringLiteral("Risultati Migliori"), 5760, 60, 4700, 300);
     Label1->setAlignment(Qt::AlignCenter);
     MSFlexGrid1 = new FlexGrid(this);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     Label2 = new QLabel(this);
     Label2->hide();
     ProgressBar1 = new QProgressBar(this);
@@ -107,6 +113,10 @@ void RicercaLunghette::costruisciCapogioco() {
                            QStringLiteral("Salva serie selezionata in archivio serie"), 120, 6480, 1335, 495);
     Command1[1] = PulsanteAiuto(this, QStringLiteral("Guida In Linea"), 1560, 6480, 1335, 495);
     Command1[0] = Pulsante(this, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 3000, 6480, 1335, 495);
+    Nomina(List1, "List1");
+    Nomina(List2, "List2");
+    Nomina(ProgressBar1, "ProgressBar1");
+    for (int i = 0; i < 3; ++i) Nomina(Command1[std::size_t(i)], "Command1", i);
 
     // Opening.
     Combo3->setCurrentIndex(0);
@@ -156,6 +166,8 @@ void RicercaLunghette::costruisciLunghette() {
     Command2[4] = Pulsante(this, QStringLiteral("Stampa"), QStringLiteral("Stampa i dati Visualizzati"), 1900, 4440,
                            1600, 495);
     Command2[0] = Pulsante(this, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 120, 5040, 1600, 495);
+    for (auto [c, n] : {std::pair<QWidget*, const char*>{f1, "Frame1"}, {f2, "Frame2"}, {f3, "Frame3"}, {f4, "Frame4"}})
+        Nomina(c, n);
 
     Label1 = Etichetta(this, QStringLiteral("Risultati Migliori"), 3600, 0, 5800, 200);
     Label1->setAlignment(Qt::AlignCenter);
@@ -166,7 +178,6 @@ void RicercaLunghette::costruisciLunghette() {
     Label2 = new QLabel(this);
     Label2->hide();
     MSFlexGrid1 = new FlexGrid(this);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     Combo3->setCurrentIndex(0);
     Combo2->setCurrentIndex(0);
     Combo1->setCurrentIndex(0);

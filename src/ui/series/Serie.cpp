@@ -142,6 +142,15 @@ Serie::Serie(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("mn
 
     setMinimumSize(px(10860), px(7560));
 
+    // The design names of the controls.
+    for (auto [c, n] : {std::pair<QWidget*, const char*>{Label1, "Label1"}, {Label2, "Label2"}, {Label3, "Label3"},
+                        {Command3, "Command3"}, {Command4, "Command4"}})
+        Nomina(c, n);
+    for (std::size_t i = 0; i < Command1.size(); ++i)
+        if (Command1[i]) Nomina(Command1[i], "Command1", int(i));
+    for (std::size_t i = 0; i < Command2.size(); ++i) Nomina(Command2[i], "Command2", int(i));
+    for (int i = 0; i < 2; ++i) Nomina(Option1[std::size_t(i)], "Option1", i);
+
     for (std::size_t i = 0; i < Command1.size(); ++i)
         if (Command1[i])
             connect(Command1[i], &QPushButton::clicked, this,

@@ -23,6 +23,7 @@
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
+#include "ui/widgets/MisuraEsterna.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
 
@@ -53,7 +54,7 @@ TopConfronto::TopConfronto(Ospite* principale)
     setPalette(p);
     for (int g = 0; g < qn::NumeroListeTop; ++g) {
         auto* f = new FlexGrid(this);
-        f->setObjectName(QStringLiteral("MSFlexGrid1_%1").arg(g));
+        Nomina(f, "MSFlexGrid1", g);
         MSFlexGrid1[g] = f;
         connect(f, &FlexGrid::clicked, this, [this, g](int r, int c) { Protetto(this, [&] { MSFlexGrid1_Click(g, r, c); }); });
     }
@@ -70,6 +71,10 @@ TopConfronto::TopConfronto(Ospite* principale)
     Command6 = pulsante(QStringLiteral("Elabora Serie"), QStringLiteral("Visualizza serie selezionata"));
     Command7 = pulsante(QStringLiteral("Salva Serie"), QStringLiteral("Salva serie selezionata in archivio serie"));
     Command8 = pulsante(QStringLiteral("Trova Migliore"), QStringLiteral("Ricerca le Serie Migliori"));
+    for (auto [b, n] : {std::pair<QPushButton*, const char*>{Command1, "Command1"}, {Command2, "Command2"},
+                        {Command3, "Command3"}, {Command5, "Command5"}, {Command6, "Command6"}, {Command7, "Command7"},
+                        {Command8, "Command8"}})
+        Nomina(b, n);
     for (QPushButton* b : {Command3, Command5, Command6}) b->installEventFilter(this);
     connect(Command1, &QPushButton::clicked, this, [this] { close(); });
     connect(Command2, &QPushButton::clicked, this, [this] { ApriGuidaFinestra(this); });
@@ -80,17 +85,18 @@ TopConfronto::TopConfronto(Ospite* principale)
     connect(Command8, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Command8_Click(); }); });
     ImpostaForm();
     CaricaLunghette();
+    // A button that grows to hold its text keeps the window's margin at its right.
+    const int margine = minimumWidth() - (Command1->x() + Command1->width());
     AdattaAlTesto(this);
-    // One column of buttons of one width: the widest after growing to fit the texts.
-    int larghezza = 0;
+    int destra = 0;
     for (QPushButton* b : {Command1, Command2, Command3, Command5, Command6, Command7, Command8})
-        larghezza = std::max(larghezza, b->width());
-    for (QPushButton* b : {Command1, Command2, Command3, Command5, Command6, Command7, Command8}) b->resize(larghezza, b->height());
-    setMinimumWidth(std::max(minimumWidth(), Command1->x() + larghezza + px(200)));
+        destra = std::max(destra, b->x() + b->width());
+    setMinimumWidth(std::max(minimumWidth(), destra + margine));
 }
 
 void TopConfronto::ImpostaForm() {
     int x = px(50);
+    int griglie = 0;  // their widths, in twips
     QFont verdana(QStringLiteral("Verdana"));
     verdana.setPointSize(8);
     for (int g = 0; g < qn::NumeroListeTop; ++g) {
@@ -100,18 +106,23 @@ void TopConfronto::ImpostaForm() {
         f->setSelectionBehavior(QAbstractItemView::SelectRows);
         f->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         f->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        // The columns, the vertical scroll bar and the frame.
-        const int larghezza = px(580) + n * px(330) + f->verticalScrollBar()->sizeHint().width() + 2 * f->frameWidth();
-        f->setGeometry(x, 0, larghezza, px(6840 - 100));
-        x += larghezza;
+        // 330 twips a column and 579 more: column 0 is 580 wide, and the rest of it holds the
+        // vertical scroll bar.
+        const int larghezza = 330 * (n + 1) + 579;
+        f->setGeometry(x, 0, px(larghezza), px(6840 - 100));
+        x += f->width();
+        griglie += larghezza;
     }
-    const int sinistra = x + px(1452 / 6);
+    // The buttons in one column right of the grids, a sixth of a button's width from them.
+    const int sinistra = px(griglie + 1452 / 6);
     int alto = 120;
     for (QPushButton* b : {Command1, Command2, Command3, Command5, Command6, Command7, Command8}) {
-        b->setGeometry(sinistra, px(alto), px(1900), px(825));
+        b->setGeometry(sinistra, px(alto), px(1452), px(825));
         alto += 960;
     }
-    setMinimumSize(sinistra + px(1900 + 200), px(6840));
+    // With its frame as wide as the grids and one and a half buttons, less 100 twips; 6840
+    // twips high inside.
+    setMinimumSize(DentroLaCornice(this, griglie + 1452 * 3 / 2 - 100, 0).width(), px(6840));
     resize(minimumSize());
 }
 
@@ -224,7 +235,6 @@ TrovaMigliore::TrovaMigliore(TopConfronto* confronto, Ospite* principale)
     }
     Option1[0]->setChecked(true);
     MSFlexGrid1 = new FlexGrid(this);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     MSFlexGrid1->setGeometry(px(120), px(600), px(4695), px(4200));
     MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ProgressBar1 = new QProgressBar(this);
@@ -238,6 +248,11 @@ TrovaMigliore::TrovaMigliore(TopConfronto* confronto, Ospite* principale)
     Command2 = pulsante(QStringLiteral("Elabora"), QStringLiteral("Avvia la Ricerca"), 120);
     Command4 = pulsante(QStringLiteral("Salva Serie"), QStringLiteral("Salva serie selezionata in archivio serie"), 1720);
     Command1 = pulsante(QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 3320);
+    // The design names of the controls.
+    for (auto [c, n] : {std::pair<QWidget*, const char*>{MSFlexGrid1, "MSFlexGrid1"}, {ProgressBar1, "ProgressBar1"},
+                        {Label2, "Label2"}, {Command1, "Command1"}, {Command2, "Command2"}, {Command4, "Command4"}})
+        Nomina(c, n);
+    for (int i = 0; i < 4; ++i) Nomina(Option1[std::size_t(i)], "Option1", i);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Command2, &QPushButton::clicked, this, [this] {
         Protetto(this, [this] {

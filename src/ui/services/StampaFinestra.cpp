@@ -311,9 +311,21 @@ std::vector<CellaUnita> CelleUnite(FlexGrid& g) {
 
 void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe, int colonne,
                    const std::function<QString(int, int)>& cella, const QString& titolo, const QString& ricevitoria,
-                   const std::function<void(const ColonnePagina&)>& prologo, const std::vector<CellaUnita>& unite,
-                   int colonneIntestazione, const std::vector<qn::TestataColonne>& testate) {
+                   const std::function<void(const ColonnePagina&)>& prologo,
+                   const std::vector<CellaUnita>& uniteDellaGriglia, int colonneIntestazione,
+                   const std::vector<qn::TestataColonne>& testate) {
     st.setOrientation(imp.orizzontale ? Orientamento::Orizzontale : Orientamento::Verticale);
+    // The merges the printout keeps: a layout that prints every row whole parts a merge that
+    // spans rows into one merge a row (a merge of one cell is none).
+    std::vector<CellaUnita> unite;
+    for (const CellaUnita& m : uniteDellaGriglia) {
+        if (imp.uniteInColonna || m.righe <= 1) {
+            unite.push_back(m);
+            continue;
+        }
+        if (m.colonne > 1)
+            for (int i = 0; i < m.righe; ++i) unite.push_back({m.riga + i, m.colonna, 1, m.colonne});
+    }
     const int ultima = colonne - imp.colonneTolte - 1;
     const QString carattere = qs(imp.carattere);
     const QString barra = QStringLiteral("|");

@@ -67,7 +67,9 @@ struct ColonnePagina {
 // prints in a smaller font. Blocks of columns each begin with the first
 // `colonneIntestazione` columns (the row headings) and never part the columns of a merged
 // cell that fit a page together; pages of later rows begin again with the column headings
-// of `testate` over them (a grid's fixed rows). Ends the document.
+// of `testate` over them (a grid's fixed rows). A layout without `uniteInColonna` prints
+// every row's own cells on its line, a merge across rows parted row by row. Ends the
+// document.
 void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe, int colonne,
                    const std::function<QString(int, int)>& cella, const QString& titolo, const QString& ricevitoria,
                    const std::function<void(const ColonnePagina&)>& prologo = {},

@@ -91,6 +91,16 @@ CapogiocoCon::CapogiocoCon(Ospite* principale)
     MSFlexGrid2->hide();
     MSFlexGrid3->hide();
 
+    // The design names of the controls.
+    for (auto [c, n] : {std::pair<QWidget*, const char*>{Frame5, "Frame5"}, {Frame1, "Frame1"}, {Combo1, "Combo1"},
+                        {storici, "storici"}, {Frame2, "Frame2"}, {Combo3, "Combo3"}, {List1, "List1"},
+                        {Frame6, "Frame6"}, {Label4, "Label4"}, {MSFlexGrid2, "MSFlexGrid2"},
+                        {MSFlexGrid3, "MSFlexGrid3"}})
+        Nomina(c, n);
+    Nomina(Frame4, "Frame4", 0);
+    for (int i = 0; i < 2; ++i) Nomina(Option1[std::size_t(i)], "Option1", i);
+    for (int i = 0; i < 6; ++i) Nomina(Command1[std::size_t(i)], "Command1", i);
+
     for (int i = 0; i < 6; ++i)
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command1_Click(i); }); });
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
@@ -225,7 +235,10 @@ void CapogiocoCon::VisualizzaTabella(const qn::RisultatoCapogioco& ris) {
     // Result grid.
     FlexGrid* g = MSFlexGrid2;
     CaricaTabella(*g, qn::TabellaCapogioco(ris));
-    const int altezzaRiga = g->rowHeight(2);
+    // The rows under the titles at the grid's usual 240 twips, or as high as their font needs
+    // where it needs more.
+    const int altezzaRiga = TestiDaAdattare() ? std::max(px(240), g->rowHeight(2)) : px(240);
+    for (int r = 2; r < g->rows(); ++r) g->setRowHeight(r, altezzaRiga);
     // 200 twips right of the column of the range and options frames and the buttons below
     // them: one width as drawn, as wide as the widest where a text made one wider.
     int colonna = Frame5->geometry().right();
@@ -234,8 +247,9 @@ void CapogiocoCon::VisualizzaTabella(const qn::RisultatoCapogioco& ris) {
         colonna = std::max(colonna, w->geometry().right());
     g->setGeometry(colonna + 1 + px(200), Frame5->y(), Frame2->width(),
                    13 * altezzaRiga + g->rowHeight(0) + g->rowHeight(1) + px(300));
-    // The formation frame below the grid, however tall its rows made it.
-    Frame2->move(g->x(), std::max(Command1[2]->y() + Command1[2]->height() / 2, g->geometry().bottom() + px(120)));
+    // The formation frame level with the middle of the help button, and below the grid where
+    // the rows' font made the grid reach further down.
+    Frame2->move(g->x(), std::max(Command1[2]->y() + Command1[2]->height() / 2, g->geometry().bottom() + px(60)));
 
     impostaGrigliaAmbi();
 }

@@ -23,6 +23,9 @@ void CreaCorniceIntervallo(FinestraFiglia* finestra, int larghezza, QGroupBox*& 
     Posa(inizio, 120, 240, larghezza - 240, 195);
     Posa(fine, 120, 480, larghezza - 240, 195);
     Posa(analizzate, 120, 720, larghezza - 240, 195);
+    Nomina(inizio, "Label1");
+    Nomina(fine, "Label2");
+    Nomina(analizzate, "Label3");
     finestra->mostraIntervalloIn(inizio, fine, analizzate);
 }
 
@@ -34,6 +37,9 @@ void CreaPulsantiStandard(QWidget* padre, QPushButton*& aggiorna, QPushButton*& 
     chiudi = new QPushButton(QStringLiteral("Chiudi"), padre);
     chiudi->setToolTip(QStringLiteral("Chiudi Finestra"));
     for (QPushButton* b : {aggiorna, aiuto, chiudi}) b->resize(px(1300), px(600));
+    Nomina(aggiorna, "Command1");
+    Nomina(aiuto, "Command2");
+    Nomina(chiudi, "Command3");
 }
 
 void DisponiSottoGriglia(const FlexGrid* g, QPushButton* aggiorna, QPushButton* aiuto, QPushButton* chiudi,

@@ -65,7 +65,14 @@ Form2::Form2(Ospite* principale)
     Check1->setChecked(true);
 
     MSFlexGrid1 = new FlexGrid(this);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+
+    // The design names of the controls.
+    for (auto [c, n] : {std::pair<QWidget*, const char*>{Frame1, "Frame1"}, {Label1, "Label1"}, {Label2, "Label2"},
+                        {Label3, "Label3"}, {Command2, "Command2"}, {CmdFlat1, "CmdFlat1"}, {Check1, "Check1"},
+                        {MSFlexGrid1, "MSFlexGrid1"}})
+        Nomina(c, n);
+    Nomina(Command1[0], "Command1", 0);
+    Nomina(Command1[4], "Command1", 4);
 
     connect(Command1[0], &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command1_Click(0); }); });
     connect(Command1[4], &QPushButton::clicked, this, [this] { Command1_Click(4); });

@@ -40,6 +40,9 @@ Ripetizioni::Ripetizioni(Ospite* principale)
     CreaPulsantiStandard(this, Command1, Command2, Command3);
 
     CreaCorniceIntervallo(this, 3375, Frame1, Label1, Label2, Label3);
+    Nomina(Frame1, "Frame1");
+    Nomina(MSFlexGrid1, "MSFlexGrid1");
+    for (int i = 0; i < 2; ++i) Nomina(Option1[std::size_t(i)], "Option1", i);
 
     connect(Command1, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command1_Click(); }); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -66,9 +69,14 @@ void Ripetizioni::primaApertura() {
 void Ripetizioni::ImpostaForm() {
     FlexGrid* g = MSFlexGrid1;
     g->setRedraw(false);
-    CaricaTabella(*g, qn::TabellaRipetizioni());
+    const qn::TabellaCelle tabella = qn::TabellaRipetizioni();
+    CaricaTabella(*g, tabella);
+    MisureSenzaScarti(*g, tabella);
+    int larghezza = 0, altezza = 0;
+    for (int c = 0; c < g->cols(); ++c) larghezza += g->colWidth(c);
+    for (int r = 0; r < g->rows(); ++r) altezza += g->rowHeight(r);
     const int bordo = 2 * g->frameWidth();
-    g->setGeometry(px(100), px(100), px(2100) * g->cols() + bordo, px(400) * g->rows() + bordo);
+    g->setGeometry(px(100), px(100), larghezza + bordo, altezza + bordo);
 
     Option1[0]->adjustSize();
     Option1[1]->adjustSize();

@@ -34,6 +34,8 @@ RitardoSincroni::RitardoSincroni(Ospite* principale)
     CreaPulsantiStandard(this, Command1, Command2, Command3);
 
     CreaCorniceIntervallo(this, 3375, Frame1, Label1, Label2, Label3);
+    Nomina(Frame1, "Frame1");
+    Nomina(MSFlexGrid1, "MSFlexGrid1");
 
     connect(Command1, &QPushButton::clicked, this, [this] { Protetto(this, [&] { Command1_Click(); }); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -53,7 +55,9 @@ void RitardoSincroni::primaApertura() {
 void RitardoSincroni::ImpostaForm() {
     FlexGrid* g = MSFlexGrid1;
     g->setRedraw(false);
-    CaricaTabella(*g, qn::IntestazioneSincroni());
+    const qn::TabellaCelle tabella = qn::IntestazioneSincroni();
+    CaricaTabella(*g, tabella);
+    MisureSenzaScarti(*g, tabella);
     int larghezza = 0;
     for (int c = 0; c < g->cols(); ++c) larghezza += g->colWidth(c);
     int altezza = 0;

@@ -3,6 +3,7 @@
 #include "ui/widgets/Colori.h"
 #include "ui/widgets/Misure.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <algorithm>
 
@@ -24,7 +25,9 @@ TelaioStatistica::Testi TestiAmbi() {
     t.command4 = {QStringLiteral("Ordina per Sortita"), QStringLiteral("Ordina per Ritardo"),
                   QStringLiteral("Ordina per Elemento")};
     t.command3 = QStringLiteral("Filtra Presenze");
-    // The board keeps the grid's window background.
+    // The board opens on its own background; a pick gives every cell the system's window
+    // background.
+    t.sfondoScelta = QApplication::palette().color(QPalette::Base);
     t.avvisoTabellone = QStringLiteral("Selezionare Capogioco col mouse");
     t.avvisoRiga = QStringLiteral("Selezionare un ambo col mouse");
     return t;

@@ -1,6 +1,7 @@
 #include "ui/stats/StatisticaElementi.h"
 #include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/Colori.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/MisuraEsterna.h"
@@ -83,12 +84,14 @@ TelaioStatistica::TelaioStatistica(Ospite* principale, const Testi& t)
         g->setGeometry(px(sinistra), px(240), g->colWidth(0) * 10 + bordo, g->rowHeight(0) * 9 + bordo);
         g->setRedraw(true);
     }
-    sfondoTabellone_ = t.sfondoTabellone;
+    sfondoScelta_ = t.sfondoScelta;
     avvisoTabellone_ = t.avvisoTabellone;
     avvisoRiga_ = t.avvisoRiga;
     {
-        // The picked number shows red also while it is the selected cell.
+        // The board's own background is light grey; the picked number shows red also while
+        // it is the selected cell.
         QPalette tavolozza = MSFlexGrid1->palette();
+        tavolozza.setColor(QPalette::Base, Colori::GrigioChiaro);
         tavolozza.setColor(QPalette::Highlight, Colori::Rosso);
         tavolozza.setColor(QPalette::HighlightedText, palette().color(QPalette::Text));
         MSFlexGrid1->setPalette(tavolozza);
@@ -148,6 +151,17 @@ TelaioStatistica::TelaioStatistica(Ospite* principale, const Testi& t)
             [this](int r, int c) { Protetto(this, [&] { MSFlexGrid1_SelChange(r, c); }); });
     connect(MSFlexGrid2, &FlexGrid::rowColChange, this,
             [this](int r, int c) { Protetto(this, [&] { MSFlexGrid2_SelChange(r, c); }); });
+
+    // The design names of the controls.
+    for (auto [c, n] : {std::pair<QWidget*, const char*>{Frame2, "Frame2"}, {List2, "List2"}, {Frame4, "Frame4"},
+                        {MSFlexGrid1, "MSFlexGrid1"}, {Frame5, "Frame5"}, {Label1, "Label1"}, {Label2, "Label2"},
+                        {Label3, "Label3"}, {Command6, "Command6"}, {MSFlexGrid2, "MSFlexGrid2"}, {Frame3, "Frame3"},
+                        {MSFlexGrid3, "MSFlexGrid3"}, {Command3, "Command3"}, {MSFlexGrid4, "MSFlexGrid4"}})
+        Nomina(c, n);
+    for (int i = 0; i < 3; ++i) Nomina(Command1[std::size_t(i)], "Command1", i);
+    for (int i = 0; i < 4; ++i) Nomina(Command2[std::size_t(i)], "Command2", i);
+    for (int i = 0; i < 2; ++i) Nomina(Frame1[std::size_t(i)], "Frame1", i);
+    for (std::size_t i = 0; i < Command4.size(); ++i) Nomina(Command4[i], "Command4", int(i));
 
     // The range labels follow the main window; figures on screen are not recomputed.
     mostraIntervalloIn(Label1, Label2, Label3);
@@ -253,17 +267,20 @@ int TelaioStatistica::SelezionaTabellone(int riga, int colonna) {
     const int numero = g->TextMatrix(riga, colonna).toInt();
     g->setRedraw(false);
     for (int r = 0; r < g->rows(); ++r)
-        for (int c = 0; c < g->cols(); ++c) g->setCellBackColor(r, c, sfondoTabellone_);
+        for (int c = 0; c < g->cols(); ++c) g->setCellBackColor(r, c, sfondoScelta_);
     g->setCellBackColor(riga, colonna, Colori::Rosso);
     g->setRedraw(true);
     return numero;
 }
 
 void TelaioStatistica::SelezionaPrimoNumero() {
-    MSFlexGrid1->setCurrentCell(0, 0);
-    // The handler of the board has painted it when the current cell moved; not when
-    // it already was (0, 0).
-    SelezionaTabellone(0, 0);
+    // Only the first cell turns red: the other cells keep the colour they open with.
+    {
+        const QSignalBlocker fermo(MSFlexGrid1);
+        MSFlexGrid1->setCurrentCell(0, 0);
+    }
+    MSFlexGrid1->setCellBackColor(0, 0, Colori::Rosso);
+    NumeroTabellone() = MSFlexGrid1->TextMatrix(0, 0).toInt();
 }
 
 void TelaioStatistica::PosizionaGriglia2() {
@@ -392,7 +409,9 @@ void TelaioStatistica::Griglia2Pronta() {
 
 int TelaioStatistica::PosizionaGriglia4(int larghezza) {
     const int altezza = Frame1[1]->height() - px(1200);
-    MSFlexGrid4->setGeometry(0, std::max(px(100), Frame1[0]->contentsRect().top()), larghezza, altezza);
+    // 100 twips from the panel's top, below its caption where the caption's text needs more.
+    const int alto = TestiDaAdattare() ? std::max(px(100), Frame1[0]->contentsRect().top()) : px(100);
+    MSFlexGrid4->setGeometry(0, alto, larghezza, altezza);
     return altezza;
 }
 
@@ -478,6 +497,7 @@ TelaioStatistica::Testi TestiElementi() {
                   QStringLiteral("Ordina Per Rit.Medio"), QStringLiteral("Cronologia")};
     t.command3 = QStringLiteral("Filtra  Presenze");
     t.sfondoTabellone = Colori::GrigioChiaro;
+    t.sfondoScelta = Colori::GrigioChiaro;
     t.avvisoTabellone = QStringLiteral("Selezionare Estratto col mouse");
     t.avvisoRiga = QStringLiteral("Selezionare Estratto col mouse");
     return t;
@@ -547,7 +567,9 @@ void StatisticaElementi::VisualizzaMedie() {
 
     FlexGrid* g = MSFlexGrid4;
     g->setRedraw(false);
-    CaricaTabella(*g, qn::TabellaEstrattoSuRuote(numero));
+    const qn::TabellaCelle tabella = qn::TabellaEstrattoSuRuote(numero);
+    CaricaTabella(*g, tabella);
+    MisureSenzaScarti(*g, tabella);
     int larghezza = 0;
     for (int c = 0; c < g->cols(); ++c) larghezza += g->colWidth(c);
     const int altezza = PosizionaGriglia4(larghezza + 2 * g->frameWidth());

@@ -49,7 +49,8 @@ public:
         std::array<QString, 4> command2;
         std::vector<QString> command4;
         QString command3;
-        QColor sfondoTabellone;  // invalid: the window background of the grid
+        QColor sfondoTabellone;  // the board's cells as the window opens; invalid: the grid's own
+        QColor sfondoScelta;     // the board's cells once a number is picked
         QString avvisoTabellone;  // Command1[2] with no number picked on the board
         QString avvisoRiga;       // "Dettagli" with no row picked in MSFlexGrid2
     };
@@ -203,7 +204,7 @@ private:
     bool PresenzeConsentite();
     void MostraPresenze(const qn::ReportPresenze& report);
 
-    QColor sfondoTabellone_;
+    QColor sfondoScelta_;
     QString avvisoTabellone_;
     QString avvisoRiga_;
     QString testoEvidenziato_;  // column 2 of the highlighted row of MSFlexGrid2

@@ -1,4 +1,5 @@
 #include "ui/stats/Valenza.h"
+#include "ui/widgets/Controlli.h"
 #include "ui/widgets/Misure.h"
 #include "ui/series/ServiziSerie.h"
 
@@ -79,6 +80,15 @@ Valenza::Valenza(Ospite* principale) : FinestraFiglia(principale, QStringLiteral
     Frame2 = new QGroupBox(QStringLiteral("Frame2"), this);
     Frame2->setGeometry(px(120), px(1440), px(11175), px(4935));
     MSFlexGrid1 = new FlexGrid(Frame2);
+
+    // The design names of the controls.
+    for (auto [c, n] : {std::pair<QWidget*, const char*>{Frame1, "Frame1"}, {Frame2, "Frame2"}, {Frame3, "Frame3"},
+                        {Combo1, "Combo1"}, {Frame4, "Frame4"}, {Check1, "Check1"}, {MSFlexGrid1, "MSFlexGrid1"}})
+        Nomina(c, n);
+    for (int i = 0; i < 3; ++i) {
+        Nomina(Option1[std::size_t(i)], "Option1", i);
+        Nomina(Command1[std::size_t(i)], "Command1", i);
+    }
 
     for (int i = 0; i < 3; ++i)
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command1_Click(i); }); });

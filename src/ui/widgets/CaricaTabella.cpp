@@ -61,6 +61,21 @@ qn::ColoreRGB ColoreDaQt(const QColor& c) {
     return {static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()), static_cast<uint8_t>(c.blue())};
 }
 
+void MisureSenzaScarti(FlexGrid& g, const qn::TabellaCelle& t) {
+    int twips = 0;
+    for (std::size_t c = 0; c < t.larghezze.size() && c < std::size_t(t.colonne); ++c) {
+        if (t.larghezze[c] <= 0) continue;
+        g.setColWidth(int(c), px(twips + t.larghezze[c]) - px(twips));
+        twips += t.larghezze[c];
+    }
+    twips = 0;
+    for (std::size_t r = 0; r < t.altezze.size() && r < std::size_t(t.righe); ++r) {
+        if (t.altezze[r] <= 0) continue;
+        g.setRowHeight(int(r), px(twips + t.altezze[r]) - px(twips));
+        twips += t.altezze[r];
+    }
+}
+
 void CaricaCella(FlexGrid& g, int riga, int colonna, const qn::CellaTabella& cella) {
     g.setTextMatrix(riga, colonna, QString::fromStdString(cella.testo));
     if (cella.valore) g.setValue(riga, colonna, QVariant::fromValue<qlonglong>(*cella.valore));

@@ -24,6 +24,11 @@ qn::ColoreRGB ColoreDaQt(const QColor& c);
 // of rows and columns the table does not flag are cleared.
 void CaricaTabella(FlexGrid& g, const qn::TabellaCelle& t);
 
+// The widths and heights `t` gives its columns and rows set again, each rounded to pixels
+// so that the columns and rows add up as their twips do: a grid whose size is the sum of
+// its columns and rows keeps that size however many of them there are.
+void MisureSenzaScarti(FlexGrid& g, const qn::TabellaCelle& t);
+
 // Cell (riga, colonna) of the grid takes the text and every mark of `cella`: a mark
 // the cell does not set brings the grid's own back, but for the place of the text, which
 // only a cell with a place of its own changes.
