@@ -15,9 +15,6 @@
 #include "Supporto.h"
 #include "ui/widgets/Misure.h"
 
-// The window's name in the tests' names and messages.
-inline void PrintTo(const QString& s, std::ostream* o) { *o << s.toStdString(); }
-
 using namespace qnui;
 using namespace qntestui;
 
@@ -44,12 +41,15 @@ TEST(TabellaControlli, OgniRigaSiLegge) {
     std::cout << righe << " controlli in " << finestre.size() << " finestre\n";
 }
 
-class ControlliFinestra : public ProvaApriFinestre, public ::testing::WithParamInterface<QString> {
+// The window's name, as the files and the window table give it.
+class ControlliFinestra : public ProvaApriFinestre, public ::testing::WithParamInterface<std::string> {
 protected:
+    QString finestra() const { return QString::fromStdString(GetParam()); }
+
     // The differences of every row of `righe` in one state of the window, texts fitted or not.
     QStringList controlla(const QList<ControlloAtteso>& righe, const QString& stato, bool adattati) {
         QStringList guasti;
-        const QString nome = GetParam();
+        const QString nome = finestra();
         auto confronta = [&](QWidget* w) {
             if (!stato.isEmpty()) {
                 const auto porta = StatoControlli(stato);
@@ -92,7 +92,7 @@ TEST_P(ControlliFinestra, ComeIlDisegno) {
     QStringList errori;
     QList<ControlloAtteso> righe;
     for (const FinestraControlli& f : LeggiControlli(&errori))
-        if (f.finestra == GetParam()) righe = f.righe;
+        if (f.finestra == finestra()) righe = f.righe;
     ASSERT_FALSE(righe.isEmpty()) << errori.join(QLatin1Char('\n')).toStdString();
     // The rows by state, in the order they first come.
     QStringList stati;
@@ -108,11 +108,17 @@ TEST_P(ControlliFinestra, ComeIlDisegno) {
         for (const QString& g : controlla(perStato[stato], stato, false))
             if (!guasti.contains(g)) guasti << g;
     }
-    EXPECT_TRUE(guasti.isEmpty()) << GetParam().toStdString() << ", " << guasti.size() << " differenze:\n  "
+    EXPECT_TRUE(guasti.isEmpty()) << GetParam() << ", " << guasti.size() << " differenze:\n  "
                                   << guasti.join(QStringLiteral("\n  ")).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Finestre, ControlliFinestra, ::testing::ValuesIn(FinestreConControlli().toVector()),
-                         [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
+std::vector<std::string> Finestre() {
+    std::vector<std::string> l;
+    for (const QString& f : FinestreConControlli()) l.push_back(f.toStdString());
+    return l;
+}
+
+INSTANTIATE_TEST_SUITE_P(Finestre, ControlliFinestra, ::testing::ValuesIn(Finestre()),
+                         [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
 
 }  // namespace
