@@ -389,7 +389,6 @@ TEST(FileDieci, FileMalformatiRifiutati) {
         std::string testo;
     };
     const Caso casi[] = {
-        {"vuoto", ""},
         {"senza Lista", sistema},
         {"senza Sistema", lista},
         {"misura fuori elenco", "Sistema=10 numeri sistema Integrale\r\n" + lista},
@@ -414,6 +413,12 @@ TEST(FileDieci, FileMalformatiRifiutati) {
         const LetturaSistema l = LeggiSistema(c.testo, D());
         EXPECT_FALSE(l.valido) << c.cosa;
         EXPECT_FALSE(l.errore.empty()) << c.cosa;
+    }
+    // An empty file, or one of blank lines, loads nothing (the development then asks for a forecast).
+    for (const char* vuoto : {"", "\r\n\r\n"}) {
+        const LetturaSistema l = LeggiSistema(vuoto, D());
+        EXPECT_TRUE(l.valido) << l.errore;
+        EXPECT_TRUE(l.righe.empty());
     }
     std::string cento = sistema + lista + "Gruppi\r\n";
     for (int g = 0; g < 100; ++g) cento += "-1-2Punti0-2\r\n";

@@ -30,7 +30,7 @@ TEST(TabellaControlli, OgniRigaSiLegge) {
     int righe = 0;
     for (const FinestraControlli& f : finestre) {
         righe += int(f.righe.size());
-        EXPECT_TRUE(f.finestra == QLatin1String("MDIForm1") || RigaFinestra(f.finestra))
+        EXPECT_TRUE(f.finestra == qnui::FinestraProgramma::NomeFinestra() || RigaFinestra(f.finestra))
             << f.finestra.toStdString() << ": nessuna riga nella tabella delle finestre";
         for (const ControlloAtteso& r : f.righe)
             if (!r.stato.isEmpty()) {
@@ -63,7 +63,7 @@ protected:
                 for (const QString& g : ConfrontaControllo(w, r, adattati))
                     guasti << (stato.isEmpty() ? g : QStringLiteral("[%1] %2").arg(stato, g));
         };
-        if (nome == QLatin1String("MDIForm1")) {
+        if (nome == qnui::FinestraProgramma::NomeFinestra()) {
             confronta(f.get());
             return guasti;
         }

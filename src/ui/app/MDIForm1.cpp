@@ -71,6 +71,8 @@ QString TestoFileDanneggiati(const std::exception& causa) {
 }
 }  // namespace
 
+QString FinestraProgramma::NomeFinestra() { return QStringLiteral("MDIForm1"); }
+
 QString FinestraProgramma::TestoAiutoPredefinito() {
     return QString(30, QLatin1Char(' ')) +
            QStringLiteral(
@@ -88,7 +90,7 @@ QString FinestraProgramma::TestoAiutoPredefinito() {
 
 MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     : FinestraProgramma(parent), sessione_(new Sessione(cartellaProgramma, this)) {
-    setObjectName(QStringLiteral("MDIForm1"));
+    setObjectName(NomeFinestra());
     testoScorrevole_ = TestoAiutoPredefinito();
     area_ = new QMdiArea(this);
     area_->setObjectName(QStringLiteral("MDIArea"));

@@ -41,6 +41,8 @@ public:
 
     // The help line's text when no tool window puts its own.
     static QString TestoAiutoPredefinito();
+    // The main window's name among the program's windows (the one the control lists use).
+    static QString NomeFinestra();
 };
 
 // The main window over the program folder `cartellaProgramma` (the one holding Archivio/,

@@ -204,10 +204,10 @@ void frmNotePad::closeEvent(QCloseEvent* e) {
             senzaNome || altroFile ? ChiediNomeFile(principale_, senzaNome ? qs(qn::NomePropostoChiusura) : percorso_)
                                    : percorso_;
         if (destinazione.isEmpty()) {
-            // A cancelled file dialog keeps the window open with its text; when the program is
-            // ending, the question comes again.
-            if (fine) continue;
-            e->ignore();
+            // A cancelled file dialog keeps the window open with its text, unless the program
+            // is ending: then the user has chosen not to save it.
+            if (fine) e->accept();
+            else e->ignore();
             return;
         }
         if (SalvaFileTesto(principale_, destinazione)) {
