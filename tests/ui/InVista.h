@@ -82,13 +82,24 @@ inline void Assesta() {
     }
 }
 
+// A box placed by hand in a window placed by hand: one the window holds itself, or one such a
+// box holds, placed by hand in it, and so on.
+inline bool RiquadroAMano(const QWidget* r, const QWidget* finestra) {
+    const QWidget* p = r->parentWidget();
+    if (r->isWindow() || !Riquadro(r) || !p || p->layout()) return false;
+    return p == finestra || RiquadroAMano(p, finestra);
+}
+
 // How far right and down what `finestra` shows reaches, as the user sees it: its controls,
 // the titles of its group boxes, and every other widget that draws something of its own
 // (one with no widget inside but a bare container or an empty label), each cut by the
 // widgets around it; and every box around any of them, border and all. The empty edge of a
 // container does not count, but for a box: a box the window holds itself, placed by hand,
 // counts as far as what it holds and its border go, as the frame may cut it there.
-inline QPoint PortataVista(const QWidget* finestra) {
+// With `necessaria`, how far what the user needs of it reaches: a box placed by hand adds
+// nothing of its own but its title and its tabs (its border and the empty band within it,
+// beyond what it holds, are no part of it); a box laid out by a layout counts whole.
+inline QPoint PortataVista(const QWidget* finestra, bool necessaria = false) {
     QPoint fine(0, 0);
     QHash<const QWidget*, QPoint> dentro;  // how far what each box holds reaches, in its coordinates
     const auto aggiungi = [&](const QWidget* w, QRect r) {
@@ -138,6 +149,11 @@ inline QPoint PortataVista(const QWidget* finestra) {
     std::stable_sort(riquadri.begin(), riquadri.end(),
                      [&](const QWidget* a, const QWidget* b) { return profondita(a) > profondita(b); });
     for (const QWidget* r : riquadri) {
+        if (necessaria && RiquadroAMano(r, finestra)) {
+            if (auto* t = qobject_cast<const QTabWidget*>(r); t && t->tabBar()->isVisibleTo(t))
+                aggiungi(t, QRect(t->tabBar()->pos(), QSize(t->tabBar()->sizeHint().width(), t->tabBar()->height())));
+            continue;
+        }
         if (r->parentWidget() != finestra || finestra->layout()) {
             aggiungi(r, r->rect());
             continue;

@@ -97,8 +97,20 @@ QRect VistoInFinestra(const QWidget* x, const QWidget* w) {
 
 // The boxes of window `w` (tab controls, group boxes, framed panels) that the user can never
 // see whole: cut by what holds them within the window, or reaching right or down past the
-// canvas `tela` its frame scrolls over.
+// canvas `tela` its frame scrolls over. A box placed by hand may reach past the canvas by its
+// border and the empty band within it, a margin the window gives up before its frame scrolls,
+// but not by anything it holds that the user needs.
 QStringList RiquadriFuoriPortata(QWidget* w, QWidget* tela) {
+    const QRect canvas(w->mapFrom(tela, QPoint(0, 0)), tela->size());  // in the window's coordinates
+    const auto margine = [&](const QWidget* x) {
+        if (!qntestui::RiquadroAMano(x, w)) return false;
+        for (const QWidget* d : x->findChildren<QWidget*>())
+            if (!d->isWindow() && d->isVisibleTo(w) && qntestui::ControlloUtente(d, w)) {
+                const QRect v = VistoInFinestra(d, w);
+                if (!v.isEmpty() && !canvas.contains(v)) return false;
+            }
+        return true;
+    };
     QStringList guasti;
     for (QWidget* x : w->findChildren<QWidget*>()) {
         if (x->isWindow() || !x->isVisibleTo(w) || !qntestui::Riquadro(x) || qntestui::DentroUnControllo(x, w)) continue;
@@ -111,7 +123,7 @@ QStringList RiquadriFuoriPortata(QWidget* w, QWidget* tela) {
         }
         // (A box the window itself places partly above or left of its corner is its own layout.)
         const QRect r = intero.translated(w->mapTo(tela, QPoint(0, 0)));
-        if (r.right() >= tela->width() || r.bottom() >= tela->height())
+        if ((r.right() >= tela->width() || r.bottom() >= tela->height()) && !margine(x))
             guasti << qntestui::DescriviControllo(x) +
                           QStringLiteral(": a %1,%2 %3x%4, oltre ciò che la cornice scorre (%5x%6): %7 px a destra, %8 px sotto fuori portata")
                               .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).arg(tela->width()).arg(tela->height())
@@ -223,27 +235,28 @@ int LarghezzaRipristino(const QWidget* w) {
     return 0;
 }
 
-// The frame's scroll bars that what the window shows does not need, measured on what it
-// shows rather than on its widgets (a container's empty edge does not count): a bar where
-// everything fits the frame's room without it, once one side's bar has taken its room from
-// the other side; and, for a frame of its own size, a bar where the work area would let the
-// frame show all of its window on that side.
+// The frame's scroll bars that what the user needs of the window does not need, measured on
+// what it shows rather than on its widgets (a container's empty edge does not count, nor the
+// border and the empty band within a box placed by hand, which the frame cuts instead): a bar
+// where all of that fits the frame's room without it, once one side's bar has taken its room
+// from the other side; and, for a frame of its own size, a bar where the work area would let
+// the frame show all of its window on that side.
 QStringList BarreDiTroppo(QMdiSubWindow* s) {
     QStringList guasti;
     QWidget* w = FinestraDi(s);
     auto* c = qobject_cast<QAbstractScrollArea*>(s->widget());
     if (!w || !c) return {QStringLiteral("cornice senza finestra")};
-    const QPoint portata = qntestui::PortataVista(w);
+    const QPoint portata = qntestui::PortataVista(w, true);
     const QSize stanza = c->maximumViewportSize();
     const int lv = c->verticalScrollBar()->sizeHint().width(), ao = c->horizontalScrollBar()->sizeHint().height();
     bool o = portata.x() > stanza.width(), v = portata.y() > stanza.height();
     if (o) v = v || portata.y() > stanza.height() - ao;
     if (v) o = o || portata.x() > stanza.width() - lv;
     if (c->horizontalScrollBar()->isVisible() && !o)
-        guasti << QStringLiteral("barra orizzontale, ma ciò che mostra finisce a %1 su %2 px senza barre")
+        guasti << QStringLiteral("barra orizzontale, ma ciò che serve finisce a %1 su %2 px senza barre")
                       .arg(portata.x()).arg(stanza.width());
     if (c->verticalScrollBar()->isVisible() && !v)
-        guasti << QStringLiteral("barra verticale, ma ciò che mostra finisce a %1 su %2 px senza barre")
+        guasti << QStringLiteral("barra verticale, ma ciò che serve finisce a %1 su %2 px senza barre")
                       .arg(portata.y()).arg(stanza.height());
     if (QMdiArea* area = s->mdiArea(); area && !s->isMaximized()) {
         const QSize a = area->viewport()->size();
@@ -455,6 +468,105 @@ TEST_F(Scrivania, OgniFinestraInOgniStato) {
         }
         InOgniStato(f.get(), giro.get(), con);
     }
+}
+
+// The main window at the top left corner of the screen, not maximised, as high as leaves its
+// work area `alta` px high.
+bool AreaAlta(qnui::FinestraProgramma* f, int alta) {
+    if (f->isMaximized()) {
+        f->showNormal();
+        (void)QTest::qWaitFor([&] { return !f->isMaximized(); }, 5000);
+    }
+    f->move(0, 0);
+    // The window manager sizes the window in its own time.
+    return QTest::qWaitFor([&] {
+        const int manca = alta - f->area()->viewport()->height();
+        if (manca) f->resize(f->width(), f->height() + manca);
+        return f->area()->viewport()->height() == alta;
+    }, 5000);
+}
+
+// The frame of a window larger than its room scrolls exactly where something the user needs
+// of the window lies out of its sight: a control, the title of a box, a picture, a box laid
+// out by a layout. The border of a box placed by hand and the empty band within it, past what
+// it holds, are no such thing: where only they lie beyond the room, the frame cuts them
+// instead (the box ends at the edge of the part in sight, border and all, and a grid in it
+// within that border), and shows no bar. Each window is opened in work areas as high as
+// leave its room just short of, and just as high as, what the user needs of it, the border of
+// its boxes and the whole window.
+void ScorreSoloPerCioCheServe(qnui::FinestraProgramma* f, const std::function<QWidget*(const char*)>& apri) {
+    struct Caso {
+        const char* voce;
+        bool ingrandita;
+    };
+    const Caso casi[] = {
+        // A list of folders in a box within the box of the archive's commands: the two boxes
+        // reach below the list by their empty band and their borders.
+        {"mnuArchivioSistemiLotto", false},
+        {"mnuDieciArchivioSistemi", false},
+        // The last option of its box stands close above the box's bottom border, and that box
+        // close above the bottom border of the box of all its commands.
+        {"mnuCerchioCiclo", false},
+        {"mnuCerchioCiclo", true},
+        // A grid, options and buttons, no box.
+        {"mnuQuantoSiVince", false},
+        // The ticket is a picture the user marks anywhere, to its bottom edge: the frame scrolls
+        // to show it all; the box of the commands beside it reaches as low.
+        {"mnuStampaSchedina", true},
+        {"mnuSchedina10eLotto", true},
+    };
+    const QSize schermo = f->screen()->availableGeometry().size();
+    for (const Caso& k : casi) {
+        // The window at its least size, as the frame measures it: what the user needs of it,
+        // what it shows (its boxes placed by hand down to their border) and the whole of it.
+        ASSERT_TRUE(AreaAlta(f, 500)) << k.voce;
+        QWidget* w = apri(k.voce);
+        ASSERT_NE(w, nullptr) << k.voce;
+        QPoint serve, mostra;
+        AllaMisuraMinima(w, [&] {
+            serve = qntestui::PortataVista(w, true);
+            mostra = qntestui::PortataVista(w);
+        });
+        const int intera = MinimoFinestra(w).height(), titolo = k.ingrandita ? 0 : AttornoAllaFinestra(w).height();
+        CorniceDi(w)->close();
+        qntestui::Assesta();
+        QList<int> viste = {serve.y() - 1, serve.y(), (serve.y() + mostra.y()) / 2, mostra.y() - 1, intera - 1};
+        std::sort(viste.begin(), viste.end());
+        viste.erase(std::unique(viste.begin(), viste.end()), viste.end());
+        for (const int vista : viste) {
+            const std::string caso = QStringLiteral("%1%2, stanza alta %3 px (serve %4, mostra %5, finestra %6)")
+                                         .arg(QString::fromLatin1(k.voce), k.ingrandita ? QStringLiteral(" ingrandita") : QString())
+                                         .arg(vista).arg(serve.y()).arg(mostra.y()).arg(intera).toStdString();
+            ASSERT_TRUE(AreaAlta(f, vista + titolo)) << caso;
+            w = apri(k.voce);
+            ASSERT_NE(w, nullptr) << caso;
+            QMdiSubWindow* s = CorniceDi(w);
+            if (k.ingrandita) s->showMaximized();
+            qntestui::Assesta();
+            auto* c = qobject_cast<QAbstractScrollArea*>(s->widget());
+            ASSERT_NE(c, nullptr) << caso;
+            QStringList g = BarreDiTroppo(s);
+            // Nor does it leave out of sight, with no bar to bring it there, what the user needs.
+            const QPoint p = qntestui::PortataVista(w, true) - w->mapFrom(c->viewport(), QPoint(0, 0));
+            if (!c->verticalScrollBar()->isVisible() && p.y() > c->viewport()->height())
+                g << QStringLiteral("nessuna barra verticale, ma ciò che serve arriva a %1 su %2 px").arg(p.y()).arg(c->viewport()->height());
+            if (!c->horizontalScrollBar()->isVisible() && p.x() > c->viewport()->width())
+                g << QStringLiteral("nessuna barra orizzontale, ma ciò che serve arriva a %1 su %2 px").arg(p.x()).arg(c->viewport()->width());
+            g += BarreFuoriPortata(s) + StatoCornice(s) + qntestui::FuoriVista(w, schermo);
+            EXPECT_TRUE(g.isEmpty()) << caso << ": cornice " << s->width() << "x" << s->height() << ", vista "
+                                     << c->viewport()->width() << "x" << c->viewport()->height() << "\n  "
+                                     << g.join(QStringLiteral("\n  ")).toStdString();
+            s->close();
+            qntestui::Assesta();
+        }
+    }
+}
+
+TEST_F(InVista, ScorreSoloPerCioCheServe) {
+    ScorreSoloPerCioCheServe(f.get(), [this](const char* v) { return apri(v); });
+}
+TEST_F(Scrivania, ScorreSoloPerCioCheServe) {
+    ScorreSoloPerCioCheServe(f.get(), [this](const char* v) { return apri(v); });
 }
 
 // A window opened over a maximised one is maximised too, and fills the work area; restored,

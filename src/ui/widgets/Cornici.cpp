@@ -72,7 +72,7 @@ bool Riquadro(const QWidget* w) {
 
 // The last container of a window placed by hand: a box the window holds itself. Where the
 // frame cuts the window, the box ends where the frame's scrolling does (see ritaglia), no
-// shorter than what it shows needs.
+// shorter than what it holds and its border.
 bool RiquadroLibero(const QWidget* w, const QWidget* finestra) {
     return w->parentWidget() == finestra && !finestra->layout() && !w->isWindow() && Riquadro(w);
 }
@@ -86,19 +86,39 @@ QRect InternoRiquadro(const QWidget* r) {
     return r->contentsRect();
 }
 
-// The farthest right and down that what `finestra` shows reaches: its controls, the titles of
-// its group boxes and every other widget that draws something of its own (one with no widget
-// inside, but a bare container or an empty label), each cut by the widgets around it; and
-// every box around any of them, border and all, so that a box is whole in reach. The empty
-// edge of a container is no part of it, nor the part of a grid placed by hand that the grid,
-// once cut, scrolls itself. A last container counts as far as what it holds and its border
-// go: the frame may cut it there. What such a box holds is measured as it would be held by
-// the box at its own size `naturali` (where the frame cut it).
-QSize Portata(const QWidget* finestra, const QHash<const QObject*, QSize>& naturali = {}) {
-    QPoint fine(0, 0);
+// A box placed by hand in a window placed by hand: a last container (see RiquadroLibero), or
+// a box placed by hand in one, and so on.
+bool RiquadroAMano(const QWidget* r, const QWidget* finestra) {
+    const QWidget* p = r->parentWidget();
+    if (r->isWindow() || !Riquadro(r) || !p || p->layout()) return false;
+    return p == finestra || RiquadroAMano(p, finestra);
+}
+
+// How far right and down what the user needs of a window reaches, and how small each of its
+// last containers may be cut.
+struct MisuraFinestra {
+    QSize serve;                             // see Portata
+    QSize mostra;                            // as far as that and its boxes, border and all, reach
+    QHash<const QWidget*, QSize> riquadri;  // each last container: what it holds and its border
+};
+
+// The farthest right and down that what the user needs of `finestra` reaches: its controls,
+// the titles of its group boxes, the tabs of its tab controls (whole however narrow the
+// control stands now) and every other widget that draws something of its own (one with no
+// widget inside, but a bare container or an empty label), each cut by the widgets around it;
+// and every box laid out by a layout, border and all. A box placed by hand adds nothing of its
+// own: its border and the empty band within it, beyond what it holds, are a margin the window
+// gives up before its frame scrolls (the frame cuts it there). Nor does the part of a grid
+// placed by hand that the grid, once cut, scrolls itself. A last container may be cut no
+// shorter than what it holds and its border: it stays whole around what it holds. What such a
+// box holds is measured as it would be held by the box at its own size `naturali` (where the
+// frame cut it).
+MisuraFinestra Portata(const QWidget* finestra, const QHash<const QObject*, QSize>& naturali = {}) {
+    QPoint fine(0, 0), tutto(0, 0);
     // How far what shows inside each box reaches, in the box's coordinates.
     QHash<const QWidget*, QPoint> dentro;
-    const auto aggiungi = [&](const QWidget* w, QRect r) {
+    // `serve`: whether `w` is something the user needs, or only a box around such things.
+    const auto aggiungi = [&](const QWidget* w, QRect r, bool serve = true) {
         // The widgets around `w` are as large as its last container, uncut, makes them.
         const QWidget* ultimo = w;
         while (ultimo->parentWidget() && ultimo->parentWidget() != finestra) ultimo = ultimo->parentWidget();
@@ -109,7 +129,8 @@ QSize Portata(const QWidget* finestra, const QHash<const QObject*, QSize>& natur
         for (const QWidget* p = w->parentWidget(); p && p != finestra && !r.isEmpty(); p = p->parentWidget())
             r &= QRect(p->mapTo(finestra, QPoint(0, 0)), p->size() + cresce);
         if (r.isEmpty()) return;
-        fine = QPoint(std::max(fine.x(), r.right() + 1), std::max(fine.y(), r.bottom() + 1));
+        if (serve) fine = QPoint(std::max(fine.x(), r.right() + 1), std::max(fine.y(), r.bottom() + 1));
+        tutto = QPoint(std::max(tutto.x(), r.right() + 1), std::max(tutto.y(), r.bottom() + 1));
         for (const QWidget* p = w; p && p != finestra; p = p->parentWidget())
             if (Riquadro(p)) {
                 QPoint& d = dentro[p];
@@ -157,23 +178,35 @@ QSize Portata(const QWidget* finestra, const QHash<const QObject*, QSize>& natur
     };
     std::stable_sort(riquadri.begin(), riquadri.end(),
                      [&](const QWidget* a, const QWidget* b) { return profondita(a) > profondita(b); });
+    MisuraFinestra m;
     for (const QWidget* r : riquadri) {
-        if (!RiquadroLibero(r, finestra)) {
+        if (!RiquadroAMano(r, finestra)) {
             aggiungi(r, r->rect());
             continue;
         }
-        // As far as what it holds reaches, its tabs whole however narrow it stands now, and its
-        // border beyond.
+        // Its tabs are needed whole, however narrow it stands now.
         QPoint d = dentro.value(r);
-        if (auto* t = qobject_cast<const QTabWidget*>(r); t && t->tabBar()->isVisibleTo(t))
-            d.setX(std::max(d.x(), t->tabBar()->x() + t->tabBar()->sizeHint().width()));
+        if (auto* t = qobject_cast<const QTabWidget*>(r); t && t->tabBar()->isVisibleTo(t)) {
+            const QRect schede(t->tabBar()->pos(), QSize(t->tabBar()->sizeHint().width(), t->tabBar()->height()));
+            aggiungi(t, schede);
+            d.setX(std::max(d.x(), schede.right() + 1));
+        }
+        if (!RiquadroLibero(r, finestra)) {
+            // Whole, within the box around it.
+            aggiungi(r, r->rect(), false);
+            continue;
+        }
+        // As far as what it holds reaches, and its border beyond.
         const QRect interno = InternoRiquadro(r);
         const QSize minimo = QSize(std::max(d.x(), interno.left()) + r->width() - interno.right() - 1,
                                    std::max(d.y(), interno.top()) + r->height() - interno.bottom() - 1)
                                  .boundedTo(naturali.value(r, r->size()));
-        aggiungi(r, QRect(QPoint(0, 0), minimo));
+        m.riquadri.insert(r, minimo);
+        aggiungi(r, QRect(QPoint(0, 0), minimo), false);
     }
-    return {fine.x(), fine.y()};
+    m.serve = QSize(fine.x(), fine.y());
+    m.mostra = QSize(tutto.x(), tutto.y());
+    return m;
 }
 
 // Where a window that opens maximised comes back to (see ImpostaRipristino).
@@ -293,16 +326,22 @@ public:
         const QSize base = minimoFinestra();
         // Twice at most: what a window shows may change once it takes its new size.
         for (int passo = 0; passo < 2; ++passo) {
-            // Where the room cannot hold the window, it needs no more than what it shows there
-            // (measured at the window's least size on that side, the size it then has).
-            QSize minimo = base;
+            // Where the room cannot hold the window, it needs no more than what the user needs of
+            // it there (measured at the window's least size on that side, the size it then has):
+            // the margin past that is given up before the frame scrolls. Where the frame scrolls
+            // all the same, it scrolls as far as the window's boxes reach, border and all.
+            QSize minimo = base, mostra = base;
             if (base.width() > spazio.width() || base.height() > spazio.height()) {
                 // On a side the window may be cut once the other side's scroll bar takes its room.
-                const QSize p = Portata(finestra_, naturali_);
-                if (base.width() > spazio.width() - lv && finestra_->width() == base.width())
-                    minimo.setWidth(std::min(base.width(), p.width()));
-                if (base.height() > spazio.height() - ao && finestra_->height() == base.height())
-                    minimo.setHeight(std::min(base.height(), p.height()));
+                const MisuraFinestra p = Portata(finestra_, naturali_);
+                if (base.width() > spazio.width() - lv && finestra_->width() == base.width()) {
+                    minimo.setWidth(std::min(base.width(), p.serve.width()));
+                    mostra.setWidth(std::min(base.width(), std::max(p.serve.width(), p.mostra.width())));
+                }
+                if (base.height() > spazio.height() - ao && finestra_->height() == base.height()) {
+                    minimo.setHeight(std::min(base.height(), p.serve.height()));
+                    mostra.setHeight(std::min(base.height(), std::max(p.serve.height(), p.mostra.height())));
+                }
             }
             bool o = minimo.width() > spazio.width(), v = minimo.height() > spazio.height();
             if (o) v = v || minimo.height() > spazio.height() - ao;
@@ -319,12 +358,12 @@ public:
                 bool o2 = minimo.width() > s2.width(), v2 = minimo.height() > s2.height();
                 if (o2) v2 = v2 || minimo.height() > s2.height() - ao;
                 if (v2) o2 = o2 || minimo.width() > s2.width() - lv;
-                if (o2 && v2) {
-                    if (minimo.width() <= s2.width())
-                        voluta.setWidth(std::min(a.width(), voluta.width() + minimo.width() - (s2.width() - lv)));
-                    else if (minimo.height() <= s2.height())
-                        voluta.setHeight(std::min(a.height(), voluta.height() + minimo.height() - (s2.height() - ao)));
-                }
+                // (Beside a bar, what the window shows on the other side is shown whole, boxes and
+                // all, where the work area has the room.)
+                if (v2 && mostra.width() > s2.width() - lv && mostra.width() <= s2.width())
+                    voluta.setWidth(std::min(a.width(), voluta.width() + mostra.width() - (s2.width() - lv)));
+                else if (o2 && mostra.height() > s2.height() - ao && mostra.height() <= s2.height())
+                    voluta.setHeight(std::min(a.height(), voluta.height() + mostra.height() - (s2.height() - ao)));
                 if (const QSize prima = cornice()->size(); voluta != prima) {
                     inCrescita_ = true;
                     cornice()->resize(voluta);
@@ -343,7 +382,7 @@ public:
             const QSize dimensione = vista.boundedTo(finestra_->maximumSize()).expandedTo(base);
             const bool cambiata = dimensione != finestra_->size();
             if (cambiata) finestra_->resize(nostra_ = dimensione);
-            const QSize tela = vista.expandedTo(minimo);
+            const QSize tela = vista.expandedTo(QSize(o ? mostra.width() : minimo.width(), v ? mostra.height() : minimo.height()));
             if (tela != tela_->size()) tela_->resize(tela);
             // The bars show or hide now, not once the event loop comes round: what is out of
             // sight can be scrolled to at once.
@@ -575,15 +614,23 @@ private:
     }
 
     // Where the frame cuts the window, the last containers of a window placed by hand end where
-    // its scrolling does, so that their borders stay in reach; a grid placed by hand that
+    // its scrolling does, so that their borders stay in reach, but never shorter than what they
+    // hold and their border (past what the user needs, the frame cuts them); a grid placed by hand that
     // scrolls itself and reaches past the part of the window in sight ends at its edge, within
     // the box the frame cut around it, so that its own scroll bars show. Elsewhere each has its
     // natural size.
     void ritaglia(QSize vista) {
-        if (!finestra_->layout())
+        if (!finestra_->layout()) {
+            QList<QWidget*> ultimi;
             for (QObject* o : finestra_->children())
                 if (o->isWidgetType() && RiquadroLibero(static_cast<QWidget*>(o), finestra_))
-                    taglia(static_cast<QWidget*>(o), QRect(QPoint(0, 0), tela_->size()), 1);
+                    ultimi << static_cast<QWidget*>(o);
+            if (!ultimi.isEmpty()) {
+                const MisuraFinestra m = Portata(finestra_, naturali_);
+                for (QWidget* r : ultimi)
+                    taglia(r, QRect(QPoint(0, 0), tela_->size()), m.riquadri.value(r, QSize(1, 1)));
+            }
+        }
         for (QAbstractScrollArea* g : finestra_->findChildren<QAbstractScrollArea*>()) {
             if (!GrigliaLibera(g, finestra_)) continue;
             QRect stanza(QPoint(0, 0), vista);
@@ -593,7 +640,7 @@ private:
                 for (const QWidget* p = g->parentWidget(); p != finestra_; p = p->parentWidget())
                     stanza &= QRect(p->mapTo(finestra_, QPoint(0, 0)), p->size());
             // Never cut to less than a few scroll bars' width: so far the frame scrolls to it.
-            taglia(g, stanza, PocoDiGriglia(finestra_) + 1);
+            taglia(g, stanza, QSize(PocoDiGriglia(finestra_) + 1, PocoDiGriglia(finestra_) + 1));
         }
     }
 
@@ -617,7 +664,7 @@ private:
     // `w` ends within `stanza` (in the window's coordinates), but never shorter than `poco` on a
     // side it reaches past; at its natural size where that fits. The size the window gives it
     // after is its natural size on that side (a hidden widget hears of it only as it shows).
-    void taglia(QWidget* w, QRect stanza, int poco) {
+    void taglia(QWidget* w, QRect stanza, QSize poco) {
         if (!naturali_.contains(w)) {
             const QRect r(w->mapTo(finestra_, QPoint(0, 0)), w->size());
             if (r.right() <= stanza.right() && r.bottom() <= stanza.bottom()) return;
@@ -635,8 +682,8 @@ private:
         naturali_.insert(w, naturale);
         const QRect r(w->mapTo(finestra_, QPoint(0, 0)), naturale);
         QSize d = naturale;
-        if (r.right() > stanza.right()) d.setWidth(std::min(naturale.width(), std::max(stanza.right() + 1 - r.left(), poco)));
-        if (r.bottom() > stanza.bottom()) d.setHeight(std::min(naturale.height(), std::max(stanza.bottom() + 1 - r.top(), poco)));
+        if (r.right() > stanza.right()) d.setWidth(std::min(naturale.width(), std::max(stanza.right() + 1 - r.left(), poco.width())));
+        if (r.bottom() > stanza.bottom()) d.setHeight(std::min(naturale.height(), std::max(stanza.bottom() + 1 - r.top(), poco.height())));
         if (d != naturale) tagliate_.insert(w, d);
         else tagliate_.remove(w);
         if (d != w->size()) {
