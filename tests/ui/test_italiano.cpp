@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -129,10 +130,15 @@ QStringList TestiDi(QWidget* dialogo) {
 QStringList Sbagliate(QWidget* dialogo) {
     QStringList sbagliate;
     // A file dialog's filters name the program's files as the program writes them.
-    QStringList filtri;
-    if (auto* d = qobject_cast<QFileDialog*>(dialogo)) filtri = d->nameFilters();
+    // The folders and files it lists, and their paths, are the user's names, not its texts.
+    QStringList filtri, nomi;
+    if (auto* d = qobject_cast<QFileDialog*>(dialogo)) {
+        filtri = d->nameFilters();
+        nomi = d->directory().entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+        nomi += d->directory().absolutePath().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    }
     for (const QString& t : TestiDi(dialogo))
-        if (!filtri.contains(t)) sbagliate += ParoleSbagliate(t);
+        if (!filtri.contains(t) && !nomi.contains(t) && !t.startsWith(QLatin1Char('/'))) sbagliate += ParoleSbagliate(t);
     sbagliate.removeDuplicates();
     return sbagliate;
 }
