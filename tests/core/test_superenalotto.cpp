@@ -372,7 +372,7 @@ TEST(AnalisiColonne, CelleDellAnalisi) {
         std::vector<std::string> intestazione, nomi;
     };
     const Griglia griglie[] = {
-        {pd, 8, 1, 600, {"", "Ritardo", "Storico", "Sortite"}, {"0 - 6", "1 - 5", "2 - 4", "3 - 3", "4 - 2", "5 - 1", "6 - 0"}},
+        {pd, 8, 1, 500, {"", "Ritardo", "Storico", "Sortite"}, {"0 - 6", "1 - 5", "2 - 4", "3 - 3", "4 - 2", "5 - 1", "6 - 0"}},
         {cons, 7, 1, 500, {"", "Ritardo", "Storico", "Sortite"}, {"0", "1", "2", "3", "4", "5"}},
         {som, 506, 0, 800, {"Som. =", "Rit. »", "Sto. =", "Sor. ="}, {}},
     };

@@ -393,9 +393,10 @@ TEST(TabelloneDinamico, GrigliaDelTabellone) {
         EXPECT_EQ(c.punti, x.punti) << x.riga << "," << x.colonna;
         EXPECT_EQ(c.carattere, x.carattere) << x.riga << "," << x.colonna;
     }
-    // The statistics rows are 270 twips high; the others keep their height.
+    // The statistics rows are 270 twips high, the box-pair row 250; the others keep their height.
     for (int riga = 0; riga < g.righe; ++riga)
-        EXPECT_EQ(g.altezze[std::size_t(riga)], riga % 2 == 1 && riga >= 3 && riga <= 37 ? 270 : -1) << riga;
+        EXPECT_EQ(g.altezze[std::size_t(riga)], riga == 38 ? 250 : riga % 2 == 1 && riga >= 3 && riga <= 37 ? 270 : -1)
+            << riga;
 }
 
 // The grids of the analysis page list the engine's boxes row by row, below the title

@@ -32,12 +32,6 @@
 
 namespace qntestui {
 
-namespace {
-
-constexpr int Tolleranza = 2;  // pixels
-
-QString Cartella() { return QString::fromUtf8(PercorsoControlli()); }
-
 // "\"a\" \"b\"" -> {a, b}; "\"1\"..\"90\"" -> {1, ..., 90}. Nothing when the field is not a
 // list of quoted texts.
 std::optional<QStringList> Citazioni(const QString& campo) {
@@ -155,12 +149,26 @@ std::optional<ColoreAtteso> LeggiColore(const QString& v, bool* ok) {
                                       QStringLiteral("Text"), QStringLiteral("Button"), QStringLiteral("ButtonText"),
                                       QStringLiteral("Highlight"), QStringLiteral("HighlightedText"),
                                       QStringLiteral("ToolTipBase"), QStringLiteral("ToolTipText"),
-                                      QStringLiteral("Light"), QStringLiteral("Dark"), QStringLiteral("Mid"),
+                                      QStringLiteral("Light"), QStringLiteral("Midlight"), QStringLiteral("Dark"), QStringLiteral("Mid"),
                                       QStringLiteral("Shadow")};
     if (ruoli.contains(v)) return ColoreAtteso{std::nullopt, v};
     *ok = false;
     return std::nullopt;
 }
+
+QColor Atteso(const ColoreAtteso& c, const QWidget* w) {
+    if (c.valore) return *c.valore;
+    const auto ruolo = QPalette::ColorRole(
+        QMetaEnum::fromType<QPalette::ColorRole>().keyToValue(c.ruolo.toLatin1().constData()));
+    // The system's colour: the application's palette, as the control would have it untouched.
+    return QApplication::palette(w).color(QPalette::Active, ruolo);
+}
+
+namespace {
+
+constexpr int Tolleranza = 2;  // pixels
+
+QString Cartella() { return QString::fromUtf8(PercorsoControlli()); }
 
 bool LeggiColori(const QString& campo, ControlloAtteso& r) {
     if (campo.isEmpty()) return true;
@@ -342,14 +350,6 @@ QString Testo(const QStringList& l) {
 }
 
 QString Colore(const QColor& c) { return QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue()); }
-
-QColor Atteso(const ColoreAtteso& c, const QWidget* w) {
-    if (c.valore) return *c.valore;
-    const auto ruolo = QPalette::ColorRole(
-        QMetaEnum::fromType<QPalette::ColorRole>().keyToValue(c.ruolo.toLatin1().constData()));
-    // The system's colour: the application's palette, as the control would have it untouched.
-    return QApplication::palette(w).color(QPalette::Active, ruolo);
-}
 
 // Whether `w` lies inside another window than `finestra` (a dialog it made).
 bool InAltraFinestra(const QWidget* w, const QWidget* finestra) {

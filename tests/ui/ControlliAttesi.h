@@ -106,6 +106,18 @@ QWidget* TrovaControllo(QWidget* finestra, const ControlloAtteso& r, QString* er
 // The container of `r` in `finestra`: the widget its place is measured from.
 QWidget* TrovaContenitore(QWidget* finestra, const ControlloAtteso& r, QString* errore);
 
+// The readings of the fields, shared with the grids' table (GriglieAttese.h); `ok` false
+// when the field cannot be read.
+// "\"a\" \"b\"" -> {a, b}; "\"1\"..\"90\"" -> {1, ..., 90}; nothing when not a list of quoted texts.
+std::optional<QStringList> Citazioni(const QString& campo);
+std::optional<QString> UnaCitazione(const QString& campo, bool* ok);
+std::optional<PostoTwips> LeggiPosto(const QString& campo, bool* ok);
+std::optional<CarattereAtteso> LeggiCarattere(const QString& campo, bool* ok);
+// "R,G,B" or a palette role ("Highlight").
+std::optional<ColoreAtteso> LeggiColore(const QString& valore, bool* ok);
+// The colour `c` stands for on `w`: its value, or the system's colour of its role.
+QColor Atteso(const ColoreAtteso& c, const QWidget* w);
+
 // Every difference between the control of `r` and the row, texts fitted or not: empty
 // when the control stands as the row gives it.
 QStringList ConfrontaControllo(QWidget* finestra, const ControlloAtteso& r, bool adattati);

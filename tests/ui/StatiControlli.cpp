@@ -2,6 +2,8 @@
 
 #include "StatiControlli.h"
 
+#include <QCoreApplication>
+#include <QMdiArea>
 #include <QTabWidget>
 #include <map>
 
@@ -19,6 +21,20 @@ std::map<QString, std::function<bool(QWidget*)>>& Stati() {
 QStringList& Doppi() {
     static QStringList d;
     return d;
+}
+
+// The main window the user narrows or widens until its work area is `larghezza` pixels
+// wide: a maximised window follows it.
+bool LarghezzaArea(QWidget* finestra, int larghezza) {
+    QWidget* principale = finestra->window();
+    auto* area = principale ? principale->findChild<QMdiArea*>() : nullptr;
+    if (!area) return false;
+    for (int volta = 0; volta < 4 && area->viewport()->width() != larghezza; ++volta) {
+        principale->resize(principale->width() - (area->viewport()->width() - larghezza), principale->height());
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    return area->viewport()->width() == larghezza;
 }
 
 }  // namespace
@@ -40,6 +56,12 @@ std::function<bool(QWidget*)> StatoControlli(const QString& nome) {
                     if (t->tabText(i) == scheda) return ScegliScheda(t, scheda);
             return false;
         };
+    }
+    if (nome.startsWith(QLatin1String("area="))) {
+        bool ok = false;
+        const int larghezza = nome.mid(5).toInt(&ok);
+        if (!ok || larghezza <= 0) return nullptr;
+        return [larghezza](QWidget* finestra) { return LarghezzaArea(finestra, larghezza); };
     }
     const auto& s = Stati();
     const auto i = s.find(nome);

@@ -101,8 +101,9 @@ bool RitagliaIFigli(const QWidget* p) {
 }
 
 // The cells of a grid whose text does not fit their column, or their merged span: a
-// heading may use its margins down to FlexGrid::MargineMinimoIntestazione a side, the
-// other cells keep the style's margins so neighbouring texts never touch.
+// heading (any cell of a grid with narrow margins) may use its margins down to
+// FlexGrid::MargineMinimoIntestazione a side, the other cells keep the style's margins so
+// neighbouring texts never touch.
 QStringList CelleTagliate(FlexGrid* g) {
     QStringList tagliate;
     const int margineDati = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
@@ -134,7 +135,7 @@ QStringList CelleTagliate(FlexGrid* g) {
                         serve = std::max(serve, m.horizontalAdvance(riga));
                     inFont.insert(testo, serve);
                 }
-                const bool testata = r < g->fixedRows() || c < g->fixedCols();
+                const bool testata = r < g->fixedRows() || c < g->fixedCols() || g->marginiStretti();
                 const int margine = testata ? margineTestata : margineDati;
                 // A grid that wraps its texts needs its longest word across, and the lines
                 // the text takes at that width within the rows the cell spans.

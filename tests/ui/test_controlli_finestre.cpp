@@ -65,6 +65,7 @@ protected:
         };
         if (nome == qnui::FinestraProgramma::NomeFinestra()) {
             confronta(f.get());
+            Dimensiona();
             return guasti;
         }
         const FinestraAttesa* r = RigaFinestra(nome);
@@ -84,6 +85,9 @@ protected:
             }
         }
         chiudiTutto();
+        // The main window back at its size, for the next state.
+        Dimensiona();
+        QCoreApplication::processEvents();
         return guasti;
     }
 };

@@ -654,3 +654,83 @@ TEST(FlexGrid, LarghezzeRidateSeguonoLeCelle) {
         EXPECT_EQ(ridai(1, pixel), 2 * pixel >= serve ? pixel : pixel + (serve - 2 * pixel + 1) / 2);
     }
 }
+
+// The lines between the ordinary cells and those between the fixed cells each in the colour
+// given, as drawn; without one, the style's.
+TEST(FlexGrid, LineeDelleCelleEDelleIntestazioni) {
+    FlexGrid g;
+    g.setRows(4);
+    g.setCols(4);
+    g.setFixedRows(1);
+    g.setFixedCols(1);
+    for (int c = 0; c < 4; ++c) g.setColWidth(c, 40);
+    g.resize(200, 120);
+    g.show();
+    Attendi();
+    const QPoint o = g.viewport()->mapTo(&g, QPoint(0, 0));
+    // The pixel of the vertical line right of cell (r, c), halfway down the row.
+    const auto linea = [&](int r, int c) {
+        const QImage img = g.grab().toImage();
+        return img.pixelColor(o + QPoint(g.columnViewportPosition(c) + g.colWidth(c) - 1,
+                                          g.rowViewportPosition(r) + g.rowHeight(r) / 2));
+    };
+    const QColor stile = linea(2, 1);
+    g.setGridColor(QColor(192, 192, 192));
+    g.setGridColorFixed(QColor(64, 64, 64));
+    Attendi();
+    EXPECT_EQ(linea(2, 1), QColor(192, 192, 192)) << "between ordinary cells";
+    EXPECT_EQ(linea(0, 1), QColor(64, 64, 64)) << "between fixed cells of a heading row";
+    EXPECT_EQ(linea(2, 0), QColor(64, 64, 64)) << "right of a fixed column";
+    g.setGridColor(QColor());
+    g.setGridColorFixed(QColor());
+    Attendi();
+    EXPECT_EQ(linea(2, 1), stile);
+}
+
+// With narrow margins every cell, not the headings only, takes the room of its margins down
+// to one pixel a side before its column widens; without them a data cell keeps the style's.
+TEST(FlexGrid, MarginiStrettiPerOgniCella) {
+    FlexGrid g;
+    g.setRows(2);
+    g.setCols(2);
+    g.setFixedRows(1);
+    g.setFixedCols(0);
+    const QString numero = QStringLiteral("88");
+    g.setTextMatrix(1, 1, numero);
+    const int testo = int(std::ceil(QFontMetricsF(g.font()).horizontalAdvance(numero)));
+    const int margineDati = 2 * (g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1);
+    g.setColWidth(1, testo + 2);
+    EXPECT_EQ(g.colWidth(1), testo + margineDati);
+    g.setMarginiStretti(true);
+    EXPECT_EQ(g.colWidth(1), testo + 2 * FlexGrid::MargineMinimoIntestazione);
+    g.setColWidth(1, testo);
+    EXPECT_EQ(g.colWidth(1), testo + 2 * FlexGrid::MargineMinimoIntestazione);
+    g.setMarginiStretti(false);
+    EXPECT_EQ(g.colWidth(1), testo + margineDati);
+}
+
+// A heading merged over columns given their widths one by one: once the last width is given,
+// each column takes its share of what the heading then lacks, not of what it lacked while
+// the other columns were still narrow (a board whose layout hides its columns first and
+// widens them one at a time).
+TEST(FlexGrid, QuotaDellUnitaConLeUltimeLarghezze) {
+    FlexGrid g;
+    g.setRows(2);
+    g.setCols(5);
+    g.setFixedRows(1);
+    g.setFixedCols(0);
+    g.setMergeCells(true);
+    g.setMergeRow(0, true);
+    const QString testata = QStringLiteral("Cagliari");
+    for (int c = 0; c < 5; ++c) {
+        g.setTextMatrix(0, c, testata);
+        g.setColWidth(c, 0);
+    }
+    Attendi();
+    const int serve = int(std::ceil(QFontMetricsF(g.font()).horizontalAdvance(testata))) +
+                      2 * FlexGrid::MargineMinimoIntestazione;
+    const int colonna = serve / 5 + 4;  // five of them hold the heading
+    for (int c = 0; c < 5; ++c) g.setColWidth(c, colonna);
+    Attendi();
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(g.colWidth(c), colonna) << c;
+}

@@ -250,6 +250,7 @@ TabellaCelle TabellaTabelloneDinamico(const TabelloneDinamico& t) {
         x.punti = 10;
     }
     for (int b = 1; b <= CaselleRuota; ++b) g.altezze[std::size_t(2 * b + 1)] = 270;
+    g.altezze[std::size_t(RigaAmbiDinamica)] = 250;
 
     int posto = 0;
     for (int w = 1; w <= NumeroRuote; ++w) {

@@ -99,9 +99,9 @@ inline constexpr int RigaAmbiDinamica = 38;
 // points, the statistics rows (270 twips high) at 8 points with Min and Max white, Rit
 // cyan, Sor red, Sto yellow; by its place among the analysed wheels, first, third ...:
 // numbers dark red on pink over grey statistics, second, fourth ...: white on wisteria
-// over midnight blue. The pair row holds RitardoAmbo and StoricoAmbo white on wisteria
-// (Verdana 10) either side of SortiteAmbo on cyan (Verdana 8). The cells of a wheel not
-// analysed stay empty. Every column centred; the widths are the window's.
+// over midnight blue. The pair row, 250 twips high, holds RitardoAmbo and StoricoAmbo white
+// on wisteria (Verdana 10) either side of SortiteAmbo on cyan (Verdana 8). The cells of a
+// wheel not analysed stay empty. Every column centred; the widths are the window's.
 TabellaCelle TabellaTabelloneDinamico(const TabelloneDinamico& t);
 
 // The board a run leaves in the window: the wheels it analysed, and every other wheel's

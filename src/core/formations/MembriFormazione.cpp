@@ -192,10 +192,13 @@ std::vector<MembroFormazione> Costruisci() {
                         },
                         false, 6720, true, Immagine));
     // The three pair windows write their tables in blue too, and their threshold box
-    // holds five characters.
+    // holds five characters; their lines are silver between the cells, dark grey between
+    // the headings.
     for (std::size_t i = v.size() - 3; i < v.size(); ++i) {
         v[i].grigliaBlu = true;
         v[i].caratteriSoglia = 5;
+        v[i].linee = ColoriCelle::Argento;
+        v[i].lineeFisse = ColoriCelle::GrigioScuro;
     }
 
     return v;

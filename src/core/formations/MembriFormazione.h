@@ -4,11 +4,13 @@
 // caption, its menu item, its built-in groups, how its labels are numbered, the sortes
 // it offers, whether it has the cage view, and a few layout values.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "archive/Maschera90.h"
+#include "common/TabellaCelle.h"
 #include "formations/StatisticheFormazione.h"
 
 namespace qn {
@@ -47,6 +49,8 @@ struct MembroFormazione {
     bool aggiornaAttivazione = true;  // activation, deactivation and focus refresh the range
     bool chiudiConEsc = false;     // "Chiudi" is the window's cancel button: Esc closes the window
     bool grigliaBlu = false;       // the table's texts are blue where no colour of their own is set
+    // The table's lines between ordinary cells and between fixed cells; unset: the style's.
+    std::optional<ColoreRGB> linee, lineeFisse;
     int caratteriSoglia = 0;       // the most characters the threshold box holds; 0: no limit of its own
     StampaFormazione stampa = StampaFormazione::ImmagineFinestra;
     DisposizioneFormazione disposizione = DisposizioneFormazione::Fissa;

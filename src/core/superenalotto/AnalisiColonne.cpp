@@ -160,7 +160,7 @@ TabellaCelle TabellaElencoSuper(const IstantaneaSuper& s, int32_t primaRiga, con
     return t;
 }
 
-TabellaCelle IntestazionePariDispari() { return IntestazioneClassi(7, 600, TestoPariDispari); }
+TabellaCelle IntestazionePariDispari() { return IntestazioneClassi(7, 500, TestoPariDispari); }
 
 TabellaCelle IntestazioneConsecutivi() {
     return IntestazioneClassi(6, 500, [](int i) { return std::to_string(i); });

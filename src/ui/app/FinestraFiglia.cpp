@@ -111,6 +111,15 @@ bool FinestraFiglia::massimizzataOSola() const {
     return !s || s->isMaximized();
 }
 
+void FinestraFiglia::seMassimizzata(const std::function<void()>& disponi) {
+    if (massimizzataOSola()) {
+        disponi();
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this, [this, disponi] { if (massimizzataOSola()) disponi(); }, Qt::QueuedConnection);
+}
+
 void FinestraFiglia::impostaComandi(bool attivi) {
     for (auto& w : comandi_)
         if (w) w->setEnabled(attivi);

@@ -128,6 +128,11 @@ protected:
     void apriInAltoASinistra() { inAltoASinistra_ = true; }
     // True when the window's frame is maximized, or the window has no frame.
     bool massimizzataOSola() const;
+    // For a resize: runs `disponi` (the layout of a maximised window) now when the window is
+    // maximised or alone, or, while its frame follows a work area being resized (marked
+    // maximised again only once that is over), once it is marked so again. A frame restored
+    // to its normal size keeps what the layout last did.
+    void seMassimizzata(const std::function<void()>& disponi);
 
 private:
     // The help line shows the window's description (when it has one).

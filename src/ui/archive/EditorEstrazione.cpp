@@ -84,6 +84,7 @@ void EditorEstrazione::impostaGriglie() {
     QPalette tavolozza = g->palette();
     tavolozza.setColor(QPalette::Highlight, Colori::Rosso);
     g->setPalette(tavolozza);
+    g->setGridColor(Colori::Argento);
     g->setEnabled(false);
     g->setRedraw(true);
 

@@ -53,10 +53,9 @@ Mini3::Mini3(Ospite* principale)
     MSFlexGrid1->setVisible(false);
     MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MSFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Silver lines between the numbers, black ones around the names of the fixed column
-    // (the fixed column is a view of its own laid over the grid).
-    MSFlexGrid1->setStyleSheet(QStringLiteral("QTableView { gridline-color: rgb(192,192,192); }"
-                                              " QTableView QTableView { gridline-color: rgb(0,0,0); }"));
+    // Silver lines between the numbers, black ones around the names of the fixed column.
+    MSFlexGrid1->setGridColor(Colori::Argento);
+    MSFlexGrid1->setGridColorFixed(Colori::Nero);
     VScroll1 = Nomina(new QScrollBar(Qt::Vertical, this), "VScroll1");
     Command1 = Nomina(new QPushButton(QStringLiteral("Copy"), this), "Command1");
     Command1->setToolTip(QStringLiteral("Copia estrazione negli Appunti di windows"));

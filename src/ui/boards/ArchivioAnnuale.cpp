@@ -150,6 +150,7 @@ MembroAnnuale MembroArchivioEstesoLotto() {
     };
     m.evidenzia = MembroArchivioEsteso();
     m.cornicePresenze = QStringLiteral("Presenze ultimi 5 estratti ");
+    m.lineeFisse = Colori::GrigioScuro;
     return m;
 }
 
@@ -205,7 +206,8 @@ ArchivioAnnuale::ArchivioAnnuale(Ospite* principale, const MembroAnnuale& membro
     MSFlexGrid1->setPalette(tavolozza);
     MSFlexGrid1->setBackColorFixed(membro_.sfondoFissi);
     MSFlexGrid1->setForeColorFixed(membro_.testoFissi);
-    MSFlexGrid1->setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }").arg(Colori::Argento.name()));
+    MSFlexGrid1->setGridColor(Colori::Argento);
+    MSFlexGrid1->setGridColorFixed(membro_.lineeFisse);
     evidenzia_ = new EvidenziaFormazioni(this, MSFlexGrid1, sessione(), membro_.evidenzia);
     evidenzia_->tabella = &tabellaAnno_;
     Combo1 = evidenzia_->Combo1;
@@ -396,8 +398,11 @@ void ArchivioAnnuale::costruisciSecondaScheda(QWidget* pagina) {
     MSFlexGrid2->setRows(2);
     MSFlexGrid2->setFixedRows(1);
     MSFlexGrid2->setFixedCols(1);
+    // The grid's own colours, the year grid's.
     MSFlexGrid2->setPalette(MSFlexGrid1->palette());
-    MSFlexGrid2->setStyleSheet(MSFlexGrid1->styleSheet());
+    MSFlexGrid2->setBackColorFixed(membro_.sfondoFissi);
+    MSFlexGrid2->setForeColorFixed(membro_.testoFissi);
+    MSFlexGrid2->setGridColor(MSFlexGrid1->gridColor());
     evidenzia2_ = new EvidenziaFormazioni(this, MSFlexGrid2, sessione(), v.evidenzia);
     evidenzia2_->tabella = &tabellaEstrazione_;
 
@@ -484,7 +489,7 @@ void ArchivioAnnuale::primaApertura() {
 
 void ArchivioAnnuale::resizeEvent(QResizeEvent* e) {
     FinestraFiglia::resizeEvent(e);
-    if (massimizzataOSola()) AggiornaScreen();
+    seMassimizzata([this] { AggiornaScreen(); });
 }
 
 void ArchivioAnnuale::AggiornaScreen() {

@@ -72,6 +72,7 @@ struct MembroAnnuale {
     std::vector<int> larghezze;       // column widths in twips; empty: shared out over the window's width
     // The year grid's fixed cells (ground, text) and selection; invalid: the palette's.
     QColor sfondoFissi, testoFissi, selezione;
+    QColor lineeFisse;  // the lines between the fixed cells (invalid: those of the other cells)
     QString titoloSerie = QStringLiteral("Aggiornamento personali");  // caption of the series step; empty: none
     // The grid's texts for the draws [prima, ultima] of one year and the chosen wheels.
     std::function<qn::TabellaCelle(const Sessione&, int32_t prima, int32_t ultima,

@@ -248,7 +248,7 @@ void Caselle::primaApertura() {
 
 void Caselle::resizeEvent(QResizeEvent* e) {
     FinestraFiglia::resizeEvent(e);
-    if (massimizzataOSola()) AggiornaScreen();
+    seMassimizzata([this] { AggiornaScreen(); });
 }
 
 void Caselle::ImpostaForm() {

@@ -328,7 +328,7 @@ void Tabellone::primaApertura() {
 
 void Tabellone::resizeEvent(QResizeEvent* e) {
     FinestraFiglia::resizeEvent(e);
-    if (massimizzataOSola()) AggiornaScreen();
+    seMassimizzata([this] { AggiornaScreen(); });
 }
 
 void Tabellone::ImpostaForm() {

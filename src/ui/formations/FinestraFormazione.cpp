@@ -173,6 +173,8 @@ FinestraFormazione::FinestraFormazione(Ospite* principale, const qn::MembroForma
         tavolozza.setColor(QPalette::Text, Colori::Blu);
         MSFlexGrid1->setPalette(tavolozza);
     }
+    if (membro_.linee) MSFlexGrid1->setGridColor(ColoreQt(*membro_.linee));
+    if (membro_.lineeFisse) MSFlexGrid1->setGridColorFixed(ColoreQt(*membro_.lineeFisse));
     connect(MSFlexGrid1, &FlexGrid::clicked, this,
             [this](int r, int c) { Protetto(this, [&] { MSFlexGrid1_Click(r, c); }); });
 

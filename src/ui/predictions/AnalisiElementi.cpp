@@ -521,7 +521,7 @@ void AnalisiElementi::altezzaGriglia() {
 
 void AnalisiElementi::resizeEvent(QResizeEvent* e) {
     FinestraFiglia::resizeEvent(e);
-    if (massimizzataOSola()) AggiustaScreen();
+    seMassimizzata([this] { AggiustaScreen(); });
 }
 
 void AnalisiElementi::SSTab1_Click(int tab) {

@@ -43,6 +43,10 @@ ReruderuSerie::ReruderuSerie(Ospite* principale, std::vector<int> numeri, int ru
         grid->setColWidth(1, px(qn::LarghezzaSottogruppo(k)));
         grid->setColAlignment(0, Qt::AlignCenter);
         grid->setColAlignment(1, Qt::AlignLeft | Qt::AlignTop);
+        // The heading row 300 twips high, the others 250: the grids of the sizes not developed
+        // keep their twelve rows so.
+        grid->setRowHeight(0, px(300));
+        for (int r = 1; r < grid->rows(); ++r) grid->setRowHeight(r, px(250));
         grid->setTextMatrix(0, 0, QStringLiteral("Rit."));
         grid->setTextMatrix(0, 1, qs(qn::IntestazioneSviluppo(k, qn::StatoOrdine::Iniziale)));
         grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -117,24 +117,10 @@ void Ricerca2::VisualizzaTutto() {
     CaricaTabella(*g, t);
     MisureSenzaScarti(*g, t);
 
-    // Each column as wide as its widest text. Row 0 spans whole blocks: its titles need
-    // no room of their own.
-    const QFont base = g->font();
-    std::vector<int> larghezze(t.colonne);
-    for (int c = 0; c < t.colonne; ++c) larghezze[c] = g->colWidth(c);
-    for (int r = 0; r < t.righe; ++r)
-        for (int c = 0; c < (r == 0 ? 1 : t.colonne); ++c) {
-            const qn::CellaTabella& cella = t.at(r, c);
-            QFont f = base;
-            f.setBold(cella.grassetto);
-            if (cella.punti > 0) f.setPointSizeF(cella.punti);
-            larghezze[c] = std::max(larghezze[c], QFontMetrics(f).horizontalAdvance(qs(cella.testo)) + 8);
-        }
+    // The grid as wide as its columns, each as the table gives it or as wide as its widest
+    // text (the grid widens it).
     int larghezza = 0, altezza = 0;
-    for (int c = 0; c < t.colonne; ++c) {
-        g->setColWidth(c, larghezze[c]);
-        larghezza += larghezze[c];
-    }
+    for (int c = 0; c < t.colonne; ++c) larghezza += g->colWidth(c);
     for (int r = 0; r < t.righe; ++r) altezza += g->rowHeight(r);
     const int bordo = 2 * g->frameWidth();
     g->setFixedSize(larghezza + bordo, altezza + bordo);

@@ -65,6 +65,9 @@ Form2::Form2(Ospite* principale)
     Check1->setChecked(true);
 
     MSFlexGrid1 = new FlexGrid(this);
+    // Black lines between the cells, dark grey ones between the headings.
+    MSFlexGrid1->setGridColor(Colori::Nero);
+    MSFlexGrid1->setGridColorFixed(Colori::GrigioScuro);
 
     // The design names of the controls.
     for (auto [c, n] : {std::pair<QWidget*, const char*>{Frame1, "Frame1"}, {Label1, "Label1"}, {Label2, "Label2"},
@@ -100,7 +103,7 @@ void Form2::primaApertura() {
 
 void Form2::resizeEvent(QResizeEvent* e) {
     FinestraFiglia::resizeEvent(e);
-    if (massimizzataOSola()) AggiornaScreen();
+    seMassimizzata([this] { AggiornaScreen(); });
 }
 
 void Form2::keyPressEvent(QKeyEvent* e) {
@@ -135,7 +138,7 @@ void Form2::Disegna() {
 
 qn::TabellaCelle Form2::tabella() const {
     return qn::TabellaTabelloneEstratti(ris_ ? &*ris_ : nullptr, numeri_, ordine_,
-                                        ColoreDaQt(palette().color(QPalette::Light)));
+                                        ColoreDaQt(palette().color(QPalette::Midlight)));
 }
 
 bool Form2::ElaboraTabella() {

@@ -80,6 +80,13 @@ Valenza::Valenza(Ospite* principale) : FinestraFiglia(principale, QStringLiteral
     Frame2 = new QGroupBox(QStringLiteral("Frame2"), this);
     Frame2->setGeometry(px(120), px(1440), px(11175), px(4935));
     MSFlexGrid1 = new FlexGrid(Frame2);
+    // The grid's own font, in which a two-digit number fits a 54th of a window 15000 twips
+    // wide (241 twips); its numbers keep a pixel each side there rather than widen the
+    // columns and push Venezia and the sum out of the work area.
+    QFont carattere(QStringLiteral("MS Sans Serif"));
+    carattere.setPointSizeF(8.25);
+    MSFlexGrid1->setFont(carattere);
+    MSFlexGrid1->setMarginiStretti(true);
 
     // The design names of the controls.
     for (auto [c, n] : {std::pair<QWidget*, const char*>{Frame1, "Frame1"}, {Frame2, "Frame2"}, {Frame3, "Frame3"},
@@ -129,15 +136,8 @@ void Valenza::primaApertura() {
 
 void Valenza::resizeEvent(QResizeEvent* e) {
     FinestraFiglia::resizeEvent(e);
-    if (massimizzataOSola()) {
-        AggiornaScreen();
-        return;
-    }
-    // A maximised frame that follows the work area (the main window resized) is not marked
-    // maximised while it is being resized: the state is looked at again once it is done.
     // A frame restored to its normal size keeps the panels and grid where they were.
-    QMetaObject::invokeMethod(
-        this, [this] { if (massimizzataOSola()) AggiornaScreen(); }, Qt::QueuedConnection);
+    seMassimizzata([this] { AggiornaScreen(); });
 }
 
 void Valenza::Disegna() {

@@ -34,9 +34,6 @@ void AnalisiSuper::Impagina(int alto) {
     CaricaTabella(*MSFlexGrid4, qn::IntestazioneConsecutivi());
     CaricaTabella(*MSFlexGrid5, qn::IntestazioneSomme());
     OrdineSomme = 0;
-    // The headings' columns are at least as wide as their texts (the fixed column keeps its width).
-    for (FlexGrid* a : {MSFlexGrid2, MSFlexGrid4, MSFlexGrid5})
-        for (int c = a->fixedCols(); c < 4; ++c) a->setColWidth(c, std::max(a->colWidth(c), a->larghezzaTesto(0, c)));
     // The splits and the pair counts show every row with 100 twips to spare; the sums are
     // as wide as their columns and 300 twips more, room for their scroll bar.
     for (FlexGrid* a : {MSFlexGrid2, MSFlexGrid4}) a->resize(a->width(), a->rowHeight(1) * a->rows() + px(100));

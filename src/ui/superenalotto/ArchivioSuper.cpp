@@ -176,12 +176,10 @@ void ArchivioSuper::ImpostaFinestra() {
     FlexGrid* g = MSFlexGrid1;
     g->setRedraw(false);
     CaricaTabella(*g, qn::IntestazioneElencoSuper());
-    // Every column at least as wide as its heading's text.
+    // As wide as its columns (each at least as wide as its heading's text: the grid widens
+    // it) and 300 twips more.
     int larghezza = px(300);
-    for (int c = 0; c < g->cols(); ++c) {
-        g->setColWidth(c, std::max(g->colWidth(c), g->larghezzaTesto(0, c)));
-        larghezza += g->colWidth(c);
-    }
+    for (int c = 0; c < g->cols(); ++c) larghezza += g->colWidth(c);
     // Twenty-two rows of the grid's own height (the draws' rows are lower: more of them show).
     g->setRows(100);
     g->setGeometry(0, 0, larghezza, g->rowHeight(1) * 22 + px(30));

@@ -163,6 +163,10 @@ void SistemiOrtogonali::paginaSistemi(QWidget* p) {
     MSFlexGrid1 = new FlexGrid(pronostico);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     PreparaGrigliaNumeri(MSFlexGrid1);
+    // No fixed row or column: the first row and column are cells the user clicks like the
+    // others, to choose a whole column, row or the diagonal.
+    MSFlexGrid1->setFixedRows(0);
+    MSFlexGrid1->setFixedCols(0);
     for (int r = 1; r <= 9; ++r) MSFlexGrid1->setTextMatrix(r, 0, QStringLiteral("»"));
     DimensionaGriglia(MSFlexGrid1, L);
     Command2 = Nomina(Pulsante(pronostico, QStringLiteral("Deseleziona")), "Command2");

@@ -212,10 +212,10 @@ Progressioninew::Progressioninew(Ospite* principale)
     int larghezza = 0;
     const QFontMetrics fm(MSFlexGrid1->font());
     for (int c = 0; c < 7; ++c) {
-        // The widths of the layout, wider where a heading would not fit.
-        const QString testa = c == 0 ? QStringLiteral("mer  28/08/2026")
-                                     : qs(qn::IntestazioniProgressione[static_cast<std::size_t>(c)]);
-        MSFlexGrid1->setColWidth(c, std::max(px(Larghezze[c]), fm.horizontalAdvance(testa) + px(150)));
+        // The widths of the layout (a heading wider than its column widens it); the dates'
+        // column as wide as a weekday and date, which the computation writes later, needs.
+        const int data = fm.horizontalAdvance(QStringLiteral("mer  28/08/2026")) + px(150);
+        MSFlexGrid1->setColWidth(c, c == 0 ? std::max(px(Larghezze[c]), data) : px(Larghezze[c]));
         MSFlexGrid1->setColAlignment(c, Qt::AlignCenter);
         larghezza += MSFlexGrid1->colWidth(c);
     }

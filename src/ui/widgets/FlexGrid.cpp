@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QResizeEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QStaticText>
 #include <QStyledItemDelegate>
@@ -28,6 +29,22 @@ namespace qnui {
 namespace {
 
 constexpr int kLarghezzaPredefinita = 64;  // pixels
+
+}  // namespace
+
+// The application's style, with the colour of a view's grid lines of its own.
+class StileLinee : public QProxyStyle {
+public:
+    explicit StileLinee(QObject* padre) : QProxyStyle(QApplication::style()->name()) { setParent(padre); }
+    int styleHint(StyleHint suggerimento, const QStyleOption* opzione, const QWidget* w,
+                  QStyleHintReturn* ritorno) const override {
+        if (suggerimento == SH_Table_GridLineColor && colore.isValid()) return static_cast<int>(colore.rgba());
+        return QProxyStyle::styleHint(suggerimento, opzione, w, ritorno);
+    }
+    QColor colore;
+};
+
+namespace {
 
 void PreparaVista(QTableView* v) {
     v->horizontalHeader()->hide();
@@ -145,7 +162,7 @@ ModelloFlexGrid::Bisogno MisuraColonna(const FlexGrid& g, const ModelloFlexGrid&
                 larghezza = std::max(larghezza, f->larghezza(parola));
         else
             larghezza = f->larghezza(cella.testo);
-        const int testo = larghezza + (r < fr || c < fc ? margineTestata : margineDati);
+        const int testo = larghezza + (r < fr || c < fc || g.marginiStretti() ? margineTestata : margineDati);
         if (unita) b.unite.emplace_back(r, testo);
         else b.solo = std::max(b.solo, testo);
     }
@@ -214,14 +231,15 @@ bool ApplicaLarghezza(const FlexGrid& g, ModelloFlexGrid& m, const std::array<QT
     return true;
 }
 
-// Column `c` (every column when -1) measured again once the event loop regains control.
+// Column `c` (every column when -1) measured again once the event loop regains control;
+// -2 only applies again, then, the columns already marked.
 void SegnaLarghezza(FlexGrid* g, ModelloFlexGrid* m, int c = -1) {
     ModelloFlexGrid::Larghezze& l = m->larghezze;
     if (c >= 0 && std::size_t(c) < l.sporche.size()) {
         l.sporche[std::size_t(c)] = 1;
         l.bisogni[std::size_t(c)].solo = -1;
     }
-    if (c < 0) {
+    if (c == -1) {
         std::fill(l.sporche.begin(), l.sporche.end(), char(1));
         for (ModelloFlexGrid::Bisogno& b : l.bisogni) b.solo = -1;
     }
@@ -376,11 +394,13 @@ private:
     };
     mutable QHash<ChiaveTesto, QStaticText> pronti_;
 
-    // A heading (a cell of a fixed row or column) whose text is a few pixels wider than
-    // the room the style leaves inside its margins is drawn with narrower margins, down
-    // to MargineMinimoIntestazione a side: how far its text rectangle widens each side.
+    // A heading (a cell of a fixed row or column), or any cell of a grid with narrow margins,
+    // whose text is a few pixels wider than the room the style leaves inside its margins is
+    // drawn with narrower margins, down to MargineMinimoIntestazione a side: how far its
+    // text rectangle widens each side.
     int AllargamentoIntestazione(const QStyleOptionViewItem& opzione, const QModelIndex& indice) const {
-        if (indice.row() >= griglia_->fixedRows() && indice.column() >= griglia_->fixedCols()) return 0;
+        if (indice.row() >= griglia_->fixedRows() && indice.column() >= griglia_->fixedCols() && !griglia_->marginiStretti())
+            return 0;
         QStyleOptionViewItem o = opzione;
         initStyleOption(&o, indice);
         if (o.text.isEmpty()) return 0;
@@ -678,9 +698,24 @@ Qt::Alignment FlexGrid::colAlignment(int colonna) const {
 
 void FlexGrid::setColWidth(int colonna, int pixel) {
     controllaColonna(colonna);
-    modello_->larghezze.date[std::size_t(colonna)] = std::max(pixel, 0);
-    modello_->larghezze.sporche[std::size_t(colonna)] = 1;
+    ModelloFlexGrid::Larghezze& l = modello_->larghezze;
+    const bool cambiata = l.date[std::size_t(colonna)] != std::max(pixel, 0);
+    l.date[std::size_t(colonna)] = std::max(pixel, 0);
+    l.sporche[std::size_t(colonna)] = 1;
     ApplicaLarghezza(*this, *modello_, viste(), colonna);
+    // A merged cell shares what its columns lack among them at the widths given: the columns
+    // that hold one take their share again once the event loop regains control (a window
+    // that gives its columns their widths one by one ends with each share as the last
+    // widths make it). Their cells need not be measured again.
+    if (cambiata && merge_) {
+        bool altre = false;
+        for (std::size_t k = 0; k < l.bisogni.size(); ++k)
+            if (int(k) != colonna && !l.bisogni[k].unite.empty()) {
+                l.sporche[k] = 1;
+                altre = true;
+            }
+        if (altre) SegnaLarghezza(this, modello_, -2);
+    }
     posizionaSovrapposte();
 }
 
@@ -690,6 +725,11 @@ int FlexGrid::larghezzaTesto(int riga, int colonna) const {
     const QVariant carattere = modello_->data(i, Qt::FontRole);
     const QFontMetricsF m(carattere.isValid() ? carattere.value<QFont>() : font());
     return LarghezzaRighe(m, modello_->data(i, Qt::DisplayRole).toString()) + 2 * MargineTesto(this);
+}
+
+int FlexGrid::larghezzaData(int colonna) const {
+    controllaColonna(colonna);
+    return modello_->larghezze.date[std::size_t(colonna)];
 }
 
 int FlexGrid::colWidth(int colonna) const {
@@ -719,6 +759,50 @@ int FlexGrid::rowHeight(int riga) const {
 void FlexGrid::aggiornaAltezzaPredefinita() {
     const int altezza = QFontMetrics(font()).height() + 4;
     for (QTableView* v : viste()) v->verticalHeader()->setDefaultSectionSize(altezza);
+}
+
+void FlexGrid::setMarginiStretti(bool si) {
+    if (marginiStretti_ == si) return;
+    marginiStretti_ = si;
+    modello_->larghezze.margineMisurato = -1;  // every column measured again
+    SegnaLarghezza(this, modello_);
+    viewport()->update();
+}
+
+// ---- grid lines ------------------------------------------------------------------
+
+void FlexGrid::setGridColor(const QColor& colore) {
+    coloreLinee_ = colore;
+    aggiornaLinee();
+}
+
+void FlexGrid::setGridColorFixed(const QColor& colore) {
+    coloreLineeFisse_ = colore;
+    aggiornaLinee();
+}
+
+void FlexGrid::aggiornaLinee() {
+    // The fixed cells are drawn by the three overlays, the others by the grid itself: each
+    // view draws its lines in the colour its own style gives them (a style sheet would
+    // take the palette's colours over as well).
+    const QColor fisse = coloreLineeFisse_.isValid() ? coloreLineeFisse_ : coloreLinee_;
+    for (QTableView* v : viste()) {
+        const QColor colore = v == this ? coloreLinee_ : fisse;
+        auto* stile = dynamic_cast<StileLinee*>(v->style());
+        if (!colore.isValid()) {
+            if (stile) {
+                v->setStyle(nullptr);
+                delete stile;
+            }
+            continue;
+        }
+        if (!stile) {
+            stile = new StileLinee(v);
+            v->setStyle(stile);
+        }
+        stile->colore = colore;
+        v->viewport()->update();
+    }
 }
 
 // ---- merging -------------------------------------------------------------------

@@ -34,7 +34,8 @@
 //
 // A column is never narrower than its widest cell: the width a window gives it is where
 // it starts, and a cell whose text (in the cell's font, as wide as it is drawn to the whole
-// pixel, with the style's margins each side; a heading down to MargineMinimoIntestazione)
+// pixel, with the style's margins each side; a heading, or any cell of a grid with narrow
+// margins, down to MargineMinimoIntestazione)
 // needs more widens it. Cells merged along a
 // row are left to their span; a column given width 0 stays hidden. The widths follow the
 // texts once the event loop regains control, at setRedraw(true), and at once for a column
@@ -65,6 +66,11 @@ public:
     // A heading too wide for the style's margins in its cell keeps this many pixels
     // each side, the text drawn over the rest of the margin.
     static constexpr int MargineMinimoIntestazione = 1;
+    // On: every cell, not the headings only, is drawn over its margins down to
+    // MargineMinimoIntestazione a side before its column widens (a grid whose window spreads
+    // narrow columns over its width). Off on a new grid.
+    void setMarginiStretti(bool si);
+    bool marginiStretti() const { return marginiStretti_; }
 
     // Size; a new grid has 2 rows and 2 columns, the first of each fixed. The fixed
     // counts in force never exceed the rows and columns there are: a count set larger
@@ -121,11 +127,20 @@ public:
     // wider cell may have taken past the width given.
     void setColWidth(int colonna, int pixel);
     int colWidth(int colonna) const;
+    // The width the window gave the column, before a wider cell took it wider.
+    int larghezzaData(int colonna) const;
     // The width a column needs to show the text of cell (riga, colonna) whole, in the
     // cell's font, with the style's margins each side.
     int larghezzaTesto(int riga, int colonna) const;
     void setRowHeight(int riga, int pixel);
     int rowHeight(int riga) const;
+
+    // The colour of the lines between the ordinary cells and of those between the fixed
+    // cells (invalid: the style's).
+    void setGridColor(const QColor& colore);
+    QColor gridColor() const { return coloreLinee_; }
+    void setGridColorFixed(const QColor& colore);
+    QColor gridColorFixed() const { return coloreLineeFisse_; }
 
     void setMergeCells(bool si);
     bool mergeCells() const;
@@ -195,6 +210,7 @@ private:
     int larghezzaFissa() const;
     void aggiornaAltezzaPredefinita();
     void uniformaTavolozza();
+    void aggiornaLinee();
     // The cell under the pointer where a view of the grid was pressed, and the cell a
     // click reports: that cell, even inside a merged cell (merging only joins the text).
     void segnaCellaPremuta(const QTableView* vista, QPoint punto);
@@ -218,6 +234,9 @@ private:
     bool unioniProgrammate_ = false;
     bool inTavolozza_ = false;
     std::pair<int, int> cellaPremuta_{-1, -1};  // row, column
+    QColor coloreLinee_;
+    QColor coloreLineeFisse_;
+    bool marginiStretti_ = false;
 };
 
 }  // namespace qnui
