@@ -60,6 +60,16 @@ const RegistraStatoControlli elaboraAmbi("elabora ambi", [](QWidget* w) {
     return Premi(w, "Command1", 0);
 });
 
+// "Super - Tebelle Statistiche": the late extracts, pairs and SuperStar side by side.
+const RegistraStatoControlli estrattiAmbiStar("estratti ambi star", [](QWidget* w) {
+    return Premi(w, "Option1", 4);
+});
+
+// "Analisi Serie": the first series of the top quartets analysed by pairs, hits and delays.
+const RegistraStatoControlli analisiAmbi("analisi serie ambi", [](QWidget* w) {
+    return Premi(w, "Option2", 2) && Premi(w, "Option3", 1) && Premi(w, "Option1", 1) && Premi(w, "Command5");
+});
+
 }  // namespace
 
 }  // namespace qntestui
