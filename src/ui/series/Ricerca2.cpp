@@ -16,6 +16,7 @@
 #include "ui/systems/FinestraSchedina.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/IconaGuida.h"
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/CaricaTabella.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
@@ -75,6 +76,8 @@ Ricerca2::Ricerca2(Ospite* principale, std::vector<int> numeri)
     Nomina(MSFlexGrid1, "MSFlexGrid1");
     MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MSFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Cyan lines between the headings.
+    MSFlexGrid1->setGridColorFixed(Colori::Ciano);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
