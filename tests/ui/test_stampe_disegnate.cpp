@@ -346,6 +346,19 @@ const std::map<QString, StampeDisegnate::Stampa>& StampeDisegnate::Stampe() {
         {QStringLiteral("OrtogonaliSuper"),
          [](StampeDisegnate* t, const QString& pdf) { t->elencoOrtogonale(pdf, "mnuSuperSistemaNew", 10); }},
         {QStringLiteral("SistemiDieci"), [](StampeDisegnate* t, const QString& pdf) { t->elencoOrtogonale(pdf, "mnuDieciSistemi", 12); }},
+        {QStringLiteral("SistemiDieci-Schedine"),
+         [](StampeDisegnate* t, const QString& pdf) {
+             // The integral system of twelve numbers: 66 tickets, then the summary page.
+             auto* s = t->apri<SistemiOrtogonali>("mnuDieciSistemi");
+             ASSERT_NE(s, nullptr);
+             numeri(s->MSFlexGrid1, 1, 12);
+             ASSERT_TRUE(CliccaInVista(s->Command4));
+             ASSERT_TRUE(AttendiFineLavoro());
+             ASSERT_TRUE(CliccaInVista(s->Command5));  // "Gioca Sistema", confirmed
+             t->risposte_->testi.clear();                // its question, answered
+             ASSERT_EQ(s->Combo6->currentIndex(), 0);   // "TUTTE"
+             t->premiStampa(pdf, s->Command8);
+         }},
         {QStringLiteral("Progressioninew"),
          [](StampeDisegnate* t, const QString& pdf) {
              // 100 planned and 20 recovery draws: grid rows 0 to 120, three pages.
