@@ -547,6 +547,25 @@ TEST(StampaFinestra, SullaStampantePredefinitaSenzaDialogo) {
     }
 }
 
+// The account of plays with no entry says "Nessun dato da stampare" before any printer is
+// chosen: on a system without a default printer no print dialog comes up for it.
+TEST(StampaFinestra, ContoVuotoPrimaDellaStampante) {
+    Cornice c;
+    Griglia(c.figlia(QStringLiteral("Contabilita"), QStringLiteral("Contabilità")), 1, 5);
+    int dialoghi = 0;
+    Stampante::SostituisciPredefinita([](QWidget*) { return std::unique_ptr<Stampante>(); });
+    Stampante::SostituisciScelta([&](QWidget*) {
+        ++dialoghi;
+        return std::unique_ptr<Stampante>();  // the dialog cancelled
+    });
+    c.f.menuPrincipale()->azione(QStringLiteral("mnustampa"))->trigger();
+    QCoreApplication::processEvents();
+    Stampante::SostituisciScelta({});
+    Stampante::SostituisciPredefinita({});
+    EXPECT_EQ(dialoghi, 0);
+    EXPECT_EQ(c.risposte.testi, QStringList{QStringLiteral("Nessun dato da stampare")});
+}
+
 // Into PDF files: the pages and texts a reader of the file sees.
 TEST(StampaFinestra, FilePdf) {
     QTemporaryDir d;
