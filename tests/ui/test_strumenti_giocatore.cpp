@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -160,9 +161,56 @@ TEST_F(StrumentiGiocatore, ProgressioneApreCalcolaSalvaERiapre) {
     risposte_->testi.clear();
     ASSERT_TRUE(qntestui::CliccaInVista(p->Command4));
     EXPECT_EQ(risposte_->testi.value(0),
-              QStringLiteral("Impossibile calcolare la progressione di gioco\nCambiare i parametri"));
+              QStringLiteral("Impossibile calcolare la progressione di gioco\nCambiare i parametri\n"
+                             "Calcolo fermato all'estrazione 10: nessuna puntata raggiunge più la percentuale richiesta"));
     EXPECT_EQ(p->MSFlexGrid1->TextMatrix(9, 1), QStringLiteral("9"));
     EXPECT_TRUE(p->MSFlexGrid1->TextMatrix(10, 0).isEmpty());
+
+    // 5 numbers for the Determinato on 10 wheels from 0,50 € at 1 %, 100 draws: every draw
+    // must stake some 4 times all spent so far, and at draw 10 the figures would pass what
+    // an amount holds to the cent. The run stops there, says so, and keeps rows 1 to 9,
+    // each a true amount (the spent grows by the stake on 10 wheels); saved and opened
+    // again it gives the same.
+    ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[4], 5));
+    ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[5], 10));
+    ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[1], 10));
+    ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[6], 0));
+    ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[2], 1));
+    ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[3], 100));
+    ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[7], 0));
+    ASSERT_TRUE(qntestui::ScegliComeUtente(p->Combo1, QStringLiteral("Determinato")));
+    const QString fermata = QStringLiteral(
+        "Impossibile calcolare la progressione di gioco\nCambiare i parametri\n"
+        "Calcolo fermato all'estrazione 10: gli importi supererebbero il massimo che il programma può calcolare");
+    const auto righeOltreIlLimite = [&](const char* come) {
+        SCOPED_TRACE(come);
+        EXPECT_EQ(risposte_->testi, QStringList{fermata});
+        FlexGrid* g = p->MSFlexGrid1;
+        EXPECT_EQ(g->TextMatrix(9, 1), QStringLiteral("9"));
+        for (int c = 0; c < 7; ++c) EXPECT_TRUE(g->TextMatrix(10, c).isEmpty()) << "riga 10, colonna " << c;
+        // Amounts in whole cents, from the grid's texts.
+        const auto centesimi = [g](int r, int c) {
+            QString t = g->TextMatrix(r, c);
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+,\\d\\d$")).match(t).hasMatch())
+                << "riga " << r << ", colonna " << c << ": " << t.toStdString();
+            return t.remove(QLatin1Char(',')).toLongLong();
+        };
+        long long spesa = 0;
+        for (int r = 1; r <= 9; ++r) {
+            spesa += 10 * centesimi(r, 2);
+            EXPECT_EQ(centesimi(r, 3), spesa) << "riga " << r;
+            for (int c = 4; c <= 6; ++c) centesimi(r, c);
+        }
+    };
+    risposte_->testi.clear();
+    ASSERT_TRUE(qntestui::CliccaInVista(p->Command4));
+    righeOltreIlLimite("Elabora");
+    ASSERT_TRUE(p->SalvaFilePrg(file("limite.prg")));
+    ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[3], 12));
+    risposte_->testi.clear();
+    p->ApriFilePrg(file("limite.prg"));
+    EXPECT_EQ(p->VScroll[3]->value(), 100);
+    righeOltreIlLimite("riaperta");
 
     CliccaComeUtente(p->Command2);
     QCoreApplication::processEvents();
