@@ -160,9 +160,9 @@ TEST_F(StrumentiGiocatore, ProgressioneApreCalcolaSalvaERiapre) {
     ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[8], 20000));
     risposte_->testi.clear();
     ASSERT_TRUE(qntestui::CliccaInVista(p->Command4));
-    EXPECT_EQ(risposte_->testi.value(0),
-              QStringLiteral("Impossibile calcolare la progressione di gioco\nCambiare i parametri\n"
-                             "Calcolo fermato all'estrazione 10: nessuna puntata raggiunge più la percentuale richiesta"));
+    EXPECT_EQ(risposte_->testi.value(0).toStdString(),
+              "Impossibile calcolare la progressione di gioco\nCambiare i parametri\n"
+              "Calcolo fermato all'estrazione 10: nessuna puntata raggiunge più la percentuale richiesta");
     EXPECT_EQ(p->MSFlexGrid1->TextMatrix(9, 1), QStringLiteral("9"));
     EXPECT_TRUE(p->MSFlexGrid1->TextMatrix(10, 0).isEmpty());
 
@@ -184,10 +184,8 @@ TEST_F(StrumentiGiocatore, ProgressioneApreCalcolaSalvaERiapre) {
         "Calcolo fermato all'estrazione 10: gli importi supererebbero il massimo che il programma può calcolare");
     const auto righeOltreIlLimite = [&](const char* come) {
         SCOPED_TRACE(come);
-        EXPECT_EQ(risposte_->testi, QStringList{fermata});
+        EXPECT_EQ(risposte_->testi.join(QLatin1Char('|')).toStdString(), fermata.toStdString());
         FlexGrid* g = p->MSFlexGrid1;
-        EXPECT_EQ(g->TextMatrix(9, 1), QStringLiteral("9"));
-        for (int c = 0; c < 7; ++c) EXPECT_TRUE(g->TextMatrix(10, c).isEmpty()) << "riga 10, colonna " << c;
         // Amounts in whole cents, from the grid's texts.
         const auto centesimi = [g](int r, int c) {
             QString t = g->TextMatrix(r, c);
@@ -195,12 +193,21 @@ TEST_F(StrumentiGiocatore, ProgressioneApreCalcolaSalvaERiapre) {
                 << "riga " << r << ", colonna " << c << ": " << t.toStdString();
             return t.remove(QLatin1Char(',')).toLongLong();
         };
+        // Every row written holds true amounts, cent for cent.
         long long spesa = 0;
-        for (int r = 1; r <= 9; ++r) {
-            spesa += 10 * centesimi(r, 2);
+        int righe = 0;
+        for (int r = 1; r < g->rows() && !g->TextMatrix(r, 0).isEmpty(); ++r) {
+            righe = r;
+            long long giocata = 0;
+            if (__builtin_mul_overflow(centesimi(r, 2), 10LL, &giocata) || __builtin_add_overflow(spesa, giocata, &spesa)) {
+                ADD_FAILURE() << "riga " << r << ": la spesa passa i 64 bit; la riga mostra puntata "
+                              << g->TextMatrix(r, 2).toStdString() << ", spesa " << g->TextMatrix(r, 3).toStdString();
+                break;
+            }
             EXPECT_EQ(centesimi(r, 3), spesa) << "riga " << r;
             for (int c = 4; c <= 6; ++c) centesimi(r, c);
         }
+        EXPECT_EQ(righe, 9);
     };
     risposte_->testi.clear();
     ASSERT_TRUE(qntestui::CliccaInVista(p->Command4));
