@@ -558,7 +558,7 @@ TEST(StampaFinestra, ContoVuotoPrimaDellaStampante) {
         ++dialoghi;
         return std::unique_ptr<Stampante>();  // the dialog cancelled
     });
-    c.f.menuPrincipale()->azione(QStringLiteral("mnustampa"))->trigger();
+    c.f.menuPrincipale()->pulsante(QStringLiteral("stampa"))->trigger();
     QCoreApplication::processEvents();
     Stampante::SostituisciScelta({});
     Stampante::SostituisciPredefinita({});

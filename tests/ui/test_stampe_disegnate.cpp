@@ -140,10 +140,10 @@ public:
         return w;
     }
 
-    // The print command (the menu's "Stampa File di Testo...") on the default printer, which
-    // the PDF file `pdf` stands for: no dialog, no message.
+    // The print command (the toolbar's "stampa") on the default printer, which the PDF file
+    // `pdf` stands for: no dialog, no message.
     void comandoDiStampa(const QString& pdf) {
-        QAction* stampa = f_->menuPrincipale()->azione(QStringLiteral("mnustampa"));
+        QAction* stampa = f_->menuPrincipale()->pulsante(QStringLiteral("stampa"));
         ASSERT_NE(stampa, nullptr);
         const int dialoghi = StampaSullaPredefinita(pdf, [&] {
             stampa->trigger();
