@@ -40,21 +40,27 @@ std::map<QString, QString> Invece(const QString& campo) {
 // A face's family as a comparison sees it: letters and digits, small, without the words of
 // its weight and slant, which the PDF gives apart ("DejaVuSans-Bold" and "DejaVu Sans" "Book"
 // read alike; "DejaVuSansCondensed" keeps its width).
-QString NomeFaccia(QString n) {
-    n = n.toLower();
-    n.remove(QRegularExpression(QStringLiteral("[^a-z0-9]")));
+QString NomeFaccia(const QString& nome) {
+    static std::map<QString, QString> note;
+    if (const auto it = note.find(nome); it != note.end()) return it->second;
+    static const QRegularExpression segni(QStringLiteral("[^a-z0-9]"));
+    QString n = nome.toLower();
+    n.remove(segni);
     for (const char* parola : {"book", "regular", "roman", "normal", "bold", "italic", "oblique"}) n.remove(QString::fromLatin1(parola));
-    return n;
+    return note[nome] = n;
 }
 
 // The face the system prints a family in, as the program asks for it (its own substitutes
 // for the families the system lacks), by the name the PDF gives it.
 QString FacciaDi(const QString& famiglia, bool grassetto) {
+    static std::map<std::pair<QString, bool>, QString> note;
+    const auto chiave = std::pair(famiglia, grassetto);
+    if (const auto it = note.find(chiave); it != note.end()) return it->second;
     QFont f(famiglia);
     f.setPointSizeF(10);
     f.setBold(grassetto);
     f.setStyleHint(QFont::AnyStyle, QFont::PreferMatch);
-    return NomeFaccia(QRawFont::fromFont(f).familyName());
+    return note[chiave] = NomeFaccia(QRawFont::fromFont(f).familyName());
 }
 
 struct Carattere {
@@ -130,7 +136,7 @@ QList<StampaAttesa> LeggiStampe(QStringList* errori) {
     return stampe;
 }
 
-std::vector<ParolaStampata> ParoleStampate(const QString& pdf) {
+std::vector<ParolaStampata> ParoleStampate(const QString& pdf, std::vector<QSizeF>* fogli) {
     std::vector<ParolaStampata> esito;
     for (const ParolaPdf& p : ParolePdf(pdf)) esito.push_back({p, {}, 0, false});
 
@@ -140,9 +146,6 @@ std::vector<ParolaStampata> ParoleStampate(const QString& pdf) {
                                           QStringLiteral("-stdout"), QStringLiteral("-zoom"), QStringLiteral("3"), pdf});
     p.waitForFinished(60000);
     const QString xml = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression elemento(QStringLiteral(
-        "<page number=\"(\\d+)\"|<fontspec id=\"(\\d+)\" size=\"([-0-9.]+)\" family=\"([^\"]*)\"|"
-        "<text top=\"([-0-9.]+)\" left=\"([-0-9.]+)\" width=\"([-0-9.]+)\" height=\"([-0-9.]+)\" font=\"(\\d+)\">(.*)</text>"));
     struct Faccia {
         QString nome;
         double punti;
@@ -175,31 +178,52 @@ std::vector<ParolaStampata> ParoleStampate(const QString& pdf) {
         }
         return esito;
     };
+    // One element a line: a page, a face, or a run of text.
+    static const QRegularExpression aPagina(QStringLiteral("<page number=\"(\\d+)\"[^>]*height=\"([0-9.]+)\" width=\"([0-9.]+)\""));
+    static const QRegularExpression aFaccia(QStringLiteral("<fontspec id=\"(\\d+)\" size=\"([-0-9.]+)\" family=\"([^\"]*)\""));
+    static const QRegularExpression aTratto(QStringLiteral(
+        "<text top=\"([-0-9.]+)\" left=\"([-0-9.]+)\" width=\"([-0-9.]+)\" height=\"([-0-9.]+)\" font=\"(\\d+)\">(.*)</text>"));
     std::vector<Tratto> tratti;
     int pagina = 0;
-    for (auto it = elemento.globalMatch(xml); it.hasNext();) {
-        const auto m = it.next();
-        if (!m.captured(1).isEmpty()) {
-            pagina = m.captured(1).toInt();
-        } else if (!m.captured(2).isEmpty()) {
-            QString nome = m.captured(4);
+    for (const QStringView riga : QStringView(xml).split(QLatin1Char('\n'))) {
+        const QStringView r = riga.trimmed();
+        if (r.startsWith(QLatin1String("<text "))) {
+            const auto m = aTratto.match(r.toString());
+            if (!m.hasMatch()) continue;
+            const QRectF box(m.captured(2).toDouble() / 3, m.captured(1).toDouble() / 3, m.captured(3).toDouble() / 3,
+                             m.captured(4).toDouble() / 3);
+            tratti.push_back({pagina, box, m.captured(5).toInt(), paroleDi(m.captured(6))});
+        } else if (r.startsWith(QLatin1String("<fontspec "))) {
+            const auto m = aFaccia.match(r.toString());
+            if (!m.hasMatch()) continue;
+            QString nome = m.captured(3);
             const qsizetype piu = nome.indexOf(QLatin1Char('+'));
             if (piu == 6) nome = nome.mid(7);  // the subset tag
-            facce[m.captured(2).toInt()] = {nome, m.captured(3).toDouble() / 3};
-        } else {
-            const QRectF box(m.captured(6).toDouble() / 3, m.captured(5).toDouble() / 3, m.captured(7).toDouble() / 3,
-                             m.captured(8).toDouble() / 3);
-            tratti.push_back({pagina, box, m.captured(9).toInt(), paroleDi(m.captured(10))});
+            facce[m.captured(1).toInt()] = {nome, m.captured(2).toDouble() / 3};
+        } else if (r.startsWith(QLatin1String("<page "))) {
+            const auto m = aPagina.match(r.toString());
+            if (!m.hasMatch()) continue;
+            pagina = m.captured(1).toInt();
+            if (fogli) fogli->emplace_back(m.captured(3).toDouble() / 3, m.captured(2).toDouble() / 3);
         }
     }
-    // Each run's words, left to right, take their faces from the run's text in order.
+    // Each run's words, left to right, take their faces from the run's text in order. The
+    // words by page and height, for finding those inside a run.
+    std::map<int, std::vector<ParolaStampata*>> perPagina;
+    for (ParolaStampata& w : esito) perPagina[w.parola.pagina].push_back(&w);
+    for (auto& [pagina, parole] : perPagina)
+        std::sort(parole.begin(), parole.end(),
+                  [](auto* a, auto* b) { return a->parola.box.center().y() < b->parola.box.center().y(); });
     for (const Tratto& t : tratti) {
         const auto f = facce.find(t.faccia);
         if (f == facce.end()) continue;
+        const QRectF area = t.box.adjusted(-1, -1, 1, 1);
+        const auto& parole = perPagina[t.pagina];
+        auto da = std::lower_bound(parole.begin(), parole.end(), area.top(),
+                                   [](const ParolaStampata* w, double y) { return w->parola.box.center().y() < y; });
         std::vector<ParolaStampata*> dentro;
-        for (ParolaStampata& w : esito)
-            if (w.parola.pagina == t.pagina && w.carattere.isEmpty() && t.box.adjusted(-1, -1, 1, 1).contains(w.parola.box.center()))
-                dentro.push_back(&w);
+        for (auto it = da; it != parole.end() && (*it)->parola.box.center().y() <= area.bottom(); ++it)
+            if ((*it)->carattere.isEmpty() && area.contains((*it)->parola.box.center())) dentro.push_back(*it);
         std::sort(dentro.begin(), dentro.end(), [](auto* a, auto* b) { return a->parola.box.left() < b->parola.box.left(); });
         std::size_t k = 0;
         for (ParolaStampata* w : dentro) {
@@ -216,8 +240,11 @@ std::vector<ParolaStampata> ParoleStampate(const QString& pdf) {
 
 QStringList ConfrontaStampa(const StampaAttesa& stampa, const QString& pdf) {
     QStringList esito;
-    const std::vector<ParolaStampata> parole = ParoleStampate(pdf);
-    const std::vector<QSizeF> fogli = FormatiPagine(pdf);
+    std::vector<QSizeF> fogli;
+    const std::vector<ParolaStampata> parole = ParoleStampate(pdf, &fogli);
+    // The words by their text, for matching each row's expression once a text.
+    std::map<QString, std::vector<const ParolaStampata*>> perTesto;
+    for (const ParolaStampata& w : parole) perTesto[w.parola.testo].push_back(&w);
     const int pagine = static_cast<int>(fogli.size());
     auto guasto = [&](const ElementoStampa& e, const QString& cosa) {
         esito << QStringLiteral("%1:%2 %3: %4").arg(e.file).arg(e.riga).arg(e.elemento, cosa);
@@ -255,8 +282,9 @@ QStringList ConfrontaStampa(const StampaAttesa& stampa, const QString& pdf) {
         }
         const QRegularExpression re(QRegularExpression::anchoredPattern(e.parole));
         std::vector<const ParolaStampata*> sue;
-        for (const ParolaStampata& w : parole)
-            if (re.match(w.parola.testo).hasMatch()) sue.push_back(&w);
+        for (const auto& [testo, ws] : perTesto)
+            if (re.match(testo).hasMatch()) sue.insert(sue.end(), ws.begin(), ws.end());
+        std::sort(sue.begin(), sue.end());  // in the file's order
         if (campo("pagine", e.pagine) == QLatin1String("-")) {
             // Printed nowhere.
             if (!sue.empty()) guasto(e, QStringLiteral("\"%1\" stampata (p. %2)").arg(sue[0]->parola.testo).arg(sue[0]->parola.pagina));

@@ -67,7 +67,8 @@ struct ParolaStampata {
     double punti = 0;
     bool grassetto = false;
 };
-std::vector<ParolaStampata> ParoleStampate(const QString& pdf);
+// With `fogli`, also the size of each page, in points.
+std::vector<ParolaStampata> ParoleStampate(const QString& pdf, std::vector<QSizeF>* fogli = nullptr);
 
 // The rows of `stampa` held against the file `pdf`: what differs, row by row ("file:riga
 // elemento: ..."); empty when the printout is laid out as the table says.

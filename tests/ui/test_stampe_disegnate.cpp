@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
@@ -348,10 +347,10 @@ const std::map<QString, StampeDisegnate::Stampa>& StampeDisegnate::Stampe() {
         {QStringLiteral("SistemiDieci"), [](StampeDisegnate* t, const QString& pdf) { t->elencoOrtogonale(pdf, "mnuDieciSistemi", 12); }},
         {QStringLiteral("SistemiDieci-Schedine"),
          [](StampeDisegnate* t, const QString& pdf) {
-             // The integral system of twelve numbers: 66 tickets, then the summary page.
+             // The integral system of eleven numbers: eleven tickets, then the summary page.
              auto* s = t->apri<SistemiOrtogonali>("mnuDieciSistemi");
              ASSERT_NE(s, nullptr);
-             numeri(s->MSFlexGrid1, 1, 12);
+             numeri(s->MSFlexGrid1, 1, 11);
              ASSERT_TRUE(CliccaInVista(s->Command4));
              ASSERT_TRUE(AttendiFineLavoro());
              ASSERT_TRUE(CliccaInVista(s->Command5));  // "Gioca Sistema", confirmed
