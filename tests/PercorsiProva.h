@@ -9,3 +9,5 @@ const char* PercorsoConverti();
 const char* PercorsoControlli();
 // The grids' table (tests/ui/griglie).
 const char* PercorsoGriglie();
+// The printouts' table (tests/ui/stampe).
+const char* PercorsoStampe();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
@@ -11,6 +12,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 namespace qnui {
@@ -21,12 +23,33 @@ QPageLayout::Orientation InQt(Orientamento o) {
     return o == Orientamento::Orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
+// "Small Fonts" is a narrow face: the boards print a two-digit number and a blank in a
+// column step of 165 twips at 7 points, that is 33/28 of the face's height. A wider face
+// standing in for it is drawn condensed to that width (never wider than its own), so that
+// the numbers of neighbouring columns stay apart.
+int StrettaDelSostituto(const QFont& f) {
+    static const QString piccoli = QStringLiteral("Small Fonts");
+    if (f.family() != piccoli || QFontInfo(f).family() == piccoli) return 100;
+    QFont grande(f);
+    grande.setPixelSize(1000);
+    const double larghezza = QFontMetricsF(grande).horizontalAdvance(QStringLiteral("00 "));
+    if (larghezza <= 0) return 100;
+    return std::clamp(static_cast<int>(1000 * 33.0 / 28.0 * 100 / larghezza), 50, 100);
+}
+
 QFont FontDi(const CarattereStampa& c) {
     QFont f(c.nome);
     f.setPointSizeF(c.punti > 0 ? c.punti : 1.0);
     f.setBold(c.grassetto);
     f.setItalic(c.corsivo);
     f.setStyleHint(QFont::AnyStyle, QFont::PreferMatch);
+    if (f.family() == QStringLiteral("Small Fonts")) {
+        static std::map<std::pair<bool, bool>, int> strette;  // by bold and italic
+        const auto chiave = std::make_pair(c.grassetto, c.corsivo);
+        auto s = strette.find(chiave);
+        if (s == strette.end()) s = strette.emplace(chiave, StrettaDelSostituto(f)).first;
+        if (s->second != 100) f.setStretch(s->second);
+    }
     return f;
 }
 
@@ -446,7 +469,7 @@ double Stampante::TextWidth(const QString& testo) const {
 
 std::vector<double> Stampante::ColonneSenzaSovrapposizioni(std::vector<double> posizioni,
                                                            const std::vector<double>& larghezze,
-                                                           const std::vector<Campata>& campate) const {
+                                                           const std::vector<Campata>& campate, Scosta quando) const {
     const double spazio = TextWidth(QStringLiteral(" "));
     double spostamento = 0;
     for (std::size_t k = 0; k < posizioni.size(); ++k) {
@@ -456,7 +479,8 @@ std::vector<double> Stampante::ColonneSenzaSovrapposizioni(std::vector<double> p
         if (k - 1 < larghezze.size() && larghezze[k - 1] > 0) fine = posizioni[k - 1] + larghezze[k - 1];
         for (const Campata& c : campate)
             if (c.ultima == k - 1 && c.prima < k && c.larghezza > 0) fine = std::max(fine, posizioni[c.prima] + c.larghezza);
-        if (fine >= 0 && posizioni[k] < fine + spazio) {
+        const double limite = quando == Scosta::SoloSovrapposte ? fine : fine + spazio;
+        if (fine >= 0 && posizioni[k] < limite - 1e-6) {
             spostamento += fine + spazio - posizioni[k];
             posizioni[k] = fine + spazio;
         }
