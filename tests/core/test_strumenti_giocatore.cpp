@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 #include <random>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -201,6 +202,48 @@ TEST(Progressione, BersaglioIrraggiungibileFinisceTenendoLeRighe) {
     EXPECT_EQ(pr.esito, EsitoProgressione::Irraggiungibile);
     EXPECT_EQ(pr.righe.size(), 9u);
     EXPECT_EQ(TestoProgressioneImpossibile(), "Impossibile calcolare la progressione di gioco\nCambiare i parametri");
+    EXPECT_EQ(TestoEsitoProgressione(pr),
+              "Impossibile calcolare la progressione di gioco\nCambiare i parametri\n"
+              "Calcolo fermato all'estrazione 10: nessuna puntata raggiunge più la percentuale richiesta");
+}
+
+// 5 numbers for the Determinato on 10 wheels from 0,50 € at 1 %, payout 55 and 60 per
+// mille: every draw must stake some 4 times all spent so far. The run stops at the first
+// draw whose figures pass what an amount holds to the cent, and says where; the rows
+// before stay, each figure exact: the spent is the sum of the stakes on 10 wheels.
+TEST(Progressione, ImportiOltreIlLimiteFermanoIlCalcolo) {
+    ParametriProgressione p = Esempio();
+    p.sorte = 5;
+    p.elementi = 5;
+    p.ruote = 10;
+    p.puntataVentesimi = 10;
+    p.percentuale = 1;
+    p.estrazioni = 100;
+    p.premio = 55;
+    const Progressione pr = CalcolaProgressione(p);
+    EXPECT_EQ(pr.esito, EsitoProgressione::OltreLimite);
+    ASSERT_EQ(pr.righe.size(), 9u);
+    const std::regex importo("^\\d+,\\d\\d$");
+    const auto centesimi = [&](std::string t) {
+        EXPECT_TRUE(std::regex_match(t, importo)) << t;
+        std::erase(t, ',');
+        return std::stoll(t);
+    };
+    long long spesa = 0;
+    for (const RigaProgressione& r : pr.righe) {
+        SCOPED_TRACE(r.estrazione);
+        const auto t = TestiRiga(r);
+        spesa += 10 * centesimi(t[2]);
+        EXPECT_EQ(centesimi(t[3]), spesa);
+        for (int c = 4; c < 7; ++c) centesimi(t[static_cast<std::size_t>(c)]);
+    }
+    // The next draw truly passes it: the least stake the target asks for, s (11 x 0,94 -
+    // 10 x 1,01) >= 1,01 x spent, takes the spent past 2^53 cents.
+    const double T = pr.righe.back().spesa;
+    EXPECT_GT((T + 10 * (1.01 * T / (11 * 0.94 - 10 * 1.01))) * 100, 9007199254740992.0);
+    EXPECT_EQ(TestoEsitoProgressione(pr),
+              "Impossibile calcolare la progressione di gioco\nCambiare i parametri\n"
+              "Calcolo fermato all'estrazione 10: gli importi supererebbero il massimo che il programma può calcolare");
 }
 
 // The closed form must stop on the very stake the step-by-step ladder stops on.

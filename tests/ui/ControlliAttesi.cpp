@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 #include <cmath>
 
@@ -351,6 +352,14 @@ QColor Atteso(const ColoreAtteso& c, const QWidget* w) {
     return QApplication::palette(w).color(QPalette::Active, ruolo);
 }
 
+// Whether the button shows a picture: an icon that draws at the button's icon size, or a
+// tool button's arrow.
+bool MostraFigura(const QWidget* w) {
+    if (auto* t = qobject_cast<const QToolButton*>(w); t && t->arrowType() != Qt::NoArrow) return true;
+    const auto* b = qobject_cast<const QAbstractButton*>(w);
+    return b && !b->iconSize().isEmpty() && !b->icon().pixmap(b->iconSize()).isNull();
+}
+
 // Whether `w` lies inside another window than `finestra` (a dialog it made).
 bool InAltraFinestra(const QWidget* w, const QWidget* finestra) {
     for (const QWidget* p = w; p && p != finestra; p = p->parentWidget())
@@ -368,6 +377,7 @@ QString ControlloAtteso::chi() const {
 const QList<TipoControllo>& TipiControllo() {
     static const QList<TipoControllo> t = {
         {"pulsante", {QStringLiteral("QPushButton"), QStringLiteral("QToolButton"), QStringLiteral("qnui::PulsanteUrna")}},
+        {"pulsante con figura", {QStringLiteral("QPushButton"), QStringLiteral("QToolButton")}},
         {"casella", {QStringLiteral("QCheckBox")}},
         {"opzione", {QStringLiteral("QRadioButton")}},
         {"etichetta", {QStringLiteral("QLabel")}},
@@ -502,6 +512,8 @@ QStringList ConfrontaControllo(QWidget* finestra, const ControlloAtteso& r, bool
     const bool laFinestra = r.nome == QLatin1String("(finestra)");
     if (!r.tipo.isEmpty() && !DiTipo(w, r.tipo))
         guasto(QStringLiteral("è un %1, non %2").arg(QString::fromLatin1(w->metaObject()->className()), r.tipo));
+    else if (r.tipo == QLatin1String("pulsante con figura") && !MostraFigura(w))
+        guasto(QStringLiteral("non mostra una figura"));
     if (r.testo) {
         const auto t = TestoDi(w, laFinestra);
         if (!t) guasto(QStringLiteral("non ha un testo (%1 atteso)").arg(*r.testo));

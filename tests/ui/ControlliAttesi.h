@@ -13,7 +13,9 @@
 //                 "(finestra)" for the window itself
 //  2 contenitore  empty: the window; "Frame7" or "Check2(3)": a named control; "\"Ruote \"":
 //                 the frame of that caption; "SSTab1[1]": page 1 (from 0) of that tab control
-//  3 tipo         one of the kinds of TipiControllo() (pulsante, casella, opzione, ...)
+//  3 tipo         one of the kinds of TipiControllo() (pulsante, casella, opzione, ...);
+//                 "pulsante con figura": a button that shows a picture (its icon, or a tool
+//                 button's arrow), with its caption when "testo" gives one
 //  4 testo        "\"Aggiorna\"": the caption or text; "\"\"": none at all
 //  5 voci         the items in order, each in double quotes; "\"1\"..\"90\"" stands for the
 //                 numbers between; a combo box's, a list's, a tab control's captions

@@ -250,6 +250,8 @@ const MessaggioAtteso Righe[] = {
     {"Estrazione non avvenuta", nullptr, Avviso, Ok, Ok, false},
     {"Impossibile calcolare per la sorte di {}\n Aumentare il numero di elementi", nullptr, Avviso, Ok, Ok, false},
     {"Impossibile calcolare la progressione di gioco\nCambiare i parametri", nullptr, Avviso, Ok, Ok, false},
+    {"Impossibile calcolare la progressione di gioco\nCambiare i parametri\nCalcolo fermato all'estrazione {}: nessuna puntata raggiunge più la percentuale richiesta", nullptr, Avviso, Ok, Ok, true},
+    {"Impossibile calcolare la progressione di gioco\nCambiare i parametri\nCalcolo fermato all'estrazione {}: gli importi supererebbero il massimo che il programma può calcolare", nullptr, Avviso, Ok, Ok, true},
     {"Elaborare progressione di gioco", nullptr, Avviso, Ok, Ok, false},
     {"Gli Appunti non contengono dati validi", nullptr, Avviso, Ok, Ok, false},
     {"Errore: Impossibile Visualizzare i Dati", nullptr, Errore, Ok, Ok, false},

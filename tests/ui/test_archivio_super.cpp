@@ -42,6 +42,7 @@
 #include "superenalotto/ModificaSuper.h"
 #include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
+#include "ui/app/PannelloRicerca.h"
 #include "ui/archive/Archivio.h"
 #include "ui/services/StampaFinestra.h"
 #include "ui/superenalotto/ArchivioSuper.h"
@@ -199,6 +200,15 @@ TEST_F(ArchivioSuperFinestra, ElencoEIncollaESalva) {
     }
     EXPECT_EQ(qn::LeggiTutto(Super()), prima);
     Scegli(a->Combo2[2], a->Combo2[2]->itemText(1));  // next year
+    // The search-range panel is the main window's own: the windows close around it and it
+    // stays shown, with "Impostazioni Ricerca" off, under the notice and after it.
+    PannelloRicerca* pannello = f_->pannelloRicerca();
+    QAction* voceRicerca = Voce("mnuIntervalloRicerca");
+    const auto pannelloFermo = [&](const char* quando) {
+        EXPECT_TRUE(pannello->isVisible()) << quando;
+        EXPECT_FALSE(voceRicerca->isEnabled()) << quando;
+    };
+    pannelloFermo("prima del salvataggio");
     {
         qntestui::RispondiMessaggi r(QMessageBox::Yes);
         Premi(a->Salva);
@@ -209,12 +219,14 @@ TEST_F(ArchivioSuperFinestra, ElencoEIncollaESalva) {
     EXPECT_EQ(dopo.righe.back().substr(10), " 05 12 33 45 67 89 01 07");
     QCoreApplication::processEvents();
     EXPECT_TRUE(f_->area()->subWindowList().isEmpty());
+    pannelloFermo("con la notizia Conferma2 aperta");
     ChiudiNotizia();
     // Closing the notice shows the window again, on the new file.
     QCoreApplication::processEvents();
     auto* riaperta = FinestraFiglia::Trova<ArchivioSuper>(f_.get());
     ASSERT_TRUE(riaperta);
     EXPECT_EQ(riaperta->MSFlexGrid1->TextMatrix(1, 0), QString::number(n + 1));
+    pannelloFermo("dopo la notizia");
 }
 
 // The sums of the "Analisi Colonne" page as the user sorts them by their headings: a first

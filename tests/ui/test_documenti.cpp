@@ -346,10 +346,10 @@ TEST(Documenti, VociDelMenu) {
     auto* stampa = d.voce("mnustampa");
     auto* pulsanteSalva = d.f.menuPrincipale()->pulsante(QStringLiteral("save"));
     auto* pulsanteStampa = d.f.menuPrincipale()->pulsante(QStringLiteral("stampa"));
-    // At start "Salva Come..." is off and the print item on; another window that comes
-    // and goes before any document changes neither.
+    // At start "Salva Come..." and the print item are off; another window that comes and
+    // goes before any document turns neither on.
     EXPECT_FALSE(salva->isEnabled());
-    EXPECT_TRUE(stampa->isEnabled());
+    EXPECT_FALSE(stampa->isEnabled());
     EXPECT_TRUE(pulsanteStampa->isEnabled());  // it prints any window
     auto* altra = new QWidget;
     altra->setObjectName(QStringLiteral("Altra"));
@@ -358,7 +358,7 @@ TEST(Documenti, VociDelMenu) {
     d.f.area()->setActiveSubWindow(s);
     QCoreApplication::processEvents();
     EXPECT_FALSE(salva->isEnabled());
-    EXPECT_TRUE(stampa->isEnabled());
+    EXPECT_FALSE(stampa->isEnabled());
 
     // A document switches both on while it is active, off when another window takes over.
     ASSERT_TRUE(qntestui::ScegliDalMenu(d.f.menuBar(), d.voce("mnuFileItem_0")));

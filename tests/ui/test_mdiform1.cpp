@@ -65,6 +65,11 @@ TEST(FinestraProgramma, AvvioSullArchivioReale) {
     EXPECT_EQ(titoli.first(), QStringLiteral("Esci"));
     EXPECT_TRUE(titoli.contains(QStringLiteral("&Utilità")));
     EXPECT_TRUE(titoli.contains(QStringLiteral("&Help")));
+    // No text document is open: "Salva Come..." and "Stampa File di Testo..." start off;
+    // the toolbar's "stampa" prints any window and is on.
+    for (const char* voce : {"mnuFileItem_2", "mnustampa"})
+        EXPECT_FALSE(f.menuPrincipale()->azione(QString::fromLatin1(voce))->isEnabled()) << voce;
+    EXPECT_TRUE(f.menuPrincipale()->pulsante(QStringLiteral("stampa"))->isEnabled());
 }
 
 // Pauses of the ticker and the marquees nest: the work that ends first does not start

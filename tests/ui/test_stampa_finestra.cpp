@@ -481,8 +481,8 @@ TEST(StampaFinestra, Immagine) {
     EXPECT_EQ(r2.reg->di(Tipo::FineDocumento).size(), 1u);
 }
 
-// The print command (menu item and toolbar button) and a window's own grid "Stampa" button
-// go straight to the default printer: no print dialog, the printout in the default
+// The print command (the toolbar's "stampa", on for every window) and a window's own grid
+// "Stampa" button go straight to the default printer: no print dialog, the printout in the default
 // printer's file.
 TEST(StampaFinestra, SullaStampantePredefinitaSenzaDialogo) {
     QTemporaryDir d;
@@ -504,7 +504,7 @@ TEST(StampaFinestra, SullaStampantePredefinitaSenzaDialogo) {
         QWidget* w = c.figlia(QString::fromLatin1(caso.finestra), QStringLiteral("Titolo di prova"));
         FlexGrid* g = Griglia(w, 3, 3);
         const QString pdf = d.path() + QStringLiteral("/predefinita%1.pdf").arg(k++);
-        QAction* stampa = c.f.menuPrincipale()->azione(QStringLiteral("mnustampa"));
+        QAction* stampa = c.f.menuPrincipale()->pulsante(QStringLiteral("stampa"));
         ASSERT_NE(stampa, nullptr);
         const int dialoghi = qntestui::StampaSullaPredefinita(pdf, [&] {
             if (caso.pulsanteDellaFinestra)

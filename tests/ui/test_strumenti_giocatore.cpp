@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -159,10 +160,64 @@ TEST_F(StrumentiGiocatore, ProgressioneApreCalcolaSalvaERiapre) {
     ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[8], 20000));
     risposte_->testi.clear();
     ASSERT_TRUE(qntestui::CliccaInVista(p->Command4));
-    EXPECT_EQ(risposte_->testi.value(0),
-              QStringLiteral("Impossibile calcolare la progressione di gioco\nCambiare i parametri"));
+    EXPECT_EQ(risposte_->testi.value(0).toStdString(),
+              "Impossibile calcolare la progressione di gioco\nCambiare i parametri\n"
+              "Calcolo fermato all'estrazione 10: nessuna puntata raggiunge più la percentuale richiesta");
     EXPECT_EQ(p->MSFlexGrid1->TextMatrix(9, 1), QStringLiteral("9"));
     EXPECT_TRUE(p->MSFlexGrid1->TextMatrix(10, 0).isEmpty());
+
+    // 5 numbers for the Determinato on 10 wheels from 0,50 € at 1 %, 100 draws: every draw
+    // must stake some 4 times all spent so far, and at draw 10 the figures would pass what
+    // an amount holds to the cent. The run stops there, says so, and keeps rows 1 to 9,
+    // each a true amount (the spent grows by the stake on 10 wheels); saved and opened
+    // again it gives the same.
+    ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[4], 5));
+    ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[5], 10));
+    ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[1], 10));
+    ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[6], 0));
+    ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[2], 1));
+    ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[3], 100));
+    ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[7], 0));
+    ASSERT_TRUE(qntestui::ScegliComeUtente(p->Combo1, QStringLiteral("Determinato")));
+    const QString fermata = QStringLiteral(
+        "Impossibile calcolare la progressione di gioco\nCambiare i parametri\n"
+        "Calcolo fermato all'estrazione 10: gli importi supererebbero il massimo che il programma può calcolare");
+    const auto righeOltreIlLimite = [&](const char* come) {
+        SCOPED_TRACE(come);
+        EXPECT_EQ(risposte_->testi.join(QLatin1Char('|')).toStdString(), fermata.toStdString());
+        FlexGrid* g = p->MSFlexGrid1;
+        // Amounts in whole cents, from the grid's texts.
+        const auto centesimi = [g](int r, int c) {
+            QString t = g->TextMatrix(r, c);
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+,\\d\\d$")).match(t).hasMatch())
+                << "riga " << r << ", colonna " << c << ": " << t.toStdString();
+            return t.remove(QLatin1Char(',')).toLongLong();
+        };
+        // Every row written holds true amounts, cent for cent.
+        long long spesa = 0;
+        int righe = 0;
+        for (int r = 1; r < g->rows() && !g->TextMatrix(r, 0).isEmpty(); ++r) {
+            righe = r;
+            long long giocata = 0;
+            if (__builtin_mul_overflow(centesimi(r, 2), 10LL, &giocata) || __builtin_add_overflow(spesa, giocata, &spesa)) {
+                ADD_FAILURE() << "riga " << r << ": la spesa passa i 64 bit; la riga mostra puntata "
+                              << g->TextMatrix(r, 2).toStdString() << ", spesa " << g->TextMatrix(r, 3).toStdString();
+                break;
+            }
+            EXPECT_EQ(centesimi(r, 3), spesa) << "riga " << r;
+            for (int c = 4; c <= 6; ++c) centesimi(r, c);
+        }
+        EXPECT_EQ(righe, 9);
+    };
+    risposte_->testi.clear();
+    ASSERT_TRUE(qntestui::CliccaInVista(p->Command4));
+    righeOltreIlLimite("Elabora");
+    ASSERT_TRUE(p->SalvaFilePrg(file("limite.prg")));
+    ASSERT_TRUE(qntestui::TrascinaBarra(p->VScroll[3], 12));
+    risposte_->testi.clear();
+    p->ApriFilePrg(file("limite.prg"));
+    EXPECT_EQ(p->VScroll[3]->value(), 100);
+    righeOltreIlLimite("riaperta");
 
     CliccaComeUtente(p->Command2);
     QCoreApplication::processEvents();

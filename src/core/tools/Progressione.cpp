@@ -25,6 +25,21 @@ std::string TestoProgressioneImpossibile() {
     return "Impossibile calcolare la progressione di gioco\nCambiare i parametri";
 }
 
+std::string TestoEsitoProgressione(const Progressione& p) {
+    const std::string fermata = "\nCalcolo fermato all'estrazione " + std::to_string(p.righe.size() + 1) + ": ";
+    switch (p.esito) {
+        case EsitoProgressione::Impossibile: return TestoProgressioneImpossibile();
+        case EsitoProgressione::Irraggiungibile:
+            return TestoProgressioneImpossibile() + fermata + "nessuna puntata raggiunge più la percentuale richiesta";
+        case EsitoProgressione::OltreLimite:
+            return TestoProgressioneImpossibile() + fermata +
+                   "gli importi supererebbero il massimo che il programma può calcolare";
+        case EsitoProgressione::Completa:
+        case EsitoProgressione::PocheCifre: break;
+    }
+    return {};
+}
+
 std::optional<Data> LeggiDataIniziale(std::string_view testo) {
     // The three parts, each of its digits only, and the lengths they may have.
     int parti[3] = {0, 0, 0};
@@ -123,7 +138,12 @@ int64_t PassiPiccoli(double s0) {
     return m1;
 }
 
-// The smallest ladder index whose stake passes the test; nullopt when none does.
+// The index IndiceMinimo gives when the stake that passes lies beyond every amount the
+// program holds (ImportoInCentesimi): past 9e15 steps the ladder's stake is above 9.4e16.
+constexpr int64_t IndiceOltreIlLimite = std::numeric_limits<int64_t>::max();
+
+// The smallest ladder index whose stake passes the test; nullopt when none does;
+// IndiceOltreIlLimite when that stake is past every amount.
 std::optional<int64_t> IndiceMinimo(const Calcolo& c, double s0, double Tprima, double pc) {
     if (Tenta(c, s0, Tprima, pc).riuscita) return 0;
     // s (U(1 - w) - R(1 + p)) >= Tprima (1 + p)
@@ -148,7 +168,7 @@ std::optional<int64_t> IndiceMinimo(const Calcolo& c, double s0, double Tprima, 
         m = std::ceil((necessaria - s0) / 0.5);
     else
         m = static_cast<double>(m1) + std::ceil((necessaria - alto) / 10.5);
-    if (!(m < limite)) return std::nullopt;
+    if (!(m < limite)) return IndiceOltreIlLimite;
     int64_t k = std::max<int64_t>(1, static_cast<int64_t>(m));
     // Match the floating-point test exactly: the stake at k passes, the one below fails.
     for (int giri = 0; giri < 64 && !Tenta(c, Gradino(s0, k, m1), Tprima, pc).riuscita; ++giri) ++k;
@@ -172,6 +192,14 @@ Preparazione Prepara(const ParametriProgressione& p) {
     r.c.R = p.ruote;
     r.s0 = p.puntataEuro + p.puntataVentesimi / 20.0;
     return r;
+}
+
+// Whether every figure a row shows at stake s is an amount the program holds: the stake,
+// the spent, the win, the net win and its percentage of the spent.
+bool FigureNelLimite(double s, const Prova& pr) {
+    for (const double v : {s, pr.T, pr.W, pr.NW, 100 * pr.NW / pr.T})
+        if (!ImportoInCentesimi(v)) return false;
+    return true;
 }
 
 RigaProgressione Riga(int i, bool recupero, double s, const Prova& pr, int g, int m, int a) {
@@ -217,6 +245,10 @@ Progressione Esegui(const ParametriProgressione& p, Scelta scegli) {
             out.esito = EsitoProgressione::Impossibile;
             return out;
         }
+        if (!FigureNelLimite(s, pr)) {
+            out.esito = EsitoProgressione::OltreLimite;
+            return out;
+        }
         T = pr.T;
         out.righe.push_back(Riga(i, recupero, s, pr, g, m, a));
         ProssimaEstrazione(g, m, a, p.giorni);
@@ -235,6 +267,8 @@ Progressione CalcolaProgressione(const ParametriProgressione& p) {
     return Esegui(p, [](const Calcolo& c, double s, double T, double pc) -> std::optional<double> {
         const std::optional<int64_t> k = IndiceMinimo(c, s, T, pc);
         if (!k) return std::nullopt;
+        // A stake past every amount: the row's check stops the run there.
+        if (*k == IndiceOltreIlLimite) return std::numeric_limits<double>::infinity();
         return Gradino(s, *k, PassiPiccoli(s));
     });
 }

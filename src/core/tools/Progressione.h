@@ -54,9 +54,11 @@ std::array<std::string, 7> TestiRiga(const RigaProgressione& r);
 
 enum class EsitoProgressione {
     Completa,
-    PocheCifre,      // the sorte needs more numbers than those played
-    Impossibile,     // the first draw cannot reach the target (no rows)
-    Irraggiungibile  // a later draw can never reach the target (rows before kept)
+    PocheCifre,       // the sorte needs more numbers than those played
+    Impossibile,      // the first draw cannot reach the target (no rows)
+    Irraggiungibile,  // a later draw can never reach the target (rows before kept)
+    OltreLimite       // a later draw's figures would pass what an amount can hold
+                      // (ImportoInCentesimi): that row is not written, the rows before kept
 };
 
 struct Progressione {
@@ -71,6 +73,10 @@ extern const std::array<std::string_view, 7> IntestazioniProgressione;
 std::string TestoSorteRifiutata(int sorte);
 // "Impossibile calcolare la progressione di gioco\nCambiare i parametri".
 std::string TestoProgressioneImpossibile();
+// The message a run ends with: TestoProgressioneImpossibile, and for a run stopped after
+// its first draw a line naming the draw it stopped at and why. Empty for a complete run
+// and for a refused sorte (TestoSorteRifiutata).
+std::string TestoEsitoProgressione(const Progressione& p);
 
 // The start date as typed into the progression window: day and month of one or two
 // digits and a year of four, each part from the next by "/" or "-" ("12/03/2005",
@@ -81,7 +87,9 @@ std::string TestoDataInizialeNonValida(std::string_view testo);
 
 // The whole progression. Each draw's stake is found in closed form: the smallest value
 // of the stake ladder (+0.5, and 10 more once above 500) that reaches the target,
-// confirmed by the same floating-point test a step-by-step search makes.
+// confirmed by the same floating-point test a step-by-step search makes. A row is
+// written only when each of its figures is an amount the program can hold
+// (ImportoInCentesimi); the run stops at the first draw where one is not.
 Progressione CalcolaProgressione(const ParametriProgressione& p);
 
 // The step-by-step search, kept to check the closed form: at most `passiMassimi` ladder

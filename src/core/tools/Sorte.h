@@ -4,7 +4,9 @@
 // numbers form.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,5 +39,16 @@ inline int64_t CombinazioniSorte(int indicePremio, int n) {
 
 // Amounts on screen and in printouts: two decimals, decimal comma, no grouping ("12,50").
 inline std::string Importo(double valore) { return FormatoPercento(valore); }
+
+// An amount in whole cents, rounded as Importo rounds it (halves away from zero); nullopt
+// when it is no number or lies past 2^53 cents (90071992547409,92): there a double no
+// longer holds every whole cent, and the cents Importo would show are not the amount's
+// (past 2^63 cents they no longer fit 64 bits at all).
+inline std::optional<int64_t> ImportoInCentesimi(double valore) {
+    const double centesimi = std::round(valore * 100.0);
+    constexpr double Massimo = 9007199254740992.0;  // 2^53
+    if (!(std::fabs(centesimi) <= Massimo)) return std::nullopt;  // NaN fails too
+    return static_cast<int64_t>(centesimi);
+}
 
 }  // namespace qn

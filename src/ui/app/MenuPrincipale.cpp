@@ -69,7 +69,7 @@ const Voce kVoci[] = {
     {"mnuFile", "mnuFileItem_1", "Apri File di Testo", nullptr, 0, "open"},
     {"mnuFile", "mnuFileItem_2", "Salva Come...", nullptr, Spenta, "save"},
     {"mnuFile", "mnuFileItem_3", "-", nullptr, 0, nullptr},
-    {"mnuFile", "mnustampa", "Stampa File di Testo...", nullptr, 0, "print"},
+    {"mnuFile", "mnustampa", "Stampa File di Testo...", nullptr, Spenta, "print"},
     {"mnuFile", "mnuImposta", "Imposta Stampante...", nullptr, 0, nullptr},
 
     {"", "mnumatrice_1", "F&ormazioni", nullptr, Sotto, nullptr},

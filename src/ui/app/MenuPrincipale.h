@@ -46,9 +46,9 @@ public:
     // Hands the command of an entry over and enables the entry. `nome` is a control
     // name or the key of a toolbar button that has no menu entry ("zoom"). A toolbar
     // button that runs the same command is enabled with it. Entries that start
-    // disabled by design ("Salva Come...", "&Salva Serie", "&Gioca Serie") get the
-    // command but stay disabled: the windows that own them switch them on. Calling it
-    // again replaces the command.
+    // disabled by design ("Salva Come...", "Stampa File di Testo...", "&Salva Serie",
+    // "&Gioca Serie") get the command but stay disabled: the windows that own them switch
+    // them on. Calling it again replaces the command.
     void abilita(const QString& nome, std::function<void()> gestore);
 
     QToolBar* barraStrumenti() const { return barra_; }

@@ -27,8 +27,8 @@ void CollegaMenuServizi(Ospite* principale) {
 
     // Text documents. A document switches "Salva Come..." and "Stampa File di Testo..." on
     // when it becomes the active child window and off when it stops being so or closes;
-    // other windows leave them as they are (at start "Salva Come..." is off and the print
-    // item on). The toolbar's "save" is on while "Salva Come..." is.
+    // other windows leave them as they are (both are off at start). The toolbar's "save" is
+    // on while "Salva Come..." is; its "stampa" prints any window and stays on.
     menu->abilita(QStringLiteral("mnuFileItem_1"), [principale] { ApriFileTesto(principale); });
     menu->abilita(QStringLiteral("mnuFileItem_2"), [principale] { SalvaComeTesto(principale); });
     // The toolbar's "save" saves a document with a file where it stands, without a question.

@@ -22,7 +22,6 @@
 #include "common/File.h"
 #include "superenalotto/ModificaSuper.h"
 #include "ui/app/Conferma.h"
-#include "ui/app/MenuPrincipale.h"
 #include "ui/archive/AggiornamentoWeb.h"
 #include "ui/stats/ComuneRuote.h"
 #include "ui/superenalotto/AnalisiSuper.h"
@@ -315,8 +314,9 @@ void ArchivioSuper::dopoModifica(const QString& nota) {
     Ospite* p = principale();
     ArchivioSuperOccupato = 0;
     ModificaInCorso = 0;
-    // This window closes too: nothing of it is used after this point.
-    p->menuPrincipale()->chiudiFinestre();
+    // This window closes too: nothing of it is used after this point. The tool windows
+    // close as for any change of the archives: the search-range panel stays as it was.
+    p->chiudiFinestrePerArchivio();
     // The session counts the SuperEnalotto draws again with the archive.
     try {
         p->sessione().caricaArchivio();

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 
 #include "ui/services/Guida.h"
 #include "ui/stats/ComuneRuote.h"
@@ -107,6 +109,9 @@ Contabilita::Contabilita(Ospite* principale)
         connect(b, &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command1_Click(i); }); });
         Command1[static_cast<std::size_t>(i)] = b;
     }
+    // "Salva" bears a picture beside its caption: the program's picture for saving.
+    Command1[3]->setIcon(
+        QIcon::fromTheme(QStringLiteral("document-save"), style()->standardIcon(QStyle::SP_DialogSaveButton)));
     Posa(Command1[3], 120, 3240, 2055, 645);
     Posa(Command1[4], 120, 3960, 2055, 645);
     Posa(Command1[2], 5160, 2640, 2055, 645);

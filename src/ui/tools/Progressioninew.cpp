@@ -362,8 +362,9 @@ void Progressioninew::CalcolaProgress() {
         }
     }
     g->setRedraw(true);
-    if (pr.esito == qn::EsitoProgressione::Impossibile || pr.esito == qn::EsitoProgressione::Irraggiungibile)
-        MostraMessaggio(this, qs(qn::TestoProgressioneImpossibile()), QMessageBox::Warning);
+    // A run refused at its first draw or stopped later (the rows before kept) says so.
+    if (const std::string avviso = qn::TestoEsitoProgressione(pr); !avviso.empty())
+        MostraMessaggio(this, qs(avviso), QMessageBox::Warning);
 }
 
 void Progressioninew::MemoParametri() { visualizzata_ = qn::RecordDaParametri(parametri()); }
