@@ -7,3 +7,5 @@ const char* PercorsoDati();
 const char* PercorsoConverti();
 // The controls' table (tests/ui/controlli).
 const char* PercorsoControlli();
+// The printouts' table (tests/ui/stampe).
+const char* PercorsoStampe();

@@ -95,6 +95,10 @@ TEST(ImpaginaStampa, ValoriPerFinestra) {
     EXPECT_TRUE(ImpaginazioneTabellone("Form2")->rigaRuote);
     EXPECT_EQ(ImpaginazioneTabellone("ArchivioEsteso")->spazioRiga1, 0);
     EXPECT_FALSE(ImpaginazioneTabellone("Form2")->grassettoPari);
+    // The wheel line: "BA" at 980, the next 990 further on the analytic board, 950 on the others.
+    EXPECT_EQ(t.xRuote, 980);
+    EXPECT_EQ(t.passoRuote, 990);
+    for (const char* n : {"ArchivioEsteso", "Form2", "TerzineSim"}) EXPECT_EQ(ImpaginazioneTabellone(n)->passoRuote, 950) << n;
 }
 
 TEST(ImpaginaStampa, Pagine) {
@@ -155,47 +159,6 @@ TEST(ImpaginaStampa, Pagine) {
     }
     ASSERT_EQ(viste.size(), 48u);
     for (int j = 1; j <= 48; ++j) EXPECT_EQ(viste[static_cast<std::size_t>(j - 1)], j);
-}
-
-// Every page whose rows start below the column headings prints those headings again: the
-// fixed rows of its own table (of several printed one after another, the one its first row
-// belongs to), above the page's rows, on every block of columns.
-TEST(ImpaginaStampa, IntestazioniDiColonnaSuOgniPagina) {
-    using Righe = std::vector<int>;
-    struct Caso {
-        const char* nome;
-        ImpaginazioneTabella imp;
-        int righe, colonne;
-        std::vector<TestataColonne> testate;
-        std::vector<std::pair<int, Righe>> pagine;  // first row of a page, the headings over it
-    };
-    const auto griglia = ImpaginazioneGriglia("Consecutivi");
-    const Caso casi[] = {
-        // The board: two heading rows, a second page from row 90.
-        {"tabellone", *ImpaginazioneTabellone("Tabellone"), 153, 51, {{0, 2}}, {{0, {}}, {90, {0, 1}}}},
-        {"griglia", griglia, 130, 3, {{0, 1}}, {{0, {}}, {60, {0}}, {120, {0}}}},
-        {"senza intestazioni", griglia, 61, 3, {}, {{0, {}}, {60, {}}}},
-        {"nessuna riga fissa", griglia, 61, 3, {{0, 0}}, {{0, {}}, {60, {}}}},
-        // Three grids one after another (rows 0-10, 12-41, 43-72, one heading row each):
-        // page 2 starts inside the third, under its own headings.
-        {"tre griglie", griglia, 73, 4, {{0, 1}, {12, 1}, {43, 1}}, {{0, {}}, {60, {43}}}},
-        {"seconda di tre", griglia, 130, 4, {{0, 1}, {50, 2}, {125, 1}}, {{0, {}}, {60, {50, 51}}, {120, {50, 51}}}},
-        // Headings taller than a page hold no page's rows twice.
-        {"intestazioni lunghe", griglia, 70, 3, {{0, 65}}, {{0, {}}, {60, {}}}},
-        // The archive prints from row 1: its heading row is not among its rows.
-        {"archivio", ImpaginazioneArchivio(), 12, 7, {{0, 1}}, {{1, {}}}},
-    };
-    for (const Caso& c : casi) {
-        std::vector<std::pair<int, Righe>> pagine;
-        for (const PaginaTabella& p : PianoTabella(c.imp, c.righe, c.colonne, 10466, {}, {}, c.testate))
-            pagine.emplace_back(p.primaRiga, p.intestazione);
-        EXPECT_EQ(pagine, c.pagine) << c.nome;
-    }
-    // A grid in blocks of columns: each block of every page carries them.
-    const std::vector<TestataColonne> una{{0, 2}};
-    const auto larga = PianoTabella(griglia, 61, 31, 9000, {}, {}, una);
-    ASSERT_EQ(larga.size(), 4u);
-    for (const PaginaTabella& p : larga) EXPECT_EQ(p.intestazione, (p.primaRiga == 0 ? Righe{} : Righe{0, 1}));
 }
 
 TEST(ImpaginaStampa, TestiDelleStampe) {

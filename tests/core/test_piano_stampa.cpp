@@ -26,6 +26,10 @@ TEST(PianoStampa, BlocchiDiColonneCheRipetonoLeIntestazioni) {
     EXPECT_EQ(blocchi[0].size(), 16u);
     // A column wider than the page still gets printed, alone beside column 0.
     EXPECT_EQ(BlocchiColonne({1500, 20000, 500}, 9000), (std::vector<std::vector<int>>{{0, 1}, {0, 2}}));
+    // The last column of a block needs only its own text, not the step to a next column:
+    // column 2 at 2000 with a text 300 wide ends at 2300.
+    EXPECT_EQ(BlocchiColonne({1500, 500, 500}, 2300, {}, {1500, 500, 300}), (std::vector<std::vector<int>>{{0, 1, 2}}));
+    EXPECT_EQ(BlocchiColonne({1500, 500, 500}, 2300), (std::vector<std::vector<int>>{{0, 1}, {0, 2}}));
 }
 
 // The row headings that start every block are the table's own (none, one or more), and a

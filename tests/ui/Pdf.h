@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -289,15 +290,16 @@ inline TabellaStampata TabellaDi(qnui::FlexGrid& g) {
 
 // Reads the table back from what was drawn, page by page, and lists what a reader would
 // take wrongly: a value under the headings of a column that does not hold it, a caption over
-// only part of the columns it heads while other captions share its line, a page without
-// the row headings, a page without the column headings when another page has them, a value
-// off the line of its row, and a merged value that does not stand halfway down the rows it
-// spans on the page (printed on its first row only, the rows under it read as empty). The
-// line of column headings is the first line of a page whose texts are all headings of the
-// last heading row (the bars between blocks of columns aside); each column starts where its
-// heading starts, and belongs to the caption of each line above whose centre is nearest its
-// own (a column with no caption in the grid may stand under any). The rows follow that line
-// one step apart, the step from it to the next line.
+// only part of the columns it heads while other captions share its line, a page with column
+// headings but without the row headings, a value off the line of its row, and a value the
+// grid shows merged over several rows missing from one of them. The line of column headings
+// is the first line of a page whose texts are all headings of the last heading row (the bars
+// between blocks of columns aside); each column starts where its heading starts, and
+// belongs to the last caption of each line above that starts at or before it (a caption over
+// several columns prints from the first of them; a column with no caption in the grid may
+// stand under any). The rows follow that line one step apart, the step from it to the next
+// line. A later page without column headings starts its rows under the page heading (the
+// line of "**** " and the caption) and reads under the columns of a page that has them.
 inline QStringList ValoriFuoriIntestazione(const std::vector<TestoDisegnato>& disegnati, const TabellaStampata& t,
                                            bool* letta = nullptr) {
     QStringList esito;
@@ -340,8 +342,8 @@ inline QStringList ValoriFuoriIntestazione(const std::vector<TestoDisegnato>& di
     for (const TestoDisegnato& d : disegnati)
         if (!d.testo.simplified().isEmpty() && d.testo.simplified() != QStringLiteral("|")) pagine[d.pagina][d.y].push_back(&d);
     // The values of a page under their columns, where its rows are read back: `linea` counts
-    // the rows' steps below the headings (1: the page's first row; halfway between two rows
-    // for a value merged over an even number of them).
+    // the rows' steps from the line above the page's first row (1: the page's first row;
+    // halfway between two rows for a value merged over an even number of them).
     struct Valore {
         double linea;
         QString testo;
@@ -352,10 +354,39 @@ inline QStringList ValoriFuoriIntestazione(const std::vector<TestoDisegnato>& di
         std::vector<Valore> valori;
         int primaRiga = -1;  // the grid row of the page's first row; -1: not read
     };
+    // The columns of a page with column headings: where each starts, its headings as printed
+    // and the grid's columns they read as.
+    struct Colonne {
+        std::vector<double> x;
+        std::vector<QStringList> stampate;
+        std::vector<std::vector<int>> di;
+    };
+    using Linee = std::vector<std::pair<double, std::vector<const TestoDisegnato*>>>;
+    // Every value of the lines from `prima` on, under the column that starts where it starts.
+    auto leggiValori = [&](int pagina, const Linee& linee, std::size_t prima, double y0, double passo, const Colonne& c,
+                           QStringList* errori) {
+        PaginaLetta pl{pagina, {}, -1};
+        for (std::size_t k = prima; k < linee.size(); ++k)
+            for (const TestoDisegnato* d : linee[k].second)
+                for (std::size_t n = 0; n < c.x.size(); ++n) {
+                    if (std::abs(d->x - c.x[n]) > 1) continue;
+                    bool suo = false;
+                    for (int g : c.di[n]) suo = suo || valori[std::size_t(g)].count(d->testo.simplified());
+                    if (!suo && !c.di[n].empty() && errori)
+                        *errori << QStringLiteral("%1 sotto \"%2\" (p. %3)")
+                                       .arg(d->testo, c.stampate[n].join(QStringLiteral(" / ")))
+                                       .arg(pagina);
+                    if (!c.di[n].empty() && passo > 0)
+                        pl.valori.push_back({(linee[k].first - y0) / passo, d->testo.simplified(), c.di[n]});
+                    break;
+                }
+        return pl;
+    };
     std::vector<PaginaLetta> lette;
-    std::vector<int> senzaIntestazioni;
+    std::vector<Colonne> modelli;  // the columns of every page with column headings
+    std::vector<std::pair<int, Linee>> senzaIntestazioni;
     for (auto& [pagina, righe] : pagine) {
-        std::vector<std::pair<double, std::vector<const TestoDisegnato*>>> linee(righe.begin(), righe.end());
+        Linee linee(righe.begin(), righe.end());
         std::size_t L = linee.size();
         for (std::size_t k = static_cast<std::size_t>(R); k < linee.size() && L == linee.size(); ++k) {
             bool tutte = true;
@@ -363,7 +394,7 @@ inline QStringList ValoriFuoriIntestazione(const std::vector<TestoDisegnato>& di
             if (tutte) L = k;
         }
         if (L == linee.size()) {
-            senzaIntestazioni.push_back(pagina);
+            senzaIntestazioni.emplace_back(pagina, std::move(linee));
             continue;
         }
         if (letta) *letta = true;
@@ -375,11 +406,11 @@ inline QStringList ValoriFuoriIntestazione(const std::vector<TestoDisegnato>& di
         for (int r = 0; r < R; ++r) {
             const auto& didascalie = linee[L - static_cast<std::size_t>(R - r)].second;
             for (std::size_t k = 0; k < colonne.size(); ++k) {
-                const double centro = colonne[k]->x + colonne[k]->larghezza / 2;
+                // A caption over several columns stands from the first of them: a column
+                // belongs to the last caption that starts at or before it.
                 const TestoDisegnato* vicina = nullptr;
                 for (const TestoDisegnato* d : didascalie)
-                    if (!vicina || std::abs(d->x + d->larghezza / 2 - centro) < std::abs(vicina->x + vicina->larghezza / 2 - centro))
-                        vicina = d;
+                    if (d->x <= colonne[k]->x + 1 && (!vicina || d->x > vicina->x)) vicina = d;
                 stampate[k] << (vicina ? vicina->testo.simplified() : QString());
                 sopra[k].push_back(vicina);
             }
@@ -415,23 +446,42 @@ inline QStringList ValoriFuoriIntestazione(const std::vector<TestoDisegnato>& di
             if (!testoCella(R, c).isEmpty() && !presente)
                 esito << QStringLiteral("intestazione di riga \"%1\" assente (p. %2)").arg(testoCella(R, c)).arg(pagina);
         }
-        // Every value below, under the headings of the column that starts where it starts.
-        PaginaLetta pl{pagina, {}, -1};
+        Colonne c;
+        for (const TestoDisegnato* d : colonne) c.x.push_back(d->x);
+        c.stampate = stampate;
+        c.di = di;
         const double passo = L + 1 < linee.size() ? linee[L + 1].first - linee[L].first : 0;
-        for (std::size_t k = L + 1; k < linee.size(); ++k)
+        lette.push_back(leggiValori(pagina, linee, L + 1, linee[L].first, passo, c, &esito));
+        modelli.push_back(std::move(c));
+    }
+    // A page without column headings (a later page of the table: it starts under the page
+    // heading with the rows that follow) reads under the columns of a page that has them, the
+    // first whose columns hold every value where it stands.
+    for (auto& [pagina, linee] : senzaIntestazioni) {
+        if (modelli.empty()) break;
+        std::size_t prima = 0;
+        for (std::size_t k = 0; k < linee.size(); ++k)
             for (const TestoDisegnato* d : linee[k].second)
-                for (std::size_t c = 0; c < colonne.size(); ++c) {
-                    if (std::abs(d->x - colonne[c]->x) > 1) continue;
-                    bool suo = false;
-                    for (int g : di[c]) suo = suo || valori[std::size_t(g)].count(d->testo.simplified());
-                    if (!suo && !di[c].empty())
-                        esito << QStringLiteral("%1 sotto \"%2\" (p. %3)")
-                                     .arg(d->testo, stampate[c].join(QStringLiteral(" / ")))
-                                     .arg(pagina);
-                    if (!di[c].empty() && passo > 0)
-                        pl.valori.push_back({(linee[k].first - linee[L].first) / passo, d->testo.simplified(), di[c]});
-                    break;
-                }
+                if (d->testo.startsWith(QStringLiteral("**** "))) prima = k + 1;
+        if (prima >= linee.size()) continue;
+        const double passo = prima + 1 < linee.size() ? linee[prima + 1].first - linee[prima].first : 0;
+        const double y0 = linee[prima].first - passo;
+        std::optional<PaginaLetta> scelta;
+        QStringList errori;
+        for (const Colonne& c : modelli) {
+            QStringList e;
+            PaginaLetta pl = leggiValori(pagina, linee, prima, y0, passo, c, &e);
+            if (e.isEmpty() || !scelta) {
+                scelta = std::move(pl);
+                errori = e;
+            }
+            if (e.isEmpty()) break;
+        }
+        esito << errori;
+        lette.push_back(std::move(*scelta));
+    }
+    std::sort(lette.begin(), lette.end(), [](const PaginaLetta& a, const PaginaLetta& b) { return a.pagina < b.pagina; });
+    for (PaginaLetta& pl : lette) {
         // The page's first row: the grid row from which every value on a row's line reads as
         // the cell of its row.
         auto sullaRiga = [&](int prima) {
@@ -448,19 +498,16 @@ inline QStringList ValoriFuoriIntestazione(const std::vector<TestoDisegnato>& di
         for (int r = t.righeFisse; r < t.righe && pl.primaRiga < 0 && !pl.valori.empty(); ++r)
             if (sullaRiga(r)) pl.primaRiga = r;
         if (!pl.valori.empty() && pl.primaRiga < 0)
-            esito << QStringLiteral("valori fuori dalle righe della griglia (p. %1)").arg(pagina);
+            esito << QStringLiteral("valori fuori dalle righe della griglia (p. %1)").arg(pl.pagina);
         for (const Valore& v : pl.valori) {
             const double mezza = std::abs(v.linea * 2 - std::round(v.linea * 2));
-            if (mezza > 0.1) esito << QStringLiteral("%1 tra due righe (p. %2)").arg(v.testo).arg(pagina);
+            if (mezza > 0.1) esito << QStringLiteral("%1 tra due righe (p. %2)").arg(v.testo).arg(pl.pagina);
         }
-        lette.push_back(std::move(pl));
     }
-    if (!lette.empty())
-        for (int p : senzaIntestazioni) esito << QStringLiteral("pagina senza le intestazioni di colonna (p. %1)").arg(p);
 
-    // Each merged value over several rows, halfway down those of its rows that a page holds.
-    // A page's rows end where a later page's rows begin (pages of later blocks of columns
-    // repeat the same rows).
+    // Each value the grid shows merged over several rows prints on every one of those rows
+    // that a page holds, on the row's own line. A page's rows end where a later page's rows
+    // begin (pages of later blocks of columns repeat the same rows).
     for (std::size_t n = 0; n < lette.size(); ++n) {
         const PaginaLetta& pl = lette[n];
         if (pl.primaRiga < 0) continue;
@@ -474,20 +521,25 @@ inline QStringList ValoriFuoriIntestazione(const std::vector<TestoDisegnato>& di
             const int a = std::max(u.riga, pl.primaRiga), b = std::min(u.riga + u.righe - 1, ultima);
             const QString testo = testoCella(u.riga, u.colonna);
             if (u.righe < 2 || u.riga < t.righeFisse || a > b || testo.isEmpty()) continue;
-            const double attesa = (a + b) / 2.0 - pl.primaRiga + 1;
-            bool trovata = false, nellaPagina = false;
+            bool nellaPagina = false;
             for (const Valore& v : pl.valori)
-                for (int c : v.colonne)
-                    if (c >= u.colonna && c < u.colonna + u.colonne) {
-                        nellaPagina = true;
-                        trovata = trovata || (v.testo == testo && std::abs(v.linea - attesa) < 0.05);
-                    }
-            if (nellaPagina && !trovata)
-                esito << QStringLiteral("\"%1\" unita sulle righe %2-%3, non a metà di esse (p. %4)")
-                             .arg(testo)
-                             .arg(a)
-                             .arg(b)
-                             .arg(pl.pagina);
+                for (int c : v.colonne) nellaPagina = nellaPagina || (c >= u.colonna && c < u.colonna + u.colonne);
+            if (!nellaPagina) continue;
+            for (int r = a; r <= b; ++r) {
+                const double attesa = r - pl.primaRiga + 1;
+                bool trovata = false;
+                for (const Valore& v : pl.valori)
+                    for (int c : v.colonne)
+                        if (c >= u.colonna && c < u.colonna + u.colonne)
+                            trovata = trovata || (v.testo == testo && std::abs(v.linea - attesa) < 0.05);
+                if (!trovata)
+                    esito << QStringLiteral("\"%1\" unita sulle righe %2-%3, assente dalla riga %4 (p. %5)")
+                                 .arg(testo)
+                                 .arg(u.riga)
+                                 .arg(u.riga + u.righe - 1)
+                                 .arg(r)
+                                 .arg(pl.pagina);
+            }
         }
     }
     return esito;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 
 #include "Pdf.h"
 #include "ui/services/StampaFinestra.h"
@@ -53,13 +54,14 @@ TEST(StampaGriglia, TestataESessantaRighePerPagina) {
     EXPECT_TRUE(r.reg->testi(1).contains(QStringLiteral("r59c2")));
 
     // Cells of one row: columns 0, 2 bold, column 1 regular, at x 0, 1500 and 2000; but
-    // "r10c1" and the like (600 twips) run past 2000, so column 2 stands one blank after them.
+    // "r10c1" and the like (600 twips) would print over column 2, which stands one blank
+    // after them.
     for (const auto& op : r.reg->di(Tipo::Testo)) {
-        if (!op.testo.startsWith(QStringLiteral("r5c"))) continue;
-        const int c = op.testo.mid(3).toInt();
+        if (!op.testo.startsWith(QStringLiteral("r5c")) && !op.testo.startsWith(QStringLiteral("r60c"))) continue;
+        const int c = op.testo.section(QLatin1Char('c'), 1).toInt();
         EXPECT_EQ(op.carattere.grassetto, c % 2 == 0) << op.testo.toStdString();
         const double attesa[] = {0, 1500, 1500 + 600 + 120};
-        EXPECT_EQ(op.x1, attesa[c]);
+        EXPECT_EQ(op.x1, attesa[c]) << op.testo.toStdString();
     }
 }
 
@@ -81,8 +83,8 @@ TEST(StampaGriglia, LaFinestraSerieStampaInOrizzontaleAPiuBlocchi) {
     }
 }
 
-// A column narrower than a text of the column before it moves right, whole, with the
-// columns after it; a column that fits keeps its place.
+// A column stands at its step unless a text of the column before it would print over it:
+// then it moves right, whole, with the columns after it, to one blank after that text.
 TEST(StampaGriglia, UnTestoPiuLargoDelPassoSpostaLeColonneSuccessive) {
     struct Caso {
         const char* finestra;
@@ -113,47 +115,42 @@ TEST(StampaGriglia, UnTestoPiuLargoDelPassoSpostaLeColonneSuccessive) {
     }
 }
 
-// Merged cells print once, centred over the columns they join and halfway down the rows
-// they join, and every column keeps one blank after the texts before it (the recording
-// printer: 10 points, 120 twips a character, so a blank is 120).
-TEST(StampaGriglia, CelleUniteUnaVoltaEColonneDistanziate) {
+// A grid printed cell by cell: a text the grid shows once over several columns of a row
+// prints once, from its first cell; equal values that the grid shows as one cell down a
+// column print on each of their rows (the recording printer: 10 points, 120 twips a
+// character, so a blank is 120).
+TEST(StampaGriglia, CelleUnite) {
     struct Caso {
         const char* finestra;
         std::vector<QStringList> righe;
         std::vector<int> righeUnite;    // rows joined along the row
         std::vector<int> colonneUnite;  // columns joined down the column
-        QStringList unaVolta;           // texts printed exactly once
-        std::vector<std::pair<QString, double>> x;  // where a text prints
-        // A text printed halfway between the lines of two others (the first and the last
-        // row it joins).
-        std::vector<std::array<QString, 3>> traLeRighe = {};
+        std::vector<std::pair<QString, int>> volte;  // how many times a text prints
+        std::vector<std::pair<QString, double>> x;   // where a text prints
     };
     const Caso casi[] = {
-        // A wheel's name over its two columns; "Ritardo" ends at 1500 + 840: "Lunghette"
-        // a blank after it (the step would put it at 2000, against "Ritardo").
+        // A wheel's name over its two columns, once from the first; "Ritardo" ends at
+        // 1500 + 840, past 2000: "Lunghette" a blank after it.
         {"Lunghette",
          {{"", "Tutte", "Tutte"}, {"Pos", "Ritardo", "Lunghette"}, {"1", "12", "3.4"}},
          {0},
          {},
-         {"Tutte"},
-         {{"Ritardo", 1500}, {"Lunghette", 2460}, {"Tutte", (1500 + 2460 + 9 * 120) / 2.0 - 5 * 60}}},
-        // A title over every column of a top list (steps of 700) prints once, at the
-        // centre of them all.
+         {{"Tutte", 1}},
+         {{"Tutte", 1500}, {"Ritardo", 1500}, {"Lunghette", 2460}}},
+        // A title over every column of a top list (steps of 700) prints once, at x 0.
         {"TopAmbi",
          {{"Ambi Top", "Ambi Top", "Ambi Top", "Ambi Top"}, {"Rit.", "Ambo", "Rit.", "Ambo"}, {"9", "1-2", "8", "3-4"}},
          {0},
          {},
-         {"Ambi Top"},
-         {{"Ambi Top", (0 + 2100 + 480) / 2.0 - 4 * 120}, {"Ambo", 700}}},
-        // Equal values joined down a column print once, between their rows: two rows, the
-        // text halfway between their lines; three, on the middle one.
+         {{"Ambi Top", 1}},
+         {{"Ambi Top", 0}, {"Ambo", 700}}},
+        // Equal values joined down a column print on each of their rows.
         {"Consecutivi",
          {{"A", "B"}, {"1", "5"}, {"2", "5"}, {"3", "6"}, {"4", "6"}, {"7", "6"}},
          {},
          {1},
-         {"5", "6"},
-         {{"5", 1500}, {"6", 1500}},
-         {{"5", "1", "2"}, {"6", "3", "7"}, {"6", "4", "4"}}},
+         {{"5", 2}, {"6", 3}},
+         {{"5", 1500}, {"6", 1500}}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.finestra);
@@ -171,7 +168,7 @@ TEST(StampaGriglia, CelleUniteUnaVoltaEColonneDistanziate) {
         StampaGrid(r.st, g, QString::fromLatin1(c.finestra), QStringLiteral("Titolo"), QString());
         EXPECT_EQ(qntestui::TestiSovrapposti(*r.reg), QStringList());
         const QStringList testi = r.reg->testi();
-        for (const QString& t : c.unaVolta) EXPECT_EQ(testi.count(t), 1) << t.toStdString();
+        for (const auto& [t, n] : c.volte) EXPECT_EQ(testi.count(t), n) << t.toStdString();
         for (const auto& [testo, x] : c.x) {
             bool trovato = false;
             for (const auto& op : r.reg->di(Tipo::Testo))
@@ -182,14 +179,28 @@ TEST(StampaGriglia, CelleUniteUnaVoltaEColonneDistanziate) {
                 }
             EXPECT_TRUE(trovato) << testo.toStdString();
         }
-        auto y = [&](const QString& t) {
-            for (const auto& op : r.reg->di(Tipo::Testo))
-                if (op.testo == t) return op.y1;
-            return -1.0;
-        };
-        for (const auto& [testo, sopra, sotto] : c.traLeRighe) {
-            ASSERT_GE(y(sopra), 0) << sopra.toStdString();
-            EXPECT_NEAR(y(testo), (y(sopra) + y(sotto)) / 2, 0.01) << testo.toStdString();
+        if (c.finestra != std::string("Consecutivi")) continue;
+        // Each row of the grid on a line of its own, under the page heading.
+        double yTitolo = 0;
+        for (const auto& op : r.reg->di(Tipo::Testo))
+            if (op.testo == QStringLiteral("**** Titolo ****")) yTitolo = op.y1;
+        std::map<double, QStringList> linee;
+        for (const auto& op : r.reg->di(Tipo::Testo))
+            if (op.y1 > yTitolo) linee[op.y1] << op.testo;
+        std::vector<QStringList> righe;
+        for (auto& [y, t] : linee) {
+            t.sort();
+            righe.push_back(t);
+        }
+        ASSERT_EQ(righe.size(), c.righe.size()) << [&] {
+            QStringList l;
+            for (const auto& t : righe) l << t.join(QLatin1Char(','));
+            return l.join(QStringLiteral(" | ")).toStdString();
+        }();
+        for (std::size_t k = 0; k < righe.size(); ++k) {
+            QStringList attesa = c.righe[k];
+            attesa.sort();
+            EXPECT_EQ(righe[k], attesa) << k << ": " << righe[k].join(QLatin1Char(',')).toStdString();
         }
     }
 }
@@ -245,7 +256,8 @@ TEST(StampaGriglia, PiuLargaDellaPaginaPerGruppiInteri) {
                                   r.reg->larghezzaPagina()});
         EXPECT_EQ(qntestui::TestiOltreIlMargine(disegnati), QStringList());
         bool letta = false;
-        EXPECT_EQ(qntestui::ValoriFuoriIntestazione(disegnati, qntestui::TabellaDi(g), &letta), QStringList());
+        const QStringList fuori = qntestui::ValoriFuoriIntestazione(disegnati, qntestui::TabellaDi(g), &letta);
+        EXPECT_TRUE(fuori.isEmpty()) << fuori.join(QStringLiteral("; ")).toStdString();
         EXPECT_TRUE(letta);
         // Every wheel's caption once, over its columns; the row headings on every page.
         for (const QString& ruota : ruote) EXPECT_EQ(r.reg->testi().count(ruota), 1) << ruota.toStdString();
@@ -254,11 +266,11 @@ TEST(StampaGriglia, PiuLargaDellaPaginaPerGruppiInteri) {
     }
 }
 
-// A grid longer than a page: every page starts with the grid's column headings (its fixed
-// rows, the caption merged over its columns included) above its rows, as the first page
-// does, so that each page reads on its own; a run of equal values that a page break parts
-// prints on both pages, each time halfway down its rows there.
-TEST(StampaGriglia, OgniPaginaSottoLeIntestazioniDiColonna) {
+// A grid longer than a page: a new page goes on with the next grid row under the page
+// heading alone (the column headings stay on the first page); a run of equal values that a
+// page break parts prints on each of its rows, on either page. A reader takes the later
+// pages under the first page's columns.
+TEST(StampaGriglia, OgniPaginaProsegueSottoLaTestata) {
     FlexGrid g;
     g.setRows(130);
     g.setCols(4);
@@ -290,25 +302,16 @@ TEST(StampaGriglia, OgniPaginaSottoLeIntestazioniDiColonna) {
             if (op.pagina == pagina && op.testo == testo) y.push_back(op.y1);
         return y;
     };
+    // The caption and the headings on page 1 only; each later page starts, under the page
+    // heading, with its first row where page 1 has its caption.
     const double yTitolo = sullaPagina(1, QStringLiteral("Ritardi")).at(0);
-    for (int p = 1; p <= 3; ++p) {
-        SCOPED_TRACE(p);
-        // Under the page heading, where page 1 has it, the caption once over its columns;
-        // a line below, the headings; a line below them, the page's first row.
-        ASSERT_EQ(sullaPagina(p, QStringLiteral("Ritardi")), std::vector<double>{yTitolo});
-        const std::vector<double> yIntestazioni = sullaPagina(p, QStringLiteral("Bari"));
-        ASSERT_EQ(yIntestazioni.size(), 1u);
-        for (const QString& t : intestazioni) EXPECT_EQ(sullaPagina(p, t), yIntestazioni) << t.toStdString();
-        const int prima = p == 1 ? 2 : 60 * (p - 1);
-        const std::vector<double> yPrima = sullaPagina(p, QStringLiteral("P%1").arg(prima));
-        ASSERT_EQ(yPrima.size(), 1u);
-        EXPECT_GT(yIntestazioni[0], yTitolo);
-        EXPECT_NEAR(yPrima[0] - yIntestazioni[0], yIntestazioni[0] - yTitolo, 0.01);
-    }
-    // The run of "777": on page 1 between rows 57 and 59, on page 2 between rows 60 and 62.
+    for (const QString& t : intestazioni) EXPECT_EQ(r.reg->testi().count(t), 1) << t.toStdString();
+    EXPECT_EQ(sullaPagina(2, QStringLiteral("P60")), std::vector<double>{yTitolo});
+    EXPECT_EQ(sullaPagina(3, QStringLiteral("P120")), std::vector<double>{yTitolo});
+    // The run of "777": on the lines of rows 57 to 59 on page 1, 60 to 62 on page 2.
     auto riga = [&](int pagina, int i) { return sullaPagina(pagina, QStringLiteral("P%1").arg(i)).at(0); };
-    EXPECT_EQ(sullaPagina(1, QStringLiteral("777")), std::vector<double>{riga(1, 58)});
-    EXPECT_EQ(sullaPagina(2, QStringLiteral("777")), std::vector<double>{riga(2, 61)});
+    EXPECT_EQ(sullaPagina(1, QStringLiteral("777")), (std::vector<double>{riga(1, 57), riga(1, 58), riga(1, 59)}));
+    EXPECT_EQ(sullaPagina(2, QStringLiteral("777")), (std::vector<double>{riga(2, 60), riga(2, 61), riga(2, 62)}));
 
     // Read back as a reader does: every value under its headings, on its row's line.
     std::vector<qntestui::TestoDisegnato> disegnati;

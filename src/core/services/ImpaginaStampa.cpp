@@ -62,6 +62,8 @@ std::optional<ImpaginazioneTabella> ImpaginazioneTabellone(std::string_view nome
     t.carattere = std::string(CarattereTabellone);
     t.punti = PuntiTabellone;
     t.rigaRuote = true;
+    t.xRuote = 980;
+    t.passoRuote = nome == "Tabellone" ? 990 : 950;
     t.colonne.passoPrima = true;
     t.colonne.extraColonna1 = 300;
     if (nome == "Tabellone" || nome == "ArchivioEsteso") {
@@ -74,8 +76,6 @@ std::optional<ImpaginazioneTabella> ImpaginazioneTabellone(std::string_view nome
                nome == "CinquinePentagonali") {
         t.colonne.passoColonna0 = t.colonne.passo = 250;
         if (nome != "Form2") t.colonne.extraColonna1 = 500;
-        // The board of extracts reads its grid cell by cell.
-        if (nome == "Form2") t.uniteInColonna = false;
         t.colonne.barraOgni = 3;
         t.colonne.barraDopoUltima = false;
         t.colonne.passoBarra = 200;
@@ -112,7 +112,9 @@ PosizioniColonne CalcolaPosizioni(const ColonneStampa& c, std::span<const int> c
     double x = c.xIniziale;
     for (std::size_t k = 0; k < colonne.size(); ++k) {
         const int j = colonne[k];
-        const double passo = (k == 0 ? c.passoColonna0 : c.passo) + (j == 1 ? c.extraColonna1 : 0);
+        // The extra step before column 1; a later block of columns (after the row headings)
+        // starts where the first one does.
+        const double passo = (k == 0 ? c.passoColonna0 : c.passo) + (k == 1 && j > 0 ? c.extraColonna1 : 0);
         if (c.passoPrima) x += passo;
         p.cella.push_back(x);
         if (!c.passoPrima) x += passo;
@@ -129,24 +131,41 @@ PosizioniColonne CalcolaPosizioni(const ColonneStampa& c, std::span<const int> c
 
 std::vector<PaginaTabella> PianoTabella(const ImpaginazioneTabella& imp, int righe, int colonne, double larghezza,
                                         std::span<const double> larghezzeMinime, const LegamiColonne& legami,
-                                        std::span<const TestataColonne> testate) {
+                                        std::span<const double> larghezzeTesti) {
     const int stampate = std::max(0, colonne - imp.colonneTolte);
+    auto testo = [&](int j) { return j >= 0 && std::size_t(j) < larghezzeTesti.size() ? larghezzeTesti[std::size_t(j)] : -1.0; };
     std::vector<std::vector<int>> blocchi;
     if (imp.dividiColonne && stampate > 0) {
         std::vector<double> passi(static_cast<std::size_t>(stampate), imp.colonne.passo);
         passi[0] = imp.colonne.passoColonna0;
         if (stampate > 1) passi[1] += imp.colonne.extraColonna1;
-        for (std::size_t j = 0; j < passi.size() && j < larghezzeMinime.size(); ++j)
-            passi[j] = std::max(passi[j], larghezzeMinime[j]);
-        blocchi = BlocchiColonne(passi, larghezza - imp.colonne.xIniziale, legami);
+        std::vector<double> ultime = passi;
+        for (std::size_t j = 0; j < passi.size(); ++j) {
+            if (j < larghezzeMinime.size()) passi[j] = std::max(passi[j], larghezzeMinime[j]);
+            const double t = testo(static_cast<int>(j));
+            ultime[j] = t >= 0 ? std::min(passi[j], t) : passi[j];
+        }
+        blocchi = BlocchiColonne(passi, larghezza - imp.colonne.xIniziale, legami, ultime);
     } else {
         std::vector<int> tutte(static_cast<std::size_t>(stampate));
         for (int j = 0; j < stampate; ++j) tutte[static_cast<std::size_t>(j)] = j;
-        // Where a block of columns ends: its last bar and the bar's own width, or its last
-        // cell and one column's room.
+        // Where a block of columns ends: its last bar and the bar's own width, or the end of
+        // its last cell (its widest text, or one column's room when not measured). A column
+        // whose text would print over the next column takes the room it needs
+        // (`larghezzeMinime`), as the printout moves what follows; a bar moves with its column.
         auto fine = [&](const std::vector<int>& c) {
             const PosizioniColonne p = CalcolaPosizioni(imp.colonne, c, stampate - 1);
-            return p.barra.back() >= 0 ? p.barra.back() + 60 : p.cella.back() + imp.colonne.passo;
+            double f = 0, spostamento = 0;
+            for (std::size_t k = 0; k < c.size(); ++k) {
+                const double x = p.cella[k] + spostamento;
+                const double t = testo(c[k]);
+                f = std::max(f, x + (t >= 0 ? t : imp.colonne.passo));
+                if (p.barra[k] >= 0) f = std::max(f, p.barra[k] + spostamento + 60);
+                const double minima = std::size_t(c[k]) < larghezzeMinime.size() ? larghezzeMinime[std::size_t(c[k])] : 0;
+                if (k + 1 < c.size() && minima > 0 && x + minima > p.cella[k + 1] + spostamento)
+                    spostamento += x + minima - (p.cella[k + 1] + spostamento);
+            }
+            return f;
         };
         const int gruppo = imp.colonne.barraOgni;
         if (gruppo <= 0 || stampate <= 1 || fine(tutte) <= larghezza) {
@@ -181,20 +200,9 @@ std::vector<PaginaTabella> PianoTabella(const ImpaginazioneTabella& imp, int rig
     }
     tratti.emplace_back(inizio, std::max(inizio, righe) - 1);
 
-    // The headings over a page's rows: those of the table its first row belongs to, when the
-    // page starts below them.
-    auto intestazione = [&](int da) {
-        std::vector<int> r;
-        const TestataColonne* t = nullptr;
-        for (const TestataColonne& c : testate)
-            if (c.righe > 0 && c.prima <= da && (!t || c.prima >= t->prima)) t = &c;
-        if (t && da >= t->prima + t->righe)
-            for (int i = std::max(t->prima, imp.primaRiga); i < std::min(righe, t->prima + t->righe); ++i) r.push_back(i);
-        return r;
-    };
     std::vector<PaginaTabella> pagine;
     for (const auto& [da, a] : tratti)
-        for (const auto& b : blocchi) pagine.push_back({da, a, b, intestazione(da)});
+        for (const auto& b : blocchi) pagine.push_back({da, a, b});
     return pagine;
 }
 

@@ -42,7 +42,8 @@ struct ColonneStampa {
     bool passoPrima = false;      // true: the step is taken before a cell is printed (boards)
     double passoColonna0 = 0;     // the step of column 0
     double passo = 0;             // the step of every other column
-    double extraColonna1 = 0;     // added once more at column 1
+    double extraColonna1 = 0;     // added once more at column 1 (at the first column after the row
+                                  // headings in a later block of columns)
     int barraOgni = 0;            // a bar "|" after each column j > 0 that is a multiple; 0: none
     bool barraDopoUltima = true;  // also after the grid's last column
     double passoBarra = 0;        // the step taken before a bar
@@ -60,11 +61,11 @@ struct ImpaginazioneTabella {
     double spazioRiga1 = 0;        // extra space above grid row 1
     bool dividiColonne = false;    // columns beyond the page width go on further pages
                                    // (boards always split, by whole groups, when too wide)
-    // The line of wheel names over the first page (boards), each over its block of columns.
+    // The line of wheel names over the first page (boards): the first name at xRuote, each
+    // next one passoRuote further.
     bool rigaRuote = false;
-    // Equal neighbours of a column that the grid shows as one cell print once, between their
-    // rows; false: each row prints the text of every one of its cells on its own line.
-    bool uniteInColonna = true;
+    double xRuote = 0;
+    double passoRuote = 0;
 };
 
 // "Small Fonts" 7 points, the font of the boards.
@@ -93,30 +94,23 @@ struct PosizioniColonne {
 };
 PosizioniColonne CalcolaPosizioni(const ColonneStampa& c, std::span<const int> colonne, int ultimaColonna);
 
-// The column headings of a table: `righe` rows from `prima` head the rows below them, down
-// to where the next table's headings begin (several grids printed one after another).
-struct TestataColonne {
-    int prima = 0;
-    int righe = 0;
-};
-
 // The pages of a table printout: grid rows and columns of each page, in print order.
 struct PaginaTabella {
     int primaRiga = 0;
     int ultimaRiga = -1;  // inclusive; below primaRiga when the page holds no row
     std::vector<int> colonne;
-    // The column headings printed again above the page's rows, when its rows start below them.
-    std::vector<int> intestazione;
 };
-// `larghezzeMinime[j]`, when given: the room column j's cells need (its widest text and a
-// blank); a layout that splits its columns gives column j at least that much of the page,
-// repeats the row headings of `legami` on every block and keeps its runs of columns whole.
-// Every page whose rows start below the column headings of `testate` that head them prints
-// those headings again above its rows, so that each page reads on its own.
+// A new page starts at every grid row that is a non-zero multiple of the layout's rows a
+// page, under the page heading alone. `larghezzeMinime[j]`, when given: the room column j's
+// cells need (its widest text, and a blank when that is wider than its step); a layout that
+// splits its columns gives column j at least that much of the page where the column after it
+// follows, its widest text where it ends a block, repeats the row headings of `legami` on
+// every block and keeps its runs of columns whole. A board splits only where its own places
+// run past the page.
 std::vector<PaginaTabella> PianoTabella(const ImpaginazioneTabella& imp, int righe, int colonne, double larghezza,
                                         std::span<const double> larghezzeMinime = {},
                                         const LegamiColonne& legami = {},
-                                        std::span<const TestataColonne> testate = {});
+                                        std::span<const double> larghezzeTesti = {});
 
 // ---- Texts of the printouts
 // The archive's heading line after "Estrazione del : ": the date as the grid shows it

@@ -5,7 +5,7 @@
 namespace qn {
 
 std::vector<std::vector<int>> BlocchiColonne(const std::vector<double>& passi, double larghezza,
-                                             const LegamiColonne& legami) {
+                                             const LegamiColonne& legami, const std::vector<double>& ultime) {
     std::vector<std::vector<int>> blocchi;
     const int n = static_cast<int>(passi.size());
     if (n == 0) return blocchi;
@@ -41,8 +41,10 @@ std::vector<std::vector<int>> BlocchiColonne(const std::vector<double>& passi, d
             while (fine < n && legata[std::size_t(fine)]) ++fine;
             double w = 0;
             for (int k = j; k < fine; ++k) w += passi[std::size_t(k)];
-            // A column fits when its whole step lies on the page.
-            if (x + w <= larghezza) {
+            // A run fits when it lies on the page up to its last column's own room.
+            const std::size_t u = std::size_t(fine - 1);
+            const double coda = u < ultime.size() ? ultime[u] : passi[u];
+            if (x + w - passi[u] + coda <= larghezza) {
                 for (int k = j; k < fine; ++k) b.push_back(k);
                 x += w;
                 j = fine;

@@ -24,8 +24,9 @@ struct LegamiColonne {
 // headings; the first block holds as many columns after them as fit, the next block goes
 // on from there, and a block ends only between two runs of columns that belong together.
 // A column that alone does not fit beside the headings still gets a block of its own, and a
-// run too wide for any block is split where the page ends.
+// run too wide for any block is split where the page ends. `ultime[j]`, when given: the room
+// column j needs where it ends a block (its text, without the step to a next column).
 std::vector<std::vector<int>> BlocchiColonne(const std::vector<double>& passi, double larghezza,
-                                             const LegamiColonne& legami = {});
+                                             const LegamiColonne& legami = {}, const std::vector<double>& ultime = {});
 
 }  // namespace qn

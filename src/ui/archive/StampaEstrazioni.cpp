@@ -155,7 +155,8 @@ void StampaEstrazioni::HScroll2_Change() {
 
 void StampaEstrazioni::Command1_Click() {
     Protetto(this, [this] {
-        auto stampante = Stampante::Scegli(this);
+        // Straight to the default printer, with no dialog.
+        auto stampante = Stampante::Predefinita(this);
         if (!stampante) return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         struct Ripristina {
@@ -185,15 +186,26 @@ qn::ParametriStampa StampaEstrazioni::Prepara(Stampante& st, int orientamento) c
 
 void StampaEstrazioni::ImpaginaColonnare(Stampante& st, qn::ParametriStampa& p) const {
     // The widest text of each column, at the printout's own size: the wheel's name over it
-    // and the texts of the rows.
+    // and the texts of the rows. A wheel's cell ends in its bar, which stands in the room
+    // the layout leaves before the next column: what must not be printed over is the text
+    // before it.
     const std::vector<int32_t> fisse = qn::ColonneColonnare();
-    std::vector<QString> piuLarghi(fisse.size());
-    std::vector<double> larghezze(fisse.size(), 0);
+    std::vector<QString> piuLarghi(fisse.size()), interi(fisse.size());
+    std::vector<double> larghezze(fisse.size(), 0), totali(fisse.size(), 0);
+    auto senzaBarra = [](QString t) {
+        if (t.endsWith(QLatin1Char('|'))) t.chop(1);
+        while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
+        return t;
+    };
     auto misura = [&](std::size_t k, const QString& t) {
-        const double l = st.TextWidth(t);
-        if (l > larghezze[k]) {
-            larghezze[k] = l;
-            piuLarghi[k] = t;
+        const QString v = senzaBarra(t);
+        if (st.TextWidth(v) > larghezze[k]) {
+            larghezze[k] = st.TextWidth(v);
+            piuLarghi[k] = v;
+        }
+        if (st.TextWidth(t) > totali[k]) {
+            totali[k] = st.TextWidth(t);
+            interi[k] = t;
         }
     };
     for (std::size_t k = 1; k < fisse.size(); ++k) misura(k, Q(qn::NomiRuoteEstesi()[k]));
@@ -202,6 +214,9 @@ void StampaEstrazioni::ImpaginaColonnare(Stampante& st, qn::ParametriStampa& p) 
         for (std::size_t k = 0; k < riga.size() && k < fisse.size(); ++k) misura(k, Q(riga[k]));
     }
 
+    // Each column at its place; only where a text would print over the next column (the
+    // date over the first wheel's numbers) does that column move, with those after it, to
+    // one blank after it; a page then too narrow for the last wheel prints smaller.
     const double pagina = st.ScaleWidth();
     double punti = qn::PuntiStampaEstrazioni;
     std::vector<double> x;
@@ -209,8 +224,9 @@ void StampaEstrazioni::ImpaginaColonnare(Stampante& st, qn::ParametriStampa& p) 
         st.setFontSize(punti);
         std::vector<double> l;
         for (const QString& t : piuLarghi) l.push_back(st.TextWidth(t));
-        x = st.ColonneSenzaSovrapposizioni(std::vector<double>(fisse.begin(), fisse.end()), l);
-        const double fine = x.back() + l.back();
+        x = st.ColonneSenzaSovrapposizioni(std::vector<double>(fisse.begin(), fisse.end()), l, {},
+                                           Stampante::Scosta::SoloSovrapposte);
+        const double fine = x.back() + st.TextWidth(interi.back());
         if (fine <= pagina || punti <= 4 || prova >= 8) break;
         punti = std::max(4.0, std::floor(punti * pagina / fine * 10 - 1) / 10);
     }

@@ -49,6 +49,26 @@ QString TestoCella(QString t) {
     return t;
 }
 
+// A text as it fits from its place to the right edge of the page: one line when it fits,
+// else lines cut at blanks (a word longer than the room stands alone on its line).
+QStringList RigheNelloSpazio(const Stampante& st, const QString& testo, double spazio) {
+    if (testo.isEmpty()) return {};
+    if (st.TextWidth(testo) <= spazio) return {testo};
+    QStringList linee;
+    QString corrente;
+    for (const QString& parola : testo.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString prova = corrente.isEmpty() ? parola : corrente + QLatin1Char(' ') + parola;
+        if (corrente.isEmpty() || st.TextWidth(prova) <= spazio) {
+            corrente = prova;
+        } else {
+            linee << corrente;
+            corrente = parola;
+        }
+    }
+    if (!corrente.isEmpty()) linee << corrente;
+    return linee;
+}
+
 template <class T>
 T* Controllo(QWidget* finestra, const char* nome) {
     return finestra->findChild<T*>(QString::fromLatin1(nome));
@@ -93,9 +113,6 @@ void ImpostaCarattere(Stampante& st, const QString& nome, double punti, bool gra
     st.setFontBold(grassetto);
 }
 
-// A grid's column headings: its fixed rows.
-std::vector<qn::TestataColonne> TestataDi(const FlexGrid& g) { return {{0, g.fixedRows()}}; }
-
 // ---- Routes ------------------------------------------------------------------------
 
 void StampaDocumento(Stampante& st, const QString& testo, const QString& titolo, const QString& ricevitoria) {
@@ -119,40 +136,30 @@ void StampaArchivio(Stampante& st, QWidget* f, FlexGrid& g, const QString& ricev
     const qn::ImpaginazioneTabella imp = qn::ImpaginazioneArchivio();
     StampaTabella(
         st, imp, g.rows(), g.cols(), [&g](int i, int j) { return g.TextMatrix(i, j); }, f->windowTitle(), ricevitoria,
-        [&](const ColonnePagina&) {
+        [&] {
             ImpostaCarattere(st, Verdana, imp.punti, false);
             st.CurrentX = 2000;
             st.Print(QStringLiteral("Estrazione del : ") + data);
             st.Print();
         },
-        CelleUnite(g), 1, TestataDi(g));
+        CelleUnite(g), 1);
 }
 
 void StampaTabellone(Stampante& st, QWidget* f, FlexGrid& g, const qn::ImpaginazioneTabella& imp,
                      const QStringList& ruote, const QString& ricevitoria) {
-    const std::vector<CellaUnita> unite = CelleUnite(g);
     StampaTabella(
         st, imp, g.rows(), g.cols(), [&g](int i, int j) { return g.TextMatrix(i, j); }, f->windowTitle(), ricevitoria,
-        [&](const ColonnePagina& c) {
-            // The wheel line, on the first page only: each name centred over its block of
-            // columns (those between two bars), in the cells' font.
-            const int blocco = std::max(1, imp.colonne.barraOgni);
+        [&] {
+            // The wheel line, on the first page only, in the cells' font.
+            ImpostaCarattere(st, qs(imp.carattere), imp.punti, false);
             const double y = st.CurrentY;
             for (int w = 0; w < ruote.size(); ++w) {
-                const int da = 1 + w * blocco, a = da + blocco - 1;
-                double inizio = -1, fine = -1;
-                for (std::size_t k = 0; k < c.colonne.size(); ++k)
-                    if (c.colonne[k] >= da && c.colonne[k] <= a) {
-                        if (inizio < 0) inizio = c.x[k];
-                        fine = std::max(fine, c.x[k] + c.larghezze[k]);
-                    }
-                if (inizio < 0) continue;
-                st.CurrentX = inizio + std::max(0.0, (fine - inizio - st.TextWidth(ruote[w])) / 2);
+                st.CurrentX = imp.xRuote + imp.passoRuote * w;
                 st.CurrentY = y;
                 st.Print(ruote[w]);
             }
         },
-        unite, 1, TestataDi(g));
+        CelleUnite(g), 1);
 }
 
 // The three grids of the top numbers in ambo, one after another with a blank row between
@@ -164,13 +171,11 @@ void StampaTreGriglie(Stampante& st, QWidget* f, const std::vector<FlexGrid*>& g
     };
     std::vector<Riga> righe;
     std::vector<CellaUnita> unite;
-    std::vector<qn::TestataColonne> testate;
     int colonne = 0;
     int intestazioni = griglie.empty() ? 0 : griglie.front()->fixedCols();
     for (std::size_t k = 0; k < griglie.size(); ++k) {
         intestazioni = std::min(intestazioni, griglie[k]->fixedCols());
         if (k > 0) righe.push_back({nullptr, 0});
-        testate.push_back({static_cast<int>(righe.size()), griglie[k]->fixedRows()});
         for (CellaUnita u : CelleUnite(*griglie[k])) {
             u.riga += static_cast<int>(righe.size());
             unite.push_back(u);
@@ -184,7 +189,7 @@ void StampaTreGriglie(Stampante& st, QWidget* f, const std::vector<FlexGrid*>& g
             const Riga& r = righe[static_cast<std::size_t>(i)];
             return r.g && j < r.g->cols() ? r.g->TextMatrix(r.r, j) : QString();
         },
-        f->windowTitle(), ricevitoria, {}, unite, intestazioni, testate);
+        f->windowTitle(), ricevitoria, {}, unite, intestazioni);
 }
 
 void StampaProspetto(Stampante& st, QWidget* f, FlexGrid& g, const QString& ricevitoria) {
@@ -209,7 +214,7 @@ void StampaProspetto(Stampante& st, QWidget* f, FlexGrid& g, const QString& rice
 void StampaContabilita(Stampante& st, QWidget* f, FlexGrid& g, const QString& ricevitoria) {
     StampaTabella(
         st, qn::ImpaginazioneContabilita(), g.rows(), g.cols(), [&g](int i, int j) { return g.TextMatrix(i, j); },
-        f->windowTitle(), ricevitoria, {}, CelleUnite(g), 1, TestataDi(g));
+        f->windowTitle(), ricevitoria, {}, CelleUnite(g), 1);
 }
 
 void StampaImmagine(Stampante& st, QWidget* f) {
@@ -242,6 +247,17 @@ bool Stampabile(QWidget* f) {
             return true;
     }
     return false;
+}
+
+// The account of plays with no entry (its grid holds the heading row alone): nothing to print.
+bool ContoVuoto(QWidget* f) {
+    if (qn::InstradamentoStampa(u8(f->objectName())) != qn::PercorsoStampa::Contabilita) return false;
+    const FlexGrid* g = Griglia(f);
+    return g && g->rows() <= 1;
+}
+
+void NessunDato(Ospite* principale) {
+    MostraMessaggio(principale->finestra(), QStringLiteral("Nessun dato da stampare"), QMessageBox::Warning);
 }
 
 QWidget* FinestraAttiva(Ospite* principale) {
@@ -311,21 +327,16 @@ std::vector<CellaUnita> CelleUnite(FlexGrid& g) {
 
 void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe, int colonne,
                    const std::function<QString(int, int)>& cella, const QString& titolo, const QString& ricevitoria,
-                   const std::function<void(const ColonnePagina&)>& prologo,
-                   const std::vector<CellaUnita>& uniteDellaGriglia, int colonneIntestazione,
-                   const std::vector<qn::TestataColonne>& testate) {
+                   const std::function<void()>& prologo, const std::vector<CellaUnita>& uniteDellaGriglia,
+                   int colonneIntestazione) {
     st.setOrientation(imp.orizzontale ? Orientamento::Orizzontale : Orientamento::Verticale);
-    // The merges the printout keeps: a layout that prints every row whole parts a merge that
-    // spans rows into one merge a row (a merge of one cell is none).
+    // Every row prints its own cells. A text the grid shows once over several columns of a
+    // row prints once, from its first cell (printed in each cell, the copies would run into
+    // one another); a merge over several rows is a merge a row.
     std::vector<CellaUnita> unite;
-    for (const CellaUnita& m : uniteDellaGriglia) {
-        if (imp.uniteInColonna || m.righe <= 1) {
-            unite.push_back(m);
-            continue;
-        }
+    for (const CellaUnita& m : uniteDellaGriglia)
         if (m.colonne > 1)
             for (int i = 0; i < m.righe; ++i) unite.push_back({m.riga + i, m.colonna, 1, m.colonne});
-    }
     const int ultima = colonne - imp.colonneTolte - 1;
     const QString carattere = qs(imp.carattere);
     const QString barra = QStringLiteral("|");
@@ -336,9 +347,9 @@ void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe
         unione.assign(static_cast<std::size_t>(righe) * colonne, -1);
         for (std::size_t u = 0; u < unite.size(); ++u) {
             const CellaUnita& m = unite[u];
-            for (int i = std::max(0, m.riga); i < std::min(righe, m.riga + m.righe); ++i)
-                for (int j = std::max(0, m.colonna); j < std::min(colonne, m.colonna + m.colonne); ++j)
-                    unione[static_cast<std::size_t>(i) * colonne + j] = static_cast<int>(u);
+            if (m.riga < 0 || m.riga >= righe) continue;
+            for (int j = std::max(0, m.colonna); j < std::min(colonne, m.colonna + m.colonne); ++j)
+                unione[static_cast<std::size_t>(m.riga) * colonne + j] = static_cast<int>(u);
         }
     }
     auto unitaDi = [&](int i, int j) -> const CellaUnita* {
@@ -346,192 +357,162 @@ void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe
         const int u = unione[static_cast<std::size_t>(i) * colonne + j];
         return u < 0 ? nullptr : &unite[static_cast<std::size_t>(u)];
     };
-    // A cell's text, as wide as it prints: merged over several columns it counts for none.
+    // What a cell prints: its text; a merge's text from its first cell, nothing from the others.
+    auto testoDi = [&](int i, int j) {
+        const CellaUnita* m = unitaDi(i, j);
+        return m && j != m->colonna ? QString() : TestoCella(cella(i, m ? m->colonna : j));
+    };
+    // The same for the k-th column of a page: a merge prints from the first of its columns
+    // that the page holds.
+    auto testoSullaPagina = [&](int i, const std::vector<int>& colonnePagina, std::size_t k) {
+        const int j = colonnePagina[k];
+        const CellaUnita* m = unitaDi(i, j);
+        if (!m) return TestoCella(cella(i, j));
+        const bool primaSullaPagina = k == 0 || colonnePagina[k - 1] < m->colonna || colonnePagina[k - 1] >= m->colonna + m->colonne;
+        return primaSullaPagina ? TestoCella(cella(i, m->colonna)) : QString();
+    };
     auto carattereCella = [&](int j) {
         if (imp.grassettoPari) st.setFontBold(j % 2 == 0);
     };
-    auto larghezzaColonna = [&](int j, const std::vector<int>& righeStampate) {
+    // The widest text of a column on the given rows; a text over several columns counts for none.
+    auto larghezzaColonna = [&](int j, int da, int a) {
         double l = 0;
         carattereCella(j);
-        for (int i : righeStampate) {
+        for (int i = da; i <= a; ++i) {
             const CellaUnita* m = unitaDi(i, j);
             if (m && m->colonne > 1) continue;
-            l = std::max(l, st.TextWidth(TestoCella(cella(i, j))));
+            l = std::max(l, st.TextWidth(testoDi(i, j)));
         }
         return l;
     };
     // The cells' font: the layout's own, else the one the page heading leaves.
-    auto impostaCarattere = [&](double punti) {
-        ImpostaCarattere(st, carattere.isEmpty() ? Verdana : carattere, punti, false);
+    auto impostaCarattere = [&] {
+        ImpostaCarattere(st, carattere.isEmpty() ? Verdana : carattere, carattere.isEmpty() ? PuntiDopoTestata : imp.punti,
+                         false);
     };
 
-    // The page plan: a layout that splits its columns gives each column the room its
-    // texts need, measured in the font the cells print in.
-    std::vector<double> minime;
-    const double puntiCelle = carattere.isEmpty() ? PuntiDopoTestata : imp.punti;
-    if (imp.dividiColonne) {
-        impostaCarattere(puntiCelle);
-        const double spazio = st.TextWidth(QStringLiteral(" "));
-        std::vector<int> tutte;
-        for (int i = imp.primaRiga; i < righe; ++i) tutte.push_back(i);
-        for (int j = 0; j < colonne - imp.colonneTolte; ++j) {
-            const double l = larghezzaColonna(j, tutte);
-            minime.push_back(l > 0 ? l + spazio : 0);
+    // The page plan: the layout's own places; a layout that splits its columns gives a
+    // column whose texts are wider than its step the room they need.
+    std::vector<double> minime, testi;
+    impostaCarattere();
+    const double spazio = st.TextWidth(QStringLiteral(" "));
+    {
+        std::vector<int> c;
+        for (int j = 0; j <= ultima; ++j) c.push_back(j);
+        const qn::PosizioniColonne passi = qn::CalcolaPosizioni(imp.colonne, c, ultima);
+        for (int j = 0; j <= ultima; ++j) {
+            const double l = larghezzaColonna(j, imp.primaRiga, righe - 1);
+            testi.push_back(l);
+            // The room before the next column (a bar between them moves with its column).
+            const std::size_t k = std::size_t(j);
+            const double passo = j + 1 <= ultima ? passi.cella[k + 1] - passi.cella[k] : l;
+            minime.push_back(l > passo ? l + spazio : 0);
         }
     }
+    if (imp.grassettoPari) st.setFontBold(false);
     qn::LegamiColonne legami;
     legami.intestazioni = colonneIntestazione;
-    for (const CellaUnita& m : unite)
-        if (m.colonne > 1) legami.gruppi.emplace_back(m.colonna, m.colonna + m.colonne - 1);
-    const auto pagine = qn::PianoTabella(imp, righe, colonne, st.ScaleWidth(), minime, legami, testate);
+    for (const CellaUnita& m : unite) legami.gruppi.emplace_back(m.colonna, m.colonna + m.colonne - 1);
+    const auto pagine = qn::PianoTabella(imp, righe, colonne, st.ScaleWidth(), minime, legami, testi);
 
     bool prima = true;
     for (const qn::PaginaTabella& p : pagine) {
         if (!prima) st.NewPage();
         StampaTestataPagina(st, titolo, ricevitoria);
-        const double yTabella = st.CurrentY;
-        double punti = puntiCelle;
-
-        // The rows the page prints, top to bottom: the column headings it repeats, then its own.
-        std::vector<int> righePagina = p.intestazione;
-        for (int i = p.primaRiga; i <= p.ultimaRiga; ++i) righePagina.push_back(i);
-        // Where a merged cell stands on the page: the first and the last line of its rows
-        // (past the page's lines when it has none there). Both runs of rows, the headings and
-        // the page's own, are whole, so this takes no search.
-        struct Tratto {
-            int da, a;
-            std::size_t linea;  // the line of row `da`
-        };
-        const Tratto tratti[] = {
-            {p.intestazione.empty() ? 0 : p.intestazione.front(), p.intestazione.empty() ? -1 : p.intestazione.back(), 0},
-            {p.primaRiga, p.ultimaRiga, p.intestazione.size()},
-        };
-        auto righeUnita = [&](const CellaUnita& m) {
-            std::pair<std::size_t, std::size_t> r{righePagina.size(), 0};
-            for (const Tratto& t : tratti) {
-                const int da = std::max(t.da, m.riga), a = std::min(t.a, m.riga + m.righe - 1);
-                if (da > a) continue;
-                r.first = std::min(r.first, t.linea + static_cast<std::size_t>(da - t.da));
-                r.second = std::max(r.second, t.linea + static_cast<std::size_t>(a - t.da));
-            }
-            return r;
-        };
-
-        // Where the columns go, in a font small enough for them to fit the page.
-        ColonnePagina colonnePagina;
-        qn::PosizioniColonne pos;
-        for (int prova = 0;; ++prova) {
-            impostaCarattere(punti);
-            pos = qn::CalcolaPosizioni(imp.colonne, p.colonne, ultima);
-            std::vector<double> x, l;
-            std::vector<std::size_t> voce;  // the column's place in x
-            for (std::size_t k = 0; k < p.colonne.size(); ++k) {
-                voce.push_back(x.size());
-                x.push_back(pos.cella[k]);
-                l.push_back(larghezzaColonna(p.colonne[k], righePagina));
-                if (pos.barra[k] >= 0) {
-                    x.push_back(pos.barra[k]);
-                    l.push_back(st.TextWidth(barra));
-                }
-            }
-            // The merged cells over several of the page's columns, each printed once on the page.
-            std::vector<Stampante::Campata> campate;
-            for (const CellaUnita& m : unite) {
-                if (m.colonne <= 1) continue;
-                const auto [primaLinea, ultimaLinea] = righeUnita(m);
-                if (primaLinea >= righePagina.size()) continue;
-                std::size_t k1 = p.colonne.size(), k2 = 0;
-                for (std::size_t k = 0; k < p.colonne.size(); ++k)
-                    if (p.colonne[k] >= m.colonna && p.colonne[k] < m.colonna + m.colonne) {
-                        k1 = std::min(k1, k);
-                        k2 = std::max(k2, k);
-                    }
-                if (k1 >= p.colonne.size()) continue;
-                carattereCella(p.colonne[k1]);
-                const double w = st.TextWidth(TestoCella(cella(righePagina[primaLinea], m.colonna)));
-                if (k2 > k1) campate.push_back({voce[k1], voce[k2], w});
-                else l[voce[k1]] = std::max(l[voce[k1]], w);
-            }
-            if (imp.grassettoPari) st.setFontBold(false);
-            x = st.ColonneSenzaSovrapposizioni(std::move(x), l, campate);
-            double fine = 0;
-            for (std::size_t n = 0; n < x.size(); ++n) fine = std::max(fine, x[n] + l[n]);
-            for (const auto& c : campate) fine = std::max(fine, x[c.prima] + c.larghezza);
-            colonnePagina = {};
-            for (std::size_t k = 0; k < p.colonne.size(); ++k) {
-                pos.cella[k] = x[voce[k]];
-                if (pos.barra[k] >= 0) pos.barra[k] = x[voce[k] + 1];
-                colonnePagina.colonne.push_back(p.colonne[k]);
-                colonnePagina.x.push_back(pos.cella[k]);
-                colonnePagina.larghezze.push_back(l[voce[k]]);
-            }
-            // Too wide for the page and not split by columns: a smaller font, down to 4 points.
-            const double pagina = st.ScaleWidth();
-            if (fine <= pagina || imp.dividiColonne || punti <= 4 || prova >= 8) break;
-            punti = std::max(4.0, std::floor(punti * pagina / fine * 10 - 1) / 10);
-        }
-        // Where a merged cell prints: centred over its columns on the page.
-        auto xUnita = [&](const CellaUnita& m, std::size_t k1, double w) {
-            double inizio = pos.cella[k1], termine = inizio;
-            for (std::size_t k = k1; k < p.colonne.size() && p.colonne[k] < m.colonna + m.colonne; ++k)
-                termine = std::max(termine, pos.cella[k] + colonnePagina.larghezze[k]);
-            return inizio + std::max(0.0, (termine - inizio - w) / 2);
-        };
-
         if (prima && prologo) {
             st.CurrentX = 0;
-            st.CurrentY = yTabella;
-            prologo(colonnePagina);
-            impostaCarattere(punti);
+            prologo();
         }
         prima = false;
-        st.CurrentX = 0;
+        impostaCarattere();
 
-        // The rows of a page are one font line apart; when the printer's font is so tall
-        // that they would run off the page, they are packed closer so that none is lost.
-        const std::size_t quante = righePagina.size();
-        const bool gap = imp.spazioRiga1 > 0 && std::find(righePagina.begin(), righePagina.end(), 1) != righePagina.end();
+        // Where the page's columns print: at the layout's places. Only where a text of the
+        // column before would print over a column does that column move, with those after it,
+        // to one blank after that text. A bar between blocks is no text of its own: it moves
+        // with the column it follows.
+        qn::PosizioniColonne pos = qn::CalcolaPosizioni(imp.colonne, p.colonne, ultima);
+        std::vector<double> x, l;
+        std::vector<std::size_t> voce;  // the column's place in x
+        for (std::size_t k = 0; k < p.colonne.size(); ++k) {
+            voce.push_back(x.size());
+            x.push_back(pos.cella[k]);
+            l.push_back(larghezzaColonna(p.colonne[k], p.primaRiga, p.ultimaRiga));
+        }
+        std::vector<Stampante::Campata> campate;
+        for (const CellaUnita& m : unite) {
+            if (m.riga < p.primaRiga || m.riga > p.ultimaRiga) continue;
+            std::size_t k1 = p.colonne.size(), k2 = 0;
+            for (std::size_t k = 0; k < p.colonne.size(); ++k)
+                if (p.colonne[k] >= m.colonna && p.colonne[k] < m.colonna + m.colonne) {
+                    k1 = std::min(k1, k);
+                    k2 = std::max(k2, k);
+                }
+            if (k1 >= p.colonne.size()) continue;
+            carattereCella(m.colonna);
+            const double w = st.TextWidth(testoDi(m.riga, m.colonna));
+            if (k2 > k1) campate.push_back({voce[k1], voce[k2], w});
+            else l[voce[k1]] = std::max(l[voce[k1]], w);
+        }
+        if (imp.grassettoPari) st.setFontBold(false);
+        x = st.ColonneSenzaSovrapposizioni(std::move(x), l, campate, Stampante::Scosta::SoloSovrapposte);
+        for (std::size_t k = 0; k < p.colonne.size(); ++k) {
+            if (pos.barra[k] >= 0) pos.barra[k] += x[voce[k]] - pos.cella[k];
+            pos.cella[k] = x[voce[k]];
+        }
+
+        // The lines of each row: one, or more where a text would run past the right edge of
+        // the page (it goes on below, from its own place, rather than off the paper).
+        const double pagina = st.ScaleWidth();
+        std::vector<int> righePagina;
+        for (int i = p.primaRiga; i <= p.ultimaRiga; ++i) righePagina.push_back(i);
+        std::vector<std::vector<QStringList>> testiRiga(righePagina.size());
+        std::vector<int> lineeRiga(righePagina.size(), 1);
+        for (std::size_t s = 0; s < righePagina.size(); ++s) {
+            for (std::size_t k = 0; k < p.colonne.size(); ++k) {
+                carattereCella(p.colonne[k]);
+                QStringList linee = RigheNelloSpazio(st, testoSullaPagina(righePagina[s], p.colonne, k), pagina - pos.cella[k]);
+                lineeRiga[s] = std::max(lineeRiga[s], static_cast<int>(linee.size()));
+                testiRiga[s].push_back(std::move(linee));
+            }
+        }
+        if (imp.grassettoPari) st.setFontBold(false);
+
+        // The rows of a page are one font line apart; when the printer's font is so tall that
+        // they would run off the page, they are packed closer so that none is lost.
+        int quante = 0;
+        for (int n : lineeRiga) quante += n;
+        const bool gap = imp.spazioRiga1 > 0 && p.primaRiga <= 1 && p.ultimaRiga >= 1;
         const double disponibile = st.ScaleHeight() - st.CurrentY - (gap ? imp.spazioRiga1 : 0);
         const double riga = st.TextHeight();
         double passo = riga;
-        if (quante > 1 && passo * static_cast<double>(quante - 1) + riga > disponibile)
-            passo = std::max(0.0, (disponibile - riga) / static_cast<double>(quante - 1));
+        if (quante > 1 && passo * (quante - 1) + riga > disponibile)
+            passo = std::max(0.0, (disponibile - riga) / (quante - 1));
         std::vector<double> yRiga;
-        for (double y = st.CurrentY; int i : righePagina) {
-            if (i == 1) y += imp.spazioRiga1;
+        double y = st.CurrentY;
+        for (std::size_t s = 0; s < righePagina.size(); ++s) {
+            if (righePagina[s] == 1) y += imp.spazioRiga1;
             yRiga.push_back(y);
-            y += passo;
+            y += passo * lineeRiga[s];
         }
 
-        for (std::size_t s = 0; s < quante; ++s) {
+        for (std::size_t s = 0; s < righePagina.size(); ++s) {
             const int i = righePagina[s];
-            const double y = yRiga[s];
             auto stampaCelle = [&](int pari) {
                 for (std::size_t k = 0; k < p.colonne.size(); ++k) {
                     const int j = p.colonne[k];
                     if (pari >= 0 && j % 2 != pari) continue;
-                    st.CurrentX = pos.cella[k];
-                    st.CurrentY = y;
-                    if (const CellaUnita* m = unitaDi(i, j)) {
-                        // A merged cell prints once: from its first row and column on the
-                        // page, halfway down its rows there.
-                        const bool primaColonna = k == 0 || p.colonne[k - 1] < m->colonna;
-                        const auto [primaLinea, ultimaLinea] = righeUnita(*m);
-                        if (primaColonna && s == primaLinea) {
-                            const QString t = TestoCella(cella(i, m->colonna));
-                            if (m->colonne > 1) st.CurrentX = xUnita(*m, k, st.TextWidth(t));
-                            st.CurrentY = (yRiga[primaLinea] + yRiga[ultimaLinea]) / 2;
-                            st.Print(t);
-                        }
-                    } else {
-                        st.Print(TestoCella(cella(i, j)));
+                    const QStringList& linee = testiRiga[s][k];
+                    for (qsizetype n = 0; n < linee.size(); ++n) {
+                        st.CurrentX = pos.cella[k];
+                        st.CurrentY = yRiga[s] + passo * static_cast<double>(n);
+                        st.Print(linee[n]);
                     }
-                    // No bar inside a merged cell: its text stands there.
+                    // No bar inside a merged text: the text stands there.
                     const CellaUnita* m = unitaDi(i, j);
                     const bool dentro = m && k + 1 < p.colonne.size() && p.colonne[k + 1] < m->colonna + m->colonne;
                     if (pos.barra[k] >= 0 && !dentro) {
                         st.CurrentX = pos.barra[k];
-                        st.CurrentY = y;
+                        st.CurrentY = yRiga[s];
                         st.Print(barra);
                     }
                 }
@@ -548,7 +529,7 @@ void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe
             }
         }
         st.CurrentX = 0;
-        st.CurrentY = quante > 0 ? yRiga.back() + passo : st.CurrentY;
+        st.CurrentY = y;
     }
     st.EndDoc();
 }
@@ -561,8 +542,7 @@ void StampaGrid(Stampante& st, FlexGrid& g, const QString& nomeFinestra, const Q
     try {
         StampaTabella(
             st, qn::ImpaginazioneGriglia(u8(nomeFinestra)), g.rows(), g.cols(),
-            [&g](int i, int j) { return g.TextMatrix(i, j); }, titolo, ricevitoria, {}, unite, g.fixedCols(),
-            TestataDi(g));
+            [&g](int i, int j) { return g.TextMatrix(i, j); }, titolo, ricevitoria, {}, unite, g.fixedCols());
     } catch (...) {
         g.setRedraw(ridisegno);
         throw;
@@ -651,16 +631,14 @@ void StampaFinestra(Ospite* principale, QWidget* f, Stampante& st) {
                 StampaTreGriglie(st, f, {Griglia(f, "MSFlexGrid1"), Griglia(f, "MSFlexGrid2"), Griglia(f, "MSFlexGrid3")},
                                  ricevitoria);
                 break;
-            case qn::PercorsoStampa::Contabilita: {
-                FlexGrid& g = *Griglia(f);
-                if (g.rows() <= 1) {
+            case qn::PercorsoStampa::Contabilita:
+                if (ContoVuoto(f)) {
                     st.KillDoc();
-                    MostraMessaggio(principale->finestra(), QStringLiteral("Nessun dato da stampare"), QMessageBox::Warning);
+                    NessunDato(principale);
                     return;
                 }
-                StampaContabilita(st, f, g, ricevitoria);
+                StampaContabilita(st, f, *Griglia(f), ricevitoria);
                 break;
-            }
             case qn::PercorsoStampa::Prospetto:
                 StampaProspetto(st, f, *Griglia(f), ricevitoria);
                 break;
@@ -689,6 +667,11 @@ void StampaFinestraAttiva(Ospite* principale) {
     QWidget* f = FinestraAttiva(principale);
     if (!f || !Stampabile(f)) {
         MostraErrore(principale->finestra(), MessaggioNessunaFinestraDaStampare);
+        return;
+    }
+    // An empty account says so before any printer is chosen.
+    if (ContoVuoto(f)) {
+        NessunDato(principale);
         return;
     }
     auto st = Stampante::Predefinita(principale->finestra());

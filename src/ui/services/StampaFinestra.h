@@ -49,32 +49,23 @@ struct CellaUnita {
 // The merged cells of a grid, as the grid shows them.
 std::vector<CellaUnita> CelleUnite(FlexGrid& griglia);
 
-// Where a page of a table printout puts its columns: the columns printed, in print order,
-// the x of their cells and the width of their widest text.
-struct ColonnePagina {
-    std::vector<int> colonne;
-    std::vector<double> x;
-    std::vector<double> larghezze;
-};
-
 // A table printout (grid, board, account, archive draw) with the layout `imp`: cells come
-// from `cella`; `prologo` runs under the first heading (the archive's date line, the wheel
-// line of a board), told where the page's columns print. A merged cell prints once on a
-// page, centred over the columns it joins and between the first and the last of its rows
-// there. Every cell keeps a blank at least between itself and the next column: a column
-// moves right as far as the texts before it need; a table that then no longer fits the
-// page goes on further pages by blocks of columns when its layout splits columns, else
-// prints in a smaller font. Blocks of columns each begin with the first
+// from `cella`, each row's cells on its own line (a run of equal values that the grid shows
+// as one cell down a column prints on each of its rows), each cell at the layout's place;
+// `prologo` runs under the first heading (the archive's date line, the wheel line of a
+// board). A text the grid shows once over several columns of a row prints once, from its
+// first cell. A column moves right, with those after it, only where a text of the column
+// before would print over it, to one blank after that text; a text that would run past the
+// right edge of the page goes on below, from its own place. A table wider than the page
+// goes on further pages by blocks of columns when its layout splits columns (a board splits
+// only where its own places run past the page); blocks each begin with the first
 // `colonneIntestazione` columns (the row headings) and never part the columns of a merged
-// cell that fit a page together; pages of later rows begin again with the column headings
-// of `testate` over them (a grid's fixed rows). A layout without `uniteInColonna` prints
-// every row's own cells on its line, a merge across rows parted row by row. Ends the
+// cell that fit a page together. A new page starts under the page heading alone. Ends the
 // document.
 void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe, int colonne,
                    const std::function<QString(int, int)>& cella, const QString& titolo, const QString& ricevitoria,
-                   const std::function<void(const ColonnePagina&)>& prologo = {},
-                   const std::vector<CellaUnita>& unite = {}, int colonneIntestazione = 1,
-                   const std::vector<qn::TestataColonne>& testate = {});
+                   const std::function<void()>& prologo = {}, const std::vector<CellaUnita>& unite = {},
+                   int colonneIntestazione = 1);
 
 // Prints `testo` from the pen's position, at x `x`: each line wrapped at word boundaries to
 // the printable width (a word longer than the width is cut), and a new page opened through
