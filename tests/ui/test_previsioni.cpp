@@ -545,6 +545,8 @@ TEST_F(Previsioni, RigheDiNovantaNumeriScorronoNellaLoroLista) {
     std::vector<int> tutti(90);
     for (int i = 0; i < 90; ++i) tutti[std::size_t(i)] = i + 1;
     qn::AccodaPrevisione(Statistica(), qn::NuovaPrevisione(4, s->data(base), base, tutti));
+    // And a short one on the draw before, the other date to choose.
+    qn::AccodaPrevisione(Statistica(), qn::NuovaPrevisione(1, s->data(base - 1), base - 1, {5, 17, 33}));
     auto* g = ApriGestione();
     ASSERT_NE(g, nullptr);
     // Where the pages, their frames and lists stand in the window.
@@ -568,9 +570,14 @@ TEST_F(Previsioni, RigheDiNovantaNumeriScorronoNellaLoroLista) {
     QCoreApplication::processEvents();
     const std::vector<QWidget*> archivio = {g->Frame12, g->Frame14, g->Frame18, g->List2, g->Frame15};
     const std::string prima = posti(archivio);
-    ClicSuVoce(g->List3, 0);
-    ASSERT_EQ(g->List2->count(), 1);
-    const QString riga = g->List2->item(0)->text();
+    ASSERT_EQ(g->List3->count(), 2);
+    // The row of the ninety numbers' date, and the other one.
+    const auto lineaDi = [g](int voce) {
+        ClicSuVoce(g->List3, voce);
+        return g->List2->count() == 1 ? g->List2->item(0)->text() : QString();
+    };
+    const int novanta = lineaDi(0).startsWith(QStringLiteral("Genova--->")) ? 0 : 1;
+    const QString riga = lineaDi(novanta);
     ASSERT_TRUE(riga.startsWith(QStringLiteral("Genova--->1-2-3-"))) << riga.toStdString();
     Premi(g->Command12);
     Aspetta();
@@ -586,8 +593,12 @@ TEST_F(Previsioni, RigheDiNovantaNumeriScorronoNellaLoroLista) {
     EXPECT_GE(g->TexSpoglio->visualRect(g->TexSpoglio->model()->index(0, 0)).width(),
               g->TexSpoglio->fontMetrics().horizontalAdvance(elementi));
     scorre(g->TexSpoglio, elementi);
-    // Another date chosen: the list again, with its line.
-    ClicSuVoce(g->List3, 0);
+    // Another date chosen, then the ninety numbers' date again: the list, with its line.
+    const QString corta = lineaDi(1 - novanta);
+    EXPECT_TRUE(corta.startsWith(QStringLiteral("Bari--->5-17-33-"))) << corta.toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(posti(archivio), prima);
+    EXPECT_EQ(lineaDi(novanta), riga);
     QCoreApplication::processEvents();
     EXPECT_EQ(posti(archivio), prima);
     scorre(g->List2, riga);
