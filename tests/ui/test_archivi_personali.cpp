@@ -143,8 +143,8 @@ TEST(GestioneArchiviPersonali, ArchivioInUsoEAritorno) {
     ASSERT_TRUE(AttendiLavoro());
     qn::ImpostaPuntoGuasto(nullptr);
     ASSERT_EQ(p.risposte.testi.size(), 1);
-    EXPECT_EQ(p.risposte.testi[0],
-              QStringLiteral("Archivio Estrazioni personale Creato\n") + TestoPuliziaRimandata("disco occupato"));
+    EXPECT_EQ(p.risposte.testi[0].toStdString(),
+              (QStringLiteral("Archivio Estrazioni personale Creato\n") + TestoPuliziaRimandata("disco occupato")).toStdString());
     p.risposte.testi.clear();
     EXPECT_EQ(QFile(p.impostazioni(QStringLiteral("INVERNO.arc"))).size(), 24 * 106);
 

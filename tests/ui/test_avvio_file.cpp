@@ -463,7 +463,7 @@ TEST(AvvioFile, BloccoCheNessunaCopiaTienePresoSenzaDomande) {
         const Partenza s = Parti(seconda);
         EXPECT_FALSE(s.presa);
         EXPECT_EQ(s.domande, QStringList());
-        EXPECT_EQ(s.rifiuto, MessaggioCopiaInFunzione(QStringLiteral("quendrixnova")));
+        EXPECT_EQ(s.rifiuto.toStdString(), MessaggioCopiaInFunzione(QStringLiteral("quendrixnova")).toStdString());
     }
 }
 
@@ -512,7 +512,7 @@ TEST(AvvioFile, AvvioInterrottoAOgniPassoDelBlocco) {
         const Partenza s = Parti(seconda);
         EXPECT_FALSE(s.presa);
         EXPECT_EQ(s.domande, QStringList());
-        EXPECT_EQ(s.rifiuto, MessaggioCopiaInFunzione(QStringLiteral("quendrixnova")));
+        EXPECT_EQ(s.rifiuto.toStdString(), MessaggioCopiaInFunzione(QStringLiteral("quendrixnova")).toStdString());
     }
     ASSERT_EQ(::write(via[1], &c, 1), 1);
     int stato = 0;
@@ -549,7 +549,7 @@ TEST(AvvioFile, BloccoSenzaLocchiDelSistema) {
             const Partenza p = Parti(copia, risposta);
             EXPECT_EQ(p.domande.size(), c.domanda ? 1 : 0) << p.domande.join('|').toStdString();
             EXPECT_EQ(p.presa, c.domanda && risposta);
-            if (!c.domanda) EXPECT_EQ(p.rifiuto, MessaggioCopiaInFunzione(QStringLiteral("quendrixnova")));
+            if (!c.domanda) EXPECT_EQ(p.rifiuto.toStdString(), MessaggioCopiaInFunzione(QStringLiteral("quendrixnova")).toStdString());
             else if (!risposta)
                 EXPECT_TRUE(p.rifiuto.contains(QDir::toNativeSeparators(cartella.path() + NomeBlocco)))
                     << p.rifiuto.toStdString();
