@@ -603,9 +603,8 @@ TEST_F(PrevisioneStatistica, Nostradamus) {
 
     f_->pannelloRicerca()->impostaInizio(fine - 27);
     Aspetta([&] { return f_->sessione().inizio() == fine - 27; }, 5000);
-    const QString stato = f_->barraStato()->findChildren<QLabel*>().isEmpty()
-                              ? QString()
-                              : f_->barraStato()->findChildren<QLabel*>().front()->text();
+    // The panes of the last draw and of the number of draws (the first two are the clock).
+    const QStringList stato = {f_->barraStato()->testoPannello(3), f_->barraStato()->testoPannello(4)};
     for (int ruota = 1; ruota <= 10; ++ruota) {
         Premi(n->Option1[static_cast<std::size_t>(ruota - 1)]);
         const int prima = risposte_->testi.size();
@@ -623,9 +622,7 @@ TEST_F(PrevisioneStatistica, Nostradamus) {
     // The run leaves the session as it was.
     EXPECT_EQ(f_->sessione().fine(), fine);
     EXPECT_EQ(f_->sessione().numeroEstrazioni(), fine);
-    const QString dopo = f_->barraStato()->findChildren<QLabel*>().isEmpty()
-                             ? QString()
-                             : f_->barraStato()->findChildren<QLabel*>().front()->text();
+    const QStringList dopo = {f_->barraStato()->testoPannello(3), f_->barraStato()->testoPannello(4)};
     EXPECT_EQ(dopo, stato);
 }
 

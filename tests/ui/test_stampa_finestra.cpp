@@ -776,13 +776,24 @@ TEST_F(StampeLeggibili, OgniFinestraStampaParoleSeparate) {
                 const std::string dove = chi + " " + pdf.toStdString();
                 qntestui::LetturaPdf l = qntestui::LeggiPdf(pdf, stampati);
                 if (n == 0 && percorso == qn::PercorsoStampa::Tabellone) {
-                    // A board lays its columns out to the twip, in a font of 7 points
-                    // (tests/ui/stampe holds its places): in the face that stands in for "Small
-                    // Fonts" two numbers of neighbouring columns may touch, and a heading may
-                    // run into the bar after it. Words printed over numbers are still faults.
-                    l.sovrapposte.removeIf([](const QString& t) { return t.startsWith(QStringLiteral("| | ")) || t.contains(QStringLiteral(" | | (")); });
-                    l.nonStampate.clear();
-                    l.fuoriPagina.removeIf([](const QString& t) { return t.contains(QStringLiteral(" manca ")); });
+                    // A board lays its columns out to the twip in a font of 7 points
+                    // (tests/ui/stampe holds its places): a heading such as "So=" may touch
+                    // the bar after it by a hair in the face that stands in for "Small Fonts".
+                    // Numbers of neighbouring columns, and anything over a number, are faults.
+                    static const QRegularExpression coppia(QStringLiteral("^(.*) \\| (.*) \\(p\\. \\d+\\)$"));
+                    const auto titoloEBarra = [](const QString& t) {
+                        const auto m = coppia.match(t);
+                        if (!m.hasMatch()) return false;
+                        const QString a = m.captured(1), b = m.captured(2);
+                        return (a == QStringLiteral("|") && b.contains(QLatin1Char('='))) ||
+                               (b == QStringLiteral("|") && a.contains(QLatin1Char('=')));
+                    };
+                    l.sovrapposte.removeIf(titoloEBarra);
+                    l.nonStampate.removeIf([](const QString& t) { return t.contains(QStringLiteral("=|")); });
+                    l.fuoriPagina.removeIf([](const QString& t) {
+                        const QString parola = t.section(QLatin1Char(' '), 0, 0);
+                        return t.contains(QStringLiteral(" manca ")) && (parola == QStringLiteral("|") || parola.endsWith(QLatin1Char('=')));
+                    });
                 }
                 EXPECT_GT(l.parole, 0) << dove;
                 EXPECT_EQ(l.sovrapposte.size(), 0) << dove << ": " << l.sovrapposte.mid(0, 8).join(QStringLiteral("; ")).toStdString();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
@@ -11,6 +12,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 namespace qnui {
@@ -21,12 +23,33 @@ QPageLayout::Orientation InQt(Orientamento o) {
     return o == Orientamento::Orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
+// "Small Fonts" is a narrow face: the boards print a two-digit number and a blank in a
+// column step of 165 twips at 7 points, that is 33/28 of the face's height. A wider face
+// standing in for it is drawn condensed to that width (never wider than its own), so that
+// the numbers of neighbouring columns stay apart.
+int StrettaDelSostituto(const QFont& f) {
+    static const QString piccoli = QStringLiteral("Small Fonts");
+    if (f.family() != piccoli || QFontInfo(f).family() == piccoli) return 100;
+    QFont grande(f);
+    grande.setPixelSize(1000);
+    const double larghezza = QFontMetricsF(grande).horizontalAdvance(QStringLiteral("00 "));
+    if (larghezza <= 0) return 100;
+    return std::clamp(static_cast<int>(1000 * 33.0 / 28.0 * 100 / larghezza), 50, 100);
+}
+
 QFont FontDi(const CarattereStampa& c) {
     QFont f(c.nome);
     f.setPointSizeF(c.punti > 0 ? c.punti : 1.0);
     f.setBold(c.grassetto);
     f.setItalic(c.corsivo);
     f.setStyleHint(QFont::AnyStyle, QFont::PreferMatch);
+    if (f.family() == QStringLiteral("Small Fonts")) {
+        static std::map<std::pair<bool, bool>, int> strette;  // by bold and italic
+        const auto chiave = std::make_pair(c.grassetto, c.corsivo);
+        auto s = strette.find(chiave);
+        if (s == strette.end()) s = strette.emplace(chiave, StrettaDelSostituto(f)).first;
+        if (s->second != 100) f.setStretch(s->second);
+    }
     return f;
 }
 
