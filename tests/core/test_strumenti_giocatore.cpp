@@ -635,14 +635,16 @@ TEST(ElementiComuni, Report) {
     const std::string testo = LineaElementi({5, 12, 78}) + "\r\n" + LineaElementi({12, 40, 5}) + "\r\n" +
                               LineaElementi({5, 33}) + "\r\n";
     const ReportComuni r = FiltraElementi(testo);
-    const std::vector<std::string> atteso{"Presenze---> 3", "       Elementi---> 1", "5 - ",
-                                          "-----------------------------", "Presenze---> 2",
-                                          "       Elementi---> 1", "12 - ", "-----------------------------"};
+    // Six lines: each count and how many numbers have it share one line.
+    const std::vector<std::string> atteso{"Presenze---> 3       Elementi---> 1", "5 - ",
+                                          "-----------------------------",
+                                          "Presenze---> 2       Elementi---> 1", "12 - ",
+                                          "-----------------------------"};
     EXPECT_EQ(r.righe, atteso);
     EXPECT_FALSE(r.troppi);
     // Numbers outside 1..90 are never counted (300 is not 30); a number twice in one list counts twice.
     EXPECT_EQ(FiltraElementi("300 - 30 - 91 - 91 - 7 - 7 - ").righe,
-              (std::vector<std::string>{"Presenze---> 2", "       Elementi---> 1", "7 - ",
+              (std::vector<std::string>{"Presenze---> 2       Elementi---> 1", "7 - ",
                                         "-----------------------------"}));
     EXPECT_TRUE(FiltraElementi("1 - 2 - 3 - ").righe.empty());
 
@@ -651,8 +653,7 @@ TEST(ElementiComuni, Report) {
     for (int i = 0; i < 10001; ++i) molti += std::to_string(i % 90 + 1) + " - ";
     const ReportComuni m = FiltraElementi(molti);
     EXPECT_TRUE(m.troppi);
-    EXPECT_EQ(m.righe[0], "Presenze---> 112");  // 10000 = 111 x 90 + 10
-    EXPECT_EQ(m.righe[1], "       Elementi---> 10");
+    EXPECT_EQ(m.righe[0], "Presenze---> 112       Elementi---> 10");  // 10000 = 111 x 90 + 10
 
     // The one-count-per-number filter against the position-by-position count.
     std::mt19937 gen(7);

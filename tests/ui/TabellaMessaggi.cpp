@@ -307,6 +307,7 @@ const MessaggioAtteso Righe[] = {
     {"La modifica non è stata completata e i file precedenti non sono stati ripristinati:\n{}", nullptr, Errore, Ok, Ok, true},
     {"La modifica non è stata salvata, l'archivio è rimasto invariato:\n{}", nullptr, Errore, Ok, Ok, true},
     {"Il Ripristino è stato eseguito con successo \nil programma verrà riavviato per rendere\neffettivi i cambiamenti\n{}", nullptr, Avviso, Ok, Ok, true},
+    {"Archivio Estrazioni personale Creato\n{}", nullptr, Avviso, Ok, Ok, true},
     {"Il sistema è stato modificato dopo l'ultima elaborazione: premere Elabora prima di salvare", nullptr, Avviso, Ok, Ok, true},
     {"Il file \"{}\" esiste già. Sostituirlo ?", nullptr, Domanda, SiNo, Si, true},
     {"Il sistema non è stato salvato.\n{}", nullptr, Errore, Ok, Ok, true},

@@ -27,6 +27,7 @@
 
 #include "ui/widgets/Caratteri.h"
 #include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Misure.h"
 #include "ui/widgets/PulsanteACapo.h"
 
 namespace qntestui {
@@ -288,6 +289,8 @@ QStringList TestiTagliati(QWidget* radice) {
             // A list box: its longest line whole in the box's width.
             const QAbstractItemModel* m = l->model();
             if (!m || m->rowCount() == 0 || l->viewMode() != QListView::ListMode) continue;
+            // One whose lines scroll sideways inside it cuts none of them.
+            if (qnui::HaRigheScorrevoli(l)) continue;
             QString piuLungo;
             for (int i = 0; i < m->rowCount(); ++i) {
                 const QString t = m->index(i, l->modelColumn()).data().toString();

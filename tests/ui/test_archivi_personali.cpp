@@ -22,6 +22,7 @@
 #include "common/File.h"
 #include "ui/widgets/Cornici.h"
 #include "ui/widgets/Lavoro.h"
+#include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Stringhe.h"
 
 using namespace qnui;
@@ -131,6 +132,22 @@ TEST(GestioneArchiviPersonali, ArchivioInUsoEAritorno) {
     p.risposte.testi.clear();
     const QString estate = p.impostazioni(QStringLiteral("ESTATE.arc"));
     EXPECT_EQ(QFile(estate).size(), 24 * 106);
+
+    // A second archive whose tidying up fails once its file is in place: created, and said
+    // so with the warning.
+    qn::ImpostaPuntoGuasto([guasti = std::make_shared<int>(0)](std::string_view passo) {
+        if (passo == "pulizia" && (*guasti)++ == 0) throw qn::ErroreFile("disco occupato");
+    });
+    scrivi(w->Text1, QStringLiteral("Inverno"));
+    premi(w->Command1[1]);
+    ASSERT_TRUE(AttendiLavoro());
+    qn::ImpostaPuntoGuasto(nullptr);
+    ASSERT_EQ(p.risposte.testi.size(), 1);
+    EXPECT_EQ(p.risposte.testi[0].toStdString(),
+              (QStringLiteral("Archivio Estrazioni personale Creato\n") + TestoPuliziaRimandata("disco occupato")).toStdString());
+    p.risposte.testi.clear();
+    EXPECT_EQ(QFile(p.impostazioni(QStringLiteral("INVERNO.arc"))).size(), 24 * 106);
+
     const int r = riga(w->List3, QStringLiteral("ESTATE"));
     ASSERT_GT(r, 0);
     // created, not loaded

@@ -774,6 +774,103 @@ TEST(ArchivioFinestra, GuastoDoppioNonDettoInvariato) {
         EXPECT_FALSE(qn::NomeTemporaneo(nome.toStdString())) << nome.toStdString();
 }
 
+// Each change the archive window writes (a new draw, a correction, a missing draw inserted,
+// a deletion) whose tidying up fails once the new files are in place (the journal cannot
+// be removed) is done and said to be done: the notice comes, with the warning of what the
+// next start (or the next change in the folder) finishes.
+TEST(ArchivioFinestra, PuliziaMancataDettaConLaModifica) {
+    Programma p;
+    ASSERT_TRUE(p.avvia());
+    const QString cartella = QFileInfo(QString::fromStdString(p.lotto)).absolutePath();
+    const QString giornale = cartella + QStringLiteral("/.qn-giornale");
+    // The first removal of the journal after it is armed fails.
+    auto guasto = std::make_shared<bool>(false);
+    qn::ImpostaPuntoGuasto([guasto, giornale](std::string_view passo) {
+        if (passo == "pulizia" && *guasto) {
+            *guasto = false;
+            throw qn::ErroreFile("Impossibile rimuovere " + giornale.toStdString() + ": disco occupato");
+        }
+    });
+    auto nota = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* c = qobject_cast<Conferma*>(w); c && c->isVisible())
+                if (auto* l = c->findChild<QLabel*>(QStringLiteral("Label2")); l && l->isVisible()) return l->text();
+        return QString();
+    };
+    const auto numeri = numeriProva();
+    const int32_t n = N();
+    struct Modifica {
+        const char* nome;
+        std::function<void(Archivio*)> esegui;
+        int32_t estrazioni;  // the draws after it
+    };
+    const Modifica modifiche[] = {
+        {"nuova estrazione",
+         [](Archivio* a) {
+             QGuiApplication::clipboard()->setText(testoAppunti(QString()));
+             ASSERT_TRUE(premi(a, Comando::DaAppunti));
+             ASSERT_TRUE(qntestui::ScegliComeUtente(lista(a, Parte::Anno), lista(a, Parte::Anno)->itemText(1)));
+             qntestui::RispondiMessaggi si(QMessageBox::Yes);
+             ASSERT_TRUE(premi(a, Comando::SalvaEstrazione));
+             EXPECT_EQ(si.testi, QStringList{QStringLiteral("Archiviare Estrazione ?")});
+         },
+         n + 1},
+        {"correzione",
+         [](Archivio* a) {
+             ASSERT_TRUE(premi(a, Comando::Ultima));
+             qntestui::RispondiMessaggi si(QMessageBox::Yes);
+             ASSERT_TRUE(premi(a, Comando::Modifica));
+             // Bari becomes 90 89 88 87 86, the cursor running along the wheel.
+             ASSERT_TRUE(qntestui::CliccaCella(griglia(a), 2, 1));
+             ASSERT_TRUE(qntestui::DigitaComeUtente(griglia(a), QStringLiteral("9089888786")));
+             ASSERT_TRUE(premi(a, Comando::SalvaModifica));
+         },
+         n + 1},
+        {"inserimento",
+         [&](Archivio* a) {
+             ASSERT_TRUE(qntestui::TrascinaBarra(a->barra(), 7440));
+             qntestui::RispondiMessaggi si(QMessageBox::Yes);
+             ASSERT_TRUE(premi(a, Comando::Mancante));
+             scegliData(a, qntest::GiornoDopo(qn::LeggiRecordEstrazione(p.lotto, 7440).data()));
+             QString cifre;
+             for (const auto& ruota : numeri)
+                 for (int k : ruota) cifre += QString::number(k).rightJustified(2, QLatin1Char('0'));
+             ASSERT_TRUE(qntestui::CliccaCella(griglia(a), 2, 1));
+             ASSERT_TRUE(qntestui::DigitaComeUtente(griglia(a), cifre));
+             ASSERT_TRUE(qntestui::DigitaComeUtente(nazionale(a), QStringLiteral("0102030405")));
+             ASSERT_TRUE(premi(a, Comando::SalvaModifica));
+         },
+         n + 2},
+        {"eliminazione",
+         [](Archivio* a) {
+             ASSERT_TRUE(premi(a, Comando::Ultima));
+             qntestui::RispondiMessaggi si(QMessageBox::Yes);
+             ASSERT_TRUE(premi(a, Comando::Elimina));
+         },
+         n + 1},
+    };
+    for (const Modifica& m : modifiche) {
+        SCOPED_TRACE(m.nome);
+        if (!p.a) p.a = ApriArchivio(p.f.get());
+        ASSERT_TRUE(p.a);
+        // What the change before left to tidy up is settled first, as a start does.
+        qn::RecuperaCartella(cartella.toStdString());
+        ASSERT_FALSE(QFile::exists(giornale));
+        *guasto = true;
+        m.esegui(p.a);
+        p.eliminaRinviati();
+        EXPECT_FALSE(*guasto) << "il giornale non è stato rimosso";
+        EXPECT_FALSE(p.a);
+        EXPECT_FALSE(p.f->sessione().occupato());
+        EXPECT_EQ(qn::ContaRecord(p.lotto, 106), m.estrazioni);
+        EXPECT_EQ(p.f->sessione().accesso().NumeroEstrazioni, m.estrazioni);
+        const QString avviso = nota();
+        EXPECT_TRUE(avviso.startsWith(QStringLiteral("La modifica è stata eseguita, ma"))) << avviso.toStdString();
+        EXPECT_TRUE(avviso.contains(giornale + QStringLiteral(": disco occupato"))) << avviso.toStdString();
+        EXPECT_TRUE(p.chiudiConferma());
+    }
+}
+
 // The search tab: by date, by absolute and by annual index.
 TEST(ArchivioFinestra, Ricerca) {
     Programma p;

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -362,6 +365,9 @@ TEST(AvvioFile, BloccoDiUnAltroComputer) {
     ASSERT_EQ(domande.size(), 1);
     EXPECT_TRUE(domande[0].contains(QStringLiteral("\"altro-pc\""))) << domande[0].toStdString();
     EXPECT_TRUE(QFile::exists(blocco));
+    // The refusal names the file that holds the folder, so that the user can find it.
+    const QString rifiuto = prima.messaggioRifiuto(QStringLiteral("quendrixnova"));
+    EXPECT_TRUE(rifiuto.contains(QDir::toNativeSeparators(blocco))) << rifiuto.toStdString();
     EXPECT_TRUE(prima.acquisisci(rispondi(true)));
     EXPECT_EQ(domande.size(), 2);
 
@@ -372,18 +378,184 @@ TEST(AvvioFile, BloccoDiUnAltroComputer) {
     }));
 }
 
-// A lock of this computer whose process is gone is taken over.
-TEST(AvvioFile, BloccoDiUnProcessoFinito) {
-    QTemporaryDir cartella;
-    {
-        QFile f(cartella.path() + QStringLiteral("/quendrixnova.lock"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        // A process id above any the system hands out.
-        f.write("2147483000\nquendrixnova\n" + QSysInfo::machineHostName().toUtf8() + "\n" +
-                QSysInfo::machineUniqueId() + "\n" + QSysInfo::bootUniqueId() + "\n");
+namespace {
+
+const QString NomeBlocco = QStringLiteral("/quendrixnova.lock");
+
+// A lock file of this computer naming the process `pid`, as a copy of the program writes it.
+QByteArray BloccoDi(qint64 pid) {
+    return QByteArray::number(pid) + "\nqn_ui_tests\n" + QSysInfo::machineHostName().toUtf8() + "\n" +
+           QSysInfo::machineUniqueId() + "\n" + QSysInfo::bootUniqueId() + "\n";
+}
+
+void ScriviBlocco(const QTemporaryDir& cartella, const QByteArray& contenuto) {
+    QFile f(cartella.path() + NomeBlocco);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(contenuto), contenuto.size());
+}
+
+// The process the lock file of `cartella` names (its first line); 0 when it names none.
+qint64 ProcessoDelBlocco(const QTemporaryDir& cartella) {
+    QFile f(cartella.path() + NomeBlocco);
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    return f.readLine().trimmed().toLongLong();
+}
+
+// A start on `cartella` that answers "Sì" to every question, noting them.
+struct Partenza {
+    bool presa = false;
+    QStringList domande;
+    QString rifiuto;
+};
+Partenza Parti(CopiaUnica& copia, bool risposta = true) {
+    Partenza p;
+    p.presa = copia.acquisisci([&](const QString& d) {
+        p.domande << d;
+        return risposta;
+    });
+    if (!p.presa) p.rifiuto = copia.messaggioRifiuto(QStringLiteral("quendrixnova"));
+    return p;
+}
+
+// A child process that runs until it is killed: alive, of the same program, holding no lock.
+struct ProcessoVivo {
+    pid_t pid = ::fork();
+    ProcessoVivo() {
+        if (pid == 0)
+            for (;;) ::pause();
     }
-    CopiaUnica copia(cartella.path());
-    EXPECT_TRUE(copia.acquisisci([](const QString&) { return true; }));
+    ~ProcessoVivo() {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+};
+
+}  // namespace
+
+// A lock file of this computer that no running copy holds is taken over, without a
+// question, whatever it holds: the lock of a copy that ended (a process gone, or one whose
+// number now belongs to another process, of this program too), and the file a start left
+// when it was killed or the computer went off while it wrote it (empty or cut short), or
+// any bytes at all. The lock then names the copy that runs, and a second copy is refused.
+TEST(AvvioFile, BloccoCheNessunaCopiaTienePresoSenzaDomande) {
+    ProcessoVivo vivo;
+    struct Caso {
+        const char* nome;
+        QByteArray contenuto;
+    };
+    const Caso casi[] = {
+        {"di un processo finito", BloccoDi(2147483000)},  // above any process id the system hands out
+        {"di un numero ora di un altro processo", BloccoDi(vivo.pid)},
+        {"vuoto", {}},
+        {"interrotto", BloccoDi(2147483000).left(14)},
+        {"illeggibile", QByteArray("\xff\xfe\x00\x01\n\n\n\x7f", 8)},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir cartella;
+        ScriviBlocco(cartella, c.contenuto);
+        CopiaUnica copia(cartella.path());
+        const Partenza p = Parti(copia);
+        EXPECT_TRUE(p.presa) << p.rifiuto.toStdString();
+        EXPECT_EQ(p.domande, QStringList());
+        EXPECT_EQ(ProcessoDelBlocco(cartella), QCoreApplication::applicationPid());
+        CopiaUnica seconda(cartella.path());
+        const Partenza s = Parti(seconda);
+        EXPECT_FALSE(s.presa);
+        EXPECT_EQ(s.domande, QStringList());
+        EXPECT_EQ(s.rifiuto.toStdString(), MessaggioCopiaInFunzione(QStringLiteral("quendrixnova")).toStdString());
+    }
+}
+
+// A start killed at each step of taking the lock, on a folder with no lock file and on one
+// with the lock of a copy that ended: the next start comes up without a question. A copy
+// stopped between taking the lock and writing it (its file still empty) is a copy that
+// runs: a start meanwhile is refused as a second copy, and nothing is asked.
+TEST(AvvioFile, AvvioInterrottoAOgniPassoDelBlocco) {
+    for (const bool rimasto : {false, true})
+        for (const char* passo : {"blocco apri", "blocco prendi", "blocco riempi", "blocco tieni"}) {
+            SCOPED_TRACE(std::string(passo) + (rimasto ? ", blocco rimasto" : ""));
+            QTemporaryDir cartella;
+            if (rimasto) ScriviBlocco(cartella, BloccoDi(2147483000));
+            ASSERT_TRUE(InterrottoA([&](std::string_view p) { return p == passo; },
+                                    [&] {
+                                        CopiaUnica copia(cartella.path());
+                                        copia.acquisisci({});
+                                    }));
+            CopiaUnica dopo(cartella.path());
+            const Partenza p = Parti(dopo);
+            EXPECT_TRUE(p.presa) << p.rifiuto.toStdString();
+            EXPECT_EQ(p.domande, QStringList());
+            EXPECT_EQ(ProcessoDelBlocco(cartella), QCoreApplication::applicationPid());
+        }
+
+    QTemporaryDir cartella;
+    int tubo[2], via[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    ASSERT_EQ(::pipe(via), 0);
+    const pid_t figlio = ::fork();
+    if (figlio == 0) {
+        // Stops with the lock taken and its file empty, until the parent says go on.
+        qn::ImpostaPuntoGuasto([&](std::string_view p) {
+            if (p != "blocco riempi") return;
+            char c = 'x';
+            if (::write(tubo[1], &c, 1) != 1 || ::read(via[0], &c, 1) != 1) ::_exit(2);
+        });
+        CopiaUnica copia(cartella.path());
+        ::_exit(copia.acquisisci({}) ? 0 : 1);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(tubo[0], &c, 1), 1);
+    ASSERT_EQ(QFileInfo(cartella.path() + NomeBlocco).size(), 0);
+    {
+        CopiaUnica seconda(cartella.path());
+        const Partenza s = Parti(seconda);
+        EXPECT_FALSE(s.presa);
+        EXPECT_EQ(s.domande, QStringList());
+        EXPECT_EQ(s.rifiuto.toStdString(), MessaggioCopiaInFunzione(QStringLiteral("quendrixnova")).toStdString());
+    }
+    ASSERT_EQ(::write(via[1], &c, 1), 1);
+    int stato = 0;
+    ::waitpid(figlio, &stato, 0);
+    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0);
+    for (int fd : {tubo[0], tubo[1], via[0], via[1]}) ::close(fd);
+}
+
+// Where the file system offers no locks (the step that takes it fails), what the file says
+// is all there is to go by: a copy of this computer that runs is refused as before; a lock
+// of a copy no longer running, or one that names no copy, is taken over only when the
+// user says so, and a refusal names the lock file.
+TEST(AvvioFile, BloccoSenzaLocchiDelSistema) {
+    ProcessoVivo vivo;
+    struct Caso {
+        const char* nome;
+        QByteArray contenuto;
+        bool domanda;  // asked; otherwise refused as a copy that runs
+    };
+    const Caso casi[] = {
+        {"di un processo vivo", BloccoDi(vivo.pid), false},
+        {"di un processo finito", BloccoDi(2147483000), true},
+        {"vuoto", {}, true},
+    };
+    qn::ImpostaPuntoGuasto([](std::string_view p) {
+        if (p == "blocco prendi") throw qn::ErroreFile("nessun blocco su questo file system");
+    });
+    for (const Caso& c : casi)
+        for (const bool risposta : {false, true}) {
+            SCOPED_TRACE(std::string(c.nome) + (risposta ? ", Sì" : ", No"));
+            QTemporaryDir cartella;
+            ScriviBlocco(cartella, c.contenuto);
+            CopiaUnica copia(cartella.path());
+            const Partenza p = Parti(copia, risposta);
+            EXPECT_EQ(p.domande.size(), c.domanda ? 1 : 0) << p.domande.join('|').toStdString();
+            EXPECT_EQ(p.presa, c.domanda && risposta);
+            if (!c.domanda) EXPECT_EQ(p.rifiuto.toStdString(), MessaggioCopiaInFunzione(QStringLiteral("quendrixnova")).toStdString());
+            else if (!risposta)
+                EXPECT_TRUE(p.rifiuto.contains(QDir::toNativeSeparators(cartella.path() + NomeBlocco)))
+                    << p.rifiuto.toStdString();
+            else EXPECT_EQ(ProcessoDelBlocco(cartella), QCoreApplication::applicationPid());
+        }
+    qn::ImpostaPuntoGuasto(nullptr);
 }
 
 // A program folder the program cannot write in is said to be so, naming the folder and the

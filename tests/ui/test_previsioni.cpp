@@ -44,6 +44,7 @@
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stampante.h"
+#include "ui/widgets/VistaRighe.h"
 #include "ui/widgets/Cornici.h"
 
 using namespace qnui;
@@ -530,6 +531,99 @@ TEST_F(Previsioni, GestioneVerifiche) {
     EXPECT_TRUE(spoglio.contains(QStringLiteral("Ambo     ----->")));
     Premi(g->Command8[0]);
     EXPECT_EQ(risposte_->testi.last(), QStringLiteral("Selezionare data previsione dal listato"));
+}
+
+// Lines of ninety numbers, longer than their lists are wide: an archived prediction of every
+// number on one wheel, and a ranking whose threshold no parameter reaches (every number
+// scores 0). The archive check and a change of the search range (which fits the window's
+// texts again) leave the pages as they stand: the frames keep their places, the report lies
+// where the list of predictions lies, and a long line scrolls inside its list (the report's
+// too).
+TEST_F(Previsioni, RigheDiNovantaNumeriScorronoNellaLoroLista) {
+    const auto s = f_->sessione().archivio();
+    const int32_t base = s->ultimo - 5;
+    std::vector<int> tutti(90);
+    for (int i = 0; i < 90; ++i) tutti[std::size_t(i)] = i + 1;
+    qn::AccodaPrevisione(Statistica(), qn::NuovaPrevisione(4, s->data(base), base, tutti));
+    // And a short one on the draw before, the other date to choose.
+    qn::AccodaPrevisione(Statistica(), qn::NuovaPrevisione(1, s->data(base - 1), base - 1, {5, 17, 33}));
+    auto* g = ApriGestione();
+    ASSERT_NE(g, nullptr);
+    // Where the pages, their frames and lists stand in the window.
+    auto posto = [g](QWidget* w) { return QRect(w->mapTo(g, QPoint(0, 0)), w->size()); };
+    auto posti = [&](const std::vector<QWidget*>& controlli) {
+        std::string r;
+        for (QWidget* w : controlli) {
+            const QRect q = posto(w);
+            r += w->objectName().toStdString() + " " + std::to_string(q.x()) + "," + std::to_string(q.y()) + " " +
+                 std::to_string(q.width()) + "x" + std::to_string(q.height()) + "; ";
+        }
+        return r;
+    };
+    // The whole of a list's longest line can be brought into sight.
+    auto scorre = [](QAbstractItemView* l, const QString& riga) {
+        EXPECT_GE(l->horizontalScrollBar()->maximum(), l->fontMetrics().horizontalAdvance(riga) - l->viewport()->width())
+            << l->objectName().toStdString();
+    };
+
+    ASSERT_TRUE(qntestui::ScegliScheda(g->SSTab1, QStringLiteral("Archivio Previsioni")));
+    QCoreApplication::processEvents();
+    const std::vector<QWidget*> archivio = {g->Frame12, g->Frame14, g->Frame18, g->List2, g->Frame15};
+    const std::string prima = posti(archivio);
+    ASSERT_EQ(g->List3->count(), 2);
+    // The row of the ninety numbers' date, and the other one.
+    const auto lineaDi = [g](int voce) {
+        ClicSuVoce(g->List3, voce);
+        return g->List2->count() == 1 ? g->List2->item(0)->text() : QString();
+    };
+    const int novanta = lineaDi(0).startsWith(QStringLiteral("Genova--->")) ? 0 : 1;
+    const QString riga = lineaDi(novanta);
+    ASSERT_TRUE(riga.startsWith(QStringLiteral("Genova--->1-2-3-"))) << riga.toStdString();
+    Premi(g->Command12);
+    Aspetta();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(posti(archivio), prima);
+    EXPECT_EQ(g->Picture2->geometry(), g->List2->geometry());
+    EXPECT_TRUE(g->Picture2->isVisible());
+    EXPECT_LE(posto(g->Frame15).right(), posto(g->Frame12).right());
+    // The report names the ninety numbers on one line, which its rows reach the end of.
+    QString elementi = QStringLiteral("Elementi : 1");
+    for (int i = 2; i <= 90; ++i) elementi += QStringLiteral("-%1").arg(i);
+    ASSERT_TRUE(qs(g->testoSpoglio()).contains(elementi + QLatin1Char('\n')));
+    EXPECT_GE(g->TexSpoglio->visualRect(g->TexSpoglio->model()->index(0, 0)).width(),
+              g->TexSpoglio->fontMetrics().horizontalAdvance(elementi));
+    scorre(g->TexSpoglio, elementi);
+    // Another date chosen, then the ninety numbers' date again: the list, with its line.
+    const QString corta = lineaDi(1 - novanta);
+    EXPECT_TRUE(corta.startsWith(QStringLiteral("Bari--->5-17-33-"))) << corta.toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(posti(archivio), prima);
+    EXPECT_EQ(lineaDi(novanta), riga);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(posti(archivio), prima);
+    scorre(g->List2, riga);
+
+    // The ranking with a threshold no value reaches: one line of every number.
+    ASSERT_TRUE(qntestui::ScegliScheda(g->SSTab1, QStringLiteral("Analisi e Previsione")));
+    QCoreApplication::processEvents();
+    const std::vector<QWidget*> analisi = {g->Frame8, g->Frame3, g->List1};
+    const std::string primaAnalisi = posti(analisi);
+    Premi(g->Option2[0]);
+    g->FlatScrollBar1->setValue(g->FlatScrollBar1->maximum());
+    Premi(g->Command3);
+    Aspetta();
+    ASSERT_EQ(g->List1->count(), 1);
+    const QString classifica = g->List1->item(0)->text();
+    ASSERT_TRUE(classifica.endsWith(QStringLiteral("-89-90-"))) << classifica.toStdString();
+
+    // A new search range fits the texts again: the pages stay as they stand.
+    Intervallo(f_->sessione().inizio(), f_->sessione().fine() - 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(posti(analisi), primaAnalisi);
+    scorre(g->List1, classifica);
+    ASSERT_TRUE(qntestui::ScegliScheda(g->SSTab1, QStringLiteral("Archivio Previsioni")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(posti(archivio), prima);
 }
 
 }  // namespace

@@ -495,8 +495,10 @@ TEST_F(StrumentiGiocatore, ElementiComuniIncollaFiltraStampa) {
     EXPECT_EQ(e->Text1->toPlainText(), QStringLiteral("7 - 15 - 33 - \n90 - 1 - 2 - 3 - 4 - 5 - 6 - 7 - 8 - 9 - \n7 - 90 - \n"));
 
     ASSERT_TRUE(CliccaComeUtente(e->Command1[2]));
-    EXPECT_EQ(e->Text1->toPlainText(), QStringLiteral("Presenze---> 3\n       Elementi---> 1\n7 - \n-----------------------------\n"
-                                                      "Presenze---> 2\n       Elementi---> 1\n90 - \n-----------------------------\n"));
+    // Three lines for each count: the count with how many numbers have it, the numbers, the dashes.
+    const QString report = QStringLiteral("Presenze---> 3       Elementi---> 1\n7 - \n-----------------------------\n"
+                                          "Presenze---> 2       Elementi---> 1\n90 - \n-----------------------------\n");
+    EXPECT_EQ(e->Text1->toPlainText().toStdString(), report.toStdString());
     EXPECT_EQ(appunti->text(), QStringLiteral("7 e 90"));  // the clipboard is the user's
     risposte_->testi.clear();
     ASSERT_TRUE(CliccaComeUtente(e->Command1[2]));  // a report is not filtered again
@@ -507,7 +509,16 @@ TEST_F(StrumentiGiocatore, ElementiComuniIncollaFiltraStampa) {
     EXPECT_EQ(qntestui::StampaSullaPredefinita(pdf, [&] { ASSERT_TRUE(CliccaComeUtente(e->Command1[4])); }), 0);
     const QString testo = qntestui::TestoPdf(pdf);
     EXPECT_TRUE(testo.contains(QStringLiteral("Filtra Elementi Comuni")));
-    EXPECT_TRUE(testo.contains(QStringLiteral("Presenze---> 3")));
+    // The report's lines as printed, from its first heading on, each as on screen (the blanks
+    // aside, which the reading of the PDF does not keep).
+    const auto senzaSpazi = [](QString riga) { return riga.remove(QLatin1Char(' ')); };
+    QStringList stampate;
+    for (const QString& riga : testo.split(QLatin1Char('\n')))
+        if (!stampate.isEmpty() || riga.trimmed().startsWith(QStringLiteral("Presenze")))
+            if (!riga.trimmed().isEmpty()) stampate << senzaSpazi(riga);
+    QStringList aSchermo;
+    for (const QString& riga : report.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) aSchermo << senzaSpazi(riga);
+    EXPECT_EQ(stampate.join(QLatin1Char('|')).toStdString(), aSchermo.join(QLatin1Char('|')).toStdString());
 
     // A text longer than a page: the heading is printed once, the text goes on over the next page.
     QString lungo;

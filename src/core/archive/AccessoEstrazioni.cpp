@@ -33,7 +33,7 @@ int32_t ContaRighe(const std::string& percorso) {
     return n;
 }
 
-void SalvaArchivio(const std::string& percorsoLotto, std::string lotto, const std::string& percorsoNazionale,
+ModificaEseguita SalvaArchivio(const std::string& percorsoLotto, std::string lotto, const std::string& percorsoNazionale,
                    const std::string* nazionale, const FileDerivati& derivati) {
     std::vector<std::pair<std::string, std::string>> derivate;
     if (derivati) derivate = derivati(lotto, nazionale ? std::string_view(*nazionale) : std::string_view());
@@ -44,7 +44,7 @@ void SalvaArchivio(const std::string& percorsoLotto, std::string lotto, const st
     for (auto& [nome, contenuto] : derivate) files.emplace_back((cartella / nome).string(), std::move(contenuto));
     // The pair settles as a pair; a derived file changed by hand after a crash holds back
     // only itself.
-    SostituisciFiles(files, std::vector<std::vector<std::string>>{{percorsoLotto, percorsoNazionale}});
+    return SostituisciFiles(files, std::vector<std::vector<std::string>>{{percorsoLotto, percorsoNazionale}});
 }
 
 void AccessoEstrazioni::ImpostaCartella(const std::string& cartella) {
@@ -57,7 +57,7 @@ void AccessoEstrazioni::ImpostaCartella(const std::string& cartella) {
 
 void AccessoEstrazioni::LeggiEstrazione() { DatiEstrazione = LeggiRecordEstrazione(PercorsoArchivio, EstrazioneCorrente); }
 
-void AccessoEstrazioni::ArchiviaNuovaEstrazione(const RecordEstrazione& estrazione,
+ModificaEseguita AccessoEstrazioni::ArchiviaNuovaEstrazione(const RecordEstrazione& estrazione,
                                                 const std::array<int16_t, NumeriPerRuota>& nazionale,
                                                 const FileDerivati& derivati) {
     std::string lotto = LeggiTutto(PercorsoArchivio);
@@ -81,10 +81,12 @@ void AccessoEstrazioni::ArchiviaNuovaEstrazione(const RecordEstrazione& estrazio
         const auto bn = Codifica(n);
         naz->append(reinterpret_cast<const char*>(bn.data()), bn.size());
     }
-    SalvaArchivio(PercorsoArchivio, std::move(lotto), PercorsoNazionale, naz ? &*naz : nullptr, derivati);
+    ModificaEseguita fatto =
+        SalvaArchivio(PercorsoArchivio, std::move(lotto), PercorsoNazionale, naz ? &*naz : nullptr, derivati);
     DatiEstrazione = estrazione;
     NumeroEstrazioni = nuovo;
     EstrazioneCorrente = nuovo;
+    return fatto;
 }
 
 void AccessoEstrazioni::ContaEstrazioni() {

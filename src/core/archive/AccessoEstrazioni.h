@@ -14,6 +14,7 @@
 
 #include "archive/Istantanea.h"
 #include "archive/Record.h"
+#include "common/File.h"  // ModificaEseguita
 
 namespace qn {
 
@@ -44,8 +45,10 @@ using FileDerivati =
 // Replaces the archive pair of `percorsoLotto` and `percorsoNazionale` (the national file
 // only when `nazionale` has a value) together with `derivati` of the new pair, under one
 // journal: all as before or all as after. The pair settles as a pair at a start after a
-// crash, every derived file by itself (FileLegatiArchivio).
-void SalvaArchivio(const std::string& percorsoLotto, std::string lotto, const std::string& percorsoNazionale,
+// crash, every derived file by itself (FileLegatiArchivio). Once the new files are in
+// place it returns, with the warning of what could not be tidied up afterwards
+// (SostituisciFiles), which the caller passes on to the user.
+ModificaEseguita SalvaArchivio(const std::string& percorsoLotto, std::string lotto, const std::string& percorsoNazionale,
                    const std::string* nazionale, const FileDerivati& derivati);
 
 class AccessoEstrazioni {
@@ -73,7 +76,8 @@ public:
     // `derivati` of the new pair are replaced at once (all old or all new), so a failure
     // or a crash can never leave them out of step (SalvaArchivio).
     // A partial record at the end of Lotto.dat is dropped, as the append overwrites it.
-    void ArchiviaNuovaEstrazione(const RecordEstrazione& estrazione,
+    // Returns, once the draw is stored, what was left to tidy up (SalvaArchivio).
+    ModificaEseguita ArchiviaNuovaEstrazione(const RecordEstrazione& estrazione,
                                  const std::array<int16_t, NumeriPerRuota>& nazionale, const FileDerivati& derivati);
     void ContaEstrazioni();
     void ContaEstrazioniInUso();

@@ -241,7 +241,7 @@ void RendiCasuale(RecordEstrazione& r, GeneratoreCasuale& generatore) {
 // ---------------------------------------------------------------- creation
 
 int32_t CreaArchivioPersonale(const std::string& percorso, const Istantanea& archivio, const FiltriArchivio& filtri,
-                              bool casuale, GeneratoreCasuale& generatore, Avanzamento& av) {
+                              bool casuale, GeneratoreCasuale& generatore, Avanzamento& av, std::string* avviso) {
     const auto indici = EstrazioniFiltrate(archivio, filtri, av);
     if (indici.empty()) return 0;
 
@@ -256,7 +256,8 @@ int32_t CreaArchivioPersonale(const std::string& percorso, const Istantanea& arc
     std::error_code ec;
     const auto cartella = fs::path(percorso).parent_path();
     if (!cartella.empty()) fs::create_directories(cartella, ec);
-    SostituisciFile(percorso, contenuto);
+    ModificaEseguita fatto = SostituisciFile(percorso, contenuto);
+    if (avviso) *avviso = std::move(fatto.avviso);
     return static_cast<int32_t>(indici.size());
 }
 

@@ -157,11 +157,12 @@ void RendiCasuale(RecordEstrazione& r, GeneratoreCasuale& generatore);
 // Writes the personal archive `percorso` with the draws of `archivio` that pass the
 // filters, as drawn or (casuale) with random numbers, in one replacement of the whole
 // file: an old file of that name is replaced only once the new one is complete. When no
-// draw passes, nothing is written and 0 is returned. Returns the records written.
-// Throws ErroreFile when the file cannot be written.
+// draw passes, nothing is written and 0 is returned. Returns the records written; when
+// the file is written but something was left to tidy up afterwards, `avviso` (if given)
+// receives the warning. Throws ErroreFile when the file cannot be written.
 int32_t CreaArchivioPersonale(const std::string& percorso, const Istantanea& archivio,
                               const FiltriArchivio& filtri, bool casuale, GeneratoreCasuale& generatore,
-                              Avanzamento& av);  // one step per draw; a stop writes nothing
+                              Avanzamento& av, std::string* avviso = nullptr);  // one step per draw; a stop writes nothing
 
 // ---------------------------------------------------------------- details report
 

@@ -239,12 +239,12 @@ FileArchivio ApplicaModifica(std::string_view lotto, std::string_view nazionale,
     return out;
 }
 
-void SalvaModifica(const std::string& percorsoLotto, const std::string& percorsoNazionale, const Modifica& m,
+ModificaEseguita SalvaModifica(const std::string& percorsoLotto, const std::string& percorsoNazionale, const Modifica& m,
                    const FileDerivati& derivati) {
     const std::string lotto = LeggiTutto(percorsoLotto);
     const std::string nazionale = LeggiTutto(percorsoNazionale);
     FileArchivio nuovi = ApplicaModifica(lotto, nazionale, m);
-    SalvaArchivio(percorsoLotto, std::move(nuovi.lotto), percorsoNazionale, &nuovi.nazionale, derivati);
+    return SalvaArchivio(percorsoLotto, std::move(nuovi.lotto), percorsoNazionale, &nuovi.nazionale, derivati);
 }
 
 }  // namespace qn

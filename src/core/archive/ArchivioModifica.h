@@ -105,8 +105,9 @@ EsitoModifica ControllaModifica(const Istantanea& s, TipoModifica tipo, int32_t 
 FileArchivio ApplicaModifica(std::string_view lotto, std::string_view nazionale, const Modifica& m);
 
 // Reads both archives, applies the change and replaces both files together with the
-// files `derivati` of the new pair (SalvaArchivio: all old or all new).
-void SalvaModifica(const std::string& percorsoLotto, const std::string& percorsoNazionale, const Modifica& m,
+// files `derivati` of the new pair (SalvaArchivio: all old or all new). Returns, once the
+// change is in place, what was left to tidy up.
+ModificaEseguita SalvaModifica(const std::string& percorsoLotto, const std::string& percorsoNazionale, const Modifica& m,
                    const FileDerivati& derivati);
 
 }  // namespace qn

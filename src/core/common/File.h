@@ -202,7 +202,9 @@ bool NomeTemporaneo(std::string_view nome);
 // and sync of the start's settle comes after one. A hook that throws makes that step fail,
 // a hook that ends the process is a crash at that point.
 void ImpostaPuntoGuasto(std::function<void(std::string_view passo)> hook);
-// Calls that hook, for the steps of other file work ("pulizia" of a backup removal).
+// Calls that hook, for the steps of other file work ("pulizia" of a backup removal; "blocco
+// apri", "blocco prendi", "blocco riempi" and "blocco tieni" of taking the program folder's
+// lock, where a hook that throws makes the open, the lock or the write fail).
 void PuntoGuasto(std::string_view passo);
 
 // What identifies a content: its size and a 64-bit hash of its bytes, "size:hash" in

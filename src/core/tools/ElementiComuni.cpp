@@ -64,8 +64,8 @@ ReportComuni Report(const std::array<int, 91>& presenze, bool troppi) {
                 ++quanti;
             }
         if (quanti == 0) continue;
-        r.righe.push_back("Presenze---> " + std::to_string(m));
-        r.righe.push_back("       Elementi---> " + std::to_string(quanti));
+        // The count and how many numbers have it share one line.
+        r.righe.push_back("Presenze---> " + std::to_string(m) + "       Elementi---> " + std::to_string(quanti));
         r.righe.push_back(numeri);
         r.righe.push_back(std::string(29, '-'));
     }

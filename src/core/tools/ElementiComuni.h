@@ -28,8 +28,9 @@ struct ReportComuni {
 };
 
 // The report of a text: numbers 1 to 90 only, one count per number; for each count from
-// the highest down to 2 with numbers: "Presenze---> m", "       Elementi---> q", the
-// numbers each followed by " - ", and 29 dashes.
+// the highest down to 2 with numbers, three lines: "Presenze---> m" followed by
+// "       Elementi---> q" on the same line, the numbers each followed by " - ", and 29
+// dashes.
 ReportComuni FiltraElementi(std::string_view testo);
 
 // The same count made position by position against every other position (kept to check

@@ -436,10 +436,12 @@ bool MDIForm1::ArchiviaEstrazione(const qn::EsitoNuovaEstrazione& esito) {
         }
 
     // The append writes the files, the top-delay files of the new archive with them; the
-    // session reads them again below.
+    // session reads them again below. Stored, the draw is done: what was left to tidy up
+    // is a warning on the notice.
     qn::AccessoEstrazioni scrittura = sessione_->accesso();
-    scrittura.ArchiviaNuovaEstrazione(esito.estrazione, esito.nazionale.Numeri, qn::FileTopDerivati());
-    return ArchivioCambiato(CambioArchivio::NuovaEstrazione);
+    const qn::ModificaEseguita fatto =
+        scrittura.ArchiviaNuovaEstrazione(esito.estrazione, esito.nazionale.Numeri, qn::FileTopDerivati());
+    return ArchivioCambiato(CambioArchivio::NuovaEstrazione, TestoPuliziaRimandata(fatto.avviso));
 }
 
 bool MDIForm1::ArchivioCambiato(CambioArchivio tipo, const QString& nota) {

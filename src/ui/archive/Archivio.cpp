@@ -577,11 +577,13 @@ void Archivio::eseguiRiscrittura(const qn::Modifica& m) {
     // Until the derived data is rebuilt the archive is busy: the main window stays open.
     p->sessione().impostaOccupato(true);
     p->sospendiScorrimenti();
+    std::string avviso;
     try {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         // The top-delay files of the new archive are written with the pair.
-        qn::SalvaModifica(p->sessione().accesso().PercorsoArchivio, p->sessione().accesso().PercorsoNazionale, m,
-                          qn::FileTopDerivati());
+        avviso = qn::SalvaModifica(p->sessione().accesso().PercorsoArchivio, p->sessione().accesso().PercorsoNazionale,
+                                   m, qn::FileTopDerivati())
+                     .avviso;
         QApplication::restoreOverrideCursor();
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
@@ -592,15 +594,16 @@ void Archivio::eseguiRiscrittura(const qn::Modifica& m) {
         tornaANavigazione(m.estrazione);
         return;
     }
-    AggiornaArchivioModificato();
+    // The change is in place: what was left to tidy up is a warning on the notice.
+    AggiornaArchivioModificato(TestoPuliziaRimandata(avviso));
     p->riprendiScorrimenti();
 }
 
-void Archivio::AggiornaArchivioModificato() {
+void Archivio::AggiornaArchivioModificato(const QString& nota) {
     setWindowTitle(QStringLiteral("Attendere Elaborazione"));
     stato_ = Stato::Navigazione;
     // Rebuilds the derived files, closes the tool windows (this one too) and shows the notice.
-    principale()->ArchivioCambiato(Ospite::CambioArchivio::Modifica);
+    principale()->ArchivioCambiato(Ospite::CambioArchivio::Modifica, nota);
 }
 
 // ---------------------------------------------------------------------------------

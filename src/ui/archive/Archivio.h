@@ -121,7 +121,8 @@ private:
     void Command4_Click();    // cancel the change
     void Command8_Click();    // delete the draw shown
     void eseguiRiscrittura(const qn::Modifica& m);
-    void AggiornaArchivioModificato();
+    // `nota`: the warning of a change done with something left to tidy up.
+    void AggiornaArchivioModificato(const QString& nota = QString());
 
     // ---- State: every change of state goes through here, which also sets the
     // session's busy flag and enables the controls of that state.

@@ -381,21 +381,27 @@ void GestioneArchiviPersonali::Genera() {
     const std::shared_ptr<const qn::Istantanea> archivio = sessione().archivio();
     if (!archivio) return;
 
-    esegui<int32_t>(
+    // The draws written, and what was left to tidy up once the file was in place.
+    using Creato = std::pair<int32_t, std::string>;
+    esegui<Creato>(
         FinestraAvanzamento::Form41,
         [percorso, filtri, casuale, archivio](qn::Avanzamento& av) {
             qn::GeneratoreCasuale generatore;
-            return qn::CreaArchivioPersonale(percorso, *archivio, filtri, casuale, generatore, av);
+            Creato c;
+            c.first = qn::CreaArchivioPersonale(percorso, *archivio, filtri, casuale, generatore, av, &c.second);
+            return c;
         },
-        [this](Esito<int32_t> esito) {
+        [this](Esito<Creato> esito) {
             CaricaElenco();
             if (esito.fermato) return;
             if (!esito.valore) {
                 MostraErrore(this, esito.errore);
-            } else if (*esito.valore == 0) {
+            } else if (esito.valore->first == 0) {
                 avviso(da(qn::MessaggioNessunaEstrazione));
             } else {
-                avviso(QStringLiteral("Archivio Estrazioni personale Creato"));
+                const QString creato = QStringLiteral("Archivio Estrazioni personale Creato");
+                const QString pulizia = TestoPuliziaRimandata(esito.valore->second);
+                avviso(pulizia.isEmpty() ? creato : creato + QLatin1Char('\n') + pulizia);
             }
         });
 }

@@ -303,6 +303,8 @@ void AnalisiElementi::costruisciAnalisi() {
     Frame3 = new QGroupBox(QStringLiteral("Previsone per la ruota di :"), Frame8);
     List1 = new QListWidget(Frame3);
     List1->setObjectName(QStringLiteral("List1"));
+    // Every number of one score shares a line: a long one scrolls inside the list.
+    RigheScorrevoli(List1);
     (new QVBoxLayout(Frame3))->addWidget(List1);
     destra->addWidget(Frame3, 1);
     Frame9 = new QGroupBox(Frame8);

@@ -65,6 +65,9 @@ void AnalisiElementi::costruisciArchivio() {
     List2 = new QListWidget(Frame14);
     List2->setObjectName(QStringLiteral("List2"));
     List2->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A prediction of many numbers makes a line longer than the list: it scrolls inside it,
+    // and the page keeps its frames where they stand.
+    RigheScorrevoli(List2);
 
     Frame15 = new QGroupBox(QStringLiteral("Gestione Archivio :"), Frame14);
     auto* pulsanti = new QVBoxLayout(Frame15);

@@ -76,8 +76,10 @@ QSize MisuraCombo(const QComboBox* c, const QString& testo) {
     return {s.width(), alto + 4};
 }
 
+const char* const ProprietaRigheScorrevoli = "qn_righeScorrevoli";
+
 QSize MisuraLista(const QListWidget* l) {
-    if (l->count() == 0) return l->size();
+    if (l->count() == 0 || HaRigheScorrevoli(l)) return l->size();
     int larghezza = l->sizeHintForColumn(0) + 2 * l->frameWidth();
     if (l->verticalScrollBar()->isVisibleTo(l) || l->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
         larghezza += l->verticalScrollBar()->sizeHint().width();
@@ -264,6 +266,13 @@ QSize MisuraPerTesto(const QWidget* w, const QString& testo) {
     if (auto* g = qobject_cast<const QGroupBox*>(w)) return QSize(g->minimumSizeHint().width(), m.height());
     return m;
 }
+
+void RigheScorrevoli(QListView* lista) {
+    lista->setProperty(ProprietaRigheScorrevoli, true);
+    lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+bool HaRigheScorrevoli(const QWidget* w) { return w->property(ProprietaRigheScorrevoli).toBool(); }
 
 namespace {
 

@@ -14,6 +14,7 @@
 
 #include "common/Testo.h"
 
+class QListView;
 class QWidget;
 
 namespace qnui {
@@ -29,6 +30,13 @@ inline QRect px(int sinistra, int alto, int larghezza, int altezza) {
 // combo boxes, group box titles, tab bars and lists; for any other widget, and along a
 // side the text does not decide (a word-wrapped label's width), its present size.
 QSize MisuraPerTesto(const QWidget* w, const QString& testo = QString());
+
+// A list whose lines are as long as the data they hold (a prediction of ninety numbers, a
+// report): it keeps the width its window gives it and a longer line scrolls sideways
+// inside it; fitting the texts never widens it for its items.
+void RigheScorrevoli(QListView* lista);
+// True for a list made so: a line longer than it is no text cut.
+bool HaRigheScorrevoli(const QWidget* w);
 
 // Makes every text of `finestra` fit: each control that is too small grows to
 // MisuraPerTesto, pushing the controls to its right in the same row (and those below it

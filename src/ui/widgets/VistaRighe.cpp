@@ -1,7 +1,11 @@
 #include "ui/widgets/VistaRighe.h"
 
+#include "ui/widgets/Misure.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <algorithm>
+#include <cmath>
 
 namespace qnui {
 
@@ -9,11 +13,24 @@ void ModelloRighe::imposta(std::shared_ptr<const std::string> testo) {
     beginResetModel();
     testo_ = std::move(testo);
     inizi_.clear();
+    std::size_t piuLunga = 0;  // in characters: one of several bytes counts once
     if (testo_ && !testo_->empty()) {
         inizi_.push_back(0);
-        for (std::size_t i = 0; i < testo_->size(); ++i)
-            if ((*testo_)[i] == '\n' && i + 1 < testo_->size()) inizi_.push_back(i + 1);
+        std::size_t caratteri = 0;
+        for (std::size_t i = 0; i < testo_->size(); ++i) {
+            const char c = (*testo_)[i];
+            if (c == '\n') {
+                piuLunga = std::max(piuLunga, caratteri);
+                caratteri = 0;
+                if (i + 1 < testo_->size()) inizi_.push_back(i + 1);
+            } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+                ++caratteri;
+            }
+        }
+        piuLunga = std::max(piuLunga, caratteri);
     }
+    const auto caratteri = static_cast<qreal>(std::min<std::size_t>(piuLunga + 1, 1 << 20));
+    misura.setWidth(std::max(minima, static_cast<int>(std::ceil(carattere * caratteri))));
     endResetModel();
 }
 
@@ -47,11 +64,12 @@ VistaRighe::VistaRighe(QWidget* padre) : QListView(padre), modello_(new ModelloR
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    RigheScorrevoli(this);
     setTextElideMode(Qt::ElideNone);
-    // Every row as wide as the longest report line, so the view scrolls sideways.
     const QFontMetrics m(font());
-    modello_->misura = QSize(m.horizontalAdvance(QString(130, QLatin1Char('0'))), m.height());
+    modello_->carattere = QFontMetricsF(font()).horizontalAdvance(QLatin1Char('0'));
+    modello_->minima = m.horizontalAdvance(QString(130, QLatin1Char('0')));
+    modello_->misura = QSize(modello_->minima, m.height());
 }
 
 void VistaRighe::imposta(std::shared_ptr<const std::string> testo) { modello_->imposta(std::move(testo)); }

@@ -21,7 +21,12 @@ public:
     QVariant data(const QModelIndex& indice, int ruolo = Qt::DisplayRole) const override;
     QString riga(int i) const;
     const std::string& testo() const;
-    QSize misura;  // the size of every row
+    // The size of every row: one line of the font high, and as wide as the longest line of
+    // the text (no narrower than 130 characters, a report's usual line), so that the view
+    // scrolls sideways to the end of any line.
+    QSize misura;
+    qreal carattere = 0;  // the width of one character of the view's fixed-pitch font
+    int minima = 0;     // the width of 130 of them
 
 private:
     std::shared_ptr<const std::string> testo_;
