@@ -289,11 +289,12 @@ void AdattaQui(QWidget* finestra) {
     // The free room each hand-placed frame (and the window) leaves around its contents, kept
     // as they grow; a frame its contents reach past grows to hold them.
     // A window never sized yet (one that opens maximised, at the toolkit's default size until
-    // its frame sizes it) leaves no room of its own: that size says nothing of its layout.
+    // its frame sizes it) leaves no room of its own: that size says nothing of its layout. A
+    // window sized by its minimum size alone keeps the room that size gives.
     QHash<const QWidget*, QSize> margini;
     for (QWidget* w : ordine)
         if (!Foglia(w) && !w->layout() && !qobject_cast<QTabWidget*>(w) && (w == finestra || !GestitoDaLayout(w)) &&
-            (w != finestra || w->testAttribute(Qt::WA_Resized)))
+            (w != finestra || w->testAttribute(Qt::WA_Resized) || !w->minimumSize().isEmpty()))
             margini.insert(w, (w->size() - Estensione(w)).expandedTo(QSize(0, 0)));
 
     const auto bisogno = [&](QWidget* w) {
