@@ -19,7 +19,10 @@
 #include <QMetaEnum>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -29,6 +32,7 @@
 #include <cmath>
 
 #include "PercorsiProva.h"
+#include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
 
 namespace qntestui {
@@ -280,12 +284,39 @@ void LeggiFile(const QString& percorso, FinestraControlli& f, QStringList* error
                 buona = false;
             }
             for (const QString& parte : r.invece.split(QStringLiteral(" ; "))) {
+                if (parte.trimmed() == QLatin1String("regola")) {
+                    r.regola = true;
+                    continue;
+                }
+                if (parte.trimmed().startsWith(QLatin1String("serve=")) || parte.trimmed().startsWith(QStringLiteral("servirà="))) {
+                    // serve="testo" | serve=Nome "testo" | serve=Nome(3) "testo" | serve=- "testo"
+                    static const QRegularExpression serve(
+                        QStringLiteral("^(?:serve|servirà)=(?:(-|[A-Za-z_][A-Za-z0-9_]*(?:\\(\\d+\\))?)\\s+)?(\"[^\"]*\")$"));
+                    const auto m = serve.match(parte.trimmed());
+                    bool ok = m.hasMatch();
+                    const auto t = ok ? UnaCitazione(m.captured(2), &ok) : std::nullopt;
+                    if (!ok || !t || t->isEmpty()) {
+                        errore(QStringLiteral("\"serve\" non valido: %1").arg(parte));
+                        buona = false;
+                    } else {
+                        r.servono << ControlloAtteso::Serve{m.captured(1), *t, parte.trimmed().startsWith(QStringLiteral("servirà="))};
+                    }
+                    continue;
+                }
                 const int uguale = int(parte.indexOf(QLatin1Char('=')));
                 if (uguale < 0 || !Campo(parte.left(uguale).trimmed(), parte.mid(uguale + 1).trimmed(), r)) {
                     errore(QStringLiteral("\"invece\" non valido: %1").arg(parte));
                     buona = false;
                 }
             }
+        }
+        if (r.tenutaPerITesti() && r.servono.isEmpty()) {
+            errore(QStringLiteral("una riga tenuta per i testi adattati non dice quale testo chiede il posto"));
+            buona = false;
+        }
+        if (r.regola && r.servono.isEmpty()) {
+            errore(QStringLiteral("\"regola\" senza i testi che la chiedono"));
+            buona = false;
         }
         if (r.nome.isEmpty() && (!r.testo || r.tipo.isEmpty())) {
             errore(QStringLiteral("un controllo senza nome vuole tipo e testo"));
@@ -368,6 +399,14 @@ bool InAltraFinestra(const QWidget* w, const QWidget* finestra) {
 }
 
 }  // namespace
+
+bool ControlloAtteso::tenutaPerITesti() const {
+    if (!adattato) return false;
+    for (int i = 0; i < 4; ++i)
+        if (adattato->v[i] && posto.v[i] && std::abs(qnui::px(*adattato->v[i]) - qnui::px(*posto.v[i])) > Tolleranza)
+            return true;
+    return false;
+}
 
 QString ControlloAtteso::chi() const {
     if (nome.isEmpty()) return QStringLiteral("%1 %2").arg(tipo, QLatin1Char('"') + testo.value_or(QString()) + QLatin1Char('"'));
@@ -595,6 +634,134 @@ QStringList ConfrontaControllo(QWidget* finestra, const ControlloAtteso& r, bool
                                          p.v[3] ? QString::number(*p.v[3]) : QStringLiteral("-"))));
         }
     }
+    return g;
+}
+
+namespace {
+
+// Every text `w` shows: its caption or text, its items, a list's lines, a grid's cells.
+QStringList TestiMostrati(const QWidget* w) {
+    QStringList t;
+    if (auto x = TestoDi(w, false)) t << x->split(QLatin1Char('\n'));
+    if (auto v = VociDi(w)) t << *v;
+    if (auto* l = qobject_cast<const QListWidget*>(w))
+        for (int i = 0; i < l->count(); ++i) t << l->item(i)->text();
+    if (auto* g = qobject_cast<const qnui::FlexGrid*>(w))
+        for (int r = 0; r < g->rows(); ++r)
+            for (int c = 0; c < g->cols(); ++c) t << g->TextMatrix(r, c);
+    return t;
+}
+
+int LarghezzaColonne(const qnui::FlexGrid* g) {
+    int l = 2 * g->frameWidth();
+    for (int c = 0; c < g->cols(); ++c) l += g->colWidth(c);
+    if (g->verticalScrollBar()->isVisibleTo(g)) l += g->verticalScrollBar()->width();
+    return l;
+}
+
+// The same with each column as wide as the window gave it, before its texts widened it.
+int LarghezzaData(const qnui::FlexGrid* g) {
+    int l = LarghezzaColonne(g);
+    for (int c = 0; c < g->cols(); ++c) l += g->larghezzaData(c) - g->colWidth(c);
+    return l;
+}
+
+// The row of `tutte` that `chi` names ("Option1(1)", or "-" with the caption `testo`).
+const ControlloAtteso* RigaDi(const QString& chi, const QString& testo, const QList<ControlloAtteso>& tutte) {
+    static const QRegularExpression nomeIndice(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*)(?:\\((\\d+)\\))?$"));
+    const auto m = nomeIndice.match(chi);
+    for (const ControlloAtteso& r : tutte) {
+        if (chi == QLatin1String("-")) {
+            if (r.nome.isEmpty() && r.testo == testo) return &r;
+        } else if (m.hasMatch() && r.nome == m.captured(1) &&
+                   (m.captured(2).isEmpty() ? !r.indice : r.indice && *r.indice == m.captured(2).toInt())) {
+            return &r;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QString ChiaveSenzaTesti(const ControlloAtteso& r) { return r.stato + QLatin1Char('|') + r.chi() + QLatin1Char('|') + r.contenitore; }
+
+QStringList ControllaRagione(QWidget* finestra, const ControlloAtteso& r, const QList<ControlloAtteso>& tutte,
+                             const QHash<QString, QSize>& senzaTesti) {
+    QStringList g;
+    if (!r.tenutaPerITesti()) return g;
+    auto guasto = [&](const QString& s) { g << QStringLiteral("%1: %2").arg(r.chi(), s); };
+    QString errore;
+    QWidget* questo = TrovaControllo(finestra, r, &errore);
+    if (!questo) return g;  // the comparison of the place says it
+    // What the texts lack at their controls' design sizes, across and down.
+    int mancaL = 0, mancaA = 0;
+    bool proprio = false;
+    int serveL = 0, serveA = 0;
+    for (const ControlloAtteso::Serve& s : r.servono) {
+        const ControlloAtteso* riga = s.chi.isEmpty() ? &r : RigaDi(s.chi, s.testo, tutte);
+        if (!riga) {
+            guasto(QStringLiteral("serve: %1 non ha una riga").arg(s.chi));
+            continue;
+        }
+        QWidget* w = s.chi.isEmpty() ? questo : TrovaControllo(finestra, *riga, &errore);
+        if (!w) {
+            guasto(QStringLiteral("serve: %1 %2").arg(s.chi, errore));
+            continue;
+        }
+        // Only a control that is measured by its text can ask for room for it.
+        auto* griglia = qobject_cast<const qnui::FlexGrid*>(w);
+        const bool misurabile = griglia || qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+                                (qobject_cast<const QComboBox*>(w) && !static_cast<const QComboBox*>(w)->isEditable()) ||
+                                qobject_cast<const QListWidget*>(w) || qobject_cast<const QGroupBox*>(w) ||
+                                qobject_cast<const QTabWidget*>(w);
+        if (!misurabile) {
+            guasto(QStringLiteral("serve: %1 non si misura per un testo").arg(riga->chi()));
+            continue;
+        }
+        if (!s.poi && !TestiMostrati(w).contains(s.testo)) {
+            guasto(QStringLiteral("serve: \"%1\" non è un testo di %2").arg(s.testo, riga->chi()));
+            continue;
+        }
+        // A grid needs its columns, each as wide as its widest text makes it, with its
+        // frame and the scroll bar beside them.
+        const QSize serve = griglia ? QSize(LarghezzaColonne(griglia), w->height()) : qnui::MisuraPerTesto(w, s.testo);
+        const QSize senza = griglia ? QSize(LarghezzaData(griglia), w->height()) : senzaTesti.value(ChiaveSenzaTesti(*riga), w->size());
+        const int disegnoL = riga->posto.v[2] ? qnui::px(*riga->posto.v[2]) : senza.width();
+        const int disegnoA = riga->posto.v[3] ? qnui::px(*riga->posto.v[3]) : senza.height();
+        const int l = std::max(0, serve.width() - disegnoL);
+        int a = std::max(0, serve.height() - disegnoA);
+        // A frame's title over a control inside it: it asks for room down to where the
+        // title ends, below the top the design gives that control.
+        if (auto* cornice = qobject_cast<const QGroupBox*>(w); cornice && cornice != questo && cornice->isAncestorOf(questo) &&
+                                                             r.posto.v[1] && s.testo == cornice->title()) {
+            QStyleOptionGroupBox o;
+            o.initFrom(cornice);
+            o.text = cornice->title();
+            o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            const QRect titolo = cornice->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, cornice);
+            a = std::max(a, titolo.bottom() + 1 - qnui::px(*r.posto.v[1]));
+        }
+        if (l == 0 && a == 0)
+            guasto(QStringLiteral("serve: \"%1\" in %2 chiede %3x%4 px, e il disegno gliene dà %5x%6: non sarebbe tagliato")
+                       .arg(s.testo, riga->chi()).arg(serve.width()).arg(serve.height()).arg(disegnoL).arg(disegnoA));
+        mancaL += l;
+        mancaA += a;
+        if (s.chi.isEmpty()) {
+            proprio = true;
+            serveL = std::max(serveL, serve.width());
+            serveA = std::max(serveA, serve.height());
+        }
+    }
+    if (!g.isEmpty() || r.regola) return g;
+    // No larger than the texts ask.
+    const QSize senza = senzaTesti.value(ChiaveSenzaTesti(r), questo->size());
+    const int disegnoL = r.posto.v[2] ? qnui::px(*r.posto.v[2]) : senza.width();
+    const int disegnoA = r.posto.v[3] ? qnui::px(*r.posto.v[3]) : senza.height();
+    const int finoL = proprio ? std::max(disegnoL, serveL) : disegnoL + mancaL;
+    const int finoA = proprio ? std::max(disegnoA, serveA) : disegnoA + mancaA;
+    if (questo->width() > finoL + Tolleranza || questo->height() > finoA + Tolleranza)
+        guasto(QStringLiteral("%1x%2 px, dove i testi che chiede ne vogliono al più %3x%4")
+                   .arg(questo->width()).arg(questo->height()).arg(finoL).arg(finoA));
     return g;
 }
 

@@ -34,11 +34,25 @@
 //                 where the control stands once the texts are fitted to the tests' fonts
 // 12 perché      why: the mend, the settled choice or the text that needs the room
 //
+// A row kept for the text fitting ("adattato" elsewhere than the design's place) says in
+// "invece" which text asks for the room: "serve=\"Ritardo\"" (its own text), or
+// "serve=Option1(1) \"Ritardo Ambo\"" (a control of the window that grew: this one holds it,
+// moves with it or stands beside it; "-" names the control without a name whose caption is
+// the text); as many as take part; "servirà=" for a text the control shows only once the
+// user has chosen or computed something. The test holds each: the text is the control's, and at
+// the control's design size it would be cut with the tests' fonts. A control grown for its
+// own text is no larger than that text needs, and one grown for the others no larger than
+// its design size plus what their texts lack, within the slack; "regola" after them marks
+// a size that the rule the reason gives decides (a grid's columns widened together, a
+// column of buttons following its widest), where only the texts are held.
+//
 // Places are compared in pixels (15 twips to the pixel, 2 pixels of slack), against
 // "adattato" with the texts fitted, and against the design (or "posto" of "invece") with no
 // text fitted (SenzaAdattamento).
 
 #include <QColor>
+#include <QHash>
+#include <QSize>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -83,6 +97,17 @@ struct ControlloAtteso {
     std::optional<PostoTwips> adattato;
     QString invece;      // as written, for the messages
     QString perche;
+    // The texts that ask for the fitted place: the control that shows each (empty: this
+    // row's own; "-": the control without a name whose caption it is) and the text.
+    struct Serve {
+        QString chi;
+        QString testo;
+        bool poi = false;  // "servirà": a text it shows later
+    };
+    QList<Serve> servono;
+    bool regola = false;  // the size follows a rule: only the texts' need is held
+    // Whether the fitted place differs from the design's by more than the slack.
+    bool tenutaPerITesti() const;
     QString chi() const;  // "Command3(2)", or the kind and text of one without a name
 };
 
@@ -123,5 +148,15 @@ QColor Atteso(const ColoreAtteso& c, const QWidget* w);
 // Every difference between the control of `r` and the row, texts fitted or not: empty
 // when the control stands as the row gives it.
 QStringList ConfrontaControllo(QWidget* finestra, const ControlloAtteso& r, bool adattati);
+
+// Whether the reason of a row kept for the text fitting holds in `finestra` as open, texts
+// fitted (see "serve" above); `tutte` are the rows of its file, of every state, where the
+// design size of a control the reason names is read. Empty when it holds.
+// `senzaTesti` gives each control's size with no text fitted, by SenzaTesti(): the design's
+// size where its row gives none.
+QStringList ControllaRagione(QWidget* finestra, const ControlloAtteso& r, const QList<ControlloAtteso>& tutte,
+                             const QHash<QString, QSize>& senzaTesti = {});
+// The key of `r` in the sizes with no text fitted.
+QString ChiaveSenzaTesti(const ControlloAtteso& r);
 
 }  // namespace qntestui

@@ -45,9 +45,12 @@ TEST(TabellaControlli, OgniRigaSiLegge) {
 class ControlliFinestra : public ProvaApriFinestre, public ::testing::WithParamInterface<std::string> {
 protected:
     QString finestra() const { return QString::fromStdString(GetParam()); }
+    // Each control's size with no text fitted, for the reasons of the fitted places.
+    QHash<QString, QSize> senzaTesti_;
 
     // The differences of every row of `righe` in one state of the window, texts fitted or not.
-    QStringList controlla(const QList<ControlloAtteso>& righe, const QString& stato, bool adattati) {
+    QStringList controlla(const QList<ControlloAtteso>& righe, const QString& stato, bool adattati,
+                          const QList<ControlloAtteso>& tutte = {}) {
         QStringList guasti;
         const QString nome = finestra();
         auto confronta = [&](QWidget* w) {
@@ -59,9 +62,15 @@ protected:
                 }
                 QCoreApplication::processEvents();
             }
-            for (const ControlloAtteso& r : righe)
-                for (const QString& g : ConfrontaControllo(w, r, adattati))
+            for (const ControlloAtteso& r : righe) {
+                if (!adattati) {
+                    QString e;
+                    if (QWidget* c = TrovaControllo(w, r, &e)) senzaTesti_.insert(ChiaveSenzaTesti(r), c->size());
+                }
+                for (const QString& g : ConfrontaControllo(w, r, adattati) +
+                                            (adattati ? ControllaRagione(w, r, tutte, senzaTesti_) : QStringList()))
                     guasti << (stato.isEmpty() ? g : QStringLiteral("[%1] %2").arg(stato, g));
+            }
         };
         if (nome == qnui::FinestraProgramma::NomeFinestra()) {
             confronta(f.get());
@@ -106,12 +115,14 @@ TEST_P(ControlliFinestra, ComeIlDisegno) {
         perStato[r.stato] << r;
     }
     QStringList guasti;
+    // With no text fitted first: those sizes stand for the design's where a row gives none.
     for (const QString& stato : stati) {
-        guasti << controlla(perStato[stato], stato, true);
         SenzaAdattamento senza;
-        for (const QString& g : controlla(perStato[stato], stato, false))
-            if (!guasti.contains(g)) guasti << g;
+        guasti << controlla(perStato[stato], stato, false);
     }
+    for (const QString& stato : stati)
+        for (const QString& g : controlla(perStato[stato], stato, true, righe))
+            if (!guasti.contains(g)) guasti << g;
     EXPECT_TRUE(guasti.isEmpty()) << GetParam() << ", " << guasti.size() << " differenze:\n  "
                                   << guasti.join(QStringLiteral("\n  ")).toStdString();
 }

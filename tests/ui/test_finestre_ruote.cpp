@@ -728,6 +728,11 @@ TEST_F(FinestreRuote, CapogiocoCon) {
     o.nomeFormazione = "Alfa";
     controlla(o);
     EXPECT_TRUE(NienteSovrapposto(w));
+    // Short series need no room beyond the layout's: the window opens at its width, the
+    // formation frame and the result grid at theirs.
+    EXPECT_EQ(w->width(), px(14000));
+    EXPECT_EQ(w->Frame2->width(), px(6135));
+    EXPECT_EQ(g->width(), px(6135));
     EXPECT_EQ(g->TextMatrix(1, 2), QStringLiteral("Alfa con Capogioco 1"));
     EXPECT_EQ(g->TextMatrix(2, 4), QStringLiteral("Min"));
 

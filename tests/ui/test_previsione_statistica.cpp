@@ -375,11 +375,10 @@ TEST_F(PrevisioneStatistica, RecordSalvati) {
         AlDialogo([&c](OpzionePrevisione* d) {
             EXPECT_EQ(d->objectName(), QStringLiteral("OpzionePrevisione2"));
             // One column of three buttons, 1935 x 735 twips each, at left 240 and tops 120,
-            // 960, 1800; wider only by what the widest text needs, all three alike.
-            int serve = px(1935);
-            for (int i = 0; i < 3; ++i) serve = std::max(serve, MisuraPerTesto(d->Command1(i)).width());
+            // 960, 1800; each wider only by what its own text needs.
             for (int i = 0; i < 3; ++i) {
                 const QPushButton* b = d->Command1(i);
+                const int serve = std::max(px(1935), MisuraPerTesto(b).width());
                 const QRect g = b->geometry();
                 EXPECT_EQ(g, QRect(px(240), px(120 + 840 * i), serve, px(735)))
                     << c.nome << " " << i << ": " << g.width() << " x " << g.height() << " at " << g.x() << ", " << g.y();

@@ -496,17 +496,14 @@ void ArchivioAnnuale::AggiornaScreen() {
     if (!membro_.impostazioniAParte) {
         tbsoptions->setGeometry(px(150), px(150), std::max(width() - px(380 + 300), px(2000)),
                                 std::max(height() - px(500 + 300), px(2000)));
-        // Each grid stands to the right of the frames of its tab (as wide as the widest
-        // of them once their texts have made them grow).
+        // Each grid stands to the right of the frames of its tab, past the wider of them
+        // once their texts have made them grow; each frame keeps its own width.
         auto affianca = [](FlexGrid* g, const char* slider, const char* evidenzia) {
             QWidget* pagina = g->parentWidget();
             auto* a = pagina->findChild<QGroupBox*>(QString::fromLatin1(slider));
             auto* b = pagina->findChild<QGroupBox*>(QString::fromLatin1(evidenzia));
             if (!a || !b) return;
-            const int larghezza = std::max(a->width(), b->width());
-            a->resize(larghezza, a->height());
-            b->resize(larghezza, b->height());
-            g->move(a->x() + larghezza + px(100), a->y());
+            g->move(std::max(a->x() + a->width(), b->x() + b->width()) + px(100), a->y());
         };
         affianca(MSFlexGrid1, "Frame2", "Frame3");
         impostaGrigliaFissa(MSFlexGrid1, membro_.larghezze);

@@ -83,13 +83,9 @@ OpzionePrevisione::OpzionePrevisione(QWidget* padre, const std::vector<Pulsante>
         return;
     }
     // ... with the margin of their left side on the right and of their top below; a text
-    // the font makes wider than its button widens the dialog, and the column stays of one
-    // width.
+    // the font makes wider than its button widens that button, and the dialog with it.
     resize(px(Sinistra + Larghezza + Sinistra), px(Alto + Passo * std::max(0, posto - 1) + Altezza + Alto));
     AdattaAlTesto(this);
-    int colonnaLarga = 0;
-    for (const auto& [i, b] : pulsanti_) colonnaLarga = std::max(colonnaLarga, b->width());
-    for (const auto& [i, b] : pulsanti_) b->resize(colonnaLarga, b->height());
     setFixedSize(size());
 }
 

@@ -245,7 +245,8 @@ void CapogiocoCon::VisualizzaTabella(const qn::RisultatoCapogioco& ris) {
     for (QWidget* w : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Command1[1]), static_cast<QWidget*>(Command1[4]),
                        static_cast<QWidget*>(Command1[5])})
         colonna = std::max(colonna, w->geometry().right());
-    g->setGeometry(colonna + 1 + px(200), Frame5->y(), Frame2->width(),
+    // As wide as drawn: a formation frame widened by its series does not widen the grid.
+    g->setGeometry(colonna + 1 + px(200), Frame5->y(), px(6135),
                    13 * altezzaRiga + g->rowHeight(0) + g->rowHeight(1) + px(300));
     // The formation frame level with the middle of the help button, and below the grid where
     // the rows' font made the grid reach further down.

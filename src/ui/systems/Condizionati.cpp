@@ -299,22 +299,29 @@ void Condizionati::nomina() {
 void Condizionati::adattaAlTesto() {
     QString lista;
     for (int n = 90 - qn::MassimoElementiLotto + 1; n <= 90; ++n) lista += QLatin1Char(' ') + QString::number(n);
-    int serveCombo = 0;
-    for (const auto& s : qn::CatalogoSistemiLotto())
-        serveCombo = std::max(serveCombo, Combo1->fontMetrics().horizontalAdvance(qs(s.descrizione)));
-    serveCombo += Combo1->sizeHint().width() - Combo1->fontMetrics().horizontalAdvance(Combo1->currentText());
-    const int serveLista = Label1->fontMetrics().horizontalAdvance(lista) + px(120);
-    const int extra =
-        TestiDaAdattare() ? std::max({0, serveCombo - Combo1->width(), serveLista - Label1->width()}) : 0;
+    // The combo box needs its longest description with its own arrow and frame around it.
+    QString piuLunga;
+    for (const auto& s : qn::CatalogoSistemiLotto()) {
+        const QString d = qs(s.descrizione);
+        if (Combo1->fontMetrics().horizontalAdvance(d) > Combo1->fontMetrics().horizontalAdvance(piuLunga)) piuLunga = d;
+    }
+    const int serveCombo = piuLunga.isEmpty() ? 0 : MisuraPerTesto(Combo1, piuLunga).width();
+    const int serveLista = MisuraPerTesto(Label1, lista).width();
+    // Each grows by what its own text lacks; the pages, and the controls as wide as them,
+    // by the larger of the two.
+    const int extraCombo = TestiDaAdattare() ? std::max(0, serveCombo - Combo1->width()) : 0;
+    const int extraLista = TestiDaAdattare() ? std::max(0, serveLista - Label1->width()) : 0;
+    const int extra = std::max(extraCombo, extraLista);
     if (extra > 0) {
         for (int i = 0; i < SSTab1->count(); ++i)
             for (QWidget* w : SSTab1->widget(i)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 if (w->x() >= px(7000)) w->move(w->x() + extra, w->y());
-                else if (w->width() >= px(8000)) w->resize(w->width() + extra, w->height());
+                else if (w->width() >= px(8000)) w->resize(w->width() + extraLista, w->height());
             }
-        for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label5), Combo1->parentWidget(),
-                           static_cast<QWidget*>(Combo1)})
-            w->resize(w->width() + extra, w->height());
+        for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label5)})
+            w->resize(w->width() + extraLista, w->height());
+        for (QWidget* w : {Combo1->parentWidget(), static_cast<QWidget*>(Combo1)})
+            w->resize(w->width() + extraCombo, w->height());
     }
     SSTab1->resize(SSTab1->width() + extra, SSTab1->height());
     setFixedSize(SSTab1->x() + SSTab1->width() + px(SinistraTab), SSTab1->y() + SSTab1->height() + px(SinistraTab));

@@ -193,8 +193,8 @@ Form40::Form40(Ospite* principale) : FinestraFiglia(principale, QStringLiteral("
 Form40::~Form40() = default;
 
 void Form40::primaApertura() {
-    // A caption that needs more room widens its frame; then each column of frames takes the
-    // width of its widest, the next column starts where it ends (over its last 15 twips, as
+    // A caption that needs more room widens its frame; each frame keeps its own width, the
+    // next column starts where the widest of a column ends (over its last 15 twips, as
     // drawn), and the buttons stay under "Impostazioni".
     AdattaAlTesto(this);
     if (!TestiDaAdattare()) return;
@@ -204,7 +204,7 @@ void Form40::primaApertura() {
         for (QGroupBox* f : colonna)
             if (f) largo = std::max(largo, f->width());
         for (QGroupBox* f : colonna)
-            if (f) f->setGeometry(sinistra, f->y(), largo, f->height());
+            if (f) f->move(sinistra, f->y());
         sinistra += largo - px(15);
     }
     for (QPushButton* b : Command1) b->move(colonne_[3][0]->x() + px(120), b->y());

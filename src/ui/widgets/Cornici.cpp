@@ -332,6 +332,9 @@ public:
             // all the same, it scrolls as far as the window's boxes reach, border and all.
             QSize minimo = base, mostra = base;
             if (base.width() > spazio.width() || base.height() > spazio.height()) {
+                // What the window needs is measured with its boxes at their own sizes: one
+                // cut at an earlier measure would make the window seem to need less.
+                if (!tagliate_.isEmpty()) interi();
                 // On a side the window may be cut once the other side's scroll bar takes its room.
                 const MisuraFinestra p = Portata(finestra_, naturali_);
                 if (base.width() > spazio.width() - lv && finestra_->width() == base.width()) {

@@ -23,6 +23,7 @@
 #include <QStyle>
 #include <QtMath>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
@@ -78,12 +79,37 @@ QSize MisuraCombo(const QComboBox* c, const QString& testo) {
 
 const char* const ProprietaRigheScorrevoli = "qn_righeScorrevoli";
 
-QSize MisuraLista(const QListWidget* l) {
-    if (l->count() == 0 || HaRigheScorrevoli(l)) return l->size();
-    int larghezza = l->sizeHintForColumn(0) + 2 * l->frameWidth();
+QSize MisuraLista(const QListWidget* l, const QString& testo) {
+    if ((l->count() == 0 && testo.isEmpty()) || HaRigheScorrevoli(l)) return l->size();
+    int riga = l->sizeHintForColumn(0);
+    if (!testo.isEmpty()) {
+        // One line: the longest item's room, less that item's text, plus this text.
+        int piuLunga = 0;
+        for (int i = 0; i < l->count(); ++i) piuLunga = std::max(piuLunga, l->fontMetrics().horizontalAdvance(l->item(i)->text()));
+        riga = std::max(0, riga - piuLunga) + l->fontMetrics().horizontalAdvance(testo);
+    }
+    int larghezza = riga + 2 * l->frameWidth();
     if (l->verticalScrollBar()->isVisibleTo(l) || l->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
         larghezza += l->verticalScrollBar()->sizeHint().width();
     return {larghezza, l->height()};
+}
+
+// A frame's title: its text where the style puts it, with as much room after it as the
+// style leaves before it (the title's indent from the frame's edge).
+int MisuraTitolo(const QGroupBox* g, const QString& testo) {
+    const QString titolo = testo.isEmpty() ? g->title() : testo;
+    if (titolo.isEmpty()) return 0;
+    QStyleOptionGroupBox o;
+    o.initFrom(g);
+    o.text = titolo;
+    o.textAlignment = g->alignment();
+    o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    if (g->isCheckable()) o.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (g->isFlat()) o.features |= QStyleOptionFrame::Flat;
+    QRect zona = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+    const int fine = zona.left() + DimensioneTesto(g, titolo).width();
+    if (g->isCheckable()) zona |= g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxCheckBox, g);
+    return std::max(zona.right() + 1, fine) + std::max(0, zona.left());
 }
 
 QSize MisuraSchede(const QTabWidget* t) {
@@ -260,10 +286,10 @@ QSize MisuraPerTesto(const QWidget* w, const QString& testo) {
         return QSize(s.width(), b->fontMetrics().height());
     }
     if (auto* c = qobject_cast<const QComboBox*>(w)) return MisuraCombo(c, testo);
-    if (auto* l = qobject_cast<const QListWidget*>(w)) return MisuraLista(l);
+    if (auto* l = qobject_cast<const QListWidget*>(w)) return MisuraLista(l, testo);
     if (auto* t = qobject_cast<const QTabWidget*>(w)) return MisuraSchede(t);
     if (auto* t = qobject_cast<const QTabBar*>(w)) return t->sizeHint();
-    if (auto* g = qobject_cast<const QGroupBox*>(w)) return QSize(g->minimumSizeHint().width(), m.height());
+    if (auto* g = qobject_cast<const QGroupBox*>(w)) return QSize(MisuraTitolo(g, testo), m.height());
     return m;
 }
 

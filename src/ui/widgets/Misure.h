@@ -26,9 +26,12 @@ inline QRect px(int sinistra, int alto, int larghezza, int altezza) {
 }
 
 // The smallest size at which the control `w` shows `testo` whole (its own text, or its
-// longest item, when `testo` is empty). Labels, buttons, check boxes, radio buttons,
-// combo boxes, group box titles, tab bars and lists; for any other widget, and along a
-// side the text does not decide (a word-wrapped label's width), its present size.
+// longest item, when `testo` is empty): the text in the control's font plus what the style
+// draws around it in that kind of control (a button's bevel, a combo box's frame and arrow,
+// a group box's title indent on either side of the title), never a size hint. Labels,
+// buttons, check boxes, radio buttons, combo boxes, group box titles, tab bars and lists;
+// for any other widget, and along a side the text does not decide (a word-wrapped label's
+// width, a group box's height), its present size.
 QSize MisuraPerTesto(const QWidget* w, const QString& testo = QString());
 
 // A list whose lines are as long as the data they hold (a prediction of ninety numbers, a
