@@ -130,8 +130,11 @@ std::optional<CarattereAtteso> LeggiCarattere(const QString& campo, bool* ok) {
             parole.removeLast();
         }
     }
+    // A family left out, or "-", is unsaid: "9.75 b", "b"; "-" alone says only that the
+    // text is neither bold, italic nor underlined.
     c.famiglia = parole.join(QLatin1Char(' '));
-    if (c.famiglia.isEmpty()) *ok = false;
+    if (c.famiglia == QLatin1String("-")) c.famiglia.clear();
+    else if (c.famiglia.startsWith(QLatin1String("- "))) *ok = false;
     return c;
 }
 
@@ -189,6 +192,21 @@ bool LeggiColori(const QString& campo, ControlloAtteso& r) {
         else return false;
     }
     return true;
+}
+
+// The kinds with no widget: a timer, a network connection, and a control the program does
+// without.
+bool NonWidget(const QString& tipo) { return tipo == QLatin1String("timer") || tipo == QLatin1String("rete"); }
+bool SenzaOggetto(const QString& tipo) { return tipo == QLatin1String("nessuno"); }
+
+// "Verdana 8.25 grassetto", as a row gives it ("-" for an unsaid family).
+QString Descrivi(const CarattereAtteso& c) {
+    QString s = c.famiglia.isEmpty() ? QStringLiteral("-") : c.famiglia;
+    if (c.punti) s += QStringLiteral(" %1").arg(*c.punti);
+    if (c.grassetto) s += QStringLiteral(" grassetto");
+    if (c.corsivo) s += QStringLiteral(" corsivo");
+    if (c.sottolineato) s += QStringLiteral(" sottolineato");
+    return s;
 }
 
 // Reads one field of a row into `r`; false when it cannot be read.
@@ -322,6 +340,17 @@ void LeggiFile(const QString& percorso, FinestraControlli& f, QStringList* error
             errore(QStringLiteral("un controllo senza nome vuole tipo e testo"));
             buona = false;
         }
+        // Without an object nothing but its absence is compared: a text, a font, a colour or
+        // a place on such a row would be read and never held against anything.
+        if (SenzaOggetto(r.tipo) && (r.nome.isEmpty() || r.perche.isEmpty())) {
+            errore(QStringLiteral("un controllo che il programma non ha vuole il nome e il perché"));
+            buona = false;
+        }
+        if (SenzaOggetto(r.tipo) && (r.testo || r.voci || r.suggerimento || r.carattere || r.fondo || r.primoPiano ||
+                                     !r.posto.vuoto() || r.adattato || !r.stato.isEmpty())) {
+            errore(QStringLiteral("un controllo che il programma non ha non ha altro da confrontare"));
+            buona = false;
+        }
         if (buona) f.righe << r;
     }
 }
@@ -439,7 +468,11 @@ const QList<TipoControllo>& TipiControllo() {
         {"barrastato", {QStringLiteral("QStatusBar")}},
         {"contenitore", {QStringLiteral("QWidget")}},
         {"timer", {QStringLiteral("QTimer")}},
+        {"rete", {QStringLiteral("QNetworkAccessManager"), QStringLiteral("QAbstractSocket")}},
         {"finestra", {QStringLiteral("QWidget")}},
+        // A control of the design the program does without: no object of the window bears
+        // its name, and the row says in "perché" what does its work.
+        {"nessuno", {}},
     };
     return t;
 }
@@ -529,8 +562,9 @@ QWidget* TrovaControllo(QWidget* finestra, const ControlloAtteso& r, QString* er
 QStringList ConfrontaControllo(QWidget* finestra, const ControlloAtteso& r, bool adattati) {
     QStringList g;
     auto guasto = [&](const QString& s) { g << QStringLiteral("%1: %2").arg(r.chi(), s); };
-    // A timer is no widget: only its presence and kind.
-    if (r.tipo == QLatin1String("timer")) {
+    // A timer or a connection is no widget, and a control the program does without is
+    // nothing: only the presence and kind of the object of that name, or its absence.
+    if (NonWidget(r.tipo) || SenzaOggetto(r.tipo)) {
         QObject* t = nullptr;
         int quanti = 0;
         for (QObject* o : finestra->findChildren<QObject*>())
@@ -538,8 +572,15 @@ QStringList ConfrontaControllo(QWidget* finestra, const ControlloAtteso& r, bool
                 t = o;
                 ++quanti;
             }
-        if (quanti != 1) guasto(quanti ? QStringLiteral("%1 oggetti con questo nome").arg(quanti) : QStringLiteral("manca"));
-        else if (!t->inherits("QTimer")) guasto(QStringLiteral("è un %1, non un timer").arg(QString::fromLatin1(t->metaObject()->className())));
+        if (SenzaOggetto(r.tipo)) {
+            if (t)
+                guasto(QStringLiteral("il programma ne ha uno (%1): la riga dice che non c'è")
+                           .arg(QString::fromLatin1(t->metaObject()->className())));
+        } else if (quanti != 1) {
+            guasto(quanti ? QStringLiteral("%1 oggetti con questo nome").arg(quanti) : QStringLiteral("manca"));
+        } else if (!DiTipo(t, r.tipo)) {
+            guasto(QStringLiteral("è un %1, non %2").arg(QString::fromLatin1(t->metaObject()->className()), r.tipo));
+        }
         return g;
     }
     QString errore;
@@ -572,18 +613,14 @@ QStringList ConfrontaControllo(QWidget* finestra, const ControlloAtteso& r, bool
         const QFont f = schede ? schede->tabBar()->font() : w->font();
         const CarattereAtteso& c = *r.carattere;
         QStringList d;
-        if (f.family().compare(c.famiglia, Qt::CaseInsensitive) != 0) d << QStringLiteral("\"%1\"").arg(f.family());
+        if (!c.famiglia.isEmpty() && f.family().compare(c.famiglia, Qt::CaseInsensitive) != 0)
+            d << QStringLiteral("\"%1\"").arg(f.family());
         if (c.punti && std::abs(f.pointSizeF() - *c.punti) > 0.3) d << QStringLiteral("%1 punti").arg(f.pointSizeF());
         if (f.bold() != c.grassetto) d << QString::fromLatin1(f.bold() ? "grassetto" : "non grassetto");
         if (f.italic() != c.corsivo) d << QString::fromLatin1(f.italic() ? "corsivo" : "non corsivo");
         if (f.underline() != c.sottolineato) d << QString::fromLatin1(f.underline() ? "sottolineato" : "non sottolineato");
         if (!d.isEmpty())
-            guasto(QStringLiteral("carattere %1 invece di \"%2\"%3%4%5%6")
-                       .arg(d.join(QStringLiteral(", ")), c.famiglia,
-                            c.punti ? QStringLiteral(" %1").arg(*c.punti) : QString(),
-                            QString::fromLatin1(c.grassetto ? " grassetto" : ""),
-                            QString::fromLatin1(c.corsivo ? " corsivo" : ""),
-                            QString::fromLatin1(c.sottolineato ? " sottolineato" : "")));
+            guasto(QStringLiteral("carattere %1 invece di \"%2\"").arg(d.join(QStringLiteral(", ")), Descrivi(c)));
     }
     // The colours as the control paints them: its background and its text.
     const QWidget* colorato = w;
@@ -596,7 +633,10 @@ QStringList ConfrontaControllo(QWidget* finestra, const ControlloAtteso& r, bool
         if (c.rgb() != a.rgb()) guasto(QStringLiteral("fondo %1 invece di %2").arg(Colore(c), Colore(a)));
     }
     if (r.primoPiano) {
-        const QColor c = w->palette().color(w->foregroundRole()), a = Atteso(*r.primoPiano, w);
+        // A view that paints its area as a text field writes its text in the text colour.
+        const QPalette::ColorRole ruoloTesto =
+            colorato != w && ruoloFondo == QPalette::Base ? QPalette::Text : w->foregroundRole();
+        const QColor c = colorato->palette().color(ruoloTesto), a = Atteso(*r.primoPiano, w);
         if (c.rgb() != a.rgb()) guasto(QStringLiteral("testo %1 invece di %2").arg(Colore(c), Colore(a)));
     }
     // The place inside the container.

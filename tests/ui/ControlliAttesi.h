@@ -15,13 +15,19 @@
 //                 the frame of that caption; "SSTab1[1]": page 1 (from 0) of that tab control
 //  3 tipo         one of the kinds of TipiControllo() (pulsante, casella, opzione, ...);
 //                 "pulsante con figura": a button that shows a picture (its icon, or a tool
-//                 button's arrow), with its caption when "testo" gives one
+//                 button's arrow), with its caption when "testo" gives one; "timer" and
+//                 "rete" (a network connection): an object that is no widget, only its
+//                 presence and class compared; "nessuno", in "invece": a control the program
+//                 does without, no object bearing its name, what does its work told in
+//                 "perché" (such a row gives nothing else to compare)
 //  4 testo        "\"Aggiorna\"": the caption or text; "\"\"": none at all
 //  5 voci         the items in order, each in double quotes; "\"1\"..\"90\"" stands for the
 //                 numbers between; a combo box's, a list's, a tab control's captions
 //  6 suggerimento the tooltip, in double quotes
 //  7 carattere    family, size in points, then b (bold), i (italic), u (underlined):
-//                 "Verdana 8.25 b"; a flag left out is off
+//                 "Verdana 8.25 b"; a flag left out is off; a family or a size left out is
+//                 unsaid ("10 b", "b"), and "-" stands for an unsaid family ("-" alone:
+//                 neither bold, italic nor underlined)
 //  8 colori       "fondo=R,G,B testo=R,G,B"; a system colour by its palette role ("fondo=Button")
 //                 (a drop-down list's "fondo" is the colour of its field)
 //  9 posto        "left,top,width,height" in twips inside the container; "-" for a value
@@ -69,7 +75,7 @@ struct PostoTwips {
 };
 
 struct CarattereAtteso {
-    QString famiglia;
+    QString famiglia;  // empty: unsaid
     std::optional<double> punti;
     bool grassetto = false, corsivo = false, sottolineato = false;
 };

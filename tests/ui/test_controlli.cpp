@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -103,6 +104,51 @@ TEST(Controlli, RiquadroEIncornicia) {
     ASSERT_NE(g->layout(), nullptr);
     EXPECT_EQ(g->layout()->indexOf(dentro), 0);
     delete g;
+}
+
+// A bold caption is the frame's alone: what the frame holds keeps the font it had, bold or
+// not, whether it takes it from the frame or has one of its own, in a plain frame and in one
+// a style sheet colours; in the plain frame it still takes a family the frame is given later.
+TEST(Controlli, TitoloGrassettoSoloDellaCornice) {
+    for (const bool colorata : {false, true}) {
+        SCOPED_TRACE(colorata ? "cornice colorata" : "cornice semplice");
+        QWidget padre;
+        QFont verdana(QStringLiteral("Verdana"));
+        verdana.setPointSizeF(8.25);
+        padre.setFont(verdana);
+        QGroupBox* c = Cornice(&padre, QStringLiteral("Sfoglia Anni :"), 240, 480, 4335, 1095);
+        if (colorata) c->setStyleSheet(QStringLiteral("QGroupBox { background-color: #e0e0e0; color: #000000; }"));
+        QLabel* semplice = Etichetta(c, QStringLiteral("Anno"), 240, 480, 1000, 255);
+        QLabel* propria = Etichetta(c, QStringLiteral("1-1-2000"), 2280, 480, 1815, 255);
+        propria->setFont(QFont(QStringLiteral("MS Sans Serif"), 9, QFont::Bold));
+        QGroupBox* dentro = Cornice(c, QStringLiteral("Ruote"), 240, 780, 2000, 255);
+        QLabel* nipote = Etichetta(dentro, QStringLiteral("Bari"), 60, 60, 600, 150);
+        const std::initializer_list<QWidget*> figli = {semplice, propria, dentro, nipote};
+        QList<QFont> prima;
+        for (QWidget* w : figli) prima << w->font();
+        TitoloGrassetto(c);
+        padre.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(c->font().bold());
+        EXPECT_EQ(c->font().family(), QStringLiteral("Verdana"));
+        qsizetype k = 0;
+        for (QWidget* w : figli) {
+            const QFont& f = prima[k++];
+            EXPECT_EQ(w->font().family(), f.family()) << w->metaObject()->className();
+            EXPECT_DOUBLE_EQ(w->font().pointSizeF(), f.pointSizeF()) << w->metaObject()->className();
+            EXPECT_EQ(w->font().bold(), w == propria) << w->metaObject()->className();
+        }
+        if (!colorata) {
+            QFont arial = c->font();
+            arial.setFamily(QStringLiteral("Arial"));
+            c->setFont(arial);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(semplice->font().family(), QStringLiteral("Arial"));
+            EXPECT_EQ(nipote->font().family(), QStringLiteral("Arial"));
+            EXPECT_FALSE(semplice->font().bold());
+            EXPECT_EQ(propria->font().family(), QStringLiteral("MS Sans Serif"));
+        }
+    }
 }
 
 // A window whose own resizing stretches a panel to its edges, opened before that resizing

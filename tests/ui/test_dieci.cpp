@@ -234,7 +234,7 @@ TEST_F(Dieci, ApreDalMenuEChiude) {
 
 // The year grid's fixed cells are dark grey with cyan text and its selection red, on the
 // last year and on a year without a 10eLotto draw (its one empty row); "Aggiorna" and
-// "Chiudi" of both tabs are in Verdana 9.75.
+// "Chiudi" of both tabs are in Verdana 9.75; the two dates are centred.
 TEST_F(Dieci, ColoriDellaGrigliaECaratteriDeiPulsanti) {
     ArchivioAnnuale* a = apri();
     ASSERT_NE(a, nullptr);
@@ -266,6 +266,9 @@ TEST_F(Dieci, ColoriDellaGrigliaECaratteriDeiPulsanti) {
         EXPECT_EQ(b->font().family(), QStringLiteral("Verdana")) << b->text().toStdString();
         EXPECT_DOUBLE_EQ(b->font().pointSizeF(), 9.75) << b->text().toStdString();
     }
+    // The dates stand centred in the sliders' frames.
+    for (const QLabel* l : {a->Label1, a->Label2})
+        EXPECT_EQ(l->alignment(), Qt::AlignCenter) << l->objectName().toStdString();
 }
 
 // The number, a group and a series together, over the last year and, by the slider, over

@@ -218,6 +218,9 @@ TEST_F(PrevisioneStatistica, LePallineAtterranoConILoroColori) {
         EXPECT_TRUE(s.visibile) << k;
         EXPECT_EQ(s.riempimento, QColor(rossi[static_cast<std::size_t>(k - 1)], 0, 0)) << k;
         EXPECT_EQ(s.testo, Palline::TestoNumero(atteso.blocchi.front().numeri[static_cast<std::size_t>(k - 1)]));
+        // The number lands in 12 points, light cyan.
+        EXPECT_EQ(s.punti, 12) << k;
+        EXPECT_EQ(s.coloreTesto, QColor(128, 255, 255)) << k;
         if (k > 1) {
             EXPECT_GT(s.box.left(), t->slot(k - 1).box.right()) << k;
         }

@@ -730,6 +730,8 @@ TEST_F(Tabelloni, TabelloneDinamicoConRuoteNonScelte) {
             for (QLabel* l : {c->Label5[std::size_t(k)], c->Label6[std::size_t(k)], c->Label7[std::size_t(k)]})
                 EXPECT_EQ(l->text(), QStringLiteral("0")) << k;
         }
+        // The difference of the two halves stands centred under them, chosen wheel or not.
+        EXPECT_EQ(c->Label7[std::size_t(k)]->alignment(), Qt::AlignCenter) << k;
         EXPECT_EQ(c->MSFlexGrid1->colWidth(5 * k + 1) > 0, scelta) << k;
     }
     const int segnata = c->analisi()->ruotaSegnata;

@@ -347,6 +347,7 @@ void ArchivioAnnuale::costruisciAffiancata(QWidget* pagina) {
     HScroll1->setPageStep(1);
     Label1 = EtichettaData(sfoglia, 2280, 480, 1815, 255);
     Nomina(Label1, "Label1");
+    TitoloGrassetto(sfoglia);
     connect(HScroll1, &QScrollBar::valueChanged, this, [this] { Protetto(this, [&] { HScroll1_Change(); }); });
 
     auto* evidenzia = Cornice(pagina, QStringLiteral("Evidenzia "), 240, 1560, 4335, 3090);
@@ -416,6 +417,7 @@ void ArchivioAnnuale::costruisciSecondaScheda(QWidget* pagina) {
     HScroll2->setPageStep(1);
     Label2 = EtichettaData(sfoglia, 2040, 360, 1695, 255);
     Nomina(Label2, "Label2");
+    TitoloGrassetto(sfoglia);
     connect(HScroll2, &QScrollBar::valueChanged, this, [this] { Protetto(this, [&] { HScroll2_Change(); }); });
 
     auto* evidenzia = Cornice(pagina, QStringLiteral("Evidenzia"), 240, 1560, 3975, 2535);

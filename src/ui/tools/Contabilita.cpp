@@ -188,11 +188,12 @@ void Contabilita::bloccaCampi(bool bloccati) {
     Nota->clear();
     Nota->setReadOnly(bloccati);
     for (QGroupBox* f : FrameInserimento) f->setVisible(!bloccati);
+    // The note in the system's colours of a text field, reversed while a play is entered.
     const QPalette p = palette();
     if (bloccati)
         Colori(Nota, p.color(QPalette::Base), p.color(QPalette::Text));
     else
-        Colori(Nota, Qt::black, Qt::white);
+        Colori(Nota, p.color(QPalette::Text), p.color(QPalette::Base));
 }
 
 void Contabilita::Carica() {

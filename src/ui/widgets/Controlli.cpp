@@ -1,6 +1,7 @@
 #include "ui/widgets/Controlli.h"
 
 #include <QComboBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -45,6 +46,20 @@ QGroupBox* Cornice(QWidget* padre, const QString& titolo, int x, int y, int l, i
     auto* f = new QGroupBox(titolo, padre);
     Posa(f, x, y, l, a);
     return f;
+}
+
+void TitoloGrassetto(QGroupBox* c) {
+    for (QWidget* w : c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isWindow()) continue;
+        // A control with a font of its own keeps it; one that takes the frame's keeps
+        // taking everything but the weight (a QFont made empty sets nothing of its own).
+        QFont f = w->testAttribute(Qt::WA_SetFont) ? w->font() : QFont();
+        f.setWeight(w->font().weight());
+        w->setFont(f);
+    }
+    QFont f = c->font();
+    f.setBold(true);
+    c->setFont(f);
 }
 
 QLabel* Etichetta(QWidget* padre, const QString& testo, Qt::Alignment allineamento) {

@@ -36,6 +36,11 @@ QPushButton* PulsanteAiuto(QWidget* padre, const QString& suggerimento, int x, i
 // A titled frame.
 QGroupBox* Cornice(QWidget* padre, const QString& titolo, int x, int y, int l, int a);
 
+// Makes the caption of `c` bold and nothing else: a frame hands its font on to the controls
+// it holds, so each of them keeps the weight it has. Called once the frame holds its
+// controls (one put in it later takes the bold weight, unless it has its own).
+void TitoloGrassetto(QGroupBox* c);
+
 // A label; `allineamento`, when given, replaces the label's own (left, centred vertically).
 QLabel* Etichetta(QWidget* padre, const QString& testo = QString(), Qt::Alignment allineamento = {});
 QLabel* Etichetta(QWidget* padre, const QString& testo, int x, int y, int l, int a, Qt::Alignment allineamento = {});
