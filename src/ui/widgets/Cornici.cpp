@@ -333,8 +333,9 @@ public:
             QSize minimo = base, mostra = base;
             if (base.width() > spazio.width() || base.height() > spazio.height()) {
                 // What the window needs is measured with its boxes at their own sizes: one
-                // cut at an earlier measure would make the window seem to need less.
-                if (!tagliate_.isEmpty()) interi();
+                // cut at an earlier measure would make the window seem to need less. A grid
+                // that scrolls itself counts as cut in any case.
+                if (!tagliate_.isEmpty()) interi(false);
                 // On a side the window may be cut once the other side's scroll bar takes its room.
                 const MisuraFinestra p = Portata(finestra_, naturali_);
                 if (base.width() > spazio.width() - lv && finestra_->width() == base.width()) {
@@ -651,15 +652,22 @@ private:
     // again where it must). A side the window sized anew since the cut keeps the window's
     // size: a hidden widget is told of its new size only as it shows, so the event filter may
     // not have heard of it yet.
-    void interi() {
+    // `grigliePure` false: a grid that scrolls itself stays cut (what it needs is measured
+    // cut anyway).
+    void interi(bool grigliePure = true) {
         ritagliando_ = true;
-        for (auto it = tagliate_.begin(); it != tagliate_.end(); it = tagliate_.erase(it)) {
+        for (auto it = tagliate_.begin(); it != tagliate_.end();) {
             auto* w = static_cast<QWidget*>(const_cast<QObject*>(it.key()));
+            if (auto* g = qobject_cast<QAbstractScrollArea*>(w); !grigliePure && g && GrigliaLibera(g, finestra_)) {
+                ++it;
+                continue;
+            }
             QSize naturale = naturali_.value(it.key());
             if (w->width() != it.value().width()) naturale.setWidth(w->width());
             if (w->height() != it.value().height()) naturale.setHeight(w->height());
             naturali_.insert(it.key(), naturale);
             w->resize(naturale);
+            it = tagliate_.erase(it);
         }
         ritagliando_ = false;
     }
