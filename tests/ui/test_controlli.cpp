@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -182,6 +184,29 @@ TEST(Controlli, AdattaAlTestoNonRincorreIBordi) {
     EXPECT_LE(dopo.width(), f.etichetta->x() + f.etichetta->width() + 140);
     AdattaAlTesto(&f);
     EXPECT_EQ(f.size(), dopo);
+}
+
+// A frame grows by what its title needs and no more: the title with the indent the style
+// leaves before it on both sides, not the frame's size hint.
+TEST(Controlli, AdattaAlTestoCresceSoloPerIlBisogno) {
+    {
+        QWidget f;
+        f.resize(400, 200);
+        auto* g = new QGroupBox(QStringLiteral("Selezione Capogioco"), &f);
+        const int testo = g->fontMetrics().size(Qt::TextShowMnemonic, g->title()).width();
+        g->setGeometry(10, 10, testo - 10, 60);
+        f.show();
+        QStyleOptionGroupBox o;
+        o.initFrom(g);
+        o.text = g->title();
+        o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const int rientro = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g).left();
+        const int serve = MisuraPerTesto(g).width();
+        EXPECT_NEAR(serve, testo + 2 * rientro, 2);
+        EXPECT_LT(serve, g->minimumSizeHint().width());
+        AdattaAlTesto(&f);
+        EXPECT_EQ(g->width(), serve);
+    }
 }
 
 // What a text that needs more room moves, and how far: only what it reaches, keeping the

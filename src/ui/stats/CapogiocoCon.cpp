@@ -261,8 +261,12 @@ void CapogiocoCon::impostaGrigliaAmbi() {
     FlexGrid* a = MSFlexGrid3;
     a->setRedraw(false);
     CaricaTabella(*a, qn::TabellaAmbiCapogioco(nullptr, sfondoAmbi()));
-    a->setGeometry(g->x() + g->width() + px(100), g->y(), 3 * a->colWidth(1) + px(350) + a->colWidth(0),
-                   std::max(px(1500), height() - g->y() - Command1[0]->height() - px(600)));
+    const int alta = std::max(px(1500), height() - g->y() - Command1[0]->height() - px(600));
+    // Beside the result grid, or beside the formation frame where a long series widened that
+    // frame under it.
+    int sinistra = g->x() + g->width();
+    if (Frame2->y() < g->y() + alta) sinistra = std::max(sinistra, Frame2->geometry().right() + 1);
+    a->setGeometry(sinistra + px(100), g->y(), 3 * a->colWidth(1) + px(350) + a->colWidth(0), alta);
     a->setRedraw(true);
 }
 

@@ -151,11 +151,11 @@ std::vector<QWidget*> FigliLiberi(const QWidget* p) {
     return figli;
 }
 
-// How far the hand-placed controls of `p` reach, those hidden aside (or with them).
-QSize Estensione(const QWidget* p, bool nascosti = false) {
+// How far the hand-placed controls of `p` reach, those hidden aside.
+QSize Estensione(const QWidget* p) {
     QSize e(0, 0);
     for (const QWidget* w : FigliLiberi(p))
-        if (nascosti || !w->isHidden()) e = e.expandedTo(QSize(w->x() + w->width(), w->y() + w->height()));
+        if (!w->isHidden()) e = e.expandedTo(QSize(w->x() + w->width(), w->y() + w->height()));
     return e;
 }
 
@@ -321,17 +321,7 @@ void AdattaQui(QWidget* finestra) {
     for (QWidget* w : ordine)
         if (!Foglia(w) && !w->layout() && !qobject_cast<QTabWidget*>(w) && (w == finestra || !GestitoDaLayout(w)) &&
             (w != finestra || w->testAttribute(Qt::WA_Resized) || !w->minimumSize().isEmpty()))
-            // A window's room is measured past every control it places, those it shows
-            // later too (a result grid beside a frame): a frame that grows into the room
-            // such a control will take grows no window.
-            margini.insert(w, (w->size() - Estensione(w, w == finestra)).expandedTo(QSize(0, 0)));
-    // A window keeps past its controls no more room than it leaves before them: the rest is
-    // free room a growing control takes before the window grows.
-    if (auto it = margini.find(finestra); it != margini.end()) {
-        QPoint prima(finestra->width(), finestra->height());
-        for (const QWidget* f : FigliLiberi(finestra)) prima = QPoint(std::min(prima.x(), f->x()), std::min(prima.y(), f->y()));
-        *it = it->boundedTo(QSize(std::max(0, prima.x()), std::max(0, prima.y())));
-    }
+            margini.insert(w, (w->size() - Estensione(w)).expandedTo(QSize(0, 0)));
 
     const auto bisogno = [&](QWidget* w) {
         if (Foglia(w) || qobject_cast<QTabWidget*>(w)) return w->size().expandedTo(MisuraPerTesto(w));
