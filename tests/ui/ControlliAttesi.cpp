@@ -764,7 +764,21 @@ QStringList ControllaRagione(QWidget* finestra, const ControlloAtteso& r, const 
         }
         // A grid needs its columns, each as wide as its widest text makes it, with its
         // frame and the scroll bar beside them.
-        const QSize serve = griglia ? QSize(LarghezzaColonne(griglia), w->height()) : qnui::MisuraPerTesto(w, s.testo);
+        // A frame's title is measured here on its own, as the style places it: the indent
+        // before it, the text, as much after it.
+        QSize serve;
+        if (griglia) {
+            serve = QSize(LarghezzaColonne(griglia), w->height());
+        } else if (auto* g = qobject_cast<const QGroupBox*>(w)) {
+            QStyleOptionGroupBox o;
+            o.initFrom(g);
+            o.text = s.testo;
+            o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            const int rientro = std::max(0, g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g).left());
+            serve = QSize(2 * rientro + g->fontMetrics().size(Qt::TextShowMnemonic, s.testo).width(), w->height());
+        } else {
+            serve = qnui::MisuraPerTesto(w, s.testo);
+        }
         const QSize senza = griglia ? QSize(LarghezzaData(griglia), w->height()) : senzaTesti.value(ChiaveSenzaTesti(*riga), w->size());
         const int disegnoL = riga->posto.v[2] ? qnui::px(*riga->posto.v[2]) : senza.width();
         const int disegnoA = riga->posto.v[3] ? qnui::px(*riga->posto.v[3]) : senza.height();
