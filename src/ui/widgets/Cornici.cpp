@@ -1,5 +1,7 @@
 #include "ui/widgets/Cornici.h"
 
+#include "ui/widgets/Misure.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -9,7 +11,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QStyle>
-#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QApplication>
@@ -142,11 +143,7 @@ MisuraFinestra Portata(const QWidget* finestra, const QHash<const QObject*, QSiz
         if (w->isWindow() || !w->isVisibleTo(finestra) || ParteDiControllo(w, finestra)) continue;
         if (auto* g = qobject_cast<const QGroupBox*>(w)) {
             if (g->title().isEmpty()) continue;
-            QStyleOptionGroupBox o;
-            o.initFrom(g);
-            o.text = g->title();
-            o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-            aggiungi(g, g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g));
+            aggiungi(g, PostoTitolo(g));
             continue;
         }
         if (auto* l = qobject_cast<const QLabel*>(w); l && l->text().isEmpty() && l->pixmap().isNull() && l->frameWidth() == 0)
