@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -12,6 +13,7 @@
 #include <QStyleOptionGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -273,5 +275,65 @@ TEST(Controlli, AdattaAlTestoSpostaSoloQuantoServe) {
         AdattaAlTesto(&f);
         EXPECT_EQ(l2->geometry().right(), bordo + 19);
         EXPECT_EQ(c->x(), bordo + 26);
+    }
+}
+
+// Every measure of a text follows what it depends on: a control changed to stand as its twin
+// does (a larger font, a longer caption, a group box made checkable or flat) measures as its
+// twin measures, not as it measured before; where Qt tells the size itself, it is Qt's.
+TEST(Controlli, MisurePerTestoSeguonoCarattereETesto) {
+    QWidget padre;
+    QFont grande = padre.font();
+    grande.setPointSizeF(grande.pointSizeF() * 2);
+    const QString lungo = QStringLiteral("Un testo assai più lungo del primo");
+    struct Caso {
+        const char* nome;
+        std::function<QWidget*()> crea;
+        std::function<void(QWidget*)> cambia;
+        std::function<int(QWidget*)> larghezza;  // what the control measures across
+        std::function<int(QWidget*)> qt = {};    // Qt's own size for it, where Qt tells it
+    };
+    const auto misura = [](QWidget* w) { return MisuraPerTesto(w).width(); };
+    const auto titolo = [](QWidget* w) { return PostoTitolo(static_cast<QGroupBox*>(w)).width(); };
+    const auto carattere = [&](QWidget* w) { w->setFont(grande); };
+    const auto suggerito = [](QWidget* w) { return w->sizeHint().width(); };
+    const auto gruppo = [&] { return new QGroupBox(QStringLiteral("Filtri"), &padre); };
+    const Caso casi[] = {
+        {"etichetta, carattere", [&] { return new QLabel(QStringLiteral("Estratti"), &padre); }, carattere, misura,
+         [](QWidget* w) { return w->fontMetrics().size(Qt::TextShowMnemonic, static_cast<QLabel*>(w)->text()).width(); }},
+        {"etichetta, testo", [&] { return new QLabel(QStringLiteral("Estratti"), &padre); },
+         [&](QWidget* w) { static_cast<QLabel*>(w)->setText(lungo); }, misura},
+        {"etichetta ricca, carattere", [&] { return new QLabel(QStringLiteral("<b>Ritardo</b> attuale"), &padre); },
+         carattere, misura},
+        {"pulsante, carattere", [&] { return new QPushButton(QStringLiteral("Elabora"), &padre); }, carattere, misura},
+        {"casella, testo", [&] { return new QCheckBox(QStringLiteral("Attiva"), &padre); },
+         [&](QWidget* w) { static_cast<QCheckBox*>(w)->setText(lungo); }, misura, suggerito},
+        {"opzione, carattere", [&] { return new QRadioButton(QStringLiteral("Bari"), &padre); }, carattere, misura,
+         suggerito},
+        {"tendina, voce", [&] { return Tendina(&padre, {QStringLiteral("Ambo")}, 0, 0, 600, 300); },
+         [&](QWidget* w) { static_cast<QComboBox*>(w)->addItem(lungo); }, misura},
+        {"cornice, carattere", gruppo, carattere, misura},
+        {"cornice, casella", gruppo, [](QWidget* w) { static_cast<QGroupBox*>(w)->setCheckable(true); }, misura},
+        {"cornice, piatta", gruppo, [](QWidget* w) { static_cast<QGroupBox*>(w)->setFlat(true); }, misura},
+        {"posto del titolo, carattere", gruppo, carattere, titolo},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QWidget* prima = c.crea();
+        QWidget* gemello = c.crea();
+        prima->resize(300, 60);
+        gemello->resize(300, 60);
+        const int primaMisura = c.larghezza(prima);
+        c.cambia(gemello);
+        const int dopo = c.larghezza(gemello);
+        EXPECT_NE(dopo, primaMisura);
+        if (c.qt) {
+            EXPECT_EQ(dopo, c.qt(gemello));
+        }
+        c.cambia(prima);
+        EXPECT_EQ(c.larghezza(prima), dopo);
+        if (c.qt) {
+            EXPECT_EQ(c.larghezza(prima), c.qt(prima));
+        }
     }
 }

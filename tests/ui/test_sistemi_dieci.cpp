@@ -520,6 +520,39 @@ TEST_F(SistemiDieciFinestra, SalvaERiapriDallArchivio) {
     EXPECT_EQ(Nuovo()->Slot(), 3);
 }
 
+// The archive lists the systems of its folder as it opens, and reads the folder again each time
+// it becomes the active window again: a system written meanwhile shows then, not before.
+TEST_F(SistemiDieciFinestra, ArchivioRilettoQuandoTornaAttivo) {
+    QTemporaryDir sistemi(QDir(cartella()).filePath(QStringLiteral("sistemi-XXXXXX")));
+    const auto scrivi = [&](const char* nome) {
+        QFile f(QDir(sistemi.path()).filePath(QString::fromLatin1(nome)));
+        return f.open(QIODevice::WriteOnly) && f.write("Sistema=3 numeri sistema Integrale\r\nLista=1 2 3 \r\n") > 0;
+    };
+    const auto nomi = [](const SistemiSalvati* w) {
+        QStringList n;
+        for (int i = 0; i < w->ListView1->count(); ++i) n << w->ListView1->item(i)->text();
+        return n;
+    };
+    QDir programma(cartella());
+    programma.setNameFilters({QStringLiteral("*.ten")});
+    const QStringList presenti = programma.entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+
+    SistemiSalvati* w = Archivio("mnuDieciArchivioSistemi");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(nomi(w), presenti);
+    ASSERT_TRUE(scrivi("a.ten"));
+    VaiA(w, QFileInfo(sistemi.path()).fileName());
+    EXPECT_EQ(nomi(w), QStringList{QStringLiteral("a.ten")});
+
+    ASSERT_TRUE(scrivi("b.ten"));
+    SistemiOrtogonali* altra = Nuovo();
+    ASSERT_NE(altra, nullptr);
+    EXPECT_EQ(nomi(w), QStringList{QStringLiteral("a.ten")});
+    ASSERT_TRUE(qntestui::AttivaComeUtente(w));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nomi(w), (QStringList{QStringLiteral("a.ten"), QStringLiteral("b.ten")}));
+}
+
 // An empty ".ten" file opens a builder with nothing loaded, captioned with the file's name;
 // the development pressed at the end of the loading asks for the forecast.
 TEST_F(SistemiDieciFinestra, UnFileVuotoApreUnSistemaSenzaNulla) {

@@ -16,6 +16,9 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include <algorithm>
+#include <array>
+
 #include "series/ArchivioSerie.h"
 #include "stats/StatisticaComune.h"
 #include "ui/app/MenuPrincipale.h"
@@ -56,6 +59,38 @@ constexpr int AltezzaProgetto = 5700;
 double UnitaDaTwips(int twips) { return twips * 256.0 / AltezzaProgetto; }
 
 void Avviso(QWidget* w, const QString& testo) { MostraMessaggio(w, testo, QMessageBox::Warning); }
+
+// The canvas's background at `dimensione`: 256 bands down it, dark to light blue (grey-blue for
+// `banda` 1). Each opening draws the canvas at the same sizes: the last few backgrounds are
+// kept, and the canvas takes a copy.
+QImage SfondoTela(QSize dimensione, int banda) {
+    struct Pronto {
+        QSize dimensione;
+        int banda = -1;
+        QImage immagine;
+    };
+    static std::array<Pronto, 4> pronti;  // the latest first
+    auto it = std::find_if(pronti.begin(), pronti.end(),
+                           [&](const Pronto& p) { return p.banda == banda && p.dimensione == dimensione; });
+    if (it == pronti.end()) {
+        it = pronti.end() - 1;
+        it->dimensione = dimensione;
+        it->banda = banda;
+        it->immagine = QImage(dimensione, QImage::Format_RGB32);
+        if (!it->immagine.isNull()) {
+            QImage& t = it->immagine;
+            QPainter g(&t);
+            t.fill(Qt::black);
+            const double h = t.height() / 256.0;
+            for (int i = 0; i < 256; ++i) {
+                const QColor c = banda == 0 ? QColor(40, 40, i) : QColor(100, 100, i);
+                g.fillRect(QRectF(0, i * h, t.width(), h + 1), c);
+            }
+        }
+    }
+    std::rotate(pronti.begin(), it, it + 1);
+    return pronti.front().immagine;
+}
 
 QFont Carattere(const QString& nome, int punti, bool grassetto = false) {
     QFont f(nome);
@@ -100,8 +135,8 @@ TemplateShape::~TemplateShape() {
 
 void TemplateShape::costruisci() {
     resize(px(11040), px(AltezzaProgetto));
+    // Its background comes with the first text (ScriviTesto, below).
     tela_ = QImage(size(), QImage::Format_RGB32);
-    tela_.fill(palette().color(QPalette::Window));
 
     const QStringList ruote{QStringLiteral("Bari"),   QStringLiteral("Cagliari"), QStringLiteral("Firenze"),
                             QStringLiteral("Genova"), QStringLiteral("Milano"),   QStringLiteral("Napoli"),
@@ -250,13 +285,7 @@ QString TemplateShape::nomeRuota(int ruota) const {
 // ---- the canvas --------------------------------------------------------------------
 
 void TemplateShape::sfondo(int banda) {
-    QPainter g(&tela_);
-    tela_.fill(Qt::black);
-    const double h = tela_.height() / 256.0;
-    for (int i = 0; i < 256; ++i) {
-        const QColor c = banda == 0 ? QColor(40, 40, i) : QColor(100, 100, i);
-        g.fillRect(QRectF(0, i * h, tela_.width(), h + 1), c);
-    }
+    tela_ = SfondoTela(tela_.size(), banda);
     update();
 }
 

@@ -142,9 +142,10 @@ SistemiSalvati::SistemiSalvati(Ospite* principale, const RigaSistemiSalvati& rig
     connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* v) {
         Protetto(this, [&] { ImpostaCartella(QDir(cartella_).absoluteFilePath(v->text())); });
     });
-    // The list is read again each time the window becomes the active one.
+    // The list is read again each time the window becomes the active one (as it opens, it
+    // shows the list just read here).
     connect(principale->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
-        if (s && qnui::FinestraDi(s) == this) AggiornaArchivio();
+        if (s && qnui::FinestraDi(s) == this && !inApertura_) AggiornaArchivio();
     });
 
     resize(px(2 * 200 + LarghezzaGestione + 80), px(6600));
@@ -169,7 +170,7 @@ QStringList SistemiSalvati::file() const {
 
 void SistemiSalvati::AggiornaArchivio() {
     ListView1->clear();
-    const QIcon icona = style()->standardIcon(QStyle::SP_FileIcon);
+    const QIcon icona = IconaDelloStile(this, QStyle::SP_FileIcon);
     for (const QString& f : file()) ListView1->addItem(new QListWidgetItem(icona, f));
     aggiornaPulsanti();
 }
@@ -249,7 +250,9 @@ void SistemiSalvati::Inserisci() {
     // The frame takes the size of a window without a layout only when told: without it
     // the window would open as a bare title bar.
     const QSize misura = size();
+    inApertura_ = true;
     inserisci();
+    inApertura_ = false;
     if (auto* s = CorniceDi(this)) {
         s->resize(misura + AttornoAllaFinestra(this));
         s->move(0, 0);

@@ -69,6 +69,7 @@ private:
     const RigaSistemiSalvati* riga_;
     QString cartella_;
     QWidget* gestione_ = nullptr;
+    bool inApertura_ = false;  // while Inserisci shows the window
 };
 
 // Shows the window of a row (the open one, brought to the front, or a new one).

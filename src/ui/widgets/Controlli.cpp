@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QVariant>
 #include <QVBoxLayout>
 
 #include "ui/widgets/IconaGuida.h"
@@ -29,6 +30,18 @@ QPushButton* Pulsante(QWidget* padre, const QString& testo, const QString& sugge
     QPushButton* b = Pulsante(padre, testo, suggerimento);
     Posa(b, x, y, l, a);
     return b;
+}
+
+QIcon IconaDelloStile(const QWidget* w, QStyle::StandardPixmap quale) {
+    QStyle* stile = w->style();
+    // A style sheet may give the widget pictures of its own: asked each time.
+    if (w->testAttribute(Qt::WA_StyleSheet)) return stile->standardIcon(quale, nullptr, w);
+    const QByteArray nome = "qn_icona_" + QByteArray::number(int(quale));
+    const QVariant pronta = stile->property(nome.constData());
+    if (pronta.metaType() == QMetaType::fromType<QIcon>()) return pronta.value<QIcon>();
+    const QIcon icona = stile->standardIcon(quale, nullptr, w);
+    stile->setProperty(nome.constData(), QVariant::fromValue(icona));
+    return icona;
 }
 
 void ImpostaAiuto(QPushButton* b, const QString& suggerimento) {

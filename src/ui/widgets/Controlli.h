@@ -6,8 +6,10 @@
 // Posa. What a window needs beyond this (an object name, a colour, a default button) it sets
 // on the control the helper returns.
 
+#include <QIcon>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
 #include <Qt>
 
 class QComboBox;
@@ -27,6 +29,10 @@ void Posa(QWidget* w, int x, int y, int l, int a);
 QPushButton* Pulsante(QWidget* padre, const QString& testo, const QString& suggerimento = QString());
 QPushButton* Pulsante(QWidget* padre, const QString& testo, int x, int y, int l, int a);
 QPushButton* Pulsante(QWidget* padre, const QString& testo, const QString& suggerimento, int x, int y, int l, int a);
+
+// The standard picture `quale` of the style of `w`: the style reads its picture files each
+// time it is asked, so the picture is read once and kept with the style.
+QIcon IconaDelloStile(const QWidget* w, QStyle::StandardPixmap quale);
 
 // The look of a help button: the help picture and `suggerimento` as its tooltip.
 void ImpostaAiuto(QPushButton* b, const QString& suggerimento);

@@ -1,5 +1,7 @@
 #include "ui/widgets/Cornici.h"
 
+#include "ui/widgets/Misure.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -9,7 +11,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QStyle>
-#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QApplication>
@@ -142,11 +143,7 @@ MisuraFinestra Portata(const QWidget* finestra, const QHash<const QObject*, QSiz
         if (w->isWindow() || !w->isVisibleTo(finestra) || ParteDiControllo(w, finestra)) continue;
         if (auto* g = qobject_cast<const QGroupBox*>(w)) {
             if (g->title().isEmpty()) continue;
-            QStyleOptionGroupBox o;
-            o.initFrom(g);
-            o.text = g->title();
-            o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-            aggiungi(g, g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g));
+            aggiungi(g, PostoTitolo(g));
             continue;
         }
         if (auto* l = qobject_cast<const QLabel*>(w); l && l->text().isEmpty() && l->pixmap().isNull() && l->frameWidth() == 0)
@@ -629,11 +626,15 @@ private:
             for (QObject* o : finestra_->children())
                 if (o->isWidgetType() && RiquadroLibero(static_cast<QWidget*>(o), finestra_))
                     ultimi << static_cast<QWidget*>(o);
-            if (!ultimi.isEmpty()) {
-                const MisuraFinestra m = Portata(finestra_, naturali_);
-                for (QWidget* r : ultimi)
-                    taglia(r, QRect(QPoint(0, 0), tela_->size()), m.riquadri.value(r, QSize(1, 1)));
-            }
+            // How short each box may be cut is measured only when the canvas cuts one of them:
+            // where it holds them all whole (the usual case), they only take their natural size.
+            const QRect tela(QPoint(0, 0), tela_->size());
+            const bool daTagliare = std::any_of(ultimi.cbegin(), ultimi.cend(), [&](const QWidget* r) {
+                const QRect g(r->mapTo(finestra_, QPoint(0, 0)), naturale(r));
+                return g.right() > tela.right() || g.bottom() > tela.bottom();
+            });
+            const MisuraFinestra m = daTagliare ? Portata(finestra_, naturali_) : MisuraFinestra{};
+            for (QWidget* r : ultimi) taglia(r, tela, m.riquadri.value(r, QSize(1, 1)));
         }
         for (QAbstractScrollArea* g : finestra_->findChildren<QAbstractScrollArea*>()) {
             if (!GrigliaLibera(g, finestra_)) continue;
@@ -672,6 +673,18 @@ private:
         ritagliando_ = false;
     }
 
+    // The natural size of `w`: the size it had before it was cut here, but for a side the window
+    // sized anew since the cut; its size, for a widget never cut.
+    QSize naturale(const QWidget* w) const {
+        const auto it = naturali_.constFind(w);
+        if (it == naturali_.constEnd()) return w->size();
+        QSize propria = *it;
+        const QSize data = tagliate_.value(w, propria);
+        if (w->width() != data.width()) propria.setWidth(w->width());
+        if (w->height() != data.height()) propria.setHeight(w->height());
+        return propria;
+    }
+
     // `w` ends within `stanza` (in the window's coordinates), but never shorter than `poco` on a
     // side it reaches past; at its natural size where that fits. The size the window gives it
     // after is its natural size on that side (a hidden widget hears of it only as it shows).
@@ -686,10 +699,7 @@ private:
                 tagliate_.remove(w);
             });
         }
-        QSize naturale = naturali_.value(w);
-        const QSize data = tagliate_.value(w, naturale);
-        if (w->width() != data.width()) naturale.setWidth(w->width());
-        if (w->height() != data.height()) naturale.setHeight(w->height());
+        const QSize naturale = this->naturale(w);
         naturali_.insert(w, naturale);
         const QRect r(w->mapTo(finestra_, QPoint(0, 0)), naturale);
         QSize d = naturale;

@@ -25,22 +25,19 @@ Figura::Figura(QWidget* padre) : QWidget(padre), scalaX_(1), scalaY_(1) {
 void Figura::ImpostaScala(double larghezza, double altezza) {
     scalaX_ = larghezza > 0 ? larghezza : 1;
     scalaY_ = altezza > 0 ? altezza : 1;
-    preparaSfondo();
-    update();
+    sfondoDaFare();
 }
 
 void Figura::ImpostaImmagine(const QImage& immagine) {
     immagine_ = immagine;
     disegno_ = nullptr;
-    preparaSfondo();
-    update();
+    sfondoDaFare();
 }
 
 void Figura::ImpostaDisegno(std::function<void(QPainter&, double, double)> disegno) {
     disegno_ = std::move(disegno);
     immagine_ = QImage();
-    preparaSfondo();
-    update();
+    sfondoDaFare();
 }
 
 void Figura::PSet(QPointF p, int larghezza, const QColor& colore) {
@@ -61,7 +58,14 @@ QPointF Figura::InPixel(QPointF unita) const {
     return {unita.x() * width() / scalaX_, unita.y() * height() / scalaY_};
 }
 
+void Figura::sfondoDaFare() {
+    sfondo_ = QImage();
+    sfondoPronto_ = false;
+    update();
+}
+
 void Figura::preparaSfondo() {
+    sfondoPronto_ = true;
     sfondo_ = QImage();
     if (width() <= 0 || height() <= 0 || (!disegno_ && immagine_.isNull())) return;
     const qreal rapporto = devicePixelRatioF();
@@ -79,6 +83,7 @@ void Figura::preparaSfondo() {
 }
 
 void Figura::paintEvent(QPaintEvent*) {
+    if (!sfondoPronto_) preparaSfondo();
     QPainter p(this);
     if (sfondo_.isNull()) p.fillRect(rect(), Qt::white);
     else p.drawImage(QPointF(0, 0), sfondo_);
@@ -119,7 +124,7 @@ void Figura::mouseReleaseEvent(QMouseEvent* e) {
 
 void Figura::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    preparaSfondo();
+    sfondoDaFare();
 }
 
 }  // namespace qnui

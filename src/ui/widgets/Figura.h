@@ -75,6 +75,10 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // The picture at the surface's size is drawn when the surface is painted next: a picture,
+    // a scale and a size set one after the other (as a window opens) draw it once, and a
+    // surface out of sight (on a page not shown) not at all.
+    void sfondoDaFare();
     void preparaSfondo();
     QPointF SottoIlPuntatore(QPointF pixel) const;
 
@@ -83,6 +87,7 @@ private:
     QImage immagine_;
     std::function<void(QPainter&, double, double)> disegno_;
     QImage sfondo_;  // the picture at the surface's size
+    bool sfondoPronto_ = false;
     std::vector<Punto> punti_;
     QPointF posizione_;
     bool premuto_ = false;

@@ -1,5 +1,6 @@
 #include "ui/widgets/IconaGuida.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <QPixmap>
@@ -31,9 +32,18 @@ QPixmap Disegno(int lato) {
 }  // namespace
 
 QIcon IconaGuida() {
-    QIcon icona;
-    for (int lato : {16, 24, 32, 48, 64}) icona.addPixmap(Disegno(lato));
-    return icona;
+    // Drawn once: a window shows it on several buttons, and each window that opens would draw
+    // it again. Dropped as the application ends, with the pictures it knows.
+    static QIcon* icona = nullptr;
+    if (!icona) {
+        icona = new QIcon;
+        for (int lato : {16, 24, 32, 48, 64}) icona->addPixmap(Disegno(lato));
+        qAddPostRoutine([] {
+            delete icona;
+            icona = nullptr;
+        });
+    }
+    return *icona;
 }
 
 }  // namespace qnui

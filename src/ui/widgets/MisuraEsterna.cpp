@@ -1,10 +1,13 @@
 #include "ui/widgets/MisuraEsterna.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QObject>
 #include <QPointer>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
@@ -15,11 +18,25 @@ namespace qnui {
 
 QSize AttornoDellaCornice(const QWidget* finestra) {
     if (CorniceDi(finestra)) return AttornoAllaFinestra(finestra);
-    // A frame as the work area makes one: its title bar and borders are its margins.
+    // A frame as the work area makes one: its title bar and borders are its margins. They
+    // follow from the style, the fonts of the frame and its title and the screen's resolution:
+    // a frame is made to measure them only when one of those changed (the style keeps them).
+    QStyle* stile = QApplication::style();
+    const QScreen* schermo = QGuiApplication::primaryScreen();
+    const QString chiave = QApplication::font("QMdiSubWindow").key() + QLatin1Char('|') +
+                           QApplication::font("QMdiSubWindowTitleBar").key() + QLatin1Char('|') +
+                           QString::number(schermo ? schermo->logicalDotsPerInchY() : 0) + QLatin1Char('|') +
+                           qApp->styleSheet();
+    const char* const nomeChiave = "qn_attornoCornice_chiave";
+    const char* const nomeMisura = "qn_attornoCornice";
+    if (stile->property(nomeChiave).toString() == chiave) return stile->property(nomeMisura).toSize();
     QMdiArea area;
     const QMdiSubWindow* s = area.addSubWindow(new QWidget);
     const QMargins m = s->contentsMargins();
-    return {m.left() + m.right(), m.top() + m.bottom()};
+    const QSize attorno(m.left() + m.right(), m.top() + m.bottom());
+    stile->setProperty(nomeChiave, chiave);
+    stile->setProperty(nomeMisura, attorno);
+    return attorno;
 }
 
 QSize DentroLaCornice(const QWidget* finestra, int larghezza, int altezza) {

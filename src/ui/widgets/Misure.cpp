@@ -4,6 +4,7 @@
 #include "ui/widgets/PulsanteACapo.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,8 +39,130 @@ namespace qnui {
 
 namespace {
 
+class MisureTesti;
+MisureTesti& Misure();
+
+// What the fitting, and the frame that shows a window, measure of a text in a font. Every
+// opening window is fitted more than once (before it shows, once it has shown, after each
+// computation), each time over several passes, and its frame is sized again as often; its
+// texts and fonts are those of the previous time, and shaping a text is most of what a measure
+// costs: each one is measured once and kept. A measure depends on the text, the font and the
+// resolution the widget's font is set for, for some on the widget's size and direction, and on
+// the program's style (the measures are dropped when the style changes); what else it depends
+// on is in its kind.
+class MisureTesti {
+public:
+    enum class Tipo : quint8 {
+        Dimensione,
+        Avanzamento,
+        Ricco,
+        LetteraX,
+        Casella,
+        Opzione,
+        PostoTitolo
+    };
+
+    // The measure `calcola` gives, kept for `w`'s font and `testo` (and `w`'s size and direction
+    // where `conPosto` is true).
+    template <class F>
+    QRect misura(const QWidget* w, Tipo tipo, const QString& testo, F calcola, bool conPosto = false) {
+        // The fonts kept go before the application does: the fonts it knows go with it.
+        if (!dopoApplicazione_) {
+            dopoApplicazione_ = true;
+            qAddPostRoutine([] { Misure().svuota(); });
+        }
+        if (stile_ != QApplication::style()) {
+            voci_.clear();
+            stile_ = QApplication::style();
+        }
+        Chiave k{w->font(), w->logicalDpiY(), tipo, testo, conPosto ? w->size() : QSize(),
+                 conPosto ? w->layoutDirection() : Qt::LeftToRight};
+        if (auto it = voci_.constFind(k); it != voci_.constEnd()) return *it;
+        // Bounded: a window that shows data (dates, numbers) brings texts of its own.
+        if (voci_.size() >= 20000) voci_.clear();
+        const QRect m = calcola();
+        voci_.insert(std::move(k), m);
+        return m;
+    }
+    template <class F>
+    QSize dimensione(const QWidget* w, Tipo tipo, const QString& testo, F calcola) {
+        return misura(w, tipo, testo, [&] { return QRect(QPoint(0, 0), calcola()); }).size();
+    }
+
+    void svuota() {
+        voci_.clear();
+        stile_ = nullptr;
+        dopoApplicazione_ = false;
+    }
+
+private:
+    struct Chiave {
+        QFont carattere;
+        int dpi;
+        Tipo tipo;
+        QString testo;
+        QSize spazio;
+        Qt::LayoutDirection direzione;
+        bool operator==(const Chiave& a) const {
+            return dpi == a.dpi && tipo == a.tipo && spazio == a.spazio && direzione == a.direzione &&
+                   testo == a.testo && carattere == a.carattere;
+        }
+        friend size_t qHash(const Chiave& k, size_t seme = 0) {
+            return qHashMulti(seme, k.carattere, k.dpi, static_cast<int>(k.tipo), k.testo, k.spazio.width(),
+                              k.spazio.height(), static_cast<int>(k.direzione));
+        }
+    };
+    QHash<Chiave, QRect> voci_;
+    QPointer<QStyle> stile_;
+    bool dopoApplicazione_ = false;
+};
+
+// Never destroyed: emptied as the application ends (see misura).
+MisureTesti& Misure() {
+    static auto* m = new MisureTesti;
+    return *m;
+}
+
 QSize DimensioneTesto(const QWidget* w, const QString& testo) {
-    return w->fontMetrics().size(Qt::TextShowMnemonic, testo);
+    return Misure().dimensione(w, MisureTesti::Tipo::Dimensione, testo,
+                               [&] { return w->fontMetrics().size(Qt::TextShowMnemonic, testo); });
+}
+
+int AvanzamentoTesto(const QWidget* w, const QString& testo) {
+    return Misure()
+        .dimensione(w, MisureTesti::Tipo::Avanzamento, testo,
+                    [&] { return QSize(w->fontMetrics().horizontalAdvance(testo), 0); })
+        .width();
+}
+
+int LarghezzaX(const QWidget* w) {
+    return Misure()
+        .dimensione(w, MisureTesti::Tipo::LetteraX, QString(),
+                    [&] { return QSize(w->fontMetrics().horizontalAdvance(QLatin1Char('x')), 0); })
+        .width();
+}
+
+// A rich text as a label lays it out, with no width to wrap it in.
+QSize DimensioneTestoRicco(const QLabel* l, const QString& testo) {
+    return Misure().dimensione(l, MisureTesti::Tipo::Ricco, testo, [&] {
+        QTextDocument d;
+        d.setDefaultFont(l->font());
+        d.setDocumentMargin(0);
+        d.setHtml(testo);
+        return QSize(qCeil(d.idealWidth()), qCeil(d.size().height()));
+    });
+}
+
+// The size a check box or an option button asks for. That of a plain one (with no picture and no
+// style sheet, in the program's style) depends only on its caption and its font.
+QSize SuggerimentoCasella(const QAbstractButton* b) {
+    const QMetaObject* classe = b->metaObject();
+    const bool casella = classe == &QCheckBox::staticMetaObject;
+    if ((!casella && classe != &QRadioButton::staticMetaObject) || !b->icon().isNull() ||
+        b->testAttribute(Qt::WA_StyleSheet) || b->style() != QApplication::style())
+        return b->sizeHint();
+    return Misure().dimensione(b, casella ? MisureTesti::Tipo::Casella : MisureTesti::Tipo::Opzione, b->text(),
+                               [b] { return b->sizeHint(); });
 }
 
 QSize MisuraPulsante(const QPushButton* b, const QString& testo) {
@@ -61,10 +185,9 @@ QSize MisuraCombo(const QComboBox* c, const QString& testo) {
     if (c->isEditable()) return c->size();
     int larghezza = 0;
     if (!testo.isEmpty()) {
-        larghezza = c->fontMetrics().horizontalAdvance(testo);
+        larghezza = AvanzamentoTesto(c, testo);
     } else {
-        for (int i = 0; i < c->count(); ++i)
-            larghezza = std::max(larghezza, c->fontMetrics().horizontalAdvance(c->itemText(i)));
+        for (int i = 0; i < c->count(); ++i) larghezza = std::max(larghezza, AvanzamentoTesto(c, c->itemText(i)));
     }
     if (larghezza == 0) return c->size();
     QStyleOptionComboBox o;
@@ -248,6 +371,19 @@ void Cresci(QWidget* w, int dx, int dy, const Posti& disegno) {
 
 }  // namespace
 
+QRect PostoTitolo(const QGroupBox* g) {
+    const auto calcola = [g] {
+        QStyleOptionGroupBox o;
+        o.initFrom(g);
+        o.text = g->title();
+        o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        return g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+    };
+    // With a style sheet, or a style of its own, the box is asked each time.
+    if (g->testAttribute(Qt::WA_StyleSheet) || g->style() != QApplication::style()) return calcola();
+    return Misure().misura(g, MisureTesti::Tipo::PostoTitolo, g->title(), calcola, true);
+}
+
 QSize MisuraPerTesto(const QWidget* w, const QString& testo) {
     w->ensurePolished();  // a style sheet may change the font
     QSize m = w->size();
@@ -257,18 +393,14 @@ QSize MisuraPerTesto(const QWidget* w, const QString& testo) {
         const QString t = testo.isEmpty() ? l->text() : testo;
         QSize s;
         if (l->textFormat() != Qt::PlainText && Qt::mightBeRichText(t)) {
-            QTextDocument d;
-            d.setDefaultFont(l->font());
-            d.setDocumentMargin(0);
-            d.setHtml(t);
-            s = QSize(qCeil(d.idealWidth()), qCeil(d.size().height()));
+            s = DimensioneTestoRicco(l, t);
         } else {
             for (const QString& riga : t.split(QLatin1Char('\n'))) {
                 const QSize r = DimensioneTesto(l, riga);
                 s = QSize(std::max(s.width(), r.width()), s.height() + l->fontMetrics().height());
             }
         }
-        const int rientro = l->indent() >= 0 ? l->indent() : (l->frameWidth() > 0 ? l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0);
+        const int rientro = l->indent() >= 0 ? l->indent() : (l->frameWidth() > 0 ? LarghezzaX(l) / 2 : 0);
         const QSize cornice = l->size() - l->contentsRect().size();
         return s + cornice + QSize(2 * l->margin() + rientro, 2 * l->margin());
     }
@@ -281,7 +413,7 @@ QSize MisuraPerTesto(const QWidget* w, const QString& testo) {
         qobject_cast<const QToolButton*>(w)) {
         const auto* b = static_cast<const QAbstractButton*>(w);
         if (b->text().isEmpty()) return m;
-        QSize s = b->sizeHint();
+        QSize s = SuggerimentoCasella(b);
         if (!testo.isEmpty()) s += DimensioneTesto(b, testo) - DimensioneTesto(b, b->text());
         return QSize(s.width(), b->fontMetrics().height());
     }

@@ -14,6 +14,7 @@
 
 #include "common/Testo.h"
 
+class QGroupBox;
 class QListView;
 class QWidget;
 
@@ -33,6 +34,11 @@ inline QRect px(int sinistra, int alto, int larghezza, int altezza) {
 // for any other widget, and along a side the text does not decide (a word-wrapped label's
 // width, a group box's height), its present size.
 QSize MisuraPerTesto(const QWidget* w, const QString& testo = QString());
+
+// Where the group box `g` shows its title, in its own coordinates, as its style places it at
+// the box's present size (its title and frame parts, the box's own state): measured once for each
+// title, font and size.
+QRect PostoTitolo(const QGroupBox* g);
 
 // A list whose lines are as long as the data they hold (a prediction of ninety numbers, a
 // report): it keeps the width its window gives it and a longer line scrolls sideways
