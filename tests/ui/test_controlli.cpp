@@ -279,7 +279,7 @@ TEST(Controlli, AdattaAlTestoSpostaSoloQuantoServe) {
 }
 
 // Every measure of a text follows what it depends on: a control changed to stand as its twin
-// does (a larger font, a longer caption, a group box made checkable or flat) measures as its
+// does (a larger font, a longer caption, a group box made checkable) measures as its
 // twin measures, not as it measured before; where Qt tells the size itself, it is Qt's.
 TEST(Controlli, MisurePerTestoSeguonoCarattereETesto) {
     QWidget padre;
@@ -314,7 +314,7 @@ TEST(Controlli, MisurePerTestoSeguonoCarattereETesto) {
          [&](QWidget* w) { static_cast<QComboBox*>(w)->addItem(lungo); }, misura},
         {"cornice, carattere", gruppo, carattere, misura},
         {"cornice, casella", gruppo, [](QWidget* w) { static_cast<QGroupBox*>(w)->setCheckable(true); }, misura},
-        {"cornice, piatta", gruppo, [](QWidget* w) { static_cast<QGroupBox*>(w)->setFlat(true); }, misura},
+        {"cornice, titolo", gruppo, [&](QWidget* w) { static_cast<QGroupBox*>(w)->setTitle(lungo); }, misura},
         {"posto del titolo, carattere", gruppo, carattere, titolo},
     };
     for (const Caso& c : casi) {
