@@ -32,20 +32,28 @@
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
+#include <vector>
 
 namespace qnui {
 
 namespace {
 
-// Whether `w` is a part of a control of `finestra` (the line of a spin box, the view of a
-// grid, the buttons of a tab bar), not something the window shows of its own.
-bool ParteDiControllo(const QWidget* w, const QWidget* finestra) {
-    for (const QWidget* p = w->parentWidget(); p && p != finestra; p = p->parentWidget())
-        if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p) ||
-            qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QTabBar*>(p) ||
-            qobject_cast<const QCalendarWidget*>(p))
-            return true;
-    return false;
+// Whether the widgets inside `w` are parts of it (the line of a spin box, the view of a grid,
+// the buttons of a tab bar), not something the window shows of its own.
+bool HaParti(const QWidget* w) {
+    return qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QTabBar*>(w) ||
+           qobject_cast<const QCalendarWidget*>(w);
+}
+
+// Every widget inside `p` but the parts of its controls, outermost first.
+void SenzaParti(const QWidget* p, std::vector<const QWidget*>& widget) {
+    for (const QObject* o : p->children()) {
+        if (!o->isWidgetType()) continue;
+        const auto* w = static_cast<const QWidget*>(o);
+        widget.push_back(w);
+        if (!HaParti(w)) SenzaParti(w, widget);
+    }
 }
 
 // A grid of `finestra` placed by hand that scrolls itself: where the frame shows only part of
@@ -139,8 +147,10 @@ MisuraFinestra Portata(const QWidget* finestra, const QHash<const QObject*, QSiz
                 d = QPoint(std::max(d.x(), e.x()), std::max(d.y(), e.y()));
             }
     };
-    for (const QWidget* w : finestra->findChildren<QWidget*>()) {
-        if (w->isWindow() || !w->isVisibleTo(finestra) || ParteDiControllo(w, finestra)) continue;
+    std::vector<const QWidget*> widget;
+    SenzaParti(finestra, widget);
+    for (const QWidget* w : widget) {
+        if (w->isWindow() || !w->isVisibleTo(finestra)) continue;
         if (auto* g = qobject_cast<const QGroupBox*>(w)) {
             if (g->title().isEmpty()) continue;
             aggiungi(g, PostoTitolo(g));
