@@ -217,11 +217,8 @@ QSize MisuraLista(const QListWidget* l, const QString& testo) {
     return {larghezza, l->height()};
 }
 
-// A frame's title: its text where the style puts it, with as much room after it as the
-// style leaves before it (the title's indent from the frame's edge).
-int MisuraTitolo(const QGroupBox* g, const QString& testo) {
-    const QString titolo = testo.isEmpty() ? g->title() : testo;
-    if (titolo.isEmpty()) return 0;
+// How the style is asked where a frame's title `titolo` stands.
+QStyleOptionGroupBox OpzioniTitolo(const QGroupBox* g, const QString& titolo) {
     QStyleOptionGroupBox o;
     o.initFrom(g);
     o.text = titolo;
@@ -229,6 +226,15 @@ int MisuraTitolo(const QGroupBox* g, const QString& testo) {
     o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
     if (g->isCheckable()) o.subControls |= QStyle::SC_GroupBoxCheckBox;
     if (g->isFlat()) o.features |= QStyleOptionFrame::Flat;
+    return o;
+}
+
+// A frame's title: its text where the style puts it, with as much room after it as the
+// style leaves before it (the title's indent from the frame's edge).
+int MisuraTitolo(const QGroupBox* g, const QString& testo) {
+    const QString titolo = testo.isEmpty() ? g->title() : testo;
+    if (titolo.isEmpty()) return 0;
+    const QStyleOptionGroupBox o = OpzioniTitolo(g, titolo);
     QRect zona = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
     const int fine = zona.left() + DimensioneTesto(g, titolo).width();
     if (g->isCheckable()) zona |= g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxCheckBox, g);
@@ -373,10 +379,7 @@ void Cresci(QWidget* w, int dx, int dy, const Posti& disegno) {
 
 QRect PostoTitolo(const QGroupBox* g) {
     const auto calcola = [g] {
-        QStyleOptionGroupBox o;
-        o.initFrom(g);
-        o.text = g->title();
-        o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QStyleOptionGroupBox o = OpzioniTitolo(g, g->title());
         return g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
     };
     // With a style sheet, or a style of its own, the box is asked each time.
