@@ -103,6 +103,51 @@ TEST(TabelleStatisticheMembri, TabelleUtenteVuoteEMancanti) {
     }
 }
 
+// The tables reloaded from a file that no longer holds any: the grid goes, and the series
+// lists keep what they showed on the national and 10eLotto members; the SuperEnalotto
+// member empties them.
+TEST(TabelleStatisticheMembri, RicaricaSenzaTabelleELeListeDelleSerie) {
+    struct Caso {
+        const char* nome;
+        std::function<TabelleStatistiche*(FinestraProgramma*)> apri;
+        bool svuotate;
+    };
+    const Caso casi[] = {
+        {"Nazionale", [](FinestraProgramma* p) -> TabelleStatistiche* { return ApriNazionale(p); }, false},
+        {"DieciStat", [](FinestraProgramma* p) -> TabelleStatistiche* { return ApriDieciStat(p); }, false},
+        {"SuperStatistica", [](FinestraProgramma* p) -> TabelleStatistiche* { return ApriSuperStatistica(p); }, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Programma p;
+        ASSERT_TRUE(p.f);
+        std::vector<std::string> serie(300);
+        serie[0] = " 1 2 3";
+        serie[4] = " 44 45";
+        qn::ScriviFileFormazioni(p.percorso("Impostazioni/Formazioni"), {{"Prova", serie}});
+        TabelleStatistiche* w = c.apri(p.f.get());
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(w);
+        w->SSTab1->setCurrentWidget(w->paginaPersonali);
+        ASSERT_EQ(w->listaSerie->count(), 2);
+        ASSERT_EQ(w->listaLavoro->count(), 2);
+        const QString prima = w->listaSerie->item(1)->text();
+
+        std::filesystem::remove(p.percorso("Impostazioni/Formazioni"));
+        w->CaricaFormazioni();
+        EXPECT_EQ(w->comboFormazioni->count(), 0);
+        EXPECT_FALSE(w->MSFlexGrid4->isVisible());
+        if (c.svuotate) {
+            EXPECT_EQ(w->listaSerie->count(), 0);
+            EXPECT_EQ(w->listaLavoro->count(), 0);
+        } else {
+            ASSERT_EQ(w->listaSerie->count(), 2);
+            EXPECT_EQ(w->listaSerie->item(1)->text(), prima);
+            EXPECT_EQ(w->listaLavoro->count(), 2);
+        }
+    }
+}
+
 // The SuperEnalotto head-number list presses "Aggiorna": the table shown is computed again
 // over the range as it now stands, whatever the table.
 TEST(TabelleStatisticheMembri, CapogiocoSuperRicalcolaLaTabellaScelta) {

@@ -404,11 +404,14 @@ void TabelleStatistiche::CaricaFormazioni() {
     const auto slot = qn::LeggiFormazioni(sessione().percorsoFile(qn::FileFormazioni), &danneggiato);
     if (danneggiato) MostraErrore(this, qs(qn::MessaggioFormazioniDanneggiate));
     const auto nomi = qn::NomiTabelleFormazioni(slot);
-    // With no table the list is simply empty: it stays as it was, like every other control.
+    // With no table the grid goes; the series lists keep what they showed unless the
+    // member empties them.
     if (nomi.empty()) {
-        listaSerie->clear();
-        listaLavoro->clear();
-        serie_.clear();
+        if (membro_.svuotaListeSenzaTabelle) {
+            listaSerie->clear();
+            listaLavoro->clear();
+            serie_.clear();
+        }
         MSFlexGrid4->hide();
         return;
     }

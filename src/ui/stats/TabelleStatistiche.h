@@ -97,6 +97,9 @@ struct MembroTabelle {
     bool margineComeCima = false;
     // Shown by the formation page's compute button when the file holds no table.
     QString avvisoSenzaTabelle;
+    // A reload of the table names that finds none empties the series lists (else they keep
+    // what they showed, under the hidden grid).
+    bool svuotaListeSenzaTabelle = false;
     // The caption of the button that reloads the user tables' names; empty: a reload picture.
     QString testoRicarica;
 

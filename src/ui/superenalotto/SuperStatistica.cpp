@@ -59,6 +59,7 @@ MembroTabelle SuperStatistica::Membro(SuperStatistica* finestra) {
     m.titoliAffiancati = {QStringLiteral("Ambi Ritardatari"), QStringLiteral("Estratti Ritardatari"), QStringLiteral("SuperStar")};
     m.senzaSerieNascondi = true;
     m.avvisoSenzaTabelle = QStringLiteral("Non ci sono Formazioni in Archivio");
+    m.svuotaListeSenzaTabelle = true;
     m.testoRicarica = QStringLiteral("Aggiorna Listato Formazioni");
     m.estrazioni = [finestra]() -> std::span<const qn::Maschera90> { return finestra->caricate_.estratti; };
     m.carica = [finestra] { finestra->CaricaEstrazioni(); };
