@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "GemelliSpoglio.h"
+#include "superenalotto/SpoglioSuper.h"
+#include "systems/SpoglioOrtogonale.h"
 #include "systems/StatoOrtogonale.h"
 #include "systems/SviluppoOrtogonale.h"
 #include "systems/TestoSviluppo.h"
@@ -63,26 +66,33 @@ TEST(TestoSviluppo, RigheBuoneERigheNonConformi) {
         {"7\t>   03-08-12-20-33-41-56-67-78-90", dieci},
         {"7\t>   90-78-67-56-41-33-20-12-8-3", {90, 78, 67, 56, 41, 33, 20, 12, 8, 3}},
         {"7\t>   3-8-12-20-33-41-56-67-78-90\r", dieci},
-        // too many numbers, too few, an empty place
+        // too many numbers, too few, an empty place (a number of its own: one too many)
         {"7\t>   3-8-12-20-33-41-56-67-78-90-5", {}},
         {"7\t>   3-8-12-20-33-41-56-67-78-90-", {}},
         {"7\t>   3-8-12-20-33-41-56-67-78", {}},
         {"7\t>   3-8--12-20-33-41-56-67-78-90", {}},
-        // numbers outside 1..90, a repeat
-        {"7\t>   0-8-12-20-33-41-56-67-78-90", {}},
-        {"7\t>   3-8-12-20-33-41-56-67-78-91", {}},
+        {"7\t>", {}},
+        // a place holds the value of its digits, blanks left out, up to any other
+        // character: 0 and 91 to 255 are places no drawn number matches
+        {"7\t>   0-8-12-20-33-41-56-67-78-90", {0, 8, 12, 20, 33, 41, 56, 67, 78, 90}},
+        {"7\t>   0-0-12-20-33-41-56-67-78-90", {0, 0, 12, 20, 33, 41, 56, 67, 78, 90}},
+        {"7\t>   3-8-12-20-33-41-56-67-78-91", {3, 8, 12, 20, 33, 41, 56, 67, 78, 91}},
+        {"7\t>   3-8-12-20-33-41-56-67-78-255", {3, 8, 12, 20, 33, 41, 56, 67, 78, 255}},
+        {"7\t>   3a-8-12-20-33-41-56-67-78-90", dieci},
+        {"7\t>   a3-8-12-20-33-41-56-67-78-90", {0, 8, 12, 20, 33, 41, 56, 67, 78, 90}},
+        {"7\t>   3-8-12-20-33-41-56-67-7 8-90", dieci},
+        {"7\t>   3-8-12-20-33-41-56-67-78-90 x", dieci},
+        {"col. 7\t>   3-8-12-20-33-41-56-67-78-90", dieci},
+        {"7\t>>   3-8-12-20-33-41-56-67-78-90", {0, 8, 12, 20, 33, 41, 56, 67, 78, 90}},
+        {"7\t>   +3-8-12-20-33-41-56-67-78-90", {0, 8, 12, 20, 33, 41, 56, 67, 78, 90}},
+        // a value past a byte, a number held twice, no ">", another separator (one number)
+        {"7\t>   3-8-12-20-33-41-56-67-78-256", {}},
         {"7\t>   3-8-12-20-33-41-56-67-78-300", {}},
         {"7\t>   3-8-12-20-33-41-56-67-78-0900", {}},
         {"7\t>   3-8-12-20-33-41-56-67-78-8", {}},
-        // garbage: no ">", text around the column, a blank inside a number, other separators
+        {"7\t>   3-8-12-20-33-41-56-67-78-8a", {}},
         {"3-8-12-20-33-41-56-67-78-90", {}},
-        {"col. 7\t>   3-8-12-20-33-41-56-67-78-90", {}},
-        {"7\t>   3-8-12-20-33-41-56-67-78-90 x", {}},
-        {"7\t>   3-8-12-20-33-41-56-67-7 8-90", {}},
         {"7\t>   3,8,12,20,33,41,56,67,78,90", {}},
-        {"7\t>>   3-8-12-20-33-41-56-67-78-90", {}},
-        {"7\t>   +3-8-12-20-33-41-56-67-78-90", {}},
-        {"7\t>", {}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.riga);
@@ -99,6 +109,31 @@ TEST(TestoSviluppo, RigheBuoneERigheNonConformi) {
     EXPECT_TRUE(LeggiTestoSviluppo("1\t>   1-2-3-4-5-6", 6).Valida());
     EXPECT_EQ(LeggiTestoSviluppo("1\t>   1-2-3-4-5-6", 10).rigaErrata, 1u);
     EXPECT_EQ(LeggiTestoSviluppo("1\t>   1-2-3-4-5-6-7", 6).rigaErrata, 1u);
+}
+
+// Lines that hold a number past 90 or a letter are columns, and the check counts them as
+// a reading of the text line by line does: such a place matches no drawn number.
+TEST(TestoSviluppo, RigheConNumeriOltre90OLettereContate) {
+    const std::vector<std::string> righe = {
+        "1 > 5-12-33-41-67-95", "2 > 5a-12-33-41-67-88", "3 > 5-12-33-41-0-88", "4\t>   5-12-33-41-67-88",
+    };
+    std::string testo;
+    for (const std::string& r : righe) testo += r + "\n";
+    const LetturaSviluppo l = LeggiTestoSviluppo(testo, 6);
+    ASSERT_TRUE(l.Valida()) << l.rigaErrata;
+    EXPECT_EQ(Numeri(l.colonne), (std::vector<std::vector<int>>{
+                                     {5, 12, 33, 41, 67, 95}, {5, 12, 33, 41, 67, 88}, {5, 12, 33, 41, 0, 88},
+                                     {5, 12, 33, 41, 67, 88}}));
+    for (const std::vector<int>& sortiti : {std::vector<int>{5, 12, 33, 41, 67, 88, 90}, std::vector<int>{5, 12, 33, 41, 67, 88}}) {
+        EsitoVerifica e;
+        Avanzamento av;
+        VerificaColonne(SpoglioSuper(), l.colonne, sortiti, {}, true, e, av);
+        const qntest::VerificaLetterale attesa = qntest::VerificaTesto(righe, sortiti);
+        EXPECT_EQ(e.contatori, std::vector<int64_t>(attesa.contatori.begin(), attesa.contatori.end()));
+        std::vector<std::string> lista;
+        for (const VincitaColonna& v : e.vincenti) lista.push_back(RigaVincente(SpoglioSuper(), v));
+        EXPECT_EQ(lista, attesa.lista);
+    }
 }
 
 TEST(TestoSviluppo, LeRigheVuoteNonSonoColonneELaPrimaErrataFermaLaLettura) {

@@ -278,11 +278,11 @@ TEST_F(SviluppoModificabile, UnaRigaNonConformeFermaOgniLavoro) {
     const Caso casi[] = {
         {"mnuDieciSistemi", 1, 11, {81, 82}, QStringLiteral("3\t>   1-2-3-4-5-6-7-8-9-10-11"),
          QStringLiteral("3\t>   1-2-3-4-5-6-7-8-9-11"), 0, 11},
-        {"mnuDieciSistemi", 1, 11, {81, 82}, QStringLiteral("3\t>   1-2-3-4-5-6-7-8-9-91"),
+        {"mnuDieciSistemi", 1, 11, {81, 82}, QStringLiteral("3\t>   1-2-3-4-5-6-7-8-9-256"),
          QStringLiteral("3\t>   1-2-3-4-5-6-7-8-9-88"), 0, 11},
         {"mnuSuperSistemaNew", 1, 10, {1, 2, 81, 82, 83, 84}, QStringLiteral("3\t>   1-2-3-4-5-5"),
          QStringLiteral("3\t>   1-2-3-4-5-7"), 0, 70},
-        {"mnuSuperSistemaNew", 1, 10, {1, 2, 81, 82, 83, 84}, QStringLiteral("3\t>   1-2-3-4-x-6"),
+        {"mnuSuperSistemaNew", 1, 10, {1, 2, 81, 82, 83, 84}, QStringLiteral("3\t>   1-2-3-4-6"),
          QStringLiteral("3\t>   1-2-3-4-10-6"), 0, 70},
     };
     for (const Caso& c : casi) {

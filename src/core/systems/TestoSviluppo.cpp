@@ -29,35 +29,37 @@ bool SoloVuoti(std::string_view r) {
 
 // The numbers of one line into `numeri` (k of them); false when the line is not a column.
 bool LeggiRiga(std::string_view r, int k, uint8_t* numeri) {
-    std::size_t i = 0;
-    const std::size_t n = r.size();
-    // The column number: blanks, digits, blanks, then ">".
-    while (i < n && Vuoto(r[i])) ++i;
-    while (i < n && Cifra(r[i])) ++i;
-    while (i < n && Vuoto(r[i])) ++i;
-    if (i >= n || r[i] != '>') return false;
+    // Whatever stands before the first ">" is passed over.
+    std::size_t i = r.find('>');
+    if (i == std::string_view::npos) return false;
     ++i;
+    const std::size_t n = r.size();
     std::array<bool, 91> visto{};
-    for (int p = 0; p < k; ++p) {
-        if (p > 0) {
-            if (i >= n || r[i] != '-') return false;
-            ++i;
-        }
-        while (i < n && Vuoto(r[i])) ++i;
-        int valore = 0, cifre = 0;
-        for (; i < n && Cifra(r[i]); ++i) {
-            // Leading zeros are allowed ("07"); three significant digits are already too many.
+    for (int p = 0;; ++p) {
+        // One more place than the column holds: a number too many.
+        if (p == k) return false;
+        // The place runs to the next "-": its digits from its start, blanks left out, up to
+        // the first other character; the rest of it is passed over.
+        int valore = 0;
+        bool fermo = false;
+        for (; i < n && r[i] != '-'; ++i) {
+            if (fermo || Vuoto(r[i])) continue;
+            if (!Cifra(r[i])) {
+                fermo = true;
+                continue;
+            }
+            // Leading zeros are allowed ("07"); past a byte the line is no column.
             valore = valore * 10 + (r[i] - '0');
-            if (valore > 90) return false;
-            ++cifre;
+            if (valore > 255) return false;
         }
-        if (cifre == 0 || valore < 1 || visto[static_cast<std::size_t>(valore)]) return false;
-        visto[static_cast<std::size_t>(valore)] = true;
+        if (valore >= 1 && valore <= 90) {
+            if (visto[static_cast<std::size_t>(valore)]) return false;
+            visto[static_cast<std::size_t>(valore)] = true;
+        }
         numeri[p] = static_cast<uint8_t>(valore);
-        while (i < n && Vuoto(r[i])) ++i;
+        if (i == n) return p + 1 == k;
+        ++i;  // the "-"
     }
-    // Nothing after the last number: a further "-" is an eleventh number, anything else garbage.
-    return i == n;
 }
 
 }  // namespace

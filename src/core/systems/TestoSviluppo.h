@@ -26,12 +26,16 @@ std::string TestoSviluppo(const ColonneOrtogonali& colonne);
 
 // A development text read back.
 //
-// A line is a column when it reads: an optional column number (digits; blanks and tabs
-// around it), ">", then exactly as many numbers as a column holds, joined by "-", each
-// 1 to 90 with blanks allowed around it, no number twice. The column number is not
-// checked against the line's place: the columns are taken in the order of the lines.
-// A line of blanks alone (an empty line) is no column and is passed over. A carriage
-// return at the end of a line belongs to the line end.
+// What stands before the first ">" of a line is passed over (the column number as
+// written; it is not checked against the line's place: the columns are taken in the
+// order of the lines). After it the line holds one place per number of a column, the
+// places separated by "-": a place takes the value of its digits read from its start,
+// blanks and tabs left out, up to the first other character ("5a" is 5, "7 8" is 78, a
+// place without a leading digit is 0). A place of 0 or of 91 to 255 is kept: no drawn
+// number matches it. The line is no column when it has no ">", more or fewer places than
+// the column's numbers, a value above 255, or a number of 1 to 90 twice (it would count
+// twice). A line of blanks alone (an empty line) is no column and is passed over. A
+// carriage return at the end of a line belongs to the line end.
 struct LetturaSviluppo {
     ColonneOrtogonali colonne;       // the columns read, up to the first line that is not one
     std::vector<std::string> righe;  // the lines they were read from, as written
