@@ -544,14 +544,15 @@ TEST_F(SistemiSuperFinestra, SalvaERiapriDallArchivio) {
     EXPECT_EQ(w->ListView1->count(), 0);
     EXPECT_TRUE(QFile::exists(QDir(sistemi.path()).filePath(QStringLiteral("sotto/altro.sup"))));
     EXPECT_TRUE(QFile::exists(QDir(sistemi.path()).filePath(QStringLiteral("nota.txt"))));
-    EXPECT_FALSE(w->Command1[0]->isEnabled());
+    EXPECT_TRUE(w->Command1[0]->isEnabled());
     Premi(w->Command1[3]);
     QCoreApplication::processEvents();
     EXPECT_TRUE(Voce("mnuSupercaricaSistema")->isEnabled());
 }
 
 // A double click anywhere on the list opens the selected system, also below the names;
-// on an empty list it does nothing and asks nothing.
+// on an empty list it does nothing and asks nothing, and neither does "Svuota Archivio",
+// which stays there to be pressed.
 TEST_F(SistemiSuperFinestra, DoppioClicSullaListaApreIlSelezionato) {
     QTemporaryDir sistemi(QDir(cartella()).filePath(QStringLiteral("sistemi-XXXXXX")));
     QTemporaryDir vuota(QDir(cartella()).filePath(QStringLiteral("vuota-XXXXXX")));
@@ -579,6 +580,11 @@ TEST_F(SistemiSuperFinestra, DoppioClicSullaListaApreIlSelezionato) {
     QCoreApplication::processEvents();
     EXPECT_EQ(Aperti().size(), 1u);
     EXPECT_EQ(risposte_->testi.size(), domande);
+    EXPECT_TRUE(w->Command1[0]->isEnabled());
+    EXPECT_TRUE(qntestui::CliccaInVista(w->Command1[0]));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(risposte_->testi.size(), domande);
+    EXPECT_EQ(w->ListView1->count(), 0);
 
     ASSERT_TRUE(qntestui::AttivaComeUtente(w));
     VaiA(w, QStringLiteral(".."));

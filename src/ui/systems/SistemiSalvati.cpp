@@ -198,8 +198,8 @@ QString SistemiSalvati::selezionato() const {
 }
 
 void SistemiSalvati::aggiornaPulsanti() {
+    // "Svuota Archivio" stays on: on an empty folder it does nothing.
     const bool scelto = !selezionato().isEmpty();
-    Command1[0]->setEnabled(ListView1->count() > 0);
     Command1[1]->setEnabled(scelto);
     Command1[2]->setEnabled(scelto);
 }
