@@ -164,7 +164,7 @@ TEST_F(ProntuarioESchedinaDieci, ProntuarioDalMenu) {
     EXPECT_EQ(g->rowSpan(1, 0), 2);
     EXPECT_EQ(g->columnSpan(3, 2), 1);
     EXPECT_EQ(g->rowSpan(3, 2), 1);
-    // Every column as wide as the others, the whole table in view; the first one a little
+    // Every column as wide as the others; the first one a little
     // wider only where the font's "pronosticati" needs it (the heading wraps: its longest
     // word must fit).
     for (int c = 1; c < 12; ++c) EXPECT_EQ(g->columnWidth(c), px(975));
@@ -172,6 +172,15 @@ TEST_F(ProntuarioESchedinaDieci, ProntuarioDalMenu) {
     EXPECT_LE(g->columnWidth(0), px(975) * 6 / 5);
     EXPECT_EQ(g->rowHeight(0), px(370));
     EXPECT_TRUE(qntestui::VistoDallUtente(g));
+    // At its design size the grid holds a little less than the table: the user scrolls to
+    // its last row and column.
+    for (QScrollBar* b : {g->verticalScrollBar(), g->horizontalScrollBar()}) {
+        ASSERT_TRUE(b->isVisible());
+        ASSERT_TRUE(qntestui::TrascinaBarra(b, b->maximum()));
+    }
+    const QRect ultima = g->visualRect(g->model()->index(12, 11));
+    EXPECT_TRUE(g->viewport()->rect().contains(ultima))
+        << ultima.x() << "," << ultima.y() << " " << ultima.width() << "x" << ultima.height();
     // The note reads as the program's text; "N.B." never ends a line without its sentence.
     const QString nota = p->Label1->text();
     EXPECT_EQ(QString(nota).replace(QChar(0x00A0), QLatin1Char(' ')).toStdString(), qn::NotaProntuario10eLotto());

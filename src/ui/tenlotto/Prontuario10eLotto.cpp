@@ -19,7 +19,7 @@ namespace {
 
 // The window's client area and its controls, in twips.
 constexpr int LarghezzaFinestra = 11775, AltezzaFinestra = 6000;
-constexpr int AltezzaGriglia = 4815;
+constexpr int LarghezzaGriglia = 11655, AltezzaGriglia = 4815;
 
 QFont Arial(double punti) {
     QFont f(QStringLiteral("Arial"));
@@ -37,7 +37,6 @@ Prontuario10elotto::Prontuario10elotto(Ospite* principale)
     MSFlexGrid1 = new FlexGrid(this);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     MSFlexGrid1->setFont(Arial(9.75));
-    MSFlexGrid1->setEnabled(false);  // a table to read: nothing to choose in it
     // "Numeri pronosticati" is wider than its column: it takes two lines of its two rows.
     MSFlexGrid1->setWordWrap(true);
 
@@ -59,17 +58,13 @@ void Prontuario10elotto::Form_Load() {
     FlexGrid* g = MSFlexGrid1;
     g->setRedraw(false);
     CaricaTabella(*g, qn::TabellaProntuario10eLotto(LarghezzaFinestra, AltezzaGriglia));
-    int larghezza = 0, altezza = 0;
-    for (int c = 0; c < g->cols(); ++c) larghezza += g->colWidth(c);
-    for (int r = 0; r < g->rows(); ++r) altezza += g->rowHeight(r);
-    // The grid as large as its cells, so no scroll bar shows.
-    const int bordo = 2 * g->frameWidth();
-    g->setGeometry(0, 0, larghezza + bordo, altezza + bordo);
+    // The grid at its design size: its columns, a little wider all together, scroll in it.
+    g->setGeometry(0, 0, px(LarghezzaGriglia), px(AltezzaGriglia));
     g->setRedraw(true);
 
     // "N.B." keeps to its sentence wherever the label wraps the note.
     Label1->setText(qs(qn::NotaProntuario10eLotto()).replace(QStringLiteral("N.B. "), QStringLiteral("N.B.") + QChar(0x00A0)));
-    setFixedSize(std::max(px(LarghezzaFinestra), g->width()), px(AltezzaFinestra));
+    setFixedSize(px(LarghezzaFinestra), px(AltezzaFinestra));
 }
 
 void Prontuario10elotto::primaApertura() { adattaSottofinestra(); }
