@@ -166,16 +166,23 @@ TEST(Schedina10eLotto, MilleSegniENessunoSulBordoSuperiore) {
     s.Cancella();
     EXPECT_TRUE(s.Aggiungi({4, 4}));
 
-    // The top edge (y = 0) takes no mark, on either ticket; everywhere else does, the
-    // left edge and the bottom corner included.
-    for (const MembroSchedina* membro : {&m, &SchedinaLotto()}) {
-        SegniSchedina t(membro->massimoSegni);
+    // The 10eLotto ticket takes a mark on its top edge (y = 0) like anywhere else (only
+    // printing leaves it out); the Lotto ticket takes none there. The left edge and the
+    // bottom corner take one on both.
+    struct Caso {
+        const MembroSchedina* membro;
+        std::vector<SegnoSchedina> presi;
+    };
+    const Caso casi[] = {
+        {&m, {{2, 0}, {2, 3}, {0, 5}, {7, 0}, {9, 13.2}}},
+        {&SchedinaLotto(), {{2, 3}, {0, 5}, {9, 13.2}}},
+    };
+    for (const Caso& c : casi) {
+        SegniSchedina t(c.membro->massimoSegni, c.membro->segnoSulBordo);
         for (SegnoSchedina q : {SegnoSchedina{2, 0}, SegnoSchedina{2, 3}, SegnoSchedina{0, 5}, SegnoSchedina{7, 0},
                                 SegnoSchedina{9, 13.2}})
             t.Aggiungi(q);
-        EXPECT_EQ(std::vector<SegnoSchedina>(t.Segni().begin(), t.Segni().end()),
-                  (std::vector<SegnoSchedina>{{2, 3}, {0, 5}, {9, 13.2}}))
-            << membro->nome;
+        EXPECT_EQ(std::vector<SegnoSchedina>(t.Segni().begin(), t.Segni().end()), c.presi) << c.membro->nome;
     }
 
     // A mark at (2, 3), margins 0, marker 10: a dot 30 printer pixels wide at 1134, 1701.

@@ -328,15 +328,18 @@ TEST_F(SchedinaLotto, SegniColMouseELUrna) {
 }
 
 // The top row of pixels of the ticket picture is its edge, where an empty place lies: a
-// click there, anywhere along it and also between two pixels of it, places no mark, on
-// the Lotto ticket and on the 10eLotto ticket alike; so the picture shows what prints.
-// One row lower a click marks, shows and prints.
-TEST_F(SchedinaLotto, LaRigaInAltoDellaFiguraNonSegna) {
+// click there, anywhere along it and also between two pixels of it, prints nothing. On the
+// Lotto ticket it places no mark at all, so the picture shows what prints; on the 10eLotto
+// ticket it is a mark like any other, counted and shown on the picture. One row lower a
+// click marks, shows and prints.
+TEST_F(SchedinaLotto, LaRigaInAltoDellaFiguraNonStampa) {
     struct Caso {
         const qn::MembroSchedina* membro;
         const char* voce;
+        std::size_t inAlto;  // the marks the four clicks on the top row make
     };
-    for (const Caso& k : {Caso{&qn::SchedinaLotto(), "mnuStampaSchedina"}, Caso{&qn::Schedina10eLotto(), "mnuSchedina10eLotto"}}) {
+    for (const Caso& k : {Caso{&qn::SchedinaLotto(), "mnuStampaSchedina", 0},
+                          Caso{&qn::Schedina10eLotto(), "mnuSchedina10eLotto", 4}}) {
         SCOPED_TRACE(k.voce);
         risposte_->testi.clear();
         ASSERT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), f_->menuPrincipale()->azione(QString::fromLatin1(k.voce))));
@@ -358,8 +361,9 @@ TEST_F(SchedinaLotto, LaRigaInAltoDellaFiguraNonSegna) {
                            Qt::NoModifier);
         QApplication::sendEvent(figura, &premi);
         QApplication::sendEvent(figura, &lascia);
-        EXPECT_EQ(s->Segni().Quanti(), 0u);
-        EXPECT_TRUE(figura->Punti().empty());
+        ASSERT_EQ(s->Segni().Quanti(), k.inAlto);
+        for (const qn::SegnoSchedina& segno : s->Segni().Segni()) EXPECT_EQ(segno.y, 0);
+        EXPECT_EQ(figura->Punti().size(), k.inAlto);
         Registrata vuota;
         s->Stampa(vuota.st);
         EXPECT_TRUE(vuota.reg->di(Tipo::Punto).empty());
@@ -368,9 +372,9 @@ TEST_F(SchedinaLotto, LaRigaInAltoDellaFiguraNonSegna) {
 
         // One pixel lower: a mark, a dot on the picture, a dot on the paper.
         QTest::mouseClick(figura, Qt::LeftButton, Qt::NoModifier, QPoint(figura->width() / 2, 1));
-        ASSERT_EQ(s->Segni().Quanti(), 1u);
-        EXPECT_GT(s->Segni().Segni()[0].y, 0);
-        EXPECT_EQ(figura->Punti().size(), 1u);
+        ASSERT_EQ(s->Segni().Quanti(), k.inAlto + 1);
+        EXPECT_GT(s->Segni().Segni().back().y, 0);
+        EXPECT_EQ(figura->Punti().size(), k.inAlto + 1);
         Registrata una;
         s->Stampa(una.st);
         EXPECT_EQ(una.reg->di(Tipo::Punto).size(), 1u);

@@ -292,7 +292,7 @@ TEST_F(ProntuarioESchedinaDieci, SegniFinoAMilleEDoveStampano) {
     EXPECT_TRUE(risposte_->testi.isEmpty());
 
     // A click at (2, 3), one on the top edge: the first prints at 1134, 1701 twips, 30
-    // printer pixels wide; the second is no mark at all.
+    // printer pixels wide; the second is a mark, shown on the ticket, that prints nothing.
     Segna(s, {2, 3});
     ASSERT_EQ(s->Segni().Quanti(), 1u);
     const qn::SegnoSchedina clic = s->Segni().Segni()[0];
@@ -303,6 +303,9 @@ TEST_F(ProntuarioESchedinaDieci, SegniFinoAMilleEDoveStampano) {
     // printed place below is the one of the point (2, 3) itself.)
     s->Picture1_Click({2, 3});
     Segna(s, {6, 0});
+    ASSERT_EQ(s->Segni().Quanti(), 3u);
+    EXPECT_EQ(s->Segni().Segni()[2].y, 0);
+    EXPECT_EQ(s->Picture1->Punti().size(), 3u);
     Registrata r;
     s->Stampa(r.st);
     const auto punti = r.reg->di(Tipo::Punto);
@@ -314,8 +317,8 @@ TEST_F(ProntuarioESchedinaDieci, SegniFinoAMilleEDoveStampano) {
     EXPECT_EQ(r.reg->di(Tipo::FineDocumento).size(), 1u);
     EXPECT_TRUE(r.reg->testi().isEmpty());
     EXPECT_EQ(Schedina(), s);  // the window stays, with its marks
-    EXPECT_EQ(s->Segni().Quanti(), 2u);
-    EXPECT_EQ(s->Picture1->Punti().size(), 2u);
+    EXPECT_EQ(s->Segni().Quanti(), 3u);
+    EXPECT_EQ(s->Picture1->Punti().size(), 3u);
 
     // The 1001st mark is ignored, on the table and on the picture.
     while (s->Segni().Quanti() < 1000) Segna(s, {1, 5});

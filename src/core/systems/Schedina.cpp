@@ -44,6 +44,7 @@ const MembroSchedina Dieci{
     .larghezzaFigura = 285 * 15,
     .altezzaFigura = 461 * 15,
     .massimoSegni = 1000,
+    .segnoSulBordo = true,
 };
 
 const std::array<const MembroSchedina*, 2> Membri{&Lotto, &Dieci};

@@ -91,13 +91,16 @@ struct MembroSchedina {
     int altezzaFigura = 7035;
     // How many marks the ticket takes; 0: no limit. A click past the limit marks nothing.
     std::size_t massimoSegni = 0;
+    // A click on the top edge of the ticket (y = 0) is a mark like any other, shown and
+    // counted, which prints nothing; otherwise that edge takes no mark.
+    bool segnoSulBordo = false;
 };
 
 // The Lotto ticket: 6 rows of 15 numbers, the urn, the Lotto ticket settings.
 const MembroSchedina& SchedinaLotto();
 // The 10eLotto ticket: 9 rows of 10 numbers, no urn and no instructions, no check
-// before printing, at most 1000 marks; it starts from the Lotto ticket settings like the
-// Lotto ticket.
+// before printing, at most 1000 marks, a mark on its top edge taken (and not printed); it
+// starts from the Lotto ticket settings like the Lotto ticket.
 const MembroSchedina& Schedina10eLotto();
 // A member by its window name, or null.
 const MembroSchedina* MembroSchedinaPerNome(std::string_view nome);
@@ -125,16 +128,19 @@ PuntoStampa PosizioneStampa(SegnoSchedina s, double margineSinistro, double marg
 
 // The marks of a ticket, in the order they were made. Every click adds one, also on a
 // place already marked; no single mark can be taken back. The top edge of the ticket
-// (y = 0) is where an empty place lies: a click there is no mark, so it is neither shown
-// nor printed. The check before printing, the picture and the printing read the same
-// list. A ticket with a limit (`massimo` > 0) takes no mark past it.
+// (y = 0) is where an empty place lies: a mark there never prints; unless the ticket
+// takes marks there (`sulBordo`), a click there is no mark at all, neither shown nor
+// counted. The check before printing, the picture and the printing read the same list. A
+// ticket with a limit (`massimo` > 0) takes no mark past it.
 class SegniSchedina {
 public:
-    explicit SegniSchedina(std::size_t massimo = 0) : massimo_(massimo) {}
+    explicit SegniSchedina(std::size_t massimo = 0, bool sulBordo = false)
+        : massimo_(massimo), sulBordo_(sulBordo) {}
 
-    // Adds a mark; false (nothing added) on the top edge or when the ticket is full.
+    // Adds a mark; false (nothing added) when the ticket is full, or on the top edge of a
+    // ticket that takes no mark there.
     bool Aggiungi(SegnoSchedina s) {
-        if (s.y == 0 || Piena()) return false;
+        if ((s.y == 0 && !sulBordo_) || Piena()) return false;
         segni_.push_back(s);
         return true;
     }
@@ -151,6 +157,7 @@ public:
 
 private:
     std::size_t massimo_ = 0;
+    bool sulBordo_ = false;
     std::vector<SegnoSchedina> segni_;
 };
 

@@ -82,6 +82,8 @@ void StampaSegniSchedina(Stampante& st, std::span<const qn::SegnoSchedina> segni
                          double margineSinistro, double margineSuperiore, double scalaX, double scalaY) {
     st.setDrawWidth(larghezzaPunto);
     for (const qn::SegnoSchedina& s : segni) {
+        // A mark on the top edge of the ticket prints nothing.
+        if (s.y == 0) continue;
         const qn::PuntoStampa p = qn::PosizioneStampa(s, margineSinistro, margineSuperiore, scalaX, scalaY);
         st.PSet(p.x, p.y, Qt::black);
     }
@@ -99,7 +101,9 @@ void ImpostaModoStampaSchedina(Sessione& sessione, qn::ModoStampaSchedina modo) 
 FinestraSchedina::FinestraSchedina(Ospite* principale, const qn::MembroSchedina& membro)
     // The menu entry is handled here: it goes back on when the window closes, even when
     // a new window of the member opens before this one is gone.
-    : FinestraFiglia(principale, QString(), QString()), membro_(membro), segni_(membro.massimoSegni) {
+    : FinestraFiglia(principale, QString(), QString()),
+      membro_(membro),
+      segni_(membro.massimoSegni, membro.segnoSulBordo) {
     intitola(qs(membro.nome), qs(membro.titolo));
     if (QAction* a = AzioneFinestra(principale, qs(membro.finestraMenu))) a->setEnabled(false);
 
@@ -256,7 +260,8 @@ int FinestraSchedina::MargineSuperiore() const { return VScroll2->value(); }
 int FinestraSchedina::MargineSinistro() const { return VScroll3->value(); }
 
 void FinestraSchedina::segna(qn::SegnoSchedina s) {
-    // The top edge and a full ticket take no mark: nothing shows.
+    // A full ticket takes no mark, nor does the top edge of a ticket that takes none
+    // there: nothing shows.
     if (!segni_.Aggiungi(s)) return;
     Picture1->PSet(QPointF(s.x, s.y), qn::LarghezzaSegnoSchermo(DimensioneMarcatore()));
 }

@@ -36,7 +36,8 @@ class Sessione;
 
 // Prints marks as black dots `larghezzaPunto` printer pixels wide, each at its place on
 // the ticket shifted by the margins (hundredths of a unit), at `scalaX` x `scalaY` twips a
-// unit. Every ticket printout of the program draws its marks with it.
+// unit; a mark on the ticket's top edge (y = 0) prints nothing. Every ticket printout of
+// the program draws its marks with it.
 void StampaSegniSchedina(Stampante& st, std::span<const qn::SegnoSchedina> segni, int larghezzaPunto,
                          double margineSinistro, double margineSuperiore, double scalaX = qn::TwipsPerUnitaSchedina,
                          double scalaY = qn::TwipsPerUnitaSchedina);
