@@ -313,7 +313,6 @@ const MessaggioAtteso Righe[] = {
     {"Il sistema non è stato salvato.\n{}", nullptr, Errore, Ok, Ok, true},
     {"Il file \"{}\" non contiene un sistema valido:\n{}", nullptr, Avviso, Ok, Ok, true},
     {"Impossibile leggere il sistema \"{}\":\n{}", nullptr, Avviso, Ok, Ok, true},
-    {"La tabella contiene più di {} serie: vengono elaborate le prime {}", nullptr, Info, Ok, Ok, true},
     {"Il nominativo non può contenere il carattere >", nullptr, Avviso, Ok, Ok, true},
     {"Indirizzo della pagina non valido: {}", nullptr, Avviso, Ok, Ok, true},
     {"Nessuna estrazione da elaborare: l'archivio in uso è vuoto", nullptr, Avviso, Ok, Ok, true},

@@ -631,7 +631,7 @@ TEST_F(TabelleUtenteUI, EsportazioneEOrganizzatore) {
 }
 
 // After an export the new menu item opens a window with exactly the file's groups; a
-// block of more than 300 series opens its first 300 with a message; a block without
+// block of more than 300 series opens its first 300, saying nothing; a block without
 // series opens a window with none.
 TEST_F(TabelleUtenteUI, TabelleDalMenu) {
     Formazioni({Tabella("Città", {" 3 33 63", "", " 7 8", " 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20"})});
@@ -659,7 +659,7 @@ TEST_F(TabelleUtenteUI, TabelleDalMenu) {
     {
         qntestui::RispondiMessaggi r;
         DalMenu(VoceTabella(2));
-        EXPECT_EQ(r.testi, QStringList{QStringLiteral("La tabella contiene più di 300 serie: vengono elaborate le prime 300")});
+        EXPECT_EQ(r.testi.join(QStringLiteral(" | ")).toStdString(), "");
     }
     ASSERT_EQ(TabelleAperte().size(), 2u);
     EXPECT_EQ(TabelleAperte().back()->List1->count(), 300);

@@ -19,10 +19,7 @@ FinestraFormazione* ApriTabellaUtente(Ospite* principale, const QString& nome, c
     QStringList scelti;
     for (const std::string& g : gruppi)
         if (!qn::NumeriDelGruppo(g).vuota()) scelti << qs(g);
-    if (scelti.size() > qsizetype(qn::MassimoGruppiTabella)) {
-        MostraMessaggio(principale->finestra(), MessaggioOltre300Serie, QMessageBox::Information);
-        scelti = scelti.mid(0, qsizetype(qn::MassimoGruppiTabella));
-    }
+    if (scelti.size() > qsizetype(qn::MassimoGruppiTabella)) scelti = scelti.mid(0, qsizetype(qn::MassimoGruppiTabella));
     return FinestraFormazione::ApriTabellaUtente(principale, nome, scelti);
 }
 

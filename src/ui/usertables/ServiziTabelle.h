@@ -16,12 +16,10 @@ class Ospite;
 class FinestraFormazione;
 
 inline const QString MessaggioTabellaSenzaSerie = QStringLiteral("La Tabella selezionata non contiene Serie");
-inline const QString MessaggioOltre300Serie =
-    QStringLiteral("La tabella contiene più di 300 serie: vengono elaborate le prime 300");
 
 // Opens a user-table window on the groups of a table (texts of numbers; lines that hold
 // no number are left out). A table with no group opens a window with an empty list;
-// more than 300: the first 300, after saying so. Returns the window.
+// more than 300: the first 300. Returns the window.
 FinestraFormazione* ApriTabellaUtente(Ospite* principale, const QString& nome, const std::vector<std::string>& gruppi);
 
 // The table of entry `indice` of "Tabelle Utente", read from the tables file (the first
