@@ -98,8 +98,6 @@ TEST(Progressione, DataInizialeDigitata) {
             EXPECT_EQ(*d, (qn::Data{int16_t(c.giorno), int16_t(c.mese), int16_t(c.anno)})) << c.testo;
         }
     }
-    EXPECT_EQ(qn::TestoDataInizialeNonValida("31/02/2005"),
-              "Data Iniziale non valida: 31/02/2005\nScrivere la data come gg/mm/aaaa, per esempio 12/03/2005");
 }
 
 // The coming draws fall on the weekdays the archive drew on in its last weeks: a day drawn

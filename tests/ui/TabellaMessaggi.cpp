@@ -362,7 +362,6 @@ const MessaggioAtteso Righe[] = {
     {"Il testo in [{}] è cambiato.\nVuoi salvare i cambiamenti?", "{}", Avviso, SiNo, Si, true},
     // ... and after a save that failed there: the question comes again.
     {"Il testo non è stato salvato e andrebbe perso alla chiusura del programma: scegliere un altro file in cui salvarlo, oppure rispondere No per chiudere senza salvare", nullptr, Avviso, Ok, Ok, true},
-    {"Data Iniziale non valida: {}\nScrivere la data come gg/mm/aaaa, per esempio 12/03/2005", nullptr, Avviso, Ok, Ok, true},
 };
 
 }  // namespace

@@ -239,9 +239,9 @@ TEST_F(StrumentiGiocatore, ProgressioneSuiGiorniDellArchivio) {
 
 // "Data Iniziale:" takes the start date as a user types it over the date shown: after a
 // click at the start of the field or with its text selected, with "/" or "-" between day,
-// month and year. "Elabora" computes from that date and the field keeps it. A text that
-// is no date is refused with a message: the field keeps what was typed and nothing is
-// computed.
+// month and year. "Elabora" computes from that date and the field keeps it. The field
+// always holds a date, as a date picker does: a text that is no date gives way to the
+// date it showed before, and "Elabora" computes from that one, saying nothing.
 TEST_F(StrumentiGiocatore, ProgressioneDataInizialeDigitata) {
     Progressioninew* p = Apri<Progressioninew>("mnuProgressioni");
     ASSERT_NE(p, nullptr);
@@ -250,7 +250,7 @@ TEST_F(StrumentiGiocatore, ProgressioneDataInizialeDigitata) {
     struct Caso {
         const char* tasti;
         bool selezionato;   // the field's text selected first (otherwise a click at its start)
-        const char* data;   // the start computed from; nullptr: refused
+        const char* data;   // the start computed from; nullptr: the date shown before
     };
     const Caso casi[] = {
         {"12/03/2005", false, "12/03/2005"}, {"1-3-2005", true, "01/03/2005"},  {"7/11/2025", false, "07/11/2025"},
@@ -259,26 +259,20 @@ TEST_F(StrumentiGiocatore, ProgressioneDataInizialeDigitata) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.tasti);
+        const std::string prima = campo->text().toStdString();
         ASSERT_TRUE(qntestui::AttivaComeUtente(campo) && qntestui::PortaInVista(campo));
         QTest::mouseClick(campo, Qt::LeftButton, Qt::NoModifier, QPoint(2, campo->height() / 2));
         if (c.selezionato) {
             ASSERT_TRUE(qntestui::PremiComeUtente(p->text1, Qt::Key_A, Qt::ControlModifier));
         }
         ASSERT_TRUE(qntestui::DigitaComeUtente(p->text1, QString::fromLatin1(c.tasti)));
-        const std::string prima = p->MSFlexGrid1->TextMatrix(1, 0).toStdString();
         const qsizetype messaggi = risposte_->testi.size();
         ASSERT_TRUE(CliccaComeUtente(p->Command4));
         const std::string detti = risposte_->testi.mid(messaggi).join(QStringLiteral(" | ")).toStdString();
-        if (c.data) {
-            EXPECT_EQ(detti, "");
-            EXPECT_EQ(p->MSFlexGrid1->TextMatrix(1, 0).right(10).toStdString(), c.data);
-            EXPECT_EQ(campo->text().toStdString(), c.data);
-        } else {
-            EXPECT_EQ(detti, std::string("Data Iniziale non valida: ") + c.tasti +
-                                 "\nScrivere la data come gg/mm/aaaa, per esempio 12/03/2005");
-            EXPECT_EQ(campo->text().toStdString(), c.tasti);
-            EXPECT_EQ(p->MSFlexGrid1->TextMatrix(1, 0).toStdString(), prima);
-        }
+        const std::string data = c.data ? c.data : prima;
+        EXPECT_EQ(detti, "");
+        EXPECT_EQ(p->MSFlexGrid1->TextMatrix(1, 0).right(10).toStdString(), data);
+        EXPECT_EQ(campo->text().toStdString(), data);
     }
 }
 

@@ -63,11 +63,6 @@ std::optional<Data> LeggiDataIniziale(std::string_view testo) {
     return d;
 }
 
-std::string TestoDataInizialeNonValida(std::string_view testo) {
-    return "Data Iniziale non valida: " + std::string(testo) +
-           "\nScrivere la data come gg/mm/aaaa, per esempio 12/03/2005";
-}
-
 namespace {
 
 // Days since 1 January 1970 of a Gregorian date, and back.

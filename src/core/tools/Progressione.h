@@ -82,8 +82,6 @@ std::string TestoEsitoProgressione(const Progressione& p);
 // digits and a year of four, each part from the next by "/" or "-" ("12/03/2005",
 // "1-3-2005"), a day the calendar has, from the year 1000. nullopt for any other text.
 std::optional<Data> LeggiDataIniziale(std::string_view testo);
-// "Data Iniziale non valida: " the text, and on the next line how to write a date.
-std::string TestoDataInizialeNonValida(std::string_view testo);
 
 // The whole progression. Each draw's stake is found in closed form: the smallest value
 // of the stake ladder (+0.5, and 10 more once above 500) that reaches the target,

@@ -42,9 +42,9 @@ QString Decimale(double v) { return qs(qn::TestoNumero(v)); }
 // focus selects the whole text (by a click, once the button is released), so that what is
 // typed replaces the date shown; the keys edit the text as in a text box, where only
 // digits, "/" and "-" go in; a text that reads as a date (qn::LeggiDataIniziale) is the
-// field's date. A text that is no date stays as typed: moving the cursor, leaving the
-// field, Enter and the arrows never put the last date back silently ("Elabora" refuses it
-// with a message).
+// field's date. Like any date picker it always holds a date: a text that is no date stays
+// while the user types and moves the cursor, and gives way to the last date when the field
+// is left.
 class CampoDataIniziale : public QDateEdit {
 public:
     explicit CampoDataIniziale(QWidget* padre) : QDateEdit(padre) {
@@ -100,12 +100,8 @@ protected:
     }
     void focusOutEvent(QFocusEvent* e) override {
         selezionaAlRilascio_ = false;
-        if (valida()) {
-            QDateEdit::focusOutEvent(e);
-            return;
-        }
-        static_cast<QObject*>(lineEdit())->event(e);
-        QWidget::focusOutEvent(e);
+        if (!valida()) setDate(date());
+        QDateEdit::focusOutEvent(e);
     }
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o == lineEdit() && e->type() == QEvent::MouseButtonRelease && selezionaAlRilascio_) {
@@ -331,13 +327,11 @@ qn::ParametriProgressione Progressioninew::parametri() const {
 }
 
 void Progressioninew::Command4_Click() {
-    // The start date as typed; a text that is no date is refused, and stays to be mended.
-    const std::optional<qn::Data> inizio = qn::LeggiDataIniziale(u8(text1->text()));
-    if (!inizio) {
-        MostraMessaggio(this, qs(qn::TestoDataInizialeNonValida(u8(text1->text()))), QMessageBox::Warning);
-        return;
-    }
-    text1->setDate(QDate(inizio->Anno, inizio->Mese, inizio->Giorno));
+    // The start date as typed; a text that is no date gives way to the field's last date.
+    if (const std::optional<qn::Data> inizio = qn::LeggiDataIniziale(u8(text1->text())))
+        text1->setDate(QDate(inizio->Anno, inizio->Mese, inizio->Giorno));
+    else
+        text1->setDate(text1->date());
     const qn::ParametriProgressione p = parametri();
     if (p.sorte >= 1 && p.sorte <= 4 && p.elementi <= p.sorte) {
         MostraMessaggio(this, qs(qn::TestoSorteRifiutata(p.sorte)), QMessageBox::Warning);

@@ -25,8 +25,8 @@ public:
     explicit Progressioninew(Ospite* principale);
 
     // "Elabora": the start date read from what "Data Iniziale:" shows (a text that is no
-    // date is refused with a message), the parameter check, the computation, then
-    // MemoParametri.
+    // date gives way to the date the field held before), the parameter check, the
+    // computation, then MemoParametri.
     void Command4_Click();
     void CalcolaProgress();
     void MemoParametri();
