@@ -322,6 +322,26 @@ TEST_F(StrumentiGiocatore, CalcoloVincitaPulsanti) {
     }
 }
 
+// "Calcolo Vincita" from the menu shows the window and leaves the focus where the window
+// puts it; the toolbar's button does the same and then puts the focus into the Estratto
+// stake box, which empties it (the menu entry is off while the window is open).
+TEST_F(StrumentiGiocatore, CalcoloVincitaDalMenuEDallaBarra) {
+    Form40* f = Apri<Form40>("mnuVincita");
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(Voce("mnuVincita")->isEnabled());
+    EXPECT_FALSE(f->text1[0]->hasFocus());
+    ASSERT_TRUE(CliccaComeUtente(f->text1[0]));
+    QTest::keyClicks(f->text1[0], QStringLiteral("5"));
+    ASSERT_TRUE(CliccaComeUtente(f->text1[1]));
+    ASSERT_EQ(f->text1[0]->text(), QStringLiteral("5,00"));
+    MenuPrincipale* menu = f_->menuPrincipale();
+    ASSERT_TRUE(qntestui::CliccaNellaBarra(menu->barraStrumenti(), menu->pulsante(QStringLiteral("dollaro"))));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f->text1[0]->hasFocus());
+    EXPECT_TRUE(f->text1[0]->text().isEmpty());
+    EXPECT_EQ(f->Importi[0], 0.0);
+}
+
 TEST_F(StrumentiGiocatore, CalcoloVincitaCasellePuntataEAppunti) {
     QApplication::clipboard()->setText(QStringLiteral("appunti dell'utente"));
     Form40* f = Apri<Form40>("mnuVincita");

@@ -315,11 +315,6 @@ bool Form40::eventFilter(QObject* o, QEvent* e) {
     return FinestraFiglia::eventFilter(o, e);
 }
 
-Form40* ApriForm40(Ospite* principale) {
-    // The window, with the Estratto stake box ready.
-    Form40* f = FinestraFiglia::Mostra<Form40>(principale);
-    f->text1[0]->setFocus();
-    return f;
-}
+Form40* ApriForm40(Ospite* principale) { return FinestraFiglia::Mostra<Form40>(principale); }
 
 }  // namespace qnui

@@ -53,6 +53,8 @@ private:
     std::array<std::array<QGroupBox*, 2>, 4> colonne_{};
 };
 
+// "Calcolo Vincita": the window shown and brought to the front. The toolbar's button then
+// puts the focus into the Estratto stake box (CollegaMenuFinestre).
 Form40* ApriForm40(Ospite* principale);
 
 }  // namespace qnui
