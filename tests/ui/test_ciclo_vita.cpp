@@ -500,8 +500,7 @@ TEST(CicloProgramma, FineForzataConDocumentoNonSalvato) {
         EXPECT_TRUE(testi[2].endsWith(QStringLiteral("è cambiato.\nVuoi salvare i cambiamenti?"))) << testi[2].toStdString();
         EXPECT_EQ(pulsanti[2], QMessageBox::Yes | QMessageBox::No);
         if (c.guasti) {
-            EXPECT_TRUE(testi[3].startsWith(QStringLiteral("Impossibile salvare o modificare il file: ") + pieno))
-                << testi[3].toStdString();
+            EXPECT_EQ(testi[3].toStdString(), "Impossibile salvare o modificare il file");
             EXPECT_TRUE(testi[4].startsWith(QStringLiteral("Il testo non è stato salvato e andrebbe perso")))
                 << testi[4].toStdString();
             EXPECT_EQ(testi[5], testi[2]);

@@ -267,8 +267,7 @@ TEST(Documenti, SalvataggioCheFallisceNonPerdeNulla) {
         qntestui::RispondiMessaggi si(QMessageBox::Yes);
         EXPECT_FALSE(d.chiudi(f));  // Yes: the save fails, the window stays
         ASSERT_EQ(si.testi.size(), 2);
-        EXPECT_TRUE(si.testi[1].startsWith(QStringLiteral("Impossibile salvare o modificare il file")));
-        EXPECT_TRUE(si.testi[1].contains(QStringLiteral("Permesso negato")));
+        EXPECT_EQ(si.testi[1].toStdString(), "Impossibile salvare o modificare il file");
     }
     EXPECT_EQ(Leggi(d.file("diario.txt")), QByteArray("vecchio testo\n"));
     EXPECT_EQ(f->testo(), QStringLiteral("testo nuovo da non perdere"));

@@ -501,10 +501,13 @@ TEST_F(TabelleUtenteUI, OgniRiscritturaGuasta) {
     const QStringList menu = VociTabelle();
     ASSERT_EQ(menu, (QStringList{QStringLiteral("Due"), QStringLiteral("Uno")}));
 
+    // The manager's failures show their fixed text alone; the organiser's says why.
+    const QString salvataggio = QStringLiteral("Errore nel salvataggio dei dati");
     struct Operazione {
         const char* nome;
         QStringList caselle;
         std::function<void()> esegui;
+        QString messaggio;   // the failure's message, whole or (with "\n") its start
     };
     const std::vector<Operazione> operazioni = {
         {"salva", {}, [&] {
@@ -513,21 +516,23 @@ TEST_F(TabelleUtenteUI, OgniRiscritturaGuasta) {
              AggiungiSerie(p, {7, 8});
              Premi(p->Command4[1]);
              Premi(p->Command4[2]);
-         }},
-        {"rinomina", {QStringLiteral("Primo")}, [&] { Seleziona(p, QStringLiteral("Uno")); Premi(p->Command6[6]); }},
+         }, salvataggio},
+        {"rinomina", {QStringLiteral("Primo")}, [&] { Seleziona(p, QStringLiteral("Uno")); Premi(p->Command6[6]); },
+         salvataggio},
         {"aggiungi", {QStringLiteral("2"), QStringLiteral("9"), QStringLiteral("10")}, [&] {
              Seleziona(p, QStringLiteral("Uno"));
              Premi(p->Command6[7]);
-         }},
-        {"togli", {}, [&] { Seleziona(p, QStringLiteral("Uno")); Spunta(p, 0); Premi(p->Command6[4]); }},
-        {"elimina", {}, [&] { Seleziona(p, QStringLiteral("Uno")); Premi(p->Command6[5]); }},
-        {"esporta", {}, [&] { Seleziona(p, QStringLiteral("Uno")); Premi(p->Command5); }},
+         }, salvataggio},
+        {"togli", {}, [&] { Seleziona(p, QStringLiteral("Uno")); Spunta(p, 0); Premi(p->Command6[4]); }, salvataggio},
+        {"elimina", {}, [&] { Seleziona(p, QStringLiteral("Uno")); Premi(p->Command6[5]); }, salvataggio},
+        {"esporta", {}, [&] { Seleziona(p, QStringLiteral("Uno")); Premi(p->Command5); },
+         QStringLiteral("Impossibile esportare tabella")},
         {"organizza", {}, [&] {
              Premi(o->Command[4]);
              ClicVoce(o->List1, 1);
              Premi(o->Command[5]);
              Premi(o->Command[3]);
-         }},
+         }, QStringLiteral("Impossibile salvare le tabelle organizzate\n")},
     };
     for (const Operazione& op : operazioni)
         for (const char* passo : Passi) {
@@ -543,7 +548,13 @@ TEST_F(TabelleUtenteUI, OgniRiscritturaGuasta) {
             EXPECT_EQ(File("Tabelle"), tabelle) << caso;
             EXPECT_EQ(VociTabelle(), menu) << caso;
             EXPECT_EQ(p->List2->count(), 2) << caso;
-            EXPECT_FALSE(r.testi.isEmpty()) << caso;
+            ASSERT_FALSE(r.testi.isEmpty()) << caso;
+            if (op.messaggio.endsWith(QLatin1Char('\n'))) {
+                EXPECT_TRUE(r.testi.last().startsWith(op.messaggio)) << caso << ": " << r.testi.last().toStdString();
+                EXPECT_TRUE(r.testi.last().contains(QStringLiteral("disco guasto"))) << caso;
+            } else {
+                EXPECT_EQ(r.testi.last().toStdString(), op.messaggio.toStdString()) << caso;
+            }
         }
 }
 

@@ -274,8 +274,7 @@ bool SalvaFileTesto(Ospite* principale, const QString& percorso) {
         CursoreAttesa attesa;
         qn::SostituisciFile(u8(percorso), byte);
     } catch (const std::exception& e) {
-        MostraMessaggio(principale->finestra(),
-                        TestoScritturaFallita(e, qs(qn::TestoImpossibileSalvare) + QStringLiteral(": ") + percorso),
+        MostraMessaggio(principale->finestra(), TestoFissoScritturaFallita(e, qs(qn::TestoImpossibileSalvare)),
                         QMessageBox::Warning);
         return false;
     }

@@ -206,7 +206,7 @@ bool PersonaliF::scrivi(const std::vector<qn::FormazioneUtente>& slot) {
     } catch (const qn::ErroreFormazioni& e) {
         rifiuto(e);
     } catch (const std::exception& e) {
-        MostraErrore(this, TestoScritturaFallita(e, qs(qn::MessaggioErroreSalvataggio)));
+        MostraErrore(this, TestoFissoScritturaFallita(e, qs(qn::MessaggioErroreSalvataggio)));
     }
     return false;
 }
@@ -528,7 +528,7 @@ void PersonaliF::EsportaTabella() {
         const std::string tabelle = sessione().percorsoFile(qn::FileTabelle);
         qn::SostituisciFile(tabelle, qn::ConTabellaEsportata(qn::LeggiTutto(tabelle), slot[std::size_t(posizione)]));
     } catch (const std::exception& e) {
-        MostraErrore(this, TestoScritturaFallita(e, impossibile));
+        MostraErrore(this, TestoFissoScritturaFallita(e, impossibile));
         return;
     }
     // The menu follows what the file now holds.

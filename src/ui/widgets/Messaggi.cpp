@@ -78,14 +78,28 @@ bool ChiediOkAnnulla(QWidget* padre, const QString& testo, QMessageBox::Icon ico
     return MostraBox(padre, {testo, titolo, icona, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok}) == QMessageBox::Ok;
 }
 
+namespace {
+
+// The message of a rewrite that could not put the old files back; empty for any other failure.
+QString TestoRipristinoFallito(const std::exception& e) {
+    const auto* r = dynamic_cast<const qn::ErroreRipristino*>(&e);
+    if (!r) return {};
+    return QStringLiteral("La modifica non è stata completata e i file precedenti non sono stati ripristinati:\n") +
+           QString::fromUtf8(e.what()) + QStringLiteral("\nChiudere il programma e riavviarlo: all'avvio ") +
+           (r->verso() == qn::VersoRecupero::Avanti ? QStringLiteral("la modifica sarà completata.")
+                                                     : QStringLiteral("saranno ripristinati i file precedenti."));
+}
+
+}  // namespace
+
 QString TestoScritturaFallita(const std::exception& e, const QString& invariato) {
-    const QString causa = QString::fromUtf8(e.what());
-    if (const auto* r = dynamic_cast<const qn::ErroreRipristino*>(&e))
-        return QStringLiteral("La modifica non è stata completata e i file precedenti non sono stati ripristinati:\n") +
-               causa + QStringLiteral("\nChiudere il programma e riavviarlo: all'avvio ") +
-               (r->verso() == qn::VersoRecupero::Avanti ? QStringLiteral("la modifica sarà completata.")
-                                                         : QStringLiteral("saranno ripristinati i file precedenti."));
-    return invariato + QLatin1Char('\n') + causa;
+    const QString ripristino = TestoRipristinoFallito(e);
+    return ripristino.isEmpty() ? invariato + QLatin1Char('\n') + QString::fromUtf8(e.what()) : ripristino;
+}
+
+QString TestoFissoScritturaFallita(const std::exception& e, const QString& testo) {
+    const QString ripristino = TestoRipristinoFallito(e);
+    return ripristino.isEmpty() ? testo : ripristino;
 }
 
 QString TestoPuliziaRimandata(const std::string& avviso) {

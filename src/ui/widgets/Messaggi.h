@@ -53,6 +53,9 @@ bool ChiediOkAnnulla(QWidget* padre, const QString& testo, QMessageBox::Icon ico
 // changed) followed by the cause; when the old files could not be put back either, it
 // says so instead, and what the next start will do.
 QString TestoScritturaFallita(const std::exception& e, const QString& invariato);
+// The same for a window whose failure is a fixed text: `testo` alone, or, when the old
+// files could not be put back, what TestoScritturaFallita says then.
+QString TestoFissoScritturaFallita(const std::exception& e, const QString& testo);
 // The warning of a change that is done but left something to tidy up (`avviso`, the
 // cause), which the next start finishes; empty for an empty `avviso`.
 QString TestoPuliziaRimandata(const std::string& avviso);
