@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "ControlloMessaggi.h"
+#include "common/File.h"
 #include "ui/widgets/Messaggi.h"
 
 using namespace qnui;
@@ -90,6 +91,29 @@ TEST(TabellaMessaggi, UnPulsantePredefinitoCambiatoEUnaDifferenza) {
         EXPECT_EQ(qntestui::DifferenzeMessaggio(m), QString()) << c.testo;
         m.predefinito = c.cambiato;
         EXPECT_NE(qntestui::DifferenzeMessaggio(m), QString()) << c.testo;
+    }
+}
+
+// A failed rewrite of user files: a window whose failure is a fixed text shows that text
+// alone, the others add the cause; when the old files could not be put back either, both
+// say so instead, and what the next start will do.
+TEST(Messaggi, ScritturaFallita) {
+    const qn::ErroreFile semplice("disco guasto");
+    EXPECT_EQ(TestoFissoScritturaFallita(semplice, QStringLiteral("Impossibile esportare tabella")).toStdString(),
+              "Impossibile esportare tabella");
+    EXPECT_EQ(TestoScritturaFallita(semplice, QStringLiteral("La giocata non è stata salvata.")).toStdString(),
+              "La giocata non è stata salvata.\ndisco guasto");
+    const std::pair<qn::VersoRecupero, const char*> versi[] = {
+        {qn::VersoRecupero::Avanti, "la modifica sarà completata."},
+        {qn::VersoRecupero::Indietro, "saranno ripristinati i file precedenti."},
+    };
+    for (const auto& [verso, avvio] : versi) {
+        const qn::ErroreRipristino r("disco guasto", verso);
+        const std::string atteso =
+            std::string("La modifica non è stata completata e i file precedenti non sono stati ripristinati:\n"
+                        "disco guasto\nChiudere il programma e riavviarlo: all'avvio ") + avvio;
+        EXPECT_EQ(TestoFissoScritturaFallita(r, QStringLiteral("Impossibile esportare tabella")).toStdString(), atteso);
+        EXPECT_EQ(TestoScritturaFallita(r, QStringLiteral("La giocata non è stata salvata.")).toStdString(), atteso);
     }
 }
 
