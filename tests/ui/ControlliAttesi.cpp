@@ -1009,10 +1009,11 @@ QStringList ControllaRagione(QWidget* finestra, const ControlloAtteso& r, const 
     const int disegnoA = r.posto.v[3] ? qnui::px(*r.posto.v[3]) : senza.height();
     const int finoL = proprio ? std::max(disegnoL + dentroL, serveL) : disegnoL + dentroL + fuoriL;
     const int finoA = proprio ? std::max(disegnoA + dentroA, serveA) : disegnoA + dentroA + fuoriA;
-    // Measured to the pixel where its own text decides; with the places' slack where the
-    // design's size in twips does.
-    const int scartoL = proprio && serveL >= disegnoL + dentroL ? ScartoMisura : Tolleranza;
-    const int scartoA = proprio && serveA >= disegnoA + dentroA ? ScartoMisura : Tolleranza;
+    // One grown for its own text is measured to the pixel where that text decides, and along
+    // a side where no text it names asks for room (there it keeps its design size); the
+    // others keep the places' slack, where the texts' needs add up on a design size in twips.
+    const int scartoL = proprio && (serveL >= disegnoL + dentroL || dentroL + fuoriL == 0) ? ScartoMisura : Tolleranza;
+    const int scartoA = proprio && (serveA >= disegnoA + dentroA || dentroA + fuoriA == 0) ? ScartoMisura : Tolleranza;
     if (questo->width() > finoL + scartoL || questo->height() > finoA + scartoA)
         guasto(QStringLiteral("%1x%2 px, dove i testi che chiede ne vogliono al più %3x%4")
                    .arg(questo->width()).arg(questo->height()).arg(finoL).arg(finoA));

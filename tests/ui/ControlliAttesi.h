@@ -50,8 +50,9 @@
 // test from the font and the style's metrics for that kind of control (a frame's title alone,
 // a button's caption in its bevel, a grid's cell after the columns before it). A control grown
 // for its own text is no larger than that text needs (or than its design size with what the
-// texts of the controls inside it lack), and one grown with the others no larger than its
-// design size plus what their texts lack; a control moves from its design place no farther
+// texts of the controls inside it lack), to the pixel, also along a side where it keeps its
+// design size; one grown with the others no larger than its design size plus what their
+// texts lack; a control moves from its design place no farther
 // than the texts of the controls before it (or the title of the frame over it) lack;
 // "regola" after them marks a size that the rule the reason gives decides (a grid's columns
 // widened together, a column of buttons following its widest), where only the texts are held,

@@ -123,6 +123,17 @@ TEST(RagioneControlli, SoloQuantoChiedonoITestiNominati) {
         return QList<ControlloAtteso>{riga(QStringLiteral("Bottone"), QRect(10, 10, 200, serve - 3), b->geometry(),
                                            {{QString(), b->text(), false}})};
     };
+    // A button drawn 40 px wide, too narrow for its caption, and 30 px high, more than its
+    // caption and bevel need: it grows across to its caption, and down by `piu` px.
+    const auto largo = [&](QWidget* f, int piu) {
+        auto* b = static_cast<QPushButton*>(nomina(new QPushButton(QStringLiteral("Annulla Condizioni"), f), "Bottone"));
+        const auto metrica = [b](QStyle::PixelMetric m) { return b->style()->pixelMetric(m, nullptr, b); };
+        const int serve = b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width() + metrica(QStyle::PM_ButtonMargin) +
+                          2 * metrica(QStyle::PM_DefaultFrameWidth);
+        b->setGeometry(10, 10, serve, 30 + piu);
+        return QList<ControlloAtteso>{riga(QStringLiteral("Bottone"), QRect(10, 10, 40, 30), b->geometry(),
+                                           {{QString(), b->text(), false}})};
+    };
     // A grid of two columns with a vertical scroll bar, drawn as wide as its columns (the bar
     // covers the end of the second), grown by frame and bar; `testo` names one of its texts.
     const auto griglia = [&](QWidget* f, const QString& testo) {
@@ -160,6 +171,9 @@ TEST(RagioneControlli, SoloQuantoChiedonoITestiNominati) {
          "dove i testi che chiede ne vogliono al più"},
         {"pulsante alto quanto testo e bordo", [&](QWidget* f) { return pulsante(f, 0); }, nullptr},
         {"pulsante 2 px più alto del testo e del bordo", [&](QWidget* f) { return pulsante(f, 2); },
+         "dove i testi che chiede ne vogliono al più"},
+        {"pulsante cresciuto in largo per il testo, alto quanto il disegno", [&](QWidget* f) { return largo(f, 0); }, nullptr},
+        {"pulsante cresciuto in largo per il testo, 2 px più alto del disegno", [&](QWidget* f) { return largo(f, 2); },
          "dove i testi che chiede ne vogliono al più"},
         {"spostato quanto il testo che lo spinge", [&](QWidget* f) { return spinta(f, 10); }, nullptr},
         {"spostato 20 px più di quanto cresce ciò che lo spinge", [&](QWidget* f) { return spinta(f, 30); },
