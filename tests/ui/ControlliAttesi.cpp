@@ -3,9 +3,10 @@
 #include "ControlliAttesi.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
@@ -18,22 +19,30 @@
 #include <QListWidget>
 #include <QMetaEnum>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+#include <QtMath>
 #include <QToolButton>
 #include <QWidget>
 #include <cmath>
+#include <vector>
 
 #include "PercorsiProva.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/PulsanteACapo.h"
 
 namespace qntestui {
 
@@ -175,6 +184,9 @@ QColor Atteso(const ColoreAtteso& c, const QWidget* w) {
 namespace {
 
 constexpr int Tolleranza = 2;  // pixels
+// How far a control grown for its own text may pass what that text needs, measured here to
+// the pixel: one pixel of rounding.
+constexpr int ScartoMisura = 1;  // pixels
 
 QString Cartella() { return QString::fromUtf8(PercorsoControlli()); }
 
@@ -692,18 +704,182 @@ QStringList TestiMostrati(const QWidget* w) {
     return t;
 }
 
-int LarghezzaColonne(const qnui::FlexGrid* g) {
+// A grid's width with each column as wide as the window gave it, before its texts widened
+// it: its frame, its columns and its scroll bar.
+int LarghezzaData(const qnui::FlexGrid* g) {
     int l = 2 * g->frameWidth();
-    for (int c = 0; c < g->cols(); ++c) l += g->colWidth(c);
+    for (int c = 0; c < g->cols(); ++c) l += g->colWidth(c) > 0 ? g->larghezzaData(c) : 0;
     if (g->verticalScrollBar()->isVisibleTo(g)) l += g->verticalScrollBar()->width();
     return l;
 }
 
-// The same with each column as wide as the window gave it, before its texts widened it.
-int LarghezzaData(const qnui::FlexGrid* g) {
-    int l = LarghezzaColonne(g);
-    for (int c = 0; c < g->cols(); ++c) l += g->larghezzaData(c) - g->colWidth(c);
+// The pixels the longest line of `testo` covers across in `m`'s font.
+int LarghezzaRighe(const QFontMetrics& m, const QString& testo) {
+    int l = 0;
+    for (const QString& riga : testo.split(QLatin1Char('\n'))) l = std::max(l, m.size(Qt::TextShowMnemonic, riga).width());
     return l;
+}
+
+// What `testo` needs in the control `w`, measured here from the font and from what the style
+// says it draws around a text in that kind of control, never with the program's own measure
+// (a fault there would hide itself): a label's frame, margins and indent; a button's bevel and
+// margin (and its icon); the indicator and spacing before a check box's or an option's caption;
+// a combo box's frame and arrow around its field; a list's frame, its lines' margins and its
+// scroll bar; a frame's title with the style's indent on both sides. A grid needs, before the
+// text's cell, its columns as wide as the window gave them, then the cell's text with its
+// margins, its frame and its scroll bar. Along a side the text does not decide (a frame's or a
+// list's height, a grid's rows, a word-wrapped label's width) it asks for nothing.
+// Nothing for a control that is not measured by its text.
+std::optional<QSize> BisognoDelTesto(const QWidget* w, const QString& testo) {
+    w->ensurePolished();  // a style sheet may change the font
+    const QStyle* stile = w->style();
+    const QFontMetrics m = w->fontMetrics();
+    const auto metrica = [&](QStyle::PixelMetric p) { return stile->pixelMetric(p, nullptr, w); };
+    if (auto* g = qobject_cast<const qnui::FlexGrid*>(w)) {
+        // What the text of cell (r, c) needs across: in the cell's font, the longest word of
+        // a grid that wraps its texts, with the style's margins (a heading's may be narrower).
+        const int margineDati = 2 * (metrica(QStyle::PM_FocusFrameHMargin) + 1);
+        const auto cella = [&](int r, int c, const QString& t) {
+            const QVariant carattere = g->model()->index(r, c).data(Qt::FontRole);
+            const QFontMetrics mc(carattere.isValid() ? carattere.value<QFont>() : g->font());
+            int l = 0;
+            if (g->wordWrap())
+                for (const QString& p : t.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                    l = std::max(l, LarghezzaRighe(mc, p));
+            else
+                l = LarghezzaRighe(mc, t);
+            const bool testata = r < g->fixedRows() || c < g->fixedCols() || g->marginiStretti();
+            return l + (testata ? 2 * qnui::FlexGrid::MargineMinimoIntestazione : margineDati);
+        };
+        // The columns before it as wide as the window gave them, or as their own texts make them.
+        std::vector<int> colonne(std::size_t(g->cols()), -1);
+        const auto colonna = [&](int c) {
+            int& l = colonne[std::size_t(c)];
+            if (l < 0) {
+                l = g->colWidth(c) > 0 ? g->larghezzaData(c) : 0;
+                if (l > 0)
+                    for (int r = 0; r < g->rows(); ++r)
+                        if (const QString t = g->TextMatrix(r, c); !t.isEmpty()) l = std::max(l, cella(r, c, t));
+            }
+            return l;
+        };
+        // Down, where the grid shows all its rows, the rows before the text's as the grid shows
+        // them (it keeps no height given apart from the one shown) and the text's own row as
+        // high as a line of its font with the style's margins above and below.
+        const bool scorre = g->verticalScrollBar()->isVisibleTo(g) || g->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+        const int margineRiga = 2 * metrica(QStyle::PM_FocusFrameVMargin);
+        const auto riga = [&](int r, int c) {
+            const QVariant carattere = g->model()->index(r, c).data(Qt::FontRole);
+            return QFontMetrics(carattere.isValid() ? carattere.value<QFont>() : g->font()).height() + margineRiga;
+        };
+        int serve = 0, alto = 0;
+        for (int r = 0; r < g->rows(); ++r)
+            for (int c = 0; c < g->cols(); ++c) {
+                if (g->TextMatrix(r, c) != testo) continue;
+                int l = cella(r, c, testo);
+                for (int k = 0; k < c; ++k) l += colonna(k);
+                serve = std::max(serve, l);
+                if (!scorre) {
+                    int a = 0;
+                    for (int k = 0; k < r; ++k) a += g->rowHeight(k);
+                    alto = std::max(alto, a + riga(r, c));
+                }
+            }
+        serve += 2 * g->frameWidth();
+        if (g->verticalScrollBar()->isVisibleTo(g)) serve += g->verticalScrollBar()->width();
+        if (alto > 0) {
+            alto += 2 * g->frameWidth();
+            if (g->horizontalScrollBar()->isVisibleTo(g)) alto += g->horizontalScrollBar()->height();
+        }
+        return QSize(serve, alto);
+    }
+    if (auto* l = qobject_cast<const QLabel*>(w)) {
+        const QSize attorno = l->size() - l->contentsRect().size() + QSize(2 * l->margin(), 2 * l->margin());
+        if (l->wordWrap()) return QSize(0, l->heightForWidth(l->width()));
+        QSize t;
+        if (l->textFormat() != Qt::PlainText && Qt::mightBeRichText(testo)) {
+            QTextDocument d;
+            d.setDefaultFont(l->font());
+            d.setDocumentMargin(0);
+            d.setHtml(testo);
+            t = QSize(qCeil(d.idealWidth()), qCeil(d.size().height()));
+        } else {
+            t = QSize(LarghezzaRighe(m, testo), int(testo.count(QLatin1Char('\n')) + 1) * m.height());
+        }
+        // A framed label with no indent set indents its text by half an x.
+        const int rientro = l->indent() >= 0 ? l->indent() : (l->frameWidth() > 0 ? m.horizontalAdvance(QLatin1Char('x')) / 2 : 0);
+        return t + attorno + QSize(rientro, 0);
+    }
+    if (auto* b = qobject_cast<const QPushButton*>(w)) {
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.text = testo;
+        if (b->isDefault()) o.features |= QStyleOptionButton::DefaultButton;
+        if (b->autoDefault()) o.features |= QStyleOptionButton::AutoDefaultButton;
+        if (qobject_cast<const qnui::PulsanteACapo*>(w)) {
+            // A caption that wraps: its longest word across the contents the style leaves
+            // inside the bevel, and the lines it takes there down.
+            const QSize attorno = b->size() - stile->subElementRect(QStyle::SE_PushButtonContents, &o, b).size();
+            int parola = 0;
+            for (const QString& p : testo.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                parola = std::max(parola, m.horizontalAdvance(p));
+            const int largo = std::max(b->width() - attorno.width(), parola);
+            const int alto = m.boundingRect(QRect(0, 0, largo, 100000), Qt::AlignCenter | Qt::TextWordWrap, testo).height();
+            return QSize(parola, alto) + attorno;
+        }
+        QSize t = m.size(Qt::TextShowMnemonic, testo);
+        if (!b->icon().isNull()) {
+            t.rwidth() += b->iconSize().width() + 4;
+            t.setHeight(std::max(t.height(), b->iconSize().height()));
+        }
+        // The bevel on each side; across, the style's margin too.
+        const int bordo = 2 * metrica(QStyle::PM_DefaultFrameWidth);
+        int largo = t.width() + metrica(QStyle::PM_ButtonMargin) + bordo;
+        if (b->isDefault() || b->autoDefault()) largo += 2 * metrica(QStyle::PM_ButtonDefaultIndicator);
+        return QSize(largo, t.height() + bordo);
+    }
+    if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
+        // The style's indicator, spacing and label margins before and around the caption; a
+        // style that etches a disabled caption draws it one pixel further across.
+        QStyleOptionButton o;
+        o.initFrom(w);
+        o.text = testo;
+        const bool casella = qobject_cast<const QCheckBox*>(w);
+        QSize t = m.size(Qt::TextShowMnemonic, testo);
+        if (stile->styleHint(QStyle::SH_EtchDisabledText, &o, w)) t.rwidth() += 1;
+        const QSize s = stile->sizeFromContents(casella ? QStyle::CT_CheckBox : QStyle::CT_RadioButton, &o, t, w);
+        return QSize(s.width(), m.height());
+    }
+    if (auto* c = qobject_cast<const QComboBox*>(w); c && !c->isEditable()) {
+        // Across, the text with what the style puts around a combo box's text (its margins,
+        // frame and arrow); down, the text with what the style leaves around the field.
+        QStyleOptionComboBox o;
+        o.initFrom(c);
+        o.editable = false;
+        o.frame = c->hasFrame();
+        o.currentText = testo;
+        const int largo = stile->sizeFromContents(QStyle::CT_ComboBox, &o, QSize(m.horizontalAdvance(testo), m.height()), c).width();
+        const QRect campo = stile->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c);
+        return QSize(largo, m.height() + c->height() - campo.height());
+    }
+    if (auto* l = qobject_cast<const QListWidget*>(w)) {
+        // A list whose lines scroll sideways inside it needs no room for them.
+        if (qnui::HaRigheScorrevoli(l)) return QSize(0, 0);
+        int largo = m.horizontalAdvance(testo) + 2 * (metrica(QStyle::PM_FocusFrameHMargin) + 1) + 2 * l->frameWidth();
+        if (l->verticalScrollBar()->isVisibleTo(l) || l->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+            largo += l->verticalScrollBar()->sizeHint().width();
+        return QSize(largo, 0);
+    }
+    if (auto* g = qobject_cast<const QGroupBox*>(w)) {
+        // The title alone, as the style places it: the indent before it, the text, as much after it.
+        QStyleOptionGroupBox o;
+        o.initFrom(g);
+        o.text = testo;
+        o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect titolo = stile->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+        return QSize(2 * std::max(0, titolo.left()) + m.size(Qt::TextShowMnemonic, testo).width(), m.height());
+    }
+    return std::nullopt;
 }
 
 // The row of `tutte` that `chi` names ("Option1(1)", or "-" with the caption `testo`).
@@ -725,16 +901,27 @@ const ControlloAtteso* RigaDi(const QString& chi, const QString& testo, const QL
 
 QString ChiaveSenzaTesti(const ControlloAtteso& r) { return r.stato + QLatin1Char('|') + r.chi() + QLatin1Char('|') + r.contenitore; }
 
+std::optional<QRect> PostoNelContenitore(QWidget* finestra, const ControlloAtteso& r) {
+    QString e;
+    QWidget* w = TrovaControllo(finestra, r, &e);
+    QWidget* c = w ? TrovaContenitore(finestra, r, &e) : nullptr;
+    if (!w || !c || (c != w && !c->isAncestorOf(w))) return std::nullopt;
+    return QRect(c == w ? QPoint(0, 0) : w->mapTo(c, QPoint(0, 0)), w->size());
+}
+
 QStringList ControllaRagione(QWidget* finestra, const ControlloAtteso& r, const QList<ControlloAtteso>& tutte,
-                             const QHash<QString, QSize>& senzaTesti) {
+                             const QHash<QString, QRect>& senzaTesti) {
     QStringList g;
     if (!r.tenutaPerITesti()) return g;
     auto guasto = [&](const QString& s) { g << QStringLiteral("%1: %2").arg(r.chi(), s); };
     QString errore;
     QWidget* questo = TrovaControllo(finestra, r, &errore);
-    if (!questo) return g;  // the comparison of the place says it
-    // What the texts lack at their controls' design sizes, across and down.
-    int mancaL = 0, mancaA = 0;
+    const auto qui = PostoNelContenitore(finestra, r);
+    if (!questo || !qui) return g;  // the comparison of the place says it
+    // What the texts lack at their controls' design sizes, across and down: this control's own
+    // text asks for its size, the texts of the controls inside it grow it by what they lack,
+    // and those of the controls before it (or of the frame over it) move it by as much.
+    int dentroL = 0, dentroA = 0, fuoriL = 0, fuoriA = 0;
     bool proprio = false;
     int serveL = 0, serveA = 0;
     for (const ControlloAtteso::Serve& s : r.servono) {
@@ -749,12 +936,8 @@ QStringList ControllaRagione(QWidget* finestra, const ControlloAtteso& r, const 
             continue;
         }
         // Only a control that is measured by its text can ask for room for it.
-        auto* griglia = qobject_cast<const qnui::FlexGrid*>(w);
-        const bool misurabile = griglia || qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
-                                (qobject_cast<const QComboBox*>(w) && !static_cast<const QComboBox*>(w)->isEditable()) ||
-                                qobject_cast<const QListWidget*>(w) || qobject_cast<const QGroupBox*>(w) ||
-                                qobject_cast<const QTabWidget*>(w);
-        if (!misurabile) {
+        const auto bisogno = BisognoDelTesto(w, s.testo);
+        if (!bisogno) {
             guasto(QStringLiteral("serve: %1 non si misura per un testo").arg(riga->chi()));
             continue;
         }
@@ -762,58 +945,76 @@ QStringList ControllaRagione(QWidget* finestra, const ControlloAtteso& r, const 
             guasto(QStringLiteral("serve: \"%1\" non è un testo di %2").arg(s.testo, riga->chi()));
             continue;
         }
-        // A grid needs its columns, each as wide as its widest text makes it, with its
-        // frame and the scroll bar beside them.
-        // A frame's title is measured here on its own, as the style places it: the indent
-        // before it, the text, as much after it.
-        QSize serve;
-        if (griglia) {
-            serve = QSize(LarghezzaColonne(griglia), w->height());
-        } else if (auto* g = qobject_cast<const QGroupBox*>(w)) {
-            QStyleOptionGroupBox o;
-            o.initFrom(g);
-            o.text = s.testo;
-            o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-            const int rientro = std::max(0, g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g).left());
-            serve = QSize(2 * rientro + g->fontMetrics().size(Qt::TextShowMnemonic, s.testo).width(), w->height());
-        } else {
-            serve = qnui::MisuraPerTesto(w, s.testo);
-        }
-        const QSize senza = griglia ? QSize(LarghezzaData(griglia), w->height()) : senzaTesti.value(ChiaveSenzaTesti(*riga), w->size());
+        const QSize serve = *bisogno;
+        // A grid widens its columns to its texts even with no text fitted: drawn, it is as wide
+        // as the window gave its columns.
+        QRect senza = senzaTesti.value(ChiaveSenzaTesti(*riga), QRect(QPoint(), w->size()));
+        if (auto* griglia = qobject_cast<const qnui::FlexGrid*>(w)) senza.setWidth(LarghezzaData(griglia));
         const int disegnoL = riga->posto.v[2] ? qnui::px(*riga->posto.v[2]) : senza.width();
         const int disegnoA = riga->posto.v[3] ? qnui::px(*riga->posto.v[3]) : senza.height();
         const int l = std::max(0, serve.width() - disegnoL);
         int a = std::max(0, serve.height() - disegnoA);
         // A frame's title over a control inside it: it asks for room down to where the
-        // title ends, below the top the design gives that control.
+        // title ends, or where the style begins the frame's contents below it, below the top
+        // the design gives that control.
         if (auto* cornice = qobject_cast<const QGroupBox*>(w); cornice && cornice != questo && cornice->isAncestorOf(questo) &&
                                                              r.posto.v[1] && s.testo == cornice->title()) {
             QStyleOptionGroupBox o;
             o.initFrom(cornice);
             o.text = cornice->title();
             o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-            const QRect titolo = cornice->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, cornice);
-            a = std::max(a, titolo.bottom() + 1 - qnui::px(*r.posto.v[1]));
+            const QStyle* st = cornice->style();
+            const int fine = std::max(st->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, cornice).bottom() + 1,
+                                      st->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxContents, cornice).top());
+            a = std::max(a, fine - qnui::px(*r.posto.v[1]));
         }
         if (l == 0 && a == 0)
             guasto(QStringLiteral("serve: \"%1\" in %2 chiede %3x%4 px, e il disegno gliene dà %5x%6: non sarebbe tagliato")
                        .arg(s.testo, riga->chi()).arg(serve.width()).arg(serve.height()).arg(disegnoL).arg(disegnoA));
-        mancaL += l;
-        mancaA += a;
-        if (s.chi.isEmpty()) {
+        // Another control whose size its rule sets (its row says "regola"): it moves and grows
+        // what stands past it by as much as it grew.
+        int crescitaL = l, crescitaA = a;
+        if (riga != &r && riga->regola) {
+            crescitaL = std::max(l, w->width() - disegnoL);
+            crescitaA = std::max(a, w->height() - disegnoA);
+        }
+        if (w == questo) {
             proprio = true;
             serveL = std::max(serveL, serve.width());
             serveA = std::max(serveA, serve.height());
+        } else if (questo->isAncestorOf(w)) {
+            dentroL += crescitaL;
+            dentroA += crescitaA;
+        } else {
+            fuoriL += crescitaL;
+            fuoriA += crescitaA;
         }
     }
-    if (!g.isEmpty() || r.regola) return g;
-    // No larger than the texts ask.
-    const QSize senza = senzaTesti.value(ChiaveSenzaTesti(r), questo->size());
+    if (!g.isEmpty()) return g;
+    // No farther from where the design puts it than the texts before it push it.
+    QRect senza = senzaTesti.value(ChiaveSenzaTesti(r), *qui);
+    if (auto* griglia = qobject_cast<const qnui::FlexGrid*>(questo)) senza.setWidth(LarghezzaData(griglia));
+    if (r.nome != QLatin1String("(finestra)")) {
+        const int dx = qui->x() - (r.posto.v[0] ? qnui::px(*r.posto.v[0]) : senza.x());
+        const int dy = qui->y() - (r.posto.v[1] ? qnui::px(*r.posto.v[1]) : senza.y());
+        if (std::abs(dx) > fuoriL + Tolleranza || std::abs(dy) > fuoriA + Tolleranza)
+            guasto(QStringLiteral("spostato di %1,%2 px, dove i testi che lo spingono ne chiedono al più %3,%4")
+                       .arg(dx).arg(dy).arg(fuoriL).arg(fuoriA));
+    }
+    if (r.regola) return g;
+    // No larger than the texts ask: one that names its own text, that text or its design size
+    // with what the texts inside it lack; one grown with the others, its design size with what
+    // they all lack.
     const int disegnoL = r.posto.v[2] ? qnui::px(*r.posto.v[2]) : senza.width();
     const int disegnoA = r.posto.v[3] ? qnui::px(*r.posto.v[3]) : senza.height();
-    const int finoL = proprio ? std::max(disegnoL, serveL) : disegnoL + mancaL;
-    const int finoA = proprio ? std::max(disegnoA, serveA) : disegnoA + mancaA;
-    if (questo->width() > finoL + Tolleranza || questo->height() > finoA + Tolleranza)
+    const int finoL = proprio ? std::max(disegnoL + dentroL, serveL) : disegnoL + dentroL + fuoriL;
+    const int finoA = proprio ? std::max(disegnoA + dentroA, serveA) : disegnoA + dentroA + fuoriA;
+    // One grown for its own text is measured to the pixel where that text decides, and along
+    // a side where no text it names asks for room (there it keeps its design size); the
+    // others keep the places' slack, where the texts' needs add up on a design size in twips.
+    const int scartoL = proprio && (serveL >= disegnoL + dentroL || dentroL + fuoriL == 0) ? ScartoMisura : Tolleranza;
+    const int scartoA = proprio && (serveA >= disegnoA + dentroA || dentroA + fuoriA == 0) ? ScartoMisura : Tolleranza;
+    if (questo->width() > finoL + scartoL || questo->height() > finoA + scartoA)
         guasto(QStringLiteral("%1x%2 px, dove i testi che chiede ne vogliono al più %3x%4")
                    .arg(questo->width()).arg(questo->height()).arg(finoL).arg(finoA));
     return g;

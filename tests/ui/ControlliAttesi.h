@@ -46,11 +46,17 @@
 // moves with it or stands beside it; "-" names the control without a name whose caption is
 // the text); as many as take part; "servirà=" for a text the control shows only once the
 // user has chosen or computed something. The test holds each: the text is the control's, and at
-// the control's design size it would be cut with the tests' fonts. A control grown for its
-// own text is no larger than that text needs, and one grown for the others no larger than
-// its design size plus what their texts lack, within the slack; "regola" after them marks
-// a size that the rule the reason gives decides (a grid's columns widened together, a
-// column of buttons following its widest), where only the texts are held.
+// the control's design size it would be cut with the tests' fonts, its need measured by the
+// test from the font and the style's metrics for that kind of control (a frame's title alone,
+// a button's caption in its bevel, a grid's cell after the columns before it). A control grown
+// for its own text is no larger than that text needs (or than its design size with what the
+// texts of the controls inside it lack), to the pixel, also along a side where it keeps its
+// design size; one grown with the others no larger than its design size plus what their
+// texts lack; a control moves from its design place no farther
+// than the texts of the controls before it (or the title of the frame over it) lack;
+// "regola" after them marks a size that the rule the reason gives decides (a grid's columns
+// widened together, a column of buttons following its widest), where only the texts are held,
+// and where the controls past it move and grow by as much as it grew.
 //
 // Places are compared in pixels (15 twips to the pixel, 2 pixels of slack), against
 // "adattato" with the texts fitted, and against the design (or "posto" of "invece") with no
@@ -58,6 +64,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QRect>
 #include <QSize>
 #include <QList>
 #include <QString>
@@ -158,11 +165,18 @@ QStringList ConfrontaControllo(QWidget* finestra, const ControlloAtteso& r, bool
 // Whether the reason of a row kept for the text fitting holds in `finestra` as open, texts
 // fitted (see "serve" above); `tutte` are the rows of its file, of every state, where the
 // design size of a control the reason names is read. Empty when it holds.
-// `senzaTesti` gives each control's size with no text fitted, by SenzaTesti(): the design's
-// size where its row gives none.
+// Each named text is measured here, from its font and the style's metrics for its kind of
+// control, and must be one the design size would cut. The control's own text asks for its
+// size, the texts of the controls it holds for what they lack beyond its design size, and the
+// texts of the controls before it (or of the frame whose title stands over it) for how far
+// it moves from its design place.
+// `senzaTesti` gives each control's place with no text fitted, by ChiaveSenzaTesti(): the
+// design's where its row gives none.
 QStringList ControllaRagione(QWidget* finestra, const ControlloAtteso& r, const QList<ControlloAtteso>& tutte,
-                             const QHash<QString, QSize>& senzaTesti = {});
-// The key of `r` in the sizes with no text fitted.
+                             const QHash<QString, QRect>& senzaTesti = {});
+// The key of `r` in the places with no text fitted.
 QString ChiaveSenzaTesti(const ControlloAtteso& r);
+// Where the control of `r` stands in its container, as ConfrontaControllo compares it.
+std::optional<QRect> PostoNelContenitore(QWidget* finestra, const ControlloAtteso& r);
 
 }  // namespace qntestui

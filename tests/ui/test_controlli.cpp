@@ -189,7 +189,7 @@ TEST(Controlli, AdattaAlTestoNonRincorreIBordi) {
 }
 
 // A frame grows by what its title needs and no more: the title with the indent the style
-// leaves before it on both sides, not the frame's size hint.
+// leaves before it on both sides, not the frame's size hint; a button by its caption and bevel.
 TEST(Controlli, AdattaAlTestoCresceSoloPerIlBisogno) {
     {
         QWidget f;
@@ -208,6 +208,22 @@ TEST(Controlli, AdattaAlTestoCresceSoloPerIlBisogno) {
         EXPECT_LT(serve, g->minimumSizeHint().width());
         AdattaAlTesto(&f);
         EXPECT_EQ(g->width(), serve);
+    }
+    {
+        // A button needs its caption inside its bevel, the frame the style draws on each side,
+        // and no more: drawn that high it keeps its height; drawn lower, it grows to it.
+        QWidget f;
+        f.resize(400, 200);
+        auto* alto = new QPushButton(QStringLiteral("Annulla Condizioni"), &f);
+        auto* basso = new QPushButton(QStringLiteral("Annulla Condizioni"), &f);
+        const int serve = alto->fontMetrics().height() + 2 * alto->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, alto);
+        alto->setGeometry(10, 10, 200, serve);
+        basso->setGeometry(10, 60, 200, serve - 3);
+        f.show();
+        EXPECT_EQ(MisuraPerTesto(alto).height(), serve);
+        AdattaAlTesto(&f);
+        EXPECT_EQ(alto->height(), serve);
+        EXPECT_EQ(basso->height(), serve);
     }
 }
 

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -721,4 +722,19 @@ TEST_F(SerieUi, SviluppoDiVentiNumeri) {
     EXPECT_FALSE(d->MSFlexGrid1[4]->isVisible());
     EXPECT_EQ(d->MSFlexGrid1[4]->rows(), 12);
     EXPECT_EQ(d->MSFlexGrid1[3]->TextMatrix(0, 1), QStringLiteral("Cinquina ="));
+    // Each grid as wide as its two columns, and wider only where its widest sub-group would
+    // go under the frame and the scroll bar: then just as wide as that text needs.
+    const int colonne[] = {1100, 1100, 1250, 1500};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        FlexGrid* g = d->MSFlexGrid1[std::size_t(k)];
+        const QFontMetrics m(g->font());
+        const int margini = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+        int testo = 0;
+        for (int r = 1; r < g->rows(); ++r) testo = std::max(testo, m.horizontalAdvance(g->TextMatrix(r, 1)) + margini);
+        ASSERT_TRUE(g->verticalScrollBar()->isVisible());
+        const int serve = g->colWidth(0) + testo + 2 * g->frameWidth() + g->verticalScrollBar()->width();
+        EXPECT_GE(g->viewport()->width(), g->colWidth(0) + testo);
+        EXPECT_LE(g->width(), std::max(px(480 + colonne[k]), serve) + 1);
+    }
 }

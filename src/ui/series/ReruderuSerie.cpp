@@ -51,11 +51,8 @@ ReruderuSerie::ReruderuSerie(Ospite* principale, std::vector<int> numeri, int ru
         grid->setTextMatrix(0, 1, qs(qn::IntestazioneSviluppo(k, qn::StatoOrdine::Iniziale)));
         grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        // As wide as its two columns; where the texts are fitted, its frame and vertical scroll
-        // bar come on top, so that no sub-group goes under them.
-        const int larghezza = TestiDaAdattare() ? grid->colWidth(0) + grid->colWidth(1) + 2 * grid->frameWidth() +
-                                                      grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
-                                                : px(480 + qn::LarghezzaSottogruppo(k));
+        // As wide as its two columns (disponi widens it where its texts need more).
+        const int larghezza = px(480 + qn::LarghezzaSottogruppo(k));
         grid->setGeometry(x, 0, larghezza, px(AltezzaGriglia));
         // Neighbours overlap by 20 twips.
         x += larghezza - px(20);
@@ -114,6 +111,22 @@ void ReruderuSerie::MSFlexGrid1_Click(int indice) {
 }
 
 void ReruderuSerie::disponi() {
+    // Each grid as wide as its two columns; where the texts are fitted and the widest
+    // sub-group would go under the frame and the vertical scroll bar, as much wider as it
+    // needs. Neighbours still overlap by 20 twips.
+    int x = 0;
+    for (std::size_t g = 0; g < MSFlexGrid1.size(); ++g) {
+        FlexGrid* grid = MSFlexGrid1[g];
+        int larghezza = px(480 + qn::LarghezzaSottogruppo(static_cast<int>(g) + 2));
+        if (TestiDaAdattare()) {
+            int righe = 2 * grid->frameWidth();
+            for (int r = 0; r < grid->rows() && righe <= grid->height(); ++r) righe += grid->rowHeight(r);
+            const int barra = righe > grid->height() ? grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+            larghezza = std::max(larghezza, grid->colWidth(0) + grid->larghezzaTesti(1) + 2 * grid->frameWidth() + barra);
+        }
+        grid->setGeometry(x, 0, larghezza, px(AltezzaGriglia));
+        x += larghezza - px(20);
+    }
     // Only the grids developed fit in the window.
     const int ultima = qn::DimensioneMassimaPer(static_cast<int>(numeri_.size())) - 2;
     const QRect r = MSFlexGrid1[static_cast<std::size_t>(ultima)]->geometry();

@@ -727,6 +727,11 @@ int FlexGrid::larghezzaTesto(int riga, int colonna) const {
     return LarghezzaRighe(m, modello_->data(i, Qt::DisplayRole).toString()) + 2 * MargineTesto(this);
 }
 
+int FlexGrid::larghezzaTesti(int colonna) const {
+    controllaColonna(colonna);
+    return BisognoNoto(*this, *modello_, colonna);
+}
+
 int FlexGrid::larghezzaData(int colonna) const {
     controllaColonna(colonna);
     return modello_->larghezze.date[std::size_t(colonna)];

@@ -132,6 +132,9 @@ public:
     // The width a column needs to show the text of cell (riga, colonna) whole, in the
     // cell's font, with the style's margins each side.
     int larghezzaTesto(int riga, int colonna) const;
+    // The width a column needs to show its widest text whole (a merged cell, its share of
+    // what the merged columns lack), whatever width the window gave it.
+    int larghezzaTesti(int colonna) const;
     void setRowHeight(int riga, int pixel);
     int rowHeight(int riga) const;
 

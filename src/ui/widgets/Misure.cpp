@@ -165,6 +165,8 @@ QSize SuggerimentoCasella(const QAbstractButton* b) {
                                [b] { return b->sizeHint(); });
 }
 
+// A button's caption (and its icon) inside the bevel, the frame the style draws on each side;
+// across, with the style's margin beside the caption too.
 QSize MisuraPulsante(const QPushButton* b, const QString& testo) {
     const QSize t = testo.isEmpty() ? QSize() : DimensioneTesto(b, testo);
     int larghezza = t.width();
@@ -178,7 +180,7 @@ QSize MisuraPulsante(const QPushButton* b, const QString& testo) {
     const int cornice = 2 * s->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
     larghezza += s->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) + cornice;
     if (b->isDefault() || b->autoDefault()) larghezza += 2 * s->pixelMetric(QStyle::PM_ButtonDefaultIndicator, nullptr, b);
-    return {larghezza, altezza + cornice + 2};
+    return {larghezza, altezza + cornice};
 }
 
 QSize MisuraCombo(const QComboBox* c, const QString& testo) {
