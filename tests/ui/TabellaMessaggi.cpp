@@ -299,7 +299,6 @@ const MessaggioAtteso Righe[] = {
     {"Impossibile salvare le tabelle organizzate\n{}", nullptr, Errore, Ok, Ok, true},
     {"Impossibile leggere l'immagine \"{}\": il file manca o non è un'immagine JPG o BMP leggibile.", nullptr, Avviso, Ok, Ok, true},
     {"I dati inseriti non sono conformi\nLa data deve essere successiva al {}", nullptr, Errore, Ok, Ok, true},
-    {"Attenzione: uno o piu file sono stati rimossi o danneggiati\n{}\nRipristinare manualmente il file interessato.Il programma è terminato !", nullptr, Errore, Ok, Ok, true},
     {"Nella cartella {} c'erano copie nascoste di una modifica interrotta {}", nullptr, Avviso, Ok, Ok, true},
     {"Restano da esaminare i file conservati dopo una modifica interrotta {}", nullptr, Avviso, Ok, Ok, true},
     {"Una modifica interrotta è stata completata: {}", nullptr, Avviso, Ok, Ok, true},

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDebug>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -63,11 +64,12 @@ QString versione() {
     return QString::number(QN_VERSIONE_MAGGIORE) + QLatin1Char('.') + QString::number(QN_VERSIONE_MINORE);
 }
 
-// The critical message of a failed start, naming the file and what is wrong with it.
+// The critical message of a failed start. What is wrong, and with which file, goes to the
+// program's log, for whoever runs it from a terminal.
 QString TestoFileDanneggiati(const std::exception& causa) {
+    qWarning().noquote() << QString::fromUtf8(causa.what());
     return QString::fromUtf8(qn::TestoFileDanneggiati.data(), qsizetype(qn::TestoFileDanneggiati.size())) +
-           QLatin1Char('\n') + QString::fromUtf8(causa.what()) + QLatin1Char('\n') +
-           QStringLiteral("Ripristinare manualmente il file interessato.Il programma è terminato !");
+           QLatin1Char('\n') + QStringLiteral("Ripristinare manualmente il file interessato.Il programma è terminato !");
 }
 }  // namespace
 

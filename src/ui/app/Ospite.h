@@ -97,9 +97,9 @@ public:
     virtual void chiudiFinestrePerArchivio() = 0;
     // Rereads the archive, the counts, the settings and the range. Throws on failure.
     virtual void ImpostazioniIniziali() = 0;
-    // The files can no longer be read (`causa` says which and why): the critical message of
-    // a failed start, then the program ends as its own closing ends it; a window holding
-    // unsaved work asks only whether to save it (Sessione::fineForzata) and goes.
+    // The files can no longer be read (`causa` says which and why, in the program's log): the
+    // critical message of a failed start, then the program ends as its own closing ends it; a
+    // window holding unsaved work asks only whether to save it (Sessione::fineForzata) and goes.
     virtual void TerminaPerFileDanneggiati(const std::exception& causa) = 0;
     // Status bar panels and ticker lines; recomputes the current delays.
     virtual void Display() = 0;
