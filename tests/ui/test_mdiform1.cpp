@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
@@ -227,6 +228,34 @@ TEST(FinestraProgramma, ArchivioIlleggibileDopoUnCambioTermina) {
         EXPECT_TRUE(f.area()->subWindowList().isEmpty()) << int(tipo);
     }
     ImpostaDialogoFileTesto(nullptr);
+}
+
+// After the archive changed, "Display" is ticked and the ticker turns again; a status bar
+// the user hid with "Display" stays hidden.
+TEST(FinestraProgramma, CambioDellArchivioSpuntaDisplaySenzaMostrareLaBarra) {
+    using Tipo = Ospite::CambioArchivio;
+    for (const Tipo tipo : {Tipo::NuovaEstrazione, Tipo::Modifica, Tipo::Sostituzione}) {
+        QTemporaryDir cartella;
+        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
+        const auto fProgramma = CreaFinestraProgramma(cartella.path());
+        FinestraProgramma& f = *fProgramma;
+        qntestui::RispondiMessaggi risposte;
+        ASSERT_TRUE(f.MDIForm_Load());
+        f.show();
+        QAction* display = f.menuPrincipale()->azione(QStringLiteral("mnuDisplay"));
+        ASSERT_NE(display, nullptr);
+        ASSERT_TRUE(qntestui::ScegliDalMenu(f.menuBar(), display));
+        ASSERT_TRUE(f.barraStato()->isHidden());
+        ASSERT_FALSE(display->isChecked());
+        ASSERT_FALSE(f.barraStato()->Timer1.isActive());
+        EXPECT_TRUE(f.ArchivioCambiato(tipo)) << int(tipo);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f.barraStato()->isHidden()) << int(tipo);
+        EXPECT_TRUE(display->isChecked()) << int(tipo);
+        EXPECT_TRUE(f.barraStato()->Timer1.isActive()) << int(tipo);
+        if (QWidget* c = f.finestraConferma()) c->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 // The closing effect clips the window to a rounded square around (172, 172): a size

@@ -478,8 +478,8 @@ bool MDIForm1::ArchivioCambiato(CambioArchivio tipo, const QString& nota) {
         TerminaPerFileDanneggiati(e);
         return false;
     }
+    // "Display" ticked and the ticker turning; a status bar the user hid stays hidden.
     if (auto* a = menu_->azione(QStringLiteral("mnuDisplay"))) a->setChecked(true);
-    barra_->show();
     barra_->Timer1.start();
     MostraConferma(nota);
     return true;
