@@ -137,8 +137,11 @@ TEST_F(MenuTest, OrdineESeparatoriDiUtilitaEWindow) {
     EXPECT_EQ(nomiIn("mnuRicerca"), (QStringList{"mnuQuante", "mnuElimina"}));
 }
 
-TEST_F(MenuTest, NessunaScorciatoiaTogliaCopiaSelezionaSalvaAiTesti) {
-    const QKeySequence vietate[] = {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+A"), QKeySequence("Ctrl+S")};
+// "Chiudi Finestre" and "Arrangia Finestre" leave Ctrl+C and Ctrl+A to the text boxes;
+// "Stampa File di Testo..." has its Ctrl+S.
+TEST_F(MenuTest, NessunaScorciatoiaTogliaCopiaESelezionaAiTesti) {
+    EXPECT_EQ(menu->azione("mnustampa")->shortcut(), QKeySequence("Ctrl+S"));
+    const QKeySequence vietate[] = {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+A")};
     QList<QAction*> tutte = menu->azioni();
     tutte += menu->barraStrumenti()->actions();
     ASSERT_FALSE(menu->azioni().isEmpty());

@@ -56,9 +56,9 @@ struct Voce {
     const char* icona;  // picture key, or nullptr
 };
 
-// The whole tree, menu by menu, parents before their entries. The shortcuts Ctrl+S
-// ("Stampa File di Testo..."), Ctrl+C ("Chiudi Finestre") and Ctrl+A ("Arrangia
-// Finestre") are not bound: text boxes need them for save, copy and select all.
+// The whole tree, menu by menu, parents before their entries. The shortcuts Ctrl+C
+// ("Chiudi Finestre") and Ctrl+A ("Arrangia Finestre") are not bound: text boxes and grids
+// need them for copy and select all.
 const Voce kVoci[] = {
     {"", "mnuExit", "Esci", nullptr, Sempre, nullptr},
 
@@ -69,7 +69,7 @@ const Voce kVoci[] = {
     {"mnuFile", "mnuFileItem_1", "Apri File di Testo", nullptr, 0, "open"},
     {"mnuFile", "mnuFileItem_2", "Salva Come...", nullptr, Spenta, "save"},
     {"mnuFile", "mnuFileItem_3", "-", nullptr, 0, nullptr},
-    {"mnuFile", "mnustampa", "Stampa File di Testo...", nullptr, Spenta, "print"},
+    {"mnuFile", "mnustampa", "Stampa File di Testo...", "Ctrl+S", Spenta, "print"},
     {"mnuFile", "mnuImposta", "Imposta Stampante...", nullptr, 0, nullptr},
 
     {"", "mnumatrice_1", "F&ormazioni", nullptr, Sotto, nullptr},
