@@ -350,7 +350,6 @@ const MessaggioAtteso Righe[] = {
     {"L'archivio in uso non contiene estrazioni", nullptr, Avviso, Ok, Ok, true},
     {"La serie non contiene numeri da 1 a 90", nullptr, Avviso, Ok, Ok, true},
     {"Le immagini PCX non possono essere usate come sfondo.\nScegliere un'immagine BMP, JPEG o PNG.", nullptr, Avviso, Ok, Ok, true},
-    {"Nessun programma di posta elettronica è configurato su questo computer.\n{}", nullptr, Info, Ok, Ok, true},
     {"Nominativo non valido: {}", nullptr, Avviso, Ok, Ok, true},
     {"Ripristino non eseguito: {}", nullptr, Avviso, Ok, Ok, true},
     {"Errore durante il tentativo dell'aggiornamento.\nVerificare connessione o contattare l'assistenza per il supporto,riavviare il programma\n\n{}", "Error in Aggiornamento da Internet!", Errore, Ok, Ok, true},

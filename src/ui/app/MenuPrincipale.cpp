@@ -17,9 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QProcess>
 #include <QSet>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QToolBar>
 #include <QUrl>
@@ -715,33 +713,10 @@ void MenuPrincipale::aggiornaElencoFinestre() {
     }
 }
 
-namespace {
-
-// True when the desktop names a program for "mailto:" addresses.
-bool ProgrammaPostaPresente() {
-    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (xdgMime.isEmpty()) return false;
-    QProcess p;
-    p.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/mailto")});
-    if (!p.waitForFinished(3000)) {
-        p.kill();
-        p.waitForFinished();
-        return false;
-    }
-    return p.exitCode() == 0 && !p.readAllStandardOutput().trimmed().isEmpty();
-}
-
-}  // namespace
-
 void MenuPrincipale::scriviPosta() {
-    // The desktop's mail program starts a message to the maker.
-    const QUrl indirizzo(QStringLiteral("mailto:") + IndirizzoPosta + QStringLiteral("?subject=Richiesta informazioni"));
-    if (ProgrammaPostaPresente() && QDesktopServices::openUrl(indirizzo)) return;
-    MostraMessaggio(finestra_,
-                    QStringLiteral("Nessun programma di posta elettronica è configurato su questo computer.\n"
-                                   "Per scrivere usare l'indirizzo ") +
-                        IndirizzoPosta,
-                    QMessageBox::Information);
+    // The desktop's mail program starts a message to the maker; without one nothing happens.
+    QDesktopServices::openUrl(
+        QUrl(QStringLiteral("mailto:") + IndirizzoPosta + QStringLiteral("?subject=Richiesta informazioni")));
 }
 
 }  // namespace qnui
