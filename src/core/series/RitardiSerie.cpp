@@ -164,6 +164,9 @@ namespace {
 
 using namespace ColoriSerie;
 
+// The largest value the "Minimo" column of a wheel shows.
+constexpr int64_t MassimoMinimoSerie = 240;
+
 struct Minimo {
     std::optional<int64_t> v;
     void metti(int64_t x) {
@@ -280,7 +283,9 @@ TabellaCelle TabellaRitardiSerie(const RisultatoRitardiSerie& r, std::optional<i
         return t;
     }
 
-    // "Minimo": the smallest delay among the numbers on each wheel.
+    // "Minimo": the smallest delay among the numbers on each wheel, from 0 up to 240; the
+    // cell stays empty when every delay there is above. "Tutte" and "Somma" take the
+    // smallest delay all the same.
     const int cm = n + 1;
     t.at(1, cm).testo = "Minimo";
     stile(t.at(1, cm), Argento, Marrone);
@@ -291,7 +296,7 @@ TabellaCelle TabellaRitardiSerie(const RisultatoRitardiSerie& r, std::optional<i
             Minimo m;
             for (int j = 0; j < n; ++j) m.metti(r.ritardi[j][w]);
             const int64_t v = *m.v;
-            t.at(w + 1, cm).testo = std::to_string(v);
+            t.at(w + 1, cm).testo = v <= MassimoMinimoSerie ? std::to_string(v) : std::string();
             stile(t.at(w + 1, cm), GrigioChiaro, Marrone);
             somma += v;
             if (estratta(w)) tutte.metti(v);
