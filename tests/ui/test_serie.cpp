@@ -694,6 +694,30 @@ TEST_F(SerieUi, SpoglioESviluppoNelleFinestre) {
     EXPECT_EQ(d->MSFlexGrid1[1]->TextMatrix(0, 1), QStringLiteral("Terzina ="));
 }
 
+// A series archive that ends in part of a slot, or holds places outside 1..90, is listed as
+// its whole slots read, without a word.
+TEST_F(SerieUi, ArchivioDanneggiatoLettoSenzaAvvisi) {
+    {
+        QFile f(percorsoSerie());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (const qn::RecordSerie& r : {qn::RecordSerie{5, 95, 6}, qn::RecordSerie{8}}) {
+            const std::string b = qn::CodificaSerie(r);
+            f.write(b.data(), qint64(b.size()));
+        }
+        f.write(QByteArray(17, '\x01'));
+    }
+    risposte_->testi.clear();
+    Serie* w = ApriGestioneSerie(f_.get());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(risposte_->testi, QStringList());
+    ASSERT_EQ(w->Combo1->count(), 2);
+    EXPECT_EQ(w->Combo1->itemText(0), QStringLiteral("-5     S_1"));
+    EXPECT_EQ(w->Combo1->itemText(1), QStringLiteral("-8     S_2"));
+    // Reloaded after a save, likewise.
+    w->CaricaSerieArchivio();
+    EXPECT_EQ(risposte_->testi, QStringList());
+}
+
 TEST_F(SerieUi, StampaDellaFinestraInPdf) {
     Ricerca2* r = Apri({5, 12, 90});
     ASSERT_NE(r, nullptr);

@@ -281,10 +281,10 @@ void Serie::SalvaSerie() {
 
 void Serie::CaricaSerieArchivio() {
     Combo1->clear();
+    // The archive as its whole slots read, a damaged one as well, without a word.
     std::string avviso;
     try {
         archivio_ = qn::LeggiArchivioSerie(qn::PercorsoArchivioSerie(sessione().cartella().toStdString()));
-        avviso = qn::AvvisoArchivioSerie(archivio_);
     } catch (const qn::ErroreFile& e) {
         archivio_ = {};
         avviso = e.what();
