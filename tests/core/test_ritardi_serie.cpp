@@ -169,10 +169,30 @@ TEST(RitardiSerie, UnaSolaEstrazione) {
 
 TEST(RitardiSerie, UnaSerieNonConsegnataERifiutata) {
     const auto s = IstantaneaDa({EstrazioneVuota(1)});
-    for (const std::vector<int>& v : {std::vector<int>{}, {5, 5}, {0, 3}, {91}}) EXPECT_THROW(Calcola(s, {1, 1}, v), std::invalid_argument);
+    for (const std::vector<int>& v : {std::vector<int>{5, 5}, {0, 3}, {91}}) EXPECT_THROW(Calcola(s, {1, 1}, v), std::invalid_argument);
     std::vector<int> ventuno;
     for (int i = 1; i <= 21; ++i) ventuno.push_back(i);
     EXPECT_THROW(Calcola(s, {1, 1}, ventuno), std::invalid_argument);
+}
+
+// A series handed over without numbers: the grid of the headings only, the wheel names,
+// "Tutte" and "Somma", and the draws of the span counted.
+TEST(RitardiSerie, UnaSerieSenzaNumeri) {
+    const auto& s = qntest::IstantaneaReale();
+    const auto r = Calcola(s, {s.ultimo - 99, s.ultimo}, {});
+    EXPECT_TRUE(r.numeri.empty());
+    EXPECT_TRUE(r.ritardi.empty());
+    const auto t = TabellaRitardiSerie(r, 250);
+    ASSERT_EQ(t.righe, 14);
+    ASSERT_EQ(t.colonne, 1);
+    EXPECT_EQ(ColonneTabellaSerie(0), 1);
+    EXPECT_EQ(t.at(0, 0).testo, "Elabor. 250 Estraz.");
+    EXPECT_EQ(t.at(2, 0).testo, "BA");
+    EXPECT_EQ(t.at(11, 0).testo, "VE");
+    EXPECT_EQ(t.at(12, 0).testo, "Tutte");
+    EXPECT_EQ(t.at(13, 0).testo, "Somma");
+    TabellaCelle segnata = t;
+    EXPECT_EQ(SegnaIsocroni(segnata, 0), 0);
 }
 
 TEST(RitardiSerie, UnaCorsaFermataLoDice) {
