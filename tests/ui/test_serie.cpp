@@ -30,6 +30,7 @@
 #include <memory>
 #include <optional>
 
+#include "Scorrimenti.h"
 #include "Supporto.h"
 #include "Titoli.h"
 #include "ui/systems/FinestraSchedina.h"
@@ -764,6 +765,23 @@ TEST_F(SerieUi, SpoglioDiUnaSerieSenzaNumeri) {
     for (int r = 3; r < 13; ++r)
         for (int c = 1; c < 5; ++c) EXPECT_EQ(g->TextMatrix(r, c), QString()) << r << "," << c;
     EXPECT_FALSE(s->MSFlexGrid2->isVisible());
+}
+
+// "Spoglio" and the two "Elabora" start the ticker again at their end, whatever state the
+// user had left it in.
+TEST_F(SerieUi, SpoglioEdElaboraRiaccendonoIlTicker) {
+    ASSERT_EQ(qn::AccodaSerie(percorsoSerie().toStdString(), *qn::RecordDaNumeri({5, 12, 90})), 1);
+    Serie* w = ApriGestioneSerie(f_.get());
+    QCoreApplication::processEvents();
+    Spunta(w->List1, 4);
+    for (const auto& [come, pulsante] : {std::pair{"Spoglio", w->Command2[4]}, std::pair{"Elabora Archivio", w->Command1[0]},
+                                         std::pair{"Elabora", w->Command2[1]}}) {
+        ASSERT_TRUE(qntestui::FermaScorrimentiComeUtente(*f_)) << come;
+        ASSERT_TRUE(qntestui::AttivaComeUtente(w)) << come;
+        Premi(pulsante);
+        ASSERT_TRUE(AttendiFineLavoro()) << come;
+        EXPECT_TRUE(qntestui::Scorrimenti(*f_).ticker) << come;
+    }
 }
 
 TEST_F(SerieUi, StampaDellaFinestraInPdf) {

@@ -156,7 +156,6 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     connect(&timer3_, &QTimer::timeout, this, &MDIForm1::Timer3_Timer);
 
     // While a long computation runs the ticker stands still.
-    constexpr Scorrimenti SoloTicker{.ticker = true, .previsione = false, .aiuto = false};
     connect(Lavoro::Condiviso(), &Lavoro::iniziato, this, [this] { sospendiScorrimenti(SoloTicker); });
     connect(Lavoro::Condiviso(), &Lavoro::finito, this, [this] { riprendiScorrimenti(SoloTicker); });
     connect(menu_, &MenuPrincipale::primaDiChiudereFinestre, this, [] { Lavoro::Condiviso()->ferma(); });
@@ -237,9 +236,22 @@ void MDIForm1::riprendiScorrimenti(Scorrimenti quali) {
     const std::array<QTimer*, 3> timer = timerScorrimenti();
     for (std::size_t i = 0; i < 3; ++i) {
         if (!scelti[i] || sospensioni_[i] == 0) continue;
-        // The ticker stays still on a status bar the user hid meanwhile.
+        if (--sospensioni_[i] > 0) continue;
+        // The ticker stays still on a status bar the user hid meanwhile, unless a run's end
+        // started it.
         const bool nascosto = i == 0 && barra_->testAttribute(Qt::WA_WState_ExplicitShowHide) && barra_->isHidden();
-        if (--sospensioni_[i] == 0 && scorrimentiAttivi_[i] && !nascosto) timer[i]->start();
+        if (avviaAllaRipresa_[i] || (scorrimentiAttivi_[i] && !nascosto)) timer[i]->start();
+        avviaAllaRipresa_[i] = false;
+    }
+}
+
+void MDIForm1::avviaScorrimenti(Scorrimenti quali) {
+    const std::array<bool, 3> scelti{quali.ticker, quali.previsione, quali.aiuto};
+    const std::array<QTimer*, 3> timer = timerScorrimenti();
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!scelti[i]) continue;
+        if (sospensioni_[i] > 0) avviaAllaRipresa_[i] = true;
+        else timer[i]->start();
     }
 }
 

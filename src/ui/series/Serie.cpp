@@ -313,6 +313,8 @@ void Serie::EseguiSpoglioSerie() {
     const std::optional<std::vector<int>> numeri = numeriSelezionati();
     if (!numeri) return;
     FinestraSpoglio::Apri(principale(), *numeri);
+    // The ticker, stopped while the scan ran, turns again at its end.
+    principale()->avviaScorrimenti(SoloTicker);
 }
 
 void Serie::grafico() {
@@ -354,6 +356,7 @@ void Serie::Command1_Click(int indice) {
                 return;
             }
             ApriSerie(principale(), testoSelezionato());
+            principale()->avviaScorrimenti(SoloTicker);
             return;
         }
         case 1: {
@@ -421,6 +424,7 @@ void Serie::Command2_Click(int indice) {
             return;
         case 1:
             ApriSerie(principale(), Label5->text());
+            principale()->avviaScorrimenti(SoloTicker);
             return;
         case 2:
             for (int i : {1, 2, 3}) Command2[i]->setEnabled(false);
