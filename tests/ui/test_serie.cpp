@@ -622,7 +622,7 @@ TEST_F(SerieUi, DispacciamentoDeiGrafici) {
 }
 
 // A chart window opens at one size, frame and title bar included (the terno's a little
-// smaller), centred across the work area and 500 twips from its top; the chart fills what
+// smaller), centred across the screen and 500 twips from the work area's top; the chart fills what
 // is inside, whole, with no scroll bars.
 TEST_F(SerieUi, GraficoNellaMisuraDellaFinestra) {
     ASSERT_EQ(qn::AccodaSerie(percorsoSerie().toStdString(),
@@ -650,7 +650,7 @@ TEST_F(SerieUi, GraficoNellaMisuraDellaFinestra) {
             ASSERT_NE(s, nullptr);
             const QSize fuori(px(c.twips.width()), px(c.twips.height()));
             EXPECT_EQ(s->size(), fuori);
-            EXPECT_EQ(s->pos(), QPoint((f_->area()->viewport()->width() - fuori.width()) / 2, px(500)));
+            EXPECT_EQ(s->pos(), QPoint((g->screen()->geometry().width() - fuori.width()) / 2, px(500)));
             // The chart has the whole inside of the frame, and is drawn to that size.
             EXPECT_EQ(g->size(), fuori - AttornoAllaFinestra(g));
             EXPECT_EQ(g->Graph1->geometry(), g->rect());

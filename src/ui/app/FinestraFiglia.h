@@ -166,4 +166,9 @@ private:
     bool inAltoASinistra_ = false;
 };
 
+// The size of the whole screen `finestra` stands on, in pixels. The windows that open
+// centred across the screen take their place in the work area from it (the frame then keeps
+// itself wholly in the work area).
+QSize DimensioneSchermo(const QWidget* finestra);
+
 }  // namespace qnui

@@ -479,7 +479,8 @@ T* ApriCentrata(Ospite* principale, int larghezza, int altezza, bool conCornice 
         f->setMinimumSize(f->size().expandedTo(voluta));
         if (auto* s = CorniceDi(f)) {
             s->resize(s->sizeHint().expandedTo(s->minimumSizeHint()));
-            s->move(std::max(0, (principale->area()->viewport()->width() - s->width()) / 2), px(1000));
+            // Centred across the screen, 1000 twips from the top of the work area.
+            s->move(std::max(0, (DimensioneSchermo(f).width() - s->width()) / 2), px(1000));
         }
     }
     return f;
