@@ -98,7 +98,6 @@ TEST(ArchivioSerie, UnArchivioMancanteSiLeggeVuotoESenzaCrearlo) {
     EXPECT_FALSE(a.esiste);
     EXPECT_EQ(a.quante(), 0);
     EXPECT_EQ(VociArchivioSerie(a), std::vector<std::string>{std::string(VoceArchivioSerieVuoto)});
-    EXPECT_TRUE(AvvisoArchivioSerie(a).empty());
     EXPECT_FALSE(EsisteFile(f));
 }
 
@@ -126,7 +125,6 @@ TEST(ArchivioSerie, UnoSlotParzialeNonContaELAccodaLoSostituisce) {
     auto a = LeggiArchivioSerie(f);
     EXPECT_EQ(a.quante(), 2);
     EXPECT_EQ(a.byteResidui, 17u);
-    EXPECT_FALSE(AvvisoArchivioSerie(a).empty());
     // Reading leaves the damaged file as it is.
     EXPECT_EQ(*DimensioneFile(f), 2u * DimensioneRecordSerie + 17);
 
@@ -141,9 +139,7 @@ TEST(ArchivioSerie, UnPostoFuoriIntervalloSiLeggeVuoto) {
     const std::string f = t / "Serie";
     SostituisciFile(f, Byte({Rec({5, 95, 6}), Rec({-4, 7}), Rec({8})}));
     const auto a = LeggiArchivioSerie(f);
-    EXPECT_EQ(a.slotNonValidi, 2);
     EXPECT_EQ(VociArchivioSerie(a), (std::vector<std::string>{"-5     S_1", "    S_2", "-8     S_3"}));
-    EXPECT_NE(AvvisoArchivioSerie(a).find("fuori da 1 a 90"), std::string::npos);
 }
 
 TEST(ArchivioSerie, EliminaLoSlotKDiNConUnaCopiaDiLavoroVecchiaPresente) {

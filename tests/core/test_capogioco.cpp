@@ -225,15 +225,25 @@ TEST(CapogiocoRitardi, TestiDellaGriglia) {
     EXPECT_FALSE(r.evidenziata(3, 1));
 }
 
-// Over more than 10,000 draws a series that never makes its ambo still has a "Tut."
-// value and a "Min".
+// "Tut." is the smallest wheel delay from 10000 down: over more than 10,000 draws a series
+// that never makes its ambo leaves it empty, and a series that does shows it. "Min" and
+// "Som." keep the delays as they are.
 TEST(CapogiocoRitardi, TuttePiuDiDiecimilaEstrazioni) {
     qn::Avanzamento av;
-    const auto s = IstantaneaDa(qntest::EstrazioniCasuali(10050, 3));
-    const auto r = ElaboraCapogioco(s, 1, 10050, {" 77    S.1"}, {77, OpzioneCapogioco::InteraFormazione, false, "X"}, av);
-    EXPECT_EQ(r.testo(13, 1), "10050");
+    auto v = qntest::EstrazioniCasuali(10050, 3);
+    const auto s = IstantaneaDa(v);
+    const OpzioniCapogioco o{77, OpzioneCapogioco::InteraFormazione, false, "X"};
+    auto r = ElaboraCapogioco(s, 1, 10050, {" 77    S.1"}, o, av);
+    EXPECT_EQ(r.testo(13, 0), "Tut.");
+    EXPECT_EQ(r.testo(13, 1), "");
+    EXPECT_EQ(r.testo(3, 1), "10050");
     EXPECT_EQ(r.testo(13, 2), "10050");
     EXPECT_EQ(r.testo(14, 1), "100500");
+    // 9999 draws: below 10000 the value shows.
+    r = ElaboraCapogioco(s, 52, 10050, {" 77    S.1"}, o, av);
+    EXPECT_EQ(r.testo(13, 1), "9999");
+    r = ElaboraCapogioco(s, 51, 10050, {" 77    S.1"}, o, av);
+    EXPECT_EQ(r.testo(13, 1), "");
 }
 
 // A stop ends the run before its first item: nothing partial comes back.

@@ -33,8 +33,9 @@ TEST(ConsegnaSerie, OgniNumeroUnaVoltaDa1A90PrimiVenti) {
         EXPECT_EQ(s.ripetuti, c.ripetuti) << c.testo;
         EXPECT_EQ(s.fuori, c.fuori) << c.testo;
         EXPECT_EQ(s.oltreVenti, c.oltre) << c.testo;
-        // A repeated number counts once, without a notice.
-        EXPECT_EQ(AvvisoConsegnaSerie(s).empty(), c.fuori.empty() && c.oltre == 0) << c.testo;
+        // A repeated number counts once and a value outside 1..90 is left out, without a
+        // notice; only numbers past the twentieth are told.
+        EXPECT_EQ(AvvisoConsegnaSerie(s).empty(), c.oltre == 0) << c.testo;
     }
     // A long text is read whole: the twentieth valid number may come after 255 characters.
     std::string lungo(300, ' ');

@@ -169,10 +169,30 @@ TEST(RitardiSerie, UnaSolaEstrazione) {
 
 TEST(RitardiSerie, UnaSerieNonConsegnataERifiutata) {
     const auto s = IstantaneaDa({EstrazioneVuota(1)});
-    for (const std::vector<int>& v : {std::vector<int>{}, {5, 5}, {0, 3}, {91}}) EXPECT_THROW(Calcola(s, {1, 1}, v), std::invalid_argument);
+    for (const std::vector<int>& v : {std::vector<int>{5, 5}, {0, 3}, {91}}) EXPECT_THROW(Calcola(s, {1, 1}, v), std::invalid_argument);
     std::vector<int> ventuno;
     for (int i = 1; i <= 21; ++i) ventuno.push_back(i);
     EXPECT_THROW(Calcola(s, {1, 1}, ventuno), std::invalid_argument);
+}
+
+// A series handed over without numbers: the grid of the headings only, the wheel names,
+// "Tutte" and "Somma", and the draws of the span counted.
+TEST(RitardiSerie, UnaSerieSenzaNumeri) {
+    const auto& s = qntest::IstantaneaReale();
+    const auto r = Calcola(s, {s.ultimo - 99, s.ultimo}, {});
+    EXPECT_TRUE(r.numeri.empty());
+    EXPECT_TRUE(r.ritardi.empty());
+    const auto t = TabellaRitardiSerie(r, 250);
+    ASSERT_EQ(t.righe, 14);
+    ASSERT_EQ(t.colonne, 1);
+    EXPECT_EQ(ColonneTabellaSerie(0), 1);
+    EXPECT_EQ(t.at(0, 0).testo, "Elabor. 250 Estraz.");
+    EXPECT_EQ(t.at(2, 0).testo, "BA");
+    EXPECT_EQ(t.at(11, 0).testo, "VE");
+    EXPECT_EQ(t.at(12, 0).testo, "Tutte");
+    EXPECT_EQ(t.at(13, 0).testo, "Somma");
+    TabellaCelle segnata = t;
+    EXPECT_EQ(SegnaIsocroni(segnata, 0), 0);
 }
 
 TEST(RitardiSerie, UnaCorsaFermataLoDice) {
@@ -209,7 +229,8 @@ TEST(TabellaSerie, ColonneEMinimi) {
         for (int w = 1; w <= 10; ++w) {
             int32_t minimo = r.ritardi[0][w];
             for (int j = 0; j < n; ++j) minimo = std::min(minimo, r.ritardi[j][w]);
-            EXPECT_EQ(t.at(w + 1, n + 1).testo, std::to_string(minimo));
+            // From 0 up to 240; above that the cell stays empty.
+            EXPECT_EQ(t.at(w + 1, n + 1).testo, minimo <= 240 ? std::to_string(minimo) : std::string()) << n << " " << w;
         }
         // Over the whole archive the terno and quaterna delays pass 10000: the "Tutte" row
         // still shows their real smallest value.
@@ -233,8 +254,9 @@ TEST(TabellaSerie, MinimoSopra240ERuoteSenzaEstrazioni) {
     const auto s = IstantaneaDa(v);
     const auto r = Calcola(s, {1, 300}, {80, 81});
     const auto t = TabellaRitardiSerie(r);
-    EXPECT_EQ(t.at(2, 3).testo, "300");   // BA: every delay above 240, the real minimum shows
-    EXPECT_EQ(t.at(12, 3).testo, "300");  // CA (no draws) is left out of "Tutte"
+    EXPECT_EQ(t.at(2, 3).testo, "");      // BA: every delay above 240, the cell stays empty
+    EXPECT_EQ(t.at(12, 3).testo, "300");  // "Tutte" still shows the smallest delay; CA (no draws) is left out
+    EXPECT_EQ(t.at(13, 3).testo, "2700"); // and the sum adds it, CA's 0 with it
     EXPECT_EQ(t.at(3, 1).testo, "--");    // CA row
     EXPECT_EQ(t.at(3, 6).testo, "--");
     EXPECT_EQ(t.at(12, 1).testo, "300");

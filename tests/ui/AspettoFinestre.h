@@ -24,6 +24,10 @@ enum class Posa : char {
     Punto,            // `sinistra` twips across, `alto` twips down
     SullaMadre,       // centred, frame and all, on the frame of the window it opens from
     InAltoADestra,    // a top-level window at the top of the screen, its right edge on the main window's
+    // Placed from the screen's size, in the work area's coordinates (and, as every frame, kept
+    // wholly in the work area):
+    SchermoInAlto,    // centred across the screen, `alto` twips from the top
+    SchermoSopra,     // centred on the screen, `alto` twips above its middle, `sinistra` twips across
 };
 
 // What the size of the row measures: the window's inside, or the window with its border and

@@ -44,7 +44,8 @@ constexpr Misura Int = Misura::Interna, Est = Misura::Esterna, MX = Misura::X;
 constexpr Posa AltoSin = Posa::AltoSinistra, Max = Posa::Massimizzata, InAlto = Posa::CentrataInAlto,
                Sopra = Posa::CentrataSopra, Punto = Posa::Punto, PX = Posa::X,
                SullaMadre = Posa::SullaMadre,
-               InAltoADestra = Posa::InAltoADestra;
+               InAltoADestra = Posa::InAltoADestra, SchermoInAlto = Posa::SchermoInAlto,
+               SchermoSopra = Posa::SchermoSopra;
 
 // Seven numbers marked on the Lotto builder's grid, as the condition buttons want them.
 bool SegnaLotto(QWidget* w) {
@@ -220,7 +221,7 @@ const FinestraAttesa Righe[] = {
     // where, top, left, preparation
 
     // The program's own windows and settings.
-    {"frmOptions", "mnuOpzioni", nullptr, X, X, X, No, No, "mnuOpzioni", 9000, 6000, Est, InAlto, 1000, 0, nullptr},
+    {"frmOptions", "mnuOpzioni", nullptr, X, X, X, No, No, "mnuOpzioni", 9000, 6000, Est, SchermoInAlto, 1000, 0, nullptr},
     {"About", "mnuInfoQuendrix", nullptr, Si, No, No, X, No, nullptr, 5640, 4425, Int, PX, 0, 0, nullptr},
     // The guide opens at the corner of the work area rather than of the screen, below the
     // menus, so that they stay in reach while it is open.
@@ -264,14 +265,14 @@ const FinestraAttesa Righe[] = {
 
     // Series.
     {"Serie", "mnuGestioneSerie", nullptr, X, X, X, No, No, "mnuGestioneSerie", 0, 0, MX, AltoSin, 0, 0, nullptr},
-    {"ReruderuSerie", "mnuGestioneSerie", "Reruderu Per Ambo", Si, No, X, Si, Si, "", 0, 3500, Est, Sopra, 1000, -70,
+    {"ReruderuSerie", "mnuGestioneSerie", "Reruderu Per Ambo", Si, No, X, Si, Si, "", 0, 3500, Est, SchermoSopra, 1000, -70,
      nullptr},
     // A window for the stored series of twenty numbers: its grid of 31 columns (600, twenty
     // of 380, ten of 600) and 14 rows of 400, with the toolbar above it.
     {"Ricerca2", "mnuGestioneSerie", "Elabora serie selezionata da Archivio", X, X, X, X, Si, "", 14260, 6580, Est,
      AltoSin, 0, 0, nullptr},
-    // The chart (of the ambo, the list's first choice) with its frame; centred across, near the top.
-    {"GraficiPersonali", "mnuGestioneSerie", "Visualizza grafico", X, X, X, Si, Si, "", 9680, 5880, Est, InAlto, 500, 0,
+    // The chart (of the ambo, the list's first choice) with its frame; centred across the screen, near the top.
+    {"GraficiPersonali", "mnuGestioneSerie", "Visualizza grafico", X, X, X, Si, Si, "", 9680, 5880, Est, SchermoInAlto, 500, 0,
      nullptr},
     {"FinestraSpoglio", "mnuGestioneSerie", "Spoglio", X, X, X, X, Si, "", 0, 0, MX, AltoSin, 0, 0, nullptr},
     {"Capogioco", "mnuCapogioco", nullptr, X, X, X, X, No, "mnuCapogioco", 0, 0, MX, AltoSin, 0, 0, nullptr},
@@ -324,14 +325,14 @@ const FinestraAttesa Righe[] = {
      &TreNumeri},
 
     // Presences and top lists.
-    {"Integrali", "mnuStatisticheIntegrali", nullptr, X, X, X, No, No, "mnuStatisticheIntegrali", 9645, 4110, Int, InAlto,
+    {"Integrali", "mnuStatisticheIntegrali", nullptr, X, X, X, No, No, "mnuStatisticheIntegrali", 9645, 4110, Int, SchermoInAlto,
      1000, 0, nullptr},
     {"StatisticaPresenze", "mnuStatisticaPresenze", nullptr, X, X, X, No, No, "mnuStatisticaPresenze", 9645, 4155, Int,
-     InAlto, 1000, 0, nullptr},
-    {"Markoviane", "mnuMarkoviane", nullptr, X, X, X, No, No, "mnuMarkoviane", 8160, 4980, Est, InAlto, 1000, 0, nullptr},
+     SchermoInAlto, 1000, 0, nullptr},
+    {"Markoviane", "mnuMarkoviane", nullptr, X, X, X, No, No, "mnuMarkoviane", 8160, 4980, Est, SchermoInAlto, 1000, 0, nullptr},
     // Taller than drawn, so that a label stands above and under every point of the chart.
-    {"GraficiMarkoviani", "mnuMarkoviane", "Costruisci Grafico", X, X, X, Si, Si, "", 10215, 3840, Est, InAlto, 500, 0, &UnLivello},
-    {"Sincroni", "mnuSincroni", nullptr, X, X, X, No, No, "mnuSincroni", 9255, 4035, Int, InAlto, 1000, 0, nullptr},
+    {"GraficiMarkoviani", "mnuMarkoviane", "Costruisci Grafico", X, X, X, Si, Si, "", 10215, 3840, Est, SchermoInAlto, 500, 0, &UnLivello},
+    {"Sincroni", "mnuSincroni", nullptr, X, X, X, No, No, "mnuSincroni", 9255, 4035, Int, SchermoInAlto, 1000, 0, nullptr},
     {"Top10inambo", "mnuTop10Ambo", nullptr, X, X, X, No, No, "mnuTop10Ambo", 13080, 8005, Est, AltoSin, 0, 0, nullptr},
     {"TopEstratti", "mnuTopRuota", nullptr, X, X, X, No, No, "mnuTopRuota", 13550, 5800, Est, AltoSin, 0, 0, nullptr},
     {"TopEstrattiSortiti", "mnuTopCaldi", nullptr, X, X, X, No, No, "mnuTopCaldi", 13550, 5800, Est, AltoSin, 0, 0, nullptr},

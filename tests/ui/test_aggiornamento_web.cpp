@@ -64,33 +64,19 @@ TEST(AggiornamentoWeb, LetturaPaginaRisultati) {
         EXPECT_EQ(esito->numeri.nazionale, (std::array<int16_t, 5>{11, 22, 33, 44, 55}));
     }
 
+    // Every failure of the page gives the one error box, its two lines and nothing more.
     const QString errore = qs(qn::TestoErroreAggiornamento);
     struct Caso {
         const char* nome;
         QString indirizzo;
-        std::function<void(const QString&)> verifica;
+        QString testo;
     };
     const std::vector<Caso> casi = {
-        {"stato HTTP", server.base() + QStringLiteral("/guasto"),
-         [&](const QString& t) {
-             EXPECT_TRUE(t.startsWith(errore));
-             EXPECT_TRUE(t.contains(QStringLiteral("stato HTTP 500")));
-         }},
-        {"pagina assente", server.base() + QStringLiteral("/nessuna"),
-         [&](const QString& t) { EXPECT_TRUE(t.contains(QStringLiteral("stato HTTP 404"))); }},
-        {"nessuna risposta", server.base() + QStringLiteral("/muta"),
-         [&](const QString& t) {
-             EXPECT_TRUE(t.startsWith(errore));
-             EXPECT_TRUE(t.contains(QStringLiteral("Nessuna risposta da 127.0.0.1")));
-         }},
-        {"pagina senza estrazione", server.base() + QStringLiteral("/vuota"),
-         [&](const QString& t) {
-             EXPECT_TRUE(t.startsWith(errore));
-             EXPECT_TRUE(t.contains(QStringLiteral("non contiene un'estrazione")));
-             EXPECT_TRUE(t.contains(QStringLiteral("Nella pagina non c'è la data")));
-         }},
-        {"nessuna pagina configurata", QStringLiteral("  "),
-         [&](const QString& t) { EXPECT_EQ(t, qs(qn::TestoFonteWebAssente)); }},
+        {"stato HTTP", server.base() + QStringLiteral("/guasto"), errore},
+        {"pagina assente", server.base() + QStringLiteral("/nessuna"), errore},
+        {"nessuna risposta", server.base() + QStringLiteral("/muta"), errore},
+        {"pagina senza estrazione", server.base() + QStringLiteral("/vuota"), errore},
+        {"nessuna pagina configurata", QStringLiteral("  "), qs(qn::TestoFonteWebAssente)},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -98,7 +84,7 @@ TEST(AggiornamentoWeb, LetturaPaginaRisultati) {
         qntestui::RispondiMessaggi risposte;
         EXPECT_FALSE(LeggiEstrazioneDalWeb(nullptr, c.indirizzo, 400).has_value());
         ASSERT_EQ(risposte.testi.size(), 1);
-        c.verifica(risposte.testi[0]);
+        EXPECT_EQ(risposte.testi[0].toStdString(), c.testo.toStdString());
         // Every failure of the page under the program's error title; a missing address is a
         // warning of its own.
         EXPECT_EQ(risposte.titoli, QStringList{c.indirizzo.trimmed().isEmpty() ? TitoloApplicazione()
@@ -324,19 +310,21 @@ TEST(AggiornamentoWeb, AggiornamentiRifiutati) {
         bool domanda = true;    // the user was asked
         QString server = QStringLiteral("=");  // "=": the test server
         std::function<void(std::string_view)> guasto = {};
+        bool esatto = false;    // the last message is the one fragment, nothing more
     };
     const std::vector<Caso> casi = {
         {"nessun server configurato", [] {}, {QStringLiteral("Nessun server di aggiornamento configurato")}, false,
          QString()},
+        // Before the question every failure gives the one error box, its two lines only.
         {"file di controllo assente",
          [&] { server.risposte.remove(qs(qn::PercorsoFileControllo)); },
-         {qs(qn::TestoErroreAggiornamento), QStringLiteral("File di controllo"), QStringLiteral("404")}, false},
+         {qs(qn::TestoErroreAggiornamento)}, false, QStringLiteral("="), {}, true},
         {"file di controllo con giorno 0",
          [&] { server.risposte[qs(qn::PercorsoFileControllo)] = {200, "0,3,2024,1"}; },
-         {qs(qn::TestoErroreAggiornamento), QStringLiteral("non indica la data")}, false},
+         {qs(qn::TestoErroreAggiornamento)}, false, QStringLiteral("="), {}, true},
         {"file di controllo senza data",
          [&] { server.risposte[qs(qn::PercorsoFileControllo)] = {200, "<html>errore</html>"}; },
-         {qs(qn::TestoErroreAggiornamento), QStringLiteral("non indica la data")}, false},
+         {qs(qn::TestoErroreAggiornamento)}, false, QStringLiteral("="), {}, true},
         {"pagina d'errore HTML al posto di Lotto.dat",
          [&] { server.risposte[remotoLotto] = {200, "<html><body><h1>404 Not Found</h1></body></html>"}; },
          {QStringLiteral("Aggiornamento annullato"), QStringLiteral("non è formato da estrazioni intere"),
@@ -400,6 +388,9 @@ TEST(AggiornamentoWeb, AggiornamentiRifiutati) {
         for (const QString& frammento : c.frammenti)
             EXPECT_TRUE(risposte.testi.back().contains(frammento))
                 << frammento.toStdString() << " in: " << risposte.testi.back().toStdString();
+        if (c.esatto) {
+            EXPECT_EQ(risposte.testi.back().toStdString(), c.frammenti.value(0).toStdString());
+        }
         if (c.server.isEmpty()) {
             EXPECT_TRUE(server.richieste.isEmpty());
         }

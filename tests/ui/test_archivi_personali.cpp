@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
+#include "Scorrimenti.h"
 #include "Supporto.h"
 #include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
@@ -81,6 +82,23 @@ struct Programma {
 };
 
 }  // namespace
+
+// "Genera" starts the ticker again once the archive is written and said so, whatever state
+// the user had left it in.
+TEST(GestioneArchiviPersonali, GeneraRiaccendeIlTicker) {
+    Programma p;
+    ASSERT_TRUE(p.avviato);
+    auto* w = ApriGestioneArchiviPersonali(p.f.get());
+    QCoreApplication::processEvents();
+    scegli(w->Combo1, QStringLiteral("1990"));
+    scegli(w->Combo2, QStringLiteral("1991"));
+    scrivi(w->Text1, QStringLiteral("Ticker"));
+    ASSERT_TRUE(qntestui::FermaScorrimentiComeUtente(*p.f));
+    premi(w->Command1[1]);
+    ASSERT_TRUE(AttendiLavoro());
+    EXPECT_EQ(p.risposte.testi, QStringList{QStringLiteral("Archivio Estrazioni personale Creato")});
+    EXPECT_TRUE(qntestui::Scorrimenti(*p.f).ticker);
+}
 
 // Create an archive from the window, make it the archive in use, refuse to delete it
 // while in use, go back to the complete archive, then delete it after the question.

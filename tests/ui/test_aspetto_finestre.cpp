@@ -151,6 +151,14 @@ protected:
             case Posa::InAltoADestra:
                 attesa = QPoint(f->frameGeometry().right() + 1 - g.width(), w->screen()->geometry().top());
                 break;
+            case Posa::SchermoInAlto:
+            case Posa::SchermoSopra: {
+                const QSize schermo = w->screen()->geometry().size();
+                attesa = QPoint(area.left() + (schermo.width() - g.width()) / 2 + px(r.sinistra),
+                                r.posa == Posa::SchermoInAlto ? area.top() + px(r.alto)
+                                                             : area.top() + (schermo.height() - g.height()) / 2 - px(r.alto));
+                break;
+            }
             default: return;
         }
         // Always wholly in sight.

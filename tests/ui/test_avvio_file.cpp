@@ -1,5 +1,5 @@
-// The start on files a user or a failing disk can leave behind: a damaged archive is
-// named and never shown nor backed up, a change cut short is settled, the settings'
+// The start on files a user or a failing disk can leave behind: a damaged archive ends the
+// start (the log names it) and is never shown nor backed up, a change cut short is settled, the settings'
 // faults come in one message, and the automatic backup never overwrites a good copy.
 
 #include <gtest/gtest.h>
@@ -48,7 +48,17 @@ QStringList Cartelle(const QString& percorso) { return QDir(percorso).entryList(
 struct Avvio {
     bool riuscito = false;
     QStringList messaggi;
+    QStringList registro;  // what the program wrote to its log meanwhile
 };
+
+QStringList* Registro = nullptr;
+void Registra(QtMsgType, const QMessageLogContext&, const QString& testo) {
+    if (Registro) *Registro << testo;
+}
+
+// The critical message of a failed start; which file and what is wrong go to the log.
+const QString FileDanneggiati = QString::fromUtf8(qn::TestoFileDanneggiati.data(), qsizetype(qn::TestoFileDanneggiati.size())) +
+                                QStringLiteral("\nRipristinare manualmente il file interessato.Il programma è terminato !");
 
 // Runs `azione` in a child process that ends abruptly just before the step of the file
 // layer for which `ferma` answers true; true when it ended there.
@@ -114,7 +124,11 @@ Avvio Avvia(const QTemporaryDir& cartella) {
     FinestraProgramma& f = *fProgramma;
     qntestui::RispondiMessaggi risposte;
     Avvio a;
+    Registro = &a.registro;
+    const QtMessageHandler prima = qInstallMessageHandler(Registra);
     a.riuscito = f.MDIForm_Load();
+    qInstallMessageHandler(prima);
+    Registro = nullptr;
     a.messaggi = risposte.testi;
     return a;
 }
@@ -133,9 +147,9 @@ std::pair<QByteArray, int> LettoDalFiglio(int fd, pid_t figlio) {
 
 }  // namespace
 
-// A Lotto.dat of random bytes: the start stops with the damaged-files message naming the
-// file, the first draw and what is wrong; nothing is rewritten and nothing backed up.
-TEST(AvvioFile, ArchivioCasualeNominatoENonCopiato) {
+// A Lotto.dat of random bytes: the start stops with the damaged-files message; nothing is
+// rewritten and nothing backed up.
+TEST(AvvioFile, ArchivioCasualeTerminaENonCopiato) {
     QTemporaryDir cartella;
     ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
     ASSERT_TRUE(qn::RiscriviChiave(Percorso(cartella, "Impostazioni/Quendrix.ini"), "Backup", "1"));
@@ -149,9 +163,9 @@ TEST(AvvioFile, ArchivioCasualeNominatoENonCopiato) {
     EXPECT_FALSE(a.riuscito);
     ASSERT_EQ(a.messaggi.size(), 1) << a.messaggi.join(QStringLiteral(" | ")).toStdString();
     const QString& m = a.messaggi[0];
-    EXPECT_TRUE(m.startsWith(QString::fromUtf8(qn::TestoFileDanneggiati.data()) + QLatin1Char('\n'))) << m.toStdString();
-    EXPECT_TRUE(m.contains(QStringLiteral("Archivio/Lotto.dat, estrazione N° 1: "))) << m.toStdString();
-    EXPECT_TRUE(m.endsWith(QStringLiteral("Ripristinare manualmente il file interessato.Il programma è terminato !")));
+    EXPECT_EQ(m.toStdString(), FileDanneggiati.toStdString());
+    EXPECT_TRUE(a.registro.join(QLatin1Char('\n')).contains(QStringLiteral("Archivio/Lotto.dat, estrazione N° 1: ")))
+        << a.registro.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(qn::LeggiTutto(Percorso(cartella, "Archivio/Lotto.dat")), rumore);
     EXPECT_EQ(Cartelle(cartella.path() + QStringLiteral("/Backup")), backupPrima);
 }
@@ -250,7 +264,9 @@ TEST(AvvioFile, SuperTxtLungoOCartella) {
     const Avvio a = Avvia(cartella);
     EXPECT_FALSE(a.riuscito);
     ASSERT_EQ(a.messaggi.size(), 1);
-    EXPECT_TRUE(a.messaggi[0].contains(QStringLiteral("Archivio/Super.txt è una cartella"))) << a.messaggi[0].toStdString();
+    EXPECT_EQ(a.messaggi[0].toStdString(), FileDanneggiati.toStdString());
+    EXPECT_TRUE(a.registro.join(QLatin1Char('\n')).contains(QStringLiteral("Archivio/Super.txt è una cartella")))
+        << a.registro.join(QStringLiteral(" | ")).toStdString();
 }
 
 // Each faulty settings line has its own message, and the start goes on with the rest of the file.
@@ -627,7 +643,9 @@ TEST(AvvioFile, GiornaleDanneggiatoCancellatoAMano) {
     const Avvio rifiutato = Avvia(p.cartella);
     EXPECT_FALSE(rifiutato.riuscito);
     ASSERT_EQ(rifiutato.messaggi.size(), 1);
-    EXPECT_TRUE(rifiutato.messaggi[0].contains(QStringLiteral("Giornale delle modifiche danneggiato"))) << rifiutato.messaggi[0].toStdString();
+    EXPECT_EQ(rifiutato.messaggi[0].toStdString(), FileDanneggiati.toStdString());
+    EXPECT_TRUE(rifiutato.registro.join(QLatin1Char('\n')).contains(QStringLiteral("Giornale delle modifiche danneggiato")))
+        << rifiutato.registro.join(QStringLiteral(" | ")).toStdString();
     ASSERT_TRUE(QFile::remove(QString::fromStdString(p.archivio + "/.qn-giornale")));
 
     // Found with no journal: what each copy is, and that it may be incomplete.
@@ -641,7 +659,9 @@ TEST(AvvioFile, GiornaleDanneggiatoCancellatoAMano) {
         ASSERT_EQ(a.messaggi.size(), 2) << volta << ": " << a.messaggi.join(QStringLiteral(" | ")).toStdString();
         EXPECT_TRUE(a.messaggi[0].contains(lottoPrecedente)) << volta << ": " << a.messaggi[0].toStdString();
         EXPECT_TRUE(a.messaggi[0].contains(nazionaleNuovo)) << volta << ": " << a.messaggi[0].toStdString();
-        EXPECT_TRUE(a.messaggi[1].contains(QStringLiteral("Archivio/Nazionale.dat"))) << a.messaggi[1].toStdString();
+        EXPECT_EQ(a.messaggi[1].toStdString(), FileDanneggiati.toStdString()) << volta;
+        EXPECT_TRUE(a.registro.join(QLatin1Char('\n')).contains(QStringLiteral("Archivio/Nazionale.dat: ")))
+            << a.registro.join(QStringLiteral(" | ")).toStdString();
     }
     EXPECT_EQ(qn::LeggiTutto(p.archivio + "/Lotto.dat.precedente"), lottoPrima);
     EXPECT_EQ(qn::LeggiTutto(p.archivio + "/Nazionale.dat.nuovo"), p.nazionale);

@@ -14,9 +14,11 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <unistd.h>
 
+#include "StampaProva.h"
 #include "Supporto.h"
 #include "ui/widgets/Messaggi.h"
 #include "common/File.h"
@@ -367,6 +369,24 @@ TEST(Documenti, VociDelMenu) {
     EXPECT_TRUE(salva->isEnabled());
     EXPECT_TRUE(stampa->isEnabled());
     EXPECT_TRUE(pulsanteSalva->isEnabled());
+    // Ctrl+S, typed in the document, prints it.
+    EXPECT_EQ(stampa->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    {
+        auto* n = qobject_cast<frmNotePad*>(FinestraDi(documento));
+        n->text1->setPlainText(QStringLiteral("da stampare"));
+        d.f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d.f));
+        n->text1->setFocus();
+        QSignalSpy scelte(stampa, &QAction::triggered);
+        QTemporaryDir uscita;
+        const QString pdf = uscita.path() + QStringLiteral("/testo.pdf");
+        const int dialoghi = qntestui::StampaSullaPredefinita(
+            pdf, [&] { QTest::keyClick(n->text1, Qt::Key_S, Qt::ControlModifier); });
+        EXPECT_EQ(scelte.count(), 1);
+        EXPECT_TRUE(QFile::exists(pdf) || dialoghi == 1);
+        EXPECT_EQ(n->text1->toPlainText(), QStringLiteral("da stampare"));
+        n->impostaModificata(false);
+    }
     d.f.area()->setActiveSubWindow(s);
     QCoreApplication::processEvents();
     EXPECT_FALSE(salva->isEnabled());

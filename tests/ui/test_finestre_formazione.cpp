@@ -29,6 +29,7 @@
 
 #include "Pdf.h"
 #include "StampaProva.h"
+#include "Scorrimenti.h"
 #include "Supporto.h"
 #include "archive/Istantanea.h"
 #include "common/File.h"
@@ -463,6 +464,17 @@ TEST_F(FinestreFormazione, Colore) {
     EXPECT_EQ(iniziale, QColor(200, 10, 10));
     EXPECT_EQ(w->coloreEvidenza(), QColor(200, 10, 10));
     EXPECT_TRUE(risposte_->testi.isEmpty());
+}
+
+// A table run and the cage view start the ticker again at their end, whatever state the
+// user had left it in.
+TEST_F(FinestreFormazione, FineDelleCorseRiaccendeIlTicker) {
+    auto* w = Apri("Decine");
+    for (const auto& [come, pulsante] : {std::pair{"tabella", w->Command1[2]}, std::pair{"gabbie", w->Command1[6]}}) {
+        ASSERT_TRUE(qntestui::FermaScorrimentiComeUtente(*f_)) << come;
+        Premi(pulsante);
+        EXPECT_TRUE(qntestui::Scorrimenti(*f_).ticker) << come;
+    }
 }
 
 // The cage view: depth 18 then 36, the headings and the wheel names; a table button

@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 
+#include "Scorrimenti.h"
 #include "Supporto.h"
 #include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
@@ -35,6 +36,7 @@
 #include "ui/stats/Form2.h"
 #include "ui/stats/Ripetizioni.h"
 #include "ui/stats/RitardoSincroni.h"
+#include "ui/stats/StatisticaElementi.h"
 #include "ui/stats/Valenza.h"
 #include "ui/widgets/Lavoro.h"
 #include "ui/widgets/Misure.h"
@@ -490,6 +492,63 @@ TEST_F(FinestreRuote, RitardoSincroni) {
     Premi(w->Command1);
     ASSERT_TRUE(AttendiLavoro());
     controlla(qn::CalcolaSincroni(archivio(), inizio(), fine(), av));
+}
+
+// The runs that start the main window's moving texts again at their end, whatever state the
+// user had left them in: the synchronous delays switch on all three (after a stopped run as
+// well), the capogioco runs and "Cronologia" the ticker.
+TEST_F(FinestreRuote, FineDelleCorseRiaccendeGliScorrimenti) {
+    using qntestui::Scorrimenti;
+    using qntestui::StatoScorrimenti;
+    // The help line switched off is written to the folder: this test has one of its own.
+    QTemporaryDir propria;
+    ASSERT_TRUE(qntestui::CreaCartellaProgramma(propria.path()));
+    ScriviFile(propria.path() + QStringLiteral("/Impostazioni/Formazioni"), Slot("Alfa", {" 5 12 30", " 1 2 3 4"}));
+    Avvia(propria.path());
+    Intervallo(fine() - 200, fine());
+    const StatoScorrimenti tutti{true, true, true};
+
+    ASSERT_TRUE(qntestui::FermaScorrimentiComeUtente(*f_, true));
+    RitardoSincroni* s = ApriRitardoSincroni(f_.get());
+    ASSERT_TRUE(AttendiLavoro());
+    EXPECT_EQ(Scorrimenti(*f_), tutti) << "all'apertura";
+    ASSERT_TRUE(qntestui::FermaScorrimentiComeUtente(*f_, true));
+    Premi(s->Command1);
+    ASSERT_TRUE(AttendiLavoro());
+    EXPECT_EQ(Scorrimenti(*f_), tutti) << "Aggiorna";
+    ASSERT_TRUE(qntestui::FermaScorrimentiComeUtente(*f_, true));
+    Intervallo(fine() - 20, fine());
+    Premi(s->Command1);
+    ASSERT_TRUE(Lavoro::Condiviso()->inCorso());
+    ASSERT_TRUE(qntestui::FermaComeUtente());
+    ASSERT_TRUE(AttendiLavoro());
+    EXPECT_EQ(Scorrimenti(*f_), tutti) << "Aggiorna fermato";
+    f_->area()->closeAllSubWindows();
+
+    CapogiocoCon* c = ApriCapogiocoCon(f_.get());
+    ASSERT_TRUE(AttendiLavoro());
+    ASSERT_EQ(c->List1->count(), 2);
+    ASSERT_TRUE(qntestui::FermaScorrimentiComeUtente(*f_));
+    Premi(c->Command1[0]);
+    ASSERT_TRUE(AttendiLavoro());
+    EXPECT_TRUE(Scorrimenti(*f_).ticker) << "Elabora Ritardo";
+    ASSERT_TRUE(qntestui::FermaScorrimentiComeUtente(*f_));
+    Cella(c->MSFlexGrid2, 5, 1);
+    ASSERT_TRUE(c->List1->item(0)->isSelected());
+    Premi(c->Command1[3]);
+    ASSERT_TRUE(AttendiLavoro());
+    EXPECT_TRUE(Scorrimenti(*f_).ticker) << "Ambi Singoli";
+    f_->area()->closeAllSubWindows();
+
+    StatisticaElementi* e = ApriStatisticaElementi(f_.get());
+    ASSERT_TRUE(AttendiLavoro());
+    Cella(e->MSFlexGrid1, 5, 2);
+    Premi(e->Command1[2]);
+    ASSERT_TRUE(AttendiLavoro());
+    ASSERT_TRUE(e->Frame1[0]->isVisible());
+    ASSERT_TRUE(qntestui::FermaScorrimentiComeUtente(*f_));
+    Premi(e->Command4[3]);
+    EXPECT_TRUE(Scorrimenti(*f_).ticker) << "Cronologia";
 }
 
 // Isochronous numbers and pairs against the engines, the highlights, the delay sort and

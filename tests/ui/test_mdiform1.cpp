@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
@@ -141,13 +142,17 @@ TEST(FinestraProgramma, InizioIntervalloFuoriArchivio) {
     }
 }
 
-// With no draws the start-up ends with its critical message, which says what is wrong:
-// the folder or the file missing, or a file without a draw. Nothing is created.
+// The critical message of a failed start: its two lines, whatever the fault.
+const QString TestoFileDanneggiati = QStringLiteral(
+    "Attenzione: uno o piu file sono stati rimossi o danneggiati\n"
+    "Ripristinare manualmente il file interessato.Il programma è terminato !");
+
+// With no draws the start-up ends with its critical message (the folder or the file
+// missing, or a file without a draw). Nothing is created.
 TEST(FinestraProgramma, ArchivioMancanteTerminaLAvvio) {
     struct Caso {
         const char* nome;
         std::function<bool(const QString&)> guasta;
-        QString causa;
         bool restaFile;
     };
     auto tronca = [](qint64 byte) {
@@ -155,12 +160,11 @@ TEST(FinestraProgramma, ArchivioMancanteTerminaLAvvio) {
     };
     const Caso casi[] = {
         {"cartella mancante", [](const QString& c) { return QDir(c + QStringLiteral("/Archivio")).removeRecursively(); },
-         QStringLiteral("Manca la cartella Archivio"), false},
+         false},
         {"file mancante", [](const QString& c) { return QFile::remove(c + QStringLiteral("/Archivio/Lotto.dat")); },
-         QStringLiteral("Manca il file Archivio/Lotto.dat"), false},
-        {"file vuoto", tronca(0), QStringLiteral("Il file Archivio/Lotto.dat è vuoto"), true},
-        {"meno di un'estrazione", tronca(50),
-         QStringLiteral("Il file Archivio/Lotto.dat non contiene alcuna estrazione intera (50 byte)"), true},
+         false},
+        {"file vuoto", tronca(0), true},
+        {"meno di un'estrazione", tronca(50), true},
     };
     for (const Caso& c : casi) {
         QTemporaryDir cartella;
@@ -171,11 +175,7 @@ TEST(FinestraProgramma, ArchivioMancanteTerminaLAvvio) {
         qntestui::RispondiMessaggi risposte;
         EXPECT_FALSE(f.MDIForm_Load()) << c.nome;
         ASSERT_EQ(risposte.testi.size(), 1) << c.nome;
-        EXPECT_EQ(risposte.testi[0].toStdString(),
-                  ("Attenzione: uno o piu file sono stati rimossi o danneggiati\n" + c.causa +
-                   "\nRipristinare manualmente il file interessato.Il programma è terminato !")
-                      .toStdString())
-            << c.nome;
+        EXPECT_EQ(risposte.testi[0].toStdString(), TestoFileDanneggiati.toStdString()) << c.nome;
         EXPECT_EQ(risposte.titoli[0], QStringLiteral("Quendrixnova"));
         EXPECT_EQ(QFile::exists(cartella.path() + QStringLiteral("/Archivio/Lotto.dat")), c.restaFile) << c.nome;
     }
@@ -221,16 +221,41 @@ TEST(FinestraProgramma, ArchivioIlleggibileDopoUnCambioTermina) {
         const qsizetype prima = risposte.testi.size();
         EXPECT_FALSE(f.ArchivioCambiato(tipo)) << int(tipo);
         ASSERT_EQ(risposte.testi.size(), prima + 2) << int(tipo) << ": " << risposte.testi.join(QStringLiteral(" | ")).toStdString();
-        EXPECT_EQ(risposte.testi[prima].toStdString(),
-                  "Attenzione: uno o piu file sono stati rimossi o danneggiati\nIl file Archivio/Lotto.dat è vuoto"
-                  "\nRipristinare manualmente il file interessato.Il programma è terminato !")
-            << int(tipo);
+        EXPECT_EQ(risposte.testi[prima].toStdString(), TestoFileDanneggiati.toStdString()) << int(tipo);
         EXPECT_TRUE(risposte.testi[prima + 1].endsWith(QStringLiteral("Vuoi salvare i cambiamenti?"))) << int(tipo);
         QCoreApplication::processEvents();
         EXPECT_FALSE(f.isVisible()) << int(tipo);
         EXPECT_TRUE(f.area()->subWindowList().isEmpty()) << int(tipo);
     }
     ImpostaDialogoFileTesto(nullptr);
+}
+
+// After the archive changed, "Display" is ticked and the ticker turns again; a status bar
+// the user hid with "Display" stays hidden.
+TEST(FinestraProgramma, CambioDellArchivioSpuntaDisplaySenzaMostrareLaBarra) {
+    using Tipo = Ospite::CambioArchivio;
+    for (const Tipo tipo : {Tipo::NuovaEstrazione, Tipo::Modifica, Tipo::Sostituzione}) {
+        QTemporaryDir cartella;
+        ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
+        const auto fProgramma = CreaFinestraProgramma(cartella.path());
+        FinestraProgramma& f = *fProgramma;
+        qntestui::RispondiMessaggi risposte;
+        ASSERT_TRUE(f.MDIForm_Load());
+        f.show();
+        QAction* display = f.menuPrincipale()->azione(QStringLiteral("mnuDisplay"));
+        ASSERT_NE(display, nullptr);
+        ASSERT_TRUE(qntestui::ScegliDalMenu(f.menuBar(), display));
+        ASSERT_TRUE(f.barraStato()->isHidden());
+        ASSERT_FALSE(display->isChecked());
+        ASSERT_FALSE(f.barraStato()->Timer1.isActive());
+        EXPECT_TRUE(f.ArchivioCambiato(tipo)) << int(tipo);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f.barraStato()->isHidden()) << int(tipo);
+        EXPECT_TRUE(display->isChecked()) << int(tipo);
+        EXPECT_TRUE(f.barraStato()->Timer1.isActive()) << int(tipo);
+        if (QWidget* c = f.finestraConferma()) c->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 // The closing effect clips the window to a rounded square around (172, 172): a size

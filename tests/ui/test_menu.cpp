@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QRegion>
 #include <QToolBar>
+#include <QUrl>
 #include <algorithm>
 #include <stdexcept>
 
@@ -23,6 +25,15 @@
 using qnui::MenuPrincipale;
 
 namespace {
+
+// Stands for the desktop's mail program: the links it is asked to open.
+class ApriPosta : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> aperti;
+public slots:
+    void apri(const QUrl& indirizzo) { aperti << indirizzo; }
+};
 
 // A child window with unsaved work: it refuses to close.
 class Restia : public QWidget {
@@ -137,8 +148,11 @@ TEST_F(MenuTest, OrdineESeparatoriDiUtilitaEWindow) {
     EXPECT_EQ(nomiIn("mnuRicerca"), (QStringList{"mnuQuante", "mnuElimina"}));
 }
 
-TEST_F(MenuTest, NessunaScorciatoiaTogliaCopiaSelezionaSalvaAiTesti) {
-    const QKeySequence vietate[] = {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+A"), QKeySequence("Ctrl+S")};
+// "Chiudi Finestre" and "Arrangia Finestre" leave Ctrl+C and Ctrl+A to the text boxes;
+// "Stampa File di Testo..." has its Ctrl+S.
+TEST_F(MenuTest, NessunaScorciatoiaTogliaCopiaESelezionaAiTesti) {
+    EXPECT_EQ(menu->azione("mnustampa")->shortcut(), QKeySequence("Ctrl+S"));
+    const QKeySequence vietate[] = {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+A")};
     QList<QAction*> tutte = menu->azioni();
     tutte += menu->barraStrumenti()->actions();
     ASSERT_FALSE(menu->azioni().isEmpty());
@@ -458,7 +472,8 @@ TEST_F(MenuTest, EsciChiudeLaFinestraPrincipale) {
 }  // namespace
 
 // Commands that would do nothing stand disabled and look it: the toolbar draws a disabled
-// button grey and faint. "Mail To" without a mail program says so.
+// button grey and faint. "Mail To" asks the desktop to open its mail link; without a mail
+// program it does nothing, without a word.
 TEST_F(MenuTest, ComandiSenzaEffettoSpentiEPostaSenzaProgramma) {
     for (const char* k : {"stampa", "gestione serie", "tabelle"}) {
         QAction* a = menu->pulsante(k);
@@ -480,6 +495,18 @@ TEST_F(MenuTest, ComandiSenzaEffettoSpentiEPostaSenzaProgramma) {
         EXPECT_LE(tenue * 2, piena) << a->objectName().toStdString();
     }
 
+    // The link the desktop is asked to open.
+    {
+        ApriPosta posta;
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &posta, "apri");
+        qntestui::RispondiMessaggi messaggi;
+        const bool scelta = scegli("mnuInviamail");
+        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+        ASSERT_TRUE(scelta);
+        EXPECT_EQ(posta.aperti, QList<QUrl>{QUrl(QStringLiteral("mailto:") + MenuPrincipale::IndirizzoPosta +
+                                                 QStringLiteral("?subject=Richiesta informazioni"))});
+        EXPECT_EQ(messaggi.testi, QStringList());
+    }
     // No program for mail addresses on this machine (none can be found at all).
     const QByteArray percorso = qgetenv("PATH");
     qputenv("PATH", "");
@@ -487,7 +514,7 @@ TEST_F(MenuTest, ComandiSenzaEffettoSpentiEPostaSenzaProgramma) {
     const bool scelta = scegli("mnuInviamail");
     qputenv("PATH", percorso);
     ASSERT_TRUE(scelta);
-    ASSERT_EQ(messaggi.testi.size(), 1);
-    EXPECT_TRUE(messaggi.testi[0].startsWith(QString::fromUtf8("Nessun programma di posta elettronica"))) << messaggi.testi[0].toStdString();
-    EXPECT_TRUE(messaggi.testi[0].endsWith(MenuPrincipale::IndirizzoPosta));
+    EXPECT_EQ(messaggi.testi, QStringList());
 }
+
+#include "test_menu.moc"

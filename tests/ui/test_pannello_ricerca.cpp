@@ -165,8 +165,9 @@ TEST(PannelloRicerca, ChiudiSpostaIlPuntatore) {
     EXPECT_FALSE(a.f->menuPrincipale()->azione(QStringLiteral("mnuIntervalloRicerca"))->isEnabled());
 }
 
-// A window subscribed to the range receives every accepted change, once per change
-// even when one edge pushes the other.
+// A window subscribed to the range receives every accepted change of either edge, at once:
+// an edge that pushes the other gives two changes, first the range with the edge pushed,
+// then the final one.
 TEST(PannelloRicerca, IlCambioArrivaAlleFinestre) {
     Avviato a;
     auto* p = a.f->pannelloRicerca();
@@ -175,16 +176,22 @@ TEST(PannelloRicerca, IlCambioArrivaAlleFinestre) {
                      [&](int inizio, int fine) { ricevuti.emplace_back(inizio, fine); });
 
     p->impostaInizio(5000);
-    QCoreApplication::processEvents();
     ASSERT_EQ(ricevuti.size(), 1u);
     EXPECT_EQ(ricevuti.back(), (std::pair{5000, N()}));
     EXPECT_EQ(a.f->sessione().inizio(), 5000);
 
     p->impostaFine(4000);  // the start follows the end
-    QCoreApplication::processEvents();
-    ASSERT_EQ(ricevuti.size(), 2u);
-    EXPECT_EQ(ricevuti.back(), (std::pair{4000, 4000}));
+    ASSERT_EQ(ricevuti.size(), 3u);
+    EXPECT_EQ(ricevuti[1], (std::pair{4000, N()}));
+    EXPECT_EQ(ricevuti[2], (std::pair{4000, 4000}));
     EXPECT_EQ(p->testoInizio(), p->testoInizio().left(8) + p->testoFine().mid(6));
+
+    p->impostaInizio(4100);  // the end follows the start
+    ASSERT_EQ(ricevuti.size(), 5u);
+    EXPECT_EQ(ricevuti[3], (std::pair{4000, 4100}));
+    EXPECT_EQ(ricevuti[4], (std::pair{4100, 4100}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ricevuti.size(), 5u);
 
     p->impostaInizio(500);
     p->impostaFine(500);

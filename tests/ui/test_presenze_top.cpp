@@ -396,18 +396,20 @@ TEST_F(PresenzeTop, MarkovianeResocontoEGrafico) {
     QTest::keyClicks(w->text1, QStringLiteral("5a5"));
     EXPECT_EQ(w->text1->text(), QStringLiteral("55"));
     EXPECT_EQ(w->VScroll1->value(), 55);
-    // The editing and moving keys work in the box; Tab leaves it.
+    // Backspace is dropped too; the keys that carry no character (Delete, the arrows, End)
+    // work in the box; Tab leaves it.
     struct Tasto {
         Qt::Key tasto;
         QString testo;  // the box's text after it
     };
-    for (const Tasto& t : {Tasto{Qt::Key_Backspace, QStringLiteral("5")}, Tasto{Qt::Key_Left, QStringLiteral("5")},
-                           Tasto{Qt::Key_4, QStringLiteral("45")}, Tasto{Qt::Key_Delete, QStringLiteral("4")},
-                           Tasto{Qt::Key_End, QStringLiteral("4")}, Tasto{Qt::Key_8, QStringLiteral("48")}}) {
+    for (const Tasto& t : {Tasto{Qt::Key_Backspace, QStringLiteral("55")}, Tasto{Qt::Key_Left, QStringLiteral("55")},
+                           Tasto{Qt::Key_4, QStringLiteral("545")}, Tasto{Qt::Key_Delete, QStringLiteral("54")},
+                           Tasto{Qt::Key_End, QStringLiteral("54")}, Tasto{Qt::Key_Backspace, QStringLiteral("54")},
+                           Tasto{Qt::Key_8, QStringLiteral("548")}}) {
         QTest::keyClick(w->text1, t.tasto);
         EXPECT_EQ(w->text1->text(), t.testo) << QKeySequence(t.tasto).toString().toStdString();
     }
-    EXPECT_EQ(w->VScroll1->value(), 48);
+    EXPECT_EQ(w->VScroll1->value(), 548);
     ASSERT_TRUE(w->text1->hasFocus());
     QTest::keyClick(w->text1, Qt::Key_Tab);
     EXPECT_FALSE(w->text1->hasFocus());

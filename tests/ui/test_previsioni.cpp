@@ -240,6 +240,24 @@ TEST_F(Previsioni, SerieDatata) {
     EXPECT_EQ(Archivio().size(), 1u);
 }
 
+// "Applica" asks first, with only Yes and No and no icon; on Yes the weights chosen become
+// those of the prediction.
+TEST_F(Previsioni, ApplicaChiedePrima) {
+    auto* g = ApriGestione();
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(qntestui::ScegliScheda(g->SSTab1, QStringLiteral("Analisi e Previsione")));
+    Scegli(g->Combo2[0], 1);
+    risposte_->testi.clear();
+    risposte_->icone.clear();
+    Premi(g->Command4);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(risposte_->testi.size(), 2);
+    EXPECT_EQ(risposte_->testi[0], QStringLiteral("Applicare i parametri impostati alla Previsione?"));
+    EXPECT_EQ(risposte_->icone[0], QMessageBox::NoIcon);
+    EXPECT_EQ(risposte_->testi[1], QStringLiteral("Nuova Ponderazione Applicata"));
+    EXPECT_EQ(g->PesiParametri[0], 1);
+}
+
 TEST_F(Previsioni, GestioneStatisticheEOrdinamento) {
     auto* g = ApriGestione();
     ASSERT_NE(g, nullptr);

@@ -29,7 +29,9 @@
 #include <QToolButton>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "Scorrimenti.h"
 #include "Supporto.h"
 #include "Titoli.h"
 #include "ui/systems/FinestraSchedina.h"
@@ -269,11 +271,22 @@ TEST_F(SerieUi, CopiaGiocaESalvaPassanoPerINumeri) {
 }
 
 TEST_F(SerieUi, ConsegneRifiutate) {
-    // No number of 1..90: nothing opens.
+    // No number of 1..90: the window opens on the empty series, the headings only, without
+    // a word.
     risposte_->testi.clear();
-    EXPECT_EQ(ApriSerie(f_.get(), QStringLiteral("0 95 nessun numero")), nullptr);
-    EXPECT_FALSE(Lavoro::Condiviso()->inCorso());
-    EXPECT_EQ(risposte_->testi, QStringList(QStringLiteral("La serie non contiene numeri da 1 a 90")));
+    Ricerca2* vuota = ApriSerie(f_.get(), QStringLiteral("0 95 nessun numero"));
+    ASSERT_TRUE(AttendiFineLavoro());
+    ASSERT_NE(vuota, nullptr);
+    EXPECT_EQ(risposte_->testi, QStringList());
+    EXPECT_TRUE(vuota->NumeriSerie().empty());
+    EXPECT_TRUE(vuota->windowTitle().startsWith(QStringLiteral("Serie_")));
+    FlexGrid* g = vuota->MSFlexGrid1;
+    ASSERT_EQ(g->rows(), 14);
+    ASSERT_EQ(g->cols(), 1);
+    EXPECT_EQ(g->TextMatrix(2, 0), QStringLiteral("BA"));
+    EXPECT_EQ(g->TextMatrix(12, 0), QStringLiteral("Tutte"));
+    EXPECT_EQ(g->TextMatrix(13, 0), QStringLiteral("Somma"));
+    Chiudi(vuota);
 
     // A number repeated counts once, without a word.
     risposte_->testi.clear();
@@ -336,13 +349,13 @@ TEST_F(SerieUi, ConsegnaDelTestoComeLaSerieCorrente) {
         EXPECT_EQ(r->NumeriSerie(), c.numeri);
         Chiudi(r);
     }
-    // A value of 91 to 255 is read whole but is no Lotto number: left out, the user told.
+    // A value of 91 to 255 is read whole but is no Lotto number: left out, without a word.
     risposte_->testi.clear();
     Ricerca2* r = ApriSerie(f_.get(), QStringLiteral("91 5"));
     ASSERT_TRUE(AttendiFineLavoro());
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->NumeriSerie(), std::vector<int>{5});
-    EXPECT_EQ(risposte_->testi, QStringList(QStringLiteral("Numeri fuori da 1 a 90, esclusi: 91")));
+    EXPECT_EQ(risposte_->testi, QStringList());
 }
 
 // A window refused before it showed goes on a later pass of the event loop, which may
@@ -390,22 +403,24 @@ TEST_F(SerieUi, VentesimoNumeroEIncolla) {
     EXPECT_EQ(w->Label6->text(), QStringLiteral("20"));
     EXPECT_EQ(w->NumeriSelezionati().size(), 20u);
 
+    // Pasting clears the checks, then checks the numbers found, without a word; an empty
+    // clipboard changes nothing.
     struct Caso {
         QString appunti;
-        std::vector<int> attesi;  // empty: the checks stay as they were
-        QString messaggio;
+        std::optional<std::vector<int>> attesi;  // none: the checks stay as they were
     };
     const Caso casi[] = {
-        {QStringLiteral("12 3 90 S 45"), {3, 12, 90}, QString()},
-        {QStringLiteral("1"), {1}, QString()},
+        {QStringLiteral("12 3 90 S 45"), std::vector<int>{3, 12, 90}},
+        {QStringLiteral("1"), std::vector<int>{1}},
         // Twenty places: a number outside 1..90 takes one and checks nothing, the 21st is left.
         {QStringLiteral("95 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20"),
-         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, QString()},
+         std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}},
         // A number too large for its place keeps the digits that fit.
-        {QStringLiteral("300-5"), {5, 30}, QString()},
-        {QString(300, QLatin1Char('.')) + QStringLiteral(" 44 7 44"), {7, 44}, QString()},
-        {QStringLiteral("nessuno 0 95"), {}, QStringLiteral("Gli appunti non contengono numeri da 1 a 90")},
-        {QString(), {}, QString()},
+        {QStringLiteral("300-5"), std::vector<int>{5, 30}},
+        {QString(300, QLatin1Char('.')) + QStringLiteral(" 44 7 44"), std::vector<int>{7, 44}},
+        {QString(), std::nullopt},
+        {QStringLiteral("nessuno 0 95"), std::vector<int>{}},
+        {QString(), std::nullopt},
     };
     for (const Caso& c : casi) {
         const auto prima = w->NumeriSelezionati();
@@ -413,9 +428,13 @@ TEST_F(SerieUi, VentesimoNumeroEIncolla) {
         risposte_->testi.clear();
         Premi(w->Command1[8]);
         QCoreApplication::processEvents();
-        EXPECT_EQ(w->NumeriSelezionati(), c.attesi.empty() ? prima : c.attesi) << c.appunti.toStdString();
-        EXPECT_EQ(risposte_->testi, c.messaggio.isEmpty() ? QStringList() : QStringList(c.messaggio));
+        EXPECT_EQ(w->NumeriSelezionati(), c.attesi.value_or(prima)) << c.appunti.toStdString();
+        EXPECT_EQ(risposte_->testi, QStringList()) << c.appunti.toStdString();
     }
+    EXPECT_EQ(w->Label5->text(), QString());
+    EXPECT_EQ(w->Label6->text(), QStringLiteral("0"));
+    QApplication::clipboard()->setText(QStringLiteral("44 7"));
+    Premi(w->Command1[8]);
     EXPECT_EQ(w->Label5->text(), QStringLiteral("7 44 "));
     // Unchecking the last number empties the text and switches the buttons off.
     Spunta(w->List1, 43, false);
@@ -604,7 +623,7 @@ TEST_F(SerieUi, DispacciamentoDeiGrafici) {
 }
 
 // A chart window opens at one size, frame and title bar included (the terno's a little
-// smaller), centred across the work area and 500 twips from its top; the chart fills what
+// smaller), centred across the screen and 500 twips from the work area's top; the chart fills what
 // is inside, whole, with no scroll bars.
 TEST_F(SerieUi, GraficoNellaMisuraDellaFinestra) {
     ASSERT_EQ(qn::AccodaSerie(percorsoSerie().toStdString(),
@@ -632,7 +651,7 @@ TEST_F(SerieUi, GraficoNellaMisuraDellaFinestra) {
             ASSERT_NE(s, nullptr);
             const QSize fuori(px(c.twips.width()), px(c.twips.height()));
             EXPECT_EQ(s->size(), fuori);
-            EXPECT_EQ(s->pos(), QPoint((f_->area()->viewport()->width() - fuori.width()) / 2, px(500)));
+            EXPECT_EQ(s->pos(), QPoint((g->screen()->geometry().width() - fuori.width()) / 2, px(500)));
             // The chart has the whole inside of the frame, and is drawn to that size.
             EXPECT_EQ(g->size(), fuori - AttornoAllaFinestra(g));
             EXPECT_EQ(g->Graph1->geometry(), g->rect());
@@ -693,6 +712,77 @@ TEST_F(SerieUi, SpoglioESviluppoNelleFinestre) {
         EXPECT_EQ(ambi->TextMatrix(0, 1), QString::fromUtf8(atteso));
     }
     EXPECT_EQ(d->MSFlexGrid1[1]->TextMatrix(0, 1), QStringLiteral("Terzina ="));
+}
+
+// A series archive that ends in part of a slot, or holds places outside 1..90, is listed as
+// its whole slots read, without a word.
+TEST_F(SerieUi, ArchivioDanneggiatoLettoSenzaAvvisi) {
+    {
+        QFile f(percorsoSerie());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (const qn::RecordSerie& r : {qn::RecordSerie{5, 95, 6}, qn::RecordSerie{8}}) {
+            const std::string b = qn::CodificaSerie(r);
+            f.write(b.data(), qint64(b.size()));
+        }
+        f.write(QByteArray(17, '\x01'));
+    }
+    risposte_->testi.clear();
+    Serie* w = ApriGestioneSerie(f_.get());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(risposte_->testi, QStringList());
+    ASSERT_EQ(w->Combo1->count(), 2);
+    EXPECT_EQ(w->Combo1->itemText(0), QStringLiteral("-5     S_1"));
+    EXPECT_EQ(w->Combo1->itemText(1), QStringLiteral("-8     S_2"));
+    // Reloaded after a save, likewise.
+    w->CaricaSerieArchivio();
+    EXPECT_EQ(risposte_->testi, QStringList());
+}
+
+// "Spoglio" of an archived series without numbers: the result window with the headings only,
+// without a word.
+TEST_F(SerieUi, SpoglioDiUnaSerieSenzaNumeri) {
+    {
+        QFile f(percorsoSerie());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const std::string b = qn::CodificaSerie(qn::RecordSerie{});
+        f.write(b.data(), qint64(b.size()));
+    }
+    Serie* w = ApriGestioneSerie(f_.get());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w->Combo1->currentText(), QStringLiteral("    S_1"));
+    risposte_->testi.clear();
+    Premi(w->Command2[4]);
+    ASSERT_TRUE(AttendiFineLavoro());
+    EXPECT_EQ(risposte_->testi, QStringList());
+    auto* s = qobject_cast<FinestraSpoglio*>(Attiva());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->windowTitle(), QStringLiteral(" Serie :   "));
+    FlexGrid* g = s->MSFlexGrid1;
+    ASSERT_EQ(g->rows(), 13);
+    EXPECT_TRUE(g->TextMatrix(0, 0).startsWith(QStringLiteral("ESTRAZIONI ELABORATE : ")));
+    EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("Ritardo"));
+    EXPECT_EQ(g->TextMatrix(2, 4), QStringLiteral("="));
+    for (int r = 1; r < 13; ++r) EXPECT_EQ(g->TextMatrix(r, 0), QString()) << r;
+    for (int r = 3; r < 13; ++r)
+        for (int c = 1; c < 5; ++c) EXPECT_EQ(g->TextMatrix(r, c), QString()) << r << "," << c;
+    EXPECT_FALSE(s->MSFlexGrid2->isVisible());
+}
+
+// "Spoglio" and the two "Elabora" start the ticker again at their end, whatever state the
+// user had left it in.
+TEST_F(SerieUi, SpoglioEdElaboraRiaccendonoIlTicker) {
+    ASSERT_EQ(qn::AccodaSerie(percorsoSerie().toStdString(), *qn::RecordDaNumeri({5, 12, 90})), 1);
+    Serie* w = ApriGestioneSerie(f_.get());
+    QCoreApplication::processEvents();
+    Spunta(w->List1, 4);
+    for (const auto& [come, pulsante] : {std::pair{"Spoglio", w->Command2[4]}, std::pair{"Elabora Archivio", w->Command1[0]},
+                                         std::pair{"Elabora", w->Command2[1]}}) {
+        ASSERT_TRUE(qntestui::FermaScorrimentiComeUtente(*f_)) << come;
+        ASSERT_TRUE(qntestui::AttivaComeUtente(w)) << come;
+        Premi(pulsante);
+        ASSERT_TRUE(AttendiFineLavoro()) << come;
+        EXPECT_TRUE(qntestui::Scorrimenti(*f_).ticker) << come;
+    }
 }
 
 TEST_F(SerieUi, StampaDellaFinestraInPdf) {

@@ -329,12 +329,15 @@ TEST_F(SpoglioSuperFinestra, TickerEMarqueeFermiDuranteLoSpoglio) {
     EXPECT_TRUE(ticker.isActive());
     EXPECT_TRUE(marquee.isActive());
 
-    // A marquee the user paused stays paused after a check.
-    marquee.stop();
-    Premi(s->Command12);
-    ASSERT_TRUE(qntestui::AttendiFineLavoro());
-    EXPECT_FALSE(marquee.isActive());
-    EXPECT_TRUE(ticker.isActive());
+    // The ticker and the marquee turn again after a check whatever state the user had left
+    // them in.
+    for (QTimer* fermo : {&marquee, &ticker}) {
+        fermo->stop();
+        Premi(s->Command12);
+        ASSERT_TRUE(qntestui::AttendiFineLavoro());
+        EXPECT_TRUE(marquee.isActive());
+        EXPECT_TRUE(ticker.isActive());
+    }
 }
 
 // The check's pause of the ticker and the fast prediction's marquee is one of the program's

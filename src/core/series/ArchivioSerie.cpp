@@ -62,12 +62,6 @@ std::string TestoVoceSerie(const RecordSerie& r, int slot) {
 
 namespace {
 
-bool slotValido(const RecordSerie& r) {
-    for (int16_t n : r)
-        if (n < 0 || n > 90) return false;
-    return true;
-}
-
 // The whole slots of the file as stored, without a partial slot at the end.
 std::string slotInteri(const std::string& percorso) {
     std::string dati = LeggiTutto(percorso);
@@ -105,10 +99,7 @@ ArchivioSerie LeggiArchivioSerie(const std::string& percorso) {
     a.byteResidui = dati.size() % DimensioneRecordSerie;
     a.record.reserve(interi);
     const auto* p = reinterpret_cast<const unsigned char*>(dati.data());
-    for (std::size_t k = 0; k < interi; ++k) {
-        a.record.push_back(DecodificaSerie(p + k * DimensioneRecordSerie));
-        if (!slotValido(a.record.back())) ++a.slotNonValidi;
-    }
+    for (std::size_t k = 0; k < interi; ++k) a.record.push_back(DecodificaSerie(p + k * DimensioneRecordSerie));
     return a;
 }
 
@@ -122,18 +113,6 @@ std::vector<std::string> VociArchivioSerie(const ArchivioSerie& a) {
     for (std::size_t k = 0; k < a.record.size(); ++k)
         voci.push_back(TestoVoceSerie(a.record[k], static_cast<int>(k + 1)));
     return voci;
-}
-
-std::string AvvisoArchivioSerie(const ArchivioSerie& a) {
-    std::string t;
-    if (a.byteResidui > 0)
-        t = "L'archivio serie termina con una serie incompleta (" + std::to_string(a.byteResidui) +
-            " byte), che non viene letta";
-    if (a.slotNonValidi > 0) {
-        if (!t.empty()) t += "\n";
-        t += "L'archivio serie contiene " + std::to_string(a.slotNonValidi) + " serie con numeri fuori da 1 a 90: ogni serie si ferma prima del primo di essi";
-    }
-    return t;
 }
 
 int AccodaSerie(const std::string& percorso, const std::vector<RecordSerie>& record) {

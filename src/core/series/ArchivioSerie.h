@@ -69,7 +69,6 @@ std::string TestoVoceSerie(const RecordSerie& r, int slot);
 struct ArchivioSerie {
     std::vector<RecordSerie> record;   // slot k is record[k - 1], as stored
     std::uintmax_t byteResidui = 0;    // bytes of a partial slot at the end (not counted)
-    int slotNonValidi = 0;             // slots holding a place outside 0..90
     bool esiste = false;               // the file is there
 
     int quante() const { return static_cast<int>(record.size()); }
@@ -82,10 +81,6 @@ ArchivioSerie LeggiArchivioSerie(const std::string& percorso);
 // The items of the archive list: one list text per slot in slot order, or the single
 // empty-archive item when there is no slot. Item i (from 0) is slot i + 1.
 std::vector<std::string> VociArchivioSerie(const ArchivioSerie& a);
-
-// The warning to show once after a reload when the file is damaged (a partial slot at
-// the end, places outside 1..90); empty when the file is sound. Nothing is rewritten.
-std::string AvvisoArchivioSerie(const ArchivioSerie& a);
 
 // Appends one record (or several, in order) as slots count + 1, count + 2, ... and
 // returns the slot number of the last one. A partial slot at the end is dropped. Throws

@@ -48,28 +48,10 @@ SerieConsegnata ConsegnaSerie(const std::vector<int>& numeri) {
 
 SerieConsegnata ConsegnaSerie(std::string_view testo) { return ConsegnaSerie(NumeriDaTesto(testo)); }
 
-namespace {
-std::string elenco(const std::vector<int>& v) {
-    std::string t;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        if (i) t += ", ";
-        t += std::to_string(v[i]);
-    }
-    return t;
-}
-}  // namespace
-
 std::string AvvisoConsegnaSerie(const SerieConsegnata& s) {
-    std::string t;
-    auto riga = [&](const std::string& r) {
-        if (!t.empty()) t += "\n";
-        t += r;
-    };
-    if (!s.fuori.empty()) riga("Numeri fuori da 1 a 90, esclusi: " + elenco(s.fuori));
-    if (s.oltreVenti > 0)
-        riga("La serie supera i venti numeri: " +
-             std::string(s.oltreVenti == 1 ? "escluso l'ultimo numero" : "esclusi gli ultimi " + std::to_string(s.oltreVenti) + " numeri"));
-    return t;
+    if (s.oltreVenti == 0) return {};
+    return "La serie supera i venti numeri: " +
+           std::string(s.oltreVenti == 1 ? "escluso l'ultimo numero" : "esclusi gli ultimi " + std::to_string(s.oltreVenti) + " numeri");
 }
 
 Maschera90 MascheraSerie(const std::vector<int>& numeri) {

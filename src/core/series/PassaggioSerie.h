@@ -40,8 +40,8 @@ struct SerieConsegnata {
 SerieConsegnata ConsegnaSerie(const std::vector<int>& numeri);
 SerieConsegnata ConsegnaSerie(std::string_view testo);
 
-// What the hand-over dropped, as a notice to the user; empty when nothing was dropped. A
-// number met again is no loss (it counts once) and is not named.
+// The notice of a hand-over that dropped numbers after the twentieth; empty otherwise. A
+// number met again counts once and a value outside 1..90 is left out, both without a word.
 std::string AvvisoConsegnaSerie(const SerieConsegnata& s);
 
 // The numbers as a mask.

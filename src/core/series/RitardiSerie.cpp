@@ -11,7 +11,7 @@ namespace qn {
 namespace {
 
 void controllaSerie(const std::vector<int>& numeri) {
-    if (numeri.empty() || numeri.size() > 20) throw std::invalid_argument("la serie deve avere da 1 a 20 numeri");
+    if (numeri.size() > 20) throw std::invalid_argument("la serie deve avere al massimo 20 numeri");
     std::array<bool, 91> visto{};
     for (int n : numeri) {
         if (n < 1 || n > 90 || visto[n]) throw std::invalid_argument("numero della serie non valido o ripetuto");
@@ -68,6 +68,11 @@ RisultatoRitardiSerie CalcolaRitardiSerie(const Istantanea& s, Intervallo span, 
     RisultatoRitardiSerie r;
     r.numeri = numeri;
     r.span = span;
+    // A series without numbers has nothing to count: the window shows its headings.
+    if (numeri.empty()) {
+        r.estrazioni = span.quante();
+        return r;
+    }
     const int n = static_cast<int>(numeri.size());
     const Maschera90 serie = MascheraSerie(numeri);
     std::array<int32_t, 11> estratte{};
@@ -154,7 +159,8 @@ RisultatoRitardiSerie CalcolaRitardiSerie(const Istantanea& s, Intervallo span, 
 // ---------------------------------------------------------------- the table
 
 int ColonneTabellaSerie(int n) {
-    if (n <= 1) return 4;
+    if (n <= 0) return 1;
+    if (n == 1) return 4;
     if (n == 2) return 7;
     if (n == 3) return 11;
     return n + 11;
@@ -163,6 +169,9 @@ int ColonneTabellaSerie(int n) {
 namespace {
 
 using namespace ColoriSerie;
+
+// The largest value the "Minimo" column of a wheel shows.
+constexpr int64_t MassimoMinimoSerie = 240;
 
 struct Minimo {
     std::optional<int64_t> v;
@@ -225,6 +234,7 @@ TabellaCelle TabellaRitardiSerie(const RisultatoRitardiSerie& r, std::optional<i
     stile(t.at(12, 0), GrigioScuro, Ciano);
     t.at(13, 0).testo = "Somma";
     stile(t.at(13, 0), GrigioScuro, GialloChiaro);
+    if (n == 0) return t;
 
     // Number columns: delays per wheel, their smallest over the wheels with draws, their sum.
     for (int j = 1; j <= n; ++j) {
@@ -280,7 +290,9 @@ TabellaCelle TabellaRitardiSerie(const RisultatoRitardiSerie& r, std::optional<i
         return t;
     }
 
-    // "Minimo": the smallest delay among the numbers on each wheel.
+    // "Minimo": the smallest delay among the numbers on each wheel, from 0 up to 240; the
+    // cell stays empty when every delay there is above. "Tutte" and "Somma" take the
+    // smallest delay all the same.
     const int cm = n + 1;
     t.at(1, cm).testo = "Minimo";
     stile(t.at(1, cm), Argento, Marrone);
@@ -291,7 +303,7 @@ TabellaCelle TabellaRitardiSerie(const RisultatoRitardiSerie& r, std::optional<i
             Minimo m;
             for (int j = 0; j < n; ++j) m.metti(r.ritardi[j][w]);
             const int64_t v = *m.v;
-            t.at(w + 1, cm).testo = std::to_string(v);
+            t.at(w + 1, cm).testo = v <= MassimoMinimoSerie ? std::to_string(v) : std::string();
             stile(t.at(w + 1, cm), GrigioChiaro, Marrone);
             somma += v;
             if (estratta(w)) tutte.metti(v);

@@ -51,7 +51,8 @@ struct RisultatoRitardiSerie {
 };
 
 // One pass over the span. `numeri` must be a handed-over series (each number once,
-// 1..90, 1 to 20 numbers; see ConsegnaSerie); throws std::invalid_argument otherwise.
+// 1..90, at most 20 numbers; see ConsegnaSerie); throws std::invalid_argument otherwise. A
+// series without numbers counts only the draws of the span.
 RisultatoRitardiSerie CalcolaRitardiSerie(const Istantanea& s, Intervallo span, const std::vector<int>& numeri,
                                           Avanzamento& av);
 
@@ -63,9 +64,9 @@ namespace ColoriSerie = ColoriCelle;
 // The grid: 14 rows (0-1 headings, 2-11 BA..VE, 12 "Tutte", 13 "Somma") and 4, 7, 11 or
 // N + 11 columns, two fixed rows and one fixed column, every column centred, rows 400
 // twips high. Row 0 and column 0 merge neighbouring cells of equal text. Every cell has
-// its fill and text colour.
+// its fill and text colour. A series without numbers has the fixed column only.
 
-// The number of columns for N numbers: 4, 7, 11, N + 11.
+// The number of columns for N numbers: 1 (no number), 4, 7, 11, N + 11.
 int ColonneTabellaSerie(int n);
 
 // The grid of a finished run. The corner counts `estrazioniRicerca`, the draws of the

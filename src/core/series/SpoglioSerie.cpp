@@ -10,7 +10,7 @@ namespace qn {
 namespace {
 
 void controlla(const std::vector<int>& numeri) {
-    if (numeri.empty() || numeri.size() > 20) throw std::invalid_argument("la serie deve avere da 1 a 20 numeri");
+    if (numeri.size() > 20) throw std::invalid_argument("la serie deve avere al massimo 20 numeri");
     std::array<bool, 91> visto{};
     for (int n : numeri) {
         if (n < 1 || n > 90 || visto[n]) throw std::invalid_argument("numero della serie non valido o ripetuto");
@@ -25,6 +25,7 @@ RisultatoSpoglio SpoglioSerie(const Istantanea& s, Intervallo span, const std::v
     RisultatoSpoglio r;
     r.numeri = numeri;
     r.span = span;
+    if (numeri.empty()) return r;
     const bool uno = numeri.size() == 1;
     const Maschera90 serie = MascheraSerie(numeri);
 
@@ -166,6 +167,12 @@ TabellaSpoglio TabellaDelloSpoglio(const Istantanea& s, const RisultatoSpoglio& 
     righe.push_back(std::vector<std::string>(5, span));
     righe.push_back(titoli);
     righe.push_back(segni);
+    if (r.numeri.empty()) {
+        // The headings only.
+        righe.resize(3 + NumeroRuote, std::vector<std::string>(5));
+        t.prima = Griglia(righe, valori, 3);
+        return t;
+    }
     righe[1][0] = righe[2][0] = etichetta;
     const int modo = uno ? 0 : (r.numeri.size() == 2 ? 1 : 2);
     righeRuote(s, r.numeri, uno ? r.estratto : r.ambo, modo, righe, valori);

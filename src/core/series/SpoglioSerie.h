@@ -35,8 +35,8 @@ struct RisultatoSpoglio {
     ClasseSpoglio estratto, ambo, terno;
 };
 
-// One pass over the span. `numeri`: 1 to 20 distinct numbers 1..90 (std::invalid_argument
-// otherwise).
+// One pass over the span. `numeri`: up to 20 distinct numbers 1..90 (std::invalid_argument
+// otherwise); a series without numbers scans nothing.
 RisultatoSpoglio SpoglioSerie(const Istantanea& s, Intervallo span, const std::vector<int>& numeri, Avanzamento& av);
 
 // What the result window shows: up to two grids of five columns, each column centred
@@ -50,6 +50,8 @@ struct TabellaSpoglio {
     TabellaCelle prima;   // 13 rows: span, titles, markers (3 fixed), BA..VE
     TabellaCelle seconda; // 12 rows (terno: titles, markers, BA..VE) or no rows
 };
+// A series without numbers shows only the headings: the span and the column titles with
+// their markers, no class label, the wheel rows empty.
 
 // The wheel rows of one grid of the table (the rows after the fixed ones) sorted by the
 // values of column 1 to 4, increasing or decreasing; equal values keep the order they

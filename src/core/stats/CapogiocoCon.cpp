@@ -147,6 +147,11 @@ std::vector<int> ElementiSerieCapogioco(std::string_view voce, int capogioco) {
     return e;
 }
 
+namespace {
+// Where the search of the "Tut." value of a series column starts.
+constexpr int32_t MassimoTutteCapogioco = 10000;
+}  // namespace
+
 std::string RisultatoCapogioco::testo(int riga, int colonna) const {
     static constexpr const char* Sigle[NumeroRuote] = {"BA", "CA", "FI", "GE", "MI", "NA", "PA", "RO", "TO", "VE"};
     const int n = static_cast<int>(serie.size());
@@ -162,7 +167,9 @@ std::string RisultatoCapogioco::testo(int riga, int colonna) const {
     if (colonna <= n) {
         const auto& c = serie[colonna - 1];
         if (riga <= 12) return std::to_string(c.ruote[riga - 3]);
-        if (riga == 13) return std::to_string(c.tutte);
+        // The current view's smallest wheel delay is sought from 10000 down: a series whose
+        // every wheel delay is 10000 or more leaves the cell empty.
+        if (riga == 13) return !storico && c.tutte >= MassimoTutteCapogioco ? std::string() : std::to_string(c.tutte);
         return storico ? "--" : std::to_string(c.somma);
     }
     // Column "Min".

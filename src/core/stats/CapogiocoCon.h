@@ -64,8 +64,9 @@ struct ColonnaCapogioco {
     // Historic view: the longest run of drawn draws of the wheel without an ambo, the
     // run still open at the end of the range included.
     std::array<int32_t, NumeroRuote> ruote{};
-    // Current view: the smallest of the ten wheel delays. Historic view: the longest
-    // run of draws (every draw counts) without an ambo on any wheel, open run included.
+    // Current view: the smallest of the ten wheel delays (the grid leaves it empty from
+    // 10000 up). Historic view: the longest run of draws (every draw counts) without an
+    // ambo on any wheel, open run included.
     int32_t tutte = 0;
     // Current view only: the sum of the ten wheel delays.
     int64_t somma = 0;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
 
 #include "ui/app/MenuPrincipale.h"
 #include "ui/widgets/Cornici.h"
@@ -126,6 +127,12 @@ void FinestraFiglia::impostaComandi(bool attivi) {
     // The commands come back when a computation ended: once its result is shown, the texts
     // and frames it filled must fit as well.
     if (attivi) QMetaObject::invokeMethod(this, [this] { AdattaAlTesto(this); }, Qt::QueuedConnection);
+}
+
+QSize DimensioneSchermo(const QWidget* finestra) {
+    const QScreen* schermo = finestra ? finestra->screen() : nullptr;
+    if (!schermo) schermo = QGuiApplication::primaryScreen();
+    return schermo ? schermo->geometry().size() : QSize();
 }
 
 }  // namespace qnui

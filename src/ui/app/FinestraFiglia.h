@@ -57,6 +57,17 @@ public:
     // The widgets disabled while a computation runs.
     void aggiungiComando(QWidget* w) { comandi_.append(w); }
 
+    // The end of a run (`alTermine`) that first starts the main window's moving texts of
+    // `quali` again, whatever state they had before the run (Ospite::avviaScorrimenti).
+    template <class R>
+    std::function<void(Esito<R>)> avviaScorrimentiAllaFine(std::function<void(Esito<R>)> alTermine,
+                                                            Scorrimenti quali = SoloTicker) {
+        return [this, quali, alTermine = std::move(alTermine)](Esito<R> e) {
+            if (Ospite* p = principale()) p->avviaScorrimenti(quali);
+            alTermine(std::move(e));
+        };
+    }
+
     // The open window of class T in the frame for which `questa` holds (any, when not
     // given), or null.
     template <class T, class Criterio>
@@ -154,5 +165,10 @@ private:
     bool aggiornaAttivazione_ = true;
     bool inAltoASinistra_ = false;
 };
+
+// The size of the whole screen `finestra` stands on, in pixels. The windows that open
+// centred across the screen take their place in the work area from it (the frame then keeps
+// itself wholly in the work area).
+QSize DimensioneSchermo(const QWidget* finestra);
 
 }  // namespace qnui

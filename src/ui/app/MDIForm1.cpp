@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDebug>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -63,11 +64,12 @@ QString versione() {
     return QString::number(QN_VERSIONE_MAGGIORE) + QLatin1Char('.') + QString::number(QN_VERSIONE_MINORE);
 }
 
-// The critical message of a failed start, naming the file and what is wrong with it.
+// The critical message of a failed start. What is wrong, and with which file, goes to the
+// program's log, for whoever runs it from a terminal.
 QString TestoFileDanneggiati(const std::exception& causa) {
+    qWarning().noquote() << QString::fromUtf8(causa.what());
     return QString::fromUtf8(qn::TestoFileDanneggiati.data(), qsizetype(qn::TestoFileDanneggiati.size())) +
-           QLatin1Char('\n') + QString::fromUtf8(causa.what()) + QLatin1Char('\n') +
-           QStringLiteral("Ripristinare manualmente il file interessato.Il programma è terminato !");
+           QLatin1Char('\n') + QStringLiteral("Ripristinare manualmente il file interessato.Il programma è terminato !");
 }
 }  // namespace
 
@@ -154,7 +156,6 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     connect(&timer3_, &QTimer::timeout, this, &MDIForm1::Timer3_Timer);
 
     // While a long computation runs the ticker stands still.
-    constexpr Scorrimenti SoloTicker{.ticker = true, .previsione = false, .aiuto = false};
     connect(Lavoro::Condiviso(), &Lavoro::iniziato, this, [this] { sospendiScorrimenti(SoloTicker); });
     connect(Lavoro::Condiviso(), &Lavoro::finito, this, [this] { riprendiScorrimenti(SoloTicker); });
     connect(menu_, &MenuPrincipale::primaDiChiudereFinestre, this, [] { Lavoro::Condiviso()->ferma(); });
@@ -235,9 +236,22 @@ void MDIForm1::riprendiScorrimenti(Scorrimenti quali) {
     const std::array<QTimer*, 3> timer = timerScorrimenti();
     for (std::size_t i = 0; i < 3; ++i) {
         if (!scelti[i] || sospensioni_[i] == 0) continue;
-        // The ticker stays still on a status bar the user hid meanwhile.
+        if (--sospensioni_[i] > 0) continue;
+        // The ticker stays still on a status bar the user hid meanwhile, unless a run's end
+        // started it.
         const bool nascosto = i == 0 && barra_->testAttribute(Qt::WA_WState_ExplicitShowHide) && barra_->isHidden();
-        if (--sospensioni_[i] == 0 && scorrimentiAttivi_[i] && !nascosto) timer[i]->start();
+        if (avviaAllaRipresa_[i] || (scorrimentiAttivi_[i] && !nascosto)) timer[i]->start();
+        avviaAllaRipresa_[i] = false;
+    }
+}
+
+void MDIForm1::avviaScorrimenti(Scorrimenti quali) {
+    const std::array<bool, 3> scelti{quali.ticker, quali.previsione, quali.aiuto};
+    const std::array<QTimer*, 3> timer = timerScorrimenti();
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!scelti[i]) continue;
+        if (sospensioni_[i] > 0) avviaAllaRipresa_[i] = true;
+        else timer[i]->start();
     }
 }
 
@@ -476,8 +490,8 @@ bool MDIForm1::ArchivioCambiato(CambioArchivio tipo, const QString& nota) {
         TerminaPerFileDanneggiati(e);
         return false;
     }
+    // "Display" ticked and the ticker turning; a status bar the user hid stays hidden.
     if (auto* a = menu_->azione(QStringLiteral("mnuDisplay"))) a->setChecked(true);
-    barra_->show();
     barra_->Timer1.start();
     MostraConferma(nota);
     return true;

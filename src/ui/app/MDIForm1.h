@@ -109,6 +109,7 @@ public:
     // A job of the shared Lavoro pauses the ticker while it runs.
     void sospendiScorrimenti(Scorrimenti quali = {}) override;
     void riprendiScorrimenti(Scorrimenti quali = {}) override;
+    void avviaScorrimenti(Scorrimenti quali = {}) override;
     // True while the help line turns.
     bool testoAiutoInMovimento() const override { return timer3_.isActive(); }
     // The fast prediction's marquee (200 ms): its strip turns the text at every tick.
@@ -160,6 +161,7 @@ private:
     std::array<QTimer*, 3> timerScorrimenti();
     std::array<int, 3> sospensioni_{};
     std::array<bool, 3> scorrimentiAttivi_{};
+    std::array<bool, 3> avviaAllaRipresa_{};  // started by a run's end while a pause held it
 };
 
 }  // namespace qnui

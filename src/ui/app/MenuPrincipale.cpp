@@ -17,9 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QProcess>
 #include <QSet>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QToolBar>
 #include <QUrl>
@@ -56,9 +54,9 @@ struct Voce {
     const char* icona;  // picture key, or nullptr
 };
 
-// The whole tree, menu by menu, parents before their entries. The shortcuts Ctrl+S
-// ("Stampa File di Testo..."), Ctrl+C ("Chiudi Finestre") and Ctrl+A ("Arrangia
-// Finestre") are not bound: text boxes need them for save, copy and select all.
+// The whole tree, menu by menu, parents before their entries. The shortcuts Ctrl+C
+// ("Chiudi Finestre") and Ctrl+A ("Arrangia Finestre") are not bound: text boxes and grids
+// need them for copy and select all.
 const Voce kVoci[] = {
     {"", "mnuExit", "Esci", nullptr, Sempre, nullptr},
 
@@ -69,7 +67,7 @@ const Voce kVoci[] = {
     {"mnuFile", "mnuFileItem_1", "Apri File di Testo", nullptr, 0, "open"},
     {"mnuFile", "mnuFileItem_2", "Salva Come...", nullptr, Spenta, "save"},
     {"mnuFile", "mnuFileItem_3", "-", nullptr, 0, nullptr},
-    {"mnuFile", "mnustampa", "Stampa File di Testo...", nullptr, Spenta, "print"},
+    {"mnuFile", "mnustampa", "Stampa File di Testo...", "Ctrl+S", Spenta, "print"},
     {"mnuFile", "mnuImposta", "Imposta Stampante...", nullptr, 0, nullptr},
 
     {"", "mnumatrice_1", "F&ormazioni", nullptr, Sotto, nullptr},
@@ -715,33 +713,10 @@ void MenuPrincipale::aggiornaElencoFinestre() {
     }
 }
 
-namespace {
-
-// True when the desktop names a program for "mailto:" addresses.
-bool ProgrammaPostaPresente() {
-    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (xdgMime.isEmpty()) return false;
-    QProcess p;
-    p.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/mailto")});
-    if (!p.waitForFinished(3000)) {
-        p.kill();
-        p.waitForFinished();
-        return false;
-    }
-    return p.exitCode() == 0 && !p.readAllStandardOutput().trimmed().isEmpty();
-}
-
-}  // namespace
-
 void MenuPrincipale::scriviPosta() {
-    // The desktop's mail program starts a message to the maker.
-    const QUrl indirizzo(QStringLiteral("mailto:") + IndirizzoPosta + QStringLiteral("?subject=Richiesta informazioni"));
-    if (ProgrammaPostaPresente() && QDesktopServices::openUrl(indirizzo)) return;
-    MostraMessaggio(finestra_,
-                    QStringLiteral("Nessun programma di posta elettronica è configurato su questo computer.\n"
-                                   "Per scrivere usare l'indirizzo ") +
-                        IndirizzoPosta,
-                    QMessageBox::Information);
+    // The desktop's mail program starts a message to the maker; without one nothing happens.
+    QDesktopServices::openUrl(
+        QUrl(QStringLiteral("mailto:") + IndirizzoPosta + QStringLiteral("?subject=Richiesta informazioni")));
 }
 
 }  // namespace qnui

@@ -33,6 +33,8 @@ struct Scorrimenti {
     bool previsione = true;
     bool aiuto = true;
 };
+// The ticker alone.
+inline constexpr Scorrimenti SoloTicker{.ticker = true, .previsione = false, .aiuto = false};
 
 class Ospite {
 public:
@@ -67,6 +69,10 @@ public:
     // before the first. This is the one way a window stops and restarts them.
     virtual void sospendiScorrimenti(Scorrimenti quali = {}) = 0;
     virtual void riprendiScorrimenti(Scorrimenti quali = {}) = 0;
+    // The end of a run that starts them again (those of `quali`) whatever state they had
+    // before it: each turns now, or, while a pause still holds it, once the last pause
+    // ends.
+    virtual void avviaScorrimenti(Scorrimenti quali = {}) = 0;
     // The fast prediction's marquee (200 ms): its strip turns the text at every tick.
     virtual QTimer& timerPrevisione() = 0;
 
@@ -97,9 +103,9 @@ public:
     virtual void chiudiFinestrePerArchivio() = 0;
     // Rereads the archive, the counts, the settings and the range. Throws on failure.
     virtual void ImpostazioniIniziali() = 0;
-    // The files can no longer be read (`causa` says which and why): the critical message of
-    // a failed start, then the program ends as its own closing ends it; a window holding
-    // unsaved work asks only whether to save it (Sessione::fineForzata) and goes.
+    // The files can no longer be read (`causa` says which and why, in the program's log): the
+    // critical message of a failed start, then the program ends as its own closing ends it; a
+    // window holding unsaved work asks only whether to save it (Sessione::fineForzata) and goes.
     virtual void TerminaPerFileDanneggiati(const std::exception& causa) = 0;
     // Status bar panels and ticker lines; recomputes the current delays.
     virtual void Display() = 0;

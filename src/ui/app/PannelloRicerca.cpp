@@ -138,10 +138,6 @@ PannelloRicerca::PannelloRicerca(QWidget* parent) : QToolBar(QStringLiteral("Imp
     riga->addWidget(frame3);
     addWidget(corpo);
 
-    propaga_.setSingleShot(true);
-    propaga_.setInterval(0);
-    connect(&propaga_, &QTimer::timeout, this, [this] { emit intervalloCambiato(inizio_, fine_); });
-
     connect(hScroll1_, &QScrollBar::valueChanged, this, [this](int v) {
         if (hScroll1_->isSliderDown()) {
             // While dragging only the order and the value are kept up to date.
@@ -238,7 +234,7 @@ void PannelloRicerca::HScroll2_Change() {
 }
 
 void PannelloRicerca::AggiornaDate() {
-    if (!inReset_) propaga_.start();
+    if (!inReset_) emit intervalloCambiato(inizio_, fine_);
 }
 
 void PannelloRicerca::AggiornaCombo() {

@@ -3,9 +3,10 @@
 // and last draw, their labels, the count, the year lists, the first/last buttons and
 // the buttons "Intervallo", "Step", "Trasla" and "Chiudi" with the Step spinner.
 //
-// The panel owns the range. Every accepted change ends in intervalloCambiato(), which
-// the statistics windows receive through their PrelevaDate; changes that come in a
-// burst (a slider pushing the other one, a reset) reach them once.
+// The panel owns the range. Every accepted change of either slider ends in
+// intervalloCambiato(), which the statistics windows receive through their PrelevaDate: a
+// slider that pushes the other one sends the range twice, first with the other edge moved
+// (that slider's own change), then the final one. A reset sends it once, at its end.
 
 #include <QToolBar>
 #include <QTimer>
@@ -97,7 +98,6 @@ private:
     int spuntaFine_ = Nessuna;
     bool annoInizioDaUtente_ = false;
     bool annoFineDaUtente_ = false;
-    QTimer propaga_;
 
     QLabel* label7_;
     QLabel* label10_;

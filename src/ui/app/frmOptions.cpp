@@ -681,10 +681,8 @@ bool frmOptions::eventFilter(QObject* o, QEvent* e) {
 
 void frmOptions::primaApertura() {
     if (auto* cornice = CorniceDi(this)) {
-        // Centred across the work area it opens in, 1000 twips from its top.
-        const QWidget* area = cornice->parentWidget();
-        const int larghezza = area ? area->width() : 0;
-        cornice->move(std::max(0, (larghezza - cornice->width()) / 2), px(1000));
+        // Centred across the screen, 1000 twips from the top of the work area.
+        cornice->move(std::max(0, (DimensioneSchermo(this).width() - cornice->width()) / 2), px(1000));
     }
 }
 

@@ -93,15 +93,14 @@ bool Aggiorna(Ospite* principale, int attesaMassimaMs) {
     const RispostaHttp controllo =
         ScaricaConAttesa(QUrl(base + qs(qn::PercorsoFileControllo)), attesaMassimaMs, qn::LimiteFileControllo);
     if (!controllo.riuscita()) {
-        MostraErroreAggiornamento(principale->finestra(), QStringLiteral("File di controllo del server: ") + controllo.errore);
+        MostraErroreAggiornamento(principale->finestra());
         return false;
     }
     // The update is offered whatever the published date: the copy may mend a local draw.
     // A day of 0 is the server saying it has no archive to offer.
     const auto fileControllo = qn::LeggiFileControllo(vista(controllo.dati));
     if (!fileControllo) {
-        MostraErroreAggiornamento(principale->finestra(),
-                                  QStringLiteral("Il file di controllo del server non indica la data dell'archivio pubblicato"));
+        MostraErroreAggiornamento(principale->finestra());
         return false;
     }
     if (!ChiediSiNo(principale->finestra(), qs(qn::DomandaAggiornamento(*fileControllo)), QMessageBox::NoIcon,
@@ -217,13 +216,12 @@ std::optional<qn::EsitoPagina> LeggiEstrazioneDalWeb(QWidget* padre, const QStri
     }
     const RispostaHttp r = ScaricaConAttesa(QUrl::fromUserInput(testo), attesaMassimaMs);
     if (!r.riuscita()) {
-        MostraErroreAggiornamento(padre, QStringLiteral("Pagina dei risultati: ") + r.errore);
+        MostraErroreAggiornamento(padre);
         return std::nullopt;
     }
     qn::EsitoPagina esito = qn::LeggiPaginaRisultati(vista(r.dati));
     if (!esito.conData) {
-        MostraErroreAggiornamento(padre, QStringLiteral("La pagina dei risultati non contiene un'estrazione da prelevare.\n") +
-                                             qs(esito.errore) + QStringLiteral("\nPagina: ") + testo);
+        MostraErroreAggiornamento(padre);
         return std::nullopt;
     }
     // A page short of some numbers still gives its date: the entry takes what there is.
@@ -231,7 +229,8 @@ std::optional<qn::EsitoPagina> LeggiEstrazioneDalWeb(QWidget* padre, const QStri
 }
 
 void MostraErroreAggiornamento(QWidget* padre, const QString& causa) {
-    MostraBox(padre, {.testo = qs(qn::TestoErroreAggiornamento) + QStringLiteral("\n\n") + causa,
+    const QString testo = qs(qn::TestoErroreAggiornamento);
+    MostraBox(padre, {.testo = causa.isEmpty() ? testo : testo + QStringLiteral("\n\n") + causa,
                       .titolo = qs(qn::TitoloErroreAggiornamento),
                       .icona = QMessageBox::Critical});
 }

@@ -41,12 +41,12 @@ std::optional<QString> ConservaArchivioAttuale(Ospite* principale, QWidget* padr
 QString UnisciNote(const QString& prima, const QString& seconda);
 
 // The failure message of the network commands: the program's error text under the title
-// qn::TitoloErroreAggiornamento (critical icon), followed by the real cause.
-void MostraErroreAggiornamento(QWidget* padre, const QString& causa);
+// qn::TitoloErroreAggiornamento (critical icon), followed by `causa` when one is given.
+void MostraErroreAggiornamento(QWidget* padre, const QString& causa = QString());
 
 // Fetches the result page at `indirizzo` (the settings' LinkWeb(0)) and reads the draw
-// in it. On failure a message names the cause (no page configured, no answer, an HTTP
-// status, no date of a draw in the page) and the result is nullopt. A page with a date
+// in it. With no page configured the warning says so; when the page cannot be fetched or
+// holds no date of a draw, the error message; the result is then nullopt. A page with a date
 // but not every number is returned too (not valido, conData): the caller asks
 // qn::DomandaPrelievo, starts the entry with what the page gives and lets the user
 // complete it. Nothing else happens here.

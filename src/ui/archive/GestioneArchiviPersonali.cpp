@@ -393,16 +393,19 @@ void GestioneArchiviPersonali::Genera() {
         },
         [this](Esito<Creato> esito) {
             CaricaElenco();
-            if (esito.fermato) return;
-            if (!esito.valore) {
-                MostraErrore(this, esito.errore);
-            } else if (esito.valore->first == 0) {
-                avviso(da(qn::MessaggioNessunaEstrazione));
-            } else {
-                const QString creato = QStringLiteral("Archivio Estrazioni personale Creato");
-                const QString pulizia = TestoPuliziaRimandata(esito.valore->second);
-                avviso(pulizia.isEmpty() ? creato : creato + QLatin1Char('\n') + pulizia);
+            if (!esito.fermato) {
+                if (!esito.valore) {
+                    MostraErrore(this, esito.errore);
+                } else if (esito.valore->first == 0) {
+                    avviso(da(qn::MessaggioNessunaEstrazione));
+                } else {
+                    const QString creato = QStringLiteral("Archivio Estrazioni personale Creato");
+                    const QString pulizia = TestoPuliziaRimandata(esito.valore->second);
+                    avviso(pulizia.isEmpty() ? creato : creato + QLatin1Char('\n') + pulizia);
+                }
             }
+            // The ticker, stopped by the run, turns again whatever state it had.
+            if (Ospite* p = principale()) p->avviaScorrimenti(SoloTicker);
         });
 }
 

@@ -116,7 +116,8 @@ std::shared_ptr<const qn::IndiceFormazioni> IndiceDi(const std::shared_ptr<const
     return indice;
 }
 
-// Everything a run changes outside its grid comes back when it ends, whatever happens.
+// Everything a run changes outside its grid comes back when it ends, whatever happens; the
+// ticker then turns, whatever state it had before the run.
 class DurataEsecuzione {
 public:
     // `scorrimenti`: the host whose ticker and marquees stand still meanwhile, or null.
@@ -127,7 +128,10 @@ public:
     }
     ~DurataEsecuzione() {
         if (griglia_) griglia_->setRedraw(true);
-        if (scorrimenti_) scorrimenti_->riprendiScorrimenti();
+        if (scorrimenti_) {
+            scorrimenti_->riprendiScorrimenti();
+            scorrimenti_->avviaScorrimenti(SoloTicker);
+        }
         inCorso_ = false;
     }
     DurataEsecuzione(const DurataEsecuzione&) = delete;

@@ -733,7 +733,7 @@ void AnalisiElementi::Automatica() {
 }
 
 void AnalisiElementi::Command4_Click() {
-    if (!ChiediSiNo(this, QStringLiteral("Applicare i parametri impostati alla Previsione?"))) return;
+    if (!ChiediSiNo(this, QStringLiteral("Applicare i parametri impostati alla Previsione?"), QMessageBox::NoIcon)) return;
     for (int k = 0; k < qn::NumeroParametri; ++k) PesiParametri[k] = Combo2[k]->currentIndex();
     MostraMessaggio(this, QStringLiteral("Nuova Ponderazione Applicata"));
 }

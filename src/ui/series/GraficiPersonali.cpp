@@ -83,8 +83,8 @@ void GraficiPersonali::disponi() {
     if (auto* s = CorniceDi(this)) {
         s->resize(terno_ ? QSize(px(LarghezzaFinestraTerno), px(AltezzaFinestraTerno))
                          : QSize(px(LarghezzaFinestra), px(AltezzaFinestra)));
-        const QSize area = principale()->area()->viewport()->size();
-        s->move(std::max(0, (area.width() - s->width()) / 2), px(500));
+        // Centred across the screen, 500 twips from the top of the work area.
+        s->move(std::max(0, (DimensioneSchermo(this).width() - s->width()) / 2), px(500));
     }
 }
 

@@ -139,9 +139,11 @@ void ReruderuSerie::disponi() {
     ImpostaAspetto(this, aspetto);
     if (auto* s = CorniceDi(this)) {
         s->adjustSize();
-        // Centred, a little left and 1000 twips above the middle, wholly in sight.
+        // Centred on the screen, a little left and 1000 twips above its middle, wholly in
+        // sight in the work area.
         const QSize area = principale()->area()->viewport()->size();
-        const int x = (area.width() - s->width()) / 2 - px(70), y = (area.height() - s->height()) / 2 - px(1000);
+        const QSize schermo = DimensioneSchermo(this);
+        const int x = (schermo.width() - s->width()) / 2 - px(70), y = (schermo.height() - s->height()) / 2 - px(1000);
         s->move(std::clamp(x, 0, std::max(0, area.width() - s->width())), std::clamp(y, 0, std::max(0, area.height() - s->height())));
     }
 }

@@ -164,7 +164,7 @@ void Ricerca2::Toolbar1_ButtonClick(const QString& chiave) {
     } else if (chiave == QLatin1String("chiudi")) {
         chiudiFinestra();
     } else if (chiave == QLatin1String("copia")) {
-        if (ChiediSiNo(this, QStringLiteral("Copiare elementi negli appunti ?"))) PrelevaElementi();
+        if (ChiediSiNo(this, QStringLiteral("Copiare elementi negli appunti ?"), QMessageBox::NoIcon)) PrelevaElementi();
     } else if (chiave == QLatin1String("pen")) {
         SegnaIsocroni();
     } else if (chiave == QLatin1String("aggiorna")) {

@@ -39,7 +39,6 @@ namespace {
 
 
 const QString NessunaSerie = QStringLiteral("Non sono presenti Serie da  elaborare");
-const QString AppuntiSenzaNumeri = QStringLiteral("Gli appunti non contengono numeri da 1 a 90");
 
 }  // namespace
 
@@ -251,14 +250,9 @@ void Serie::CaricaClip() {
     if (testo.isEmpty()) return;
     // The text is read as every current series is: up to twenty numbers, up to the first
     // "S" or "R"; a number outside 1..90 takes its place among the twenty and checks nothing.
+    // The checks are cleared first, whatever the text brings.
     sessione().impostaSerieCorrente(testo);
     const qn::NumeriSerie& numeri = sessione().numeriSerie();
-    const bool qualcuno = std::any_of(numeri.begin(), numeri.end(), [](uint8_t n) { return n >= 1 && n <= 90; });
-    // A text that brings no number leaves the user's checks as they are.
-    if (!qualcuno) {
-        MostraMessaggio(this, AppuntiSenzaNumeri, QMessageBox::Warning);
-        return;
-    }
     Command2_Click(2);
     for (uint8_t n : numeri)
         if (n >= 1 && n <= 90) List1->item(n - 1)->setCheckState(Qt::Checked);
@@ -281,10 +275,10 @@ void Serie::SalvaSerie() {
 
 void Serie::CaricaSerieArchivio() {
     Combo1->clear();
+    // The archive as its whole slots read, a damaged one as well, without a word.
     std::string avviso;
     try {
         archivio_ = qn::LeggiArchivioSerie(qn::PercorsoArchivioSerie(sessione().cartella().toStdString()));
-        avviso = qn::AvvisoArchivioSerie(archivio_);
     } catch (const qn::ErroreFile& e) {
         archivio_ = {};
         avviso = e.what();
@@ -306,26 +300,27 @@ const qn::RecordSerie* Serie::serieSelezionata() const {
 
 QString Serie::testoSelezionato() const { return Combo1->currentText(); }
 
-std::vector<int> Serie::numeriSelezionati() {
+std::optional<std::vector<int>> Serie::numeriSelezionati() {
     const qn::RecordSerie* r = serieSelezionata();
     if (!r) {
         MostraMessaggio(this, NessunaSerie, QMessageBox::Warning);
-        return {};
+        return std::nullopt;
     }
-    const qn::SerieConsegnata s = qn::ConsegnaSerie(qn::NumeriRecordSerie(*r));
-    if (s.vuota()) MostraMessaggio(this, qs(qn::MessaggioSerieSenzaNumeri), QMessageBox::Warning);
-    return s.numeri;
+    return qn::ConsegnaSerie(qn::NumeriRecordSerie(*r)).numeri;
 }
 
 void Serie::EseguiSpoglioSerie() {
-    const std::vector<int> numeri = numeriSelezionati();
-    if (numeri.empty()) return;
-    FinestraSpoglio::Apri(principale(), numeri);
+    const std::optional<std::vector<int>> numeri = numeriSelezionati();
+    if (!numeri) return;
+    FinestraSpoglio::Apri(principale(), *numeri);
+    // The ticker, stopped while the scan ran, turns again at its end.
+    principale()->avviaScorrimenti(SoloTicker);
 }
 
 void Serie::grafico() {
-    const std::vector<int> numeri = numeriSelezionati();
-    if (numeri.empty()) return;
+    const std::optional<std::vector<int>> selezionati = numeriSelezionati();
+    if (!selezionati) return;
+    const std::vector<int>& numeri = *selezionati;
     const int n = static_cast<int>(numeri.size());
     const int k = Combo2->currentIndex();
     qn::SorteGrafico sorte = qn::SorteGrafico::Ambo;
@@ -361,6 +356,7 @@ void Serie::Command1_Click(int indice) {
                 return;
             }
             ApriSerie(principale(), testoSelezionato());
+            principale()->avviaScorrimenti(SoloTicker);
             return;
         }
         case 1: {
@@ -428,6 +424,7 @@ void Serie::Command2_Click(int indice) {
             return;
         case 1:
             ApriSerie(principale(), Label5->text());
+            principale()->avviaScorrimenti(SoloTicker);
             return;
         case 2:
             for (int i : {1, 2, 3}) Command2[i]->setEnabled(false);

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "series/ArchivioSerie.h"
@@ -82,9 +83,9 @@ private:
     // The selected stored series: its record, or nullptr for the empty-archive item.
     const qn::RecordSerie* serieSelezionata() const;
     QString testoSelezionato() const;
-    // The numbers of the selected stored series; warns and returns empty when there is
-    // none (the empty-archive item) or it holds no number.
-    std::vector<int> numeriSelezionati();
+    // The numbers of the selected stored series (none, for a series without numbers); warns
+    // and returns nullopt when there is no series (the empty-archive item).
+    std::optional<std::vector<int>> numeriSelezionati();
     void grafico();
 
     qn::ArchivioSerie archivio_;

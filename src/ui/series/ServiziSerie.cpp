@@ -64,11 +64,8 @@ StatoSerie* StatoSerie::Di(Ospite* principale) {
 // ---------------------------------------------------------------- hand-over
 
 Ricerca2* ApriSerie(Ospite* principale, const std::vector<int>& numeri) {
+    // A series without numbers opens too: its window shows the headings only.
     const qn::SerieConsegnata serie = qn::ConsegnaSerie(numeri);
-    if (serie.vuota()) {
-        MostraMessaggio(principale->finestra(), qs(std::string(qn::MessaggioSerieSenzaNumeri)), QMessageBox::Warning);
-        return nullptr;
-    }
     if (const std::string avviso = qn::AvvisoConsegnaSerie(serie); !avviso.empty())
         MostraMessaggio(principale->finestra(), qs(avviso), QMessageBox::Information);
     auto* f = new Ricerca2(principale, serie.numeri);

@@ -72,10 +72,10 @@ private:
     int contatore_ = 0;
 };
 
-// The hand-over: each number once, numbers outside 1..90 dropped, the first twenty kept,
-// then a new series window opens on them (after its run). A series left empty gets "La
-// serie non contiene numeri da 1 a 90" and nothing opens; what else was dropped is told
-// in a notice. Returns the new window (shown when its run ends), or nullptr.
+// The hand-over: each number once, numbers outside 1..90 left out, the first twenty kept,
+// then a new series window opens on them (after its run), on a series left empty as well
+// (its window shows the headings only). Numbers dropped after the twentieth are told in a
+// notice. Returns the new window (shown when its run ends), or nullptr.
 Ricerca2* ApriSerie(Ospite* principale, const std::vector<int>& numeri);
 // The same from a series text: the main window's current series is set to it and read
 // (SerieCorrente, caricaSerie), and the window opens on the numbers that reading leaves

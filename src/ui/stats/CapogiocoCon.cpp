@@ -227,8 +227,10 @@ bool CapogiocoCon::ElaboraRitardo() {
         [snap, inizio, fine, voci, opzioni](qn::Avanzamento& av) {
             return qn::ElaboraCapogioco(*snap, inizio, fine, voci, opzioni, av);
         },
-        // Figures of a run that did not end are never shown: the grid stays as it was.
-        AlTermine<qn::RisultatoCapogioco>(this, [this](const qn::RisultatoCapogioco& r) { riempiTabella(r); }));
+        // Figures of a run that did not end are never shown: the grid stays as it was. The
+        // ticker turns again at the end, whatever state it had.
+        avviaScorrimentiAllaFine(
+            AlTermine<qn::RisultatoCapogioco>(this, [this](const qn::RisultatoCapogioco& r) { riempiTabella(r); })));
 }
 
 void CapogiocoCon::VisualizzaTabella(const qn::RisultatoCapogioco& ris) {
@@ -309,7 +311,8 @@ bool CapogiocoCon::AmbiSingoli() {
         [snap, inizio, fine, voce, capogioco, scelto](qn::Avanzamento& av) {
             return qn::SviluppaAmbiCapogioco(*snap, inizio, fine, voce, capogioco, scelto, av);
         },
-        AlTermine<qn::SviluppoAmbiCapogioco>(this, [this](const qn::SviluppoAmbiCapogioco& r) { riempiAmbi(r); }));
+        avviaScorrimentiAllaFine(
+            AlTermine<qn::SviluppoAmbiCapogioco>(this, [this](const qn::SviluppoAmbiCapogioco& r) { riempiAmbi(r); })));
 }
 
 void CapogiocoCon::riempiAmbi(const qn::SviluppoAmbiCapogioco& ris) {

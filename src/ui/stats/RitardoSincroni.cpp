@@ -82,9 +82,12 @@ bool RitardoSincroni::CaricaSincroni() {
     const bool avviato = esegui<qn::RisultatoSincroni>(
         FinestraAvanzamento::Loading,
         [snap, inizio, fine](qn::Avanzamento& av) { return qn::CalcolaSincroni(*snap, inizio, fine, av); },
-        // A stopped run leaves the previous figures on screen.
-        AlTermine<qn::RisultatoSincroni>(this, [this](const qn::RisultatoSincroni& r) { riempi(r); }));
-    // The marquees stand still while the run lasts.
+        // The ticker and both marquees turn again at the end, whatever state they had before
+        // the run, also after a stopped one; a stopped run leaves the previous figures on
+        // screen.
+        avviaScorrimentiAllaFine(
+            AlTermine<qn::RisultatoSincroni>(this, [this](const qn::RisultatoSincroni& r) { riempi(r); }), Scorrimenti{}));
+    // The ticker and the marquees stand still while the run lasts.
     if (avviato) principale()->fermaScorrimentiDuranteLavoro();
     return avviato;
 }

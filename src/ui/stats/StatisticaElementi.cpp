@@ -606,9 +606,11 @@ void StatisticaElementi::Command4_Click(int indice) {
         TelaioStatistica::Command4_Click(indice);
         return;
     }
-    // "Cronologia": takes the wheel choice; nothing is shown.
+    // "Cronologia": takes the wheel choice; nothing is shown. The ticker turns at its end,
+    // whatever state it had.
     LeggiRuota();
     MSFlexGrid4->setCurrentCell(0, 2);
+    principale()->avviaScorrimenti(SoloTicker);
 }
 
 StatisticaElementi* ApriStatisticaElementi(Ospite* principale) {

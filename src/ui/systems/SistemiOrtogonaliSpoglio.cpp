@@ -110,9 +110,9 @@ namespace {
 
 // The main window's ticker and the fast prediction's marquee stand still while a check
 // runs (and, for the archive check, until its window closes); the help line turns on. The
-// pause is one of the host's: each starts again after it only if it was running before
-// and no other pause holds it, so a marquee the user paused stays paused. It ends at
-// fine(), or as its last holder lets it go (a check that could not start).
+// pause is one of the host's; at its end both turn again, whatever state they had before
+// it (under another pause still held, once that ends). It ends at fine(), or as its last
+// holder lets it go (a check that could not start).
 class PausaSpoglio {
 public:
     explicit PausaSpoglio(Ospite* ospite) : ospite_(ospite), finestra_(ospite ? ospite->finestra() : nullptr) {
@@ -123,7 +123,10 @@ public:
     PausaSpoglio& operator=(const PausaSpoglio&) = delete;
     void fine() {
         // A host that has gone took its moving texts with it.
-        if (ospite_ && finestra_) ospite_->riprendiScorrimenti(Quali);
+        if (ospite_ && finestra_) {
+            ospite_->riprendiScorrimenti(Quali);
+            ospite_->avviaScorrimenti(Quali);
+        }
         ospite_ = nullptr;
     }
 

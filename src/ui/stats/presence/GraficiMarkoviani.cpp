@@ -57,7 +57,8 @@ GraficiMarkoviani* GraficiMarkoviani::Apri(Ospite* principale, qn::GraficoMarkov
     f->inserisci();
     if (auto* s = CorniceDi(f)) {
         s->resize(s->sizeHint().expandedTo(s->minimumSizeHint()));
-        s->move(std::max(0, (principale->area()->viewport()->width() - s->width()) / 2), px(500));
+        // Centred across the screen, 500 twips from the top of the work area.
+        s->move(std::max(0, (DimensioneSchermo(f).width() - s->width()) / 2), px(500));
     }
     return f;
 }

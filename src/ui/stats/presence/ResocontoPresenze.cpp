@@ -355,9 +355,10 @@ bool Markoviane::eventFilter(QObject* o, QEvent* e) {
     if (o == text1 && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const QString t = k->text();
-        // The keys that edit or move (Backspace, Delete, Tab, the arrows, Home, End...) carry
-        // no character or a control one, and pass; a character passes when it is "." "/" or
-        // a digit.
+        // A character passes when it is "." "/" or a digit; Backspace is dropped as every
+        // other character. The keys that carry none (Delete, Tab, the arrows, Home, End...)
+        // pass.
+        if (k->key() == Qt::Key_Backspace) return true;
         if (t.isEmpty()) return false;
         const ushort c = t.at(0).unicode();
         if (c < 32 || c == 127) return false;
@@ -478,7 +479,8 @@ T* ApriCentrata(Ospite* principale, int larghezza, int altezza, bool conCornice 
         f->setMinimumSize(f->size().expandedTo(voluta));
         if (auto* s = CorniceDi(f)) {
             s->resize(s->sizeHint().expandedTo(s->minimumSizeHint()));
-            s->move(std::max(0, (principale->area()->viewport()->width() - s->width()) / 2), px(1000));
+            // Centred across the screen, 1000 twips from the top of the work area.
+            s->move(std::max(0, (DimensioneSchermo(f).width() - s->width()) / 2), px(1000));
         }
     }
     return f;
