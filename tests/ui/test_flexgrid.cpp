@@ -271,10 +271,10 @@ TEST(FlexGrid, RiempitaDaCapoRiunisceLeCelle) {
         const QPoint o = g.viewport()->mapTo(&g, QPoint(0, 0));
         // Halfway down the heading, where the line right of column 1 would be.
         const QPoint bordo = o + QPoint(g.columnViewportPosition(1) + g.colWidth(1) - 1, g.rowHeight(0) / 2);
-        EXPECT_NE(img.pixelColor(bordo).name(), lineaFissa.name()) << k.nome << ": heading split as drawn";
+        EXPECT_NE(img.pixelColor(bordo).name().toStdString(), lineaFissa.name().toStdString()) << k.nome << ": heading split as drawn";
         // Column 0's two heading cells join down: no line between them.
         const QPoint sotto = o + QPoint(g.colWidth(0) / 4, g.rowHeight(0) - 1);
-        EXPECT_NE(img.pixelColor(sotto).name(), lineaFissa.name()) << k.nome << ": corner split as drawn";
+        EXPECT_NE(img.pixelColor(sotto).name().toStdString(), lineaFissa.name().toStdString()) << k.nome << ": corner split as drawn";
     }
 }
 
