@@ -270,7 +270,8 @@ QString DescriviCarattere(const QFont& f) {
 QString DifferenzaCarattere(const QFont& f, const CarattereAtteso& c) {
     QStringList d;
     if (!c.famiglia.isEmpty() && f.family().compare(c.famiglia, Qt::CaseInsensitive) != 0) d << QStringLiteral("famiglia");
-    if (c.punti && std::abs(f.pointSizeF() - *c.punti) > 0.3) d << QStringLiteral("punti");
+    // Sizes are set as the design gives them, in quarters of a point: 8 is not 8.25.
+    if (c.punti && std::abs(f.pointSizeF() - *c.punti) > 0.01) d << QStringLiteral("punti");
     if (f.bold() != c.grassetto) d << QStringLiteral("grassetto");
     if (f.italic() != c.corsivo) d << QStringLiteral("corsivo");
     return d.isEmpty() ? QString() : DescriviCarattere(f);

@@ -22,7 +22,7 @@
 //                                 text alone stands for every chosen cell
 //                   carattere     "Arial 8.25 b" (b bold, i italic; "10 b" or "b" leave the
 //                                 family, and the size, unsaid): the grid's font, or each
-//                                 chosen cell's
+//                                 chosen cell's; the size exactly (8 is not 8.25)
 //                   colori        "fondo=R,G,B testo=R,G,B" of each chosen cell, as it is
 //                                 painted (a system colour by its palette role: "testo=Text")
 //                   selezione     "fondo=... testo=...": the selected cells' colours

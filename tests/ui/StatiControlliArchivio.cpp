@@ -25,6 +25,17 @@ const RegistraStatoControlli inserimento("inserimento-estrazione", [](QWidget* w
     return true;
 });
 
+// "Gestione Estrazioni" of the SuperEnalotto: an entry by hand started with "Inserisci
+// Manualmente", the entry row shown under the list with the date lists over its date cell.
+const RegistraStatoControlli inserimentoSuper("inserimento-super", [](QWidget* w) {
+    auto* inserisci = w->findChild<QPushButton*>(QStringLiteral("Inserisci"));
+    if (!inserisci || !PortaInVista(inserisci) || !CliccaComeUtente(inserisci)) return false;
+    QCoreApplication::processEvents();
+    for (QComboBox* c : w->findChildren<QComboBox*>(QStringLiteral("Combo2")))
+        if (!c->isVisible()) return false;
+    return true;
+});
+
 }  // namespace
 
 }  // namespace qntestui

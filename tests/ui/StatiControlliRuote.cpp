@@ -2,6 +2,7 @@
 // user does before the controls that a command shows are looked at.
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QVariant>
 #include <QWidget>
@@ -63,6 +64,40 @@ const RegistraStatoControlli elaboraAmbi("elabora ambi", [](QWidget* w) {
 // "Super - Tebelle Statistiche": the late extracts, pairs and SuperStar side by side.
 const RegistraStatoControlli estrattiAmbiStar("estratti ambi star", [](QWidget* w) {
     return Premi(w, "Option1", 4);
+});
+
+// The statistics tables ("Tabelle Statistiche", "Nazionale"): the late tables of the option
+// buttons "Estratti", "Ambi" and "Ambi Capogioco".
+const RegistraStatoControlli tabellaEstratti("tabella estratti", [](QWidget* w) {
+    return Premi(w, "Option1", 4);
+});
+const RegistraStatoControlli tabellaAmbi("tabella ambi", [](QWidget* w) {
+    return Premi(w, "Option1", 5);
+});
+const RegistraStatoControlli tabellaCapogioco("tabella ambi capogioco", [](QWidget* w) {
+    return Premi(w, "Option1", 6);
+});
+
+// The statistics tables: "Aggiorna", which computes the chosen table again.
+const RegistraStatoControlli aggiornaTabella("aggiorna tabella", [](QWidget* w) {
+    return Premi(w, "Command1", 0);
+});
+
+// The statistics tables: another head number picked from its list.
+const RegistraStatoControlli capogioco45("capogioco 45", [](QWidget* w) {
+    auto* lista = Controllo<QComboBox>(w, "Combo2");
+    if (!lista || !ScegliComeUtente(lista, QStringLiteral("45"))) return false;
+    QCoreApplication::processEvents();
+    return AttendiFineLavoro();
+});
+
+// "Tabellone Analitico", page "Fasce Ritardi": the bands computed again, and the detail grid
+// of another wheel.
+const RegistraStatoControlli aggiornaFasce("aggiorna fasce", [](QWidget* w) {
+    return Premi(w, "Command9", 0);
+});
+const RegistraStatoControlli fasceRoma("fasce Roma", [](QWidget* w) {
+    return Premi(w, "Option1", 7);
 });
 
 // "Analisi Serie": the first series of the top quartets analysed by pairs, hits and delays.

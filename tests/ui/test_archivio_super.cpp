@@ -229,6 +229,33 @@ TEST_F(ArchivioSuperFinestra, ElencoEIncollaESalva) {
     pannelloFermo("dopo la notizia");
 }
 
+// "Inserisci Manualmente" shows the entry row under the list: 900 twips wider than the list,
+// its heading row as high as the list's, its data row 100 twips lower or, where the date lists
+// laid over it are taller, as high as they are; the grid as high as its two rows and 50 twips.
+TEST_F(ArchivioSuperFinestra, RigaDiInserimentoSottoLElenco) {
+    ArchivioSuper* a = Apri();
+    ASSERT_TRUE(a);
+    Premi(a->Inserisci);
+    QCoreApplication::processEvents();
+    FlexGrid* e = a->MSFlexGrid3;
+    const FlexGrid* elenco = a->MSFlexGrid1;
+    ASSERT_TRUE(e->isVisible());
+    EXPECT_NEAR(e->width(), elenco->width() + px(900), 1);
+    EXPECT_EQ(e->x(), elenco->x());
+    EXPECT_EQ(e->y(), elenco->y() + elenco->height());
+    EXPECT_EQ(e->rowHeight(0), elenco->rowHeight(0));
+    int liste = 0;
+    for (const QComboBox* c : a->Combo2) {
+        ASSERT_TRUE(c->isVisible());
+        liste = std::max(liste, c->height());
+        // Over the data row of the date column, wholly inside it.
+        EXPECT_EQ(c->y(), e->rowHeight(0)) << c->objectName().toStdString();
+    }
+    EXPECT_NEAR(e->rowHeight(1), std::max(elenco->rowHeight(0) - px(100), liste), 1);
+    EXPECT_NEAR(e->height(), e->rowHeight(0) + e->rowHeight(1) + px(50), 1);
+    EXPECT_LE(a->Combo2[2]->geometry().right(), e->colWidth(0));
+}
+
 // The sums of the "Analisi Colonne" page as the user sorts them by their headings: a first
 // click sorts from the largest, the next one from the smallest, a historic "--" beyond
 // every number; a double click sorts from the largest; every row keeps its sum's figures.

@@ -193,6 +193,62 @@ TEST_F(DieciStatFinestra, IlCambioDiIntervalloAggiornaSoloLeEtichette) {
     EXPECT_EQ(uscite, 20);
 }
 
+// The late tables keep their joined cells however often they are computed: "Ambi" as chosen
+// and after "Aggiorna" shows its title over its three columns, its corner down both heading
+// rows and one joined outings cell for each run of neighbouring pairs with the same outings
+// count; "Ambi Capogioco" its title and its head number joined after "Aggiorna" and after
+// another head number.
+TEST_F(DieciStatFinestra, TabelleRicalcolateTengonoLeCelleUnite) {
+    const int32_t n = qntestui::EstrazioniReali();
+    Intervallo(n - 300, n);
+    DieciStat* w = ApriDalMenu();
+    ASSERT_TRUE(w);
+    FlexGrid* g = w->MSFlexGrid3;
+    const auto intestazione = [&](const char* quando) {
+        EXPECT_EQ(g->columnSpan(0, 1), 3) << quando << ": title \"" << g->TextMatrix(0, 1).toStdString() << "\"";
+        EXPECT_EQ(g->rowSpan(0, 0), 2) << quando << ": corner \"" << g->TextMatrix(0, 0).toStdString() << "\"";
+    };
+    const auto sortite = [&](const char* quando) {
+        ASSERT_EQ(g->rows(), 4007) << quando;
+        int corse = 0, sbagliate = 0;
+        QString prima;
+        for (int r = 2; r < g->rows();) {
+            int fine = r + 1;
+            while (fine < g->rows() && g->TextMatrix(fine, 3) == g->TextMatrix(r, 3)) ++fine;
+            if (fine - r > 1) ++corse;
+            if (g->rowSpan(r, 3) != fine - r) {
+                if (sbagliate++ == 0)
+                    prima = QStringLiteral("rows %1..%2 (\"%3\") joined %4").arg(r).arg(fine - 1).arg(g->TextMatrix(r, 3)).arg(g->rowSpan(r, 3));
+            }
+            r = fine;
+        }
+        EXPECT_GT(corse, 0) << quando << ": no two neighbouring pairs with the same outings";
+        EXPECT_EQ(sbagliate, 0) << quando << ": runs of equal outings not joined as one cell, the first " << prima.toStdString();
+    };
+
+    ASSERT_TRUE(qntestui::CliccaComeUtente(w->Option1[5]));
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    ASSERT_EQ(g->TextMatrix(0, 1), QStringLiteral("Ambi Ritardatari"));
+    intestazione("Ambi");
+    sortite("Ambi");
+    ASSERT_TRUE(qntestui::CliccaComeUtente(w->Command1[0]));
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    intestazione("Ambi, Aggiorna");
+    sortite("Ambi, Aggiorna");
+
+    ASSERT_TRUE(qntestui::CliccaComeUtente(w->Option1[6]));
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    ASSERT_EQ(g->TextMatrix(0, 1), QStringLiteral("Ambi Capogioco"));
+    intestazione("Ambi Capogioco");
+    ASSERT_TRUE(qntestui::CliccaComeUtente(w->Command1[0]));
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    intestazione("Ambi Capogioco, Aggiorna");
+    ASSERT_TRUE(qntestui::ScegliComeUtente(w->Combo2, QStringLiteral("45")));
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    ASSERT_EQ(g->TextMatrix(1, 0), QStringLiteral("45"));
+    intestazione("Ambi Capogioco, 45");
+}
+
 TEST_F(DieciStatFinestra, UnArchivioPersonaleNonCambiaLeTabelle) {
     Intervallo(9000, qntestui::EstrazioniReali());
     DieciStat* w = ApriDalMenu();

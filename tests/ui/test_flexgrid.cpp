@@ -209,6 +209,75 @@ TEST(FlexGrid, UnisceCelleUgualiNelleRigheEColonneAbilitate) {
     EXPECT_EQ(g.rowSpan(0, 0), 1);
 }
 
+// A grid refilled with the table it showed joins its cells again, however it was emptied
+// first: rows dropped (a window that loads each table into a grid without rows), columns
+// dropped, the fixed rows changed and given back, the grid painted meanwhile or not. The
+// heading is looked at as drawn: no line of the fixed cells inside it.
+TEST(FlexGrid, RiempitaDaCapoRiunisceLeCelle) {
+    const QColor lineaFissa(255, 0, 0);
+    const auto riempi = [](FlexGrid& g) {
+        g.setRows(5);
+        g.setCols(4);
+        g.setFixedRows(2);
+        g.setFixedCols(1);
+        g.setMergeCells(true);
+        g.setMergeRow(0, true);
+        g.setMergeCol(0, true);
+        g.setTextMatrix(0, 0, QStringLiteral("7"));
+        g.setTextMatrix(1, 0, QStringLiteral("7"));
+        for (int c = 1; c < 4; ++c) {
+            g.setTextMatrix(0, c, QStringLiteral("T"));
+            g.setTextMatrix(1, c, QString::number(c));
+            g.setColWidth(c, 60);
+        }
+        for (int r = 2; r < 5; ++r) g.setTextMatrix(r, 0, QString::number(r));
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void(FlexGrid&)> svuota;
+    };
+    const std::vector<Caso> casi = {
+        {"righe tolte", [](FlexGrid& g) { g.setRows(0); }},
+        {"colonne tolte", [](FlexGrid& g) { g.setCols(1); }},
+        {"righe fisse tolte", [](FlexGrid& g) {
+             // Shown a while with no fixed row, the heading changed and changed back: the same
+             // cells joined as with two fixed rows.
+             g.setFixedRows(0);
+             g.setTextMatrix(0, 3, QStringLiteral("U"));
+             Attendi();
+             g.setTextMatrix(0, 3, QStringLiteral("T"));
+             Attendi();
+         }},
+        {"svuotata senza ridisegno", [](FlexGrid& g) {
+             g.setRedraw(false);
+             g.setRows(0);
+         }},
+    };
+    for (const Caso& k : casi) {
+        FlexGrid g;
+        g.setGridColorFixed(lineaFissa);
+        riempi(g);
+        g.resize(320, 160);
+        g.show();
+        Attendi();
+        ASSERT_EQ(g.columnSpan(0, 1), 3) << k.nome;
+        k.svuota(g);
+        riempi(g);
+        g.setRedraw(true);
+        Attendi();
+        EXPECT_EQ(g.columnSpan(0, 1), 3) << k.nome;
+        EXPECT_EQ(g.rowSpan(0, 0), 2) << k.nome;
+        const QImage img = g.grab().toImage();
+        const QPoint o = g.viewport()->mapTo(&g, QPoint(0, 0));
+        // Halfway down the heading, where the line right of column 1 would be.
+        const QPoint bordo = o + QPoint(g.columnViewportPosition(1) + g.colWidth(1) - 1, g.rowHeight(0) / 2);
+        EXPECT_NE(img.pixelColor(bordo).name().toStdString(), lineaFissa.name().toStdString()) << k.nome << ": heading split as drawn";
+        // Column 0's two heading cells join down: no line between them.
+        const QPoint sotto = o + QPoint(g.colWidth(0) / 4, g.rowHeight(0) - 1);
+        EXPECT_NE(img.pixelColor(sotto).name().toStdString(), lineaFissa.name().toStdString()) << k.nome << ": corner split as drawn";
+    }
+}
+
 TEST(FlexGrid, ClearSvuotaMaTieneDimensioniELarghezze) {
     FlexGrid g;
     g.setRows(10);

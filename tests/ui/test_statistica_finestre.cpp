@@ -14,9 +14,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "Supporto.h"
@@ -445,6 +447,61 @@ TEST_F(StatisticaFinestre, EstrattiDettagliEPresenze) {
     QCoreApplication::processEvents();
     ASSERT_EQ(risposte_->testi.size(), 3);
     EXPECT_EQ(risposte_->testi[2], QStringLiteral("Non sono presenti Abbinamenti da filtrare"));
+}
+
+// The details grid beside the board is as wide as its two columns and 400 twips more, the
+// columns as wide as their texts make them: the list of outings and the presence report,
+// whose heading ("Analisi Presenze con Abbinamento 4-1") widens its column, stand whole in
+// the grid, no part of them out of sight, and the grid whole in its frame.
+TEST_F(StatisticaFinestre, DettagliEPresenzeLarghiQuantoLeColonne) {
+    struct Caso {
+        const char* finestra;
+        std::function<TelaioStatistica*()> dettagli;
+    };
+    const std::vector<Caso> casi = {
+        {"Statistica Estratti",
+         [&]() -> TelaioStatistica* {
+             auto* w = ApriStatisticaElementi(f_.get());
+             Aspetta();
+             Premi(w->Command1[0]);
+             Aspetta();
+             Cella(w->MSFlexGrid2, 4, 2);  // the second number of the wheel's run
+             Premi(w->Command2[3]);
+             return w;
+         }},
+        {"Statistica Ambi",
+         [&]() -> TelaioStatistica* {
+             auto* w = ApriStatisticaAmbi(f_.get());
+             Aspetta();
+             Cella(w->MSFlexGrid2, 3, 2);  // the first pair of the head number
+             Premi(w->Command2[3]);
+             return w;
+         }},
+    };
+    // The whole archive: every pair has come out.
+    Intervallo(f_->sessione().archivio()->primo, f_->sessione().archivio()->ultimo);
+    for (const Caso& k : casi) {
+        TelaioStatistica* w = k.dettagli();
+        Aspetta();
+        FlexGrid* d = w->MSFlexGrid3;
+        const auto controlla = [&](const char* cosa) {
+            QCoreApplication::processEvents();
+            int colonne = 0;
+            for (int c = 0; c < d->cols(); ++c) colonne += d->colWidth(c);
+            EXPECT_NEAR(d->width(), colonne + px(400), 1)
+                << k.finestra << ", " << cosa << ": columns " << d->colWidth(0) << " + " << d->colWidth(1);
+            EXPECT_EQ(d->horizontalScrollBar()->maximum(), 0) << k.finestra << ", " << cosa;
+            // The frame around it, and the panel around that, widened with it.
+            EXPECT_TRUE(w->Frame3->rect().contains(d->geometry())) << k.finestra << ", " << cosa;
+            EXPECT_TRUE(w->Frame1[1]->rect().contains(w->Frame3->geometry())) << k.finestra << ", " << cosa;
+        };
+        ASSERT_TRUE(w->Frame3->isVisible()) << k.finestra << ": " << risposte_->testi.join('|').toStdString();
+        controlla("elenco");
+        Premi(w->Command3);
+        ASSERT_TRUE(d->TextMatrix(0, 1).startsWith(QStringLiteral("Analisi Presenze")))
+            << k.finestra << ": " << d->TextMatrix(0, 1).toStdString() << " / " << risposte_->testi.join('|').toStdString();
+        controlla("presenze");
+    }
 }
 
 // Opening on the pairs of 1 on "Bari" with no pair selected; the menu item follows the

@@ -233,10 +233,14 @@ Tabellone::Tabellone(Ospite* principale)
     Command9[1]->setToolTip(QStringLiteral("Guida in Linea"));
     MSFlexGrid2 = new FlexGrid(Frame7);
     MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
-    MSFlexGrid2->setFont(QFont(QStringLiteral("Verdana"), 8));
+    QFont bande(QStringLiteral("Verdana"));
+    bande.setPointSizeF(8.25);
+    MSFlexGrid2->setFont(bande);
     MSFlexGrid3 = new FlexGrid(Frame7);
     MSFlexGrid3->setObjectName(QStringLiteral("MSFlexGrid3"));
-    MSFlexGrid3->setFont(QFont(QStringLiteral("Arial"), 8));
+    QFont dettaglio(QStringLiteral("Arial"));
+    dettaglio.setPointSizeF(8.25);
+    MSFlexGrid3->setFont(dettaglio);
     MSFlexGrid2->move(px(5700), px(220));
     MSFlexGrid3->move(px(5700), px(2740));
 

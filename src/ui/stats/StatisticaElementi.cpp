@@ -302,18 +302,21 @@ void TelaioStatistica::PosizionaGriglia2() {
     // and the panels and the window widen when the rest is too narrow for the details' grid.
     const int sinistra3 = std::max(g->x() + larghezza, x - px(100)) + px(100);
     const int minima3 = px(200 + 400 + 3200 + 400 + 200);
-    const int manca = sinistra3 + minima3 + px(200) - Frame1[1]->width();
-    if (manca > 0) {
-        for (QGroupBox* f : Frame1) f->resize(f->width() + manca, f->height());
-        setMinimumWidth(std::max(minimumWidth(), width() + manca));
-        if (auto* s = CorniceDi(this))
-            s->resize(s->width() + manca, s->height());
-        else
-            resize(width() + manca, height());
-    }
+    AllargaPannelli(sinistra3 + minima3 + px(200));
     // As high as its panel: "Filtra Presenze" stands below the details' grid, at the height
     // of the buttons, also after the list beside it was sorted.
     Frame3->setGeometry(sinistra3, 0, Frame1[1]->width() - sinistra3 - px(200), Frame1[1]->height());
+}
+
+void TelaioStatistica::AllargaPannelli(int larghezza) {
+    const int manca = larghezza - Frame1[1]->width();
+    if (manca <= 0) return;
+    for (QGroupBox* f : Frame1) f->resize(f->width() + manca, f->height());
+    setMinimumWidth(std::max(minimumWidth(), width() + manca));
+    if (auto* s = CorniceDi(this))
+        s->resize(s->width() + manca, s->height());
+    else
+        resize(width() + manca, height());
 }
 
 QString TelaioStatistica::EvidenziaRiga2(int riga) {
@@ -448,6 +451,7 @@ void TelaioStatistica::MostraElenco(const qn::ElencoUscite& elenco) {
     g->setRows(1 + righe.righe);
     CaricaCelle(*g, righe, 1, 0);
     g->setRedraw(true);
+    LarghezzaDettagli();
     g->show();
     Frame3->show();
     elenco_ = elenco;
@@ -472,8 +476,21 @@ void TelaioStatistica::MostraPresenze(const qn::ReportPresenze& report) {
     g->setRedraw(false);
     CaricaTabella(*g, qn::CellePresenze(report));
     g->setRedraw(true);
+    LarghezzaDettagli();
     g->show();
     dettagli_ = Dettagli::Presenze;
+}
+
+void TelaioStatistica::LarghezzaDettagli() {
+    FlexGrid* g = MSFlexGrid3;
+    int larghezza = px(400);
+    for (int c = 0; c < g->cols(); ++c) larghezza += g->colWidth(c);
+    g->resize(larghezza, g->height());
+    // The frame keeps 185 twips right of the grid, as it does beside a grid of the columns given.
+    const int serve = g->x() + larghezza + px(185);
+    if (serve <= Frame3->width()) return;
+    AllargaPannelli(Frame3->x() + serve + px(200));
+    Frame3->resize(std::max(serve, Frame1[1]->width() - Frame3->x() - px(200)), Frame3->height());
 }
 
 std::shared_ptr<const qn::Istantanea> TelaioStatistica::archivio() const { return sessione().archivio(); }

@@ -203,6 +203,11 @@ private:
     // The checks before a presence report; false after the message.
     bool PresenzeConsentite();
     void MostraPresenze(const qn::ReportPresenze& report);
+    // The details grid as wide as its two columns (widened by their texts) and 400 twips more;
+    // its frame, and the panels and the window where needed, widen to hold it.
+    void LarghezzaDettagli();
+    // Both panels, and the window with them, widened until Frame1(1) is `larghezza` wide.
+    void AllargaPannelli(int larghezza);
 
     QColor sfondoScelta_;
     QString avvisoTabellone_;

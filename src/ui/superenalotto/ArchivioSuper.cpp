@@ -184,7 +184,8 @@ void ArchivioSuper::ImpostaFinestra() {
     g->setGeometry(0, 0, larghezza, g->rowHeight(1) * 22 + px(30));
     Slider1->setGeometry(0, g->y() + g->height() + px(100), larghezza, px(400));
 
-    MSFlexGrid3->Impagina(g->y() + g->height(), larghezza + px(900));
+    // The entry row under the list, 900 twips wider, its heading row as high as the list's.
+    MSFlexGrid3->Impagina(g->y() + g->height(), larghezza + px(900), g->rowHeight(0));
 
     SSTab1->setGeometry(larghezza + px(100), g->y() + px(100), px(8000), 0);
     SSTab1->resize(SSTab1->width(), g->height() - SSTab1->y());

@@ -35,7 +35,7 @@ EditorSuper::EditorSuper(QWidget* padre) : FlexGrid(padre) {
     installEventFilter(this);
 }
 
-void EditorSuper::Impagina(int alto, int larghezzaMassima) {
+void EditorSuper::Impagina(int alto, int larghezza, int altezzaTestata) {
     FlexGrid* e = this;
     e->setRedraw(false);
     e->setCols(10);
@@ -43,25 +43,29 @@ void EditorSuper::Impagina(int alto, int larghezzaMassima) {
     e->setFixedRows(1);
     e->setFixedCols(0);
     static const char* Entrata[] = {"Data", "I", "II", "III", "IV", "V", "VI", "Jolly", "Star", ""};
-    int le = 0;
     for (int c = 0; c < 10; ++c) {
         e->setColWidth(c, c == 0 ? px(2445) : c == 9 ? 0 : px(750));
         e->setColAlignment(c, Qt::AlignCenter);
         e->setTextMatrix(0, c, QString::fromLatin1(Entrata[c]));
-        le += e->colWidth(c);
     }
-    e->setRowHeight(0, px(315));
-    e->setRowHeight(1, px(400));
-    e->setGeometry(0, alto, std::min(le + px(50), larghezzaMassima), px(315 + 400 + 100));
+    Combo2[1]->clear();
+    for (int m = 1; m <= 12; ++m) Combo2[1]->addItem(Due(m));
+    // The date lists are as high as the heading row, or, with the texts fitted, as their texts
+    // need where that is more.
+    int liste = altezzaTestata;
+    if (TestiDaAdattare())
+        for (QComboBox* c : Combo2) liste = std::max(liste, MisuraPerTesto(c, QStringLiteral("2026")).height());
+    // The data row 100 twips lower than the heading, but never lower than the lists laid over it.
+    e->setRowHeight(0, altezzaTestata);
+    e->setRowHeight(1, std::max(altezzaTestata - px(100), liste));
+    e->setGeometry(0, alto, larghezza, e->rowHeight(0) + e->rowHeight(1) + px(50));
     e->setRedraw(true);
     // The three lists share the date cell side by side: day and month a third of it less
     // 100 twips each, the year the rest (a third and 200 twips).
     const int giorno = px(2445 / 3 - 100), anno = px(2445 / 3 + 200);
-    Combo2[0]->setGeometry(0, e->rowHeight(0), giorno, px(380));
-    Combo2[1]->setGeometry(Combo2[0]->geometry().right() + 1, e->rowHeight(0), giorno, px(380));
-    Combo2[2]->setGeometry(Combo2[1]->geometry().right() + 1, e->rowHeight(0), anno, px(380));
-    Combo2[1]->clear();
-    for (int m = 1; m <= 12; ++m) Combo2[1]->addItem(Due(m));
+    Combo2[0]->setGeometry(0, e->rowHeight(0), giorno, liste);
+    Combo2[1]->setGeometry(Combo2[0]->geometry().right() + 1, e->rowHeight(0), giorno, liste);
+    Combo2[2]->setGeometry(Combo2[1]->geometry().right() + 1, e->rowHeight(0), anno, liste);
 }
 
 void EditorSuper::Apri(qn::Data d) {

@@ -24,8 +24,9 @@ class EditorSuper : public FlexGrid {
 public:
     explicit EditorSuper(QWidget* padre = nullptr);
 
-    // Lays out the row at height `alto`, at most `larghezzaMassima` wide.
-    void Impagina(int alto, int larghezzaMassima);
+    // Lays out the row at height `alto`, `larghezza` wide, its heading row `altezzaTestata`
+    // high (pixels).
+    void Impagina(int alto, int larghezza, int altezzaTestata);
     // Opens the row on date `d`, empty cells left as they are, the cursor on the first number.
     void Apri(qn::Data d);
     // Empties and hides the row.

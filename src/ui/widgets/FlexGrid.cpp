@@ -439,6 +439,16 @@ FlexGrid::FlexGrid(QWidget* padre) : QTableView(padre), modello_(new ModelloFlex
     for (const QObject* o : children())
         if (o->isWidgetType()) interni_.push_back(o);
 
+    // Rows and columns that go cut or drop the views' spans on them (a grid emptied of its
+    // rows has none left): the next merge pass gives them again, even when the grid is
+    // refilled with the merges it had. (Rows and columns come only at the end, past every span.)
+    for (auto segnale : {&QAbstractItemModel::rowsRemoved, &QAbstractItemModel::columnsRemoved})
+        connect(modello_, segnale, this, [this] {
+            if (unioni_.empty()) return;
+            unioniAlterate_ = true;
+            segnaUnioni();
+        });
+
     inoltraClic(this);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& i) {
@@ -558,7 +568,10 @@ void FlexGrid::setCols(int colonne) {
 int FlexGrid::cols() const { return modello_->colonne(); }
 
 void FlexGrid::setFixedRows(int righe) {
+    const int prima = fixedRows();
     modello_->impostaFisse(righe, fixedCols());
+    // The strips of fixed rows and columns carry the spans of their own cells.
+    if (fixedRows() != prima && !unioni_.empty()) unioniAlterate_ = true;
     segnaUnioni();
     SegnaLarghezza(this, modello_);
     posizionaSovrapposte();
@@ -567,7 +580,9 @@ void FlexGrid::setFixedRows(int righe) {
 int FlexGrid::fixedRows() const { return modello_->righeFisse(); }
 
 void FlexGrid::setFixedCols(int colonne) {
+    const int prima = fixedCols();
     modello_->impostaFisse(fixedRows(), colonne);
+    if (fixedCols() != prima && !unioni_.empty()) unioniAlterate_ = true;
     segnaUnioni();
     SegnaLarghezza(this, modello_);
     posizionaSovrapposte();
@@ -932,7 +947,8 @@ void FlexGrid::aggiornaUnioni() {
     if (!unioniSporche_) return;
     unioniSporche_ = false;
     std::vector<Unione> nuove = calcolaUnioni();
-    if (nuove == unioni_) return;
+    if (nuove == unioni_ && !unioniAlterate_) return;
+    unioniAlterate_ = false;
     unioni_ = std::move(nuove);
     const int fr = fixedRows();
     const int fc = fixedCols();

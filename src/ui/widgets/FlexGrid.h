@@ -18,7 +18,9 @@
 // already joined along a row joins the identical run below it when every column it
 // covers is flagged). Merges never cross the border between fixed and scrolling
 // cells. Spans are worked out after the event loop regains control, or at once by
-// setRedraw(true).
+// setRedraw(true), and given to the views again whenever rows or columns came or went or
+// the fixed counts changed: a grid emptied and refilled with the same table joins its cells
+// as before.
 //
 // A disabled grid keeps its colours: disabling it only stops the user's input.
 //
@@ -229,7 +231,8 @@ private:
     QTableView* angolo_ = nullptr;    // where they cross
     std::vector<bool> mergeRighe_;
     std::vector<bool> mergeColonne_;
-    std::vector<Unione> unioni_;
+    std::vector<Unione> unioni_;       // the spans the views were given
+    bool unioniAlterate_ = false;      // the views' spans may differ from unioni_
     std::vector<const QObject*> interni_;  // the grid's own child widgets
     bool merge_ = false;
     bool ridisegno_ = true;
