@@ -96,7 +96,8 @@ struct ProgrammaConBackup {
         ImpostaRegistroGiornali({}, {});
         return testo;
     }
-    // A start whose `quale`-th step named `passo` fails; the text of its error.
+    // A start whose `quale`-th step named `passo` fails; the text of its error, or of its
+    // message when it goes on (a removal that fails only leaves something to tidy up).
     std::string AvvioFallito(const std::string& passo, int quale) const {
         int n = 0;
         ImpostaPuntoGuasto([&](std::string_view p) {
@@ -104,7 +105,7 @@ struct ProgrammaConBackup {
         });
         std::string errore;
         try {
-            RecuperaFileProgramma(programma);
+            errore = TestoRecuperoAvvio(RecuperaFileProgramma(programma));
         } catch (const ErroreFile& e) {
             errore = e.what();
         }
@@ -782,6 +783,188 @@ TEST(RecuperoAvvio, AvvioInterrottoOGuastoNonPerdeNulla) {
     for (const auto& [tipo, d] : difetti) ADD_FAILURE() << tipo << ": " << d.first << " casi, il primo: " << d.second;
 }
 
+namespace {
+
+// The files of a folder, the random part of our temporary names left out, wherever it
+// stands (in a journal too): two crashes that leave the same folder are walked once.
+std::string FirmaConGiornale(const std::string& cartella) {
+    auto senzaCaso = [](std::string t) {
+        for (const std::string_view segno : {".qn-nuovo-", ".qn-vecchio-"})
+            for (auto p = t.find(segno); p != std::string::npos; p = t.find(segno, p + 1))
+                if (p + segno.size() + 6 <= t.size()) t.replace(p + segno.size(), 6, "XXXXXX");
+        return t;
+    };
+    std::string f;
+    for (const auto& [nome, contenuto] : ContenutoCartella(cartella)) f += senzaCaso(nome) + "\t" + senzaCaso(contenuto) + "\n";
+    return f;
+}
+
+}  // namespace
+
+// A write of the archive done, whose tidying up failed on a disk where no removal works:
+// its journal stays, as that of a change that had finished, naming the old copies. Then,
+// on that disk, a second write done as well (its journal names the copies of both); or,
+// on a disk mended, a second write cut short at each of its steps, its journal carrying
+// the first one's copies. The journal as left, or deleted by hand; then a start itself
+// cut short (a crash) or failing at each of its own steps, and a second start. After the
+// second start no hidden file of ours is left, every kept file is named by it, and every
+// content of the second write's set that was on disk is in place or in a visible file it
+// names, unless the settle of its group made it go. A change that had finished is never
+// spoken of as interrupted, and, with its journal, none of its copies is kept: they are
+// spare, and they go.
+TEST(RecuperoAvvio, PuliziaFallitaPoiAvvioInterrottoOGuasto) {
+    const ScritturaArchivio& w = ScrittureArchivio()[0];
+    Insieme ancora = w.dopo;  // what the second write writes
+    for (auto& [nome, testo] : ancora) testo = nome + " terza versione";
+    std::map<std::string, std::pair<int, std::string>> difetti;  // kind of fault -> how many, first case
+    auto difetto = [&](const std::string& tipo, const std::string& caso) {
+        auto& d = difetti[tipo];
+        if (d.first++ == 0) d.second = caso;
+    };
+    auto percorsi = [](const std::string& archivio, const Insieme& files) {
+        std::vector<std::pair<std::string, std::string>> v;
+        for (const auto& [nome, testo] : files) v.emplace_back(archivio + "/" + nome, testo);
+        return v;
+    };
+    auto discoGuasto = [](std::string_view p) {
+        if (p == "rimozione" || p == "pulizia" || p == "scarta") throw ErroreFile("disco guasto");
+    };
+    std::set<std::string> visti;
+    int stati = 0;
+    // Second write: -1 done on the failing disk; 0 none; n > 0 cut short at its n-th step.
+    for (int passo = -1;; ++passo) {
+        CartellaTemporanea base(qntest::CartellaInMemoria());
+        const std::string archivio = base / "Archivio";
+        for (const char* c : {"Archivio", "Impostazioni", "Backup"}) fs::create_directories(base / c);
+        for (const auto& [nome, testo] : w.prima) ScriviFileProva(archivio + "/" + nome, testo);
+        ImpostaPuntoGuasto(discoGuasto);
+        ASSERT_NO_THROW(SostituisciFiles(percorsi(archivio, w.dopo), FileLegatiArchivio(archivio)));
+        if (passo == -1) {
+            ASSERT_NO_THROW(SostituisciFiles(percorsi(archivio, ancora), FileLegatiArchivio(archivio)));
+        }
+        ImpostaPuntoGuasto(nullptr);
+        ASSERT_TRUE(fs::exists(archivio + "/.qn-giornale"));
+        bool finito = false;
+        if (passo > 0) {
+            int n = 0;
+            const int esito =
+                qntest::EseguiFinoA([&](std::string_view) { return ++n == passo; },
+                                    [&] { SostituisciFiles(percorsi(archivio, ancora), FileLegatiArchivio(archivio)); });
+            ASSERT_TRUE(esito == qntest::CrashSimulato || esito == 0) << passo;
+            finito = esito == 0;
+        }
+        if (finito) break;
+        if (!visti.insert(FirmaConGiornale(archivio)).second) continue;
+        ++stati;
+        // With no second write cut short, the journal on disk is that of a change that had
+        // finished: the first write's, or the second's.
+        const bool conclusa = passo <= 0;
+        if (conclusa) {
+            ASSERT_NE(LeggiTutto(archivio + "/.qn-giornale").find("\nconclusa\n"), std::string::npos) << passo;
+        }
+        // The contents of the second write's set before it (the first write's new ones) and after.
+        const Insieme& prima = w.dopo;
+        for (const Giornale g : {Giornale::ComeLasciato, Giornale::Cancellato}) {
+            const std::string quale = std::string(passo < 0 ? "seconda scrittura eseguita sul disco guasto"
+                                                   : passo == 0 ? "nessuna seconda scrittura"
+                                                                : "seconda scrittura interrotta al passo " + std::to_string(passo)) +
+                                      (g == Giornale::Cancellato ? ", giornale cancellato" : "");
+            std::vector<std::string> passiDelPrimo;
+            {
+                CartellaTemporanea prova(qntest::CartellaInMemoria());
+                const std::string programma = prova / "Programma";
+                for (const char* c : {"Impostazioni", "Backup"}) fs::create_directories(programma + "/" + c);
+                Collega(archivio, programma + "/Archivio");
+                Prepara(programma + "/Archivio", g);
+                ImpostaPuntoGuasto([&](std::string_view p) { passiDelPrimo.emplace_back(p); });
+                RecuperaFileProgramma(programma);
+                ImpostaPuntoGuasto(nullptr);
+                ImpostaRegistroGiornali({}, {});
+            }
+            std::set<std::string> dopoIlPrimo;
+            for (int primo = 1;; ++primo) {
+                bool primoFinito = false;
+                for (const bool crash : {true, false}) {
+                    if (crash && primo <= static_cast<int>(passiDelPrimo.size()) &&
+                        passiDelPrimo[static_cast<std::size_t>(primo - 1)] == "sincronizza")
+                        continue;
+                    const std::string caso = quale + ", avvio " + (crash ? "interrotto" : "fallito") + " al passo " +
+                                             std::to_string(primo);
+                    CartellaTemporanea copia(qntest::CartellaInMemoria());
+                    const std::string programma = copia / "Programma", a = programma + "/Archivio";
+                    for (const char* c : {"Impostazioni", "Backup"}) fs::create_directories(programma + "/" + c);
+                    Collega(archivio, a);
+                    Prepara(a, g);
+                    std::set<std::string> suDisco;
+                    for (const auto& [_, t] : ContenutoCartella(a)) suDisco.insert(t);
+                    int m = 0;
+                    std::string primoTesto;
+                    if (crash) {
+                        primoFinito = qntest::EseguiFinoA([&](std::string_view) { return ++m == primo; },
+                                                          [&] { RecuperaFileProgramma(programma); }) == 0;
+                    } else {
+                        ImpostaPuntoGuasto([&](std::string_view) {
+                            if (++m == primo) throw ErroreFile("guasto simulato");
+                        });
+                        try {
+                            primoTesto = TestoRecuperoAvvio(RecuperaFileProgramma(programma));
+                        } catch (const ErroreFile&) {
+                        }
+                        ImpostaPuntoGuasto(nullptr);
+                        primoFinito = m < primo;
+                    }
+                    ImpostaRegistroGiornali({}, {});
+                    if (!dopoIlPrimo.insert(FirmaConGiornale(a)).second) continue;
+                    std::string testo;
+                    try {
+                        testo = TestoRecuperoAvvio(RecuperaFileProgramma(programma));
+                    } catch (const std::exception& e) {
+                        difetto("il secondo avvio non sistema la cartella", caso + ": " + e.what());
+                    }
+                    ImpostaRegistroGiornali({}, {});
+                    const Insieme ora = ContenutoCartella(a);
+                    if (!SenzaTemporanei(a)) difetto("file nascosti rimasti", caso);
+                    for (const auto& [nome, contenuto] : ora) {
+                        if (ancora.count(nome)) continue;
+                        if (!Nominato(testo, nome))
+                            difetto("file conservato non nominato dal secondo avvio", caso + ": " + nome + "\n" + testo);
+                        if (contenuto.empty()) difetto("copia vuota conservata", caso + ": " + nome + "\n" + testo);
+                    }
+                    if (conclusa && g == Giornale::ComeLasciato) {
+                        for (const std::string* t : {&primoTesto, &testo})
+                            if (t->find("interrotta") != std::string::npos)
+                                difetto("una modifica conclusa detta interrotta", caso + "\n" + *t);
+                        if (ora.size() != ancora.size()) difetto("copie di una modifica conclusa conservate", caso + "\n" + testo);
+                    }
+                    const Insieme conservati = ConservatiNominati(a, testo);
+                    for (const auto& [nome, _] : ancora) {
+                        std::vector<std::string> gruppo{nome};
+                        if (nome == "Lotto.dat" || nome == "Nazionale.dat") gruppo = {"Lotto.dat", "Nazionale.dat"};
+                        auto tutti = [&](const Insieme& stato) {
+                            return std::all_of(gruppo.begin(), gruppo.end(),
+                                               [&](const std::string& f) { return ora.count(f) && ora.at(f) == stato.at(f); });
+                        };
+                        for (const Insieme* stato : {&prima, static_cast<const Insieme*>(&ancora)}) {
+                            const std::string& contenuto = stato->at(nome);
+                            if (contenuto.empty() || !suDisco.count(contenuto)) continue;
+                            const bool inPosto = ora.count(nome) && ora.at(nome) == contenuto;
+                            const bool conservato = std::any_of(conservati.begin(), conservati.end(),
+                                                                [&](const auto& k) { return k.second == contenuto; });
+                            const bool superato = g == Giornale::ComeLasciato && tutti(stato == &prima ? ancora : prima);
+                            if (!inPosto && !conservato && !superato)
+                                difetto(std::string(stato == &prima ? "contenuto precedente" : "nuovo contenuto") + " perso",
+                                        caso + ": " + nome + "\n" + testo);
+                        }
+                    }
+                }
+                if (primoFinito) break;
+            }
+        }
+    }
+    EXPECT_GT(stati, 8);
+    for (const auto& [tipo, d] : difetti) ADD_FAILURE() << tipo << ": " << d.first << " casi, il primo: " << d.second;
+}
+
 // A restore cut short before Nazionale.dat took its new content, whose hidden copy of that
 // content is then replaced by something that is no file. The start keeps what stands
 // there under a visible name, as it is, and every start after it names it until the
@@ -827,9 +1010,10 @@ TEST(RecuperoAvvio, CopiaCheNonEUnFileNominataAOgniAvvio) {
 
 // A restore cut short before Nazionale.dat took its new content, its journal then deleted
 // by hand: the start gives every hidden copy whose bytes are not in place a visible name.
-// A start that fails after it made some of them visible (a rename, a removal or a sync
-// that fails), once or twice in a row, names in its error every kept file then in the
-// folder; the start after it keeps the rest and names them all.
+// A start that fails after it made some of them visible (a rename or a sync that fails),
+// once or twice in a row, names in its error every kept file then in the folder; one
+// whose removal of a leftover fails goes on, says so and names them all the same; the
+// start after it keeps the rest and names them all.
 TEST(RecuperoAvvio, AvvioFallitoNominaIFileConservati) {
     struct {
         const char* nome;
@@ -848,10 +1032,15 @@ TEST(RecuperoAvvio, AvvioFallitoNominaIFileConservati) {
         for (const auto& [passo, quale] : c.guasti) {
             const std::string errore = p.AvvioFallito(passo, quale);
             ASSERT_NE(errore.find("guasto simulato"), std::string::npos) << c.nome << ": " << errore;
+            if (passo == "scarta") {
+                EXPECT_NE(errore.find("I file di lavoro rimasti nella cartella Archivio non sono stati rimossi:\n"),
+                          std::string::npos)
+                    << c.nome << ": " << errore;
+            }
             const auto conservati = p.Conservati();
             EXPECT_FALSE(conservati.empty()) << c.nome << ", " << passo;
             for (const auto& k : conservati)
-                EXPECT_NE(errore.find(p.archivio + "/" + k + ": "), std::string::npos)
+                EXPECT_NE(errore.find("Archivio/" + k + ": "), std::string::npos)
                     << c.nome << ", " << passo << ": " << k << " non nominato\n" << errore;
         }
         const std::string testo = p.Avvio();

@@ -389,26 +389,87 @@ TEST(SostituzioneTransazione, GiornaleTardivoNonCopreLeModificheSuccessive) {
     }
 }
 
-// After the commit point the change is done: a journal that cannot be removed is a
-// warning, not a failure, the new files stay and the next start tidies up in silence
-// about the change itself (it names the files as completed).
+// A change that had finished, whose tidying up failed: done, with the journal or an old
+// copy that could not be removed; undone after a failed rename, with the journal that
+// could not be removed. The replace says what it did (done, with the warning of what is
+// left; or not done, the old files in place). On the disk still failing, the next replace
+// in the folder is done as well, and a settle goes on: it says only what it could not
+// remove, never that a change was interrupted, and touches no file. On the disk mended the
+// start removes every work file, the spare copies of both changes included, and has
+// nothing to say: nothing is kept under a visible name.
 TEST(SostituzioneTransazione, PuliziaFallitaDopoIlPuntoDiNonRitorno) {
-    CartellaTemporanea t;
-    Scrivi(t.str(), {{"Lotto.dat", "L1"}, {"Nazionale.dat", "N1"}});
-    ImpostaPuntoGuasto([](std::string_view p) {
-        if (p == "pulizia") throw ErroreFile("Impossibile rimuovere il giornale: disco guasto");
-    });
-    ModificaEseguita esito;
-    EXPECT_NO_THROW(esito = SostituisciFiles(Percorsi(t.str(), {{"Lotto.dat", "L2"}, {"Nazionale.dat", "N2"}})));
-    ImpostaPuntoGuasto(nullptr);
-    EXPECT_NE(esito.avviso.find("disco guasto"), std::string::npos) << esito.avviso;
-    EXPECT_EQ(LeggiTutto(t / "Lotto.dat"), "L2");
-    EXPECT_EQ(LeggiTutto(t / "Nazionale.dat"), "N2");
-    const auto dopo = RecuperaCartella(t.str());
-    EXPECT_EQ(dopo.azione, EsitoRecupero::Azione::Completata);
-    EXPECT_TRUE(dopo.lasciati.empty());
-    EXPECT_EQ(ContenutoCartella(t.str()), (Insieme{{"Lotto.dat", "L2"}, {"Nazionale.dat", "N2"}}));
+    const Insieme vecchio{{"Lotto.dat", "L1"}, {"Nazionale.dat", "N1"}};
+    const Insieme nuovo{{"Lotto.dat", "L2"}, {"Nazionale.dat", "N2"}, {"Ambi.dat", "A2"}};
+    const Insieme ancora{{"Lotto.dat", "L3"}, {"Nazionale.dat", "N3"}, {"Ambi.dat", "A3"}};
+    struct {
+        const char* nome;
+        std::vector<std::string> guasti;  // the steps that fail, every time they come
+        bool eseguita;                    // the change is done (or undone, the old files back)
+    } const casi[] = {
+        {"giornale non rimosso", {"pulizia"}, true},
+        {"copie precedenti non rimosse", {"rimozione"}, true},
+        {"ripristino dopo un guasto, giornale non rimosso", {"sostituito", "pulizia"}, false},
+    };
+    // Every removal fails.
+    auto discoGuasto = [](std::string_view p) {
+        if (p == "pulizia" || p == "rimozione" || p == "scarta") throw ErroreFile("disco ancora guasto");
+    };
+    for (const auto& c : casi) {
+        CartellaTemporanea programma;
+        for (const char* sotto : {"Archivio", "Impostazioni", "Backup"}) fs::create_directory(programma / sotto);
+        const std::string cartella = programma / "Archivio";
+        Scrivi(cartella, vecchio);
+        ImpostaPuntoGuasto([&](std::string_view p) {
+            if (std::find(c.guasti.begin(), c.guasti.end(), p) != c.guasti.end())
+                throw ErroreFile("Impossibile rimuovere: disco guasto");
+        });
+        try {
+            const ModificaEseguita fatto = SostituisciFiles(Percorsi(cartella, nuovo));
+            EXPECT_TRUE(c.eseguita) << c.nome;
+            EXPECT_NE(fatto.avviso.find("disco guasto"), std::string::npos) << c.nome << ": " << fatto.avviso;
+        } catch (const ErroreRipristino& e) {
+            ADD_FAILURE() << c.nome << ": i file precedenti sono al loro posto, ma l'errore dice di no: " << e.what();
+        } catch (const ErroreFile& e) {
+            EXPECT_FALSE(c.eseguita) << c.nome << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find("I file di lavoro non sono stati rimossi"), std::string::npos)
+                << c.nome << ": " << e.what();
+        }
+        ImpostaPuntoGuasto(nullptr);
+        auto visibili = [&] {
+            Insieme v = ContenutoCartella(cartella);
+            std::erase_if(v, [](const auto& voce) { return NomeTemporaneo(voce.first); });
+            return v;
+        };
+        EXPECT_EQ(visibili(), c.eseguita ? nuovo : vecchio) << c.nome;
+        EXPECT_FALSE(SenzaTemporanei(cartella)) << c.nome << ": non c'è nulla da riordinare";
+
+        // The next change, while every removal fails.
+        ImpostaPuntoGuasto(discoGuasto);
+        ModificaEseguita fatto;
+        EXPECT_NO_THROW(fatto = SostituisciFiles(Percorsi(cartella, ancora))) << c.nome;
+        EXPECT_NE(fatto.avviso.find("disco ancora guasto"), std::string::npos) << c.nome << ": " << fatto.avviso;
+        EsitoRecupero guasta;
+        EXPECT_NO_THROW(guasta = RecuperaCartella(cartella)) << c.nome;
+        ImpostaPuntoGuasto(nullptr);
+        EXPECT_EQ(guasta.azione, EsitoRecupero::Azione::Nessuna) << c.nome;
+        EXPECT_FALSE(guasta.conservaFile()) << c.nome;
+        RecuperoAvvio r;
+        r.cartelle.push_back({"Archivio", guasta});
+        const std::string detto = TestoRecuperoAvvio(r);
+        EXPECT_TRUE(detto.starts_with("I file di lavoro rimasti nella cartella Archivio non sono stati rimossi:\n"
+                                      "disco ancora guasto\n") &&
+                    detto.ends_with("\nLa pulizia sarà completata al prossimo avvio.") &&
+                    detto.find("interrotta") == std::string::npos)
+            << c.nome << ": " << detto;
+        EXPECT_EQ(visibili(), ancora) << c.nome;
+
+        // The disk mended: the start settles the folder without a word.
+        EXPECT_EQ(TestoRecuperoAvvio(RecuperaFileProgramma(programma.str())), "") << c.nome;
+        ImpostaRegistroGiornali({}, {});
+        EXPECT_EQ(ContenutoCartella(cartella), ancora) << c.nome;
+    }
     // A replace with nothing left over says nothing.
+    CartellaTemporanea t;
     EXPECT_TRUE(SostituisciFile(t / "Lotto.dat", "L3").avviso.empty());
 }
 

@@ -355,6 +355,12 @@ const MessaggioAtteso Righe[] = {
     {"Il testo in [{}] è cambiato.\nVuoi salvare i cambiamenti?", "{}", Avviso, SiNo, Si, true},
     // ... and after a save that failed there: the question comes again.
     {"Il testo non è stato salvato e andrebbe perso alla chiusura del programma: scegliere un altro file in cui salvarlo, oppure rispondere No per chiudere senza salvare", nullptr, Avviso, Ok, Ok, true},
+    // A change done whose work files could not be removed, alone or after the change's own notice.
+    {"{}La modifica è stata eseguita, ma i file di lavoro non sono stati rimossi:\n{}\nLa pulizia sarà completata al prossimo avvio.", nullptr, Avviso, Ok, Ok, true},
+    // A backup folder gone from the list whose files could not all be removed yet.
+    {"La cartella di backup è stata eliminata dall'elenco, ma alcuni suoi file non sono stati rimossi:\n{}\nSaranno rimossi al prossimo avvio.", nullptr, Avviso, Ok, Ok, true},
+    // A start that could not remove the work files left in a folder.
+    {"I file di lavoro rimasti nella cartella {} non sono stati rimossi:\n{}\nLa pulizia sarà completata al prossimo avvio.", nullptr, Avviso, Ok, Ok, true},
 };
 
 }  // namespace

@@ -774,21 +774,44 @@ TEST(ArchivioFinestra, GuastoDoppioNonDettoInvariato) {
         EXPECT_FALSE(qn::NomeTemporaneo(nome.toStdString())) << nome.toStdString();
 }
 
+namespace {
+
+// The texts of the critical boxes among those answered.
+QStringList Critici(const qntestui::RispondiMessaggi& r) {
+    QStringList t;
+    for (qsizetype i = 0; i < r.testi.size(); ++i)
+        if (r.icone[i] == QMessageBox::Critical) t << r.testi[i];
+    return t;
+}
+
+}  // namespace
+
 // Each change the archive window writes (a new draw, a correction, a missing draw inserted,
-// a deletion) whose tidying up fails once the new files are in place (the journal cannot
-// be removed) is done and said to be done: the notice comes, with the warning of what the
-// next start (or the next change in the folder) finishes.
+// a deletion) on a disk where the archive's journal can never be removed once the new files
+// are in place: the change is done and said to be done, the notice comes with the warning
+// of what is left to tidy up, and the program goes on, though the re-reading after the
+// change cannot remove the journal either; so does a change made while the journal of the
+// one before is still there. The start after them, on the same disk, says only that the
+// work files were not removed; on a disk mended, it removes them and says nothing: no
+// change was interrupted.
 TEST(ArchivioFinestra, PuliziaMancataDettaConLaModifica) {
     Programma p;
     ASSERT_TRUE(p.avvia());
     const QString cartella = QFileInfo(QString::fromStdString(p.lotto)).absolutePath();
     const QString giornale = cartella + QStringLiteral("/.qn-giornale");
-    // The first removal of the journal after it is armed fails.
-    auto guasto = std::make_shared<bool>(false);
-    qn::ImpostaPuntoGuasto([guasto, giornale](std::string_view passo) {
-        if (passo == "pulizia" && *guasto) {
-            *guasto = false;
-            throw qn::ErroreFile("Impossibile rimuovere " + giornale.toStdString() + ": disco occupato");
+    const std::string errore = "Impossibile rimuovere " + giornale.toStdString() + ": Input/output error";
+    // Every removal of the archive's journal fails, as long as the disk is not mended. The
+    // step names no file: it is the archive's journal that goes when no other folder of the
+    // program holds one.
+    auto guasto = std::make_shared<bool>(true);
+    auto fallite = std::make_shared<int>(0);
+    const QString programma = p.cartella.path();
+    qn::ImpostaPuntoGuasto([guasto, fallite, giornale, errore, programma](std::string_view passo) {
+        if (passo == "pulizia" && *guasto && QFile::exists(giornale) &&
+            !QFile::exists(programma + QStringLiteral("/Impostazioni/.qn-giornale")) &&
+            !QFile::exists(programma + QStringLiteral("/Backup/.qn-giornale"))) {
+            ++*fallite;
+            throw qn::ErroreFile(errore);
         }
     });
     auto nota = [] {
@@ -801,74 +824,121 @@ TEST(ArchivioFinestra, PuliziaMancataDettaConLaModifica) {
     const int32_t n = N();
     struct Modifica {
         const char* nome;
-        std::function<void(Archivio*)> esegui;
+        // Makes the change, answering every question "Sì"; the texts of the critical boxes shown.
+        std::function<QStringList(Archivio*)> esegui;
         int32_t estrazioni;  // the draws after it
     };
     const Modifica modifiche[] = {
         {"nuova estrazione",
          [](Archivio* a) {
              QGuiApplication::clipboard()->setText(testoAppunti(QString()));
-             ASSERT_TRUE(premi(a, Comando::DaAppunti));
-             ASSERT_TRUE(qntestui::ScegliComeUtente(lista(a, Parte::Anno), lista(a, Parte::Anno)->itemText(1)));
+             EXPECT_TRUE(premi(a, Comando::DaAppunti));
+             EXPECT_TRUE(qntestui::ScegliComeUtente(lista(a, Parte::Anno), lista(a, Parte::Anno)->itemText(1)));
              qntestui::RispondiMessaggi si(QMessageBox::Yes);
-             ASSERT_TRUE(premi(a, Comando::SalvaEstrazione));
-             EXPECT_EQ(si.testi, QStringList{QStringLiteral("Archiviare Estrazione ?")});
+             EXPECT_TRUE(premi(a, Comando::SalvaEstrazione));
+             return Critici(si);
          },
          n + 1},
         {"correzione",
          [](Archivio* a) {
-             ASSERT_TRUE(premi(a, Comando::Ultima));
+             EXPECT_TRUE(premi(a, Comando::Ultima));
              qntestui::RispondiMessaggi si(QMessageBox::Yes);
-             ASSERT_TRUE(premi(a, Comando::Modifica));
+             EXPECT_TRUE(premi(a, Comando::Modifica));
              // Bari becomes 90 89 88 87 86, the cursor running along the wheel.
-             ASSERT_TRUE(qntestui::CliccaCella(griglia(a), 2, 1));
-             ASSERT_TRUE(qntestui::DigitaComeUtente(griglia(a), QStringLiteral("9089888786")));
-             ASSERT_TRUE(premi(a, Comando::SalvaModifica));
+             EXPECT_TRUE(qntestui::CliccaCella(griglia(a), 2, 1));
+             EXPECT_TRUE(qntestui::DigitaComeUtente(griglia(a), QStringLiteral("9089888786")));
+             EXPECT_TRUE(premi(a, Comando::SalvaModifica));
+             return Critici(si);
          },
          n + 1},
         {"inserimento",
          [&](Archivio* a) {
-             ASSERT_TRUE(qntestui::TrascinaBarra(a->barra(), 7440));
+             EXPECT_TRUE(qntestui::TrascinaBarra(a->barra(), 7440));
              qntestui::RispondiMessaggi si(QMessageBox::Yes);
-             ASSERT_TRUE(premi(a, Comando::Mancante));
+             EXPECT_TRUE(premi(a, Comando::Mancante));
              scegliData(a, qntest::GiornoDopo(qn::LeggiRecordEstrazione(p.lotto, 7440).data()));
              QString cifre;
              for (const auto& ruota : numeri)
                  for (int k : ruota) cifre += QString::number(k).rightJustified(2, QLatin1Char('0'));
-             ASSERT_TRUE(qntestui::CliccaCella(griglia(a), 2, 1));
-             ASSERT_TRUE(qntestui::DigitaComeUtente(griglia(a), cifre));
-             ASSERT_TRUE(qntestui::DigitaComeUtente(nazionale(a), QStringLiteral("0102030405")));
-             ASSERT_TRUE(premi(a, Comando::SalvaModifica));
+             EXPECT_TRUE(qntestui::CliccaCella(griglia(a), 2, 1));
+             EXPECT_TRUE(qntestui::DigitaComeUtente(griglia(a), cifre));
+             EXPECT_TRUE(qntestui::DigitaComeUtente(nazionale(a), QStringLiteral("0102030405")));
+             EXPECT_TRUE(premi(a, Comando::SalvaModifica));
+             return Critici(si);
          },
          n + 2},
         {"eliminazione",
          [](Archivio* a) {
-             ASSERT_TRUE(premi(a, Comando::Ultima));
+             EXPECT_TRUE(premi(a, Comando::Ultima));
              qntestui::RispondiMessaggi si(QMessageBox::Yes);
-             ASSERT_TRUE(premi(a, Comando::Elimina));
+             EXPECT_TRUE(premi(a, Comando::Elimina));
+             return Critici(si);
          },
          n + 1},
     };
-    for (const Modifica& m : modifiche) {
+    const QString avvisoAtteso = QStringLiteral("La modifica è stata eseguita, ma i file di lavoro non sono stati rimossi:\n") +
+                                 QString::fromStdString(errore) +
+                                 QStringLiteral("\nLa pulizia sarà completata al prossimo avvio.");
+    // Each change on a folder settled first, then a new draw over the journal the last one
+    // left.
+    std::vector<const Modifica*> sequenza;
+    for (const Modifica& m : modifiche) sequenza.push_back(&m);
+    sequenza.push_back(&modifiche[0]);
+    for (std::size_t k = 0; k < sequenza.size(); ++k) {
+        const Modifica& m = *sequenza[k];
         SCOPED_TRACE(m.nome);
+        if (k + 1 < sequenza.size()) {
+            *guasto = false;
+            qn::RecuperaCartella(cartella.toStdString());
+            ASSERT_FALSE(QFile::exists(giornale));
+            *guasto = true;
+        } else {
+            ASSERT_TRUE(QFile::exists(giornale));
+        }
         if (!p.a) p.a = ApriArchivio(p.f.get());
         ASSERT_TRUE(p.a);
-        // What the change before left to tidy up is settled first, as a start does.
-        qn::RecuperaCartella(cartella.toStdString());
-        ASSERT_FALSE(QFile::exists(giornale));
-        *guasto = true;
-        m.esegui(p.a);
+        const int primaFallite = *fallite;
+        const QStringList critici = m.esegui(p.a);
         p.eliminaRinviati();
-        EXPECT_FALSE(*guasto) << "il giornale non è stato rimosso";
+        EXPECT_GT(*fallite, primaFallite) << "il giornale è stato rimosso";
+        // No error, and the program goes on.
+        EXPECT_EQ(critici.join(QLatin1Char('|')).toStdString(), "");
+        ASSERT_FALSE(p.f->sessione().fineForzata()) << "il programma è terminato";
+        EXPECT_TRUE(p.f->isVisible());
         EXPECT_FALSE(p.a);
         EXPECT_FALSE(p.f->sessione().occupato());
-        EXPECT_EQ(qn::ContaRecord(p.lotto, 106), m.estrazioni);
-        EXPECT_EQ(p.f->sessione().accesso().NumeroEstrazioni, m.estrazioni);
-        const QString avviso = nota();
-        EXPECT_TRUE(avviso.startsWith(QStringLiteral("La modifica è stata eseguita, ma"))) << avviso.toStdString();
-        EXPECT_TRUE(avviso.contains(giornale + QStringLiteral(": disco occupato"))) << avviso.toStdString();
+        const int32_t estrazioni = m.estrazioni + (k + 1 == sequenza.size() ? 1 : 0);
+        EXPECT_EQ(qn::ContaRecord(p.lotto, 106), estrazioni);
+        EXPECT_EQ(p.f->sessione().accesso().NumeroEstrazioni, estrazioni);
+        EXPECT_EQ(nota().toStdString(), avvisoAtteso.toStdString());
         EXPECT_TRUE(p.chiudiConferma());
     }
+    const std::string lotto = qn::LeggiTutto(p.lotto), nazionale = qn::LeggiTutto(p.nazionale);
+    ASSERT_TRUE(QFile::exists(giornale));
+
+    // A start on the same disk: the journal still cannot go, and that is all it says.
+    for (const bool riparato : {false, true}) {
+        SCOPED_TRACE(riparato ? "disco riparato" : "disco guasto");
+        *guasto = !riparato;
+        const auto riavvio = CreaFinestraProgramma(p.cartella.path());
+        qntestui::RispondiMessaggi risposte;
+        ASSERT_TRUE(riavvio->MDIForm_Load());
+        if (riparato) {
+            EXPECT_EQ(risposte.testi, QStringList()) << risposte.testi.join(QLatin1Char('|')).toStdString();
+        } else {
+            EXPECT_EQ(risposte.testi,
+                      QStringList{QStringLiteral("I file di lavoro rimasti nella cartella Archivio non sono stati "
+                                                 "rimossi:\n") +
+                                  QString::fromStdString(errore) +
+                                  QStringLiteral("\nLa pulizia sarà completata al prossimo avvio.")});
+        }
+        EXPECT_EQ(QFile::exists(giornale), !riparato);
+        EXPECT_EQ(qn::LeggiTutto(p.lotto), lotto);
+        EXPECT_EQ(qn::LeggiTutto(p.nazionale), nazionale);
+        EXPECT_EQ(riavvio->sessione().accesso().NumeroEstrazioni, n + 2);
+    }
+    for (const auto& nome : QDir(cartella).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot))
+        EXPECT_FALSE(qn::NomeTemporaneo(nome.toStdString())) << nome.toStdString();
 }
 
 // The search tab: by date, by absolute and by annual index.

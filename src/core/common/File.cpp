@@ -28,10 +28,15 @@ constexpr std::string_view NomeGiornale = ".qn-giornale";
 // new content (size and hash), so that a journal found later never overwrites a file
 // changed since, and a folder copied whole (new inodes, same contents) still settles.
 // Version 4 adds, for every file, the group of files that settle together (version 3
-// settles the whole set together). Versions 2 (inode, size, modification time) and 1 (no
-// states, never acted upon) are still read.
+// settles the whole set together). Version 5 adds the spare copies of an earlier change
+// that had finished, which could not be removed: a line each, with the content it held,
+// so that they stay known for spare; and the journal of a change that had finished whose
+// tidying up failed ("conclusa" in place of the direction), which names only such copies
+// (a journal with none of these is written as version 4). Versions 2 (inode, size,
+// modification time) and 1 (no states, never acted upon) are still read.
 // A journal is a few lines: a larger one is none of ours.
 constexpr std::size_t LimiteGiornale = 64 * 1024;
+constexpr std::string_view IntestazioneGiornale5 = "QN-GIORNALE 5";
 constexpr std::string_view IntestazioneGiornale = "QN-GIORNALE 4";
 constexpr std::string_view IntestazioneGiornale3 = "QN-GIORNALE 3";
 constexpr std::string_view IntestazioneGiornale2 = "QN-GIORNALE 2";
@@ -334,15 +339,26 @@ struct Voce {
     int gruppo = 0;  // the files of one group settle together
 };
 
+// A spare copy of an earlier change that had finished, whose removal failed: its name in
+// the folder and the content it held then.
+struct Scarto {
+    std::string nome;
+    std::string stato;
+};
+
 enum class Verso { Avanti, Indietro };
 
-void scriviGiornale(const std::string& cartella, Verso verso, const std::vector<Voce>& voci) {
-    std::string testo(IntestazioneGiornale);
-    testo += verso == Verso::Avanti ? "\navanti\n" : "\nindietro\n";
-    for (const auto& v : voci)
-        testo += v.nome + "\t" + v.nuovo + "\t" + v.vecchio + "\t" + v.prima + "\t" + v.dopo + "\t" +
-                 std::to_string(v.gruppo) + "\n";
-    testo += "fine\n";
+// The lines of the spare copies `scarti`: each starts with an empty field, which no
+// file's name is.
+std::string righeScarti(const std::vector<Scarto>& scarti) {
+    std::string testo;
+    for (const auto& k : scarti) testo += "\t" + k.nome + "\t" + k.stato + "\n";
+    return testo;
+}
+
+// Puts the journal `testo` in place in `cartella`, durably. `inPosto`, when given, turns
+// true once it has taken the place of the one before.
+void scriviTestoGiornale(const std::string& cartella, const std::string& testo, bool* inPosto = nullptr) {
     const std::string tmp =
         unisci(cartella, scriviTemporaneo(cartella, NomeGiornale, SegnoNuovo, testo, PermessiNuovoFile));
     try {
@@ -352,13 +368,34 @@ void scriviGiornale(const std::string& cartella, Verso verso, const std::vector<
         ::unlink(tmp.c_str());
         throw;
     }
+    if (inPosto) *inPosto = true;
     sincronizza(cartella);
+}
+
+void scriviGiornale(const std::string& cartella, Verso verso, const std::vector<Voce>& voci,
+                    const std::vector<Scarto>& scarti = {}, bool* inPosto = nullptr) {
+    std::string testo(scarti.empty() ? IntestazioneGiornale : IntestazioneGiornale5);
+    testo += verso == Verso::Avanti ? "\navanti\n" : "\nindietro\n";
+    for (const auto& v : voci)
+        testo += v.nome + "\t" + v.nuovo + "\t" + v.vecchio + "\t" + v.prima + "\t" + v.dopo + "\t" +
+                 std::to_string(v.gruppo) + "\n";
+    testo += righeScarti(scarti) + "fine\n";
+    scriviTestoGiornale(cartella, testo, inPosto);
+}
+
+// The journal of a change that had finished, done or undone, whose tidying up failed: it
+// names only the spare copies still in the folder (maybe none), so that the next settle
+// removes them, and itself, without speaking of an interrupted change.
+void scriviGiornaleConcluso(const std::string& cartella, const std::vector<Scarto>& scarti) {
+    scriviTestoGiornale(cartella, std::string(IntestazioneGiornale5) + "\nconclusa\n" + righeScarti(scarti) + "fine\n");
 }
 
 struct Giornale {
     int versione = 4;
     Verso verso = Verso::Avanti;
+    bool conclusa = false;  // a change that had finished: only spare copies are named
     std::vector<Voce> voci;
+    std::vector<Scarto> scarti;
 };
 
 // The text of the journal at `percorso`. A journal of ours is a regular file of a few
@@ -409,6 +446,8 @@ std::optional<std::string> testoGiornale(const std::string& percorso, std::strin
     return testo;
 }
 
+std::optional<std::pair<std::string, bool>> copiaDi(std::string_view nome);
+
 // Reads the journal of `cartella`; a journal that is not one of ours, whole, naming
 // only our own temporary files, is refused rather than acted upon. nullopt, with
 // `motivo`, for one that is not even a regular file of a few lines.
@@ -420,7 +459,8 @@ std::optional<Giornale> leggiGiornale(const std::string& cartella, std::string& 
     auto danneggiato = [&] { return ErroreFile("Giornale delle modifiche danneggiato: " + percorso); };
     if (righe.size() < 3 || righe.back() != "fine") throw danneggiato();
     Giornale g;
-    if (righe[0] == IntestazioneGiornale) g.versione = 4;
+    if (righe[0] == IntestazioneGiornale5) g.versione = 5;
+    else if (righe[0] == IntestazioneGiornale) g.versione = 4;
     else if (righe[0] == IntestazioneGiornale3) g.versione = 3;
     else if (righe[0] == IntestazioneGiornale2) g.versione = 2;
     else if (righe[0] == IntestazioneGiornale1) g.versione = 1;
@@ -428,6 +468,7 @@ std::optional<Giornale> leggiGiornale(const std::string& cartella, std::string& 
     const bool conStati = g.versione >= 2;
     if (righe[1] == "avanti") g.verso = Verso::Avanti;
     else if (righe[1] == "indietro") g.verso = Verso::Indietro;
+    else if (righe[1] == "conclusa" && g.versione >= 5) g.conclusa = true;
     else throw danneggiato();
     std::set<std::string> nomi;
     for (std::size_t i = 2; i + 1 < righe.size(); ++i) {
@@ -438,6 +479,13 @@ std::optional<Giornale> leggiGiornale(const std::string& cartella, std::string& 
             campi.push_back(r.substr(inizio, t == std::string::npos ? std::string::npos : t - inizio));
             if (t == std::string::npos) break;
             inizio = t + 1;
+        }
+        if (g.versione >= 5 && campi.size() == 3 && campi[0].empty()) {
+            Scarto k{campi[1], campi[2]};
+            if (!copiaDi(k.nome) || !statoValido(k.stato) || k.stato == "-" || !nomi.insert(k.nome).second)
+                throw danneggiato();
+            g.scarti.push_back(std::move(k));
+            continue;
         }
         if (campi.size() != (g.versione >= 4 ? 6u : conStati ? 5u : 3u)) throw danneggiato();
         Voce v{campi[0], campi[1], campi[2], {}, {}, 0};
@@ -468,7 +516,10 @@ std::optional<Giornale> leggiGiornale(const std::string& cartella, std::string& 
             throw danneggiato();
         g.voci.push_back(std::move(v));
     }
-    if (g.voci.empty()) throw danneggiato();
+    if (g.voci.empty() != g.conclusa) throw danneggiato();
+    for (const auto& k : g.scarti)
+        for (const auto& v : g.voci)
+            if (k.nome == v.nuovo || k.nome == v.vecchio) throw danneggiato();
     return g;
 }
 
@@ -609,9 +660,11 @@ bool copiaVuota(const std::string& percorso) {
 // its file's own name, a visible name, noted in `dove`; the folder is then synced, so
 // that those names last before anything that covered the copies goes. An empty copy is
 // left to go with the leftovers.
-void conservaCopie(const std::string& cartella, std::vector<CopiaRiserva>& dove) {
+void conservaCopie(const std::string& cartella, std::vector<CopiaRiserva>& dove,
+                   const std::set<std::string>& coperte = {}) {
     bool rese = false;
     for (const auto& n : nomiIn(cartella)) {
+        if (coperte.count(n)) continue;
         const auto copia = copiaDi(n);
         const std::string percorso = unisci(cartella, n);
         if (!copia || !fileRegolare(percorso) || copiaVuota(percorso) ||
@@ -685,8 +738,28 @@ struct Trovato {
     bool vecchioC = false, vecchioBuono = false;
 };
 
-// Settles the set of a journal that records the contents of its files.
-void sistema(const std::string& cartella, const Giornale& g, EsitoRecupero& esito) {
+// Adds `testo` to what a settle left to tidy up.
+void aggiungiAvviso(EsitoRecupero& esito, const std::string& testo) {
+    esito.avviso += (esito.avviso.empty() ? "" : "\n") + testo;
+}
+
+// Removes the leftover `percorso` after the step "scarta"; a removal that fails (or that the
+// step's hook fails) is noted in the result's warning and the settle goes on. False then.
+bool scarta(const std::string& percorso, EsitoRecupero& esito) {
+    try {
+        passo("scarta");
+        if (::unlink(percorso.c_str()) != 0 && errno != ENOENT)
+            throw ErroreFile(errnoTesto("Impossibile rimuovere", percorso));
+    } catch (const std::exception& e) {
+        aggiungiAvviso(esito, e.what());
+        return false;
+    }
+    return true;
+}
+
+// Settles the set of a journal that records the contents of its files. A copy that goes
+// but cannot be removed is left in `restanti`, with the content it holds.
+void sistema(const std::string& cartella, const Giornale& g, EsitoRecupero& esito, std::vector<Scarto>& restanti) {
     const auto& voci = g.voci;
     auto registrato = [&](const std::string& p) { return g.versione >= 3 ? statoDi(p) : statoDi2(p); };
     std::vector<Trovato> t(voci.size());
@@ -795,16 +868,15 @@ void sistema(const std::string& cartella, const Giornale& g, EsitoRecupero& esit
             const bool buono = nuovo ? t[i].nuovoBuono : t[i].vecchioBuono;
             // A copy that holds what the file holds (the old copy is a link of the file the
             // user then rewrote in place) is no other content.
-            const bool inPosto = statoDi(percorso) == ora;
+            const std::string statoCopia = statoDi(percorso);
+            const bool inPosto = statoCopia == ora;
             // An empty copy holds nothing to keep; when the journal recorded something else
             // for it, that content is missing.
             const bool vuota = copiaVuota(percorso);
             if (!buono && !inPosto) esito.nonConformi.push_back({v.nome, nuovo, vuota ? std::string() : nome, false});
             const bool obsoleta = buono && (nuovo ? s == Scelta::Indietro : s == Scelta::Avanti);
             if (obsoleta || inPosto || vuota) {
-                passo("scarta");
-                if (::unlink(percorso.c_str()) != 0 && errno != ENOENT)
-                    throw ErroreFile(errnoTesto("Impossibile rimuovere", percorso));
+                if (!scarta(percorso, esito)) restanti.push_back({nome, statoCopia});
                 continue;
             }
             esito.conservati.push_back({v.nome, nuovo, rendiVisibile(cartella, nome, v.nome, finaleCopia(nuovo)), buono});
@@ -814,16 +886,71 @@ void sistema(const std::string& cartella, const Giornale& g, EsitoRecupero& esit
     if (conservate) sincronizza(cartella);
 }
 
-void recuperaIn(const std::string& cartella, EsitoRecupero& esito) {
+// The spare copies a journal carries, of a change that had finished: spare still while
+// they hold what it recorded (or nothing), and then they go (a removal that fails leaves
+// the copy in `restanti`); anything else stands there since and is kept where the user
+// sees it.
+void scartaCopie(const std::string& cartella, const Giornale& g, EsitoRecupero& esito, std::vector<Scarto>& restanti) {
+    bool conservate = false;
+    for (const Scarto& k : g.scarti) {
+        const std::string percorso = unisci(cartella, k.nome);
+        if (!esiste(percorso)) continue;
+        if (fileRegolare(percorso) && (copiaVuota(percorso) || statoDi(percorso) == k.stato)) {
+            if (!scarta(percorso, esito)) restanti.push_back(k);
+            else if (g.conclusa) esito.rimossi.push_back(k.nome);
+            continue;
+        }
+        const auto copia = copiaDi(k.nome);
+        esito.conservati.push_back(
+            {copia->first, copia->second, rendiVisibile(cartella, k.nome, copia->first, finaleCopia(copia->second)), false});
+        conservate = true;
+    }
+    if (conservate) sincronizza(cartella);
+}
+
+// Settles `cartella` (see RecuperaCartella). The spare copies that could not be removed
+// (their removal failed) go into `restanti`, with the content each holds, so that the next
+// journal written in the folder carries them.
+void recuperaIn(const std::string& cartella, EsitoRecupero& esito, std::vector<Scarto>& restanti) {
     std::error_code ec;
     if (!fs::is_directory(cartella, ec)) return;
+    std::set<std::string> coperte;  // the names a journal left in place still covers
     if (esiste(unisci(cartella, NomeGiornale))) {
         std::string motivo;
         const std::optional<Giornale> g = leggiGiornale(cartella, motivo);
         if (g && g->versione >= 2) {
-            sistema(cartella, *g, esito);
-            passo("pulizia");
-            rimuoviGiornale(cartella);
+            std::vector<Scarto> propri;  // the copies it names that could not be removed
+            if (g->conclusa) esito.giornaleConcluso = true;
+            else sistema(cartella, *g, esito, propri);
+            scartaCopie(cartella, *g, esito, propri);
+            // The files are settled: what follows only tidies up. A journal whose copies
+            // cannot all go, or that cannot go itself, stays as the journal of a change
+            // that had finished, naming those copies: the next settle removes them
+            // without a word, and the next replace in the folder carries them.
+            bool rimosso = propri.empty();
+            if (rimosso) {
+                try {
+                    passo("pulizia");
+                    rimuoviGiornale(cartella);
+                } catch (const std::exception& e) {
+                    aggiungiAvviso(esito, e.what());
+                    rimosso = false;
+                }
+            }
+            if (rimosso) {
+                if (g->conclusa) esito.rimossi.emplace_back(NomeGiornale);
+            } else {
+                coperte.insert(std::string(NomeGiornale));
+                try {
+                    scriviGiornaleConcluso(cartella, propri);
+                } catch (const std::exception&) {
+                    // The journal stays as it was, with every copy it names.
+                    for (const auto& v : g->voci) coperte.insert({v.nuovo, v.vecchio});
+                    for (const auto& k : g->scarti) coperte.insert(k.nome);
+                }
+                for (const auto& k : propri) coperte.insert(k.nome);
+            }
+            restanti.insert(restanti.end(), propri.begin(), propri.end());
         } else {
             if (g) {
                 motivo = "non registra il contenuto dei file";
@@ -834,18 +961,26 @@ void recuperaIn(const std::string& cartella, EsitoRecupero& esito) {
         }
     }
     // With no journal no replace of any program runs in the folder while it is held (see
-    // BloccoCartella): every temporary file of ours is left over from one cut short, or
-    // from a journal deleted by hand. A copy may then be the last of its content: only
-    // one whose bytes are also in place goes, any other is kept under a visible name. The
-    // journal's own temporary files and the folders being created hold no content of the
-    // user's.
-    conservaCopie(cartella, esito.senzaGiornale);
+    // BloccoCartella): every temporary file of ours that no journal names is left over
+    // from one cut short, or from a journal deleted by hand. A copy may then be the last
+    // of its content: only one whose bytes are also in place goes, any other is kept
+    // under a visible name. The journal's own temporary files and the folders being
+    // created hold no content of the user's.
+    conservaCopie(cartella, esito.senzaGiornale, coperte);
+    // What cannot be removed holds nothing that is not also in place: it waits for the next
+    // settle, with a warning.
     for (const auto& n : nomiIn(cartella)) {
-        if (!NomeTemporaneo(n) || n == NomeGiornale) continue;
+        if (!NomeTemporaneo(n) || n == NomeGiornale || coperte.count(n)) continue;
         const std::string p = unisci(cartella, n);
-        passo("scarta");
-        fs::remove_all(p, ec);
-        if (ec) throw ErroreFile("Impossibile rimuovere " + p + ": " + ec.message());
+        try {
+            passo("scarta");
+            fs::remove_all(p, ec);
+            if (ec) throw ErroreFile("Impossibile rimuovere " + p + ": " + ec.message());
+        } catch (const std::exception& e) {
+            aggiungiAvviso(esito, e.what());
+            if (copiaDi(n) && fileRegolare(p)) restanti.push_back({n, statoDi(p)});
+            continue;
+        }
         esito.rimossi.push_back(n);
     }
     notaRimasti(cartella, esito);
@@ -888,10 +1023,11 @@ std::string conservatiNellErrore(const std::string& cartella, EsitoRecupero& esi
     return testo;
 }
 
-EsitoRecupero recupera(const std::string& cartella) {
+EsitoRecupero recupera(const std::string& cartella, std::vector<Scarto>* restanti = nullptr) {
     EsitoRecupero esito;
+    std::vector<Scarto> nessuno;
     try {
-        recuperaIn(cartella, esito);
+        recuperaIn(cartella, esito, restanti ? *restanti : nessuno);
     } catch (const ErroreFile& e) {
         // What this settle already made visible stays so, whatever failed after it: the
         // error names it, so that no kept file goes unmentioned.
@@ -944,9 +1080,51 @@ std::string cartellaDi(const std::string& percorso) {
 }
 
 
+// The tidying up after a replace that finished (done, or undone after a failure): the
+// spare copies `spare` go (each after the step "rimozione"), then the journal (after
+// "pulizia"). What cannot be removed is told in the text returned, each line led by
+// `prefisso` of its copy; the journal then stays as that of a change that had finished,
+// naming the copies left, so that the next settle removes them without speaking of an
+// interrupted change, and the next replace in the folder carries them. Empty when all went.
+std::string ripulisci(const std::string& cartella, const std::vector<Scarto>& spare,
+                      const std::function<std::string(const Scarto&)>& prefisso = {}) {
+    std::string avviso;
+    std::vector<Scarto> rimaste;
+    auto nota = [&](const std::string& t) { avviso += (avviso.empty() ? "" : "\n") + t; };
+    for (const Scarto& k : spare) {
+        const std::string percorso = unisci(cartella, k.nome);
+        try {
+            passo("rimozione");
+            if (::unlink(percorso.c_str()) != 0 && errno != ENOENT)
+                throw ErroreFile(errnoTesto("Impossibile rimuovere", percorso));
+        } catch (const std::exception& e) {
+            nota((prefisso ? prefisso(k) : std::string()) + e.what());
+            rimaste.push_back(k);
+        }
+    }
+    if (rimaste.empty()) {
+        try {
+            passo("pulizia");
+            rimuoviGiornale(cartella);
+            return avviso;
+        } catch (const std::exception& e) {
+            nota(e.what());
+        }
+    }
+    try {
+        scriviGiornaleConcluso(cartella, rimaste);
+    } catch (const std::exception&) {
+        // The journal stays as it was: the next settle finds its work done and settles it
+        // again.
+    }
+    return avviso;
+}
+
 // The transaction of SostituisciFiles on a folder already settled, under the lock.
+// `scarti` are the spare copies of an earlier change that the settle before could not
+// remove: the journal carries them, and they go with the old copies.
 ModificaEseguita sostituisci(const std::string& cartella, const std::vector<std::pair<std::string, std::string>>& files,
-                             const std::vector<int>& gruppi = {}) {
+                             const std::vector<int>& gruppi = {}, const std::vector<Scarto>& scarti = {}) {
     std::vector<Voce> voci;
     for (std::size_t i = 0; i < files.size(); ++i)
         voci.push_back({fs::path(files[i].first).filename().string(), {}, "-", {}, {}, gruppi.empty() ? 0 : gruppi[i]});
@@ -974,12 +1152,15 @@ ModificaEseguita sostituisci(const std::string& cartella, const std::vector<std:
         }
         // The temporary files are in the folder before the journal names them.
         sincronizza(cartella);
+        bool giornaleInPosto = false;
         try {
-            scriviGiornale(cartella, Verso::Avanti, voci);
+            scriviGiornale(cartella, Verso::Avanti, voci, scarti, &giornaleInPosto);
         } catch (...) {
             // The journal may be in place without being durable: it goes first, so that
-            // it never names files that are no longer there.
-            ::unlink(unisci(cartella, NomeGiornale).c_str());
+            // it never names files that are no longer there. One that never took the
+            // place of the journal before (of a change that had finished, left by a
+            // removal that failed) leaves that one as it was.
+            if (giornaleInPosto) ::unlink(unisci(cartella, NomeGiornale).c_str());
             throw;
         }
         giornaleScritto = true;
@@ -1001,7 +1182,7 @@ ModificaEseguita sostituisci(const std::string& cartella, const std::vector<std:
         // is turned round first, so that a crash from here on also ends with the old set.
         const std::string motivo = messaggioCorrente();
         try {
-            scriviGiornale(cartella, Verso::Indietro, voci);
+            scriviGiornale(cartella, Verso::Indietro, voci, scarti);
         } catch (const std::exception& e) {
             // What the next start does is what the journal on disk says: the turned journal
             // may be in place though its folder sync failed, and then the old set is put
@@ -1012,39 +1193,30 @@ ModificaEseguita sostituisci(const std::string& cartella, const std::vector<std:
         try {
             std::vector<std::string> lasciati;
             annulla(cartella, voci, posizioni(cartella, voci, 3), lasciati);
-            rimuoviGiornale(cartella);
         } catch (const std::exception& e) {
             throw ErroreRipristino(motivo + "; ripristino non riuscito: " + e.what(), VersoRecupero::Indietro);
         }
+        // The old set is back: what cannot be removed now only leaves the tidying up, which
+        // the next settle does without a word.
+        if (const std::string rimasti = ripulisci(cartella, scarti); !rimasti.empty())
+            throw ErroreFile(motivo + "\nI file di lavoro non sono stati rimossi:\n" + rimasti +
+                             "\nLa pulizia sarà completata al prossimo avvio.");
         throw;
     }
     // The new set is in place and durable: the change is done. What follows only tidies
     // up: the old copies go first, while the journal still covers them, and the journal
     // last, so that a crash never leaves a copy that no journal says is spare. A failure
-    // here is a warning; the journal is then left behind, and the next start (or the next
-    // replace in the folder) finds its work done and removes what it covers.
+    // here is a warning (see ripulisci).
     ModificaEseguita esito;
-    for (const auto& v : voci) {
-        if (v.vecchio == "-") continue;
-        const std::string vecchio = unisci(cartella, v.vecchio);
-        try {
-            passo("rimozione");
-            if (::unlink(vecchio.c_str()) != 0 && errno != ENOENT)
-                throw ErroreFile(errnoTesto("Impossibile rimuovere", vecchio));
-        } catch (const std::exception& e) {
-            esito.avviso += (esito.avviso.empty() ? "" : "\n") + std::string("La copia precedente di ") + v.nome +
-                            " è rimasta nel file nascosto " + vecchio + ": " + e.what();
-        }
-    }
-    if (!esito.avviso.empty()) return esito;
-    try {
-        passo("pulizia");
-        rimuoviGiornale(cartella);
-    } catch (const std::exception& e) {
-        esito.avviso = e.what();
-        return esito;
-    }
-    passo("concluso");
+    std::vector<Scarto> spare = scarti;
+    for (const auto& v : voci)
+        if (v.vecchio != "-") spare.push_back({v.vecchio, v.prima});
+    esito.avviso = ripulisci(cartella, spare, [&](const Scarto& k) -> std::string {
+        for (const auto& v : voci)
+            if (v.vecchio == k.nome) return "La copia precedente di " + v.nome + " è rimasta nel file nascosto " + unisci(cartella, k.nome) + ": ";
+        return {};
+    });
+    if (esito.avviso.empty()) passo("concluso");
     return esito;
 }
 
@@ -1083,8 +1255,9 @@ void scriviRegistro(Registro& reg, std::set<std::string> voci) {
     std::string testo;
     for (const auto& v : voci) testo += v + "\n";
     BloccoCartella blocco(reg.cartella);
-    recupera(reg.cartella);
-    sostituisci(reg.cartella, {{reg.percorso, testo}});
+    std::vector<Scarto> scarti;
+    recupera(reg.cartella, &scarti);
+    sostituisci(reg.cartella, {{reg.percorso, testo}}, {}, scarti);
     reg.voci = std::move(voci);
 }
 
@@ -1207,18 +1380,23 @@ ModificaEseguita SostituisciFiles(const std::vector<std::pair<std::string, std::
     std::lock_guard<std::mutex> blocco(mutexSostituzioni());
     BloccoCartella bloccoCartella(cartella);
     // A folder that holds files kept by a settle stays noted, so that every start names
-    // them until the user deals with them.
-    const bool conserva = recupera(cartella).conservaFile();
+    // them until the user deals with them; so does one that holds leftovers the settle
+    // could not remove, so that a start removes them.
+    std::vector<Scarto> scarti;
+    const EsitoRecupero prima = recupera(cartella, &scarti);
+    const bool conserva = prima.conservaFile() || !prima.avviso.empty();
     // Noted before the first temporary file appears, so that the next start settles the
     // folder whatever a crash leaves in it.
     const bool annotata = annotaCartella(cartella);
     ModificaEseguita esito;
     try {
-        esito = sostituisci(cartella, files, gruppi);
+        esito = sostituisci(cartella, files, gruppi, scarti);
     } catch (const ErroreRipristino&) {
         throw;  // the journal stays, and so does the note
     } catch (...) {
-        if (annotata && !conserva) cancellaAnnotazione(cartella);
+        // A journal left behind (the old set is back, but the journal could not be
+        // removed) keeps the note: the next start settles it.
+        if (annotata && !conserva && !esiste(unisci(cartella, NomeGiornale))) cancellaAnnotazione(cartella);
         throw;
     }
     if (annotata && !conserva && esito.avviso.empty()) cancellaAnnotazione(cartella);

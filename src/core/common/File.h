@@ -11,11 +11,17 @@
 //  5. the old copies are removed, then the journal.
 // A failure before step 3 leaves the old set; a failure at step 4 puts the old set back
 // (the journal is first turned round, so that a crash during the restore still ends with
-// the old set); a failure at step 5 leaves the change done, with a warning. After any
+// the old set); a failure at step 5 leaves the change done, with a warning, and the
+// journal rewritten as that of a change that had finished, naming only the spare copies
+// still there (so too when the old set is back but cannot be tidied up). After any
 // failure the error says what the next start will do, which is what the journal on disk
 // says. RecuperaCartella, run at start and before every replace, settles whatever a crash
 // left behind: a journal is rolled forward or back to one whole set, and stray temporary
 // files of ours are removed where they hold nothing that is not also in place. The
+// journal of a change that had finished goes with its spare copies, and nobody is told of
+// an interrupted change; a settle whose own tidying up fails leaves its journal so too. A
+// spare copy that still cannot be removed is carried by the journal of the next replace
+// in the folder, so that it is never taken for the last copy of a content. The
 // journal records the content of every file (size and a hash) before the change and its
 // new content: a file holding exactly one of the two is in that state, whatever copy of
 // it is there (a program folder copied whole settles as the original would); a file
@@ -152,13 +158,20 @@ struct EsitoRecupero {
     std::vector<CopiaRiserva> rimasti;
     std::vector<std::string> giornaliRimasti;
     std::vector<std::string> rimossi;   // stray temporary files and folders removed
+    // The journal was that of a change that had finished (done, or undone after a failure)
+    // whose tidying up failed: it named only spare copies, which went with it as leftovers
+    // do (`rimossi`); no file of a set was touched, and `azione` stays Nessuna.
+    bool giornaleConcluso = false;
+    // What could not be tidied up (a removal that failed): the folder is settled, and the
+    // next settle removes what is left. Empty when nothing is left.
+    std::string avviso;
     // True when the folder holds a kept file, of this settle or of an earlier one.
     bool conservaFile() const {
         return !giornaleConservato.empty() || !conservati.empty() || !senzaGiornale.empty() || !rimasti.empty() ||
                !giornaliRimasti.empty();
     }
     // True when there is something to tell the user.
-    bool daRiferire() const { return azione != Azione::Nessuna || conservaFile(); }
+    bool daRiferire() const { return azione != Azione::Nessuna || conservaFile() || !avviso.empty(); }
 };
 // Settles what an interrupted replace left in `cartella` (see above). A missing folder
 // needs nothing. The files of a set are settled in the journal's direction, each group
@@ -174,11 +187,16 @@ struct EsitoRecupero {
 // name; any other is kept under a visible name. An empty copy holds nothing: it goes,
 // and is never kept nor named. The kept files already in the folder (a folder that stood
 // in place of a copy included) are named in the result at every settle, until the user
-// removes or renames them. Whatever step a crash or a failure cuts short, no copy is ever
-// left with neither its journal nor a visible name. Throws ErroreFile naming the file when
-// the folder cannot be put in order (a damaged journal, a rename or a sync that fails);
-// the files are then left as they are, and the error names every file kept under a
-// visible name in the folder, those the settle kept before it failed included.
+// removes or renames them. The journal of a change that had finished goes with its spare
+// copies, and the result says no change was completed or undone (`giornaleConcluso`).
+// Whatever step a crash or a failure cuts short, no copy is ever left with neither its
+// journal nor a visible name. A removal that fails once the files are settled (the
+// journal, a spare copy, a leftover) only leaves something to tidy up: the result says
+// what (`avviso`), and the journal stays, as that of a change that had finished, as long
+// as a copy it names does. Throws ErroreFile naming the file when the folder cannot be
+// put in order (a damaged journal, a rename or a sync that fails); the files are then
+// left as they are, and the error names every file kept under a visible name in the
+// folder, those the settle kept before it failed included.
 EsitoRecupero RecuperaCartella(const std::string& cartella);
 
 // The register of folders that may hold a journal: the file `percorso` (read now), one

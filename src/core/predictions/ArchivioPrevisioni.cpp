@@ -104,7 +104,8 @@ RecordPrevisione AccodaPrevisione(const std::string& percorso, RecordPrevisione 
     return AccodaPrevisioni(percorso, {r}, avviso).front();
 }
 
-void EliminaPrevisione(const std::string& percorso, std::size_t slot, const RecordPrevisione& atteso) {
+void EliminaPrevisione(const std::string& percorso, std::size_t slot, const RecordPrevisione& atteso,
+                       std::string* avviso) {
     const std::string byte = LeggiTutto(percorso);
     const std::size_t quanti = byte.size() / DimensioneRecordPrevisione;
     if (slot >= quanti ||
@@ -116,7 +117,8 @@ void EliminaPrevisione(const std::string& percorso, std::size_t slot, const Reco
     nuovo.reserve((quanti - 1) * DimensioneRecordPrevisione);
     nuovo.append(byte, 0, slot * DimensioneRecordPrevisione);
     nuovo.append(byte, (slot + 1) * DimensioneRecordPrevisione, (quanti - slot - 1) * DimensioneRecordPrevisione);
-    SostituisciFile(percorso, nuovo);
+    ModificaEseguita fatto = SostituisciFile(percorso, nuovo);
+    if (avviso) *avviso = std::move(fatto.avviso);
 }
 
 void SvuotaPrevisioni(const std::string& percorso) {

@@ -64,7 +64,9 @@ RecordPrevisione AccodaPrevisione(const std::string& percorso, RecordPrevisione 
 // Drops the record of slot `slot` (0-based), provided it still equals `atteso`; the
 // others stay unchanged and in order. Throws ErroreFile when the file cannot be
 // rewritten or no longer holds that record there; the archive is then untouched.
-void EliminaPrevisione(const std::string& percorso, std::size_t slot, const RecordPrevisione& atteso);
+// `avviso` as for AccodaPrevisioni.
+void EliminaPrevisione(const std::string& percorso, std::size_t slot, const RecordPrevisione& atteso,
+                       std::string* avviso = nullptr);
 // Removes the archive file. Throws ErroreFile when it exists and cannot be removed.
 void SvuotaPrevisioni(const std::string& percorso);
 

@@ -74,18 +74,20 @@ std::string slotInteri(const std::string& percorso) {
 }
 
 // Reads, builds the new content and replaces the archive; any failure is reported with
-// the archive's own message and leaves the old file as it was.
+// the archive's own message and leaves the old file as it was. Returns what the replace
+// left to tidy up.
 template <class F>
-void riscrivi(const std::string& percorso, F&& nuovoContenuto) {
+ModificaEseguita riscrivi(const std::string& percorso, F&& nuovoContenuto) {
     std::string nuovo;
     try {
         nuovo = nuovoContenuto(slotInteri(percorso));
-        SostituisciFile(percorso, nuovo);
+        return SostituisciFile(percorso, nuovo);
     } catch (const ErroreArchivioSerie&) {
         throw;
     } catch (const ErroreFile& e) {
         fallito(e.what());
     }
+    return {};
 }
 
 }  // namespace
@@ -115,7 +117,7 @@ std::vector<std::string> VociArchivioSerie(const ArchivioSerie& a) {
     return voci;
 }
 
-int AccodaSerie(const std::string& percorso, const std::vector<RecordSerie>& record) {
+int AccodaSerie(const std::string& percorso, const std::vector<RecordSerie>& record, std::string* avviso) {
     std::string aggiunta;
     aggiunta.reserve(record.size() * DimensioneRecordSerie);
     for (const auto& r : record) {
@@ -124,31 +126,34 @@ int AccodaSerie(const std::string& percorso, const std::vector<RecordSerie>& rec
         aggiunta += CodificaSerie(*pulito);
     }
     int ultimo = 0;
-    riscrivi(percorso, [&](std::string dati) {
+    ModificaEseguita fatto = riscrivi(percorso, [&](std::string dati) {
         dati += aggiunta;
         ultimo = static_cast<int>(dati.size() / DimensioneRecordSerie);
         return dati;
     });
+    if (avviso) *avviso = std::move(fatto.avviso);
     return ultimo;
 }
 
-int AccodaSerie(const std::string& percorso, const RecordSerie& r) {
-    return AccodaSerie(percorso, std::vector<RecordSerie>{r});
+int AccodaSerie(const std::string& percorso, const RecordSerie& r, std::string* avviso) {
+    return AccodaSerie(percorso, std::vector<RecordSerie>{r}, avviso);
 }
 
-void EliminaSerie(const std::string& percorso, int slot) {
-    riscrivi(percorso, [&](std::string dati) {
+void EliminaSerie(const std::string& percorso, int slot, std::string* avviso) {
+    ModificaEseguita fatto = riscrivi(percorso, [&](std::string dati) {
         const auto quante = dati.size() / DimensioneRecordSerie;
         if (slot < 1 || static_cast<std::size_t>(slot) > quante)
             fallito("la serie " + std::to_string(slot) + " non è più in archivio");
         dati.erase(static_cast<std::size_t>(slot - 1) * DimensioneRecordSerie, DimensioneRecordSerie);
         return dati;
     });
+    if (avviso) *avviso = std::move(fatto.avviso);
 }
 
-void SvuotaArchivioSerie(const std::string& percorso) {
+void SvuotaArchivioSerie(const std::string& percorso, std::string* avviso) {
     try {
-        SostituisciFile(percorso, {});
+        ModificaEseguita fatto = SostituisciFile(percorso, {});
+        if (avviso) *avviso = std::move(fatto.avviso);
     } catch (const ErroreFile& e) {
         fallito(e.what());
     }

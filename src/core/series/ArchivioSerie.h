@@ -85,16 +85,18 @@ std::vector<std::string> VociArchivioSerie(const ArchivioSerie& a);
 // Appends one record (or several, in order) as slots count + 1, count + 2, ... and
 // returns the slot number of the last one. A partial slot at the end is dropped. Throws
 // ErroreArchivioSerie, with MessaggioAggiornaSerieFallito and the cause, when the archive cannot
-// be written (the old file is then untouched), and when a record is an empty series.
-int AccodaSerie(const std::string& percorso, const RecordSerie& r);
-int AccodaSerie(const std::string& percorso, const std::vector<RecordSerie>& record);
+// be written (the old file is then untouched), and when a record is an empty series. When
+// the records are in but the tidying up after the write failed, `avviso` (if given)
+// receives the cause.
+int AccodaSerie(const std::string& percorso, const RecordSerie& r, std::string* avviso = nullptr);
+int AccodaSerie(const std::string& percorso, const std::vector<RecordSerie>& record, std::string* avviso = nullptr);
 
 // Deletes slot `slot` (1-based): every later slot moves one place down. Deleting the
 // only slot leaves an empty file. Throws ErroreArchivioSerie as above, also when the archive no
-// longer holds that slot.
-void EliminaSerie(const std::string& percorso, int slot);
+// longer holds that slot; `avviso` as above.
+void EliminaSerie(const std::string& percorso, int slot, std::string* avviso = nullptr);
 
 // Deletes every slot, leaving an empty file. Throws ErroreArchivioSerie as above.
-void SvuotaArchivioSerie(const std::string& percorso);
+void SvuotaArchivioSerie(const std::string& percorso, std::string* avviso = nullptr);
 
 }  // namespace qn

@@ -25,8 +25,9 @@ RecuperoAvvio RecuperaFileProgramma(const std::string& cartella) {
         if (!fs::is_directory(c, ec)) continue;  // out of reach now: settled when it is back
         try {
             EsitoRecupero e = RecuperaCartella(c);
-            // A folder holding files kept by a settle stays noted: every start names them.
-            if (!e.conservaFile()) sistemate.push_back(c);
+            // A folder holding files kept by a settle stays noted: every start names them;
+            // so does one with leftovers that could not be removed yet.
+            if (!e.conservaFile() && e.avviso.empty()) sistemate.push_back(c);
             if (e.daRiferire()) r.cartelle.push_back({c, std::move(e)});
         } catch (const std::exception& e) {
             r.errori.emplace_back(c, e.what());
@@ -65,7 +66,7 @@ std::string TestoRecuperoAvvio(const RecuperoAvvio& r) {
         std::vector<std::string> toccati;
         for (const auto& n : e.files)
             if (std::find(e.lasciati.begin(), e.lasciati.end(), n) == e.lasciati.end()) toccati.push_back(n);
-        if (!toccati.empty())
+        if (!toccati.empty() && e.azione != EsitoRecupero::Azione::Nessuna)
             riga(e.azione == EsitoRecupero::Azione::Completata
                      ? "Una modifica interrotta è stata completata: " + elenco(c.nome, toccati) + "."
                      : "Una modifica interrotta è stata annullata, i file precedenti sono stati ripristinati: " +
@@ -100,6 +101,9 @@ std::string TestoRecuperoAvvio(const RecuperoAvvio& r) {
                  "finché sono nella cartella): " +
                  t + ".");
         }
+        if (!e.avviso.empty())
+            riga("I file di lavoro rimasti nella cartella " + c.nome + " non sono stati rimossi:\n" + e.avviso +
+                 "\nLa pulizia sarà completata al prossimo avvio.");
     }
     for (const auto& [c, motivo] : r.errori)
         riga("Non è stato possibile sistemare la modifica interrotta nella cartella " + c + ": " + motivo +

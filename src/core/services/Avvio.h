@@ -33,8 +33,10 @@ struct RecuperoAvvio {
 RecuperoAvvio RecuperaFileProgramma(const std::string& cartellaProgramma);
 
 // The message of what the recovery did, naming the files and whether each change was
-// completed or undone, and every file kept under a visible name, of this start or of an
-// earlier one; empty when there is nothing to say.
+// completed or undone, every file kept under a visible name, of this start or of an
+// earlier one, and the leftovers that could not be removed; empty when there is nothing to
+// say. A change that had finished, whose journal only its tidying up left behind, is
+// never named as an interrupted one.
 std::string TestoRecuperoAvvio(const RecuperoAvvio& r);
 
 // The check of the archive read at start, `s` being the snapshot of all of Lotto.dat:

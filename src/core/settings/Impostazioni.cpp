@@ -265,7 +265,7 @@ EsitoLettura CaricaIniDaFile(const std::string& percorso, Impostazioni& imp) {
 
 // ---------------------------------------------------------------- rewrites
 
-bool RiscriviChiave(const std::string& percorsoIni, std::string_view chiave, std::string_view valore) {
+bool RiscriviChiave(const std::string& percorsoIni, std::string_view chiave, std::string_view valore, std::string* avviso) {
     if (chiave.empty()) throw std::invalid_argument("RiscriviChiave: chiave vuota");
     if (!EsisteFile(percorsoIni)) return false;
     const std::string vecchio = LeggiTutto(percorsoIni);
@@ -276,7 +276,8 @@ bool RiscriviChiave(const std::string& percorsoIni, std::string_view chiave, std
         else nuovo += rigaOpzione(r.testo, chiave, valore);  // the key and its separator stay
         nuovo += r.fine.empty() ? std::string_view("\r\n") : r.fine;
     }
-    SostituisciFile(percorsoIni, nuovo);
+    ModificaEseguita fatto = SostituisciFile(percorsoIni, nuovo);
+    if (avviso) *avviso = std::move(fatto.avviso);
     return true;
 }
 

@@ -112,7 +112,10 @@ std::string TestoNumero(double valore);
 // CRLF. The file is replaced through SostituisciFile. Returns false, touching nothing, when
 // the settings file does not exist. Throws ErroreFile when it cannot be read or replaced (the
 // old file is then kept).
-bool RiscriviChiave(const std::string& percorsoIni, std::string_view chiave, std::string_view valore);
+// When the change is in but the tidying up after the write failed, `avviso` (if given)
+// receives the cause.
+bool RiscriviChiave(const std::string& percorsoIni, std::string_view chiave, std::string_view valore,
+                    std::string* avviso = nullptr);
 
 // Options rewrite. Each line beginning with one of the keys of `valori` (the longest such key)
 // keeps the key and the one character after it (normally "=") and takes the value; a line

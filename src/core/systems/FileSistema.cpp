@@ -81,6 +81,9 @@ std::string Citazione(std::string_view testo, std::size_t quanti) {
     return std::string(testo);
 }
 
-void SalvaFileSistema(const std::string& percorso, std::string_view testo) { SostituisciFile(percorso, testo); }
+void SalvaFileSistema(const std::string& percorso, std::string_view testo, std::string* avviso) {
+    ModificaEseguita fatto = SostituisciFile(percorso, testo);
+    if (avviso) *avviso = std::move(fatto.avviso);
+}
 
 }  // namespace qn

@@ -53,6 +53,8 @@ std::string LeggiFileSistema(const std::string& percorso);
 std::string Citazione(std::string_view testo, std::size_t quanti = 80);
 // Writes the whole file through the safe replace: a failure leaves the old file whole
 // (ErroreFile) and no partial file.
-void SalvaFileSistema(const std::string& percorso, std::string_view testo);
+// When the change is in but the tidying up after the write failed, `avviso` (if given)
+// receives the cause.
+void SalvaFileSistema(const std::string& percorso, std::string_view testo, std::string* avviso = nullptr);
 
 }  // namespace qn

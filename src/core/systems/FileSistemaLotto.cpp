@@ -143,8 +143,8 @@ LetturaSistemaLotto CaricaSistemaLotto(const std::string& percorso) {
     return l;
 }
 
-void SalvaSistemaLotto(const std::string& percorso, const SistemaLotto& s) {
-    SalvaFileSistema(percorso, TestoSistemaLotto(s));
+void SalvaSistemaLotto(const std::string& percorso, const SistemaLotto& s, std::string* avviso) {
+    SalvaFileSistema(percorso, TestoSistemaLotto(s), avviso);
 }
 
 }  // namespace qn

@@ -51,7 +51,7 @@ LetturaSistemaLotto DecodificaSistemaLotto(std::string_view testo);
 LetturaSistemaLotto CaricaSistemaLotto(const std::string& percorso);
 
 // Writes the file whole through the safe replace (ErroreFile on failure, the old file
-// left whole).
-void SalvaSistemaLotto(const std::string& percorso, const SistemaLotto& s);
+// left whole); `avviso` as for SalvaFileSistema.
+void SalvaSistemaLotto(const std::string& percorso, const SistemaLotto& s, std::string* avviso = nullptr);
 
 }  // namespace qn

@@ -33,8 +33,8 @@ std::string TestoSistema(const SistemaDaSalvare& s) {
     return ScriviRigheSistema(righe);
 }
 
-void ScriviSistema(const std::string& percorso, const SistemaDaSalvare& s) {
-    SalvaFileSistema(percorso, AWindows1252(TestoSistema(s)));
+void ScriviSistema(const std::string& percorso, const SistemaDaSalvare& s, std::string* avviso) {
+    SalvaFileSistema(percorso, AWindows1252(TestoSistema(s)), avviso);
 }
 
 namespace {

@@ -41,8 +41,8 @@ struct SistemaDaSalvare {
 std::string TestoSistema(const SistemaDaSalvare& s);
 
 // Writes the file whole through the safe replace: the old file, if any, is replaced in
-// one step or left as it was. Throws on failure.
-void ScriviSistema(const std::string& percorso, const SistemaDaSalvare& s);
+// one step or left as it was. Throws on failure; `avviso` as for SalvaFileSistema.
+void ScriviSistema(const std::string& percorso, const SistemaDaSalvare& s, std::string* avviso = nullptr);
 
 // One line of a saved system, in file order.
 struct RigaSistemaSalvato {

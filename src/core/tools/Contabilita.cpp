@@ -205,24 +205,26 @@ std::optional<RecordContabilita> ControllaVoce(std::string_view giorno, std::str
     return r;
 }
 
-void AccodaContabilita(const std::string& percorso, std::size_t dopo, const RecordContabilita& r) {
+void AccodaContabilita(const std::string& percorso, std::size_t dopo, const RecordContabilita& r, std::string* avviso) {
     const std::optional<std::string> slot = CodificaContabilita(r);
     if (!slot) throw ErroreFile("La giocata non entra nel suo spazio");
     std::string byte = LeggiTutto(percorso);
     const std::size_t o = dopo * DimensioneSlotContabilita;
     if (byte.size() < o + DimensioneSlotContabilita) byte.resize(o + DimensioneSlotContabilita, '\0');
     byte.replace(o, DimensioneSlotContabilita, *slot);
-    SostituisciFile(percorso, byte);
+    ModificaEseguita fatto = SostituisciFile(percorso, byte);
+    if (avviso) *avviso = std::move(fatto.avviso);
 }
 
-void EliminaContabilita(const std::string& percorso, int slot) {
+void EliminaContabilita(const std::string& percorso, int slot, std::string* avviso) {
     std::string byte = LeggiTutto(percorso);
     const std::size_t o = static_cast<std::size_t>(std::max(slot, 1) - 1) * DimensioneSlotContabilita;
     // Only an entry of the list: not a slot after its end, nor the bytes after the last slot.
     if (slot < 1 || static_cast<std::size_t>(slot) > LeggiContabilita(byte).size())
         throw ErroreFile("Nel file " + percorso + " non c'è la giocata N° " + std::to_string(slot));
     byte.erase(o, DimensioneSlotContabilita);
-    SostituisciFile(percorso, byte);
+    ModificaEseguita fatto = SostituisciFile(percorso, byte);
+    if (avviso) *avviso = std::move(fatto.avviso);
 }
 
 std::vector<std::string> AnniContabilita(const std::vector<VoceContabilita>& voci) {

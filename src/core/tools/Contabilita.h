@@ -68,11 +68,14 @@ std::optional<RecordContabilita> ControllaVoce(std::string_view giorno, std::str
 
 // Writes the entry into slot `dopo` + 1 (after the `dopo` entries of the list) through the
 // safe replace. Throws ErroreFile on failure (the file is then unchanged).
-void AccodaContabilita(const std::string& percorso, std::size_t dopo, const RecordContabilita& r);
+// When the change is in but the tidying up after the write failed, `avviso` (if given)
+// receives the cause.
+void AccodaContabilita(const std::string& percorso, std::size_t dopo, const RecordContabilita& r,
+                       std::string* avviso = nullptr);
 // Removes slot `slot` (1-based) and closes the slots after it up, every later slot copied
 // byte for byte, through the safe replace. Throws ErroreFile on failure, and for a slot
-// that is not an entry of the list (the file is then unchanged).
-void EliminaContabilita(const std::string& percorso, int slot);
+// that is not an entry of the list (the file is then unchanged); `avviso` as above.
+void EliminaContabilita(const std::string& percorso, int slot, std::string* avviso = nullptr);
 
 struct RigaContabilita {
     int slot = 0;

@@ -448,8 +448,9 @@ EsitoFilePrg LeggiFilePrg(const std::string& percorso, RecordProgressione& r) {
     return EsitoFilePrg::Letto;
 }
 
-void ScriviFilePrg(const std::string& percorso, const RecordProgressione& r) {
-    SostituisciFile(percorso, CodificaProgressione(r));
+void ScriviFilePrg(const std::string& percorso, const RecordProgressione& r, std::string* avviso) {
+    ModificaEseguita fatto = SostituisciFile(percorso, CodificaProgressione(r));
+    if (avviso) *avviso = std::move(fatto.avviso);
 }
 
 }  // namespace qn

@@ -135,6 +135,8 @@ enum class EsitoFilePrg { Letto, Vuoto, NonValido, NonApribile };
 // field is 0 (nothing changes, silently); NonValido: shorter than a record, or a field out of range.
 EsitoFilePrg LeggiFilePrg(const std::string& percorso, RecordProgressione& r);
 // Writes a fresh 26-byte file through the safe replace (throws ErroreFile on failure).
-void ScriviFilePrg(const std::string& percorso, const RecordProgressione& r);
+// When the change is in but the tidying up after the write failed, `avviso` (if given)
+// receives the cause.
+void ScriviFilePrg(const std::string& percorso, const RecordProgressione& r, std::string* avviso = nullptr);
 
 }  // namespace qn

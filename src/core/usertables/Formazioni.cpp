@@ -140,9 +140,10 @@ std::string CodificaFormazioni(const std::vector<FormazioneUtente>& slot) {
     return dati;
 }
 
-void ScriviFileFormazioni(const std::string& percorso, const std::vector<FormazioneUtente>& slot) {
+void ScriviFileFormazioni(const std::string& percorso, const std::vector<FormazioneUtente>& slot, std::string* avviso) {
     const std::string dati = CodificaFormazioni(slot);
-    SostituisciFile(percorso, dati);
+    ModificaEseguita fatto = SostituisciFile(percorso, dati);
+    if (avviso) *avviso = std::move(fatto.avviso);
 }
 
 bool StessoNome(std::string_view a, std::string_view b) {

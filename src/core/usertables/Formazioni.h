@@ -79,7 +79,10 @@ std::string CodificaFormazioni(const std::vector<FormazioneUtente>& slot);
 // Replaces the file with `slot`, all records checked first: throws ErroreFormazioni
 // (NonEntra) before anything is written, ErroreFile when the replace fails (the old file
 // stays).
-void ScriviFileFormazioni(const std::string& percorso, const std::vector<FormazioneUtente>& slot);
+// When the change is in but the tidying up after the write failed, `avviso` (if given)
+// receives the cause.
+void ScriviFileFormazioni(const std::string& percorso, const std::vector<FormazioneUtente>& slot,
+                          std::string* avviso = nullptr);
 
 // ---- names and series
 

@@ -397,12 +397,14 @@ bool MDIForm1::SalvaS(QWidget* finestra) {
         MostraMessaggio(this, QStringLiteral("La serie è vuota: nessun numero da salvare"), QMessageBox::Warning);
         return false;
     }
+    std::string avviso;
     try {
-        qn::AccodaSerie(qn::PercorsoArchivioSerie(u8(sessione_->cartella())), *record);
+        qn::AccodaSerie(qn::PercorsoArchivioSerie(u8(sessione_->cartella())), *record, &avviso);
     } catch (const qn::ErroreFile& e) {
         MostraMessaggio(this, QString::fromUtf8(e.what()), QMessageBox::Warning);
         return false;
     }
+    AvvisaPuliziaRimandata(this, avviso);
     emit sessione_->serieSalvata();
     return true;
 }
@@ -565,10 +567,12 @@ void MDIForm1::aggiornaSpunteRicerca() {
 void MDIForm1::mnuAutoBackup_Click() {
     auto* a = menu_->azione(QStringLiteral("mnuAutoBackup"));
     const bool su = a && a->isChecked();
-    qn::RiscriviChiave(sessione_->percorsoIni(), "Backup", su ? "1" : "0");
+    std::string avviso;
+    qn::RiscriviChiave(sessione_->percorsoIni(), "Backup", su ? "1" : "0", &avviso);
     qn::Impostazioni impostazioni = sessione_->impostazioni();
     impostazioni.ImpostazioneBackup.assign(1, su ? '1' : '0');
     sessione_->impostaImpostazioni(impostazioni);
+    AvvisaPuliziaRimandata(this, avviso);
 }
 
 void MDIForm1::mnuTestoScor_Click() {
@@ -577,10 +581,12 @@ void MDIForm1::mnuTestoScor_Click() {
     menu_->mostraTestoScorrevole(su);
     if (su) timer3_.start();
     else timer3_.stop();
-    qn::RiscriviChiave(sessione_->percorsoIni(), "TipOfTheDay", su ? "1" : "0");
+    std::string avviso;
+    qn::RiscriviChiave(sessione_->percorsoIni(), "TipOfTheDay", su ? "1" : "0", &avviso);
     qn::Impostazioni impostazioni = sessione_->impostazioni();
     impostazioni.MostraTestoScorrevole.assign(1, su ? '1' : '0');
     sessione_->impostaImpostazioni(impostazioni);
+    AvvisaPuliziaRimandata(this, avviso);
 }
 
 void MDIForm1::mnuDisplay_Click() {

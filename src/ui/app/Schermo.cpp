@@ -229,7 +229,9 @@ void Schermo::scriviSfondo() {
     cambia([](qn::Impostazioni& i) {
         i.ImpostazioneSfondo = std::string(i.VisualizzaImmagine ? "1" : "0") + "," + std::to_string(i.ColoreSfondo);
     });
-    qn::RiscriviChiave(sessione_.percorsoIni(), "Sfondo", imp().ImpostazioneSfondo);
+    std::string avviso;
+    qn::RiscriviChiave(sessione_.percorsoIni(), "Sfondo", imp().ImpostazioneSfondo, &avviso);
+    AvvisaPuliziaRimandata(finestra(), avviso);
 }
 
 void Schermo::mnuSfondo_Click() {
@@ -256,9 +258,11 @@ void Schermo::mnuSfondoCambio_Click() {
         ScegliImmagine(scelta);
         return;
     }
-    qn::RiscriviChiave(sessione_.percorsoIni(), "Immagine", nuovo);
+    std::string avviso;
+    qn::RiscriviChiave(sessione_.percorsoIni(), "Immagine", nuovo, &avviso);
     cambia([&nuovo](qn::Impostazioni& i) { i.PercorsoImmagine = nuovo; });
     ImpostaScreen();
+    AvvisaPuliziaRimandata(finestra(), avviso);
 }
 
 bool Schermo::ScegliImmagine(const QString& percorso) {
@@ -277,9 +281,11 @@ bool Schermo::ScegliImmagine(const QString& percorso) {
         return false;
     }
     const std::string nuovo = percorso.toStdString();
-    qn::RiscriviChiave(sessione_.percorsoIni(), "Immagine", nuovo);
+    std::string avviso;
+    qn::RiscriviChiave(sessione_.percorsoIni(), "Immagine", nuovo, &avviso);
     cambia([&nuovo](qn::Impostazioni& i) { i.PercorsoImmagine = nuovo; });
     ImpostaScreen();
+    AvvisaPuliziaRimandata(finestra(), avviso);
     return true;
 }
 

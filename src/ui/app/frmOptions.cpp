@@ -578,6 +578,7 @@ void frmOptions::Command5_Click() {
 
 bool frmOptions::cmdApply_Click() {
     bool salvato = false;
+    std::string avviso;
     Protetto(this, [&] {
         // Checks: a refusal ends here and saves nothing.
         qn::OpzioniDigitate digitate;
@@ -640,7 +641,7 @@ bool frmOptions::cmdApply_Click() {
 
         const std::string nuovo = qn::RiscriviImpostazioni(testo, qn::ValoriOpzioni(imp), link);
         try {
-            qn::SostituisciFile(percorso_, nuovo);
+            avviso = qn::SostituisciFile(percorso_, nuovo).avviso;
         } catch (const qn::ErroreFile& e) {
             MostraErrore(this, TestoScritturaFallita(e, QStringLiteral("Impossibile salvare le impostazioni.")));
             return;
@@ -648,7 +649,10 @@ bool frmOptions::cmdApply_Click() {
         imp_ = std::move(imp);
         salvato = true;
     });
-    if (salvato) emit impostazioniApplicate();
+    if (!salvato) return false;
+    // The settings are saved; what was left to tidy up is a warning.
+    AvvisaPuliziaRimandata(this, avviso);
+    emit impostazioniApplicate();
     return salvato;
 }
 

@@ -275,11 +275,12 @@ void AnalisiElementi::Command9_Click(int indice) {
 
 void AnalisiElementi::EliminaPrev(int posizione) {
     bool riuscita = false;
+    std::string avviso;
     if (posizione >= 0 && posizione < static_cast<int>(slotRighe_.size())) {
         const std::size_t slot = slotRighe_[static_cast<std::size_t>(posizione)];
         try {
             if (slot < archivio_.size()) {
-                qn::EliminaPrevisione(percorsoArchivio(), slot, archivio_[slot]);
+                qn::EliminaPrevisione(percorsoArchivio(), slot, archivio_[slot], &avviso);
                 riuscita = true;
             }
         } catch (const std::exception&) {
@@ -289,8 +290,10 @@ void AnalisiElementi::EliminaPrev(int posizione) {
         CaricaArchivio();
     else
         CaricaPrevRuota();
-    Avviso(this, riuscita ? QStringLiteral("la previsione è stata eliminata con successo")
-                          : QStringLiteral("Impossibile aggiornare l'archivio previsioni: nessuna modifica eseguita"));
+    const QString eliminata = QStringLiteral("la previsione è stata eliminata con successo");
+    Avviso(this, !riuscita       ? QStringLiteral("Impossibile aggiornare l'archivio previsioni: nessuna modifica eseguita")
+                 : avviso.empty() ? eliminata
+                                  : eliminata + QLatin1Char('\n') + TestoPuliziaRimandata(avviso));
 }
 
 // ---- checks -----------------------------------------------------------------------------

@@ -141,13 +141,17 @@ bool SalvaInArchivioPrevisioni(Ospite* principale, const std::vector<qn::RecordP
 }
 
 bool SalvaInArchivioSerie(Ospite* principale, const std::vector<qn::RecordSerie>& serie) {
+    std::string avviso;
     try {
-        if (!serie.empty()) qn::AccodaSerie(qn::PercorsoArchivioSerie(Cartella(principale)), serie);
+        if (!serie.empty()) qn::AccodaSerie(qn::PercorsoArchivioSerie(Cartella(principale)), serie, &avviso);
     } catch (const std::exception&) {
         MostraMessaggio(principale->finestra(), ErroreSalvataggio, QMessageBox::Critical);
         return false;
     }
-    MostraMessaggio(principale->finestra(), QStringLiteral("Previsione salvata in Archivio Serie"), QMessageBox::Warning);
+    const QString salvata = QStringLiteral("Previsione salvata in Archivio Serie");
+    MostraMessaggio(principale->finestra(),
+                    avviso.empty() ? salvata : salvata + QLatin1Char('\n') + TestoPuliziaRimandata(avviso),
+                    QMessageBox::Warning);
     return true;
 }
 

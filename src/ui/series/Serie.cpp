@@ -262,13 +262,15 @@ void Serie::SalvaSerie() {
     if (!ChiediSiNo(this, qs(qn::DomandaSalvaSerie))) return;
     const auto record = qn::RecordDaNumeri(NumeriSelezionati());
     if (!record) return;
+    std::string avviso;
     try {
-        qn::AccodaSerie(qn::PercorsoArchivioSerie(sessione().cartella().toStdString()), *record);
+        qn::AccodaSerie(qn::PercorsoArchivioSerie(sessione().cartella().toStdString()), *record, &avviso);
     } catch (const qn::ErroreFile& e) {
         MostraMessaggio(this, QString::fromUtf8(e.what()), QMessageBox::Warning);
         return;
     }
     CaricaSerieArchivio();
+    AvvisaPuliziaRimandata(this, avviso);
 }
 
 // ---------------------------------------------------------------- the archive
@@ -362,23 +364,27 @@ void Serie::Command1_Click(int indice) {
         case 1: {
             if (!serieSelezionata()) return;
             if (!ChiediSiNo(this, qs(qn::DomandaEliminaSerie))) return;
+            std::string avviso;
             try {
                 qn::EliminaSerie(qn::PercorsoArchivioSerie(sessione().cartella().toStdString()),
-                                 Combo1->currentIndex() + 1);
+                                 Combo1->currentIndex() + 1, &avviso);
             } catch (const qn::ErroreFile& e) {
                 MostraMessaggio(this, QString::fromUtf8(e.what()), QMessageBox::Warning);
             }
             CaricaSerieArchivio();
+            AvvisaPuliziaRimandata(this, avviso);
             return;
         }
         case 2: {
             if (!ChiediSiNo(this, qs(qn::DomandaSvuotaSerie))) return;
+            std::string avviso;
             try {
-                qn::SvuotaArchivioSerie(qn::PercorsoArchivioSerie(sessione().cartella().toStdString()));
+                qn::SvuotaArchivioSerie(qn::PercorsoArchivioSerie(sessione().cartella().toStdString()), &avviso);
             } catch (const qn::ErroreFile& e) {
                 MostraMessaggio(this, QString::fromUtf8(e.what()), QMessageBox::Warning);
             }
             CaricaSerieArchivio();
+            AvvisaPuliziaRimandata(this, avviso);
             return;
         }
         case 3: {

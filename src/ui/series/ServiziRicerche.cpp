@@ -23,8 +23,9 @@ bool SalvaSerieInArchivio(QWidget* finestra, Ospite* principale, const std::stri
         MostraMessaggio(finestra, qs(std::string(qn::MessaggioSerieSenzaNumeri)), QMessageBox::Warning);
         return false;
     }
+    std::string avviso;
     try {
-        qn::AccodaSerie(qn::PercorsoArchivioSerie(u8(principale->sessione().cartella())), *record);
+        qn::AccodaSerie(qn::PercorsoArchivioSerie(u8(principale->sessione().cartella())), *record, &avviso);
     } catch (const qn::ErroreArchivioSerie& e) {
         std::string causa = e.what();
         if (causa.starts_with(qn::MessaggioAggiornaSerieFallito)) causa.erase(0, qn::MessaggioAggiornaSerieFallito.size());
@@ -32,6 +33,7 @@ bool SalvaSerieInArchivio(QWidget* finestra, Ospite* principale, const std::stri
                         QMessageBox::Warning);
         return false;
     }
+    AvvisaPuliziaRimandata(finestra, avviso);
     if (modo.serieCorrente) principale->sessione().impostaSerieCorrente(qs(testo));
     // A window that keeps the front leaves the frame's front child as it was: the series
     // management window loads (when closed) and reloads its list behind it.

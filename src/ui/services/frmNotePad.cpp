@@ -270,9 +270,10 @@ bool SalvaFileTesto(Ospite* principale, const QString& percorso) {
     // when the new one is whole on disk.
     qn::CodificaTesto codifica = f->codifica;
     const std::string byte = qn::ScriviDocumento(u8(f->testo()), codifica, f->fineRiga);
+    std::string avviso;
     try {
         CursoreAttesa attesa;
-        qn::SostituisciFile(u8(percorso), byte);
+        avviso = qn::SostituisciFile(u8(percorso), byte).avviso;
     } catch (const std::exception& e) {
         MostraMessaggio(principale->finestra(), TestoFissoScritturaFallita(e, qs(qn::TestoImpossibileSalvare)),
                         QMessageBox::Warning);
@@ -281,6 +282,8 @@ bool SalvaFileTesto(Ospite* principale, const QString& percorso) {
     f->codifica = codifica;
     f->impostaFile(percorso, percorso.toUpper());
     f->impostaModificata(false);
+    // The text is saved; what was left to tidy up is a warning.
+    AvvisaPuliziaRimandata(principale->finestra(), avviso);
     return true;
 }
 

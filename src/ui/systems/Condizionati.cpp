@@ -570,12 +570,14 @@ void Condizionati::Command14_Click() {
 }
 
 bool Condizionati::SalvaSistema(const QString& percorso) {
+    std::string avviso;
     try {
-        qn::SalvaSistemaLotto(u8(percorso), stato_.SistemaSviluppato());
+        qn::SalvaSistemaLotto(u8(percorso), stato_.SistemaSviluppato(), &avviso);
     } catch (const std::exception& e) {
         MostraErrore(this, TestoScritturaFallita(e, QStringLiteral("Il sistema non è stato salvato.")));
         return false;
     }
+    AvvisaPuliziaRimandata(this, avviso);
     return true;
 }
 

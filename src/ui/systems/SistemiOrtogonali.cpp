@@ -687,14 +687,16 @@ bool SistemiOrtogonali::SalvaSistema(const QString& percorso) {
         !ChiediSiNo(this, QStringLiteral("Attenzione: Vuoi sovrascivere il file ") + titolo + QStringLiteral(" ?"),
                     QMessageBox::Warning))
         return false;
+    std::string avviso;
     try {
-        qn::ScriviSistema(u8(percorso), *s);
+        qn::ScriviSistema(u8(percorso), *s, &avviso);
     } catch (const std::exception& e) {
         MostraErrore(this, TestoScritturaFallita(e, QStringLiteral("Errore nel salvataggio sistema: il file non è stato "
                                                                    "modificato.")));
         return false;
     }
     if (titolo.size() > 4) setWindowTitle(titolo.left(titolo.size() - 4));
+    AvvisaPuliziaRimandata(this, avviso);
     return true;
 }
 

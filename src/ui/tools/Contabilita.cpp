@@ -265,14 +265,16 @@ void Contabilita::SalvaC() {
         MostraMessaggio(this, NonConformi, QMessageBox::Warning);
         return;
     }
+    std::string avviso;
     try {
-        qn::AccodaContabilita(percorso(), voci_.size(), *r);
+        qn::AccodaContabilita(percorso(), voci_.size(), *r, &avviso);
     } catch (const std::exception& e) {
         MostraErrore(this, TestoScritturaFallita(e, QStringLiteral("La giocata non è stata salvata.")));
         return;
     }
     Imposta();
     Carica();
+    AvvisaPuliziaRimandata(this, avviso);
 }
 
 void Contabilita::Command1_Click(int i) {
@@ -327,14 +329,16 @@ void Contabilita::EliminaRigaCorrente() {
                                           "del file."));
         return;
     }
+    std::string avviso;
     try {
-        qn::EliminaContabilita(percorso(), slotRighe_[indice]);
+        qn::EliminaContabilita(percorso(), slotRighe_[indice], &avviso);
     } catch (const std::exception& e) {
         MostraErrore(this, TestoScritturaFallita(e, QStringLiteral("La giocata non è stata eliminata.")));
         return;
     }
     Imposta();
     Carica();
+    AvvisaPuliziaRimandata(this, avviso);
 }
 
 bool Contabilita::eventFilter(QObject* o, QEvent* e) {

@@ -379,13 +379,15 @@ void Progressioninew::SalvaProgressione() {
 }
 
 bool Progressioninew::SalvaFilePrg(const QString& percorso) {
+    std::string avviso;
     try {
-        qn::ScriviFilePrg(u8(percorso), visualizzata_);
-        return true;
+        qn::ScriviFilePrg(u8(percorso), visualizzata_, &avviso);
     } catch (const std::exception& e) {
         MostraErrore(this, TestoScritturaFallita(e, QStringLiteral("La progressione non è stata salvata.")));
         return false;
     }
+    AvvisaPuliziaRimandata(this, avviso);
+    return true;
 }
 
 void Progressioninew::CaricaProgressione() {

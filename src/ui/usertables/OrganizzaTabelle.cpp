@@ -168,7 +168,7 @@ bool OrganizzaTabelle::ModificaFileTabelle() {
                                    qs(r.mancanti.front()));
             return false;
         }
-        qn::SostituisciFile(percorso, r.testo);
+        AvvisaPuliziaRimandata(this, qn::SostituisciFile(percorso, r.testo).avviso);
     } catch (const std::exception& e) {
         MostraErrore(this, TestoScritturaFallita(e, MessaggioNonSalvate));
         return false;

@@ -201,7 +201,9 @@ bool PersonaliF::leggi(std::vector<qn::FormazioneUtente>& slot) {
 
 bool PersonaliF::scrivi(const std::vector<qn::FormazioneUtente>& slot) {
     try {
-        qn::ScriviFileFormazioni(u8(percorso()), slot);
+        std::string avviso;
+        qn::ScriviFileFormazioni(u8(percorso()), slot, &avviso);
+        AvvisaPuliziaRimandata(this, avviso);
         return true;
     } catch (const qn::ErroreFormazioni& e) {
         rifiuto(e);
@@ -521,12 +523,14 @@ void PersonaliF::EsportaTabella() {
     const QString impossibile = QStringLiteral("Impossibile esportare tabella");
     const int posizione = List2->currentRow();
     std::vector<qn::FormazioneUtente> slot;
+    std::string avviso;
     try {
         slot = qn::CaricaFileFormazioni(u8(percorso()));
         if (posizione < 0 || std::size_t(posizione) >= slot.size())
             throw qn::ErroreFile("la tabella non è più nel file delle formazioni");
         const std::string tabelle = sessione().percorsoFile(qn::FileTabelle);
-        qn::SostituisciFile(tabelle, qn::ConTabellaEsportata(qn::LeggiTutto(tabelle), slot[std::size_t(posizione)]));
+        avviso = qn::SostituisciFile(tabelle, qn::ConTabellaEsportata(qn::LeggiTutto(tabelle), slot[std::size_t(posizione)]))
+                     .avviso;
     } catch (const std::exception& e) {
         MostraErrore(this, TestoFissoScritturaFallita(e, impossibile));
         return;
@@ -537,6 +541,7 @@ void PersonaliF::EsportaTabella() {
                     QStringLiteral("Tabella Esportata correttamente! La tabella è ora disponibile nell'elenco\n"
                                    "delle tabelle alla voce di menu <Personali\\Tabelle Utente>"),
                     QMessageBox::Information);
+    AvvisaPuliziaRimandata(this, avviso);
 }
 
 }  // namespace qnui

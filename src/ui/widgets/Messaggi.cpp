@@ -108,4 +108,8 @@ QString TestoPuliziaRimandata(const std::string& avviso) {
            QString::fromStdString(avviso) + QStringLiteral("\nLa pulizia sarà completata al prossimo avvio.");
 }
 
+void AvvisaPuliziaRimandata(QWidget* padre, const std::string& avviso) {
+    if (!avviso.empty()) MostraMessaggio(padre, TestoPuliziaRimandata(avviso), QMessageBox::Warning);
+}
+
 }  // namespace qnui

@@ -59,6 +59,8 @@ QString TestoFissoScritturaFallita(const std::exception& e, const QString& testo
 // The warning of a change that is done but left something to tidy up (`avviso`, the
 // cause), which the next start finishes; empty for an empty `avviso`.
 QString TestoPuliziaRimandata(const std::string& avviso);
+// Shows that warning over `padre` after a change that is done; nothing for an empty `avviso`.
+void AvvisaPuliziaRimandata(QWidget* padre, const std::string& avviso);
 
 // Runs an event handler; any exception ends in a message box titled with the
 // application title, and the handler returns as if it had finished.

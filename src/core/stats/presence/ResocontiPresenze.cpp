@@ -251,11 +251,12 @@ std::string NomeFileResoconto(std::string_view prefisso, int ruota) {
     return std::string(prefisso) + NomiRuoteEstesi()[ruota];
 }
 
-void AccodaResoconto(const std::string& percorso, std::string_view resoconto) {
+void AccodaResoconto(const std::string& percorso, std::string_view resoconto, std::string* avviso) {
     std::string contenuto = LeggiTutto(percorso);
     contenuto += AWindows1252(resoconto);
     contenuto += FineRiga;
-    SostituisciFile(percorso, contenuto);
+    ModificaEseguita fatto = SostituisciFile(percorso, contenuto);
+    if (avviso) *avviso = std::move(fatto.avviso);
 }
 
 }  // namespace qn

@@ -93,6 +93,8 @@ std::string NomeFileResoconto(std::string_view prefisso, int ruota);
 // `percorso`, created when missing, as Windows-1252 text. The old content is kept byte
 // for byte; the file is replaced whole through SostituisciFile, so a failure leaves the
 // old file as it was (ErroreFile).
-void AccodaResoconto(const std::string& percorso, std::string_view resoconto);
+// When the change is in but the tidying up after the write failed, `avviso` (if given)
+// receives the cause.
+void AccodaResoconto(const std::string& percorso, std::string_view resoconto, std::string* avviso = nullptr);
 
 }  // namespace qn

@@ -125,13 +125,16 @@ void ResocontoPresenze::SaveFileStat(bool silenzioso) {
         if (!silenzioso) MostraMessaggio(this, QStringLiteral("Elaborare Statistica"), QMessageBox::Warning);
         return;
     }
+    std::string avviso;
     try {
-        qn::AccodaResoconto(u8(percorsoResoconto()), resoconto_);
+        qn::AccodaResoconto(u8(percorsoResoconto()), resoconto_, &avviso);
     } catch (const std::exception&) {
         MostraMessaggio(this, QStringLiteral("Impossibile salvare o modificare il file"), QMessageBox::Warning);
         return;
     }
-    MostraMessaggio(this, QStringLiteral("I dati sono stati Salvati con Successo"), QMessageBox::Warning);
+    const QString salvati = QStringLiteral("I dati sono stati Salvati con Successo");
+    MostraMessaggio(this, avviso.empty() ? salvati : salvati + QLatin1Char('\n') + TestoPuliziaRimandata(avviso),
+                    QMessageBox::Warning);
 }
 
 void ResocontoPresenze::OpenFileStat() {
