@@ -268,7 +268,10 @@ void TemplateShape::primaApertura() {
     Timer2.start();
 }
 
-double TemplateShape::y256(double unita) const { return unita * height() / 256.0; }
+// 256 units over the client height of the window at its own size, the height its controls are
+// laid out for: a larger window (maximised) only gains room around them, and the lettering and
+// the balls keep their places beside the controls, as at that size.
+double TemplateShape::y256(double unita) const { return unita * std::max(1, minimumHeight()) / 256.0; }
 
 int32_t TemplateShape::estrazioneScelta() const { return HScroll1->value(); }
 
