@@ -307,7 +307,7 @@ TEST_F(PrevisioneStatistica, IlDisegnoStaAccantoAiControlliInOgniStato) {
     ASSERT_TRUE(t);
     QMdiSubWindow* cornice = CorniceDi(t);
     ASSERT_TRUE(cornice);
-    ASSERT_TRUE(qntestui::ScegliComeUtente(t->Combo1, t->Combo1->itemText(8)));  // two numbers a wheel
+    ASSERT_TRUE(qntestui::ScegliComeUtente(t->Combo1, t->Combo1->itemText(9)));  // one number a wheel
     // The band of the lettering, between the wheel buttons and the command column, above the
     // parameters.
     const QRect banda(t->Option1[0]->geometry().right() + 1, 0,
@@ -355,7 +355,7 @@ TEST_F(PrevisioneStatistica, IlDisegnoStaAccantoAiControlliInOgniStato) {
                                    << Rettangolo(titolo);
         Esegui(t, -1);  // Bari
         ASSERT_TRUE(t->previsione());
-        ASSERT_EQ(t->numeroPalline(), 2);
+        ASSERT_EQ(t->numeroPalline(), 1);
         QStringList g = coperte();
         EXPECT_TRUE(g.isEmpty()) << "una ruota:\n  " << g.join(QStringLiteral("\n  ")).toStdString();
         if (unaRuota.empty()) unaRuota = cerchi();
@@ -366,9 +366,9 @@ TEST_F(PrevisioneStatistica, IlDisegnoStaAccantoAiControlliInOgniStato) {
         Premi(t->Check2);
         Esegui(t, -1);
         ASSERT_TRUE(t->previsione());
-        ASSERT_EQ(t->numeroPalline(), 22);
-        for (int k = 1; k <= 22; ++k) {
-            const QRadioButton* o = t->Option1[static_cast<std::size_t>((k - 1) / 2)];
+        ASSERT_EQ(t->numeroPalline(), 11);
+        for (int k = 1; k <= 11; ++k) {
+            const QRadioButton* o = t->Option1[static_cast<std::size_t>(k - 1)];
             const double y = Cerchio(t->slot(k)).center().y();
             EXPECT_TRUE(y >= o->geometry().top() && y <= o->geometry().bottom())
                 << "pallina " << k << " (" << t->slot(k).testo.toStdString() << ") a " << y << " accanto a "
