@@ -153,7 +153,12 @@ void TemplateShape::costruisci() {
         Option1[static_cast<std::size_t>(i)] = o;
     }
 
-    Frame1 = Cornice(this, QStringLiteral("Attivazione Parametri"), 0, 4200, 11040, AltezzaProgetto - 4200);
+    // The band runs past the window's right edge and below its bottom, where the window cuts
+    // it; maximised, the window shows it whole at that size. It starts at the window's left
+    // edge, not 60 twips before it: the style letters a frame's title from the frame's own
+    // edge, and the window would cut its first letter.
+    Frame1 = Cornice(this, QStringLiteral("Attivazione Parametri"), 0, 4200, 12000, 2160);
+    OltreIBordi(Frame1);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Colora(Frame1, palette().color(QPalette::Window), palette().color(QPalette::WindowText), false);
     const QStringList criteri{QStringLiteral("Statistiche di Presenza"), QStringLiteral("Ritardo elementi per Tutte "),
