@@ -112,9 +112,7 @@ protected:
             RispondiMessaggi risposte;
             ASSERT_TRUE(f->MDIForm_Load());
         }
-        f->show();
-        f->setWindowState(Qt::WindowNoState);
-        Dimensiona();
+        Mostra();
         f->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
         giro = std::make_unique<GiroMenu>(f.get());
@@ -135,6 +133,13 @@ protected:
         }
     }
 
+    // The main window shown, restored from the maximised state it starts in, and sized for
+    // the desktop the suite stands for.
+    virtual void Mostra() {
+        f->show();
+        f->setWindowState(Qt::WindowNoState);
+        Dimensiona();
+    }
     // The main window's size on the desktop the suite stands for.
     virtual void Dimensiona() { f->resize(1600, 1000); }
 

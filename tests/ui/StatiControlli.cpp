@@ -4,10 +4,12 @@
 
 #include <QCoreApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTabWidget>
 #include <map>
 
 #include "Supporto.h"
+#include "ui/widgets/Cornici.h"
 
 namespace qntestui {
 
@@ -63,6 +65,14 @@ std::function<bool(QWidget*)> StatoControlli(const QString& nome) {
         if (!ok || larghezza <= 0) return nullptr;
         return [larghezza](QWidget* finestra) { return LarghezzaArea(finestra, larghezza); };
     }
+    if (nome == QLatin1String("ingrandita"))
+        return [](QWidget* finestra) {
+            QMdiSubWindow* cornice = qnui::CorniceDi(finestra);
+            if (!cornice) return false;
+            cornice->showMaximized();
+            QCoreApplication::processEvents();
+            return cornice->isMaximized();
+        };
     const auto& s = Stati();
     const auto i = s.find(nome);
     return i == s.end() ? nullptr : i->second;

@@ -13,8 +13,8 @@ namespace qntestui {
 
 // What brings the open window `finestra` to the state `nome`, as the user does; false when it
 // could not. "scheda=<caption>" shows that tab; "area=<pixels>" narrows or widens the main
-// window until its work area is that wide (a maximised window follows it); any other name is
-// one registered below.
+// window until its work area is that wide (a maximised window follows it); "ingrandita"
+// maximises the window's frame; any other name is one registered below.
 // Null for a name that is not known.
 std::function<bool(QWidget* finestra)> StatoControlli(const QString& nome);
 

@@ -227,6 +227,29 @@ TEST(Controlli, AdattaAlTestoCresceSoloPerIlBisogno) {
     }
 }
 
+// A window whose layout lets a band run past its right edge and its bottom (the window cuts it
+// there): a text at the band's end that needs 20 px more grows the band by as much and the
+// window by as much, and no more; the window is never made to hold the whole band.
+TEST(Controlli, AdattaAlTestoLasciaLaFasciaOltreIBordi) {
+    QWidget f;
+    f.resize(300, 150);
+    auto* fascia = new QGroupBox(QStringLiteral("Parametri"), &f);
+    fascia->setGeometry(-4, 100, 320, 80);
+    OltreIBordi(fascia);
+    auto* l = new QLabel(QStringLiteral("Un testo in fondo alla fascia"), fascia);
+    const int serve = MisuraPerTesto(l).width();
+    l->setGeometry(310 - (serve - 20), 20, serve - 20, 24);
+    f.show();
+    AdattaAlTesto(&f);
+    const auto misura = [](QSize s) { return std::to_string(s.width()) + "x" + std::to_string(s.height()); };
+    EXPECT_GE(l->width(), serve);
+    EXPECT_EQ(fascia->geometry(), QRect(-4, 100, 340, 80));
+    EXPECT_EQ(misura(f.size()), "320x150") << "la finestra";
+    // Fitted again, all stays.
+    AdattaAlTesto(&f);
+    EXPECT_EQ(misura(f.size()), "320x150") << "la finestra adattata di nuovo";
+}
+
 // What a text that needs more room moves, and how far: only what it reaches, keeping the
 // spacing drawn; a frame does not carry along a frame beyond the buttons between them; a
 // column drawn at one left edge stays one; a control pushed by two stands where the

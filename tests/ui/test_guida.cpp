@@ -94,11 +94,14 @@ TEST(FinestraGuida, SommarioEVistaArgomento) {
     EXPECT_EQ(g->tv->currentItem(), nullptr);
     const int larghezza = g->width();
 
-    // A topic node: the topic view at twice the width, the node remembered.
+    // A topic node: the topic view at twice the width (as far as the screen holds it with a
+    // frame: the offscreen screen is 800 pixels wide), the node remembered.
     ASSERT_TRUE(qntestui::CliccaNodo(g->tv, g->nodo(13)));  // "Tabellone estratti"
     EXPECT_EQ(p.f->findChild<ServiziProgramma*>()->NodoGuida, 13);
     EXPECT_TRUE(g->vistaArgomento());
-    EXPECT_EQ(g->width(), 2 * larghezza);
+    const int schermo = g->screen()->availableGeometry().width();
+    const int cornice = RettangoloConCornice(g).width() - g->width();
+    EXPECT_EQ(g->width() + cornice, std::min(2 * larghezza + cornice, schermo)) << "sullo schermo largo " << schermo;
     EXPECT_FALSE(g->tv->isVisible());
     EXPECT_TRUE(g->Argomento[0]->isVisible());
     EXPECT_TRUE(g->Command1->isVisible());

@@ -4,7 +4,9 @@
 // where something is out of sight, and every window opens where it is wholly visible, also
 // among other windows. Most tests run on Qt's offscreen platform; the walk of every window
 // runs once more on an X display with a window manager, as the user has the program (the
-// test command gives it one for each desktop).
+// test command gives it one for each desktop). On the small screens, 800x600 and 640x480, the
+// main window fits the screen with all it holds in reach, and at 800x600 every window opens
+// whole within it.
 
 #include <gtest/gtest.h>
 
@@ -30,18 +32,25 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QCursor>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
 #include <memory>
 
 #include "AspettoFinestre.h"
 #include "GiroMenu.h"
 #include "InVista.h"
 #include "Supporto.h"
+#include "ui/app/BarraStato.h"
 #include "ui/app/MenuPrincipale.h"
+#include "ui/app/PannelloRicerca.h"
 #include "ui/app/Programma.h"
 #include "ui/predictions/PrevisioneFast.h"
 #include "ui/series/AnalisiSerie.h"
 #include "ui/widgets/Cornici.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/MisuraEsterna.h"
 
 using namespace qnui;
 
@@ -182,7 +191,13 @@ QStringList StatoCornice(QMdiSubWindow* s) {
         if (!g->isVisibleTo(w)) continue;
         for (QScrollBar* b : {g->horizontalScrollBar(), g->verticalScrollBar()}) {
             if (!b->isVisibleTo(w) || b->maximum() <= b->minimum()) continue;
-            qntestui::ScorriCorniceFinoA(g, QRect(0, 0, 1, 1));
+            // The frame scrolled as little as brings the grid's top left corner into sight; but a
+            // grid wholly out of the frame's sight (below what a small work area shows) is brought
+            // there as the user brings it: whole, or from that corner as far as the frame shows it.
+            for (QScrollBar* c : qntestui::BarreDellaCornice(s)) c->setValue(c->minimum());
+            QCoreApplication::processEvents();
+            if (qntestui::ParteVista(g, area).isEmpty()) qntestui::ScorriCorniceFinoA(g);
+            else qntestui::ScorriCorniceFinoA(g, QRect(0, 0, 1, 1));
             const QRect parte = qntestui::ParteVista(b, area);
             if (parte.size() != b->size())
                 guasti << qntestui::DescriviControllo(g) +
@@ -363,14 +378,48 @@ TEST_F(Scrivania, RisoluzioneDelloSchermoInPixel) {
         EXPECT_FALSE(menu->azione(QString::fromLatin1(fissa))->isChecked()) << fissa;
 }
 
+// What of the window `x` (a frame of the work area, or a window of its own) lies beyond the
+// screen's room `schermo`, in the screen's coordinates: a frame, or the work area that holds
+// it, cut by the screen's edge; a window of its own with the frame the window manager drew
+// (looked at once it drew one, as the window system reports it) beyond the screen.
+QStringList OltreLoSchermo(QWidget* x, const QRect& schermo) {
+    const auto descrivi = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    const auto globale = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    QStringList oltre;
+    if (auto* s = qobject_cast<QMdiSubWindow*>(x)) {
+        if (QMdiArea* area = s->mdiArea(); area && !schermo.contains(globale(area->viewport())))
+            oltre << QStringLiteral("area di lavoro a %1 oltre lo schermo %2").arg(descrivi(globale(area->viewport())), descrivi(schermo));
+        if (!schermo.contains(globale(s)))
+            oltre << QStringLiteral("cornice a %1 oltre lo schermo %2").arg(descrivi(globale(s)), descrivi(schermo));
+        return oltre;
+    }
+    if (!x->isWindow()) return oltre;
+    // A window the window manager leaves without a frame shows as it is.
+    const Qt::WindowFlags f = x->windowFlags();
+    const bool senzaCornice = f.testFlag(Qt::FramelessWindowHint) || f.testFlag(Qt::X11BypassWindowManagerHint) ||
+                              (f & Qt::WindowType_Mask) == Qt::Popup || (f & Qt::WindowType_Mask) == Qt::ToolTip ||
+                              (f & Qt::WindowType_Mask) == Qt::SplashScreen;
+    const QPointer<QWidget> viva(x);
+    if (!senzaCornice) (void)QTest::qWaitFor([&] { return !viva || !qnui::CorniceDelDesktop(x).isNull(); }, 15000);
+    if (!viva) return oltre;
+    const QRect r = senzaCornice ? x->geometry() : qnui::RettangoloConCornice(x);
+    if (!schermo.contains(r))
+        oltre << QStringLiteral("finestra con la cornice a %1 oltre lo schermo %2").arg(descrivi(r), descrivi(schermo));
+    return oltre;
+}
+
 // The windows of the entries `voci` as the user meets them: as each opens (every control in
 // sight on every page of its tabs), maximised and restored; its frame right in each state,
 // filling the work area maximised, and restored where it was and painted whole. The run gives
 // the desktop: the screen, its dots per inch, its fonts. `aperta` hears of each frame as it
-// opened, with its entry.
+// opened, with its entry. With `soloAperta`, each window only as it opens, its frame (or its
+// own window, with the frame the window manager drew) within the screen besides.
 void InOgniStato(qnui::FinestraProgramma* f, qntestui::GiroMenu* giro, const QList<QAction*>& voci,
-                 const std::function<void(QAction*, QMdiSubWindow*)>& aperta = {}) {
-    const QSize schermo = f->screen()->availableGeometry().size();
+                 const std::function<void(QAction*, QMdiSubWindow*)>& aperta = {}, bool soloAperta = false) {
+    const QRect spazio = f->screen()->availableGeometry();
+    const QSize schermo = spazio.size();
     for (QAction* voce : voci) {
         const std::string nome = voce->objectName().toStdString();
         const auto aperto = giro->scegli(voce, [&](QWidget* x) {
@@ -390,6 +439,7 @@ void InOgniStato(qnui::FinestraProgramma* f, qntestui::GiroMenu* giro, const QLi
                 if (viva) g += qntestui::FuoriVista(finestra, schermo);
             }, true);
             if (!viva) return;
+            if (soloAperta) g += OltreLoSchermo(x, spazio);
             g.removeDuplicates();
             EXPECT_TRUE(g.isEmpty()) << nome << " " << classe << ":\n  " << g.join(QStringLiteral("\n  ")).toStdString();
             if (!s || !FinestraDi(s)) return;
@@ -403,6 +453,9 @@ void InOgniStato(qnui::FinestraProgramma* f, qntestui::GiroMenu* giro, const QLi
             vedi("aperta");
             if (s->isMaximized()) {
                 EXPECT_EQ(s->geometry(), f->area()->viewport()->rect()) << nome << " " << classe << " aperta ingrandita";
+            }
+            if (soloAperta) return;
+            if (s->isMaximized()) {
                 s->showNormal();
                 vedi("ripristinata");
             }
@@ -468,6 +521,132 @@ TEST_F(Scrivania, OgniFinestraInOgniStato) {
         }
         InOgniStato(f.get(), giro.get(), con);
     }
+}
+
+// The program on a small screen of an X display with its window manager, 800x600 or 640x480
+// pixels at 96 dots per inch (the test command gives each a run of its own), the main window
+// maximised as the program starts.
+class ScrivaniaPiccola : public qntestui::ProvaGiroMenu {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "serve un display X con un window manager";
+        if (const QScreen* s = QGuiApplication::primaryScreen(); !s || s->geometry().width() > 800)
+            GTEST_SKIP() << "serve uno schermo largo 800 pixel o meno";
+        ProvaGiroMenu::SetUp();
+    }
+    // Shown as the program shows it: maximised from its start.
+    void Mostra() override {
+        ASSERT_TRUE(f->isMaximized());
+        f->show();
+        // The window manager maximises the window in its own time: the frame it drew, as the
+        // window system reports it, then stands at the corner of the screen as high as the
+        // screen, and as wide or wider (as wide as the window lets itself be made).
+        const QRect schermo = f->screen()->availableGeometry();
+        massimizzata_ = QTest::qWaitFor([&] {
+            const QRect r = qnui::RettangoloConCornice(f.get());
+            return !qnui::CorniceDelDesktop(f.get()).isNull() && r.topLeft() == schermo.topLeft() &&
+                   r.height() == schermo.height() && r.width() >= schermo.width();
+        }, 15000);
+        qntestui::Assesta();
+    }
+    bool massimizzata_ = false;
+};
+
+// Whether the user sees `w` whole on the screen's room `schermo`: shown, not cut by what
+// holds it, within the screen, and not covered at its centre.
+bool InteroSulloSchermo(QWidget* w, const QRect& schermo) {
+    if (!w || !w->isVisible()) return false;
+    const QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
+    QRect visto = r;
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) visto &= QRect(p->mapToGlobal(QPoint(0, 0)), p->size());
+    return visto == r && schermo.contains(r) && qntestui::RaggiuntoIn(w, w->rect().center());
+}
+
+// The main window, maximised on the small screen, stands within it with the frame the window
+// manager drew (its title bar's buttons in reach), and the user reaches all he reaches on a
+// larger screen: every menu of the bar (shown in the bar, or in the menu of its overflow
+// button), every button of the toolbar (in the bar, or in the bar its overflow button opens),
+// every control of the range panel and the panes of the status bar. The screen's width gives
+// the status bar its font and its item of "Risoluzione Video" the check mark.
+TEST_F(ScrivaniaPiccola, FinestraPrincipaleNelloSchermo) {
+    const QRect schermo = f->screen()->availableGeometry();
+    const auto descrivi = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    };
+    ASSERT_TRUE(massimizzata_) << "la finestra principale non è stata ingrandita: cornice a "
+                               << descrivi(qnui::RettangoloConCornice(f.get()));
+    EXPECT_TRUE(schermo.contains(qnui::RettangoloConCornice(f.get())))
+        << "finestra principale con la cornice a " << descrivi(qnui::RettangoloConCornice(f.get())) << " su uno schermo "
+        << descrivi(schermo) << " (larga almeno " << f->minimumSizeHint().width() << " px)";
+
+    QStringList fuori;
+    // The menus of the bar.
+    QMenuBar* barra = f->menuBar();
+    auto* oltreMenu = barra->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    for (QAction* a : barra->actions()) {
+        if (!a->isVisible()) continue;
+        const QRect g = barra->actionGeometry(a);
+        const bool nellaBarra = !g.isEmpty() && barra->rect().contains(g) && schermo.contains(QRect(barra->mapToGlobal(g.topLeft()), g.size()));
+        const bool oltre = oltreMenu && InteroSulloSchermo(oltreMenu, schermo) && oltreMenu->menu() &&
+                           oltreMenu->menu()->actions().contains(a);
+        if (!nellaBarra && !oltre) fuori << QStringLiteral("menu \"%1\"").arg(a->text());
+    }
+    // The buttons of the toolbar, and the help line at its end.
+    QToolBar* strumenti = f->menuPrincipale()->barraStrumenti();
+    ASSERT_NE(strumenti, nullptr);
+    const auto fuoriBarra = [&] {
+        QStringList l;
+        for (QAction* a : strumenti->actions()) {
+            if (!a->isVisible() || a->isSeparator()) continue;
+            QWidget* w = strumenti->widgetForAction(a);
+            if (!InteroSulloSchermo(w, schermo)) l << QStringLiteral("barra degli strumenti: ") + qntestui::DescriviControllo(w);
+        }
+        return l;
+    };
+    QStringList nascosti = fuoriBarra();
+    auto* oltre = strumenti->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    if (!nascosti.isEmpty() && oltre && InteroSulloSchermo(oltre, schermo)) {
+        // The bar opens whole below its overflow button while the pointer stays on it: the
+        // pointer goes there as the user's does, and the bar is looked at as it opens (it grows
+        // in steps) until all of it is in sight.
+        const int alta = strumenti->height();
+        QCursor::setPos(oltre->mapToGlobal(oltre->rect().center()));
+        if (QTest::qWaitFor([&] { return oltre->underMouse(); }, 15000) && qntestui::CliccaComeUtente(oltre)) {
+            (void)QTest::qWaitFor([&] { return fuoriBarra().isEmpty(); }, 15000);
+            nascosti = fuoriBarra();
+            (void)qntestui::CliccaComeUtente(oltre);
+            (void)QTest::qWaitFor([&] { return strumenti->height() == alta; }, 15000);
+        }
+    }
+    fuori += nascosti;
+    // The range panel.
+    QWidget* pannello = f->pannelloRicerca();
+    ASSERT_TRUE(pannello->isVisible());
+    for (QWidget* w : pannello->findChildren<QWidget*>())
+        if (w->isVisibleTo(pannello) && qntestui::ControlloUtente(w, pannello) && !InteroSulloSchermo(w, schermo))
+            fuori << QStringLiteral("pannello di ricerca: ") + qntestui::DescriviControllo(w) +
+                         QStringLiteral(" a %1,%2 %3x%4").arg(w->mapToGlobal(QPoint(0, 0)).x()).arg(w->mapToGlobal(QPoint(0, 0)).y())
+                             .arg(w->width()).arg(w->height());
+    // The panes of the status bar, but for the ticker, which takes what is left.
+    for (int i = 1; i <= 4; ++i)
+        if (!InteroSulloSchermo(f->barraStato()->findChild<QLabel*>(QStringLiteral("Pannello%1").arg(i)), schermo))
+            fuori << QStringLiteral("riquadro %1 della barra di stato").arg(i);
+    EXPECT_TRUE(fuori.isEmpty()) << "fuori dallo schermo " << descrivi(schermo) << ":\n  " << fuori.join(QStringLiteral("\n  ")).toStdString();
+
+    const bool stretto = f->screen()->geometry().width() == 640;
+    EXPECT_TRUE(f->menuPrincipale()->azione(QString::fromLatin1(stretto ? "mnu_640x480" : "mnu_800x600"))->isChecked());
+    const QFont stato = f->barraStato()->font();
+    EXPECT_EQ(stato.family().toStdString(), stretto ? "Small Fonts" : "Verdana");
+    EXPECT_EQ(stato.pointSize(), stretto ? 6 : 8);
+    EXPECT_FALSE(stato.bold());
+}
+
+// On the 800x600 screen every window the menus open, as it opens, stands whole in the work area,
+// within the screen, with every control in sight or brought there by its own scroll bars.
+TEST_F(ScrivaniaPiccola, OgniFinestraSiApreIntera) {
+    if (f->screen()->geometry().width() != 800) GTEST_SKIP() << "le finestre si guardano sullo schermo 800x600";
+    ASSERT_TRUE(massimizzata_);
+    InOgniStato(f.get(), giro.get(), giro->voci(), {}, true);
 }
 
 // The main window at the top left corner of the screen, not maximised, as high as leaves its

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -272,6 +273,112 @@ TEST_F(PrevisioneStatistica, IlDisegnoRestaAllaMassimizzazione) {
         Aspetta([&] { return cornice->isMaximized() == massimizzata; }, 2000);
         QCoreApplication::processEvents();
         EXPECT_EQ(t->grab(lettering).toImage(), prima) << massimizzata;
+    }
+}
+
+// The circle a landed ball is drawn as: inscribed in its box.
+QRectF Cerchio(const SlotPallina& s) {
+    const double d = std::min(s.box.width(), s.box.height());
+    return {s.box.center().x() - d / 2, s.box.center().y() - d / 2, d, d};
+}
+
+// What the lettering drew over the background: the box of the pixels of `dopo` that differ from
+// `prima`, the same band of the window before the lettering.
+QRect Scritta(const QImage& prima, const QImage& dopo) {
+    QRect r;
+    for (int y = 0; y < std::min(prima.height(), dopo.height()); ++y)
+        for (int x = 0; x < std::min(prima.width(), dopo.width()); ++x)
+            if (prima.pixel(x, y) != dopo.pixel(x, y)) r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+// "x,y WxH" of a rectangle.
+std::string Rettangolo(const QRectF& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+// In every state of the window, as it opens, maximised and restored, its drawing keeps to its
+// controls as at its own size: the title and the wheel's name lettered where they stand at that
+// size, once; the balls where they land at that size: each row of the complete prediction
+// beside its wheel's button, "Tutte" too, and no ball under a control ("Attivazione Parametri"
+// above all).
+TEST_F(PrevisioneStatistica, IlDisegnoStaAccantoAiControlliInOgniStato) {
+    auto* t = Apri();
+    ASSERT_TRUE(t);
+    QMdiSubWindow* cornice = CorniceDi(t);
+    ASSERT_TRUE(cornice);
+    ASSERT_TRUE(qntestui::ScegliComeUtente(t->Combo1, t->Combo1->itemText(9)));  // one number a wheel
+    // The band of the lettering, between the wheel buttons and the command column, above the
+    // parameters.
+    const QRect banda(t->Option1[0]->geometry().right() + 1, 0,
+                      t->Command1->x() - t->Option1[0]->geometry().right() - 1, t->Frame1->y());
+    // The lettering of the wheel's choice: the title, then the wheel's name.
+    const auto lettera = [&](int ruota) {
+        Premi(t->Option1[static_cast<std::size_t>(ruota)]);
+        const QImage sfondo = t->grab(banda).toImage();
+        EXPECT_TRUE(Aspetta([&] { return !t->Timer2.isActive(); }, 10000));
+        return Scritta(sfondo, t->grab(banda).toImage());
+    };
+    // Where the balls landed, and those lying under a control or beyond the window.
+    const auto cerchi = [&] {
+        std::vector<QRectF> c;
+        for (int k = 1; k <= t->numeroPalline(); ++k) c.push_back(Cerchio(t->slot(k)));
+        return c;
+    };
+    const auto coperte = [&] {
+        QStringList g;
+        for (int k = 1; k <= t->numeroPalline(); ++k) {
+            const SlotPallina& s = t->slot(k);
+            const QRectF c = Cerchio(s);
+            if (!s.visibile || !QRectF(t->rect()).contains(c))
+                g << QStringLiteral("pallina %1 (%2) non in vista").arg(k).arg(s.testo);
+            for (QWidget* w : t->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (w->isVisible() && QRectF(w->geometry()).intersects(c))
+                    g << QStringLiteral("pallina %1 (%2) a %3 sotto %4").arg(k).arg(s.testo)
+                             .arg(QString::fromStdString(Rettangolo(c)), w->objectName());
+        }
+        return g;
+    };
+
+    const QRect titolo = lettera(0);
+    ASSERT_FALSE(titolo.isEmpty());
+    std::vector<QRectF> unaRuota, completa;  // as they land at the window's own size
+    for (const QString& stato : {QStringLiteral("aperta"), QStringLiteral("ingrandita"), QStringLiteral("ripristinata")}) {
+        SCOPED_TRACE(stato.toStdString());
+        if (stato == QLatin1String("ingrandita")) cornice->showMaximized();
+        if (stato == QLatin1String("ripristinata")) cornice->showNormal();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(cornice->isMaximized(), stato == QLatin1String("ingrandita"));
+
+        const QRect scritta = lettera(0);
+        EXPECT_EQ(scritta, titolo) << "il titolo e il nome della ruota scritti a " << Rettangolo(scritta) << " invece che a "
+                                   << Rettangolo(titolo);
+        Esegui(t, -1);  // Bari
+        ASSERT_TRUE(t->previsione());
+        ASSERT_EQ(t->numeroPalline(), 1);
+        QStringList g = coperte();
+        EXPECT_TRUE(g.isEmpty()) << "una ruota:\n  " << g.join(QStringLiteral("\n  ")).toStdString();
+        if (unaRuota.empty()) unaRuota = cerchi();
+        for (std::size_t k = 0; k < unaRuota.size() && k < cerchi().size(); ++k)
+            EXPECT_EQ(cerchi()[k], unaRuota[k]) << "pallina " << k + 1 << " di una ruota a " << Rettangolo(cerchi()[k])
+                                                << " invece che a " << Rettangolo(unaRuota[k]);
+
+        Premi(t->Check2);
+        Esegui(t, -1);
+        ASSERT_TRUE(t->previsione());
+        ASSERT_EQ(t->numeroPalline(), 11);
+        for (int k = 1; k <= 11; ++k) {
+            const QRadioButton* o = t->Option1[static_cast<std::size_t>(k - 1)];
+            const double y = Cerchio(t->slot(k)).center().y();
+            EXPECT_TRUE(y >= o->geometry().top() && y <= o->geometry().bottom())
+                << "pallina " << k << " (" << t->slot(k).testo.toStdString() << ") a " << y << " accanto a "
+                << o->text().toStdString() << " (" << o->geometry().top() << "-" << o->geometry().bottom() << ")";
+        }
+        g = coperte();
+        EXPECT_TRUE(g.isEmpty()) << "completa:\n  " << g.join(QStringLiteral("\n  ")).toStdString();
+        if (completa.empty()) completa = cerchi();
+        EXPECT_EQ(cerchi(), completa);
+        Premi(t->Check2);
     }
 }
 

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -13,12 +12,88 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 
 namespace qnui {
 
 namespace {
+
+// The panel's body: its blocks side by side in one row; where the width the main window gives
+// the panel cannot hold them (an 800x600 screen), the block of the commands goes on a row of
+// its own below the others, at the right as in the one row. What the body asks of the main
+// window's width is what the two rows need, so that a small screen holds the window whole.
+class CorpoPannello : public QWidget {
+public:
+    explicit CorpoPannello(QWidget* padre) : QWidget(padre), griglia_(new QGridLayout(this)) {
+        griglia_->setContentsMargins(4, 2, 4, 2);
+    }
+
+    // `riga`: the blocks that stay in the first row, left to right, the last one taking the room
+    // left; `comandi`: the block at the right, or on a second row.
+    void imposta(QList<QWidget*> riga, QWidget* comandi) {
+        riga_ = std::move(riga);
+        comandi_ = comandi;
+        disponi(true);
+    }
+
+    QSize minimumSizeHint() const override {
+        return {larghezza(false), QWidget::minimumSizeHint().height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        scegli();
+    }
+    bool event(QEvent* e) override {
+        const bool fatto = QWidget::event(e);
+        // A text of the blocks changed its length (the range's labels): the row may no longer fit.
+        if (e->type() == QEvent::LayoutRequest) scegli();
+        return fatto;
+    }
+
+private:
+    static int minimo(const QWidget* w) { return w->minimumSizeHint().expandedTo(w->minimumSize()).width(); }
+
+    // The least width of the blocks in one row, or in two.
+    int larghezza(bool unaRiga) const {
+        const QMargins m = griglia_->contentsMargins();
+        const int spazio = std::max(0, griglia_->horizontalSpacing());
+        int riga = 0;
+        for (const QWidget* w : riga_) riga += minimo(w) + (riga ? spazio : 0);
+        const int comandi = comandi_ ? minimo(comandi_) : 0;
+        return m.left() + m.right() + (unaRiga ? riga + spazio + comandi : std::max(riga, comandi));
+    }
+
+    void scegli() {
+        if (!comandi_) return;
+        const bool una = width() >= larghezza(true);
+        if (una != unaRiga_) disponi(una);
+    }
+
+    void disponi(bool una) {
+        unaRiga_ = una;
+        for (QWidget* w : riga_) griglia_->removeWidget(w);
+        if (comandi_) griglia_->removeWidget(comandi_);
+        const int n = static_cast<int>(riga_.size());
+        for (int c = 0; c < n; ++c) griglia_->addWidget(riga_[c], 0, c);
+        for (int c = 0; c <= n; ++c) griglia_->setColumnStretch(c, c == n - 1 ? 1 : 0);
+        if (comandi_) {
+            if (una) griglia_->addWidget(comandi_, 0, n);
+            else griglia_->addWidget(comandi_, 1, 0, 1, n, Qt::AlignRight);
+        }
+        updateGeometry();
+    }
+
+    QGridLayout* griglia_;
+    QList<QWidget*> riga_;
+    QWidget* comandi_ = nullptr;
+    bool unaRiga_ = true;
+};
+
 class EtichettaCliccabile : public QLabel {
 public:
     using QLabel::QLabel;
@@ -37,9 +112,7 @@ PannelloRicerca::PannelloRicerca(QWidget* parent) : QToolBar(QStringLiteral("Imp
     setMovable(false);
     setAllowedAreas(Qt::BottomToolBarArea);
 
-    auto* corpo = new QWidget(this);
-    auto* riga = new QHBoxLayout(corpo);
-    riga->setContentsMargins(4, 2, 4, 2);
+    auto* corpo = new CorpoPannello(this);
 
     // Frame5: the two range labels; Frame4: the count.
     auto* frame5 = new QFrame(corpo);
@@ -54,7 +127,6 @@ PannelloRicerca::PannelloRicerca(QWidget* parent) : QToolBar(QStringLiteral("Imp
     label10_->setStyleSheet(QStringLiteral("color: rgb(0,0,255); font-weight: bold;"));
     f5->addWidget(label7_);
     f5->addWidget(label10_);
-    riga->addWidget(frame5);
 
     auto* frame4 = new QFrame(corpo);
     frame4->setObjectName(QStringLiteral("Frame4"));
@@ -68,25 +140,26 @@ PannelloRicerca::PannelloRicerca(QWidget* parent) : QToolBar(QStringLiteral("Imp
     label3_->setStyleSheet(QStringLiteral("color: rgb(0,255,255); background: black; font-weight: bold;"));
     f4->addWidget(label1);
     f4->addWidget(label3_);
-    riga->addWidget(frame4);
 
     // Sliders with their year lists and first/last buttons.
-    auto* cursori = new QGridLayout;
-    combo1_ = new QComboBox(corpo);
+    auto* scorrevoli = new QWidget(corpo);
+    auto* cursori = new QGridLayout(scorrevoli);
+    cursori->setContentsMargins(0, 0, 0, 0);
+    combo1_ = new QComboBox(scorrevoli);
     combo1_->setObjectName(QStringLiteral("Combo1"));
-    combo3_ = new QComboBox(corpo);
+    combo3_ = new QComboBox(scorrevoli);
     combo3_->setObjectName(QStringLiteral("Combo3"));
-    auto* command8 = new QToolButton(corpo);
+    auto* command8 = new QToolButton(scorrevoli);
     command8->setObjectName(QStringLiteral("Command8"));
     command8->setArrowType(Qt::LeftArrow);
     command8->setToolTip(QStringLiteral("Vai alla prima estrazione dell'archivio"));
-    auto* command9 = new QToolButton(corpo);
+    auto* command9 = new QToolButton(scorrevoli);
     command9->setObjectName(QStringLiteral("Command9"));
     command9->setArrowType(Qt::RightArrow);
     command9->setToolTip(QStringLiteral("Vai all'ultima estrazione dell'archivio"));
-    hScroll1_ = new QScrollBar(Qt::Horizontal, corpo);
+    hScroll1_ = new QScrollBar(Qt::Horizontal, scorrevoli);
     hScroll1_->setObjectName(QStringLiteral("HScroll1"));
-    hScroll2_ = new QScrollBar(Qt::Horizontal, corpo);
+    hScroll2_ = new QScrollBar(Qt::Horizontal, scorrevoli);
     hScroll2_->setObjectName(QStringLiteral("HScroll2"));
     for (auto* s : {hScroll1_, hScroll2_}) {
         s->setSingleStep(1);
@@ -101,7 +174,6 @@ PannelloRicerca::PannelloRicerca(QWidget* parent) : QToolBar(QStringLiteral("Imp
     cursori->addWidget(combo3_, 1, 0);
     cursori->addWidget(command9, 1, 1);
     cursori->addWidget(hScroll2_, 1, 2);
-    riga->addLayout(cursori, 1);
 
     // Frame3: the buttons, the Step spinner and the panel title.
     auto* frame3 = new QFrame(corpo);
@@ -135,7 +207,7 @@ PannelloRicerca::PannelloRicerca(QWidget* parent) : QToolBar(QStringLiteral("Imp
     text1_ = t1;
     f3->addWidget(vScroll1_, 0, 4, 2, 1);
     f3->addWidget(text1_, 0, 5, 2, 1);
-    riga->addWidget(frame3);
+    corpo->imposta({frame5, frame4, scorrevoli}, frame3);
     addWidget(corpo);
 
     connect(hScroll1_, &QScrollBar::valueChanged, this, [this](int v) {

@@ -153,7 +153,12 @@ void TemplateShape::costruisci() {
         Option1[static_cast<std::size_t>(i)] = o;
     }
 
-    Frame1 = Cornice(this, QStringLiteral("Attivazione Parametri"), 0, 4200, 11040, AltezzaProgetto - 4200);
+    // The band runs past the window's right edge and below its bottom, where the window cuts
+    // it; maximised, the window shows it whole at that size. It starts at the window's left
+    // edge, not 60 twips before it: the style letters a frame's title from the frame's own
+    // edge, and the window would cut its first letter.
+    Frame1 = Cornice(this, QStringLiteral("Attivazione Parametri"), 0, 4200, 12000, 2160);
+    OltreIBordi(Frame1);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Colora(Frame1, palette().color(QPalette::Window), palette().color(QPalette::WindowText), false);
     const QStringList criteri{QStringLiteral("Statistiche di Presenza"), QStringLiteral("Ritardo elementi per Tutte "),
@@ -268,7 +273,10 @@ void TemplateShape::primaApertura() {
     Timer2.start();
 }
 
-double TemplateShape::y256(double unita) const { return unita * height() / 256.0; }
+// 256 units over the client height of the window at its own size, the height its controls are
+// laid out for: a larger window (maximised) only gains room around them, and the lettering and
+// the balls keep their places beside the controls, as at that size.
+double TemplateShape::y256(double unita) const { return unita * std::max(1, minimumHeight()) / 256.0; }
 
 int32_t TemplateShape::estrazioneScelta() const { return HScroll1->value(); }
 

@@ -9,7 +9,8 @@
 // blink) and the next run.
 //
 // The window paints on a picture of its own (a persistent canvas) with a vertical scale
-// of 256 units over its client height: gradient backgrounds and 3-D lettering.
+// of 256 units over its client height at its own size: gradient backgrounds and 3-D
+// lettering. Maximised, the gradient fills the window and the rest keeps its place.
 
 #include <QImage>
 #include <QPointer>
@@ -108,7 +109,8 @@ public:
     // The wheel choice: 1..10, 11 "Tutte", 0 none.
     int ruotaScelta() const;
 
-    // The pixel row of a height in the window's 256-unit vertical scale.
+    // The pixel row of a height in the window's 256-unit vertical scale (over its height at
+    // its own size, whatever size it has now).
     double y256(double unita) const;
 
     // Repaints the canvas with the one-wheel (ScriviTesto) or complete (ScriviTestoComple)

@@ -12,12 +12,15 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 #include "services/Guida.h"
 #include "ui/app/Ospite.h"
 #include "ui/services/ServiziProgramma.h"
 #include "ui/widgets/Colori.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
+#include "ui/widgets/MisuraEsterna.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
 
@@ -124,7 +127,14 @@ void HELP::Form_Load() {
 
 void HELP::mostraVista(bool argomento) {
     vistaArgomento_ = argomento;
-    const int larghezza = argomento ? 2 * larghezzaIniziale_ : larghezzaIniziale_;
+    int larghezza = argomento ? 2 * larghezzaIniziale_ : larghezzaIniziale_;
+    // The topic is twice as wide as the contents, as far as the screen holds it with the frame
+    // the window manager draws (a small screen): the topic's text wraps within what is left.
+    if (const QScreen* s = principale_ ? principale_->finestra()->screen() : QGuiApplication::primaryScreen()) {
+        const QMargins m = CorniceDelDesktop(this);
+        const int cornice = m.isNull() ? AttornoDellaCornice(this).width() : m.left() + m.right();
+        larghezza = std::max(larghezzaIniziale_, std::min(larghezza, s->availableGeometry().width() - cornice));
+    }
     // A fixed border: the user cannot resize the window.
     setFixedSize(larghezza, altezzaIniziale_);
     Command1->setVisible(argomento);

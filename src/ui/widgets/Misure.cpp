@@ -203,6 +203,7 @@ QSize MisuraCombo(const QComboBox* c, const QString& testo) {
 }
 
 const char* const ProprietaRigheScorrevoli = "qn_righeScorrevoli";
+const char* const ProprietaOltreIBordi = "qn_oltreIBordi";
 
 QSize MisuraLista(const QListWidget* l, const QString& testo) {
     if ((l->count() == 0 && testo.isEmpty()) || HaRigheScorrevoli(l)) return l->size();
@@ -282,12 +283,23 @@ std::vector<QWidget*> FigliLiberi(const QWidget* p) {
     return figli;
 }
 
-// How far the hand-placed controls of `p` reach, those hidden aside.
-QSize Estensione(const QWidget* p) {
+// How far the hand-placed controls of `p` reach, those hidden aside; with `senzaFasce`, the
+// boxes marked with OltreIBordi aside as well.
+QSize Estensione(const QWidget* p, bool senzaFasce = false) {
     QSize e(0, 0);
     for (const QWidget* w : FigliLiberi(p))
-        if (!w->isHidden()) e = e.expandedTo(QSize(w->x() + w->width(), w->y() + w->height()));
+        if (!w->isHidden() && !(senzaFasce && w->property(ProprietaOltreIBordi).toBool()))
+            e = e.expandedTo(QSize(w->x() + w->width(), w->y() + w->height()));
     return e;
+}
+
+// The free room the window `f` leaves around its controls. Where a box marked with OltreIBordi
+// runs past its edges, and nothing else does, the room is less than none by as much: the box
+// keeps running past them as the texts grow it, and the window grows only by what they add.
+QSize MargineFinestra(const QWidget* f) {
+    const QSize tutto = Estensione(f);
+    const QSize oltre = (tutto - f->size().expandedTo(Estensione(f, true))).expandedTo(QSize(0, 0));
+    return (f->size() - tutto).expandedTo(QSize(-oltre.width(), -oltre.height()));
 }
 
 // Windows and frames in post-order: what is inside comes before what holds it.
@@ -437,6 +449,8 @@ void RigheScorrevoli(QListView* lista) {
 
 bool HaRigheScorrevoli(const QWidget* w) { return w->property(ProprietaRigheScorrevoli).toBool(); }
 
+void OltreIBordi(QGroupBox* riquadro) { riquadro->setProperty(ProprietaOltreIBordi, true); }
+
 namespace {
 
 void AdattaQui(QWidget* finestra) {
@@ -449,16 +463,17 @@ void AdattaQui(QWidget* finestra) {
             for (QWidget* f : FigliLiberi(w)) disegno.insert(f, f->geometry());
     }
 
-    // The free room each hand-placed frame (and the window) leaves around its contents, kept
-    // as they grow; a frame its contents reach past grows to hold them.
+    // The free room each hand-placed frame (and the window, MargineFinestra) leaves around its
+    // contents, kept as they grow; a frame its contents reach past grows to hold them.
     // A window never sized yet (one that opens maximised, at the toolkit's default size until
     // its frame sizes it) leaves no room of its own: that size says nothing of its layout. A
     // window sized by its minimum size alone keeps the room that size gives.
     QHash<const QWidget*, QSize> margini;
     for (QWidget* w : ordine)
         if (!Foglia(w) && !w->layout() && !qobject_cast<QTabWidget*>(w) && (w == finestra || !GestitoDaLayout(w)) &&
-            (w != finestra || w->testAttribute(Qt::WA_Resized) || !w->minimumSize().isEmpty()))
-            margini.insert(w, (w->size() - Estensione(w)).expandedTo(QSize(0, 0)));
+            (w != finestra || w->testAttribute(Qt::WA_Resized) || !w->minimumSize().isEmpty())) {
+            margini.insert(w, w == finestra ? MargineFinestra(w) : (w->size() - Estensione(w)).expandedTo(QSize(0, 0)));
+        }
 
     const auto bisogno = [&](QWidget* w) {
         if (Foglia(w) || qobject_cast<QTabWidget*>(w)) return w->size().expandedTo(MisuraPerTesto(w));
@@ -490,7 +505,7 @@ void AdattaQui(QWidget* finestra) {
                     // A window whose own resizing moves its controls with its edges keeps
                     // the room they now leave: measured before, it would grow the window
                     // again on each pass, and the controls with it.
-                    if (margini.contains(w)) margini[w] = (w->size() - Estensione(w)).expandedTo(QSize(0, 0));
+                    if (margini.contains(w)) margini[w] = MargineFinestra(w);
                 }
                 if (QWidget* p = w->parentWidget(); p && p->layout() && w != finestra) p->layout()->activate();
             } else {

@@ -47,6 +47,11 @@ void RigheScorrevoli(QListView* lista);
 // True for a list made so: a line longer than it is no text cut.
 bool HaRigheScorrevoli(const QWidget* w);
 
+// A box that the window's own layout lets run past the window's edges (a band the window
+// cuts): fitting the texts grows the window only by what they add to its controls, and the
+// box keeps running past the edges, never making the window hold all of it.
+void OltreIBordi(QGroupBox* riquadro);
+
 // Makes every text of `finestra` fit: each control that is too small grows to
 // MisuraPerTesto, pushing the controls to its right in the same row (and those below it
 // in the same column) by as much; a frame that grows takes the free room between it and a
