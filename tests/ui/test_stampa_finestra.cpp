@@ -308,7 +308,8 @@ std::vector<double> SullaRiga(const Registrata& r, const QString& riga, const QS
 // The board printouts on the recording printer (7 points: a character 84 twips wide): every
 // cell at the place the layout gives it, the wheel line "BA" to "VE" at 980 and every 990
 // further on the first page only, the 100-twip gap before row 1 of the analytic board, ninety
-// grid rows to a page and the next page under the page heading alone; a value the grid
+// grid rows to a page, or fewer where their lines, a line of their font apart, fill it, and
+// the next page under the page heading alone; a value the grid
 // shows merged down a column prints on each of its rows, a caption merged across a block
 // once, from its first cell.
 TEST(StampaFinestra, Tabelloni) {
@@ -332,11 +333,23 @@ TEST(StampaFinestra, Tabelloni) {
             EXPECT_EQ(nome[0].pagina, 1);
             EXPECT_EQ(nome[0].carattere, (CarattereStampa{QStringLiteral("Small Fonts"), 7, false, false}));
         }
-        EXPECT_EQ(r.testo(QStringLiteral("R89"))->pagina, 1);
-        EXPECT_EQ(r.testo(QStringLiteral("R90"))->pagina, 2);
+        // The rows one line (7 points: 168 twips) apart, never closer: the first page ends
+        // with the last row whose line fits it, before the layout's ninety rows; the next
+        // page goes on with the next row.
+        const QStringList seconda = r.reg->testi(2);
+        ASSERT_GE(seconda.size(), 5);
+        const int prima2 = seconda[4].mid(1).toInt();
+        ASSERT_GT(prima2, 2) << seconda[4].toStdString();
+        EXPECT_LT(prima2, 90);
+        for (int riga = 3; riga < prima2; ++riga)
+            EXPECT_NEAR(r.testo(QStringLiteral("R%1").arg(riga))->y1 - r.testo(QStringLiteral("R%1").arg(riga - 1))->y1, 168, 0.01) << riga;
+        const double yUltima = r.testo(QStringLiteral("R%1").arg(prima2 - 1))->y1;
+        EXPECT_EQ(r.testo(QStringLiteral("R%1").arg(prima2 - 1))->pagina, 1);
+        EXPECT_LE(yUltima + 168, 16121 + 0.01);
+        EXPECT_GT(yUltima + 2 * 168, 16121);
         EXPECT_EQ(SullaRiga(r, QStringLiteral("R5"), QStringLiteral("7")),
                   (std::vector<double>{630, 795, 960, 1125, 1290, 1620, 1785, 1950, 2115, 2280}));
-        EXPECT_EQ(SullaRiga(r, QStringLiteral("R90"), QStringLiteral("7")), SullaRiga(r, QStringLiteral("R5"), QStringLiteral("7")));
+        EXPECT_EQ(SullaRiga(r, seconda[4], QStringLiteral("7")), SullaRiga(r, QStringLiteral("R5"), QStringLiteral("7")));
         EXPECT_EQ(SullaRiga(r, QStringLiteral("R5"), QStringLiteral("|")), (std::vector<double>{1455, 2445}));
         // Every row its own cells: ten a row, rows 2 to 90.
         EXPECT_EQ(r.testi(QStringLiteral("7")).size(), 89u * 10);
@@ -349,11 +362,8 @@ TEST(StampaFinestra, Tabelloni) {
         const double y0 = r.testo(QStringLiteral("Bari"))->y1, y1 = r.testi(QStringLiteral("1"))[0].y1,
                      y2 = r.testo(QStringLiteral("R2"))->y1;
         EXPECT_NEAR((y1 - y0) - (y2 - y1), 100, 0.01);
-        // Page 2: the page heading, then row 90; no wheel line, no column headings.
-        const QStringList seconda = r.reg->testi(2);
-        ASSERT_GE(seconda.size(), 5);
+        // Page 2: the page heading, then the next row; no wheel line, no column headings.
         EXPECT_EQ(seconda[3], QStringLiteral("**** Finestra di prova ****"));
-        EXPECT_EQ(seconda[4], QStringLiteral("R90"));
         EXPECT_EQ(r.testi(QStringLiteral("1")).size(), 2u);  // the position over Bari's and Cagliari's first column
     }
 
@@ -394,7 +404,7 @@ TEST(StampaFinestra, Tabelloni) {
     g2->setRedraw(true);
     Registrata r2;
     StampaFinestraAttiva(&c2.f, r2.st);
-    EXPECT_EQ(r2.reg->pagine(), 1);
+    EXPECT_EQ(r2.reg->pagine(), 2);  // ninety rows a line apart fill more than a page
     EXPECT_EQ(qntestui::TestiSovrapposti(*r2.reg), QStringList());
     EXPECT_EQ(SullaRiga(r2, QStringLiteral("R7"), QStringLiteral("7")), (std::vector<double>{800, 1050, 1300, 1750, 2000, 2250}));
     EXPECT_EQ(SullaRiga(r2, QStringLiteral("R7"), QStringLiteral("|")), (std::vector<double>{1500}));
@@ -574,8 +584,10 @@ TEST(StampaFinestra, FilePdf) {
         int righe, colonne;
         int pagine;
     } casi[] = {
-        {"Consecutivi", 60, 5, 1}, {"Consecutivi", 61, 5, 2}, {"Tabellone", 90, 51, 1},
-        {"Tabellone", 91, 51, 2},  {"Contabilita", 52, 5, 2},
+        // A board page under the page heading and the wheel line holds 88 grid rows a line of
+        // 7 points apart, not the layout's ninety, which would stand closer.
+        {"Consecutivi", 60, 5, 1}, {"Consecutivi", 61, 5, 2}, {"Tabellone", 88, 51, 1},
+        {"Tabellone", 89, 51, 2},  {"Contabilita", 52, 5, 2},
     };
     int k = 0;
     for (const auto& caso : casi) {

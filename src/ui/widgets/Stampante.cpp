@@ -486,6 +486,7 @@ std::vector<double> Stampante::ColonneSenzaSovrapposizioni(std::vector<double> p
                                                            const std::vector<double>& larghezze,
                                                            const std::vector<Campata>& campate, Scosta quando) const {
     const double spazio = TextWidth(QStringLiteral(" "));
+    const double distacco = TextWidth(QStringLiteral("0")) / 4;
     double spostamento = 0;
     for (std::size_t k = 0; k < posizioni.size(); ++k) {
         posizioni[k] += spostamento;
@@ -494,7 +495,7 @@ std::vector<double> Stampante::ColonneSenzaSovrapposizioni(std::vector<double> p
         if (k - 1 < larghezze.size() && larghezze[k - 1] > 0) fine = posizioni[k - 1] + larghezze[k - 1];
         for (const Campata& c : campate)
             if (c.ultima == k - 1 && c.prima < k && c.larghezza > 0) fine = std::max(fine, posizioni[c.prima] + c.larghezza);
-        const double limite = quando == Scosta::SoloSovrapposte ? fine : fine + spazio;
+        const double limite = quando == Scosta::SeTocca ? fine + distacco : fine + spazio;
         if (fine >= 0 && posizioni[k] < limite - 1e-6) {
             spostamento += fine + spazio - posizioni[k];
             posizioni[k] = fine + spazio;
