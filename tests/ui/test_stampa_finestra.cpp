@@ -696,9 +696,10 @@ TEST(StampaFinestra, FinestreVereDellaTabella) {
 
 // Every window of the menus, printed by the print command into a PDF file and by each of
 // its own "Stampa" buttons in sight (in each layout its print choices offer), and read back
-// from the files' word boxes as a reader would: no word printed over another, no word that
-// is not one of the texts printed (two numbers or two headings that touch read as one
-// word), nothing past the page's edge; and in the printout of a grid, board or account,
+// from the files' word boxes as a reader would: no word printed over another or touching
+// it, no line closer to the next than its font's height, every text printed read back as
+// its own words at its place and no word that is not one of the texts printed (two numbers
+// or two headings that touch read as one word), nothing past the page's edge; and in the printout of a grid, board or account,
 // every value under the headings of its own column and on the line of its own row, every
 // caption over all of its columns, the row headings and the column headings on every page,
 // a merged value halfway down the rows it spans. The windows that print their own image
@@ -786,31 +787,14 @@ TEST_F(StampeLeggibili, OgniFinestraStampaParoleSeparate) {
                 const auto& [pdf, stampati, disegnati] = stampe[n];
                 if (stampati.isEmpty() || !QFile::exists(pdf)) continue;  // an image, or nothing printed
                 const std::string dove = chi + " " + pdf.toStdString();
-                qntestui::LetturaPdf l = qntestui::LeggiPdf(pdf, stampati);
-                if (n == 0 && percorso == qn::PercorsoStampa::Tabellone) {
-                    // A board lays its columns out to the twip in a font of 7 points
-                    // (tests/ui/stampe holds its places): a heading such as "So=" may touch
-                    // the bar after it by a hair in the face that stands in for "Small Fonts".
-                    // Numbers of neighbouring columns, and anything over a number, are faults.
-                    static const QRegularExpression coppia(QStringLiteral("^(.*) \\| (.*) \\(p\\. \\d+\\)$"));
-                    const auto titoloEBarra = [](const QString& t) {
-                        const auto m = coppia.match(t);
-                        if (!m.hasMatch()) return false;
-                        const QString a = m.captured(1), b = m.captured(2);
-                        return (a == QStringLiteral("|") && b.contains(QLatin1Char('='))) ||
-                               (b == QStringLiteral("|") && a.contains(QLatin1Char('=')));
-                    };
-                    l.sovrapposte.removeIf(titoloEBarra);
-                    l.nonStampate.removeIf([](const QString& t) { return t.contains(QStringLiteral("=|")); });
-                    l.fuoriPagina.removeIf([](const QString& t) {
-                        const QString parola = t.section(QLatin1Char(' '), 0, 0);
-                        return t.contains(QStringLiteral(" manca ")) && (parola == QStringLiteral("|") || parola.endsWith(QLatin1Char('=')));
-                    });
-                }
+                const qntestui::LetturaPdf l = qntestui::LeggiPdf(pdf, stampati, &disegnati);
                 EXPECT_GT(l.parole, 0) << dove;
                 EXPECT_EQ(l.sovrapposte.size(), 0) << dove << ": " << l.sovrapposte.mid(0, 8).join(QStringLiteral("; ")).toStdString();
                 EXPECT_EQ(l.nonStampate.size(), 0) << dove << ": " << l.nonStampate.mid(0, 8).join(QStringLiteral("; ")).toStdString();
                 EXPECT_EQ(l.fuoriPagina.size(), 0) << dove << ": " << l.fuoriPagina.mid(0, 8).join(QStringLiteral("; ")).toStdString();
+                EXPECT_EQ(l.accostate.size(), 0) << dove << ": " << l.accostate.mid(0, 8).join(QStringLiteral("; ")).toStdString();
+                EXPECT_EQ(l.ravvicinate.size(), 0) << dove << ": " << l.ravvicinate.mid(0, 8).join(QStringLiteral("; ")).toStdString();
+                EXPECT_EQ(l.nonLetti.size(), 0) << dove << ": " << l.nonLetti.mid(0, 8).join(QStringLiteral("; ")).toStdString();
                 const QStringList oltre = qntestui::TestiOltreIlMargine(disegnati);
                 EXPECT_EQ(oltre.size(), 0) << dove << ": " << oltre.mid(0, 8).join(QStringLiteral("; ")).toStdString();
                 if (griglia && griglia->righeFisse > 0 && griglia->righe > griglia->righeFisse) {
