@@ -127,22 +127,25 @@ TEST(ImpaginaStampa, Pagine) {
     EXPECT_EQ(larga[1].colonne.front(), 0);
     EXPECT_EQ(larga[1].primaRiga, 0);
     EXPECT_EQ(larga[2].primaRiga, 60);
-    // Columns whose texts need more room than their step: the blocks hold fewer of them, each
-    // with the room it needs; a column that alone is wider than the page still has a block.
+    // Columns whose texts would touch the next column: the blocks hold fewer of them, each
+    // with the room it needs; a column that alone is wider than the page still has a block;
+    // a block ends where its last column's text does.
     struct CasoLarghe {
-        std::vector<double> minime;
+        std::vector<double> testi;
         std::vector<std::vector<int>> blocchi;
     } larghe[] = {
         {{}, {{0, 1, 2, 3, 4}}},                              // steps 1500 + 4 x 500 fit 3600
         {{0, 400, 400, 400, 400}, {{0, 1, 2, 3, 4}}},         // narrower than the step: as before
         {{0, 1000, 1000, 1000, 1000}, {{0, 1, 2}, {0, 3, 4}}},
-        {{1700, 0, 0, 0, 0}, {{0, 1, 2, 3}, {0, 4}}},         // column 0's own texts
+        {{1700, 450, 450, 450, 450}, {{0, 1, 2, 3}, {0, 4}}},  // column 0's own texts
         {{0, 5000, 0, 0, 0}, {{0, 1}, {0, 2, 3, 4}}},
     };
     for (const auto& c : larghe) {
+        MisureTesti m;
+        m.testi = c.testi;
         std::vector<std::vector<int>> blocchi;
-        for (const auto& p : PianoTabella(griglia, 10, 5, 3600, c.minime)) blocchi.push_back(p.colonne);
-        EXPECT_EQ(blocchi, c.blocchi) << (c.minime.empty() ? -1 : c.minime[1]);
+        for (const auto& p : PianoTabella(griglia, 10, 5, 3600, m)) blocchi.push_back(p.colonne);
+        EXPECT_EQ(blocchi, c.blocchi) << (c.testi.empty() ? -1 : c.testi[1]);
     }
     // A board that fits stays whole; one wider than the page goes in blocks of whole groups
     // of columns (between two bars), each after column 0.
@@ -159,6 +162,76 @@ TEST(ImpaginaStampa, Pagine) {
     }
     ASSERT_EQ(viste.size(), 48u);
     for (int j = 1; j <= 48; ++j) EXPECT_EQ(viste[static_cast<std::size_t>(j - 1)], j);
+}
+
+// Columns laid out for what their texts need: at the layout's places where nothing touches;
+// a column moves, with those after it, to one blank after a text that would print over it or
+// stand less than a quarter of a digit before it; a bar stands past the text of its column
+// (or a caption over the columns that end there) and moves nothing it does not touch.
+TEST(ImpaginaStampa, ColonnePosate) {
+    MisureTesti base;
+    base.spazio = 30;
+    base.distacco = 16;
+    base.barra = 35;
+    struct Caso {
+        const char* cosa;
+        const char* finestra;
+        std::vector<int> colonne;
+        std::vector<double> testi;
+        std::vector<MisureTesti::Campata> campate;
+        std::vector<double> celle, barre;
+    } casi[] = {
+        {"numeri di due cifre che non toccano", "Tabellone", {0, 1, 2, 3, 4, 5, 6}, {150, 132, 132, 132, 132, 132, 132}, {},
+         {165, 630, 795, 960, 1125, 1290, 1620}, {-1, -1, -1, -1, -1, 1455, -1}},
+        {"un numero a meno di un quarto di cifra dal successivo", "Tabellone", {0, 1, 2, 3}, {150, 155, 132, 132}, {},
+         {165, 630, 815, 980}, {-1, -1, -1, -1}},
+        {"un'intestazione oltre la barra che la segue", "Form2", {0, 1, 2, 3, 4, 5, 6}, {180, 188, 193, 216, 150, 150, 150}, {},
+         {250, 800, 1050, 1300, 1750, 2000, 2250}, {-1, -1, -1, 1546, -1, -1, 2450}},
+        {"una barra spostata che tocca la colonna dopo", "Form2", {0, 1, 2, 3, 4}, {180, 188, 193, 400, 150}, {},
+         {250, 800, 1050, 1300, 1795}, {-1, -1, -1, 1730, -1}},
+        {"intestazioni più larghe del passo", "TerzineSim", {0, 1, 2, 3, 4}, {130, 261, 290, 291, 261}, {},
+         {250, 1000, 1291, 1611, 2061}, {-1, -1, -1, 1932, -1}},
+        {"una didascalia sulle colonne di un blocco", "Form2", {0, 1, 2, 3, 4}, {180, 100, 100, 100, 100}, {{1, 3, 800}},
+         {250, 800, 1050, 1300, 1750}, {-1, -1, -1, 1630, -1}},
+        {"una colonna vuota resta al suo posto", "Form2", {0, 1, 2, 3}, {180, 400, 0, 100}, {},
+         {250, 800, 1050, 1300}, {-1, -1, -1, 1500}},
+        {"un testo lungo oltre una colonna vuota", "Form2", {0, 1, 2, 3}, {180, 600, 0, 100}, {},
+         {250, 800, 1050, 1430}, {-1, -1, -1, 1630}},
+    };
+    for (const Caso& c : casi) {
+        MisureTesti m = base;
+        m.testi = c.testi;
+        m.campate = c.campate;
+        const auto imp = *ImpaginazioneTabellone(c.finestra);
+        const PosizioniColonne p = PosaColonne(imp.colonne, c.colonne, 50, m);
+        EXPECT_EQ(p.cella, c.celle) << c.cosa;
+        EXPECT_EQ(p.barra, c.barre) << c.cosa;
+    }
+    // Nothing measured: the layout's own places.
+    const auto tabellone = *ImpaginazioneTabellone("Tabellone");
+    const std::vector<int> tutte{0, 1, 2, 3, 4, 5, 6};
+    const PosizioniColonne proprie = PosaColonne(tabellone.colonne, tutte, 50, {});
+    const PosizioniColonne calcolate = CalcolaPosizioni(tabellone.colonne, tutte, 50);
+    EXPECT_EQ(proprie.cella, calcolate.cella);
+    EXPECT_EQ(proprie.barra, calcolate.barra);
+}
+
+// The rows a page holds: those whose lines, one line's height apart, fit its room; at least one.
+TEST(ImpaginaStampa, RigheNellaPagina) {
+    struct Caso {
+        std::vector<int> linee;
+        std::vector<double> sopra;
+        double altezza;
+        int righe;
+    } casi[] = {
+        {{1, 1, 1, 1, 1}, {}, 500, 5},   // exactly
+        {{1, 1, 1, 1, 1, 1}, {}, 500, 5},
+        {{1, 3, 3, 3}, {}, 500, 2},      // wrapped notes fill it sooner
+        {{1, 1, 1, 1, 1}, {0, 100}, 500, 4},  // the gap above row 1
+        {{10}, {}, 500, 1},              // a row longer than the page still prints
+        {{}, {}, 500, 0},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(RigheNellaPagina(c.linee, c.sopra, 100, c.altezza), c.righe) << c.altezza;
 }
 
 TEST(ImpaginaStampa, TestiDelleStampe) {

@@ -137,8 +137,8 @@ inline std::vector<ParolaPdf> ParolePdf(const QString& percorso) {
 }
 
 // The pairs of words of one page whose boxes cover each other, as "a | b (p. n)": across by
-// more than a quarter point, and down by more than a third of the lower box (the rows of a
-// printout may stand a little closer than a full line).
+// more than a quarter point and down by more than a quarter point (no row of a printout stands
+// closer to the next than its font's line, whose box is the word's).
 inline QStringList ParoleSovrapposte(std::vector<ParolaPdf> parole) {
     std::sort(parole.begin(), parole.end(), [](const ParolaPdf& a, const ParolaPdf& b) {
         return a.pagina != b.pagina ? a.pagina < b.pagina : a.box.top() < b.box.top();
@@ -150,11 +150,87 @@ inline QStringList ParoleSovrapposte(std::vector<ParolaPdf> parole) {
             const ParolaPdf& b = parole[k];
             if (b.pagina != a.pagina || b.box.top() >= a.box.bottom()) break;
             const QRectF c = a.box.intersected(b.box);
-            if (c.isEmpty() || c.width() <= 0.25 || c.height() <= std::min(a.box.height(), b.box.height()) / 3) continue;
+            if (c.isEmpty() || c.width() <= 0.25 || c.height() <= 0.25) continue;
             esito << QStringLiteral("%1 | %2 (p. %3)").arg(a.testo, b.testo).arg(a.pagina);
         }
     return esito;
 }
+
+// The lines of a page as a reader takes them: the words whose boxes stand at one height (the
+// top within a quarter of the box), each line left to right.
+inline std::vector<std::vector<const ParolaPdf*>> LineePdf(const std::vector<ParolaPdf>& parole) {
+    std::vector<const ParolaPdf*> ordine;
+    for (const ParolaPdf& p : parole) ordine.push_back(&p);
+    std::sort(ordine.begin(), ordine.end(), [](const ParolaPdf* a, const ParolaPdf* b) {
+        return a->pagina != b->pagina ? a->pagina < b->pagina : a->box.top() < b->box.top();
+    });
+    std::vector<std::vector<const ParolaPdf*>> linee;
+    for (const ParolaPdf* p : ordine) {
+        if (linee.empty() || linee.back().front()->pagina != p->pagina ||
+            p->box.top() - linee.back().front()->box.top() > linee.back().front()->box.height() / 4)
+            linee.emplace_back();
+        linee.back().push_back(p);
+    }
+    for (auto& l : linee)
+        std::sort(l.begin(), l.end(), [](const ParolaPdf* a, const ParolaPdf* b) { return a->box.left() < b->box.left(); });
+    return linee;
+}
+
+// The least gap a reader sees between two words of a line: a quarter of a digit of their
+// font, the digit measured on a number among them (else about half the font's size, from
+// the height of the words' boxes).
+inline double DistaccoMinimo(const ParolaPdf& a, const ParolaPdf& b) {
+    static const QRegularExpression numero(QStringLiteral("^\\d+$"));
+    double cifra = 0;
+    for (const ParolaPdf* p : {&a, &b})
+        if (numero.match(p->testo).hasMatch()) cifra = std::max(cifra, p->box.width() / static_cast<double>(p->testo.size()));
+    if (cifra <= 0) cifra = 0.47 * std::min(a.box.height(), b.box.height());
+    return cifra / 4;
+}
+
+// Neighbouring words of one line that print over each other or touch, standing less than
+// DistaccoMinimo apart: "a | b (p. n, 0,7 pt)". Two numbers that touch read as one number.
+inline QStringList ParoleAccostate(const std::vector<ParolaPdf>& parole) {
+    QStringList esito;
+    for (const auto& linea : LineePdf(parole))
+        for (std::size_t k = 1; k < linea.size(); ++k) {
+            const ParolaPdf& a = *linea[k - 1];
+            const ParolaPdf& b = *linea[k];
+            const double distacco = b.box.left() - a.box.right();
+            if (distacco < DistaccoMinimo(a, b) - 0.01)
+                esito << QStringLiteral("%1 | %2 (p. %3, %4 pt)").arg(a.testo, b.testo).arg(a.pagina).arg(distacco, 0, 'f', 2);
+        }
+    return esito;
+}
+
+// Words one above the other whose lines stand closer than the upper one's height (the
+// height of its font's line, its box): "a / b (p. n, 4,6 pt per 11,6)".
+inline QStringList RigheRavvicinate(std::vector<ParolaPdf> parole) {
+    std::sort(parole.begin(), parole.end(), [](const ParolaPdf& a, const ParolaPdf& b) {
+        return a.pagina != b.pagina ? a.pagina < b.pagina : a.box.top() < b.box.top();
+    });
+    QStringList esito;
+    for (std::size_t i = 0; i < parole.size(); ++i) {
+        const ParolaPdf& a = parole[i];
+        for (std::size_t k = i + 1; k < parole.size(); ++k) {
+            const ParolaPdf& b = parole[k];
+            const double passo = b.box.top() - a.box.top();
+            if (b.pagina != a.pagina || passo >= a.box.height() - 0.3) break;
+            if (passo <= a.box.height() / 4) continue;  // the same line
+            if (b.box.left() >= a.box.right() || a.box.left() >= b.box.right()) continue;
+            esito << QStringLiteral("%1 / %2 (p. %3, %4 pt per %5)")
+                         .arg(a.testo, b.testo)
+                         .arg(a.pagina)
+                         .arg(passo, 0, 'f', 1)
+                         .arg(a.box.height(), 0, 'f', 1);
+        }
+    }
+    return esito;
+}
+
+// Where a text drawn on the printable area stands in the file, in points (a quarter inch of
+// margin).
+constexpr double MargineStampaPunti = 6.35 / 25.4 * 72;
 
 // The words of the file that are none of the words printed (the texts the program drew, cut
 // at blanks): two texts that touch read as one word ("8163872064", "RitardoLunghette"), and
@@ -176,6 +252,7 @@ struct TestoDisegnato {
     double x = 0, y = 0, larghezza = 0;
     QString testo;
     double larghezzaPagina = 0;
+    double altezza = 0;  // the height of its font's line
 };
 
 // A PDF printer that also keeps the texts it draws, so that what the file shows can be
@@ -190,7 +267,7 @@ public:
         // The width that shows: blanks at the end print nothing.
         QString visibile = t;
         while (!visibile.isEmpty() && visibile.back().isSpace()) visibile.chop(1);
-        if (disegnati_) disegnati_->push_back({pagina_, x, y, larghezzaTesto(visibile), t, larghezzaPagina()});
+        if (disegnati_) disegnati_->push_back({pagina_, x, y, larghezzaTesto(visibile), t, larghezzaPagina(), altezzaTesto()});
         StampanteQt::testo(x, y, t, colore);
     }
     void linea(double x1, double y1, double x2, double y2, int spessore, const QColor& colore) override {
@@ -257,6 +334,40 @@ inline QStringList TestiOltreIlMargine(const std::vector<TestoDisegnato>& disegn
     for (const TestoDisegnato& t : disegnati)
         if (t.x < -0.5 || t.x + t.larghezza > t.larghezzaPagina + 0.5)
             esito << QStringLiteral("%1 (p. %2, x %3-%4 di %5)").arg(t.testo).arg(t.pagina).arg(t.x).arg(t.x + t.larghezza).arg(t.larghezzaPagina);
+    return esito;
+}
+
+// The texts drawn that a reader of the file does not read back as they were printed: each
+// text's words, in order and nothing else, on its line from its place to its end. Two texts
+// that touch read as one word ("8163"), a bar printed over a heading cuts it ("Sor | =").
+inline QStringList TestiNonLetti(const std::vector<ParolaPdf>& parole, const std::vector<TestoDisegnato>& disegnati) {
+    // The words by page, by height.
+    std::map<int, std::vector<const ParolaPdf*>> perPagina;
+    for (const ParolaPdf& p : parole) perPagina[p.pagina].push_back(&p);
+    for (auto& [pagina, ws] : perPagina)
+        std::sort(ws.begin(), ws.end(), [](const ParolaPdf* a, const ParolaPdf* b) { return a->box.center().y() < b->box.center().y(); });
+    static const QRegularExpression blanchi(QStringLiteral("\\s+"));
+    QStringList esito;
+    for (const TestoDisegnato& d : disegnati) {
+        const QStringList attese = d.testo.split(blanchi, Qt::SkipEmptyParts);
+        if (attese.isEmpty()) continue;
+        const double x0 = MargineStampaPunti + d.x / 20, x1 = MargineStampaPunti + (d.x + d.larghezza) / 20;
+        const double y0 = MargineStampaPunti + d.y / 20, y1 = MargineStampaPunti + (d.y + d.altezza) / 20;
+        const auto& ws = perPagina[d.pagina];
+        auto da = std::lower_bound(ws.begin(), ws.end(), y0, [](const ParolaPdf* w, double y) { return w->box.center().y() < y; });
+        std::vector<const ParolaPdf*> lette;
+        for (auto it = da; it != ws.end() && (*it)->box.center().y() <= y1; ++it)
+            if ((*it)->box.right() > x0 + 0.3 && (*it)->box.left() < x1 - 0.3) lette.push_back(*it);
+        std::sort(lette.begin(), lette.end(), [](const ParolaPdf* a, const ParolaPdf* b) { return a->box.left() < b->box.left(); });
+        QStringList testi;
+        for (const ParolaPdf* w : lette) testi << w->testo;
+        const bool alSuoPosto = !lette.empty() && lette.front()->box.left() > x0 - 1.0 && lette.back()->box.right() < x1 + 1.0;
+        if (testi != attese || !alSuoPosto)
+            esito << QStringLiteral("\"%1\" letto \"%2\" (p. %3, x %4)")
+                         .arg(attese.join(QLatin1Char(' ')), testi.join(QLatin1Char(' ')))
+                         .arg(d.pagina)
+                         .arg(std::lround(d.x));
+    }
     return esito;
 }
 
@@ -362,24 +473,43 @@ inline QStringList ValoriFuoriIntestazione(const std::vector<TestoDisegnato>& di
         std::vector<std::vector<int>> di;
     };
     using Linee = std::vector<std::pair<double, std::vector<const TestoDisegnato*>>>;
+    // A piece of a value of a column: a text too long for the room left on the page goes on
+    // below, from its own place, a line a piece.
+    auto pezzoDi = [&](const QString& testo, const std::vector<int>& colonne) {
+        for (int g : colonne)
+            for (const QString& v : valori[std::size_t(g)])
+                if (v.size() > testo.size() && v.contains(testo)) return true;
+        return false;
+    };
     // Every value of the lines from `prima` on, under the column that starts where it starts.
+    // A line that holds only the pieces of values that go on below is no row of its own.
     auto leggiValori = [&](int pagina, const Linee& linee, std::size_t prima, double y0, double passo, const Colonne& c,
                            QStringList* errori) {
         PaginaLetta pl{pagina, {}, -1};
-        for (std::size_t k = prima; k < linee.size(); ++k)
+        double seguiti = 0;  // lines of values that go on below, above the current line
+        for (std::size_t k = prima; k < linee.size(); ++k) {
+            std::vector<Valore> riga;
+            bool pezzi = false;
             for (const TestoDisegnato* d : linee[k].second)
                 for (std::size_t n = 0; n < c.x.size(); ++n) {
                     if (std::abs(d->x - c.x[n]) > 1) continue;
                     bool suo = false;
                     for (int g : c.di[n]) suo = suo || valori[std::size_t(g)].count(d->testo.simplified());
+                    if (!suo && pezzoDi(d->testo.simplified(), c.di[n])) {
+                        pezzi = true;
+                        break;
+                    }
                     if (!suo && !c.di[n].empty() && errori)
                         *errori << QStringLiteral("%1 sotto \"%2\" (p. %3)")
                                        .arg(d->testo, c.stampate[n].join(QStringLiteral(" / ")))
                                        .arg(pagina);
                     if (!c.di[n].empty() && passo > 0)
-                        pl.valori.push_back({(linee[k].first - y0) / passo, d->testo.simplified(), c.di[n]});
+                        riga.push_back({(linee[k].first - y0) / passo - seguiti, d->testo.simplified(), c.di[n]});
                     break;
                 }
+            if (pezzi && riga.empty()) seguiti += 1;
+            pl.valori.insert(pl.valori.end(), riga.begin(), riga.end());
+        }
         return pl;
     };
     std::vector<PaginaLetta> lette;
@@ -552,11 +682,20 @@ struct LetturaPdf {
     QStringList nonStampate;
     QStringList fuoriPagina;
     int parole = 0;
+    QStringList accostate;    // words of a line that touch (ParoleAccostate)
+    QStringList ravvicinate;  // lines closer than their font's height (RigheRavvicinate)
+    QStringList nonLetti;     // texts drawn that do not read back as printed (TestiNonLetti)
 };
-inline LetturaPdf LeggiPdf(const QString& percorso, const QStringList& stampati) {
+inline LetturaPdf LeggiPdf(const QString& percorso, const QStringList& stampati,
+                           const std::vector<TestoDisegnato>* disegnati = nullptr) {
     const std::vector<ParolaPdf> parole = ParolePdf(percorso);
-    return {ParoleSovrapposte(parole), ParoleNonStampate(parole, stampati),
-            ParoleFuoriPagina(parole, FormatiPagine(percorso), stampati), static_cast<int>(parole.size())};
+    return {ParoleSovrapposte(parole),
+            ParoleNonStampate(parole, stampati),
+            ParoleFuoriPagina(parole, FormatiPagine(percorso), stampati),
+            static_cast<int>(parole.size()),
+            ParoleAccostate(parole),
+            RigheRavvicinate(parole),
+            disegnati ? TestiNonLetti(parole, *disegnati) : QStringList()};
 }
 
 }  // namespace qntestui

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "PercorsiProva.h"
 
@@ -238,18 +239,215 @@ std::vector<ParolaStampata> ParoleStampate(const QString& pdf, std::vector<QSize
     return esito;
 }
 
-QStringList ConfrontaStampa(const StampaAttesa& stampa, const QString& pdf) {
+QStringList ConfrontaStampa(const StampaAttesa& stampa, const StampaFatta& fatta) {
     QStringList esito;
     std::vector<QSizeF> fogli;
-    const std::vector<ParolaStampata> parole = ParoleStampate(pdf, &fogli);
+    const std::vector<ParolaStampata> parole = ParoleStampate(fatta.pdf, &fogli);
+    std::vector<ParolaPdf> paroleLette;
+    for (const ParolaStampata& w : parole) paroleLette.push_back(w.parola);
+    const auto linee = LineePdf(paroleLette);
     // The words by their text, for matching each row's expression once a text.
     std::map<QString, std::vector<const ParolaStampata*>> perTesto;
     for (const ParolaStampata& w : parole) perTesto[w.parola.testo].push_back(&w);
+    // The page heading of each page: its lines down to the caption's line ("**** " and the
+    // window's caption). Its words are the heading's alone.
+    std::map<int, double> testata;
+    for (const ParolaStampata& w : parole)
+        if (w.parola.testo == QLatin1String("****"))
+            testata[w.parola.pagina] = std::max(testata[w.parola.pagina], w.parola.box.top() + 0.5);
+    auto inTestata = [&](const ParolaStampata* w) {
+        const auto it = testata.find(w->parola.pagina);
+        return it != testata.end() && w->parola.box.top() <= it->second;
+    };
     const int pagine = static_cast<int>(fogli.size());
     auto guasto = [&](const ElementoStampa& e, const QString& cosa) {
         esito << QStringLiteral("%1:%2 %3: %4").arg(e.file).arg(e.riga).arg(e.elemento, cosa);
     };
+    // The places of an element ("1000 1250 ..."), in order.
+    auto posti = [](QString campo) {
+        std::vector<double> v;
+        if (campo.startsWith(QLatin1Char('<')) || campo.startsWith(QLatin1Char('>'))) campo = campo.mid(1);
+        for (const QString& n : campo.split(QLatin1Char(' '), Qt::SkipEmptyParts)) v.push_back(n.toDouble());
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    auto postiStampati = [&](const ElementoStampa& e) {
+        const auto invece = Invece(e.invece);
+        const auto it = invece.find(QStringLiteral("x"));
+        return posti(it != invece.end() ? it->second : e.x);
+    };
+    // The moves kept in the table, held as StampeAttese.h says. Every place of every element
+    // whose places are listed one for one (design and printed), and each printed text that
+    // asks for room: its widest printing and its height.
+    struct Posto {
+        double disegno, stampa;
+        const ElementoStampa* e;
+    };
+    std::vector<Posto> tutti;
     for (const ElementoStampa& e : stampa.righe) {
+        if (e.elemento == QLatin1String("(foglio)") || e.x.isEmpty() || e.x.startsWith(QLatin1Char('<')) ||
+            e.x.startsWith(QLatin1Char('>')))
+            continue;
+        const std::vector<double> D = posti(e.x), K = postiStampati(e);
+        if (D.size() == K.size()) {
+            for (std::size_t i = 0; i < D.size(); ++i) tutti.push_back({D[i], K[i], &e});
+            continue;
+        }
+        // Pages that lay the same columns out differently: each printed place comes from the
+        // design place nearest at or before it.
+        for (double k : K) {
+            const auto d = std::upper_bound(D.begin(), D.end(), k + TolleranzaTwips);
+            if (d != D.begin()) tutti.push_back({*std::prev(d), k, &e});
+        }
+    }
+    struct Testo {
+        double larghezza = -1, altezza = 0;  // twips, points
+        double cifra = 0;                    // a digit of its font, twips (0: no number printed in it)
+        std::vector<double> posti;           // where it starts, twips
+    };
+    // The widest digit of each font, measured on the numbers the file prints in it.
+    std::map<std::tuple<QString, long, bool>, double> cifre;
+    {
+        static const QRegularExpression numero(QStringLiteral("^\\d+$"));
+        for (const ParolaStampata& w : parole)
+            if (numero.match(w.parola.testo).hasMatch()) {
+                double& c = cifre[{NomeFaccia(w.carattere), std::lround(w.punti * 10), w.grassetto}];
+                c = std::max(c, w.parola.box.width() * 20 / static_cast<double>(w.parola.testo.size()));
+            }
+    }
+    std::map<QString, Testo> testiStampati;
+    auto testoStampato = [&](const QString& testo) {
+        if (const auto it = testiStampati.find(testo); it != testiStampati.end()) return it->second;
+        Testo& t = testiStampati[testo];
+        const QStringList w = testo.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const auto& linea : linee)
+            for (std::size_t k = 0; !w.isEmpty() && k + std::size_t(w.size()) <= linea.size(); ++k) {
+                bool uguale = true;
+                for (qsizetype j = 0; j < w.size() && uguale; ++j) uguale = linea[k + std::size_t(j)]->testo == w[j];
+                if (!uguale) continue;
+                t.larghezza = std::max(t.larghezza, (linea[k + std::size_t(w.size()) - 1]->box.right() - linea[k]->box.left()) * 20);
+                t.altezza = linea[k]->box.height();
+                t.posti.push_back((linea[k]->box.left() - MarginePunti) * 20);
+                // Its font, by its box among the words read with their fonts.
+                for (const ParolaStampata& v : parole)
+                    if (&v.parola == linea[k] || (v.parola.pagina == linea[k]->pagina && v.parola.box == linea[k]->box)) {
+                        const auto c = cifre.find({NomeFaccia(v.carattere), std::lround(v.punti * 10), v.grassetto});
+                        if (c != cifre.end()) t.cifra = c->second;
+                        break;
+                    }
+            }
+        return t;
+    };
+    static const QRegularExpression serve(QStringLiteral("serve=\"([^\"]*)\""));
+    // Which places are explained: in place; moved for a text the row names that needs the
+    // room; moved by as much as an explained place before it on the page, or as an explained
+    // place of another element at the same design place (the same column).
+    std::vector<char> spiegato(tutti.size(), 0);
+    std::map<std::size_t, QStringList> perche;  // why the texts named explain no place
+    std::map<std::pair<const ElementoStampa*, QString>, bool> servito;
+    for (std::size_t n = 0; n < tutti.size(); ++n) {
+        const Posto& p = tutti[n];
+        // Only a move to the right asks for room (a place further left follows a smaller font).
+        if (p.stampa - p.disegno <= TolleranzaTwips) {
+            spiegato[n] = 1;
+            continue;
+        }
+        for (auto it = serve.globalMatch(p.e->invece); it.hasNext();) {
+            const QString testo = it.next().captured(1);
+            bool& usato = servito[{p.e, testo}];
+            const Testo t = testoStampato(testo);
+            if (t.larghezza < 0) {
+                perche[n].push_back(QStringLiteral("\"%1\" non è stampato").arg(testo));
+                continue;
+            }
+            // The element the text belongs to, and its place nearest before this one.
+            const QString primo = testo.split(QLatin1Char(' '), Qt::SkipEmptyParts).value(0);
+            // (Of its places where the text prints, the nearest before this one.)
+            const Posto* prima = nullptr;
+            for (const Posto& q : tutti) {
+                bool stampaLi = false;
+                for (double x : t.posti) stampaLi = stampaLi || std::abs(x - q.stampa) <= TolleranzaTwips;
+                if (q.disegno >= p.disegno - TolleranzaTwips || !stampaLi ||
+                    !QRegularExpression(QRegularExpression::anchoredPattern(q.e->parole)).match(primo).hasMatch())
+                    continue;
+                const bool piuVicino = !prima || q.disegno > prima->disegno + TolleranzaTwips ||
+                                       (std::abs(q.disegno - prima->disegno) <= TolleranzaTwips &&
+                                        (prima->stampa > p.stampa || (q.stampa <= p.stampa && q.stampa > prima->stampa)));
+                if (piuVicino) prima = &q;
+            }
+            // A text no row of the table holds stands where it prints.
+            bool diUnaRiga = false;
+            for (const Posto& q : tutti)
+                diUnaRiga = diUnaRiga || QRegularExpression(QRegularExpression::anchoredPattern(q.e->parole)).match(primo).hasMatch();
+            Posto proprio{0, 0, nullptr};
+            if (!prima && !diUnaRiga)
+                for (double x : t.posti)
+                    if (x < p.disegno - TolleranzaTwips && (!prima || x > prima->disegno)) {
+                        proprio = {x, x, nullptr};
+                        prima = &proprio;
+                    }
+            if (!prima) {
+                perche[n].push_back(QStringLiteral("nessun elemento prima di x %1 stampa \"%2\"").arg(p.disegno).arg(testo));
+                continue;
+            }
+            // A quarter of a digit, and about a blank, of the text's font.
+            const double distacco = (t.cifra > 0 ? t.cifra : 0.47 * t.altezza * 20) / 4, spazio = 0.55 * t.altezza * 20;
+            if (prima->disegno + t.larghezza + distacco <= p.disegno + TolleranzaTwips) {
+                perche[n].push_back(QStringLiteral("\"%1\" dal suo posto (x %2) finisce a %3, prima di %4: non chiede spazio")
+                                          .arg(testo)
+                                          .arg(prima->disegno)
+                                          .arg(std::lround(prima->disegno + t.larghezza))
+                                          .arg(p.disegno));
+                continue;
+            }
+            if (p.stampa > prima->stampa + t.larghezza + spazio + TolleranzaTwips) {
+                perche[n].push_back(QStringLiteral("a x %1, oltre uno spazio dopo \"%2\", che finisce a %3")
+                                          .arg(std::lround(p.stampa))
+                                          .arg(testo)
+                                          .arg(std::lround(prima->stampa + t.larghezza)));
+                continue;
+            }
+            usato = true;
+            spiegato[n] = 1;
+        }
+    }
+    for (bool cambiato = true; cambiato;) {
+        cambiato = false;
+        for (std::size_t n = 0; n < tutti.size(); ++n) {
+            if (spiegato[n]) continue;
+            const Posto& p = tutti[n];
+            const double spostamento = p.stampa - p.disegno;
+            for (std::size_t m = 0; m < tutti.size() && !spiegato[n]; ++m) {
+                const Posto& q = tutti[m];
+                const bool prima = q.disegno < p.disegno - TolleranzaTwips ||
+                                   (q.e != p.e && std::abs(q.disegno - p.disegno) <= TolleranzaTwips);
+                if (spiegato[m] && prima && std::abs(q.stampa - q.disegno - spostamento) <= TolleranzaTwips) {
+                    spiegato[n] = 1;
+                    cambiato = true;
+                }
+            }
+        }
+    }
+    auto provaSpostamenti = [&](const ElementoStampa& e) {
+        auto guastoPosto = [&](const QString& cosa) {
+            esito << QStringLiteral("%1:%2 %3: %4").arg(e.file).arg(e.riga).arg(e.elemento, cosa);
+        };
+        for (std::size_t n = 0; n < tutti.size(); ++n)
+            if (tutti[n].e == &e && !spiegato[n])
+                guastoPosto(QStringLiteral("a x %1 invece di %2: %3")
+                                .arg(std::lround(tutti[n].stampa))
+                                .arg(tutti[n].disegno)
+                                .arg(perche[n].isEmpty() ? QStringLiteral("nessun testo che chieda lo spazio (serve=), né colonne prima "
+                                                                          "che si scostino come lui")
+                                                         : perche[n].join(QStringLiteral("; "))));
+        for (auto it = serve.globalMatch(e.invece); it.hasNext();) {
+            const QString testo = it.next().captured(1);
+            if (!servito[{&e, testo}]) guastoPosto(QStringLiteral("serve=\"%1\": non sposta nessun posto").arg(testo));
+        }
+    };
+
+    for (const ElementoStampa& e : stampa.righe) {
+        provaSpostamenti(e);
         const auto invece = Invece(e.invece);
         auto campo = [&](const char* nome, const QString& disegno) {
             const auto it = invece.find(QString::fromLatin1(nome));
@@ -281,10 +479,36 @@ QStringList ConfrontaStampa(const StampaAttesa& stampa, const QString& pdf) {
             continue;
         }
         const QRegularExpression re(QRegularExpression::anchoredPattern(e.parole));
+        const bool diTestata = e.elemento.startsWith(QStringLiteral("testata"));
         std::vector<const ParolaStampata*> sue;
         for (const auto& [testo, ws] : perTesto)
-            if (re.match(testo).hasMatch()) sue.insert(sue.end(), ws.begin(), ws.end());
+            if (re.match(testo).hasMatch())
+                for (const ParolaStampata* w : ws)
+                    if (diTestata || !inTestata(w)) sue.push_back(w);
         std::sort(sue.begin(), sue.end());  // in the file's order
+        // The font: a row that names one holds the words of its expression in that font (the
+        // same text in another font is another row's); where none is in it, those in others
+        // are the fault.
+        const Carattere c = LeggiCarattere(campo("carattere", e.carattere));
+        if (c.valido && !sue.empty()) {
+            const QString faccia = FacciaDi(c.famiglia, c.grassetto);
+            std::vector<const ParolaStampata*> nelCarattere;
+            for (const ParolaStampata* w : sue)
+                if (NomeFaccia(w->carattere) == faccia && std::abs(w->punti - c.punti) <= 0.34 && w->grassetto == c.grassetto)
+                    nelCarattere.push_back(w);
+            if (nelCarattere.empty()) {
+                QStringList diversi;
+                for (const ParolaStampata* w : sue)
+                    if (diversi.size() < 4)
+                        diversi << QStringLiteral("\"%1\" in %2 %3 (p. %4)")
+                                       .arg(w->parola.testo, w->carattere.isEmpty() ? QStringLiteral("?") : w->carattere)
+                                       .arg(w->punti, 0, 'f', 1)
+                                       .arg(w->parola.pagina);
+                guasto(e, QStringLiteral("non in %1 (%2): ").arg(e.carattere, faccia) + diversi.join(QStringLiteral(", ")));
+                continue;
+            }
+            sue.swap(nelCarattere);
+        }
         if (campo("pagine", e.pagine) == QLatin1String("-")) {
             // Printed nowhere.
             if (!sue.empty()) guasto(e, QStringLiteral("\"%1\" stampata (p. %2)").arg(sue[0]->parola.testo).arg(sue[0]->parola.pagina));
@@ -348,23 +572,6 @@ QStringList ConfrontaStampa(const StampaAttesa& stampa, const QString& pdf) {
                 if (!vista[k]) mancanti << QString::number(attese[k]);
             if (!mancanti.isEmpty()) guasto(e, QStringLiteral("nessuna parola a x ") + mancanti.join(QStringLiteral(", ")));
         }
-        // The font.
-        const Carattere c = LeggiCarattere(campo("carattere", e.carattere));
-        if (c.valido) {
-            const QString faccia = FacciaDi(c.famiglia, c.grassetto);
-            QStringList diversi;
-            for (const ParolaStampata* w : sue) {
-                const bool stessa = NomeFaccia(w->carattere) == faccia && std::abs(w->punti - c.punti) <= 0.34 &&
-                                    w->grassetto == c.grassetto;
-                if (!stessa && diversi.size() < 4)
-                    diversi << QStringLiteral("\"%1\" in %2 %3 (p. %4)")
-                                   .arg(w->parola.testo, w->carattere.isEmpty() ? QStringLiteral("?") : w->carattere)
-                                   .arg(w->punti, 0, 'f', 1)
-                                   .arg(w->parola.pagina);
-            }
-            if (!diversi.isEmpty())
-                guasto(e, QStringLiteral("non in %1 (%2): ").arg(e.carattere, faccia) + diversi.join(QStringLiteral(", ")));
-        }
         // The pages that carry it.
         const QString suePagine = campo("pagine", e.pagine);
         std::set<int> viste;
@@ -382,6 +589,22 @@ QStringList ConfrontaStampa(const StampaAttesa& stampa, const QString& pdf) {
             if (contate.join(QLatin1Char(' ')) != righe.simplified())
                 guasto(e, QStringLiteral("righe per pagina %1").arg(contate.join(QLatin1Char(' '))));
         }
+    }
+
+    // As a reader reads it.
+    auto lettura = [&](const char* cosa, const QStringList& l) {
+        if (!l.isEmpty())
+            esito << QStringLiteral("lettura: %1 (%2): %3").arg(QString::fromUtf8(cosa)).arg(l.size()).arg(l.mid(0, 8).join(QStringLiteral("; ")));
+    };
+    lettura("parole una sull'altra", ParoleSovrapposte(paroleLette));
+    lettura("parole che si toccano", ParoleAccostate(paroleLette));
+    lettura("righe più vicine dell'altezza del loro carattere", RigheRavvicinate(paroleLette));
+    if (!fatta.disegnati.empty()) lettura("testi che non si leggono come stampati", TestiNonLetti(paroleLette, fatta.disegnati));
+    if (!fatta.testi.isEmpty()) lettura("parole mai stampate", ParoleNonStampate(paroleLette, fatta.testi));
+    if (fatta.griglia && fatta.griglia->righeFisse > 0 && fatta.griglia->righe > fatta.griglia->righeFisse) {
+        bool letta = false;
+        lettura("valori della griglia fuori posto", ValoriFuoriIntestazione(fatta.disegnati, *fatta.griglia, &letta));
+        if (!letta) esito << QStringLiteral("lettura: nessuna pagina con le intestazioni di colonna della griglia");
     }
     return esito;
 }

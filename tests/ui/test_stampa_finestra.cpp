@@ -308,7 +308,8 @@ std::vector<double> SullaRiga(const Registrata& r, const QString& riga, const QS
 // The board printouts on the recording printer (7 points: a character 84 twips wide): every
 // cell at the place the layout gives it, the wheel line "BA" to "VE" at 980 and every 990
 // further on the first page only, the 100-twip gap before row 1 of the analytic board, ninety
-// grid rows to a page and the next page under the page heading alone; a value the grid
+// grid rows to a page, or fewer where their lines, a line of their font apart, fill it, and
+// the next page under the page heading alone; a value the grid
 // shows merged down a column prints on each of its rows, a caption merged across a block
 // once, from its first cell.
 TEST(StampaFinestra, Tabelloni) {
@@ -332,11 +333,23 @@ TEST(StampaFinestra, Tabelloni) {
             EXPECT_EQ(nome[0].pagina, 1);
             EXPECT_EQ(nome[0].carattere, (CarattereStampa{QStringLiteral("Small Fonts"), 7, false, false}));
         }
-        EXPECT_EQ(r.testo(QStringLiteral("R89"))->pagina, 1);
-        EXPECT_EQ(r.testo(QStringLiteral("R90"))->pagina, 2);
+        // The rows one line (7 points: 168 twips) apart, never closer: the first page ends
+        // with the last row whose line fits it, before the layout's ninety rows; the next
+        // page goes on with the next row.
+        const QStringList seconda = r.reg->testi(2);
+        ASSERT_GE(seconda.size(), 5);
+        const int prima2 = seconda[4].mid(1).toInt();
+        ASSERT_GT(prima2, 2) << seconda[4].toStdString();
+        EXPECT_LT(prima2, 90);
+        for (int riga = 3; riga < prima2; ++riga)
+            EXPECT_NEAR(r.testo(QStringLiteral("R%1").arg(riga))->y1 - r.testo(QStringLiteral("R%1").arg(riga - 1))->y1, 168, 0.01) << riga;
+        const double yUltima = r.testo(QStringLiteral("R%1").arg(prima2 - 1))->y1;
+        EXPECT_EQ(r.testo(QStringLiteral("R%1").arg(prima2 - 1))->pagina, 1);
+        EXPECT_LE(yUltima + 168, 16121 + 0.01);
+        EXPECT_GT(yUltima + 2 * 168, 16121);
         EXPECT_EQ(SullaRiga(r, QStringLiteral("R5"), QStringLiteral("7")),
                   (std::vector<double>{630, 795, 960, 1125, 1290, 1620, 1785, 1950, 2115, 2280}));
-        EXPECT_EQ(SullaRiga(r, QStringLiteral("R90"), QStringLiteral("7")), SullaRiga(r, QStringLiteral("R5"), QStringLiteral("7")));
+        EXPECT_EQ(SullaRiga(r, seconda[4], QStringLiteral("7")), SullaRiga(r, QStringLiteral("R5"), QStringLiteral("7")));
         EXPECT_EQ(SullaRiga(r, QStringLiteral("R5"), QStringLiteral("|")), (std::vector<double>{1455, 2445}));
         // Every row its own cells: ten a row, rows 2 to 90.
         EXPECT_EQ(r.testi(QStringLiteral("7")).size(), 89u * 10);
@@ -349,11 +362,8 @@ TEST(StampaFinestra, Tabelloni) {
         const double y0 = r.testo(QStringLiteral("Bari"))->y1, y1 = r.testi(QStringLiteral("1"))[0].y1,
                      y2 = r.testo(QStringLiteral("R2"))->y1;
         EXPECT_NEAR((y1 - y0) - (y2 - y1), 100, 0.01);
-        // Page 2: the page heading, then row 90; no wheel line, no column headings.
-        const QStringList seconda = r.reg->testi(2);
-        ASSERT_GE(seconda.size(), 5);
+        // Page 2: the page heading, then the next row; no wheel line, no column headings.
         EXPECT_EQ(seconda[3], QStringLiteral("**** Finestra di prova ****"));
-        EXPECT_EQ(seconda[4], QStringLiteral("R90"));
         EXPECT_EQ(r.testi(QStringLiteral("1")).size(), 2u);  // the position over Bari's and Cagliari's first column
     }
 
@@ -394,7 +404,7 @@ TEST(StampaFinestra, Tabelloni) {
     g2->setRedraw(true);
     Registrata r2;
     StampaFinestraAttiva(&c2.f, r2.st);
-    EXPECT_EQ(r2.reg->pagine(), 1);
+    EXPECT_EQ(r2.reg->pagine(), 2);  // ninety rows a line apart fill more than a page
     EXPECT_EQ(qntestui::TestiSovrapposti(*r2.reg), QStringList());
     EXPECT_EQ(SullaRiga(r2, QStringLiteral("R7"), QStringLiteral("7")), (std::vector<double>{800, 1050, 1300, 1750, 2000, 2250}));
     EXPECT_EQ(SullaRiga(r2, QStringLiteral("R7"), QStringLiteral("|")), (std::vector<double>{1500}));
@@ -574,8 +584,10 @@ TEST(StampaFinestra, FilePdf) {
         int righe, colonne;
         int pagine;
     } casi[] = {
-        {"Consecutivi", 60, 5, 1}, {"Consecutivi", 61, 5, 2}, {"Tabellone", 90, 51, 1},
-        {"Tabellone", 91, 51, 2},  {"Contabilita", 52, 5, 2},
+        // A board page under the page heading and the wheel line holds 88 grid rows a line of
+        // 7 points apart, not the layout's ninety, which would stand closer.
+        {"Consecutivi", 60, 5, 1}, {"Consecutivi", 61, 5, 2}, {"Tabellone", 88, 51, 1},
+        {"Tabellone", 89, 51, 2},  {"Contabilita", 52, 5, 2},
     };
     int k = 0;
     for (const auto& caso : casi) {
@@ -684,9 +696,10 @@ TEST(StampaFinestra, FinestreVereDellaTabella) {
 
 // Every window of the menus, printed by the print command into a PDF file and by each of
 // its own "Stampa" buttons in sight (in each layout its print choices offer), and read back
-// from the files' word boxes as a reader would: no word printed over another, no word that
-// is not one of the texts printed (two numbers or two headings that touch read as one
-// word), nothing past the page's edge; and in the printout of a grid, board or account,
+// from the files' word boxes as a reader would: no word printed over another or touching
+// it, no line closer to the next than its font's height, every text printed read back as
+// its own words at its place and no word that is not one of the texts printed (two numbers
+// or two headings that touch read as one word), nothing past the page's edge; and in the printout of a grid, board or account,
 // every value under the headings of its own column and on the line of its own row, every
 // caption over all of its columns, the row headings and the column headings on every page,
 // a merged value halfway down the rows it spans. The windows that print their own image
@@ -774,31 +787,14 @@ TEST_F(StampeLeggibili, OgniFinestraStampaParoleSeparate) {
                 const auto& [pdf, stampati, disegnati] = stampe[n];
                 if (stampati.isEmpty() || !QFile::exists(pdf)) continue;  // an image, or nothing printed
                 const std::string dove = chi + " " + pdf.toStdString();
-                qntestui::LetturaPdf l = qntestui::LeggiPdf(pdf, stampati);
-                if (n == 0 && percorso == qn::PercorsoStampa::Tabellone) {
-                    // A board lays its columns out to the twip in a font of 7 points
-                    // (tests/ui/stampe holds its places): a heading such as "So=" may touch
-                    // the bar after it by a hair in the face that stands in for "Small Fonts".
-                    // Numbers of neighbouring columns, and anything over a number, are faults.
-                    static const QRegularExpression coppia(QStringLiteral("^(.*) \\| (.*) \\(p\\. \\d+\\)$"));
-                    const auto titoloEBarra = [](const QString& t) {
-                        const auto m = coppia.match(t);
-                        if (!m.hasMatch()) return false;
-                        const QString a = m.captured(1), b = m.captured(2);
-                        return (a == QStringLiteral("|") && b.contains(QLatin1Char('='))) ||
-                               (b == QStringLiteral("|") && a.contains(QLatin1Char('=')));
-                    };
-                    l.sovrapposte.removeIf(titoloEBarra);
-                    l.nonStampate.removeIf([](const QString& t) { return t.contains(QStringLiteral("=|")); });
-                    l.fuoriPagina.removeIf([](const QString& t) {
-                        const QString parola = t.section(QLatin1Char(' '), 0, 0);
-                        return t.contains(QStringLiteral(" manca ")) && (parola == QStringLiteral("|") || parola.endsWith(QLatin1Char('=')));
-                    });
-                }
+                const qntestui::LetturaPdf l = qntestui::LeggiPdf(pdf, stampati, &disegnati);
                 EXPECT_GT(l.parole, 0) << dove;
                 EXPECT_EQ(l.sovrapposte.size(), 0) << dove << ": " << l.sovrapposte.mid(0, 8).join(QStringLiteral("; ")).toStdString();
                 EXPECT_EQ(l.nonStampate.size(), 0) << dove << ": " << l.nonStampate.mid(0, 8).join(QStringLiteral("; ")).toStdString();
                 EXPECT_EQ(l.fuoriPagina.size(), 0) << dove << ": " << l.fuoriPagina.mid(0, 8).join(QStringLiteral("; ")).toStdString();
+                EXPECT_EQ(l.accostate.size(), 0) << dove << ": " << l.accostate.mid(0, 8).join(QStringLiteral("; ")).toStdString();
+                EXPECT_EQ(l.ravvicinate.size(), 0) << dove << ": " << l.ravvicinate.mid(0, 8).join(QStringLiteral("; ")).toStdString();
+                EXPECT_EQ(l.nonLetti.size(), 0) << dove << ": " << l.nonLetti.mid(0, 8).join(QStringLiteral("; ")).toStdString();
                 const QStringList oltre = qntestui::TestiOltreIlMargine(disegnati);
                 EXPECT_EQ(oltre.size(), 0) << dove << ": " << oltre.mid(0, 8).join(QStringLiteral("; ")).toStdString();
                 if (griglia && griglia->righeFisse > 0 && griglia->righe > griglia->righeFisse) {

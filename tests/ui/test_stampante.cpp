@@ -205,6 +205,50 @@ TEST(Stampante, Pdf) {
     EXPECT_FALSE(QFile::exists(vuoto));
 }
 
+// The boards' face, "Small Fonts" 7 points, where the system stands another face in for
+// it: two-digit numbers in the boards' column step of 165 twips stand apart by a gap a
+// reader sees, at least a quarter of a digit's width, and each reads back from the file as
+// a word of its own; the printer measures the texts as wide as they print.
+TEST(Stampante, NumeriDeiTabelloniSeparati) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) non installato";
+    QTemporaryDir dir;
+    const QString percorso = dir.filePath(QStringLiteral("tabellone.pdf"));
+    // The widest digits and the narrowest, side by side.
+    const QStringList numeri{QStringLiteral("81"), QStringLiteral("63"), QStringLiteral("87"), QStringLiteral("20"),
+                             QStringLiteral("64"), QStringLiteral("00"), QStringLiteral("11"), QStringLiteral("88"),
+                             QStringLiteral("90"), QStringLiteral("44"), QStringLiteral("17"), QStringLiteral("58")};
+    double larghezzaStampa = 0;
+    {
+        auto st = Stampante::Pdf(percorso);
+        st->setFontName(QStringLiteral("Small Fonts"));
+        st->setFontSize(7);
+        for (const QString& n : numeri) larghezzaStampa = std::max(larghezzaStampa, st->TextWidth(n));
+        for (int k = 0; k < numeri.size(); ++k) {
+            st->CurrentX = 630 + 165 * k;
+            st->CurrentY = 1000;
+            st->Print(numeri[k]);
+        }
+        st->EndDoc();
+    }
+    std::vector<qntestui::ParolaPdf> parole = qntestui::ParolePdf(percorso);
+    std::sort(parole.begin(), parole.end(), [](const auto& a, const auto& b) { return a.box.left() < b.box.left(); });
+    QStringList lette;
+    for (const auto& p : parole) lette << p.testo;
+    ASSERT_EQ(lette, numeri);
+    double cifra = 0, larghezzaFile = 0;
+    for (const auto& p : parole) {
+        cifra = std::max(cifra, p.box.width() / 2);
+        larghezzaFile = std::max(larghezzaFile, p.box.width() * 20);
+    }
+    EXPECT_NEAR(larghezzaStampa, larghezzaFile, 3);
+    for (std::size_t k = 1; k < parole.size(); ++k) {
+        const double spazio = parole[k].box.left() - parole[k - 1].box.right();
+        EXPECT_GE(spazio, cifra / 4) << parole[k - 1].testo.toStdString() << " " << parole[k].testo.toStdString() << ": "
+                                     << spazio * 20 << " twip tra i numeri, una cifra ne è larga " << cifra * 20;
+    }
+}
+
 // Where a printout goes: into a file for a PDF and for a printer set to print into a
 // file (each document would replace the one before there), else out of a printer.
 TEST(Stampante, SuFile) {

@@ -1,7 +1,9 @@
 // Every printout held against its rows of the printouts' table (StampeAttese.h): each printed
-// once into a PDF file on a small fixture, as the user prints it (the print command on a
-// window that carries the printout's window name and controls, or the window's own
-// "Stampa"), and read back from the file's words, places and fonts.
+// once into a PDF file with the content users print (the windows themselves on the bundled
+// archive: the boards with its draws, the account with its longest notes, the long lists,
+// triplets and series the windows hold), as the user prints it (the print command on the
+// window, or the window's own "Stampa"), and read back from the file's words, places and
+// fonts, and as a reader reads it.
 
 #include <gtest/gtest.h>
 
@@ -25,7 +27,13 @@
 #include "Supporto.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/Programma.h"
+#include "FinestreDiProva.h"
+#include "tools/Contabilita.h"
 #include "ui/archive/StampaEstrazioni.h"
+#include "ui/series/Ricerca2.h"
+#include "ui/series/RicercaLunghette.h"
+#include "ui/services/frmNotePad.h"
+#include "ui/stats/Form2.h"
 #include "ui/services/StampaFinestra.h"
 #include "ui/predictions/TemplateShape.h"
 #include "ui/systems/Condizionati.h"
@@ -43,76 +51,22 @@ namespace {
 
 // ---- Fixtures
 
-// The text of grid cell (i, j) in the fixtures of the grid printouts: the column's letter
-// (a to z, then A to Z) and the row number, short enough for the narrowest step.
-QString Codice(int i, int j) {
-    const QChar c = j < 26 ? QChar('a' + j) : QChar('A' + (j - 26));
-    return QString(c) + QString::number(i);
+// A note as long as the account window stores (125 characters), made of words.
+QString NotaLunga(int n) {
+    const QString nota = QStringLiteral("Ambo secco %1 su Bari e Napoli con i numeri ritardatari della settimana, "
+                                        "sistema ridotto in quote di gruppo da dividere in sei")
+                             .arg(QChar('A' + (n % 26)));
+    return nota;
 }
-
-// A board cell: one character a column where a column step holds one (the letters but the
-// widest, which would touch the next column's and read as one word with it), two letters
-// ("ab") where it holds two.
-QString CodiceTabellone(int j, bool dueLettere) {
-    static const QString una = QStringLiteral("abcdefghijklnopqrstuvxyzABCDEFGHIJKLNOPQRSTUVXYZ#+");
-    if (!dueLettere) return una.mid(j - 1, 1);
-    static const QString due = QStringLiteral("abcdefghijklnopqrstuvxyz");
-    return due.mid((j - 1) / 24, 1) + due.mid((j - 1) % 24, 1);
-}
-
-FlexGrid* Griglia(QWidget* padre, int righe, int colonne, const QString& nome = QStringLiteral("MSFlexGrid1"),
-                  int primaColonna = 0) {
-    auto* g = new FlexGrid(padre);
-    g->setObjectName(nome);
-    g->setRows(righe);
-    g->setCols(colonne);
-    for (int r = 0; r < righe; ++r)
-        for (int c = 0; c < colonne; ++c) g->setTextMatrix(r, c, Codice(r, primaColonna + c));
-    return g;
-}
-
-// Equal values down column `colonna`, rows da..a, that the grid shows as one cell.
-void Uguali(FlexGrid* g, int colonna, int da, int a, const QString& testo) {
-    g->setMergeCells(true);
-    g->setMergeCol(colonna, true);
-    for (int r = da; r <= a; ++r) g->setTextMatrix(r, colonna, testo);
-    g->setRedraw(true);
-}
-
-// A board as the windows fill it: over each block of columns its caption, merged across
-// them; under it the positions 1, 2, ... of the block; then the row's label in column 0
-// and in every other cell the code of its column, the same all the way down (so the grid
-// shows each column as one merged cell, as the boards merge equal values).
-FlexGrid* GrigliaTabellone(QWidget* padre, int righe, int colonne, int blocco, bool dueLettere,
-                           const QStringList& didascalie) {
-    auto* g = new FlexGrid(padre);
-    g->setObjectName(QStringLiteral("MSFlexGrid1"));
-    g->setRows(righe);
-    g->setCols(colonne);
-    g->setFixedRows(2);
-    g->setMergeCells(true);
-    g->setMergeRow(0, true);
-    for (int c = 1; c < colonne; ++c) {
-        g->setMergeCol(c, true);
-        g->setTextMatrix(0, c, didascalie.value((c - 1) / blocco, QStringLiteral("Gruppo%1").arg((c - 1) / blocco + 1)));
-        g->setTextMatrix(1, c, QString::number((c - 1) % blocco + 1));
-    }
-    for (int r = 2; r < righe; ++r) {
-        g->setTextMatrix(r, 0, QStringLiteral("R%1").arg(r));
-        for (int c = 1; c < colonne; ++c) g->setTextMatrix(r, c, CodiceTabellone(c, dueLettere));
-    }
-    g->setRedraw(true);
-    return g;
-}
-
-const QStringList Ruote{QStringLiteral("Bari"),   QStringLiteral("Cagliari"), QStringLiteral("Firenze"), QStringLiteral("Genova"),
-                        QStringLiteral("Milano"), QStringLiteral("Napoli"),   QStringLiteral("Palermo"), QStringLiteral("Roma"),
-                        QStringLiteral("Torino"), QStringLiteral("Venezia"),  QStringLiteral("Tutte")};
 
 // ---- The test
 
 class StampeDisegnate : public ProvaProgramma, public ::testing::WithParamInterface<std::string> {
 public:
+    void PreparaCartella() override {
+        // A user table, for the user-table window.
+        ASSERT_TRUE(ScriviTabellaUtenteDiProva(cartella()));
+    }
     void SetUp() override {
         ProvaProgramma::SetUp();
         qn::Impostazioni imp = f_->sessione().impostazioni();
@@ -139,22 +93,62 @@ public:
         return w;
     }
 
+    // What the printouts drew, and the grid a table printout printed.
+    QStringList stampati_;
+    std::vector<TestoDisegnato> disegnati_;
+    std::optional<TabellaStampata> griglia_;
+
+    // Runs `azione` with the default printer standing for the PDF file `pdf`, which keeps
+    // the texts it draws; returns how many print dialogs were asked for (and cancelled).
+    int sullaPredefinita(const QString& pdf, const std::function<void()>& azione) {
+        int dialoghi = 0;
+        Stampante::SostituisciPredefinita([&](QWidget*) {
+            return std::make_unique<Stampante>(std::make_unique<PdfConTesti>(pdf, &stampati_, &disegnati_));
+        });
+        Stampante::SostituisciScelta([&](QWidget*) {
+            ++dialoghi;
+            return std::unique_ptr<Stampante>();
+        });
+        azione();
+        Stampante::SostituisciScelta({});
+        Stampante::SostituisciPredefinita({});
+        return dialoghi;
+    }
+
     // The print command (the toolbar's "stampa") on the default printer, which the PDF file
-    // `pdf` stands for: no dialog, no message.
+    // `pdf` stands for: no dialog, no message. A table printout's grid is kept as printed.
     void comandoDiStampa(const QString& pdf) {
         QAction* stampa = f_->menuPrincipale()->pulsante(QStringLiteral("stampa"));
         ASSERT_NE(stampa, nullptr);
-        const int dialoghi = StampaSullaPredefinita(pdf, [&] {
+        if (QMdiSubWindow* s = f_->area()->activeSubWindow()) {
+            QWidget* w = FinestraDi(s);
+            const qn::PercorsoStampa percorso = qn::InstradamentoStampa(w->objectName().toStdString());
+            if (percorso == qn::PercorsoStampa::Griglia || percorso == qn::PercorsoStampa::Tabellone ||
+                percorso == qn::PercorsoStampa::Contabilita)
+                if (auto* g = w->findChild<FlexGrid*>(QStringLiteral("MSFlexGrid1"))) griglia_ = TabellaDi(*g);
+        }
+        const int dialoghi = sullaPredefinita(pdf, [&] {
             stampa->trigger();
             QCoreApplication::processEvents();
         });
         EXPECT_EQ(dialoghi, 0);
     }
 
-    // The print command on a stand-in window named `nome` that holds the grid `prepara` makes.
-    void stampaFinestra(const QString& pdf, const QString& nome, const std::function<void(QWidget*)>& prepara) {
-        QWidget* w = figlia(nome, nome);
-        prepara(w);
+    // The window `nome` as the program opens it by name, filled from the bundled archive,
+    // made the active window.
+    QWidget* perNome(const char* nome) {
+        QWidget* w = ApriFinestraDiProva(f_.get(), QString::fromLatin1(nome));
+        EXPECT_NE(w, nullptr) << nome;
+        if (!w) return nullptr;
+        EXPECT_TRUE(AttendiFineLavoro());
+        for (QMdiSubWindow* s : f_->area()->subWindowList())
+            if (FinestraDi(s) == w) f_->area()->setActiveSubWindow(s);
+        QCoreApplication::processEvents();
+        return w;
+    }
+    // The print command on the window `nome`, opened by name.
+    void stampaPerNome(const QString& pdf, const char* nome) {
+        ASSERT_NE(perNome(nome), nullptr);
         comandoDiStampa(pdf);
     }
 
@@ -169,7 +163,7 @@ public:
     }
     // A click on `pulsante` prints on the default printer, which `pdf` stands for, with no dialog.
     void premiStampa(const QString& pdf, QWidget* pulsante) {
-        EXPECT_EQ(StampaSullaPredefinita(pdf, [&] {
+        EXPECT_EQ(sullaPredefinita(pdf, [&] {
                       ASSERT_TRUE(CliccaInVista(pulsante)) << pulsante->objectName().toStdString();
                       ASSERT_TRUE(AttendiFineLavoro());
                   }),
@@ -204,123 +198,76 @@ public:
     static const std::map<QString, Stampa>& Stampe();
 };
 
-// The grid printout of four windows: 61 rows of four columns, a second page from row 60.
-void GrigliaDi(StampeDisegnate* t, const QString& pdf, const QString& nome, const std::function<void(FlexGrid*)>& ritocco = {}) {
-    t->stampaFinestra(pdf, nome, [&](QWidget* w) {
-        FlexGrid* g = Griglia(w, 61, 4);
-        if (ritocco) ritocco(g);
-    });
-}
-
-void TabellonePer(StampeDisegnate* t, const QString& pdf, const QString& nome, int colonne, int blocco, bool dueLettere,
-                  int righe = 91) {
-    t->stampaFinestra(pdf, nome, [&](QWidget* w) { GrigliaTabellone(w, righe, colonne, blocco, dueLettere, Ruote); });
-}
-
 const std::map<QString, StampeDisegnate::Stampa>& StampeDisegnate::Stampe() {
+    // The print command on a window opened by name.
+    auto perNome = [](const char* nome) -> Stampa {
+        return [nome](StampeDisegnate* t, const QString& pdf) { t->stampaPerNome(pdf, nome); };
+    };
     static const std::map<QString, Stampa> stampe = {
-        {QStringLiteral("Consecutivi"), [](StampeDisegnate* t, const QString& pdf) { GrigliaDi(t, pdf, QStringLiteral("Consecutivi")); }},
-        {QStringLiteral("TabellaUtente"),
-         [](StampeDisegnate* t, const QString& pdf) {
-             // Equal values down column 2 (rows 3 to 5), shown as one cell.
-             GrigliaDi(t, pdf, QStringLiteral("TabellaUtente"), [](FlexGrid* g) { Uguali(g, 2, 3, 5, QStringLiteral("zz")); });
-         }},
-        {QStringLiteral("TopAmbi"), [](StampeDisegnate* t, const QString& pdf) { GrigliaDi(t, pdf, QStringLiteral("TopAmbi")); }},
-        {QStringLiteral("SuperTabellone"),
-         [](StampeDisegnate* t, const QString& pdf) {
-             // A caption over columns 1 to 3 of row 0, shown as one cell.
-             GrigliaDi(t, pdf, QStringLiteral("SuperTabellone"), [](FlexGrid* g) {
-                 g->setMergeCells(true);
-                 g->setMergeRow(0, true);
-                 for (int c = 1; c <= 3; ++c) g->setTextMatrix(0, c, QStringLiteral("Bari"));
-                 g->setRedraw(true);
-             });
-         }},
+        {QStringLiteral("Consecutivi"), perNome("Consecutivi")},
+        {QStringLiteral("TabellaUtente"), perNome("TabellaUtente")},
+        {QStringLiteral("TopAmbi"), perNome("TopAmbi")},
+        {QStringLiteral("SuperTabellone"), perNome("SuperTabellone")},
         {QStringLiteral("Ricerca2"),
          [](StampeDisegnate* t, const QString& pdf) {
-             // Wider than a landscape page: 32 columns of 12 rows, in two blocks.
-             t->stampaFinestra(pdf, QStringLiteral("Ricerca2"), [](QWidget* w) { Griglia(w, 12, 32); });
+             // The series window on a series of ten numbers, its run finished.
+             AttendiFineLavoro();
+             Ricerca2* r = ApriSerie(t->f_.get(), std::vector<int>{3, 18, 27, 36, 45, 54, 63, 72, 81, 90});
+             ASSERT_NE(r, nullptr);
+             ASSERT_TRUE(AttendiFineLavoro());
+             t->comandoDiStampa(pdf);
          }},
         {QStringLiteral("Lunghette"),
          [](StampeDisegnate* t, const QString& pdf) {
-             // The window's own "Stampa": a run of equal delays (ranks 6 and 7) that the grid
-             // shows as one cell.
-             QWidget* w = t->figlia(QStringLiteral("Lunghette"), QStringLiteral("Lunghette"));
-             FlexGrid* g = Griglia(w, 10, 3);
-             Uguali(g, 1, 6, 7, QStringLiteral("888"));
-             EXPECT_EQ(StampaSullaPredefinita(pdf, [&] { StampaGrid(w, *g); }), 0);
+             // The window's own "Stampa" after a search for quartine on all wheels.
+             auto* l = qobject_cast<RicercaLunghette*>(t->perNome("Lunghette"));
+             ASSERT_NE(l, nullptr);
+             ASSERT_TRUE(AttivaComeUtente(l->Combo2) && ScegliComeUtente(l->Combo2, QStringLiteral("Quartna")));
+             ASSERT_TRUE(CliccaInVista(l->Command2[1]));
+             ASSERT_TRUE(AttendiFineLavoro());
+             t->griglia_ = TabellaDi(*l->MSFlexGrid1);
+             t->premiStampa(pdf, l->Command2[4]);
          }},
-        {QStringLiteral("Top10inambo"),
-         [](StampeDisegnate* t, const QString& pdf) {
-             // Three grids one after another: columns a-c, e-h and k-n.
-             t->stampaFinestra(pdf, QStringLiteral("Top10inambo"), [](QWidget* w) {
-                 Griglia(w, 11, 3, QStringLiteral("MSFlexGrid1"), 0);
-                 Griglia(w, 30, 4, QStringLiteral("MSFlexGrid2"), 4);
-                 Griglia(w, 30, 4, QStringLiteral("MSFlexGrid3"), 10);
-             });
-         }},
+        {QStringLiteral("Top10inambo"), perNome("Top10inambo")},
         {QStringLiteral("Contabilita"),
          [](StampeDisegnate* t, const QString& pdf) {
-             // 51 entries; the last with a note longer than the page is wide.
-             t->stampaFinestra(pdf, QStringLiteral("Contabilita"), [](QWidget* w) {
-                 FlexGrid* g = new FlexGrid(w);
-                 g->setObjectName(QStringLiteral("MSFlexGrid1"));
-                 g->setRows(52);
-                 g->setCols(5);
-                 const QStringList titoli{QString(), QStringLiteral("Data"), QStringLiteral("Giocata"), QStringLiteral("Vincita"),
-                                          QStringLiteral("Note")};
-                 for (int c = 0; c < 5; ++c) g->setTextMatrix(0, c, titoli[c]);
-                 for (int r = 1; r < 52; ++r) {
-                     g->setTextMatrix(r, 0, QStringLiteral("n%1").arg(r));
-                     g->setTextMatrix(r, 1, QStringLiteral("%1/03/2026").arg(r % 28 + 1, 2, 10, QLatin1Char('0')));
-                     g->setTextMatrix(r, 2, QStringLiteral("g%1").arg(r));
-                     g->setTextMatrix(r, 3, QStringLiteral("v%1").arg(r));
-                     g->setTextMatrix(r, 4, QStringLiteral("nota%1").arg(r));
-                 }
-                 QStringList lunga;
-                 for (int k = 1; k <= 14; ++k) lunga << QStringLiteral("lunga%1").arg(k);
-                 g->setTextMatrix(51, 4, lunga.join(QLatin1Char(' ')));
-             });
+             // 51 entries, each with a note as long as the window stores.
+             const std::string conto = (t->cartella() + QStringLiteral("/Impostazioni/Contabilita")).toStdString();
+             for (int n = 0; n < 51; ++n) {
+                 const auto voce = qn::ControllaVoce(std::to_string(n % 28 + 1), std::to_string(n % 12 + 1), "2025",
+                                                     std::to_string(2 + n % 9) + ",50", n % 4 == 0 ? "120,00" : "",
+                                                     NotaLunga(n).toStdString());
+                 ASSERT_TRUE(voce) << n;
+                 qn::AccodaContabilita(conto, std::size_t(n), *voce);
+             }
+             t->stampaPerNome(pdf, "Contabilita");
          }},
-        {QStringLiteral("Archivio"),
-         [](StampeDisegnate* t, const QString& pdf) {
-             t->stampaFinestra(pdf, QStringLiteral("Archivio"), [](QWidget* w) {
-                 FlexGrid* g = Griglia(w, 12, 7);
-                 for (int c = 1; c <= 5; ++c) g->setTextMatrix(0, c, QStringLiteral("ven   21/08/2026"));
-             });
-         }},
-        {QStringLiteral("ProspettoElementi"),
-         [](StampeDisegnate* t, const QString& pdf) {
-             // 49 columns after column 0, one value each: a line each, a new page at 46.
-             t->stampaFinestra(pdf, QStringLiteral("ProspettoElementi"), [](QWidget* w) {
-                 FlexGrid* g = new FlexGrid(w);
-                 g->setObjectName(QStringLiteral("MSFlexGrid1"));
-                 g->setRows(4);
-                 g->setCols(50);
-                 for (int c = 1; c < 50; ++c) g->setTextMatrix(2, c, QStringLiteral("%1").arg(c));
-             });
-         }},
+        {QStringLiteral("Archivio"), perNome("Archivio")},
+        {QStringLiteral("ProspettoElementi"), perNome("ProspettoElementi")},
         {QStringLiteral("frmNotePad"),
          [](StampeDisegnate* t, const QString& pdf) {
-             t->stampaFinestra(pdf, QStringLiteral("frmNotePad"), [](QWidget* w) {
-                 auto* testo = new QPlainTextEdit(w);
-                 testo->setObjectName(QStringLiteral("text1"));
-                 QStringList lunga;
-                 for (int k = 1; k <= 30; ++k) lunga << QStringLiteral("parola%1").arg(k);
-                 testo->setPlainText(QStringLiteral("Prima riga\nSeconda riga\n") + lunga.join(QLatin1Char(' ')));
-             });
+             auto* d = qobject_cast<frmNotePad*>(t->perNome("frmNotePad"));
+             ASSERT_NE(d, nullptr);
+             QStringList lunga;
+             for (int k = 1; k <= 30; ++k) lunga << QStringLiteral("parola%1").arg(k);
+             d->impostaTesto(QStringLiteral("Prima riga\nSeconda riga\n") + lunga.join(QLatin1Char(' ')));
+             d->impostaModificata(false);  // closes without asking
+             t->comandoDiStampa(pdf);
          }},
-        {QStringLiteral("Tabellone"), [](StampeDisegnate* t, const QString& pdf) { TabellonePer(t, pdf, QStringLiteral("Tabellone"), 51, 5, false); }},
-        {QStringLiteral("ArchivioEsteso"),
-         [](StampeDisegnate* t, const QString& pdf) { TabellonePer(t, pdf, QStringLiteral("ArchivioEsteso"), 51, 5, false); }},
-        {QStringLiteral("Form2"), [](StampeDisegnate* t, const QString& pdf) { TabellonePer(t, pdf, QStringLiteral("Form2"), 34, 3, true); }},
-        // The formation windows' grids: 3 columns a group and four more (thirty groups of
-        // symmetric triples, eighteen pentagonal quintuples, fifteen hexagonal sextuples).
-        {QStringLiteral("TerzineSim"), [](StampeDisegnate* t, const QString& pdf) { TabellonePer(t, pdf, QStringLiteral("TerzineSim"), 94, 3, true, 13); }},
-        {QStringLiteral("CinquinePentagonali"),
-         [](StampeDisegnate* t, const QString& pdf) { TabellonePer(t, pdf, QStringLiteral("CinquinePentagonali"), 58, 3, true, 13); }},
-        {QStringLiteral("SestineEsagonali"),
-         [](StampeDisegnate* t, const QString& pdf) { TabellonePer(t, pdf, QStringLiteral("SestineEsagonali"), 49, 3, true, 13); }},
+        // The boards with the bundled archive's draws.
+        {QStringLiteral("Tabellone"), perNome("Tabellone")},
+        {QStringLiteral("ArchivioEsteso"), perNome("ArchivioEsteso")},
+        {QStringLiteral("Form2"),
+         [](StampeDisegnate* t, const QString& pdf) {
+             auto* w = qobject_cast<Form2*>(t->perNome("Form2"));
+             ASSERT_NE(w, nullptr);
+             ASSERT_TRUE(CliccaInVista(w->Command1[0]));  // "Aggiorna"
+             ASSERT_TRUE(AttendiFineLavoro());
+             t->comandoDiStampa(pdf);
+         }},
+        {QStringLiteral("TerzineSim"), perNome("TerzineSim")},
+        {QStringLiteral("CinquinePentagonali"), perNome("CinquinePentagonali")},
+        {QStringLiteral("SestineEsagonali"), perNome("SestineEsagonali")},
 
         // The windows' own printouts.
         {QStringLiteral("StampaEstrazioni-Colonnare"), [](StampeDisegnate* t, const QString& pdf) { t->stampaEstrazioni(pdf, 0, 46); }},
@@ -419,7 +366,7 @@ TEST_P(StampeDisegnate, ComeIlDisegno) {
     ASSERT_TRUE(QFile::exists(pdf)) << GetParam() << ": " << risposte_->testi.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(risposte_->testi.isEmpty()) << risposte_->testi.join(QLatin1Char('|')).toStdString();
     if (!d.autoRemove()) std::cout << "[ PDF ] " << pdf.toStdString() << std::endl;
-    const QStringList guasti = ConfrontaStampa(*attesa, pdf);
+    const QStringList guasti = ConfrontaStampa(*attesa, StampaFatta{pdf, stampati_, disegnati_, griglia_});
     EXPECT_TRUE(guasti.isEmpty()) << GetParam() << ", " << guasti.size() << " differenze:\n  "
                                   << guasti.join(QStringLiteral("\n  ")).toStdString();
 }

@@ -129,11 +129,64 @@ PosizioniColonne CalcolaPosizioni(const ColonneStampa& c, std::span<const int> c
     return p;
 }
 
-std::vector<PaginaTabella> PianoTabella(const ImpaginazioneTabella& imp, int righe, int colonne, double larghezza,
-                                        std::span<const double> larghezzeMinime, const LegamiColonne& legami,
-                                        std::span<const double> larghezzeTesti) {
+PosizioniColonne PosaColonne(const ColonneStampa& c, std::span<const int> colonne, int ultimaColonna,
+                             const MisureTesti& m) {
+    PosizioniColonne p = CalcolaPosizioni(c, colonne, ultimaColonna);
+    const std::size_t n = colonne.size();
+    auto testo = [&](std::size_t k) {
+        const int j = colonne[k];
+        return j >= 0 && std::size_t(j) < m.testi.size() ? m.testi[std::size_t(j)] : 0.0;
+    };
+    // The texts over several columns, from the first of their columns on the page to the last.
+    struct Sopra {
+        std::size_t prima, ultima;
+        double larghezza;
+    };
+    std::vector<Sopra> sopra;
+    for (const MisureTesti::Campata& t : m.campate) {
+        std::size_t k1 = n, k2 = 0;
+        for (std::size_t k = 0; k < n; ++k)
+            if (colonne[k] >= t.prima && colonne[k] <= t.ultima) {
+                k1 = std::min(k1, k);
+                k2 = std::max(k2, k);
+            }
+        if (k1 < n && t.larghezza > 0) sopra.push_back({k1, k2, t.larghezza});
+    }
+    constexpr double nessuna = -1e300;
+    constexpr double margine = 1e-6;
+    double spostamento = 0;
+    double fine = nessuna;  // where the texts and bars before the current column end
+    for (std::size_t k = 0; k < n; ++k) {
+        // A column that prints nothing on the page stays where it is.
+        bool stampa = testo(k) > 0;
+        for (const Sopra& t : sopra) stampa = stampa || t.prima == k;
+        double x = p.cella[k] + spostamento;
+        if (stampa && fine > nessuna && x < fine + m.distacco - margine) {
+            spostamento += fine + m.spazio - x;
+            x = fine + m.spazio;
+        }
+        p.cella[k] = x;
+        if (testo(k) > 0) fine = std::max(fine, x + testo(k));
+        for (const Sopra& t : sopra)
+            if (t.ultima == k) fine = std::max(fine, p.cella[t.prima] + t.larghezza);
+        if (p.barra[k] >= 0) {
+            // A bar is no text of its own: it stands past the texts before it and moves nothing
+            // after it that it does not touch.
+            double b = p.barra[k] + spostamento;
+            if (fine > nessuna && b < fine + m.distacco - margine) b = fine + m.spazio;
+            p.barra[k] = b;
+            fine = std::max(fine, b + m.barra);
+        }
+    }
+    return p;
+}
+
+std::vector<std::vector<int>> BlocchiTabella(const ImpaginazioneTabella& imp, int colonne, double larghezza,
+                                             const MisureTesti& misure, const LegamiColonne& legami) {
     const int stampate = std::max(0, colonne - imp.colonneTolte);
-    auto testo = [&](int j) { return j >= 0 && std::size_t(j) < larghezzeTesti.size() ? larghezzeTesti[std::size_t(j)] : -1.0; };
+    auto testo = [&](int j) {
+        return j >= 0 && std::size_t(j) < misure.testi.size() ? misure.testi[std::size_t(j)] : -1.0;
+    };
     std::vector<std::vector<int>> blocchi;
     if (imp.dividiColonne && stampate > 0) {
         std::vector<double> passi(static_cast<std::size_t>(stampate), imp.colonne.passo);
@@ -141,30 +194,33 @@ std::vector<PaginaTabella> PianoTabella(const ImpaginazioneTabella& imp, int rig
         if (stampate > 1) passi[1] += imp.colonne.extraColonna1;
         std::vector<double> ultime = passi;
         for (std::size_t j = 0; j < passi.size(); ++j) {
-            if (j < larghezzeMinime.size()) passi[j] = std::max(passi[j], larghezzeMinime[j]);
+            // A column whose text would touch the next column takes the room it needs.
             const double t = testo(static_cast<int>(j));
-            ultime[j] = t >= 0 ? std::min(passi[j], t) : passi[j];
+            if (t >= 0 && int(j) + 1 < stampate && t + misure.distacco > passi[j]) passi[j] = t + misure.spazio;
+            ultime[j] = t >= 0 ? t : passi[j];
         }
         blocchi = BlocchiColonne(passi, larghezza - imp.colonne.xIniziale, legami, ultime);
     } else {
         std::vector<int> tutte(static_cast<std::size_t>(stampate));
         for (int j = 0; j < stampate; ++j) tutte[static_cast<std::size_t>(j)] = j;
-        // Where a block of columns ends: its last bar and the bar's own width, or the end of
-        // its last cell (its widest text, or one column's room when not measured). A column
-        // whose text would print over the next column takes the room it needs
-        // (`larghezzeMinime`), as the printout moves what follows; a bar moves with its column.
+        // Where a block of columns ends, laid out as the printout lays it: its last bar and
+        // the bar's own width, or the end of its last text (one column's room when not
+        // measured), or of a text over its columns.
+        const double barra = misure.barra > 0 ? misure.barra : 60;
         auto fine = [&](const std::vector<int>& c) {
-            const PosizioniColonne p = CalcolaPosizioni(imp.colonne, c, stampate - 1);
-            double f = 0, spostamento = 0;
+            const PosizioniColonne p = PosaColonne(imp.colonne, c, stampate - 1, misure);
+            double f = 0;
             for (std::size_t k = 0; k < c.size(); ++k) {
-                const double x = p.cella[k] + spostamento;
                 const double t = testo(c[k]);
-                f = std::max(f, x + (t >= 0 ? t : imp.colonne.passo));
-                if (p.barra[k] >= 0) f = std::max(f, p.barra[k] + spostamento + 60);
-                const double minima = std::size_t(c[k]) < larghezzeMinime.size() ? larghezzeMinime[std::size_t(c[k])] : 0;
-                if (k + 1 < c.size() && minima > 0 && x + minima > p.cella[k + 1] + spostamento)
-                    spostamento += x + minima - (p.cella[k + 1] + spostamento);
+                f = std::max(f, p.cella[k] + (t >= 0 ? t : imp.colonne.passo));
+                if (p.barra[k] >= 0) f = std::max(f, p.barra[k] + barra);
             }
+            for (const MisureTesti::Campata& t : misure.campate)
+                for (std::size_t k = 0; k < c.size(); ++k)
+                    if (c[k] >= t.prima && c[k] <= t.ultima) {
+                        f = std::max(f, p.cella[k] + t.larghezza);
+                        break;
+                    }
             return f;
         };
         const int gruppo = imp.colonne.barraOgni;
@@ -188,7 +244,12 @@ std::vector<PaginaTabella> PianoTabella(const ImpaginazioneTabella& imp, int rig
             blocchi.push_back(std::move(blocco));
         }
     }
+    return blocchi;
+}
 
+std::vector<PaginaTabella> PianoTabella(const ImpaginazioneTabella& imp, int righe, int colonne, double larghezza,
+                                        const MisureTesti& misure, const LegamiColonne& legami) {
+    const auto blocchi = BlocchiTabella(imp, colonne, larghezza, misure, legami);
     // Row ranges: a new page before each row that is a non-zero multiple of the page size.
     std::vector<std::pair<int, int>> tratti;
     int inizio = imp.primaRiga;
@@ -204,6 +265,19 @@ std::vector<PaginaTabella> PianoTabella(const ImpaginazioneTabella& imp, int rig
     for (const auto& [da, a] : tratti)
         for (const auto& b : blocchi) pagine.push_back({da, a, b});
     return pagine;
+}
+
+int RigheNellaPagina(std::span<const int> linee, std::span<const double> sopra, double riga, double altezza) {
+    double y = 0;
+    int n = 0;
+    for (std::size_t k = 0; k < linee.size(); ++k) {
+        const double inizio = y + (k < sopra.size() ? sopra[k] : 0);
+        const double fine = inizio + std::max(1, linee[k]) * riga;
+        if (n > 0 && fine > altezza + 1e-6) break;
+        y = fine;
+        ++n;
+    }
+    return n;
 }
 
 std::string DataEstrazioneStampata(std::span<const std::string> riga0, std::string_view giorno,

@@ -94,23 +94,55 @@ struct PosizioniColonne {
 };
 PosizioniColonne CalcolaPosizioni(const ColonneStampa& c, std::span<const int> colonne, int ultimaColonna);
 
+// What the texts of a table need where its columns are laid out, in twips.
+struct MisureTesti {
+    std::vector<double> testi;  // the widest text of each grid column, by column number (missing: unmeasured)
+    // A text printed once over the grid columns prima .. ultima (a merged caption).
+    struct Campata {
+        int prima = 0, ultima = 0;
+        double larghezza = 0;
+    };
+    std::vector<Campata> campate;
+    double spazio = 0;    // one blank
+    double distacco = 0;  // the least gap a reader sees between two texts: a quarter of a digit
+    double barra = 0;     // the width of the bar "|"
+};
+// Where the columns `colonne` of a page print: at the layout's places, except where a text
+// would print over what follows it or touch it (stand less than `distacco` before it). There
+// a column moves right, with every column after it, to one blank after that text; a bar
+// stands one blank after the text of its column (or a text over columns that ends there)
+// where its own place is closer, and the columns after it move only where the bar would then
+// touch them.
+PosizioniColonne PosaColonne(const ColonneStampa& c, std::span<const int> colonne, int ultimaColonna,
+                             const MisureTesti& misure);
+
 // The pages of a table printout: grid rows and columns of each page, in print order.
 struct PaginaTabella {
     int primaRiga = 0;
     int ultimaRiga = -1;  // inclusive; below primaRiga when the page holds no row
     std::vector<int> colonne;
 };
-// A new page starts at every grid row that is a non-zero multiple of the layout's rows a
-// page, under the page heading alone. `larghezzeMinime[j]`, when given: the room column j's
-// cells need (its widest text, and a blank when that is wider than its step); a layout that
-// splits its columns gives column j at least that much of the page where the column after it
-// follows, its widest text where it ends a block, repeats the row headings of `legami` on
-// every block and keeps its runs of columns whole. A board splits only where its own places
-// run past the page.
+// The blocks of columns of a table printout, each a page wide, in print order. With
+// `misure`, a layout that splits its columns gives a column whose texts need more room than
+// its step (they would touch the next column) that room, its widest text where it ends a
+// block, repeats the row headings of `legami` on every block and keeps its runs of columns
+// whole. A board splits only where its columns, laid out as PosaColonne lays them, run past
+// the page.
+std::vector<std::vector<int>> BlocchiTabella(const ImpaginazioneTabella& imp, int colonne, double larghezza,
+                                             const MisureTesti& misure = {}, const LegamiColonne& legami = {});
+// The layout's own pages, where every row fits: a new page at every grid row that is a
+// non-zero multiple of the layout's rows a page, under the page heading alone, each run of
+// rows in the blocks of columns of BlocchiTabella. (A page whose rows do not fit ends earlier:
+// RigheNellaPagina.)
 std::vector<PaginaTabella> PianoTabella(const ImpaginazioneTabella& imp, int righe, int colonne, double larghezza,
-                                        std::span<const double> larghezzeMinime = {},
-                                        const LegamiColonne& legami = {},
-                                        std::span<const double> larghezzeTesti = {});
+                                        const MisureTesti& misure = {}, const LegamiColonne& legami = {});
+
+// How many rows, from the first, a page holds where no line stands closer to the next than
+// its height `riga`: row k takes `linee[k]` lines and `sopra[k]` of room above it (when
+// given), from the top of the room `altezza`. At least one row, so that a page is never
+// empty; a page ends earlier than the layout's rows a page only this way, and the next page
+// holds again up to the layout's rows a page from its first row.
+int RigheNellaPagina(std::span<const int> linee, std::span<const double> sopra, double riga, double altezza);
 
 // ---- Texts of the printouts
 // The archive's heading line after "Estrazione del : ": the date as the grid shows it

@@ -214,8 +214,8 @@ void StampaEstrazioni::ImpaginaColonnare(Stampante& st, qn::ParametriStampa& p) 
         for (std::size_t k = 0; k < riga.size() && k < fisse.size(); ++k) misura(k, Q(riga[k]));
     }
 
-    // Each column at its place; only where a text would print over the next column (the
-    // date over the first wheel's numbers) does that column move, with those after it, to
+    // Each column at its place; only where a text would print over the next column or touch
+    // it (the date and the first wheel's numbers) does that column move, with those after it, to
     // one blank after it; a page then too narrow for the last wheel prints smaller.
     const double pagina = st.ScaleWidth();
     double punti = qn::PuntiStampaEstrazioni;
@@ -225,7 +225,7 @@ void StampaEstrazioni::ImpaginaColonnare(Stampante& st, qn::ParametriStampa& p) 
         std::vector<double> l;
         for (const QString& t : piuLarghi) l.push_back(st.TextWidth(t));
         x = st.ColonneSenzaSovrapposizioni(std::vector<double>(fisse.begin(), fisse.end()), l, {},
-                                           Stampante::Scosta::SoloSovrapposte);
+                                           Stampante::Scosta::SeTocca);
         const double fine = x.back() + st.TextWidth(interi.back());
         if (fine <= pagina || punti <= 4 || prova >= 8) break;
         punti = std::max(4.0, std::floor(punti * pagina / fine * 10 - 1) / 10);

@@ -374,144 +374,145 @@ void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe
     auto carattereCella = [&](int j) {
         if (imp.grassettoPari) st.setFontBold(j % 2 == 0);
     };
-    // The widest text of a column on the given rows; a text over several columns counts for none.
-    auto larghezzaColonna = [&](int j, int da, int a) {
-        double l = 0;
-        carattereCella(j);
-        for (int i = da; i <= a; ++i) {
-            const CellaUnita* m = unitaDi(i, j);
-            if (m && m->colonne > 1) continue;
-            l = std::max(l, st.TextWidth(testoDi(i, j)));
-        }
-        return l;
-    };
     // The cells' font: the layout's own, else the one the page heading leaves.
     auto impostaCarattere = [&] {
         ImpostaCarattere(st, carattere.isEmpty() ? Verdana : carattere, carattere.isEmpty() ? PuntiDopoTestata : imp.punti,
                          false);
     };
 
-    // The page plan: the layout's own places; a layout that splits its columns gives a
-    // column whose texts are wider than its step the room they need.
-    std::vector<double> minime, testi;
+    // The width of every text, in the font it prints in, measured once: each cell's own (a
+    // text over several columns counts for no column of its own), and each text over columns.
     impostaCarattere();
-    const double spazio = st.TextWidth(QStringLiteral(" "));
-    {
-        std::vector<int> c;
-        for (int j = 0; j <= ultima; ++j) c.push_back(j);
-        const qn::PosizioniColonne passi = qn::CalcolaPosizioni(imp.colonne, c, ultima);
-        for (int j = 0; j <= ultima; ++j) {
-            const double l = larghezzaColonna(j, imp.primaRiga, righe - 1);
-            testi.push_back(l);
-            // The room before the next column (a bar between them moves with its column).
-            const std::size_t k = std::size_t(j);
-            const double passo = j + 1 <= ultima ? passi.cella[k + 1] - passi.cella[k] : l;
-            minime.push_back(l > passo ? l + spazio : 0);
+    const std::size_t C = static_cast<std::size_t>(std::max(0, colonne));
+    std::vector<double> larghezze(static_cast<std::size_t>(std::max(0, righe)) * C, 0);
+    for (int j = 0; j <= ultima; ++j) {
+        carattereCella(j);
+        for (int i = imp.primaRiga; i < righe; ++i) {
+            const CellaUnita* m = unitaDi(i, j);
+            if (m && m->colonne > 1) continue;
+            const QString t = testoDi(i, j);
+            if (!t.isEmpty()) larghezze[static_cast<std::size_t>(i) * C + std::size_t(j)] = st.TextWidth(t);
         }
     }
+    std::vector<double> larghezzeUnite(unite.size(), 0);
+    for (std::size_t u = 0; u < unite.size(); ++u) {
+        if (unite[u].riga < imp.primaRiga || unite[u].riga >= righe || unite[u].colonna > ultima) continue;
+        carattereCella(unite[u].colonna);
+        larghezzeUnite[u] = st.TextWidth(testoDi(unite[u].riga, unite[u].colonna));
+    }
     if (imp.grassettoPari) st.setFontBold(false);
+    auto larghezza = [&](int i, int j) { return larghezze[static_cast<std::size_t>(i) * C + std::size_t(j)]; };
+    // What the texts of rows da .. a need where the columns are laid out: a blank, the least
+    // gap a reader sees between two texts (a quarter of a digit), the bar.
+    const double spazio = st.TextWidth(QStringLiteral(" "));
+    const double distacco = st.TextWidth(QStringLiteral("0")) / 4;
+    const double larghezzaBarra = st.TextWidth(barra);
+    auto misure = [&](int da, int a) {
+        qn::MisureTesti m;
+        m.spazio = spazio;
+        m.distacco = distacco;
+        m.barra = larghezzaBarra;
+        m.testi.assign(static_cast<std::size_t>(std::max(0, ultima + 1)), 0);
+        for (int i = std::max(da, imp.primaRiga); i <= a; ++i)
+            for (int j = 0; j <= ultima; ++j) m.testi[std::size_t(j)] = std::max(m.testi[std::size_t(j)], larghezza(i, j));
+        for (std::size_t u = 0; u < unite.size(); ++u)
+            if (unite[u].riga >= da && unite[u].riga <= a && larghezzeUnite[u] > 0)
+                m.campate.push_back({unite[u].colonna, unite[u].colonna + unite[u].colonne - 1, larghezzeUnite[u]});
+        return m;
+    };
+
+    // The blocks of columns, each a page wide. A column stands at one place on every page:
+    // where the texts of the whole table let it.
+    const qn::MisureTesti misureTabella = misure(imp.primaRiga, righe - 1);
     qn::LegamiColonne legami;
     legami.intestazioni = colonneIntestazione;
     for (const CellaUnita& m : unite) legami.gruppi.emplace_back(m.colonna, m.colonna + m.colonne - 1);
-    const auto pagine = qn::PianoTabella(imp, righe, colonne, st.ScaleWidth(), minime, legami, testi);
+    const auto blocchi = qn::BlocchiTabella(imp, colonne, st.ScaleWidth(), misureTabella, legami);
 
-    bool prima = true;
-    for (const qn::PaginaTabella& p : pagine) {
-        if (!prima) st.NewPage();
-        StampaTestataPagina(st, titolo, ricevitoria);
-        if (prima && prologo) {
-            st.CurrentX = 0;
-            prologo();
-        }
-        prima = false;
-        impostaCarattere();
-
-        // Where the page's columns print: at the layout's places. Only where a text of the
-        // column before would print over a column does that column move, with those after it,
-        // to one blank after that text. A bar between blocks is no text of its own: it moves
-        // with the column it follows.
-        qn::PosizioniColonne pos = qn::CalcolaPosizioni(imp.colonne, p.colonne, ultima);
-        std::vector<double> x, l;
-        std::vector<std::size_t> voce;  // the column's place in x
-        for (std::size_t k = 0; k < p.colonne.size(); ++k) {
-            voce.push_back(x.size());
-            x.push_back(pos.cella[k]);
-            l.push_back(larghezzaColonna(p.colonne[k], p.primaRiga, p.ultimaRiga));
-        }
-        std::vector<Stampante::Campata> campate;
-        for (const CellaUnita& m : unite) {
-            if (m.riga < p.primaRiga || m.riga > p.ultimaRiga) continue;
-            std::size_t k1 = p.colonne.size(), k2 = 0;
-            for (std::size_t k = 0; k < p.colonne.size(); ++k)
-                if (p.colonne[k] >= m.colonna && p.colonne[k] < m.colonna + m.colonne) {
-                    k1 = std::min(k1, k);
-                    k2 = std::max(k2, k);
+    // How the rows da .. a print on a page of the columns `colonnePagina`: where the columns
+    // stand, and the lines of each cell (one, or more where a text would run past the right
+    // edge of the page: it goes on below, from its own place, rather than off the paper).
+    struct Impaginata {
+        qn::PosizioniColonne pos;
+        std::vector<std::vector<QStringList>> testi;  // by row, then by column of the page
+        std::vector<int> linee;                       // lines of each row
+    };
+    const double pagina = st.ScaleWidth();
+    auto impagina = [&](const std::vector<int>& colonnePagina, int da, int a) {
+        Impaginata p;
+        p.pos = qn::PosaColonne(imp.colonne, colonnePagina, ultima, misureTabella);
+        for (int i = da; i <= a; ++i) {
+            std::vector<QStringList> riga;
+            int linee = 1;
+            for (std::size_t k = 0; k < colonnePagina.size(); ++k) {
+                const QString t = testoSullaPagina(i, colonnePagina, k);
+                const double spazioCella = pagina - p.pos.cella[k];
+                QStringList l;
+                const CellaUnita* m = unitaDi(i, colonnePagina[k]);
+                const double w = m && m->colonne > 1 ? -1 : larghezza(i, colonnePagina[k]);
+                if (t.isEmpty()) {
+                } else if (w >= 0 && w <= spazioCella) {
+                    l << t;
+                } else {
+                    carattereCella(colonnePagina[k]);
+                    l = RigheNelloSpazio(st, t, spazioCella);
                 }
-            if (k1 >= p.colonne.size()) continue;
-            carattereCella(m.colonna);
-            const double w = st.TextWidth(testoDi(m.riga, m.colonna));
-            if (k2 > k1) campate.push_back({voce[k1], voce[k2], w});
-            else l[voce[k1]] = std::max(l[voce[k1]], w);
-        }
-        if (imp.grassettoPari) st.setFontBold(false);
-        x = st.ColonneSenzaSovrapposizioni(std::move(x), l, campate, Stampante::Scosta::SoloSovrapposte);
-        for (std::size_t k = 0; k < p.colonne.size(); ++k) {
-            if (pos.barra[k] >= 0) pos.barra[k] += x[voce[k]] - pos.cella[k];
-            pos.cella[k] = x[voce[k]];
-        }
-
-        // The lines of each row: one, or more where a text would run past the right edge of
-        // the page (it goes on below, from its own place, rather than off the paper).
-        const double pagina = st.ScaleWidth();
-        std::vector<int> righePagina;
-        for (int i = p.primaRiga; i <= p.ultimaRiga; ++i) righePagina.push_back(i);
-        std::vector<std::vector<QStringList>> testiRiga(righePagina.size());
-        std::vector<int> lineeRiga(righePagina.size(), 1);
-        for (std::size_t s = 0; s < righePagina.size(); ++s) {
-            for (std::size_t k = 0; k < p.colonne.size(); ++k) {
-                carattereCella(p.colonne[k]);
-                QStringList linee = RigheNelloSpazio(st, testoSullaPagina(righePagina[s], p.colonne, k), pagina - pos.cella[k]);
-                lineeRiga[s] = std::max(lineeRiga[s], static_cast<int>(linee.size()));
-                testiRiga[s].push_back(std::move(linee));
+                linee = std::max(linee, static_cast<int>(l.size()));
+                riga.push_back(std::move(l));
             }
+            p.testi.push_back(std::move(riga));
+            p.linee.push_back(linee);
         }
         if (imp.grassettoPari) st.setFontBold(false);
+        return p;
+    };
 
-        // The rows of a page are one font line apart; when the printer's font is so tall that
-        // they would run off the page, they are packed closer so that none is lost.
-        int quante = 0;
-        for (int n : lineeRiga) quante += n;
-        const bool gap = imp.spazioRiga1 > 0 && p.primaRiga <= 1 && p.ultimaRiga >= 1;
-        const double disponibile = st.ScaleHeight() - st.CurrentY - (gap ? imp.spazioRiga1 : 0);
-        const double riga = st.TextHeight();
-        double passo = riga;
-        if (quante > 1 && passo * (quante - 1) + riga > disponibile)
-            passo = std::max(0.0, (disponibile - riga) / (quante - 1));
+    // The first page's heading, and what runs under it: the rest of that page is known only then.
+    StampaTestataPagina(st, titolo, ricevitoria);
+    const double yTestata = st.CurrentY;
+    if (prologo) {
+        st.CurrentX = 0;
+        prologo();
+    }
+    const double yPrimaPagina = st.CurrentY;
+    impostaCarattere();
+    // No line stands closer to the next than its font's height: a page holds the rows whose
+    // lines fit it, and the next page goes on with the next row.
+    const double riga = st.TextHeight();
+    bool primaPagina = true;
+
+    auto stampaPagina = [&](const std::vector<int>& colonnePagina, int da, int a) {
+        if (!primaPagina) {
+            st.NewPage();
+            StampaTestataPagina(st, titolo, ricevitoria);
+            impostaCarattere();
+        }
+        primaPagina = false;
+        const Impaginata p = impagina(colonnePagina, da, a);
         std::vector<double> yRiga;
         double y = st.CurrentY;
-        for (std::size_t s = 0; s < righePagina.size(); ++s) {
-            if (righePagina[s] == 1) y += imp.spazioRiga1;
+        for (int i = da; i <= a; ++i) {
+            if (i == 1) y += imp.spazioRiga1;
             yRiga.push_back(y);
-            y += passo * lineeRiga[s];
+            y += riga * p.linee[std::size_t(i - da)];
         }
-
-        for (std::size_t s = 0; s < righePagina.size(); ++s) {
-            const int i = righePagina[s];
+        for (int i = da; i <= a; ++i) {
+            const std::size_t s = std::size_t(i - da);
             auto stampaCelle = [&](int pari) {
-                for (std::size_t k = 0; k < p.colonne.size(); ++k) {
-                    const int j = p.colonne[k];
+                for (std::size_t k = 0; k < colonnePagina.size(); ++k) {
+                    const int j = colonnePagina[k];
                     if (pari >= 0 && j % 2 != pari) continue;
-                    const QStringList& linee = testiRiga[s][k];
+                    const QStringList& linee = p.testi[s][k];
                     for (qsizetype n = 0; n < linee.size(); ++n) {
-                        st.CurrentX = pos.cella[k];
-                        st.CurrentY = yRiga[s] + passo * static_cast<double>(n);
+                        st.CurrentX = p.pos.cella[k];
+                        st.CurrentY = yRiga[s] + riga * static_cast<double>(n);
                         st.Print(linee[n]);
                     }
                     // No bar inside a merged text: the text stands there.
                     const CellaUnita* m = unitaDi(i, j);
-                    const bool dentro = m && k + 1 < p.colonne.size() && p.colonne[k + 1] < m->colonna + m->colonne;
-                    if (pos.barra[k] >= 0 && !dentro) {
-                        st.CurrentX = pos.barra[k];
+                    const bool dentro = m && k + 1 < colonnePagina.size() && colonnePagina[k + 1] < m->colonna + m->colonne;
+                    if (p.pos.barra[k] >= 0 && !dentro) {
+                        st.CurrentX = p.pos.barra[k];
                         st.CurrentY = yRiga[s];
                         st.Print(barra);
                     }
@@ -530,6 +531,29 @@ void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe
         }
         st.CurrentX = 0;
         st.CurrentY = y;
+    };
+
+    // The rows go on page after page, each page holding the layout's rows a page, or fewer
+    // where their lines do not fit it; a table wider than the page prints the same rows on a
+    // page for each block of columns before it goes on with the next rows.
+    if (imp.primaRiga >= righe) {
+        // A table with no row to print: the heading alone, a page for each block.
+        for (std::size_t b = 0; b < blocchi.size(); ++b)
+            if (primaPagina) primaPagina = false;
+            else stampaPagina(blocchi[b], imp.primaRiga, imp.primaRiga - 1);
+    }
+    for (int inizio = imp.primaRiga; inizio < righe;) {
+        const int a = imp.righePerPagina > 0 ? std::min(righe - 1, inizio + imp.righePerPagina - 1) : righe - 1;
+        int quante = a - inizio + 1;
+        for (std::size_t b = 0; b < blocchi.size(); ++b) {
+            const Impaginata p = impagina(blocchi[b], inizio, a);
+            std::vector<double> sopra;
+            for (int i = inizio; i <= a; ++i) sopra.push_back(i == 1 ? imp.spazioRiga1 : 0);
+            const double altezza = st.ScaleHeight() - (primaPagina && b == 0 ? yPrimaPagina : yTestata);
+            quante = std::min(quante, qn::RigheNellaPagina(p.linee, sopra, riga, altezza));
+        }
+        for (const std::vector<int>& colonnePagina : blocchi) stampaPagina(colonnePagina, inizio, inizio + quante - 1);
+        inizio += quante;
     }
     st.EndDoc();
 }

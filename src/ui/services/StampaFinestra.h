@@ -55,13 +55,16 @@ std::vector<CellaUnita> CelleUnite(FlexGrid& griglia);
 // `prologo` runs under the first heading (the archive's date line, the wheel line of a
 // board). A text the grid shows once over several columns of a row prints once, from its
 // first cell. A column moves right, with those after it, only where a text of the column
-// before would print over it, to one blank after that text; a text that would run past the
-// right edge of the page goes on below, from its own place. A table wider than the page
-// goes on further pages by blocks of columns when its layout splits columns (a board splits
-// only where its own places run past the page); blocks each begin with the first
-// `colonneIntestazione` columns (the row headings) and never part the columns of a merged
-// cell that fit a page together. A new page starts under the page heading alone. Ends the
-// document.
+// before would print over it or touch it (stand less than a quarter of a digit before it),
+// to one blank after that text; a bar between blocks stands one blank past the texts before
+// it where its place is closer. A text that would run past the right edge of the page goes
+// on below, from its own place. No line stands closer to the next than its font's height: a
+// page holds the layout's rows a page, or fewer where their lines do not fit it, and the
+// next page goes on under the page heading alone with the next row. A table wider than the
+// page goes on further pages by blocks of columns when its layout splits columns (a board
+// splits only where its own places run past the page), the same rows on a page for each
+// block; blocks each begin with the first `colonneIntestazione` columns (the row headings)
+// and never part the columns of a merged cell that fit a page together. Ends the document.
 void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe, int colonne,
                    const std::function<QString(int, int)>& cella, const QString& titolo, const QString& ricevitoria,
                    const std::function<void()>& prologo = {}, const std::vector<CellaUnita>& unite = {},

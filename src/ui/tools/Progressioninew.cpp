@@ -453,14 +453,14 @@ void Progressioninew::Stampa(Stampante& st) {
     st.Print();
     st.Print();
     // Each column at its step, moved right only where a text of the column before would
-    // print over it.
+    // print over it or touch it.
     std::vector<double> colonne, larghe(7, 0.0);
     for (int j = 0; j < 7; ++j) {
         colonne.push_back(1500.0 * j);
         for (int i = 0; i < MSFlexGrid1->rows(); ++i)
             larghe[std::size_t(j)] = std::max(larghe[std::size_t(j)], st.TextWidth(MSFlexGrid1->TextMatrix(i, j)));
     }
-    colonne = st.ColonneSenzaSovrapposizioni(std::move(colonne), larghe, {}, Stampante::Scosta::SoloSovrapposte);
+    colonne = st.ColonneSenzaSovrapposizioni(std::move(colonne), larghe, {}, Stampante::Scosta::SeTocca);
     for (int i = 0; i < MSFlexGrid1->rows(); ++i) {
         if (i > 0 && i % 60 == 0) {
             st.NewPage();

@@ -23,18 +23,20 @@ QPageLayout::Orientation InQt(Orientamento o) {
     return o == Orientamento::Orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
-// "Small Fonts" is a narrow face: the boards print a two-digit number and a blank in a
-// column step of 165 twips at 7 points, that is 33/28 of the face's height. A wider face
-// standing in for it is drawn condensed to that width (never wider than its own), so that
-// the numbers of neighbouring columns stay apart.
-int StrettaDelSostituto(const QFont& f) {
+// "Small Fonts" is a narrow face: the boards print two-digit numbers in a column step of
+// 165 twips at 7 points, 33/28 of the face's height, and a reader must see them apart. A
+// wider face standing in for it is drawn condensed, so that a two-digit number and half a
+// digit fill the step: neighbouring numbers stand half a digit apart. The condensing is
+// the printer's own (a narrower drawing of the face the system chose), never a choice of
+// another face, whose width the system would decide.
+double StrettaDelSostituto(const QFont& f) {
     static const QString piccoli = QStringLiteral("Small Fonts");
-    if (f.family() != piccoli || QFontInfo(f).family() == piccoli) return 100;
+    if (QFontInfo(f).family() == piccoli) return 1;
     QFont grande(f);
     grande.setPixelSize(1000);
-    const double larghezza = QFontMetricsF(grande).horizontalAdvance(QStringLiteral("00 "));
-    if (larghezza <= 0) return 100;
-    return std::clamp(static_cast<int>(1000 * 33.0 / 28.0 * 100 / larghezza), 50, 100);
+    const double cifra = QFontMetricsF(grande).horizontalAdvance(QStringLiteral("0"));
+    if (cifra <= 0) return 1;
+    return std::clamp(1000 * 33.0 / 28.0 / 2.5 / cifra, 0.5, 1.0);
 }
 
 QFont FontDi(const CarattereStampa& c) {
@@ -43,14 +45,18 @@ QFont FontDi(const CarattereStampa& c) {
     f.setBold(c.grassetto);
     f.setItalic(c.corsivo);
     f.setStyleHint(QFont::AnyStyle, QFont::PreferMatch);
-    if (f.family() == QStringLiteral("Small Fonts")) {
-        static std::map<std::pair<bool, bool>, int> strette;  // by bold and italic
-        const auto chiave = std::make_pair(c.grassetto, c.corsivo);
-        auto s = strette.find(chiave);
-        if (s == strette.end()) s = strette.emplace(chiave, StrettaDelSostituto(f)).first;
-        if (s->second != 100) f.setStretch(s->second);
-    }
     return f;
+}
+
+// How much narrower than its face a font prints: 1, but for the face standing in for "Small
+// Fonts".
+double StrettaDi(const CarattereStampa& c) {
+    if (c.nome != QStringLiteral("Small Fonts")) return 1;
+    static std::map<std::pair<bool, bool>, double> strette;  // by bold and italic
+    const auto chiave = std::make_pair(c.grassetto, c.corsivo);
+    auto s = strette.find(chiave);
+    if (s == strette.end()) s = strette.emplace(chiave, StrettaDelSostituto(FontDi(c))).first;
+    return s->second;
 }
 
 // The margins a printer keeps at least: a quarter of an inch around the page.
@@ -122,7 +128,16 @@ void StampanteQt::testo(double x, double y, const QString& t, const QColor& colo
     QPainter& p = pittore();
     p.setPen(colore);
     const QFontMetricsF fm(p.font(), printer_.get());
-    p.drawText(QPointF(dev(x), dev(y) + fm.ascent()), t);
+    const double stretta = StrettaDi(carattere_);
+    if (stretta == 1) {
+        p.drawText(QPointF(dev(x), dev(y) + fm.ascent()), t);
+        return;
+    }
+    p.save();
+    p.translate(dev(x), dev(y) + fm.ascent());
+    p.scale(stretta, 1);
+    p.drawText(QPointF(0, 0), t);
+    p.restore();
 }
 
 void StampanteQt::linea(double x1, double y1, double x2, double y2, int spessore, const QColor& colore) {
@@ -184,7 +199,7 @@ bool StampanteQt::suFile() const { return !printer_->outputFileName().isEmpty();
 
 double StampanteQt::larghezzaTesto(const QString& t) const {
     const QFontMetricsF fm(FontDi(carattere_), printer_.get());
-    return fm.horizontalAdvance(t) * 1440.0 / dpi();
+    return fm.horizontalAdvance(t) * StrettaDi(carattere_) * 1440.0 / dpi();
 }
 
 double StampanteQt::altezzaTesto() const {
@@ -471,6 +486,7 @@ std::vector<double> Stampante::ColonneSenzaSovrapposizioni(std::vector<double> p
                                                            const std::vector<double>& larghezze,
                                                            const std::vector<Campata>& campate, Scosta quando) const {
     const double spazio = TextWidth(QStringLiteral(" "));
+    const double distacco = TextWidth(QStringLiteral("0")) / 4;
     double spostamento = 0;
     for (std::size_t k = 0; k < posizioni.size(); ++k) {
         posizioni[k] += spostamento;
@@ -479,7 +495,7 @@ std::vector<double> Stampante::ColonneSenzaSovrapposizioni(std::vector<double> p
         if (k - 1 < larghezze.size() && larghezze[k - 1] > 0) fine = posizioni[k - 1] + larghezze[k - 1];
         for (const Campata& c : campate)
             if (c.ultima == k - 1 && c.prima < k && c.larghezza > 0) fine = std::max(fine, posizioni[c.prima] + c.larghezza);
-        const double limite = quando == Scosta::SoloSovrapposte ? fine : fine + spazio;
+        const double limite = quando == Scosta::SeTocca ? fine + distacco : fine + spazio;
         if (fine >= 0 && posizioni[k] < limite - 1e-6) {
             spostamento += fine + spazio - posizioni[k];
             posizioni[k] = fine + spazio;

@@ -246,14 +246,15 @@ public:
         double larghezza = 0;
     };
     // When a column moves: where less than one blank would stand between it and the text
-    // before it, or only where that text would print over it.
-    enum class Scosta { MenoDiUnoSpazio, SoloSovrapposte };
+    // before it, or only where that text would print over it or touch it (leave less than a
+    // quarter of a digit's width before it, a gap no reader sees).
+    enum class Scosta { MenoDiUnoSpazio, SeTocca };
     // Where the columns of a table print: each at its own fixed x (`posizioni`, left to
     // right), unless it would start less than one blank after the widest text of the column
-    // before it, or after a text over columns that end just before it (with SoloSovrapposte:
-    // before the end of that text); then it moves right, with every column after it, to one
-    // blank after that text. `larghezze[k]`: the widest text of column k, measured in the
-    // font it prints in.
+    // before it, or after a text over columns that end just before it (with SeTocca: less
+    // than a quarter of a digit after that text); then it moves right, with every column
+    // after it, to one blank after that text. `larghezze[k]`: the widest text of column k,
+    // measured in the font it prints in.
     std::vector<double> ColonneSenzaSovrapposizioni(std::vector<double> posizioni, const std::vector<double>& larghezze,
                                                     const std::vector<Campata>& campate = {},
                                                     Scosta quando = Scosta::MenoDiUnoSpazio) const;
