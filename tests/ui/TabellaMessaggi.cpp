@@ -327,7 +327,6 @@ const MessaggioAtteso Righe[] = {
     {"Impossibile salvare la serie in archivio: {}", nullptr, Avviso, Ok, Ok, true},
     {"L'estrazione del {} è già in archivio (estrazione N° {})\nModificare la data dell'estrazione", nullptr, Avviso, Ok, Ok, true},
     {"La data inserita non è una data valida", nullptr, Avviso, Ok, Ok, true},
-    {"Le estrazioni devono restare in ordine di data:\nla data deve essere {}", nullptr, Avviso, Ok, Ok, true},
     {"Le colonne di questo sistema non sono disponibili", nullptr, Info, Ok, Ok, true},
     {"Numeri fuori da 1 a 90, esclusi: {}", nullptr, Info, Ok, Ok, true},
     {"Impossibile aggiornare l'archivio serie: la serie {} non è più in archivio", nullptr, Avviso, Ok, Ok, true},

@@ -1,7 +1,6 @@
 #include "archive/ArchivioModifica.h"
 
 #include <algorithm>
-#include <optional>
 #include <stdexcept>
 
 #include "archive/AccessoEstrazioni.h"  // ErroreArchivio
@@ -41,13 +40,6 @@ bool RuotaVuota(const std::array<std::string, NumeriPerRuota>& celle) {
 }
 
 std::string DataNonValida() { return "La data inserita non è una data valida"; }
-
-std::string FuoriOrdine(std::optional<Data> prima, std::optional<Data> dopo) {
-    std::string s = "Le estrazioni devono restare in ordine di data:\nla data deve essere ";
-    if (prima && dopo) return s + "successiva al " + TestoData(*prima) + " e precedente al " + TestoData(*dopo);
-    if (prima) return s + "successiva al " + TestoData(*prima);
-    return s + "precedente al " + TestoData(*dopo);
-}
 
 std::string Bytes(const RecordEstrazione& r) {
     const auto b = Codifica(r);
@@ -147,20 +139,14 @@ EsitoModifica ControllaModifica(const Istantanea& s, TipoModifica tipo, int32_t 
         esito.messaggio = DataNonValida();
         return esito;
     }
+    // The draw shown is left out: a correction may keep its own date, an insertion may take
+    // the date of the draw it follows. The order of the dates is not checked: the draw keeps
+    // its slot whatever its date.
     for (int32_t k = s.primo; k <= n; ++k) {
         if (k != mostrata && s.data(k) == d) {
             esito.messaggio = TestoDataEsistente;
             return esito;
         }
-    }
-    std::optional<Data> prima, dopo;
-    const int32_t precedente = correzione ? mostrata - 1 : mostrata;
-    const int32_t seguente = mostrata + 1;
-    if (s.contiene(precedente)) prima = s.data(precedente);
-    if (s.contiene(seguente)) dopo = s.data(seguente);
-    if ((prima && !(*prima < d)) || (dopo && !(d < *dopo))) {
-        esito.messaggio = FuoriOrdine(prima, dopo);
-        return esito;
     }
 
     Modifica& m = esito.modifica;

@@ -87,8 +87,9 @@ struct EsitoModifica {
 
 // Checks a correction of draw `mostrata` or an insertion after it (`tipo` is Correzione
 // or Inserimento) against the whole archive `s`:
-// - a real date, not the date of any other draw (TestoDataEsistente), strictly between
-//   the dates of the draws before and after the new one, so the archive stays in order;
+// - a real date, not the date of any draw but the draw shown (TestoDataEsistente); the
+//   order of the dates is not checked: a date earlier than the draw before or later than
+//   the draw after is taken, and the draw keeps its slot;
 // - every number 1..90 with no repeat within a wheel; in a correction a wheel left wholly
 //   empty (or "-") is kept as not drawn when the stored draw did not draw it;
 // - the national wheel likewise when the draw is 7440 or later.
