@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,6 +41,7 @@
 #include "ui/boards/EvidenziaFormazioni.h"
 #include "ui/boards/PulsanteColore.h"
 #include "ui/boards/Tabellone.h"
+#include "ui/services/Guida.h"
 #include "ui/services/StampaFinestra.h"
 #include "ui/systems/FinestraSchedina.h"
 #include "ui/widgets/FlexGrid.h"
@@ -582,6 +584,29 @@ TEST_F(Tabelloni, ArchivioEstesoPulsantiInColonna) {
         EXPECT_EQ(b->x(), px(5040)) << i;
         EXPECT_EQ(b->y(), px(720 + 720 * i)) << i;
     }
+}
+
+// With no wheel ticked, "Chiudi" and the guide button, like "Aggiorna", only say to tick one:
+// the window stays open and no guide opens. Its frame still closes it.
+TEST_F(Tabelloni, ArchivioEstesoSenzaRuoteSoloIlMessaggio) {
+    auto* a = apri<ArchivioAnnuale>("mnuArchivioEsteso");
+    ASSERT_NE(a, nullptr);
+    const QPointer<ArchivioAnnuale> aperta(a);
+    Premi(a->Command1[1]);  // "Nessuna"
+    for (int i : {2, 1, 0}) {
+        qntestui::RispondiMessaggi risposte;
+        Premi(a->Command3[std::size_t(i)]);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(risposte.testi.join(QLatin1Char('|')).toStdString(), "Selezionare almeno una ruota") << i;
+        EXPECT_EQ(GuidaAperta(f_.get()), nullptr) << i;
+        ASSERT_FALSE(aperta.isNull()) << i;
+        EXPECT_FALSE(menuAttivo("mnuArchivioEsteso")) << i;
+    }
+    ASSERT_TRUE(CorniceDi(a)->close());
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(menuAttivo("mnuArchivioEsteso"));
 }
 
 // ---------------------------------------------------------------- the dynamic board
