@@ -113,10 +113,9 @@ TEST(ArchivioNuovaEstrazione, Rifiuti) {
         {"data di un'estrazione vecchia", [](auto& v) { ImpostaData(v, 16, 3, 2024); },
          "L'estrazione del 16/3/2024 è già in archivio (estrazione N° 10406)\nModificare la data dell'estrazione",
          RifiutoNuovaEstrazione::DataInArchivio},
-        {"data libera ma precedente", [](auto& v) { ImpostaData(v, 25, 12, 2025); },
-         "La data della nuova estrazione deve essere successiva a quella dell'ultima estrazione archiviata "
-         "(" + TestoData(ultima) + ")",
-         RifiutoNuovaEstrazione::DataNonSuccessiva},
+        // The order of the dates is not checked: a free day before the last draw is taken.
+        {"data libera ma precedente", [](auto& v) { ImpostaData(v, 25, 12, 2025); }, ""},
+        {"data libera del 1900", [](auto& v) { ImpostaData(v, 2, 1, 1900); }, ""},
         {"data inesistente", [](auto& v) { ImpostaData(v, 31, 2, 2027); }, "La data inserita non è una data valida",
          RifiutoNuovaEstrazione::DataNonValida},
         {"29 febbraio di un anno bisestile", [](auto& v) { ImpostaData(v, 29, 2, 2028); }, ""},
@@ -145,17 +144,17 @@ TEST(ArchivioNuovaEstrazione, Rifiuti) {
     }
 }
 
-// The same draw pasted again with a new date is refused: it is the last draw once more.
+// The last draw's numbers typed again under a new date make a new draw like any other: only
+// the cells and the repeats within a wheel are checked.
 TEST(ArchivioNuovaEstrazione, StessiNumeriDellUltima) {
     const auto& r = reale();
     auto v = Voce(r.s.estrazione(r.n), r.s.numeriNazionale(r.n));
     const Data dopo = qntest::DopoUltimaReale();
     ImpostaData(v, dopo.Giorno, dopo.Mese, dopo.Anno);
     const auto e = ControllaNuovaEstrazione(r.s, v);
-    EXPECT_FALSE(e.valido());
-    EXPECT_EQ(e.rifiuto, RifiutoNuovaEstrazione::UgualeAllUltima);
-    EXPECT_EQ(e.messaggio(),
-              "I numeri inseriti sono gli stessi dell'ultima estrazione archiviata (" + TestoData(r.s.data(r.n)) + ")");
+    EXPECT_TRUE(e.valido()) << e.messaggio();
+    EXPECT_EQ(e.rifiuto, RifiutoNuovaEstrazione::Nessuno);
+    EXPECT_EQ(e.estrazione.Numeri, r.s.estrazione(r.n).Numeri);
 }
 
 // ---- Checks of a correction or an insertion ----------------------------------------

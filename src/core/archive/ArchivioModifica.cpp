@@ -68,13 +68,8 @@ std::string EsitoNuovaEstrazione::messaggio() const {
         case RifiutoNuovaEstrazione::DataInArchivio:
             return "L'estrazione del " + TestoData(data) + " è già in archivio (estrazione N° " +
                    std::to_string(esistente) + ")\nModificare la data dell'estrazione";
-        case RifiutoNuovaEstrazione::DataNonSuccessiva:
-            return "La data della nuova estrazione deve essere successiva a quella dell'ultima "
-                   "estrazione archiviata (" + TestoData(data) + ")";
         case RifiutoNuovaEstrazione::DatiNonConformi:
             return std::string(TestoDatiNonConformi);
-        case RifiutoNuovaEstrazione::UgualeAllUltima:
-            return "I numeri inseriti sono gli stessi dell'ultima estrazione archiviata (" + TestoData(data) + ")";
     }
     return {};
 }
@@ -94,7 +89,6 @@ EsitoNuovaEstrazione ControllaNuovaEstrazione(const Istantanea& s, const Estrazi
     if (!DataReale(d) || d.Anno < 1871) return rifiuta(RifiutoNuovaEstrazione::DataNonValida);
     for (int32_t k = s.primo; k <= n; ++k)
         if (s.data(k) == d) return rifiuta(RifiutoNuovaEstrazione::DataInArchivio, d, k);
-    if (s.quante() > 0 && !(s.data(n) < d)) return rifiuta(RifiutoNuovaEstrazione::DataNonSuccessiva, s.data(n));
 
     RecordEstrazione& e = esito.estrazione;
     e.Giorno = d.Giorno;
@@ -109,8 +103,6 @@ EsitoNuovaEstrazione ControllaNuovaEstrazione(const Istantanea& s, const Estrazi
     rn.IndiceEstrazione = static_cast<int16_t>(nuova);
     if (nuova >= PrimaEstrazioneNazionale && !CinqueNumeri(voce.nazionale, rn.Numeri))
         return rifiuta(RifiutoNuovaEstrazione::DatiNonConformi);
-    if (s.quante() > 0 && s.estrazione(n).Numeri == e.Numeri)
-        return rifiuta(RifiutoNuovaEstrazione::UgualeAllUltima, s.data(n));
     return rifiuta(RifiutoNuovaEstrazione::Nessuno);
 }
 
