@@ -1279,9 +1279,14 @@ TEST(ArchivioFinestra, ListeDateInVistaEInserimentoAMano) {
         ASSERT_EQ(a->stato(), Archivio::Stato::Inserimento);
         for (Parte parte : {Parte::Giorno, Parte::Mese, Parte::Anno})
             EXPECT_TRUE(qntestui::VistoDallUtente(lista(a, parte))) << "lista " << int(parte);
+        // The draw bar, disabled, stands at the first draw while the entry is open; a
+        // cancel brings it back to the last.
+        EXPECT_EQ(a->barra()->value(), 1);
+        EXPECT_FALSE(a->barra()->isEnabled());
         qntestui::RispondiMessaggi risposte(QMessageBox::Yes);
         ASSERT_TRUE(premi(a, Comando::AnnullaInserimento));
         ASSERT_EQ(a->stato(), Archivio::Stato::Navigazione);
+        EXPECT_EQ(a->barra()->value(), N());
     }
 
     // The whole entry by hand.

@@ -421,6 +421,9 @@ bool Archivio::eventFilter(QObject* o, QEvent* e) {
 
 void Archivio::avviaInserimento() {
     impostaStato(Stato::Inserimento);
+    // The disabled draw bar goes to the first draw (its handler shows it); the entry's
+    // date lists and empty grids then take its place.
+    mostraA(1);
     cancellaIndici();
     const int32_t n = archivio_->numeroEstrazioni();
     // The proposed date is the last draw's.
