@@ -1097,8 +1097,8 @@ TEST(ArchivioFinestra, EvidenziaUnValoreNellaTabellaDelleCoppie) {
 }
 
 // The latest draw from the result page: the date is asked and chosen in the lists, the
-// numbers fill the grids without touching the clipboard; "No" to losing an entry under
-// way keeps it. An empty page address is reported.
+// page's regional and national blocks go on the clipboard and fill the grids from there;
+// "No" to losing an entry under way keeps it. An empty page address is reported.
 TEST(ArchivioFinestra, PrelievoDalWeb) {
     Programma p;
     ASSERT_TRUE(p.avvia());
@@ -1116,10 +1116,10 @@ TEST(ArchivioFinestra, PrelievoDalWeb) {
     // The page gives a draw a few days after the last one.
     const qn::Data giorno = qntestui::DopoUltimaReale(4);
     qntestui::ServerProva server;
-    server.risposte.insert(QStringLiteral("/lotto"),
-                           {200, (QStringLiteral("<p>Estrazione del %1</p>\n").arg(dataPagina(giorno)) +
-                                  testoAppunti(QString()).replace(QLatin1Char('\n'), QStringLiteral("<br>\n")))
-                                     .toUtf8()});
+    const QByteArray paginaLotto = (QStringLiteral("<p>Estrazione del %1</p>\n").arg(dataPagina(giorno)) +
+                                    testoAppunti(QString()).replace(QLatin1Char('\n'), QStringLiteral("<br>\n")))
+                                       .toUtf8();
+    server.risposte.insert(QStringLiteral("/lotto"), {200, paginaLotto});
     qn::Impostazioni imp = p.f->sessione().impostazioni();
     imp.LinkWeb[0] = (server.base() + QStringLiteral("/lotto")).toStdString();
     p.f->sessione().impostaImpostazioni(imp);
@@ -1151,7 +1151,10 @@ TEST(ArchivioFinestra, PrelievoDalWeb) {
         for (int pos = 0; pos < 5; ++pos)
             EXPECT_EQ(griglia(a)->TextMatrix(w + 2, pos + 1), QString::number(numeri[w][pos]));
     EXPECT_EQ(nazionale(a)->TextMatrix(0, 3), QStringLiteral("33"));
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("appunti dell'utente"));
+    // The clipboard keeps the page's two blocks, the regional one first.
+    const std::string blocchi = qn::LeggiPaginaRisultati(paginaLotto.toStdString()).testo;
+    ASSERT_FALSE(blocchi.empty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), blocchi);
 }
 
 // A result page short of two of Venezia's numbers still gives its draw: the question, the
@@ -1212,6 +1215,8 @@ TEST(ArchivioFinestra, PrelievoDalWebPaginaIncompletaEGuasti) {
                       w < 9 || pos < 3 ? std::to_string(numeri[w][pos]) : std::string())
                 << w << " " << pos;
     for (int pos = 0; pos < 5; ++pos) EXPECT_EQ(nazionale(a)->TextMatrix(0, pos + 1), QString::number(11 * (pos + 1)));
+    // What was taken from the page stays on the clipboard, short as it is.
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), qn::LeggiPaginaRisultati(pagina.toUtf8().toStdString()).testo);
 }
 
 // A page that writes the month as a word: the question shows the date as read (month 0,

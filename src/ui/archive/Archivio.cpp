@@ -470,10 +470,13 @@ void Archivio::web_Click() {
     if (occupato() && !confermaPerdita(qn::TestoDatiPersi)) return;
     avviaInserimento();
     editor_->selezionaData(pagina->data);
-    // The page's numbers go straight into the grids; the clipboard is left alone. A page
-    // short of some numbers fills what it can, with the warning of an incomplete paste.
-    if (pagina->valido) editor_->riempiNumeri(pagina->numeri);
-    else VisualizzaClip(QString::fromStdString(pagina->testo));
+    // The page's regional and national blocks go on the clipboard, which keeps them, and
+    // fill the grids from there; a page short of some numbers fills what it can, with the
+    // warning of an incomplete paste.
+    QClipboard* appunti = QGuiApplication::clipboard();
+    appunti->clear();
+    appunti->setText(QString::fromStdString(pagina->testo));
+    VisualizzaClip(appunti->text());
 }
 
 void Archivio::Command2_Click() {
