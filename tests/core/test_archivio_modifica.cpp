@@ -113,10 +113,9 @@ TEST(ArchivioNuovaEstrazione, Rifiuti) {
         {"data di un'estrazione vecchia", [](auto& v) { ImpostaData(v, 16, 3, 2024); },
          "L'estrazione del 16/3/2024 è già in archivio (estrazione N° 10406)\nModificare la data dell'estrazione",
          RifiutoNuovaEstrazione::DataInArchivio},
-        {"data libera ma precedente", [](auto& v) { ImpostaData(v, 25, 12, 2025); },
-         "La data della nuova estrazione deve essere successiva a quella dell'ultima estrazione archiviata "
-         "(" + TestoData(ultima) + ")",
-         RifiutoNuovaEstrazione::DataNonSuccessiva},
+        // The order of the dates is not checked: a free day before the last draw is taken.
+        {"data libera ma precedente", [](auto& v) { ImpostaData(v, 25, 12, 2025); }, ""},
+        {"data libera del 1900", [](auto& v) { ImpostaData(v, 2, 1, 1900); }, ""},
         {"data inesistente", [](auto& v) { ImpostaData(v, 31, 2, 2027); }, "La data inserita non è una data valida",
          RifiutoNuovaEstrazione::DataNonValida},
         {"29 febbraio di un anno bisestile", [](auto& v) { ImpostaData(v, 29, 2, 2028); }, ""},
@@ -145,17 +144,17 @@ TEST(ArchivioNuovaEstrazione, Rifiuti) {
     }
 }
 
-// The same draw pasted again with a new date is refused: it is the last draw once more.
+// The last draw's numbers typed again under a new date make a new draw like any other: only
+// the cells and the repeats within a wheel are checked.
 TEST(ArchivioNuovaEstrazione, StessiNumeriDellUltima) {
     const auto& r = reale();
     auto v = Voce(r.s.estrazione(r.n), r.s.numeriNazionale(r.n));
     const Data dopo = qntest::DopoUltimaReale();
     ImpostaData(v, dopo.Giorno, dopo.Mese, dopo.Anno);
     const auto e = ControllaNuovaEstrazione(r.s, v);
-    EXPECT_FALSE(e.valido());
-    EXPECT_EQ(e.rifiuto, RifiutoNuovaEstrazione::UgualeAllUltima);
-    EXPECT_EQ(e.messaggio(),
-              "I numeri inseriti sono gli stessi dell'ultima estrazione archiviata (" + TestoData(r.s.data(r.n)) + ")");
+    EXPECT_TRUE(e.valido()) << e.messaggio();
+    EXPECT_EQ(e.rifiuto, RifiutoNuovaEstrazione::Nessuno);
+    EXPECT_EQ(e.estrazione.Numeri, r.s.estrazione(r.n).Numeri);
 }
 
 // ---- Checks of a correction or an insertion ----------------------------------------
@@ -164,9 +163,6 @@ TEST(ArchivioControllaModifica, Correzioni) {
     const auto& r = reale();
     const std::string nonConformi(TestoDatiNonConformi);
     const std::string esistente(TestoDataEsistente);
-    const std::string ordine1603 =
-        "Le estrazioni devono restare in ordine di data:\nla data deve essere successiva al 15/3/2024 e "
-        "precedente al 19/3/2024";
     // The last draw moved on a few days, and back to a free day before the draw before it.
     const Data avanti = qntest::DopoUltimaReale(9);
     const Data indietro{25, 12, int16_t(r.s.data(r.n - 1).Anno - 1)};
@@ -186,19 +182,17 @@ TEST(ArchivioControllaModifica, Correzioni) {
          ""},
         {"data di un'altra estrazione", 10406, [](auto& v) { ImpostaData(v, 14, 3, 2024); }, esistente},
         {"data spostata ma in ordine", 10406, [](auto& v) { ImpostaData(v, 17, 3, 2024); }, ""},
-        {"data dopo la seguente", 10406, [](auto& v) { ImpostaData(v, 20, 3, 2024); }, ordine1603},
-        {"data prima della precedente", 10406, [](auto& v) { ImpostaData(v, 13, 3, 2024); }, ordine1603},
+        // The order of the dates is not checked: the draw keeps its slot whatever its date.
+        {"data dopo la seguente", 10406, [](auto& v) { ImpostaData(v, 20, 3, 2024); }, ""},
+        {"data prima della precedente", 10406, [](auto& v) { ImpostaData(v, 13, 3, 2024); }, ""},
         {"data inesistente", 10406, [](auto& v) { ImpostaData(v, 30, 2, 2024); },
          "La data inserita non è una data valida"},
         {"ultima estrazione spostata avanti", r.n, [&](auto& v) { ImpostaData(v, avanti.Giorno, avanti.Mese, avanti.Anno); },
          ""},
         {"ultima estrazione prima della precedente", r.n,
-         [&](auto& v) { ImpostaData(v, indietro.Giorno, indietro.Mese, indietro.Anno); },
-         "Le estrazioni devono restare in ordine di data:\nla data deve essere successiva al " +
-             TestoData(r.s.data(r.n - 1))},
+         [&](auto& v) { ImpostaData(v, indietro.Giorno, indietro.Mese, indietro.Anno); }, ""},
         {"prima estrazione", 1, [](auto& v) { ImpostaData(v, 1, 1, 1871); }, ""},
-        {"prima estrazione dopo la seconda", 1, [](auto& v) { ImpostaData(v, 20, 1, 1871); },
-         "Le estrazioni devono restare in ordine di data:\nla data deve essere precedente al 14/1/1871"},
+        {"prima estrazione dopo la seconda", 1, [](auto& v) { ImpostaData(v, 20, 1, 1871); }, ""},
         // Draw 100 (30/11/1872) did not draw Bari, Cagliari and Genova: their "-" stay.
         {"ruote non estratte restano tali", 100, [](auto& v) { v.ruote[4][0] = "1"; }, ""},
         {"ruota non estratta compilata a metà", 100, [](auto& v) { v.ruote[0][0] = "5"; }, nonConformi},
@@ -247,9 +241,11 @@ TEST(ArchivioControllaModifica, Inserimenti) {
         std::string messaggio;
     } casi[] = {
         {"tra le due vicine", 10406, {17, 3, 2024}, ""},
-        {"stessa data della mostrata", 10406, {16, 3, 2024},
-         "Le estrazioni devono restare in ordine di data:\nla data deve essere successiva al 16/3/2024 e "
-         "precedente al 19/3/2024"},
+        // The new draw may take the date of the draw it follows, and any other free date:
+        // the order of the dates is not checked.
+        {"stessa data della mostrata", 10406, {16, 3, 2024}, ""},
+        {"prima della mostrata", 10406, {10, 3, 2024}, ""},
+        {"dopo la seguente", 10406, {25, 3, 2024}, ""},
         {"data della seguente", 10406, {19, 3, 2024}, std::string(TestoDataEsistente)},
         {"dopo l'ultima", r.n, qntest::DopoUltimaReale(), ""},
         {"dopo la 7440", 7440, {6, 5, 2005}, ""},

@@ -562,9 +562,6 @@ TEST(ArchivioAggiornamento, VerificaDellArchivioScaricato) {
          "incompleto o non è un archivio"},
         {"nazionale corta", f.lotto, f.nazionale.substr(0, f.nazionale.size() - 18),
          "L'archivio della ruota Nazionale scaricato ha 3473 estrazioni invece di 3474"},
-        {"date fuori ordine", conRecord(5000, [](RecordEstrazione& r) { r.Anno = 1871; }), f.nazionale,
-         "Lotto.dat scaricato, estrazione N° 5000: la data 5/11/1871 precede quella dell'estrazione precedente "
-         "(29/10/1966)"},
         {"data non valida", conRecord(10, [](RecordEstrazione& r) { r.Mese = 13; }), f.nazionale,
          "Lotto.dat scaricato, estrazione N° 10: la data 11/13/1871 non è valida"},
         {"numero 91", conRecord(9000, [](RecordEstrazione& r) { r.Numeri[4][2] = 91; }), f.nazionale,

@@ -401,7 +401,6 @@ TEST(FileDieci, FileMalformatiRifiutati) {
         {"fisso fuori pronostico", sistema + lista + "Presenze=3-40-\r\n"},
         {"pari oltre 10", sistema + lista + "PariDispari=11-\r\n"},
         {"consecutivi oltre 9", sistema + lista + "Consecutivi=10-\r\n"},
-        {"somma fuori limiti", sistema + lista + "Somma=10 - 70\r\n"},
         {"somma senza trattino", sistema + lista + "Somma=60\r\n"},
         {"gruppo fuori pronostico", sistema + lista + "Gruppi\r\n-1-50Punti0-1\r\n"},
         {"punteggio oltre 10", sistema + lista + "Gruppi\r\n-1-2Punti0-11\r\n"},
@@ -430,6 +429,42 @@ TEST(FileDieci, FileMalformatiRifiutati) {
     StatoOrtogonale s(D());
     s.CaricaSistema(prima.righe);
     EXPECT_FALSE(s.Condizioni().pariDispariAttiva);
+}
+
+// Sum limits beyond the sums the forecast's columns can make load as written and hold in the
+// development; "Somma" opens its bars at the nearest sums the forecast can make.
+TEST(FileDieci, SommaOltreLeSommePossibili) {
+    // The columns of this forecast add up to 298 .. 501.
+    const std::string testa =
+        "Sistema=13 numeri in 4 decine a garanzia 5 con 6 estratti\r\n"
+        "Lista=3 7 12 18 25 33 41 47 52 60 66 71 88 \r\n";
+    struct Caso {
+        const char* somma;
+        int minimo, massimo;          // as read
+        int barraMinima, barraMassima;  // where "Somma" puts its bars
+    };
+    const Caso casi[] = {
+        {"300 - 600", 300, 600, 300, 501}, {"200 - 480", 200, 480, 298, 480}, {"320 - 600", 320, 600, 320, 501},
+        {"320 - 480", 320, 480, 320, 480}, {"100 - 200", 100, 200, 298, 298}, {"600 - 700", 600, 700, 501, 501},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.somma);
+        const LetturaSistema l = LeggiSistema(testa + "Somma=" + c.somma + "\r\n", D());
+        ASSERT_TRUE(l.valido) << l.errore;
+        StatoOrtogonale s(D());
+        s.CaricaSistema(l.righe);
+        const CondizioniOrtogonali& k = s.Condizioni();
+        EXPECT_TRUE(k.sommaAttiva);
+        EXPECT_EQ(k.sommaMinimaScelta, c.minimo);
+        EXPECT_EQ(k.sommaMassimaScelta, c.massimo);
+        const AperturaSomma a = s.ApriSomma();
+        ASSERT_TRUE(a.rifiuto.empty()) << a.rifiuto;
+        EXPECT_EQ(a.limiteMinimo, 298);
+        EXPECT_EQ(a.limiteMassimo, 501);
+        EXPECT_TRUE(a.attiva);
+        EXPECT_EQ(a.minimo, c.barraMinima);
+        EXPECT_EQ(a.massimo, c.barraMassima);
+    }
 }
 
 // ---- tickets -----------------------------------------------------------------------------

@@ -110,9 +110,14 @@ TEST(GraficiSerie, VentiNumeriPerAmbo) {
 }
 
 TEST(GraficiSerie, TitoliERitardoMinimoVero) {
-    EXPECT_EQ(TestoSerieGrafico("-5 -12-90    S_3"), "5 -12-90");
-    EXPECT_EQ(TestoSerieGrafico("-5 -12-90    S_13"), "5 -12-90");
-    EXPECT_EQ(TestoSerieGrafico("-5 -12-90    S_1234"), "5 -12-90");
+    // The list item without its first character and its last three: the blanks before the
+    // record number stay, and a record number of two or more digits leaves part of its mark.
+    const std::pair<const char*, const char*> voci[] = {
+        {"-5 -12-90    S_3", "5 -12-90    "},     {"-23    S_5", "23    "},
+        {"-3 -33-63    S_10", "3 -33-63    S"}, {"-5 -12-90    S_13", "5 -12-90    S"},
+        {"-5 -12-90    S_1234", "5 -12-90    S_1"},
+    };
+    for (const auto& [voce, testo] : voci) EXPECT_EQ(TestoSerieGrafico(voce), testo) << voce;
     const auto& s = qntest::IstantaneaReale();
     // Over the whole archive a terno's delay passes 1000 on every wheel: the minimum is
     // still the real one.

@@ -25,15 +25,16 @@ void ConfrontaConIlCammino(const Istantanea& s, int32_t inizio, int32_t fine) {
             EXPECT_EQ(c.quantitaStorica, a.quantitaStorica);
             EXPECT_EQ(c.storico, a.storico);
             EXPECT_EQ(c.testoNumeri(), a.numeri);
-            // A level no draw has as of the last draw shows no delay.
-            if (c.quantita > 0) {
+            // A level no draw has as of the last draw shows no delay where some draw of the
+            // range had it, and 0 where none ever did.
+            if (c.quantita > 0 || c.quantitaStorica == 0) {
                 EXPECT_EQ(c.ritardo, a.ritardo);
             } else {
                 EXPECT_FALSE(c.ritardo.has_value());
             }
-            if (c.ritardo) {
-                EXPECT_EQ(static_cast<int>(c.numeri.size()), k);
-            }
+            // The numbers row: the standing numbers of the draw of "Rit.", none where no draw
+            // has the level.
+            EXPECT_EQ(static_cast<int>(c.numeri.size()), c.quantita > 0 ? k : 0);
         }
 }
 
@@ -53,6 +54,22 @@ TEST(Sincroni, ArchiviSinteticiConRuoteNonEstratte) {
         ConfrontaConIlCammino(s, 1, 220);
         ConfrontaConIlCammino(s, 100, 180);
     }
+}
+
+// Cagliari and Genova joined the archive later: over draws 150 to 200 no draw of theirs has
+// any level, and "Rit." reads 0 on all five.
+TEST(Sincroni, RuoteNonAncoraEstratteHannoRitardoZero) {
+    qn::Avanzamento av;
+    const auto& s = qntest::rif::ArchivioReale();
+    const auto r = CalcolaSincroni(s, 150, 200, av);
+    const TabellaCelle t = TabellaSincroni(r);
+    for (int w : {2, 4})
+        for (int k = 1; k <= LivelliSincroni; ++k) {
+            SCOPED_TRACE(testing::Message() << "ruota " << w << " livello " << k);
+            EXPECT_EQ(r.cella(w, k).quantitaStorica, 0);
+            EXPECT_EQ(r.cella(w, k).ritardo, 0);
+            EXPECT_EQ(t.at(2 * w - 2, 4 * k - 4).testo, "0");
+        }
 }
 
 TEST(Sincroni, UnaSolaEstrazione) {
@@ -91,12 +108,15 @@ TEST(Sincroni, CasiPiccoli) {
     EXPECT_EQ(r.cella(1, 3).ritardo, 2);
     EXPECT_EQ(r.cella(1, 3).testoNumeri(), "3 4 5 ");
     EXPECT_EQ(r.cella(1, 3).quantita, 1);
-    EXPECT_FALSE(r.cella(1, 4).ritardo.has_value());
+    EXPECT_EQ(r.cella(1, 4).ritardo, 0);  // no draw of the range ever had level 4
     EXPECT_EQ(r.cella(1, 4).quantita, 0);
-    // CA: the repeated number counts once.
+    // CA: the repeated number counts once, so level 5 never occurs: its delay reads 0.
     EXPECT_EQ(r.cella(2, 4).ritardo, 0);
     EXPECT_EQ(r.cella(2, 4).numeri, (std::vector<int>{6, 7, 8, 9}));
     EXPECT_EQ(r.cella(2, 5).quantita, 0);
+    EXPECT_EQ(r.cella(2, 5).ritardo, 0);
+    // FI, never drawn: 0 on every level.
+    for (int k = 1; k <= LivelliSincroni; ++k) EXPECT_EQ(r.cella(3, k).ritardo, 0) << k;
 
     // As of draw 2 (BA not drawn there) draw 1 stands whole at delay 1.
     r = CalcolaSincroni(s, 2, 2, av);
@@ -109,9 +129,21 @@ TEST(Sincroni, CasiPiccoli) {
     EXPECT_EQ(r.cella(1, 5).quantitaStorica, 1);
     EXPECT_EQ(r.cella(1, 3).storico, 2);
     ConfrontaConIlCammino(s, 1, 3);
+
+    // A level an earlier draw of the range had and none has as of its last draw: no delay.
+    // Draw 4: CA 6 10 11 12 13, so CA's draw 3 falls from level 4 to 3.
+    auto d4 = EstrazioneVuota(4);
+    ImpostaRuota(d4, 2, {6, 10, 11, 12, 13});
+    const auto s4 = IstantaneaDa({d1, d2, d3, d4});
+    r = CalcolaSincroni(s4, 3, 4, av);
+    EXPECT_EQ(r.cella(2, 4).quantita, 0);
+    EXPECT_EQ(r.cella(2, 4).quantitaStorica, 1);
+    EXPECT_FALSE(r.cella(2, 4).ritardo.has_value());
+    EXPECT_EQ(r.cella(2, 3).ritardo, 1);
+    ConfrontaConIlCammino(s4, 3, 4);
 }
 
-// The window's block: where each figure sits, blank "Rit." for an empty level, the
+// The window's block: where each figure sits, "Rit." 0 for a level no draw ever had, the
 // marks of "Rit.", of the numbers row and of the even levels.
 TEST(Sincroni, TabellaDellaFinestra) {
     qn::Avanzamento av;
@@ -137,12 +169,12 @@ TEST(Sincroni, TabellaDellaFinestra) {
         {0, 10, "1", 1, false, std::nullopt, std::nullopt},     // "Qt."
         {1, 8, "3 4 5 ", std::nullopt, true, std::nullopt, std::nullopt},
         {1, 11, "3 4 5 ", std::nullopt, true, std::nullopt, std::nullopt},
-        {0, 12, "", std::nullopt, true, RossoScuro, GrigioChiaro},  // level 4: none, even level
+        {0, 12, "0", 0, true, RossoScuro, GrigioChiaro},  // level 4: never had, even level
         {0, 14, "0", 0, false, std::nullopt, GrigioChiaro},         // its "Qt."
         {1, 15, "", std::nullopt, true, std::nullopt, GrigioChiaro},
         {0, 16, "0", 0, true, RossoScuro, std::nullopt},        // level 5: delay 0
         {1, 16, "1 2 6 7 8 ", std::nullopt, true, std::nullopt, std::nullopt},
-        {2, 0, "", std::nullopt, true, RossoScuro, std::nullopt},  // CA never drawn
+        {2, 0, "0", 0, true, RossoScuro, std::nullopt},          // CA never drawn: delay 0
         {19, 7, "", std::nullopt, true, std::nullopt, GrigioChiaro},  // VE numbers, level 2
     };
     for (const Caso& c : casi) {

@@ -846,7 +846,7 @@ TEST(EntrataSuper, AppuntiComeTabella) {
 }
 
 TEST(EntrataSuper, ControlliComeTabella) {
-    const VincoliData dopoUltima{Data{12, 3, 2013}, std::nullopt};
+    const VincoliData dopoUltima{Data{12, 3, 2013}};
     struct Caso {
         CelleSuper celle;
         Data data;
@@ -934,15 +934,9 @@ TEST(ModificaSuper, RiscrittureENumerazione) {
     // After deleting line 1 the draw that was line 2 is draw 1.
     EXPECT_EQ(CostruisciIstantaneaSuper(TestoSenzaRiga(s, 1)).righe[0], b);
 
-    // Bounds of the date: strictly between the neighbours.
+    // Bounds of the date: a new draw comes after the last.
     const CelleSuper celle{"31", "32", "33", "34", "35", "36", "37", "00"};
     auto valida = [&](const VincoliData& v, Data d) { return ControllaEntrataSuper(celle, d, v, true).valido; };
-    EXPECT_TRUE(valida(VincoliModifica(s, 2), {4, 1, 2020}));
-    EXPECT_FALSE(valida(VincoliModifica(s, 2), {5, 1, 2020}));
-    EXPECT_FALSE(valida(VincoliModifica(s, 2), {1, 1, 2020}));
-    EXPECT_TRUE(valida(VincoliInserimento(s, 2), {4, 1, 2020}));
-    EXPECT_FALSE(valida(VincoliInserimento(s, 2), {3, 1, 2020}));
-    EXPECT_TRUE(valida(VincoliInserimento(s, 3), {6, 1, 2020}));
     EXPECT_FALSE(valida(VincoliNuova(s), {5, 1, 2020}));
     EXPECT_TRUE(valida(VincoliNuova(s), {6, 1, 2020}));
 }

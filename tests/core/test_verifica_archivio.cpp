@@ -10,6 +10,8 @@
 #include "ArchivioReale.h"
 #include "Supporto.h"
 #include "archive/AccessoEstrazioni.h"
+#include "archive/ArchivioAggiornamento.h"
+#include "archive/ArchivioModifica.h"
 #include "archive/VerificaArchivio.h"
 #include "common/File.h"
 #include "services/Avvio.h"
@@ -74,8 +76,6 @@ TEST(VerificaArchivio, OgniGuastoNominato) {
          "Archivio/Lotto.dat, estrazione N° 20: la data 30/2/1871 non è valida"},
         {"data prima del 1871", ConEstrazione(1, [](RecordEstrazione& r) { r.Anno = 1870; }), f.nazionale,
          "Archivio/Lotto.dat, estrazione N° 1: la data 7/1/1870 non è valida"},
-        {"date all'indietro", ConEstrazione(6000, [](RecordEstrazione& r) { r.Anno = 1900; }), f.nazionale,
-         "precede quella dell'estrazione precedente"},
         {"numero oltre 90", ConEstrazione(9000, [](RecordEstrazione& r) { r.Numeri[4][2] = 14251; }), f.nazionale,
          "Archivio/Lotto.dat, estrazione N° 9000: sulla ruota di Milano il numero 14251 è fuori intervallo"},
         {"numero negativo", ConEstrazione(9001, [](RecordEstrazione& r) { r.Numeri[0][0] = -3; }), f.nazionale,
@@ -95,6 +95,52 @@ TEST(VerificaArchivio, OgniGuastoNominato) {
         const auto g = VerificaArchivio(c.lotto, c.nazionale);
         ASSERT_TRUE(g) << c.nome;
         EXPECT_NE(g->testo().find(c.atteso), std::string::npos) << c.nome << ": " << g->testo();
+    }
+}
+
+// Dates need not follow the draws' order: a correction or an insertion may give a draw a
+// date earlier than the draw before it or later than the one after it, and the archive so
+// written passes the check at start, on a restore and as a downloaded copy.
+TEST(VerificaArchivio, DateFuoriOrdineAccettate) {
+    const auto& f = qntest::FileArchivioReale();
+    const int32_t n = Estrazioni();
+    auto modifica = [](TipoModifica tipo, int32_t k, Data d) {
+        Modifica m;
+        m.tipo = tipo;
+        m.estrazione = k;
+        m.dati = qntest::IstantaneaReale().estrazione(k);
+        m.dati.Giorno = d.Giorno, m.dati.Mese = d.Mese, m.dati.Anno = d.Anno;
+        m.nazionale = {9, 8, 7, 6, 5};
+        return m;
+    };
+    struct Caso {
+        const char* nome;
+        std::string lotto, nazionale;
+    };
+    const FileArchivio corretta = ApplicaModifica(f.lotto, f.nazionale, modifica(TipoModifica::Correzione, n, {25, 12, 1999}));
+    const FileArchivio inserita = ApplicaModifica(f.lotto, f.nazionale, modifica(TipoModifica::Inserimento, 9000, {2, 1, 2030}));
+    const Caso casi[] = {
+        {"ultima corretta a una data del 1999", corretta.lotto, corretta.nazionale},
+        {"inserita dopo la 9000 con una data del 2030", inserita.lotto, inserita.nazionale},
+        {"una data del 1900 a metà archivio", ConEstrazione(6000, [](RecordEstrazione& r) { r.Anno = 1900; }), f.nazionale},
+    };
+    for (const auto& c : casi) {
+        const auto g = VerificaArchivio(c.lotto, c.nazionale);
+        EXPECT_FALSE(g) << c.nome << ": " << g->testo();
+        const auto scaricato = VerificaArchivioScaricato(c.lotto, c.nazionale);
+        EXPECT_TRUE(scaricato.valido) << c.nome << ": " << scaricato.motivo;
+
+        CartellaTemporanea t;
+        std::filesystem::create_directories(t / "Archivio");
+        AccessoEstrazioni acc;
+        acc.ImpostaCartella(t.str());
+        SostituisciFiles({{acc.PercorsoArchivio, c.lotto}, {acc.PercorsoNazionale, c.nazionale}});
+        acc.ContaEstrazioni();
+        try {
+            ControllaArchivioAvvio(acc, acc.IstantaneaArchivio());
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << c.nome << ": " << e.what();
+        }
     }
 }
 

@@ -1167,8 +1167,8 @@ TEST(ArchivioFinestra, EvidenziaUnValoreNellaTabellaDelleCoppie) {
 }
 
 // The latest draw from the result page: the date is asked and chosen in the lists, the
-// numbers fill the grids without touching the clipboard; "No" to losing an entry under
-// way keeps it. An empty page address is reported.
+// page's regional and national blocks go on the clipboard and fill the grids from there;
+// "No" to losing an entry under way keeps it. An empty page address is reported.
 TEST(ArchivioFinestra, PrelievoDalWeb) {
     Programma p;
     ASSERT_TRUE(p.avvia());
@@ -1186,10 +1186,10 @@ TEST(ArchivioFinestra, PrelievoDalWeb) {
     // The page gives a draw a few days after the last one.
     const qn::Data giorno = qntestui::DopoUltimaReale(4);
     qntestui::ServerProva server;
-    server.risposte.insert(QStringLiteral("/lotto"),
-                           {200, (QStringLiteral("<p>Estrazione del %1</p>\n").arg(dataPagina(giorno)) +
-                                  testoAppunti(QString()).replace(QLatin1Char('\n'), QStringLiteral("<br>\n")))
-                                     .toUtf8()});
+    const QByteArray paginaLotto = (QStringLiteral("<p>Estrazione del %1</p>\n").arg(dataPagina(giorno)) +
+                                    testoAppunti(QString()).replace(QLatin1Char('\n'), QStringLiteral("<br>\n")))
+                                       .toUtf8();
+    server.risposte.insert(QStringLiteral("/lotto"), {200, paginaLotto});
     qn::Impostazioni imp = p.f->sessione().impostazioni();
     imp.LinkWeb[0] = (server.base() + QStringLiteral("/lotto")).toStdString();
     p.f->sessione().impostaImpostazioni(imp);
@@ -1221,7 +1221,10 @@ TEST(ArchivioFinestra, PrelievoDalWeb) {
         for (int pos = 0; pos < 5; ++pos)
             EXPECT_EQ(griglia(a)->TextMatrix(w + 2, pos + 1), QString::number(numeri[w][pos]));
     EXPECT_EQ(nazionale(a)->TextMatrix(0, 3), QStringLiteral("33"));
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("appunti dell'utente"));
+    // The clipboard keeps the page's two blocks, the regional one first.
+    const std::string blocchi = qn::LeggiPaginaRisultati(paginaLotto.toStdString()).testo;
+    ASSERT_FALSE(blocchi.empty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), blocchi);
 }
 
 // A result page short of two of Venezia's numbers still gives its draw: the question, the
@@ -1282,6 +1285,8 @@ TEST(ArchivioFinestra, PrelievoDalWebPaginaIncompletaEGuasti) {
                       w < 9 || pos < 3 ? std::to_string(numeri[w][pos]) : std::string())
                 << w << " " << pos;
     for (int pos = 0; pos < 5; ++pos) EXPECT_EQ(nazionale(a)->TextMatrix(0, pos + 1), QString::number(11 * (pos + 1)));
+    // What was taken from the page stays on the clipboard, short as it is.
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), qn::LeggiPaginaRisultati(pagina.toUtf8().toStdString()).testo);
 }
 
 // A page that writes the month as a word: the question shows the date as read (month 0,
@@ -1349,9 +1354,14 @@ TEST(ArchivioFinestra, ListeDateInVistaEInserimentoAMano) {
         ASSERT_EQ(a->stato(), Archivio::Stato::Inserimento);
         for (Parte parte : {Parte::Giorno, Parte::Mese, Parte::Anno})
             EXPECT_TRUE(qntestui::VistoDallUtente(lista(a, parte))) << "lista " << int(parte);
+        // The draw bar, disabled, stands at the first draw while the entry is open; a
+        // cancel brings it back to the last.
+        EXPECT_EQ(a->barra()->value(), 1);
+        EXPECT_FALSE(a->barra()->isEnabled());
         qntestui::RispondiMessaggi risposte(QMessageBox::Yes);
         ASSERT_TRUE(premi(a, Comando::AnnullaInserimento));
         ASSERT_EQ(a->stato(), Archivio::Stato::Navigazione);
+        EXPECT_EQ(a->barra()->value(), N());
     }
 
     // The whole entry by hand.

@@ -559,6 +559,11 @@ TEST_F(ArchivioSuperFinestra, ModificaEdEliminazione) {
     }
     Digita(a, 8, QStringLiteral("9x0"));
     EXPECT_EQ(Cella(a, 8), QStringLiteral("90"));
+    // A date later than the next draw's is taken: the draw keeps its line.
+    Scegli(a->Combo2[2], a->Combo2[2]->itemText(1));
+    Scegli(a->Combo2[1], QStringLiteral("12"));
+    const qn::Data nuova = a->MSFlexGrid3->dataScelta();
+    ASSERT_TRUE(s.estrazione(n).data < nuova);
     {
         qntestui::RispondiMessaggi r(QMessageBox::Yes);
         Premi(a->Command6);
@@ -567,6 +572,7 @@ TEST_F(ArchivioSuperFinestra, ModificaEdEliminazione) {
     const qn::IstantaneaSuper m = qn::CaricaIstantaneaSuper(Super());
     ASSERT_EQ(m.quante(), n);
     EXPECT_EQ(m.estrazione(n - 1).superstar, 90);
+    EXPECT_EQ(m.estrazione(n - 1).data, nuova);
     EXPECT_EQ(m.righe[static_cast<std::size_t>(n - 1)], s.righe[static_cast<std::size_t>(n - 1)]);
     ChiudiNotizia();
 

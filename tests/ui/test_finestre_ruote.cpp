@@ -787,6 +787,9 @@ TEST_F(FinestreRuote, CapogiocoCon) {
     o.nomeFormazione = "Alfa";
     controlla(o);
     EXPECT_TRUE(NienteSovrapposto(w));
+    // The formation frame's top level with the middle of the help button, under a grid whose
+    // rows are no higher than their text needs.
+    EXPECT_EQ(w->Frame2->y(), w->Command1[2]->y() + w->Command1[2]->height() / 2);
     // Short series need no room beyond the layout's: the window opens at its width, the
     // formation frame and the result grid at theirs.
     EXPECT_EQ(w->width(), px(14000));

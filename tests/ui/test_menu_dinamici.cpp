@@ -2,11 +2,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QListView>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMenu>
@@ -355,21 +358,37 @@ TEST_F(SfondoTest, RestoringTheProgramPictureEmptiesImmagine) {
 }
 
 // "Cambia Immagine" with no picture of the user's set goes straight to the open dialog, in
-// the program folder, offering the picture kinds by their names; cancelling it changes
+// the program folder, offering the picture kinds by their names; the first kind lists the
+// pictures of all three kinds, whatever the case of their extensions. Cancelling it changes
 // nothing.
 TEST_F(SfondoTest, ChangePictureDialogOffersThePictureKinds) {
+    for (const char* nome : {"a.BMP", "b.jpg", "c.pcx", "d.png", "e.txt", "f.Jpg"}) scrivi(nome, "x");
     const std::string prima = ini();
-    QStringList filtri;
+    QStringList filtri, mostrati;
     QString cartellaDialogo;
     QTimer guarda;
     guarda.setInterval(20);
+    int giri = 0;
     QObject::connect(&guarda, &QTimer::timeout, [&] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* d = qobject_cast<QFileDialog*>(w);
             if (!d || !d->isVisible()) continue;
-            filtri = d->nameFilters();
+            // The kinds as the dialog's list of kinds shows them, and the files it lists for
+            // the first, once it has read the folder.
+            filtri.clear();
+            if (auto* tipi = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+                for (int i = 0; i < tipi->count(); ++i) filtri << tipi->itemText(i);
             cartellaDialogo = d->directory().absolutePath();
-            d->reject();
+            mostrati.clear();
+            if (auto* vista = d->findChild<QListView*>(QStringLiteral("listView"))) {
+                const QModelIndex radice = vista->rootIndex();
+                for (int r = 0; r < vista->model()->rowCount(radice); ++r) {
+                    const QString nome = vista->model()->index(r, 0, radice).data().toString();
+                    if (QFileInfo(QDir(dir.path()).filePath(nome)).isFile()) mostrati << nome;
+                }
+            }
+            mostrati.sort();
+            if (mostrati.contains(QStringLiteral("a.BMP")) || ++giri > 250) d->reject();
         }
     });
     guarda.start();
@@ -377,51 +396,57 @@ TEST_F(SfondoTest, ChangePictureDialogOffersThePictureKinds) {
     ASSERT_TRUE(scegli(menu->azione(QStringLiteral("mnuSfondoCambio"))));
     EXPECT_TRUE(messaggi.testi.isEmpty()) << messaggi.testi.join(" | ").toStdString();
     EXPECT_EQ(filtri.join(QStringLiteral(" | ")).toStdString(),
-              "All image files (*.bmp *.jpg) | BMP files (*.bmp) | JPEG files (*.jpg)");
+              "All image files (*.bmp,*.jpg,*.pcx) | BMP files (*.bmp) | JPEG files (*.jpg) | PCX files (*.pcx)");
+    EXPECT_EQ(mostrati.join(QStringLiteral(" ")).toStdString(), "a.BMP b.jpg c.pcx f.Jpg");
     EXPECT_EQ(cartellaDialogo, QDir(dir.path()).absolutePath());
     EXPECT_EQ(ini(), prima);
     EXPECT_TRUE(imp().PercorsoImmagine.empty());
 }
 
-// A chosen file that does not read as a picture is refused with its message: the settings
-// and the picture shown stay as they were. A real picture is taken.
-TEST_F(SfondoTest, ChosenFileThatIsNoPictureIsRefused) {
+// A chosen file is taken as chosen: its path goes into "Immagine" and the layout runs again.
+// A file that shows no picture here (no picture at all, a PCX picture, a file far larger than
+// any picture, which is never read) gets the layout's message and the program's picture for
+// 1024 pixels; choosing again, or going back to the program's picture, mends it.
+TEST_F(SfondoTest, ChosenFileIsStoredAndLaidOutAgain) {
     QImage verde(10, 10, QImage::Format_RGB32);
     verde.fill(QColor(0, 255, 0));
     ASSERT_TRUE(verde.save(percorso("verde.bmp")));
     scrivi("finta.jpg", "<html>non un'immagine</html>");
-    {
-        qntestui::RispondiMessaggi messaggi;
-        EXPECT_TRUE(schermo->ScegliImmagine(percorso("verde.bmp")));
-        EXPECT_TRUE(messaggi.testi.isEmpty());
-    }
-    const std::string prima = ini();
-    EXPECT_NE(prima.find("Immagine=" + percorso("verde.bmp").toStdString() + "\r\n"), std::string::npos) << prima;
-    const QImage mostrata = schermo->immagine();
-
-    {
-        qntestui::RispondiMessaggi messaggi;
-        EXPECT_FALSE(schermo->ScegliImmagine(percorso("finta.jpg")));
-        EXPECT_EQ(messaggi.testi, QStringList{qnui::MessaggioImmagineIlleggibile(percorso("finta.jpg"))});
-    }
-    EXPECT_EQ(ini(), prima);
-    EXPECT_EQ(imp().PercorsoImmagine, percorso("verde.bmp").toStdString());
-    EXPECT_EQ(schermo->immagine(), mostrata);
-
-    // A file far larger than any picture is refused by its size, before it is read.
+    scrivi("vecchia.pcx", "non un'immagine");
     QFile enorme(percorso("enorme.bmp"));
     ASSERT_TRUE(enorme.open(QIODevice::WriteOnly));
     ASSERT_TRUE(enorme.write(QByteArray("BM")) == 2 && enorme.resize(qnui::LimiteFileImmagine + 1));
     enorme.close();
-    {
+
+    struct Caso {
+        const char* file;
+        QString messaggio;  // empty: no message, the picture shows
+    };
+    const Caso casi[] = {
+        {"verde.bmp", QString()},
+        {"finta.jpg", qnui::MessaggioImmagineNonTrovata()},
+        {"vecchia.pcx", qnui::MessaggioImmaginePcx()},
+        {"enorme.bmp", QStringLiteral("è troppo grande per un'immagine (67108865 byte")},
+        {"verde.bmp", QString()},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.file);
         qntestui::RispondiMessaggi messaggi;
-        EXPECT_FALSE(schermo->ScegliImmagine(percorso("enorme.bmp")));
-        ASSERT_EQ(messaggi.testi.size(), 1);
-        EXPECT_TRUE(messaggi.testi[0].contains(QStringLiteral("è troppo grande per un'immagine (67108865 byte")))
-            << messaggi.testi[0].toStdString();
+        schermo->ScegliImmagine(percorso(c.file));
+        EXPECT_NE(ini().find("\r\nImmagine=" + percorso(c.file).toStdString() + "\r\n"), std::string::npos) << ini();
+        EXPECT_EQ(imp().PercorsoImmagine, percorso(c.file).toStdString());
+        const QImage& img = schermo->immagine();
+        ASSERT_FALSE(img.isNull());
+        if (c.messaggio.isEmpty()) {
+            EXPECT_TRUE(messaggi.testi.isEmpty()) << messaggi.testi.join(" | ").toStdString();
+            EXPECT_EQ(img.pixelColor(img.width() / 2, img.height() / 2), QColor(0, 255, 0));
+        } else {
+            ASSERT_EQ(messaggi.testi.size(), 1);
+            EXPECT_TRUE(messaggi.testi[0].contains(c.messaggio)) << messaggi.testi[0].toStdString();
+            EXPECT_EQ(img, qnui::ImmaginePredefinita(1024, img.size()));
+        }
+        EXPECT_EQ(area->background().style(), Qt::TexturePattern);
     }
-    EXPECT_EQ(ini(), prima);
-    EXPECT_EQ(schermo->immagine(), mostrata);
 }
 
 TEST(ColoriSfondo, SettingsValueIsRedPlus256GreenPlus65536Blue) {

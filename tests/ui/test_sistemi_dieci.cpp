@@ -512,12 +512,17 @@ TEST_F(SistemiDieciFinestra, SalvaERiapriDallArchivio) {
     EXPECT_EQ(r->Testo->model()->rowCount(), colonne);
     EXPECT_EQ(r->Testo->model()->index(colonne - 1, 0).data(), a->Testo->model()->index(colonne - 1, 0).data());
     EXPECT_TRUE(r->Stato().Condizioni().consecutiviAttiva);
-    // A damaged file leaves no builder and its slot free.
+    // A damaged file: the message, and the builder made for it stays open in its slot,
+    // captioned with the file's name, with nothing of the file loaded.
     ApriVoce(w, 1);
     QCoreApplication::processEvents();
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Errore nel caricamento sistema"));
-    EXPECT_EQ(Aperti().size(), 2u);
-    EXPECT_EQ(Nuovo()->Slot(), 3);
+    aperti = Aperti();
+    ASSERT_EQ(aperti.size(), 3u);
+    EXPECT_EQ(aperti[2]->Slot(), 3);
+    EXPECT_EQ(aperti[2]->windowTitle(), QStringLiteral("rotto.ten"));
+    EXPECT_EQ(aperti[2]->Testo->model()->rowCount(), 0);
+    EXPECT_EQ(Nuovo()->Slot(), 4);
 }
 
 // The archive lists the systems of its folder as it opens, and reads the folder again each time

@@ -532,12 +532,17 @@ TEST_F(SistemiSuperFinestra, SalvaERiapriDallArchivio) {
     EXPECT_EQ(aperti[1]->Slot(), 2);
     EXPECT_EQ(aperti[2]->Slot(), 3);
 
-    // A damaged file leaves no builder behind, and its slot free.
+    // A damaged file: the message, and the builder made for it stays open in its slot,
+    // captioned with the file's name, with nothing of the file loaded.
     ApriVoce(w, 2);
     QCoreApplication::processEvents();
     EXPECT_EQ(risposte_->testi.back(), QStringLiteral("Errore nel caricamento sistema"));
-    EXPECT_EQ(Aperti().size(), 3u);
-    EXPECT_EQ(Nuovo()->Slot(), 4);
+    aperti = Aperti();
+    ASSERT_EQ(aperti.size(), 4u);
+    EXPECT_EQ(aperti[3]->Slot(), 4);
+    EXPECT_EQ(aperti[3]->windowTitle(), QStringLiteral("rotto.sup"));
+    EXPECT_EQ(aperti[3]->Testo->model()->rowCount(), 0);
+    EXPECT_EQ(Nuovo()->Slot(), 5);
 
     // "Svuota Archivio": the listed files only.
     Premi(w->Command1[0]);

@@ -690,16 +690,16 @@ TEST_F(TabelleUtenteUI, TabelleDalMenu) {
     EXPECT_EQ(TabelleAperte().back()->windowTitle(), QStringLiteral("A>B"));
     ASSERT_EQ(TabelleAperte().back()->List1->count(), 1);
     EXPECT_EQ(TabelleAperte().back()->List1->item(0)->text(), QStringLiteral(" 5 6   S.1"));
-    {   // "B" heads no table of the file: nothing opens.
+    {   // "B" heads no table of the file: nothing more happens, no window and no message.
         qntestui::RispondiMessaggi r;
         DalMenu(VoceTabella(6));
-        EXPECT_EQ(r.testi, QStringList{QStringLiteral("La Tabella selezionata non contiene Serie")});
+        EXPECT_TRUE(r.testi.isEmpty()) << r.testi.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(TabelleAperte().size(), 5u);
     }
 }
 
 // An entry whose table has left the tables file since the menu was built (renamed, or
-// the file gone) says so, like a table without series, and opens nothing.
+// the file gone) finds no table: nothing more happens, no window and no message.
 TEST_F(TabelleUtenteUI, VoceDiUnaTabellaScomparsa) {
     Tabelle(">Prima\r\n 1 2\r\n>Seconda\r\n 3 4\r\n");
     CaricaMenuTabelle(f_.get());
@@ -712,7 +712,7 @@ TEST_F(TabelleUtenteUI, VoceDiUnaTabellaScomparsa) {
         cambi[i]();
         qntestui::RispondiMessaggi r;
         DalMenu(VoceTabella(3));
-        EXPECT_EQ(r.testi, QStringList{QStringLiteral("La Tabella selezionata non contiene Serie")}) << i;
+        EXPECT_TRUE(r.testi.isEmpty()) << i << ": " << r.testi.join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(TabelleAperte().empty()) << i;
     }
     // Nothing was written back: the file stays gone.

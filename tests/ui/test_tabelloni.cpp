@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <QSignalSpy>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "Pdf.h"
@@ -40,6 +42,7 @@
 #include "ui/boards/EvidenziaFormazioni.h"
 #include "ui/boards/PulsanteColore.h"
 #include "ui/boards/Tabellone.h"
+#include "ui/services/Guida.h"
 #include "ui/services/StampaFinestra.h"
 #include "ui/systems/FinestraSchedina.h"
 #include "ui/widgets/FlexGrid.h"
@@ -222,12 +225,16 @@ TEST_F(Tabelloni, NessunaRuotaEColonneNascoste) {
     EXPECT_EQ(g->colWidth(1), 0);
     EXPECT_GT(g->colWidth(36), 0);
     EXPECT_TRUE(Riga(g, 2, 1).trimmed().isEmpty());
-    // "Chiudi" closes even with no wheel ticked.
+    // With no wheel ticked "Chiudi" too only says to tick one; the window stays.
     Premi(t->Command8[1]);
-    Premi(t->Command7[1]);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(menuAttivo("mnuTabelloneAnalitico"));
+    {
+        qntestui::RispondiMessaggi risposte;
+        Premi(t->Command7[1]);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(risposte.testi.join(QLatin1Char('|')).toStdString(), "Selezionare almeno una ruota");
+    }
+    EXPECT_FALSE(menuAttivo("mnuTabelloneAnalitico"));
 }
 
 // On a work area narrower than the window its frame shows the board grid cut to what stays
@@ -581,6 +588,74 @@ TEST_F(Tabelloni, ArchivioEstesoPulsantiInColonna) {
         const QPushButton* b = a->Command3[std::size_t(i)];
         EXPECT_EQ(b->x(), px(5040)) << i;
         EXPECT_EQ(b->y(), px(720 + 720 * i)) << i;
+    }
+}
+
+// With no wheel ticked, "Chiudi" and the guide button, like "Aggiorna", only say to tick one:
+// the window stays open and no guide opens. Its frame still closes it.
+TEST_F(Tabelloni, ArchivioEstesoSenzaRuoteSoloIlMessaggio) {
+    auto* a = apri<ArchivioAnnuale>("mnuArchivioEsteso");
+    ASSERT_NE(a, nullptr);
+    const QPointer<ArchivioAnnuale> aperta(a);
+    Premi(a->Command1[1]);  // "Nessuna"
+    for (int i : {2, 1, 0}) {
+        qntestui::RispondiMessaggi risposte;
+        Premi(a->Command3[std::size_t(i)]);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(risposte.testi.join(QLatin1Char('|')).toStdString(), "Selezionare almeno una ruota") << i;
+        EXPECT_EQ(GuidaAperta(f_.get()), nullptr) << i;
+        ASSERT_FALSE(aperta.isNull()) << i;
+        EXPECT_FALSE(menuAttivo("mnuArchivioEsteso")) << i;
+    }
+    ASSERT_TRUE(CorniceDi(a)->close());
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(menuAttivo("mnuArchivioEsteso"));
+}
+
+// Both boards: with no wheel ticked, each of "Aggiorna"/"Elabora", "Chiudi" and the guide button
+// only says to tick one: the window stays open and no guide opens. Its frame still closes it.
+TEST_F(Tabelloni, TabelloniSenzaRuoteSoloIlMessaggio) {
+    struct Caso {
+        const char* voce;
+        std::function<std::pair<QWidget*, std::array<QPushButton*, 3>>(QPushButton*&)> apriBoard;
+    };
+    const Caso casi[] = {
+        {"mnuTabelloneAnalitico",
+         [this](QPushButton*& nessuna) {
+             auto* t = apri<Tabellone>("mnuTabelloneAnalitico");
+             nessuna = t ? t->Command8[1] : nullptr;
+             return std::pair<QWidget*, std::array<QPushButton*, 3>>(t, t ? t->Command7 : std::array<QPushButton*, 3>{});
+         }},
+        {"mnuTabelloneDinamico",
+         [this](QPushButton*& nessuna) {
+             auto* c = apri<Caselle>("mnuTabelloneDinamico");
+             nessuna = c ? c->Command8[1] : nullptr;
+             return std::pair<QWidget*, std::array<QPushButton*, 3>>(c, c ? c->Command7 : std::array<QPushButton*, 3>{});
+         }},
+    };
+    for (const auto& caso : casi) {
+        QPushButton* nessuna = nullptr;
+        const auto [w, comandi] = caso.apriBoard(nessuna);
+        ASSERT_NE(w, nullptr) << caso.voce;
+        const QPointer<QWidget> aperta(w);
+        Premi(nessuna);
+        for (int i : {2, 1, 0}) {
+            qntestui::RispondiMessaggi risposte;
+            Premi(comandi[std::size_t(i)]);
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(risposte.testi.join(QLatin1Char('|')).toStdString(), "Selezionare almeno una ruota")
+                << caso.voce << " " << i;
+            EXPECT_EQ(GuidaAperta(f_.get()), nullptr) << caso.voce << " " << i;
+            ASSERT_FALSE(aperta.isNull()) << caso.voce << " " << i;
+            EXPECT_FALSE(menuAttivo(caso.voce)) << caso.voce << " " << i;
+        }
+        ASSERT_TRUE(CorniceDi(w)->close()) << caso.voce;
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(menuAttivo(caso.voce)) << caso.voce;
     }
 }
 

@@ -1,7 +1,6 @@
 #include "archive/ArchivioModifica.h"
 
 #include <algorithm>
-#include <optional>
 #include <stdexcept>
 
 #include "archive/AccessoEstrazioni.h"  // ErroreArchivio
@@ -42,13 +41,6 @@ bool RuotaVuota(const std::array<std::string, NumeriPerRuota>& celle) {
 
 std::string DataNonValida() { return "La data inserita non è una data valida"; }
 
-std::string FuoriOrdine(std::optional<Data> prima, std::optional<Data> dopo) {
-    std::string s = "Le estrazioni devono restare in ordine di data:\nla data deve essere ";
-    if (prima && dopo) return s + "successiva al " + TestoData(*prima) + " e precedente al " + TestoData(*dopo);
-    if (prima) return s + "successiva al " + TestoData(*prima);
-    return s + "precedente al " + TestoData(*dopo);
-}
-
 std::string Bytes(const RecordEstrazione& r) {
     const auto b = Codifica(r);
     return {reinterpret_cast<const char*>(b.data()), b.size()};
@@ -76,13 +68,8 @@ std::string EsitoNuovaEstrazione::messaggio() const {
         case RifiutoNuovaEstrazione::DataInArchivio:
             return "L'estrazione del " + TestoData(data) + " è già in archivio (estrazione N° " +
                    std::to_string(esistente) + ")\nModificare la data dell'estrazione";
-        case RifiutoNuovaEstrazione::DataNonSuccessiva:
-            return "La data della nuova estrazione deve essere successiva a quella dell'ultima "
-                   "estrazione archiviata (" + TestoData(data) + ")";
         case RifiutoNuovaEstrazione::DatiNonConformi:
             return std::string(TestoDatiNonConformi);
-        case RifiutoNuovaEstrazione::UgualeAllUltima:
-            return "I numeri inseriti sono gli stessi dell'ultima estrazione archiviata (" + TestoData(data) + ")";
     }
     return {};
 }
@@ -102,7 +89,6 @@ EsitoNuovaEstrazione ControllaNuovaEstrazione(const Istantanea& s, const Estrazi
     if (!DataReale(d) || d.Anno < 1871) return rifiuta(RifiutoNuovaEstrazione::DataNonValida);
     for (int32_t k = s.primo; k <= n; ++k)
         if (s.data(k) == d) return rifiuta(RifiutoNuovaEstrazione::DataInArchivio, d, k);
-    if (s.quante() > 0 && !(s.data(n) < d)) return rifiuta(RifiutoNuovaEstrazione::DataNonSuccessiva, s.data(n));
 
     RecordEstrazione& e = esito.estrazione;
     e.Giorno = d.Giorno;
@@ -117,8 +103,6 @@ EsitoNuovaEstrazione ControllaNuovaEstrazione(const Istantanea& s, const Estrazi
     rn.IndiceEstrazione = static_cast<int16_t>(nuova);
     if (nuova >= PrimaEstrazioneNazionale && !CinqueNumeri(voce.nazionale, rn.Numeri))
         return rifiuta(RifiutoNuovaEstrazione::DatiNonConformi);
-    if (s.quante() > 0 && s.estrazione(n).Numeri == e.Numeri)
-        return rifiuta(RifiutoNuovaEstrazione::UgualeAllUltima, s.data(n));
     return rifiuta(RifiutoNuovaEstrazione::Nessuno);
 }
 
@@ -147,20 +131,14 @@ EsitoModifica ControllaModifica(const Istantanea& s, TipoModifica tipo, int32_t 
         esito.messaggio = DataNonValida();
         return esito;
     }
+    // The draw shown is left out: a correction may keep its own date, an insertion may take
+    // the date of the draw it follows. The order of the dates is not checked: the draw keeps
+    // its slot whatever its date.
     for (int32_t k = s.primo; k <= n; ++k) {
         if (k != mostrata && s.data(k) == d) {
             esito.messaggio = TestoDataEsistente;
             return esito;
         }
-    }
-    std::optional<Data> prima, dopo;
-    const int32_t precedente = correzione ? mostrata - 1 : mostrata;
-    const int32_t seguente = mostrata + 1;
-    if (s.contiene(precedente)) prima = s.data(precedente);
-    if (s.contiene(seguente)) dopo = s.data(seguente);
-    if ((prima && !(*prima < d)) || (dopo && !(d < *dopo))) {
-        esito.messaggio = FuoriOrdine(prima, dopo);
-        return esito;
     }
 
     Modifica& m = esito.modifica;

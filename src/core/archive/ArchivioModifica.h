@@ -36,9 +36,7 @@ enum class RifiutoNuovaEstrazione {
     Nessuno,            // accepted
     DataNonValida,      // not a real date, or before 1871
     DataInArchivio,     // the date of a stored draw (`esistente`)
-    DataNonSuccessiva,  // not after the last draw's date (`data`)
     DatiNonConformi,    // a number outside 1..90, or twice within a wheel
-    UgualeAllUltima,    // the fifty numbers of the last draw (dated `data`)
 };
 
 struct EsitoNuovaEstrazione {
@@ -55,12 +53,12 @@ struct EsitoNuovaEstrazione {
 };
 
 // Checks a new draw against the whole archive `s` (draws 1..N), in this order:
-// - the date must be a real date, must not be the date of a stored draw and must come
-//   after the last draw's date;
+// - the date must be a real date and must not be the date of a stored draw (its order
+//   against the last draw's date is not checked);
 // - every number 1..90 with no repeat within a wheel (the same number on two wheels is
 //   fine): DatiNonConformi, "I dati non sono conformi";
-// - the national wheel likewise (it may repeat regional numbers), for draw 7440 on;
-// - the fifty numbers must not be those of the last draw (a draw pasted twice).
+// - the national wheel likewise (it may repeat regional numbers), for draw 7440 on.
+// The fifty numbers may be those of the last draw.
 EsitoNuovaEstrazione ControllaNuovaEstrazione(const Istantanea& s, const EstrazioneDigitata& voce);
 
 // ---- Correction, insertion, deletion -----------------------------------------------
@@ -87,8 +85,9 @@ struct EsitoModifica {
 
 // Checks a correction of draw `mostrata` or an insertion after it (`tipo` is Correzione
 // or Inserimento) against the whole archive `s`:
-// - a real date, not the date of any other draw (TestoDataEsistente), strictly between
-//   the dates of the draws before and after the new one, so the archive stays in order;
+// - a real date, not the date of any draw but the draw shown (TestoDataEsistente); the
+//   order of the dates is not checked: a date earlier than the draw before or later than
+//   the draw after is taken, and the draw keeps its slot;
 // - every number 1..90 with no repeat within a wheel; in a correction a wheel left wholly
 //   empty (or "-") is kept as not drawn when the stored draw did not draw it;
 // - the national wheel likewise when the draw is 7440 or later.

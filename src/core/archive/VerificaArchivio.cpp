@@ -73,17 +73,13 @@ template <class Estrazione, class Nazionale>
 std::optional<GuastoArchivio> VerificaEstrazioni(int32_t primo, int32_t ultimo, int32_t recordNazionali,
                                                  const NomiArchivio& nomi, Estrazione estrazione, Nazionale nazionale) {
     const auto& ruote = NomiRuoteEstesi();
-    Data prima{};
+    // The order of the dates is not checked: a corrected or inserted draw keeps its slot
+    // whatever its date.
     for (int32_t k = primo; k <= ultimo; ++k) {
         const RecordEstrazione& r = estrazione(k);
         const Data d = r.data();
         if (!DataReale(d) || d.Anno < 1871)
             return GuastoArchivio{nomi.lotto, k, "la data " + TestoData(d) + " non è valida"};
-        if (k > primo && d < prima)
-            return GuastoArchivio{nomi.lotto, k,
-                                  "la data " + TestoData(d) + " precede quella dell'estrazione precedente (" +
-                                      TestoData(prima) + ")"};
-        prima = d;
         for (int w = 0; w < NumeroRuote; ++w)
             if (auto g = GuastoCinquina(r.Numeri[w]); !g.empty())
                 return GuastoArchivio{nomi.lotto, k, "sulla ruota di " + ruote[w + 1] + " " + g};

@@ -40,7 +40,8 @@ std::string CausaArchivioSenzaEstrazioni(const std::string& percorso, const Nomi
 
 // Checks every draw of `s` (a snapshot of the whole archive, draw 1 to the last) and the
 // number of whole national records `recordNazionali`:
-// - every date real, from 1871, and none before the date of the draw before it;
+// - every date real and from 1871 (their order is not checked: a corrected or inserted draw
+//   keeps its slot whatever its date);
 // - every number 0 or 1..90; a wheel either drawn with five distinct numbers or not drawn
 //   (all five 0); the same for the national wheel from draw 7440 on;
 // - Nazionale.dat holds one record per draw from 7440 on.

@@ -39,10 +39,8 @@ struct Estremi {
 }  // namespace
 
 std::string TestoSerieGrafico(std::string_view voce) {
-    const auto fine = voce.find("    S_");
-    if (fine != std::string_view::npos) voce = voce.substr(0, fine);
-    if (!voce.empty()) voce.remove_prefix(1);
-    return std::string(voce);
+    if (voce.size() <= 4) return {};
+    return std::string(voce.substr(1, voce.size() - 4));
 }
 
 std::string DidascaliaGrafico(const Istantanea& s, Intervallo span) {

@@ -52,8 +52,10 @@ struct Grafico {
     int altezzaExtra = 480;       // and to its height
 };
 
-// The series text of the titles: the archive list item without its leading "-" and
-// without the "    S_" marker and the slot number ("-5 -12-90    S_13" gives "5 -12-90").
+// The series text of the titles: the archive list item without its first character and
+// its last three. The blanks before the mark stay, and a record number of two digits or
+// more leaves part of its mark: "-5 -12-90    S_3" gives "5 -12-90    ", "-5 -12-90    S_13"
+// gives "5 -12-90    S".
 std::string TestoSerieGrafico(std::string_view voce);
 
 // "   Inizio d - m - yyyy   Fine d - m - yyyy    Estrazioni elaborate: N".

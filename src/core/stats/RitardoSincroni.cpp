@@ -98,7 +98,13 @@ RisultatoSincroni CalcolaSincroni(const Istantanea& s, int32_t inizio, int32_t f
         for (int k = 1; k <= LivelliSincroni; ++k) {
             auto& c = ris.celle[w - 1][k - 1];
             c.quantita = quanti[w][k];
-            if (c.quantita == 0) continue;
+            if (c.quantita == 0) {
+                // A level no draw of the range's walks ever had keeps its delay of 0 (a wheel
+                // not drawn yet, for one); one that some earlier draw of the range had shows
+                // no delay rather than that draw's stale one.
+                if (c.quantitaStorica == 0) c.ritardo = 0;
+                continue;
+            }
             const int32_t d = piuVecchia(w, k);
             c.ritardo = fine - d;
             int numeri[NumeriPerRuota];

@@ -27,7 +27,9 @@ namespace qn {
 inline constexpr int LivelliSincroni = 5;
 
 struct CellaSincroni {
-    // "Rit.": empty when no draw has the level as of `fine` ("Qt." 0).
+    // "Rit.": 0 when no draw had the level as of any reference draw of the range ("Qt/S" 0,
+    // a wheel not drawn yet for one); empty when some did but none has it as of `fine`
+    // ("Qt." 0).
     std::optional<int32_t> ritardo;
     int32_t storico = 0;            // "Sto."
     int32_t quantita = 0;           // "Qt."
@@ -61,7 +63,7 @@ TabellaCelle IntestazioneSincroni();
 // wheel column: 20 rows (for each wheel BA..VE a row of figures, then a row of standing
 // numbers) by 20 columns (four per level: "Rit.", "Sto.", "Qt.", "Qt/S"). Even levels
 // have the light grey fill (224, 224, 224); "Rit." is bold dark red (128, 0, 0) and blank
-// when no draw has the level; the numbers row repeats testoNumeri() in bold over the
+// where CellaSincroni::ritardo is; the numbers row repeats testoNumeri() in bold over the
 // level's four columns. Figures keep their number as the cell's value.
 TabellaCelle TabellaSincroni(const RisultatoSincroni& r);
 

@@ -90,12 +90,6 @@ EsitoEntrata ControllaEntrataSuper(const CelleSuper& celle, Data data, const Vin
     if (!DataReale(data)) return e;
     if (vincoli.dopo && !(*vincoli.dopo < data)) {
         e.messaggio += "\nLa data deve essere successiva al " + TestoDataSuper(*vincoli.dopo);
-        if (vincoli.prima) e.messaggio += " e precedente al " + TestoDataSuper(*vincoli.prima);
-        return e;
-    }
-    if (vincoli.prima && !(data < *vincoli.prima)) {
-        e.messaggio += "\nLa data deve essere precedente al " + TestoDataSuper(*vincoli.prima);
-        if (vincoli.dopo) e.messaggio += " e successiva al " + TestoDataSuper(*vincoli.dopo);
         return e;
     }
     e.valido = true;
@@ -170,24 +164,15 @@ std::optional<Data> DataRiga(const IstantaneaSuper& s, int32_t indice) {
     if (indice < 1 || indice > s.quante() || !s.valida[static_cast<std::size_t>(indice - 1)]) return std::nullopt;
     return s.estrazione(indice).data;
 }
-// The nearest readable date before / after a line (a damaged line has none).
+// The nearest readable date before a line (a damaged line has none).
 std::optional<Data> DataPrima(const IstantaneaSuper& s, int32_t indice) {
     for (int32_t i = indice; i >= 1; --i)
         if (auto d = DataRiga(s, i)) return d;
     return std::nullopt;
 }
-std::optional<Data> DataDopo(const IstantaneaSuper& s, int32_t indice) {
-    for (int32_t i = indice; i <= s.quante(); ++i)
-        if (auto d = DataRiga(s, i)) return d;
-    return std::nullopt;
-}
 }  // namespace
 
-VincoliData VincoliNuova(const IstantaneaSuper& s) { return {DataPrima(s, s.quante()), std::nullopt}; }
-VincoliData VincoliModifica(const IstantaneaSuper& s, int32_t indice) {
-    return {DataPrima(s, indice - 1), DataDopo(s, indice + 1)};
-}
-VincoliData VincoliInserimento(const IstantaneaSuper& s, int32_t dopo) { return {DataPrima(s, dopo), DataDopo(s, dopo + 1)}; }
+VincoliData VincoliNuova(const IstantaneaSuper& s) { return {DataPrima(s, s.quante())}; }
 
 
 }  // namespace qn

@@ -32,8 +32,7 @@ CelleLette LeggiCelleSuper(std::string_view testo);
 
 // What the entry of a draw must respect besides its own fields.
 struct VincoliData {
-    std::optional<Data> dopo;   // the date must be later than this one (the previous draw)
-    std::optional<Data> prima;  // ... and earlier than this one (the next draw)
+    std::optional<Data> dopo;   // the date must be later than this one (the last draw)
 };
 struct EsitoEntrata {
     bool valido = false;
@@ -67,11 +66,9 @@ std::string TestoConRigaSostituita(const IstantaneaSuper& s, int32_t indice, con
 std::string TestoConRigaInserita(const IstantaneaSuper& s, int32_t dopo, const std::string& riga);
 std::string TestoSenzaRiga(const IstantaneaSuper& s, int32_t indice);
 
-// The date bounds of an entry: a new draw comes after the last; a changed draw lies
-// between its neighbours; a draw inserted after `indice` lies between it and the next.
+// The date bounds of a new draw: it comes after the last. A changed or inserted draw has
+// none: it keeps its line whatever its date.
 VincoliData VincoliNuova(const IstantaneaSuper& s);
-VincoliData VincoliModifica(const IstantaneaSuper& s, int32_t indice);
-VincoliData VincoliInserimento(const IstantaneaSuper& s, int32_t dopo);
 
 
 }  // namespace qn

@@ -96,8 +96,9 @@ RigaSistemaSalvato LeggiGruppo(std::string_view riga) {
 }
 
 // The whole file against itself (members that check it so): the entry is one of the
-// catalogue for its size, the forecast holds exactly that many distinct numbers, and
-// every condition names forecast numbers and values a column can reach.
+// catalogue for its size, the forecast holds exactly that many distinct numbers, and the
+// fixed numbers and the groups name forecast numbers, the groups' scores a column can reach.
+// Sum limits are taken as written, also beyond the sums the forecast's columns can make.
 void VerificaCoerenza(const std::vector<RigaSistemaSalvato>& righe, const MembroOrtogonale& m) {
     using C = RigaSistemaSalvato::Chiave;
     const RigaSistemaSalvato* sistema = nullptr;
@@ -121,12 +122,6 @@ void VerificaCoerenza(const std::vector<RigaSistemaSalvato>& righe, const Membro
                       std::to_string(sistema->quanti)};
     auto delPronostico = [&numeri](int n) { return std::binary_search(numeri.begin(), numeri.end(), n); };
     const int k = m.numeriColonna;
-    const std::size_t quanti = numeri.size();
-    int sommaMinima = 0, sommaMassima = 0;
-    for (std::size_t i = 0; i < quanti && i < static_cast<std::size_t>(k); ++i) {
-        sommaMinima += numeri[i];
-        sommaMassima += numeri[quanti - 1 - i];
-    }
     for (const auto& r : righe) {
         switch (r.chiave) {
             case C::Presenze:
@@ -134,9 +129,9 @@ void VerificaCoerenza(const std::vector<RigaSistemaSalvato>& righe, const Membro
                     if (!delPronostico(n)) throw Rifiuto{"numero fisso fuori pronostico: " + std::to_string(n)};
                 break;
             case C::Somma:
-                if (r.minimo > r.massimo || r.minimo < sommaMinima || r.massimo > sommaMassima)
-                    throw Rifiuto{"somma fuori dai limiti del pronostico (" + std::to_string(sommaMinima) + " - " +
-                                  std::to_string(sommaMassima) + ")"};
+                if (r.minimo > r.massimo)
+                    throw Rifiuto{"somma minima oltre la massima (" + std::to_string(r.minimo) + " - " +
+                                  std::to_string(r.massimo) + ")"};
                 break;
             case C::Gruppo:
                 if (r.massimo > k) throw Rifiuto{"punteggio del gruppo oltre " + std::to_string(k)};

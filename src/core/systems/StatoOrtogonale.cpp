@@ -175,6 +175,10 @@ AperturaSomma StatoOrtogonale::ApriSomma() const {
     a.attiva = condizioni_.sommaAttiva;
     a.minimo = a.attiva ? condizioni_.sommaMinimaScelta : a.limiteMinimo;
     a.massimo = a.attiva ? condizioni_.sommaMassimaScelta : a.limiteMassimo;
+    // Limits read from a file may lie beyond the sums the forecast can make: the bars stand
+    // at the nearest sums they can show.
+    a.minimo = std::clamp(a.minimo, a.limiteMinimo, a.limiteMassimo);
+    a.massimo = std::clamp(a.massimo, a.limiteMinimo, a.limiteMassimo);
     return a;
 }
 

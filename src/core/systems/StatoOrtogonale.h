@@ -43,7 +43,7 @@ struct AperturaLista {
 struct AperturaSomma {
     std::string rifiuto;
     int limiteMinimo = 0, limiteMassimo = 0;  // the bounds of both bars
-    int minimo = 0, massimo = 0;              // the bars' values
+    int minimo = 0, massimo = 0;              // the bars' values: the chosen limits, within the bounds
     bool attiva = false;
 };
 struct AperturaGruppi {

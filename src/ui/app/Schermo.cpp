@@ -29,11 +29,6 @@ QString MessaggioImmagineNonTrovata() {
     return QStringLiteral("Immagine di sfondo non trovata! Verificare che non sia stata rimossa.");
 }
 
-QString MessaggioImmagineIlleggibile(const QString& percorso) {
-    return QStringLiteral("Il file scelto non è un'immagine leggibile:\n") + percorso +
-           QStringLiteral("\nLo sfondo non è stato cambiato.");
-}
-
 QString MessaggioImmaginePcx() {
     return QStringLiteral("Le immagini PCX non possono essere usate come sfondo.\n"
                           "Scegliere un'immagine BMP, JPEG o PNG.");
@@ -244,49 +239,31 @@ void Schermo::mnuSfondo_Click() {
 
 void Schermo::mnuSfondoCambio_Click() {
     QWidget* padre = finestra();
-    std::string nuovo;
     if (!imp().PercorsoImmagine.empty() &&
-        ChiediSiNo(padre, QStringLiteral("Ripristinare sfondo predefinito del programma?"))) {
-        nuovo.clear();
-    } else {
-        // The kinds of picture by their names; the dialog matches the extensions in any
-        // case. PCX pictures cannot be read here, so they are not offered.
-        const QString scelta = QFileDialog::getOpenFileName(
-            padre, QStringLiteral("Cambia Immagine"), sessione_.cartella(),
-            QStringLiteral("All image files (*.bmp *.jpg);;BMP files (*.bmp);;JPEG files (*.jpg)"));
-        if (scelta.isEmpty()) return;
-        ScegliImmagine(scelta);
+        ChiediSiNo(padre, QStringLiteral("Ripristinare sfondo predefinito del programma?"), QMessageBox::NoIcon)) {
+        ImpostaImmagine(std::string());
         return;
     }
-    std::string avviso;
-    qn::RiscriviChiave(sessione_.percorsoIni(), "Immagine", nuovo, &avviso);
-    cambia([&nuovo](qn::Impostazioni& i) { i.PercorsoImmagine = nuovo; });
-    ImpostaScreen();
-    AvvisaPuliziaRimandata(finestra(), avviso);
+    // Each kind shows its own text; the patterns after it, which the dialog hides, match the
+    // extensions in any case. PCX pictures are offered too: the layout says when one cannot
+    // be shown.
+    const QString scelta = QFileDialog::getOpenFileName(
+        padre, QStringLiteral("Cambia Immagine"), sessione_.cartella(),
+        QStringLiteral("All image files (*.bmp,*.jpg,*.pcx) (*.BMP *.JPG *.PCX);;BMP files (*.bmp) (*.BMP);;"
+                       "JPEG files (*.jpg) (*.JPG);;PCX files (*.pcx) (*.PCX)"),
+        nullptr, QFileDialog::HideNameFilterDetails);
+    if (scelta.isEmpty()) return;
+    ScegliImmagine(scelta);
 }
 
-bool Schermo::ScegliImmagine(const QString& percorso) {
-    QWidget* padre = finestra();
-    if (ePcx(percorso)) {
-        MostraMessaggio(padre, MessaggioImmaginePcx(), QMessageBox::Warning);
-        return false;
-    }
-    if (ImmagineTroppoGrande(percorso)) {
-        MostraMessaggio(padre, MessaggioImmagineTroppoGrande(percorso), QMessageBox::Warning);
-        return false;
-    }
-    // Only a file that reads as a picture is stored; anything else keeps the old one.
-    if (QImageReader(percorso).read().isNull()) {
-        MostraMessaggio(padre, MessaggioImmagineIlleggibile(percorso), QMessageBox::Warning);
-        return false;
-    }
-    const std::string nuovo = percorso.toStdString();
+void Schermo::ScegliImmagine(const QString& percorso) { ImpostaImmagine(percorso.toStdString()); }
+
+void Schermo::ImpostaImmagine(const std::string& percorso) {
     std::string avviso;
-    qn::RiscriviChiave(sessione_.percorsoIni(), "Immagine", nuovo, &avviso);
-    cambia([&nuovo](qn::Impostazioni& i) { i.PercorsoImmagine = nuovo; });
+    qn::RiscriviChiave(sessione_.percorsoIni(), "Immagine", percorso, &avviso);
+    cambia([&percorso](qn::Impostazioni& i) { i.PercorsoImmagine = percorso; });
     ImpostaScreen();
     AvvisaPuliziaRimandata(finestra(), avviso);
-    return true;
 }
 
 void Schermo::mnuSfondoColore_Click() {

@@ -29,7 +29,6 @@ class Sessione;
 // Messages of the background picture.
 QString MessaggioImmagineNonTrovata();  // "Immagine di sfondo non trovata! ..."
 QString MessaggioImmaginePcx();         // PCX pictures cannot be read
-QString MessaggioImmagineIlleggibile(const QString& percorso);  // a chosen file that is no picture
 
 // True when the screen runs at 96 logical dots per inch (small fonts). `schermo`
 // defaults to the primary screen.
@@ -67,10 +66,10 @@ public:
     // picture of the user's is set) or a picture file of the user's; "Immagine" is
     // rewritten. Cancelling changes nothing.
     void mnuSfondoCambio_Click();
-    // The picture file chosen in "Cambia Immagine": stored in "Immagine" and shown when it
-    // reads as a picture; otherwise a message says so and the old picture stays. Returns
-    // true when taken.
-    bool ScegliImmagine(const QString& percorso);
+    // The picture file chosen in "Cambia Immagine": stored in "Immagine", whatever it holds,
+    // and the layout runs again. A file the layout cannot show as a picture gets its
+    // message and the program's picture, until another is chosen.
+    void ScegliImmagine(const QString& percorso);
     // "Colore Sfondo": the colour dialog; "Sfondo" is rewritten. Cancelling changes nothing.
     void mnuSfondoColore_Click();
 
@@ -80,6 +79,9 @@ public:
 private:
     QWidget* finestra() const;
     void applicaSfondo();
+    // "Immagine" and the session's picture path become `percorso` (empty: the program's
+    // pictures); the layout runs again.
+    void ImpostaImmagine(const std::string& percorso);
     void scriviSfondo();
     const qn::Impostazioni& imp() const;
     void cambia(const std::function<void(qn::Impostazioni&)>& modifica);

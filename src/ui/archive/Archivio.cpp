@@ -421,6 +421,9 @@ bool Archivio::eventFilter(QObject* o, QEvent* e) {
 
 void Archivio::avviaInserimento() {
     impostaStato(Stato::Inserimento);
+    // The disabled draw bar goes to the first draw (its handler shows it); the entry's
+    // date lists and empty grids then take its place.
+    mostraA(1);
     cancellaIndici();
     const int32_t n = archivio_->numeroEstrazioni();
     // The proposed date is the last draw's.
@@ -467,10 +470,13 @@ void Archivio::web_Click() {
     if (occupato() && !confermaPerdita(qn::TestoDatiPersi)) return;
     avviaInserimento();
     editor_->selezionaData(pagina->data);
-    // The page's numbers go straight into the grids; the clipboard is left alone. A page
-    // short of some numbers fills what it can, with the warning of an incomplete paste.
-    if (pagina->valido) editor_->riempiNumeri(pagina->numeri);
-    else VisualizzaClip(QString::fromStdString(pagina->testo));
+    // The page's regional and national blocks go on the clipboard, which keeps them, and
+    // fill the grids from there; a page short of some numbers fills what it can, with the
+    // warning of an incomplete paste.
+    QClipboard* appunti = QGuiApplication::clipboard();
+    appunti->clear();
+    appunti->setText(QString::fromStdString(pagina->testo));
+    VisualizzaClip(appunti->text());
 }
 
 void Archivio::Command2_Click() {

@@ -658,6 +658,12 @@ void ArchivioAnnuale::CaricaEstrazioniAnno() {
 // ---------------------------------------------------------------- the update run
 
 void ArchivioAnnuale::Command3_Click(int indice) {
+    // Every command of the row asks for a wheel first, "Chiudi" and the guide button too; the
+    // window's frame still closes it.
+    if (!qualcheRuota()) {
+        MostraMessaggio(this, QStringLiteral("Selezionare almeno una ruota"), QMessageBox::Warning);
+        return;
+    }
     if (indice == 1) {
         chiudiFinestra();
         return;
@@ -665,10 +671,6 @@ void ArchivioAnnuale::Command3_Click(int indice) {
     if (indice == 2) {
         if (secondaVista()) chiudiFinestra();
         else ApriGuida(this, membro_.argomentoGuida);
-        return;
-    }
-    if (!qualcheRuota()) {
-        MostraMessaggio(this, QStringLiteral("Selezionare almeno una ruota"), QMessageBox::Warning);
         return;
     }
     CaricaEstrazioniAnno();

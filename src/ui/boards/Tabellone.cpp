@@ -468,16 +468,18 @@ void Tabellone::Vsincroni() {
 // ---------------------------------------------------------------- the update run
 
 void Tabellone::Command7_Click(int indice) {
+    // Every command of the row asks for a wheel first, "Chiudi" and the guide button too; the
+    // window's frame still closes it.
+    if (!qualcheRuota()) {
+        MostraMessaggio(this, QStringLiteral("Selezionare almeno una ruota"), QMessageBox::Warning);
+        return;
+    }
     if (indice == 1) {
         chiudiFinestra();
         return;
     }
     if (indice == 2) {
         ApriGuida(this, QStringLiteral("Tabellone analitico"));
-        return;
-    }
-    if (!qualcheRuota()) {
-        MostraMessaggio(this, QStringLiteral("Selezionare almeno una ruota"), QMessageBox::Warning);
         return;
     }
     RiempiTabellone();

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -237,9 +238,10 @@ void CapogiocoCon::VisualizzaTabella(const qn::RisultatoCapogioco& ris) {
     // Result grid.
     FlexGrid* g = MSFlexGrid2;
     CaricaTabella(*g, qn::TabellaCapogioco(ris));
-    // The rows under the titles at the grid's usual 240 twips, or as high as their font needs
-    // where it needs more.
-    const int altezzaRiga = TestiDaAdattare() ? std::max(px(240), g->rowHeight(2)) : px(240);
+    // The rows under the titles at the grid's usual 240 twips, or as high as their text needs
+    // (the font's height and the grid line under it) where it needs more.
+    const int altezzaRiga =
+        TestiDaAdattare() ? std::max(px(240), QFontMetrics(g->font()).height() + 1) : px(240);
     for (int r = 2; r < g->rows(); ++r) g->setRowHeight(r, altezzaRiga);
     // 200 twips right of the column of the range and options frames and the buttons below
     // them: one width as drawn, as wide as the widest where a text made one wider.
@@ -250,8 +252,8 @@ void CapogiocoCon::VisualizzaTabella(const qn::RisultatoCapogioco& ris) {
     // As wide as drawn: a formation frame widened by its series does not widen the grid.
     g->setGeometry(colonna + 1 + px(200), Frame5->y(), px(6135),
                    13 * altezzaRiga + g->rowHeight(0) + g->rowHeight(1) + px(300));
-    // The formation frame level with the middle of the help button, and below the grid where
-    // the rows' font made the grid reach further down.
+    // The formation frame level with the middle of the help button; lower only where rows
+    // whose text needs more than 240 twips made the grid reach further down.
     Frame2->move(g->x(), std::max(Command1[2]->y() + Command1[2]->height() / 2, g->geometry().bottom() + px(60)));
 
     impostaGrigliaAmbi();

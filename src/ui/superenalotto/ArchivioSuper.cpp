@@ -491,7 +491,7 @@ void ArchivioSuper::Command6_Click() {
     const int n = estrazioneMostrata();
     const bool modifica = Command3->isEnabled();
     const qn::EsitoEntrata e = qn::ControllaEntrataSuper(
-        MSFlexGrid3->celle(), MSFlexGrid3->dataScelta(), modifica ? qn::VincoliModifica(*archivio_, n) : qn::VincoliInserimento(*archivio_, n),
+        MSFlexGrid3->celle(), MSFlexGrid3->dataScelta(), qn::VincoliData{},
         // A stored draw without SuperStar keeps its "00".
         modifica && archivio_->valida[static_cast<std::size_t>(n - 1)] && archivio_->estrazione(n).superstar == 0);
     if (!e.valido) {

@@ -40,8 +40,9 @@ private:
 };
 
 // A SuperEnalotto or 10eLotto system opened in a new builder of its own slot, captioned with the
-// file's name, its conditions switched off; a file that fails to load takes the builder
-// away again before the message.
+// file's name, its conditions switched off. A file that fails to load is reported; the builder
+// stays open in its slot with its caption, holding nothing of the file (a file is checked whole
+// before any of it is taken).
 void ApriSistemaOrtogonale(const MembroFinestra& m, Ospite* principale, const QString& cartella, const QString& nome) {
     const int slot = SlotFinestre::Condivise()->ApriSistema(
         m.famiglia, principale->area(),
@@ -56,11 +57,8 @@ void ApriSistemaOrtogonale(const MembroFinestra& m, Ospite* principale, const QS
     auto* sotto = CorniceDi(s);
     if (sotto) principale->area()->setActiveSubWindow(sotto);
     s->Command1_Click();
-    if (!s->CaricaSistema(QDir(cartella).filePath(nome))) {
-        if (sotto) delete sotto;
-        else delete s;
+    if (!s->CaricaSistema(QDir(cartella).filePath(nome)))
         MostraErrore(principale->finestra(), QStringLiteral("Errore nel caricamento sistema"));
-    }
 }
 
 void ApriSistemaSuper(Ospite* principale, const QString& cartella, const QString& nome) {

@@ -28,11 +28,9 @@ FinestraFormazione* ApriTabellaDalMenu(Ospite* principale, int indice) {
     if (nome.isEmpty()) return nullptr;
     const std::string testo = qn::LeggiTutto(principale->sessione().percorsoFile(qn::FileTabelle));
     const auto righe = qn::RigheTabella(testo, u8(nome));
-    if (!righe) {
-        // The table left the file (or the file went) after the menu was built.
-        MostraMessaggio(principale->finestra(), MessaggioTabellaSenzaSerie, QMessageBox::Warning);
-        return nullptr;
-    }
+    // No table of that name in the file (an entry made from a second ">" of a heading, a table
+    // that left the file, or the file gone): nothing more happens.
+    if (!righe) return nullptr;
     return ApriTabellaUtente(principale, nome, *righe);
 }
 

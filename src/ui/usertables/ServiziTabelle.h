@@ -23,8 +23,8 @@ inline const QString MessaggioTabellaSenzaSerie = QStringLiteral("La Tabella sel
 FinestraFormazione* ApriTabellaUtente(Ospite* principale, const QString& nome, const std::vector<std::string>& gruppi);
 
 // The table of entry `indice` of "Tabelle Utente", read from the tables file (the first
-// table of that name). When the file no longer holds that table (or is gone) nothing
-// opens and "La Tabella selezionata non contiene Serie" says so.
+// table of that name). When the file holds no table of that name (or is gone) nothing
+// more happens.
 FinestraFormazione* ApriTabellaDalMenu(Ospite* principale, int indice);
 
 // The first table entry of "Tabelle Utente", opened as its entry opens it.
