@@ -19,6 +19,7 @@
 #include <QPainterPath>
 #include <QRegion>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QScreen>
 #include <QToolBar>
@@ -111,11 +112,13 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     // The panel is where the user moves the range; the session is where every window
     // reads it. A range set on the session shows on the panel.
     connect(pannello_, &PannelloRicerca::intervalloCambiato, this, [this](int inizio, int fine) {
+        if (pannelloDallaSessione_) return;
         sessione_->impostaIntervallo(inizio, fine);
         aggiornaSpunteRicerca();
     });
     connect(sessione_, &Sessione::intervalloCambiato, this, [this](int inizio, int fine) {
         if (pannello_->intervallo() == qn::Intervallo{inizio, fine}) return;
+        const QScopedValueRollback<bool> guardia(pannelloDallaSessione_, true);
         if (fine >= pannello_->InizioIntervallo()) {
             pannello_->impostaFine(fine);
             pannello_->impostaInizio(inizio);

@@ -142,6 +142,9 @@ private:
     QMdiArea* area_ = nullptr;
     MenuPrincipale* menu_ = nullptr;
     PannelloRicerca* pannello_ = nullptr;
+    // Set while a range set on the session is put on the panel: the panel's own changes on the
+    // way are not the user's and go back nowhere.
+    bool pannelloDallaSessione_ = false;
     BarraStato* barra_ = nullptr;
     std::unique_ptr<Schermo> schermo_;
     QPointer<QWidget> conferma_;
