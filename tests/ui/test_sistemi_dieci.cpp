@@ -493,7 +493,7 @@ TEST_F(SistemiDieciFinestra, SalvaERiapriDallArchivio) {
 
     QFile rotto(QDir(sistemi.path()).filePath(QStringLiteral("rotto.ten")));
     ASSERT_TRUE(rotto.open(QIODevice::WriteOnly));
-    rotto.write("Sistema=13 numeri sistema Integrale\r\nLista=1 2 3 \r\n");
+    rotto.write("Sistema=10 numeri sistema Integrale\r\nLista=1 2 3 \r\n");
     rotto.close();
 
     SistemiSalvati* w = Archivio("mnuDieciArchivioSistemi");
@@ -582,6 +582,34 @@ TEST_F(SistemiDieciFinestra, UnFileVuotoApreUnSistemaSenzaNulla) {
     EXPECT_EQ(s->Label4->text(), QStringLiteral("0"));
     EXPECT_EQ(s->Combo2->currentText(), QStringLiteral("11"));
     EXPECT_TRUE(!s->Stato().Colonne() || s->Stato().Colonne()->Quante() == 0);
+}
+
+// A file whose fixed number is not among its forecast loads and develops as written: the
+// condition leaves no column, and no loading error is shown.
+TEST_F(SistemiDieciFinestra, FissoFuoriPronosticoSviluppaSenzaColonne) {
+    QTemporaryDir sistemi(QDir(cartella()).filePath(QStringLiteral("sistemi-XXXXXX")));
+    QFile file(QDir(sistemi.path()).filePath(QStringLiteral("fisso.ten")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Sistema=13 numeri in 4 decine a garanzia 5 con 6 estratti\r\n"
+               "Lista=3 7 12 18 25 33 41 47 52 60 66 71 88 \r\n"
+               "Presenze=90-\r\n");
+    file.close();
+    SistemiSalvati* w = Archivio("mnuDieciArchivioSistemi");
+    ASSERT_NE(w, nullptr);
+    VaiA(w, QFileInfo(sistemi.path()).fileName());
+    ASSERT_EQ(w->ListView1->count(), 1);
+    ApriVoce(w, 0);
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    EXPECT_FALSE(risposte_->testi.contains(QStringLiteral("Errore nel caricamento sistema")))
+        << risposte_->testi.join(QLatin1Char('|')).toStdString();
+    const std::vector<SistemiOrtogonali*> aperti = Aperti();
+    ASSERT_EQ(aperti.size(), 1u);
+    SistemiOrtogonali* s = aperti[0];
+    EXPECT_EQ(s->windowTitle(), QStringLiteral("fisso.ten"));
+    EXPECT_EQ(s->Label1->text().toStdString(), "3 7 12 18 25 33 41 47 52 60 66 71 88 ");
+    EXPECT_EQ(s->Label7->text().toStdString(), "13 numeri in 4 decine a garanzia 5 con 6 estratti");
+    EXPECT_EQ(s->Testo->model()->rowCount(), 0);
+    EXPECT_EQ(s->Stato().Condizioni().numeriFissi, std::vector<int>{90});
 }
 
 TEST_F(SistemiDieciFinestra, SpoglioSuColonnaDellArchivioECasuale) {
