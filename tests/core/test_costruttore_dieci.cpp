@@ -393,17 +393,13 @@ TEST(FileDieci, FileMalformatiRifiutati) {
         {"senza Sistema", lista},
         {"misura fuori elenco", "Sistema=10 numeri sistema Integrale\r\n" + lista},
         {"voce sconosciuta", "Sistema=12 numeri in 3 decine\r\n" + lista},
-        {"voce di altra misura", "Sistema=13 numeri sistema Integrale\r\n" + lista},
-        {"numeri meno della misura", sistema + "Lista=1 2 3 4 5 6 7 8 9 10 11 \r\n"},
-        {"numero ripetuto", sistema + "Lista=1 2 3 4 5 6 7 8 9 10 11 11 \r\n"},
         {"numero fuori 1..90", sistema + "Lista=1 2 3 4 5 6 7 8 9 10 11 91 \r\n"},
         {"numero non numerico", sistema + "Lista=1 2 3 4 5 6 7 8 9 10 11 x2 \r\n"},
-        {"fisso fuori pronostico", sistema + lista + "Presenze=3-40-\r\n"},
+        {"fisso fuori 1..90", sistema + lista + "Presenze=3-91-\r\n"},
         {"pari oltre 10", sistema + lista + "PariDispari=11-\r\n"},
         {"consecutivi oltre 9", sistema + lista + "Consecutivi=10-\r\n"},
         {"somma senza trattino", sistema + lista + "Somma=60\r\n"},
-        {"gruppo fuori pronostico", sistema + lista + "Gruppi\r\n-1-50Punti0-1\r\n"},
-        {"punteggio oltre 10", sistema + lista + "Gruppi\r\n-1-2Punti0-11\r\n"},
+        {"gruppo fuori 1..90", sistema + lista + "Gruppi\r\n-1-91Punti0-1\r\n"},
         {"minimo oltre massimo", sistema + lista + "Gruppi\r\n-1-2Punti2-1\r\n"},
         {"gruppo senza Punti", sistema + lista + "Gruppi\r\n-1-2\r\n"},
         {"riga estranea tra i gruppi", sistema + lista + "Gruppi\r\nSomma=60 - 70\r\n"},
@@ -429,6 +425,60 @@ TEST(FileDieci, FileMalformatiRifiutati) {
     StatoOrtogonale s(D());
     s.CaricaSistema(prima.righe);
     EXPECT_FALSE(s.Condizioni().pariDispariAttiva);
+}
+
+// A file that reads well loads as written, whatever its forecast and conditions make of
+// each other; the development then answers for them: a repeated number is refused by its
+// check, a forecast of another size than the entry develops the first system of its own
+// size, a fixed number outside the forecast leaves no column, and a group counts only the
+// forecast numbers it names, its score limits as written.
+TEST(FileDieci, FileCheSiLegganoSiCaricanoComeScritti) {
+    const std::string sistema = "Sistema=12 numeri sistema Integrale\r\n";
+    const std::string lista = "Lista=1 2 3 4 5 6 7 8 9 10 11 12 \r\n";
+    struct Caso {
+        const char* cosa;
+        std::string testo;
+        int quanti;           // the size the catalogue follows
+        std::string rifiuto;  // of "Elabora"
+        int colonne;          // developed, -1 for any number above 0
+    };
+    const Caso casi[] = {
+        {"numero ripetuto", sistema + "Lista=1 2 3 4 5 6 7 8 9 10 11 11 \r\n", 12, std::string(MessaggioDatiNonConformi), 0},
+        {"numeri meno della voce", sistema + "Lista=1 2 3 4 5 6 7 8 9 10 11 \r\n", 11, "", -1},
+        {"numeri più della voce", sistema + "Lista=1 2 3 4 5 6 7 8 9 10 11 12 13 \r\n", 13, "", -1},
+        {"voce di altra misura", "Sistema=13 numeri sistema Integrale\r\n" + lista, 12, "", -1},
+        {"fisso fuori pronostico", sistema + lista + "Presenze=3-40-\r\n", 12, "", 0},
+        // The columns holding 1: C(11, 9).
+        {"gruppo fuori pronostico", sistema + lista + "Gruppi\r\n-1-50Punti1-1\r\n", 12, "", 55},
+        // The columns holding 1 and 2: C(10, 8).
+        {"punteggio oltre 10", sistema + lista + "Gruppi\r\n-1-2Punti2-11\r\n", 12, "", 45},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.cosa);
+        const LetturaSistema l = LeggiSistema(c.testo, D());
+        EXPECT_TRUE(l.valido) << l.errore;
+        if (!l.valido) continue;
+        StatoOrtogonale s(D());
+        s.CaricaSistema(l.righe);
+        EXPECT_EQ(s.QuantiScelti(), c.quanti);
+        PreparazioneSviluppo p = s.PreparaSviluppo(nullptr);
+        EXPECT_EQ(p.rifiuto, c.rifiuto);
+        if (!p.richiesta) continue;
+        if (c.quanti != 12) {
+            EXPECT_EQ(p.richiesta->voce, s.Voci().front());
+        }
+        s.AvviaSviluppo();
+        Avanzamento av;
+        EsitoSviluppo e = qn::Sviluppa(*p.richiesta, av);
+        ASSERT_EQ(e.stato, StatoSviluppo::Completato);
+        s.ConcludiSviluppo(std::move(e), *p.richiesta, 100);
+        ASSERT_TRUE(s.Colonne());
+        if (c.colonne < 0) {
+            EXPECT_GT(s.Colonne()->Quante(), 0u);
+        } else {
+            EXPECT_EQ(s.Colonne()->Quante(), static_cast<std::size_t>(c.colonne));
+        }
+    }
 }
 
 // Sum limits beyond the sums the forecast's columns can make load as written and hold in the

@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "ArchivioReale.h"
+#include "archive/ArchivioTesti.h"
+#include "archive/Istantanea.h"
+#include "archive/Record.h"
 #include "common/File.h"
 #include "tools/ElementiComuni.h"
 #include "tools/FormazioniNumeriche.h"
@@ -124,6 +127,48 @@ TEST(Progressione, GiorniDelleUltimeSettimaneDellArchivio) {
     // Before the first draw, and a snapshot without draws: the classic week.
     EXPECT_EQ(GiorniDelleUltimeSettimane(a, {1, 1, 1871}), GiorniClassici);
     EXPECT_EQ(GiorniDelleUltimeSettimane(Istantanea{}, {21, 8, 2026}), GiorniClassici);
+}
+
+// Draws whose dates are out of archive order (a corrected or inserted draw keeps its slot)
+// count by their dates: the weeks are those up to the last draw dated on or before the
+// start, wherever the draws of those weeks lie in the archive.
+TEST(Progressione, GiorniDelleUltimeSettimaneConDateFuoriOrdine) {
+    // Mondays, Wednesdays and Fridays from 1 January to 2 February 2024; slot 6 holds a
+    // draw of Saturday 9 March 2024 and slot 13 one of Saturday 10 June 2023.
+    std::vector<Data> date;
+    for (int g = 1; g <= 31; ++g)
+        if ((g - 1) % 7 == 0 || (g - 1) % 7 == 2 || (g - 1) % 7 == 4) date.push_back({static_cast<int16_t>(g), 1, 2024});
+    date.push_back({2, 2, 2024});
+    date.insert(date.begin() + 5, Data{9, 3, 2024});
+    date.insert(date.begin() + 12, Data{10, 6, 2023});
+    std::string byte;
+    for (const Data& d : date) {
+        RecordEstrazione r{};
+        r.Giorno = d.Giorno;
+        r.Mese = d.Mese;
+        r.Anno = d.Anno;
+        const auto b = Codifica(r);
+        byte.append(reinterpret_cast<const char*>(b.data()), b.size());
+    }
+    const Istantanea a = CostruisciIstantanea(byte, 1, {}, static_cast<int32_t>(date.size()));
+    ASSERT_EQ(a.data(6), (Data{9, 3, 2024}));
+    ASSERT_EQ(a.data(13), (Data{10, 6, 2023}));
+    struct Caso {
+        Data fino;
+        const char* giorni;  // lun..dom, "x" a draw day
+    };
+    const Caso casi[] = {
+        {{2, 2, 2024}, "x-x-x--"},   // the four weeks up to Friday 2 February
+        {{25, 1, 2024}, "x-x-x--"},  // up to Wednesday 24 January
+        {{9, 3, 2024}, "-x-x-x-"},   // one Saturday alone: the classic week
+        {{20, 6, 2023}, "-x-x-x-"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(TestoData(c.fino));
+        std::string visti;
+        for (bool b : GiorniDelleUltimeSettimane(a, c.fino)) visti += b ? 'x' : '-';
+        EXPECT_EQ(visti, c.giorni);
+    }
 }
 
 TEST(Progressione, DateDelleProssimeEstrazioniDallArchivio) {

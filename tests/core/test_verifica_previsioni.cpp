@@ -6,6 +6,7 @@
 #include "ArchivioReale.h"
 #include "PrevisioniForzaBruta.h"
 #include "Sintetico.h"
+#include "archive/ArchivioTesti.h"
 #include "predictions/Riscontri.h"
 #include "predictions/VerificaPrevisioni.h"
 
@@ -44,6 +45,34 @@ TEST(EstrazioneDaData, ComeLeDueLettureInAvanti) {
                 ++anno;
             }
         }
+    }
+}
+
+// A corrected or inserted draw keeps its slot whatever its date: the base draw is still the
+// first draw with the date, else the first, in archive order, on or after it.
+TEST(EstrazioneDaData, DateFuoriOrdine) {
+    // Slot 3 holds a draw dated after the three that follow it.
+    const Data date[] = {{2, 1, 2024}, {4, 1, 2024}, {20, 1, 2024}, {9, 1, 2024}, {11, 1, 2024}, {13, 1, 2024}};
+    std::vector<qn::RecordEstrazione> estrazioni;
+    for (const Data& d : date) {
+        qn::RecordEstrazione r = qntest::EstrazioneVuota();
+        r.Giorno = d.Giorno;
+        r.Mese = d.Mese;
+        r.Anno = d.Anno;
+        estrazioni.push_back(r);
+    }
+    const qn::Istantanea s = qntest::IstantaneaDa(estrazioni);
+    struct Caso {
+        Data scelta;
+        int32_t base;
+    };
+    const Caso casi[] = {
+        {{1, 1, 2024}, 1},  {{4, 1, 2024}, 2},  {{9, 1, 2024}, 4},  {{20, 1, 2024}, 3},
+        {{13, 1, 2024}, 6}, {{5, 1, 2024}, 3},  {{15, 1, 2024}, 3}, {{21, 1, 2024}, 7},
+    };
+    for (const Caso& c : casi) {
+        EXPECT_EQ(qn::EstrazioneDaData(s, c.scelta), c.base) << qn::TestoData(c.scelta);
+        EXPECT_EQ(qn::EstrazioneDaData(s, c.scelta), DueLetture(s, c.scelta)) << qn::TestoData(c.scelta);
     }
 }
 

@@ -493,7 +493,7 @@ TEST_F(SistemiDieciFinestra, SalvaERiapriDallArchivio) {
 
     QFile rotto(QDir(sistemi.path()).filePath(QStringLiteral("rotto.ten")));
     ASSERT_TRUE(rotto.open(QIODevice::WriteOnly));
-    rotto.write("Sistema=13 numeri sistema Integrale\r\nLista=1 2 3 \r\n");
+    rotto.write("Sistema=10 numeri sistema Integrale\r\nLista=1 2 3 \r\n");
     rotto.close();
 
     SistemiSalvati* w = Archivio("mnuDieciArchivioSistemi");
@@ -582,6 +582,52 @@ TEST_F(SistemiDieciFinestra, UnFileVuotoApreUnSistemaSenzaNulla) {
     EXPECT_EQ(s->Label4->text(), QStringLiteral("0"));
     EXPECT_EQ(s->Combo2->currentText(), QStringLiteral("11"));
     EXPECT_TRUE(!s->Stato().Colonne() || s->Stato().Colonne()->Quante() == 0);
+}
+
+// A file whose fixed number and group number are not among its forecast, with a group score
+// above 10, loads and develops as written: the fixed number leaves no column, no loading
+// error is shown, and the condition windows show what was loaded.
+TEST_F(SistemiDieciFinestra, FissoFuoriPronosticoSviluppaSenzaColonne) {
+    QTemporaryDir sistemi(QDir(cartella()).filePath(QStringLiteral("sistemi-XXXXXX")));
+    QFile file(QDir(sistemi.path()).filePath(QStringLiteral("fisso.ten")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Sistema=13 numeri in 4 decine a garanzia 5 con 6 estratti\r\n"
+               "Lista=3 7 12 18 25 33 41 47 52 60 66 71 88 \r\n"
+               "Presenze=90-\r\n"
+               "Gruppi\r\n"
+               "-3-89Punti0-11\r\n");
+    file.close();
+    SistemiSalvati* w = Archivio("mnuDieciArchivioSistemi");
+    ASSERT_NE(w, nullptr);
+    VaiA(w, QFileInfo(sistemi.path()).fileName());
+    ASSERT_EQ(w->ListView1->count(), 1);
+    ApriVoce(w, 0);
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    EXPECT_FALSE(risposte_->testi.contains(QStringLiteral("Errore nel caricamento sistema")))
+        << risposte_->testi.join(QLatin1Char('|')).toStdString();
+    const std::vector<SistemiOrtogonali*> aperti = Aperti();
+    ASSERT_EQ(aperti.size(), 1u);
+    SistemiOrtogonali* s = aperti[0];
+    EXPECT_EQ(s->windowTitle(), QStringLiteral("fisso.ten"));
+    EXPECT_EQ(s->Label1->text().toStdString(), "3 7 12 18 25 33 41 47 52 60 66 71 88 ");
+    EXPECT_EQ(s->Label7->text().toStdString(), "13 numeri in 4 decine a garanzia 5 con 6 estratti");
+    EXPECT_EQ(s->Testo->model()->rowCount(), 0);
+    EXPECT_EQ(s->Stato().Condizioni().numeriFissi, std::vector<int>{90});
+    // The condition windows open on what was loaded.
+    ASSERT_TRUE(qntestui::AttivaComeUtente(s));
+    Premi(s->Command15);
+    auto* fi = qobject_cast<FiltroLista*>(s->FinestraDi(TipoCondizione::Presenze));
+    ASSERT_TRUE(fi && fi->isVisible());
+    EXPECT_EQ(fi->List1->count(), 13);
+    ASSERT_EQ(fi->List2->count(), 1);
+    EXPECT_EQ(fi->List2->item(0)->text(), QStringLiteral("90"));
+    Premi(fi->Annulla);
+    Premi(s->Command24);
+    auto* g = qobject_cast<FiltroGruppi*>(s->FinestraDi(TipoCondizione::Gruppi));
+    ASSERT_TRUE(g && g->isVisible());
+    EXPECT_EQ(g->Gruppo(0), QStringList{QStringLiteral("-3-89")});
+    EXPECT_EQ(g->Gruppo(2), QStringList{QStringLiteral("11")});
+    Premi(g->Annulla);
 }
 
 TEST_F(SistemiDieciFinestra, SpoglioSuColonnaDellArchivioECasuale) {

@@ -8,9 +8,16 @@
 namespace qn {
 
 int32_t EstrazioneDaData(const Istantanea& s, const Data& data) {
-    const auto it = std::lower_bound(s.record.begin(), s.record.end(), data,
-                                     [](const RecordEstrazione& r, const Data& d) { return r.data() < d; });
-    return s.primo + static_cast<int32_t>(it - s.record.begin());
+    // The draws need not be in date order (a corrected or inserted draw keeps its slot):
+    // one pass in archive order, the first draw with the date winning over the first
+    // dated after it.
+    int32_t dopo = s.ultimo + 1;
+    for (int32_t i = s.primo; i <= s.ultimo; ++i) {
+        const Data d = s.data(i);
+        if (d == data) return i;
+        if (dopo > s.ultimo && data < d) dopo = i;
+    }
+    return dopo;
 }
 
 std::optional<RecordPrevisione> PrevisioneDatata(const Istantanea& s, const Data& scelta, int ruota,

@@ -96,51 +96,25 @@ RigaSistemaSalvato LeggiGruppo(std::string_view riga) {
 }
 
 // The whole file against itself (members that check it so): the entry is one of the
-// catalogue for its size, the forecast holds exactly that many distinct numbers, and the
-// fixed numbers and the groups name forecast numbers, the groups' scores a column can reach.
-// Sum limits are taken as written, also beyond the sums the forecast's columns can make.
+// catalogue for its size. The forecast, the fixed numbers and the groups are taken as
+// written: a repeated or miscounted forecast, a fixed or group number outside it and a
+// score no column reaches are the development's to answer (its own check of the forecast,
+// or columns the conditions leave out). Sum limits are taken as written, also beyond the
+// sums the forecast's columns can make.
 void VerificaCoerenza(const std::vector<RigaSistemaSalvato>& righe, const MembroOrtogonale& m) {
     using C = RigaSistemaSalvato::Chiave;
     const RigaSistemaSalvato* sistema = nullptr;
-    const RigaSistemaSalvato* lista = nullptr;
-    for (const auto& r : righe) {
+    for (const auto& r : righe)
         if (r.chiave == C::Sistema && !sistema) sistema = &r;
-        if (r.chiave == C::Lista && !lista) lista = &r;
-    }
     if (!sistema) throw Rifiuto{"riga \"Sistema=\" mancante"};
-    if (!lista) throw Rifiuto{"riga \"Lista=\" mancante"};
     if (m.catalogo) {
         const auto voci = m.catalogo(sistema->quanti);
         if (std::find(voci.begin(), voci.end(), sistema->testo) == voci.end())
             throw Rifiuto{"sistema sconosciuto per " + std::to_string(sistema->quanti) + " numeri: " + Citazione(sistema->testo)};
     }
-    std::vector<int> numeri = lista->valori;
-    std::sort(numeri.begin(), numeri.end());
-    if (std::adjacent_find(numeri.begin(), numeri.end()) != numeri.end()) throw Rifiuto{"numero ripetuto nel pronostico"};
-    if (static_cast<int>(numeri.size()) != sistema->quanti)
-        throw Rifiuto{"il pronostico ha " + std::to_string(numeri.size()) + " numeri, il sistema " +
-                      std::to_string(sistema->quanti)};
-    auto delPronostico = [&numeri](int n) { return std::binary_search(numeri.begin(), numeri.end(), n); };
-    const int k = m.numeriColonna;
-    for (const auto& r : righe) {
-        switch (r.chiave) {
-            case C::Presenze:
-                for (int n : r.valori)
-                    if (!delPronostico(n)) throw Rifiuto{"numero fisso fuori pronostico: " + std::to_string(n)};
-                break;
-            case C::Somma:
-                if (r.minimo > r.massimo)
-                    throw Rifiuto{"somma minima oltre la massima (" + std::to_string(r.minimo) + " - " +
-                                  std::to_string(r.massimo) + ")"};
-                break;
-            case C::Gruppo:
-                if (r.massimo > k) throw Rifiuto{"punteggio del gruppo oltre " + std::to_string(k)};
-                for (int n : NumeriTestoGruppo(r.testo))
-                    if (!delPronostico(n)) throw Rifiuto{"numero del gruppo fuori pronostico: " + std::to_string(n)};
-                break;
-            default: break;
-        }
-    }
+    for (const auto& r : righe)
+        if (r.chiave == C::Somma && r.minimo > r.massimo)
+            throw Rifiuto{"somma minima oltre la massima (" + std::to_string(r.minimo) + " - " + std::to_string(r.massimo) + ")"};
 }
 
 }  // namespace

@@ -50,9 +50,8 @@ struct MembroOrtogonale {
     // "Salva" writes the system as it was developed (entry, forecast, conditions and
     // groups of the last completed run) rather than the summary and the groups held now.
     bool salvaSviluppato = false;
-    // A saved file is checked against itself before use: the entry is one of the
-    // catalogue for its size, the forecast has exactly that many distinct numbers, and
-    // every condition names forecast numbers and reachable values.
+    // A saved file's entry is checked before use: it must be one of the catalogue for its
+    // size. The forecast and the conditions are taken as written.
     bool verificaCoerenza = false;
     // An empty saved file is read as a system of no lines: the builder opens with nothing
     // loaded, and its development then asks for a forecast.

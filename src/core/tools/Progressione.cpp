@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "archive/ArchivioTesti.h"
 #include "common/File.h"
@@ -303,30 +304,25 @@ void ProssimaEstrazione(int& giorno, int& mese, int& anno, const GiorniEstrazion
 }
 
 GiorniEstrazione GiorniDelleUltimeSettimane(const Istantanea& archivio, Data fino) {
-    // The last draw on or before `fino`: the draws are in date order.
-    int32_t basso = archivio.primo, alto = archivio.ultimo, ultima = archivio.primo - 1;
-    while (basso <= alto) {
-        const int32_t medio = basso + (alto - basso) / 2;
-        if (archivio.data(medio) <= fino) {
-            ultima = medio;
-            basso = medio + 1;
-        } else {
-            alto = medio - 1;
-        }
-    }
-    if (!archivio.contiene(ultima)) return GiorniClassici;
-    const auto giornoDi = [&](int32_t i) {
+    // The draws need not be in date order (a corrected or inserted draw keeps its slot):
+    // the last draw is the one with the latest date on or before `fino`, and the weeks
+    // take every draw dated in them, wherever it lies in the archive.
+    std::optional<Data> ultima;
+    for (int32_t i = archivio.primo; i <= archivio.ultimo; ++i) {
         const Data d = archivio.data(i);
+        if (d <= fino && (!ultima || *ultima < d)) ultima = d;
+    }
+    if (!ultima) return GiorniClassici;
+    const auto giornoDi = [](const Data& d) {
         return GiorniDaCivile(d.Anno, static_cast<unsigned>(d.Mese), static_cast<unsigned>(d.Giorno));
     };
     constexpr int Settimane = 4;
-    const int64_t fine = giornoDi(ultima);
+    const int64_t fine = giornoDi(*ultima);
     // For each weekday, the weeks (counted back from the last draw) that drew on it.
     std::array<std::array<bool, Settimane>, 7> estratto{};
-    for (int32_t i = ultima; archivio.contiene(i); --i) {
-        const int64_t z = giornoDi(i);
-        if (fine - z >= 7 * Settimane) break;
-        if (z > fine) continue;
+    for (int32_t i = archivio.primo; i <= archivio.ultimo; ++i) {
+        const int64_t z = giornoDi(archivio.data(i));
+        if (z > fine || fine - z >= 7 * Settimane) continue;
         estratto[static_cast<std::size_t>(((z + 3) % 7 + 7) % 7)][static_cast<std::size_t>((fine - z) / 7)] = true;
     }
     GiorniEstrazione giorni{};
