@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <deque>
@@ -33,6 +34,7 @@
 #include "ui/app/FabbricaFinestre.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/Programma.h"
+#include "ui/services/StampaElenco.h"
 #include "ui/services/StampaFinestra.h"
 #include "ui/services/frmNotePad.h"
 #include "ui/widgets/FlexGrid.h"
@@ -494,6 +496,62 @@ TEST(StampaFinestra, Documento) {
         if (op.testo.startsWith(QLatin1Char('x'))) x += static_cast<int>(op.testo.size());
     }
     EXPECT_EQ(x, 400);
+}
+
+// A printed text with no blank where it must break is broken inside the word, in every
+// printout that wraps: a note of the account of plays as long as the window stores (50 "X",
+// 50 "Y", 25 "Z", no blank), a line of a text document, a line of a listing's heading (a
+// label, then the word). Read back from the PDF file, every character is on the paper, in
+// order, and no piece runs past the page's edge.
+TEST(StampaFinestra, ParolaSenzaSpaziSpezzataSullaCarta) {
+    const QString parola = QString(50, QLatin1Char('X')) + QString(50, QLatin1Char('Y')) + QString(25, QLatin1Char('Z'));
+    QTemporaryDir d;
+    struct Caso {
+        const char* nome;
+        std::function<void(Cornice&, Stampante&)> stampa;
+    };
+    const Caso casi[] = {
+        {"conto",
+         [&](Cornice& c, Stampante& st) {
+             FlexGrid* g = Griglia(c.figlia(QStringLiteral("Contabilita"), QStringLiteral("Contabilità")), 2, 5);
+             g->setTextMatrix(1, 4, parola);
+             StampaFinestraAttiva(&c.f, st);
+         }},
+        {"documento",
+         [&](Cornice& c, Stampante& st) {
+             auto* testo = new QPlainTextEdit(c.figlia(QStringLiteral("frmNotePad"), QStringLiteral("NOTE.TXT")));
+             testo->setObjectName(QStringLiteral("text1"));
+             testo->setPlainText(QStringLiteral("Prima riga\n") + parola);
+             StampaFinestraAttiva(&c.f, st);
+         }},
+        {"intestazione di un elenco",
+         [&](Cornice&, Stampante& st) {
+             qn::IntestazioneElenco i;
+             i.sopra = {"Elementi: " + parola.toStdString()};
+             StampaIntestazioneElenco(st, i, CarattereStampa{QStringLiteral("Verdana"), 12, true, false});
+             st.EndDoc();
+         }},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        Cornice c;
+        const QString pdf = d.filePath(QString::fromLatin1(caso.nome) + QStringLiteral(".pdf"));
+        auto st = Stampante::Pdf(pdf);
+        caso.stampa(c, *st);
+        // The right edge of the printable area, in points: the quarter-inch margin, then the
+        // area's width (20 twips a point).
+        const double destra = 18 + st->ScaleWidth() / 20;
+        EXPECT_TRUE(c.risposte.testi.isEmpty()) << c.risposte.testi.join(QLatin1Char('|')).toStdString();
+        QString letta;
+        const std::vector<qntestui::ParolaPdf> parole = qntestui::ParolePdf(pdf);
+        for (const auto& linea : qntestui::LineePdf(parole))
+            for (const qntestui::ParolaPdf* p : linea)
+                if (p->testo.contains(QRegularExpression(QStringLiteral("^[XYZ]+$")))) {
+                    letta += p->testo;
+                    EXPECT_LE(p->box.right(), destra + 0.5) << p->testo.toStdString();
+                }
+        EXPECT_EQ(letta.toStdString(), parola.toStdString());
+    }
 }
 
 // Any other window prints its own image, without heading.

@@ -8,43 +8,26 @@ namespace qnui {
 
 std::vector<RigaACapo> RigheACapo(const Stampante& st, const QString& testo, double larghezza) {
     if (st.TextWidth(testo) <= larghezza) return {{0, testo}};
-    // The words, each with the blanks before it.
-    QStringList parole;
-    for (qsizetype i = 0; i < testo.size();) {
-        qsizetype j = i;
-        while (j < testo.size() && testo[j].isSpace()) ++j;
-        while (j < testo.size() && !testo[j].isSpace()) ++j;
-        parole << testo.mid(i, j - i);
-        i = j;
-    }
     // The later lines start under the first word, or under the second when the first is
-    // a label ("Elementi:").
-    const QString& primo = parole[0];
-    qsizetype fine = primo.size() - primo.trimmed().size();
-    if (primo.endsWith(QLatin1Char(':')) && parole.size() > 1) {
-        const QString& seconda = parole[1];
-        qsizetype bianchi = 0;
-        while (bianchi < seconda.size() && seconda[bianchi].isSpace()) ++bianchi;
-        fine = primo.size() + bianchi;
+    // a label ("Elementi:"), or at the left edge when a word would not fit there.
+    qsizetype inizio = 0;
+    while (inizio < testo.size() && testo[inizio].isSpace()) ++inizio;
+    qsizetype fine = inizio;
+    while (fine < testo.size() && !testo[fine].isSpace()) ++fine;
+    const bool etichetta = fine > inizio && testo[fine - 1] == QLatin1Char(':') && fine < testo.size();
+    qsizetype rientro = inizio;
+    if (etichetta) {
+        rientro = fine;
+        while (rientro < testo.size() && testo[rientro].isSpace()) ++rientro;
+        if (rientro == testo.size()) rientro = inizio;
     }
-    double rientro = st.TextWidth(testo.left(fine));
+    double x = st.TextWidth(testo.left(rientro));
     double piuLunga = 0;
-    for (const QString& p : parole) piuLunga = std::max(piuLunga, st.TextWidth(p.trimmed()));
-    if (rientro + piuLunga > larghezza) rientro = 0;
+    for (const QString& p : testo.split(QLatin1Char(' '), Qt::SkipEmptyParts)) piuLunga = std::max(piuLunga, st.TextWidth(p.trimmed()));
+    if (x + piuLunga > larghezza) x = 0;
 
     std::vector<RigaACapo> righe;
-    QString riga;
-    for (const QString& p : parole) {
-        const double x = righe.empty() ? 0 : rientro;
-        const QString prova = riga.isEmpty() && !righe.empty() ? p.trimmed() : riga + p;
-        if (!riga.isEmpty() && x + st.TextWidth(prova) > larghezza) {
-            righe.push_back({x, riga});
-            riga = p.trimmed();
-        } else {
-            riga = prova;
-        }
-    }
-    if (!riga.isEmpty()) righe.push_back({righe.empty() ? 0 : rientro, riga});
+    for (const QString& r : st.ACapo(testo, larghezza, larghezza - x)) righe.push_back({righe.empty() ? 0 : x, r});
     return righe;
 }
 

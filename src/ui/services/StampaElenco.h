@@ -32,10 +32,10 @@ struct ElencoPaginato {
 void StampaElencoPaginato(Stampante& st, const ElencoPaginato& elenco, qn::Avanzamento& avanzamento);
 
 // A line of text cut into lines no wider than `larghezza` twips in the printer's current
-// font, at blanks: each with the x it starts at. The later lines start under the line's
-// first word, or under its second when the first is a label ending in ":" ("Elementi:"),
-// or at the left edge when a word would not fit there. A word wider than the page stands
-// alone on its line.
+// font, as Stampante::ACapo cuts it: each with the x it starts at. The later lines start
+// under the line's first word, or under its second when the first is a label ending in ":"
+// ("Elementi:"), or at the left edge when a word would not fit there. A word that no line
+// holds is broken inside.
 struct RigaACapo {
     double x = 0;
     QString testo;

@@ -49,26 +49,6 @@ QString TestoCella(QString t) {
     return t;
 }
 
-// A text as it fits from its place to the right edge of the page: one line when it fits,
-// else lines cut at blanks (a word longer than the room stands alone on its line).
-QStringList RigheNelloSpazio(const Stampante& st, const QString& testo, double spazio) {
-    if (testo.isEmpty()) return {};
-    if (st.TextWidth(testo) <= spazio) return {testo};
-    QStringList linee;
-    QString corrente;
-    for (const QString& parola : testo.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString prova = corrente.isEmpty() ? parola : corrente + QLatin1Char(' ') + parola;
-        if (corrente.isEmpty() || st.TextWidth(prova) <= spazio) {
-            corrente = prova;
-        } else {
-            linee << corrente;
-            corrente = parola;
-        }
-    }
-    if (!corrente.isEmpty()) linee << corrente;
-    return linee;
-}
-
 template <class T>
 T* Controllo(QWidget* finestra, const char* nome) {
     return finestra->findChild<T*>(QString::fromLatin1(nome));
@@ -455,7 +435,7 @@ void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe
                     l << t;
                 } else {
                     carattereCella(colonnePagina[k]);
-                    l = RigheNelloSpazio(st, t, spazioCella);
+                    l = st.ACapo(t, spazioCella);
                 }
                 linee = std::max(linee, static_cast<int>(l.size()));
                 riga.push_back(std::move(l));
@@ -586,32 +566,8 @@ void StampaTestoScorrevole(Stampante& st, const QString& testo, double x, const 
         st.CurrentX = x;
         st.Print(riga);
     };
-    for (const QString& paragrafo : t.split(QLatin1Char('\n'))) {
-        QString resto = paragrafo;
-        if (resto.isEmpty()) {
-            stampaRiga(QString());
-            continue;
-        }
-        while (!resto.isEmpty()) {
-            if (st.TextWidth(resto) <= larghezza) {
-                stampaRiga(resto);
-                break;
-            }
-            // The longest head that fits; cut after the last blank in it when there is one.
-            qsizetype basso = 1, alto = resto.size();
-            while (basso < alto) {
-                const qsizetype medio = (basso + alto + 1) / 2;
-                if (st.TextWidth(resto.left(medio)) <= larghezza) basso = medio;
-                else alto = medio - 1;
-            }
-            qsizetype taglio = basso;
-            const qsizetype spazio = resto.left(basso + 1).lastIndexOf(QLatin1Char(' '));
-            if (spazio > 0) taglio = spazio;
-            stampaRiga(resto.left(taglio));
-            resto = resto.mid(taglio);
-            if (spazio > 0 && resto.startsWith(QLatin1Char(' '))) resto = resto.mid(1);
-        }
-    }
+    for (const QString& paragrafo : t.split(QLatin1Char('\n')))
+        for (const QString& riga : st.ACapo(paragrafo, larghezza)) stampaRiga(riga);
     st.CurrentX = 0;
 }
 

@@ -58,7 +58,7 @@ std::vector<CellaUnita> CelleUnite(FlexGrid& griglia);
 // before would print over it or touch it (stand less than a quarter of a digit before it),
 // to one blank after that text; a bar between blocks stands one blank past the texts before
 // it where its place is closer. A text that would run past the right edge of the page goes
-// on below, from its own place. No line stands closer to the next than its font's height: a
+// on below, from its own place, wrapped as Stampante::ACapo wraps it. No line stands closer to the next than its font's height: a
 // page holds the layout's rows a page, or fewer where their lines do not fit it, and the
 // next page goes on under the page heading alone with the next row. A table wider than the
 // page goes on further pages by blocks of columns when its layout splits columns (a board
@@ -70,8 +70,8 @@ void StampaTabella(Stampante& st, const qn::ImpaginazioneTabella& imp, int righe
                    const std::function<void()>& prologo = {}, const std::vector<CellaUnita>& unite = {},
                    int colonneIntestazione = 1);
 
-// Prints `testo` from the pen's position, at x `x`: each line wrapped at word boundaries to
-// the printable width (a word longer than the width is cut), and a new page opened through
+// Prints `testo` from the pen's position, at x `x`: each line wrapped to the printable width
+// as Stampante::ACapo wraps it (a word longer than the width is broken), and a new page opened through
 // `nuovaPagina` (which prints the next heading) when the next line would not fit. The pen
 // ends at x 0 under the last line.
 void StampaTestoScorrevole(Stampante& st, const QString& testo, double x, const std::function<void()>& nuovaPagina);

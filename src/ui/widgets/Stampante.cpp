@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <map>
 #include <stdexcept>
@@ -480,6 +481,54 @@ double Stampante::TextWidth(const QString& testo) const {
     for (const QString& riga : QString(testo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n')))
         massimo = std::max(massimo, superficie_->larghezzaTesto(riga));
     return massimo;
+}
+
+QStringList Stampante::ACapo(const QString& testo, double larghezza, double larghezzaSeguenti) const {
+    if (larghezzaSeguenti < 0) larghezzaSeguenti = larghezza;
+    if (TextWidth(testo) <= larghezza) return {testo};
+    // Where a line may end inside a word: between two characters as a reader sees them
+    // (a letter and its accent, a pair of surrogates, stay together).
+    std::vector<qsizetype> confini;
+    QTextBoundaryFinder caratteri(QTextBoundaryFinder::Grapheme, testo);
+    for (qsizetype p = caratteri.toNextBoundary(); p > 0; p = caratteri.toNextBoundary()) confini.push_back(p);
+    auto bianco = [&testo](qsizetype i) { return testo[i].isSpace(); };
+    QStringList righe;
+    qsizetype inizio = 0;
+    const qsizetype n = testo.size();
+    while (inizio < n) {
+        const double spazio = righe.isEmpty() ? larghezza : larghezzaSeguenti;
+        if (TextWidth(testo.mid(inizio)) <= spazio) {
+            righe << testo.mid(inizio);
+            break;
+        }
+        // The longest run of whole characters from `inizio` that fits: one at least.
+        auto primo = std::upper_bound(confini.begin(), confini.end(), inizio);
+        auto basso = primo, alto = confini.end() - 1;
+        while (basso < alto) {
+            auto medio = basso + (alto - basso + 1) / 2;
+            if (TextWidth(testo.mid(inizio, *medio - inizio)) <= spazio) basso = medio;
+            else alto = medio - 1;
+        }
+        const qsizetype pieno = *basso;
+        // The last blank up to where the line is full (the one just after it included) that
+        // has a word before it on the line.
+        qsizetype taglio = -1;
+        for (qsizetype i = std::min(pieno, n - 1); i > inizio; --i)
+            if (bianco(i) && !bianco(i - 1)) {
+                taglio = i;
+                break;
+            }
+        if (taglio < 0) {
+            // No blank lets the line end: the word is broken where the line is full.
+            righe << testo.mid(inizio, pieno - inizio);
+            inizio = pieno;
+            continue;
+        }
+        righe << testo.mid(inizio, taglio - inizio);
+        inizio = taglio;
+        while (inizio < n && bianco(inizio)) ++inizio;
+    }
+    return righe;
 }
 
 std::vector<double> Stampante::ColonneSenzaSovrapposizioni(std::vector<double> posizioni,

@@ -239,6 +239,13 @@ public:
     void PaintPicture(const QImage& figura, double x, double y, double larghezza, double altezza);
 
     double TextWidth(const QString& testo) const;
+    // A line of text (no line breaks) cut into the lines it prints on in the current font:
+    // the first no wider than `larghezza` twips, each later one no wider than
+    // `larghezzaSeguenti` (`larghezza` when negative). A line breaks after the last word
+    // that fits, the blanks there dropped; a word that no line holds by itself is broken
+    // inside, where the line is full, so that every character reaches the paper (a line
+    // holds one character at least). A text that fits is one line, as it is.
+    QStringList ACapo(const QString& testo, double larghezza, double larghezzaSeguenti = -1) const;
     // A text printed once over the columns prima .. ultima of a table (a merged heading),
     // `larghezza` wide.
     struct Campata {
