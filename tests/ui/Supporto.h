@@ -7,12 +7,14 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -20,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -43,6 +46,7 @@
 #include <QtTest/QTest>
 #include <QElapsedTimer>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -778,5 +782,49 @@ inline bool CliccaNodo(QTreeWidget* albero, QTreeWidgetItem* voce) {
 inline bool CliccaNellaBarra(QToolBar* barra, QAction* azione) {
     return barra && azione && CliccaComeUtente(barra->widgetForAction(azione));
 }
+
+// How well a reader tells a button's caption from its face, as the button is drawn: the
+// face's colour left of the caption, half way down, against the pixel inside the button that
+// stands furthest from it, as the ratio of their relative luminances (each plus 0.05): 1 when
+// nothing stands out, 21 for black on white. Text reads well from 4.5.
+inline double ContrastoDidascalia(QWidget* pulsante) {
+    const QImage figura = pulsante->grab().toImage();
+    auto luminanza = [](const QColor& c) {
+        auto lineare = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lineare(c.redF()) + 0.7152 * lineare(c.greenF()) + 0.0722 * lineare(c.blueF());
+    };
+    const double faccia = luminanza(figura.pixelColor(4, figura.height() / 2));
+    double contrasto = 1;
+    // Inside the border and the bevel.
+    for (int y = 3; y < figura.height() - 3; ++y)
+        for (int x = 3; x < figura.width() - 3; ++x) {
+            const double l = luminanza(figura.pixelColor(x, y));
+            contrasto = std::max(contrasto, (std::max(l, faccia) + 0.05) / (std::min(l, faccia) + 0.05));
+        }
+    return contrasto;
+}
+
+// Picks `colore` in the program's colour dialog once it shows, and confirms it, as the user
+// does; `risposto` tells whether a dialog came.
+class RispondiColore {
+public:
+    explicit RispondiColore(QColor colore) : colore_(colore) {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* d = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible()) return;
+            timer_.stop();
+            d->setCurrentColor(colore_);
+            d->accept();
+            risposto = true;
+        });
+        timer_.start();
+    }
+    bool risposto = false;
+
+private:
+    QColor colore_;
+    QTimer timer_;
+};
 
 }  // namespace qntestui

@@ -643,6 +643,29 @@ TEST_F(SuperTabelloneFinestra, PulsantiColoratiComeIlLoroColore) {
     }
 }
 
+// The caption of every colour button reads against its face (a contrast of 4.5 at least):
+// on the colours the buttons open with, level 5 pure blue among them, and on each colour the
+// user picks, light or dark.
+TEST_F(SuperTabelloneFinestra, DidascalieLeggibiliSulLoroColore) {
+    SuperTabellone* t = Tabellone();
+    QCoreApplication::processEvents();
+    std::vector<QPushButton*> pulsanti(t->Command3.begin(), t->Command3.end());
+    pulsanti.push_back(t->Command4);
+    pulsanti.push_back(t->Command2);
+    for (QPushButton* b : pulsanti)
+        EXPECT_GE(qntestui::ContrastoDidascalia(b), 4.5) << b->text().toStdString() << " at y " << b->y();
+    for (const QColor& scelto : {QColor(0, 0, 255), QColor(255, 255, 192), QColor(0, 0, 128), QColor(255, 0, 0)})
+        for (QPushButton* b : {t->Command3[0], t->Command3[6], t->Command4}) {
+            SCOPED_TRACE(scelto.name().toStdString() + " " + b->text().toStdString() + " at y " + std::to_string(b->y()));
+            qntestui::RispondiColore colore(scelto);
+            ASSERT_TRUE(qntestui::CliccaInVista(b));
+            ASSERT_TRUE(colore.risposto);
+            const QImage img = b->grab().toImage();
+            ASSERT_EQ(img.pixelColor(4, img.height() / 2), scelto);
+            EXPECT_GE(qntestui::ContrastoDidascalia(b), 4.5);
+        }
+}
+
 TEST_F(SuperStatisticaFinestra, IntervalloTabelleEOrdinamento) {
     // A formation of 12 series with an empty place between the first two.
     qn::FormazioneUtente f{"Prova", std::vector<std::string>(300)};

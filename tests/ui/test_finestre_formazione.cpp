@@ -463,6 +463,15 @@ TEST_F(FinestreFormazione, Colore) {
     Premi(w->Command2);
     EXPECT_EQ(iniziale, QColor(200, 10, 10));
     EXPECT_EQ(w->coloreEvidenza(), QColor(200, 10, 10));
+    // The button wears the colour picked, its caption readable on it, dark or light.
+    for (const QColor& scelto : {QColor(0, 0, 128), QColor(0, 0, 255), QColor(255, 255, 192)}) {
+        qntestui::RispondiColore colore(scelto);
+        Premi(w->Command2);
+        ASSERT_TRUE(colore.risposto);
+        const QImage img = w->Command2->grab().toImage();
+        EXPECT_EQ(img.pixelColor(4, img.height() / 2), scelto);
+        EXPECT_GE(qntestui::ContrastoDidascalia(w->Command2), 4.5) << scelto.name().toStdString();
+    }
     EXPECT_TRUE(risposte_->testi.isEmpty());
 }
 

@@ -1,5 +1,6 @@
 #include "ui/boards/PulsanteColore.h"
 
+#include "ui/widgets/Colori.h"
 #include "ui/widgets/DialogoColore.h"
 
 namespace qnui {
@@ -9,12 +10,15 @@ PulsanteColore::PulsanteColore(const QString& testo, const QColor& colore, QWidg
     connect(this, &QPushButton::clicked, this, [this] { scegli(); });
 }
 
+void ColoraPulsante(QPushButton* pulsante, const QColor& colore) {
+    // With a border of its own the face is drawn flat in the colour, not shaded by the style.
+    pulsante->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid #808080; }")
+                                .arg(colore.name(), Colori::TestoLeggibileSu(colore).name()));
+}
+
 void PulsanteColore::impostaColore(const QColor& colore) {
     colore_ = colore;
-    // Text that stays readable on the colour.
-    const QColor testo = colore.lightnessF() < 0.5 ? QColor(Qt::white) : QColor(Qt::black);
-    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid #808080; }")
-                      .arg(colore.name(), testo.name()));
+    ColoraPulsante(this, colore);
 }
 
 bool PulsanteColore::scegli() {

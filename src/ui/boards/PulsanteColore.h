@@ -8,6 +8,11 @@
 
 namespace qnui {
 
+// Draws `pulsante` in `colore`: its face wholly that colour, within a thin grey border, and
+// its caption in the text colour that reads on it (Colori::TestoLeggibileSu). Every button
+// that stands for a colour is drawn so.
+void ColoraPulsante(QPushButton* pulsante, const QColor& colore);
+
 class PulsanteColore : public QPushButton {
     Q_OBJECT
 public:

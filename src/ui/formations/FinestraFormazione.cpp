@@ -30,6 +30,7 @@
 #include "ui/app/FabbricaFinestre.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/SlotFinestre.h"
+#include "ui/boards/PulsanteColore.h"
 #include "ui/series/ServiziSerie.h"
 #include "ui/widgets/Colori.h"
 #include "ui/widgets/Controlli.h"
@@ -286,7 +287,7 @@ FinestraFormazione::FinestraFormazione(Ospite* principale, const qn::MembroForma
     text1->installEventFilter(this);
     Command2 = Nomina(Pulsante(Frame4, QStringLiteral("Colore"), p.colore.x, p.colore.y, p.colore.l, p.colore.a),
                       "Command2");
-    ColoreSfondoPulsante(Command2, colore_);
+    ColoraPulsante(Command2, colore_);
     Command3 = Nomina(Pulsante(Frame4, QStringLiteral("OK"), p.ok.x, p.ok.y, p.ok.l, p.ok.a), "Command3");
     Command3->setFont(Carattere(QStringLiteral("Verdana"), 9.75));
     ColoreSfondoPulsante(Command3, Colori::Argento);
@@ -548,7 +549,7 @@ void FinestraFormazione::elabora(qn::Sorte sorte) {
 void FinestraFormazione::Command2_Click() {
     if (const auto c = ScegliColore(this)) {
         colore_ = *c;
-        ColoreSfondoPulsante(Command2, colore_);
+        ColoraPulsante(Command2, colore_);
     }
 }
 

@@ -5,6 +5,7 @@
 // picks, or one of the system palette, is the window's.
 
 #include <QColor>
+#include <cmath>
 
 #include "common/TabellaCelle.h"
 
@@ -48,5 +49,18 @@ inline const QColor OlivaScuro = dettaglio::DaCella(qn::ColoriCelle::OlivaScuro)
 inline const QColor Carta(255, 251, 242);
 inline const QColor Inchiostro(176, 36, 52);
 inline const QColor Casella = Bianco;
+
+// The text colour, black or white, that reads best on `sfondo`: the one whose contrast with
+// it is the higher, the contrast being the ratio of the two relative luminances (each plus
+// 0.05), as the eye weighs red, green and blue. Pure blue takes white, yellow black.
+inline QColor TestoLeggibileSu(const QColor& sfondo) {
+    auto lineare = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const QColor c = sfondo.toRgb();
+    const double luminanza = 0.2126 * lineare(c.redF()) + 0.7152 * lineare(c.greenF()) + 0.0722 * lineare(c.blueF());
+    // Against white (luminance 1) and against black (0).
+    const double suBianco = 1.05 / (luminanza + 0.05);
+    const double suNero = (luminanza + 0.05) / 0.05;
+    return suBianco > suNero ? Bianco : Nero;
+}
 
 }  // namespace qnui::Colori
