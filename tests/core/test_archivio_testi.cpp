@@ -433,8 +433,8 @@ TEST(ArchivioAggiornamento, OgniFileScaricatoVerificato) {
         {"Super.txt", "02/01/2009 16 19 29 34 48 64 53 34\r\n31/02/2009 16 19 29 34 48 64 53 34\r\n",
          "(riga 2)"},
         {"Super.txt", "02/01/2009 16 19 29 34 48 91 53 34\r\n", "(riga 1)"},
-        {"Ambi.dat", html, "Il file Ambi.dat scaricato non è un file dei ritardi (riga 1)"},
-        {"Terni.dat", "12-45Rit=310\r\n", "Il file Terni.dat scaricato non è un file dei ritardi (riga 1)"},
+        {"Ambi.dat", html, "Il file Ambi.txt scaricato non è un file dei ritardi (riga 1)"},
+        {"Terni.dat", "12-45Rit=310\r\n", "Il file Terni.txt scaricato non è un file dei ritardi (riga 1)"},
         {"Cinquine.dat", "1-2-3-4-91Rit=5\r\n", "(riga 1)"},
         {"Quartine.dat", "1-2-3-4Rit=5x\r\n", "(riga 1)"},
         {"Ambi.dat", [] {
@@ -442,7 +442,7 @@ TEST(ArchivioAggiornamento, OgniFileScaricatoVerificato) {
              for (int i = 0; i < 101; ++i) t += "1-2Rit=5\r\n";
              return t;
          }(),
-         "Il file Ambi.dat scaricato ha 101 righe invece di 100 al più"},
+         "Il file Ambi.txt scaricato ha 101 righe invece di 100 al più"},
         {"Lotto.dat", html, "non è formato da estrazioni intere"},
         {"Cinquine.dat", "", "il file Cinquine.txt non è stato scaricato"},
     };
@@ -545,29 +545,44 @@ TEST(ArchivioAggiornamento, VerificaDellArchivioScaricato) {
     std::string nazFuori = f.nazionale;
     nazFuori[8] = 91;  // first national number of slot 1
 
+    // Each refusal names the downloaded file that is short or damaged, as the server names it,
+    // and what it holds: the Lotto file cut to half its draws is the short one, not the
+    // national file that goes on past it.
+    const std::string tutte = std::to_string(n), meta = std::to_string(n / 2);
     struct Caso {
         const char* nome;
         std::string lotto, nazionale;
         std::string motivo;
     } casi[] = {
-        {"vuoto", "", "", "L'archivio scaricato è vuoto"},
+        {"vuoto", "", "", "Il file Lotto.txt scaricato è vuoto"},
         {"pagina d'errore", "<html><body>404 Not Found</body></html>", f.nazionale,
-         "L'archivio scaricato (39 byte) non è formato da estrazioni intere: il file è incompleto o non è un "
+         "Il file Lotto.txt scaricato (39 byte) non è formato da estrazioni intere: il file è incompleto o non è un "
          "archivio"},
         {"troncato", f.lotto.substr(0, f.lotto.size() - 50), f.nazionale,
-         "L'archivio scaricato (1156728 byte) non è formato da estrazioni intere: il file è incompleto o non è "
-         "un archivio"},
+         "Il file Lotto.txt scaricato (1156728 byte) non è formato da estrazioni intere: il file è incompleto o non "
+         "è un archivio"},
+        {"Lotto a metà", f.lotto.substr(0, std::size_t(n / 2) * 106), f.nazionale,
+         "Lotto.txt scaricato: " + meta + " estrazioni, ma Nazionale.txt scaricato ha la ruota Nazionale fino "
+         "all'estrazione N° " + tutte + " (mancano le estrazioni dalla N° " + std::to_string(n / 2 + 1) +
+             " alla N° " + tutte + ")"},
+        {"Lotto senza l'ultima", f.lotto.substr(0, f.lotto.size() - 106), f.nazionale,
+         "Lotto.txt scaricato: " + std::to_string(n - 1) + " estrazioni, ma Nazionale.txt scaricato ha la ruota "
+         "Nazionale fino all'estrazione N° " + tutte + " (manca l'estrazione N° " + tutte + ")"},
         {"nazionale troncata", f.lotto, f.nazionale.substr(0, f.nazionale.size() - 7),
-         "L'archivio della ruota Nazionale scaricato (62525 byte) non è formato da estrazioni intere: il file è "
-         "incompleto o non è un archivio"},
+         "Il file Nazionale.txt scaricato (62525 byte) non è formato da estrazioni intere: il file è incompleto o "
+         "non è un archivio"},
         {"nazionale corta", f.lotto, f.nazionale.substr(0, f.nazionale.size() - 18),
-         "L'archivio della ruota Nazionale scaricato ha 3473 estrazioni invece di 3474"},
+         "Nazionale.txt scaricato: 3473 estrazioni invece di 3474 (una per ogni estrazione di Lotto.txt scaricato "
+         "dalla N° 7440 alla N° " + tutte + ")"},
+        {"nazionale vuota", f.lotto, "",
+         "Nazionale.txt scaricato: 0 estrazioni invece di " + std::to_string(n - 7439) +
+             " (una per ogni estrazione di Lotto.txt scaricato dalla N° 7440 alla N° " + tutte + ")"},
         {"data non valida", conRecord(10, [](RecordEstrazione& r) { r.Mese = 13; }), f.nazionale,
-         "Lotto.dat scaricato, estrazione N° 10: la data 11/13/1871 non è valida"},
+         "Lotto.txt scaricato, estrazione N° 10: la data 11/13/1871 non è valida"},
         {"numero 91", conRecord(9000, [](RecordEstrazione& r) { r.Numeri[4][2] = 91; }), f.nazionale,
-         "Lotto.dat scaricato, estrazione N° 9000: sulla ruota di Milano il numero 91 è fuori intervallo"},
+         "Lotto.txt scaricato, estrazione N° 9000: sulla ruota di Milano il numero 91 è fuori intervallo"},
         {"nazionale 91", f.lotto, nazFuori,
-         "Nazionale.dat scaricato, estrazione N° 7440: sulla ruota Nazionale il numero 91 è fuori intervallo"},
+         "Nazionale.txt scaricato, estrazione N° 7440: sulla ruota Nazionale il numero 91 è fuori intervallo"},
     };
     for (const auto& c : casi) {
         const auto e = VerificaArchivioScaricato(c.lotto, c.nazionale);

@@ -85,9 +85,12 @@ TEST(VerificaArchivio, OgniGuastoNominato) {
         {"numero ripetuto", ConEstrazione(9003, [](RecordEstrazione& r) { r.Numeri[1][4] = r.Numeri[1][0]; }),
          f.nazionale, "estrazione N° 9003: sulla ruota di Cagliari il numero"},
         {"nazionale corta", f.lotto, f.nazionale.substr(0, f.nazionale.size() - DimensioneRecordNazionale),
-         "Archivio/Nazionale.dat: " + std::to_string(n - 7440) + " estrazioni invece di " + std::to_string(n - 7439)},
+         "Archivio/Nazionale.dat: " + std::to_string(n - 7440) + " estrazioni invece di " + std::to_string(n - 7439) +
+             " (una per ogni estrazione di Archivio/Lotto.dat dalla N° 7440 alla N° " + std::to_string(n) + ")"},
+        // The national wheel goes on past the last Lotto draw: the Lotto file is the one short.
         {"nazionale lunga", f.lotto, f.nazionale + std::string(DimensioneRecordNazionale, '\0'),
-         "Archivio/Nazionale.dat: " + std::to_string(n - 7438) + " estrazioni invece di"},
+         "Archivio/Lotto.dat: " + std::to_string(n) + " estrazioni, ma Archivio/Nazionale.dat ha la ruota Nazionale "
+         "fino all'estrazione N° " + std::to_string(n + 1) + " (manca l'estrazione N° " + std::to_string(n + 1) + ")"},
         {"nazionale oltre 90", f.lotto, ConNazionale(8000, [](RecordNazionale& r) { r.Numeri[1] = 91; }),
          "Archivio/Nazionale.dat, estrazione N° 8000: sulla ruota Nazionale il numero 91 è fuori intervallo"},
     };

@@ -329,6 +329,18 @@ TEST(AggiornamentoWeb, AggiornamentiRifiutati) {
          [&] { server.risposte[remotoLotto] = {200, "<html><body><h1>404 Not Found</h1></body></html>"}; },
          {QStringLiteral("Aggiornamento annullato"), QStringLiteral("non è formato da estrazioni intere"),
           QStringLiteral("non è stato modificato")}},
+        // The Lotto file cut to half its draws is the file named, with what it holds; the
+        // national file that goes on past it is not blamed.
+        {"Lotto.txt a metà",
+         [&] {
+             const QByteArray& lotto = buona[QStringLiteral("Lotto.dat")];
+             server.risposte[remotoLotto] = {200, lotto.left(lotto.size() / 106 / 2 * 106)};
+         },
+         {QStringLiteral("Aggiornamento annullato: Lotto.txt scaricato: %1 estrazioni, ma Nazionale.txt scaricato ha la "
+                         "ruota Nazionale fino all'estrazione N° %2")
+              .arg(buona[QStringLiteral("Lotto.dat")].size() / 106 / 2)
+              .arg(buona[QStringLiteral("Lotto.dat")].size() / 106),
+          QStringLiteral("non è stato modificato")}},
         {"errore HTTP su un file",
          [&] { server.risposte[QStringLiteral("/Download/Archivio/Ambi.txt")] = {503, "<html>occupato</html>"}; },
          {qs(qn::TestoErroreAggiornamento), QStringLiteral("Ambi.txt"), QStringLiteral("503"),
@@ -347,7 +359,7 @@ TEST(AggiornamentoWeb, AggiornamentiRifiutati) {
          {QStringLiteral("Aggiornamento annullato"), QStringLiteral("Super.txt"), QStringLiteral("non è stato modificato")}},
         {"pagina d'errore HTML al posto di un file dei ritardi",
          [&] { server.risposte[QStringLiteral("/Download/Archivio/Terni.txt")] = {200, "<html><body>Errore</body></html>"}; },
-         {QStringLiteral("Aggiornamento annullato"), QStringLiteral("Terni.dat")}},
+         {QStringLiteral("Aggiornamento annullato"), QStringLiteral("Il file Terni.txt scaricato")}},
         {"corpo oltre il limite",
          [&] { server.risposte[remotoLotto] = {200, "poco", -1, false, qint64(2) << 30, false, true}; },
          {QStringLiteral("Lotto.txt non è stato scaricato"), QStringLiteral("supera il limite")}},

@@ -103,30 +103,26 @@ std::vector<std::vector<std::string>> FileLegatiArchivio(const std::string& cart
 
 EsitoVerificaArchivio VerificaArchivioScaricato(std::string_view lotto, std::string_view nazionale) {
     EsitoVerificaArchivio e;
+    // The files as the server names them, which is how the user knows them.
+    const NomiArchivio nomi{NomeRemoto("Lotto.dat") + " scaricato", NomeRemoto("Nazionale.dat") + " scaricato"};
     auto rifiuta = [&](std::string motivo) {
         e.valido = false;
         e.motivo = std::move(motivo);
         return e;
     };
-    if (lotto.empty()) return rifiuta("L'archivio scaricato è vuoto");
-    if (lotto.size() % DimensioneRecordEstrazione != 0)
-        return rifiuta("L'archivio scaricato (" + std::to_string(lotto.size()) +
-                       " byte) non è formato da estrazioni intere: il file è incompleto o non è un archivio");
-    if (nazionale.size() % DimensioneRecordNazionale != 0)
-        return rifiuta("L'archivio della ruota Nazionale scaricato (" + std::to_string(nazionale.size()) +
-                       " byte) non è formato da estrazioni intere: il file è incompleto o non è un archivio");
+    auto nonIntere = [](const std::string& nome, std::size_t byte) {
+        return "Il file " + nome + " (" + std::to_string(byte) +
+               " byte) non è formato da estrazioni intere: il file è incompleto o non è un archivio";
+    };
+    if (lotto.empty()) return rifiuta("Il file " + nomi.lotto + " è vuoto");
+    if (lotto.size() % DimensioneRecordEstrazione != 0) return rifiuta(nonIntere(nomi.lotto, lotto.size()));
+    if (nazionale.size() % DimensioneRecordNazionale != 0) return rifiuta(nonIntere(nomi.nazionale, nazionale.size()));
 
+    // Every draw passes the check the start makes on the local archive, and the national
+    // wheel holds one record for each draw from 7440 on (the file that is short is named).
     const auto n = static_cast<int32_t>(lotto.size() / DimensioneRecordEstrazione);
-    const auto nn = static_cast<int32_t>(nazionale.size() / DimensioneRecordNazionale);
     e.estrazioni = n;
-    const int32_t attese = std::max(0, n - ScartoNazionale);
-    if (nn != attese)
-        return rifiuta("L'archivio della ruota Nazionale scaricato ha " + std::to_string(nn) +
-                       " estrazioni invece di " + std::to_string(attese));
-
-    // Every draw passes the check the start makes on the local archive.
-    if (auto g = VerificaArchivio(lotto, nazionale, {"Lotto.dat scaricato", "Nazionale.dat scaricato"}))
-        return rifiuta(g->testo());
+    if (auto g = VerificaArchivio(lotto, nazionale, nomi)) return rifiuta(g->testo());
     e.ultima = DecodificaEstrazione(reinterpret_cast<const unsigned char*>(lotto.data()) +
                                     std::size_t(n - 1) * DimensioneRecordEstrazione)
                    .data();
@@ -151,7 +147,7 @@ EsitoVerificaArchivio VerificaAggiornamento(const std::vector<std::pair<std::str
 
     auto rifiuta = [&](const std::string& nome, std::string motivo) {
         e.valido = false;
-        e.motivo = "Il file " + nome + " scaricato " + std::move(motivo);
+        e.motivo = "Il file " + NomeRemoto(nome) + " scaricato " + std::move(motivo);
         return e;
     };
     for (const std::string& nome : {std::string("Super.txt"), std::string(NomeFileTop(0)), std::string(NomeFileTop(1)),

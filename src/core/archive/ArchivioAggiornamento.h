@@ -82,16 +82,18 @@ struct EsitoVerificaArchivio {
 
 // Checks a downloaded Lotto.dat / Nazionale.dat pair for damage: sizes a whole number of
 // records (106 and 18 bytes), not empty, one national record for each draw from 7440 on,
-// every draw as VerificaArchivio wants it. How it differs from the local pair is
-// ConfrontaCopiaLotto's: a sound copy is never refused for what it lacks or changes.
+// every draw as VerificaArchivio wants it. A refusal names the file as the server names it
+// ("Lotto.txt scaricato") and what it holds; where the two disagree on the number of draws,
+// the one that is short. How it differs from the local pair is ConfrontaCopiaLotto's: a
+// sound copy is never refused for what it lacks or changes.
 EsitoVerificaArchivio VerificaArchivioScaricato(std::string_view lotto, std::string_view nazionale);
 
 // Checks every file fetched by the update (name, content), each by its own format, before
 // anything is replaced: every file of FileAggiornati present; Lotto.dat and Nazionale.dat
 // as VerificaArchivioScaricato wants them; Super.txt in its format; each top-delay file
 // made of at most QuantiGruppiTop lines of its RigaTopRitardo layout (empty lines
-// allowed). The first fault refuses the whole update; `motivo` names the file and its
-// line or draw.
+// allowed). The first fault refuses the whole update; `motivo` names the file as the server
+// names it and its line or draw.
 EsitoVerificaArchivio VerificaAggiornamento(const std::vector<std::pair<std::string, std::string>>& files);
 
 // What a sound copy from outside would take away from a local archive if it replaced it:

@@ -51,13 +51,26 @@ std::string CausaArchivioSenzaEstrazioni(const std::string& percorso, const Nomi
 
 int32_t RecordNazionaliAttesi(int32_t estrazioni) { return std::max(0, estrazioni - ScartoNazionale); }
 
-std::optional<GuastoArchivio> VerificaConteggioNazionale(int32_t estrazioni, int32_t presenti, const std::string& file) {
+std::optional<GuastoArchivio> VerificaConteggioNazionale(int32_t estrazioni, int32_t presenti,
+                                                         const NomiArchivio& nomi) {
     const int32_t attesi = RecordNazionaliAttesi(estrazioni);
     if (presenti == attesi) return std::nullopt;
-    return GuastoArchivio{file, 0,
-                          std::to_string(presenti) + " estrazioni invece di " + std::to_string(attesi) +
-                              " (una per ogni estrazione del Lotto dalla N° " +
-                              std::to_string(PrimaEstrazioneNazionale) + ")"};
+    if (presenti < attesi)
+        return GuastoArchivio{nomi.nazionale, 0,
+                              std::to_string(presenti) + " estrazioni invece di " + std::to_string(attesi) +
+                                  " (una per ogni estrazione di " + nomi.lotto + " dalla N° " +
+                                  std::to_string(PrimaEstrazioneNazionale) + " alla N° " + std::to_string(estrazioni) +
+                                  ")"};
+    // The national wheel reaches a draw the Lotto file does not hold.
+    const int32_t ultima = presenti + ScartoNazionale;
+    const int32_t prima = estrazioni + 1;
+    const std::string mancano = prima == ultima ? "manca l'estrazione N° " + std::to_string(ultima)
+                                                : "mancano le estrazioni dalla N° " + std::to_string(prima) +
+                                                      " alla N° " + std::to_string(ultima);
+    return GuastoArchivio{nomi.lotto, 0,
+                          std::to_string(estrazioni) + " estrazioni, ma " + nomi.nazionale +
+                              " ha la ruota Nazionale fino all'estrazione N° " + std::to_string(ultima) + " (" +
+                              mancano + ")"};
 }
 
 void RichiediNazionaleAllineato(int32_t estrazioni, int32_t presenti) {
@@ -87,7 +100,7 @@ std::optional<GuastoArchivio> VerificaEstrazioni(int32_t primo, int32_t ultimo, 
             if (auto g = GuastoCinquina(nazionale(k)); !g.empty())
                 return GuastoArchivio{nomi.nazionale, k, "sulla ruota Nazionale " + g};
     }
-    return VerificaConteggioNazionale(ultimo, recordNazionali, nomi.nazionale);
+    return VerificaConteggioNazionale(ultimo, recordNazionali, nomi);
 }
 
 }  // namespace

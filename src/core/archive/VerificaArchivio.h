@@ -55,10 +55,12 @@ std::optional<GuastoArchivio> VerificaArchivio(std::string_view lotto, std::stri
 
 // The national records an archive of `estrazioni` draws must hold: one per draw from 7440.
 int32_t RecordNazionaliAttesi(int32_t estrazioni);
-// The fault of a national wheel file with `presenti` whole records next to `estrazioni`
-// draws, or nullopt when they agree.
+// The fault of a national wheel file with `presenti` whole records next to a Lotto file of
+// `estrazioni` draws, or nullopt when they agree. It names the file that is short, with what
+// both hold: the national file when it lacks records for the Lotto draws from 7440 on, the
+// Lotto file when the national wheel goes on past its last draw.
 std::optional<GuastoArchivio> VerificaConteggioNazionale(int32_t estrazioni, int32_t presenti,
-                                                         const std::string& file = NomiArchivio{}.nazionale);
+                                                         const NomiArchivio& nomi = {});
 
 // A change of the archive files never pads or cuts Nazionale.dat to make it fit: when it
 // does not hold one record per draw from 7440 on (`presenti` whole records next to
