@@ -479,6 +479,27 @@ TEST(SchedinaSuper, UrnaPannelliESchedineMostrate) {
     EXPECT_EQ(p.Schedine(), 0);
 }
 
+// A slip shown leaves the panel of its last column chosen, as its loader marks each column
+// in its own panel: the urn marks there next. A full slip ends in panel 5, the last slip of
+// twelve columns (two) in panel 2; "TUTTE" leaves the panel as it was. After all slips are
+// printed, the panel is that of the development's last column.
+TEST(SchedinaSuper, SchedinaMostrataLasciaIlPannelloDellUltimaColonna) {
+    ColonneOrtogonali c(6);
+    for (int i = 0; i < 12; ++i) c.Accoda(std::array<uint8_t, 6>{uint8_t(1 + i), 20, 30, 40, 50, 60});
+    qn::PaginaSchedine p(qn::SchedinaSuper());
+    p.ElencaSchedine(c.Quante());
+    const std::pair<int64_t, int> casi[] = {{1, 4}, {3, 1}, {0, 1}, {2, 4}};
+    for (const auto& [schedina, pannello] : casi) {
+        p.ScegliSchedina(schedina, c);
+        EXPECT_EQ(p.Pannello(), pannello) << "Scheda " << schedina;
+    }
+    ASSERT_TRUE(p.ClicUrna(89));
+    EXPECT_EQ(p.Segni().Segni().back(), *qn::PosizioneNumeroSuper(90, 4));
+    p.ScegliPannello(0);
+    p.SchedineStampate(static_cast<int64_t>(c.Quante()));
+    EXPECT_EQ(p.Pannello(), 1);
+}
+
 TEST(SchedinaSuper, PaginaDiRiepilogo) {
     std::vector<uint8_t> numeri;
     for (uint8_t n = 1; n <= 12; ++n) numeri.push_back(uint8_t(n * 3));

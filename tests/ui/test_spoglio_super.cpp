@@ -540,6 +540,31 @@ TEST_F(SpoglioSuperFinestra, GiocaSistemaSchedineEIntervalli) {
     EXPECT_EQ(s->Label16->text(), QString());
 }
 
+// "Scheda N° 1" shown from the slip list: the panel list stands on "Pannello 5", the panel
+// of the slip's last column, and urn 90 marks its number there. After all slips print, the
+// panel list stands on the panel of the development's last column, whatever panel the user
+// had chosen.
+TEST_F(SpoglioSuperFinestra, SchedinaMostrataLasciaIlSuoUltimoPannello) {
+    SistemiOrtogonali* s = Nuovo();
+    Sviluppa10(s);  // 210 columns: 42 slips of five
+    Premi(s->Command5);  // "Gioca Sistema", confirmed
+    Scegli(s->Combo6, 1);
+    EXPECT_EQ(s->Combo4->currentText(), QStringLiteral("Pannello 5"));
+    ASSERT_EQ(s->Picture1->Punti().size(), 30u);
+    Premi(s->Command9[89]);  // urn 90
+    ASSERT_EQ(s->Picture1->Punti().size(), 31u);
+    const qn::SegnoSchedina attesa = *qn::PosizioneNumeroSuper(90, 4);
+    EXPECT_NEAR(s->Picture1->Punti().back().posizione.x(), attesa.x, 1e-9);
+    EXPECT_NEAR(s->Picture1->Punti().back().posizione.y(), attesa.y, 1e-9);
+
+    Scegli(s->Combo4, 1);
+    Scegli(s->Combo6, 0);  // "TUTTE"
+    Registrata r;
+    ASSERT_TRUE(s->StampaSchedine(r.st));
+    ASSERT_TRUE(qntestui::AttendiFineLavoro());
+    EXPECT_EQ(s->Combo4->currentText(), QStringLiteral("Pannello 5"));
+}
+
 // A printer that fails at its `guasto`-th dot.
 class StampanteGuasta : public StampanteRegistrata {
 public:

@@ -1,5 +1,6 @@
 #include "systems/SchedinaOrtogonale.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "archive/ArchivioStampa.h"
@@ -161,6 +162,14 @@ void PaginaSchedine::ScegliSchedina(int64_t k, const ColonneOrtogonali& colonne)
     segni_.Cancella();
     for (const SegnoSchedina& s : SegniDellaSchedina(*geometria_, colonne, k)) segni_.Aggiungi(s);
     mostrata_ = k;
+    // The panel of the slip's last column.
+    const int64_t prima = (k - 1) * geometria_->pannelli;
+    const int64_t ultima = std::min<int64_t>(static_cast<int64_t>(colonne.Quante()), prima + geometria_->pannelli) - 1;
+    if (ultima >= prima) pannello_ = static_cast<int>(ultima - prima);
+}
+
+void PaginaSchedine::SchedineStampate(int64_t colonne) {
+    if (colonne > 0) pannello_ = static_cast<int>((colonne - 1) % geometria_->pannelli);
 }
 
 std::vector<std::string> RigheRiepilogoSchedine(Data oggi, std::string_view azienda,

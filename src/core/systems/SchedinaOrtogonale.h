@@ -135,10 +135,15 @@ public:
     void ElencaSchedine(int64_t colonne);
     // "Gioca Sistema" cancelled.
     void AnnullaGioca() { pronte_ = false; }
-    // A slip chosen in the list (0 = "TUTTE"): slip k replaces the marks with its own;
-    // "TUTTE" wipes the marks of a slip shown before, so that only marks made by hand go
-    // onto every slip. Nothing happens unless the slips are listed and the page waits.
+    // A slip chosen in the list (0 = "TUTTE"): slip k replaces the marks with its own, each
+    // column marked in its panel, and the panel of its last column stays chosen (the urn
+    // marks there next); "TUTTE" wipes the marks of a slip shown before, so that only marks
+    // made by hand go onto every slip, and keeps the panel. Nothing happens unless the slips
+    // are listed and the page waits.
     void ScegliSchedina(int64_t k, const ColonneOrtogonali& colonne);
+    // Every slip of a development of `colonne` columns printed, each column marked in its
+    // panel: the panel of the last column stays chosen. The marks are left as they are.
+    void SchedineStampate(int64_t colonne);
 
 private:
     const GeometriaSchedinaOrtogonale* geometria_;

@@ -84,6 +84,8 @@ QString MessaggioStampaSchedine() {
 }  // namespace
 
 void SistemiOrtogonali::mostraSchedina() {
+    // The panel the urn marks in, as the page holds it (a slip shown leaves its last one).
+    if (Combo4 && schedine_.Pannello() < Combo4->count()) Combo4->setCurrentIndex(schedine_.Pannello());
     Picture1->Cls();
     const int larghezza = qn::PuntoSchedinaFigura(
         qn::ValoriSchedinaOrtogonale(*membro_->schedina, sessione().impostazioni()).punto);
@@ -274,6 +276,10 @@ bool SistemiOrtogonali::StampaSchedine(std::shared_ptr<Stampante> stampante) {
                                           // Afterwards the picture is clear; the marks made
                                           // by hand stay for the next printout.
                                           if (tutte && e.valore) {
+                                              // Each column was marked in its panel: the
+                                              // last column's stays chosen.
+                                              schedine_.SchedineStampate(static_cast<int64_t>(colonne->Quante()));
+                                              Combo4->setCurrentIndex(schedine_.Pannello());
                                               Label16->clear();
                                               Picture1->Cls();
                                           }
