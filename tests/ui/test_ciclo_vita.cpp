@@ -26,6 +26,7 @@
 #include <memory>
 #include <system_error>
 
+#include "ControlloMessaggi.h"
 #include "GiroMenu.h"
 #include "Supporto.h"
 #include "ui/app/Avvio.h"
@@ -38,6 +39,7 @@
 #include "ui/services/frmNotePad.h"
 #include "ui/superenalotto/ArchivioSuper.h"
 #include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Messaggi.h"
 #include "common/File.h"
 
 using namespace qnui;
@@ -191,6 +193,67 @@ TEST_F(CicloFinestre, OgniFinestraSiChiudeInOgniSuoModo) {
     // The walk met windows closed by a button of their own and by Esc.
     EXPECT_GT(chiuseDalPulsante, 0);
     EXPECT_GT(chiuseDaEsc, 0);
+}
+
+// Every window the menus open, closed by the program (the close of its frame, as a timer,
+// the session or another window may do it) while a message box over it is up: it stays
+// whole, frame and all, until the box has returned, then it goes and leaves no frame
+// behind. A question it asks on closing gets its default answer.
+TEST_F(CicloFinestre, ChiusaSottoUnMessaggioAttendeCheRitorni) {
+    const QList<QAction*> voci = giro->voci();
+    ASSERT_FALSE(voci.isEmpty());
+    // A box of the test's own over each window.
+    qntestui::MessaggiLiberi liberi;
+    const QString prova = QStringLiteral("Messaggio sopra la finestra");
+    int provate = 0;
+    for (QAction* voce : voci) {
+        SCOPED_TRACE(voce->objectName().toStdString());
+        const auto aperto = giro->scegli(voce);
+        QList<QPointer<QMdiSubWindow>> cornici;
+        for (const QPointer<QWidget>& w : aperto.finestre)
+            if (auto* s = qobject_cast<QMdiSubWindow*>(w.data()); s && FinestraDi(s) && s->isVisible()) cornici << s;
+        for (const QPointer<QMdiSubWindow>& cornice : cornici) {
+            if (!cornice || !cornice->isVisible()) continue;
+            const QPointer<QWidget> finestra = FinestraDi(cornice);
+            SCOPED_TRACE(finestra->objectName().toStdString());
+            // At the box, the frame closed; at the next look, with the box still up, the
+            // window is checked and the box answered. Anything else modal gets its default.
+            bool chiusa = false, interaSottoIlMessaggio = false;
+            QTimer guarda;
+            guarda.setInterval(20);
+            QObject::connect(&guarda, &QTimer::timeout, [&] {
+                auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!d || !d->isVisible()) return;
+                auto* box = qobject_cast<QMessageBox*>(d);
+                if (!box || box->text() != prova) {
+                    if (box && box->defaultButton()) box->defaultButton()->click();
+                    else d->reject();
+                    return;
+                }
+                if (!chiusa) {
+                    chiusa = true;
+                    cornice->close();
+                    return;
+                }
+                guarda.stop();
+                interaSottoIlMessaggio = finestra && cornice;
+                box->button(QMessageBox::Ok)->click();
+            });
+            guarda.start();
+            MostraMessaggio(finestra, prova);
+            EXPECT_TRUE(chiusa);
+            EXPECT_TRUE(interaSottoIlMessaggio);
+            qntestui::AttendiFineLavoro();
+            Sgombra();
+            // Gone with its frame, unless it chose to stay open.
+            EXPECT_TRUE((!finestra && !cornice) || (cornice && cornice->isVisible() && finestra && finestra->isVisible()));
+            EXPECT_EQ(CorniciVuote(f.get()), QStringList());
+            ++provate;
+        }
+        giro->chiudi(aperto);
+        Sgombra();
+    }
+    EXPECT_GT(provate, 0);
 }
 
 // One notice at a time, and only the user's close of it brings the archive window back:

@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -28,6 +29,7 @@
 #include "Supporto.h"
 #include "series/ArchivioSerie.h"
 #include "series/PassaggioSerie.h"
+#include "ui/app/MenuPrincipale.h"
 #include "ui/app/Programma.h"
 #include "ui/app/Sessione.h"
 #include "ui/series/AnalisiSerie.h"
@@ -147,6 +149,52 @@ TEST_F(RicercheUi, CapogiocoCompletoEFermato) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Capogioco Serie: ricerca interrotta"));
     EXPECT_LE(w->MSFlexGrid1->rows(), 2 + 51);
     for (int r = 2; r < w->MSFlexGrid1->rows(); ++r) EXPECT_TRUE(w->MSFlexGrid1->TextMatrix(r, 0).isEmpty());
+}
+
+// A search that ends with its "Fine Ricerca" box on screen, and the window's "Chiudi"
+// clicked from code while the box is up (a timer, the session or another window could do
+// so): the window stays whole, frame and all, until the box has returned; then it goes,
+// leaving no frame behind and its menu item enabled again.
+TEST_F(RicercheUi, ChiusaMentreIlSuoMessaggioEAperto) {
+    RicercaLunghette* w = ApriCapogioco(f_.get());
+    Capi(w, {7});
+    Scegli(w->Combo2, 4);
+    Scegli(w->Combo1, 4);
+    const QPointer<RicercaLunghette> finestra(w);
+    const QPointer<QMdiSubWindow> cornice(CorniceDi(w));
+    ASSERT_TRUE(cornice);
+    QAbstractButton* chiudi = nullptr;
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        if (b->text() == QStringLiteral("Chiudi")) chiudi = b;
+    ASSERT_NE(chiudi, nullptr);
+    // At the box, "Chiudi" first; at the next look, with the box still up, the window is
+    // checked and the box answered.
+    QString messaggio;
+    bool cliccato = false, interaSottoIlMessaggio = false;
+    QTimer guarda;
+    guarda.setInterval(20);
+    QObject::connect(&guarda, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        if (!cliccato) {
+            messaggio = box->text();
+            cliccato = true;
+            chiudi->click();
+            return;
+        }
+        guarda.stop();
+        interaSottoIlMessaggio = finestra && cornice;
+        box->button(QMessageBox::Ok)->click();
+    });
+    guarda.start();
+    ASSERT_TRUE(qntestui::CliccaComeUtente(w->Command2[1]));
+    ASSERT_TRUE(AttendiFineLavoro());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !guarda.isActive(); }, 30000));
+    EXPECT_EQ(messaggio, QStringLiteral("Fine Ricerca: elaborate tutte le combinazioni"));
+    EXPECT_TRUE(interaSottoIlMessaggio);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !finestra && !cornice; }, 30000));
+    EXPECT_TRUE(f_->area()->subWindowList().isEmpty());
+    EXPECT_TRUE(f_->menuPrincipale()->azione(QStringLiteral("mnuCapogioco"))->isEnabled());
 }
 
 // A number moved to the head numbers keeps its selection in the left list (its entry shows

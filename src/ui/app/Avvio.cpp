@@ -27,6 +27,7 @@
 #include "common/File.h"
 #include "ui/app/MDIForm1.h"
 #include "ui/widgets/Caratteri.h"
+#include "ui/widgets/CicliAnnidati.h"
 #include "ui/widgets/Messaggi.h"
 
 namespace qnui {
@@ -422,7 +423,7 @@ int Esegui(const QString& cartella) {
     // main window: the lock goes with it.
     FineConLaFinestra fine(&finestra);
     finestra.show();
-    const int esito = QApplication::exec();
+    const int esito = EseguiCicloPrincipale();
     // Ended because its files could no longer be read: as a failed start.
     return finestra.sessione().fineForzata() ? 1 : esito;
 }

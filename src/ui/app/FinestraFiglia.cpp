@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "ui/app/MenuPrincipale.h"
+#include "ui/widgets/CicliAnnidati.h"
 #include "ui/widgets/Cornici.h"
 #include "ui/widgets/Misure.h"
 
@@ -15,6 +16,8 @@ QMdiSubWindow* FinestraFiglia::AggiungiAllArea(QMdiArea* area, QWidget* finestra
 FinestraFiglia::FinestraFiglia(Ospite* principale, const QString& nomeMenu, const QString& descrizione)
     : principale_(principale), finestraOspite_(principale->finestra()), nomeMenu_(nomeMenu), descrizione_(descrizione) {
     setAttribute(Qt::WA_DeleteOnClose);
+    // Closed while a box of its own is up, it goes once the box has returned.
+    CancellaFuoriDaiCicli(this);
     if (auto* a = principale_->menuPrincipale()->azione(nomeMenu_)) a->setEnabled(false);
     // While the window is the active one, the help line shows its description.
     suAttivazione_ = connect(principale_->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {

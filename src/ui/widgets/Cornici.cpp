@@ -1,5 +1,6 @@
 #include "ui/widgets/Cornici.h"
 
+#include "ui/widgets/CicliAnnidati.h"
 #include "ui/widgets/Misure.h"
 
 #include <QAbstractButton>
@@ -841,6 +842,10 @@ QMdiSubWindow* Incornicia(QMdiArea* area, QWidget* finestra) {
     auto* contenitore = new Contenitore(finestra);
     QMdiSubWindow* s = area->addSubWindow(contenitore);
     contenitore->impostaCornice(s);
+    // Neither the window nor its frame goes inside a loop opened under them (a box of the
+    // window's): a close while one runs takes effect once it has returned.
+    CancellaFuoriDaiCicli(finestra);
+    CancellaFuoriDaiCicli(s);
     if (finestra->property(ProprietaAspetto).isValid()) ApplicaAspetto(s, AspettoDi(finestra));
     // The first size the work area gives the frame is the whole window's.
     s->resize(s->sizeHint().expandedTo(s->minimumSizeHint()));

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "common/File.h"
+#include "ui/widgets/CicliAnnidati.h"
 
 namespace qnui {
 
@@ -50,6 +51,9 @@ QMessageBox::StandardButton MostraBox(QWidget* padre, Messaggio m) {
     if (m.predefinito == QMessageBox::NoButton || !m.pulsanti.testFlag(m.predefinito))
         m.predefinito = PrimoPulsante(m.pulsanti);
     if (Osservatore()) Osservatore()(m);
+    // The window under the box is not deleted while the box's loop runs: closed meanwhile, it
+    // goes once the box has returned (the windows of the work area are so already).
+    if (padre) CancellaFuoriDaiCicli(padre->window());
     QMessageBox box(m.icona, m.titolo, m.testo, m.pulsanti, padre);
     SpazioPerIlTitolo(box);
     const std::pair<QMessageBox::StandardButton, const char*> testi[] = {
