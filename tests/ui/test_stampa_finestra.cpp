@@ -506,6 +506,9 @@ TEST(StampaFinestra, Documento) {
 TEST(StampaFinestra, ParolaSenzaSpaziSpezzataSullaCarta) {
     const QString parola = QString(50, QLatin1Char('X')) + QString(50, QLatin1Char('Y')) + QString(25, QLatin1Char('Z'));
     QTemporaryDir d;
+    // QN_TIENI_PDF=1 keeps the files, to look at them.
+    d.setAutoRemove(qEnvironmentVariableIsEmpty("QN_TIENI_PDF"));
+    if (!d.autoRemove()) std::cout << "[ PDF ] " << d.path().toStdString() << std::endl;
     struct Caso {
         const char* nome;
         std::function<void(Cornice&, Stampante&)> stampa;
