@@ -48,10 +48,9 @@ void MostraErroreAggiornamento(QWidget* padre, const QString& causa = QString())
 // in it. First the connection test: a machine with no network address of its own
 // (SenzaConnessione) gets the error message. Then, with no page configured, the warning
 // says so; when the page cannot be fetched or holds no date of a draw, the error message;
-// the result is then nullopt. A page with a date
-// but not every number is returned too (not valido, conData): the caller asks
-// qn::DomandaPrelievo, starts the entry with what the page gives and lets the user
-// complete it. Nothing else happens here.
+// the result is then nullopt. A page with a date but not every number is returned too (not
+// valido, conData): the caller asks qn::DomandaPrelievo, starts the entry with what the
+// page gives and lets the user complete it. Nothing else happens here.
 std::optional<qn::EsitoPagina> LeggiEstrazioneDalWeb(QWidget* padre, const QString& indirizzo);
 std::optional<qn::EsitoPagina> LeggiEstrazioneDalWeb(QWidget* padre, const QString& indirizzo, int attesaMassimaMs);
 

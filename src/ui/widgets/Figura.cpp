@@ -18,7 +18,7 @@ namespace {
 
 std::string_view Vista(const char* dati, qint64 n) { return {dati, static_cast<std::size_t>(n)}; }
 
-QImage LeggiPcx(QFile& file) {
+QImage LeggiFilePcx(QFile& file) {
     // Mapped, not read: the reader takes from the file only the bytes the header calls for,
     // and the palette at its end.
     const qint64 n = file.size();
@@ -48,7 +48,7 @@ QImage LeggiImmagine(const QString& percorso, bool orientamento) {
         QFile file(percorso);
         if (!file.open(QIODevice::ReadOnly)) return {};
         const QByteArray inizio = file.peek(qint64(qn::LunghezzaIntestazionePcx));
-        if (qn::SembraPcx(Vista(inizio.constData(), inizio.size()))) return LeggiPcx(file);
+        if (qn::SembraPcx(Vista(inizio.constData(), inizio.size()))) return LeggiFilePcx(file);
     }
     QImageReader lettore(percorso);
     lettore.setAllocationLimit(LimiteImmagineMB);

@@ -18,8 +18,8 @@ namespace qnui {
 
 // Largest picture the program decodes (a background, a ticket scan), in megabytes of its
 // pixels: a file whose header claims more (a header of 65535 x 65535 pixels would ask for
-// 16 GB) is refused from its header, before its pixels are read. A photograph of 60
-// million pixels stays well below.
+// 16 GB) is refused from its header, before its pixels are read. A photograph of 50
+// million pixels stays below.
 inline constexpr int LimiteImmagineMB = 256;
 
 // The picture in the file at `percorso`: the kinds Qt reads (BMP, JPEG, PNG...) and PCX,
