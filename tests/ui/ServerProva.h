@@ -1,11 +1,35 @@
 #pragma once
-// A small HTTP server on 127.0.0.1 for the tests: fixed answers by path.
+// A small HTTP server on 127.0.0.1 for the tests: fixed answers by path. The machine's
+// network addresses as the network commands read them.
 
 #include <QHash>
+#include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include "ui/widgets/Rete.h"
+
 namespace qntestui {
+
+// The addresses the whole run gives the machine (main() sets them): the loopback and one of
+// a network, so that the network commands reach the test servers on every machine,
+// connected or not.
+inline QList<QHostAddress> IndirizziDellaProva() {
+    return {QHostAddress(QHostAddress::LocalHost), QHostAddress(QHostAddress::LocalHostIPv6),
+            QHostAddress(QStringLiteral("192.0.2.10"))};
+}
+
+// For its life the machine has the addresses `indirizzi` (an empty list or the loopback
+// alone: no connection); then those of the run again.
+class IndirizziMacchina {
+public:
+    explicit IndirizziMacchina(QList<QHostAddress> indirizzi) {
+        qnui::ImpostaLettoreIndirizzi([indirizzi] { return indirizzi; });
+    }
+    ~IndirizziMacchina() { qnui::ImpostaLettoreIndirizzi(IndirizziDellaProva); }
+    IndirizziMacchina(const IndirizziMacchina&) = delete;
+    IndirizziMacchina& operator=(const IndirizziMacchina&) = delete;
+};
 
 class ServerProva : public QObject {
 public:

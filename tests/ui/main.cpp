@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "ControlloMessaggi.h"
+#include "ServerProva.h"
 #include "ui/app/Avvio.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The fonts and Qt's texts as the program has them.
     qnui::PreparaApplicazione(app);
+    // The machine's network addresses are the run's own, whatever the machine has.
+    qnui::ImpostaLettoreIndirizzi(qntestui::IndirizziDellaProva);
     ::testing::InitGoogleTest(&argc, argv);
     // Every message the program shows is held against the table of its messages.
     qntestui::ControllaMessaggi();

@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <set>
+#include <string_view>
+#include <tuple>
 
 #include "ServerProva.h"
 #include "Supporto.h"
@@ -32,6 +34,7 @@
 #include "ui/archive/Archivio.h"
 #include "ui/archive/EditorEstrazione.h"
 #include "ui/archive/IconaArchivio.h"
+#include "archive/ArchivioAggiornamento.h"
 #include "archive/ArchivioTesti.h"
 #include "common/File.h"
 #include "series/SerieCorrente.h"
@@ -1317,6 +1320,80 @@ TEST(ArchivioFinestra, PrelievoDalWebMeseInLettere) {
         for (int pos = 0; pos < 5; ++pos)
             EXPECT_EQ(griglia(a)->TextMatrix(w + 2, pos + 1), QString::number(numeri[w][pos])) << w << " " << pos;
     EXPECT_EQ(nazionale(a)->TextMatrix(0, 3), QStringLiteral("33"));
+}
+
+// The machine's own address, as the connection test reads it: the first IPv4 address other
+// than the loopback, else an IPv6 address that reaches past the link; 127.0.0.1 when there
+// is none.
+TEST(ArchivioFinestra, IndirizzoProprioDellaMacchina) {
+    auto indirizzi = [](std::initializer_list<const char*> testi) {
+        QList<QHostAddress> l;
+        for (const char* t : testi) l << QHostAddress(QString::fromLatin1(t));
+        return l;
+    };
+    const struct {
+        QList<QHostAddress> indirizzi;
+        const char* proprio;
+    } casi[] = {
+        {{}, "127.0.0.1"},
+        {indirizzi({"127.0.0.1", "::1"}), "127.0.0.1"},
+        {indirizzi({"127.0.0.1", "::1", "fe80::2c0:ffff:fe00:1"}), "127.0.0.1"},
+        {indirizzi({"127.0.0.1", "192.168.1.5", "10.0.0.7"}), "192.168.1.5"},
+        {indirizzi({"::1", "fe80::1", "2001:db8::5", "10.0.0.7"}), "10.0.0.7"},
+        {indirizzi({"::1", "fe80::1", "2001:db8::5"}), "2001:db8::5"},
+    };
+    for (const auto& c : casi) {
+        qntestui::IndirizziMacchina macchina(c.indirizzi);
+        EXPECT_EQ(IndirizzoProprio().toStdString(), c.proprio);
+        EXPECT_EQ(SenzaConnessione(), std::string_view(c.proprio) == "127.0.0.1") << c.proprio;
+    }
+}
+
+// With no network address of its own the machine has no connection: "Preleva da Internet"
+// and "Preleva Archivio dal Web" each end in the error box under its title before anything
+// else, a missing page address included, and ask no server anything; the window stays as
+// it was and the archive too. With an address, the same page is read.
+TEST(ArchivioFinestra, SenzaConnessioneNessunPrelievo) {
+    Programma p;
+    ASSERT_TRUE(p.avvia());
+    Archivio* a = p.a;
+    qntestui::ServerProva server;
+    server.risposte.insert(QStringLiteral("/lotto"),
+                           {200, (QStringLiteral("<p>Estrazione del 5/3/2024</p>\n") + testoAppunti(QString())).toUtf8()});
+    server.risposte.insert(qs(qn::PercorsoFileControllo), {200, "5,3,2099,1\r\n"});
+    const std::string lotto = qn::LeggiTutto(p.lotto);
+    auto imposta = [&](const QString& pagina) {
+        qn::Impostazioni imp = p.f->sessione().impostazioni();
+        imp.LinkWeb[0] = pagina.toStdString();
+        imp.ServerAggiornamento = server.base().toStdString();
+        p.f->sessione().impostaImpostazioni(imp);
+    };
+    {
+        qntestui::IndirizziMacchina macchina({QHostAddress(QStringLiteral("127.0.0.1")), QHostAddress(QStringLiteral("::1")),
+                                              QHostAddress(QStringLiteral("fe80::2c0:ffff:fe00:1"))});
+        for (const auto& [nome, comando, pagina] :
+             {std::tuple{"pagina", Comando::DaInternet, server.base() + QStringLiteral("/lotto")},
+              std::tuple{"nessuna pagina", Comando::DaInternet, QString()},
+              std::tuple{"archivio", Comando::ArchivioDalWeb, server.base() + QStringLiteral("/lotto")}}) {
+            SCOPED_TRACE(nome);
+            imposta(pagina);
+            qntestui::RispondiMessaggi risposte(QMessageBox::Yes);
+            ASSERT_TRUE(premi(a, comando));
+            EXPECT_EQ(risposte.testi.join(" | ").toStdString(), qn::TestoErroreAggiornamento);
+            EXPECT_EQ(risposte.titoli.join(" | ").toStdString(), qn::TitoloErroreAggiornamento);
+            EXPECT_EQ(risposte.icone, QList<QMessageBox::Icon>{QMessageBox::Critical});
+            EXPECT_EQ(server.richieste.join(" | ").toStdString(), "");
+            ASSERT_TRUE(a);
+            EXPECT_TRUE(a->stato() == Archivio::Stato::Navigazione);
+        }
+    }
+    EXPECT_EQ(qn::LeggiTutto(p.lotto), lotto);
+
+    imposta(server.base() + QStringLiteral("/lotto"));
+    qntestui::RispondiMessaggi risposte(QMessageBox::No);
+    ASSERT_TRUE(premi(a, Comando::DaInternet));
+    EXPECT_EQ(risposte.testi.join(" | ").toStdString(), qn::DomandaPrelievo({5, 3, 2024}));
+    EXPECT_EQ(server.richieste.size(), 1);
 }
 
 // What the user sees when an entry starts: the three date lists lie over the top row of

@@ -511,6 +511,15 @@ TEST_F(FinestraBackup, ControlloDelServer) {
     }
     // Nothing is left in the program folder.
     EXPECT_FALSE(QFile::exists(cartella() + QStringLiteral("/backupchk.txt")));
+    // A server elsewhere, and a machine with no network address of its own: no connection,
+    // nothing is asked.
+    {
+        qntestui::IndirizziMacchina macchina({QHostAddress(QHostAddress::LocalHost), QHostAddress(QHostAddress::LocalHostIPv6)});
+        ImpostaServer(QStringLiteral("http://archivio.invalid"));
+        qntestui::RispondiMessaggi si;
+        ControllaAggiornamentoBackup(f_.get(), f_.get(), 600);
+        EXPECT_EQ(si.testi.join(" | ").toStdString(), "Errore: Avviare Connessione Internet");
+    }
     ImpostaApriPagina(nullptr);
 }
 

@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "FileImmagini.h"
 #include "Supporto.h"
 #include "ui/widgets/Figura.h"
 #include "ui/app/MenuDinamici.h"
@@ -319,7 +320,7 @@ TEST_F(SfondoTest, UserPictureOrTheFallbackWithItsMessage) {
     const Caso casi[] = {
         {"verde.bmp", QString()},
         {"sparita.jpg", qnui::MessaggioImmagineNonTrovata()},
-        {"vecchia.pcx", qnui::MessaggioImmaginePcx()},
+        {"vecchia.pcx", qnui::MessaggioImmagineNonTrovata()},
     };
     for (const Caso& c : casi) {
         // A layout at 800 pixels first: a failing picture leaves its check mark and font.
@@ -404,9 +405,9 @@ TEST_F(SfondoTest, ChangePictureDialogOffersThePictureKinds) {
 }
 
 // A chosen file is taken as chosen: its path goes into "Immagine" and the layout runs again.
-// A file that shows no picture here (no picture at all, a PCX picture, a file far larger than
-// any picture, which is never read) gets the layout's message and the program's picture for
-// 1024 pixels; choosing again, or going back to the program's picture, mends it.
+// A file that shows no picture here (no picture at all, whatever its name says, small or of
+// 64 MB) gets the layout's message and the program's picture for 1024 pixels; choosing
+// again, or going back to the program's picture, mends it.
 TEST_F(SfondoTest, ChosenFileIsStoredAndLaidOutAgain) {
     QImage verde(10, 10, QImage::Format_RGB32);
     verde.fill(QColor(0, 255, 0));
@@ -415,7 +416,7 @@ TEST_F(SfondoTest, ChosenFileIsStoredAndLaidOutAgain) {
     scrivi("vecchia.pcx", "non un'immagine");
     QFile enorme(percorso("enorme.bmp"));
     ASSERT_TRUE(enorme.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(enorme.write(QByteArray("BM")) == 2 && enorme.resize(qnui::LimiteFileImmagine + 1));
+    ASSERT_TRUE(enorme.write(QByteArray("BM")) == 2 && enorme.resize(64 * 1024 * 1024 + 1));
     enorme.close();
 
     struct Caso {
@@ -425,8 +426,8 @@ TEST_F(SfondoTest, ChosenFileIsStoredAndLaidOutAgain) {
     const Caso casi[] = {
         {"verde.bmp", QString()},
         {"finta.jpg", qnui::MessaggioImmagineNonTrovata()},
-        {"vecchia.pcx", qnui::MessaggioImmaginePcx()},
-        {"enorme.bmp", QStringLiteral("è troppo grande per un'immagine (67108865 byte")},
+        {"vecchia.pcx", qnui::MessaggioImmagineNonTrovata()},
+        {"enorme.bmp", qnui::MessaggioImmagineNonTrovata()},
         {"verde.bmp", QString()},
     };
     for (const Caso& c : casi) {
@@ -443,6 +444,72 @@ TEST_F(SfondoTest, ChosenFileIsStoredAndLaidOutAgain) {
         } else {
             ASSERT_EQ(messaggi.testi.size(), 1);
             EXPECT_TRUE(messaggi.testi[0].contains(c.messaggio)) << messaggi.testi[0].toStdString();
+            EXPECT_EQ(img, qnui::ImmaginePredefinita(1024, img.size()));
+        }
+        EXPECT_EQ(area->background().style(), Qt::TexturePattern);
+    }
+}
+
+// Every kind of picture shows as the background: PCX pictures (the program reads them
+// itself: 24 bits, 256 colours, 16 colours in planes), and a BMP of 70 MB. A PCX file cut
+// short or damaged, and a picture whose header claims 65535 x 65535 pixels (refused from the
+// header, far too large to decode), get the one message of a picture that cannot be shown
+// and the program's picture for 1024 pixels.
+TEST_F(SfondoTest, PictureKindsShownAndDamagedOnesRefused) {
+    auto scriviByte = [&](const char* nome, const std::string& byte) {
+        QFile f(percorso(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(byte.data(), qint64(byte.size())), qint64(byte.size()));
+    };
+    const std::string verde24 = qntest::PcxTintaUnita(17, 9, 0, 255, 0);
+    scriviByte("verde24.pcx", verde24);
+    {
+        qntest::IntestazionePcx t;
+        t.xMax = 4, t.yMax = 5, t.bytePerRiga = 6;
+        std::array<std::uint8_t, 768> colori{};
+        colori[3 * 7 + 1] = 255;  // colour 7: green
+        scriviByte("verde256.pcx", qntest::Intestazione(t) + qntest::Rle(std::vector<std::uint8_t>(36, 7)) +
+                                       qntest::Tavolozza256(colori));
+        // 16 colours in four planes, without a palette: colour 10 of the EGA screen, 55 FF 55.
+        qntest::IntestazionePcx ega;
+        ega.versione = 3, ega.bitPerPixel = 1, ega.piani = 4, ega.xMax = 11, ega.yMax = 3, ega.bytePerRiga = 2;
+        std::vector<std::uint8_t> linee;
+        for (int y = 0; y < 4; ++y)
+            for (std::uint8_t piano : {0x00, 0xFF, 0x00, 0xFF}) linee.insert(linee.end(), 2, piano);
+        scriviByte("ega.pcx", qntest::Intestazione(ega) + qntest::Rle(linee));
+        // A header of 65535 x 65535 pixels over a few bytes.
+        qntest::IntestazionePcx enorme;
+        enorme.piani = 3, enorme.xMax = 65534, enorme.yMax = 65534, enorme.bytePerRiga = 65535;
+        scriviByte("enorme.pcx", qntest::Intestazione(enorme) + std::string(4096, '\xFF'));
+    }
+    scriviByte("troncata.pcx", verde24.substr(0, verde24.size() - 10));
+    std::string danneggiata = verde24;
+    danneggiata[65] = 2;  // two planes of 8 bits: no kind of picture
+    scriviByte("danneggiata.pcx", danneggiata);
+    const auto grande = qntest::BmpConFascia(percorso("grande.bmp").toStdString(), 4096, 5974, 0, 255, 0);
+    ASSERT_GT(grande, 70'000'000u);
+    // A BMP header of 65535 x 65535 pixels, 24 bits, over a small file.
+    scriviByte("enorme.bmp", qntest::BmpDichiarato(65535, 65535));
+
+    const struct {
+        const char* file;
+        QColor colore;  // invalid: the file cannot be shown
+    } casi[] = {
+        {"verde24.pcx", QColor(0, 255, 0)},  {"verde256.pcx", QColor(0, 255, 0)}, {"ega.pcx", QColor(0x55, 0xFF, 0x55)},
+        {"grande.bmp", QColor(0, 255, 0)},   {"troncata.pcx", QColor()},           {"danneggiata.pcx", QColor()},
+        {"enorme.pcx", QColor()},            {"enorme.bmp", QColor()},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.file);
+        qntestui::RispondiMessaggi messaggi;
+        schermo->ScegliImmagine(percorso(c.file));
+        const QImage& img = schermo->immagine();
+        ASSERT_FALSE(img.isNull());
+        if (c.colore.isValid()) {
+            EXPECT_EQ(messaggi.testi.join(" | ").toStdString(), "");
+            EXPECT_EQ(img.pixelColor(img.width() / 2, img.height() / 2).name().toStdString(), c.colore.name().toStdString());
+        } else {
+            EXPECT_EQ(messaggi.testi.join(" | ").toStdString(), qnui::MessaggioImmagineNonTrovata().toStdString());
             EXPECT_EQ(img, qnui::ImmaginePredefinita(1024, img.size()));
         }
         EXPECT_EQ(area->background().style(), Qt::TexturePattern);

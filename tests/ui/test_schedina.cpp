@@ -37,6 +37,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "FileImmagini.h"
 #include "Pdf.h"
 #include "StampaProva.h"
 #include "Supporto.h"
@@ -986,6 +987,48 @@ TEST_F(SchedinaLotto, ImportaSchedinaCaricaUnImmagineEPrendePunti) {
     ASSERT_TRUE(qntestui::CliccaComeUtente(w->Command3));
     QCoreApplication::processEvents();
     EXPECT_EQ(f_->area()->activeSubWindow(), nullptr);
+}
+
+// A scan of 70 MB, a real picture, loads as any other: the ticket is there and takes dots. A
+// file whose header claims 65535 x 65535 pixels is refused from its header, silently: no
+// ticket.
+TEST_F(SchedinaLotto, ImportaSchedinaScansioneGrandeEIntestazioneEnorme) {
+    ASSERT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), f_->menuPrincipale()->azione(QStringLiteral("mnuImportaSchedina"))));
+    QCoreApplication::processEvents();
+    QMdiSubWindow* sotto = f_->area()->activeSubWindow();
+    auto* w = sotto ? qobject_cast<ImpostaSchedina*>(FinestraDi(sotto)) : nullptr;
+    ASSERT_NE(w, nullptr);
+
+    QTemporaryDir d;
+    const QString grande = d.filePath(QStringLiteral("scansione.bmp"));
+    ASSERT_GT(qntest::BmpConFascia(grande.toStdString(), 4096, 5974, 250, 200, 200), 70'000'000u);
+    const QString enorme = d.filePath(QStringLiteral("enorme.bmp"));
+    {
+        const std::string bmp = qntest::BmpDichiarato(65535, 65535);
+        QFile f(enorme);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bmp.data(), qint64(bmp.size())), qint64(bmp.size()));
+    }
+    auto preleva = [&](const QString& file) {
+        qntestui::RispondiFile scelta(file);
+        Premi(w->Command1);
+        EXPECT_TRUE(scelta.risposto) << file.toStdString();
+    };
+
+    preleva(grande);
+    EXPECT_TRUE(w->SchedinaCaricata());
+    ASSERT_TRUE(w->Picture1->HaImmagine());
+    // The band across the middle of the scan, stretched over the picture.
+    const QImage vista = w->Picture1->grab().toImage();
+    EXPECT_EQ(vista.pixelColor(vista.width() / 2, vista.height() / 2).name().toStdString(), "#fac8c8");
+    const QPoint centro = w->Picture1->rect().center();
+    QTest::mouseClick(w->Picture1, Qt::LeftButton, Qt::NoModifier, centro);
+    EXPECT_EQ(w->Picture1->Punti().size(), 1u);
+
+    preleva(enorme);
+    EXPECT_FALSE(w->SchedinaCaricata());
+    EXPECT_FALSE(w->Picture1->HaImmagine());
+    EXPECT_EQ(risposte_->testi, QStringList{});
 }
 
 }  // namespace

@@ -3,10 +3,8 @@
 #include <QAction>
 #include <QColorDialog>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QLinearGradient>
 #include <QMdiArea>
 #include <QPainter>
@@ -27,11 +25,6 @@ namespace qnui {
 
 QString MessaggioImmagineNonTrovata() {
     return QStringLiteral("Immagine di sfondo non trovata! Verificare che non sia stata rimossa.");
-}
-
-QString MessaggioImmaginePcx() {
-    return QStringLiteral("Le immagini PCX non possono essere usate come sfondo.\n"
-                          "Scegliere un'immagine BMP, JPEG o PNG.");
 }
 
 bool VerificaCaratteriPiccoli(const QScreen* schermo) {
@@ -82,10 +75,6 @@ int32_t ImpostazioneDaColore(const QColor& colore) {
 namespace {
 
 QString daUtf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
-bool ePcx(const QString& percorso) {
-    return QFileInfo(percorso).suffix().compare(QLatin1String("pcx"), Qt::CaseInsensitive) == 0;
-}
 
 }  // namespace
 
@@ -138,27 +127,21 @@ void Schermo::ImpostaScreen(QSize schermo) {
     if (QWidget* f = finestra(); f && !f->isMaximized())
         f->setWindowState((f->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
 
-    // The user's picture, stretched to the whole screen.
+    // The user's picture, stretched to the whole screen. Whatever keeps it from showing (the
+    // file gone, no picture, a damaged one, a picture too large to decode) gets the one
+    // message.
     QImage propria;
-    QString problema;
+    bool mancante = false;
     if (!imp().PercorsoImmagine.empty()) {
-        const QString percorso = daUtf8(imp().PercorsoImmagine);
-        if (ePcx(percorso)) {
-            problema = MessaggioImmaginePcx();
-        } else if (ImmagineTroppoGrande(percorso)) {
-            problema = MessaggioImmagineTroppoGrande(percorso);
-        } else {
-            QImageReader lettore(percorso);
-            propria = lettore.read();
-            if (propria.isNull()) problema = MessaggioImmagineNonTrovata();
-            else propria = propria.scaled(disegno, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        }
+        propria = LeggiImmagine(daUtf8(imp().PercorsoImmagine));
+        if (propria.isNull()) mancante = true;
+        else propria = propria.scaled(disegno, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
 
-    if (!problema.isEmpty()) {
+    if (mancante) {
         // The check marks and the status-bar font stay as they were.
         if (!imp().VisualizzaImmagine && area_) area_->setBackground(ColoreDaImpostazione(imp().ColoreSfondo));
-        MostraMessaggio(finestra(), problema, QMessageBox::Warning);
+        MostraMessaggio(finestra(), MessaggioImmagineNonTrovata(), QMessageBox::Warning);
         immagine_ = ImmaginePredefinita(1024, disegno);
     } else {
         auto voce = [this](const char* nome) { return menu_ ? menu_->azione(QString::fromLatin1(nome)) : nullptr; };
@@ -245,8 +228,7 @@ void Schermo::mnuSfondoCambio_Click() {
         return;
     }
     // Each kind shows its own text; the patterns after it, which the dialog hides, match the
-    // extensions in any case. PCX pictures are offered too: the layout says when one cannot
-    // be shown.
+    // extensions in any case.
     const QString scelta = QFileDialog::getOpenFileName(
         padre, QStringLiteral("Cambia Immagine"), sessione_.cartella(),
         QStringLiteral("All image files (*.bmp,*.jpg,*.pcx) (*.BMP *.JPG *.PCX);;BMP files (*.bmp) (*.BMP);;"

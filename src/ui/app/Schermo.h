@@ -26,9 +26,9 @@ namespace qnui {
 class MenuPrincipale;
 class Sessione;
 
-// Messages of the background picture.
-QString MessaggioImmagineNonTrovata();  // "Immagine di sfondo non trovata! ..."
-QString MessaggioImmaginePcx();         // PCX pictures cannot be read
+// The message of a background picture that cannot be shown: "Immagine di sfondo non
+// trovata! ...".
+QString MessaggioImmagineNonTrovata();
 
 // True when the screen runs at 96 logical dots per inch (small fonts). `schermo`
 // defaults to the primary screen.

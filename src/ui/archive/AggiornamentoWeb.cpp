@@ -83,6 +83,11 @@ QString ScaricaArchivio(Ospite* principale, const QString& base, const QString& 
 }
 
 bool Aggiorna(Ospite* principale, int attesaMassimaMs) {
+    // With no network address of its own the machine has no connection: nothing is asked.
+    if (SenzaConnessione()) {
+        MostraErroreAggiornamento(principale->finestra());
+        return false;
+    }
     const QString base = IndirizzoServerAggiornamento(principale->sessione().impostazioni());
     if (base.isEmpty()) {
         MostraMessaggio(principale->finestra(), TestoServerAssente(), QMessageBox::Warning);
@@ -209,6 +214,12 @@ std::optional<qn::EsitoPagina> LeggiEstrazioneDalWeb(QWidget* padre, const QStri
 }
 
 std::optional<qn::EsitoPagina> LeggiEstrazioneDalWeb(QWidget* padre, const QString& indirizzo, int attesaMassimaMs) {
+    // With no network address of its own the machine has no connection: the error, before
+    // the page is even looked for.
+    if (SenzaConnessione()) {
+        MostraErroreAggiornamento(padre);
+        return std::nullopt;
+    }
     const QString testo = indirizzo.trimmed();
     if (testo.isEmpty()) {
         MostraMessaggio(padre, qs(qn::TestoFonteWebAssente), QMessageBox::Warning);

@@ -45,16 +45,18 @@ QString UnisciNote(const QString& prima, const QString& seconda);
 void MostraErroreAggiornamento(QWidget* padre, const QString& causa = QString());
 
 // Fetches the result page at `indirizzo` (the settings' LinkWeb(0)) and reads the draw
-// in it. With no page configured the warning says so; when the page cannot be fetched or
-// holds no date of a draw, the error message; the result is then nullopt. A page with a date
-// but not every number is returned too (not valido, conData): the caller asks
-// qn::DomandaPrelievo, starts the entry with what the page gives and lets the user
-// complete it. Nothing else happens here.
+// in it. First the connection test: a machine with no network address of its own
+// (SenzaConnessione) gets the error message. Then, with no page configured, the warning
+// says so; when the page cannot be fetched or holds no date of a draw, the error message;
+// the result is then nullopt. A page with a date but not every number is returned too (not
+// valido, conData): the caller asks qn::DomandaPrelievo, starts the entry with what the
+// page gives and lets the user complete it. Nothing else happens here.
 std::optional<qn::EsitoPagina> LeggiEstrazioneDalWeb(QWidget* padre, const QString& indirizzo);
 std::optional<qn::EsitoPagina> LeggiEstrazioneDalWeb(QWidget* padre, const QString& indirizzo, int attesaMassimaMs);
 
 // Replaces the archive files of the folder "Archivio" (qn::FileAggiornati, nothing else)
-// with the copy on the update server of the settings (ServerAggiornamento): reads the
+// with the copy on the update server of the settings (ServerAggiornamento): a machine with
+// no network address of its own (SenzaConnessione) ends in the error message; else reads the
 // server's check file (day 0, or no date, ends in the error message), asks the user with
 // the published date whatever it is, fetches each file into memory (no larger than
 // qn::LimiteFileScaricato), checks every one by its own format (a damaged file refuses

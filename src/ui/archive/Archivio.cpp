@@ -458,11 +458,8 @@ bool Archivio::VisualizzaClip(const QString& testo) {
 }
 
 void Archivio::web_Click() {
-    const QString indirizzo = QString::fromStdString(sessione().impostazioni().LinkWeb[0]).trimmed();
-    if (indirizzo.isEmpty()) {
-        MostraMessaggio(this, qs(qn::TestoFonteWebAssente), QMessageBox::Warning);
-        return;
-    }
+    // The connection test, then the page of the settings (the warning when there is none).
+    const QString indirizzo = QString::fromStdString(sessione().impostazioni().LinkWeb[0]);
     QPointer<Archivio> io(this);
     const std::optional<qn::EsitoPagina> pagina = LeggiEstrazioneDalWeb(this, indirizzo);
     if (!io || !pagina) return;

@@ -325,14 +325,7 @@ bool RipristinaArchivioDaBackup(Ospite* principale, const QString& sorgente) {
     return true;
 }
 
-bool ConnessioneDisponibile() {
-    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
-        const auto f = i.flags();
-        if ((f & QNetworkInterface::IsUp) && (f & QNetworkInterface::IsRunning) && !(f & QNetworkInterface::IsLoopBack))
-            return true;
-    }
-    return false;
-}
+bool ConnessioneDisponibile() { return !SenzaConnessione(); }
 
 void ImpostaApriPagina(ApriPagina apri) { Apertura() = std::move(apri); }
 

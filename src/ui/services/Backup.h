@@ -69,7 +69,7 @@ bool ControllaAggiornamentoBackup(Ospite* principale, QWidget* padre, int attesa
 using ApriPagina = std::function<bool(QWidget* padre, const QString& indirizzo)>;
 void ImpostaApriPagina(ApriPagina apri);  // nullptr: the link opener
 
-// True when the machine has a network interface up besides the loopback one.
+// True when the machine has a network address of its own (not SenzaConnessione()).
 bool ConnessioneDisponibile();
 
 }  // namespace qnui

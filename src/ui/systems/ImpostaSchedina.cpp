@@ -4,7 +4,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -131,13 +130,7 @@ void ImpostaSchedina::Command1_Click() {
 }
 
 bool ImpostaSchedina::leggi(const QString& percorso, bool avvisa) {
-    if (ImmagineTroppoGrande(percorso)) {
-        if (avvisa) MostraMessaggio(this, MessaggioImmagineTroppoGrande(percorso), QMessageBox::Warning);
-        return false;
-    }
-    QImageReader lettore(percorso);
-    lettore.setAutoTransform(true);
-    const QImage immagine = lettore.read();
+    const QImage immagine = LeggiImmagine(percorso, true);
     if (immagine.isNull()) {
         if (avvisa)
             MostraMessaggio(this,

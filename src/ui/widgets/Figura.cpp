@@ -1,20 +1,59 @@
 #include "ui/widgets/Figura.h"
 
-#include <QFileInfo>
+#include <QFile>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string_view>
+
+#include "common/ImmaginePcx.h"
 
 namespace qnui {
 
-bool ImmagineTroppoGrande(const QString& percorso) { return QFileInfo(percorso).size() > LimiteFileImmagine; }
+namespace {
 
-QString MessaggioImmagineTroppoGrande(const QString& percorso) {
-    return QStringLiteral("Il file ") + percorso + QStringLiteral(" è troppo grande per un'immagine (") +
-           QString::number(QFileInfo(percorso).size()) + QStringLiteral(" byte, al più ") +
-           QString::number(LimiteFileImmagine) + QStringLiteral(").");
+std::string_view Vista(const char* dati, qint64 n) { return {dati, static_cast<std::size_t>(n)}; }
+
+QImage LeggiFilePcx(QFile& file) {
+    // Mapped, not read: the reader takes from the file only the bytes the header calls for,
+    // and the palette at its end.
+    const qint64 n = file.size();
+    QByteArray letti;
+    std::string_view dati;
+    if (uchar* mappa = n > 0 ? file.map(0, n) : nullptr) {
+        dati = Vista(reinterpret_cast<const char*>(mappa), n);
+    } else {
+        letti = file.readAll();
+        dati = Vista(letti.constData(), letti.size());
+    }
+    const qn::EsitoPcx esito = qn::LeggiPcx(dati, std::size_t(LimiteImmagineMB) << 20);
+    if (!esito.valido()) return {};
+    const qn::ImmagineRGB& rgb = esito.immagine;
+    QImage immagine(rgb.larghezza, rgb.altezza, QImage::Format_RGB888);
+    if (immagine.isNull()) return {};
+    const std::size_t riga = 3 * static_cast<std::size_t>(rgb.larghezza);
+    for (int y = 0; y < rgb.altezza; ++y)
+        std::memcpy(immagine.scanLine(y), rgb.pixel.data() + riga * static_cast<std::size_t>(y), riga);
+    return immagine;
+}
+
+}  // namespace
+
+QImage LeggiImmagine(const QString& percorso, bool orientamento) {
+    {
+        QFile file(percorso);
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        const QByteArray inizio = file.peek(qint64(qn::LunghezzaIntestazionePcx));
+        if (qn::SembraPcx(Vista(inizio.constData(), inizio.size()))) return LeggiFilePcx(file);
+    }
+    QImageReader lettore(percorso);
+    lettore.setAllocationLimit(LimiteImmagineMB);
+    lettore.setAutoTransform(orientamento);
+    return lettore.read();
 }
 
 Figura::Figura(QWidget* padre) : QWidget(padre), scalaX_(1), scalaY_(1) {

@@ -16,13 +16,17 @@ class QString;
 
 namespace qnui {
 
-// Largest picture file the program opens (a background, a ticket scan): far above any
-// real photograph, so that a huge file is refused before it is read.
-inline constexpr qint64 LimiteFileImmagine = 64 * 1024 * 1024;
-// True when the file at `percorso` is larger than LimiteFileImmagine.
-bool ImmagineTroppoGrande(const QString& percorso);
-// "Il file ... è troppo grande per un'immagine (N byte, al più M)."
-QString MessaggioImmagineTroppoGrande(const QString& percorso);
+// Largest picture the program decodes (a background, a ticket scan), in megabytes of its
+// pixels: a file whose header claims more (a header of 65535 x 65535 pixels would ask for
+// 16 GB) is refused from its header, before its pixels are read. A photograph of 50
+// million pixels stays below.
+inline constexpr int LimiteImmagineMB = 256;
+
+// The picture in the file at `percorso`: the kinds Qt reads (BMP, JPEG, PNG...) and PCX,
+// told apart by their content. A null image when the file is missing, holds no picture of a
+// kind read here, is damaged, or its picture is larger than LimiteImmagineMB. With
+// `orientamento`, a photograph that records how the camera was held is turned upright.
+QImage LeggiImmagine(const QString& percorso, bool orientamento = false);
 
 class Figura : public QWidget {
     Q_OBJECT

@@ -1,12 +1,38 @@
 #include "ui/widgets/Rete.h"
 
 #include <QEventLoop>
+#include <QNetworkInterface>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
 
 namespace qnui {
+
+namespace {
+
+LettoreIndirizzi& Lettore() {
+    static LettoreIndirizzi l;
+    return l;
+}
+
+const QString Loopback = QStringLiteral("127.0.0.1");
+
+}  // namespace
+
+void ImpostaLettoreIndirizzi(LettoreIndirizzi lettore) { Lettore() = std::move(lettore); }
+
+QString IndirizzoProprio() {
+    const QList<QHostAddress> indirizzi = Lettore() ? Lettore()() : QNetworkInterface::allAddresses();
+    for (const QHostAddress& a : indirizzi)
+        if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback()) return a.toString();
+    // An IPv6 address of the link alone is there whenever an interface is up, cable or not.
+    for (const QHostAddress& a : indirizzi)
+        if (a.protocol() == QAbstractSocket::IPv6Protocol && !a.isLoopback() && !a.isLinkLocal()) return a.toString();
+    return Loopback;
+}
+
+bool SenzaConnessione() { return IndirizzoProprio() == Loopback; }
 
 RispostaHttp Scarica(const QUrl& indirizzo, int attesaMassimaMs, qint64 limiteByte) {
     RispostaHttp r;
