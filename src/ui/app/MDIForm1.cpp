@@ -582,6 +582,7 @@ void MDIForm1::mnuTestoScor_Click() {
     auto* a = menu_->azione(QStringLiteral("mnuTestoScor"));
     const bool su = a && a->isChecked();
     menu_->mostraTestoScorrevole(su);
+    if (const QScreen* schermo = screen()) menu_->impostaLarghezzaTestoScorrevole(schermo->geometry().width());
     if (su) timer3_.start();
     else timer3_.stop();
     std::string avviso;
@@ -693,6 +694,9 @@ void MDIForm1::resizeEvent(QResizeEvent* e) {
     // Every resize of the maximised window brings the search-range panel back, also one
     // closed with its "Chiudi".
     if (avviato_ && isMaximized()) VisualizzaToolbar4();
+    // The help line follows the maximised window's width; a window that is not maximised
+    // leaves it as it is.
+    if (isMaximized()) menu_->impostaLarghezzaTestoScorrevole(frameGeometry().width());
 }
 
 void MDIForm1::closeEvent(QCloseEvent* e) {
