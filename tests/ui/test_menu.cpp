@@ -311,7 +311,8 @@ TEST_F(MenuTest, VociSenzaFinestraSpenteFinoAdAbilita) {
     EXPECT_TRUE(menu->pulsante("save")->isEnabled());
     menu->azione("mnuFileItem_2")->setEnabled(false);
     EXPECT_FALSE(menu->pulsante("save")->isEnabled());
-    // The resolution entries never come on.
+    // The resolution entries keep off: only the main window switches them on, where the
+    // display's mode can change.
     menu->abilita("mnu_800x600", [] {});
     EXPECT_FALSE(menu->azione("mnu_800x600")->isEnabled());
 

@@ -43,7 +43,8 @@ enum : unsigned {
     Spenta = 1u << 4,      // disabled at start; the window that owns it switches it on
     Sempre = 1u << 5,      // enabled from the start: carried out here or by the main window itself
     Popup = 1u << 6,       // a menu of its own, outside the menu bar
-    Bloccata = 1u << 7,    // stays disabled (screen resolution: not changed from here)
+    Bloccata = 1u << 7,    // disabled; only the main window switches it on (screen resolution: where the
+                           // display's mode can change)
 };
 
 struct Voce {
