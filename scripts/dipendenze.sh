@@ -4,6 +4,8 @@
 set -euo pipefail
 PACCHETTI=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
            libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
+           # the display modes of an X display ("Risoluzione Video")
+           libxcb-randr0-dev
            # text fonts for the families the windows ask for, and Qt's own texts in Italian
            fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n)
 # The tests (--prove) walk the windows once more on the fonts a desktop usually carries besides,

@@ -92,12 +92,17 @@ TEST(TabelleStatisticheCelle, OgniRigaDeiRitardatariNellaSuaCella) {
             EXPECT_GE(ciani, 1);
         }
     }
-    // The head number in column 0 of both fixed rows, large and bold.
+    // The head number in column 0 of both fixed rows, which join; the cell of row 1 is large,
+    // bold and dark red, the one of row 0 keeps the grid's own look.
     const TabellaCelle capo = TabellaRitardatari(TabellaRitardi::Capogioco, casi[2].righe, OrdineColonne{}, 5);
-    for (int r = 0; r < 2; ++r) {
-        EXPECT_EQ(capo(r, 0), "5");
-        EXPECT_EQ(capo.at(r, 0).punti, 16);
-    }
+    for (int r = 0; r < 2; ++r) EXPECT_EQ(capo(r, 0), "5");
+    EXPECT_TRUE(capo.unisciColonne.at(0));
+    EXPECT_EQ(capo.at(0, 0).punti, 0);
+    EXPECT_FALSE(capo.at(0, 0).grassetto);
+    EXPECT_EQ(capo.at(0, 0).colore, std::nullopt);
+    EXPECT_EQ(capo.at(1, 0).punti, 16);
+    EXPECT_TRUE(capo.at(1, 0).grassetto);
+    EXPECT_EQ(capo.at(1, 0).colore, ColoriCelle::Marrone);
 }
 
 TEST(TabelleStatisticheCelle, IntestazioniConIMarcatoriDellOrdine) {

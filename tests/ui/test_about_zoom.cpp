@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QPalette>
 #include <QImage>
 #include <QLabel>
@@ -88,13 +90,44 @@ TEST(About, AvvisoSopraLaPallina) {
     QApplication::setFont(predefinito);
 }
 
-TEST(About, SystemInfoSaysItIsUnavailable) {
-    qnui::About about;
-    about.show();
-    qntestui::RispondiMessaggi messaggi;
-    ASSERT_TRUE(qntestui::CliccaComeUtente(about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))));
-    EXPECT_EQ(messaggi.testi, QStringList{QStringLiteral("System Information Is Unavailable At This Time")});
-    EXPECT_EQ(messaggi.titoli, QStringList{QStringLiteral("Quendrixnova")});
+// "System Info..." starts the desktop's system-information tool, the first one installed;
+// where none is, it says the information is unavailable. (The tools are looked for on the
+// PATH the test gives: a folder with a stand-in that notes it ran, then an empty one.)
+TEST(About, SystemInfoStartsTheDesktopToolOrSaysItIsUnavailable) {
+    QTemporaryDir strumenti, vuota;
+    ASSERT_TRUE(strumenti.isValid() && vuota.isValid());
+    const QString avviato = strumenti.filePath(QStringLiteral("avviato"));
+    {
+        QFile f(strumenti.filePath(QStringLiteral("hardinfo")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\necho \"$@\" > '%1'\n").arg(avviato).toUtf8());
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    }
+    const QByteArray percorso = qgetenv("PATH");
+    struct Caso {
+        QString cartella;
+        bool avvia;
+    } const casi[] = {{strumenti.path(), true}, {vuota.path(), false}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.cartella.toStdString());
+        QFile::remove(avviato);
+        qputenv("PATH", c.cartella.toLocal8Bit());
+        qnui::About about;
+        about.show();
+        qntestui::RispondiMessaggi messaggi;
+        const bool cliccato = qntestui::CliccaComeUtente(about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo")));
+        qputenv("PATH", percorso);
+        ASSERT_TRUE(cliccato);
+        if (c.avvia) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(avviato); }, 10000));
+            EXPECT_TRUE(messaggi.testi.isEmpty()) << messaggi.testi.join('|').toStdString();
+        } else {
+            EXPECT_EQ(messaggi.testi, QStringList{QStringLiteral("System Information Is Unavailable At This Time")});
+            EXPECT_EQ(messaggi.titoli, QStringList{QStringLiteral("Quendrixnova")});
+            EXPECT_FALSE(QFile::exists(avviato));
+        }
+    }
 }
 
 TEST(About, OneSharedInstance) {

@@ -35,6 +35,7 @@
 #include "ServerProva.h"
 #include "Supporto.h"
 #include "archive/ArchivioAggiornamento.h"
+#include "archive/ArchivioTesti.h"
 #include "common/File.h"
 #include "settings/Impostazioni.h"
 #include "superenalotto/AnalisiColonne.h"
@@ -459,6 +460,22 @@ TEST_F(ArchivioSuperFinestra, ArchivioDalServer) {
     }
     EXPECT_EQ(QByteArray::fromStdString(qn::LeggiTutto(Super())), buona);
     ChiudiNotizia();
+}
+
+// With no update server set, the server's check file cannot be read: "Preleva Archivio"
+// ends in the download's failure message, which names the setting, and the archive stays.
+TEST_F(ArchivioSuperFinestra, ArchivioSenzaServer) {
+    ServerAggiornamento(QString());
+    const std::string prima = qn::LeggiTutto(Super());
+    ArchivioSuper* a = Apri();
+    qntestui::RispondiMessaggi r(QMessageBox::Yes);
+    Premi(a->Command2);
+    ASSERT_EQ(r.testi.size(), 1) << r.testi.join('|').toStdString();
+    EXPECT_EQ(r.titoli[0], QStringLiteral("Error in Aggiornamento da Internet!"));
+    EXPECT_EQ(r.icone[0], QMessageBox::Critical);
+    EXPECT_TRUE(r.testi[0].startsWith(qs(qn::TestoErroreAggiornamento))) << r.testi[0].toStdString();
+    EXPECT_TRUE(r.testi[0].contains(QStringLiteral("ServerAggiornamento"))) << r.testi[0].toStdString();
+    EXPECT_EQ(qn::LeggiTutto(Super()), prima);
 }
 
 // A sound published copy that would drop or change local draws: after the offer a second

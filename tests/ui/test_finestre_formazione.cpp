@@ -590,6 +590,26 @@ TEST_F(FinestreFormazione, Ridimensiona) {
     EXPECT_LE(w->MSFlexGrid1->width(), std::max(0, cornice() - 2 * sinistra - px(150)));
     EXPECT_LE(w->MSFlexGrid1->x() + w->MSFlexGrid1->width(), w->width());
     EXPECT_GE(w->MSFlexGrid1->width(), 0);
+
+    // Minimised, a resize leaves the grid alone, and a run laid out meanwhile (started from
+    // the window's code: the user cannot reach its buttons) makes it as wide as its columns;
+    // the window's rule holds again once it is back.
+    s->resize(px(11495), px(7580));
+    QCoreApplication::processEvents();
+    const int normale = w->MSFlexGrid1->width();
+    s->showMinimized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->MSFlexGrid1->width(), normale);
+    for (const int indice : {3, 1}) {
+        w->Command1[indice]->click();
+        ASSERT_TRUE(qntestui::AttendiFineLavoro());
+        int colonne = 0;
+        for (int c = 0; c < w->MSFlexGrid1->cols(); ++c) colonne += w->MSFlexGrid1->larghezzaData(c);
+        EXPECT_EQ(w->MSFlexGrid1->width(), colonne) << indice;
+    }
+    s->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->MSFlexGrid1->width(), cornice() - 2 * sinistra - px(150));
 }
 
 // A member that is only a row of data: groups of different sizes, no terno, no cage, a

@@ -596,6 +596,69 @@ TEST(FlexGrid, TestoUnitoNellaParteInVista) {
     }
 }
 
+// A joined cell's text shows the marks its cells carry: what its first cell leaves to the
+// grid (the size, the boldness, the text colour) comes from the next cell of the join that
+// sets it. A head number marked in the second of its two rows shows large, bold and dark red
+// over both; a first cell's own mark holds over the others', and so does its fill.
+TEST(FlexGrid, CellaUnitaConIContrassegniDelleSueCelle) {
+    FlexGrid g;
+    g.setRows(4);
+    g.setCols(3);
+    g.setFixedRows(2);
+    g.setFixedCols(1);
+    g.setColWidth(0, 80);
+    g.setRowHeight(0, 30);
+    g.setRowHeight(1, 30);
+    g.setColAlignment(0, Qt::AlignCenter);
+    g.setMergeCells(true);
+    g.setMergeCol(0, true);
+    g.setMergeCol(2, true);
+    const QColor marrone(128, 0, 0), blu(0, 0, 255);
+    for (int r = 0; r < 2; ++r) g.setTextMatrix(r, 0, QStringLiteral("45"));
+    g.setCellFontSize(1, 0, 16);
+    g.setCellFontBold(1, 0, true);
+    g.setCellForeColor(1, 0, marrone);
+    // Column 2: the first cell's own colour holds.
+    for (int r = 2; r < 4; ++r) g.setTextMatrix(r, 2, QStringLiteral("88"));
+    g.setCellForeColor(2, 2, blu);
+    g.setCellForeColor(3, 2, marrone);
+    g.setCellBackColor(3, 2, QColor(0, 255, 0));
+    g.resize(400, 200);
+    g.show();
+    Attendi();
+    ASSERT_EQ(g.rowSpan(0, 0), 2);
+    ASSERT_EQ(g.rowSpan(2, 2), 2);
+    // The cells keep their own marks.
+    EXPECT_FALSE(g.cellFontBold(0, 0));
+    EXPECT_FALSE(g.cellForeColor(0, 0).isValid());
+    const QImage img = g.grab().toImage();
+    const auto inchiostro = [&](const QRect& zona, const QColor& colore) {
+        QRect righe;
+        for (int y = std::max(0, zona.top()); y <= std::min(img.height() - 1, zona.bottom()); ++y)
+            for (int x = std::max(0, zona.left()); x <= std::min(img.width() - 1, zona.right()); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (std::abs(c.red() - colore.red()) < 40 && std::abs(c.green() - colore.green()) < 40 &&
+                    std::abs(c.blue() - colore.blue()) < 40)
+                    righe |= QRect(x, y, 1, 1);
+            }
+        return righe;
+    };
+    const QPoint origine = g.viewport()->mapTo(&g, QPoint(0, 0));
+    const QRect capo(origine, QSize(g.columnWidth(0), g.rowHeight(0) + g.rowHeight(1)));
+    const QRect testo = inchiostro(capo, marrone);
+    ASSERT_FALSE(testo.isEmpty());
+    // Drawn at 16 points: taller than the grid's own font draws the digits.
+    QFont sedici = g.font();
+    sedici.setPointSizeF(16);
+    sedici.setBold(true);
+    EXPECT_GE(testo.height(), QFontMetrics(sedici).capHeight() - 2) << testo.height();
+    const QRect dati(origine + QPoint(g.columnViewportPosition(2), g.rowViewportPosition(2)),
+                     QSize(g.columnWidth(2), g.rowHeight(2) + g.rowHeight(3)));
+    EXPECT_FALSE(inchiostro(dati, blu).isEmpty());
+    EXPECT_TRUE(inchiostro(dati, marrone).isEmpty());
+    EXPECT_TRUE(inchiostro(dati, QColor(0, 255, 0)).isEmpty());
+}
+
 // A grid that wraps its texts wraps its headings too: a heading two lines long stands whole
 // in its two-line row, none of it under the cell's left or right edge.
 TEST(FlexGrid, IntestazioniACapoNelleRigheFisse) {

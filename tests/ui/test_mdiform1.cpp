@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -24,6 +25,7 @@
 #include "ui/series/ServiziSerie.h"
 #include "ui/services/frmNotePad.h"
 #include "ui/widgets/FlexGrid.h"
+#include "ui/widgets/Misure.h"
 
 using namespace qnui;
 
@@ -71,6 +73,48 @@ TEST(FinestraProgramma, AvvioSullArchivioReale) {
     for (const char* voce : {"mnuFileItem_2", "mnustampa"})
         EXPECT_FALSE(f.menuPrincipale()->azione(QString::fromLatin1(voce))->isEnabled()) << voce;
     EXPECT_TRUE(f.menuPrincipale()->pulsante(QStringLiteral("stampa"))->isEnabled());
+}
+
+// The help line on the toolbar reaches to 400 twips short of the screen's width when it is
+// switched on, and of the main window's width at each resize of the maximised window; a
+// window resized while not maximised leaves it as it was (a narrower one shows the part
+// its toolbar holds).
+TEST(FinestraProgramma, TestoScorrevoleFinoA400TwipsDalBordo) {
+    QTemporaryDir cartella;
+    ASSERT_TRUE(qntestui::CreaCartellaProgramma(cartella.path()));
+    const auto fProgramma = CreaFinestraProgramma(cartella.path());
+    FinestraProgramma& f = *fProgramma;
+    qntestui::RispondiMessaggi risposte;
+    ASSERT_TRUE(f.MDIForm_Load());
+    f.show();
+    MenuPrincipale* m = f.menuPrincipale();
+    QWidget* barra = m->barraStrumenti();
+    const QWidget* t = m->testoScorrevole();
+    const auto fine = [&] { return t->mapTo(barra, QPoint(t->width(), 0)).x(); };
+    const auto commuta = [&] {
+        ASSERT_TRUE(qntestui::ScegliDalMenu(f.menuBar(), m->azione(QStringLiteral("mnuTestoScor"))));
+        QCoreApplication::processEvents();
+    };
+    // On as the settings of the folder say, or switched on.
+    QCoreApplication::processEvents();
+    if (!t->isVisible()) commuta();
+    ASSERT_TRUE(t->isVisible());
+    const int schermo = f.screen()->geometry().width();
+    EXPECT_EQ(fine(), schermo - px(400));
+    f.showMaximized();
+    QCoreApplication::processEvents();
+    const int massimizzata = f.frameGeometry().width() - px(400);
+    EXPECT_EQ(fine(), massimizzata);
+    f.showNormal();
+    for (const int larghezza : {schermo / 2 + 100, schermo - 100}) {
+        f.resize(larghezza, 500);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(fine(), massimizzata) << larghezza;
+    }
+    // Switched off and on again, it reaches to the screen's width.
+    commuta();
+    commuta();
+    EXPECT_EQ(fine(), schermo - px(400));
 }
 
 // Pauses of the ticker and the marquees nest: the work that ends first does not start

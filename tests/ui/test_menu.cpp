@@ -185,13 +185,16 @@ TEST_F(MenuTest, SpunteEVociNascosteAllAvvio) {
     menu->mostraTestoScorrevole(true);
     QCoreApplication::processEvents();  // the toolbar lays its widgets out later
     EXPECT_TRUE(menu->testoScorrevole()->isVisible());
-    // It ends 400 twips short of the toolbar's end, at every width of the window.
+    // It reaches to 400 twips short of the screen's width, from the toolbar's left edge,
+    // whatever width the window has: a window narrower than that shows what its toolbar
+    // holds of the box.
     QWidget* barra = menu->barraStrumenti();
+    const int schermo = barra->screen()->geometry().width();
     for (int larghezza : {0, 900, 1400}) {
         if (larghezza > 0) barra->window()->resize(larghezza, barra->window()->height());
         QCoreApplication::processEvents();
         const int fine = menu->testoScorrevole()->mapTo(barra, QPoint(menu->testoScorrevole()->width(), 0)).x();
-        EXPECT_NEAR(barra->width() - fine, qnui::px(400), 1) << barra->width() << " " << fine;
+        EXPECT_EQ(fine, schermo - qnui::px(400)) << barra->width() << " " << fine;
         // As high as a button less 40 twips, 10 twips below the toolbar's top or, where the
         // toolbar's frame is thicker, where the buttons start.
         const QWidget* pulsante = menu->barraStrumenti()->widgetForAction(menu->pulsante("file"));
@@ -199,6 +202,21 @@ TEST_F(MenuTest, SpunteEVociNascosteAllAvvio) {
         EXPECT_EQ(casella.height(), pulsante->height() - qnui::px(40)) << larghezza;
         EXPECT_EQ(casella.top(), std::max(qnui::px(10), pulsante->y())) << larghezza;
     }
+    // A window whose toolbar holds its buttons and a few pixels more still shows the box
+    // there, after the last button, cut at the toolbar's end.
+    const QWidget* ultimo = menu->barraStrumenti()->widgetForAction(menu->pulsante("zoom"));
+    ASSERT_NE(ultimo, nullptr);
+    const int margine = (barra->window()->width() - barra->width()) + (barra->width() - 1 - barra->contentsRect().right());
+    barra->window()->resize(ultimo->geometry().right() + 1 + 24 + margine, barra->window()->height());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(ultimo->isVisible() && barra->rect().contains(ultimo->geometry())) << barra->width();
+    EXPECT_TRUE(menu->testoScorrevole()->isVisible());
+    const QRect visto = QRect(menu->testoScorrevole()->mapTo(barra, QPoint(0, 0)), menu->testoScorrevole()->size()) &
+                        barra->contentsRect();
+    EXPECT_GT(visto.width(), 0);
+    EXPECT_GE(visto.left(), ultimo->geometry().right());
+    EXPECT_EQ(menu->testoScorrevole()->mapTo(barra, QPoint(menu->testoScorrevole()->width(), 0)).x(),
+              schermo - qnui::px(400));
 }
 
 TEST_F(MenuTest, BarraStrumentiGruppiChiaviESuggerimenti) {
@@ -293,7 +311,8 @@ TEST_F(MenuTest, VociSenzaFinestraSpenteFinoAdAbilita) {
     EXPECT_TRUE(menu->pulsante("save")->isEnabled());
     menu->azione("mnuFileItem_2")->setEnabled(false);
     EXPECT_FALSE(menu->pulsante("save")->isEnabled());
-    // The resolution entries never come on.
+    // The resolution entries keep off: only the main window switches them on, where the
+    // display's mode can change.
     menu->abilita("mnu_800x600", [] {});
     EXPECT_FALSE(menu->azione("mnu_800x600")->isEnabled());
 

@@ -259,6 +259,8 @@ protected:
     std::unique_ptr<qnui::Schermo> schermo;
 };
 
+// The layout alone shows the screen in use on the items; it never switches them on (the
+// main window does, where the display's mode can change).
 TEST_F(SfondoTest, ResolutionItemsShowTheScreenInUseButStayDisabled) {
     schermo->ImpostaScreen(QSize(1280, 1024));
     QAction* altre = menu->azione(QStringLiteral("mnuRisAltre"));

@@ -44,14 +44,15 @@ protected:
 QTemporaryDir* Mini3Test::cartella_ = nullptr;
 FinestraProgramma* Mini3Test::f_ = nullptr;
 
-// A badge on a desktop whose window manager moves windows: it notes each time the
-// badge hands the move over.
+// A badge on a desktop where only the window system places windows (Wayland): it notes
+// each time the badge hands the move over.
 class IconaConGestore : public IconaArchivio {
 public:
     using IconaArchivio::IconaArchivio;
     int spostamenti = 0;
 
 protected:
+    bool posizionabile() const override { return false; }
     bool spostaConSistema() override {
         ++spostamenti;
         return true;
@@ -241,6 +242,13 @@ TEST_F(Mini3Test, IconaArchivio) {
     QTest::mouseMove(b.data(), QPoint(60, 50));
     QTest::mouseRelease(b.data(), Qt::LeftButton, {}, QPoint(60, 50));
     EXPECT_EQ(b->pos(), prima + QPoint(30, 30));
+    // It follows the pointer from the first pixel, as a window dragged by its title bar.
+    const QPoint dopo = b->pos();
+    QTest::mousePress(b.data(), Qt::LeftButton, {}, QPoint(30, 20));
+    QTest::mouseMove(b.data(), QPoint(31, 21));
+    EXPECT_EQ(b->pos(), dopo + QPoint(1, 1));
+    QTest::mouseRelease(b.data(), Qt::LeftButton, {}, QPoint(30, 20));
+    EXPECT_EQ(b->pos(), dopo + QPoint(1, 1));
 
     QSignalSpy ripristino(b.data(), &IconaArchivio::ripristinaArchivio);
     QTest::mouseDClick(b.data(), Qt::LeftButton, {}, QPoint(30, 20));
@@ -254,8 +262,8 @@ TEST_F(Mini3Test, IconaArchivio) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(b.isNull());
 
-    // Where the window manager moves the badge, a click or a double click never hands it
-    // the move (it would keep the second click for itself): only a press that travels
+    // Where only the window system moves the badge, a click or a double click never hands
+    // it the move (it would keep the second click for itself): only a press that travels
     // the drag distance does, once.
     {
         IconaConGestore g(f_, &archivio);

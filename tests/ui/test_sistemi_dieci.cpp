@@ -36,6 +36,7 @@
 #include "Supporto.h"
 #include "TestiTagliati.h"
 #include "systems/MembroOrtogonale.h"
+#include "ui/services/ListaCartelle.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/systems/SchedineVincenti.h"
 #include "ui/systems/SistemiOrtogonali.h"
@@ -138,9 +139,14 @@ protected:
     }
     // The folder `nome` of the shown one opened in the folder list.
     static void VaiA(SistemiSalvati* w, const QString& nome) {
-        const auto voci = w->Dir1->findItems(nome, Qt::MatchExactly);
-        ASSERT_EQ(voci.size(), 1) << nome.toStdString();
-        ASSERT_TRUE(qntestui::AttivaComeUtente(w) && qntestui::DoppioClicVoce(w->Dir1, w->Dir1->row(voci[0])));
+        int riga = -1;
+        for (int i = 0; i < w->Dir1->count(); ++i)
+            if (w->Dir1->item(i)->text().trimmed() == nome) {
+                ASSERT_LT(riga, 0) << nome.toStdString();
+                riga = i;
+            }
+        ASSERT_GE(riga, 0) << nome.toStdString();
+        ASSERT_TRUE(qntestui::AttivaComeUtente(w) && qntestui::DoppioClicVoce(w->Dir1, riga));
         QCoreApplication::processEvents();
     }
     // Moves the search range with the sliders of the range panel, end first, and waits

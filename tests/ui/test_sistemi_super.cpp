@@ -30,6 +30,7 @@
 
 #include "Supporto.h"
 #include "ui/app/MenuPrincipale.h"
+#include "ui/services/ListaCartelle.h"
 #include "ui/systems/Condizionati.h"
 #include "ui/systems/SistemiOrtogonali.h"
 #include "ui/systems/SistemiSalvati.h"
@@ -99,9 +100,14 @@ protected:
     }
     // The folder `nome` of the shown one opened in the folder list.
     static void VaiA(SistemiSalvati* w, const QString& nome) {
-        const auto voci = w->Dir1->findItems(nome, Qt::MatchExactly);
-        ASSERT_EQ(voci.size(), 1) << nome.toStdString();
-        ASSERT_TRUE(qntestui::AttivaComeUtente(w) && qntestui::DoppioClicVoce(w->Dir1, w->Dir1->row(voci[0])));
+        int riga = -1;
+        for (int i = 0; i < w->Dir1->count(); ++i)
+            if (w->Dir1->item(i)->text().trimmed() == nome) {
+                ASSERT_LT(riga, 0) << nome.toStdString();
+                riga = i;
+            }
+        ASSERT_GE(riga, 0) << nome.toStdString();
+        ASSERT_TRUE(qntestui::AttivaComeUtente(w) && qntestui::DoppioClicVoce(w->Dir1, riga));
         QCoreApplication::processEvents();
     }
 };
@@ -592,7 +598,7 @@ TEST_F(SistemiSuperFinestra, DoppioClicSullaListaApreIlSelezionato) {
     EXPECT_EQ(w->ListView1->count(), 0);
 
     ASSERT_TRUE(qntestui::AttivaComeUtente(w));
-    VaiA(w, QStringLiteral(".."));
+    VaiA(w, QFileInfo(QDir(cartella()).absolutePath()).fileName());
     VaiA(w, Sottocartella(sistemi));
     ASSERT_EQ(w->ListView1->count(), 1);
     ASSERT_TRUE(qntestui::AttivaComeUtente(w) && qntestui::CliccaVoce(w->ListView1, 0));
@@ -604,6 +610,44 @@ TEST_F(SistemiSuperFinestra, DoppioClicSullaListaApreIlSelezionato) {
     ASSERT_EQ(aperti.size(), 2u);
     EXPECT_EQ(aperti[1]->windowTitle(), QStringLiteral("prova.sup"));
     EXPECT_EQ(risposte_->testi.size(), domande);
+}
+
+// The folder list of "Cambia Cartella" holds the path from the root down to the shown
+// folder, a folder an entry, then the shown folder's subfolders: a double click on any of
+// them shows that folder and its systems. The list is all the frame holds.
+TEST_F(SistemiSuperFinestra, CartelleDallaRadiceAlleSottocartelle) {
+    QTemporaryDir sotto(QDir(cartella()).filePath(QStringLiteral("sotto-XXXXXX")));
+    const QString programma = QDir(cartella()).absolutePath();
+    const QString sopra = QFileInfo(programma).absolutePath();
+    {
+        QFile f(QDir(sopra).filePath(QStringLiteral("sopra-%1.sup").arg(Sottocartella(sotto))));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    SistemiSalvati* w = Archivio("mnuSupercaricaSistema");
+    ASSERT_NE(w, nullptr);
+    const auto voci = [w] {
+        QStringList v;
+        for (int i = 0; i < w->Dir1->count(); ++i) v << w->Dir1->item(i)->text().trimmed();
+        return v;
+    };
+    QStringList attese;
+    for (QDir d(programma);;) {
+        attese.prepend(d.isRoot() ? d.absolutePath() : d.dirName());
+        if (!d.cdUp()) break;
+    }
+    for (const QString& s : QDir(programma).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        if (!s.startsWith(QLatin1Char('.'))) attese << s;
+    EXPECT_EQ(voci(), attese);
+    EXPECT_TRUE(voci().contains(Sottocartella(sotto)));
+    const QWidget* cambia = w->Dir1->parentWidget();
+    for (const QLabel* l : cambia->findChildren<QLabel*>()) EXPECT_FALSE(l->isVisible()) << l->text().toStdString();
+
+    VaiA(w, QFileInfo(sopra).fileName());
+    EXPECT_EQ(w->Cartella(), sopra);
+    EXPECT_EQ(w->ListView1->findItems(QStringLiteral("sopra-%1.sup").arg(Sottocartella(sotto)), Qt::MatchExactly).size(), 1);
+    VaiA(w, QFileInfo(programma).fileName());
+    EXPECT_EQ(w->Cartella(), programma);
+    QFile::remove(QDir(sopra).filePath(QStringLiteral("sopra-%1.sup").arg(Sottocartella(sotto))));
 }
 
 // Opened from its menu item, the window shows its list and its four buttons whole.

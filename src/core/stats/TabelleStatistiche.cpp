@@ -620,11 +620,13 @@ TabellaCelle TabellaRitardatari(TabellaRitardi tabella, const std::vector<RigaRi
         t.at(1, c).grassetto = !numeri;
     }
     if (ambi) t(0, 0) = t(1, 0) = " ";
-    if (tabella == TabellaRitardi::Capogioco)
-        for (int r = 0; r < 2; ++r) {
-            Titolo(t.at(r, 0), std::to_string(capo), 16);
-            t.at(r, 0).colore = Marrone;
-        }
+    if (tabella == TabellaRitardi::Capogioco) {
+        // Both fixed rows hold the head number, which joins them; the cell of row 1 carries
+        // its look, which the joined cell shows.
+        t(0, 0) = std::to_string(capo);
+        Titolo(t.at(1, 0), std::to_string(capo), 16);
+        t.at(1, 0).colore = Marrone;
+    }
     if (!numeri && !segnoRango.empty()) t(1, 0) = t(1, 0).substr(0, 9) + std::string(segnoRango);
     for (int k = 0; k < n; ++k) {
         const int r = 2 + k;

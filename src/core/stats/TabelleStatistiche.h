@@ -199,8 +199,8 @@ TabellaCelle TabellaSerieFormazione(const std::string& nome, int serie, const Po
 //    light grey, historic ("--" for a number never drawn) cyan when passed by the delay.
 //  - Ambi: "Ambi Ritardatari"; rank, pair, delay (white on grey), hits; bold headers;
 //    column 0 and 3 join equal cells.
-//  - Capogioco: "Ambi Capogioco"; the head number `capo` in column 0 of both fixed rows
-//    (bold, 16, dark red), rank, pair (cyan on grey), delay, hits.
+//  - Capogioco: "Ambi Capogioco"; the head number `capo` in column 0 of both fixed rows,
+//    which join (the cell of row 1 bold, 16, dark red), rank, pair (cyan on grey), delay, hits.
 //  `segnoRango` ("", "«" or "»") follows the heading of the pair tables' rank column (a
 //  blank, or the head number) once that column was sorted; the other columns' markers
 //  never change it.

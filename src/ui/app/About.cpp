@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QRadialGradient>
 #include <QStyle>
 #include <algorithm>
@@ -166,6 +168,20 @@ void About::paintEvent(QPaintEvent* e) {
     }
 }
 
-void About::StartSysInfo() { MostraMessaggio(this, MessaggioSysInfo()); }
+QStringList About::StrumentiSysInfo() {
+    return {QStringLiteral("hardinfo2"), QStringLiteral("hardinfo"), QStringLiteral("kinfocenter"),
+            QStringLiteral("xfce4-about")};
+}
+
+void About::StartSysInfo() {
+    // The first tool installed; one that does not start is as good as none.
+    for (const QString& nome : StrumentiSysInfo()) {
+        const QString percorso = QStandardPaths::findExecutable(nome);
+        if (percorso.isEmpty()) continue;
+        if (QProcess::startDetached(percorso, {})) return;
+        break;
+    }
+    MostraMessaggio(this, MessaggioSysInfo());
+}
 
 }  // namespace qnui

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class QLabel;
@@ -29,6 +30,9 @@ public:
     static QString TitoloVersione();
     // Message of the "System Info" button where the system has no such tool.
     static QString MessaggioSysInfo();  // "System Information Is Unavailable At This Time"
+    // The desktops' system-information tools, by their program names, in the order they
+    // are looked for on the PATH.
+    static QStringList StrumentiSysInfo();
 
     // Prints `testo` at (x, y) (top left, pixels) as depth + 1 copies, each one pixel
     // left of and one pixel below the one before, the last and topmost in the colour
@@ -37,7 +41,8 @@ public:
     void Text3D(const QString& testo, const QString& font, int dimensione, int x, int y, int profondita, int rosso,
                 int verde, int blu);
 
-    // No system-information tool exists here: tells the user so.
+    // Starts the first system-information tool installed (StrumentiSysInfo); where none is,
+    // or it does not start, tells the user the information is unavailable.
     void StartSysInfo();
 
 protected:

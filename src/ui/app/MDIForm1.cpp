@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -35,11 +36,13 @@
 #include "ui/app/MenuDinamici.h"
 #include "ui/app/MenuFinestre.h"
 #include "ui/app/MenuPrincipale.h"
+#include "ui/app/ModiSchermo.h"
 #include "ui/app/Schermo.h"
 #include "ui/app/Zoom.h"
 #include "ui/usertables/ServiziTabelle.h"
 #include "ui/systems/FinestraSchedina.h"
 #include "ui/app/PannelloRicerca.h"
+#include "ui/predictions/PrevisioneFast.h"
 #include "common/File.h"
 #include "archive/VerificaArchivio.h"
 #include "services/Avvio.h"
@@ -191,6 +194,110 @@ MDIForm1::MDIForm1(const QString& cartellaProgramma, QWidget* parent)
     schermo_ = std::make_unique<Schermo>(area_, menu_, barra_, *sessione_);
     schermo_->collega();
     collegaMenuRicerca();
+    collegaRisoluzione();
+}
+
+void MDIForm1::collegaRisoluzione() {
+    const bool modi = ModiDelSistema().disponibili();
+    struct Fissa {
+        const char* voce;
+        int larghezza, altezza;
+    };
+    for (const Fissa f : {Fissa{"mnu_640x480", 640, 480}, Fissa{"mnu_800x600", 800, 600}, Fissa{"mnu_1024x768", 1024, 768}}) {
+        const QString voce = QString::fromLatin1(f.voce);
+        menu_->abilita(voce, [this, voce, f] { Protetto(this, [&] { risoluzioneFissa(voce, f.larghezza, f.altezza); }); });
+        if (QAction* a = menu_->azione(voce)) a->setEnabled(modi);
+    }
+    menu_->abilita(QStringLiteral("mnuRisAltre"), [this] { Protetto(this, [this] { mnuRisAltre_Click(); }); });
+    if (QAction* a = menu_->azione(QStringLiteral("mnuRisAltre"))) a->setEnabled(modi);
+}
+
+namespace {
+
+const char* const VociRisoluzione[] = {"mnu_640x480", "mnu_800x600", "mnu_1024x768", "mnuRisAltre"};
+
+// The number a text begins with, blanks before it skipped (0 when none).
+int NumeroIniziale(const QString& testo) {
+    const QString t = testo.trimmed();
+    qsizetype n = 0;
+    while (n < t.size() && t[n].isDigit()) ++n;
+    return n > 0 ? t.left(n).toInt() : 0;
+}
+
+}  // namespace
+
+void MDIForm1::risoluzioneFissa(const QString& voce, int larghezza, int altezza) {
+    // A check mark is set by the layout of a screen, never by a click.
+    if (QAction* a = menu_->azione(voce); a && a->isCheckable()) a->setChecked(!a->isChecked());
+    CambiaRisoluzione(larghezza, altezza);
+    // Whatever the outcome, the other items lose their check mark.
+    for (const char* altra : VociRisoluzione)
+        if (QString::fromLatin1(altra) != voce)
+            if (QAction* a = menu_->azione(QString::fromLatin1(altra))) a->setChecked(false);
+}
+
+void MDIForm1::mnuRisAltre_Click() {
+    QAction* voce = menu_->azione(QStringLiteral("mnuRisAltre"));
+    if (!voce) return;
+    if (voce->isCheckable()) voce->setChecked(!voce->isChecked());
+    const QString testo = voce->text();
+    if (testo.size() <= 5) return;
+    const qsizetype x = testo.indexOf(QLatin1Char('x'));
+    const int larghezza = NumeroIniziale(x < 0 ? testo : testo.left(x));
+    const int altezza = x < 0 ? 0 : NumeroIniziale(testo.mid(x + 1));
+    CambiaRisoluzione(larghezza, altezza);
+    for (const char* fissa : {"mnu_640x480", "mnu_800x600", "mnu_1024x768"})
+        if (QAction* a = menu_->azione(QString::fromLatin1(fissa))) a->setChecked(false);
+    schermo_->ImpostaScreen();
+}
+
+void MDIForm1::CambiaRisoluzione(int larghezza, int altezza) {
+    hide();
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    const QSize richiesta(larghezza, altezza);
+    if (ModiDelSistema().cambia(richiesta) != EsitoModo::Fatto) {
+        MostraMessaggio(this, QStringLiteral("Risoluzione video non supportata"));
+        show();
+        return;
+    }
+    VisualizzaToolbar4();
+    if (PrevisioneFast* previsione = PannelloPrevisioneFast(this)) previsione->Command11_Click(2);
+    // The window system tells of the new screen in its own time: the layout waits for it,
+    // a few seconds at most.
+    const auto inPixel = [this] {
+        const QScreen* s = screen();
+        return s ? s->geometry().size() * s->devicePixelRatio() : QSize();
+    };
+    for (QDeadlineTimer limite(3000); inPixel() != richiesta && !limite.hasExpired();)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    schermo_->ImpostaScreen();
+    riapriDopoLaRisoluzione();
+    show();
+    QCoreApplication::processEvents();
+    MostraMessaggio(this, QStringLiteral("Cambiamento Risoluzione Avvenuto"));
+}
+
+void MDIForm1::riapriDopoLaRisoluzione() {
+    static const QStringList daRiaprire = {
+        QStringLiteral("Tabellone"), QStringLiteral("ArchivioEsteso"),  QStringLiteral("TerzineSim"),
+        QStringLiteral("Form2"),     QStringLiteral("AnalisiElementi"), QStringLiteral("AnalisiSerie"),
+        QStringLiteral("SuperStatistica")};
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* lente = qobject_cast<Zoom*>(w)) lente->close();
+    // The newest window first.
+    const QList<QMdiSubWindow*> finestre = area_->subWindowList(QMdiArea::CreationOrder);
+    for (auto it = finestre.rbegin(); it != finestre.rend(); ++it) {
+        QPointer<QMdiSubWindow> s = *it;
+        const QWidget* w = s ? FinestraDi(s) : nullptr;
+        if (!w || !daRiaprire.contains(w->objectName())) continue;
+        const QString nome = w->objectName();
+        s->close();
+        // A window that keeps work of its own stays as it is.
+        if (!s || s->isVisible()) continue;
+        // Gone before its successor opens: its going gives its menu item back.
+        delete s.data();
+        apriFinestra(nome);
+    }
 }
 
 MDIForm1::~MDIForm1() {
@@ -582,6 +689,7 @@ void MDIForm1::mnuTestoScor_Click() {
     auto* a = menu_->azione(QStringLiteral("mnuTestoScor"));
     const bool su = a && a->isChecked();
     menu_->mostraTestoScorrevole(su);
+    if (const QScreen* schermo = screen()) menu_->impostaLarghezzaTestoScorrevole(schermo->geometry().width());
     if (su) timer3_.start();
     else timer3_.stop();
     std::string avviso;
@@ -693,6 +801,9 @@ void MDIForm1::resizeEvent(QResizeEvent* e) {
     // Every resize of the maximised window brings the search-range panel back, also one
     // closed with its "Chiudi".
     if (avviato_ && isMaximized()) VisualizzaToolbar4();
+    // The help line follows the maximised window's width; a window that is not maximised
+    // leaves it as it is.
+    if (isMaximized()) menu_->impostaLarghezzaTestoScorrevole(frameGeometry().width());
 }
 
 void MDIForm1::closeEvent(QCloseEvent* e) {

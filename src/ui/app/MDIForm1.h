@@ -81,6 +81,15 @@ public:
     void MostraConferma(const QString& nota = QString()) override;
     void mnuIntervalloRicerca_Click();
 
+    // "Risoluzione Video": the display set to `larghezza` x `altezza` pixels where it offers
+    // that mode (ModiSchermo.h), then the range panel shown, the fast prediction closed, the
+    // layout of the new screen, the magnifier closed and the windows laid out for the screen
+    // (Tabellone, ArchivioEsteso, TerzineSim, Form2, AnalisiElementi, AnalisiSerie,
+    // SuperStatistica) closed and opened again, and the notice of the change. A mode the
+    // display does not offer is refused with its message and changes nothing. The main window
+    // stands hidden meanwhile and shows again in either case.
+    void CambiaRisoluzione(int larghezza, int altezza);
+
     // The closing effect: the window shrinks towards the point (172, 172), RitagliaForm
     // with the size factor from 1.1 down to 0.1, a hundredth of a second a step.
     void Esplosione();
@@ -135,6 +144,13 @@ private:
     void mnucalcola_Click();
     void mnuImposta_Click();
     void collegaMenuRicerca();
+    // The items of "Risoluzione Video": on where the display's mode can change.
+    void collegaRisoluzione();
+    // An item of a fixed resolution; the item of the resolution found at start.
+    void risoluzioneFissa(const QString& voce, int larghezza, int altezza);
+    void mnuRisAltre_Click();
+    // The windows a change of resolution closes, or closes and opens again.
+    void riapriDopoLaRisoluzione();
     void aggiornaSpunteRicerca();
     void Timer3_Timer();
 

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 #include <QSet>
 #include <QStyle>
 #include <QToolBar>
@@ -42,7 +43,8 @@ enum : unsigned {
     Spenta = 1u << 4,      // disabled at start; the window that owns it switches it on
     Sempre = 1u << 5,      // enabled from the start: carried out here or by the main window itself
     Popup = 1u << 6,       // a menu of its own, outside the menu bar
-    Bloccata = 1u << 7,    // stays disabled (screen resolution: not changed from here)
+    Bloccata = 1u << 7,    // disabled; only the main window switches it on (screen resolution: where the
+                           // display's mode can change)
 };
 
 struct Voce {
@@ -391,13 +393,22 @@ QIcon iconaPulsante(const QString& chiave) {
 // of the toolbar's end, whatever room the toolbar itself keeps after its last widget.
 class RigaTesto : public QWidget {
 public:
-    // `scarto`: the room left after the box; `sopra`: how far below the toolbar's top the
-    // box starts, where the row allows it.
-    RigaTesto(QWidget* barra, int scarto, int sopra)
-        : QWidget(barra), scarto_(scarto), sopra_(sopra), disposizione_(new QHBoxLayout(this)) {
-        disposizione_->setContentsMargins(0, 0, scarto_, 0);
+    // `scarto`: the room left between the box's end and the width it is given; `sopra`: how
+    // far below the toolbar's top the box starts, where the row allows it.
+    RigaTesto(QWidget* barra, int scarto, int sopra) : QWidget(barra), scarto_(scarto), sopra_(sopra) {}
+    void impostaCasella(QWidget* casella) {
+        casella_ = casella;
+        adatta();
     }
-    QHBoxLayout* disposizione() const { return disposizione_; }
+    // The box reaches to `scarto` short of `larghezza` pixels from the toolbar's left edge.
+    void impostaRiferimento(int larghezza) {
+        riferimento_ = larghezza;
+        adatta();
+    }
+    // The row asks for no room of its own: the toolbar keeps it, cut to what is left after
+    // the buttons, as long as it keeps the buttons.
+    QSize sizeHint() const override { return {casella_ ? casella_->sizeHint().width() : 0, minimumHeight()}; }
+    QSize minimumSizeHint() const override { return {0, minimumHeight()}; }
 
 protected:
     void resizeEvent(QResizeEvent* e) override {
@@ -410,13 +421,16 @@ protected:
     }
 
 private:
+    // The box's left edge on the toolbar is the row's.
     void adatta() {
-        const int dopo = parentWidget() ? parentWidget()->width() - (geometry().right() + 1) : 0;
-        disposizione_->setContentsMargins(0, std::max(0, sopra_ - y()), std::max(0, scarto_ - dopo), 0);
+        if (!casella_) return;
+        casella_->setGeometry(0, std::max(0, sopra_ - y()), std::max(0, riferimento_ - x() - scarto_),
+                              casella_->height());
     }
     int scarto_;
     int sopra_;
-    QHBoxLayout* disposizione_;
+    int riferimento_ = 0;
+    QWidget* casella_ = nullptr;
 };
 
 }  // namespace
@@ -531,23 +545,30 @@ void MenuPrincipale::costruisciBarra() {
         }
     }
 
-    // The box reaches to 400 twips short of the toolbar's end; it is as high as a button
-    // less 40 twips and starts 10 twips below the toolbar's top. Its row is as high as the
-    // buttons, so it starts where they do.
+    // The box stands after the buttons and reaches to 400 twips short of the screen's width
+    // (impostaLarghezzaTestoScorrevole); it is as high as a button less 40 twips and starts
+    // 10 twips below the toolbar's top. Its row is as high as the buttons, so it starts where
+    // they do.
     const QWidget* pulsante = barra_->widgetForAction(pulsanti_.value(QStringLiteral("file")));
     const int altezzaPulsante = pulsante ? pulsante->sizeHint().height() : barra_->iconSize().height();
     auto* riga = new RigaTesto(barra_, px(400), px(10));
+    rigaTesto_ = riga;
     riga->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     riga->setFixedHeight(altezzaPulsante);
     testo_ = new QLineEdit(riga);
     testo_->setObjectName(QStringLiteral("Text2"));
     testo_->setReadOnly(true);
     testo_->setFocusPolicy(Qt::NoFocus);
-    testo_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     testo_->setFixedHeight(altezzaPulsante - px(40));
-    riga->disposizione()->addWidget(testo_, 0, Qt::AlignTop);
+    riga->impostaCasella(testo_);
+    const QScreen* schermo = finestra_->screen();
+    impostaLarghezzaTestoScorrevole(schermo ? schermo->geometry().width() : finestra_->width());
     azioneTesto_ = barra_->addWidget(riga);
     azioneTesto_->setVisible(false);
+}
+
+void MenuPrincipale::impostaLarghezzaTestoScorrevole(int larghezza) {
+    static_cast<RigaTesto*>(rigaTesto_)->impostaRiferimento(larghezza);
 }
 
 QAction* MenuPrincipale::azione(const QString& nome) const { return perNome_.value(nome); }

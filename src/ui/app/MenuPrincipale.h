@@ -65,6 +65,11 @@ public:
     QLineEdit* testoScorrevole() const { return testo_; }
     // Shows or hides that box (hidden at start).
     void mostraTestoScorrevole(bool visibile);
+    // The box reaches from its place after the buttons to 400 twips short of `larghezza`
+    // pixels from the toolbar's left edge: the screen's width as the toolbar is built and as
+    // the help line is switched on or off, the main window's as the maximised window is
+    // resized. A toolbar narrower than that shows the part of the box it holds.
+    void impostaLarghezzaTestoScorrevole(int larghezza);
 
 public slots:
     // "Disponi Icone": lines the minimised child windows up along the bottom edge.
@@ -103,6 +108,7 @@ private:
     QMdiArea* area_;
     QToolBar* barra_ = nullptr;
     QLineEdit* testo_ = nullptr;
+    QWidget* rigaTesto_ = nullptr;  // the row that holds the box
     QAction* azioneTesto_ = nullptr;
 
     QList<QAction*> azioni_;

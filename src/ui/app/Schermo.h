@@ -3,8 +3,8 @@
 // (picture or plain colour), the status-bar font by screen width, the check marks of
 // "Risoluzione Video" and the commands of "Sfondo Finestra".
 //
-// The display resolution is never changed from here: the items of "Risoluzione Video"
-// stay disabled and only show, with their check mark, the resolution in use.
+// The items of "Risoluzione Video" show, with their check mark, the resolution in use; the
+// main window changes it (ModiSchermo.h).
 
 #include <QColor>
 #include <QImage>

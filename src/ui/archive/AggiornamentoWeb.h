@@ -17,7 +17,8 @@ class Ospite;
 
 // The update server of the settings (ServerAggiornamento) as a base address
 // ("archivio.example" becomes "http://archivio.example", no trailing "/"); empty when none
-// is configured, and then TestoServerAssente() is the answer of every update command.
+// is configured, and then every update command says so with TestoServerAssente() (the
+// SuperEnalotto download as the cause of its failure message).
 QString IndirizzoServerAggiornamento(const qn::Impostazioni& impostazioni);
 QString TestoServerAssente();
 

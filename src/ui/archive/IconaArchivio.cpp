@@ -1,6 +1,7 @@
 #include "ui/archive/IconaArchivio.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -117,8 +118,6 @@ void IconaArchivio::paintEvent(QPaintEvent*) {
     p.fillRect(QRect(10, 45, 61, 30), QColor(0, 0, 96));
 }
 
-// The move starts once the pointer leaves the place of the press: the window system would
-// keep a second click of a double click for itself.
 void IconaArchivio::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
     premuta_ = true;
@@ -130,6 +129,7 @@ void IconaArchivio::mousePressEvent(QMouseEvent* e) {
 void IconaArchivio::mouseMoveEvent(QMouseEvent* e) {
     if (!premuta_ || !(e->buttons() & Qt::LeftButton)) return;
     const QPoint qui = e->globalPosition().toPoint();
+    if (!trascina_ && posizionabile()) trascina_ = true;
     if (!trascina_) {
         if ((qui - inizio_).manhattanLength() < QApplication::startDragDistance()) return;
         if (spostaConSistema()) {
@@ -144,6 +144,10 @@ void IconaArchivio::mouseMoveEvent(QMouseEvent* e) {
 void IconaArchivio::mouseReleaseEvent(QMouseEvent*) {
     premuta_ = false;
     trascina_ = false;
+}
+
+bool IconaArchivio::posizionabile() const {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 bool IconaArchivio::spostaConSistema() { return SpostamentoDiSistema(this); }

@@ -2,7 +2,8 @@
 // The badge that stands for the Lotto archive window while that window is minimised:
 // a small picture cut to the outline of an icon, with the words "Gestione" and
 // "Archivio" below it, floating over the desktop. A double click brings the archive
-// window back; the archive window then closes the badge. The left button drags it.
+// window back; the archive window then closes the badge. The left button drags it: the
+// badge follows the pointer from its first move, as a window dragged by its title bar.
 //
 // The outline is a table of horizontal pixel runs, each packed in decimal as
 // x1 × 1,000,000 + y × 1,000 + x2: the pixels of row y from column x1 up to, not
@@ -51,6 +52,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    // Whether the badge can place itself on the screen. Where it cannot (Wayland, where the
+    // compositor alone places windows), a press that travels the drag distance hands the
+    // move to the window system: started at once, that move would keep the second click of
+    // a double click for itself.
+    virtual bool posizionabile() const;
     // Hands the move to the window system (SpostamentoDiSistema); true when it took over.
     virtual bool spostaConSistema();
 

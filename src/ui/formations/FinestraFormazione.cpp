@@ -603,7 +603,7 @@ void FinestraFormazione::RidisegnaTabella(int indice) {
     CaricaTabella(*g, qn::CelleTabellaFormazione(membro_, G, titolo, p.larghezzaSor));
     g->move(px(p.sinistraGriglia), px(p.altoGriglia));
     g->resize(g->width(), px((qn::RigheTabellaFormazione + 1) * 240 + 300));
-    impostaLarghezzaGriglia();
+    impostaLarghezzaGriglia(true);
     if (membro_.disposizione == qn::DisposizioneFormazione::SottoLaGriglia) disponiCornici();
 
     sorte_.reset();
@@ -718,12 +718,29 @@ void FinestraFormazione::allineaCornici() {
 void FinestraFormazione::showEvent(QShowEvent* e) {
     FinestraFiglia::showEvent(e);
     allineaCornici();
+    // Back from an icon, the grid takes the width of the window's state again, once the
+    // frame stands at its size (a table laid out while minimised left it as wide as its
+    // columns).
+    if (auto* s = CorniceDi(this); s && !cornice_) {
+        cornice_ = s;
+        connect(s, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates prima, Qt::WindowStates ora) {
+            if ((prima & Qt::WindowMinimized) && !(ora & Qt::WindowMinimized))
+                QTimer::singleShot(0, this, [this] { impostaLarghezzaGriglia(); });
+        });
+    }
 }
 
-void FinestraFormazione::impostaLarghezzaGriglia() {
+void FinestraFormazione::impostaLarghezzaGriglia(bool disposizione) {
     auto* s = CorniceDi(this);
-    if (s && s->isMinimized()) return;
     const Posti& p = PostiDi(membro_.disposizione);
+    if (s && s->isMinimized()) {
+        if (disposizione && p.larghezzaGriglia == 0) {
+            int colonne = 0;
+            for (int c = 0; c < MSFlexGrid1->cols(); ++c) colonne += MSFlexGrid1->larghezzaData(c);
+            MSFlexGrid1->resize(colonne, MSFlexGrid1->height());
+        }
+        return;
+    }
     if (p.larghezzaGriglia > 0) {
         const int l = s && s->isMaximized() ? s->width() - px(p.margineMassimizzata) : px(p.larghezzaGriglia);
         MSFlexGrid1->resize(std::max(l, 0), MSFlexGrid1->height());

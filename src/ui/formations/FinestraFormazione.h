@@ -134,7 +134,10 @@ private:
     void mostraTabella();
     // The cage grid at the window's depth: its figures from `c`, or none when null.
     qn::TabellaCelle CelleGabbia(const qn::GabbiaFormazione* c) const;
-    void impostaLarghezzaGriglia();
+    // The grid's width by the window's state: normal, maximised. A minimised window keeps
+    // the grid as it is, but a layout (`disposizione`) makes it as wide as its columns.
+    void impostaLarghezzaGriglia(bool disposizione = false);
+    QPointer<QMdiSubWindow> cornice_;  // the frame whose state the grid's width follows
     void disponiCornici();
     void allineaCornici();
     void dimensiona();

@@ -396,8 +396,9 @@ void ArchivioSuper::web_Click() {
 
 void ArchivioSuper::Command2_Click() {
     const QString base = IndirizzoServerAggiornamento(sessione().impostazioni());
+    // Without a server no check file can be read: the download's failure, naming the setting.
     if (base.isEmpty()) {
-        MostraMessaggio(this, TestoServerAssente(), QMessageBox::Warning);
+        MostraErroreAggiornamento(this, TestoServerAssente());
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);

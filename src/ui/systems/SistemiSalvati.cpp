@@ -3,13 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
-#include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 
+#include "ui/services/ListaCartelle.h"
 #include "ui/systems/Condizionati.h"
 #include "ui/systems/SistemiOrtogonali.h"
 #include "ui/widgets/Controlli.h"
@@ -125,21 +125,17 @@ SistemiSalvati::SistemiSalvati(Ospite* principale, const RigaSistemiSalvati& rig
         connect(b, &QPushButton::clicked, this, [this, i] { Protetto(this, [&] { Command1_Click(i); }); });
     }
     auto* cambia = Cornice(gestione, QStringLiteral("Cambia Cartella"), 4560, 240, 2520, 2040);
-    Percorso = new QLabel(cambia);
-    Percorso->setObjectName(QStringLiteral("Percorso"));
-    Posa(Percorso, 120, 270, 2280, 300);
-    Dir1 = new QListWidget(cambia);
+    Dir1 = new ListaCartelle(cambia);
     Dir1->setObjectName(QStringLiteral("Dir1"));
-    Posa(Dir1, 120, 600, 2280, 1320);
+    Posa(Dir1, 120, 270, 2280, 1650);
 
     connect(ListView1, &QListWidget::itemSelectionChanged, this, [this] { aggiornaPulsanti(); });
     // A double click anywhere on the list opens the selected system, also on the free
     // space below the names.
     ListView1->viewport()->installEventFilter(
         new DoppioClic(ListView1, [this] { Protetto(this, [this] { ListView1_DblClick(); }); }));
-    connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* v) {
-        Protetto(this, [&] { ImpostaCartella(QDir(cartella_).absoluteFilePath(v->text())); });
-    });
+    connect(Dir1, &ListaCartelle::cartellaCambiata, this,
+            [this](const QString& cartella) { Protetto(this, [&] { ImpostaCartella(cartella); }); });
     // The list is read again each time the window becomes the active one (as it opens, it
     // shows the list just read here).
     connect(principale->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
@@ -173,20 +169,9 @@ void SistemiSalvati::AggiornaArchivio() {
     aggiornaPulsanti();
 }
 
-void SistemiSalvati::aggiornaCartelle() {
-    Dir1->clear();
-    QDir d(cartella_);
-    if (!d.isRoot()) Dir1->addItem(QStringLiteral(".."));
-    Dir1->addItems(d.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
-    // A long path shows its end, the whole of it in the tooltip.
-    const QString percorso = QDir::toNativeSeparators(cartella_);
-    Percorso->setText(Percorso->fontMetrics().elidedText(percorso, Qt::ElideLeft, Percorso->width()));
-    Percorso->setToolTip(percorso);
-}
-
 void SistemiSalvati::ImpostaCartella(const QString& cartella) {
     cartella_ = QDir(cartella).absolutePath();
-    aggiornaCartelle();
+    if (Dir1->cartella() != cartella_) Dir1->impostaCartella(cartella_);
     AggiornaArchivio();
 }
 

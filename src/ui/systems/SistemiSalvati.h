@@ -5,7 +5,9 @@
 //
 // The pattern matches whatever the letter case ("*.sup" lists "PROVA.SUP"); only the
 // files of the shown folder itself are listed and deleted, never those of its
-// subfolders. The buttons that act on a system stand disabled until one is selected.
+// subfolders. The folder list holds the path from the root down to the shown folder, then
+// its subfolders; a double click shows another folder. The buttons that act on a system
+// stand disabled until one is selected.
 
 #include <QString>
 #include <array>
@@ -13,11 +15,12 @@
 
 #include "ui/app/FinestraFiglia.h"
 
-class QLabel;
 class QListWidget;
 class QPushButton;
 
 namespace qnui {
+
+class ListaCartelle;
 
 struct RigaSistemiSalvati {
     const char* nome;        // the window's name ("Sistemi")
@@ -53,8 +56,7 @@ public:
     void Inserisci();
 
     QListWidget* ListView1 = nullptr;
-    QListWidget* Dir1 = nullptr;
-    QLabel* Percorso = nullptr;
+    ListaCartelle* Dir1 = nullptr;
     std::array<QPushButton*, 4> Command1{};
 
 protected:
@@ -62,7 +64,6 @@ protected:
 
 private:
     QStringList file() const;
-    void aggiornaCartelle();
     void aggiornaPulsanti();
     QString selezionato() const;
 

@@ -286,6 +286,10 @@ public:
         const int allarga = parte == opzione.rect ? AllargamentoIntestazione(opzione, indice) : 0;
         QStyleOptionViewItem o = opzione;
         initStyleOption(&o, indice);
+        if (const int righe = vista->rowSpan(indice.row(), indice.column()),
+            colonne = vista->columnSpan(indice.row(), indice.column());
+            righe > 1 || colonne > 1)
+            aspettoUnita(o, indice, righe, colonne);
         // The strips of fixed rows and columns are views of their own: a grid that wraps its
         // texts wraps them there too.
         if (griglia_->wordWrap()) o.features |= QStyleOptionViewItem::WrapText;
@@ -311,6 +315,23 @@ public:
     }
 
 private:
+    // A joined cell's text shows the marks of its cells (ModelloFlexGrid::cellaUnita): those
+    // its first cell leaves to the grid come from the others.
+    void aspettoUnita(QStyleOptionViewItem& o, const QModelIndex& indice, int righe, int colonne) const {
+        const ModelloFlexGrid* m = griglia_->modello_;
+        const CellaFlex& prima = m->cella(indice.row(), indice.column());
+        const CellaFlex unita = m->cellaUnita(indice.row(), indice.column(), righe, colonne);
+        if (unita.primoPiano == prima.primoPiano && unita.grassetto == prima.grassetto &&
+            unita.dimensione == prima.dimensione && unita.famiglia == prima.famiglia && unita.corsivo == prima.corsivo)
+            return;
+        if (const QVariant f = m->datoCella(unita, indice.row(), indice.column(), Qt::FontRole); f.isValid()) {
+            o.font = qvariant_cast<QFont>(f).resolve(o.font);
+            o.fontMetrics = QFontMetrics(o.font);
+        }
+        if (const QVariant t = m->datoCella(unita, indice.row(), indice.column(), Qt::ForegroundRole); t.isValid())
+            o.palette.setBrush(QPalette::Text, qvariant_cast<QBrush>(t));
+    }
+
     // A cell of one line of plain text drawn as the style draws it (its ground or the
     // selection, the text inside the style's margins as aligned, clipped to the cell, the
     // focus frame), with the text shaped once for each text and font and kept: a grid
@@ -403,6 +424,11 @@ private:
             return 0;
         QStyleOptionViewItem o = opzione;
         initStyleOption(&o, indice);
+        if (const auto* vista = qobject_cast<const QTableView*>(opzione.widget))
+            if (const int righe = vista->rowSpan(indice.row(), indice.column()),
+                colonne = vista->columnSpan(indice.row(), indice.column());
+                righe > 1 || colonne > 1)
+                aspettoUnita(o, indice, righe, colonne);
         if (o.text.isEmpty()) return 0;
         const int margine = MargineTesto(o.widget);
         const int serve = PixelTesto(QFontMetricsF(o.font), o.text);

@@ -16,7 +16,25 @@ int ModelloFlexGrid::columnCount(const QModelIndex& padre) const {
 
 QVariant ModelloFlexGrid::data(const QModelIndex& indice, int ruolo) const {
     if (!indice.isValid() || indice.row() >= righe() || indice.column() >= colonne_) return {};
-    const CellaFlex& c = celle_[indice.row()][indice.column()];
+    return datoCella(celle_[indice.row()][indice.column()], indice.row(), indice.column(), ruolo);
+}
+
+CellaFlex ModelloFlexGrid::cellaUnita(int r, int c, int righe, int colonne) const {
+    CellaFlex u = celle_[r][c];
+    for (int i = r; i < std::min(r + righe, this->righe()); ++i)
+        for (int j = c; j < std::min(c + colonne, colonne_); ++j) {
+            const CellaFlex& x = celle_[i][j];
+            if (!u.primoPiano.isValid()) u.primoPiano = x.primoPiano;
+            if (u.grassetto < 0) u.grassetto = x.grassetto;
+            if (u.dimensione <= 0) u.dimensione = x.dimensione;
+            if (u.famiglia.isEmpty()) u.famiglia = x.famiglia;
+            if (u.corsivo < 0) u.corsivo = x.corsivo;
+        }
+    return u;
+}
+
+QVariant ModelloFlexGrid::datoCella(const CellaFlex& c, int riga, int colonna, int ruolo) const {
+    const QModelIndex indice = index(riga, colonna);
     switch (ruolo) {
     case Qt::DisplayRole:
     case Qt::EditRole:

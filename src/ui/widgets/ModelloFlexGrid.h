@@ -47,6 +47,13 @@ public:
     int colonneFisse() const { return std::min(colonneFisse_, colonne_); }
 
     const CellaFlex& cella(int r, int c) const { return celle_[r][c]; }
+    // The cell that stands for the joined cells `righe` x `colonne` from (r, c): the first
+    // cell, each mark of its text it leaves to the grid (text colour, boldness, size, family,
+    // italic) taken from the next cell of the join, row by row, that sets it. The fill is the
+    // first cell's.
+    CellaFlex cellaUnita(int r, int c, int righe, int colonne) const;
+    // The data of role `ruolo` that cell (r, c) would give were it `cella`.
+    QVariant datoCella(const CellaFlex& cella, int r, int c, int ruolo) const;
     // Changes a cell in place and tells the views (unless suspended).
     template <class F>
     void modifica(int r, int c, F&& f) {
