@@ -4,13 +4,19 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "ui/app/FinestreProprie.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/widgets/Cornici.h"
 #include "ui/widgets/Misure.h"
 
 namespace qnui {
 
-QMdiSubWindow* FinestraFiglia::AggiungiAllArea(QMdiArea* area, QWidget* finestra) { return Incornicia(area, finestra); }
+QMdiSubWindow* FinestraFiglia::AggiungiAllArea(QMdiArea* area, QWidget* finestra) {
+    QMdiSubWindow* s = Incornicia(area, finestra);
+    // Its place in the order the program's windows opened (the main menu's window commands).
+    SegnaApertura(s);
+    return s;
+}
 
 FinestraFiglia::FinestraFiglia(Ospite* principale, const QString& nomeMenu, const QString& descrizione)
     : principale_(principale), finestraOspite_(principale->finestra()), nomeMenu_(nomeMenu), descrizione_(descrizione) {
