@@ -110,6 +110,8 @@ Condizionati::Condizionati(Ospite* principale)
 }
 
 Condizionati::~Condizionati() {
+    // A dialog still open over the builder goes with it, giving the main window back.
+    delete dialogo_.data();
     if (memoria_) stato_.Chiudi(memoria_->valori);
 }
 
@@ -465,10 +467,19 @@ void Condizionati::dopoElabora(const qn::RisultatoElabora& r) {
 
 void Condizionati::mostraDialogo(QDialog* d) {
     dialogo_ = d;
-    MostraFiltro(d);
+    MostraFiltro(d, principale() ? principale()->finestra() : window());
+}
+
+bool Condizionati::dialogoAperto() {
+    if (!dialogo_) return false;
+    // One dialog at a time: the one open comes forward.
+    dialogo_->raise();
+    dialogo_->activateWindow();
+    return true;
 }
 
 void Condizionati::Command15_Click() {
+    if (dialogoAperto()) return;
     const std::string rifiuto = stato_.LeggiElementi();
     Mostra();
     if (!rifiuto.empty()) return avviso(rifiuto);
@@ -478,6 +489,7 @@ void Condizionati::Command15_Click() {
 }
 
 void Condizionati::Command16_Click() {
+    if (dialogoAperto()) return;
     const std::string rifiuto = stato_.LeggiElementi();
     Mostra();
     if (!rifiuto.empty()) return avviso(rifiuto);
@@ -485,6 +497,7 @@ void Condizionati::Command16_Click() {
 }
 
 void Condizionati::Command17_Click() {
+    if (dialogoAperto()) return;
     const std::string rifiuto = stato_.LeggiElementi();
     Mostra();
     if (!rifiuto.empty()) return avviso(rifiuto);
@@ -530,9 +543,10 @@ void Condizionati::SelezionaManuale() {
 }
 
 void Condizionati::CaricaRuote() {
+    if (dialogoAperto()) return;
     auto* d = new CondizionatiRuote(this, stato_.RuoteSpoglio);
     dialogo_ = d;
-    d->show();
+    MostraSopraLaPrincipale(d, principale() ? principale()->finestra() : window());
 }
 
 void Condizionati::RuoteSelezionate(const std::array<bool, 10>& ruote) { stato_.RuoteSpoglio = ruote; }

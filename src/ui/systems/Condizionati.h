@@ -83,7 +83,8 @@ public:
     void CaricaPresenze(bool attiva, const std::vector<uint8_t>& scelti);
     void CaricaPariDispari(bool attiva, const qn::TabellaConteggi& pari, const qn::TabellaConteggi& dispari);
     void CaricaConsecutivi(bool attiva, const qn::TabellaConteggi& scelti);
-    // The dialog open over the window (a condition or the wheels), or null.
+    // The dialog open over the window (a condition or the wheels), or null. While one is
+    // open the main window is disabled; asked for again, the one open comes forward.
     QDialog* Dialogo() const { return dialogo_; }
 
     // ---- Check against drawn numbers
@@ -164,6 +165,8 @@ protected:
 private:
     void dopoElabora(const qn::RisultatoElabora& r);
     void mostraDialogo(QDialog* d);
+    // Whether a dialog is open over the window (then brought forward).
+    bool dialogoAperto();
     void paginaSistemi(QWidget* pagina);
     void paginaReruderu(QWidget* pagina);
     void paginaSpoglio(QWidget* pagina);
