@@ -130,6 +130,31 @@ TEST_F(SistemiLottoFinestra, SiApreDalMenuEDallaBarraUnaVolta) {
     EXPECT_TRUE(risposte_->testi.isEmpty());
 }
 
+// The two number grids are 3300 x 3000 twips, their frame inside that size: eleven columns
+// and ten rows of 300 twips, every cell whole in the grid's view.
+TEST_F(SistemiLottoFinestra, GriglieDeiNumeriNellaLoroMisura) {
+    Condizionati* w = Apri();
+    ASSERT_NE(w, nullptr);
+    const std::pair<FlexGrid*, const char*> griglie[] = {{w->MSFlexGrid1, "Sistemi"}, {w->MSFlexGrid2, "Spoglio"}};
+    for (const auto& [g, pagina] : griglie) {
+        SCOPED_TRACE(pagina);
+        ASSERT_TRUE(qntestui::ScegliScheda(w->SSTab1, QString::fromLatin1(pagina)));
+        const auto testo = [](const QRect& r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+        };
+        EXPECT_EQ(testo(g->geometry()), testo(QRect(px(200), px(400), px(3300), px(3000))));
+        const QRect vista(g->viewport()->mapTo(g, QPoint(0, 0)), g->viewport()->size());
+        for (int r = 0; r < 10; ++r)
+            for (int c = 0; c < 11; ++c) {
+                const QRect cella = QRect(g->columnViewportPosition(c), g->rowViewportPosition(r), g->columnWidth(c),
+                                          g->rowHeight(r))
+                                        .translated(vista.topLeft());
+                EXPECT_EQ(cella.size(), QSize(px(300), px(300))) << r << "," << c;
+                EXPECT_TRUE(vista.contains(cella) && g->rect().contains(cella)) << r << "," << c << ": " << testo(cella);
+            }
+    }
+}
+
 TEST_F(SistemiLottoFinestra, ElaboraSviluppaISetteNumeri) {
     Condizionati* w = Apri();
     ASSERT_NE(w, nullptr);

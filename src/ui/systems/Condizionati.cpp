@@ -118,7 +118,7 @@ Condizionati::~Condizionati() {
 void Condizionati::paginaSistemi(QWidget* p) {
     auto* pronostico = Cornice(p, QStringLiteral("Pronostico"), 360, InPagina(360), 3852, 3852);
     MSFlexGrid1 = new FlexGrid(pronostico);
-    PreparaGrigliaNumeri(MSFlexGrid1);
+    PreparaGrigliaNumeriBordoDentro(MSFlexGrid1);
     MSFlexGrid1->move(px(200), px(400));
     // Under the grid, 100 twips below its cells.
     Command2 = Pulsante(pronostico, QStringLiteral("Deseleziona"), 200, 3500, 1335, 252);
@@ -222,7 +222,7 @@ void Condizionati::paginaReruderu(QWidget* p) {
 void Condizionati::paginaSpoglio(QWidget* p) {
     auto* sortiti = Cornice(p, QStringLiteral("Elementi Sortiti"), 360, InPagina(360), 3852, 3852);
     MSFlexGrid2 = new FlexGrid(sortiti);
-    PreparaGrigliaNumeri(MSFlexGrid2);
+    PreparaGrigliaNumeriBordoDentro(MSFlexGrid2);
     MSFlexGrid2->move(px(200), px(400));
     Command10 = Pulsante(sortiti, QStringLiteral("Deseleziona"), 200, 3500, 1335, 252);
 
