@@ -13,6 +13,7 @@
 // nothing. "Gioca Sistema" hands the columns to the Lotto ticket, which prints one
 // ticket per column; "Stampa" prints them as a numbered listing.
 
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <array>
@@ -175,12 +176,17 @@ private:
     qn::DatiIntestazioneLotto datiIntestazione() const;
     void adattaAlTesto();
     void adattaAltezza();
+    void posaPagine();
 
     qn::StatoCondizionati stato_;
     ModelloColonne* modello_ = nullptr;
     QPointer<MemoriaCondizioni> memoria_;
     QPointer<QDialog> dialogo_;
     QPalette paletteFiltri_;
+    // How far each page's controls stand moved from their places counted from the tab
+    // control's corner (where the page lies under the tabs).
+    std::array<QPoint, 3> spostamento_{};
+    bool inPosaPagine_ = false;
 };
 
 // Shows the single "Sistemi Ridotti Lotto" window (creating it on first use).
