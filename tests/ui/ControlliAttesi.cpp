@@ -510,15 +510,16 @@ QList<FinestraControlli> LeggiControlli(QStringList* errori) {
 QWidget* TrovaContenitore(QWidget* finestra, const ControlloAtteso& r, QString* errore) {
     const QString& c = r.contenitore;
     if (c.isEmpty()) return finestra;
-    // A page of a tab control.
-    static const QRegularExpression pagina(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*)\\[(\\d+)\\]$"));
+    // A page of a tab control ("SSTab1[1]", or "SSTab1{1}" for a page whose places count from
+    // the tab control's corner).
+    static const QRegularExpression pagina(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*)(?:\\[(\\d+)\\]|\\{(\\d+)\\})$"));
     if (const auto m = pagina.match(c); m.hasMatch()) {
         ControlloAtteso s;
         s.nome = m.captured(1);
         QWidget* t = TrovaControllo(finestra, s, errore);
         if (!t) return nullptr;
         auto* schede = qobject_cast<QTabWidget*>(t);
-        const int k = m.captured(2).toInt();
+        const int k = (m.captured(2).isEmpty() ? m.captured(3) : m.captured(2)).toInt();
         if (!schede || k >= schede->count()) {
             *errore = QStringLiteral("il contenitore %1 non è una scheda").arg(c);
             return nullptr;
@@ -540,6 +541,14 @@ QWidget* TrovaContenitore(QWidget* finestra, const ControlloAtteso& r, QString* 
     QWidget* w = TrovaControllo(finestra, s, &e);
     if (!w) *errore = QStringLiteral("contenitore %1: %2").arg(c, e);
     return w;
+}
+
+QWidget* OrigineDelPosto(QWidget* contenitore, const ControlloAtteso& r) {
+    static const QRegularExpression dalleSchede(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*\\{\\d+\\}$"));
+    if (!contenitore || !dalleSchede.match(r.contenitore).hasMatch()) return contenitore;
+    for (QWidget* p = contenitore->parentWidget(); p; p = p->parentWidget())
+        if (auto* t = qobject_cast<QTabWidget*>(p); t && t->indexOf(contenitore) >= 0) return t;
+    return contenitore;
 }
 
 QWidget* TrovaControllo(QWidget* finestra, const ControlloAtteso& r, QString* errore) {
@@ -661,7 +670,7 @@ QStringList ConfrontaControllo(QWidget* finestra, const ControlloAtteso& r, bool
         } else if (!c->isAncestorOf(w)) {
             guasto(QStringLiteral("non sta in %1").arg(r.contenitore.isEmpty() ? QStringLiteral("la finestra") : r.contenitore));
         } else {
-            const QPoint o = w->mapTo(c, QPoint(0, 0));
+            const QPoint o = w->mapTo(OrigineDelPosto(c, r), QPoint(0, 0));
             const int reale[4] = {o.x(), o.y(), w->width(), w->height()};
             bool diverso = false;
             QStringList atteso;
@@ -906,7 +915,7 @@ std::optional<QRect> PostoNelContenitore(QWidget* finestra, const ControlloAttes
     QWidget* w = TrovaControllo(finestra, r, &e);
     QWidget* c = w ? TrovaContenitore(finestra, r, &e) : nullptr;
     if (!w || !c || (c != w && !c->isAncestorOf(w))) return std::nullopt;
-    return QRect(c == w ? QPoint(0, 0) : w->mapTo(c, QPoint(0, 0)), w->size());
+    return QRect(c == w ? QPoint(0, 0) : w->mapTo(OrigineDelPosto(c, r), QPoint(0, 0)), w->size());
 }
 
 QStringList ControllaRagione(QWidget* finestra, const ControlloAtteso& r, const QList<ControlloAtteso>& tutte,

@@ -12,7 +12,9 @@
 //                 for a control without a name (found by its kind, text and container);
 //                 "(finestra)" for the window itself
 //  2 contenitore  empty: the window; "Frame7" or "Check2(3)": a named control; "\"Ruote \"":
-//                 the frame of that caption; "SSTab1[1]": page 1 (from 0) of that tab control
+//                 the frame of that caption; "SSTab1[1]": page 1 (from 0) of that tab control;
+//                 "SSTab1{1}": the same page, for a design that counts a page's places from
+//                 the tab control's corner, its tabs included (the place is measured so)
 //  3 tipo         one of the kinds of TipiControllo() (pulsante, casella, opzione, ...);
 //                 "pulsante con figura": a button that shows a picture (its icon, or a tool
 //                 button's arrow), with its caption when "testo" gives one; "timer" and
@@ -143,8 +145,11 @@ const QList<TipoControllo>& TipiControllo();
 
 // The control of `finestra` that `r` names, or what is wrong in `errore`.
 QWidget* TrovaControllo(QWidget* finestra, const ControlloAtteso& r, QString* errore);
-// The container of `r` in `finestra`: the widget its place is measured from.
+// The container of `r` in `finestra`: the widget that holds it.
 QWidget* TrovaContenitore(QWidget* finestra, const ControlloAtteso& r, QString* errore);
+// The widget the place of `r` is measured from, given its container: the container, or for a
+// page given as "SSTab1{1}" its tab control.
+QWidget* OrigineDelPosto(QWidget* contenitore, const ControlloAtteso& r);
 
 // The readings of the fields, shared with the grids' table (GriglieAttese.h); `ok` false
 // when the field cannot be read.

@@ -6,7 +6,9 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListView>
@@ -128,6 +130,73 @@ TEST_F(SistemiLottoFinestra, SiApreDalMenuEDallaBarraUnaVolta) {
     EXPECT_EQ(w->Label1->text(), QString());
     EXPECT_EQ(w->Combo2->currentText(), QStringLiteral("7"));
     EXPECT_TRUE(risposte_->testi.isEmpty());
+}
+
+// The two number grids are 3300 x 3000 twips, their frame inside that size: eleven columns
+// and ten rows of 300 twips, every cell whole in the grid's view.
+TEST_F(SistemiLottoFinestra, GriglieDeiNumeriNellaLoroMisura) {
+    Condizionati* w = Apri();
+    ASSERT_NE(w, nullptr);
+    const std::pair<FlexGrid*, const char*> griglie[] = {{w->MSFlexGrid1, "Sistemi"}, {w->MSFlexGrid2, "Spoglio"}};
+    for (const auto& [g, pagina] : griglie) {
+        SCOPED_TRACE(pagina);
+        ASSERT_TRUE(qntestui::ScegliScheda(w->SSTab1, QString::fromLatin1(pagina)));
+        const auto testo = [](const QRect& r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+        };
+        EXPECT_EQ(testo(g->geometry()), testo(QRect(px(200), px(400), px(3300), px(3000))));
+        const QRect vista(g->viewport()->mapTo(g, QPoint(0, 0)), g->viewport()->size());
+        for (int r = 0; r < 10; ++r)
+            for (int c = 0; c < 11; ++c) {
+                const QRect cella = QRect(g->columnViewportPosition(c), g->rowViewportPosition(r), g->columnWidth(c),
+                                          g->rowHeight(r))
+                                        .translated(vista.topLeft());
+                EXPECT_EQ(cella.size(), QSize(px(300), px(300))) << r << "," << c;
+                EXPECT_TRUE(vista.contains(cella) && g->rect().contains(cella)) << r << "," << c << ": " << testo(cella);
+            }
+    }
+}
+
+// The controls of the pages stand at their places counted from the tab control's corner, its
+// tabs included; where the tabs take more room than a page leaves above its topmost control
+// (a large font), the page's controls move down together, none under the tabs.
+TEST_F(SistemiLottoFinestra, PagineContateDallAngoloDelleSchede) {
+    const QFont prima = QApplication::font();
+    for (const double scala : {1.0, 1.8}) {
+        SCOPED_TRACE(scala);
+        QFont f = prima;
+        f.setPointSizeF(prima.pointSizeF() * scala);
+        QApplication::setFont(f);
+        Condizionati* w = Apri();
+        ASSERT_NE(w, nullptr);
+        const auto cornice = [&](const char* titolo) -> QWidget* {
+            for (QGroupBox* g : w->findChildren<QGroupBox*>())
+                if (g->title() == QString::fromLatin1(titolo)) return g;
+            return nullptr;
+        };
+        for (int i = 0; i < w->SSTab1->count(); ++i) {
+            ASSERT_TRUE(qntestui::ScegliScheda(w->SSTab1, w->SSTab1->tabText(i)));
+            QWidget* pagina = w->SSTab1->widget(i);
+            for (QWidget* c : pagina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                EXPECT_GE(c->y(), 0) << i << " " << c->metaObject()->className();
+        }
+        ASSERT_TRUE(qntestui::ScegliScheda(w->SSTab1, QStringLiteral("Sistemi")));
+        QWidget* pronostico = cornice("Pronostico");
+        QWidget* quanti = cornice("Quanti numeri");
+        ASSERT_TRUE(pronostico && quanti);
+        const QPoint daLinguette = pronostico->mapTo(w->SSTab1, QPoint(0, 0));
+        const int sottoLinguette = w->SSTab1->currentWidget()->mapTo(w->SSTab1, QPoint(0, 0)).y();
+        // At its place, or (the tabs taller than the room above it) right under the tabs.
+        EXPECT_EQ(daLinguette.x(), px(360));
+        EXPECT_EQ(daLinguette.y(), std::max(px(360), sottoLinguette));
+        // The page's controls keep their distances (a large font may grow the frames
+        // between them for their texts).
+        if (scala == 1.0) EXPECT_EQ(quanti->y() - pronostico->y(), px(1320) - px(360));
+        else EXPECT_GE(quanti->y() - pronostico->y(), px(1320) - px(360));
+        ASSERT_TRUE(qntestui::CliccaComeUtente(w->Command1));
+        QCoreApplication::processEvents();
+    }
+    QApplication::setFont(prima);
 }
 
 TEST_F(SistemiLottoFinestra, ElaboraSviluppaISetteNumeri) {

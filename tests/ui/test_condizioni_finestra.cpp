@@ -24,6 +24,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QWindow>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -39,6 +42,7 @@
 #include "ui/systems/Condizionati.h"
 #include "ui/systems/CondizionatiRuote.h"
 #include "ui/systems/FiltriCondizioni.h"
+#include "ui/services/Guida.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
 
@@ -138,10 +142,11 @@ protected:
         return l;
     }
 
+    // The dialog open over the builder: shown, with the main window disabled.
     template <class D>
     D* DialogoAperto(Condizionati* w) const {
         auto* d = qobject_cast<D*>(w->Dialogo());
-        if (d && d->isVisible() && QApplication::activeModalWidget() == d) return d;
+        if (d && d->isVisible() && !f_->isEnabled()) return d;
         return nullptr;
     }
 
@@ -179,8 +184,8 @@ TEST_F(CondizioniFinestra, PresenzeDalDialogo) {
     EXPECT_EQ(d->MSFlexGrid1->geometry(), QRect(px(10), px(50), d->width() - px(100), px(800)));
     EXPECT_EQ(d->MSFlexGrid1->rowHeight(0), px(500));
     EXPECT_FALSE(d->Check1->isChecked());
-    // The dialog is modal (DialogoAperto): nothing else can be used meanwhile.
-    EXPECT_EQ(d->windowModality(), Qt::ApplicationModal);
+    // Not modal: the main window disabled (DialogoAperto) keeps the user in it.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     Clicca(d->MSFlexGrid1, 0, 2);  // 12
     Clicca(d->MSFlexGrid1, 0, 0);  // the heading: the first number, 5
@@ -317,6 +322,119 @@ TEST_F(CondizioniFinestra, PariDispariEConsecutiviNelTempo) {
     ASSERT_TRUE(Verde(w->Filtri[2]));
     ASSERT_TRUE(Clic(w->Command2));
     EXPECT_FALSE(Verde(w->Filtri[2]));
+}
+
+// The condition dialogs and the wheels' window stand over the builder without being modal:
+// while one is open the main window, and with it the builder, is disabled, and the program's
+// windows of their own (the guide here) stay usable. Every way of closing one (its button,
+// Esc, the frame) gives the main window back, one of them stands at a time, and one left
+// open goes with the builder and with the program.
+TEST_F(CondizioniFinestra, DialoghiSullaFinestraPrincipaleDisabilitata) {
+    Avvia();
+    Condizionati* w = ConSette();
+    ASSERT_NE(w, nullptr);
+    // The guide's contents, open before.
+    ASSERT_TRUE(qntestui::ScegliDalMenu(f_->menuBar(), f_->menuPrincipale()->azione(QStringLiteral("mnuGuida"))));
+    QCoreApplication::processEvents();
+    HELP* guida = GuidaAperta(f_.get());
+    ASSERT_NE(guida, nullptr);
+    // A group of the contents, which a click opens or closes.
+    QTreeWidgetItem* gruppo = nullptr;
+    for (int i = 0; i < guida->tv->topLevelItemCount() && !gruppo; ++i)
+        if (guida->tv->topLevelItem(i)->childCount() > 0) gruppo = guida->tv->topLevelItem(i);
+    ASSERT_NE(gruppo, nullptr);
+
+    struct Caso {
+        const char* nome;
+        std::function<bool()> apri;
+        std::function<QAbstractButton*(QDialog*)> chiude;  // its button that closes it unchanged
+    };
+    const auto ruota = [&] {
+        if (!qntestui::ScegliScheda(w->SSTab1, QStringLiteral("Spoglio"))) return false;
+        if (w->Option1[1]->isChecked() && !Clic(w->Option1[0])) return false;
+        return Clic(w->Option1[1]);
+    };
+    const Caso casi[] = {
+        {"Presenze", [&] { return qntestui::ScegliScheda(w->SSTab1, QStringLiteral("Sistemi")) && Clic(w->Filtri[0]); },
+         [](QDialog* d) { return static_cast<FiltroPresenze*>(d)->Command2; }},
+        {"Pari/Dispari", [&] { return qntestui::ScegliScheda(w->SSTab1, QStringLiteral("Sistemi")) && Clic(w->Filtri[1]); },
+         [](QDialog* d) { return static_cast<FiltroPariDispari*>(d)->Command3; }},
+        {"Consecutivi", [&] { return qntestui::ScegliScheda(w->SSTab1, QStringLiteral("Sistemi")) && Clic(w->Filtri[2]); },
+         [](QDialog* d) { return static_cast<FiltroConsecutivi*>(d)->Command3; }},
+        {"Spoglio Ruote", ruota, [](QDialog* d) { return static_cast<CondizionatiRuote*>(d)->Annulla; }},
+    };
+    enum class Via { Pulsante, Esc, Cornice };
+    for (const Caso& c : casi)
+        for (Via via : {Via::Pulsante, Via::Esc, Via::Cornice}) {
+            SCOPED_TRACE(std::string(c.nome) + (via == Via::Pulsante ? " pulsante" : via == Via::Esc ? " Esc" : " cornice"));
+            ASSERT_TRUE(c.apri());
+            QPointer<QDialog> d = w->Dialogo();
+            ASSERT_TRUE(d && d->isVisible());
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+            EXPECT_FALSE(f_->isEnabled());
+            EXPECT_FALSE(w->isEnabled());
+            EXPECT_TRUE(d->isEnabled());
+            // The guide answers the user meanwhile.
+            EXPECT_TRUE(guida->isEnabled());
+            const bool aperto = gruppo->isExpanded();
+            EXPECT_TRUE(qntestui::CliccaNodo(guida->tv, gruppo));
+            EXPECT_NE(gruppo->isExpanded(), aperto);
+            // Asked again, the one open stays the only one.
+            d->activateWindow();
+            if (std::string(c.nome) == "Spoglio Ruote") w->CaricaRuote();
+            else if (std::string(c.nome) == "Presenze") w->Command15_Click();
+            else if (std::string(c.nome) == "Pari/Dispari") w->Command16_Click();
+            else w->Command17_Click();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(w->Dialogo(), d.data());
+            int stessi = 0;
+            for (QWidget* t : QApplication::topLevelWidgets())
+                stessi += t->isVisible() && t->metaObject() == d->metaObject();
+            EXPECT_EQ(stessi, 1);
+
+            d->activateWindow();
+            switch (via) {
+            case Via::Pulsante:
+                ASSERT_TRUE(Clic(c.chiude(d)));
+                break;
+            case Via::Esc:
+                ASSERT_TRUE(qntestui::PremiComeUtente(d, Qt::Key_Escape));
+                break;
+            case Via::Cornice:
+                ASSERT_TRUE(d->windowHandle());
+                d->windowHandle()->close();  // what the window manager does
+                break;
+            }
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(d.isNull() || !d->isVisible());
+            EXPECT_EQ(w->Dialogo(), nullptr);
+            EXPECT_TRUE(f_->isEnabled());
+            EXPECT_TRUE(w->isEnabled());
+        }
+
+    // A dialog left open goes with its builder, the main window enabled again ...
+    ASSERT_TRUE(qntestui::ScegliScheda(w->SSTab1, QStringLiteral("Sistemi")));
+    ASSERT_TRUE(Clic(w->Filtri[1]));
+    QPointer<QDialog> d = w->Dialogo();
+    ASSERT_TRUE(d);
+    f_->area()->closeAllSubWindows();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(d.isNull());
+    EXPECT_TRUE(f_->isEnabled());
+    // ... and with the program.
+    w = ConSette();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(Clic(w->Filtri[2]));
+    d = w->Dialogo();
+    ASSERT_TRUE(d);
+    f_->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(d.isNull() || !d->isVisible());
+    f_.reset();
+    EXPECT_TRUE(d.isNull());
 }
 
 // ---- Check against drawn numbers ----

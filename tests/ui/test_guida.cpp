@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -17,13 +18,17 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include "FinestreDiProva.h"
 #include "Supporto.h"
 #include "services/Guida.h"
+#include "ui/app/About.h"
 #include "ui/app/FabbricaFinestre.h"
+#include "ui/app/FinestreProprie.h"
 #include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
+#include "ui/app/Zoom.h"
 #include "ui/services/Guida.h"
 #include "ui/widgets/MisuraEsterna.h"
 #include "ui/widgets/IconaGuida.h"
@@ -69,9 +74,11 @@ TEST(FinestraGuida, SommarioEVistaArgomento) {
     p.scegli("mnuGuida");
     HELP* g = GuidaAperta(p.f.get());
     ASSERT_NE(g, nullptr);
-    // A window of its own, owned by the main window, fixed, without minimise or maximise.
+    // A window of its own, without parent but kept by the main window, fixed, without
+    // minimise or maximise.
     EXPECT_TRUE(g->isWindow());
-    EXPECT_EQ(g->parentWidget(), p.f.get());
+    EXPECT_EQ(g->parentWidget(), nullptr);
+    EXPECT_TRUE(FinestreProprie(p.f.get()).contains(g));
     EXPECT_FALSE(g->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(g->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(g->minimumSize(), g->maximumSize());
@@ -219,7 +226,9 @@ TEST(FinestraGuida, MenuHelpEArgomentoSconosciuto) {
         ASSERT_NE(g, nullptr) << c.voce;
         EXPECT_EQ(g->Label1->text(), Intestazione(QString::fromUtf8(c.argomento))) << c.voce;
         // One guide at a time.
-        EXPECT_EQ(p.f->findChildren<HELP*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+        int guide = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) guide += qobject_cast<HELP*>(w) && w->isVisible();
+        EXPECT_EQ(guide, 1);
     }
 
     qntestui::RispondiMessaggi risposte;
@@ -271,4 +280,79 @@ TEST(FinestraGuida, PulsantiDiAiutoDelleFinestre) {
                              "OrtogonaliSuper"})
         EXPECT_TRUE(provate.contains(QString::fromLatin1(nome))) << nome;
     EXPECT_FALSE(risposte.testi.contains(QStringLiteral("Argomento non trovato")));
+}
+
+namespace {
+
+// The guide, the about box and the magnifier opened as the user opens them (after a window of
+// the work area), each found among the program's windows.
+struct FinestreProprieAperte {
+    QMdiSubWindow* figlia = nullptr;
+    HELP* guida = nullptr;
+    About* about = nullptr;
+    Zoom* lente = nullptr;
+    explicit FinestreProprieAperte(Programma& p) {
+        qntestui::ApriFinestraDiProva(p.f.get(), QStringLiteral("Form2"));
+        QCoreApplication::processEvents();
+        figlia = p.f->area()->activeSubWindow();
+        p.scegli("mnuGuida");
+        guida = GuidaAperta(p.f.get());
+        p.scegli("mnuInfoQuendrix");
+        QAction* lenteAzione = p.f->menuPrincipale()->pulsante(QStringLiteral("zoom"));
+        QToolBar* barra = nullptr;
+        for (QToolBar* t : p.f->findChildren<QToolBar*>())
+            if (lenteAzione && t->widgetForAction(lenteAzione)) barra = t;
+        EXPECT_TRUE(qntestui::CliccaNellaBarra(barra, lenteAzione));
+        QCoreApplication::processEvents();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* a = qobject_cast<About*>(w); a && a->isVisible()) about = a;
+            if (auto* z = qobject_cast<Zoom*>(w); z && z->isVisible()) lente = z;
+        }
+    }
+    bool tutte() const { return figlia && guida && about && lente; }
+    QList<QWidget*> proprie() const { return {guida, about, lente}; }
+};
+
+}  // namespace
+
+// "Riduci ad Icona" minimises every window of the program but the main window: the windows
+// of the work area and the guide, the about box and the magnifier, which are windows of their
+// own; "Ripristina Finestre" brings back every one of them.
+TEST(FinestraGuida, RiduciAdIconaAncheGuidaAboutELente) {
+    Programma p;
+    FinestreProprieAperte aperte(p);
+    ASSERT_TRUE(aperte.tutte());
+    p.scegli("mnuRiduciIcona");
+    EXPECT_TRUE(aperte.figlia->isMinimized());
+    for (QWidget* w : aperte.proprie()) EXPECT_TRUE(w->isMinimized()) << w->objectName().toStdString();
+    EXPECT_FALSE(p.f->isMinimized());
+    p.scegli("mnuRipristina");
+    EXPECT_FALSE(aperte.figlia->isMinimized());
+    for (QWidget* w : aperte.proprie()) {
+        EXPECT_FALSE(w->isMinimized()) << w->objectName().toStdString();
+        EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+    }
+}
+
+// On a desktop the window manager iconifies each of the three alone: the main window stays
+// in sight, and each comes back with "Ripristina Finestre".
+TEST(ScrivaniaGuida, RiduciAdIconaLasciaLaFinestraPrincipale) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "serve un display X con un window manager";
+    Programma p;
+    FinestreProprieAperte aperte(p);
+    ASSERT_TRUE(aperte.tutte());
+    const auto esposte = [&](bool si) {
+        for (QWidget* w : aperte.proprie())
+            if (!w->windowHandle() || w->windowHandle()->isExposed() != si) return false;
+        return true;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return esposte(true) && p.f->windowHandle()->isExposed(); }, 15000));
+    p.scegli("mnuRiduciIcona");
+    // Once the window manager has taken the three away.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return esposte(false); }, 15000));
+    EXPECT_TRUE(p.f->windowHandle()->isExposed());
+    EXPECT_FALSE(p.f->isMinimized());
+    p.scegli("mnuRipristina");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return esposte(true); }, 15000));
+    EXPECT_TRUE(p.f->windowHandle()->isExposed());
 }

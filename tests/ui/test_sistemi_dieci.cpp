@@ -28,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <QScreen>
 
 #include <functional>
 #include <memory>
@@ -48,6 +50,7 @@
 #include "ui/widgets/Urna.h"
 #include "ui/app/PannelloRicerca.h"
 #include "ui/widgets/Cornici.h"
+#include "ui/widgets/MisuraEsterna.h"
 
 using namespace qnui;
 
@@ -884,4 +887,62 @@ TEST_F(SistemiDieciFinestra, SpoglioSortitiPrimaDelloSviluppo) {
     Premi(s->Command10);
     EXPECT_EQ(risposta(s->Command12), sortiti);
     EXPECT_EQ(risposta(s->Command22), sortiti);
+}
+
+// On a desktop (an X display with its window manager) a condition window opened again and
+// again, by the user's own sequence, shows its frame whole on the screen each time: the
+// title bar never above the screen's top, where the window could be neither read nor moved.
+class ScrivaniaSistemiDieci : public SistemiDieciFinestra {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "serve un display X con un window manager";
+        SistemiDieciFinestra::SetUp();
+    }
+};
+
+TEST_F(ScrivaniaSistemiDieci, FinestreDelleCondizioniConLaCorniceNelloSchermo) {
+    SistemiOrtogonali* s = Nuovo();
+    Numeri(s, 1, 13);
+    struct Passo {
+        QPushButton* apre;
+        TipoCondizione tipo;
+        const char* nome;
+    };
+    // "Fisse" and "Annulla" twice, "Consecutivi" and "Annulla", then "Pari/Dispari".
+    const Passo passi[] = {{s->Command15, TipoCondizione::Presenze, "Fisse"},
+                           {s->Command15, TipoCondizione::Presenze, "Fisse"},
+                           {s->Command17, TipoCondizione::Consecutivi, "Consecutivi"},
+                           {s->Command16, TipoCondizione::PariDispari, "Pari/Dispari"}};
+    QStringList fuori;
+    int aperture = 0;
+    // With the main window as it opened (larger than a small screen) and maximised.
+    for (const bool massima : {false, true}) {
+        if (massima) {
+            f_->showMaximized();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return f_->windowHandle()->isExposed() && f_->isMaximized(); }, 15000));
+        }
+        for (int giro = 0; giro < 8; ++giro)
+            for (const Passo& p : passi) {
+                Premi(p.apre);
+                FinestraCondizione* f = s->FinestraDi(p.tipo);
+                ASSERT_TRUE(f && f->isVisible()) << p.nome;
+                ++aperture;
+                // Once the window manager has framed and shown it, the frame stands whole on the screen.
+                const QRect schermo = f->screen()->availableGeometry();
+                const auto intera = [&] {
+                    return !CorniceDelDesktop(f).isNull() && f->windowHandle()->isExposed() &&
+                           schermo.contains(RettangoloConCornice(f));
+                };
+                if (!QTest::qWaitFor(intera, 5000)) {
+                    const QRect c = RettangoloConCornice(f);
+                    fuori << QStringLiteral("%1%2, giro %3, %4: cornice %5,%6 %7x%8 nello schermo %9x%10")
+                                 .arg(QString::fromLatin1(massima ? "ingrandita" : "come aperta"))
+                                 .arg(QString()).arg(giro).arg(QString::fromLatin1(p.nome)).arg(c.x()).arg(c.y())
+                                 .arg(c.width()).arg(c.height()).arg(schermo.width()).arg(schermo.height());
+                }
+                Premi(f->Annulla);
+            }
+    }
+    EXPECT_TRUE(fuori.isEmpty()) << fuori.size() << " aperture su " << aperture << " fuori dallo schermo:\n"
+                                 << fuori.join(QLatin1Char('\n')).toStdString();
 }

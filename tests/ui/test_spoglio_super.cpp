@@ -253,6 +253,7 @@ TEST_F(SpoglioSuperFinestra, SpoglioDaArchivio) {
     Sviluppa10(s);
     QString titolo, intestazione, ultimaData, primaData;
     int righe = 0;
+    bool apertaDopoEsc = false;
     // The window is modal: a timer reads it and closes it once it shows.
     QTimer lettore;
     lettore.setInterval(20);
@@ -264,6 +265,10 @@ TEST_F(SpoglioSuperFinestra, SpoglioDaArchivio) {
                 intestazione = d->MSFlexGrid2->TextMatrix(0, 4);
                 ultimaData = d->MSFlexGrid2->TextMatrix(1, 1);
                 primaData = d->MSFlexGrid2->TextMatrix(14, 1);
+                // Esc is no way out: "Chiudi" (or the frame) is.
+                d->activateWindow();
+                EXPECT_TRUE(qntestui::PremiComeUtente(d, Qt::Key_Escape));
+                apertaDopoEsc = d->isVisible();
                 EXPECT_TRUE(qntestui::CliccaComeUtente(d->Command1));
             }
     });
@@ -272,6 +277,7 @@ TEST_F(SpoglioSuperFinestra, SpoglioDaArchivio) {
     ASSERT_TRUE(qntestui::AttendiFineLavoro());
     for (int i = 0; i < 50 && titolo.isEmpty(); ++i) QTest::qWait(20);
     EXPECT_EQ(titolo, QStringLiteral("Spoglio ultime 14 colonne vincenti superenalotto"));
+    EXPECT_TRUE(apertaDopoEsc);
     EXPECT_EQ(righe, 15);
     EXPECT_EQ(intestazione, QStringLiteral("Pun. 5+1"));
     EXPECT_FALSE(ultimaData.isEmpty());

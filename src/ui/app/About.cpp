@@ -16,7 +16,9 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "ui/app/FinestreProprie.h"
 #include "ui/widgets/Messaggi.h"
+#include "ui/widgets/MisuraEsterna.h"
 
 namespace qnui {
 
@@ -64,7 +66,7 @@ QString About::TitoloVersione() {
 QString About::MessaggioSysInfo() { return QStringLiteral("System Information Is Unavailable At This Time"); }
 
 About::About(QWidget* principale)
-    : QDialog(principale, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("About"));
     setWindowTitle(QStringLiteral("About Quendrixnova"));
@@ -134,6 +136,16 @@ About* About::Mostra(QWidget* principale) {
     if (!unica) {
         unica = new About(principale);
         unica->setAttribute(Qt::WA_DeleteOnClose);
+        if (principale) {
+            // A window of its own that the main window keeps, centred over it.
+            TieniConLaPrincipale(unica, principale);
+            const QPointer<QWidget> sopra = principale->window();
+            PosaNelloSchermo(unica, [sopra](const QSize& conCornice) {
+                if (!sopra) return QPoint();
+                const QRect r = RettangoloConCornice(sopra);
+                return r.center() - QPoint(conCornice.width() / 2, conCornice.height() / 2);
+            });
+        }
     }
     unica->show();
     unica->raise();

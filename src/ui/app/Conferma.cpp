@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include "common/Testo.h"
+#include "ui/app/FinestreProprie.h"
 #include "ui/app/MDIForm1.h"
 #include "ui/app/MenuPrincipale.h"
 
@@ -72,15 +72,8 @@ Conferma::Conferma(QWidget* finestraPrincipale, const QString& nota) : QDialog(n
     // "Chiudi Finestre" takes the notice with the other windows, without its archive window.
     if (auto* m = qobject_cast<MDIForm1*>(principale_))
         connect(m->menuPrincipale(), &MenuPrincipale::primaDiChiudereFinestre, this, &Conferma::chiudiSenzaSeguito);
-    if (principale_) {
-        principale_->setEnabled(false);
-        // A window of the main window's, not one of its own: the window manager keeps it
-        // over the main window.
-        if (QWindow* sopra = principale_->window()->windowHandle()) {
-            create();
-            windowHandle()->setTransientParent(sopra);
-        }
-    }
+    // Over the main window, which stays disabled while it is open.
+    if (principale_) SopraLaPrincipaleDisabilitata(this, principale_);
     Timer1.setParent(this);
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(500);
@@ -94,7 +87,6 @@ bool Conferma::termina() {
     if (terminata_) return false;
     terminata_ = true;
     Timer1.stop();
-    if (principale_) principale_->setEnabled(true);
     return true;
 }
 

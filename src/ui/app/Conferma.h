@@ -39,7 +39,7 @@ protected:
 
 private:
     void Timer1_Timer();
-    // Stops the notice and enables the main window again; false when already done.
+    // Stops the notice (hidden, it gives the main window back); false when already done.
     bool termina();
 
     QPointer<QWidget> principale_;

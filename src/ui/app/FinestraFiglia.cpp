@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "ui/app/FinestreProprie.h"
 #include "ui/app/MenuPrincipale.h"
 #include "ui/widgets/CicliAnnidati.h"
 #include "ui/widgets/Cornici.h"
@@ -11,7 +12,12 @@
 
 namespace qnui {
 
-QMdiSubWindow* FinestraFiglia::AggiungiAllArea(QMdiArea* area, QWidget* finestra) { return Incornicia(area, finestra); }
+QMdiSubWindow* FinestraFiglia::AggiungiAllArea(QMdiArea* area, QWidget* finestra) {
+    QMdiSubWindow* s = Incornicia(area, finestra);
+    // Its place in the order the program's windows opened (the main menu's window commands).
+    SegnaApertura(s);
+    return s;
+}
 
 FinestraFiglia::FinestraFiglia(Ospite* principale, const QString& nomeMenu, const QString& descrizione)
     : principale_(principale), finestraOspite_(principale->finestra()), nomeMenu_(nomeMenu), descrizione_(descrizione) {

@@ -31,6 +31,7 @@
 #include "ui/app/FabbricaFinestre.h"
 #include "ui/app/FinestraConSerie.h"
 #include "ui/app/Conferma.h"
+#include "ui/app/FinestreProprie.h"
 #include "ui/app/frmOptions.h"
 #include "ui/app/About.h"
 #include "ui/app/MenuDinamici.h"
@@ -302,8 +303,9 @@ void MDIForm1::riapriDopoLaRisoluzione() {
 
 MDIForm1::~MDIForm1() {
     // Tool windows reach back to the main window when they go: they go first, while
-    // it is still whole.
+    // it is still whole, and the windows of its own after them.
     for (QMdiSubWindow* s : area_->subWindowList()) delete s;
+    for (QWidget* w : FinestreProprie(this, true)) delete w;
 }
 
 QWidget* MDIForm1::apriFinestra(const QString& nome) { return ApriFinestraPerNome(this, nome); }
@@ -825,9 +827,11 @@ void MDIForm1::closeEvent(QCloseEvent* e) {
         }
         Esplosione();
     }
-    // A notice still open goes with the main window, and the program ends.
+    // A notice still open goes with the main window, and the program ends; so do the
+    // windows of its own (the guide, the about box, the magnifier).
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* c = qobject_cast<Conferma*>(w); c && c->isVisible()) c->chiudiSenzaSeguito();
+    for (QWidget* w : FinestreProprie(this)) w->close();
     e->accept();
 }
 

@@ -24,6 +24,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "ui/app/FinestreProprie.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/IconaGuida.h"
 #include "ui/widgets/Messaggi.h"
@@ -652,8 +653,20 @@ void MenuPrincipale::disponiIcone() {
     }
 }
 
+// Every window of the program open but the main window, in the order they opened: the work
+// area's windows (their frames) and the windows of their own (the guide, the about box, the
+// magnifier), each of which the window manager minimises alone.
+static QList<QWidget*> finestreDelProgramma(QMdiArea* area, QWidget* principale) {
+    QList<QWidget*> tutte;
+    for (QMdiSubWindow* w : finestreAperte(area)) tutte << w;
+    tutte << FinestreProprie(principale);
+    std::stable_sort(tutte.begin(), tutte.end(),
+                     [](const QWidget* a, const QWidget* b) { return NumeroApertura(a) < NumeroApertura(b); });
+    return tutte;
+}
+
 void MenuPrincipale::riduciAdIcona() {
-    const auto aperte = finestreAperte(area_);
+    const auto aperte = finestreDelProgramma(area_, finestra_);
     for (auto it = aperte.crbegin(); it != aperte.crend(); ++it) (*it)->showMinimized();
 }
 
@@ -661,7 +674,7 @@ void MenuPrincipale::ripristinaFinestre() {
     // A restored window must not take over the maximised state of another one.
     const bool opzione = area_->testOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
-    const auto aperte = finestreAperte(area_);
+    const auto aperte = finestreDelProgramma(area_, finestra_);
     for (auto it = aperte.crbegin(); it != aperte.crend(); ++it)
         if ((*it)->isMinimized()) (*it)->showNormal();
     area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, opzione);

@@ -1,4 +1,5 @@
 #include "ui/app/Zoom.h"
+#include "ui/app/FinestreProprie.h"
 #include "ui/widgets/Misure.h"
 
 #include <QCursor>
@@ -13,9 +14,11 @@
 namespace qnui {
 
 Zoom::Zoom(QWidget* principale)
-    : QWidget(principale, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowCloseButtonHint) {
+    : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint),
+      principale_(principale ? principale->window() : nullptr) {
     setObjectName(QStringLiteral("Zoom"));
+    if (principale_) TieniConLaPrincipale(this, principale_);
     setWindowTitle(QString());
     resize(px(4335), px(3180));
     posiziona();
@@ -37,7 +40,7 @@ Zoom::Zoom(QWidget* principale)
 
 void Zoom::posiziona() {
     // At the top of the screen, its right edge on the main window's right edge.
-    const QWidget* principale = parentWidget();
+    const QWidget* principale = principale_;
     QRect riferimento;
     if (principale) riferimento = principale->window()->frameGeometry();
     else if (const QScreen* s = QGuiApplication::primaryScreen()) riferimento = s->availableGeometry();

@@ -6,6 +6,7 @@
 
 #include <QPixmap>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
@@ -18,7 +19,8 @@ class Zoom : public QWidget {
     Q_OBJECT
 public:
     // `principale`: the main window; the magnifier opens at the top of the screen,
-    // right-aligned with it.
+    // right-aligned with it. It is a window of its own, which the main window keeps
+    // (ui/app/FinestreProprie.h).
     explicit Zoom(QWidget* principale = nullptr);
 
     // The one magnifier of the program: created when needed, shown and raised.
@@ -42,11 +44,12 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    // Places the window by the main window (the parent it was made with), wholly on the screen.
+    // Places the window by the main window (the one it was made for), wholly on the screen.
     void posiziona();
     void Timer1_Timer();
     void mostraAvviso();
 
+    QPointer<QWidget> principale_;
     QLabel* avviso_ = nullptr;
     bool disponibile_ = true;
     QPoint puntatore_;

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "services/Guida.h"
+#include "ui/app/FinestreProprie.h"
 #include "ui/app/Ospite.h"
 #include "ui/services/ServiziProgramma.h"
 #include "ui/widgets/Colori.h"
@@ -45,8 +46,9 @@ QString HELP::IntestazioneSommario() {
 }
 
 HELP::HELP(Ospite* principale)
-    : QWidget(principale->finestra(), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       principale_(principale) {
+    TieniConLaPrincipale(this, principale->finestra());
     setObjectName(QStringLiteral("HELP"));
     setWindowTitle(QStringLiteral("Guida In Linea"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -212,8 +214,8 @@ void HELP::Command2_Click() {
 
 HELP* GuidaAperta(Ospite* principale) {
     if (!principale) return nullptr;
-    for (HELP* h : principale->finestra()->findChildren<HELP*>(QString(), Qt::FindDirectChildrenOnly))
-        if (h->isVisible()) return h;
+    for (QWidget* w : FinestreProprie(principale->finestra()))
+        if (auto* h = qobject_cast<HELP*>(w)) return h;
     return nullptr;
 }
 
@@ -221,11 +223,11 @@ HELP* ApriGuida(QWidget* da, const QString& argomento) {
     Ospite* principale = FinestraPrincipaleDi(da);
     if (!principale) return nullptr;
     // Every opening starts from a fresh window.
-    for (HELP* h : principale->finestra()->findChildren<HELP*>(QString(), Qt::FindDirectChildrenOnly)) {
-        h->hide();
-        h->setParent(nullptr);
-        h->deleteLater();
-    }
+    for (QWidget* w : FinestreProprie(principale->finestra(), true))
+        if (auto* h = qobject_cast<HELP*>(w)) {
+            h->hide();
+            h->deleteLater();
+        }
     auto* guida = new HELP(principale);
     // The topic view is set up before the window is first shown, so that the window
     // manager places it whole at the corner of the screen.

@@ -26,7 +26,8 @@ class Ospite;
 class HELP : public QWidget {
     Q_OBJECT
 public:
-    // A top-level window owned by the main window: it closes with it.
+    // A window of its own, kept by the main window (ui/app/FinestreProprie.h): it goes with
+    // it, stays usable while a dialog holds the main window disabled, and is minimised alone.
     explicit HELP(Ospite* principale);
 
     // Shows the topic whose title begins with `TestoRicerca` (capitals alike). When no

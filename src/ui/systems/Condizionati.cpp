@@ -14,10 +14,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
+#include <QStackedWidget>
 #include <QTabWidget>
 
 #include <algorithm>
+#include <limits>
 
 #include "ui/app/MenuPrincipale.h"
 #include "ui/services/StampaElenco.h"
@@ -40,14 +43,10 @@ namespace qnui {
 
 namespace {
 
-// The tab control and the window around it, in twips.
+// The tab control and the window around it, in twips. The places of the controls on the
+// pages count from the tab control's corner, its tabs included (posaPagine).
 constexpr int SinistraTab = 50, AltoTab = 200, LarghezzaTab = 9492, AltezzaTab = 5532;
-// Tops on the pages are measured from the top of the tab control, tabs included.
-constexpr int Linguette = 300;
 const QString NomeMemoria = QStringLiteral("MemoriaCondizioniLotto");
-
-// A top on a page, measured from the tab control's top.
-constexpr int InPagina(int alto) { return alto - Linguette; }
 
 // The text colour of a label.
 void ColoraTesto(QLabel* l, const QColor& testo) {
@@ -62,6 +61,18 @@ void FondoBianco(QComboBox* c) {
     for (QPalette::ColorRole r : {QPalette::Button, QPalette::Base, QPalette::Window}) p.setColor(r, Qt::white);
     c->setPalette(p);
 }
+
+// The tab control, which tells where it lays its pages, under the tabs (also before it has
+// laid them out).
+class Schede : public QTabWidget {
+public:
+    using QTabWidget::QTabWidget;
+    QPoint OrigineDellePagine() const {
+        QStyleOptionTabWidgetFrame o;
+        initStyleOption(&o);
+        return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &o, this).topLeft();
+    }
+};
 
 void Colora(QWidget* w, const QColor& colore) {
     QPalette p = w->palette();
@@ -92,7 +103,7 @@ Condizionati::Condizionati(Ospite* principale)
     intitola(QStringLiteral("Condizionati"), QStringLiteral("Sistemi Ridotti Lotto"));
     Colora(this, Colori::Argento);
 
-    SSTab1 = new QTabWidget(this);
+    SSTab1 = new Schede(this);
     Posa(SSTab1, SinistraTab, AltoTab, LarghezzaTab, AltezzaTab);
     auto* sistemi = new QWidget;
     auto* reruderu = new QWidget;
@@ -104,41 +115,47 @@ Condizionati::Condizionati(Ospite* principale)
     paginaReruderu(reruderu);
     paginaSpoglio(spoglio);
     nomina();
+    // The pages lie under the tabs: wherever the tab control lays them, their controls keep
+    // their places from its corner.
+    if (auto* pile = SSTab1->findChild<QStackedWidget*>()) pile->installEventFilter(this);
 
     adattaAlTesto();
+    posaPagine();
     ImpostaForm();
 }
 
 Condizionati::~Condizionati() {
+    // A dialog still open over the builder goes with it, giving the main window back.
+    delete dialogo_.data();
     if (memoria_) stato_.Chiudi(memoria_->valori);
 }
 
 void Condizionati::paginaSistemi(QWidget* p) {
-    auto* pronostico = Cornice(p, QStringLiteral("Pronostico"), 360, InPagina(360), 3852, 3852);
+    auto* pronostico = Cornice(p, QStringLiteral("Pronostico"), 360, 360, 3852, 3852);
     MSFlexGrid1 = new FlexGrid(pronostico);
-    PreparaGrigliaNumeri(MSFlexGrid1);
+    PreparaGrigliaNumeriBordoDentro(MSFlexGrid1);
     MSFlexGrid1->move(px(200), px(400));
     // Under the grid, 100 twips below its cells.
     Command2 = Pulsante(pronostico, QStringLiteral("Deseleziona"), 200, 3500, 1335, 252);
 
-    auto* disponibili = Cornice(p, QStringLiteral("Sistemi disponibili "), 4320, InPagina(360), 4935, 852);
+    auto* disponibili = Cornice(p, QStringLiteral("Sistemi disponibili "), 4320, 360, 4935, 852);
     Combo1 = new QComboBox(disponibili);
     Posa(Combo1, 120, 360, 4695, 315);
     FondoBianco(Combo1);
-    auto* quanti = Cornice(p, QStringLiteral("Quanti numeri"), 4320, InPagina(1320), 1812, 852);
+    auto* quanti = Cornice(p, QStringLiteral("Quanti numeri"), 4320, 1320, 1812, 852);
     Combo2 = new QComboBox(quanti);
     Posa(Combo2, 120, 360, 1572, 288);
     FondoBianco(Combo2);
     for (const std::string& q : qn::TestiQuantita()) Combo2->addItem(qs(q));
 
-    auto* inGioco = Cornice(p, QStringLiteral("In Gioco"), 6240, InPagina(1320), 1095, 852);
+    auto* inGioco = Cornice(p, QStringLiteral("In Gioco"), 6240, 1320, 1095, 852);
     Label4 = Etichetta(inGioco, QString(), 360, 240, 255, 435, Qt::AlignLeft | Qt::AlignVCenter);
     // Wide enough for the largest count, whatever the font.
     if (TestiDaAdattare())
         Label4->resize(std::max(Label4->width(), MisuraPerTesto(Label4, QStringLiteral("34")).width()), Label4->height());
     ColoraTesto(Label4, Colori::Blu);
 
-    auto* filtri = Cornice(p, QStringLiteral("Filtri"), 4320, InPagina(2400), 3015, 1812);
+    auto* filtri = Cornice(p, QStringLiteral("Filtri"), 4320, 2400, 3015, 1812);
     const char* nomiFiltri[] = {"Presenze", "Pari/Dispari", "Consecutivi", "Annulla Condizioni"};
     for (int i = 0; i < 4; ++i) {
         Filtri[std::size_t(i)] = Pulsante(filtri, QString::fromLatin1(nomiFiltri[i]), 600, 360 + 360 * i, 1812, 252);
@@ -146,15 +163,15 @@ void Condizionati::paginaSistemi(QWidget* p) {
     }
     paletteFiltri_ = Filtri[0]->palette();
 
-    Command1 = Pulsante(p, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 7440, InPagina(1440), 1815,
+    Command1 = Pulsante(p, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 7440, 1440, 1815,
                         630);
-    Command3 = PulsanteAiuto(p, QStringLiteral("Guida in Linea"), 7440, InPagina(2160), 1815, 630);
-    Command4 = Pulsante(p, QStringLiteral("Elabora"), QStringLiteral("Elabora Sistema"), 7440, InPagina(2880), 1815,
+    Command3 = PulsanteAiuto(p, QStringLiteral("Guida in Linea"), 7440, 2160, 1815, 630);
+    Command4 = Pulsante(p, QStringLiteral("Elabora"), QStringLiteral("Elabora Sistema"), 7440, 2880, 1815,
                         630);
 
     for (QPushButton* b : {Command1, Command3, Command4}) b->installEventFilter(this);
 
-    auto* lista = Cornice(p, QStringLiteral("Lista Elementi Sistema"), 360, InPagina(4440), 8772, 732);
+    auto* lista = Cornice(p, QStringLiteral("Lista Elementi Sistema"), 360, 4440, 8772, 732);
     Label1 = Etichetta(lista, QString(), 120, 240, 8532, 372, Qt::AlignLeft | Qt::AlignVCenter);
     QPalette evidenza = Label1->palette();
     evidenza.setColor(QPalette::Window, evidenza.color(QPalette::Highlight));
@@ -164,7 +181,7 @@ void Condizionati::paginaSistemi(QWidget* p) {
 
     ProgressBar1 = new QProgressBar(p);
     ProgressBar1->setTextVisible(false);
-    Posa(ProgressBar1, 360, InPagina(5280), 8775, 135);
+    Posa(ProgressBar1, 360, 5280, 8775, 135);
 
     connect(MSFlexGrid1, &FlexGrid::clicked, this,
             [this](int r, int c) { Protetto(this, [&] { MSFlexGrid1_Click(r, c); }); });
@@ -180,14 +197,14 @@ void Condizionati::paginaSistemi(QWidget* p) {
 }
 
 void Condizionati::paginaReruderu(QWidget* p) {
-    auto* tipo = Cornice(p, QStringLiteral("Sistema Tipo "), 360, InPagina(480), 7212, 612);
+    auto* tipo = Cornice(p, QStringLiteral("Sistema Tipo "), 360, 480, 7212, 612);
     Label7 = Etichetta(tipo, QString(), 120, 240, 6972, 312, Qt::AlignCenter);
     ColoraTesto(Label7, Colori::Blu);
-    auto* combinazioni = Cornice(p, QStringLiteral("Combinazioni "), 7680, InPagina(480), 1575, 612);
+    auto* combinazioni = Cornice(p, QStringLiteral("Combinazioni "), 7680, 480, 1575, 612);
     Label2 = Etichetta(combinazioni, QString(), 120, 240, 1335, 312, Qt::AlignCenter);
     ColoraTesto(Label2, Colori::Marrone);
 
-    auto* colonne = Cornice(p, QStringLiteral("Colonne"), 360, InPagina(1320), 5172, 3612);
+    auto* colonne = Cornice(p, QStringLiteral("Colonne"), 360, 1320, 5172, 3612);
     List1 = new QListView(colonne);
     Posa(List1, 120, 240, 4932, 3180);
     modello_ = new ModelloColonne(stato_.colonne, this);
@@ -197,18 +214,18 @@ void Condizionati::paginaReruderu(QWidget* p) {
 
     const char* condizioni[] = {"Presenze", "Pari", "Dispari", "Consecutivi"};
     for (int i = 0; i < 4; ++i) {
-        auto* f = Cornice(p, QString::fromLatin1(condizioni[i]), 5760, InPagina(1320 + 960 * i), 1812, 735);
+        auto* f = Cornice(p, QString::fromLatin1(condizioni[i]), 5760, 1320 + 960 * i, 1812, 735);
         Combo3[std::size_t(i)] = new QComboBox(f);
         Posa(Combo3[std::size_t(i)], 480, 280, 732, 315);
     }
 
-    Command8 = Pulsante(p, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 7680, InPagina(1400), 1575,
+    Command8 = Pulsante(p, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 7680, 1400, 1575,
                         630);
     Command5 = Pulsante(p, QStringLiteral("Gioca Sistema"), QStringLiteral("Stampa Reruderu su Schedina"), 7680,
-                        InPagina(2360), 1575, 630);
-    Command14 = Pulsante(p, QStringLiteral("Salva"), QStringLiteral("Salva Sistema su File"), 7680, InPagina(3300),
+                        2360, 1575, 630);
+    Command14 = Pulsante(p, QStringLiteral("Salva"), QStringLiteral("Salva Sistema su File"), 7680, 3300,
                          1575, 630);
-    Command6 = Pulsante(p, QStringLiteral("Stampa"), QStringLiteral("Stampa Reruderu"), 7680, InPagina(4280), 1575,
+    Command6 = Pulsante(p, QStringLiteral("Stampa"), QStringLiteral("Stampa Reruderu"), 7680, 4280, 1575,
                         630);
 
     connect(Command8, &QPushButton::clicked, this, [this] { chiudiFinestra(); });
@@ -218,13 +235,13 @@ void Condizionati::paginaReruderu(QWidget* p) {
 }
 
 void Condizionati::paginaSpoglio(QWidget* p) {
-    auto* sortiti = Cornice(p, QStringLiteral("Elementi Sortiti"), 360, InPagina(360), 3852, 3852);
+    auto* sortiti = Cornice(p, QStringLiteral("Elementi Sortiti"), 360, 360, 3852, 3852);
     MSFlexGrid2 = new FlexGrid(sortiti);
-    PreparaGrigliaNumeri(MSFlexGrid2);
+    PreparaGrigliaNumeriBordoDentro(MSFlexGrid2);
     MSFlexGrid2->move(px(200), px(400));
     Command10 = Pulsante(sortiti, QStringLiteral("Deseleziona"), 200, 3500, 1335, 252);
 
-    auto* combinazioni = Cornice(p, QStringLiteral("Combinazioni Sortite"), 4680, InPagina(360), 2052, 3852);
+    auto* combinazioni = Cornice(p, QStringLiteral("Combinazioni Sortite"), 4680, 360, 2052, 3852);
     // Label6 (0) to (5) count the columns with 2, 3, 4, 5, 1 and 6 numbers drawn; the
     // frames stand from one number drawn to six.
     const std::pair<const char*, int> classi[] = {{"ESTRATTI", 4}, {"AMBI", 0},     {"TERNI", 1},
@@ -235,23 +252,23 @@ void Condizionati::paginaSpoglio(QWidget* p) {
         l = Etichetta(f, QString(), 120, 220, 1572, 280, Qt::AlignCenter);
     }
 
-    auto* indovinati = Cornice(p, QStringLiteral("Elementi Indovinati"), 7200, InPagina(360), 1935, 612);
+    auto* indovinati = Cornice(p, QStringLiteral("Elementi Indovinati"), 7200, 360, 1935, 612);
     Label9 = Etichetta(indovinati, QString(), 120, 240, 1695, 312, Qt::AlignCenter);
-    auto* esegui = Cornice(p, QStringLiteral("Esegui Spoglio da"), 7200, InPagina(1080), 1935, 1455);
+    auto* esegui = Cornice(p, QStringLiteral("Esegui Spoglio da"), 7200, 1080, 1935, 1455);
     Option1[0] = new QRadioButton(QStringLiteral("Manuale"), esegui);
     Posa(Option1[0], 240, 360, 1455, 375);
     Option1[1] = new QRadioButton(QStringLiteral("Ruota"), esegui);
     Posa(Option1[1], 240, 840, 1455, 375);
-    Command11 = Pulsante(p, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 7200, InPagina(2760), 1935,
+    Command11 = Pulsante(p, QStringLiteral("Chiudi"), QStringLiteral("Chiudi Finestra"), 7200, 2760, 1935,
                          615);
-    Command12 = Pulsante(p, QStringLiteral("Spoglio"), QStringLiteral("Ricerca Vincite"), 7200, InPagina(3600), 1935,
+    Command12 = Pulsante(p, QStringLiteral("Spoglio"), QStringLiteral("Ricerca Vincite"), 7200, 3600, 1935,
                          615);
 
-    auto* lista = Cornice(p, QStringLiteral("Lista Elementi Sortiti"), 360, InPagina(4440), 8772, 732);
+    auto* lista = Cornice(p, QStringLiteral("Lista Elementi Sortiti"), 360, 4440, 8772, 732);
     Label5 = Etichetta(lista, QString(), 120, 240, 8532, 372, Qt::AlignLeft | Qt::AlignVCenter);
     ProgressBar2 = new QProgressBar(p);
     ProgressBar2->setTextVisible(false);
-    Posa(ProgressBar2, 360, InPagina(5280), 8775, 135);
+    Posa(ProgressBar2, 360, 5280, 8775, 135);
 
     connect(Command11, &QPushButton::clicked, this, [this] { chiudiFinestra(); });
     connect(MSFlexGrid2, &FlexGrid::clicked, this,
@@ -328,14 +345,39 @@ void Condizionati::adattaAlTesto() {
 }
 
 // "Chiudi", the guide and "Elabora" stand in one column: when a frame that grows for its
-// text pushes one of them to the right, the others follow it.
+// text pushes one of them to the right, the others follow it. The pages are placed again
+// whenever the tab control lays them out anew.
 bool Condizionati::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::Move && (o == Command1 || o == Command3 || o == Command4)) {
+    if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && qobject_cast<QStackedWidget*>(o))
+        posaPagine();
+    if (e->type() == QEvent::Move && !inPosaPagine_ && (o == Command1 || o == Command3 || o == Command4)) {
         const int x = static_cast<QWidget*>(o)->x();
         for (QPushButton* b : {Command1, Command3, Command4})
             if (b->x() < x) b->move(x, b->y());
     }
     return FinestraFiglia::eventFilter(o, e);
+}
+
+// A page begins under the tabs, where the tab control lays it; its controls are placed from
+// the tab control's corner, tabs included, as if the page began there. Where the tabs take
+// more room than a page leaves above its topmost control (a tall font), the page's controls
+// move down by as much, so that none stands under the tabs.
+void Condizionati::posaPagine() {
+    inPosaPagine_ = true;
+    for (int i = 0; i < SSTab1->count() && i < int(spostamento_.size()); ++i) {
+        QWidget* pagina = SSTab1->widget(i);
+        const QList<QWidget*> controlli = pagina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QPoint& fatto = spostamento_[std::size_t(i)];
+        int cima = std::numeric_limits<int>::max();
+        for (const QWidget* w : controlli) cima = std::min(cima, w->y() - fatto.y());
+        const QPoint origine = static_cast<const Schede*>(SSTab1)->OrigineDellePagine();
+        const QPoint voluto(-origine.x(), controlli.isEmpty() ? 0 : std::max(-origine.y(), -cima));
+        const QPoint delta = voluto - fatto;
+        if (delta.isNull()) continue;
+        for (QWidget* w : controlli) w->move(w->pos() + delta);
+        fatto = voluto;
+    }
+    inPosaPagine_ = false;
 }
 
 // Once the tab control has laid its pages out, it grows by what they lack below.
@@ -353,6 +395,7 @@ void Condizionati::adattaAltezza() {
 }
 
 void Condizionati::primaApertura() {
+    posaPagine();
     adattaAltezza();
     adattaSottofinestra();
 }
@@ -465,10 +508,19 @@ void Condizionati::dopoElabora(const qn::RisultatoElabora& r) {
 
 void Condizionati::mostraDialogo(QDialog* d) {
     dialogo_ = d;
-    MostraFiltro(d);
+    MostraFiltro(d, principale() ? principale()->finestra() : window());
+}
+
+bool Condizionati::dialogoAperto() {
+    if (!dialogo_) return false;
+    // One dialog at a time: the one open comes forward.
+    dialogo_->raise();
+    dialogo_->activateWindow();
+    return true;
 }
 
 void Condizionati::Command15_Click() {
+    if (dialogoAperto()) return;
     const std::string rifiuto = stato_.LeggiElementi();
     Mostra();
     if (!rifiuto.empty()) return avviso(rifiuto);
@@ -478,6 +530,7 @@ void Condizionati::Command15_Click() {
 }
 
 void Condizionati::Command16_Click() {
+    if (dialogoAperto()) return;
     const std::string rifiuto = stato_.LeggiElementi();
     Mostra();
     if (!rifiuto.empty()) return avviso(rifiuto);
@@ -485,6 +538,7 @@ void Condizionati::Command16_Click() {
 }
 
 void Condizionati::Command17_Click() {
+    if (dialogoAperto()) return;
     const std::string rifiuto = stato_.LeggiElementi();
     Mostra();
     if (!rifiuto.empty()) return avviso(rifiuto);
@@ -530,9 +584,10 @@ void Condizionati::SelezionaManuale() {
 }
 
 void Condizionati::CaricaRuote() {
+    if (dialogoAperto()) return;
     auto* d = new CondizionatiRuote(this, stato_.RuoteSpoglio);
     dialogo_ = d;
-    d->show();
+    MostraSopraLaPrincipale(d, principale() ? principale()->finestra() : window());
 }
 
 void Condizionati::RuoteSelezionate(const std::array<bool, 10>& ruote) { stato_.RuoteSpoglio = ruote; }

@@ -13,6 +13,7 @@
 // nothing. "Gioca Sistema" hands the columns to the Lotto ticket, which prints one
 // ticket per column; "Stampa" prints them as a numbered listing.
 
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <array>
@@ -83,7 +84,8 @@ public:
     void CaricaPresenze(bool attiva, const std::vector<uint8_t>& scelti);
     void CaricaPariDispari(bool attiva, const qn::TabellaConteggi& pari, const qn::TabellaConteggi& dispari);
     void CaricaConsecutivi(bool attiva, const qn::TabellaConteggi& scelti);
-    // The dialog open over the window (a condition or the wheels), or null.
+    // The dialog open over the window (a condition or the wheels), or null. While one is
+    // open the main window is disabled; asked for again, the one open comes forward.
     QDialog* Dialogo() const { return dialogo_; }
 
     // ---- Check against drawn numbers
@@ -164,6 +166,8 @@ protected:
 private:
     void dopoElabora(const qn::RisultatoElabora& r);
     void mostraDialogo(QDialog* d);
+    // Whether a dialog is open over the window (then brought forward).
+    bool dialogoAperto();
     void paginaSistemi(QWidget* pagina);
     void paginaReruderu(QWidget* pagina);
     void paginaSpoglio(QWidget* pagina);
@@ -172,12 +176,17 @@ private:
     qn::DatiIntestazioneLotto datiIntestazione() const;
     void adattaAlTesto();
     void adattaAltezza();
+    void posaPagine();
 
     qn::StatoCondizionati stato_;
     ModelloColonne* modello_ = nullptr;
     QPointer<MemoriaCondizioni> memoria_;
     QPointer<QDialog> dialogo_;
     QPalette paletteFiltri_;
+    // How far each page's controls stand moved from their places counted from the tab
+    // control's corner (where the page lies under the tabs).
+    std::array<QPoint, 3> spostamento_{};
+    bool inPosaPagine_ = false;
 };
 
 // Shows the single "Sistemi Ridotti Lotto" window (creating it on first use).

@@ -10,13 +10,14 @@
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/Cornici.h"
 #include "ui/widgets/Messaggi.h"
+#include "ui/widgets/MisuraEsterna.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
 
 namespace qnui {
 
 CondizionatiRuote::CondizionatiRuote(Condizionati* finestra, const std::array<bool, 10>& ruote)
-    : QDialog(finestra), finestra_(finestra) {
+    : QDialog(nullptr), finestra_(finestra) {
     setObjectName(QStringLiteral("CondizionatiRuote"));
     setWindowTitle(QStringLiteral("Spoglio Ruote"));
     auto* cornice = Cornice(this, QStringLiteral("Ruote"), 120, 120, 3360, 2040);
@@ -48,24 +49,14 @@ CondizionatiRuote::CondizionatiRuote(Condizionati* finestra, const std::array<bo
     connect(Ok, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Ok_Click(); }); });
     connect(Annulla, &QPushButton::clicked, this, [this] { Protetto(this, [this] { Annulla_Click(); }); });
 
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowModality(Qt::ApplicationModal);
-    centra();
-}
-
-void CondizionatiRuote::centra() {
-    if (!finestra_) return;
-    // The builder's frame in the work area, or the builder itself when it has none.
-    const QWidget* sotto = CorniceDi(finestra_) ? static_cast<QWidget*>(CorniceDi(finestra_)) : finestra_.data();
-    const QRect sopra(sotto->mapToGlobal(QPoint(0, 0)), sotto->size());
-    // The frame the window manager draws is known once the window shows.
-    const QSize propria = frameGeometry().size();
-    move(sopra.x() + (sopra.width() - propria.width()) / 2, sopra.y() + (sopra.height() - propria.height()) / 2);
-}
-
-void CondizionatiRuote::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    centra();
+    // Centred on the builder, frame on frame: the builder's frame in the work area, or the
+    // builder itself when it has none.
+    PosaNelloSchermo(this, [this](const QSize& conCornice) {
+        if (!finestra_) return pos();
+        const QWidget* sotto = CorniceDi(finestra_) ? static_cast<QWidget*>(CorniceDi(finestra_)) : finestra_.data();
+        const QRect sopra(sotto->mapToGlobal(QPoint(0, 0)), sotto->size());
+        return sopra.topLeft() + QPoint((sopra.width() - conCornice.width()) / 2, (sopra.height() - conCornice.height()) / 2);
+    });
 }
 
 void CondizionatiRuote::Command2_Click(int indice) {

@@ -3,7 +3,8 @@
 // Lotto builder's check by wheel reads. "Ok" hands the wheels ticked to the builder
 // (at least one); "Annulla" leaves the choice as it was and puts the check back to the
 // numbers marked by hand; closing the window otherwise only closes it (the source stays
-// "Ruota" with the wheels chosen before). Modal while open.
+// "Ruota" with the wheels chosen before). Not modal: the builder shows it over the main
+// window, which stays disabled while it is open.
 
 #include <QDialog>
 #include <QPointer>
@@ -19,7 +20,7 @@ class Condizionati;
 class CondizionatiRuote : public QDialog {
     Q_OBJECT
 public:
-    // Shown centred on the builder, frame on frame, each box ticked for a wheel of `ruote`.
+    // Centred on the builder, frame on frame, each box ticked for a wheel of `ruote`.
     CondizionatiRuote(Condizionati* finestra, const std::array<bool, 10>& ruote);
 
     std::array<QCheckBox*, 10> Check2{};       // "Bari" ... "Venezia"
@@ -31,12 +32,7 @@ public:
     void Ok_Click();
     void Annulla_Click();
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
-    // Centres the window's frame on the builder's (as far as the frames are known).
-    void centra();
     QPointer<Condizionati> finestra_;
 };
 

@@ -2,11 +2,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 
 #include "ui/systems/SistemiOrtogonali.h"
@@ -88,6 +90,14 @@ FinestraCondizione::FinestraCondizione(SistemiOrtogonali* sistema, const RigaCon
     setObjectName(QString::fromLatin1(riga.nome));
     setWindowTitle(QString::fromUtf8(riga.titolo));
     setWindowModality(Qt::ApplicationModal);
+    // Centred over the main window, its frame whole on the screen every time it opens.
+    const QPointer<QWidget> sopra = padre ? padre->window() : nullptr;
+    PosaNelloSchermo(this, [sopra](const QSize& conCornice) {
+        QRect sotto;
+        if (sopra) sotto = RettangoloConCornice(sopra);
+        else if (const QScreen* s = QGuiApplication::primaryScreen()) sotto = s->availableGeometry();
+        return sotto.center() - QPoint(conCornice.width() / 2, conCornice.height() / 2);
+    });
 }
 
 void FinestraCondizione::posaComandi(int altoAttiva, int altoPulsanti, int sinistraOk, int sinistraAnnulla,

@@ -4,7 +4,8 @@
 // sum window. Each keeps no condition of its own: the builder that opened it fills it
 // from its state before showing it, and its "OK" calls that same builder back (the
 // window holds it from its creation), which reads the window's lists and boxes. A
-// window is modal while shown; closing it in any way but "OK" hands nothing over.
+// window is modal while shown, centred over the main window with its frame whole on the
+// screen; closing it in any way but "OK" hands nothing over.
 
 #include <QDialog>
 #include <QPointer>

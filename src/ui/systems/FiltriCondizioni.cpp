@@ -1,18 +1,21 @@
 #include "ui/systems/FiltriCondizioni.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
 
+#include "ui/app/FinestreProprie.h"
 #include "ui/systems/Condizionati.h"
 #include "ui/systems/GrigliaNumeri.h"
 #include "ui/widgets/Colori.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
+#include "ui/widgets/MisuraEsterna.h"
 #include "ui/widgets/Misure.h"
 
 namespace qnui {
@@ -24,21 +27,30 @@ void AdattaDialogo(QDialog* dialogo) {
                           std::max(dialogo->height(), usato.bottom() + 1 + px(120)));
 }
 
-void MostraFiltro(QDialog* dialogo) {
+void MostraSopraLaPrincipale(QDialog* dialogo, QWidget* principale) {
     dialogo->setAttribute(Qt::WA_DeleteOnClose);
-    dialogo->setWindowModality(Qt::ApplicationModal);
-    if (QScreen* schermo = dialogo->screen()) {
-        const QRect area = schermo->availableGeometry();
-        dialogo->move(area.x() + (area.width() - dialogo->width()) / 2, area.y() + px(1500));
-    }
+    SopraLaPrincipaleDisabilitata(dialogo, principale);
     dialogo->show();
+    dialogo->raise();
+    dialogo->activateWindow();
+}
+
+void MostraFiltro(QDialog* dialogo, QWidget* principale) {
+    const QPointer<QWidget> sotto = principale ? principale->window() : nullptr;
+    PosaNelloSchermo(dialogo, [sotto](const QSize& conCornice) {
+        const QScreen* schermo = sotto ? sotto->screen() : QGuiApplication::primaryScreen();
+        if (!schermo) return QPoint();
+        const QRect area = schermo->availableGeometry();
+        return QPoint(area.x() + (area.width() - conCornice.width()) / 2, area.y() + px(1500));
+    });
+    MostraSopraLaPrincipale(dialogo, principale);
 }
 
 // ---- "Presenze" ----
 
 FiltroPresenze::FiltroPresenze(Condizionati* finestra, const std::vector<uint8_t>& elementi,
                                const qn::CondizioniLotto& condizioni)
-    : QDialog(finestra), finestra_(finestra), elementi_(elementi) {
+    : QDialog(nullptr), finestra_(finestra), elementi_(elementi) {
     setObjectName(QStringLiteral("FiltroPresenze"));
     setWindowTitle(QStringLiteral("Presenze"));
 
@@ -126,7 +138,7 @@ void FiltroPresenze::Command1_Click() {
 
 FiltroConteggi::FiltroConteggi(Condizionati* finestra, const QString& titolo, std::initializer_list<Riga> righe,
                                int altoPulsanti, int sinistraAttiva, int altoAttiva, const char* messaggio)
-    : QDialog(finestra), finestra_(finestra), righe_(int(righe.size())), messaggio_(messaggio) {
+    : QDialog(nullptr), finestra_(finestra), righe_(int(righe.size())), messaggio_(messaggio) {
     setWindowTitle(titolo);
     int r = 0;
     for (const Riga& riga : righe) {

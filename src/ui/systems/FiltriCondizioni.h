@@ -3,8 +3,10 @@
 // which a column must hold one), "Pari/Dispari" and "Consecutivi" (the counts of even
 // and odd numbers, or of consecutive pairs, a column may have). Each is preset from the
 // builder, lets the user choose values and tick "Attiva", and on "OK" hands the choice
-// to the builder, which keeps the condition. They are modal: nothing else of the
-// program can be used while one is open. "Annulla", or closing otherwise, changes nothing.
+// to the builder, which keeps the condition. They are not modal: while one is open the
+// main window, and with it the builder, is disabled, and the program's windows of their own
+// (the guide, the about box, the magnifier) stay usable. "Annulla", or closing otherwise,
+// changes nothing.
 
 #include <QDialog>
 #include <QPointer>
@@ -22,9 +24,12 @@ namespace qnui {
 class Condizionati;
 class FlexGrid;
 
-// Places a condition dialog 1500 twips from the top of the screen, centred across it,
-// and shows it modal.
-void MostraFiltro(QDialog* dialogo);
+// Shows a dialog of the builder over the main window of `principale`, which stays disabled
+// until the dialog closes, whatever closes it; the dialog goes when it closes.
+void MostraSopraLaPrincipale(QDialog* dialogo, QWidget* principale);
+// Shows a condition dialog so, its frame 1500 twips from the top of the screen, centred
+// across it.
+void MostraFiltro(QDialog* dialogo, QWidget* principale);
 // Makes every text of a dialog of the builder fit, the dialog growing with its controls.
 void AdattaDialogo(QDialog* dialogo);
 

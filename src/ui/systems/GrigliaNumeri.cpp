@@ -1,7 +1,11 @@
 #include "ui/systems/GrigliaNumeri.h"
 
 #include <QFontMetrics>
+#include <QEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
@@ -46,6 +50,48 @@ void PreparaGrigliaNumeri(FlexGrid* g) {
     const int bordo = 2 * g->frameWidth();
     g->resize(11 * px(300) + bordo, 10 * px(300) + bordo);
     g->setRedraw(true);
+}
+
+namespace {
+
+// A border drawn over a grid's cells, at the grid's edges: it lies above the views of the grid
+// (a widget laid over the grid by its user) and lets every click through.
+class BordoDentro : public QWidget {
+public:
+    explicit BordoDentro(FlexGrid* g) : QWidget(g) {
+        setObjectName(QStringLiteral("BordoDentro"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setGeometry(g->rect());
+        g->installEventFilter(this);
+        raise();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+        return false;
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QStyleOptionFrame o;
+        o.initFrom(this);
+        o.rect = rect();
+        o.lineWidth = 1;
+        o.midLineWidth = 0;
+        o.state |= QStyle::State_Sunken;
+        o.frameShape = QFrame::StyledPanel;
+        style()->drawPrimitive(QStyle::PE_Frame, &o, &p, this);
+    }
+};
+
+}  // namespace
+
+void PreparaGrigliaNumeriBordoDentro(FlexGrid* g) {
+    PreparaGrigliaNumeri(g);
+    g->setFrameShape(QFrame::NoFrame);
+    g->resize(11 * px(300), 10 * px(300));
+    new BordoDentro(g);
 }
 
 void ColoraGrigliaNumeri(FlexGrid* g, const std::function<bool(int)>& segnato, const QColor& colore) {

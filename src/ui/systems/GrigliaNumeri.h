@@ -12,6 +12,9 @@ class FlexGrid;
 
 // Lays the grid out and sizes it to its cells (3300 x 3000 twips inside its border).
 void PreparaGrigliaNumeri(FlexGrid* g);
+// The same, 3300 x 3000 twips in all: the border stands inside that size, drawn over the
+// outer edges of the cells (which keep their 300 twips), as the Lotto builder's grids have it.
+void PreparaGrigliaNumeriBordoDentro(FlexGrid* g);
 // Paints every number cell: `segnato` numbers in `colore`, the others white.
 void ColoraGrigliaNumeri(FlexGrid* g, const std::function<bool(int)>& segnato, const QColor& colore);
 

@@ -1,5 +1,6 @@
 #include "ui/systems/SpoglioArchivio.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -49,6 +50,15 @@ SpoglioArchivioFinestra::SpoglioArchivioFinestra(QWidget* padre, const qn::Membr
     Command1->setGeometry(SSTab1->geometry().right() - px(1200), SSTab1->geometry().bottom() + px(120), px(1200), px(400));
     connect(Command1, &QPushButton::clicked, this, &QDialog::close);
     setFixedSize(SSTab1->width() + px(300), Command1->geometry().bottom() + px(120));
+}
+
+void SpoglioArchivioFinestra::keyPressEvent(QKeyEvent* e) {
+    // Esc is no way out of the window: only "Chiudi" and the frame close it.
+    if (e->matches(QKeySequence::Cancel)) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 // The grid shows `t`, with no selection; the heading row is filled with the style's

@@ -4,7 +4,8 @@
 // system's numbers taken together ("Spoglio Pronostico") and how many developed columns
 // reached each class ("Spoglio Reruderu"). The newest draw is in row 1, the oldest in row
 // N. The builder computes the rows (systems/SpoglioOrtogonale.h) and hands them over; the
-// window only lays them out. One window serves both builder members.
+// window only lays them out. One window serves both builder members. It closes by "Chiudi"
+// or by its frame; Esc leaves it open.
 
 #include <QDialog>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "systems/SpoglioOrtogonale.h"
 
 class QPushButton;
+class QKeyEvent;
 class QTabWidget;
 
 namespace qnui {
@@ -29,6 +31,9 @@ public:
     FlexGrid* MSFlexGrid1 = nullptr;  // the system's numbers as a whole
     FlexGrid* MSFlexGrid2 = nullptr;  // the developed columns
     QPushButton* Command1 = nullptr;  // "Chiudi"
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void Carica(FlexGrid* g, const qn::TabellaCelle& t);

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "ui/widgets/Cornici.h"
 #include "ui/widgets/Misure.h"
 
@@ -98,6 +100,95 @@ private:
 };
 
 }  // namespace
+
+namespace {
+
+// Whether the desktop draws frames around windows: not so where windows only stand in memory.
+bool ConCorniciDelDesktop() {
+    const QString p = QGuiApplication::platformName();
+    return p != QLatin1String("offscreen") && p != QLatin1String("minimal");
+}
+
+class PosaSchermo : public QObject {
+public:
+    PosaSchermo(QWidget* finestra, std::function<QPoint(const QSize&)> angolo)
+        : QObject(finestra), finestra_(finestra), angolo_(std::move(angolo)) {
+        finestra->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o != finestra_) return false;
+        if (e->type() == QEvent::Show && !e->spontaneous()) {
+            // Shown by the program (not brought back from an icon): placed before it maps.
+            ++mostra_;
+            incorniciata_ = false;
+            posa(stimata(), true);
+            const int questa = mostra_;
+            if (ConCorniciDelDesktop()) QTimer::singleShot(0, this, [this, questa] { attendiCornice(questa, 0); });
+        } else if (e->type() == QEvent::Resize && incorniciata_ && finestra_->isVisible()) {
+            // Grown or shrunk where it stands: kept whole on the screen.
+            QTimer::singleShot(0, this, [this] {
+                if (finestra_ && finestra_->isVisible()) posa(CorniceDelDesktop(finestra_), false);
+            });
+        }
+        return false;
+    }
+
+private:
+    // The frame the window had, or the one the desktop draws around another window of the program.
+    QMargins stimata() const {
+        if (!ultimaCornice_.isNull()) return ultimaCornice_;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != finestra_ && w->isVisible())
+                if (const QMargins m = CorniceDelDesktop(w); !m.isNull()) return m;
+        return {};
+    }
+
+    void attendiCornice(int questa, int tentativi) {
+        if (!finestra_ || !finestra_->isVisible() || questa != mostra_) return;
+        const QMargins m = CorniceDelDesktop(finestra_);
+        if (m.isNull()) {
+            // A desktop whose every core is busy frames late: asked again for up to 15 seconds.
+            if (tentativi < 750)
+                QTimer::singleShot(20, this, [this, questa, tentativi] { attendiCornice(questa, tentativi + 1); });
+            return;
+        }
+        ultimaCornice_ = m;
+        incorniciata_ = true;
+        posa(m, true);
+    }
+
+    // Puts the frame (margins `m`) where `angolo` wants it (`dove`), or leaves it where it
+    // stands, whole on the screen either way.
+    void posa(const QMargins& m, bool dove) {
+        if (!finestra_) return;
+        const QSize conCornice = finestra_->size().grownBy(m);
+        QPoint angolo = dove ? angolo_(conCornice) : finestra_->geometry().topLeft() - QPoint(m.left(), m.top());
+        const QScreen* schermo = QGuiApplication::screenAt(angolo + QPoint(conCornice.width() / 2, 0));
+        if (!schermo) schermo = finestra_->screen() ? finestra_->screen() : QGuiApplication::primaryScreen();
+        if (schermo) {
+            const QRect a = schermo->availableGeometry();
+            angolo.setX(std::clamp(angolo.x(), a.left(), std::max(a.left(), a.right() + 1 - conCornice.width())));
+            angolo.setY(std::clamp(angolo.y(), a.top(), std::max(a.top(), a.bottom() + 1 - conCornice.height())));
+        }
+        // The window itself, inside its frame: placed so, the window manager puts the frame
+        // around it whatever it knew of the frame before.
+        const QPoint dentro = angolo + QPoint(m.left(), m.top());
+        if (finestra_->geometry().topLeft() != dentro) finestra_->setGeometry(QRect(dentro, finestra_->size()));
+    }
+
+    QPointer<QWidget> finestra_;
+    std::function<QPoint(const QSize&)> angolo_;
+    QMargins ultimaCornice_;
+    int mostra_ = 0;
+    bool incorniciata_ = false;
+};
+
+}  // namespace
+
+void PosaNelloSchermo(QWidget* finestra, std::function<QPoint(const QSize& conCornice)> angolo) {
+    if (finestra && angolo) new PosaSchermo(finestra, std::move(angolo));
+}
 
 void FissaConLaCornice(QWidget* finestra, int larghezza, int altezza) {
     const QSize stimata = AttornoDellaCornice(finestra);

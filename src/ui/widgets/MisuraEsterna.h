@@ -3,8 +3,11 @@
 // borders included, and the window itself has the room inside it.
 
 #include <QMargins>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
+
+#include <functional>
 
 class QWidget;
 
@@ -31,5 +34,16 @@ QRect RettangoloConCornice(const QWidget* finestra);
 // and, each time it is shown, once the window manager has framed it, by the frame it drew
 // (what the window grew by to hold its texts stays).
 void FissaConLaCornice(QWidget* finestra, int larghezza, int altezza);
+
+// Places `finestra`, a window of its own, each time it is shown: `angolo` gives the top left
+// corner of its frame from the frame's size (the window with the frame the window manager
+// draws), and the frame stands whole on the screen, moved in from an edge it would reach past.
+// The window is placed before it shows, with the frame it had last time (or, the first time,
+// the frame the desktop draws around the program's other windows), and again once the window
+// manager has framed it, and whenever its size changes while it shows, with the frame it has;
+// a change of size keeps it where it stands (moved in from an edge). The window is placed by
+// its own corner inside the frame, whatever the window manager last reported about the frame:
+// a window shown again never creeps by its title bar.
+void PosaNelloSchermo(QWidget* finestra, std::function<QPoint(const QSize& conCornice)> angolo);
 
 }  // namespace qnui
