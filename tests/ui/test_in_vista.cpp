@@ -5,8 +5,8 @@
 // among other windows. Most tests run on Qt's offscreen platform; the walk of every window
 // runs once more on an X display with a window manager, as the user has the program (the
 // test command gives it one for each desktop). On the small screens, 800x600 and 640x480, the
-// main window fits the screen with all it holds in reach, and at 800x600 every window opens
-// whole within it.
+// main window fits the screen with all it holds in reach, and every window opens whole within
+// it.
 
 #include <gtest/gtest.h>
 
@@ -641,10 +641,10 @@ TEST_F(ScrivaniaPiccola, FinestraPrincipaleNelloSchermo) {
     EXPECT_FALSE(stato.bold());
 }
 
-// On the 800x600 screen every window the menus open, as it opens, stands whole in the work area,
-// within the screen, with every control in sight or brought there by its own scroll bars.
+// On the small screens every window the menus open, as it opens, stands whole in the work area
+// or, a window of its own, with its frame whole on the screen; every control, every button, is
+// in sight or brought there by the window's own scroll bars.
 TEST_F(ScrivaniaPiccola, OgniFinestraSiApreIntera) {
-    if (f->screen()->geometry().width() != 800) GTEST_SKIP() << "le finestre si guardano sullo schermo 800x600";
     ASSERT_TRUE(massimizzata_);
     InOgniStato(f.get(), giro.get(), giro->voci(), {}, true);
 }

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <functional>
+
 class QWidget;
 
 namespace qnui {
@@ -31,5 +33,10 @@ QRect RettangoloConCornice(const QWidget* finestra);
 // and, each time it is shown, once the window manager has framed it, by the frame it drew
 // (what the window grew by to hold its texts stays).
 void FissaConLaCornice(QWidget* finestra, int larghezza, int altezza);
+
+// Runs `adatta` with the frame the window manager drew around `finestra`, a window of its own,
+// each time the window is shown, once the window manager has framed it (and a few times more
+// as it settles: a busy window manager may report a frame it is still redrawing).
+void SeguiCornice(QWidget* finestra, std::function<void(QMargins)> adatta);
 
 }  // namespace qnui
