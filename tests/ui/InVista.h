@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSize>
 #include <QStringList>
@@ -47,17 +48,22 @@ inline QString DescriviControllo(const QWidget* w) {
 }
 
 // The controls the user works with, not the parts they are made of (the line of a spin
-// box, the scroll bars of a grid, the buttons of a tab bar).
+// box, the scroll bars of a grid, the buttons of a tab bar). The view through which a window
+// of its own shows all it holds is the window's, not a control.
 inline bool DentroUnControllo(const QWidget* w, const QWidget* finestra) {
-    for (const QWidget* p = w->parentWidget(); p && p != finestra; p = p->parentWidget())
+    const QScrollArea* propria = finestra->isWindow() ? VistaPropria(finestra) : nullptr;
+    for (const QWidget* p = w->parentWidget(); p && p != finestra; p = p->parentWidget()) {
+        if (propria && (p == propria || p == propria->viewport())) continue;
         if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p) ||
             qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QTabBar*>(p) ||
             qobject_cast<const QCalendarWidget*>(p))
             return true;
+    }
     return false;
 }
 inline bool ControlloUtente(const QWidget* w, const QWidget* finestra) {
     if (DentroUnControllo(w, finestra)) return false;
+    if (finestra->isWindow() && w == VistaPropria(finestra)) return false;
     if (auto* l = qobject_cast<const QLabel*>(w)) return !l->text().isEmpty() || !l->pixmap().isNull();
     return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
            qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
@@ -202,14 +208,21 @@ inline QStringList FuoriVista(QWidget* finestra, QSize schermo) {
         if (d.width() > schermo.width() || d.height() > schermo.height())
             fuori << QStringLiteral("finestra %1x%2 su uno schermo %3x%4")
                          .arg(d.width()).arg(d.height()).arg(schermo.width()).arg(schermo.height());
-        for (QWidget* w : finestra->findChildren<QWidget*>()) {
-            if (!w->isVisibleTo(finestra) || !ControlloUtente(w, finestra)) continue;
+        // A control that the window's own view scrolls past is brought into sight with its bars.
+        QScrollArea* propria = VistaPropria(finestra);
+        const auto visto = [finestra](const QWidget* w) {
             QRect vista(w->mapTo(finestra, QPoint(0, 0)), w->size());
             for (const QWidget* p = w->parentWidget(); p && p != finestra; p = p->parentWidget())
                 vista &= QRect(p->mapTo(finestra, QPoint(0, 0)), p->size());
-            vista &= finestra->rect();
-            if (vista.size() != w->size()) fuori << DescriviControllo(w) + QStringLiteral(" fuori dalla finestra");
+            return vista & finestra->rect();
+        };
+        for (QWidget* w : finestra->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(finestra) || !ControlloUtente(w, finestra)) continue;
+            if (visto(w).size() != w->size()) ScorriCorniceFinoA(w);
+            if (visto(w).size() != w->size()) fuori << DescriviControllo(w) + QStringLiteral(" fuori dalla finestra");
         }
+        if (propria)
+            for (QScrollBar* b : {propria->horizontalScrollBar(), propria->verticalScrollBar()}) b->setValue(b->minimum());
         return fuori;
     }
     if (s->isMinimized()) return fuori;

@@ -27,6 +27,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -203,18 +204,34 @@ inline QList<QScrollBar*> BarreDellaCornice(QMdiSubWindow* s) {
     return barre;
 }
 
+// The scroll area through which a window of its own (not one of the work area) shows all it
+// holds, scrolling it where the screen is too small for the window; null when it has none.
+inline QScrollArea* VistaPropria(const QWidget* w) {
+    const QWidget* finestra = w ? w->window() : nullptr;
+    if (!finestra) return nullptr;
+    for (QScrollArea* a : finestra->findChildren<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly))
+        if (a->widget()) return a;
+    return nullptr;
+}
+
 inline bool TrascinaBarra(QAbstractSlider* barra, int valore);
 
-// Scrolls the window around `w` with its frame's scroll bars, as the user drags them,
-// until the part `parte` of `w` (all of it when empty) is in sight; a part larger than
-// what the frame shows needs only to fill it.
+// Scrolls the window around `w` with its frame's scroll bars (a window of its own, with those
+// of its own view), as the user drags them, until the part `parte` of `w` (all of it when
+// empty) is in sight; a part larger than what the frame shows needs only to fill it.
 inline void ScorriCorniceFinoA(QWidget* w, QRect parte = {}) {
     QMdiSubWindow* s = nullptr;
     for (QWidget* p = w ? w->parentWidget() : nullptr; p && !s; p = p->parentWidget()) s = qobject_cast<QMdiSubWindow*>(p);
-    const QList<QScrollBar*> barre = BarreDellaCornice(s);
-    if (barre.isEmpty() || !qnui::FinestraDi(s) || !qnui::FinestraDi(s)->isAncestorOf(w)) return;
+    QList<QScrollBar*> barre = BarreDellaCornice(s);
+    QWidget* tela = s ? qnui::FinestraDi(s) : nullptr;
+    if (QScrollArea* a = s ? nullptr : VistaPropria(w)) {
+        tela = a->widget();
+        for (QScrollBar* b : {a->horizontalScrollBar(), a->verticalScrollBar()})
+            if (b->isVisible()) barre << b;
+    }
+    if (barre.isEmpty() || !tela || !tela->isAncestorOf(w)) return;
     if (parte.isEmpty()) parte = w->rect();
-    const QRect r(w->mapTo(qnui::FinestraDi(s), parte.topLeft()), parte.size());
+    const QRect r(w->mapTo(tela, parte.topLeft()), parte.size());
     for (QScrollBar* b : barre) {
         const bool orizzontale = b->orientation() == Qt::Horizontal;
         const int inizio = orizzontale ? r.left() : r.top();

@@ -198,6 +198,56 @@ TEST(ScrivaniaGuida, AllAngoloDelloSchermo) {
     GuidaAllAngoloDelloSchermo(true);
 }
 
+// On a small screen (the test command gives 800x600 and 640x480 an X display of their own, with a
+// window manager) the guide, in its contents and in a topic, opens with its frame whole on the
+// screen, the window's own scroll bar bringing the rest into sight: its buttons are reached and
+// work, "Sommario" back to the contents and "Chiudi" closing it.
+TEST(ScrivaniaPiccolaGuida, InteraSulloSchermo) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "serve un display X con un window manager";
+    if (const QScreen* s = QGuiApplication::primaryScreen(); !s || s->geometry().width() > 800)
+        GTEST_SKIP() << "serve uno schermo largo 800 pixel o meno";
+    Programma p;
+    p.f->showMaximized();
+    const QRect schermo = p.f->screen()->availableGeometry();
+    const auto descrivi = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    };
+    // The guide once the window manager has framed it: its frame on the screen, and the button
+    // `b` brought into sight as the user brings it, whole on the screen and not covered.
+    const auto guarda = [&](HELP* g, QPushButton* b) {
+        ASSERT_NE(g, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !CorniceDelDesktop(g).isNull(); }, 15000));
+        // The window manager settles the frame in its own time.
+        (void)QTest::qWaitFor([&] { return schermo.contains(RettangoloConCornice(g)); }, 2000);
+        EXPECT_TRUE(schermo.contains(RettangoloConCornice(g)))
+            << "cornice a " << descrivi(RettangoloConCornice(g)) << " su uno schermo " << descrivi(schermo);
+        qntestui::ScorriCorniceFinoA(b);
+        QRect visto(b->mapToGlobal(QPoint(0, 0)), b->size());
+        for (const QWidget* w = b->parentWidget(); w; w = w->parentWidget()) visto &= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+        visto &= schermo;
+        EXPECT_EQ(visto.size(), b->size()) << "\"" << b->text().toStdString() << "\" in vista a " << descrivi(visto) << " su "
+                                           << descrivi(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()));
+        EXPECT_TRUE(qntestui::RaggiuntoIn(b, b->rect().center())) << b->text().toStdString();
+    };
+    for (const char* argomento : {"", "Opzioni"}) {
+        SCOPED_TRACE(argomento);
+        HELP* g = ApriGuida(p.f.get(), QString::fromLatin1(argomento));
+        ASSERT_NE(g, nullptr);
+        if (*argomento) {
+            guarda(g, g->Command1);
+            ASSERT_TRUE(qntestui::CliccaComeUtente(g->Command1));
+            QCoreApplication::processEvents();
+            g = GuidaAperta(p.f.get());
+            ASSERT_NE(g, nullptr);
+            EXPECT_FALSE(g->vistaArgomento());
+        }
+        guarda(g, g->Command2);
+        ASSERT_TRUE(qntestui::CliccaComeUtente(g->Command2));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(GuidaAperta(p.f.get()), nullptr);
+    }
+}
+
 TEST(FinestraGuida, MenuHelpEArgomentoSconosciuto) {
     Programma p;
     // F1 is the shortcut of "Guida in Linea"; the toolbar's "help" runs it too.

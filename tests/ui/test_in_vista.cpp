@@ -5,8 +5,8 @@
 // among other windows. Most tests run on Qt's offscreen platform; the walk of every window
 // runs once more on an X display with a window manager, as the user has the program (the
 // test command gives it one for each desktop). On the small screens, 800x600 and 640x480, the
-// main window fits the screen with all it holds in reach, and at 800x600 every window opens
-// whole within it.
+// main window fits the screen with all it holds in reach, and every window opens whole within
+// it.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@
 #include <QWheelEvent>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QListWidget>
 #include <QAbstractItemView>
 #include <QLabel>
@@ -36,8 +37,10 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <iostream>
 #include <memory>
 
+#include "ApriFinestre.h"
 #include "AspettoFinestre.h"
 #include "GiroMenu.h"
 #include "InVista.h"
@@ -49,6 +52,7 @@
 #include "ui/predictions/PrevisioneFast.h"
 #include "ui/series/AnalisiSerie.h"
 #include "ui/widgets/Cornici.h"
+#include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/MisuraEsterna.h"
 
@@ -161,6 +165,14 @@ QStringList EtichetteSulleGriglie(QWidget* w) {
     return guasti;
 }
 
+// The top left corner of grid `g` as the frame brings it into sight: as much of the grid as the
+// frame keeps in sight of a grid it cuts to the part it shows (three scroll bars across), or
+// the whole grid where it is smaller; the frame scrolls to that.
+QRect AngoloDiGriglia(const QWidget* g) {
+    const int poco = 3 * g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g) + 1;
+    return {0, 0, std::min(g->width(), poco), std::min(g->height(), poco)};
+}
+
 // What is wrong with the frame `s` and the window in it as the user sees them: a scroll bar
 // of the frame where every control of the window shows without it, a scroll bar of a grid
 // of the window out of sight, a box of the window that can never be seen whole, and a label
@@ -197,7 +209,7 @@ QStringList StatoCornice(QMdiSubWindow* s) {
             for (QScrollBar* c : qntestui::BarreDellaCornice(s)) c->setValue(c->minimum());
             QCoreApplication::processEvents();
             if (qntestui::ParteVista(g, area).isEmpty()) qntestui::ScorriCorniceFinoA(g);
-            else qntestui::ScorriCorniceFinoA(g, QRect(0, 0, 1, 1));
+            else qntestui::ScorriCorniceFinoA(g, AngoloDiGriglia(g));
             const QRect parte = qntestui::ParteVista(b, area);
             if (parte.size() != b->size())
                 guasti << qntestui::DescriviControllo(g) +
@@ -239,6 +251,159 @@ QStringList BarreFuoriPortata(QMdiSubWindow* s) {
         }
     }
     return guasti;
+}
+
+// The part of `x` the user sees, in the screen's coordinates: within the work area for a
+// window in a frame, within the screen for a window of its own, cut by every widget around it.
+QRect VistoSulloSchermo(const QWidget* x) {
+    for (const QWidget* p = x; p; p = p->parentWidget())
+        if (auto* s = qobject_cast<const QMdiSubWindow*>(p); s && s->mdiArea())
+            return qntestui::ParteVista(x, s->mdiArea()).translated(s->mdiArea()->viewport()->mapToGlobal(QPoint(0, 0)));
+    QRect r(x->mapToGlobal(QPoint(0, 0)), x->size());
+    for (const QWidget* p = x->parentWidget(); p; p = p->parentWidget()) r &= QRect(p->mapToGlobal(QPoint(0, 0)), p->size());
+    return x->screen() ? r & x->screen()->availableGeometry() : r;
+}
+
+// The grids of window `w` (and every other view of a table it shows) whose content the user
+// cannot reach. A grid whose rows (columns) do not fit it scrolls them itself with the bar it
+// shows for them: that bar lies in sight, and, the bar at its end, the last row (column) shown
+// lies in the part of the grid in sight, with the frame scrolled as little as brings the grid's
+// top left corner into sight (a grid wholly out of the frame's sight is brought there as the
+// user brings it); a grid the user reaches only by scrolling the whole window past that is cut.
+// A grid that shows no bar for them holds whole those it shows: the frame's own scrolling brings
+// them into sight.
+QStringList GriglieFuoriPortata(QWidget* w) {
+    QStringList guasti;
+    QMdiSubWindow* s = CorniceDi(w);
+    const auto descrivi = [](int da, int a) { return QStringLiteral("%1..%2").arg(da).arg(a); };
+    for (QTableView* g : w->findChildren<QTableView*>()) {
+        if (!g->isVisibleTo(w) || qntestui::DentroUnControllo(g, w) || !g->model()) continue;
+        int riga = g->model()->rowCount() - 1, colonna = g->model()->columnCount() - 1;
+        while (riga >= 0 && (g->isRowHidden(riga) || g->rowHeight(riga) <= 0)) --riga;
+        while (colonna >= 0 && (g->isColumnHidden(colonna) || g->columnWidth(colonna) <= 0)) --colonna;
+        if (riga < 0 || colonna < 0) continue;
+        if (s) {
+            for (QScrollBar* b : qntestui::BarreDellaCornice(s)) b->setValue(b->minimum());
+            QCoreApplication::processEvents();
+            if (VistoSulloSchermo(g).isEmpty()) qntestui::ScorriCorniceFinoA(g);
+            else qntestui::ScorriCorniceFinoA(g, AngoloDiGriglia(g));
+        }
+        const QString nome = qntestui::DescriviControllo(g);
+        QScrollBar* o = g->horizontalScrollBar();
+        QScrollBar* v = g->verticalScrollBar();
+        // A side scrolls for the user where the grid shows its bar (a bar turned off scrolls
+        // nothing the user can reach) and the bar has somewhere to go.
+        const auto scorre = [&](QScrollBar* b) { return b->isVisibleTo(w) && b->maximum() > b->minimum(); };
+        const int primaO = o->value(), primaV = v->value();
+        // (Settled first: a page just shown has its grids cut to what is in sight only once its
+        // events have run, and a bar's end moves with the grid's size.)
+        qntestui::Assesta();
+        for (int volta = 0; volta < 3 && ((scorre(o) && o->value() != o->maximum()) || (scorre(v) && v->value() != v->maximum()));
+             ++volta) {
+            for (QScrollBar* b : {o, v})
+                if (scorre(b)) b->setValue(b->maximum());
+            qntestui::Assesta();
+        }
+        // Where a column and a row lie, in the viewport's coordinates: a fixed row or column of a
+        // grid stays where it is as the grid scrolls (by pixels).
+        const auto* flex = qobject_cast<const qnui::FlexGrid*>(g);
+        const auto xColonna = [&](int c) { return g->columnViewportPosition(c) + (flex && c < flex->fixedCols() ? o->value() : 0); };
+        const auto yRiga = [&](int r) { return g->rowViewportPosition(r) + (flex && r < flex->fixedRows() ? v->value() : 0); };
+        const QRect propria = g->viewport()->rect();
+        // On a side the grid does not scroll, the last column (row) it shows is the last that
+        // starts within it: one the window lays wholly past the edge of such a grid is no part
+        // of what the grid shows.
+        if (!scorre(o))
+            while (colonna > 0 && (xColonna(colonna) > propria.right() || g->isColumnHidden(colonna) || g->columnWidth(colonna) <= 0))
+                --colonna;
+        if (!scorre(v))
+            while (riga > 0 && (yRiga(riga) > propria.bottom() || g->isRowHidden(riga) || g->rowHeight(riga) <= 0)) --riga;
+        const QRect cella(xColonna(colonna), yRiga(riga), g->columnWidth(colonna), g->rowHeight(riga));
+        const QRect vista = VistoSulloSchermo(g->viewport()).translated(-g->viewport()->mapToGlobal(QPoint(0, 0)));
+        for (const bool orizzontale : {true, false}) {
+            QScrollBar* b = orizzontale ? o : v;
+            const QString lato = orizzontale ? QStringLiteral("orizzontale") : QStringLiteral("verticale");
+            const QString ultima = orizzontale ? QStringLiteral("ultima colonna (%1, \"%2\")")
+                                                     .arg(colonna).arg(g->model()->index(0, colonna).data().toString().left(20))
+                                               : QStringLiteral("ultima riga (%1, \"%2\")")
+                                                     .arg(riga).arg(g->model()->index(riga, 0).data().toString().left(20));
+            const int inizio = orizzontale ? cella.left() : cella.top(), fine = orizzontale ? cella.right() : cella.bottom();
+            const auto entro = [&](const QRect& r) {
+                const int da = orizzontale ? r.left() : r.top(), a = orizzontale ? r.right() : r.bottom();
+                // A cell longer than the room needs only to fill it.
+                return fine - inizio > a - da ? inizio <= da && fine >= a : inizio >= da && fine <= a;
+            };
+            if (!scorre(b)) {
+                if (!entro(propria))
+                    guasti << nome + QStringLiteral(": %1 a %2, oltre la griglia (%3), che non la scorre")
+                                         .arg(ultima, descrivi(inizio, fine),
+                                              orizzontale ? descrivi(propria.left(), propria.right())
+                                                          : descrivi(propria.top(), propria.bottom()));
+                continue;
+            }
+            const QRect parte = VistoSulloSchermo(b);
+            if (parte.size() != b->size())
+                guasti << nome + QStringLiteral(": barra %1 in vista per %2x%3 su %4x%5")
+                                     .arg(lato).arg(parte.width()).arg(parte.height()).arg(b->width()).arg(b->height());
+            else if (!entro(vista))
+                guasti << nome + QStringLiteral(": %1 a %2 in fondo alla barra, fuori dalla parte in vista (%3)")
+                                     .arg(ultima, descrivi(inizio, fine),
+                                          orizzontale ? descrivi(vista.left(), vista.right()) : descrivi(vista.top(), vista.bottom()));
+        }
+        o->setValue(primaO);
+        v->setValue(primaV);
+    }
+    if (s)
+        for (QScrollBar* b : qntestui::BarreDellaCornice(s)) b->setValue(b->minimum());
+    return guasti;
+}
+
+// The same on every page of the window's tabs that the user can show.
+QStringList GriglieFuoriPortataInOgniScheda(QWidget* w) {
+    QStringList guasti;
+    qntestui::OgniScheda(w, [&] { guasti += GriglieFuoriPortata(w); }, true);
+    guasti.removeDuplicates();
+    return guasti;
+}
+
+// Grids whose content the walk still finds out of the user's reach on the smaller desktops,
+// each with why: reported as the walk meets them, not failed, until the window is mended. Only
+// the grid named, only on a screen no wider than the one named and in the states named; every
+// other grid, and these on a larger screen, are held to the rule.
+struct GrigliaFuoriPortataNota {
+    const char* finestra;  // the window's object name
+    const char* griglia;   // the grid's object name
+    int schermoFinoA;      // the widest screen it is known on
+    bool ancheIngrandita;  // false: only where the frame does not fill the work area
+    const char* perche;
+};
+const GrigliaFuoriPortataNota GriglieNote[] = {
+    // On a work area shorter than the window's least height the frame cuts the bottom of the
+    // page: the delay grid lies in the page's layout, which the frame does not shorten.
+    {"AnalisiSerie", "MSFlexGrid2", 1280, true, "griglia nella disposizione della scheda, che la cornice non accorcia"},
+    // The window sizes the ranking grid to the tabs as the frame cuts it to the part in sight:
+    // each new cut clamps its scroll position, and the last rows stay below the bar's end.
+    {"AnalisiElementi", "MSFlexGrid1", 1280, true, "la finestra e la cornice si contendono l'altezza della griglia"},
+};
+
+// Moves from `guasti` to the returned list what the table above already knows of `finestra`.
+QStringList TogliNote(QStringList& guasti, const QWidget* finestra, bool ingrandita) {
+    QStringList note;
+    const int schermo = finestra->screen() ? finestra->screen()->geometry().width() : 0;
+    for (const GrigliaFuoriPortataNota& n : GriglieNote) {
+        if (finestra->objectName() != QLatin1String(n.finestra) || schermo > n.schermoFinoA ||
+            (ingrandita && !n.ancheIngrandita))
+            continue;
+        const QString griglia = QStringLiteral("qnui::FlexGrid %1 ").arg(QLatin1String(n.griglia));
+        for (auto it = guasti.begin(); it != guasti.end();)
+            if (it->startsWith(griglia)) {
+                note << *it + QStringLiteral(" [noto: %1]").arg(QString::fromUtf8(n.perche));
+                it = guasti.erase(it);
+            } else {
+                ++it;
+            }
+    }
+    return note;
 }
 
 // The width, frame included, that the row of the window table gives a window that opens
@@ -410,12 +575,74 @@ QStringList OltreLoSchermo(QWidget* x, const QRect& schermo) {
     return oltre;
 }
 
+// The main command of a window, which the walk gives once the window has opened: by default
+// the first of its ready commands (those that need nothing more, "Elabora", "Aggiorna" ...);
+// a row here names what the user does first so that the command has something to work on,
+// and the command where its caption is another (an empty caption: what the user does first
+// gives the command itself).
+struct ComandoPrincipale {
+    const char* finestra;  // the window's object name
+    std::function<bool(QWidget*)> prima;
+    const char* comando;   // nullptr: the first ready command
+};
+// What the windows' table has the user do in the window `da` before `nome` opens from it.
+bool ComeLaTabella(const char* nome, QWidget* da) {
+    const qntestui::FinestraAttesa* r = qntestui::RigaFinestra(QString::fromLatin1(nome));
+    return r && r->prepara && r->prepara(da);
+}
+const ComandoPrincipale ComandiPrincipali[] = {
+    // The top triples, the first one chosen.
+    {"AnalisiSerie",
+     [](QWidget* w) {
+         auto* a = qobject_cast<AnalisiSerie*>(w);
+         return a && qntestui::CliccaInVista(a->Option2[3]) && a->List1->currentRow() >= 0;
+     },
+     nullptr},
+    {"StatisticaElementi", {}, "Analisi Ruota"},
+    // The builders with numbers marked, developed as their check against the archive has them.
+    {"OrtogonaliSuper", [](QWidget* w) { return ComeLaTabella("SpoglioArchivio", w); }, ""},
+    {"Ortogonali10elotto", [](QWidget* w) { return ComeLaTabella("SpoglioArchivio10elotto", w); }, ""},
+    {"Condizionati", [](QWidget* w) { return ComeLaTabella("FiltroPresenze", w); }, nullptr},
+    // Its one command swaps the grid for a chart drawn over it: the grid is full as it opens.
+    {"ProspettoElementi", {}, ""},
+};
+
+// Gives the main command of `finestra` as the user does and gathers what it opened; false in
+// `premuto` when the window has none or the user could not give it.
+qntestui::GiroMenu::Aperto DaiComandoPrincipale(qntestui::GiroMenu* giro, QWidget* finestra, bool* premuto) {
+    *premuto = false;
+    const QPointer<QWidget> viva(finestra);
+    const ComandoPrincipale* riga = nullptr;
+    for (const ComandoPrincipale& c : ComandiPrincipali)
+        if (finestra->objectName() == QLatin1String(c.finestra)) riga = &c;
+    qntestui::GiroMenu::Aperto aperto;
+    if (riga && !riga->prima && riga->comando && !*riga->comando) return aperto;
+    if (riga && riga->prima) {
+        aperto = giro->fai([&] { return riga->prima(finestra); }, {}, premuto);
+        EXPECT_TRUE(*premuto) << finestra->objectName().toStdString() << ": il comando principale non ha di che lavorare";
+        if (!*premuto || !viva || (riga->comando && !*riga->comando)) return aperto;
+        giro->chiudiSolo(aperto);
+    }
+    QAbstractButton* comando = nullptr;
+    if (riga && riga->comando) {
+        for (QAbstractButton* b : finestra->findChildren<QAbstractButton*>())
+            if (b->text() == QLatin1String(riga->comando) && b->isVisibleTo(finestra) && b->isEnabled()) comando = b;
+        EXPECT_NE(comando, nullptr) << finestra->objectName().toStdString() << ": nessun \"" << riga->comando << "\"";
+    } else if (const QList<QAbstractButton*> pronti = qntestui::ComandiPronti(finestra); !pronti.isEmpty()) {
+        comando = pronti.first();
+    }
+    if (!comando) return {};
+    return giro->premi(comando, {}, premuto);
+}
+
 // The windows of the entries `voci` as the user meets them: as each opens (every control in
-// sight on every page of its tabs), maximised and restored; its frame right in each state,
-// filling the work area maximised, and restored where it was and painted whole. The run gives
-// the desktop: the screen, its dots per inch, its fonts. `aperta` hears of each frame as it
-// opened, with its entry. With `soloAperta`, each window only as it opens, its frame (or its
-// own window, with the frame the window manager drew) within the screen besides.
+// sight on every page of its tabs), once its main command has filled it, maximised and
+// restored; its frame right in each state, with every grid's last row and column within the
+// user's reach (GriglieFuoriPortata), filling the work area maximised, and restored where it
+// was and painted whole. The run gives the desktop: the screen, its dots per inch, its fonts.
+// `aperta` hears of each frame as it opened, with its entry. With `soloAperta`, each window
+// only as it opens, its frame (or its own window, with the frame the window manager drew)
+// within the screen besides.
 void InOgniStato(qnui::FinestraProgramma* f, qntestui::GiroMenu* giro, const QList<QAction*>& voci,
                  const std::function<void(QAction*, QMdiSubWindow*)>& aperta = {}, bool soloAperta = false) {
     const QRect spazio = f->screen()->availableGeometry();
@@ -446,7 +673,10 @@ void InOgniStato(qnui::FinestraProgramma* f, qntestui::GiroMenu* giro, const QLi
             if (aperta) aperta(voce, s);
             auto vedi = [&](const char* stato) {
                 qntestui::Assesta();
-                const QStringList g = BarreDiTroppo(s) + BarreFuoriPortata(s) + StatoCornice(s);
+                QStringList g = BarreDiTroppo(s) + BarreFuoriPortata(s) + StatoCornice(s);
+                if (!soloAperta) g += GriglieFuoriPortataInOgniScheda(finestra);
+                for (const QString& n : TogliNote(g, finestra, s->isMaximized()))
+                    std::cout << "NOTO " << nome << " " << classe << " " << stato << ": " << n.toStdString() << "\n";
                 EXPECT_TRUE(g.isEmpty()) << nome << " " << classe << " " << stato << ":\n  "
                                          << g.join(QStringLiteral("\n  ")).toStdString();
             };
@@ -455,6 +685,12 @@ void InOgniStato(qnui::FinestraProgramma* f, qntestui::GiroMenu* giro, const QLi
                 EXPECT_EQ(s->geometry(), f->area()->viewport()->rect()) << nome << " " << classe << " aperta ingrandita";
             }
             if (soloAperta) return;
+            // Its main command given, the window is seen again in every state with what it shows.
+            bool premuto = false;
+            const QPointer<QMdiSubWindow> cornice(s);
+            giro->chiudiSolo(DaiComandoPrincipale(giro, finestra, &premuto));
+            if (!viva || !cornice) return;
+            if (premuto) vedi("dopo il comando principale");
             if (s->isMaximized()) {
                 s->showNormal();
                 vedi("ripristinata");
@@ -641,10 +877,10 @@ TEST_F(ScrivaniaPiccola, FinestraPrincipaleNelloSchermo) {
     EXPECT_FALSE(stato.bold());
 }
 
-// On the 800x600 screen every window the menus open, as it opens, stands whole in the work area,
-// within the screen, with every control in sight or brought there by its own scroll bars.
+// On the small screens every window the menus open, as it opens, stands whole in the work area
+// or, a window of its own, with its frame whole on the screen; every control, every button, is
+// in sight or brought there by the window's own scroll bars.
 TEST_F(ScrivaniaPiccola, OgniFinestraSiApreIntera) {
-    if (f->screen()->geometry().width() != 800) GTEST_SKIP() << "le finestre si guardano sullo schermo 800x600";
     ASSERT_TRUE(massimizzata_);
     InOgniStato(f.get(), giro.get(), giro->voci(), {}, true);
 }

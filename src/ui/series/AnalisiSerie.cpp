@@ -11,6 +11,8 @@
 #include <QTabWidget>
 #include <QHBoxLayout>
 
+#include <algorithm>
+
 #include "archive/ArchivioInUso.h"
 #include "common/File.h"
 #include "series/ArchivioSerie.h"
@@ -179,6 +181,10 @@ AnalisiSerie::AnalisiSerie(Ospite* principale)
 
     setMinimumSize(px(12800), px(7000));
     resize(minimumSize());
+    // The tabs take their place in the window before the texts are fitted: measured at the
+    // toolkit's default size, their growth to hold the pages would be taken for the window's
+    // own and make it taller than any work area.
+    disponi();
     AdattaAlTesto(this);
 }
 
@@ -294,8 +300,13 @@ void AnalisiSerie::Command5_Click() {
 }
 
 void AnalisiSerie::mostra(FlexGrid* g, const qn::GrigliaAnalisi& griglia) {
-    g->setMaximumWidth(px(griglia.larghezza));
     CaricaTabella(*g, griglia.tabella);
+    // The grid's own width holds every column at the width the table gives it: a column that
+    // its texts widened (a current delay, a date) widens the grid by as much, so that every
+    // wheel stays in sight beside the others.
+    int allargate = 0;
+    for (int c = 0; c < g->cols(); ++c) allargate += std::max(0, g->colWidth(c) - g->larghezzaData(c));
+    g->setMaximumWidth(px(griglia.larghezza) + allargate);
 }
 
 // A click sorts a result grid only while a pairs or triples analysis is the option chosen

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -57,7 +59,19 @@ HELP::HELP(Ospite* principale)
     p.setColor(QPalette::Window, Colori::GrigioChiaro);
     setPalette(p);
 
-    tv = new QTreeWidget(this);
+    // The controls stand on a canvas of the window's design size; the window shows it through
+    // a scroll area of its own size, which scrolls it where the screen is too small for the
+    // window (its frame stays on the screen, every control within reach).
+    vista_ = new QScrollArea(this);
+    vista_->setObjectName(QStringLiteral("vista"));
+    vista_->setFrameShape(QFrame::NoFrame);
+    vista_->setWidgetResizable(false);
+    tela_ = new QWidget;
+    tela_->setObjectName(QStringLiteral("tela"));
+    vista_->setWidget(tela_);
+    vista_->viewport()->setAutoFillBackground(false);
+
+    tv = new QTreeWidget(tela_);
     tv->setObjectName(QStringLiteral("tv"));
     tv->setHeaderHidden(true);
     Posa(tv, 120, 720, 6015, 6135);
@@ -66,7 +80,7 @@ HELP::HELP(Ospite* principale)
     connect(tv, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* n) { tv_NodeClick(n); });
 
     for (int i = 0; i < 2; ++i) {
-        Argomento[i] = new QTextEdit(this);
+        Argomento[i] = new QTextEdit(tela_);
         Nomina(Argomento[i], "Argomento", i);
         Argomento[i]->setReadOnly(true);
         Argomento[i]->setAcceptRichText(false);
@@ -74,15 +88,15 @@ HELP::HELP(Ospite* principale)
     // The whole guide document, never shown.
     Argomento[1]->setPlainText(qs(qn::TestoGuida()));
 
-    Command1 = new QPushButton(QStringLiteral("Sommario"), this);
+    Command1 = new QPushButton(QStringLiteral("Sommario"), tela_);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(QStringLiteral("Chiudi"), this);
+    Command2 = new QPushButton(QStringLiteral("Chiudi"), tela_);
     Command2->setObjectName(QStringLiteral("Command2"));
     for (QPushButton* b : {Command1, Command2}) b->resize(px(1215), px(375));
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
-    Label1 = new QLabel(this);
+    Label1 = new QLabel(tela_);
     Label1->setObjectName(QStringLiteral("Label1"));
     QFont f = Label1->font();
     f.setBold(true);
@@ -90,6 +104,8 @@ HELP::HELP(Ospite* principale)
     Label1->setStyleSheet(QStringLiteral("color: #000080"));
 
     Form_Load();
+    // Fitted again to the frame the window manager draws, once it has drawn it.
+    SeguiCornice(this, [this](QMargins) { mostraVista(vistaArgomento_); });
 }
 
 // The guide is a window of its own, which the user can move: it opens with its frame at the
@@ -130,15 +146,31 @@ void HELP::Form_Load() {
 void HELP::mostraVista(bool argomento) {
     vistaArgomento_ = argomento;
     int larghezza = argomento ? 2 * larghezzaIniziale_ : larghezzaIniziale_;
-    // The topic is twice as wide as the contents, as far as the screen holds it with the frame
-    // the window manager draws (a small screen): the topic's text wraps within what is left.
+    QSize finestra(larghezza, altezzaIniziale_);
+    // The screen's room for the window, less the frame the window manager draws (before it has
+    // drawn one, a frame in the program's style). The topic is twice as wide as the contents,
+    // as far as that room holds it: the topic's text wraps within what is left. A window taller
+    // than the room is as high as the room and scrolls, its scroll bar beside the controls.
     if (const QScreen* s = principale_ ? principale_->finestra()->screen() : QGuiApplication::primaryScreen()) {
         const QMargins m = CorniceDelDesktop(this);
-        const int cornice = m.isNull() ? AttornoDellaCornice(this).width() : m.left() + m.right();
-        larghezza = std::max(larghezzaIniziale_, std::min(larghezza, s->availableGeometry().width() - cornice));
+        const QSize cornice = m.isNull() ? AttornoDellaCornice(this) : QSize(m.left() + m.right(), m.top() + m.bottom());
+        const QSize stanza = (s->availableGeometry().size() - cornice).expandedTo(QSize(1, 1));
+        const int barra = altezzaIniziale_ > stanza.height() ? vista_->verticalScrollBar()->sizeHint().width() : 0;
+        larghezza = std::max(larghezzaIniziale_, std::min(larghezza, stanza.width() - barra));
+        finestra = QSize(larghezza + barra, altezzaIniziale_).boundedTo(stanza);
     }
+    tela_->setFixedSize(larghezza, altezzaIniziale_);
+    // Each bar shows where the canvas is larger than the window on its side, and only there:
+    // decided here with the window's size, not left to the view, which would keep a bar it
+    // needed for a moment while the window changed width between the contents and a topic.
+    const bool sotto = larghezza > finestra.width();
+    const bool accanto =
+        altezzaIniziale_ > finestra.height() - (sotto ? vista_->horizontalScrollBar()->sizeHint().height() : 0);
+    vista_->setHorizontalScrollBarPolicy(sotto ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    vista_->setVerticalScrollBarPolicy(accanto ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     // A fixed border: the user cannot resize the window.
-    setFixedSize(larghezza, altezzaIniziale_);
+    setFixedSize(finestra);
+    vista_->setGeometry(rect());
     Command1->setVisible(argomento);
     tv->setVisible(!argomento);
     for (QTextEdit* a : Argomento) a->setGeometry(tv->x(), tv->y(), larghezza - 2 * tv->x() - px(80), tv->height());
@@ -150,9 +182,14 @@ void HELP::mostraVista(bool argomento) {
     centraTitolo();
 }
 
+void HELP::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    vista_->setGeometry(rect());
+}
+
 void HELP::centraTitolo() {
     Label1->adjustSize();
-    Label1->move(width() / 2 - Label1->width() / 2, 0);
+    Label1->move(tela_->width() / 2 - Label1->width() / 2, 0);
 }
 
 bool HELP::ricerca(const QString& TestoRicerca) {

@@ -15,6 +15,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -51,6 +52,9 @@ public:
     void Command1_Click();
     void Command2_Click();
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     void Form_Load();
     void angoloSchermo();
@@ -58,6 +62,8 @@ private:
     void centraTitolo();
 
     Ospite* principale_;
+    QScrollArea* vista_ = nullptr;  // the window's room, scrolling the canvas where the screen is small
+    QWidget* tela_ = nullptr;       // the canvas the controls stand on
     int larghezzaIniziale_ = 0;
     int altezzaIniziale_ = 0;
     bool vistaArgomento_ = false;

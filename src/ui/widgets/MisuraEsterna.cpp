@@ -12,6 +12,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "ui/widgets/Cornici.h"
 #include "ui/widgets/Misure.h"
@@ -58,10 +60,11 @@ QRect RettangoloConCornice(const QWidget* finestra) {
 namespace {
 
 // Waits, after each show, for the frame the window manager draws (it reports it in its own
-// time) and gives the window the room the frame leaves, for as long as it reports none.
+// time) and tells `adatta` of it.
 class AttesaCornice : public QObject {
 public:
-    AttesaCornice(QWidget* finestra, QSize stimata) : QObject(finestra), finestra_(finestra), stimata_(stimata) {
+    AttesaCornice(QWidget* finestra, std::function<void(QMargins)> adatta)
+        : QObject(finestra), finestra_(finestra), adatta_(std::move(adatta)) {
         finestra->installEventFilter(this);
     }
 
@@ -78,23 +81,20 @@ private:
     void guarda() {
         if (!finestra_ || !finestra_->isVisible()) return;
         const QMargins m = CorniceDelDesktop(finestra_);
-        const QSize vera(m.left() + m.right(), m.top() + m.bottom());
-        if (vera == QSize(0, 0)) {
+        if (m.isNull()) {
             // No frame yet: asked again for up to 15 seconds (a desktop whose every core is
             // busy frames late), then left as it stands.
             if (++tentativi_ < 750) QTimer::singleShot(20, this, [this] { guarda(); });
             return;
         }
-        const QSize dentro = finestra_->size() + stimata_ - vera;
-        stimata_ = vera;
-        if (dentro != finestra_->size()) finestra_->setFixedSize(dentro.expandedTo(QSize(0, 0)));
+        adatta_(m);
         // A busy window manager may report a frame it is still redrawing: looked at again a
         // few times, so a frame read while it changed is corrected by the one it settles on.
         if (++riletture_ < 25) QTimer::singleShot(40, this, [this] { guarda(); });
     }
 
     QPointer<QWidget> finestra_;
-    QSize stimata_;
+    std::function<void(QMargins)> adatta_;
     int tentativi_ = 0;
     int riletture_ = 0;
 };
@@ -191,9 +191,21 @@ void PosaNelloSchermo(QWidget* finestra, std::function<QPoint(const QSize& conCo
 }
 
 void FissaConLaCornice(QWidget* finestra, int larghezza, int altezza) {
-    const QSize stimata = AttornoDellaCornice(finestra);
-    finestra->setFixedSize((QSize(px(larghezza), px(altezza)) - stimata).expandedTo(QSize(0, 0)));
-    new AttesaCornice(finestra, stimata);
+    auto stimata = std::make_shared<QSize>(AttornoDellaCornice(finestra));
+    finestra->setFixedSize((QSize(px(larghezza), px(altezza)) - *stimata).expandedTo(QSize(0, 0)));
+    // The room the frame leaves, for as long as the window manager reports none.
+    const QPointer<QWidget> viva(finestra);
+    SeguiCornice(finestra, [viva, stimata](QMargins m) {
+        if (!viva) return;
+        const QSize vera(m.left() + m.right(), m.top() + m.bottom());
+        const QSize dentro = viva->size() + *stimata - vera;
+        *stimata = vera;
+        if (dentro != viva->size()) viva->setFixedSize(dentro.expandedTo(QSize(0, 0)));
+    });
+}
+
+void SeguiCornice(QWidget* finestra, std::function<void(QMargins)> adatta) {
+    new AttesaCornice(finestra, std::move(adatta));
 }
 
 }  // namespace qnui

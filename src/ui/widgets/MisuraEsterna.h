@@ -46,4 +46,9 @@ void FissaConLaCornice(QWidget* finestra, int larghezza, int altezza);
 // a window shown again never creeps by its title bar.
 void PosaNelloSchermo(QWidget* finestra, std::function<QPoint(const QSize& conCornice)> angolo);
 
+// Runs `adatta` with the frame the window manager drew around `finestra`, a window of its own,
+// each time the window is shown, once the window manager has framed it (and a few times more
+// as it settles: a busy window manager may report a frame it is still redrawing).
+void SeguiCornice(QWidget* finestra, std::function<void(QMargins)> adatta);
+
 }  // namespace qnui
