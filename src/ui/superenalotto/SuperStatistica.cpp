@@ -194,37 +194,25 @@ void SuperStatistica::ImpostaForm() {
     adattaSottofinestra();
 }
 
-void SuperStatistica::DammiDataInizio() {
-    if (!archivio_) return;
-    const int v = HScroll1->value();
-    if (v >= 1 && v <= archivio_->quante() && archivio_->valida[static_cast<std::size_t>(v - 1)])
-        Label1->setText(QStringLiteral("Inizio : ") + qs(qn::DataConGiorno(archivio_->estrazione(v).data)) +
-                        QStringLiteral(" (") + QString::number(v) + QStringLiteral(")"));
-    ContaElaborate();
-}
+void SuperStatistica::DammiDataInizio() { MostraRiga(HScroll1, Label1, QStringLiteral("Inizio : ")); }
 
-void SuperStatistica::ContaElaborate() {
-    // The draws the tables will read: the loaded lines of the range (a thumb being dragged
-    // counts where it stands).
-    const auto e = qn::CaricaEstrazioniSuper(*archivio_, HScroll1->sliderPosition(), HScroll2->sliderPosition(),
-                                             Check1->isChecked());
-    Label3->setText(QStringLiteral("Estrazioni elaborate : ") + QString::number(e.quante()));
-}
+void SuperStatistica::DammiDataFine() { MostraRiga(HScroll2, Label2, QStringLiteral("Fine : ")); }
 
-void SuperStatistica::DammiDataFine() {
+void SuperStatistica::MostraRiga(const QScrollBar* barra, QLabel* etichetta, const QString& testo) {
     if (!archivio_) return;
-    const int v = HScroll2->value();
-    if (v >= 1 && v <= archivio_->quante() && archivio_->valida[static_cast<std::size_t>(v - 1)])
-        Label2->setText(QStringLiteral("Fine : ") + qs(qn::DataConGiorno(archivio_->estrazione(v).data)) +
-                        QStringLiteral(" (") + QString::number(v) + QStringLiteral(")"));
-    ContaElaborate();
+    const int v = barra->value();
+    if (v < 1 || v > archivio_->quante()) return;
+    // The label names the line the bar stands on, a damaged line too (the tables skip it).
+    etichetta->setText(testo + qs(qn::DataConGiornoRiga(*archivio_, v)) + QStringLiteral(" (") + QString::number(v) +
+                       QStringLiteral(")"));
+    // The lines of the range, whatever they hold (a thumb being dragged counts where it stands).
+    Label3->setText(QStringLiteral("Estrazioni elaborate : ") +
+                    QString::number(HScroll2->sliderPosition() + 1 - HScroll1->sliderPosition()));
 }
 
 void SuperStatistica::CaricaEstrazioni() {
     if (!archivio_) return;
     caricate_ = qn::CaricaEstrazioniSuper(*archivio_, HScroll1->value(), HScroll2->value(), Check1->isChecked());
-    // "Jolly" acts from this load on: the count shown is the draws the tables now read.
-    Label3->setText(QStringLiteral("Estrazioni elaborate : ") + QString::number(caricate_.quante()));
 }
 
 void SuperStatistica::Command1_Click(int indice) {
