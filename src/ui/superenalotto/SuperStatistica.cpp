@@ -14,6 +14,7 @@
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/MisuraEsterna.h"
 #include "ui/widgets/Stringhe.h"
 
 namespace qnui {
@@ -187,10 +188,14 @@ void SuperStatistica::primaApertura() {
 }
 
 void SuperStatistica::ImpostaForm() {
-    Posa(SSTab1, 150, 150, 15500 - 300 - 180, 8300 - 300 - 480);
-    for (FlexGrid* g : griglie) g->resize(g->width(), SSTab1->height() - px(700));
+    // 15500 by 8300 twips with its frame; the tab control and the grids from there.
+    const QSize apertura = DentroLaCornice(this, 15500, 8300);
+    setMinimumSize(apertura);
+    resize(apertura);
+    disponiScheda();
+    for (FlexGrid* g : griglie)
+        if (const int h = altezzaGriglia(g); h > 0) g->resize(g->width(), h);
     Combo2->setCurrentIndex(0);
-    setMinimumSize(SSTab1->x() + SSTab1->width() + px(150), SSTab1->y() + SSTab1->height() + px(150));
     adattaSottofinestra();
 }
 

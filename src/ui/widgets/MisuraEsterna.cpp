@@ -8,8 +8,10 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
+#include <memory>
 
 #include "ui/widgets/Cornici.h"
 #include "ui/widgets/Misure.h"
@@ -53,13 +55,26 @@ QRect RettangoloConCornice(const QWidget* finestra) {
     return finestra->geometry().marginsAdded(CorniceDelDesktop(finestra));
 }
 
+QSize ConLaCornice(const QWidget* finestra) {
+    if (finestra->isWindow()) return finestra->size().grownBy(CorniceDelDesktop(finestra));
+    return finestra->size() + AttornoDellaCornice(finestra);
+}
+
+QPoint NellaScheda(const QTabWidget* scheda, int sinistra, int alto) {
+    // Every page stands where the one in sight does.
+    const QWidget* pagina = scheda->currentWidget();
+    const QPoint origine = pagina ? pagina->mapTo(scheda, QPoint(0, 0)) : QPoint(0, 0);
+    return QPoint(px(sinistra), px(alto)) - origine;
+}
+
 namespace {
 
 // Waits, after each show, for the frame the window manager draws (it reports it in its own
-// time) and gives the window the room the frame leaves, for as long as it reports none.
+// time) and hands it on, for as long as it reports none.
 class AttesaCornice : public QObject {
 public:
-    AttesaCornice(QWidget* finestra, QSize stimata) : QObject(finestra), finestra_(finestra), stimata_(stimata) {
+    AttesaCornice(QWidget* finestra, std::function<void(const QMargins&)> fatto)
+        : QObject(finestra), finestra_(finestra), fatto_(std::move(fatto)) {
         finestra->installEventFilter(this);
     }
 
@@ -76,33 +91,42 @@ private:
     void guarda() {
         if (!finestra_ || !finestra_->isVisible()) return;
         const QMargins m = CorniceDelDesktop(finestra_);
-        const QSize vera(m.left() + m.right(), m.top() + m.bottom());
-        if (vera == QSize(0, 0)) {
+        if (m.isNull()) {
             // No frame yet: asked again for up to 15 seconds (a desktop whose every core is
             // busy frames late), then left as it stands.
             if (++tentativi_ < 750) QTimer::singleShot(20, this, [this] { guarda(); });
             return;
         }
-        const QSize dentro = finestra_->size() + stimata_ - vera;
-        stimata_ = vera;
-        if (dentro != finestra_->size()) finestra_->setFixedSize(dentro.expandedTo(QSize(0, 0)));
+        fatto_(m);
         // A busy window manager may report a frame it is still redrawing: looked at again a
         // few times, so a frame read while it changed is corrected by the one it settles on.
         if (++riletture_ < 25) QTimer::singleShot(40, this, [this] { guarda(); });
     }
 
     QPointer<QWidget> finestra_;
-    QSize stimata_;
+    std::function<void(const QMargins&)> fatto_;
     int tentativi_ = 0;
     int riletture_ = 0;
 };
 
 }  // namespace
 
+void AllaCorniceDelDesktop(QWidget* finestra, std::function<void(const QMargins&)> fatto) {
+    new AttesaCornice(finestra, std::move(fatto));
+}
+
 void FissaConLaCornice(QWidget* finestra, int larghezza, int altezza) {
     const QSize stimata = AttornoDellaCornice(finestra);
     finestra->setFixedSize((QSize(px(larghezza), px(altezza)) - stimata).expandedTo(QSize(0, 0)));
-    new AttesaCornice(finestra, stimata);
+    // The room inside follows the frame the window manager drew, by what it differs from the
+    // frame the size was last given for (what the window grew by to hold its texts stays).
+    auto ultima = std::make_shared<QSize>(stimata);
+    AllaCorniceDelDesktop(finestra, [finestra, ultima](const QMargins& m) {
+        const QSize vera(m.left() + m.right(), m.top() + m.bottom());
+        const QSize dentro = finestra->size() + *ultima - vera;
+        *ultima = vera;
+        if (dentro != finestra->size()) finestra->setFixedSize(dentro.expandedTo(QSize(0, 0)));
+    });
 }
 
 }  // namespace qnui
