@@ -1562,3 +1562,34 @@ TEST(ArchivioFinestra, PulsantiDelNuovoInserimentoDuranteLaNavigazione) {
     EXPECT_EQ(a->windowTitle(), didascalia);
     EXPECT_TRUE(a->barra()->isEnabled());
 }
+
+// While browsing "Salva Modifica" and "Annulla Modifica" stay live with no change open:
+// pressed, each does nothing at all (no question, no message, the draw shown stays).
+TEST(ArchivioFinestra, PulsantiDellaModificaDuranteLaNavigazione) {
+    Programma p;
+    ASSERT_TRUE(p.avvia());
+    Archivio* a = p.a;
+    const QString didascalia = a->windowTitle();
+    ASSERT_TRUE(premi(a, Comando::Prima));
+    ASSERT_EQ(a->indice(Archivio::Indice::Assoluto)->text(), QStringLiteral("1"));
+    const auto primaLotto = qn::LeggiTutto(p.lotto);
+    const auto primaNaz = qn::LeggiTutto(p.nazionale);
+
+    for (const Comando c : {Comando::SalvaModifica, Comando::AnnullaModifica}) {
+        SCOPED_TRACE(a->pulsante(c)->text().toStdString());
+        ASSERT_TRUE(a->pulsante(c)->isEnabled());
+        {
+            qntestui::RispondiMessaggi r(QMessageBox::Yes);
+            ASSERT_TRUE(premi(a, c));
+            EXPECT_TRUE(r.testi.isEmpty()) << r.testi.join(QLatin1Char('|')).toStdString();
+        }
+        EXPECT_EQ(a->stato(), Archivio::Stato::Navigazione);
+        EXPECT_EQ(a->barra()->value(), 1);
+        EXPECT_EQ(a->indice(Archivio::Indice::Assoluto)->text(), QStringLiteral("1"));
+        EXPECT_EQ(a->windowTitle(), didascalia);
+        EXPECT_TRUE(a->barra()->isEnabled());
+        EXPECT_FALSE(p.f->sessione().occupato());
+        EXPECT_EQ(qn::LeggiTutto(p.lotto), primaLotto);
+        EXPECT_EQ(qn::LeggiTutto(p.nazionale), primaNaz);
+    }
+}

@@ -755,9 +755,9 @@ TEST_F(SuperStatisticaFinestra, IntervalloTabelleEOrdinamento) {
     EXPECT_EQ(w->List3->currentRow(), 2);
 }
 
-// The "Jolly" box acts at the next load only: unchecking it leaves the count of draws and
-// the table on screen as they are; "Aggiorna" then loads the draw whose Jolly is 00 with
-// its six numbers and the Jolly no longer counts as drawn.
+// The "Jolly" box acts at the next load only: unchecking it leaves the table on screen as it
+// is; "Aggiorna" then loads the draw whose Jolly is 00 with its six numbers and the Jolly no
+// longer counts as drawn. The count under the range is its lines, whatever a load takes.
 TEST_F(SuperStatisticaFinestra, JollyContaDalProssimoCaricamento) {
     qn::SostituisciFile(Super(), "03/01/2023 01 02 03 04 05 06 07 08\r\n"
                                  "05/01/2023 11 12 13 14 15 16 00 18\r\n"
@@ -775,18 +775,73 @@ TEST_F(SuperStatisticaFinestra, JollyContaDalProssimoCaricamento) {
                 return (w->MSFlexGrid2->TextMatrix(r, 0) + QLatin1Char('/') + w->MSFlexGrid2->TextMatrix(r, 2)).toStdString();
         return std::string();
     };
-    const std::string due = "Estrazioni elaborate : 2", tre = "Estrazioni elaborate : 3";
-    EXPECT_EQ(w->Label3->text().toStdString(), due);
+    const std::string tre = "Estrazioni elaborate : 3";
+    EXPECT_EQ(w->Label3->text().toStdString(), tre);
     EXPECT_EQ(estratto(7), "1/1");
     EXPECT_EQ(estratto(11), "2/0");
     Premi(w->Check1);
     ASSERT_FALSE(w->Check1->isChecked());
-    EXPECT_EQ(w->Label3->text().toStdString(), due);
+    EXPECT_EQ(w->Label3->text().toStdString(), tre);
     EXPECT_EQ(estratto(7), "1/1");
     Premi(w->Command1[0]);  // "Aggiorna"
     EXPECT_EQ(w->Label3->text().toStdString(), tre);
     EXPECT_EQ(estratto(7), "3/0");
     EXPECT_EQ(estratto(11), "1/1");
+}
+
+// A damaged line inside the range: the range labels count and name lines, the damaged one
+// too (a blank line names no date, a line with a date and broken numbers its date), while
+// the tables leave the damaged lines out.
+TEST_F(SuperStatisticaFinestra, RigaDanneggiataNellIntervallo) {
+    qn::SostituisciFile(Super(), "03/01/2023 01 02 03 04 05 06 07 08\r\n"
+                                 "\r\n"
+                                 "07/01/2023 21 22 23\r\n"
+                                 "10/01/2023 31 32 33 34 35 36 37 38\r\n"
+                                 "12/01/2023 41 42 43 44 45 46 47 48\r\n");
+    qn::Impostazioni imp = f_->sessione().impostazioni();
+    imp.IntervalloRicercaSuper = 5;
+    f_->sessione().impostaImpostazioni(imp);
+    SuperStatistica* w = nullptr;
+    {
+        qntestui::RispondiMessaggi avviso(QMessageBox::Ok);
+        w = Statistica();
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !avviso.testi.isEmpty(); }));
+        EXPECT_EQ(avviso.testi, QStringList{QStringLiteral("Impossibile Trovare colonna del SuperEnalotto\nRiga 2")});
+    }
+    EXPECT_EQ(w->Label1->text().toStdString(), "Inizio : mar 03/01/2023 (1)");
+    EXPECT_EQ(w->Label2->text().toStdString(), "Fine : gio 12/01/2023 (5)");
+    EXPECT_EQ(w->Label3->text().toStdString(), "Estrazioni elaborate : 5");
+    struct Passo {
+        int inizio;
+        const char* label1;
+        const char* label3;
+    } const passi[] = {
+        {2, "Inizio :  (2)", "Estrazioni elaborate : 4"},
+        {3, "Inizio : sab 07/01/2023 (3)", "Estrazioni elaborate : 3"},
+        {4, "Inizio : mar 10/01/2023 (4)", "Estrazioni elaborate : 2"},
+        {3, "Inizio : sab 07/01/2023 (3)", "Estrazioni elaborate : 3"},
+    };
+    for (const Passo& p : passi) {
+        SCOPED_TRACE(p.inizio);
+        Trascina(w->HScroll1, p.inizio);
+        EXPECT_EQ(w->Label1->text().toStdString(), p.label1);
+        EXPECT_EQ(w->Label3->text().toStdString(), p.label3);
+        EXPECT_EQ(w->Label2->text().toStdString(), "Fine : gio 12/01/2023 (5)");
+    }
+    // Lines 3 to 5 give the tables two draws: a number never drawn is two draws late.
+    Premi(w->Option1[4]);
+    Premi(w->Command1[0]);  // "Aggiorna"
+    auto estratto = [w](int n) {
+        for (int r = 3; r < w->MSFlexGrid2->rows(); ++r)
+            if (w->MSFlexGrid2->TextMatrix(r, 1) == QString::number(n))
+                return (w->MSFlexGrid2->TextMatrix(r, 0) + QLatin1Char('/') + w->MSFlexGrid2->TextMatrix(r, 2)).toStdString();
+        return std::string();
+    };
+    EXPECT_EQ(estratto(1), "2/0");
+    EXPECT_EQ(estratto(21), "2/0");
+    EXPECT_EQ(estratto(31), "1/1");
+    EXPECT_EQ(w->Label3->text().toStdString(), "Estrazioni elaborate : 3");
 }
 
 // While a range bar's thumb is dragged the range follows it and pushes the other bar (whose

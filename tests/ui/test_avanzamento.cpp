@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include <QDialog>
@@ -24,6 +25,7 @@
 #include "ui/app/SlotFinestre.h"
 #include "ui/widgets/Lavoro.h"
 #include "ui/widgets/Cornici.h"
+#include "ui/widgets/MisuraEsterna.h"
 
 namespace {
 
@@ -178,6 +180,42 @@ TEST(Lavoro, StopButtonEndsTheJobEarly) {
     ASSERT_TRUE(Attendi([&] { return secondo.has_value(); }));
     EXPECT_FALSE(secondo->fermato);
     EXPECT_EQ(secondo->valore, std::optional<bool>(false));
+}
+
+// On a desktop (an X display with its window manager) "Loading" stands with the frame the
+// window manager drew around it, title bar included, centred across the screen and 1000
+// twips above its vertical centre; a frame drawn late puts it there all the same.
+TEST(ScrivaniaLavoro, LoadingColTelaioDelDesktop) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "serve un display X con un window manager";
+    QWidget padre;
+    Lavoro lavoro;
+    std::atomic<bool> basta{false};
+    std::optional<Esito<int>> ricevuto;
+    ASSERT_TRUE(lavoro.avvia<int>(
+        &padre, FinestraAvanzamento::Loading,
+        [&basta](qn::Avanzamento& av) {
+            av.ImpostaMassimo(10);
+            while (!basta && !av.Fermato()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return 0;
+        },
+        [&](Esito<int> e) { ricevuto = std::move(e); }));
+    auto* loading = qobject_cast<qnui::Loading*>(lavoro.finestra());
+    ASSERT_NE(loading, nullptr);
+    ASSERT_TRUE(Attendi([&] { return loading->isVisible(); }));
+    ASSERT_TRUE(Attendi([&] { return !qnui::CorniceDelDesktop(loading).isNull(); }, 15000));
+    const QMargins m = qnui::CorniceDelDesktop(loading);
+    EXPECT_GT(m.top(), m.bottom());  // a title bar over the window
+    const QRect area = loading->screen()->geometry();
+    const int sopra = qRound(1000.0 * loading->screen()->logicalDotsPerInchY() / 1440.0);
+    const auto atteso = [&] {
+        const QRect t = qnui::RettangoloConCornice(loading);
+        return QPoint(area.x() + (area.width() - t.width()) / 2, area.y() + (area.height() - t.height()) / 2 - sopra);
+    };
+    EXPECT_TRUE(Attendi([&] { return qnui::RettangoloConCornice(loading).topLeft() == atteso(); }, 10000))
+        << "frame at " << qnui::RettangoloConCornice(loading).x() << "," << qnui::RettangoloConCornice(loading).y()
+        << " instead of " << atteso().x() << "," << atteso().y();
+    basta = true;
+    ASSERT_TRUE(Attendi([&] { return ricevuto.has_value(); }));
 }
 
 // A job that ends within the short wait shows no progress window; one that outlasts it

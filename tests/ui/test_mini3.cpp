@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+#include <string>
+
 #include "Supporto.h"
 #include "ui/app/Programma.h"
 #include "ui/app/MenuPrincipale.h"
@@ -178,6 +181,50 @@ TEST_F(Mini3Test, PostoEColoriGriglia) {
         EXPECT_EQ(colore(nomi, y - 1), nero) << "line below row " << r;
         EXPECT_EQ(colore(numeri, y - 1), argento) << "line below row " << r;
     }
+    m->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The controls stand as the viewer's layout computes them from the heights of the draw
+// caption (hl) and of a button (hc) inside the 265 x 347 outline: the grid from 2 hl down,
+// 347 + 5 - 2 hl - hl - 3 hc high (220 pixels with an 18-pixel caption and 26-pixel buttons),
+// its eleven rows sharing that height, the bar beside it as high, the buttons one caption
+// below it and "Archivio Fast" one caption below them.
+TEST_F(Mini3Test, DisposizioneDeiControlli) {
+    Mini3* m = ApriMini3(f_);
+    Attendi([&] { return m->animazioneFinita(); });
+    ASSERT_TRUE(m->animazioneFinita());
+    const int w = m->width(), hl = m->Label1->height(), hc = m->Command1->height();
+    const int barra = m->VScroll1->width();
+    const int gy = 2 * hl, gh = Mini3::Altezza + 5 - gy - hl - 3 * hc;
+    const int gx = w * 5 / 100, gw = w - barra - w * 10 / 100;
+    if (hl == 18 && hc == 26) {
+        EXPECT_EQ(gh, 220);
+    }
+    struct Caso {
+        const char* nome;
+        QWidget* controllo;
+        QRect atteso;
+    } const casi[] = {
+        {"Label1", m->Label1, QRect(w / 2 - m->Label1->width() / 2, hl, m->Label1->width(), hl)},
+        {"MSFlexGrid1", m->MSFlexGrid1, QRect(gx, gy, gw, gh)},
+        {"VScroll1", m->VScroll1, QRect(gx + gw, gy, barra, gh)},
+        {"Command1", m->Command1, QRect(w / 2 - m->Command1->width(), gy + gh + hl, m->Command1->width(), hc)},
+        {"Command2", m->Command2, QRect(w / 2, gy + gh + hl, m->Command2->width(), m->Command2->height())},
+        {"Label2", m->Label2,
+         QRect(w / 2 - m->Label2->width() / 2, gy + gh + hl + hc + hl, m->Label2->width(), m->Label2->height())},
+    };
+    auto testo = [](const QRect& r) {
+        return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+               std::to_string(r.height());
+    };
+    for (const Caso& c : casi) EXPECT_EQ(testo(c.controllo->geometry()), testo(c.atteso)) << c.nome;
+    // A share in twips (15 to a pixel), to the nearest twip (a half to the even one), then
+    // to the nearest pixel.
+    auto quota = [](int pixel, int parti) { return qRound(std::nearbyint(pixel * 15.0 / parti) / 15.0); };
+    FlexGrid* g = m->MSFlexGrid1;
+    for (int r = 0; r < g->rows(); ++r) EXPECT_EQ(g->rowHeight(r), quota(gh, 11)) << "row " << r;
+    for (int c = 0; c < g->cols(); ++c) EXPECT_EQ(g->colWidth(c), quota(gw, 6)) << "column " << c;
     m->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <deque>
@@ -429,6 +430,27 @@ TEST(StampaFinestra, Tabelloni) {
         Registrata r3;
         StampaFinestraAttiva(&c3.f, r3.st);
         EXPECT_EQ(SullaRiga(r3, QStringLiteral("R2"), QStringLiteral("7")), (std::vector<double>{1000, 1250, 1500})) << nome;
+    }
+}
+
+// A board printout leaves the grid's current cell on the last cell it printed, the last
+// column of the last row, while the board stays scrolled where the user had it.
+TEST(StampaFinestra, TabelloniFinisconoSullUltimaCella) {
+    for (const char* nome : {"Tabellone", "ArchivioEsteso", "Form2", "TerzineSim"}) {
+        SCOPED_TRACE(nome);
+        Cornice c;
+        FlexGrid* g = GrigliaTabellone(c.figlia(QString::fromLatin1(nome)), 120, 16, 5, QStringLiteral("7"));
+        g->resize(300, 200);
+        g->setCurrentCell(4, 2);
+        ASSERT_EQ(g->row(), 4);
+        const int verticale = g->verticalScrollBar()->value(), orizzontale = g->horizontalScrollBar()->value();
+        Registrata r;
+        StampaFinestraAttiva(&c.f, r.st);
+        ASSERT_GT(r.reg->pagine(), 0);
+        EXPECT_EQ(g->row(), 119);
+        EXPECT_EQ(g->col(), 15);
+        EXPECT_EQ(g->verticalScrollBar()->value(), verticale);
+        EXPECT_EQ(g->horizontalScrollBar()->value(), orizzontale);
     }
 }
 

@@ -28,6 +28,7 @@
 #include "ui/superenalotto/SuperStatistica.h"
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/MisuraEsterna.h"
 #include "usertables/Formazioni.h"
 
 using namespace qnui;
@@ -275,10 +276,10 @@ TEST(TabelleStatisticheMembri, RitardatariSuperInteri) {
 }
 
 // Opened from scratch, a member's tab control has the size its window gives it (the window
-// less its 150-twip border, a 180-twip frame across and a 480-twip one down), and the window
-// holds the tab control and that border only. It is larger only where the controls of its
-// tables page, fitted to the desktop's fonts, reach past the page; the grids follow the tab
-// control and need nothing of their own.
+// with its frame less 2 x 150 twips and 180 across, 2 x 150 and 480 down), and the window
+// with its frame is the tab control and those allowances only. It is larger only where the
+// controls of its tables page, fitted to the desktop's fonts, reach past the page; the grids
+// follow the tab control and need nothing of their own.
 TEST(TabelleStatisticheMembri, ApronoAllaMisuraDellaFinestra) {
     struct Aperto : qntestui::ProvaProgramma {
         void SetUp() override { ProvaProgramma::SetUp(); }
@@ -313,8 +314,9 @@ TEST(TabelleStatisticheMembri, ApronoAllaMisuraDellaFinestra) {
                                  .expandedTo(portata + (tab - pagina->size()));
         EXPECT_NEAR(tab.width(), voluta.width(), 2) << "tab control " << tab.width() << "x" << tab.height();
         EXPECT_NEAR(tab.height(), voluta.height(), 2) << "tab control " << tab.width() << "x" << tab.height();
-        EXPECT_NEAR(w->width(), tab.width() + 2 * px(150), 2) << "window " << w->width() << "x" << w->height();
-        EXPECT_NEAR(w->height(), tab.height() + 2 * px(150), 2) << "window " << w->width() << "x" << w->height();
+        const QSize finestra = w->size() + AttornoDellaCornice(w);
+        EXPECT_NEAR(finestra.width(), tab.width() + px(300 + 180), 2) << "window " << finestra.width() << "x" << finestra.height();
+        EXPECT_NEAR(finestra.height(), tab.height() + px(300 + 480), 2) << "window " << finestra.width() << "x" << finestra.height();
     }
 }
 

@@ -562,8 +562,8 @@ TEST_F(TabelleUtenteUI, OgniRiscritturaGuasta) {
 
 // An export of five series appends six lines and one menu item; twice gives two blocks
 // and two items; organising B then A writes B first and orders the menu so; a name the
-// file lacks adds nothing, and a file that lacks every name is left whole with the
-// message; an empty list answered Yes leaves the two
+// file lacks adds nothing to the file, and a file that lacks every name is left whole with
+// the message; an empty list answered Yes leaves the two
 // fixed items only.
 TEST_F(TabelleUtenteUI, EsportazioneEOrganizzatore) {
     Formazioni({Tabella("A", {" 1 2", " 3 4", " 5 6", " 7 8", " 9 10"}), Tabella("B", {" 11 12"})});
@@ -606,15 +606,15 @@ TEST_F(TabelleUtenteUI, EsportazioneEOrganizzatore) {
     EXPECT_EQ(File("Tabelle"), ">B\r\n 11 12\r\n>A\r\n 1 2\r\n 3 4\r\n 5 6\r\n 7 8\r\n 9 10\r\n");
     EXPECT_EQ(VociTabelle(), (QStringList{QStringLiteral("B"), QStringLiteral("A")}));
 
-    // The file changed behind the window: a listed table it no longer holds adds nothing,
-    // the others are written and the menu keeps them only.
+    // The file changed behind the window: a listed table it no longer holds adds nothing to
+    // it, the others are written; the menu holds the list as it stands.
     Tabelle(">A\r\n 1 2\r\n>C\r\n 5 6\r\n");
     r.testi.clear();
     Premi(o->Command[3]);
     EXPECT_EQ(r.testi, (QStringList{QStringLiteral("Vuoi organizzare le tabelle in\nbase al listato Organizza Tabelle?"),
                                     QStringLiteral("Le tabelle sono state organizzate")}));
     EXPECT_EQ(File("Tabelle"), ">A\r\n 1 2\r\n");
-    EXPECT_EQ(VociTabelle(), QStringList{QStringLiteral("A")});
+    EXPECT_EQ(VociTabelle().join(QLatin1Char('|')).toStdString(), "B|A");
     // None of them left: the file stays whole.
     Tabelle(">C\r\n 5 6\r\n");
     const std::string prima = File("Tabelle");
@@ -639,6 +639,61 @@ TEST_F(TabelleUtenteUI, EsportazioneEOrganizzatore) {
     DalMenu(Voce("mnuTabella_0"));
     ASSERT_EQ(r.testi.size(), 1);
     EXPECT_TRUE(r.testi[0].startsWith(QStringLiteral("Non sono presenti Tabelle Utente")));
+}
+
+// The menu's entries follow what the user did, not a new reading of the file: an exported
+// table is one entry captioned with its name, a ">" in it included (a name is cut at its
+// ">" only when the next start reads the file), and "Salva" gives one entry per item of
+// the organised list, a name listed twice twice and a name the file lacks too.
+TEST_F(TabelleUtenteUI, VociDelMenuDopoEsportazioneESalva) {
+    Formazioni({Tabella("A>B", {" 1 2", " 3 4"})});
+    auto* p = Gestione();
+    qntestui::RispondiMessaggi r(QMessageBox::Yes);
+    Seleziona(p, QStringLiteral("A>B"));
+    Premi(p->Command5);
+    EXPECT_EQ(File("Tabelle"), ">A>B\r\n 1 2\r\n 3 4\r\n");
+    EXPECT_EQ(VociTabelle().join(QLatin1Char('|')).toStdString(), "A>B");
+    ASSERT_NE(VoceTabella(2), nullptr);
+    EXPECT_EQ(VoceTabella(2)->text(), QStringLiteral("A>B"));
+    EXPECT_EQ(VoceTabella(3), nullptr) << VoceTabella(3)->text().toStdString();
+    // The entry opens the table.
+    DalMenu(VoceTabella(2));
+    ASSERT_EQ(TabelleAperte().size(), 1u);
+    EXPECT_EQ(TabelleAperte().back()->windowTitle(), QStringLiteral("A>B"));
+    EXPECT_EQ(TabelleAperte().back()->List1->count(), 2);
+    // The next start reads the file: the header's second ">" gives an entry of its own.
+    CaricaMenuTabelle(f_.get());
+    EXPECT_EQ(VociTabelle().join(QLatin1Char('|')).toStdString(), "A>B|B");
+
+    Tabelle(">Alfa\r\n 1 2\r\n>Beta\r\n 3 4\r\n>Alfa\r\n 5 6\r\n>A>B\r\n 7 8\r\n");
+    CaricaMenuTabelle(f_.get());
+    ASSERT_EQ(VociTabelle().join(QLatin1Char('|')).toStdString(), "Alfa|Beta|Alfa|A>B|B");
+    auto* o = Organizzatore();
+    ASSERT_NE(o, nullptr);
+    ASSERT_EQ(o->List1->count(), 5);
+    for (int riga : {1, 0, 0, 1}) {  // Beta, Alfa, Alfa, B
+        ClicVoce(o->List1, riga);
+        Premi(o->Command[5]);
+    }
+    const QStringList lista{QStringLiteral("Beta"), QStringLiteral("Alfa"), QStringLiteral("Alfa"), QStringLiteral("B")};
+    QStringList organizzate;
+    for (int i = 0; i < o->List2->count(); ++i) organizzate << o->List2->item(i)->text();
+    ASSERT_EQ(organizzate.join(QLatin1Char('|')).toStdString(), lista.join(QLatin1Char('|')).toStdString());
+    r.testi.clear();
+    Premi(o->Command[3]);
+    EXPECT_EQ(r.testi.last(), QStringLiteral("Le tabelle sono state organizzate"));
+    EXPECT_EQ(File("Tabelle"), ">Beta\r\n 3 4\r\n>Alfa\r\n 1 2\r\n>Alfa\r\n 1 2\r\n");
+    EXPECT_EQ(VociTabelle().join(QLatin1Char('|')).toStdString(), lista.join(QLatin1Char('|')).toStdString());
+    for (int i = 0; i < lista.size(); ++i) {
+        ASSERT_NE(VoceTabella(2 + i), nullptr) << i;
+        EXPECT_EQ(VoceTabella(2 + i)->text(), lista[i]) << i;
+    }
+    // A second "Alfa" opens the first table of that name; "B" opens nothing.
+    DalMenu(VoceTabella(4));
+    ASSERT_EQ(TabelleAperte().size(), 2u);
+    EXPECT_EQ(TabelleAperte().back()->List1->item(0)->text(), QStringLiteral(" 1 2   S.1"));
+    DalMenu(VoceTabella(5));
+    EXPECT_EQ(TabelleAperte().size(), 2u);
 }
 
 // After an export the new menu item opens a window with exactly the file's groups; a

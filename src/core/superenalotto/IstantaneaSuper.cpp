@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "archive/ArchivioTesti.h"
 #include "common/File.h"
 #include "common/Testo.h"
 
@@ -72,6 +73,17 @@ std::string DataConGiornoBreve(Data d) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%d/%02d/%04d", d.Giorno % 100, d.Mese % 100, d.Anno % 10000);
     return std::string(NomeGiornoBreve(GiornoSettimana(d.Giorno, d.Mese, d.Anno))) + " " + buf;
+}
+
+std::string DataConGiornoRiga(const IstantaneaSuper& s, int32_t riga) {
+    const std::string testo = s.testoData(riga);
+    int g = 0, m = 0, a = 0;
+    if (testo.size() == 10 && testo[2] == '/' && testo[5] == '/' && CifreRiga(testo, 0, 2, g) && CifreRiga(testo, 3, 2, m) &&
+        CifreRiga(testo, 6, 4, a)) {
+        const Data d{static_cast<int16_t>(g), static_cast<int16_t>(m), static_cast<int16_t>(a)};
+        if (DataReale(d)) return DataConGiorno(d);
+    }
+    return testo;
 }
 
 }  // namespace qn

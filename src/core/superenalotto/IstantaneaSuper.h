@@ -60,4 +60,10 @@ std::string DataConGiorno(Data d);
 // "ddd d/mm/yyyy" (day without its leading zero), as the board's browse label shows it.
 std::string DataConGiornoBreve(Data d);
 
+// The date of line `riga` (1-based, within the snapshot) as the range labels show it: the
+// line's first ten characters as "ddd dd/mm/yyyy" when they are a date "dd/mm/yyyy", the
+// numbers of the line being read or not; anything else (a blank line, a line of garbage) as
+// the characters stand, so a label still names the line it stands on.
+std::string DataConGiornoRiga(const IstantaneaSuper& s, int32_t riga);
+
 }  // namespace qn

@@ -119,28 +119,32 @@ void CollegaWebQuendrix(MenuPrincipale* menu) {
 }
 
 void CaricaTabelle(MenuPrincipale* menu, const QString& cartellaProgramma, std::function<void(int)> apriTabella) {
+    QStringList nomi;
+    try {
+        const QString percorso = QDir(cartellaProgramma).filePath(daLatin1(qn::FileTabelle));
+        for (const std::string& nome : qn::NomiTabelle(qn::LeggiTutto(percorso.toStdString()))) nomi << daUtf8(nome);
+    } catch (const std::exception&) {
+        nomi.clear();  // an unreadable file simply gives no table entries
+    }
+    ImpostaVociTabelle(menu, nomi, std::move(apriTabella));
+}
+
+void ImpostaVociTabelle(MenuPrincipale* menu, const QStringList& nomi, std::function<void(int)> apriTabella) {
     QMenu* m = menu->menu(QStringLiteral("mnuTabelleUtente"));
     if (!m) return;
     togliDinamiche(m);
+    for (const QString& nome : nomi) AggiungiVoceTabella(menu, nome, apriTabella);
+}
 
-    std::vector<std::string> nomi;
-    try {
-        const QString percorso = QDir(cartellaProgramma).filePath(daLatin1(qn::FileTabelle));
-        nomi = qn::NomiTabelle(qn::LeggiTutto(percorso.toStdString()));
-    } catch (const std::exception&) {
-        return;  // an unreadable file simply gives no table entries
-    }
-    auto apri = std::make_shared<std::function<void(int)>>(std::move(apriTabella));
-    int indice = PrimaVoceTabella;
-    for (const std::string& nome : nomi) {
-        const QString testo = daUtf8(nome);
-        QAction* a = nuovaVoce(m, QStringLiteral("mnuTabella_%1").arg(indice), testo);
-        a->setData(testo);
-        QObject::connect(a, &QAction::triggered, m, [apri, indice] {
-            if (*apri) (*apri)(indice);
-        });
-        ++indice;
-    }
+void AggiungiVoceTabella(MenuPrincipale* menu, const QString& nome, std::function<void(int)> apriTabella) {
+    QMenu* m = menu->menu(QStringLiteral("mnuTabelleUtente"));
+    if (!m) return;
+    const int indice = PrimaVoceTabella + NumeroTabelleMenu(menu);
+    QAction* a = nuovaVoce(m, QStringLiteral("mnuTabella_%1").arg(indice), nome);
+    a->setData(nome);
+    QObject::connect(a, &QAction::triggered, m, [apri = std::move(apriTabella), indice] {
+        if (apri) apri(indice);
+    });
 }
 
 QString NomeTabella(MenuPrincipale* menu, int indice) {

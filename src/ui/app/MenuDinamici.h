@@ -4,6 +4,7 @@
 // and the exported tables under "&Personali" > "Tabelle Utente".
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "settings/Impostazioni.h"
@@ -40,6 +41,12 @@ constexpr int PrimaVoceTabella = 2;
 // the entry's index. Entries of an earlier call are replaced. A missing or unreadable
 // file leaves the two fixed entries alone, with no message; the file is never created.
 void CaricaTabelle(MenuPrincipale* menu, const QString& cartellaProgramma, std::function<void(int)> apriTabella);
+// The table entries of "Tabelle Utente" made anew: one entry per name of `nomi`, in order,
+// from index 2 on, each captioned with its name as it stands (a name holding ">" stays one
+// entry); choosing one calls `apriTabella` with the entry's index.
+void ImpostaVociTabelle(MenuPrincipale* menu, const QStringList& nomi, std::function<void(int)> apriTabella);
+// One table entry more, after the last one, captioned `nome`.
+void AggiungiVoceTabella(MenuPrincipale* menu, const QString& nome, std::function<void(int)> apriTabella);
 
 // The table name behind entry `indice` of "Tabelle Utente" (empty when there is no
 // such table entry).

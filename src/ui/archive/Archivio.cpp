@@ -295,8 +295,9 @@ void Archivio::impostaStato(Stato s) {
     Command3->setEnabled(nav || correzione);
     Command8->setEnabled(nav || correzione);
     Command5->setEnabled(nav || mancante);
-    Command6->setEnabled(s == Stato::Modifica);
-    Command4->setEnabled(s == Stato::Modifica);
+    // "Salva Modifica" and "Annulla Modifica" stay live: with no change open they do nothing.
+    Command6->setEnabled(true);
+    Command4->setEnabled(true);
     if (nav) editor_->chiudi();
 }
 

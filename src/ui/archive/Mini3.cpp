@@ -149,24 +149,23 @@ void Mini3::VisualizzaControl(int x1, int y1, int x2, int y2, int) {
     const int w = x2 - x1;
     const int hl = Label1->height();
     const int hc = Command1->height();
+    const int barra = VScroll1->sizeHint().width();
     Label1->move(w / 2 - Label1->width() / 2, y1 + hl);
     const int gx = x1 + w * 5 / 100;
     const int gy = Label1->y() + hl;
-    int gw = w - VScroll1->sizeHint().width() - w * 10 / 100;
-    int gh = y2 + 5 - gy - hl - 3 * hc;
-    // Cells share the grid evenly; the grid then closes around them (its frame included).
-    const int bordo = 2 * MSFlexGrid1->frameWidth();
-    const int cw = (gw - bordo) / MSFlexGrid1->cols();
-    const int rh = (gh - bordo) / MSFlexGrid1->rows();
-    for (int c = 0; c < MSFlexGrid1->cols(); ++c) MSFlexGrid1->setColWidth(c, cw);
-    for (int r = 0; r < MSFlexGrid1->rows(); ++r) MSFlexGrid1->setRowHeight(r, rh);
-    gw = cw * MSFlexGrid1->cols() + bordo;
-    gh = rh * MSFlexGrid1->rows() + bordo;
+    const int gw = w - barra - w * 10 / 100;
+    const int gh = y2 + 5 - gy - hl - 3 * hc;
     MSFlexGrid1->setGeometry(gx, gy, gw, gh);
-    VScroll1->setGeometry(gx + gw, gy, VScroll1->sizeHint().width(), gh);
+    VScroll1->setGeometry(gx + gw, gy, barra, gh);
     Command1->move(w / 2 - Command1->width(), gy + gh + hl);
     Command2->move(w / 2, Command1->y());
     Label2->move(w / 2 - Label2->width() / 2, Command1->y() + hc + hl);
+    // The grid's width and height shared out evenly among its columns and rows: a share in
+    // twips, 15 to a pixel of this window, to the nearest twip (a half to the even one), shown
+    // to the nearest pixel.
+    const auto quota = [](int pixel, int parti) { return Intero(std::nearbyint(pixel * 15.0 / parti) / 15.0); };
+    for (int c = 0; c < MSFlexGrid1->cols(); ++c) MSFlexGrid1->setColWidth(c, quota(gw, MSFlexGrid1->cols()));
+    for (int r = 0; r < MSFlexGrid1->rows(); ++r) MSFlexGrid1->setRowHeight(r, quota(gh, MSFlexGrid1->rows()));
     MSFlexGrid1->setVisible(true);
 }
 

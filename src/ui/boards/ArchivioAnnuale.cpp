@@ -32,6 +32,7 @@
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/MisuraEsterna.h"
 #include "ui/widgets/Stringhe.h"
 
 namespace qnui {
@@ -495,9 +496,13 @@ void ArchivioAnnuale::resizeEvent(QResizeEvent* e) {
 }
 
 void ArchivioAnnuale::AggiornaScreen() {
+    // From the window's size with its frame (none while maximised): the tab control 150 twips
+    // from the left and the top, 380 twips and twice its left narrower, 500 twips and twice
+    // its top lower.
+    const QSize finestra = ConLaCornice(this);
+    tbsoptions->setGeometry(px(150), px(150), std::max(finestra.width() - px(380 + 2 * 150), px(2000)),
+                            std::max(finestra.height() - px(500 + 2 * 150), px(2000)));
     if (!membro_.impostazioniAParte) {
-        tbsoptions->setGeometry(px(150), px(150), std::max(width() - px(380 + 300), px(2000)),
-                                std::max(height() - px(500 + 300), px(2000)));
         // Each grid stands to the right of the frames of its tab, past the wider of them
         // once their texts have made them grow; each frame keeps its own width.
         auto affianca = [](FlexGrid* g, const char* slider, const char* evidenzia) {
@@ -516,11 +521,12 @@ void ArchivioAnnuale::AggiornaScreen() {
         }
         return;
     }
-    tbsoptions->setGeometry(px(150), px(150), std::max(width() - px(300), px(2000)), std::max(height() - px(300), px(2000)));
-    const int larghezzaPagina = tbsoptions->width() - px(60);
-    const int altezzaPagina = tbsoptions->height() - tbsoptions->tabBar()->sizeHint().height() - px(60);
-    MSFlexGrid1->setGeometry(px(80), px(80), std::max(larghezzaPagina - px(160), px(1000)),
-                             std::max(altezzaPagina - px(160), px(1000)));
+    // The grid 80 twips from the tab control's left edge and 280 below the height of its top,
+    // read inside the tab control; six times its left narrower than the tab control, and
+    // lower by the depth of its top and 500 twips.
+    const QPoint griglia = NellaScheda(tbsoptions, 80, 150 + 280);
+    MSFlexGrid1->setGeometry(griglia.x(), griglia.y(), std::max(tbsoptions->width() - px(6 * 80), px(1000)),
+                             std::max(tbsoptions->height() - px(150 + 280) - px(500), px(1000)));
     LarghezzaColonna = larghezzaUtile() / (MSFlexGrid1->cols() + 4);
     MSFlexGrid1->setColWidth(0, Larghezza(2 * LarghezzaColonna));
     for (int c = 1; c < MSFlexGrid1->cols(); ++c) {

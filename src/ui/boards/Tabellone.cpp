@@ -33,6 +33,7 @@
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/MisuraEsterna.h"
 #include "ui/widgets/Stringhe.h"
 
 namespace qnui {
@@ -365,16 +366,23 @@ void Tabellone::ImpostaForm() {
 }
 
 void Tabellone::AggiornaScreen() {
-    SSTab1->setGeometry(px(100), px(100), std::max(width() - px(200), px(2000)), std::max(height() - px(200), px(2000)));
-    // The grid fills its tab, less its margins (the tab bar takes the top).
-    const int larghezzaPagina = SSTab1->width() - px(60);
-    const int altezzaPagina = SSTab1->height() - SSTab1->tabBar()->sizeHint().height() - px(60);
-    MSFlexGrid1->setGeometry(px(50), px(50), std::max(larghezzaPagina - px(100), px(1000)),
-                             std::max(altezzaPagina - px(100), px(1000)));
+    // From the window's size with its frame (none while maximised): the tab control 100 twips
+    // from the left and the top, 380 twips and twice its left narrower, 800 twips lower.
+    const QSize finestra = ConLaCornice(this);
+    SSTab1->setGeometry(px(100), px(100), std::max(finestra.width() - px(380 + 2 * 100), px(2000)),
+                        std::max(finestra.height() - px(800), px(2000)));
+    // The board 50 twips from the tab control's left edge and 280 below the height of its top,
+    // read inside the tab control; 4 x 50 twips narrower than it and 680 lower.
+    const QPoint griglia = NellaScheda(SSTab1, 50, 100 + 280);
+    MSFlexGrid1->setGeometry(griglia.x(), griglia.y(), std::max(SSTab1->width() - px(4 * 50), px(1000)),
+                             std::max(SSTab1->height() - px(680), px(1000)));
     larghezzeColonne();
     MSFlexGrid1->setMergeCells(true);
     MSFlexGrid1->setMergeRow(0, true);
-    Frame7->setGeometry(px(50), px(50), std::max(larghezzaPagina - px(100), px(2000)), std::max(altezzaPagina - px(100), px(2000)));
+    // The bands' panel where the board stands on its own tab, 50 twips short of the tab
+    // control's right edge, four times the tab control's top less high than it.
+    Frame7->setGeometry(griglia.x(), griglia.y(), std::max(SSTab1->width() - px(50 + 50), px(2000)),
+                        std::max(SSTab1->height() - px(4 * 100), px(2000)));
     MSFlexGrid2->resize(MSFlexGrid2->width(), Frame8->height());
 }
 

@@ -25,6 +25,7 @@
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Stringhe.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/MisuraEsterna.h"
 #include "ui/services/Guida.h"
 #include "ui/widgets/Cornici.h"
 
@@ -502,7 +503,11 @@ void AnalisiElementi::ImpostaGrid() {
 }
 
 void AnalisiElementi::AggiustaScreen() {
-    Protetto(this, [this] { SSTab1->setGeometry(px(200), px(200), width() - px(80) - 2 * px(200), height() - px(900)); });
+    // From the window's size with its frame (none while maximised).
+    Protetto(this, [this] {
+        const QSize finestra = ConLaCornice(this);
+        SSTab1->setGeometry(px(200), px(200), finestra.width() - px(80 + 2 * 200), finestra.height() - px(900));
+    });
     Protetto(this, [this] {
         FlexGrid* g = MSFlexGrid1;
         g->resize(g->colWidth(0) * g->cols() + px(400), g->height());

@@ -10,6 +10,7 @@
 #include <QResizeEvent>
 #include <QTabWidget>
 #include <QHBoxLayout>
+#include <algorithm>
 
 #include <algorithm>
 
@@ -27,6 +28,7 @@
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/MisuraEsterna.h"
 #include "ui/widgets/Stringhe.h"
 
 namespace qnui {
@@ -327,7 +329,11 @@ void AnalisiSerie::MSFlexGrid2_Click(int colonna) {
 }
 
 void AnalisiSerie::disponi() {
-    SSTab1->setGeometry(px(100), px(100), width() - px(200), height() - px(200));
+    // From the window's size with its frame (none while maximised): the tab control 200 twips
+    // from the left and the top, 180 twips and twice its left narrower, 800 twips lower.
+    const QSize finestra = ConLaCornice(this);
+    SSTab1->setGeometry(px(200), px(200), std::max(finestra.width() - px(180 + 2 * 200), px(2000)),
+                        std::max(finestra.height() - px(800), px(2000)));
 }
 
 void AnalisiSerie::resizeEvent(QResizeEvent* e) {

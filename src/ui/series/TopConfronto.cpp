@@ -212,7 +212,9 @@ bool TopConfronto::eventFilter(QObject* oggetto, QEvent* evento) {
 
 void TopConfronto::resizeEvent(QResizeEvent* e) {
     FinestraFiglia::resizeEvent(e);
-    const int altezza = std::max(px(1000), height() - px(580) + px(480));
+    // The grids, from the window's top, end 580 twips above the foot of the window with its
+    // frame.
+    const int altezza = std::max(px(1000), ConLaCornice(this).height() - MSFlexGrid1[0]->y() - px(580));
     for (FlexGrid* f : MSFlexGrid1) f->resize(f->width(), altezza);
 }
 

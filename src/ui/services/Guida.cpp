@@ -105,7 +105,7 @@ HELP::HELP(Ospite* principale)
 
     Form_Load();
     // Fitted again to the frame the window manager draws, once it has drawn it.
-    SeguiCornice(this, [this](QMargins) { mostraVista(vistaArgomento_); });
+    AllaCorniceDelDesktop(this, [this](const QMargins&) { mostraVista(vistaArgomento_); });
 }
 
 // The guide is a window of its own, which the user can move: it opens with its frame at the

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <stdexcept>
 #include <vector>
@@ -140,6 +141,14 @@ void StampaTabellone(Stampante& st, QWidget* f, FlexGrid& g, const qn::Impaginaz
             }
         },
         CelleUnite(g), 1);
+    // The board is printed cell by cell, each made the current one in turn: the grid keeps the
+    // last one printed as its current cell, its view scrolled where the user left it.
+    if (g.rows() > 0 && g.cols() > 0) {
+        const int verticale = g.verticalScrollBar()->value(), orizzontale = g.horizontalScrollBar()->value();
+        g.setCurrentCell(g.rows() - 1, g.cols() - 1);
+        g.verticalScrollBar()->setValue(verticale);
+        g.horizontalScrollBar()->setValue(orizzontale);
+    }
 }
 
 // The three grids of the top numbers in ambo, one after another with a blank row between

@@ -1,6 +1,7 @@
 #include "ui/stats/CapogiocoCon.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/MisuraEsterna.h"
 #include "ui/series/ServiziSerie.h"
 
 #include <QCheckBox>
@@ -265,7 +266,8 @@ void CapogiocoCon::impostaGrigliaAmbi() {
     FlexGrid* a = MSFlexGrid3;
     a->setRedraw(false);
     CaricaTabella(*a, qn::TabellaAmbiCapogioco(nullptr, sfondoAmbi()));
-    const int alta = std::max(px(1500), height() - g->y() - Command1[0]->height() - px(600));
+    // From the window's height with its frame.
+    const int alta = std::max(px(1500), ConLaCornice(this).height() - g->y() - Command1[0]->height() - px(600));
     // Beside the result grid, or beside the formation frame where a long series widened that
     // frame under it.
     int sinistra = g->x() + g->width();

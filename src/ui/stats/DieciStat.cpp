@@ -19,6 +19,7 @@
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/MisuraEsterna.h"
 
 namespace qnui {
 
@@ -162,14 +163,13 @@ void DieciStat::primaApertura() {
 }
 
 void DieciStat::ImpostaForm() {
-    // The size is the window's with its frame: a frame 180 twips across and 480 down, so
-    // the tab control and its 150-twip border fill what is left. Until the first show has
-    // fitted the texts that size is also the least one: fitting measures from there, and no
-    // least size an earlier fitting left behind holds the window larger.
-    const QSize apertura(px(Larghezza - 180), px(Altezza - 480));
+    // The size is the window's with its frame; the tab control is placed from it. Until the
+    // first show has fitted the texts that size is also the least one: fitting measures from
+    // there, and no least size an earlier fitting left behind holds the window larger.
+    const QSize apertura = DentroLaCornice(this, Larghezza, Altezza);
     setMinimumSize(apertura);
     resize(apertura);
-    Posa(SSTab1, 150, 150, Larghezza - 300 - 180, Altezza - 300 - 480);
+    disponiScheda();
     Combo2->setCurrentIndex(0);
     adattaSottofinestra();
     // Once the first show has fitted the texts (the fitting leaves its own minimum behind), the

@@ -2,6 +2,7 @@
 #include "ui/widgets/Colori.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/MisuraEsterna.h"
 
 #include <cmath>
 
@@ -168,8 +169,10 @@ void Form2::scrivi() {
 void Form2::AggiornaScreen() {
     FlexGrid* g = MSFlexGrid1;
     Frame1->move(0, px(-50));
-    const int larghezza = std::max(px(1000), width() - px(380));
-    const int altezza = std::max(px(1000), height() - Frame1->height() - px(600));
+    // From the window's size with its frame (none while maximised).
+    const QSize finestra = ConLaCornice(this);
+    const int larghezza = std::max(px(1000), finestra.width() - px(380));
+    const int altezza = std::max(px(1000), finestra.height() - Frame1->height() - px(600));
     g->setGeometry(0, Frame1->y() + Frame1->height(), larghezza, altezza);
     const int colonna = static_cast<int>(std::lround(double(larghezza) / (g->cols() + 2)));
     for (int c = 0; c < g->cols(); ++c) g->setColWidth(c, colonna + (c == g->cols() - 1 ? px(200) : 0));

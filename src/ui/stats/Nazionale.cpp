@@ -19,6 +19,7 @@
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/MisuraEsterna.h"
 #include "ui/widgets/Stringhe.h"
 
 namespace qnui {
@@ -143,9 +144,13 @@ void Nazionale::primaApertura() {
 }
 
 void Nazionale::ImpostaForm() {
-    resize(px(13500), px(6800));
-    SSTab1->setGeometry(px(150), px(150), px(13500 - 300 - 180), px(6800 - 300 - 480));
-    const int alto = px(650);
+    // 13500 by 6800 twips with its frame; the tab control from there.
+    resize(DentroLaCornice(this, 13500, 6800));
+    disponiScheda();
+    // The grids at the tab control's left and top (150) with 100 and 800 twips more, both read
+    // inside the tab control, from its edges.
+    const QPoint posto = NellaScheda(SSTab1, 150 + 100, 150 + 800);
+    const int alto = posto.y();
     const int altezza = MSFlexGrid1->height();
     MSFlexGrid1->setRedraw(false);
     MSFlexGrid1->setCols(std::max(MSFlexGrid1->cols(), 6));
@@ -155,7 +160,7 @@ void Nazionale::ImpostaForm() {
         MSFlexGrid1->setColWidth(c, px(c == 0 ? 800 : 500));
         l1 += MSFlexGrid1->colWidth(c);
     }
-    MSFlexGrid1->setGeometry(px(100), alto, l1, altezza);
+    MSFlexGrid1->setGeometry(posto.x(), alto, l1, altezza);
     MSFlexGrid1->setRedraw(true);
     MSFlexGrid2->setRedraw(false);
     MSFlexGrid2->setCols(7);
@@ -181,11 +186,11 @@ void Nazionale::ImpostaForm() {
     HScroll2->blockSignals(false);
     HScroll2_Change();
     Command2->move(Frame2->x(), Frame2->y() + Frame2->height() + px(200));
-    setMinimumSize(SSTab1->x() + SSTab1->width() + px(150), SSTab1->y() + SSTab1->height() + px(150));
+    setMinimumSize(DentroLaCornice(this, 13500, 6800));
     adattaSottofinestra();
     setMinimumSize(px(6000), px(4000));
-    // Its frame shows the whole window, 13500 x 6800 twips or larger where the fitted texts
-    // reach past it, as far as the work area holds it.
+    // Its frame shows the whole window, 13500 x 6800 twips with the frame or larger where the
+    // fitted texts reach past it, as far as the work area holds it.
     QTimer::singleShot(0, this, [this] { setMinimumSize(px(6000), px(4000)); });
 }
 

@@ -14,6 +14,7 @@
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/MisuraEsterna.h"
 #include "ui/widgets/Stringhe.h"
 #include "usertables/Formazioni.h"
 
@@ -71,7 +72,7 @@ TabelleStatistiche::TabelleStatistiche(Ospite* principale, MembroTabelle membro)
     // The tab control stands where a resize puts it from the start: the texts are fitted
     // once before the window first lays itself out, and the room that fitting keeps around
     // the tab control must be the window's own border, not a default size's.
-    SSTab1->setGeometry(px(150), px(150), std::max(0, width() - 2 * px(150)), std::max(0, height() - 2 * px(150)));
+    disponiScheda();
     QFont f = SSTab1->font();
     f.setFamily(QStringLiteral("Verdana"));
     f.setPointSizeF(9.75);
@@ -489,22 +490,25 @@ void TabelleStatistiche::MSFlexGrid4_RowColChange(int riga) {
 void TabelleStatistiche::resizeEvent(QResizeEvent* e) {
     FinestraFiglia::resizeEvent(e);
     if (!SSTab1 || width() < px(3000) || height() < px(2000)) return;
-    SSTab1->setGeometry(px(150), px(150), width() - 2 * px(150),
-                        height() - 2 * px(150));
+    disponiScheda();
     for (FlexGrid* g : {MSFlexGrid4, griglie[0], griglie[1], griglie[2]})
         if (const int h = g ? altezzaGriglia(g) : 0; h > 0) g->resize(g->width(), h);
 }
 
+void TabelleStatistiche::disponiScheda() {
+    const QSize finestra = ConLaCornice(this);
+    SSTab1->setGeometry(px(150), px(150), std::max(0, finestra.width() - px(2 * 150 + 180)),
+                        std::max(0, finestra.height() - px(2 * 150 + 480)));
+}
+
 int TabelleStatistiche::altezzaGriglia(const QWidget* g) const {
-    // A window too small for a grid leaves it as it was.
-    if (membro_.margineComeCima) {
-        // Every page of the tab control lies where the one in sight does (a page never shown
-        // has not been placed yet), and each grid stands on its page.
-        const QWidget* pagina = SSTab1->currentWidget();
-        const int cima = g->y() + (pagina ? pagina->mapTo(SSTab1, QPoint(0, 0)).y() : 0);
-        return SSTab1->height() - 2 * cima;
-    }
-    return std::max(px(800), SSTab1->height() - px(500) - g->y());
+    // A window too small for a grid leaves it as it was. The grid's top counts inside the tab
+    // control: every page of it lies where the one in sight does (a page never shown has not
+    // been placed yet), and each grid stands on its page.
+    const QWidget* pagina = SSTab1->currentWidget();
+    const int cima = g->y() + (pagina ? pagina->mapTo(SSTab1, QPoint(0, 0)).y() : 0);
+    if (membro_.margineComeCima || g == MSFlexGrid4) return SSTab1->height() - 2 * cima;
+    return ConLaCornice(this).height() - 2 * cima - px(600);
 }
 
 void ControlliTabelleLotto::nomina(const TabelleStatistiche& t) {

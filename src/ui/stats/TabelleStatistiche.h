@@ -93,7 +93,8 @@ struct MembroTabelle {
     // A user table with no series hides the formation grid (else an empty grid).
     bool senzaSerieNascondi = false;
     // The grids end as far above the tab control's foot as their top is below its head
-    // (else 500 twips above its foot).
+    // (else the result grids end 600 twips and their top's depth in the tab control above
+    // the window's foot, frame included; the formation grid as the others do).
     bool margineComeCima = false;
     // Shown by the formation page's compute button when the file holds no table.
     QString avvisoSenzaTabelle;
@@ -176,6 +177,9 @@ protected:
     std::span<const qn::Maschera90> estrazioniCoppie() const;
     // The height a grid of the tabs takes at the tab control's present size.
     int altezzaGriglia(const QWidget* g) const;
+    // The tab control 150 twips from the window's left and top, as wide as the window with its
+    // frame less 2 x 150 and 180 twips, as high as it less 2 x 150 and 480 twips.
+    void disponiScheda();
     // Brings the member's draws up to date before a table is computed.
     void caricaEstrazioni();
     // The pages of the shell: the member adds its own before calling this.

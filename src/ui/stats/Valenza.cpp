@@ -1,6 +1,7 @@
 #include "ui/stats/Valenza.h"
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/MisuraEsterna.h"
 #include "ui/series/ServiziSerie.h"
 
 #include <cmath>
@@ -151,9 +152,11 @@ qn::ColoreRGB Valenza::sfondoRitardo() const {
 void Valenza::AggiornaScreen() {
     FlexGrid* g = MSFlexGrid1;
     Frame1->move(Frame1->x(), px(200));
-    const int altoPannello = std::max(px(2000), height() - Frame1->height() - Frame1->y() - px(100));
+    // From the window's size with its frame (none while maximised).
+    const QSize finestra = ConLaCornice(this);
+    const int altoPannello = std::max(px(2000), finestra.height() - Frame1->height() - Frame1->y() - px(100));
     Frame2->setGeometry(0, Frame1->y() + Frame1->height() + px(100), Frame2->width(), altoPannello);
-    int larghezza = std::max(px(3000), width() - px(2000));
+    int larghezza = std::max(px(3000), finestra.width() - px(2000));
     g->setGeometry(0, px(300), larghezza, std::max(px(800), Frame2->height() - px(1200)));
     // A 54th of the grid to the nearest pixel, a half to the even neighbour.
     const int colonna = static_cast<int>(std::nearbyint(double(larghezza) / (Colonne + 2)));

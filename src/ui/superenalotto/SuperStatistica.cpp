@@ -14,6 +14,7 @@
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/MisuraEsterna.h"
 #include "ui/widgets/Stringhe.h"
 
 namespace qnui {
@@ -187,44 +188,36 @@ void SuperStatistica::primaApertura() {
 }
 
 void SuperStatistica::ImpostaForm() {
-    Posa(SSTab1, 150, 150, 15500 - 300 - 180, 8300 - 300 - 480);
-    for (FlexGrid* g : griglie) g->resize(g->width(), SSTab1->height() - px(700));
+    // 15500 by 8300 twips with its frame; the tab control and the grids from there.
+    const QSize apertura = DentroLaCornice(this, 15500, 8300);
+    setMinimumSize(apertura);
+    resize(apertura);
+    disponiScheda();
+    for (FlexGrid* g : griglie)
+        if (const int h = altezzaGriglia(g); h > 0) g->resize(g->width(), h);
     Combo2->setCurrentIndex(0);
-    setMinimumSize(SSTab1->x() + SSTab1->width() + px(150), SSTab1->y() + SSTab1->height() + px(150));
     adattaSottofinestra();
 }
 
-void SuperStatistica::DammiDataInizio() {
-    if (!archivio_) return;
-    const int v = HScroll1->value();
-    if (v >= 1 && v <= archivio_->quante() && archivio_->valida[static_cast<std::size_t>(v - 1)])
-        Label1->setText(QStringLiteral("Inizio : ") + qs(qn::DataConGiorno(archivio_->estrazione(v).data)) +
-                        QStringLiteral(" (") + QString::number(v) + QStringLiteral(")"));
-    ContaElaborate();
-}
+void SuperStatistica::DammiDataInizio() { MostraRiga(HScroll1, Label1, QStringLiteral("Inizio : ")); }
 
-void SuperStatistica::ContaElaborate() {
-    // The draws the tables will read: the loaded lines of the range (a thumb being dragged
-    // counts where it stands).
-    const auto e = qn::CaricaEstrazioniSuper(*archivio_, HScroll1->sliderPosition(), HScroll2->sliderPosition(),
-                                             Check1->isChecked());
-    Label3->setText(QStringLiteral("Estrazioni elaborate : ") + QString::number(e.quante()));
-}
+void SuperStatistica::DammiDataFine() { MostraRiga(HScroll2, Label2, QStringLiteral("Fine : ")); }
 
-void SuperStatistica::DammiDataFine() {
+void SuperStatistica::MostraRiga(const QScrollBar* barra, QLabel* etichetta, const QString& testo) {
     if (!archivio_) return;
-    const int v = HScroll2->value();
-    if (v >= 1 && v <= archivio_->quante() && archivio_->valida[static_cast<std::size_t>(v - 1)])
-        Label2->setText(QStringLiteral("Fine : ") + qs(qn::DataConGiorno(archivio_->estrazione(v).data)) +
-                        QStringLiteral(" (") + QString::number(v) + QStringLiteral(")"));
-    ContaElaborate();
+    const int v = barra->value();
+    if (v < 1 || v > archivio_->quante()) return;
+    // The label names the line the bar stands on, a damaged line too (the tables skip it).
+    etichetta->setText(testo + qs(qn::DataConGiornoRiga(*archivio_, v)) + QStringLiteral(" (") + QString::number(v) +
+                       QStringLiteral(")"));
+    // The lines of the range, whatever they hold (a thumb being dragged counts where it stands).
+    Label3->setText(QStringLiteral("Estrazioni elaborate : ") +
+                    QString::number(HScroll2->sliderPosition() + 1 - HScroll1->sliderPosition()));
 }
 
 void SuperStatistica::CaricaEstrazioni() {
     if (!archivio_) return;
     caricate_ = qn::CaricaEstrazioniSuper(*archivio_, HScroll1->value(), HScroll2->value(), Check1->isChecked());
-    // "Jolly" acts from this load on: the count shown is the draws the tables now read.
-    Label3->setText(QStringLiteral("Estrazioni elaborate : ") + QString::number(caricate_.quante()));
 }
 
 void SuperStatistica::Command1_Click(int indice) {

@@ -28,10 +28,10 @@ public:
     explicit SuperStatistica(Ospite* principale);
 
     void ImpostaForm();
+    // Label1 (Label2): the date and number of the line the start (end) bar stands on; Label3:
+    // the number of lines of the range.
     void DammiDataInizio();
     void DammiDataFine();
-    // Label3: the draws of the range that a load would take.
-    void ContaElaborate();
     // Loads the draws of the range shown, with the Jolly as ticked.
     void CaricaEstrazioni();
     void Command1_Click(int indice);   // 0 "Aggiorna", 1 "Chiudi"
@@ -70,6 +70,7 @@ private:
     // over the draws of this window's range, loaded at each table.
     static MembroTabelle Membro(SuperStatistica* finestra);
     RigheAffiancate righeAffiancate(bool capogioco, int h) const;
+    void MostraRiga(const QScrollBar* barra, QLabel* etichetta, const QString& testo);
 
     std::shared_ptr<const qn::IstantaneaSuper> archivio_;
     qn::EstrazioniCaricateSuper caricate_;

@@ -21,6 +21,7 @@
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/MisuraEsterna.h"
 #include "ui/widgets/Stringhe.h"
 #include "ui/widgets/Cornici.h"
 
@@ -140,7 +141,8 @@ void SuperTabellone::ImpostaForm() {
     g->setGeometry(px(50, 100, 9800, 6400));
     g->setRedraw(true);
     SSTab1->setCurrentIndex(1);
-    setMinimumSize(SSTab1->x() + SSTab1->width() + px(150), SSTab1->y() + SSTab1->height() + px(100));
+    // The window, frame included, 150 twips wider than the tab control and 580 higher.
+    setMinimumSize(DentroLaCornice(this, 10000 + 150, 7000 + 580));
     adattaSottofinestra();
 }
 
@@ -265,9 +267,13 @@ void SuperTabellone::resizeEvent(QResizeEvent* e) {
 // wide, the "Star" column included.
 void SuperTabellone::disponi() {
     if (!SSTab1 || width() < px(2000) || height() < px(2000)) return;  // too small (minimised): nothing moves
-    SSTab1->resize(width() - px(80) - SSTab1->x(), height() - px(80) - SSTab1->y());
+    // From the window's size with its frame: the tab control 800 twips lower than it and 130
+    // twips and its left narrower; the grid 500 twips lower than the tab control and 600
+    // twips narrower than the window.
+    const QSize finestra = ConLaCornice(this);
+    SSTab1->resize(finestra.width() - px(130) - SSTab1->x(), finestra.height() - px(800));
     FlexGrid* g = MSFlexGrid1;
-    g->resize(SSTab1->width() - px(300), SSTab1->height() - px(600));
+    g->resize(finestra.width() - px(600), SSTab1->height() - px(500));
     const int colonna = (g->width() - px(350)) / 10;
     if (colonna > 0 && g->cols() == 10)
         for (int c = 0; c < 10; ++c) g->setColWidth(c, colonna);

@@ -11,13 +11,14 @@
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Misure.h"
+#include "ui/widgets/MisuraEsterna.h"
 #include "ui/widgets/Stringhe.h"
 
 namespace qnui {
 
 namespace {
 
-// The window's client area and its controls, in twips.
+// The window's client area (the room inside its frame) and its controls, in twips.
 constexpr int LarghezzaFinestra = 11775, AltezzaFinestra = 6000;
 constexpr int LarghezzaGriglia = 11655, AltezzaGriglia = 4815;
 
@@ -57,7 +58,9 @@ Prontuario10elotto::Prontuario10elotto(Ospite* principale)
 void Prontuario10elotto::Form_Load() {
     FlexGrid* g = MSFlexGrid1;
     g->setRedraw(false);
-    CaricaTabella(*g, qn::TabellaProntuario10eLotto(LarghezzaFinestra, AltezzaGriglia));
+    // The columns share the window's width with its frame (15 twips to a pixel, as px() counts).
+    const int conCornice = LarghezzaFinestra + 15 * AttornoDellaCornice(this).width();
+    CaricaTabella(*g, qn::TabellaProntuario10eLotto(conCornice, AltezzaGriglia));
     // The grid at its design size: its columns, a little wider all together, scroll in it.
     g->setGeometry(0, 0, px(LarghezzaGriglia), px(AltezzaGriglia));
     g->setRedraw(true);

@@ -143,7 +143,7 @@ void OrganizzaTabelle::Command3_Click() {
             return;
         }
         List1->clear();
-        CaricaMenuTabelle(principale());
+        ImpostaMenuTabelle(principale(), {});
         MostraMessaggio(this, QStringLiteral("Tutte le Tabelle sono state eliminate"), QMessageBox::Information);
         return;
     }
@@ -151,7 +151,10 @@ void OrganizzaTabelle::Command3_Click() {
                     QMessageBox::NoIcon))
         return;
     if (!ModificaFileTabelle()) return;
-    CaricaMenuTabelle(principale());
+    // The menu holds the list as it stands: one entry per item, a name the file lacks too.
+    QStringList nomi;
+    for (int i = 0; i < List2->count(); ++i) nomi << List2->item(i)->text();
+    ImpostaMenuTabelle(principale(), nomi);
     MostraMessaggio(this, QStringLiteral("Le tabelle sono state organizzate"), QMessageBox::Information);
 }
 
@@ -161,8 +164,8 @@ bool OrganizzaTabelle::ModificaFileTabelle() {
     for (int i = 0; i < List2->count(); ++i) nomi.push_back(u8(List2->item(i)->text()));
     try {
         const auto r = qn::RiorganizzaTabelle(qn::LeggiTutto(percorso), nomi);
-        // A listed table the file no longer holds adds nothing and leaves the menu with the
-        // rest. When none of them is left in the file the file stays whole.
+        // A listed table the file no longer holds adds nothing to it. When none of them is
+        // left in the file the file stays whole.
         if (r.mancanti.size() == nomi.size()) {
             MostraErrore(this, MessaggioNonSalvate + QStringLiteral("\nTabella non presente nel file: ") +
                                    qs(r.mancanti.front()));

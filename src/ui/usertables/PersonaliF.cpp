@@ -535,8 +535,8 @@ void PersonaliF::EsportaTabella() {
         MostraErrore(this, TestoFissoScritturaFallita(e, impossibile));
         return;
     }
-    // The menu follows what the file now holds.
-    CaricaMenuTabelle(principale());
+    // The exported table gets an entry of its own at the end of the menu.
+    AggiungiTabellaAlMenu(principale(), qs(slot[std::size_t(posizione)].nome));
     MostraMessaggio(this,
                     QStringLiteral("Tabella Esportata correttamente! La tabella è ora disponibile nell'elenco\n"
                                    "delle tabelle alla voce di menu <Personali\\Tabelle Utente>"),

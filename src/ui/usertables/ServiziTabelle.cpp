@@ -38,10 +38,24 @@ FinestraFormazione* ApriPrimaTabellaUtente(Ospite* principale) {
     return ApriTabellaDalMenu(principale, PrimaVoceTabella);
 }
 
+namespace {
+
+std::function<void(int)> ApriDalMenu(Ospite* principale) {
+    return [principale](int indice) { Protetto(principale->finestra(), [&] { ApriTabellaDalMenu(principale, indice); }); };
+}
+
+}  // namespace
+
 void CaricaMenuTabelle(Ospite* principale) {
-    CaricaTabelle(principale->menuPrincipale(), principale->sessione().cartella(), [principale](int indice) {
-        Protetto(principale->finestra(), [&] { ApriTabellaDalMenu(principale, indice); });
-    });
+    CaricaTabelle(principale->menuPrincipale(), principale->sessione().cartella(), ApriDalMenu(principale));
+}
+
+void AggiungiTabellaAlMenu(Ospite* principale, const QString& nome) {
+    AggiungiVoceTabella(principale->menuPrincipale(), nome, ApriDalMenu(principale));
+}
+
+void ImpostaMenuTabelle(Ospite* principale, const QStringList& nomi) {
+    ImpostaVociTabelle(principale->menuPrincipale(), nomi, ApriDalMenu(principale));
 }
 
 QWidget* ApriPersonaliF(Ospite* principale) { return FinestraFiglia::Mostra<PersonaliF>(principale); }

@@ -5,6 +5,7 @@
 // Tabelle Utente".
 
 #include <QString>
+#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,13 @@ FinestraFormazione* ApriTabellaDalMenu(Ospite* principale, int indice);
 // The first table entry of "Tabelle Utente", opened as its entry opens it.
 FinestraFormazione* ApriPrimaTabellaUtente(Ospite* principale);
 
-// Builds the table entries of "Tabelle Utente" from the tables file again.
+// Builds the table entries of "Tabelle Utente" from the tables file (at start-up): an
+// entry for every ">" of a line, so a header ">A>B" gives "A>B" and "B".
 void CaricaMenuTabelle(Ospite* principale);
+// After an export: one entry more, captioned with the exported table's name as it stands.
+void AggiungiTabellaAlMenu(Ospite* principale, const QString& nome);
+// After the organiser's "Salva": the table entries are `nomi`, one each, in order.
+void ImpostaMenuTabelle(Ospite* principale, const QStringList& nomi);
 
 // "Gestione Tabelle": the table manager.
 QWidget* ApriPersonaliF(Ospite* principale);

@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "ui/widgets/Messaggi.h"
+#include "ui/widgets/MisuraEsterna.h"
 
 namespace qnui {
 
@@ -86,16 +87,25 @@ void Form41::closeEvent(QCloseEvent* e) {
 
 // ---------------------------------------------------------------------------------------------
 
-Loading::Loading(QWidget* padre) : FinestraAvanzamentoLavoro(padre, Qt::WindowStaysOnTopHint, "Loading") {}
+Loading::Loading(QWidget* padre) : FinestraAvanzamentoLavoro(padre, Qt::WindowStaysOnTopHint, "Loading") {
+    // The window manager frames the window after it shows: placed again with that frame, once
+    // for each frame it reports (a user who moves the window afterwards keeps it there).
+    AllaCorniceDelDesktop(this, [this](const QMargins& m) {
+        if (m != posataCon_) Posiziona();
+    });
+}
 
 void Loading::Posiziona() {
     QScreen* schermo = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!schermo) return;
     const QRect area = schermo->geometry();
-    // The frame is known once the window is shown.
-    const QSize dim = isVisible() ? frameGeometry().size() : sizeHint();
-    const int sopra = px(1000);
-    move(area.x() + (area.width() - dim.width()) / 2, area.y() + (area.height() - dim.height()) / 2 - sopra);
+    posataCon_ = CorniceDelDesktop(this);
+    const QSize dentro = isVisible() ? size() : sizeHint();
+    const QSize dim = dentro.grownBy(posataCon_);
+    const QPoint cornice(area.x() + (area.width() - dim.width()) / 2,
+                         area.y() + (area.height() - dim.height()) / 2 - px(1000));
+    // The window inside its frame, at the frame's left border and under its title bar.
+    setGeometry(QRect(cornice + QPoint(posataCon_.left(), posataCon_.top()), dentro));
 }
 
 void Loading::closeEvent(QCloseEvent* e) {

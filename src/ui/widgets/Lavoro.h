@@ -10,6 +10,7 @@
 // on the user-interface thread. Only one job runs at a time.
 
 #include <QDialog>
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -61,16 +62,22 @@ protected:
 };
 
 // Progress window that opens horizontally centred on the screen, 1000 twips above its
-// vertical centre, above every other window. Closing it by hand is the same as its stop
+// vertical centre, above every other window: the window with the frame the desktop draws
+// around it, title bar and borders included. Closing it by hand is the same as its stop
 // button.
 class Loading : public FinestraAvanzamentoLavoro {
     Q_OBJECT
 public:
     explicit Loading(QWidget* padre = nullptr);
-    void Posiziona();  // centres the window as described above
+    // Places the window as described above, with the frame it has now (none before the
+    // window manager drew one); placed again once the window manager has drawn it.
+    void Posiziona();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+
+private:
+    QMargins posataCon_;  // the frame of the last placing
 };
 
 // Which progress window a job shows.

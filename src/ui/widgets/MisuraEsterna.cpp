@@ -8,9 +8,9 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
-
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -57,14 +57,26 @@ QRect RettangoloConCornice(const QWidget* finestra) {
     return finestra->geometry().marginsAdded(CorniceDelDesktop(finestra));
 }
 
+QSize ConLaCornice(const QWidget* finestra) {
+    if (finestra->isWindow()) return finestra->size().grownBy(CorniceDelDesktop(finestra));
+    return finestra->size() + AttornoDellaCornice(finestra);
+}
+
+QPoint NellaScheda(const QTabWidget* scheda, int sinistra, int alto) {
+    // Every page stands where the one in sight does.
+    const QWidget* pagina = scheda->currentWidget();
+    const QPoint origine = pagina ? pagina->mapTo(scheda, QPoint(0, 0)) : QPoint(0, 0);
+    return QPoint(px(sinistra), px(alto)) - origine;
+}
+
 namespace {
 
 // Waits, after each show, for the frame the window manager draws (it reports it in its own
-// time) and tells `adatta` of it.
+// time) and hands it on, for as long as it reports none.
 class AttesaCornice : public QObject {
 public:
-    AttesaCornice(QWidget* finestra, std::function<void(QMargins)> adatta)
-        : QObject(finestra), finestra_(finestra), adatta_(std::move(adatta)) {
+    AttesaCornice(QWidget* finestra, std::function<void(const QMargins&)> fatto)
+        : QObject(finestra), finestra_(finestra), fatto_(std::move(fatto)) {
         finestra->installEventFilter(this);
     }
 
@@ -87,14 +99,14 @@ private:
             if (++tentativi_ < 750) QTimer::singleShot(20, this, [this] { guarda(); });
             return;
         }
-        adatta_(m);
+        fatto_(m);
         // A busy window manager may report a frame it is still redrawing: looked at again a
         // few times, so a frame read while it changed is corrected by the one it settles on.
         if (++riletture_ < 25) QTimer::singleShot(40, this, [this] { guarda(); });
     }
 
     QPointer<QWidget> finestra_;
-    std::function<void(QMargins)> adatta_;
+    std::function<void(const QMargins&)> fatto_;
     int tentativi_ = 0;
     int riletture_ = 0;
 };
@@ -190,22 +202,22 @@ void PosaNelloSchermo(QWidget* finestra, std::function<QPoint(const QSize& conCo
     if (finestra && angolo) new PosaSchermo(finestra, std::move(angolo));
 }
 
+void AllaCorniceDelDesktop(QWidget* finestra, std::function<void(const QMargins&)> fatto) {
+    new AttesaCornice(finestra, std::move(fatto));
+}
+
 void FissaConLaCornice(QWidget* finestra, int larghezza, int altezza) {
     auto stimata = std::make_shared<QSize>(AttornoDellaCornice(finestra));
     finestra->setFixedSize((QSize(px(larghezza), px(altezza)) - *stimata).expandedTo(QSize(0, 0)));
     // The room the frame leaves, for as long as the window manager reports none.
     const QPointer<QWidget> viva(finestra);
-    SeguiCornice(finestra, [viva, stimata](QMargins m) {
+    AllaCorniceDelDesktop(finestra, [viva, stimata](const QMargins& m) {
         if (!viva) return;
         const QSize vera(m.left() + m.right(), m.top() + m.bottom());
         const QSize dentro = viva->size() + *stimata - vera;
         *stimata = vera;
         if (dentro != viva->size()) viva->setFixedSize(dentro.expandedTo(QSize(0, 0)));
     });
-}
-
-void SeguiCornice(QWidget* finestra, std::function<void(QMargins)> adatta) {
-    new AttesaCornice(finestra, std::move(adatta));
 }
 
 }  // namespace qnui

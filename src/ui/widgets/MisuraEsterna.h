@@ -6,9 +6,9 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-
 #include <functional>
 
+class QTabWidget;
 class QWidget;
 
 namespace qnui {
@@ -29,6 +29,22 @@ QMargins CorniceDelDesktop(const QWidget* finestra);
 // Where `finestra` stands with that frame; for a widget that is no window, its geometry.
 QRect RettangoloConCornice(const QWidget* finestra);
 
+// The size of a window with its frame, title bar and borders included: a window of the work
+// area with the frame the work area draws around it (none while that frame is maximised), a
+// window of its own with the frame the desktop's window manager drew. A window's width and
+// height, wherever a layout counts from them, are these.
+QSize ConLaCornice(const QWidget* finestra);
+
+// A place given inside the tab control `scheda`, `sinistra` and `alto` twips from its outer
+// left and top edges, in the coordinates of its pages (a page stands inside the tab control's
+// border, under its tabs).
+QPoint NellaScheda(const QTabWidget* scheda, int sinistra, int alto);
+
+// Calls `fatto` with the frame the desktop's window manager drew around `finestra`, a window
+// of its own: each time the window is shown, once the window manager has framed it, and a few
+// times more while it may still be redrawing it.
+void AllaCorniceDelDesktop(QWidget* finestra, std::function<void(const QMargins&)> fatto);
+
 // Fixes a window of its own (framed by the desktop's window manager, not by the work area) at
 // `larghezza` by `altezza` twips with its frame: at once with a frame in the program's style,
 // and, each time it is shown, once the window manager has framed it, by the frame it drew
@@ -46,9 +62,5 @@ void FissaConLaCornice(QWidget* finestra, int larghezza, int altezza);
 // a window shown again never creeps by its title bar.
 void PosaNelloSchermo(QWidget* finestra, std::function<QPoint(const QSize& conCornice)> angolo);
 
-// Runs `adatta` with the frame the window manager drew around `finestra`, a window of its own,
-// each time the window is shown, once the window manager has framed it (and a few times more
-// as it settles: a busy window manager may report a frame it is still redrawing).
-void SeguiCornice(QWidget* finestra, std::function<void(QMargins)> adatta);
 
 }  // namespace qnui
