@@ -42,6 +42,10 @@
 #include "ui/widgets/Stringhe.h"
 #include "ui/widgets/Cornici.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -1485,3 +1489,5 @@ TEST(ArchivioFinestra, PulsantiDelNuovoInserimentoDuranteLaNavigazione) {
     EXPECT_EQ(a->windowTitle(), didascalia);
     EXPECT_TRUE(a->barra()->isEnabled());
 }
+
+}  // namespace QN_FILE_PROVA

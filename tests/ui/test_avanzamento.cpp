@@ -25,6 +25,10 @@
 #include "ui/widgets/Lavoro.h"
 #include "ui/widgets/Cornici.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 namespace {
 
 using qnui::Esito;
@@ -478,3 +482,5 @@ TEST(SlotFinestreUi, UserTablesAndFailedCreationFreeTheirSlot) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

@@ -40,6 +40,10 @@
 #include "ui/widgets/FlexGrid.h"
 #include "common/File.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -522,3 +526,5 @@ TEST(CicloProgramma, FineForzataConDocumentoNonSalvato) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

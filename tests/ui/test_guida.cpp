@@ -30,6 +30,10 @@
 #include "ui/services/ServiziProgramma.h"
 #include "ui/widgets/Stringhe.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -272,3 +276,5 @@ TEST(FinestraGuida, PulsantiDiAiutoDelleFinestre) {
         EXPECT_TRUE(provate.contains(QString::fromLatin1(nome))) << nome;
     EXPECT_FALSE(risposte.testi.contains(QStringLiteral("Argomento non trovato")));
 }
+
+}  // namespace QN_FILE_PROVA

@@ -48,6 +48,10 @@
 #include "ui/app/PannelloRicerca.h"
 #include "ui/widgets/Cornici.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -879,3 +883,5 @@ TEST_F(SistemiDieciFinestra, SpoglioSortitiPrimaDelloSviluppo) {
     EXPECT_EQ(risposta(s->Command12), sortiti);
     EXPECT_EQ(risposta(s->Command22), sortiti);
 }
+
+}  // namespace QN_FILE_PROVA

@@ -30,6 +30,10 @@
 #include "ui/widgets/Misure.h"
 #include "usertables/Formazioni.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -319,3 +323,5 @@ TEST(TabelleStatisticheMembri, ApronoAllaMisuraDellaFinestra) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA
