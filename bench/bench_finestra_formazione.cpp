@@ -109,7 +109,7 @@ double ApriConRiferimento(const Apertura& apri, std::vector<QString>& attesi) {
     auto& motore = qnui::FinestraFormazione::Motore();
     const auto originale = motore;
     motore = [](const qn::Istantanea& s, const qn::IndiceFormazioni&, int32_t inizio, int32_t fine,
-                std::span<const qn::Maschera90> gruppi, qn::Sorte sorte, qn::Avanzamento&) {
+                std::span<const qn::Maschera90> gruppi, qn::SorteFormazione sorte, qn::Avanzamento&) {
         std::vector<std::vector<int>> liste;
         for (auto g : gruppi) {
             liste.emplace_back();

@@ -76,7 +76,7 @@ const Gruppi& Capienza() {
 // per case (the benchmark library may call a benchmark more than once), stops
 // everything when the two differ, and reports the ratio of the two times.
 void ConRiferimento(benchmark::State& state, const std::string& caso, const Gruppi& g, int32_t inizio, int32_t fine,
-                    Sorte sorte) {
+                    SorteFormazione sorte) {
     const auto& x = Indice();
     Avanzamento av;
     const auto t0 = Orologio::now();
@@ -109,7 +109,7 @@ const char* NomeSorte(Sorte s) { return s == Sorte::Ambo ? "ambo" : s == Sorte::
 // Every member, each sorte its window offers: BM_FormazioneMembro/<member>/<sorte>.
 const bool MembriRegistrati = [] {
     for (const MembroFormazione& m : MembriFormazione())
-        for (Sorte so : m.sorti) {
+        for (SorteFormazione so : m.sorti) {
             const std::string caso = m.nome + "/" + NomeSorte(so);
             benchmark::RegisterBenchmark(("BM_FormazioneMembro/" + caso).c_str(),
                                          [&m, so, caso](benchmark::State& state) {
@@ -125,14 +125,14 @@ const bool MembriRegistrati = [] {
 
 void BM_FormazioneTrecentoGruppi(benchmark::State& state) {
     ConRiferimento(state, "trecento" + std::to_string(state.range(0)), Capienza(), Archivio().primo, Archivio().ultimo,
-                   static_cast<Sorte>(state.range(0)));
+                   static_cast<SorteFormazione>(state.range(0)));
 }
 BENCHMARK(BM_FormazioneTrecentoGruppi)->DenseRange(1, 3)->ArgName("sorte")->Unit(benchmark::kMillisecond);
 
 // The default search range: the last 104 draws.
 void BM_FormazioneUltime104(benchmark::State& state) {
     ConRiferimento(state, "ultime" + std::to_string(state.range(0)), DiMembro(int(state.range(0))),
-                   Archivio().ultimo - 103, Archivio().ultimo, Sorte::Ambo);
+                   Archivio().ultimo - 103, Archivio().ultimo, SorteFormazione::Ambo);
 }
 BENCHMARK(BM_FormazioneUltime104)->DenseRange(0, 3)->ArgName("membro")->Unit(benchmark::kMicrosecond);
 

@@ -16,7 +16,7 @@ namespace qntest {
 
 // The weight of a hit: C(c, k), the combinations of the sorte among the c numbers of the
 // group drawn on a wheel (0 when c < k).
-inline int64_t PesoSorte(int c, qn::Sorte sorte) {
+inline int64_t PesoSorte(int c, qn::SorteFormazione sorte) {
     const int k = static_cast<int>(sorte);
     if (c < k || c < 0) return 0;
     int64_t v = 1;
@@ -26,7 +26,7 @@ inline int64_t PesoSorte(int c, qn::Sorte sorte) {
 
 // Groups as lists of distinct numbers.
 inline qn::TabelleFormazione RiferimentoFormazione(const qn::Istantanea& s, int32_t inizio, int32_t fine,
-                                                   const std::vector<std::vector<int>>& gruppi, qn::Sorte sorte) {
+                                                   const std::vector<std::vector<int>>& gruppi, qn::SorteFormazione sorte) {
     const int G = static_cast<int>(gruppi.size());
     const int T = qn::ColonnaTutte;
     const int k = static_cast<int>(sorte);

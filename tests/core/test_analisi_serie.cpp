@@ -11,6 +11,10 @@
 #include "Sintetico.h"
 #include "series/AnalisiSerie.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -221,3 +225,5 @@ TEST(AnalisiSerie, VociDelleFonti) {
     EXPECT_EQ(PrelevaElementi("5 12 5 47 "), (std::vector<int>{5, 12, 47}));
     EXPECT_EQ(PrelevaElementi("7-0-"), (std::vector<int>{7, 0}));
 }
+
+}  // namespace QN_FILE_PROVA

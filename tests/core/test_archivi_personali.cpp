@@ -13,6 +13,10 @@
 #include "archive/Istantanea.h"
 #include "common/File.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 using qntest::CartellaTemporanea;
 namespace fs = std::filesystem;
@@ -437,3 +441,5 @@ TEST(ArchiviPersonali, Dettagli) {
     EXPECT_EQ(nessuno[1], " 0");
     EXPECT_EQ(nessuno.back(), "Indice_9 = 0");
 }
+
+}  // namespace QN_FILE_PROVA

@@ -12,6 +12,10 @@
 #include "archive/Istantanea.h"
 #include "common/File.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 using qntest::CartellaTemporanea;
 
@@ -337,3 +341,5 @@ TEST(ArchivioLotto, NuovaEstrazioneInEntrambiGliArchivi) {
     EXPECT_THROW(acc.ArchiviaNuovaEstrazione(nuova, naz, {}), ErroreArchivio);
     EXPECT_EQ(ContaRecord(acc.PercorsoArchivio, 106), n + 1);
 }
+
+}  // namespace QN_FILE_PROVA

@@ -11,6 +11,10 @@
 #include "boards/IndiceAnni.h"
 #include "tenlotto/ArchivioDieci.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 namespace {
 
 using qn::TabellaCelle;
@@ -205,3 +209,5 @@ TEST(ArchivioDieci, TabelloneDaEstrazioniSenzaDieci) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

@@ -18,6 +18,10 @@
 #include "archive/Istantanea.h"
 #include "common/File.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -582,3 +586,5 @@ TEST(CelleAnalisi, EstrazioneCercataEISuoiDati) {
     EXPECT_EQ(f(2, 0), "33");
     EXPECT_EQ(f(3, 0), "4");
 }
+
+}  // namespace QN_FILE_PROVA

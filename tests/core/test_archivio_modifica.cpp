@@ -18,6 +18,10 @@
 #include "archive/Istantanea.h"
 #include "common/File.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 using qntest::CartellaTemporanea;
 
@@ -453,3 +457,5 @@ TEST(ArchivioRiscrittura, GuastoTraLeDueSostituzioni) {
         }
     }
 }
+
+}  // namespace QN_FILE_PROVA

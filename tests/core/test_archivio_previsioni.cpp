@@ -10,6 +10,10 @@
 #include "common/File.h"
 #include "predictions/ArchivioPrevisioni.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 namespace {
 
 using qn::RecordPrevisione;
@@ -206,3 +210,5 @@ TEST(ArchivioPrevisioni, LetturaDiRigheEDate) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

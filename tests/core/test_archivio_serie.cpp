@@ -8,6 +8,10 @@
 #include "series/ArchivioSerie.h"
 #include "series/SerieCorrente.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -234,3 +238,5 @@ TEST(ArchivioSerie, SenzaCartellaImpostazioniNulloVieneScritto) {
     }
     EXPECT_FALSE(std::filesystem::exists(t / "Impostazioni"));
 }
+
+}  // namespace QN_FILE_PROVA

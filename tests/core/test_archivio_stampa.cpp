@@ -6,6 +6,10 @@
 #include "Sintetico.h"
 #include "archive/ArchivioStampa.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -314,3 +318,5 @@ TEST(ArchivioStampa, TestiVisore) {
     EXPECT_EQ(TestoAppuntiEstrazione(s, 7440),
               "Estrazione del 15/5/2001\r\n\r\n" + corpo + "NAZ     3  14  15  2  65  \r\n");
 }
+
+}  // namespace QN_FILE_PROVA

@@ -14,6 +14,10 @@
 #include "archive/ImportaTesto.h"
 #include "common/File.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -717,3 +721,5 @@ TEST(ArchivioAggiornamento, DomandaSulleEstrazioniPerse) {
     p.lotto = {};
     EXPECT_EQ(DomandaPerdita(p).find("Lotto"), std::string::npos);
 }
+
+}  // namespace QN_FILE_PROVA

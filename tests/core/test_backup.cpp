@@ -23,6 +23,10 @@
 #include "common/File.h"
 #include "services/Backup.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 using qntest::CartellaTemporanea;
 namespace fs = std::filesystem;
@@ -614,3 +618,5 @@ TEST(Backup, FileDiControlloDelServer) {
     }
     EXPECT_EQ(TestoArchivioAggiornato(locale), "Archivio già aggiornato all'estrazione del 21/8/2026");
 }
+
+}  // namespace QN_FILE_PROVA

@@ -7,6 +7,10 @@
 #include "formations/FormazioniClassiche.h"
 #include "stats/CapogiocoCon.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 using qntest::EstrazioneVuota;
 using qntest::ImpostaRuota;
@@ -495,3 +499,5 @@ TEST(CapogiocoAmbi, GrigliaDelleCoppie) {
     const SviluppoAmbiCapogioco nessuna;
     EXPECT_EQ(TabellaAmbiCapogioco(&nessuna, finestra).righe, 2);
 }
+
+}  // namespace QN_FILE_PROVA

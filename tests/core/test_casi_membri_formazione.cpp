@@ -15,6 +15,10 @@
 #include "formations/StatisticheFormazione.h"
 #include "formations/TabellaFormazione.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -34,7 +38,7 @@ struct Cella {
 struct Caso {
     const char* nome;
     const char* membro;
-    Sorte sorte;
+    SorteFormazione sorte;
     std::vector<Ruote> archivio;
     std::vector<Cella> attese;
 };
@@ -45,40 +49,40 @@ const std::array<int, 5> Nulla{3, 5, 7, 8, 9};  // in no group of any pair membe
 
 TEST(CasiMembriFormazione, PochiRecord) {
     const std::vector<Caso> casi{
-        {"11, 22 and 33 on one wheel: three twin pairs at once", "Gemelli", Sorte::Ambo,
+        {"11, 22 and 33 on one wheel: three twin pairs at once", "Gemelli", SorteFormazione::Ambo,
          {{{1, {11, 22, 33, 40, 50}}}},
          {{"11 22", 1, "0", "0", "1"}, {"11 33", 1, "0", "0", "1"}, {"22 33", 1, "0", "0", "1"},
           {"11 44", 1, "1", "-", "0"}, {"", 1, "0", "0", "3"}, {"", Tutte, "0", "0", "3"}}},
-        {"11 and 22 on two wheels: two hits on \"Tutte\", its delay closed once", "Gemelli", Sorte::Ambo,
+        {"11 and 22 on two wheels: two hits on \"Tutte\", its delay closed once", "Gemelli", SorteFormazione::Ambo,
          {{{1, {40, 41, 42, 43, 46}}, {2, {40, 41, 42, 43, 46}}}, {{1, {11, 22, 40, 41, 42}}, {2, {22, 11, 50, 51, 52}}}},
          {{"11 22", Tutte, "0", "1", "2"}, {"11 22", 1, "0", "1", "1"}, {"11 22", 2, "0", "1", "1"},
           {"", Tutte, "0", "1", "2"}, {"", 2, "0", "1", "1"}}},
-        {"every twin drawn adds 7 to \"Per Ruota\" in the estratto", "Gemelli", Sorte::Estratto,
+        {"every twin drawn adds 7 to \"Per Ruota\" in the estratto", "Gemelli", SorteFormazione::Estratto,
          {{{1, {11, 22, 40, 41, 42}}, {3, {88, 1, 2, 4, 6}}}},
          {{"", 1, "0", "0", "14"}, {"", 3, "0", "0", "7"}, {"", Tutte, "0", "0", "21"}, {"11 22", 1, "0", "0", "2"},
           {"11 33", 1, "0", "0", "1"}, {"33 44", 1, "1", "-", "0"}}},
-        {"89, 90 and 1: the last two consecutive pairs", "Consecutivi", Sorte::Ambo,
+        {"89, 90 and 1: the last two consecutive pairs", "Consecutivi", SorteFormazione::Ambo,
          {{{1, {89, 90, 1, 40, 50}}}},
          {{"89 90", 1, "0", "0", "1"}, {"90 1", 1, "0", "0", "1"}, {"1 2", 1, "1", "-", "0"},
           {"88 89", 1, "1", "-", "0"}, {"", 1, "0", "0", "2"}}},
-        {"45 and 90 belong to no complementary pair", "Complementari", Sorte::Estratto,
+        {"45 and 90 belong to no complementary pair", "Complementari", SorteFormazione::Estratto,
          {{{1, {45, 90, 1, 89, 2}}}, {{1, {45, 90, 46, 47, 48}}}},
          {{"1 89", 1, "1", "0", "2"}, {"2 88", 1, "1", "0", "1"}, {"44 46", 1, "0", "1", "1"}, {"", 1, "0", "0", "6"}}},
-        {"45 and 90 make no complementary ambo", "Complementari", Sorte::Ambo,
+        {"45 and 90 make no complementary ambo", "Complementari", SorteFormazione::Ambo,
          {{{1, {45, 90, 1, 2, 4}}}},
          {{"", 1, "1", "-", "0"}, {"", Tutte, "1", "-", "0"}, {"1 89", 1, "1", "-", "0"}}},
-        {"a whole radical quartet is four terni", "Radicali", Sorte::Terno,
+        {"a whole radical quartet is four terni", "Radicali", SorteFormazione::Terno,
          {{{1, {1, 10, 11, 19, 20}}, {2, {2, 20, 22, 3, 30}}}},
          {{"1 10 11 19", 1, "0", "0", "4"}, {"2 20 22 29", 1, "1", "-", "0"}, {"2 20 22 29", 2, "0", "0", "1"},
           {"", 1, "0", "0", "4"}, {"", 2, "0", "0", "1"}, {"", Tutte, "0", "0", "5"}}},
-        {"five numbers of a sextuple: ten terni", "SestineEsagonali", Sorte::Terno,
+        {"five numbers of a sextuple: ten terni", "SestineEsagonali", SorteFormazione::Terno,
          {{{1, {1, 16, 31, 46, 61}}}},
          {{"1 16 31 46 61 76", 1, "0", "0", "10"}, {"", 1, "0", "0", "10"}}},
-        {"five numbers of a sextuple: five estratti", "SestineEsagonali", Sorte::Estratto,
+        {"five numbers of a sextuple: five estratti", "SestineEsagonali", SorteFormazione::Estratto,
          {{{1, {1, 16, 31, 46, 61}}}},
          {{"1 16 31 46 61 76", 1, "0", "0", "5"}, {"2 17 32 47 62 77", 1, "1", "-", "0"}, {"", 1, "0", "0", "5"}}},
         {"one record: a hit shows 0, 0 and its weight, a miss 1, \"-\", 0, an idle wheel \"-\"", "TerzineSim",
-         Sorte::Ambo,
+         SorteFormazione::Ambo,
          {{{1, {1, 31, 61, 2, 32}}, {4, Nulla}}},
          {{"1 31 61", 1, "0", "0", "3"}, {"2 32 62", 1, "0", "0", "1"}, {"3 33 63", 1, "1", "-", "0"},
           {"3 33 63", 4, "1", "-", "0"}, {"1 31 61", 2, "-", "-", "-"}, {"1 31 61", Tutte, "0", "0", "3"},
@@ -123,3 +127,5 @@ TEST(CasiMembriFormazione, PochiRecord) {
         }
     }
 }
+
+}  // namespace QN_FILE_PROVA

@@ -6,6 +6,10 @@
 #include "tenlotto/CatalogoSistemiDieci.h"
 #include "tenlotto/MembroOrtogonaleDieci.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -91,3 +95,5 @@ TEST(CatalogoDieci, ComeSiSviluppaOgniVoce) {
         }
     }
 }
+
+}  // namespace QN_FILE_PROVA

@@ -18,6 +18,10 @@
 
 #include "systems/CatalogoSistemiLotto.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -279,3 +283,5 @@ TEST(CatalogoSistemiLotto, OgniTabellaHaLaFormaLaGaranziaEleProprietaDichiarate)
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

@@ -8,6 +8,10 @@
 #include "systems/FileRiduttore.h"
 #include "systems/FileImmediati.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 TEST(CatalogoSuper, VociPerMisura) {
@@ -215,3 +219,5 @@ TEST(FileImmediati, RigheRifiutate) {
     }
     EXPECT_EQ(*LeggiRigaPosizioni("12 1 007"), (ColonnaPosizioni{12, 1, 7}));
 }
+
+}  // namespace QN_FILE_PROVA

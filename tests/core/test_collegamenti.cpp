@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -154,3 +158,5 @@ TEST(TabelleUtente, AtMostThreeHundredGroupsAreHandedOver) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

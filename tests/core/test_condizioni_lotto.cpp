@@ -21,6 +21,10 @@
 #include "systems/SpoglioLotto.h"
 #include "systems/StatoCondizionati.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -550,3 +554,5 @@ TEST(FileSistemaLotto, SalvaSoloCioCheLoSviluppoMostra) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

@@ -9,6 +9,10 @@
 #include "series/ConfrontoLunghette.h"
 #include "stats/RitardiAttuali.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 TEST(ConfrontoLunghette, RigheTop) {
@@ -254,3 +258,5 @@ TEST(ConfrontoLunghette, TestiCasuali) {
             for (int x : PrelevaElementi(voce)) ASSERT_TRUE(x >= 0 && x <= 90);
     }
 }
+
+}  // namespace QN_FILE_PROVA

@@ -6,6 +6,10 @@
 #include <optional>
 #include <string>
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -84,3 +88,5 @@ TEST(ControlloOpzioni, PrimoErroreConIlSuoMessaggio) {
         EXPECT_EQ(PrimoErroreOpzioni(v, N, c.nSuper), c.atteso) << c.nome;
     }
 }
+
+}  // namespace QN_FILE_PROVA

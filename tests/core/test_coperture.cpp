@@ -7,6 +7,10 @@
 #include "systems/Copertura.h"
 #include "systems/GeneraCoperture.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -176,3 +180,5 @@ TEST(Coperture, GliIntervalliSonoLaStessaSfera) {
         EXPECT_EQ(uno, intervalli) << p.n << " " << p.e << " " << p.g;
     }
 }
+
+}  // namespace QN_FILE_PROVA

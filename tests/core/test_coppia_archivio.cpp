@@ -27,6 +27,10 @@
 #include "services/Backup.h"
 #include "stats/TopRitardi.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 using qntest::CartellaTemporanea;
 namespace fs = std::filesystem;
@@ -213,6 +217,8 @@ Sei FileDopo(const std::string& modello, const Scrittore& s) {
     return FileInsieme(programma);
 }
 
+}  // namespace
+
 // One writer; its cases work in a file system in memory, where a sync costs nothing (a
 // crash here is the process's end, which a sync does not change).
 class CoppiaArchivioScrittore : public ::testing::TestWithParam<std::size_t> {
@@ -221,8 +227,6 @@ protected:
     const Scrittore& scrittore() const { return Scrittori()[GetParam()]; }
     CartellaTemporanea modello_{qntest::CartellaInMemoria()};
 };
-
-}  // namespace
 
 // Each writer leaves top-delay files that are those of the archive it leaves; those that
 // rebuild them (a new draw, a correction, an insertion, a deletion) change them here.
@@ -343,3 +347,5 @@ TEST(CoppiaArchivio, RipristinoDiUnBackupSenzaNazionale) {
     EXPECT_EQ(LeggiTutto(t / "Archivio/Nazionale.dat"), "");
     EXPECT_EQ(Avvia(t.str(), "dopo il ripristino"), EstrazioniBackup);
 }
+
+}  // namespace QN_FILE_PROVA

@@ -22,6 +22,10 @@
 #include "tenlotto/CatalogoSistemiDieci.h"
 #include "tenlotto/MembroOrtogonaleDieci.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -565,3 +569,5 @@ TEST(SchedinaDieci, PostiDeiNumeriEStampa) {
     pagina.ElencaSchedine(2);
     EXPECT_EQ(pagina.Schedine(), 2);
 }
+
+}  // namespace QN_FILE_PROVA

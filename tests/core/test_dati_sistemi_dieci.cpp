@@ -22,6 +22,10 @@
 #include "tenlotto/CatalogoSistemiDieci.h"
 #include "tenlotto/MembroOrtogonaleDieci.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -96,3 +100,5 @@ TEST(DatiSistemiDieci, OgniVoceSiSviluppaDalFileSpedito) {
         EXPECT_EQ(esito.colonne.Quante(), SenzaBlocco().count(v) ? 0U : static_cast<size_t>(voce->colonne)) << v;
     }
 }
+
+}  // namespace QN_FILE_PROVA

@@ -17,6 +17,10 @@
 #include "superenalotto/VerificaRiduttore.h"
 #include "systems/VerificaSistemi.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -146,3 +150,5 @@ TEST(DatiSistemiSuper, SistemiRidottiEntroITetti) {
     // The size report beside the data is the one for these blocks.
     EXPECT_EQ(LeggiTutto(qntest::CartellaDati() + "/sistemi/superenalotto-dimensioni.md"), RapportoDimensioniSuper(colonne, 1));
 }
+
+}  // namespace QN_FILE_PROVA

@@ -7,6 +7,10 @@
 
 #include "services/DocumentiTesto.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 TEST(DocumentiTesto, LetturaCodificaEFineRiga) {
@@ -81,3 +85,5 @@ TEST(DocumentiTesto, Testi) {
     EXPECT_EQ(NomePropostoSalvaCome, "SenzaNome.txt");
     EXPECT_EQ(NomePropostoChiusura, "Senzanome.txt");
 }
+
+}  // namespace QN_FILE_PROVA

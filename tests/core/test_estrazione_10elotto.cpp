@@ -9,6 +9,10 @@
 #include "ArchivioReale.h"
 #include "tenlotto/Estrazione10eLotto.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 namespace {
 
 using qn::RecordEstrazione;
@@ -124,3 +128,5 @@ TEST(Estrazione10eLotto, FattiDellArchivioReale) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

@@ -15,6 +15,10 @@
 #include "boards/FasceRitardo.h"
 #include "formations/FormazioniClassiche.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -389,3 +393,5 @@ TEST(Fasce, CelleDelleGriglie) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

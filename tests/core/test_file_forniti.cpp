@@ -12,6 +12,10 @@
 #include "common/File.h"
 #include "services/FileForniti.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -114,3 +118,5 @@ TEST(FileForniti, CopieDetteUnaVoltaAllAvvio) {
     EXPECT_TRUE(AggiornaFileForniti(cartella.str(), {{"Immediati", "b"}, {"Riduttore", "s"}}).scritti.empty());
     EXPECT_EQ(LeggiTutto(cartella / "Riduttore"), "di nuovo mio");
 }
+
+}  // namespace QN_FILE_PROVA

@@ -17,6 +17,10 @@
 #include "systems/StatoOrtogonale.h"
 #include "tenlotto/MembroOrtogonaleDieci.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -258,3 +262,5 @@ TEST(FileSistemi, GrandiOstiliOVuotiRifiutati) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

@@ -11,6 +11,10 @@
 #include "usertables/Formazioni.h"
 #include "usertables/TabelleUtente.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -297,3 +301,5 @@ TEST(TabelleUtente, EsportazioneEOrganizzazione) {
     EXPECT_EQ(RigheTabella(grande, "G")->size(), 301u);
     EXPECT_EQ(GruppiTabella(grande, "G")->size(), 300u);
 }
+
+}  // namespace QN_FILE_PROVA

@@ -5,6 +5,10 @@
 #include "ArchivioReale.h"
 #include "predictions/Graduatoria.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 namespace {
 
 using qn::ModoGraduatoria;
@@ -216,3 +220,5 @@ TEST(Graduatoria, GrigliaDeiValori) {
     EXPECT_EQ(cornice(92, 0), "90");
     EXPECT_EQ(cornice(0, 1), "GENOVA");
 }
+
+}  // namespace QN_FILE_PROVA

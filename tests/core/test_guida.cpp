@@ -11,6 +11,10 @@
 #include "common/Testo.h"
 #include "services/Guida.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -254,3 +258,5 @@ TEST(Guida, StoriaDelLottoSecondoLArchivio) {
         EXPECT_NE(storia.find(quando), std::string::npos) << quando;
     }
 }
+
+}  // namespace QN_FILE_PROVA

@@ -10,6 +10,10 @@
 #include "FileImmagini.h"
 #include "common/ImmaginePcx.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 using qntest::Intestazione;
 using qntest::IntestazionePcx;
@@ -235,3 +239,5 @@ TEST(ImmaginePcx, RiconosciutoDaiPrimiTreByte) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

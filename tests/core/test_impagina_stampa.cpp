@@ -8,6 +8,10 @@
 
 #include "services/ImpaginaStampa.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 TEST(ImpaginaStampa, InstradamentoPerNome) {
@@ -246,3 +250,5 @@ TEST(ImpaginaStampa, TestiDelleStampe) {
     EXPECT_EQ(RigaProspetto(5, celle), "(5)  12/40/");
     EXPECT_EQ(RigaProspetto(46, std::vector<std::string>{}), "(46)  ");
 }
+
+}  // namespace QN_FILE_PROVA

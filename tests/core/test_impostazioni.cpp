@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 namespace fs = std::filesystem;
 using namespace qn;
 
@@ -523,3 +527,5 @@ TEST(Impostazioni, InizioIntervalloValido) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

@@ -2,6 +2,10 @@
 
 #include "common/IntervalloRicerca.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -57,3 +61,5 @@ TEST(IntervalloRicerca, TestoDellEstrazione) {
     EXPECT_EQ(TestoIntervallo({7, 1, 1871}, 1), "sab 7/1/1871 ( 1 )");
     EXPECT_EQ(TestoIntervallo({21, 8, 2026}, 10913), "ven 21/8/2026 ( 10913 )");
 }
+
+}  // namespace QN_FILE_PROVA

@@ -38,6 +38,10 @@
 #include "systems/SpoglioOrtogonale.h"
 #include "systems/SviluppoOrtogonale.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -92,7 +96,7 @@ std::vector<Motore> Motori() {
              static const IndiceFormazioni x = CostruisciIndiceFormazioni(s);
              std::vector<Maschera90> gruppi;
              for (const auto& voce : VociListaMembro(MembriFormazione()[0])) gruppi.push_back(NumeriDelGruppo(voce));
-             CalcolaFormazione(x, x.primo, x.ultimo, gruppi, Sorte::Ambo, av);
+             CalcolaFormazione(x, x.primo, x.ultimo, gruppi, SorteFormazione::Ambo, av);
          }},
         {"ricerca delle lunghette", [&s](Avanzamento& av) { CercaLunghette(s, 4, 50, 1, 10, av); }},
         {"analisi di una serie",
@@ -175,3 +179,5 @@ TEST(LavoriLunghi, ArchivioPersonaleFermatoNonScriveNulla) {
     EXPECT_EQ(LeggiTutto(percorso), vecchio);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cartella.str()), {}), 1);
 }
+
+}  // namespace QN_FILE_PROVA

@@ -14,6 +14,10 @@
 #include "stats/top/ListeTop.h"
 #include "stats/top/ScansioneAmbi.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -632,3 +636,5 @@ TEST(ListeTop, GrigliaCentenari) {
     alte.push_back(-1);
     EXPECT_EQ(TabellaProspettoCentenari(reale, faccia).altezze, alte);
 }
+
+}  // namespace QN_FILE_PROVA

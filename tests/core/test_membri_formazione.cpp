@@ -19,6 +19,10 @@
 #include "formations/TabellaFormazione.h"
 #include "series/SerieCorrente.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -159,8 +163,8 @@ TEST(MembriFormazione, DatiDelleFinestreAGriglia) {
         EXPECT_EQ(m->listaASpunte, a.spunte) << a.nome;
         EXPECT_EQ(m->sinistraElaboraSerie, a.sinistraElaboraSerie) << a.nome;
         EXPECT_EQ(m->stampa, a.stampa) << a.nome;
-        const std::vector<Sorte> sorti = a.terno ? std::vector<Sorte>{Sorte::Ambo, Sorte::Terno, Sorte::Estratto}
-                                                 : std::vector<Sorte>{Sorte::Ambo, Sorte::Estratto};
+        const std::vector<SorteFormazione> sorti = a.terno ? std::vector<SorteFormazione>{SorteFormazione::Ambo, SorteFormazione::Terno, SorteFormazione::Estratto}
+                                                 : std::vector<SorteFormazione>{SorteFormazione::Ambo, SorteFormazione::Estratto};
         EXPECT_EQ(m->sorti, sorti) << a.nome;
         const auto voci = VociListaMembro(*m);
         ASSERT_EQ(int(voci.size()), a.gruppi) << a.nome;
@@ -407,3 +411,5 @@ TEST(GabbiaFormazione, Griglia) {
             EXPECT_TRUE(a == b) << r << "," << k;
         }
 }
+
+}  // namespace QN_FILE_PROVA

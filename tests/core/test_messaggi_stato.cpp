@@ -2,6 +2,10 @@
 
 #include "stats/MessaggiStato.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -73,3 +77,5 @@ TEST(MessaggiStato, Pannelli) {
     EXPECT_EQ(PannelloNumeroEstrazioni(10913), " Estrazioni in Archivio : 10913  ");
     EXPECT_EQ(RigaTopPiuRitardata("a\r\n\r\n"), "");
 }
+
+}  // namespace QN_FILE_PROVA

@@ -13,6 +13,10 @@
 #include "stats/TabelloneEstratti.h"
 #include "stats/Valenza.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 // A first click sorts from the smallest up, a second on the same column from the
@@ -109,3 +113,5 @@ TEST(Ordinamenti, IsocroniPerRitardo) {
     EXPECT_EQ(righe.back().ritardo, 12);
     EXPECT_EQ(righe.back().conta, 3);
 }
+
+}  // namespace QN_FILE_PROVA

@@ -7,6 +7,10 @@
 #include "common/File.h"
 #include "series/PassaggioSerie.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 TEST(ConsegnaSerie, OgniNumeroUnaVoltaDa1A90PrimiVenti) {
@@ -135,3 +139,5 @@ TEST(ArchivioInUso, PreparazioneEMessaggi) {
                                   "non può essere un archivio personale");
     EXPECT_FALSE(EsisteFile(t / "MANCA.arc"));
 }
+
+}  // namespace QN_FILE_PROVA

@@ -2,6 +2,10 @@
 
 #include "services/PianoStampa.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 TEST(PianoStampa, BlocchiDiColonneCheRipetonoLeIntestazioni) {
@@ -66,3 +70,5 @@ TEST(PianoStampa, BlocchiDiGruppiInteri) {
     };
     for (const Caso& c : casi) EXPECT_EQ(BlocchiColonne(c.passi, c.larghezza, c.legami), c.blocchi) << c.nome;
 }
+
+}  // namespace QN_FILE_PROVA

@@ -7,6 +7,10 @@
 
 #include "stats/presence/Presenze.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 namespace {
 
 using qn::NucleoPresenze;
@@ -171,3 +175,5 @@ TEST(NucleoPresenze, ConteggiComeCellaPerCella) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

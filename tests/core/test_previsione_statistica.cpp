@@ -13,6 +13,10 @@
 #include "predictions/VerificaStatistica.h"
 #include "stats/RitardiAttuali.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 namespace {
 
 using qn::PrevisioneStatistica;
@@ -490,3 +494,5 @@ TEST(Nostradamus, RitardiComeLaTabellaAttuale) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

@@ -11,6 +11,10 @@
 #include "Sintetico.h"
 #include "predictions/ValoriPrevisione.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 namespace {
 
 using qn::FormaTutte;
@@ -144,3 +148,5 @@ TEST(PrevisioneFast, TestiERecord) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

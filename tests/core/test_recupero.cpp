@@ -33,6 +33,10 @@
 #include "services/Backup.h"
 #include "stats/TopRitardi.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 using qntest::CartellaTemporanea;
 namespace fs = std::filesystem;
@@ -1124,3 +1128,5 @@ TEST(RecuperoAvvio, CopiaVuotaRimossaSenzaNominarla) {
         }
     }
 }
+
+}  // namespace QN_FILE_PROVA

@@ -14,6 +14,10 @@
 #include "stats/presence/GraficoMarkoviano.h"
 #include "stats/presence/ResocontiPresenze.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -444,3 +448,5 @@ TEST(FileResoconti, AccodaEFallisceSenzaDanni) {
     EXPECT_EQ(LeggiTutto(f), una + una);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(t.str()), {}), 1);
 }
+
+}  // namespace QN_FILE_PROVA

@@ -17,6 +17,10 @@
 #include "series/RicercheLunghette.h"
 #include "stats/TopRitardi.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 using qntest::EstrazioneVuota;
 using qntest::ImpostaRuota;
@@ -327,3 +331,5 @@ TEST(RicercaLunghette, CelleDeiRisultati) {
                     << c.nome << " " << r << "," << k << " \"" << t.testo(r, k) << "\"";
     }
 }
+
+}  // namespace QN_FILE_PROVA

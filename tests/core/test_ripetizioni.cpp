@@ -4,6 +4,10 @@
 #include "SinteticoRuote.h"
 #include "stats/Ripetizioni.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 using qntest::EstrazioneVuota;
 using qntest::ImpostaRuota;
@@ -167,3 +171,5 @@ TEST(Ripetizioni, FermataNonRestituisceDati) {
     stop.Ferma();
     EXPECT_THROW(CalcolaRipetizioni(s, 1, s.ultimo, TipoRipetizione::Ambo, stop), LavoroFermato);
 }
+
+}  // namespace QN_FILE_PROVA

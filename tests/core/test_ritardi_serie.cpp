@@ -8,6 +8,10 @@
 #include "series/PassaggioSerie.h"
 #include "series/RitardiSerie.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 using qntest::EstrazioneVuota;
 using qntest::ImpostaRuota;
@@ -318,3 +322,5 @@ TEST(TabellaSerie, TitoloETestoPerLaSchedina) {
     EXPECT_EQ(TestoElementiSerie({5, 12, 90}), "5 - 12 - 90 - ");
     EXPECT_EQ(TestoElementiSerie({53}), "53 - ");
 }
+
+}  // namespace QN_FILE_PROVA

@@ -13,6 +13,10 @@
 #include "stats/RitardiAttuali.h"
 #include "stats/TopRitardi.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 using qntest::EstrazioneVuota;
 using qntest::ImpostaRuota;
@@ -383,3 +387,5 @@ TEST(FileTop, ScriveIQuattroFile) {
     ScriviFileTop(cartella.str(), IstantaneaDa({}));
     for (int tipo = 0; tipo < 4; ++tipo) EXPECT_EQ(LeggiTutto(cartella / std::string(NomeFileTop(tipo))), "");
 }
+
+}  // namespace QN_FILE_PROVA

@@ -13,6 +13,10 @@
 #include "stats/RuotaNazionale.h"
 #include "stats/TabelleStatistiche.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 namespace {
 
 using namespace qn;
@@ -450,3 +454,5 @@ TEST(RuotaNazionaleReale, TabelloneDelVentunoAgosto2026) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

@@ -12,6 +12,10 @@
 #include "systems/ElencoSviluppo.h"
 #include "systems/Schedina.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -173,3 +177,5 @@ TEST(ElencoSviluppo, RigheEIntestazioneLotto) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

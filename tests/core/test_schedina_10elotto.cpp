@@ -11,6 +11,10 @@
 #include "systems/Schedina.h"
 #include "tenlotto/Prontuario10eLotto.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -218,3 +222,5 @@ TEST(Schedina10eLotto, ParteDalleImpostazioniDellaSchedinaLotto) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

@@ -4,6 +4,10 @@
 #include "common/File.h"
 #include "series/SerieCorrente.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 TEST(SerieCorrente, Lettura) {
@@ -75,3 +79,5 @@ TEST(SerieCorrente, AccodaTuttoONiente) {
     ASSERT_EQ(dati.size(), 80u);
     EXPECT_EQ(DecodificaSerie(reinterpret_cast<const unsigned char*>(dati.data() + 40)), b);
 }
+
+}  // namespace QN_FILE_PROVA

@@ -4,6 +4,10 @@
 #include "SinteticoRuote.h"
 #include "stats/RitardoSincroni.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 using qntest::EstrazioneVuota;
 using qntest::ImpostaRuota;
@@ -226,3 +230,5 @@ TEST(Sincroni, FermataSegnaIlRisultatoIncompleto) {
     // A range too short to reach a stop point runs to its end.
     EXPECT_NO_THROW(CalcolaSincroni(s, 100, 110, stop));
 }
+
+}  // namespace QN_FILE_PROVA

@@ -15,6 +15,10 @@
 #include "systems/ListaElementi.h"
 #include "systems/StatoCondizionati.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -455,3 +459,5 @@ TEST(SistemiLotto, ColonneConMascheraETesto) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

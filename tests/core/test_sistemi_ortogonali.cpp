@@ -23,6 +23,10 @@
 #include "systems/StatoOrtogonale.h"
 #include "systems/SviluppoOrtogonale.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -638,3 +642,5 @@ TEST(CatalogoSuper, OgniVoceSiSviluppa) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

@@ -4,6 +4,10 @@
 
 #include "common/Slot.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 namespace {
 
 using Famiglia = qn::FamigliaSlot<std::string>;
@@ -96,3 +100,5 @@ TEST(Slot, ReusedSlotStartsUnmodified) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

@@ -20,6 +20,10 @@
 #include "common/File.h"
 #include "services/Avvio.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 using qntest::CartellaTemporanea;
 namespace fs = std::filesystem;
@@ -787,12 +791,19 @@ TEST(SostituzioneTransazione, CopiaPrecedenteRimastaNominata) {
     EXPECT_NO_THROW(esito = SostituisciFile(t / "Sistema.zqv", "nuovo"));
     ImpostaPuntoGuasto(nullptr);
     EXPECT_EQ(LeggiTutto(t / "Sistema.zqv"), "nuovo");
-    std::string rimasto;
-    for (const auto& e : fs::directory_iterator(t.str()))
-        if (NomeTemporaneo(e.path().filename().string())) rimasto = e.path().string();
-    ASSERT_NE(rimasto, "");
-    EXPECT_NE(rimasto.find(".Sistema.zqv.qn-vecchio-"), std::string::npos) << rimasto;
+    // The journal that names it stays beside it until the folder is settled: the old copy is
+    // looked for by its name, whatever order the folder lists them in.
+    std::string rimasto, temporanei;
+    for (const auto& e : fs::directory_iterator(t.str())) {
+        const std::string nome = e.path().filename().string();
+        if (!NomeTemporaneo(nome)) continue;
+        temporanei += nome + " ";
+        if (nome.starts_with(".Sistema.zqv.qn-vecchio-")) rimasto = e.path().string();
+    }
+    ASSERT_NE(rimasto, "") << temporanei;
     EXPECT_NE(esito.avviso.find(rimasto), std::string::npos) << esito.avviso;
     RecuperaCartella(t.str());
     EXPECT_EQ(ContenutoCartella(t.str()), (Insieme{{"Sistema.zqv", "nuovo"}}));
 }
+
+}  // namespace QN_FILE_PROVA

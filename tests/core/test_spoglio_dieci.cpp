@@ -14,6 +14,10 @@
 #include "systems/SviluppoOrtogonale.h"
 #include "tenlotto/SpoglioDieci.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -238,3 +242,5 @@ TEST(SpoglioArchivioDieci, Ultime14ComeIlGemello) {
     std::sort(cinque.begin(), cinque.end());
     EXPECT_EQ(SpoglioArchivio(SpoglioDieci(), IntegraleDieci(cinque), cinque, ultima, av)[0].pronostico[5], 1);
 }
+
+}  // namespace QN_FILE_PROVA

@@ -14,6 +14,10 @@
 #include "systems/SchedinaOrtogonale.h"
 #include "systems/SpoglioOrtogonale.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 namespace {
 
 using qn::ColonneOrtogonali;
@@ -541,3 +545,5 @@ TEST(ElencoSuper, IntestazioneConESenzaCondizioni) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

@@ -7,6 +7,10 @@
 #include "Sintetico.h"
 #include "series/SpoglioSerie.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 using qntest::EstrazioneVuota;
 using qntest::ImpostaRuota;
@@ -148,3 +152,5 @@ TEST(SpoglioSerie, ComeIlGemelloSullArchivioReale) {
             EXPECT_EQ(a.terno, b.terno) << quanti;
         }
 }
+
+}  // namespace QN_FILE_PROVA

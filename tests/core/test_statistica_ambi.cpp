@@ -7,6 +7,10 @@
 #include "SinteticoStatistiche.h"
 #include "stats/StatisticaAmbi.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 using namespace qntest;
 using namespace qntest::stat;
@@ -319,3 +323,5 @@ TEST(StatisticaAmbi, CelleDellaGriglia) {
         ASSERT_FALSE(c.at(r, 0).sfondo);
     }
 }
+
+}  // namespace QN_FILE_PROVA

@@ -11,6 +11,10 @@
 #include "common/Avanzamento.h"
 #include "tenlotto/StatisticaDieci.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 namespace {
 
 using namespace qn;
@@ -203,3 +207,5 @@ TEST(StatisticaDieciReale, FattiNoti) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

@@ -6,6 +6,10 @@
 #include "SinteticoStatistiche.h"
 #include "stats/StatisticaElementi.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 using namespace qntest;
 using namespace qntest::stat;
@@ -527,3 +531,5 @@ TEST(StatisticaEstratti, CelleDeiDettagli) {
         }
     }
 }
+
+}  // namespace QN_FILE_PROVA

@@ -16,12 +16,16 @@
 #include "formations/MembriFormazione.h"
 #include "formations/StatisticheFormazione.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
 
 constexpr int T = ColonnaTutte;
-constexpr Sorte Sorti[] = {Sorte::Estratto, Sorte::Ambo, Sorte::Terno};
+constexpr SorteFormazione Sorti[] = {SorteFormazione::Estratto, SorteFormazione::Ambo, SorteFormazione::Terno};
 
 std::vector<int> Lista(Maschera90 m) {
     std::vector<int> v;
@@ -57,7 +61,7 @@ Gruppi DaNumeri(const std::vector<std::vector<int>>& numeri) {
     return DaMaschere(std::move(v));
 }
 
-TabelleFormazione Motore(const IndiceFormazioni& x, int32_t a, int32_t b, const Gruppi& g, Sorte s) {
+TabelleFormazione Motore(const IndiceFormazioni& x, int32_t a, int32_t b, const Gruppi& g, SorteFormazione s) {
     Avanzamento av;
     return CalcolaFormazione(x, a, b, g.maschere, s, av);
 }
@@ -75,7 +79,7 @@ int32_t UltimaDellAnno(int anno) {
     return u;
 }
 
-std::string Descrivi(const std::string& chi, Sorte s, int32_t a, int32_t b) {
+std::string Descrivi(const std::string& chi, SorteFormazione s, int32_t a, int32_t b) {
     return chi + " sorte " + std::to_string(int(s)) + " span " + std::to_string(a) + ".." + std::to_string(b);
 }
 
@@ -103,7 +107,7 @@ TEST(StatisticheFormazione, UgualeAlCalcoloPerRecordSullArchivioReale) {
     for (int i = 0; i < 4; ++i) spans.push_back(caso(s.primo, s.ultimo, 3000));
     for (const auto& m : MembriFormazione()) {
         const Gruppi g = DiMembro(m);
-        for (Sorte so : m.sorti)
+        for (SorteFormazione so : m.sorti)
             for (auto [a, b] : spans) {
                 const auto atteso = qntest::RiferimentoFormazione(s, a, b, g.liste, so);
                 ASSERT_EQ(Motore(x, a, b, g, so), atteso) << Descrivi(m.nome, so, a, b);
@@ -130,7 +134,7 @@ TEST(StatisticheFormazione, UgualeAlCalcoloPerRecordSuArchiviCasuali) {
             for (int i = 0; i < quanti; ++i) n.push_back(1 + int(gen() % 90));
         }
         const Gruppi g = DaNumeri(numeri);
-        for (Sorte so : Sorti)
+        for (SorteFormazione so : Sorti)
             for (int volta = 0; volta < 6; ++volta) {
                 int32_t a = s.primo + int32_t(gen() % s.quante());
                 int32_t b = a + int32_t(gen() % (s.ultimo - a + 1));
@@ -168,7 +172,7 @@ struct Sequenza {
     }
 };
 
-TabelleFormazione Definizioni(const Istantanea& s, int32_t a, int32_t b, const std::vector<Maschera90>& gruppi, Sorte so) {
+TabelleFormazione Definizioni(const Istantanea& s, int32_t a, int32_t b, const std::vector<Maschera90>& gruppi, SorteFormazione so) {
     const int G = int(gruppi.size());
     std::vector<std::array<Sequenza, ColonneFormazione>> seq(std::size_t(G) + 1);
     for (int32_t r = a; r <= b; ++r) {
@@ -233,7 +237,7 @@ struct Caso {
     const char* nome;
     std::vector<Ruote> archivio;
     std::vector<std::string> gruppi;  // list texts, read as the window reads them
-    Sorte sorte;
+    SorteFormazione sorte;
     std::vector<Atteso> attesi;
 };
 
@@ -248,47 +252,47 @@ TEST(StatisticheFormazione, CasiSuPiccoliArchivi) {
     const std::vector<Caso> casi{
         {"a wheel not drawn in a record leaves its delays as they are",
          {{{1, {1, 2, 30, 40, 50}}}, {{2, nulla}}, {{1, nulla}, {2, nulla}}},
-         {"1 2"}, Sorte::Ambo,
+         {"1 2"}, SorteFormazione::Ambo,
          {{0, BA, 1, 0, 1}, {0, CA, 2, 0, 0}, {0, T, 2, 0, 1}, {1, BA, 1, 0, 1}, {1, T, 2, 0, 1}}},
         {"a record with no wheel drawn advances only the all-groups all-wheels delay",
          {{{1, {1, 2, 30, 40, 50}}}, {}, {{1, nulla}}},
-         {"1 2"}, Sorte::Ambo,
+         {"1 2"}, SorteFormazione::Ambo,
          {{0, BA, 1, 0, 1}, {0, T, 1, 0, 1}, {1, BA, 1, 0, 1}, {1, T, 2, 0, 1}}},
         {"hits in the first and in the last record",
          {{{1, {1, 2, 30, 40, 50}}}, {{1, nulla}}, {{1, nulla}}, {{1, {2, 9, 1, 40, 50}}}},
-         {"1 2"}, Sorte::Ambo,
+         {"1 2"}, SorteFormazione::Ambo,
          {{0, BA, 0, 2, 2}, {1, T, 0, 2, 2}}},
         {"one group hit on two wheels in one record",
          {{{1, nulla}, {2, nulla}}, {{1, nulla}, {2, nulla}}, {{1, {1, 2, 3, 40, 50}}, {2, {1, 2, 60, 70, 80}}}},
-         {"1 2 3"}, Sorte::Ambo,
+         {"1 2 3"}, SorteFormazione::Ambo,
          {{0, BA, 0, 2, 3}, {0, CA, 0, 2, 1}, {0, T, 0, 2, 4}, {1, BA, 0, 2, 3}, {1, CA, 0, 2, 1}, {1, T, 0, 2, 4}}},
         {"two groups hit on one wheel",
          {{{1, nulla}}, {{1, {1, 2, 11, 12, 50}}}},
-         {"1 2", "11 12 13"}, Sorte::Ambo,
+         {"1 2", "11 12 13"}, SorteFormazione::Ambo,
          {{0, BA, 0, 1, 1}, {1, BA, 0, 1, 1}, {2, BA, 0, 1, 2}, {2, T, 0, 1, 2}}},
         {"a hit only on a later wheel than the first drawn one",
          {{{1, nulla}, {3, nulla}}, {{1, nulla}, {3, {1, 2, 60, 70, 80}}}},
-         {"1 2"}, Sorte::Ambo,
+         {"1 2"}, SorteFormazione::Ambo,
          {{0, BA, 2, 0, 0}, {0, FI, 0, 1, 1}, {0, T, 0, 1, 1}, {1, BA, 2, 0, 0}, {1, FI, 0, 1, 1}, {1, T, 0, 1, 1}}},
         {"estratto weights: one to five numbers of a group on a wheel",
          {{{1, {1, 2, 3, 4, 5}}, {2, {1, 2, 33, 44, 55}}, {3, {1, 22, 33, 44, 55}}}},
-         {"1 2 3 4 5 6"}, Sorte::Estratto,
+         {"1 2 3 4 5 6"}, SorteFormazione::Estratto,
          {{0, BA, 0, 0, 5}, {0, CA, 0, 0, 2}, {0, FI, 0, 0, 1}, {0, T, 0, 0, 8}, {1, T, 0, 0, 8}}},
         {"ambo weights 1, 3, 6, 10",
          {{{1, {1, 2, 3, 4, 5}}, {2, {1, 2, 3, 4, 55}}, {3, {1, 2, 3, 44, 55}}, {4, {1, 2, 33, 44, 55}}, {5, {1, 22, 33, 44, 55}}}},
-         {"1 2 3 4 5"}, Sorte::Ambo,
+         {"1 2 3 4 5"}, SorteFormazione::Ambo,
          {{0, BA, 0, 0, 10}, {0, CA, 0, 0, 6}, {0, FI, 0, 0, 3}, {0, 3, 0, 0, 1}, {0, 4, 1, 0, 0}, {0, T, 0, 0, 20}}},
         {"terno weights 1, 4, 10; two numbers are a miss",
          {{{1, {1, 2, 3, 4, 5}}, {2, {1, 2, 3, 4, 55}}, {3, {1, 2, 3, 44, 55}}, {4, {1, 2, 33, 44, 55}}}},
-         {"1 2 3 4 5"}, Sorte::Terno,
+         {"1 2 3 4 5"}, SorteFormazione::Terno,
          {{0, BA, 0, 0, 10}, {0, CA, 0, 0, 4}, {0, FI, 0, 0, 1}, {0, 3, 1, 0, 0}, {0, T, 0, 0, 15}}},
         {"a number repeated in a group or on a damaged wheel counts once",
          {{{1, {7, 7, 40, 50, 60}}}, {{1, {7, 8, 40, 50, 60}}}},
-         {"7 7 8"}, Sorte::Ambo,
+         {"7 7 8"}, SorteFormazione::Ambo,
          {{0, BA, 0, 1, 1}, {1, BA, 0, 1, 1}}},
         {"a wheel never drawn in the span",
          {{{1, {1, 2, 30, 40, 50}}}},
-         {"1 2"}, Sorte::Ambo,
+         {"1 2"}, SorteFormazione::Ambo,
          {{0, CA, 0, 0, 0}, {1, CA, 0, 0, 0}, {0, BA, 0, 0, 1}}},
     };
     for (const Caso& c : casi) {
@@ -325,7 +329,7 @@ TEST(StatisticheFormazione, UgualeAlleDefinizioni) {
         const auto x = CostruisciIndiceFormazioni(s);
         const int32_t a = s.primo + int32_t(gen() % s.quante());
         const int32_t b = a + int32_t(gen() % (s.ultimo - a + 1));
-        for (Sorte so : Sorti) {
+        for (SorteFormazione so : Sorti) {
             Avanzamento av;
             ASSERT_EQ(CalcolaFormazione(x, a, b, gruppi, so, av), Definizioni(s, a, b, gruppi, so))
                 << Descrivi("prova " + std::to_string(prova), so, a, b);
@@ -359,14 +363,14 @@ TEST(StatisticheFormazione, SommeSullArchivioReale) {
         for (const auto& gruppo : g.liste)
             for (int n : gruppo) ++volte[std::size_t(n)];
         const auto fuori = std::count(volte.begin() + 1, volte.end(), 0);
-        for (Sorte so : m.sorti) {
+        for (SorteFormazione so : m.sorti) {
             const auto t = Motore(x, s.primo, s.ultimo, g, so);
             int64_t gruppi = 0, ruote = 0;
             for (int i = 0; i < G; ++i) gruppi += t.Sor[i][T];
             for (int w = 0; w < NumeroRuote; ++w) ruote += t.Sor[G][w];
             EXPECT_EQ(t.Sor[G][T], gruppi) << m.nome;
             EXPECT_EQ(t.Sor[G][T], ruote) << m.nome;
-            if (so == Sorte::Estratto) {
+            if (so == SorteFormazione::Estratto) {
                 for (int w = 0; w < NumeroRuote; ++w) {
                     int64_t attese = 0;
                     for (int n = 1; n <= 90; ++n) attese += volte[std::size_t(n)] * uscite[w][std::size_t(n)];
@@ -379,10 +383,10 @@ TEST(StatisticheFormazione, SommeSullArchivioReale) {
             }
         }
         const auto& sorti = m.sorti;
-        if (std::find(sorti.begin(), sorti.end(), Sorte::Terno) == sorti.end()) continue;
+        if (std::find(sorti.begin(), sorti.end(), SorteFormazione::Terno) == sorti.end()) continue;
         for (int volta = 0; volta < 60; ++volta) {
             const int32_t r = s.primo + int32_t(gen() % s.quante());
-            const auto t = Motore(x, r, r, g, Sorte::Terno);
+            const auto t = Motore(x, r, r, g, SorteFormazione::Terno);
             for (int w = 0; w < NumeroRuote; ++w) {
                 int colpiti = 0;
                 for (int i = 0; i < G; ++i) colpiti += t.Sor[i][w] > 0;
@@ -395,14 +399,16 @@ TEST(StatisticheFormazione, SommeSullArchivioReale) {
 TEST(StatisticheFormazione, PesiDelleSorti) {
     const int64_t attesi[3][6] = {{0, 1, 2, 3, 4, 5}, {0, 0, 1, 3, 6, 10}, {0, 0, 0, 1, 4, 10}};
     for (int k = 1; k <= 3; ++k)
-        for (int c = 0; c <= 5; ++c) EXPECT_EQ(qntest::PesoSorte(c, static_cast<Sorte>(k)), attesi[k - 1][c]) << k << " " << c;
+        for (int c = 0; c <= 5; ++c) EXPECT_EQ(qntest::PesoSorte(c, static_cast<SorteFormazione>(k)), attesi[k - 1][c]) << k << " " << c;
 }
 
 TEST(StatisticheFormazione, SpanVuotoEFermata) {
     const auto& x = IndiceReale();
     const Gruppi g = DiMembro(MembriFormazione()[0]);
-    EXPECT_EQ(Motore(x, 100, 99, g, Sorte::Ambo), TabelleFormazione(9));
+    EXPECT_EQ(Motore(x, 100, 99, g, SorteFormazione::Ambo), TabelleFormazione(9));
     Avanzamento av;
     av.Ferma();
-    EXPECT_THROW(CalcolaFormazione(x, x.primo, x.ultimo, g.maschere, Sorte::Ambo, av), LavoroFermato);
+    EXPECT_THROW(CalcolaFormazione(x, x.primo, x.ultimo, g.maschere, SorteFormazione::Ambo, av), LavoroFermato);
 }
+
+}  // namespace QN_FILE_PROVA

@@ -17,11 +17,17 @@
 #include "archive/Istantanea.h"
 #include "archive/Record.h"
 #include "common/File.h"
+#include "tools/Cerchio.h"
+#include "tools/Contabilita.h"
 #include "tools/ElementiComuni.h"
 #include "tools/FormazioniNumeriche.h"
 #include "tools/Progressione.h"
 #include "tools/Sorte.h"
 #include "tools/Vincite.h"
+
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
 
 namespace {
 
@@ -707,7 +713,6 @@ TEST(ElementiComuni, Report) {
 
 }  // namespace
 
-#include "tools/Contabilita.h"
 
 namespace {
 
@@ -902,8 +907,6 @@ TEST(Contabilita, BilancioEFiltri) {
 
 }  // namespace
 
-#include "ArchivioReale.h"
-#include "tools/Cerchio.h"
 
 namespace {
 
@@ -1025,3 +1028,5 @@ TEST(Cerchio, ArchivioReale) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

@@ -24,6 +24,10 @@
 #include "superenalotto/StatisticaSuper.h"
 #include "superenalotto/TabelloneSuper.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 using qntest::IstantaneaSuperReale;
 
@@ -1055,3 +1059,5 @@ TEST(SuperTxt, RigheVuoteAllaFine) {
         EXPECT_EQ(accesso.NumeroEstrazioniSuper, 2) << k.testo;
     }
 }
+
+}  // namespace QN_FILE_PROVA

@@ -16,6 +16,10 @@
 #include "tenlotto/CatalogoSistemiDieci.h"
 #include "tenlotto/MembroOrtogonaleDieci.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -275,3 +279,5 @@ TEST(SviluppoDieci, BlocchiImmediati) {
     EXPECT_FALSE(fallito.errore.empty());
     EXPECT_FALSE(fallito.senzaBlocco);
 }
+
+}  // namespace QN_FILE_PROVA

@@ -8,6 +8,10 @@
 #include "series/SviluppoSerie.h"
 #include "series/TabellaCoppie.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 using qntest::EstrazioneVuota;
 using qntest::ImpostaRuota;
@@ -211,3 +215,5 @@ TEST(TabellaCoppie, UltimaEstrazionePerCoppia) {
     EXPECT_EQ(solo2.Ultima(0, 2), solo2.Mai());
     EXPECT_THROW(CalcolaTabellaCoppie(s, {1, 2}, {10, 10}, 1, 10), std::invalid_argument);
 }
+
+}  // namespace QN_FILE_PROVA

@@ -9,6 +9,10 @@
 #include "formations/MembriFormazione.h"
 #include "formations/TabellaFormazione.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -124,9 +128,9 @@ TEST(TabellaFormazione, StriscePerBlocco) {
     for (int c : {4, 5, 6, 10, 28, 29, 30}) EXPECT_TRUE(BloccoPari(c)) << c;
     for (int c : {1, 4, 28, 31}) EXPECT_TRUE(ColonnaRitardo(c));
     for (int c : {0, 2, 3, 30}) EXPECT_FALSE(ColonnaRitardo(c));
-    EXPECT_EQ(TitoloTabellaFormazione(Sorte::Ambo), "STATISTICA AMBO");
-    EXPECT_EQ(TitoloTabellaFormazione(Sorte::Terno), "STATISTICA TERNO");
-    EXPECT_EQ(TitoloTabellaFormazione(Sorte::Estratto), "STATISTICA ESTRATTO");
+    EXPECT_EQ(TitoloTabellaFormazione(SorteFormazione::Ambo), "STATISTICA AMBO");
+    EXPECT_EQ(TitoloTabellaFormazione(SorteFormazione::Terno), "STATISTICA TERNO");
+    EXPECT_EQ(TitoloTabellaFormazione(SorteFormazione::Estratto), "STATISTICA ESTRATTO");
 }
 
 namespace {
@@ -167,7 +171,7 @@ constexpr ColoreRGB Blu = ColoriCelle::Blu;
 // The table of "Decine" with two groups before a run, as the window opens it.
 TEST(TabellaFormazione, TabellaPrimaDellElaborazione) {
     const MembroFormazione& m = *TrovaMembroFormazione("Decine");
-    const TabellaCelle t = CelleTabellaFormazione(m, 2, Sorte::Terno, 700);
+    const TabellaCelle t = CelleTabellaFormazione(m, 2, SorteFormazione::Terno, 700);
     ASSERT_EQ(t.righe, 14);
     ASSERT_EQ(t.colonne, 10);
     EXPECT_EQ(t.righeFisse, 4);
@@ -268,3 +272,5 @@ TEST(TabellaFormazione, RigheDellElaborazione) {
         for (const auto& w : blocco) EXPECT_FALSE(w.has_value());
     EXPECT_EQ(EvidenziaRitardi(RiempimentoFormazione{}, 1, 0, Giallo).size(), 2u);
 }
+
+}  // namespace QN_FILE_PROVA

@@ -11,6 +11,10 @@
 #include "stats/TabelleStatistiche.h"
 #include "superenalotto/StatisticaSuper.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 namespace {
 
 using namespace qn;
@@ -229,3 +233,5 @@ TEST(TabelleStatisticheCelle, SerieDiUnaTabellaUtente) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

@@ -17,6 +17,10 @@
 #include "boards/IndiceAnni.h"
 #include "boards/TabelloneAnalitico.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -376,3 +380,5 @@ TEST(IndiceAnni, GrigliaDellAnno1946) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

@@ -14,6 +14,10 @@
 #include "boards/Evidenzia.h"
 #include "boards/TabelloneDinamico.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -491,3 +495,5 @@ TEST(TabelloneDinamico, LampeggioDeiMassimi) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

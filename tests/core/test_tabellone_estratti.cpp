@@ -4,6 +4,10 @@
 #include "SinteticoRuote.h"
 #include "stats/TabelloneEstratti.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 using qntest::EstrazioneVuota;
 using qntest::ImpostaRuota;
@@ -157,3 +161,5 @@ TEST(TabelloneEstratti, GrigliaDelRisultato) {
     EXPECT_EQ(vuota.at(2, 1).sfondo, chiaro);
     EXPECT_EQ(vuota(1, 1), "Ri=");
 }
+
+}  // namespace QN_FILE_PROVA

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 namespace {
 
 TEST(Testo, ValoreNumericoLeggeSoloLeCifreIniziali) {
@@ -172,3 +176,5 @@ TEST(Testo, Windows1252) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

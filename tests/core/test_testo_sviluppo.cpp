@@ -15,6 +15,10 @@
 #include "systems/TestoSviluppo.h"
 #include "tenlotto/MembroOrtogonaleDieci.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -204,3 +208,5 @@ TEST(TestoSviluppo, ColonneModificateNelloStato) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

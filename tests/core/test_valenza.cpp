@@ -4,6 +4,10 @@
 #include "SinteticoRuote.h"
 #include "stats/Valenza.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 using qntest::EstrazioneVuota;
 using qntest::ImpostaRuota;
@@ -244,3 +248,5 @@ TEST(Isocroni, GrigliaDelRisultato) {
     // No result: the heading alone.
     EXPECT_EQ(TabellaIsocroni({}, 0, false, false, ritardo).righe, 1);
 }
+
+}  // namespace QN_FILE_PROVA

@@ -16,6 +16,10 @@
 #include "common/File.h"
 #include "services/Avvio.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 using qntest::CartellaTemporanea;
 
@@ -219,3 +223,5 @@ TEST(VerificaArchivio, NuovaEstrazioneDopoRecordParziali) {
         EXPECT_NE(std::string(e.what()).find(TestoFileDanneggiati), std::string::npos);
     }
 }
+
+}  // namespace QN_FILE_PROVA

@@ -10,6 +10,10 @@
 #include "predictions/Riscontri.h"
 #include "predictions/VerificaPrevisioni.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 namespace {
 
 using qn::Data;
@@ -154,7 +158,7 @@ const std::string A46(46, '*'), A75(75, '*'), T61(61, '-');
 
 TEST(ReportPrevisione, UnaRuota) {
     const auto s = Piccolo();
-    const std::string data2 = qn::TestoDataBreve(s.data(2));
+    const std::string data2 = qn::TestoDataPrevisione(s.data(2));
     EXPECT_EQ(qn::ReportPrevisione(s, "1/1/2000", Letta(3), 1, 2),
               "Verifica Previsione del 1/1/2000 per la Ruota di Firenze\n" + A46 + "\nElementi : 12-45-7-80\n" + A75 +
                   "\n \nEstrazione del : " + data2 +
@@ -236,3 +240,5 @@ TEST(GraficoPrevisione, UnValorePerColpo) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

@@ -16,6 +16,10 @@
 #include "systems/VerificaSistemi.h"
 #include "systems/VoceSistema.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qn;
 
 namespace {
@@ -245,3 +249,5 @@ TEST(VerificaSistemi, RiduttoreConIntestazioneAlSuggerimento) {
     EXPECT_FALSE(e.ok());
     EXPECT_NE(e.Riassunto().find("non trovata"), std::string::npos) << e.Riassunto();
 }
+
+}  // namespace QN_FILE_PROVA

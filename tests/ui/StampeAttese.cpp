@@ -106,6 +106,13 @@ QString Elenco(const std::set<int>& s) {
 
 }  // namespace
 
+QStringList StampeConTabella() {
+    QStringList l;
+    for (const QFileInfo& fi : QDir(Cartella()).entryInfoList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name))
+        l << fi.completeBaseName();
+    return l;
+}
+
 QList<StampaAttesa> LeggiStampe(QStringList* errori) {
     QList<StampaAttesa> stampe;
     const QDir cartella(Cartella());
@@ -128,7 +135,7 @@ QList<StampaAttesa> LeggiStampe(QStringList* errori) {
                 continue;
             }
             ElementoStampa e{fi.fileName(), n, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7]};
-            if (e.elemento != QLatin1String("(foglio)") && !QRegularExpression(e.parole).isValid() && errori)
+            if (errori && e.elemento != QLatin1String("(foglio)") && !QRegularExpression(e.parole).isValid())
                 *errori << QStringLiteral("%1:%2: espressione \"%3\" non valida").arg(fi.fileName()).arg(n).arg(e.parole);
             s.righe << e;
         }

@@ -85,6 +85,9 @@ struct StampaAttesa {
 // Every file of the table; errors of form (a line without its eight fields, a regular
 // expression that does not read) go into `errori`.
 QList<StampaAttesa> LeggiStampe(QStringList* errori = nullptr);
+// The names of the printouts the folder holds a file for, without reading the files: this is
+// what every test process lists at its start.
+QStringList StampeConTabella();
 
 // A word of the file with its font as poppler reads it.
 struct ParolaStampata {

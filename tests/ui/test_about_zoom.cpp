@@ -14,6 +14,10 @@
 #include "ui/app/About.h"
 #include "ui/app/Zoom.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 namespace {
 
 // Whether `img` holds a pixel of exactly `colore` inside `zona`.
@@ -184,3 +188,5 @@ TEST(Zoom, EnlargesTheScreenAroundThePointer) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

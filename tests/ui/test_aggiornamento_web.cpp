@@ -27,6 +27,10 @@
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Stringhe.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -651,3 +655,5 @@ TEST(AggiornamentoWeb, PuliziaMancataDopoLaSostituzione) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

@@ -26,6 +26,10 @@
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Stringhe.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -451,3 +455,5 @@ TEST(GestioneArchiviPersonali, NormaleQuandoTornaAttiva) {
     f.area()->closeAllSubWindows();
     QCoreApplication::processEvents();
 }
+
+}  // namespace QN_FILE_PROVA

@@ -13,6 +13,10 @@
 #include "common/File.h"
 #include "settings/Impostazioni.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -119,3 +123,5 @@ TEST(ArchiviaEstrazione, AccodaERicostruisce) {
     EXPECT_TRUE(f.isEnabled());
     EXPECT_EQ(f.finestraConferma(), nullptr);
 }
+
+}  // namespace QN_FILE_PROVA

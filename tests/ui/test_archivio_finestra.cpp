@@ -45,6 +45,10 @@
 #include "ui/widgets/Stringhe.h"
 #include "ui/widgets/Cornici.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -1593,3 +1597,5 @@ TEST(ArchivioFinestra, PulsantiDellaModificaDuranteLaNavigazione) {
         EXPECT_EQ(qn::LeggiTutto(p.nazionale), primaNaz);
     }
 }
+
+}  // namespace QN_FILE_PROVA

@@ -57,6 +57,10 @@
 #include "ui/widgets/Cornici.h"
 #include "ui/widgets/Misure.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -1181,3 +1185,5 @@ TEST_F(ArchivioSuperFinestra, ComandiNelleCorniciConISuggerimenti) {
     EXPECT_EQ(a->Frame1->title(), QStringLiteral("Inserisci Ultima  Estrazione"));
     EXPECT_EQ(a->Frame2->title(), QStringLiteral("Aggiorna Archivio dal Web"));
 }
+
+}  // namespace QN_FILE_PROVA

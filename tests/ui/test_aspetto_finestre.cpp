@@ -34,6 +34,10 @@
 #include "ui/widgets/Cornici.h"
 #include "ui/widgets/Misure.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 using namespace qntestui;
 
@@ -479,3 +483,5 @@ TEST_F(AspettoFinestre, AlSuoPostoAncheConAltreFinestreAperte) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

@@ -27,6 +27,10 @@
 #include "ui/widgets/Cornici.h"
 #include "ui/widgets/MisuraEsterna.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 namespace {
 
 using qnui::Esito;
@@ -516,3 +520,5 @@ TEST(SlotFinestreUi, UserTablesAndFailedCreationFreeTheirSlot) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

@@ -35,6 +35,10 @@
 #include "ui/app/Avvio.h"
 #include "ui/app/Programma.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -767,3 +771,5 @@ TEST(AvvioFile, DiscoPienoNelMessaggio) {
     EXPECT_EQ(QString::fromUtf8(letto),
               MessaggioCartellaNonScrivibile(cartella.path(), QString::fromLocal8Bit(std::strerror(ENOSPC))));
 }
+
+}  // namespace QN_FILE_PROVA

@@ -31,6 +31,10 @@
 #include "ui/widgets/Stringhe.h"
 #include "ui/widgets/Cornici.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -546,3 +550,5 @@ TEST_F(FinestraBackup, SopraUnaFinestraMassimizzataSiApreConLaCornice) {
     EXPECT_TRUE(cornice->rect().contains(nellaCornice));
     EXPECT_EQ(b->size(), b->minimumSize());
 }
+
+}  // namespace QN_FILE_PROVA

@@ -8,6 +8,10 @@
 
 #include "ui/widgets/Caratteri.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -44,3 +48,5 @@ TEST(Lingua, PulsantiStandardInItaliano) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

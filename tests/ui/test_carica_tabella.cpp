@@ -10,6 +10,10 @@
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using qnui::CaricaCella;
 using qnui::CaricaCelle;
 using qnui::CaricaRighe;
@@ -248,3 +252,5 @@ TEST(CaricaTabella, QuattromilaRigheInFretta) {
     EXPECT_EQ(g.cellForeColor(4006, 2), QColor(Qt::white));
     EXPECT_EQ(g.rowHeight(4006), qnui::px(300));
 }
+
+}  // namespace QN_FILE_PROVA

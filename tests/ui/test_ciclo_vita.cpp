@@ -42,6 +42,10 @@
 #include "ui/widgets/Messaggi.h"
 #include "common/File.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -585,3 +589,5 @@ TEST(CicloProgramma, FineForzataConDocumentoNonSalvato) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

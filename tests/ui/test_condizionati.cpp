@@ -31,6 +31,10 @@
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stampante.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -354,3 +358,5 @@ TEST_F(SistemiLottoFinestra, UnoSviluppoInterrottoLasciaLaFinestraUsabile) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

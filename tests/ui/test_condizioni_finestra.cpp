@@ -46,6 +46,10 @@
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -132,7 +136,7 @@ protected:
         for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
         return l;
     }
-    static bool Verde(QPushButton* b) { return b->palette().color(QPalette::Button) == ::Verde; }
+    static bool Verde(QPushButton* b) { return b->palette().color(QPalette::Button) == QN_FILE_PROVA::Verde; }
     static bool Rosso(QPushButton* b) { return b->palette().color(QPalette::Button) == QColor(255, 0, 0); }
     // Counters as shown: "ESTRATTI" ... "SESTINE", then "Elementi Indovinati".
     static QStringList Contatori(Condizionati* w) {
@@ -861,3 +865,5 @@ TEST_F(CondizioniFinestra, UnSistemaCaricatoPortaSoloLeSueCondizioni) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

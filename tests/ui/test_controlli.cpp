@@ -20,6 +20,10 @@
 #include "ui/widgets/Controlli.h"
 #include "ui/widgets/Misure.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 TEST(Controlli, OgniControlloNelPadreAlPostoDatoInTwips) {
@@ -376,3 +380,5 @@ TEST(Controlli, MisurePerTestoSeguonoCarattereETesto) {
         }
     }
 }
+
+}  // namespace QN_FILE_PROVA

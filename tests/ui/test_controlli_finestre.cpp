@@ -23,6 +23,10 @@
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 using namespace qntestui;
 
@@ -38,7 +42,7 @@ TEST(TabellaControlli, OgniRigaSiLegge) {
     int righe = 0;
     for (const FinestraControlli& f : finestre) {
         righe += int(f.righe.size());
-        EXPECT_TRUE(f.finestra == qnui::FinestraProgramma::NomeFinestra() || RigaFinestra(f.finestra))
+        EXPECT_TRUE(f.finestra == qnui::FinestraProgramma::NomeFinestra() || qntestui::RigaFinestra(f.finestra))
             << f.finestra.toStdString() << ": nessuna riga nella tabella delle finestre";
         for (const ControlloAtteso& r : f.righe)
             if (!r.stato.isEmpty()) {
@@ -233,7 +237,7 @@ protected:
             Dimensiona();
             return guasti;
         }
-        const FinestraAttesa* r = RigaFinestra(nome);
+        const FinestraAttesa* r = qntestui::RigaFinestra(nome);
         if (!r) return {QStringLiteral("nessuna riga nella tabella delle finestre")};
         RispondiMessaggi risposte(QMessageBox::Yes);
         bool vista = false;
@@ -293,3 +297,5 @@ INSTANTIATE_TEST_SUITE_P(Finestre, ControlliFinestra, ::testing::ValuesIn(Finest
                          [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

@@ -24,6 +24,10 @@
 #include "Supporto.h"
 #include "ui/widgets/Cornici.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 TEST(Cornici, SoloIControlliTagliatiScorrono) {
@@ -347,3 +351,5 @@ TEST(Cornici, RipristinataSoloLeBarreCheServono) {
         vedi("ripristinata", k.verticale);
     }
 }
+
+}  // namespace QN_FILE_PROVA

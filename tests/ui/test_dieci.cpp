@@ -42,6 +42,10 @@
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Cornici.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 using namespace qntestui;
 
@@ -413,3 +417,5 @@ TEST_F(Dieci, SenzaArchivioSerie) {
     ControllaEvidenze(a, 0, 0, {});
     EXPECT_FALSE(QFile::exists(serie));
 }
+
+}  // namespace QN_FILE_PROVA

@@ -35,6 +35,10 @@
 #include "usertables/Formazioni.h"
 #include "ui/widgets/Cornici.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -393,3 +397,5 @@ TEST_F(DieciStatFinestra, UnaEstrazioneRifiutataLasciaLaTabellaPrecedente) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

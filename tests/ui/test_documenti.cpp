@@ -28,6 +28,10 @@
 #include "ui/services/frmNotePad.h"
 #include "ui/widgets/Cornici.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -404,3 +408,5 @@ TEST(Documenti, VociDelMenu) {
     EXPECT_FALSE(salva->isEnabled());
     EXPECT_FALSE(stampa->isEnabled());
 }
+
+}  // namespace QN_FILE_PROVA

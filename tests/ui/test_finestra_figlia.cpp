@@ -9,6 +9,10 @@
 #include "ui/app/MenuPrincipale.h"
 #include "ui/app/PannelloRicerca.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -63,3 +67,5 @@ TEST(FinestraFiglia, CicloDiVita) {
     EXPECT_TRUE(f.area()->subWindowList().isEmpty());
     EXPECT_EQ(f.testoAiuto(), FinestraProgramma::TestoAiutoPredefinito());
 }
+
+}  // namespace QN_FILE_PROVA

@@ -47,6 +47,10 @@
 #include "ui/widgets/Stringhe.h"
 #include "ui/widgets/Cornici.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -64,7 +68,7 @@ std::vector<qn::Maschera90> Gruppi(const qn::MembroFormazione& m) {
 
 // What the table must show: the engine's cells over a span of a snapshot.
 qn::RiempimentoFormazione Atteso(const qn::Istantanea& s, int32_t inizio, int32_t fine, const qn::MembroFormazione& m,
-                                 qn::Sorte sorte) {
+                                 qn::SorteFormazione sorte) {
     const auto x = qn::CostruisciIndiceFormazioni(s);
     qn::Avanzamento av;
     return qn::RiempiTabellaFormazione(qn::CalcolaFormazione(x, inizio, fine, Gruppi(m), sorte, av));
@@ -184,7 +188,7 @@ TEST_F(FinestreFormazione, AperturaDaMenu) {
         EXPECT_EQ(g->TextMatrix(2, 2), QStringLiteral("Sto ="));
         EXPECT_EQ(g->TextMatrix(13, 0), QStringLiteral("VE"));
         EXPECT_EQ(w->List1->item(0)->text(), a.voce0);
-        ControllaFigure(g, Atteso(*f_->sessione().archivio(), f_->sessione().inizio(), f_->sessione().fine(), *m, qn::Sorte::Ambo));
+        ControllaFigure(g, Atteso(*f_->sessione().archivio(), f_->sessione().inizio(), f_->sessione().fine(), *m, qn::SorteFormazione::Ambo));
         auto* s = CorniceDi(w);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->width(), px(a.larghezza));
@@ -207,7 +211,7 @@ TEST_F(FinestreFormazione, AperturaDaMenu) {
 TEST_F(FinestreFormazione, IntervalloEtichetteEFigure) {
     auto* w = Apri("Figure");
     const auto* m = qn::TrovaMembroFormazione("Figure");
-    const auto prima = Atteso(*f_->sessione().archivio(), f_->sessione().inizio(), f_->sessione().fine(), *m, qn::Sorte::Ambo);
+    const auto prima = Atteso(*f_->sessione().archivio(), f_->sessione().inizio(), f_->sessione().fine(), *m, qn::SorteFormazione::Ambo);
     Intervallo(1000, 3000);
     EXPECT_EQ(w->Label2->text(), f_->pannelloRicerca()->testoInizio());
     EXPECT_EQ(w->Label3->text(), f_->pannelloRicerca()->testoFine());
@@ -216,12 +220,12 @@ TEST_F(FinestreFormazione, IntervalloEtichetteEFigure) {
     ControllaFigure(w->MSFlexGrid1, prima);
     Premi(w->Command1[2]);
     EXPECT_EQ(w->MSFlexGrid1->TextMatrix(0, 1), QStringLiteral("STATISTICA TERNO"));
-    ControllaFigure(w->MSFlexGrid1, Atteso(*f_->sessione().archivio(), 1000, 3000, *m, qn::Sorte::Terno));
+    ControllaFigure(w->MSFlexGrid1, Atteso(*f_->sessione().archivio(), 1000, 3000, *m, qn::SorteFormazione::Terno));
     Intervallo(3000, 3000);
     EXPECT_EQ(w->Label4->text(), QStringLiteral("Estrazioni Analizzate : 1"));
     Premi(w->Command1[3]);
     EXPECT_EQ(w->MSFlexGrid1->TextMatrix(0, 1), QStringLiteral("STATISTICA ESTRATTO"));
-    ControllaFigure(w->MSFlexGrid1, Atteso(*f_->sessione().archivio(), 3000, 3000, *m, qn::Sorte::Estratto));
+    ControllaFigure(w->MSFlexGrid1, Atteso(*f_->sessione().archivio(), 3000, 3000, *m, qn::SorteFormazione::Estratto));
 }
 
 // The archive kind and the range labels are as wide as their texts, at every range:
@@ -262,7 +266,7 @@ TEST_F(FinestreFormazione, ArchivioPersonaleInUso) {
               QStringLiteral("Estrazioni Analizzate : ") + QString::number(f_->sessione().fine() + 1 - f_->sessione().inizio()));
     Premi(w->Command1[1]);
     const auto s = qn::CaricaIstantanea(percorso.toStdString());
-    ControllaFigure(w->MSFlexGrid1, Atteso(s, 1, 300, *m, qn::Sorte::Ambo));
+    ControllaFigure(w->MSFlexGrid1, Atteso(s, 1, 300, *m, qn::SorteFormazione::Ambo));
     // The cage reads back from the personal archive's last record.
     Premi(w->Command1[6]);
     EXPECT_EQ(w->MSFlexGrid2->TextMatrix(1, 0), QStringLiteral("300"));
@@ -334,7 +338,7 @@ TEST_F(FinestreFormazione, EvidenziaEOrdina) {
         auto* w = Apri(nome);
         FlexGrid* g = w->MSFlexGrid1;
         const auto* m = qn::TrovaMembroFormazione(nome);
-        const auto r = Atteso(*f_->sessione().archivio(), 1, 500, *m, qn::Sorte::Ambo);
+        const auto r = Atteso(*f_->sessione().archivio(), 1, 500, *m, qn::SorteFormazione::Ambo);
         Scrivi(w->text1, QStringLiteral("12/5"));
         Premi(w->Command3);
         for (int c = 1; c < g->cols(); c += 3)
@@ -621,14 +625,14 @@ TEST_F(FinestreFormazione, MembroDiSoliDati) {
     m.titolo = "PROVA";
     m.voci = {"1 2", "3 4 5 6 7", "88 89 90 1"};
     m.prefisso = "PR.";
-    m.sorti = {qn::Sorte::Ambo, qn::Sorte::Estratto};
+    m.sorti = {qn::SorteFormazione::Ambo, qn::SorteFormazione::Estratto};
     m.sinistraElaboraSerie = 6720;
     m.listaASpunte = true;
     auto* w = FinestraFormazione::Apri(f_.get(), m);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->MSFlexGrid1->cols(), 13);
     EXPECT_EQ(w->MSFlexGrid1->TextMatrix(1, 7), QStringLiteral("PR.3"));
-    ControllaFigure(w->MSFlexGrid1, Atteso(*f_->sessione().archivio(), f_->sessione().inizio(), f_->sessione().fine(), m, qn::Sorte::Ambo));
+    ControllaFigure(w->MSFlexGrid1, Atteso(*f_->sessione().archivio(), f_->sessione().inizio(), f_->sessione().fine(), m, qn::SorteFormazione::Ambo));
     // No terno and no cage: the user finds neither button.
     EXPECT_FALSE(qntestui::CliccaComeUtente(w->Command1[2]));
     EXPECT_FALSE(qntestui::CliccaComeUtente(w->Command1[6]));
@@ -638,7 +642,7 @@ TEST_F(FinestreFormazione, MembroDiSoliDati) {
     EXPECT_EQ(w->Combo1, nullptr);
     Premi(w->Command1[3]);
     ControllaFigure(w->MSFlexGrid1,
-                    Atteso(*f_->sessione().archivio(), f_->sessione().inizio(), f_->sessione().fine(), m, qn::Sorte::Estratto));
+                    Atteso(*f_->sessione().archivio(), f_->sessione().inizio(), f_->sessione().fine(), m, qn::SorteFormazione::Estratto));
 
     for (int i = 0; i < 3; ++i) EXPECT_EQ(w->List1->item(i)->checkState(), Qt::Unchecked);
     ASSERT_TRUE(qntestui::SpuntaComeUtente(w->List1, 0));
@@ -677,7 +681,7 @@ TEST_F(FinestreFormazione, FinestreAGrigliaDaMenu) {
         EXPECT_EQ(g->TextMatrix(1, g->cols() - 4), qs(m->prefisso) + QString::number(G));
         EXPECT_EQ(g->TextMatrix(1, g->cols() - 1), QStringLiteral("Per Ruota"));
         ControllaFigure(g, Atteso(*f_->sessione().archivio(), f_->sessione().inizio(), f_->sessione().fine(), *m,
-                                  qn::Sorte::Ambo));
+                                  qn::SorteFormazione::Ambo));
         ASSERT_EQ(w->List1->count(), G);
         EXPECT_EQ(w->List1->item(0)->text(), qs(qn::VociListaMembro(*m).front()));
         // A tick box on every item, none ticked, or no box at all.
@@ -688,7 +692,7 @@ TEST_F(FinestreFormazione, FinestreAGrigliaDaMenu) {
                 EXPECT_EQ(spunta.value<Qt::CheckState>(), Qt::Unchecked) << nome << " " << i;
             }
         }
-        const bool terno = std::find(m->sorti.begin(), m->sorti.end(), qn::Sorte::Terno) != m->sorti.end();
+        const bool terno = std::find(m->sorti.begin(), m->sorti.end(), qn::SorteFormazione::Terno) != m->sorti.end();
         EXPECT_EQ(qntestui::VistoDallUtente(w->Command1[2]), terno) << nome;
         EXPECT_FALSE(qntestui::VistoDallUtente(w->Command1[6])) << nome;
         EXPECT_EQ(w->Command1[6]->text(), QStringLiteral("Gabbie"));
@@ -811,3 +815,5 @@ TEST_F(FinestreFormazione, StampaSullaPredefinita) {
     }
     EXPECT_TRUE(risposte_->testi.isEmpty()) << risposte_->testi.join(QStringLiteral(" | ")).toStdString();
 }
+
+}  // namespace QN_FILE_PROVA

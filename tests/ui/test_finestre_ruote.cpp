@@ -43,6 +43,10 @@
 #include "ui/widgets/Stampante.h"
 #include "ui/widgets/Cornici.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -965,3 +969,5 @@ TEST_F(FinestreRuote, CapogiocoSenzaFormazioni) {
     EXPECT_EQ(w->List1->count(), 1);
     QFile::remove(percorso);
 }
+
+}  // namespace QN_FILE_PROVA

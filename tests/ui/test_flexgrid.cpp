@@ -21,6 +21,10 @@
 #include <utility>
 #include <vector>
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using qnui::FlexGrid;
 
 namespace {
@@ -866,3 +870,5 @@ TEST(FlexGrid, QuotaDellUnitaConLeUltimeLarghezze) {
     Attendi();
     for (int c = 0; c < 5; ++c) EXPECT_EQ(g.colWidth(c), colonna) << c;
 }
+
+}  // namespace QN_FILE_PROVA

@@ -12,6 +12,10 @@
 #include "ui/app/Programma.h"
 #include "ui/app/PannelloRicerca.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -212,3 +216,5 @@ TEST_F(FrecceSpin, NelleProgressioniLaFrecciaInAltoAbbassaIlValore) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

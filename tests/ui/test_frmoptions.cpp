@@ -34,6 +34,10 @@
 #include "ui/widgets/Messaggi.h"
 #include "ui/widgets/Cornici.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -672,3 +676,5 @@ TEST(frmOptions, TestiLunghiDelFileInteri) {
     QTest::keyClicks(a.casella("Text15"), QString(50, QLatin1Char('x')));
     EXPECT_EQ(a.testo("Text15").toStdString(), std::string(40, 'x'));
 }
+
+}  // namespace QN_FILE_PROVA

@@ -12,6 +12,10 @@
 #include "ui/widgets/GraficoBarre.h"
 #include "ui/widgets/Misure.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -128,3 +132,5 @@ TEST(GraficoBarre, MolteBarreConLeEtichetteLeggibili) {
         EXPECT_EQ(Sovrapposte(viste), QStringList()) << c.barre;
     }
 }
+
+}  // namespace QN_FILE_PROVA

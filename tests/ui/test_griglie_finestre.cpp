@@ -13,6 +13,10 @@
 #include "StatiControlli.h"
 #include "Supporto.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qntestui;
 
 namespace {
@@ -33,7 +37,7 @@ TEST(TabellaGriglie, OgniRigaSiLegge) {
     QSet<QString> griglie;
     for (const FinestraGriglie& f : finestre) {
         righe += int(f.righe.size());
-        EXPECT_TRUE(f.finestra == qnui::FinestraProgramma::NomeFinestra() || RigaFinestra(f.finestra))
+        EXPECT_TRUE(f.finestra == qnui::FinestraProgramma::NomeFinestra() || qntestui::RigaFinestra(f.finestra))
             << f.finestra.toStdString() << ": nessuna riga nella tabella delle finestre";
         for (const GrigliaAttesa& r : f.righe) {
             griglie.insert(f.finestra + QLatin1Char('/') + r.contenitore + QLatin1Char('/') + r.chi());
@@ -123,3 +127,5 @@ INSTANTIATE_TEST_SUITE_P(Finestre, GriglieFinestra, ::testing::ValuesIn(Finestre
                          [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

@@ -35,6 +35,10 @@
 #include "ui/services/ServiziProgramma.h"
 #include "ui/widgets/Stringhe.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -406,3 +410,5 @@ TEST(ScrivaniaGuida, RiduciAdIconaLasciaLaFinestraPrincipale) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return esposte(true); }, 15000));
     EXPECT_TRUE(p.f->windowHandle()->isExposed());
 }
+
+}  // namespace QN_FILE_PROVA

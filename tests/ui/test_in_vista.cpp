@@ -56,6 +56,10 @@
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/MisuraEsterna.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -1185,3 +1189,5 @@ TEST_F(InVista, CorniceTagliataScorreSoloDaQuelLato) {
 TEST_F(CornicePiena, CorniceTagliataScorreSoloDaQuelLato) {
     ScorreSoloDoveTagliata([this](const char* v) { return apri(v); }, f.get(), {"mnuDecine", "mnuNazionale"});
 }
+
+}  // namespace QN_FILE_PROVA

@@ -36,6 +36,10 @@
 #include "ui/tools/Progressioninew.h"
 #include "ui/widgets/Cornici.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -316,3 +320,5 @@ TEST(ParoleSbagliate, IngleseELettereTriple) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

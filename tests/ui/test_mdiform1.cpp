@@ -27,6 +27,10 @@
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Misure.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 TEST(FinestraProgramma, AvvioSullArchivioReale) {
@@ -376,3 +380,5 @@ TEST(FinestraProgramma, SalvaSerieDallaFinestraSerie) {
     EXPECT_EQ(f.sessione().numeriSerie()[2], 15);
     EXPECT_EQ(f.sessione().numeriSerie()[3], 0);
 }
+
+}  // namespace QN_FILE_PROVA

@@ -22,6 +22,10 @@
 #include "ui/app/MenuPrincipale.h"
 #include "ui/widgets/Misure.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using qnui::MenuPrincipale;
 
 namespace {
@@ -535,5 +539,7 @@ TEST_F(MenuTest, ComandiSenzaEffettoSpentiEPostaSenzaProgramma) {
     ASSERT_TRUE(scelta);
     EXPECT_EQ(messaggi.testi, QStringList());
 }
+
+}  // namespace QN_FILE_PROVA
 
 #include "test_menu.moc"

@@ -30,6 +30,10 @@
 #include "common/File.h"
 #include "settings/Impostazioni.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using qnui::MenuPrincipale;
 
 // Catches every address handed to the desktop, so that nothing is really opened.
@@ -530,5 +534,7 @@ TEST(ColoriSfondo, SettingsValueIsRedPlus256GreenPlus65536Blue) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA
 
 #include "test_menu_dinamici.moc"

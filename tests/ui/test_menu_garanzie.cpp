@@ -22,6 +22,10 @@
 #include "ui/app/MenuPrincipale.h"
 #include "ui/widgets/Cornici.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -114,3 +118,5 @@ TEST_F(MenuProgramma, OgniVoceAttivaApreLaSuaFinestra) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

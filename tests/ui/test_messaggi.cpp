@@ -14,6 +14,10 @@
 #include "common/File.h"
 #include "ui/widgets/Messaggi.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -118,3 +122,5 @@ TEST(Messaggi, ScritturaFallita) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

@@ -22,6 +22,10 @@
 #include "ui/archive/Mini3.h"
 #include "ui/widgets/FlexGrid.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -336,3 +340,5 @@ TEST_F(Mini3Test, IconaArchivio) {
     ChiudiIconaArchivio(f_);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+}  // namespace QN_FILE_PROVA

@@ -24,6 +24,10 @@
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/MisuraEsterna.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -151,3 +155,5 @@ TEST_F(MisureDallaCornice, OgniFinestraDallaSuaCornice) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+
+}  // namespace QN_FILE_PROVA

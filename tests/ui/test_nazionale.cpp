@@ -23,6 +23,10 @@
 #include "ui/widgets/Cornici.h"
 #include "usertables/Formazioni.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -275,3 +279,5 @@ TEST_F(NazionaleFinestra, RitardiDelleTabelleUtente) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

@@ -21,6 +21,10 @@
 #include "ui/app/frmOptions.h"
 #include "ui/widgets/Stringhe.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -327,3 +331,5 @@ TEST(PannelloRicerca, OpzioniSpostanoSoloLInizio) {
     EXPECT_EQ(p->FineIntervallo(), N() - 18);
     EXPECT_EQ(p->findChild<QScrollBar*>(QStringLiteral("VScroll1"))->value(), 5);
 }
+
+}  // namespace QN_FILE_PROVA

@@ -53,6 +53,10 @@
 #include "ui/widgets/Stringhe.h"
 #include "ui/widgets/Cornici.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -816,3 +820,5 @@ TEST_F(PresenzeTop, ProspettoCentenariSegueLaLarghezza) {
 
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

@@ -48,6 +48,10 @@
 #include "ui/widgets/Stampante.h"
 #include "ui/widgets/VistaRighe.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -737,3 +741,4 @@ TEST_F(PrevisioneStatistica, Nostradamus) {
 
 }  // namespace
 
+}  // namespace QN_FILE_PROVA

@@ -47,6 +47,10 @@
 #include "ui/widgets/VistaRighe.h"
 #include "ui/widgets/Cornici.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -515,7 +519,7 @@ TEST_F(Previsioni, GestioneVerifiche) {
                               .arg(estratti[1])
                               .arg(estratti[3]);
     EXPECT_TRUE(testo.contains(linea)) << testo.toStdString();
-    EXPECT_EQ(testo, qs(qn::ReportPrevisione(*s, qn::TestoDataBreve(s->data(base)),
+    EXPECT_EQ(testo, qs(qn::ReportPrevisione(*s, qn::TestoDataPrevisione(s->data(base)),
                                              qn::LeggiRigaPrevisione(g->List2->item(0)->text().toStdString()), base,
                                              base + 25)));
 
@@ -645,3 +649,5 @@ TEST_F(Previsioni, RigheDiNovantaNumeriScorronoNellaLoroLista) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

@@ -38,6 +38,10 @@
 #include "ui/widgets/Cornici.h"
 #include "ui/widgets/FlexGrid.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 using qntestui::CliccaComeUtente;
 
@@ -237,3 +241,5 @@ TEST(PuliziaRimandata, OgniScrittoreDiceLaModificaEseguitaEIlProgrammaProsegue) 
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+
+}  // namespace QN_FILE_PROVA

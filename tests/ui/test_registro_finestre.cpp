@@ -20,6 +20,10 @@
 #include "ui/widgets/Stringhe.h"
 #include "ui/widgets/Cornici.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -123,3 +127,5 @@ TEST_F(RegistroFinestre, LaSchedinaSpegneLaVoceDellaSchedinaLotto) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

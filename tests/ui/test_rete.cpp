@@ -6,6 +6,10 @@
 #include "ServerProva.h"
 #include "ui/widgets/Rete.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -132,3 +136,5 @@ TEST(Rete, RimandoSoloAlloStessoServer) {
     EXPECT_EQ(giro.errore, QStringLiteral("Scaricamento rifiutato: troppi reindirizzamenti dal server 127.0.0.1"))
         << giro.errore.toStdString() << " " << giro.stato;
 }
+
+}  // namespace QN_FILE_PROVA

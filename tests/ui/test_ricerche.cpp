@@ -43,6 +43,10 @@
 #include "ui/widgets/Stampante.h"
 #include "ui/widgets/Cornici.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 using qntestui::AttendiFineLavoro;
 
@@ -675,3 +679,5 @@ TEST_F(RicercheUi, GuidaDelleFinestre) {
     EXPECT_TRUE(GuidaAperta(f_.get())->vistaArgomento());
     EXPECT_FALSE(risposte.testi.contains(QStringLiteral("Argomento non trovato")));
 }
+
+}  // namespace QN_FILE_PROVA

@@ -31,6 +31,10 @@
 #include "ui/formations/FinestraFormazione.h"
 #include "ui/widgets/FlexGrid.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -211,3 +215,5 @@ TEST_F(ScrivaniaRisoluzione, CambiaLaRisoluzioneDelloSchermo) {
 }
 
 #endif  // xcb/randr.h
+
+}  // namespace QN_FILE_PROVA

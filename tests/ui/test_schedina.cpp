@@ -56,6 +56,10 @@
 #include "ui/widgets/Urna.h"
 #include "ui/widgets/Cornici.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 using Tipo = StampanteRegistrata::Tipo;
 
@@ -1032,3 +1036,5 @@ TEST_F(SchedinaLotto, ImportaSchedinaScansioneGrandeEIntestazioneEnorme) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

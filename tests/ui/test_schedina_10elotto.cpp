@@ -40,6 +40,10 @@
 #include "ui/widgets/Cornici.h"
 #include "ui/widgets/Stampante.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 using Tipo = StampanteRegistrata::Tipo;
 
@@ -456,3 +460,5 @@ TEST_F(ProntuarioESchedinaDieci, UnGuastoDuranteIlGiro) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

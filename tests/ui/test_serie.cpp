@@ -56,6 +56,10 @@
 #include "ui/widgets/Stampante.h"
 #include "ui/widgets/Cornici.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 using qntestui::AttendiFineLavoro;
 
@@ -828,3 +832,5 @@ TEST_F(SerieUi, SviluppoDiVentiNumeri) {
         EXPECT_LE(g->width(), std::max(px(480 + colonne[k]), serve) + 1);
     }
 }
+
+}  // namespace QN_FILE_PROVA

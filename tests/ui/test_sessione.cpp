@@ -12,6 +12,10 @@
 #include "ui/app/PannelloRicerca.h"
 #include "ui/app/Sessione.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -160,3 +164,5 @@ TEST(Sessione, ArchivioEImpostazioni) {
     s.impostaOccupato(false);
     EXPECT_EQ(occupato.count(), 2);
 }
+
+}  // namespace QN_FILE_PROVA

@@ -52,6 +52,10 @@
 #include "ui/widgets/Cornici.h"
 #include "ui/widgets/MisuraEsterna.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -946,3 +950,5 @@ TEST_F(ScrivaniaSistemiDieci, FinestreDelleCondizioniConLaCorniceNelloSchermo) {
     EXPECT_TRUE(fuori.isEmpty()) << fuori.size() << " aperture su " << aperture << " fuori dallo schermo:\n"
                                  << fuori.join(QLatin1Char('\n')).toStdString();
 }
+
+}  // namespace QN_FILE_PROVA

@@ -41,6 +41,10 @@
 #include "ui/widgets/MisuraEsterna.h"
 #include "ui/widgets/Misure.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -683,3 +687,5 @@ TEST_F(SistemiSuperFinestra, RigaLotto) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

@@ -45,6 +45,10 @@
 #include "ui/widgets/Urna.h"
 #include "ui/widgets/Cornici.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -647,3 +651,5 @@ TEST_F(SpoglioSuperFinestra, PagineDellElenco) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

@@ -43,6 +43,10 @@
 #include "ui/widgets/Stringhe.h"
 #include "ui/widgets/Cornici.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 using Tipo = StampanteRegistrata::Tipo;
 using qntestui::ImmaginiPdf;
@@ -907,3 +911,5 @@ TEST_F(StampeLeggibili, OgniFinestraStampaParoleSeparate) {
     EXPECT_GE(lette.count(QStringLiteral("StampaEstrazioni")), 2);
     for (const char* n : {"TopAmbi", "Tabellone"}) EXPECT_TRUE(griglieLette.contains(QString::fromLatin1(n))) << n;
 }
+
+}  // namespace QN_FILE_PROVA

@@ -11,6 +11,10 @@
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Stampante.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 using Tipo = StampanteRegistrata::Tipo;
 
@@ -322,3 +326,5 @@ TEST(StampaGriglia, OgniPaginaProsegueSottoLaTestata) {
     EXPECT_EQ(qntestui::ValoriFuoriIntestazione(disegnati, qntestui::TabellaDi(g), &letta), QStringList());
     EXPECT_TRUE(letta);
 }
+
+}  // namespace QN_FILE_PROVA

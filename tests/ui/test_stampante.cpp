@@ -18,6 +18,10 @@
 #include "ui/archive/StampaEstrazioni.h"
 #include "ui/widgets/Stampante.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 using qntestui::PaginePdf;
 using qntestui::PosizionePdf;
@@ -412,3 +416,5 @@ TEST(StampaEstrazioni, ArchivioPiccolo) {
     p.f->area()->closeAllSubWindows();
     QCoreApplication::processEvents();
 }
+
+}  // namespace QN_FILE_PROVA

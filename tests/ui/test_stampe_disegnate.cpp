@@ -44,6 +44,10 @@
 #include "ui/widgets/FlexGrid.h"
 #include "ui/widgets/Stringhe.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 using namespace qntestui;
 
@@ -373,7 +377,7 @@ TEST_P(StampeDisegnate, ComeIlDisegno) {
 
 std::vector<std::string> StampeDellaTabella() {
     std::vector<std::string> l;
-    for (const StampaAttesa& s : LeggiStampe()) l.push_back(s.stampa.toStdString());
+    for (const QString& s : StampeConTabella()) l.push_back(s.toStdString());
     return l;
 }
 
@@ -386,3 +390,5 @@ INSTANTIATE_TEST_SUITE_P(Stampe, StampeDisegnate, ::testing::ValuesIn(StampeDell
                          });
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

@@ -31,6 +31,10 @@
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Stringhe.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -688,3 +692,5 @@ TEST_F(StatisticaFinestre, AmbiCapogiocoDettagli) {
     ASSERT_EQ(risposte_->testi.size(), 2);
     EXPECT_EQ(risposte_->testi[1], QStringLiteral("Selezionare Capogioco col mouse"));
 }
+
+}  // namespace QN_FILE_PROVA

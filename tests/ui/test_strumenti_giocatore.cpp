@@ -51,6 +51,10 @@
 #include "ui/widgets/Cornici.h"
 #include "ui/widgets/Misure.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 using qntestui::CliccaComeUtente;
 
@@ -1114,3 +1118,5 @@ TEST_F(StrumentiGiocatore, ProgressioneDialoghiEGuida) {
         EXPECT_EQ(filtri, QStringList{QStringLiteral("Progress Files (*.prg)")}) << b->text().toStdString();
     }
 }
+
+}  // namespace QN_FILE_PROVA

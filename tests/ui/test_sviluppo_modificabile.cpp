@@ -29,6 +29,10 @@
 #include "ui/widgets/Stampante.h"
 #include "ui/widgets/Cornici.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 using qntestui::CliccaCella;
 using qntestui::CliccaComeUtente;
@@ -373,3 +377,5 @@ TEST_F(SviluppoModificabile, OltreCentomilaColonneSoloLettura) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

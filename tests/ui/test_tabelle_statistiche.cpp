@@ -31,6 +31,10 @@
 #include "ui/widgets/MisuraEsterna.h"
 #include "usertables/Formazioni.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -321,3 +325,5 @@ TEST(TabelleStatisticheMembri, ApronoAllaMisuraDellaFinestra) {
 }
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

@@ -54,6 +54,10 @@
 #include "usertables/TabelleUtente.h"
 #include "ui/widgets/Cornici.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -833,7 +837,7 @@ TEST_F(TabelleUtenteUI, DisposizioneEColori) {
     auto& motore = FinestraFormazione::Motore();
     const auto originale = motore;
     motore = [&](const qn::Istantanea& a, const qn::IndiceFormazioni& x, int32_t i, int32_t f, std::span<const qn::Maschera90> g,
-                 qn::Sorte s, qn::Avanzamento& av) {
+                 qn::SorteFormazione s, qn::Avanzamento& av) {
         tickerDuranteLaCorsa.push_back(ticker.isActive());
         return originale(a, x, i, f, g, s, av);
     };
@@ -863,7 +867,7 @@ TEST_F(TabelleUtenteUI, FigureEIntervallo) {
     auto* w = Apri(QStringLiteral("Miste"), gruppi);
     ASSERT_NE(w, nullptr);
     const auto& s = *f_->sessione().archivio();
-    ControllaFigure(w->MSFlexGrid1, qntest::RiferimentoFormazione(s, 9000, 10000, Numeri(gruppi), qn::Sorte::Ambo));
+    ControllaFigure(w->MSFlexGrid1, qntest::RiferimentoFormazione(s, 9000, 10000, Numeri(gruppi), qn::SorteFormazione::Ambo));
     EXPECT_EQ(w->Label4->text(), QStringLiteral("Estrazioni Analizzate : 1001"));
 
     Intervallo(5000, 5500);
@@ -871,13 +875,13 @@ TEST_F(TabelleUtenteUI, FigureEIntervallo) {
     EXPECT_EQ(w->Label3->text(), f_->pannelloRicerca()->testoFine());
     EXPECT_EQ(w->Label4->text(), QStringLiteral("Estrazioni Analizzate : 501"));
     EXPECT_EQ(w->Label1->text(), QStringLiteral("COMPLETO"));
-    ControllaFigure(w->MSFlexGrid1, qntest::RiferimentoFormazione(s, 9000, 10000, Numeri(gruppi), qn::Sorte::Ambo));
+    ControllaFigure(w->MSFlexGrid1, qntest::RiferimentoFormazione(s, 9000, 10000, Numeri(gruppi), qn::SorteFormazione::Ambo));
     Premi(w->Command1[2]);
-    ControllaFigure(w->MSFlexGrid1, qntest::RiferimentoFormazione(s, 5000, 5500, Numeri(gruppi), qn::Sorte::Terno));
+    ControllaFigure(w->MSFlexGrid1, qntest::RiferimentoFormazione(s, 5000, 5500, Numeri(gruppi), qn::SorteFormazione::Terno));
     Premi(w->Command1[3]);
-    ControllaFigure(w->MSFlexGrid1, qntest::RiferimentoFormazione(s, 5000, 5500, Numeri(gruppi), qn::Sorte::Estratto));
+    ControllaFigure(w->MSFlexGrid1, qntest::RiferimentoFormazione(s, 5000, 5500, Numeri(gruppi), qn::SorteFormazione::Estratto));
     Premi(w->Command1[1]);
-    ControllaFigure(w->MSFlexGrid1, qntest::RiferimentoFormazione(s, 5000, 5500, Numeri(gruppi), qn::Sorte::Ambo));
+    ControllaFigure(w->MSFlexGrid1, qntest::RiferimentoFormazione(s, 5000, 5500, Numeri(gruppi), qn::SorteFormazione::Ambo));
 
     // "Elabora Serie" hands the selected group over; the numbers only.
     qntestui::RispondiMessaggi r;
@@ -909,7 +913,7 @@ TEST_F(TabelleUtenteUI, SlotEGrandiTabelle) {
     ASSERT_EQ(grande->MSFlexGrid1->cols(), 904);
     const auto& s = *f_->sessione().archivio();
     ControllaFigure(grande->MSFlexGrid1, qntest::RiferimentoFormazione(s, f_->sessione().inizio(), f_->sessione().fine(),
-                                                                      Numeri(trecento), qn::Sorte::Ambo));
+                                                                      Numeri(trecento), qn::SorteFormazione::Ambo));
     Premi(grande->Command1[5]);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -966,3 +970,5 @@ TEST_F(TabelleUtenteUI, Stampa) {
     for (int c = 1; c < g->cols(); ++c) EXPECT_TRUE(testo.contains(g->TextMatrix(3, c))) << c;
     EXPECT_TRUE(testo.contains(QStringLiteral("Per Ruota")));
 }
+
+}  // namespace QN_FILE_PROVA

@@ -58,6 +58,10 @@
 #include "ui/widgets/Misure.h"
 #include "ui/widgets/Cornici.h"
 
+// Everything below lives in a namespace of this file's own, so that the test sources can be
+// compiled together in batches without their helpers' names meeting.
+namespace QN_FILE_PROVA {
+
 using namespace qnui;
 
 namespace {
@@ -397,3 +401,5 @@ INSTANTIATE_TEST_SUITE_P(Caratteri, TestiDeiMenu, ::testing::Combine(::testing::
                          });
 
 }  // namespace
+
+}  // namespace QN_FILE_PROVA

@@ -22,8 +22,8 @@ int DistanzaCiclometrica(int a, int b) { return b >= a ? b - a : 90 - a + b; }
 
 int DifferenzaCoppia(int a, int b) { return std::abs(a - b); }
 
-TabellaCoppie CalcolaTabella(const RecordEstrazione& e, TipoTabella tipo, bool fuori90) {
-    TabellaCoppie t{};
+TabellaAnalisi CalcolaTabella(const RecordEstrazione& e, TipoTabella tipo, bool fuori90) {
+    TabellaAnalisi t{};
     for (int w = 0; w < NumeroRuote; ++w) {
         if (!e.ruotaEstratta(w)) continue;
         const auto& r = e.Numeri[w];

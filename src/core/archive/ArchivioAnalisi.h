@@ -32,8 +32,8 @@ int DistanzaCiclometrica(int a, int b);
 int DifferenzaCoppia(int a, int b);
 
 // [wheel 0..9][pair 0..9]; a wheel not drawn gives 0 in every column.
-using TabellaCoppie = std::array<std::array<int16_t, 10>, NumeroRuote>;
-TabellaCoppie CalcolaTabella(const RecordEstrazione& e, TipoTabella tipo, bool fuori90);
+using TabellaAnalisi = std::array<std::array<int16_t, 10>, NumeroRuote>;
+TabellaAnalisi CalcolaTabella(const RecordEstrazione& e, TipoTabella tipo, bool fuori90);
 
 // The entries of the value highlighter: the table's caption ("Somma", "Distanze",
 // "Differenze"), then "1".."90" for sums with "Fuori 90", "3".."179" for sums without

@@ -10,7 +10,7 @@ namespace {
 std::string TestoClasse(int v) { return v < 0 ? std::string("-") : std::to_string(v); }
 }  // namespace
 
-TabellaCelle CelleTabellaCoppie(const TabellaCoppie& t, std::optional<long long> evidenziato) {
+TabellaCelle CelleTabellaCoppie(const TabellaAnalisi& t, std::optional<long long> evidenziato) {
     TabellaCelle celle(NumeroRuote, 10);
     for (int w = 0; w < NumeroRuote; ++w)
         for (int k = 0; k < 10; ++k) {

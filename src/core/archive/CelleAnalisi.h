@@ -16,7 +16,7 @@ namespace qn {
 
 // The values of the pair table, a row a wheel (BA..VE) and a column a pair; with
 // `evidenziato` every cell of that value is cyan.
-TabellaCelle CelleTabellaCoppie(const TabellaCoppie& t, std::optional<long long> evidenziato);
+TabellaCelle CelleTabellaCoppie(const TabellaAnalisi& t, std::optional<long long> evidenziato);
 
 // The class grids, a row a wheel and a column a position, "-" for a wheel not drawn.
 // Decine are light grey, cadenze white, figure light yellow; the chosen decina is blue,

@@ -19,8 +19,8 @@ MembroFormazione Griglia(std::string nome, std::string titolo, std::string prefi
     m.voci = std::move(voci);
     m.prefisso = std::move(prefisso);
     m.base = 1;
-    m.sorti = terno ? std::vector<Sorte>{Sorte::Ambo, Sorte::Terno, Sorte::Estratto}
-                    : std::vector<Sorte>{Sorte::Ambo, Sorte::Estratto};
+    m.sorti = terno ? std::vector<SorteFormazione>{SorteFormazione::Ambo, SorteFormazione::Terno, SorteFormazione::Estratto}
+                    : std::vector<SorteFormazione>{SorteFormazione::Ambo, SorteFormazione::Estratto};
     m.sinistraElaboraSerie = sinistraElaboraSerie;
     m.listaASpunte = listaASpunte;
     m.chiudiConEsc = true;

@@ -38,7 +38,7 @@ struct MembroFormazione {
     std::vector<std::string> voci;
     std::string prefisso;  // block label in the table, followed by the group number
     int base = 1;          // the number of the first group in labels, list and cage (0 or 1)
-    std::vector<Sorte> sorti{Sorte::Ambo, Sorte::Terno, Sorte::Estratto};  // the runs offered
+    std::vector<SorteFormazione> sorti{SorteFormazione::Ambo, SorteFormazione::Terno, SorteFormazione::Estratto};  // the runs offered
     bool gabbia = false;           // the cage view
     std::string prefissoGabbia;    // cage heading, followed by the group number
     int aggiuntaLarghezza = 80;    // twips added to the window width on opening

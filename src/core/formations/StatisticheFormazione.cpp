@@ -224,24 +224,24 @@ QN_IN_LINEA void Esegui(const Lavoro& l) {
     l.t.Sto[std::size_t(G)][ColonnaTutte] = tutte.sto;
 }
 
-QN_IN_LINEA void EseguiSorte(const Lavoro& l, Sorte sorte) {
+QN_IN_LINEA void EseguiSorte(const Lavoro& l, SorteFormazione sorte) {
     switch (sorte) {
-    case Sorte::Estratto: Esegui<1>(l); break;
-    case Sorte::Ambo: Esegui<2>(l); break;
-    case Sorte::Terno: Esegui<3>(l); break;
+    case SorteFormazione::Estratto: Esegui<1>(l); break;
+    case SorteFormazione::Ambo: Esegui<2>(l); break;
+    case SorteFormazione::Terno: Esegui<3>(l); break;
     }
 }
 
 #if QN_CONTEGGIO_HW
-[[gnu::target("popcnt")]] void EseguiConPopcnt(const Lavoro& l, Sorte sorte) { EseguiSorte(l, sorte); }
+[[gnu::target("popcnt")]] void EseguiConPopcnt(const Lavoro& l, SorteFormazione sorte) { EseguiSorte(l, sorte); }
 #endif
 
-void EseguiGenerico(const Lavoro& l, Sorte sorte) { EseguiSorte(l, sorte); }
+void EseguiGenerico(const Lavoro& l, SorteFormazione sorte) { EseguiSorte(l, sorte); }
 
 }  // namespace
 
 TabelleFormazione CalcolaFormazione(const IndiceFormazioni& indice, int32_t inizio, int32_t fine,
-                                    std::span<const Maschera90> gruppi, Sorte sorte, Avanzamento& av) {
+                                    std::span<const Maschera90> gruppi, SorteFormazione sorte, Avanzamento& av) {
     TabelleFormazione t(static_cast<int>(gruppi.size()));
     inizio = std::max(inizio, indice.primo);
     fine = std::min(fine, indice.ultimo);

@@ -39,7 +39,7 @@
 namespace qn {
 
 // The size k of the combinations counted.
-enum class Sorte : int { Estratto = 1, Ambo = 2, Terno = 3 };
+enum class SorteFormazione : int { Estratto = 1, Ambo = 2, Terno = 3 };
 
 // Columns of the result tables: the wheels BA..VE are 0..9, "Tutte" is 10.
 inline constexpr int ColonnaTutte = NumeroRuote;
@@ -85,6 +85,6 @@ struct TabelleFormazione {
 // inizio..fine (clamped to the index; an empty span gives tables of zeros). One step of
 // `av` per group, each a heavy one.
 TabelleFormazione CalcolaFormazione(const IndiceFormazioni& indice, int32_t inizio, int32_t fine,
-                                    std::span<const Maschera90> gruppi, Sorte sorte, Avanzamento& av);
+                                    std::span<const Maschera90> gruppi, SorteFormazione sorte, Avanzamento& av);
 
 }  // namespace qn

@@ -6,28 +6,28 @@
 
 namespace qn {
 
-std::string TitoloTabellaFormazione(Sorte sorte) {
+std::string TitoloTabellaFormazione(SorteFormazione sorte) {
     switch (sorte) {
-    case Sorte::Estratto: return "STATISTICA ESTRATTO";
-    case Sorte::Ambo: return "STATISTICA AMBO";
-    case Sorte::Terno: return "STATISTICA TERNO";
+    case SorteFormazione::Estratto: return "STATISTICA ESTRATTO";
+    case SorteFormazione::Ambo: return "STATISTICA AMBO";
+    case SorteFormazione::Terno: return "STATISTICA TERNO";
     }
     return {};
 }
 
-Sorte SorteDelPulsante(int indice) {
+SorteFormazione SorteDelPulsante(int indice) {
     switch (indice) {
-    case 2: return Sorte::Terno;
-    case 3: return Sorte::Estratto;
-    default: return Sorte::Ambo;
+    case 2: return SorteFormazione::Terno;
+    case 3: return SorteFormazione::Estratto;
+    default: return SorteFormazione::Ambo;
     }
 }
 
-std::string TestoPulsanteSorte(Sorte sorte) {
+std::string TestoPulsanteSorte(SorteFormazione sorte) {
     switch (sorte) {
-    case Sorte::Estratto: return "Elabora Estratto";
-    case Sorte::Ambo: return "Elabora Ambo";
-    case Sorte::Terno: return "Elabora Terno";
+    case SorteFormazione::Estratto: return "Elabora Estratto";
+    case SorteFormazione::Ambo: return "Elabora Ambo";
+    case SorteFormazione::Terno: return "Elabora Terno";
     }
     return {};
 }
@@ -178,7 +178,7 @@ TabellaCelle CelleRuoteFormazione(int gruppi, const RiempimentoFormazione& r, co
     return t;
 }
 
-TabellaCelle CelleTabellaFormazione(const MembroFormazione& m, int gruppi, std::optional<Sorte> sorte, int larghezzaSor) {
+TabellaCelle CelleTabellaFormazione(const MembroFormazione& m, int gruppi, std::optional<SorteFormazione> sorte, int larghezzaSor) {
     const int colonne = ColonneTabellaFormazione(gruppi);
     TabellaCelle t(RigaTutteFormazione, colonne);
     t.righeFisse = PrimaRigaRuotaFormazione;

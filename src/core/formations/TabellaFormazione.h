@@ -35,11 +35,11 @@ inline bool ColonnaRitardo(int colonna) { return colonna >= 1 && (colonna - 1) %
 inline bool BloccoPari(int colonna) { return colonna >= 1 && (colonna - (colonna - 1) % 3) % 2 == 0; }
 
 // "STATISTICA AMBO", "STATISTICA TERNO", "STATISTICA ESTRATTO".
-std::string TitoloTabellaFormazione(Sorte sorte);
+std::string TitoloTabellaFormazione(SorteFormazione sorte);
 // The run buttons: index 1 ambo, 2 terno, 3 estratto.
-Sorte SorteDelPulsante(int indice);
+SorteFormazione SorteDelPulsante(int indice);
 // The run's caption on its button: "Elabora Ambo", "Elabora Terno", "Elabora Estratto".
-std::string TestoPulsanteSorte(Sorte sorte);
+std::string TestoPulsanteSorte(SorteFormazione sorte);
 
 // The fill of a historic delay below the current one.
 inline constexpr ColoreRGB CianoFormazione = ColoriCelle::Ciano;
@@ -110,6 +110,6 @@ TabellaCelle CelleRuoteFormazione(int gruppi, const RiempimentoFormazione& r, co
 // CelleRuoteFormazione in their natural order. Four fixed rows, one fixed column, every
 // column centred and 500 twips wide but for the "Sor =" columns (`larghezzaSor`); row 0
 // is 480 twips high, the others 240.
-TabellaCelle CelleTabellaFormazione(const MembroFormazione& m, int gruppi, std::optional<Sorte> sorte, int larghezzaSor);
+TabellaCelle CelleTabellaFormazione(const MembroFormazione& m, int gruppi, std::optional<SorteFormazione> sorte, int larghezzaSor);
 
 }  // namespace qn

@@ -133,11 +133,11 @@ bool PrevisioneValida(const RecordPrevisione& r, int32_t numeroEstrazioni) {
     return std::all_of(r.Numeri.begin(), r.Numeri.end(), [](int16_t n) { return n >= 0 && n <= 90; });
 }
 
-std::string TestoDataBreve(const Data& d) {
+std::string TestoDataPrevisione(const Data& d) {
     return std::to_string(d.Giorno) + "/" + std::to_string(d.Mese) + "/" + std::to_string(d.Anno);
 }
 
-std::string TestoDataPrevisione(const RecordPrevisione& r) { return TestoDataBreve(r.data()); }
+std::string TestoDataPrevisione(const RecordPrevisione& r) { return TestoDataPrevisione(r.data()); }
 
 std::string TestoNumeriPrevisione(const RecordPrevisione& r) {
     std::string t;

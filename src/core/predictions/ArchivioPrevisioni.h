@@ -75,7 +75,7 @@ void SvuotaPrevisioni(const std::string& percorso);
 bool PrevisioneValida(const RecordPrevisione& r, int32_t numeroEstrazioni);
 
 // "5/3/2009": day and month without leading zeros.
-std::string TestoDataBreve(const Data& d);
+std::string TestoDataPrevisione(const Data& d);
 
 // Texts of a record: "5/3/2009"; "5-23-47-" (each number followed by "-", empty for a
 // record without numbers); "Bari--->5-23-47-".

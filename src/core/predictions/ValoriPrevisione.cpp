@@ -205,7 +205,7 @@ std::string maiuscolo(std::string s) {
 }  // namespace
 
 std::string TestoPrevisioneFast(const PrevisioneFast& p) {
-    const std::string data = TestoDataBreve(p.data);
+    const std::string data = TestoDataPrevisione(p.data);
     if (p.tutte)
         return "      Previsione del " + data + " valida per la Ruote di TUTTE : " + numeriFast(p.numeri[RuotaTutte]);
     std::string t = "Previsione del " + data + " ";

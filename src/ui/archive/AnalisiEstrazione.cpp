@@ -475,7 +475,7 @@ qn::TipoTabella tipoScelto(const std::array<QRadioButton*, 3>& opzioni) {
 // another draw only the texts change: the marks stay on the cells that have them until the
 // next choice in "Evidenzia:", of a table or of "Fuori 90".
 void AnalisiEstrazione::calcolaTabella(bool nuoviColori) {
-    const qn::TabellaCoppie t = qn::CalcolaTabella(estrazioneMostrata(), tipoScelto(Option1), Check1->isChecked());
+    const qn::TabellaAnalisi t = qn::CalcolaTabella(estrazioneMostrata(), tipoScelto(Option1), Check1->isChecked());
     if (nuoviColori) {
         CaricaCelle(*MSFlexGrid10, qn::CelleTabellaCoppie(t, evidenziato_), 1, 1);
         return;

@@ -154,7 +154,7 @@ struct FinestraFormazione::Dati {
 
 FinestraFormazione::MotoreFormazione& FinestraFormazione::Motore() {
     static MotoreFormazione motore = [](const qn::Istantanea&, const qn::IndiceFormazioni& indice, int32_t inizio,
-                                        int32_t fine, std::span<const qn::Maschera90> gruppi, qn::Sorte sorte,
+                                        int32_t fine, std::span<const qn::Maschera90> gruppi, qn::SorteFormazione sorte,
                                         qn::Avanzamento& av) {
         return qn::CalcolaFormazione(indice, inizio, fine, gruppi, sorte, av);
     };
@@ -200,7 +200,7 @@ FinestraFormazione::FinestraFormazione(Ospite* principale, const qn::MembroForma
     Frame2->setObjectName(QStringLiteral("Frame2"));
     const int sinistre[4] = {0, 120, 1800, 3480};
     for (int i = 1; i <= 3; ++i) {
-        const qn::Sorte s = qn::SorteDelPulsante(i);
+        const qn::SorteFormazione s = qn::SorteDelPulsante(i);
         Command1[std::size_t(i)] = Pulsante(Frame2, qs(qn::TestoPulsanteSorte(s)), sinistre[i], 240, 1575, 375);
         const bool offerta = std::find(membro_.sorti.begin(), membro_.sorti.end(), s) != membro_.sorti.end();
         Command1[std::size_t(i)]->setVisible(offerta);
@@ -509,7 +509,7 @@ void FinestraFormazione::Command1_Click(int indice) {
     case 1:
     case 2:
     case 3: {
-        const qn::Sorte s = qn::SorteDelPulsante(indice);
+        const qn::SorteFormazione s = qn::SorteDelPulsante(indice);
         if (std::find(membro_.sorti.begin(), membro_.sorti.end(), s) == membro_.sorti.end()) return;
         if (membro_.gabbia) {
             Combo1->hide();
@@ -529,7 +529,7 @@ void FinestraFormazione::Command1_Click(int indice) {
     }
 }
 
-void FinestraFormazione::elabora(qn::Sorte sorte) {
+void FinestraFormazione::elabora(qn::SorteFormazione sorte) {
     if (inCorso_) return;
     DurataEsecuzione durata(inCorso_, MSFlexGrid1, membro_.fermaTicker ? principale() : nullptr);
     Dati d;
@@ -598,7 +598,7 @@ void FinestraFormazione::RidisegnaTabella(int indice) {
     const int G = List1->count();
     text1->clear();
     g->setRedraw(false);
-    const std::optional<qn::Sorte> titolo =
+    const std::optional<qn::SorteFormazione> titolo =
         indice >= 1 && indice <= 3 ? std::optional(qn::SorteDelPulsante(indice)) : std::nullopt;
     CaricaTabella(*g, qn::CelleTabellaFormazione(membro_, G, titolo, p.larghezzaSor));
     g->move(px(p.sinistraGriglia), px(p.altoGriglia));

@@ -62,7 +62,7 @@ public:
     // computation of the same tables here to time the window around it.
     using MotoreFormazione = std::function<qn::TabelleFormazione(
         const qn::Istantanea&, const qn::IndiceFormazioni&, int32_t inizio, int32_t fine,
-        std::span<const qn::Maschera90> gruppi, qn::Sorte sorte, qn::Avanzamento&)>;
+        std::span<const qn::Maschera90> gruppi, qn::SorteFormazione sorte, qn::Avanzamento&)>;
     static MotoreFormazione& Motore();
 
     const qn::MembroFormazione& membro() const { return membro_; }
@@ -129,7 +129,7 @@ private:
     struct Dati;
     Dati preparaArchivio();
     std::vector<qn::Maschera90> gruppi() const;
-    void elabora(qn::Sorte sorte);
+    void elabora(qn::SorteFormazione sorte);
     // The rows "Tutte" and the wheels as the figures, order and highlight are now.
     void mostraTabella();
     // The cage grid at the window's depth: its figures from `c`, or none when null.
@@ -144,7 +144,7 @@ private:
 
     qn::MembroFormazione membro_;
     QColor colore_{255, 255, 0};
-    std::optional<qn::Sorte> sorte_;
+    std::optional<qn::SorteFormazione> sorte_;
     qn::RiempimentoFormazione riempimento_;  // the figures of the table on show
     qn::OrdineRuote ordine_ = qn::OrdineNaturale();
     // The highlight of the "Rit =" cells, per block and wheel.
