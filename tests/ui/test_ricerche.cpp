@@ -600,7 +600,10 @@ TEST_F(RicercheUi, AnalisiGriglieAllaLoroLarghezza) {
             QCoreApplication::processEvents();
             const int spazio = g->parentWidget()->width() - 2 * px(40);
             ASSERT_GT(spazio, px(attesa)) << "la pagina non lascia spazio accanto alla griglia";
-            EXPECT_EQ(g->width(), px(attesa)) << "scheda " << scheda;
+            // Wider by what the columns' texts widened them (a delay, a date), every wheel in sight.
+            int allargate = 0;
+            for (int c = 0; c < g->cols(); ++c) allargate += std::max(0, g->colWidth(c) - g->larghezzaData(c));
+            EXPECT_EQ(g->width(), px(attesa) + allargate) << "scheda " << scheda;
             EXPECT_EQ(g->x(), px(40)) << "scheda " << scheda;
         }
     }

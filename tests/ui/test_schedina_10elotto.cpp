@@ -168,12 +168,15 @@ TEST_F(ProntuarioESchedinaDieci, ProntuarioDalMenu) {
     EXPECT_EQ(g->rowSpan(1, 0), 2);
     EXPECT_EQ(g->columnSpan(3, 2), 1);
     EXPECT_EQ(g->rowSpan(3, 2), 1);
-    // Every column as wide as the others; the first one a little
-    // wider only where the font's "pronosticati" needs it (the heading wraps: its longest
-    // word must fit).
-    for (int c = 1; c < 12; ++c) EXPECT_EQ(g->columnWidth(c), px(975));
-    EXPECT_GE(g->columnWidth(0), px(975));
-    EXPECT_LE(g->columnWidth(0), px(975) * 6 / 5);
+    // Every column as wide as the others (a twelfth of the window with its frame, a pixel or
+    // two more than 975 twips); the first one a little wider only where the font's
+    // "pronosticati" needs it (the heading wraps: its longest word must fit).
+    const int colonna = g->columnWidth(1);
+    EXPECT_GE(colonna, px(975));
+    EXPECT_LE(colonna, px(975) + 2);
+    for (int c = 1; c < 12; ++c) EXPECT_EQ(g->columnWidth(c), colonna);
+    EXPECT_GE(g->columnWidth(0), colonna);
+    EXPECT_LE(g->columnWidth(0), colonna * 6 / 5);
     EXPECT_EQ(g->rowHeight(0), px(370));
     EXPECT_TRUE(qntestui::VistoDallUtente(g));
     // At its design size the grid holds a little less than the table: the user scrolls to

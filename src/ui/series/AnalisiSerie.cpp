@@ -12,7 +12,6 @@
 #include <QHBoxLayout>
 #include <algorithm>
 
-#include <algorithm>
 
 #include "archive/ArchivioInUso.h"
 #include "common/File.h"
@@ -329,11 +328,7 @@ void AnalisiSerie::MSFlexGrid2_Click(int colonna) {
 }
 
 void AnalisiSerie::disponi() {
-    // From the window's size with its frame (none while maximised): the tab control 200 twips
-    // from the left and the top, 180 twips and twice its left narrower, 800 twips lower.
-    const QSize finestra = ConLaCornice(this);
-    SSTab1->setGeometry(px(200), px(200), std::max(finestra.width() - px(180 + 2 * 200), px(2000)),
-                        std::max(finestra.height() - px(800), px(2000)));
+    SSTab1->setGeometry(px(100), px(100), width() - px(200), height() - px(200));
 }
 
 void AnalisiSerie::resizeEvent(QResizeEvent* e) {

@@ -273,7 +273,12 @@ void SuperTabellone::disponi() {
     const QSize finestra = ConLaCornice(this);
     SSTab1->resize(finestra.width() - px(130) - SSTab1->x(), finestra.height() - px(800));
     FlexGrid* g = MSFlexGrid1;
-    g->resize(finestra.width() - px(600), SSTab1->height() - px(500));
+    // Never lower than its page, which stands under the tabs inside the control's border:
+    // the grid's own bar stays in sight.
+    const QPoint pagina = g->parentWidget() ? g->parentWidget()->mapTo(SSTab1, QPoint(0, 0)) : QPoint();
+    const int alto = SSTab1->height() - px(500);
+    const int stanza = SSTab1->height() - pagina.y() - pagina.x() - g->y();
+    g->resize(finestra.width() - px(600), pagina.isNull() ? alto : std::max(0, std::min(alto, stanza)));
     const int colonna = (g->width() - px(350)) / 10;
     if (colonna > 0 && g->cols() == 10)
         for (int c = 0; c < 10; ++c) g->setColWidth(c, colonna);
