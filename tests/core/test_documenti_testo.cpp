@@ -81,7 +81,7 @@ TEST(DocumentiTesto, Testi) {
     EXPECT_TRUE(TestoSenzaNome("SenzaNome:12"));
     EXPECT_FALSE(TestoSenzaNome("SENZANOME:1"));
     EXPECT_FALSE(TestoSenzaNome("/home/utente/SENZANOME.TXT"));
-    EXPECT_EQ(DomandaTestoCambiato("SenzaNome:1"), "Il testo in [SenzaNome:1] è cambiato.\nVuoi salvare i cambiamenti?");
+    EXPECT_EQ(DomandaTestoCambiato("SenzaNome:1"), "Il testo in [SenzaNome:1] è cambiato.\n\rVuoi salvare i cambiamenti?");
     EXPECT_EQ(NomePropostoSalvaCome, "SenzaNome.txt");
     EXPECT_EQ(NomePropostoChiusura, "Senzanome.txt");
 }

@@ -96,7 +96,7 @@ std::string DidascaliaNuovoTesto(int slot) { return "SenzaNome:" + std::to_strin
 bool TestoSenzaNome(std::string_view didascalia) { return didascalia.substr(0, 9) == "SenzaNome"; }
 
 std::string DomandaTestoCambiato(std::string_view didascalia) {
-    return "Il testo in [" + std::string(didascalia) + "] è cambiato.\nVuoi salvare i cambiamenti?";
+    return "Il testo in [" + std::string(didascalia) + "] è cambiato.\n\rVuoi salvare i cambiamenti?";
 }
 
 }  // namespace qn

@@ -52,7 +52,8 @@ std::string ScriviDocumento(std::string_view testo, CodificaTesto& codifica, std
 std::string DidascaliaNuovoTesto(int slot);
 // A document is untitled when its caption begins with "SenzaNome" (case counts).
 bool TestoSenzaNome(std::string_view didascalia);
-// "Il testo in [" caption "] è cambiato." and, on the next line, "Vuoi salvare i cambiamenti?"
+// "Il testo in [" caption "] è cambiato.", a line feed and a carriage return (in this order),
+// then "Vuoi salvare i cambiamenti?".
 std::string DomandaTestoCambiato(std::string_view didascalia);
 
 }  // namespace qn

@@ -29,6 +29,15 @@ namespace qnui {
 
 namespace {
 
+// The question holds a line feed and a carriage return, one line break where its text is
+// written as it stands; a Qt box breaks the line at each of them, so it is shown with one
+// break and reads on two lines.
+QString TestoAUnaRiga(QString testo) { return testo.replace(QStringLiteral("\n\r"), QStringLiteral("\n")); }
+
+}  // namespace
+
+namespace {
+
 DialogoFileTesto& Dialogo() {
     static DialogoFileTesto d;
     return d;
@@ -185,7 +194,7 @@ void frmNotePad::closeEvent(QCloseEvent* e) {
     bool altroFile = false;  // a save failed: the next one asks where, even for a named text
     for (;;) {
         const auto risposta =
-            MostraBox(this, {qs(qn::DomandaTestoCambiato(u8(windowTitle()))), principale_->finestra()->windowTitle(),
+            MostraBox(this, {TestoAUnaRiga(qs(qn::DomandaTestoCambiato(u8(windowTitle())))), principale_->finestra()->windowTitle(),
                              QMessageBox::Warning,
                              fine ? QMessageBox::Yes | QMessageBox::No
                                   : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
