@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -102,12 +104,17 @@ TEST_F(MisureDallaCornice, OgniFinestraDallaSuaCornice) {
              auto* g = Figlio(f, "MSFlexGrid1");
              return {{"SSTab1", t->geometry(),
                       QRect(t->x(), t->y(), w.width() - px(130) - t->x(), w.height() - px(800))},
-                     {"MSFlexGrid1", QRect(QPoint(), g->size()), QRect(0, 0, w.width() - px(600), t->height() - px(500))}};
+                     // 500 twips lower than the tab control, and never lower than its page.
+                     {"MSFlexGrid1", QRect(QPoint(), g->size()),
+                      QRect(0, 0, w.width() - px(600),
+                            std::min(t->height() - px(500), g->parentWidget()->height() - g->y()))}};
          }},
+        // The series analysis keeps its tab control 100 twips inside the room within its frame,
+        // where its grids, widened by their texts, keep their bars in sight.
         {"AnalisiSerie", true,
-         [](QWidget* f, QSize w) -> std::vector<Verifica> {
+         [](QWidget* f, QSize) -> std::vector<Verifica> {
              auto* t = Figlio<QTabWidget>(f, "SSTab1");
-             return {{"SSTab1", t->geometry(), QRect(px(200), px(200), w.width() - px(580), w.height() - px(800))}};
+             return {{"SSTab1", t->geometry(), QRect(px(100), px(100), f->width() - px(200), f->height() - px(200))}};
          }},
         // The Lotto year view: the tab control 150 twips in, 380 and twice its left narrower
         // and 500 and twice its top lower than the window; its grid 80 twips from the tab
