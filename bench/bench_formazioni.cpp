@@ -104,7 +104,9 @@ void ConRiferimento(benchmark::State& state, const std::string& caso, const Grup
     state.counters["estrazioni"] = fine - inizio + 1;
 }
 
-const char* NomeSorte(Sorte s) { return s == Sorte::Ambo ? "ambo" : s == Sorte::Terno ? "terno" : "estratto"; }
+const char* NomeSorte(SorteFormazione s) {
+    return s == SorteFormazione::Ambo ? "ambo" : s == SorteFormazione::Terno ? "terno" : "estratto";
+}
 
 // Every member, each sorte its window offers: BM_FormazioneMembro/<member>/<sorte>.
 const bool MembriRegistrati = [] {
