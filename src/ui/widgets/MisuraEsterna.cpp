@@ -71,6 +71,12 @@ QPoint NellaScheda(const QTabWidget* scheda, int sinistra, int alto) {
 
 namespace {
 
+// Whether the desktop draws frames around windows: not so where windows only stand in memory.
+bool ConCorniciDelDesktop() {
+    const QString p = QGuiApplication::platformName();
+    return p != QLatin1String("offscreen") && p != QLatin1String("minimal");
+}
+
 // Waits, after each show, for the frame the window manager draws (it reports it in its own
 // time) and hands it on, for as long as it reports none.
 class AttesaCornice : public QObject {
@@ -81,7 +87,7 @@ public:
     }
 
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == finestra_ && e->type() == QEvent::Show) {
+        if (o == finestra_ && e->type() == QEvent::Show && ConCorniciDelDesktop()) {
             tentativi_ = 0;
             riletture_ = 0;
             QTimer::singleShot(0, this, [this] { guarda(); });
@@ -111,32 +117,29 @@ private:
     int riletture_ = 0;
 };
 
-}  // namespace
-
-namespace {
-
-// Whether the desktop draws frames around windows: not so where windows only stand in memory.
-bool ConCorniciDelDesktop() {
-    const QString p = QGuiApplication::platformName();
-    return p != QLatin1String("offscreen") && p != QLatin1String("minimal");
-}
-
 class PosaSchermo : public QObject {
 public:
     PosaSchermo(QWidget* finestra, std::function<QPoint(const QSize&)> angolo)
         : QObject(finestra), finestra_(finestra), angolo_(std::move(angolo)) {
         finestra->installEventFilter(this);
+        // Once the window manager has framed it, after a show of the program's: placed again
+        // with the frame it really has.
+        AllaCorniceDelDesktop(finestra, [this](const QMargins& m) {
+            if (!attesa_) return;
+            attesa_ = false;
+            ultimaCornice_ = m;
+            incorniciata_ = true;
+            posa(m, true);
+        });
     }
 
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o != finestra_) return false;
         if (e->type() == QEvent::Show && !e->spontaneous()) {
             // Shown by the program (not brought back from an icon): placed before it maps.
-            ++mostra_;
+            attesa_ = true;
             incorniciata_ = false;
             posa(stimata(), true);
-            const int questa = mostra_;
-            if (ConCorniciDelDesktop()) QTimer::singleShot(0, this, [this, questa] { attendiCornice(questa, 0); });
         } else if (e->type() == QEvent::Resize && incorniciata_ && finestra_->isVisible()) {
             // Grown or shrunk where it stands: kept whole on the screen.
             QTimer::singleShot(0, this, [this] {
@@ -154,20 +157,6 @@ private:
             if (w != finestra_ && w->isVisible())
                 if (const QMargins m = CorniceDelDesktop(w); !m.isNull()) return m;
         return {};
-    }
-
-    void attendiCornice(int questa, int tentativi) {
-        if (!finestra_ || !finestra_->isVisible() || questa != mostra_) return;
-        const QMargins m = CorniceDelDesktop(finestra_);
-        if (m.isNull()) {
-            // A desktop whose every core is busy frames late: asked again for up to 15 seconds.
-            if (tentativi < 750)
-                QTimer::singleShot(20, this, [this, questa, tentativi] { attendiCornice(questa, tentativi + 1); });
-            return;
-        }
-        ultimaCornice_ = m;
-        incorniciata_ = true;
-        posa(m, true);
     }
 
     // Puts the frame (margins `m`) where `angolo` wants it (`dove`), or leaves it where it
@@ -192,7 +181,7 @@ private:
     QPointer<QWidget> finestra_;
     std::function<QPoint(const QSize&)> angolo_;
     QMargins ultimaCornice_;
-    int mostra_ = 0;
+    bool attesa_ = false;
     bool incorniciata_ = false;
 };
 
