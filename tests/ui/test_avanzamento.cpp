@@ -206,9 +206,15 @@ TEST(ScrivaniaLavoro, LoadingColTelaioDelDesktop) {
     auto* loading = qobject_cast<qnui::Loading*>(lavoro.finestra());
     ASSERT_NE(loading, nullptr);
     ASSERT_TRUE(Attendi([&] { return loading->isVisible(); }));
-    ASSERT_TRUE(Attendi([&] { return !qnui::CorniceDelDesktop(loading).isNull(); }, 15000));
-    const QMargins m = qnui::CorniceDelDesktop(loading);
-    EXPECT_GT(m.top(), m.bottom());  // a title bar over the window
+    // A busy window manager may first report a frame it is still drawing: the frame it
+    // settles on has a title bar over the window.
+    EXPECT_TRUE(Attendi(
+        [&] {
+            const QMargins m = qnui::CorniceDelDesktop(loading);
+            return m.top() > m.bottom();
+        },
+        15000))
+        << "cornice " << qnui::CorniceDelDesktop(loading).top() << "/" << qnui::CorniceDelDesktop(loading).bottom();
     const QRect area = loading->screen()->geometry();
     const int sopra = qRound(1000.0 * loading->screen()->logicalDotsPerInchY() / 1440.0);
     const auto atteso = [&] {
