@@ -307,6 +307,9 @@ void Caselle::ImpostaForm() {
 }
 
 void Caselle::AggiornaScreen() {
+    // The tab control follows the room inside the frame, not the window's size with its frame:
+    // counted with the title bar it would reach past the window's bottom edge and take the
+    // grid's last rows and its scroll bar out of sight.
     SSTab1->setGeometry(px(10), px(10), std::max(width() - px(220), px(2000)), std::max(height() - px(200), px(2000)));
     const int larghezzaPagina = SSTab1->width() - px(60);
     const int altezzaPagina = SSTab1->height() - SSTab1->tabBar()->sizeHint().height() - px(60);
