@@ -123,10 +123,11 @@ public:
         : QObject(finestra), finestra_(finestra), angolo_(std::move(angolo)) {
         finestra->installEventFilter(this);
         // Once the window manager has framed it, after a show of the program's: placed again
-        // with the frame it really has.
+        // with the frame it really has, and again at each reading of the frame that follows
+        // (a window manager that puts a new window where it likes, over its main window,
+        // may do so after the frame first shows).
         AllaCorniceDelDesktop(finestra, [this](const QMargins& m) {
             if (!attesa_) return;
-            attesa_ = false;
             ultimaCornice_ = m;
             incorniciata_ = true;
             posa(m, true);
@@ -135,7 +136,10 @@ public:
 
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o != finestra_) return false;
-        if (e->type() == QEvent::Show && !e->spontaneous()) {
+        if (e->type() == QEvent::Hide) {
+            // Hidden or made an icon: brought back, it stays where the user left it.
+            attesa_ = false;
+        } else if (e->type() == QEvent::Show && !e->spontaneous()) {
             // Shown by the program (not brought back from an icon): placed before it maps.
             attesa_ = true;
             incorniciata_ = false;
