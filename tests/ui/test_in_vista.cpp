@@ -385,9 +385,6 @@ const GrigliaFuoriPortataNota GriglieNote[] = {
     // On a work area shorter than the window's least height the frame cuts the bottom of the
     // page: the delay grid lies in the page's layout, which the frame does not shorten.
     {"AnalisiSerie", "MSFlexGrid2", 1280, true, "griglia nella disposizione della scheda, che la cornice non accorcia"},
-    // The window sizes the ranking grid to the tabs as the frame cuts it to the part in sight:
-    // each new cut clamps its scroll position, and the last rows stay below the bar's end.
-    {"AnalisiElementi", "MSFlexGrid1", 1280, true, "la finestra e la cornice si contendono l'altezza della griglia"},
 };
 
 // Moves from `guasti` to the returned list what the table above already knows of `finestra`.

@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace qnui {
@@ -303,12 +304,42 @@ public:
         return s + QSize(f, f);
     }
 
+    // The scroll positions of the window's grids and lists, kept while the frame sizes the
+    // window: one grown for a while (to its own size for a measure, or by the window as the
+    // boxes around it change) takes a shorter reach and gives up its position, and cut again
+    // it would keep the shorter one: the user would find it moved, and its last rows beyond
+    // the end of its bar. The outermost sizing puts each back where it was, as far as it reaches.
+    class PosizioniGriglie {
+    public:
+        explicit PosizioniGriglie(Contenitore* c) : c_(c) {
+            if (c_->conservando_++ > 0) return;
+            c_->posizioni_.clear();
+            for (QAbstractScrollArea* g : c_->finestra_->findChildren<QAbstractScrollArea*>())
+                c_->posizioni_.append({g, QPoint(g->horizontalScrollBar()->value(), g->verticalScrollBar()->value())});
+        }
+        ~PosizioniGriglie() {
+            if (--c_->conservando_ > 0) return;
+            for (const auto& [g, p] : std::as_const(c_->posizioni_))
+                if (g) {
+                    g->horizontalScrollBar()->setValue(p.x());
+                    g->verticalScrollBar()->setValue(p.y());
+                }
+            c_->posizioni_.clear();
+        }
+        PosizioniGriglie(const PosizioniGriglie&) = delete;
+        PosizioniGriglie& operator=(const PosizioniGriglie&) = delete;
+
+    private:
+        Contenitore* c_;
+    };
+
     template <class F>
     void allaMisuraMinima(F misura) {
         if (!finestra_ || dentro_) {
             misura();
             return;
         }
+        const PosizioniGriglie posizioni(this);
         const QPoint scorso(horizontalScrollBar()->value(), verticalScrollBar()->value());
         dentro_ = true;
         const QSize minimo = minimoFinestra();
@@ -328,6 +359,7 @@ public:
     // restore made smaller keeps its size.
     void dimensiona() {
         if (!finestra_ || dentro_) return;
+        const PosizioniGriglie posizioni(this);
         const QSize spazio = maximumViewportSize();
         const QPoint scorso(horizontalScrollBar()->value(), verticalScrollBar()->value());
         const int lv = verticalScrollBar()->sizeHint().width(), ao = horizontalScrollBar()->sizeHint().height();
@@ -748,6 +780,8 @@ private:
     bool inVista_ = false;
     bool ritagliando_ = false;
     bool inAttesa_ = false;  // a sizing is waiting for the events being handled to end
+    int conservando_ = 0;    // sizings under way that keep the grids' positions
+    QList<QPair<QPointer<QAbstractScrollArea>, QPoint>> posizioni_;
 };
 
 Contenitore* ContenitoreDi(const QWidget* finestra) {
