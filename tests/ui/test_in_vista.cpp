@@ -37,7 +37,6 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
-#include <iostream>
 #include <memory>
 
 #include "ApriFinestre.h"
@@ -370,43 +369,6 @@ QStringList GriglieFuoriPortataInOgniScheda(QWidget* w) {
     return guasti;
 }
 
-// Grids whose content the walk still finds out of the user's reach on the smaller desktops,
-// each with why: reported as the walk meets them, not failed, until the window is mended. Only
-// the grid named, only on a screen no wider than the one named and in the states named; every
-// other grid, and these on a larger screen, are held to the rule.
-struct GrigliaFuoriPortataNota {
-    const char* finestra;  // the window's object name
-    const char* griglia;   // the grid's object name
-    int schermoFinoA;      // the widest screen it is known on
-    bool ancheIngrandita;  // false: only where the frame does not fill the work area
-    const char* perche;
-};
-const GrigliaFuoriPortataNota GriglieNote[] = {
-    // On a work area shorter than the window's least height the frame cuts the bottom of the
-    // page: the delay grid lies in the page's layout, which the frame does not shorten.
-    {"AnalisiSerie", "MSFlexGrid2", 1280, true, "griglia nella disposizione della scheda, che la cornice non accorcia"},
-};
-
-// Moves from `guasti` to the returned list what the table above already knows of `finestra`.
-QStringList TogliNote(QStringList& guasti, const QWidget* finestra, bool ingrandita) {
-    QStringList note;
-    const int schermo = finestra->screen() ? finestra->screen()->geometry().width() : 0;
-    for (const GrigliaFuoriPortataNota& n : GriglieNote) {
-        if (finestra->objectName() != QLatin1String(n.finestra) || schermo > n.schermoFinoA ||
-            (ingrandita && !n.ancheIngrandita))
-            continue;
-        const QString griglia = QStringLiteral("qnui::FlexGrid %1 ").arg(QLatin1String(n.griglia));
-        for (auto it = guasti.begin(); it != guasti.end();)
-            if (it->startsWith(griglia)) {
-                note << *it + QStringLiteral(" [noto: %1]").arg(QString::fromUtf8(n.perche));
-                it = guasti.erase(it);
-            } else {
-                ++it;
-            }
-    }
-    return note;
-}
-
 // The width, frame included, that the row of the window table gives a window that opens
 // maximised: the width it comes back to when restored; 0 when the row says none.
 int LarghezzaRipristino(const QWidget* w) {
@@ -676,8 +638,6 @@ void InOgniStato(qnui::FinestraProgramma* f, qntestui::GiroMenu* giro, const QLi
                 qntestui::Assesta();
                 QStringList g = BarreDiTroppo(s) + BarreFuoriPortata(s) + StatoCornice(s);
                 if (!soloAperta) g += GriglieFuoriPortataInOgniScheda(finestra);
-                for (const QString& n : TogliNote(g, finestra, s->isMaximized()))
-                    std::cout << "NOTO " << nome << " " << classe << " " << stato << ": " << n.toStdString() << "\n";
                 EXPECT_TRUE(g.isEmpty()) << nome << " " << classe << " " << stato << ":\n  "
                                          << g.join(QStringLiteral("\n  ")).toStdString();
             };

@@ -69,6 +69,18 @@ bool GrigliaLibera(const QAbstractScrollArea* g, const QWidget* finestra) {
     return true;
 }
 
+// A grid of `finestra` that scrolls itself and that a layout sizes within the box around it:
+// where the frame cuts that box, the layout shortens the grid with it, and its own bars stay
+// in sight.
+bool GrigliaInDisposizione(const QAbstractScrollArea* g, const QWidget* finestra) {
+    if (g->isWindow() || !g->parentWidget() || !g->parentWidget()->layout() || g->parentWidget() == finestra ||
+        (g->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && g->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff))
+        return false;
+    for (const QWidget* p = g->parentWidget(); p && p != finestra; p = p->parentWidget())
+        if (p->isWindow() || qobject_cast<const QAbstractScrollArea*>(p)) return false;
+    return true;
+}
+
 // The least part of a grid placed by hand that stays in sight when it is cut.
 int PocoDiGriglia(const QWidget* w) { return 3 * w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w); }
 
@@ -120,7 +132,8 @@ struct MisuraFinestra {
 // and every box laid out by a layout, border and all. A box placed by hand adds nothing of its
 // own: its border and the empty band within it, beyond what it holds, are a margin the window
 // gives up before its frame scrolls (the frame cuts it there). Nor does the part of a grid
-// placed by hand that the grid, once cut, scrolls itself. A last container may be cut no
+// placed by hand that the grid, once cut, scrolls itself, nor that of a grid a layout sizes in
+// such a box (cut, the box shortens it). A last container may be cut no
 // shorter than what it holds and its border: it stays whole around what it holds. What such a
 // box holds is measured as it would be held by the box at its own size `naturali` (where the
 // frame cut it).
@@ -160,7 +173,8 @@ MisuraFinestra Portata(const QWidget* finestra, const QHash<const QObject*, QSiz
         }
         if (auto* l = qobject_cast<const QLabel*>(w); l && l->text().isEmpty() && l->pixmap().isNull() && l->frameWidth() == 0)
             continue;
-        if (auto* g = qobject_cast<const QAbstractScrollArea*>(w); g && GrigliaLibera(g, finestra)) {
+        if (auto* g = qobject_cast<const QAbstractScrollArea*>(w);
+            g && (GrigliaLibera(g, finestra) || GrigliaInDisposizione(g, finestra))) {
             const int poco = PocoDiGriglia(finestra) + 1;
             aggiungi(w, QRect(0, 0, std::min(w->width(), poco), std::min(w->height(), poco)));
             continue;
