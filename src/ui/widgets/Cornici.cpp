@@ -58,10 +58,10 @@ void SenzaParti(const QWidget* p, std::vector<const QWidget*>& widget) {
     }
 }
 
-// A grid of `finestra` placed by hand that scrolls itself: where the frame shows only part of
-// the window, it is cut at the edge of that part (see ritaglia) and shows its own bars.
-bool GrigliaLibera(const QAbstractScrollArea* g, const QWidget* finestra) {
-    if (g->isWindow() || !g->parentWidget() || g->parentWidget()->layout() ||
+// A grid of `finestra` that scrolls itself, inside the window's own widgets (not in a window
+// or scroll area of its own).
+bool GrigliaCheScorre(const QAbstractScrollArea* g, const QWidget* finestra) {
+    if (g->isWindow() || !g->parentWidget() ||
         (g->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && g->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff))
         return false;
     for (const QWidget* p = g->parentWidget(); p && p != finestra; p = p->parentWidget())
@@ -69,16 +69,16 @@ bool GrigliaLibera(const QAbstractScrollArea* g, const QWidget* finestra) {
     return true;
 }
 
-// A grid of `finestra` that scrolls itself and that a layout sizes within the box around it:
-// where the frame cuts that box, the layout shortens the grid with it, and its own bars stay
-// in sight.
+// Such a grid placed by hand: where the frame shows only part of the window, it is cut at the
+// edge of that part (see ritaglia) and shows its own bars.
+bool GrigliaLibera(const QAbstractScrollArea* g, const QWidget* finestra) {
+    return GrigliaCheScorre(g, finestra) && !g->parentWidget()->layout();
+}
+
+// Such a grid that a layout sizes within the box around it: where the frame cuts that box, the
+// layout shortens the grid with it, and its own bars stay in sight.
 bool GrigliaInDisposizione(const QAbstractScrollArea* g, const QWidget* finestra) {
-    if (g->isWindow() || !g->parentWidget() || !g->parentWidget()->layout() || g->parentWidget() == finestra ||
-        (g->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff && g->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff))
-        return false;
-    for (const QWidget* p = g->parentWidget(); p && p != finestra; p = p->parentWidget())
-        if (p->isWindow() || qobject_cast<const QAbstractScrollArea*>(p)) return false;
-    return true;
+    return GrigliaCheScorre(g, finestra) && g->parentWidget()->layout() && g->parentWidget() != finestra;
 }
 
 // The least part of a grid placed by hand that stays in sight when it is cut.
